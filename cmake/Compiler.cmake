@@ -1,0 +1,44 @@
+# Compiler flags, sanitizers and the compiler cache.
+
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+
+if(KARVELL_SANITIZE AND KARVELL_TSAN)
+    message(FATAL_ERROR "KARVELL_SANITIZE and KARVELL_TSAN cannot be combined")
+endif()
+
+if(KARVELL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(KARVELL_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
+if(KARVELL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang (use the 'fuzz' preset)")
+    endif()
+    # Libraries are instrumented for coverage; only fuzz targets link the driver.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ccache: the settings below let a fresh clone in another folder reuse the
+# cache (paths relative to the source root, the working folder not hashed)
+# and let precompiled headers hit.
+find_program(KARVELL_CCACHE ccache)
+if(KARVELL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+        CCACHE_NOHASHDIR=true
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${KARVELL_CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess)
+    endif()
+    message(STATUS "Using ccache: ${KARVELL_CCACHE}")
+endif()

@@ -1,0 +1,108 @@
+# The project's two building blocks: one static library per code folder, and
+# one line per GoogleTest file. Everything else (fuzz targets, benchmarks)
+# follows the same shape.
+
+option(KARVELL_UNITY "Unity builds for the libraries that ask for them" ON)
+
+set(KARVELL_TEST_ENV
+    "QT_QPA_PLATFORM=offscreen"
+    "TZ=Europe/London"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+
+# Headers every model library precompiles; widget libraries add QtWidgets.
+set(KARVELL_PCH_CORE <cstdint> <memory> <string> <vector> <QtCore/QString> <QtCore/QList>
+    <QtCore/QStringList> <QtCore/QHash> <QtCore/QDateTime> <QtCore/QObject>)
+set(KARVELL_PCH_WIDGETS <QtWidgets/QWidget> <QtWidgets/QMainWindow> <QtWidgets/QDialog>)
+
+# kr_add_library(<target> [UNITY] [WIDGETS] [SOURCES <files>...] [LINK <libs>...])
+#
+# Builds the static library <target> from the .cpp files of the calling folder
+# (or the SOURCES given). The source root is on the include path, so code
+# includes "core/framework/money.h" and "app/mainform.h".
+function(kr_add_library target)
+    cmake_parse_arguments(ARG "UNITY;WIDGETS" "" "SOURCES;LINK" ${ARGN})
+    if(ARG_SOURCES)
+        set(sources ${ARG_SOURCES})
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+        list(APPEND sources ${headers})
+    endif()
+    add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PUBLIC
+        ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC Qt6::Core ${ARG_LINK})
+    set(pch ${KARVELL_PCH_CORE})
+    if(ARG_WIDGETS)
+        target_link_libraries(${target} PUBLIC Qt6::Widgets)
+        list(APPEND pch ${KARVELL_PCH_WIDGETS})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${pch})
+    if(ARG_UNITY AND KARVELL_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    endif()
+endfunction()
+
+# kr_add_test(<file_test.cpp> [LIBS <libs>...] [QAPP|QCOREAPP] [MOC] [LABELS <labels>...])
+#
+# One GoogleTest file, one executable, one CTest entry named after the folder
+# and the file. QAPP runs the tests inside a QApplication (offscreen),
+# QCOREAPP inside a QCoreApplication; otherwise plain gtest_main. MOC runs moc
+# on a test file that declares its own QObject classes.
+function(kr_add_test file)
+    if(NOT KARVELL_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "QAPP;QCOREAPP;MOC" "" "LIBS;LABELS" ${ARGN})
+    get_filename_component(stem ${file} NAME_WE)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" prefix "${rel}")
+    string(REGEX REPLACE "_tests$" "" prefix "${prefix}")
+    set(name ${prefix}_${stem})
+    add_executable(${name} ${file})
+    if(ARG_MOC)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
+    if(ARG_QAPP)
+        set(main kr_testmain_gui)
+    elseif(ARG_QCOREAPP)
+        set(main kr_testmain_core)
+    else()
+        set(main GTest::gtest_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        KARVELL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        KARVELL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KARVELL_TEST_ENV}")
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()
+
+# kr_add_fuzzer(<name> <file.cpp> [LIBS <libs>...])   (fuzz preset only)
+function(kr_add_fuzzer name file)
+    if(NOT KARVELL_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_executable(${name} ${file})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# kr_add_benchmark(<file.cpp> [LIBS <libs>...])   (release preset only)
+function(kr_add_benchmark file)
+    if(NOT KARVELL_BENCH)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    get_filename_component(stem ${file} NAME_WE)
+    add_executable(bench_${stem} ${file})
+    target_link_libraries(bench_${stem} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+endfunction()
