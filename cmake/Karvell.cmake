@@ -75,11 +75,12 @@ function(kr_add_test file)
         set(main GTest::gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
-    target_compile_definitions(${name} PRIVATE
-        KARVELL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        KARVELL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KARVELL_TEST_ENV}")
+    # Folders reach the tests through the environment, not compile definitions,
+    # so that a clone in another folder still hits the compiler cache.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
