@@ -1,0 +1,174 @@
+#include "core/framework/currency.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Q / D rounded to the nearest integer, a tie going to the even one.
+__int128 DivideRoundHalfEven(__int128 Q, __int128 D)
+{
+    if (D < 0) {
+        Q = -Q;
+        D = -D;
+    }
+    __int128 Quotient = Q / D;
+    __int128 Remainder = Q % D;
+    if (Remainder < 0) {
+        Remainder = -Remainder;
+        const __int128 Twice = Remainder * 2;
+        if (Twice > D || (Twice == D && (Quotient & 1) != 0))
+            --Quotient;
+    } else {
+        const __int128 Twice = Remainder * 2;
+        if (Twice > D || (Twice == D && (Quotient & 1) != 0))
+            ++Quotient;
+    }
+    return Quotient;
+}
+
+int64_t Saturate(__int128 V)
+{
+    if (V > std::numeric_limits<int64_t>::max())
+        return std::numeric_limits<int64_t>::max();
+    if (V < std::numeric_limits<int64_t>::min())
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(V);
+}
+
+} // namespace
+
+Currency Currency::FromDouble(double X) noexcept
+{
+    if (std::isnan(X))
+        return Currency();
+    const double Scaled = X * static_cast<double>(Scale);
+    // 2^63 as a double; beyond it the value cannot be held.
+    constexpr double Limit = 9223372036854775808.0;
+    if (Scaled >= Limit)
+        return Currency(std::numeric_limits<int64_t>::max());
+    if (Scaled < -Limit)
+        return Currency(std::numeric_limits<int64_t>::min());
+    // nearbyint rounds by the current mode, which is always to-nearest-even
+    // here; the program never changes the floating-point environment.
+    return Currency(static_cast<int64_t>(std::nearbyint(Scaled)));
+}
+
+Currency operator*(Currency A, Currency B) noexcept
+{
+    const __int128 Product = static_cast<__int128>(A.FValue) * B.FValue;
+    return Currency(Saturate(DivideRoundHalfEven(Product, Currency::Scale)));
+}
+
+Currency Currency::DividedBy(int64_t N) const noexcept
+{
+    if (N == 0)
+        return Currency();
+    return Currency(Saturate(DivideRoundHalfEven(FValue, N)));
+}
+
+QString Currency::ToPlainText(int MinDecimals) const
+{
+    const bool Negative = FValue < 0;
+    const unsigned __int128 Magnitude =
+        Negative ? static_cast<unsigned __int128>(-static_cast<__int128>(FValue))
+                 : static_cast<unsigned __int128>(FValue);
+    const auto Whole = static_cast<unsigned long long>(Magnitude / Scale);
+    auto Fraction = static_cast<unsigned>(Magnitude % Scale);
+    QString Digits = QString::number(Fraction).rightJustified(4, QLatin1Char('0'));
+    int Keep = 4;
+    while (Keep > MinDecimals && Keep > 0 && Digits.at(Keep - 1) == QLatin1Char('0'))
+        --Keep;
+    QString Text;
+    if (Negative)
+        Text += QLatin1Char('-');
+    Text += QString::number(Whole);
+    if (Keep > 0) {
+        Text += QLatin1Char('.');
+        Text += Digits.left(Keep);
+    }
+    return Text;
+}
+
+QString Currency::ToFixedText(int Decimals) const
+{
+    if (Decimals < 0)
+        Decimals = 0;
+    if (Decimals > 4)
+        Decimals = 4;
+    int64_t Unit = 1;
+    for (int i = Decimals; i < 4; ++i)
+        Unit *= 10;
+    const bool Negative = FValue < 0;
+    unsigned __int128 Magnitude = Negative
+        ? static_cast<unsigned __int128>(-static_cast<__int128>(FValue))
+        : static_cast<unsigned __int128>(FValue);
+    Magnitude = (Magnitude + static_cast<unsigned>(Unit / 2)) / static_cast<unsigned>(Unit)
+        * static_cast<unsigned>(Unit);
+    const auto Whole = static_cast<unsigned long long>(Magnitude / Scale);
+    const auto Fraction = static_cast<unsigned>(Magnitude % Scale);
+    QString Text;
+    if (Negative && Magnitude != 0)
+        Text += QLatin1Char('-');
+    Text += QString::number(Whole);
+    if (Decimals > 0) {
+        Text += QLatin1Char('.');
+        Text += QString::number(Fraction).rightJustified(4, QLatin1Char('0')).left(Decimals);
+    }
+    return Text;
+}
+
+bool Currency::TryParsePlain(QStringView Text, Currency& Value)
+{
+    Text = Text.trimmed();
+    qsizetype i = 0;
+    bool Negative = false;
+    if (i < Text.size() && (Text[i] == QLatin1Char('-') || Text[i] == QLatin1Char('+'))) {
+        Negative = Text[i] == QLatin1Char('-');
+        ++i;
+    }
+    __int128 Whole = 0;
+    int WholeDigits = 0;
+    while (i < Text.size() && Text[i].isDigit() && Text[i].unicode() < 128) {
+        Whole = Whole * 10 + (Text[i].unicode() - '0');
+        if (Whole > static_cast<__int128>(std::numeric_limits<int64_t>::max()))
+            return false;
+        ++WholeDigits;
+        ++i;
+    }
+    // Up to four places exactly; the rest decides the rounding of the fourth.
+    __int128 Fraction = 0;
+    int FractionDigits = 0;
+    bool BeyondNonZero = false;
+    int FirstBeyond = -1;
+    if (i < Text.size() && (Text[i] == QLatin1Char('.') || Text[i] == QLatin1Char(','))) {
+        ++i;
+        while (i < Text.size() && Text[i].isDigit() && Text[i].unicode() < 128) {
+            const int Digit = Text[i].unicode() - '0';
+            if (FractionDigits < 4)
+                Fraction = Fraction * 10 + Digit;
+            else if (FirstBeyond < 0)
+                FirstBeyond = Digit;
+            else if (Digit != 0)
+                BeyondNonZero = true;
+            ++FractionDigits;
+            ++i;
+        }
+    }
+    if (i != Text.size() || (WholeDigits == 0 && FractionDigits == 0))
+        return false;
+    for (int k = FractionDigits; k < 4; ++k)
+        Fraction *= 10;
+    __int128 Raw = Whole * Scale + Fraction;
+    if (FirstBeyond > 5 || (FirstBeyond == 5 && (BeyondNonZero || (Raw & 1) != 0)))
+        ++Raw;
+    if (Negative)
+        Raw = -Raw;
+    if (Raw > std::numeric_limits<int64_t>::max() || Raw < std::numeric_limits<int64_t>::min())
+        return false;
+    Value = Currency(static_cast<int64_t>(Raw));
+    return true;
+}

@@ -1,0 +1,80 @@
+#include "core/framework/currency.h"
+
+#include <QtCore/QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency Raw(int64_t V) { return Currency::FromRaw(V); }
+
+TEST(Currency, ProductRoundsTheFourthPlaceToEven)
+{
+    struct Case { int64_t A, B, Expected; };
+    const Case Cases[] = {
+        {12345, 10000, 12345},      // 1.2345 * 1
+        {5, 5000, 2},               // 0.0005 * 0.5 = 0.00025 -> 0.0002 (tie, even)
+        {15, 5000, 8},              // 0.0015 * 0.5 = 0.00075 -> 0.0008 (tie, even)
+        {-5, 5000, -2},
+        {-15, 5000, -8},
+        {3, 3333, 1},               // 0.0003 * 0.3333 = 0.00009999 -> 0.0001
+        // Well past 64 bits before the division.
+        {9'000'000'000'000, 2'000'000, 1'800'000'000'000'000},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ((Raw(C.A) * Raw(C.B)).Raw(), C.Expected) << C.A << " * " << C.B;
+}
+
+TEST(Currency, FromDoubleTakesTheNearestValue)
+{
+    EXPECT_EQ(Currency::FromDouble(0.1 + 0.2).Raw(), 3000);
+    EXPECT_EQ(Currency::FromDouble(-1.23456).Raw(), -12346);
+    EXPECT_EQ(Currency::FromDouble(17.5).Raw(), 175000);
+    EXPECT_EQ(Currency::FromDouble(1e300).Raw(), INT64_MAX);
+}
+
+TEST(Currency, DividedByRoundsToEven)
+{
+    EXPECT_EQ(Raw(5).DividedBy(2).Raw(), 2);
+    EXPECT_EQ(Raw(7).DividedBy(2).Raw(), 4);
+    EXPECT_EQ(Raw(-7).DividedBy(2).Raw(), -4);
+    EXPECT_EQ(Raw(10).DividedBy(3).Raw(), 3);
+    EXPECT_EQ(Raw(10).DividedBy(0).Raw(), 0);
+}
+
+TEST(Currency, PlainTextUsesPointAndNoGrouping)
+{
+    EXPECT_EQ(Raw(12345000).ToPlainText(), QStringLiteral("1234.5"));
+    EXPECT_EQ(Raw(12345000).ToPlainText(2), QStringLiteral("1234.50"));
+    EXPECT_EQ(Raw(-1).ToPlainText(), QStringLiteral("-0.0001"));
+    EXPECT_EQ(Raw(30000).ToPlainText(), QStringLiteral("3"));
+    EXPECT_EQ(Raw(INT64_MIN).ToPlainText(), QStringLiteral("-922337203685477.5808"));
+}
+
+TEST(Currency, FixedTextRoundsHalfAwayFromZero)
+{
+    EXPECT_EQ(Raw(12345).ToFixedText(2), QStringLiteral("1.23"));
+    EXPECT_EQ(Raw(12350).ToFixedText(2), QStringLiteral("1.24"));
+    EXPECT_EQ(Raw(-12350).ToFixedText(2), QStringLiteral("-1.24"));
+    EXPECT_EQ(Raw(-49).ToFixedText(2), QStringLiteral("0.00"));
+    EXPECT_EQ(Raw(5000).ToFixedText(0), QStringLiteral("1"));
+    EXPECT_EQ(Raw(12345).ToFixedText(4), QStringLiteral("1.2345"));
+}
+
+TEST(Currency, ParsePlain)
+{
+    struct Case { const char* Text; bool Ok; int64_t Raw; };
+    const Case Cases[] = {
+        {"1234.50", true, 12345000}, {"1234,50", true, 12345000}, {" -0.5 ", true, -5000},
+        {"+3", true, 30000},         {".25", true, 2500},          {"7.", true, 70000},
+        {"0.00005", true, 0},        {"0.00015", true, 2},         {"0.000051", true, 1},
+        {"", false, 0},              {"-", false, 0},              {"1,234.50", false, 0},
+        {"1e3", false, 0},           {"12a", false, 0},            {"99999999999999999999", false, 0},
+    };
+    for (const Case& C : Cases) {
+        Currency V = Raw(-99);
+        EXPECT_EQ(Currency::TryParsePlain(QString::fromLatin1(C.Text), V), C.Ok) << C.Text;
+        EXPECT_EQ(V.Raw(), C.Ok ? C.Raw : -99) << C.Text;
+    }
+}
+
+} // namespace
