@@ -2,6 +2,9 @@
 # one line per GoogleTest file. Everything else (fuzz targets, benchmarks)
 # follows the same shape.
 
+# Unity builds join the sources of a library into a few files, so names in
+# anonymous namespaces must be unique within their folder (name them after
+# their file: InstalledPrompt, not Installed).
 option(KARVELL_UNITY "Unity builds for the libraries that ask for them" ON)
 
 set(KARVELL_TEST_ENV
@@ -84,6 +87,22 @@ function(kr_add_test file)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+endfunction()
+
+# kr_add_folder_tests([LIBS <libs>...] [EXCEPT <files>...] ...)
+#
+# kr_add_test for every tests/*_test.cpp of the calling folder, each inside a
+# QCoreApplication, so that adding a test file needs no CMake change. Files
+# named in EXCEPT are left for their own kr_add_test line (labels, QAPP).
+function(kr_add_folder_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS;EXCEPT" ${ARGN})
+    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+    foreach(file IN LISTS files)
+        if(NOT file IN_LIST ARG_EXCEPT)
+            kr_add_test(${file} LIBS ${ARG_LIBS} QCOREAPP)
+        endif()
+    endforeach()
 endfunction()
 
 # kr_add_fuzzer(<name> <file.cpp> [LIBS <libs>...])   (fuzz preset only)

@@ -1,0 +1,44 @@
+// A prompt service for tests: records every message and question, and answers
+// questions from a script (the default answer once the script runs out).
+#pragma once
+
+#include "core/framework/prompt.h"
+
+#include <QtCore/QStringList>
+
+#include <deque>
+
+class TScriptedPrompt final : public TPromptService
+{
+public:
+    TScriptedPrompt() { FPrevious = InstallPromptService(this); }
+    ~TScriptedPrompt() override { InstallPromptService(FPrevious); }
+    TScriptedPrompt(const TScriptedPrompt&) = delete;
+    TScriptedPrompt& operator=(const TScriptedPrompt&) = delete;
+
+    // Answers for the next questions, in order.
+    void Script(std::initializer_list<TPromptAnswer> Answers)
+    {
+        FAnswers.insert(FAnswers.end(), Answers.begin(), Answers.end());
+    }
+
+    QStringList Messages;   // every ShowMessage text, in order
+    QStringList Questions;  // every Ask text, in order
+
+    void ShowMessage(const QString& Text, TPromptKind) override { Messages << Text; }
+
+    TPromptAnswer Ask(const QString& Text, TPromptKind, const QList<TPromptAnswer>&,
+                      TPromptAnswer Default) override
+    {
+        Questions << Text;
+        if (FAnswers.empty())
+            return Default;
+        const TPromptAnswer Answer = FAnswers.front();
+        FAnswers.pop_front();
+        return Answer;
+    }
+
+private:
+    TPromptService* FPrevious = nullptr;
+    std::deque<TPromptAnswer> FAnswers;
+};
