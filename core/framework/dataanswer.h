@@ -1,0 +1,40 @@
+// The answer a data object or template gives for a DATA or TEMPLATE token.
+//
+// Text from the case, an import or the user is plain text and must never be
+// read as markup or as further tokens; the program's own fragments may be RTF
+// or may hold phrase references that are meant to expand. The answer says
+// which it is, so the evaluator can escape plain text for the output format
+// (once, with the field's format applied as case code) and leave the other
+// kinds as they are. Objects that escape their own values answer RTF.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <utility>
+
+enum class TDataAnswerKind {
+    PlainText,   // data text: escaped where it is written, never parsed for tokens
+    RTFFragment, // RTF built by the program: written as it stands
+    PhraseText,  // program text that may hold phrase references ("|$PHRASE.x$|") to expand
+};
+
+class TDataAnswer
+{
+public:
+    TDataAnswer() = default;
+
+    static TDataAnswer Plain(QString Text) { return TDataAnswer(TDataAnswerKind::PlainText, std::move(Text)); }
+    static TDataAnswer RTF(QString Text) { return TDataAnswer(TDataAnswerKind::RTFFragment, std::move(Text)); }
+    static TDataAnswer Phrase(QString Text) { return TDataAnswer(TDataAnswerKind::PhraseText, std::move(Text)); }
+
+    TDataAnswerKind Kind() const { return FKind; }
+    const QString& Text() const { return FText; }
+    // No value: the object has no such field, or the field is empty.
+    bool IsEmpty() const { return FText.isEmpty(); }
+
+private:
+    TDataAnswer(TDataAnswerKind Kind, QString Text) : FKind(Kind), FText(std::move(Text)) {}
+
+    TDataAnswerKind FKind = TDataAnswerKind::PlainText;
+    QString FText;
+};
