@@ -1,0 +1,315 @@
+#include "core/framework/formatpatterns.h"
+
+#include "core/framework/helperservices.h"
+#include "core/framework/moneyhelpers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool FormatPatternsIs(QChar C, char Lower)
+{
+    return C.unicode() < 128 && QChar(C).toLower() == QLatin1Char(Lower);
+}
+
+// minutes ÷ 60 with Decimals places, '.' as the point; never longer than a
+// time pattern may write.
+QString FormatPatternsDecimal(double Value, int Decimals)
+{
+    return QString::number(Value, 'f', std::clamp(Decimals, 0, 15)).left(16);
+}
+
+} // namespace
+
+QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
+{
+    const QString& P = Pattern.isEmpty() ? QStringLiteral("xx.oo") : Pattern;
+    QString Pence = PenceDigits(Amount);
+    bool Thousands = false;
+    bool Spacing = false;
+    bool ShowZero = false;
+    bool Pound = false;
+    // Below a pound the sign would vanish with the whole pounds.
+    const Currency Rounded = RoundMoney(Amount);
+    const bool MinusZero = Rounded < Currency() && Rounded > Currency::FromPounds(-1);
+    auto Whole = [&] {
+        return MinusZero ? QStringLiteral("-0") : MoneyToWholeStr(Amount, Thousands);
+    };
+    QString Text;
+    auto WriteWhole = [&](const QString& Pounds) {
+        if (Spacing && Pound && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
+            const QString Code = ExportPatterns().RTFDestinationIsWPT()
+                ? QStringLiteral("\\~\\~") : QStringLiteral("\\enspace ");
+            for (qsizetype n = PadWidth - Pounds.size(); n > 0; --n)
+                Text += Code;
+        }
+        Text += Pounds;
+    };
+    for (qsizetype i = 0; i < P.size(); ++i) {
+        const QChar C = P.at(i);
+        const bool Doubled = i + 1 < P.size() && P.at(i + 1).toLower() == C.toLower();
+        if (FormatPatternsIs(C, 'x')) {
+            const QString Pounds = Whole();
+            if (Doubled) {
+                WriteWhole(Pounds);
+                ++i;
+            } else if (Pounds != QLatin1String("0")) {
+                WriteWhole(Pounds);
+            }
+        } else if (FormatPatternsIs(C, 'o')) {
+            if (Doubled) {
+                Text += Pence;
+                ++i;
+                continue;
+            }
+            while (!Pence.isEmpty() && Pence.back() == QLatin1Char('0'))
+                Pence.chop(1);
+            if (!Pence.isEmpty()) {
+                Text += Pence;
+            } else if (!Text.isEmpty()
+                       && QStringLiteral(" -.:\u00B7").contains(Text.back())) {
+                Text.chop(1);
+            }
+        } else if (FormatPatternsIs(C, 't')) {
+            Thousands = true;
+        } else if (FormatPatternsIs(C, 's')) {
+            Spacing = true;
+        } else if (FormatPatternsIs(C, 'z')) {
+            ShowZero = true;
+        } else if (C == QChar(0x00A3)) {
+            Text += C;
+            Pound = true;
+        } else if (C == QLatin1Char('\\')) {
+            if (i + 1 < P.size())
+                Text += P.at(++i);
+        } else {
+            Text += C;
+        }
+    }
+    if (Amount.IsZero() && !ShowZero)
+        return QString();
+    return Text;
+}
+
+QString FormatNumberPattern(Currency Value, const QString& Pattern)
+{
+    QString Text = FormatMoneyPattern(Value, Pattern.isEmpty() ? QStringLiteral("x.o") : Pattern, 0);
+    Text.remove(QLatin1Char('\\'));
+    Text.remove(QChar(0x00A3));
+    return Text;
+}
+
+QString FormatIntegerPattern(int32_t Number, const QString& Pattern)
+{
+    const QString& P = Pattern.isEmpty() ? QStringLiteral("o") : Pattern;
+    QString Text;
+    int Padding = 0;
+    bool ShowZero = false;
+    for (qsizetype i = 0; i < P.size(); ++i) {
+        const QChar C = P.at(i);
+        const QChar Next = i + 1 < P.size() ? P.at(i + 1) : QChar();
+        switch (C.unicode()) {
+        case 'o': {
+            Text = QString::number(Number);
+            const bool Negative = Number < 0;
+            if (Negative)
+                Text.remove(0, 1);
+            Text = Text.rightJustified(Padding, QLatin1Char('0'));
+            if (Negative)
+                Text.prepend(QLatin1Char('-'));
+            break;
+        }
+        case 's':
+        case 'S': ++Padding; break;
+        case 'a':
+            if (Next == QLatin1Char('A')) {
+                Text = NumberToLetters52(Number, true);
+                ++i;
+            } else {
+                Text = NumberToLetters(Number, true);
+            }
+            break;
+        case 'A':
+            if (Next == QLatin1Char('a')) {
+                Text = NumberToLetters52(Number, false);
+                ++i;
+            } else {
+                Text = NumberToLetters(Number, false);
+            }
+            break;
+        case 'i': Text = ToRoman(Number, true); break;
+        case 'I': Text = ToRoman(Number, false); break;
+        case 'w':
+        case 'W':
+            Text = NumberToWords(Number, C == QLatin1Char('W'));
+            i = P.size();
+            break;
+        case 'z':
+        case 'Z': ShowZero = true; break;
+        case '\\':
+            if (i + 1 < P.size())
+                Text += P.at(++i);
+            break;
+        default: break;
+        }
+    }
+    if (Number <= 0 && !ShowZero)
+        return QString();
+    return Text;
+}
+
+QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
+{
+    if (Minutes < 0)
+        return QStringLiteral("ERROR");
+    const QString& P = Pattern.isEmpty() ? QStringLiteral("H:MM") : Pattern;
+    const int32_t Hours = Minutes / 60;
+    const int32_t Mins = Minutes % 60;
+    const int F = static_cast<int>(std::count_if(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'f'); }));
+    const int H = static_cast<int>(std::count_if(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'h'); }));
+    QString Text;
+    bool ShowZero = false;
+    bool Spacing = false;
+    bool DecimalWritten = false;
+    for (qsizetype i = 0; i < P.size();) {
+        const QChar C = P.at(i);
+        if (C == QLatin1Char('"') || C == QLatin1Char('\'')) {
+            qsizetype Close = P.indexOf(C, i + 1);
+            if (Close < 0)
+                Close = P.size();
+            Text += P.mid(i + 1, Close - i - 1);
+            i = Close + 1;
+            continue;
+        }
+        if (FormatPatternsIs(C, 'h') || FormatPatternsIs(C, 'm') || FormatPatternsIs(C, 'f')) {
+            qsizetype End = i;
+            while (End < P.size() && P.at(End) == C)
+                ++End;
+            const int Run = static_cast<int>(std::min<qsizetype>(End - i, 4));
+            i = End;
+            if (FormatPatternsIs(C, 'h')) {
+                if (F == 0) {
+                    if (Run <= 2)
+                        Text += QString::number(Hours).rightJustified(Run, QLatin1Char('0'));
+                    else if (Hours > 0)
+                        Text += QString::number(Hours);
+                } else {
+                    const double Value = Minutes / 60.0;
+                    QString Decimal = FormatPatternsDecimal(Value, F);
+                    if (H == 2 && Value < 10)
+                        Decimal.prepend(QLatin1Char('0'));
+                    Text += Decimal;
+                    DecimalWritten = true;
+                }
+                if (F > 0 || Hours > 0) {
+                    if (Run == 3)
+                        Text += QLatin1Char('h');
+                    else if (Run == 4)
+                        Text += (Minutes < 120 && F == 0) ? QStringLiteral(" hour") : QStringLiteral(" hours");
+                }
+            } else if (FormatPatternsIs(C, 'm')) {
+                if (Run <= 2) {
+                    Text += QString::number(Mins).rightJustified(Run, QLatin1Char('0'));
+                } else if (Mins > 0) {
+                    if (Spacing)
+                        Text += QLatin1Char(' ');
+                    Text += QString::number(Mins);
+                    if (Run == 3)
+                        Text += QLatin1Char('m');
+                    else
+                        Text += Mins == 1 ? QStringLiteral(" minute") : QStringLiteral(" minutes");
+                }
+            } else {
+                if (H == 0)
+                    Text += FormatPatternsDecimal(Mins / 60.0, F);
+                DecimalWritten = false;
+            }
+            continue;
+        }
+        if (FormatPatternsIs(C, 'z')) {
+            ShowZero = true;
+        } else if (C == QLatin1Char('_')) {
+            if (!Text.isEmpty())
+                Spacing = true;
+        } else if (DecimalWritten) {
+            // The character after a decimal hour becomes its decimal separator.
+            const qsizetype Point = Text.indexOf(QLatin1Char('.'));
+            if (Point >= 0)
+                Text[Point] = C;
+            DecimalWritten = false;
+        } else {
+            Text += C;
+        }
+        ++i;
+    }
+    if (Minutes == 0 && !ShowZero)
+        return QString();
+    return Text;
+}
+
+QString ToRoman(int32_t Number, bool LowerCase)
+{
+    if (Number < 1 || Number > 65535)
+        return QString();
+    struct Numeral { int Value; const char* Letters; };
+    static constexpr std::array<Numeral, 13> Numerals = {{
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"},
+        {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
+    QString Text;
+    for (const Numeral& N : Numerals) {
+        while (Number >= N.Value) {
+            Text += QLatin1String(N.Letters);
+            Number -= N.Value;
+        }
+    }
+    return LowerCase ? Text.toLower() : Text;
+}
+
+QString NumberToLetters(int32_t Number, bool LowerCase)
+{
+    if (Number < 1)
+        return QString();
+    const char First = LowerCase ? 'a' : 'A';
+    return NumberToLetters((Number - 1) / 26, LowerCase)
+        + QChar(QLatin1Char(static_cast<char>(First + (Number - 1) % 26)));
+}
+
+QString NumberToLetters52(int32_t Number, bool LowerCaseFirst)
+{
+    if (Number < 1)
+        return QString();
+    auto Letter = [LowerCaseFirst](int Index) {
+        const bool FirstHalf = Index < 26;
+        const char Base = (FirstHalf == LowerCaseFirst) ? 'a' : 'A';
+        return QChar(QLatin1Char(static_cast<char>(Base + Index % 26)));
+    };
+    if (Number <= 52)
+        return QString(Letter(Number - 1));
+    return NumberToLetters((Number - 1) / 52, LowerCaseFirst) + Letter((Number - 1) % 52);
+}
+
+QString NumberToWords(int32_t Number, bool Capitalise)
+{
+    static const char* const Units[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    static const char* const Teens[] = {"ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
+                                        "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const char* const Tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty",
+                                       "seventy", "eighty", "ninety"};
+    const QString Digits = QString::number(Number);
+    QString Text;
+    if (Number < 0 || Digits.size() >= 3) {
+        Text = Digits;
+    } else if (Digits.size() == 1) {
+        Text = QLatin1String(Units[Number]);
+    } else if (Digits.at(0) == QLatin1Char('1')) {
+        Text = QLatin1String(Teens[Number - 10]);
+    } else {
+        Text = QLatin1String(Tens[Number / 10]);
+        if (Number % 10 != 0)
+            Text += QLatin1Char(' ') + QLatin1String(Units[Number % 10]);
+    }
+    if (Capitalise && Number >= 0 && Number < 100 && Text.size() > 1)
+        Text[0] = Text.at(0).toUpper();
+    return Text;
+}

@@ -1,0 +1,263 @@
+#include "core/framework/moneyhelpers.h"
+
+#include "core/casefile/kroptions.h"
+#include "core/framework/karvell.h"
+#include "core/framework/prompt.h"
+
+#include <QtCore/QStringView>
+
+#include <array>
+
+namespace {
+
+const QChar MoneyHelpersPound(0x00A3);
+
+// Q / D to the nearest whole number, a tie going to the even one.
+__int128 MoneyHelpersDivideHalfEven(__int128 Q, __int128 D)
+{
+    __int128 Quotient = Q / D;
+    __int128 Remainder = Q % D;
+    const bool Negative = Remainder < 0;
+    if (Negative)
+        Remainder = -Remainder;
+    const __int128 Twice = Remainder * 2;
+    if (Twice > D || (Twice == D && (Quotient & 1) != 0))
+        Quotient += Negative ? -1 : 1;
+    return Quotient;
+}
+
+// Digits with a "," between every three, counted from the right.
+QString MoneyHelpersGroup(const QString& Digits)
+{
+    QString Text;
+    const qsizetype Count = Digits.size();
+    for (qsizetype i = 0; i < Count; ++i) {
+        if (i > 0 && (Count - i) % 3 == 0)
+            Text += QLatin1Char(',');
+        Text += Digits.at(i);
+    }
+    return Text;
+}
+
+bool MoneyHelpersIsAsciiDigit(QChar C)
+{
+    return C >= QLatin1Char('0') && C <= QLatin1Char('9');
+}
+
+} // namespace
+
+namespace kr {
+
+Currency VatAtRate(Currency Net, Currency Rate)
+{
+    return Currency::FromDouble((Net * Rate).ToDouble() / 100.0);
+}
+
+} // namespace kr
+
+Currency RoundMoney(Currency Amount)
+{
+    const __int128 Pence = static_cast<__int128>(Amount.Raw()) * 100; // pence × 10000
+    switch (Karvell->Options().RoundingMethod()) {
+    case rmCommon: {
+        // trunc(p) + trunc(frac(p) + 0.5), every division cutting toward
+        // zero: half up above zero, the part below a penny dropped below it.
+        const __int128 Whole = Pence / Currency::Scale;
+        const __int128 Fraction = Pence - Whole * Currency::Scale;
+        const __int128 Result = (Whole + (Fraction + 5000) / Currency::Scale) * 100;
+        return Currency::FromRaw(static_cast<int64_t>(Result));
+    }
+    case rmBankers:
+        return Currency::FromRaw(
+            static_cast<int64_t>(MoneyHelpersDivideHalfEven(Amount.Raw(), 100) * 100));
+    default:
+        return Amount;
+    }
+}
+
+bool SameMoney(Currency A, Currency B)
+{
+    return MoneyHelpersDivideHalfEven(A.Raw(), 100) == MoneyHelpersDivideHalfEven(B.Raw(), 100);
+}
+
+QString RoundedMoneyToStr(Currency Amount)
+{
+    return RoundMoney(Amount).ToFixedText(2);
+}
+
+QString MoneyToWholeStr(Currency Amount, bool Thousands)
+{
+    const int64_t Pounds = RoundMoney(Amount).TruncPounds();
+    const bool Negative = Pounds < 0;
+    const unsigned long long Magnitude = Negative
+        ? static_cast<unsigned long long>(-(Pounds + 1)) + 1
+        : static_cast<unsigned long long>(Pounds);
+    QString Digits = QString::number(Magnitude);
+    if (Thousands)
+        Digits = MoneyHelpersGroup(Digits);
+    return Negative ? QLatin1Char('-') + Digits : Digits;
+}
+
+QString PenceDigits(Currency Amount)
+{
+    const QString Text = RoundedMoneyToStr(Amount);
+    return Text.mid(Text.indexOf(QLatin1Char('.')) + 1, 2);
+}
+
+QString MoneyToCurrencyStr(Currency Amount)
+{
+    QString Fixed = Amount.ToFixedText(2);
+    const bool Negative = Fixed.startsWith(QLatin1Char('-'));
+    if (Negative)
+        Fixed.remove(0, 1);
+    const qsizetype Point = Fixed.indexOf(QLatin1Char('.'));
+    QString Text = Negative ? QStringLiteral("-") : QString();
+    Text += MoneyHelpersPound;
+    Text += MoneyHelpersGroup(Fixed.left(Point));
+    Text += Fixed.mid(Point);
+    return Text;
+}
+
+QString CleanMoneyText(const QString& Text)
+{
+    QString Clean = Text;
+    Clean.remove(QLatin1Char(','));
+    const QString& Symbol = Karvell->Options().CurrencySymbol();
+    if (!Symbol.isEmpty())
+        Clean.remove(Symbol, Qt::CaseInsensitive);
+    Clean.remove(QLatin1Char('%'));
+    return Clean;
+}
+
+QString StripCurrencyText(const QString& Text)
+{
+    QString Clean = Text;
+    Clean.remove(QLatin1Char(','));
+    Clean.remove(MoneyHelpersPound);
+    return Clean;
+}
+
+bool TryStrToMoney(const QString& Text, Currency& Amount)
+{
+    // The cleaned text has lost its commas, so the point is the only
+    // separator left; a comma-decimal locale changes nothing.
+    return Currency::TryParsePlain(CleanMoneyText(Text), Amount);
+}
+
+Currency StrToMoney(const QString& Text)
+{
+    Currency Amount;
+    if (!TryStrToMoney(Text, Amount))
+        return Currency();
+    return Amount;
+}
+
+Currency FirstMoneyInText(const QString& Text)
+{
+    bool PointSeen = false;
+    bool Remembered = false;
+    Currency Remember;
+    QString Run;
+    // Ends the run at a character outside it; true when it gives the result.
+    auto EndRun = [&](Currency& Result) {
+        Currency Amount;
+        if (Run.isEmpty())
+            return false;
+        // A run that is no amount ("1.2.3") is dropped rather than joined to
+        // the next one, which would make a number nobody wrote.
+        const bool Reads = Currency::TryParsePlain(Run, Amount);
+        Run.clear();
+        if (!Reads)
+            return false;
+        if (PointSeen) {
+            Result = Amount;
+            return true;
+        }
+        if (!Remembered || Remember.IsZero()) {
+            Remember = Amount;
+            Remembered = true;
+        }
+        return false;
+    };
+    Currency Result;
+    for (const QChar C : Text) {
+        if (C == QLatin1Char(','))
+            continue;
+        if (C == QLatin1Char('.') || MoneyHelpersIsAsciiDigit(C)) {
+            if (C == QLatin1Char('.'))
+                PointSeen = true;
+            Run += C;
+            continue;
+        }
+        if (EndRun(Result))
+            return Result;
+    }
+    if (EndRun(Result))
+        return Result;
+    return Remember;
+}
+
+bool IsNumberStr(const QString& Text)
+{
+    const QStringView T = QStringView(Text).trimmed();
+    qsizetype i = 0;
+    if (i < T.size() && (T[i] == QLatin1Char('+') || T[i] == QLatin1Char('-')))
+        ++i;
+    int Digits = 0;
+    while (i < T.size() && MoneyHelpersIsAsciiDigit(T[i])) {
+        ++i;
+        ++Digits;
+    }
+    if (i < T.size() && T[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < T.size() && MoneyHelpersIsAsciiDigit(T[i])) {
+            ++i;
+            ++Digits;
+        }
+    }
+    if (Digits == 0)
+        return false;
+    if (i < T.size() && (T[i] == QLatin1Char('e') || T[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < T.size() && (T[i] == QLatin1Char('+') || T[i] == QLatin1Char('-')))
+            ++i;
+        int ExponentDigits = 0;
+        while (i < T.size() && MoneyHelpersIsAsciiDigit(T[i])) {
+            ++i;
+            ++ExponentDigits;
+        }
+        if (ExponentDigits == 0)
+            return false;
+    }
+    return i == T.size();
+}
+
+void CheckNumberStr(const QString& Text)
+{
+    if (!IsNumberStr(Text))
+        ShowMessage(QStringLiteral("Sorry, only numbers are permitted."));
+}
+
+Currency DeduceVatRate(Currency Amount, Currency Vat, std::optional<kr::TVatSetting> PartVat)
+{
+    if (Amount.IsZero() || Vat.IsZero())
+        return Currency();
+    auto Matches = [&](Currency Rate) { return RoundMoney(kr::VatAtRate(Amount, Rate)) == Vat; };
+    static constexpr std::array<int64_t, 3> Usual = {200000, 175000, 150000};
+    int64_t Tried = -1;
+    if (PartVat) {
+        // A part's VAT counts only while it is on and so is its bill's.
+        if (!PartVat->EffectivelyEnabled)
+            return Currency();
+        if (Matches(PartVat->Rate))
+            return PartVat->Rate;
+        Tried = PartVat->Rate.Raw();
+    }
+    for (const int64_t Raw : Usual) {
+        if (Raw != Tried && Matches(Currency::FromRaw(Raw)))
+            return Currency::FromRaw(Raw);
+    }
+    // To one decimal place of a percent.
+    const Currency Tenth = Currency::FromDouble(Vat / Amount * 10.0);
+    return RoundMoney(Tenth) * 10;
+}
