@@ -1,0 +1,258 @@
+#include "core/framework/formatpatterns.h"
+
+#include "core/casefile/kroptions.h"
+#include "core/framework/helperservices.h"
+#include "core/framework/karvell.h"
+
+#include <gtest/gtest.h>
+
+// Readable failures.
+static void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+// The export in progress as the money patterns see it.
+class TTestExport final : public TExportPatternService
+{
+public:
+    TTestExport(bool Pad, bool WPT) : FPad(Pad), FWPT(WPT)
+    {
+        FPrevious = InstallExportPatternService(this);
+    }
+    ~TTestExport() override { InstallExportPatternService(FPrevious); }
+    bool PadPoundSigns() override { return FPad; }
+    bool RTFDestinationIsWPT() override { return FWPT; }
+
+private:
+    bool FPad;
+    bool FWPT;
+    TExportPatternService* FPrevious = nullptr;
+};
+
+struct MoneyCase
+{
+    const char* Pattern;
+    const char* Amount;
+    const char16_t* Expected;
+};
+
+TEST(FormatMoneyPattern, WorkedExamples)
+{
+    Karvell->Options().SetRoundingMethod(rmCommon);
+    const MoneyCase Cases[] = {
+        {"xx.oo", "1234.5", u"1234.50"},
+        {"xx.oo", "0.5", u"0.50"},
+        {"xx.oo", "0", u""},
+        {"", "1234.5", u"1234.50"},          // empty pattern: xx.oo
+        {"zxx.oo", "0", u"0.00"},
+        {"\u00A3txx.oo", "1234.5", u"\u00A31,234.50"},
+        {"(\u00A3txx.oo)", "1234.5", u"(\u00A31,234.50)"},
+        {"x.o", "12.5", u"12.5"},
+        {"x.o", "12", u"12"},
+        {"x.o", "0.75", u".75"},
+        {"x.o", "0.05", u".05"},
+        {"xx.o%", "17.5", u"17.5%"},
+        {"xx.o%", "20", u"20%"},
+        {"x.oo", "0.25", u".25"},
+        {"xx.o", "3", u"3"},                 // the point before the removed pence goes
+        {"xx-o", "3", u"3"},
+        {"xx o", "3", u"3"},
+        {"xx\u00B7o", "3", u"3"},
+        {"xx,o", "3", u"3,"},                // only space, -, ., : and the middle dot go
+        {"xx.oo", "-0.5", u"-0.50"},
+        {"txx.oo", "-1234.5", u"-1,234.50"},
+        {"XX.OO", "2.5", u"2.50"},           // letters in either case
+        {"TXX.oo", "1234", u"1,234.00"},
+        {"\\x", "5", u"x"},                  // escaped: one x and no amount
+        {"\\x", "0", u""},
+        {"Nil", "5", u"Nil"},                // literal text only
+        {"Nil", "0", u""},
+        {"zNil", "0", u"Nil"},
+        {"Total", "5", u"al"},               // T and t group thousands, o writes nothing here
+        {"xx.o.oo", "3.5", u"3.5.5"},        // shortened pence are kept for later o's
+        {"xx.o oo", "3.5", u"3.5 5"},
+        {"xx.oo", "1.005", u"1.01"},          // rounded by the option
+        {"xx.oo", "0.004", u"0.00"},          // not zero, so shown
+        {"\u00A3stxx.oo", "1234.5", u"\u00A31,234.50"}, // no padding without a pad width
+    };
+    for (const MoneyCase& C : Cases) {
+        EXPECT_EQ(FormatMoneyPattern(Money(C.Amount), QString::fromUtf8(C.Pattern), 0),
+                  QString::fromUtf16(C.Expected))
+            << C.Pattern << " " << C.Amount;
+    }
+}
+
+TEST(FormatMoneyPattern, PaddingOnlyWhenTheBillAsks)
+{
+    const QString Pattern = QStringLiteral("\u00A3stxx.oo");
+    {
+        // Headless: the bill's switch is off until a bill is exported.
+        EXPECT_EQ(FormatMoneyPattern(Money("1234.5"), Pattern, 8), QStringLiteral("\u00A31,234.50"));
+    }
+    {
+        TTestExport Export(true, false);
+        EXPECT_EQ(FormatMoneyPattern(Money("1234.5"), Pattern, 8),
+                  QStringLiteral("\u00A3\\enspace \\enspace \\enspace 1,234.50"));
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3),
+                  QStringLiteral("\u00A3\\enspace \\enspace 5.00"));
+        // The digits already fill the width.
+        EXPECT_EQ(FormatMoneyPattern(Money("1234.5"), Pattern, 5), QStringLiteral("\u00A31,234.50"));
+        // Spacing or pound sign missing: no padding.
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), QStringLiteral("\u00A3xx.oo"), 3), QStringLiteral("\u00A35.00"));
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), QStringLiteral("sxx.oo"), 3), QStringLiteral("5.00"));
+        // The sign comes before the pound sign pads.
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 0), QStringLiteral("\u00A35.00"));
+    }
+    {
+        TTestExport Export(true, true);
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3),
+                  QStringLiteral("\u00A3\\~\\~\\~\\~5.00"));
+    }
+    {
+        TTestExport Export(false, true);
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3), QStringLiteral("\u00A35.00"));
+    }
+}
+
+TEST(FormatNumberPattern, MoneyPatternWithoutEscapesOrPoundSigns)
+{
+    EXPECT_EQ(FormatNumberPattern(Money("12.5"), QString()), "12.5");
+    EXPECT_EQ(FormatNumberPattern(Money("12"), QString()), "12");
+    EXPECT_EQ(FormatNumberPattern(Money("17.5"), QStringLiteral("\u00A3xx.oo")), "17.50");
+    EXPECT_EQ(FormatNumberPattern(Money("0"), QString()), "");
+    TTestExport Export(true, false);
+    EXPECT_EQ(FormatNumberPattern(Money("5"), QStringLiteral("\u00A3stxx.oo")), "5.00");
+}
+
+struct IntegerCase
+{
+    const char* Pattern;
+    int32_t Number;
+    const char* Expected;
+};
+
+TEST(FormatIntegerPattern, WorkedExamples)
+{
+    const IntegerCase Cases[] = {
+        {"o", 0, ""},
+        {"zo", 0, "0"},
+        {"Zo", 0, "0"},
+        {"", 12, "12"},
+        {"o", -3, ""},
+        {"sso", 7, "07"},
+        {"Ssso", 7, "007"},
+        {"so", 123, "123"},
+        {"a", 28, "ab"},
+        {"A", 1, "A"},
+        {"A", 27, "AA"},
+        {"aA", 27, "A"},
+        {"Aa", 27, "a"},
+        {"aA", 53, "aa"},
+        {"I", 14, "XIV"},
+        {"i", 1994, "mcmxciv"},
+        {"W", 21, "Twenty one"},
+        {"w", 21, "twenty one"},
+        {"w", 100, "100"},
+        {"W", 7, "Seven"},
+        {"w", 13, "thirteen"},
+        {"w", 40, "forty"},
+        {"Wo", 5, "Five"},       // the rest after a word form is ignored
+        {"o\\.", 3, "3."},
+        {"\\(o", 3, "3"},        // literal text before a placeholder is replaced
+        {"Item o", 3, "3"},      // other characters are ignored
+    };
+    for (const IntegerCase& C : Cases) {
+        EXPECT_EQ(FormatIntegerPattern(C.Number, QString::fromLatin1(C.Pattern)), QString::fromLatin1(C.Expected))
+            << C.Pattern << " " << C.Number;
+    }
+}
+
+TEST(FormatIntegerPattern, LettersAndNumerals)
+{
+    EXPECT_EQ(NumberToLetters(1, true), "a");
+    EXPECT_EQ(NumberToLetters(26, true), "z");
+    EXPECT_EQ(NumberToLetters(52, true), "az");
+    EXPECT_EQ(NumberToLetters(53, true), "ba");
+    EXPECT_EQ(NumberToLetters(702, false), "ZZ");
+    EXPECT_EQ(NumberToLetters(703, false), "AAA");
+    EXPECT_EQ(NumberToLetters52(26, true), "z");
+    EXPECT_EQ(NumberToLetters52(52, true), "Z");
+    EXPECT_EQ(NumberToLetters52(104, true), "aZ");
+    EXPECT_EQ(NumberToLetters52(105, true), "ba");
+    EXPECT_EQ(NumberToLetters52(53, false), "AA");
+    EXPECT_EQ(NumberToLetters52(104, false), "Az");
+    EXPECT_EQ(ToRoman(3999, false), "MMMCMXCIX");
+    EXPECT_EQ(ToRoman(4000, false), "MMMM");
+    EXPECT_EQ(ToRoman(0, false), "");
+    EXPECT_EQ(ToRoman(65536, false), "");
+    EXPECT_EQ(NumberToWords(0, true), "");
+    EXPECT_EQ(NumberToWords(10, true), "Ten");
+    EXPECT_EQ(NumberToWords(99, false), "ninety nine");
+}
+
+struct MinutesCase
+{
+    const char* Pattern;
+    int32_t Minutes;
+    const char* Expected;
+};
+
+TEST(FormatMinutesPattern, WorkedExamples)
+{
+    const MinutesCase Cases[] = {
+        {"H:MM", 95, "1:35"},
+        {"H:MM", 5, "0:05"},
+        {"H:MM", 0, ""},
+        {"", 95, "1:35"},
+        {"zH:MM", 0, "0:00"},
+        {"HH:MM", 95, "01:35"},
+        {"hhhh_mmmm", 95, "1 hour 35 minutes"},
+        {"hhhh_mmmm", 30, "30 minutes"},
+        {"hhhh_mmmm", 120, "2 hours"},
+        {"hhhh_mmmm", 61, "1 hour 1 minute"},
+        {"hhhh_mmmm", 1, "1 minute"},
+        {"hhhhh_mmmmm", 61, "1 hour 1 minute"}, // runs above 4 count as 4
+        {"hhhhmmmm", 95, "1 hour35 minutes"},   // no spacing without "_"
+        {"hhh_mmm", 95, "1h 35m"},
+        {"hhh_mmm", 120, "2h"},
+        {"h.ff", 95, "1.58"},
+        {"hh,ff", 95, "01,58"},
+        {"hh.ff", 630, "10.50"},                // no leading zero from 10 hours
+        {"hhhh.ff", 90, "1.50 hours"},
+        {"ff", 95, "0.58"},
+        {"ff", 30, "0.50"},
+        {"f", 90, "0.5"},
+        {"h\"hrs\"", 120, "2hrs"},
+        {"H 'and' MM", 95, "1 and 35"},
+        {"HH:MM", 600000, "10000:00"},
+    };
+    for (const MinutesCase& C : Cases) {
+        EXPECT_EQ(FormatMinutesPattern(C.Minutes, QString::fromLatin1(C.Pattern)), QString::fromLatin1(C.Expected))
+            << C.Pattern << " " << C.Minutes;
+    }
+    for (const char* Pattern : {"H:MM", "hhhh_mmmm", "zh.ff", ""})
+        EXPECT_EQ(FormatMinutesPattern(-1, QString::fromLatin1(Pattern)), "ERROR") << Pattern;
+}
+
+// Dates format themselves; the pattern goes through unchanged.
+struct TFakeDate
+{
+    QString FormatDate(const QString& Pattern) const { return QStringLiteral("<") + Pattern + QStringLiteral(">"); }
+};
+
+TEST(FormatDatePattern, HandsThePatternToTheDate)
+{
+    EXPECT_EQ(FormatDatePattern(TFakeDate(), QStringLiteral("dd/mm/yy")), "<dd/mm/yy>");
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include "core/framework/moneyhelpers.h"
+
+#include "core/casefile/kroptions.h"
+#include "core/framework/karvell.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QString>
+
+#include <gtest/gtest.h>
+
+// Readable failures.
+static void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+// Local options of the test's own, so one test's rounding method does not
+// leak into another.
+class TTestKarvell final : public TKarvellService
+{
+public:
+    TTestKarvell() { FPrevious = InstallKarvellService(this); }
+    ~TTestKarvell() override { InstallKarvellService(FPrevious); }
+    TkrOptions& Options() override { return FOptions; }
+
+private:
+    TKarvellService* FPrevious = nullptr;
+    TkrOptions FOptions;
+};
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+struct RoundCase
+{
+    uint8_t Method;
+    const char* Amount;
+    const char* Expected;
+};
+
+TEST(RoundMoney, BothMethodsAndNone)
+{
+    const RoundCase Cases[] = {
+        // Common: half up above zero, the part below a penny dropped below it.
+        {rmCommon, "2.345", "2.35"},
+        {rmCommon, "2.3449", "2.34"},
+        {rmCommon, "-2.345", "-2.34"},
+        {rmCommon, "-2.349", "-2.34"},
+        {rmCommon, "0.005", "0.01"},
+        {rmCommon, "-0.005", "0"},
+        {rmCommon, "-0.015", "-0.01"},
+        {rmCommon, "1.0049", "1"},
+        {rmCommon, "922337203685.4775", "922337203685.48"}, // near the top of the range
+        // Bankers': ties to the even penny.
+        {rmBankers, "2.345", "2.34"},
+        {rmBankers, "2.355", "2.36"},
+        {rmBankers, "-2.345", "-2.34"},
+        {rmBankers, "-2.355", "-2.36"},
+        {rmBankers, "0.005", "0"},
+        {rmBankers, "0.015", "0.02"},
+        {rmBankers, "0.025", "0.02"},
+        {rmBankers, "0.0251", "0.03"},
+        // Any other value: no rounding at all.
+        {2, "1.2345", "1.2345"},
+        {255, "-0.0001", "-0.0001"},
+    };
+    TTestKarvell App;
+    for (const RoundCase& C : Cases) {
+        App.Options().SetRoundingMethod(C.Method);
+        EXPECT_EQ(RoundMoney(Money(C.Amount)), Money(C.Expected))
+            << "method " << int(C.Method) << ", " << C.Amount;
+    }
+}
+
+TEST(RoundMoney, TextsFollowTheOption)
+{
+    TTestKarvell App;
+    App.Options().SetRoundingMethod(2);
+    EXPECT_EQ(RoundedMoneyToStr(Money("1.2345")), "1.23");
+    App.Options().SetRoundingMethod(rmCommon);
+    EXPECT_EQ(RoundedMoneyToStr(Money("1234.5")), "1234.50");
+    EXPECT_EQ(RoundedMoneyToStr(Money("-0.5")), "-0.50");
+    EXPECT_EQ(RoundedMoneyToStr(Money("-0.005")), "0.00");
+    App.Options().SetRoundingMethod(rmBankers);
+    EXPECT_EQ(RoundedMoneyToStr(Money("0.025")), "0.02");
+}
+
+TEST(SameMoney, ComparesPenceWithTiesToEven)
+{
+    TTestKarvell App;
+    App.Options().SetRoundingMethod(rmCommon); // not consulted
+    EXPECT_TRUE(SameMoney(Money("1.005"), Money("1.0049")));
+    EXPECT_FALSE(SameMoney(Money("1.015"), Money("1.005")));
+    EXPECT_TRUE(SameMoney(Money("-0.005"), Money("0")));
+}
+
+struct WholeCase
+{
+    uint8_t Method;
+    const char* Amount;
+    bool Thousands;
+    const char* Expected;
+};
+
+TEST(MoneyToWholeStr, PoundsAfterRounding)
+{
+    const WholeCase Cases[] = {
+        {rmCommon, "-123456.78", true, "-123,456"},
+        {rmCommon, "999.999", true, "1,000"},
+        {rmCommon, "-0.5", false, "0"},
+        {rmCommon, "1234567", true, "1,234,567"},
+        {rmCommon, "1234567", false, "1234567"},
+        {rmCommon, "123", true, "123"},
+        {rmCommon, "-999.995", true, "-999"},    // common rounding drops the half below zero
+        {rmBankers, "-999.995", true, "-1,000"}, // bankers' goes to the even penny
+        {2, "999.999", true, "999"},
+    };
+    TTestKarvell App;
+    for (const WholeCase& C : Cases) {
+        App.Options().SetRoundingMethod(C.Method);
+        EXPECT_EQ(MoneyToWholeStr(Money(C.Amount), C.Thousands), QString::fromLatin1(C.Expected))
+            << C.Amount;
+    }
+}
+
+TEST(PenceDigits, TwoDigitsAfterThePoint)
+{
+    TTestKarvell App;
+    EXPECT_EQ(PenceDigits(Money("12.5")), "50");
+    EXPECT_EQ(PenceDigits(Money("1.05")), "05");
+    EXPECT_EQ(PenceDigits(Money("3")), "00");
+    EXPECT_EQ(PenceDigits(Money("-7.256")), "25"); // common rounding: -7.25
+}
+
+TEST(MoneyToCurrencyStr, UkCurrencyFormatWithoutTheOption)
+{
+    TTestKarvell App;
+    App.Options().SetRoundingMethod(rmBankers); // not applied
+    EXPECT_EQ(MoneyToCurrencyStr(Money("1234.5")), QStringLiteral("\u00A31,234.50"));
+    EXPECT_EQ(MoneyToCurrencyStr(Money("-1234.5")), QStringLiteral("-\u00A31,234.50"));
+    EXPECT_EQ(MoneyToCurrencyStr(Money("0.025")), QStringLiteral("\u00A30.03"));
+    EXPECT_EQ(MoneyToCurrencyStr(Money("1234567.891")), QStringLiteral("\u00A31,234,567.89"));
+    EXPECT_EQ(MoneyToCurrencyStr(Money("0")), QStringLiteral("\u00A30.00"));
+    EXPECT_EQ(MoneyToCurrencyStr(Money("-0.001")), QStringLiteral("\u00A30.00"));
+}
+
+struct ReadCase
+{
+    const char16_t* Text;
+    bool Ok;
+    const char* Expected;
+};
+
+TEST(StrToMoney, CleansThenReads)
+{
+    const ReadCase Cases[] = {
+        {u"\u00A31,234.50", true, "1234.50"},
+        {u"17.5%", true, "17.5"},
+        {u" 12 ", true, "12"},
+        {u"-3.25", true, "-3.25"},
+        {u"1,5", true, "15"}, // the comma groups thousands: never a decimal point
+        {u"twelve", false, "0"},
+        {u"12a", false, "0"},
+        {u"", false, "0"},
+        {u"$12", false, "0"},
+    };
+    TTestKarvell App;
+    for (const ReadCase& C : Cases) {
+        const QString Text = QString::fromUtf16(C.Text);
+        Currency Amount;
+        EXPECT_EQ(TryStrToMoney(Text, Amount), C.Ok) << Text.toStdString();
+        EXPECT_EQ(StrToMoney(Text), Money(C.Expected)) << Text.toStdString();
+    }
+}
+
+TEST(StrToMoney, CurrencySymbolOptionIgnoringCase)
+{
+    TTestKarvell App;
+    App.Options().SetCurrencySymbol(QStringLiteral("GBP"));
+    EXPECT_EQ(CleanMoneyText(QStringLiteral("gbp1,000%")), "1000");
+    EXPECT_EQ(StrToMoney(QStringLiteral("GBP 1,000.10")), Money("1000.10"));
+    EXPECT_EQ(StrToMoney(QStringLiteral("\u00A31")), Currency()); // the pound sign is not the symbol now
+    App.Options().SetCurrencySymbol(QString());
+    EXPECT_EQ(CleanMoneyText(QStringLiteral("a,b%c")), "abc");
+    EXPECT_EQ(StripCurrencyText(QStringLiteral("\u00A31,234.50")), "1234.50");
+}
+
+struct FirstCase
+{
+    const char* Text;
+    const char* Expected;
+};
+
+TEST(FirstMoneyInText, AmountInsideText)
+{
+    const FirstCase Cases[] = {
+        {"Paid 45 on 3 May, total 1,250.50", "1250.50"},
+        {"45 and 60", "45"},
+        {"no digits at all", "0"},
+        {"", "0"},
+        {"0 then 7 then 9", "7"},          // a zero is no amount to remember
+        {"fee 12.5 then 99.99", "12.5"},   // the first amount after a point
+        {"ref 1.2.3 costs 5", "5"},        // a run that is no amount is dropped
+        {"\u00A3120", "120"},
+    };
+    for (const FirstCase& C : Cases)
+        EXPECT_EQ(FirstMoneyInText(QString::fromUtf8(C.Text)), Money(C.Expected)) << C.Text;
+}
+
+TEST(IsNumberStr, FloatingPointText)
+{
+    for (const char* Text : {"12", "-1.5", " 3 ", "+4", "1e3", "2.5E-2", "1.", ".5"})
+        EXPECT_TRUE(IsNumberStr(QString::fromLatin1(Text))) << Text;
+    for (const char* Text : {"", " ", "abc", "1,5", "1e", ".", "1.2.3", "\u00A31", "--1"})
+        EXPECT_FALSE(IsNumberStr(QString::fromUtf8(Text))) << Text;
+}
+
+TEST(CheckNumberStr, TellsTheUserOnlyForBadText)
+{
+    TScriptedPrompt Prompt;
+    CheckNumberStr(QStringLiteral("12.5"));
+    EXPECT_TRUE(Prompt.Messages.isEmpty());
+    CheckNumberStr(QStringLiteral("12p"));
+    EXPECT_EQ(Prompt.Messages, QStringList{QStringLiteral("Sorry, only numbers are permitted.")});
+}
+
+struct DeduceCase
+{
+    const char* Amount;
+    const char* Vat;
+    std::optional<kr::TVatSetting> Part;
+    const char* Expected;
+};
+
+TEST(DeduceVatRate, WithAndWithoutAPart)
+{
+    const kr::TVatSetting PartAt5{true, Currency::FromPounds(5)};
+    const kr::TVatSetting PartAt20{true, Currency::FromPounds(20)};
+    const kr::TVatSetting PartOff{false, Currency::FromPounds(20)};
+    const DeduceCase Cases[] = {
+        {"100", "20", std::nullopt, "20"},
+        {"100", "17.5", std::nullopt, "17.5"},
+        {"100", "15", std::nullopt, "15"},
+        {"0", "20", std::nullopt, "0"},
+        {"100", "0", std::nullopt, "0"},
+        {"100", "12.34", std::nullopt, "12.3"},  // none of the usual: to one decimal
+        {"33.33", "6.67", std::nullopt, "20"},   // matches after rounding to pence
+        {"-50", "-10", std::nullopt, "20"},
+        {"100", "5", PartAt5, "5"},              // the part's own rate first
+        {"100", "20", PartAt5, "20"},
+        {"100", "17.5", PartAt20, "17.5"},
+        {"100", "20", PartOff, "0"},             // off: 0 even when 20 % fits
+    };
+    TTestKarvell App;
+    for (const DeduceCase& C : Cases) {
+        EXPECT_EQ(DeduceVatRate(Money(C.Amount), Money(C.Vat), C.Part), Money(C.Expected))
+            << C.Amount << " " << C.Vat;
+    }
+}
+
+} // namespace
