@@ -76,8 +76,9 @@ void TVAT::SplitVat(Currency Total, Currency& Net, Currency& Vat) const
         Vat = Currency();
         return;
     }
-    // total ÷ (rate × 100 + 10000) × 10000 on the integer representations.
-    const double Divisor = static_cast<double>(FAmount.Raw()) * 100.0 + 10000.0;
+    // total ÷ (1 + rate ÷ 100), worked on the total's integer representation
+    // as total ÷ (rate × 100 + 10000) × 10000.
+    const double Divisor = FAmount.ToDouble() * 100.0 + 10000.0;
     const double Raw = static_cast<double>(Total.Raw()) / Divisor * 10000.0;
     Net = Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Raw)));
     Vat = VatOn(Net);
