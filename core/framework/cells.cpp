@@ -9,14 +9,32 @@
 
 namespace {
 
-constexpr TColor CellsGreen = MakeColour(190, 255, 190);
-constexpr TColor CellsYellow = MakeColour(255, 255, 190);
-constexpr TColor CellsRed = MakeColour(255, 190, 190);
-constexpr TColor CellsWhite = MakeColour(255, 255, 255);
+constexpr uint32_t CellsGreen = MakeColour(190, 255, 190);
+constexpr uint32_t CellsYellow = MakeColour(255, 255, 190);
+constexpr uint32_t CellsRed = MakeColour(255, 190, 190);
+constexpr uint32_t CellsWhite = MakeColour(255, 255, 255);
 
-int CellsComponent(TColor Colour, int Shift)
+int CellsComponent(uint32_t Colour, int Shift)
 {
     return static_cast<int>((Colour >> Shift) & 0xFF);
+}
+
+// Per component From + ceil((To - From) / Steps × min(Steps, Step)), at most
+// 255: the grid's colour blend, Step of Steps of the way.
+uint32_t CellsBlend(uint32_t From, uint32_t To, int Steps, int Step)
+{
+    if (Steps <= 0)
+        return To;
+    const int Taken = std::min(Steps, Step);
+    uint32_t Result = 0;
+    for (const int Shift : {0, 8, 16}) {
+        const int A = CellsComponent(From, Shift);
+        const int B = CellsComponent(To, Shift);
+        const double Moved = std::ceil(static_cast<double>(B - A) / Steps * Taken);
+        const int Value = std::clamp(A + static_cast<int>(Moved), 0, 255);
+        Result |= uint32_t(Value) << Shift;
+    }
+    return Result;
 }
 
 } // namespace
@@ -47,23 +65,7 @@ int32_t LettersToNumber(const QString& Letters)
     return static_cast<int32_t>(Number);
 }
 
-TColor BlendColour(TColor From, TColor To, int Steps, int Step)
-{
-    if (Steps <= 0)
-        return To;
-    const int Taken = std::min(Steps, Step);
-    TColor Result = 0;
-    for (const int Shift : {0, 8, 16}) {
-        const int A = CellsComponent(From, Shift);
-        const int B = CellsComponent(To, Shift);
-        const double Moved = std::ceil(static_cast<double>(B - A) / Steps * Taken);
-        const int Value = std::clamp(A + static_cast<int>(Moved), 0, 255);
-        Result |= TColor(Value) << Shift;
-    }
-    return Result;
-}
-
-TColor BudgetUsageColour(int32_t Percentage)
+uint32_t BudgetUsageColour(int32_t Percentage)
 {
     const TBudgetColours Mode = Karvell->Options().BudgetColours();
     if (Mode != bcSolid && Mode != bcGradient)
@@ -72,13 +74,13 @@ TColor BudgetUsageColour(int32_t Percentage)
     if (Percentage <= 75)
         return CellsGreen;
     if (Percentage <= 100)
-        return Gradient ? BlendColour(CellsGreen, CellsYellow, 25, Percentage - 75) : CellsYellow;
+        return Gradient ? CellsBlend(CellsGreen, CellsYellow, 25, Percentage - 75) : CellsYellow;
     if (Percentage <= 125)
-        return Gradient ? BlendColour(CellsYellow, CellsRed, 25, Percentage - 100) : CellsRed;
+        return Gradient ? CellsBlend(CellsYellow, CellsRed, 25, Percentage - 100) : CellsRed;
     return CellsRed;
 }
 
-TColor BudgetVarianceColour(int32_t Percentage)
+uint32_t BudgetVarianceColour(int32_t Percentage)
 {
     const TBudgetColours Mode = Karvell->Options().BudgetColours();
     if ((Mode != bcSolid && Mode != bcGradient) || Percentage == 0)
@@ -87,9 +89,9 @@ TColor BudgetVarianceColour(int32_t Percentage)
     if (Percentage <= 100)
         return CellsGreen;
     if (Percentage <= 124)
-        return Gradient ? BlendColour(CellsGreen, CellsYellow, 25, Percentage - 100) : CellsYellow;
+        return Gradient ? CellsBlend(CellsGreen, CellsYellow, 25, Percentage - 100) : CellsYellow;
     if (Percentage <= 149)
-        return Gradient ? BlendColour(CellsYellow, CellsRed, 25, Percentage - 125) : CellsRed;
+        return Gradient ? CellsBlend(CellsYellow, CellsRed, 25, Percentage - 125) : CellsRed;
     return CellsRed;
 }
 

@@ -27,25 +27,25 @@ constexpr std::array<ShortcutsGroup, 11> ShortcutsGroups = {{
 int ShortcutsGroupOf(int Flags)
 {
     const auto Has = [Flags](int Wanted) { return (Flags & Wanted) == Wanted; };
-    if (Has(ssRightShift | ssRightCtrl))
+    if (Has(kr::ssRightShift | kr::ssRightCtrl))
         return 10;
-    if (Has(ssRightCtrl))
+    if (Has(kr::ssRightCtrl))
         return 9;
-    if (Has(ssRightShift))
+    if (Has(kr::ssRightShift))
         return 8;
-    if (Has(ssShift | ssCtrl | ssAlt))
+    if (Has(kr::ssShift | kr::ssCtrl | kr::ssAlt))
         return 7;
-    if (Has(ssShift | ssAlt))
+    if (Has(kr::ssShift | kr::ssAlt))
         return 6;
-    if (Has(ssCtrl | ssAlt))
+    if (Has(kr::ssCtrl | kr::ssAlt))
         return 5;
-    if (Has(ssShift | ssCtrl))
+    if (Has(kr::ssShift | kr::ssCtrl))
         return 4;
-    if (Has(ssAlt))
+    if (Has(kr::ssAlt))
         return 3;
-    if (Has(ssCtrl))
+    if (Has(kr::ssCtrl))
         return 2;
-    if (Has(ssShift))
+    if (Has(kr::ssShift))
         return 1;
     return 0;
 }
@@ -146,23 +146,23 @@ namespace kr {
 int NativeModifierFlag(quint32 NativeScanCode, quint32 NativeVirtualKey)
 {
     switch (NativeVirtualKey) {
-    case ShortcutsShiftL: return ssShift;
-    case ShortcutsShiftR: return ssRightShift;
-    case ShortcutsControlL: return ssCtrl;
-    case ShortcutsControlR: return ssRightCtrl;
+    case ShortcutsShiftL: return kr::ssShift;
+    case ShortcutsShiftR: return kr::ssRightShift;
+    case ShortcutsControlL: return kr::ssCtrl;
+    case ShortcutsControlR: return kr::ssRightCtrl;
     case ShortcutsAltL:
-    case ShortcutsAltR: return ssAlt;
+    case ShortcutsAltR: return kr::ssAlt;
     default: break;
     }
     if (NativeVirtualKey != 0)
         return 0;
     switch (NativeScanCode) {
-    case 50: return ssShift;
-    case 62: return ssRightShift;
-    case 37: return ssCtrl;
-    case 105: return ssRightCtrl;
+    case 50: return kr::ssShift;
+    case 62: return kr::ssRightShift;
+    case 37: return kr::ssCtrl;
+    case 105: return kr::ssRightCtrl;
     case 64:
-    case 108: return ssAlt;
+    case 108: return kr::ssAlt;
     default: return 0;
     }
 }
@@ -187,16 +187,16 @@ int ShiftStateFlags(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, i
         const int Sides = Extended ? HeldSides & (Left | Right) : 0;
         Flags |= Sides != 0 ? Sides : Left;
     };
-    Side(Qt::ShiftModifier, ssShift, ssRightShift);
-    Side(Qt::ControlModifier, ssCtrl, ssRightCtrl);
+    Side(Qt::ShiftModifier, kr::ssShift, kr::ssRightShift);
+    Side(Qt::ControlModifier, kr::ssCtrl, kr::ssRightCtrl);
     if (Modifiers.testFlag(Qt::AltModifier))
-        Flags |= ssAlt;
+        Flags |= kr::ssAlt;
     if (Buttons.testFlag(Qt::LeftButton))
-        Flags |= ssLeftButton;
+        Flags |= kr::ssLeftButton;
     if (Buttons.testFlag(Qt::RightButton))
-        Flags |= ssRightButton;
+        Flags |= kr::ssRightButton;
     if (Buttons.testFlag(Qt::MiddleButton))
-        Flags |= ssMiddleButton;
+        Flags |= kr::ssMiddleButton;
     return Flags;
 }
 

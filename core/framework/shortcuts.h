@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace kr {
+
 // The modifier flags of TUI.ShiftState.
 enum TShiftStateFlag : int {
     ssShift = 1,        // Shift (the left one with extended shortcuts)
@@ -25,6 +27,8 @@ enum TShiftStateFlag : int {
     ssRightButton = 64,
     ssMiddleButton = 128,
 };
+
+} // namespace kr
 
 // Function keys and shortcut texts
 QString FKeyNameByIndex(int Index);      // "F1".."F12" for 0..11

@@ -282,7 +282,6 @@ QString ChooseSingularOrPlural(const QString& Text, bool Plural)
     QStringList Alternatives;
     QString Outside;
     qsizetype FirstOpen = -1;
-    qsizetype FirstClose = -1;
     qsizetype i = 0;
     while (i < Text.size()) {
         const qsizetype Open = Text.indexOf(QLatin1Char('['), i);
@@ -293,7 +292,6 @@ QString ChooseSingularOrPlural(const QString& Text, bool Plural)
             break;
         if (FirstOpen < 0) {
             FirstOpen = Open;
-            FirstClose = Close;
         } else {
             Outside += Text.mid(i, Open - i);
         }
@@ -303,7 +301,6 @@ QString ChooseSingularOrPlural(const QString& Text, bool Plural)
     if (Alternatives.size() < 2)
         return Text;
     Outside += Text.mid(i);
-    Q_UNUSED(FirstClose);
     return Text.left(FirstOpen) + Alternatives.at(Plural ? 1 : 0) + Outside;
 }
 

@@ -45,14 +45,14 @@ struct ColourCase
 {
     TBudgetColours Mode;
     int32_t Percentage;
-    TColor Usage;
-    TColor Variance;
+    uint32_t Usage;
+    uint32_t Variance;
 };
 
-constexpr TColor Green = MakeColour(190, 255, 190);
-constexpr TColor Yellow = MakeColour(255, 255, 190);
-constexpr TColor Red = MakeColour(255, 190, 190);
-constexpr TColor White = MakeColour(255, 255, 255);
+constexpr uint32_t Green = MakeColour(190, 255, 190);
+constexpr uint32_t Yellow = MakeColour(255, 255, 190);
+constexpr uint32_t Red = MakeColour(255, 190, 190);
+constexpr uint32_t White = MakeColour(255, 255, 255);
 
 TEST(Cells, BudgetColours)
 {

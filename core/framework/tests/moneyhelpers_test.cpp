@@ -4,6 +4,7 @@
 #include "core/framework/karvell.h"
 #include "tests/support/scriptedprompt.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QString>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,10 @@ TEST(MoneyToCurrencyStr, UkCurrencyFormatWithoutTheOption)
     EXPECT_EQ(MoneyToCurrencyStr(Money("1234567.891")), QStringLiteral("\u00A31,234,567.89"));
     EXPECT_EQ(MoneyToCurrencyStr(Money("0")), QStringLiteral("\u00A30.00"));
     EXPECT_EQ(MoneyToCurrencyStr(Money("-0.001")), QStringLiteral("\u00A30.00"));
+    // Positive amounts as the UK locale writes them; negative ones with a
+    // leading minus, as UK desktop settings show them (not in brackets).
+    const QLocale Uk(QLocale::English, QLocale::UnitedKingdom);
+    EXPECT_EQ(MoneyToCurrencyStr(Money("1234567.5")), Uk.toCurrencyString(1234567.5, Uk.currencySymbol(), 2));
 }
 
 struct ReadCase

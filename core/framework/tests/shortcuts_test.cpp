@@ -60,15 +60,15 @@ TEST(Shortcuts, FromKeysAndModifiers)
     EXPECT_EQ(FKeyIndex(Qt::Key_F1), 0);
     EXPECT_EQ(FKeyIndex(Qt::Key_F5), 4);
     EXPECT_EQ(FKeyIndex(Qt::Key_F13), 0);
-    EXPECT_EQ(ShortcutFromKey(Qt::Key_F5, ssCtrl), 28);
-    EXPECT_EQ(ShortcutFromKey(Qt::Key_A, ssCtrl), 24); // not a function key: F1 of its group
-    EXPECT_EQ(ShortcutFromKey(Qt::Key_F1, ssShift | ssCtrl | ssAlt), 84);
-    EXPECT_EQ(ShortcutFromKey(Qt::Key_F2, ssRightShift | ssRightCtrl), 121);
-    EXPECT_EQ(ShortcutFromKey(Qt::Key_F2, ssRightCtrl | ssShift), 109);
-    EXPECT_EQ(ShortcutFromKey(Qt::Key_F3, ssLeftButton), 2);
-    EXPECT_EQ(ShortcutKeyText(Qt::Key_F5, ssCtrl | ssAlt, false), "<Ctrl>+<Alt>+F5");
-    EXPECT_EQ(ShortcutKeyText(Qt::Key_F5, ssRightShift, true), "<R Shift>+F5");
-    EXPECT_EQ(ShortcutKeyText(Qt::Key_F5, ssShift | ssAlt, true), "<L Shift>+<L Alt>+F5");
+    EXPECT_EQ(ShortcutFromKey(Qt::Key_F5, kr::ssCtrl), 28);
+    EXPECT_EQ(ShortcutFromKey(Qt::Key_A, kr::ssCtrl), 24); // not a function key: F1 of its group
+    EXPECT_EQ(ShortcutFromKey(Qt::Key_F1, kr::ssShift | kr::ssCtrl | kr::ssAlt), 84);
+    EXPECT_EQ(ShortcutFromKey(Qt::Key_F2, kr::ssRightShift | kr::ssRightCtrl), 121);
+    EXPECT_EQ(ShortcutFromKey(Qt::Key_F2, kr::ssRightCtrl | kr::ssShift), 109);
+    EXPECT_EQ(ShortcutFromKey(Qt::Key_F3, kr::ssLeftButton), 2);
+    EXPECT_EQ(ShortcutKeyText(Qt::Key_F5, kr::ssCtrl | kr::ssAlt, false), "<Ctrl>+<Alt>+F5");
+    EXPECT_EQ(ShortcutKeyText(Qt::Key_F5, kr::ssRightShift, true), "<R Shift>+F5");
+    EXPECT_EQ(ShortcutKeyText(Qt::Key_F5, kr::ssShift | kr::ssAlt, true), "<L Shift>+<L Alt>+F5");
 }
 
 TEST(Shortcuts, DigitKeys)
@@ -91,15 +91,15 @@ struct NativeCase
 TEST(Shortcuts, LeftAndRightModifierKeys)
 {
     const NativeCase Cases[] = {
-        {50, 0xffe1, ssShift},
-        {62, 0xffe2, ssRightShift},
-        {37, 0xffe3, ssCtrl},
-        {105, 0xffe4, ssRightCtrl},
-        {64, 0xffe9, ssAlt},
-        {108, 0xffea, ssAlt},
-        {62, 0, ssRightShift},     // no keysym: the key code tells
-        {105, 0, ssRightCtrl},
-        {50, 0xffe4, ssRightCtrl}, // a remapped key: the keysym decides
+        {50, 0xffe1, kr::ssShift},
+        {62, 0xffe2, kr::ssRightShift},
+        {37, 0xffe3, kr::ssCtrl},
+        {105, 0xffe4, kr::ssRightCtrl},
+        {64, 0xffe9, kr::ssAlt},
+        {108, 0xffea, kr::ssAlt},
+        {62, 0, kr::ssRightShift},     // no keysym: the key code tells
+        {105, 0, kr::ssRightCtrl},
+        {50, 0xffe4, kr::ssRightCtrl}, // a remapped key: the keysym decides
         {38, 0x61, 0},             // the letter a
         {0, 0, 0},
     };
@@ -109,20 +109,20 @@ TEST(Shortcuts, LeftAndRightModifierKeys)
     kr::TModifierSides Sides;
     Sides.KeyPressed(62, 0xffe2);
     Sides.KeyPressed(37, 0xffe3);
-    EXPECT_EQ(Sides.Held(), ssRightShift | ssCtrl);
+    EXPECT_EQ(Sides.Held(), kr::ssRightShift | kr::ssCtrl);
     const Qt::KeyboardModifiers ShiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
-    EXPECT_EQ(kr::ShiftStateFlags(ShiftCtrl, Qt::NoButton, Sides.Held(), true), ssRightShift | ssCtrl);
+    EXPECT_EQ(kr::ShiftStateFlags(ShiftCtrl, Qt::NoButton, Sides.Held(), true), kr::ssRightShift | kr::ssCtrl);
     EXPECT_EQ(ShortcutFromKey(Qt::Key_F1, kr::ShiftStateFlags(ShiftCtrl, Qt::NoButton, Sides.Held(), true)), 96);
     // Ordinary shortcuts do not tell the sides apart.
-    EXPECT_EQ(kr::ShiftStateFlags(ShiftCtrl, Qt::NoButton, Sides.Held(), false), ssShift | ssCtrl);
+    EXPECT_EQ(kr::ShiftStateFlags(ShiftCtrl, Qt::NoButton, Sides.Held(), false), kr::ssShift | kr::ssCtrl);
     Sides.KeyReleased(62, 0xffe2);
-    EXPECT_EQ(Sides.Held(), int(ssCtrl));
+    EXPECT_EQ(Sides.Held(), int(kr::ssCtrl));
     // A release missed in another window: Qt says Shift is up, so it is.
-    EXPECT_EQ(kr::ShiftStateFlags(Qt::ControlModifier, Qt::NoButton, ssRightShift | ssRightCtrl, true), ssRightCtrl);
+    EXPECT_EQ(kr::ShiftStateFlags(Qt::ControlModifier, Qt::NoButton, kr::ssRightShift | kr::ssRightCtrl, true), kr::ssRightCtrl);
     // A press missed: the side is unknown and counts as the left one.
-    EXPECT_EQ(kr::ShiftStateFlags(Qt::ShiftModifier, Qt::NoButton, 0, true), ssShift);
+    EXPECT_EQ(kr::ShiftStateFlags(Qt::ShiftModifier, Qt::NoButton, 0, true), kr::ssShift);
     EXPECT_EQ(kr::ShiftStateFlags(Qt::AltModifier, Qt::LeftButton | Qt::RightButton | Qt::MiddleButton, 0, true),
-              ssAlt | ssLeftButton | ssRightButton | ssMiddleButton);
+              kr::ssAlt | kr::ssLeftButton | kr::ssRightButton | kr::ssMiddleButton);
     Sides.Clear();
     EXPECT_EQ(Sides.Held(), 0);
 }
