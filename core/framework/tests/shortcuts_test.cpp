@@ -36,13 +36,15 @@ TEST(Shortcuts, NumbersAndTexts)
     };
     for (const TextCase& C : Cases) {
         EXPECT_EQ(ShortcutNumberToText(C.Number, C.Extended), QString::fromLatin1(C.Text)) << C.Number;
-        if (*C.Text)
+        if (*C.Text) {
             EXPECT_EQ(ShortcutToNumber(QString::fromLatin1(C.Text), C.Extended), C.Number) << C.Text;
+        }
     }
     // Every text reads back to its number.
     for (int Number = 0; Number <= 131; ++Number) {
-        if (Number <= 95)
+        if (Number <= 95) {
             EXPECT_EQ(ShortcutToNumber(ShortcutNumberToText(Number, false), false), Number);
+        }
         EXPECT_EQ(ShortcutToNumber(ShortcutNumberToText(Number, true), true), Number);
     }
     EXPECT_EQ(ShortcutToNumber(QStringLiteral("<Ctrl>+"), false), 24); // no F-key: F1 of the group
