@@ -12,20 +12,6 @@ namespace {
 
 const QChar MoneyHelpersPound(0x00A3);
 
-// Q / D to the nearest whole number, a tie going to the even one.
-__int128 MoneyHelpersDivideHalfEven(__int128 Q, __int128 D)
-{
-    __int128 Quotient = Q / D;
-    __int128 Remainder = Q % D;
-    const bool Negative = Remainder < 0;
-    if (Negative)
-        Remainder = -Remainder;
-    const __int128 Twice = Remainder * 2;
-    if (Twice > D || (Twice == D && (Quotient & 1) != 0))
-        Quotient += Negative ? -1 : 1;
-    return Quotient;
-}
-
 // Digits with a "," between every three, counted from the right.
 QString MoneyHelpersGroup(const QString& Digits)
 {
@@ -69,7 +55,7 @@ Currency RoundMoney(Currency Amount)
     }
     case rmBankers:
         return Currency::FromRaw(
-            static_cast<int64_t>(MoneyHelpersDivideHalfEven(Amount.Raw(), 100) * 100));
+            Amount.DividedBy(100).Raw() * 100);
     default:
         return Amount;
     }
@@ -77,7 +63,7 @@ Currency RoundMoney(Currency Amount)
 
 bool SameMoney(Currency A, Currency B)
 {
-    return MoneyHelpersDivideHalfEven(A.Raw(), 100) == MoneyHelpersDivideHalfEven(B.Raw(), 100);
+    return A.DividedBy(100) == B.DividedBy(100);
 }
 
 QString RoundedMoneyToStr(Currency Amount)

@@ -1,4 +1,5 @@
 #include "core/framework/cells.h"
+#include "tests/support/testkarvell.h"
 
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
@@ -6,18 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TTestKarvell final : public TKarvellService
-{
-public:
-    TTestKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TTestKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
-};
 
 TEST(Cells, ReferencesAndFormulas)
 {

@@ -1,4 +1,5 @@
 #include "core/framework/formatpatterns.h"
+#include "tests/support/testvalues.h"
 
 #include "core/casefile/kroptions.h"
 #include "core/framework/helperservices.h"
@@ -7,19 +8,7 @@
 #include <gtest/gtest.h>
 
 // Readable failures.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // The export in progress as the money patterns see it.
 class TTestExport final : public TExportPatternService

@@ -1,4 +1,6 @@
 #include "core/framework/moneyhelpers.h"
+#include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
@@ -10,34 +12,10 @@
 #include <gtest/gtest.h>
 
 // Readable failures.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 // Local options of the test's own, so one test's rounding method does not
 // leak into another.
-class TTestKarvell final : public TKarvellService
-{
-public:
-    TTestKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TTestKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
-};
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
-
 struct RoundCase
 {
     uint8_t Method;

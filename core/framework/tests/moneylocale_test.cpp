@@ -1,6 +1,7 @@
 // Money texts are the same whatever the machine's locale: here a German one,
 // whose decimal point is ',' and whose grouping is '.'.
 #include "core/framework/formatpatterns.h"
+#include "tests/support/testvalues.h"
 #include "core/framework/moneyhelpers.h"
 
 #include <QtCore/QLocale>
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 // Readable failures.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 class CommaDecimalLocale : public ::testing::Test

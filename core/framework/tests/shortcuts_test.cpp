@@ -1,13 +1,9 @@
 #include "core/framework/shortcuts.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 // Readable failures.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 struct TextCase

@@ -1,4 +1,6 @@
 #include "core/work/vat.h"
+#include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
@@ -6,31 +8,7 @@
 #include <gtest/gtest.h>
 
 // Readable failures.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
-
-class TTestKarvell final : public TKarvellService
-{
-public:
-    TTestKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TTestKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
-};
 
 TEST(TVAT, NewSettingIsOnAtTheDefaultRate)
 {
