@@ -29,8 +29,10 @@ QString TokensUnescape(const QString& Text)
 template <typename Body>
 QString TokensNested(TEvaluationContext& Context, Body&& Run)
 {
-    if (Context.Depth >= PhraseDepthLimit)
+    int& Work = Context.Work ? *Context.Work : Context.OwnWork;
+    if (Context.Depth >= PhraseDepthLimit || Work >= PhraseWorkLimit)
         return {};
+    ++Work;
     ++Context.Depth;
     QString Result = Run();
     --Context.Depth;
@@ -51,6 +53,7 @@ QString TokensEvaluateReferencedPhrase(TEvaluationContext& Context, const TToken
         Inner.Active = Context.Active;
         Inner.Active.append(Phrase);
         Inner.Depth = Context.Depth;
+        Inner.Work = Context.Work ? Context.Work : &Context.OwnWork;
         bool SimpleTextUsed = false;
         return EvaluatePhraseText(Inner, Phrase->Phrase(), SimpleTextUsed);
     });

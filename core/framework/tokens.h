@@ -29,11 +29,18 @@ struct TEvaluationContext
     QList<const TTokenPhrase*> Active;
     // Nested evaluations so far; past PhraseDepthLimit a value is empty.
     int Depth = 0;
+    // Nested evaluations in the whole evaluation, shared with the contexts of
+    // the phrases it names (nullptr: this context counts its own).
+    int* Work = nullptr;
+    int OwnWork = 0;
 };
 
 // How deeply phrases, phrase references in data answers and nested tokens
 // may be evaluated inside one another.
 inline constexpr int PhraseDepthLimit = 32;
+// How many nested evaluations one phrase may need in all, so that phrases
+// naming each other many times over cannot multiply without end.
+inline constexpr int PhraseWorkLimit = 10000;
 
 // The token kinds the language knows (upper case).
 bool IsTokenKind(const QString& Obj);

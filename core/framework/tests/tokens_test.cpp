@@ -258,6 +258,20 @@ TEST_F(PhraseEvaluation, DeepChainsStopAtTheLimit)
     EXPECT_LE(Result.size(), PhraseDepthLimit + 1);
 }
 
+TEST_F(PhraseEvaluation, PhrasesNamingEachOtherManyTimesStopTheirWork)
+{
+    // Each phrase names the next twice: unchecked, 2^30 evaluations.
+    std::vector<std::unique_ptr<TFakePhrase>> Chain;
+    for (int I = 0; I < 30; ++I) {
+        Chain.push_back(std::make_unique<TFakePhrase>(
+            QStringLiteral("x|$PHRASE.%1$||$PHRASE.%1$|").arg(I + 1)));
+        Template.PhraseOptions.ByID.emplace(I, Chain.back().get());
+    }
+    const QString Result = Evaluate(*Chain.front());
+    EXPECT_TRUE(Result.startsWith(Q("xxxx")));
+    EXPECT_LE(Result.size(), PhraseWorkLimit + 1);
+}
+
 TEST_F(PhraseEvaluation, ConditionsNumbersAndTemplates)
 {
     Data.Conditions << Q("ISLEGALAID");
