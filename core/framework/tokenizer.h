@@ -61,7 +61,7 @@ inline void SplitPhraseTokens(const QString& Phrase, QList<TPhraseSegment>& Segm
 {
     SplitPhrase(Phrase, Segments, ReadStyles);
 }
-inline TTokenParts SplitTokenParts(const QString& Piece, bool UpperCaseField)
+inline TTokenParts SplitTokenParts(const QString& Segment, bool UpperCaseField)
 {
-    return ParseToken(Piece, UpperCaseField);
+    return ParseToken(Segment, UpperCaseField);
 }

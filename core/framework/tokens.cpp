@@ -27,7 +27,7 @@ QString TokensUnescape(const QString& Text)
 
 // Runs Body one level deeper, or gives an empty text past the limit.
 template <typename Body>
-QString TokensNested(TEvaluationContext& Context, Body&& Run)
+QString TokensNested(EvaluationContext& Context, Body&& Run)
 {
     int& Work = Context.Work ? *Context.Work : Context.OwnWork;
     if (Context.Depth >= PhraseDepthLimit || Work >= PhraseWorkLimit)
@@ -41,12 +41,12 @@ QString TokensNested(TEvaluationContext& Context, Body&& Run)
 
 // A phrase named by another phrase or by a data answer, evaluated with the
 // same template and data object; empty when it is already being evaluated.
-QString TokensEvaluateReferencedPhrase(TEvaluationContext& Context, const TTokenPhrase* Phrase)
+QString TokensEvaluateReferencedPhrase(EvaluationContext& Context, const TTokenPhrase* Phrase)
 {
     if (Context.Active.contains(Phrase))
         return {};
     return TokensNested(Context, [&] {
-        TEvaluationContext Inner;
+        EvaluationContext Inner;
         Inner.Template = Context.Template;
         Inner.Phrase = Phrase;
         Inner.DataObject = Context.DataObject;
@@ -62,7 +62,7 @@ QString TokensEvaluateReferencedPhrase(TEvaluationContext& Context, const TToken
 // The text an answer writes into RTF: data text escaped (with the token's
 // format as case code), RTF as it stands, phrase text with its phrase
 // references expanded.
-QString TokensAnswerText(TEvaluationContext& Context, const TDataAnswer& Answer,
+QString TokensAnswerText(EvaluationContext& Context, const TDataAnswer& Answer,
                          const QString& Format)
 {
     switch (Answer.Kind()) {
@@ -81,7 +81,7 @@ QString TokensAnswerText(TEvaluationContext& Context, const TDataAnswer& Answer,
     return {};
 }
 
-TExportingTemplate* TokensExportingTemplate(const TEvaluationContext& Context)
+TExportingTemplate* TokensExportingTemplate(const EvaluationContext& Context)
 {
     return Context.Template ? Context.Template->ExportingTemplate() : nullptr;
 }
@@ -117,7 +117,7 @@ bool IsTokenKind(const QString& Obj)
     return Kinds.contains(Obj);
 }
 
-QString EvaluatePhraseText(TEvaluationContext& Context, const QString& Text, bool& SimpleTextUsed)
+QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool& SimpleTextUsed)
 {
     QString Output;
     QList<TPhraseSegment> Segments;
@@ -223,7 +223,7 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
 {
     if (!Phrase)
         return {};
-    TEvaluationContext Context;
+    EvaluationContext Context;
     Context.Template = Template;
     Context.Phrase = Phrase;
     Context.DataObject = DataObject;

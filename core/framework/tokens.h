@@ -18,7 +18,7 @@ class TTokenTemplate;
 
 // The objects an evaluation answers from; each may be absent, and a token
 // whose object is absent writes nothing.
-struct TEvaluationContext
+struct EvaluationContext
 {
     TTokenTemplate* Template = nullptr;
     const TTokenPhrase* Phrase = nullptr;
@@ -48,7 +48,7 @@ bool IsTokenKind(const QString& Obj);
 // Evaluates Text in Context. SimpleTextUsed says (in and out) whether the
 // phrase's simple text has been written; when it has not by the end, it is
 // put in front of the result.
-QString EvaluatePhraseText(TEvaluationContext& Context, const QString& Text, bool& SimpleTextUsed);
+QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool& SimpleTextUsed);
 
 // The phrase's own text evaluated against the template and data object.
 QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,

@@ -299,7 +299,7 @@ TEST_F(PhraseEvaluation, MissingContextObjectsWriteNothing)
 {
     const TFakePhrase Phrase(Q("a|[$DATA.X$]||[$TEMPLATE.Y$]||[$PHRASE.Z$]||[$SIMPLETEXT$]|b"));
     EXPECT_EQ(EvaluatePhrase(nullptr, &Phrase, nullptr), Q("ab"));
-    TEvaluationContext Empty;
+    EvaluationContext Empty;
     bool Used = false;
     EXPECT_EQ(EvaluatePhraseText(Empty, Q("a|[$SIMPLETEXT$]|b"), Used), Q("ab"));
     EXPECT_FALSE(Used);
