@@ -41,9 +41,10 @@ struct TPostFormReply
 // The text shown in place of the reply when the post fails.
 inline constexpr char PostFormConnectionError[] = "--connection error--";
 
-// Posts Fields (lines of name=value, form-encoded) to Endpoint. With
-// BodyTextOnly the reply is cut to the text of its body with every tag
-// removed.
+// Posts Fields (lines of name=value, form-encoded) to Endpoint, which the
+// caller takes from its settings. With BodyTextOnly the reply is cut to the
+// text of its body with every tag removed. The call waits for the reply;
+// events keep being processed meanwhile, user input is held back.
 TPostFormReply PostFormRequest(const QString& Endpoint, const QStringList& Fields,
                                bool BodyTextOnly, const TPostFormSettings& Settings = {});
 
