@@ -1,0 +1,59 @@
+#include "core/framework/rtftext.h"
+
+namespace {
+
+bool RtfTextIsAsciiLetter(QChar C)
+{
+    const char16_t U = C.unicode();
+    return (U >= 'a' && U <= 'z') || (U >= 'A' && U <= 'Z');
+}
+
+bool RtfTextIsAsciiDigit(QChar C)
+{
+    const char16_t U = C.unicode();
+    return U >= '0' && U <= '9';
+}
+
+} // namespace
+
+bool HasVisibleRTFText(const QString& Text)
+{
+    const qsizetype Length = Text.size();
+    qsizetype I = 0;
+    while (I < Length) {
+        const QChar C = Text.at(I);
+        if (C == QLatin1Char('{') || C == QLatin1Char('}')) {
+            ++I;
+            continue;
+        }
+        if (C != QLatin1Char('\\'))
+            return true;
+        ++I;
+        if (I >= Length)
+            return true;
+        const QChar Next = Text.at(I);
+        if (!RtfTextIsAsciiLetter(Next)) {
+            // A control symbol: the ones that print count as text, the rest
+            // ("\*" and kin) only mark or format.
+            if (QStringLiteral("'-_~\\{}").contains(Next))
+                return true;
+            ++I;
+            continue;
+        }
+        const qsizetype WordStart = I;
+        while (I < Length && RtfTextIsAsciiLetter(Text.at(I)))
+            ++I;
+        const QStringView Word = QStringView(Text).mid(WordStart, I - WordStart);
+        if (Word.compare(u"par", Qt::CaseInsensitive) == 0
+            || Word.compare(u"line", Qt::CaseInsensitive) == 0)
+            return true;
+        if (I < Length && Text.at(I) == QLatin1Char('-') && I + 1 < Length
+            && RtfTextIsAsciiDigit(Text.at(I + 1)))
+            ++I;
+        while (I < Length && RtfTextIsAsciiDigit(Text.at(I)))
+            ++I;
+        if (I < Length && Text.at(I) == QLatin1Char(' '))
+            ++I;
+    }
+    return false;
+}

@@ -1,0 +1,218 @@
+#include "core/framework/tests/csvreader.h"
+#include "core/framework/tests/rtfreader.h"
+#include "core/framework/textconvert.h"
+#include "core/framework/tokenservices.h"
+
+#include <QtCore/QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+TEST(RTFEscape, EscapesAndCaseCodes)
+{
+    struct Case { const char* Text; const char* Code; const char* Expected; };
+    const Case Cases[] = {
+        {"a{b}c\\d", "", "a\\'7bb\\'7dc\\'5cd"},
+        {"one\r\ntwo\tthree", "", "one\\line two\\tab three"},
+        {"a\x02" "b", "", "a-b"},
+        {"lone\rcr and\nlf", "", "lone\rcr and\nlf"},
+        {"Mixed Case", "a", "mixed case"},
+        {"two\r\nlines {x}\t", "A", "TWO\\line LINES \\'7bX\\'7d\\tab "},
+        {"the costs. they were paid", "S", "The costs. They were paid"},
+        {"the costs", "W", "The Costs"},
+        {"tHE cOSTS", "w", "The Costs"},
+        {"tHE cOSTS. aND mORE", "s", "The costs. And more"},
+        {"keep As Is", "x", "keep As Is"},
+        {"only the first character counts", "Sx", "Only the first character counts"},
+        {"élan vital", "W", "Élan Vital"},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(RTFEscape(Q(C.Text), Q(C.Code)), Q(C.Expected)) << C.Text << " / " << C.Code;
+}
+
+TEST(RTFEscape, ReadsBackAsTheTextWithBalancedGroups)
+{
+    const char* Texts[] = {
+        "plain", "{", "}", "\\", "}{", "\\par not a paragraph", "{\\b not bold}",
+        "C:\\Users\\{name}\\file", "tab\there", "line\r\nbreak", "\\'41 not an escape",
+        "unbalanced }}} {{", "ends with \\",
+    };
+    for (const char* Text : Texts) {
+        for (const char* Code : {"", "A", "a", "S", "w"}) {
+            const kr::test::TReadRTF Read = kr::test::ReadRTF(RTFEscape(Q(Text), Q(Code)));
+            EXPECT_TRUE(Read.Balanced) << Text;
+            EXPECT_EQ(Read.Groups, 0) << Text;
+            QString Expected = Q(Text);
+            Expected.replace(Q("\r\n"), Q("\n"));
+            EXPECT_EQ(Read.Text.compare(Expected, Qt::CaseInsensitive), 0)
+                << Text << " / " << Code << " read " << Read.Text.toStdString();
+        }
+    }
+}
+
+TEST(RTFToHTML, TagsAndPlainText)
+{
+    struct Case { const char* Text; const char* Html; const char* Plain; };
+    const Case Cases[] = {
+        {"{\\b\\ul Part 1}", "<b><u> Part 1</u></b>", " Part 1"},
+        {"one\\par two\\line three", "one<br>two<br>three", "onetwothree"},
+        {"no groups here", "no groups here", "no groups here"},
+        {"{\\i\\fs48 Big}", "<i><font size=\"6\"> Big</font></i>", " Big"},
+        {"{\\b x\\b y}", "<b> x\\b y</b>", " x\\b y"},
+        {"{\\cf1 red}", "\\cf1 red", "\\cf1 red"},
+        {"{\\b a{b}c} d", "<b> a{b}c</b> d", " a{b}c d"},
+        {"\\b outside", "\\b outside", "\\b outside"},
+        {"{\\b open", "<b> open</b>", " open"},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(RTFToHTML(Q(C.Text), true), Q(C.Html)) << C.Text;
+        EXPECT_EQ(RTFToHTML(Q(C.Text), false), Q(C.Plain)) << C.Text;
+    }
+}
+
+TEST(RTFToHTML, EscapedCharactersComeBackAndHTMLIsEscaped)
+{
+    const QString Data = Q("Smith & Sons <Ltd> {\\costs}\tnet");
+    const QString Rtf = QStringLiteral("{\\b ") + RTFEscape(Data) + QStringLiteral("}");
+    EXPECT_EQ(RTFToHTML(Rtf, false), Q(" Smith & Sons <Ltd> {\\costs}\tnet"));
+    EXPECT_EQ(RTFToHTML(Rtf, true), Q("<b> Smith &amp; Sons &lt;Ltd&gt; {\\costs}\tnet</b>"));
+}
+
+TEST(RTFHelpers, FontSizesAndCodes)
+{
+    const std::pair<int, int> Sizes[] = {{0, 1},  {17, 1}, {18, 2}, {22, 2}, {23, 3}, {25, 3},
+                                         {26, 4}, {31, 4}, {32, 5}, {41, 5}, {42, 6}, {59, 6},
+                                         {60, 7}, {200, 7}};
+    for (const auto& [HalfPoints, Html] : Sizes)
+        EXPECT_EQ(HTMLFontSize(HalfPoints), Html) << HalfPoints;
+
+    EXPECT_TRUE(ContainsRTFCodes(Q("{\\b x}")));
+    EXPECT_TRUE(ContainsRTFCodes(Q("a\\line b")));
+    EXPECT_TRUE(ContainsRTFCodes(Q("a\\par")));
+    EXPECT_FALSE(ContainsRTFCodes(Q("{plain} \\b")));
+}
+
+TEST(XMLText, EscapeReadsBack)
+{
+    const QString Text = Q("a & b < c > d 'e' \"f\" &amp;");
+    EXPECT_EQ(XMLEscape(Text), Q("a &amp; b &lt; c &gt; d &apos;e&apos; &quot;f&quot; &amp;amp;"));
+    QXmlStreamReader Reader(QStringLiteral("<r a=\"") + XMLEscape(Text) + QStringLiteral("\">")
+                            + XMLEscape(Text) + QStringLiteral("</r>"));
+    ASSERT_TRUE(Reader.readNextStartElement());
+    EXPECT_EQ(Reader.attributes().value(QStringLiteral("a")).toString(), Text);
+    EXPECT_EQ(Reader.readElementText(), Text);
+}
+
+TEST(XMLText, ElementNames)
+{
+    struct Case { const char* Caption; const char* Expected; };
+    const Case Cases[] = {
+        {"3rd Party & Others", "ThreerdPartyOthers"},
+        {"0 Phase", "ZeroPhase"},
+        {"Pre\u2013Trial", "Pre-Trial"},
+        {"Issue / Statements of Case", "Issue_StatementsofCase"},
+        {"ADR: Settlement (2)", "ADR_Settlement_2_"},
+        {"-start", "_start"},
+        {".dot", "_dot"},
+        {"Tab\tand\"quote'<>", "Tab_and_quote___"},
+        {"Café", "Café"},
+        {"", "_"},
+        {"&&", "_"},
+    };
+    for (const Case& C : Cases) {
+        const QString Name = XMLElementName(Q(C.Caption));
+        EXPECT_EQ(Name, Q(C.Expected)) << C.Caption;
+        QXmlStreamReader Reader(QLatin1Char('<') + Name + QStringLiteral("/>"));
+        EXPECT_TRUE(Reader.readNextStartElement()) << C.Caption;
+        EXPECT_FALSE(Reader.hasError()) << C.Caption;
+    }
+}
+
+TEST(CSVText, QuotedFieldsReadBack)
+{
+    struct Case { const char* Text; const char* Expected; };
+    const Case Cases[] = {
+        {"plain", "plain"},
+        {"a,b", "\"a,b\""},
+        {"\"a,b\"", "\"\"\"a,b\"\"\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"lf\nonly", "\"lf\nonly\""},
+        {"", ""},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(QuoteIfComma(Q(C.Text)), Q(C.Expected)) << C.Text;
+
+    const QStringList Fields = {Q("Smith, John"), Q("said \"no\""), Q("line\r\nbreak"),
+                                Q("plain"),       Q(""),            Q("\"already quoted, yes\"")};
+    QStringList Quoted;
+    for (const QString& Field : Fields)
+        Quoted << QuoteIfComma(Field);
+    bool Ok = false;
+    const QList<QStringList> Records =
+        kr::test::ReadCSV(Quoted.join(QLatin1Char(',')) + QStringLiteral("\r\nnext,row\r\n"), &Ok);
+    EXPECT_TRUE(Ok);
+    ASSERT_EQ(Records.size(), 2);
+    EXPECT_EQ(Records.at(0), Fields);
+    EXPECT_EQ(Records.at(1), QStringList({Q("next"), Q("row")}));
+}
+
+class TNotesOption final : public TExportWizardOptionsService
+{
+public:
+    explicit TNotesOption(bool On) : FOn(On) { FPrevious = InstallExportWizardOptionsService(this); }
+    ~TNotesOption() override { InstallExportWizardOptionsService(FPrevious); }
+    bool Notes() const override { return FOn; }
+
+private:
+    bool FOn;
+    TExportWizardOptionsService* FPrevious = nullptr;
+};
+
+class TFakeNotedItem final : public TNotedItem
+{
+public:
+    TNotedItemKind Kind = TNotedItemKind::Other;
+    TNotedItemKind NotedItemKind() const override { return Kind; }
+    QString ListName() const override { return Q("Attendances"); }
+    QString DateText() const override { return Q("01/02/2024"); }
+    QString Description() const override { return Q("Call {client}"); }
+    QString TimeText() const override { return Q("0:12"); }
+    QString AmountText() const override { return Q("£12.00"); }
+    QString FeeEarnerName() const override { return Q("A. Smith"); }
+    QList<TItemNote> ItemNotes() const override
+    {
+        return {{Q("first \\ note"), false}, {Q("private"), true}, {Q("second"), false}};
+    }
+};
+
+TEST(AddItemNotes, PrefixesByKindAndSkipsPrivateNotes)
+{
+    TFakeNotedItem Item;
+    QStringList Lines;
+    {
+        TNotesOption Off(false);
+        AddItemNotes(Lines, Item, true);
+        EXPECT_TRUE(Lines.isEmpty());
+    }
+    TNotesOption On(true);
+    struct Case { TNotedItemKind Kind; bool Prefix; const char* Head; };
+    const Case Cases[] = {
+        {TNotedItemKind::Attendance, true, "{\\i Attendances 01/02/2024 Call \\'7bclient\\'7d (0:12):} "},
+        {TNotedItemKind::Disbursement, true, "Attendances Call \\'7bclient\\'7d (£12.00): "},
+        {TNotedItemKind::Routine, true, "{\\i Attendances A. Smith:} "},
+        {TNotedItemKind::Other, true, ""},
+        {TNotedItemKind::Attendance, false, ""},
+    };
+    for (const Case& C : Cases) {
+        Item.Kind = C.Kind;
+        Lines.clear();
+        AddItemNotes(Lines, Item, C.Prefix);
+        EXPECT_EQ(Lines, QStringList({Q(C.Head) + Q("first \\'5c note"), Q(C.Head) + Q("second")}))
+            << C.Head;
+    }
+}
+
+} // namespace

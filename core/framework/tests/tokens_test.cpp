@@ -1,0 +1,320 @@
+#include "core/framework/dataanswer.h"
+#include "core/framework/tokens.h"
+#include "core/framework/tokenservices.h"
+
+#include <QtCore/QHash>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+class TFakePhrase final : public TTokenPhrase
+{
+public:
+    TFakePhrase(QString Text, QString Simple = {}, QString Simple2 = {})
+        : FText(std::move(Text)), FSimple(std::move(Simple)), FSimple2(std::move(Simple2)) {}
+    QString Phrase() const override { return FText; }
+    QString SimpleText() const override { return FSimple; }
+    QString SimpleText2() const override { return FSimple2; }
+
+private:
+    QString FText, FSimple, FSimple2;
+};
+
+class TFakeOptions final : public TTokenPhraseOptions
+{
+public:
+    std::map<int, const TTokenPhrase*> ByID;
+    QHash<QString, const TTokenPhrase*> ByName;
+
+    const TTokenPhrase* PhraseByID(int ID) const override
+    {
+        const auto It = ByID.find(ID);
+        return It == ByID.end() ? nullptr : It->second;
+    }
+    const TTokenPhrase* PhraseByName(const QString& Name) const override
+    {
+        return ByName.value(Name, nullptr);
+    }
+};
+
+class TFakeTemplate final : public TTokenTemplate
+{
+public:
+    TFakeOptions PhraseOptions;
+    QHash<QString, TDataAnswer> Fields;
+
+    TExportingTemplate* ExportingTemplate() override { return nullptr; }
+    TDataAnswer TranslateDataObj(const QString& Field, const QString&) override
+    {
+        return Fields.value(Field);
+    }
+    const TTokenPhraseOptions* Options() const override { return &PhraseOptions; }
+};
+
+// Answers DATA tokens from a table (the format is handed back as the text
+// would be formatted elsewhere; here it is recorded only) and IF tokens from
+// a set of conditions.
+class TFakeDataObject final : public TTokenDataObject
+{
+public:
+    QHash<QString, TDataAnswer> Fields;
+    QStringList Conditions;
+    QStringList Asked;
+
+    TDataAnswer TranslateDataObj(TExportingTemplate*, const QString&, const QString&,
+                                 const QString&, const QString& Field,
+                                 const QString& Format) override
+    {
+        Asked << Field + QLatin1Char('[') + Format + QLatin1Char(']');
+        return Fields.value(Field);
+    }
+    bool EvaluateExportCondition(TExportingTemplate*, const QString& Field) override
+    {
+        return Conditions.contains(Field);
+    }
+};
+
+class TCountingNumbers final : public TExportNumberService
+{
+public:
+    TCountingNumbers() { FPrevious = InstallExportNumberService(this); }
+    ~TCountingNumbers() override { InstallExportNumberService(FPrevious); }
+
+    int Item = 0;
+    int Schedule = 0;
+    QString NextExportNumberStr() override { return QString::number(++Item); }
+    QString CurrentExportNumberStr() const override { return QString::number(Item); }
+    QString NextExportScheduleNumberStr() override { return QString::number(++Schedule); }
+    QString CurrentExportScheduleNumberStr() const override { return QString::number(Schedule); }
+
+private:
+    TExportNumberService* FPrevious = nullptr;
+};
+
+class PhraseEvaluation : public ::testing::Test
+{
+protected:
+    TFakeTemplate Template;
+    TFakeDataObject Data;
+    TCountingNumbers Numbers;
+
+    QString Evaluate(const TFakePhrase& Phrase) { return EvaluatePhrase(&Template, &Phrase, &Data); }
+    QString Evaluate(const char* Text, const char* Simple = "", const char* Simple2 = "")
+    {
+        const TFakePhrase Phrase(Q(Text), Q(Simple), Q(Simple2));
+        return Evaluate(Phrase);
+    }
+};
+
+TEST_F(PhraseEvaluation, WorkedExamples)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Text;
+        const char* Simple;
+        QHash<QString, QString> Fields; // plain data answers
+        const char* Expected;
+    };
+    const Case Cases[] = {
+        {"simple text always, parties when any", "{\\b |$SIMPLETEXT$ ||$DATA.ReceivingParties$|}",
+         "Costs of", {{Q("RECEIVINGPARTIES"), Q("Jones")}}, "{\\b Costs of Jones}"},
+        {"simple text without parties", "{\\b |$SIMPLETEXT$ ||$DATA.ReceivingParties$|}",
+         "Costs of", {}, "{\\b Costs of }"},
+        {"nested pre text with a reference", "||$SIMPLETEXT$ |$DATA.SolicitorRef$|", "Ref:",
+         {{Q("SOLICITORREF"), Q("AB/1")}}, "Ref: AB/1"},
+        {"nested pre text, empty reference: nothing at all", "||$SIMPLETEXT$ |$DATA.SolicitorRef$|",
+         "Ref:", {}, ""},
+        {"brackets only with the description",
+         "|$SIMPLETEXT$|| ($DATA.FASBoltOnDescription[xx.o%]$)|", "Bolt-on",
+         {{Q("FASBOLTONDESCRIPTION"), Q("cross-examination")}}, "Bolt-on (cross-examination)"},
+        {"brackets dropped without it", "|$SIMPLETEXT$|| ($DATA.FASBoltOnDescription[xx.o%]$)|",
+         "Bolt-on", {}, "Bolt-on"},
+        {"heading of part and phase",
+         "{\\b\\ul |Part $DATA.PartNo[o]$||$DATA.SubPartNo[a]$|| - $DATA.PhaseName$|}", "",
+         {{Q("PARTNO"), Q("2")}, {Q("SUBPARTNO"), Q("b")}, {Q("PHASENAME"), Q("Trial")}},
+         "{\\b\\ul Part 2b - Trial}"},
+        {"heading with every value empty is empty",
+         "{\\b\\ul |Part $DATA.PartNo[o]$||$DATA.SubPartNo[a]$|| - $DATA.PhaseName$|}", "", {}, ""},
+        {"simple text after the first control word", "{\\b on the client}", "Attendance", {},
+         "{\\b Attendance on the client}"},
+        {"simple text in front of plain output", "on the client", "Attendance", {},
+         "Attendance on the client"},
+        {"simple text in front of a group without a space", "{x}", "A", {}, "A {x}"},
+        {"simple text alone", "|$DATA.Nothing$|", "Only", {}, "Only"},
+        {"simple text equal to the output is not repeated", "|$SIMPLETEXT2$|", "Same", {}, "Same"},
+        {"point after a fieldless token stays", "|$SIMPLETEXT$.|", "Done", {}, "Done."},
+        {"tab and paragraph", "a|$TAB$|b|$PAR$|", "", {}, "a\tb\\par "},
+        {"unknown kind in a token disappears with its text", "a| pre $NOSUCH$ post|b", "", {}, "ab"},
+        {"format only writes nothing", "|x $FORMATONLY.Money[xx]$ y|z", "", {}, "z"},
+        {"two tildes before a dollar write it", "price ~~$5", "", {}, "price $5"},
+    };
+    for (const Case& C : Cases) {
+        Data.Fields.clear();
+        for (auto It = C.Fields.begin(); It != C.Fields.end(); ++It)
+            Data.Fields.insert(It.key(), TDataAnswer::Plain(It.value()));
+        // SIMPLETEXT2 answers the simple text in the "equal" case.
+        const TFakePhrase Phrase(Q(C.Text), Q(C.Simple), Q(C.Simple));
+        EXPECT_EQ(Evaluate(Phrase), Q(C.Expected)) << C.Name;
+    }
+}
+
+TEST_F(PhraseEvaluation, TypedDollarsInPlainTextPrintAsTyped)
+{
+    // A "$" typed in the phrases window is stored as "~$".
+    EXPECT_EQ(Evaluate("Fee of ~$5 agreed"), Q("Fee of $5 agreed"));
+    EXPECT_EQ(Evaluate("Fee of $5 agreed"), Q("Fee of $5 agreed"));
+    EXPECT_EQ(Evaluate("from $5 to $10 each"), Q("from $5 to $10 each"));
+    EXPECT_EQ(Evaluate("a $$ b"), Q("a $$ b"));
+    // A real token kind outside bars is still a token.
+    EXPECT_EQ(Evaluate("a$TAB$b"), Q("a\tb"));
+}
+
+TEST_F(PhraseEvaluation, DataTextIsEscapedAndNeverReadAsTokens)
+{
+    TFakePhrase Other(Q("SECRET"));
+    Template.PhraseOptions.ByName.insert(Q("X"), &Other);
+    Data.Fields.insert(Q("DESCRIPTION"), TDataAnswer::Plain(Q("See $PHRASE.x$ and {\\b} |$DATA.Y$|")));
+    EXPECT_EQ(Evaluate("|$DATA.Description$|"),
+              Q("See $PHRASE.x$ and \\'7b\\'5cb\\'7d |$DATA.Y$|"));
+
+    // The format's first character is the case code of the escaping.
+    Data.Fields.insert(Q("NAME"), TDataAnswer::Plain(Q("smith and jones")));
+    EXPECT_EQ(Evaluate("|$DATA.Name[W]$|"), Q("Smith And Jones"));
+    EXPECT_EQ(Data.Asked.last(), Q("NAME[W]"));
+}
+
+TEST_F(PhraseEvaluation, RTFAnswersPassAsTheyAre)
+{
+    Data.Fields.insert(Q("TOTAL"), TDataAnswer::RTF(Q("\\enspace 12.50")));
+    EXPECT_EQ(Evaluate("|Total: $DATA.Total[xx.oo]$|"), Q("Total: \\enspace 12.50"));
+    // RTF holding a phrase reference is not expanded: only phrase text is.
+    Data.Fields.insert(Q("R"), TDataAnswer::RTF(Q("{\\i $PHRASE.x$}")));
+    EXPECT_EQ(Evaluate("|$DATA.R$|"), Q("{\\i $PHRASE.x$}"));
+}
+
+TEST_F(PhraseEvaluation, ProgramBuiltPhraseReferencesExpand)
+{
+    TFakePhrase Byname(Q("named |$DATA.Who$|"));
+    TFakePhrase ByNumber(Q("numbered"));
+    Template.PhraseOptions.ByName.insert(Q("GREETING"), &Byname);
+    Template.PhraseOptions.ByID.emplace(7, &ByNumber);
+    Data.Fields.insert(Q("WHO"), TDataAnswer::Plain(Q("Ann & {Bob}")));
+    Data.Fields.insert(Q("LINE"), TDataAnswer::Phrase(Q("|$PHRASE.Greeting$|, |$PHRASE.7$|")));
+    EXPECT_EQ(Evaluate("|[$DATA.Line$]|"), Q("[named Ann & \\'7bBob\\'7d, numbered]"));
+
+    // Phrase text without a reference is written as it stands.
+    Data.Fields.insert(Q("TEXT"), TDataAnswer::Phrase(Q("{\\b as is}")));
+    EXPECT_EQ(Evaluate("|$DATA.Text$|"), Q("{\\b as is}"));
+}
+
+TEST_F(PhraseEvaluation, PhraseTokensLookUpByNumberThenName)
+{
+    TFakePhrase Five(Q("five"));
+    TFakePhrase Named(Q("named"));
+    Template.PhraseOptions.ByID.emplace(5, &Five);
+    Template.PhraseOptions.ByName.insert(Q("-5"), &Named);
+    EXPECT_EQ(Evaluate("|<$PHRASE.5$>|"), Q("<five>"));
+    EXPECT_EQ(Evaluate("|<$PHRASE.-5$>|"), Q("<named>"));
+    EXPECT_EQ(Evaluate("|<$PHRASE.missing$>|"), QString());
+}
+
+TEST_F(PhraseEvaluation, PhraseCyclesEndEmpty)
+{
+    TFakePhrase A(Q("a(|$PHRASE.B$|)"));
+    TFakePhrase B(Q("b(|$PHRASE.A$|)"));
+    TFakePhrase Self(Q("self(|$PHRASE.SELF$|)"));
+    Template.PhraseOptions.ByName.insert(Q("A"), &A);
+    Template.PhraseOptions.ByName.insert(Q("B"), &B);
+    Template.PhraseOptions.ByName.insert(Q("SELF"), &Self);
+    EXPECT_EQ(Evaluate(A), Q("a(b())"));
+    EXPECT_EQ(Evaluate(Self), Q("self()"));
+
+    // A cycle through a data answer ends too.
+    Data.Fields.insert(Q("LOOP"), TDataAnswer::Phrase(Q("|$PHRASE.C$|")));
+    TFakePhrase C(Q("c[|$DATA.Loop$|]"));
+    Template.PhraseOptions.ByName.insert(Q("C"), &C);
+    EXPECT_EQ(Evaluate(C), Q("c[]"));
+
+    // So does data text that names itself without naming a phrase.
+    Data.Fields.insert(Q("ECHO"), TDataAnswer::Phrase(Q("e|$DATA.Echo$| $PHRASE.none$")));
+    EXPECT_FALSE(Evaluate("|$DATA.Echo$|").isEmpty());
+}
+
+TEST_F(PhraseEvaluation, DeepChainsStopAtTheLimit)
+{
+    std::vector<std::unique_ptr<TFakePhrase>> Chain;
+    for (int I = 0; I < PhraseDepthLimit + 10; ++I) {
+        Chain.push_back(std::make_unique<TFakePhrase>(QStringLiteral("x|$PHRASE.%1$|").arg(I + 1)));
+        Template.PhraseOptions.ByID.emplace(I, Chain.back().get());
+    }
+    const QString Result = Evaluate(*Chain.front());
+    EXPECT_TRUE(Result.startsWith(Q("xxxx")));
+    EXPECT_LE(Result.size(), PhraseDepthLimit + 1);
+}
+
+TEST_F(PhraseEvaluation, PhrasesNamingEachOtherManyTimesStopTheirWork)
+{
+    // Each phrase names the next twice: unchecked, 2^30 evaluations.
+    std::vector<std::unique_ptr<TFakePhrase>> Chain;
+    for (int I = 0; I < 30; ++I) {
+        Chain.push_back(std::make_unique<TFakePhrase>(
+            QStringLiteral("x|$PHRASE.%1$||$PHRASE.%1$|").arg(I + 1)));
+        Template.PhraseOptions.ByID.emplace(I, Chain.back().get());
+    }
+    const QString Result = Evaluate(*Chain.front());
+    EXPECT_TRUE(Result.startsWith(Q("xxxx")));
+    EXPECT_LE(Result.size(), PhraseWorkLimit + 1);
+}
+
+TEST_F(PhraseEvaluation, ConditionsNumbersAndTemplates)
+{
+    Data.Conditions << Q("ISLEGALAID");
+    EXPECT_EQ(Evaluate("|legal aid $IF.IsLegalAid$ only|"), Q("legal aid  only"));
+    EXPECT_EQ(Evaluate("|private $IF.IsPrivate$ only|"), QString());
+    EXPECT_EQ(EvaluatePhrase(&Template, nullptr, nullptr), QString());
+    const TFakePhrase IfPhrase(Q("|x $IF.IsLegalAid$ y|"));
+    EXPECT_EQ(EvaluatePhrase(&Template, &IfPhrase, nullptr), QString());
+
+    EXPECT_EQ(Evaluate("|($NEXTNO$)||$CURRENTNO$|"), Q("(1)1"));
+    EXPECT_EQ(Evaluate("|$NEXTSCHNO$||.$CURRENTSCHNO$|"), Q("1.1"));
+    // The counter advances even when the output is dropped as empty.
+    EXPECT_EQ(Evaluate("{|$NEXTNO$|}"), Q("{2}"));
+    Numbers.Item = 0;
+    EXPECT_EQ(Evaluate("||$NEXTNO$ |$DATA.None$|"), QString());
+    EXPECT_EQ(Numbers.Item, 1);
+
+    Template.Fields.insert(Q("COLUMN1"), TDataAnswer::Plain(Q("1440")));
+    Template.Fields.insert(Q("HEADING"), TDataAnswer::Plain(Q("Costs {net}")));
+    EXPECT_EQ(Evaluate("\\tx|$TEMPLATE.Column1$| |$TEMPLATE.Heading$|"),
+              Q("\\tx1440 Costs \\'7bnet\\'7d"));
+}
+
+TEST_F(PhraseEvaluation, MissingContextObjectsWriteNothing)
+{
+    const TFakePhrase Phrase(Q("a|[$DATA.X$]||[$TEMPLATE.Y$]||[$PHRASE.Z$]||[$SIMPLETEXT$]|b"));
+    EXPECT_EQ(EvaluatePhrase(nullptr, &Phrase, nullptr), Q("ab"));
+    EvaluationContext Empty;
+    bool Used = false;
+    EXPECT_EQ(EvaluatePhraseText(Empty, Q("a|[$SIMPLETEXT$]|b"), Used), Q("ab"));
+    EXPECT_FALSE(Used);
+}
+
+TEST_F(PhraseEvaluation, OutputWithNothingVisibleIsEmpty)
+{
+    EXPECT_EQ(Evaluate("{\\b\\i |$DATA.None$|}"), QString());
+    EXPECT_EQ(Evaluate("{\\b |$DATA.None$|}\\par "), Q("{\\b }\\par "));
+}
+
+TEST_F(PhraseEvaluation, PlainEvaluationDropsTheRTF)
+{
+    const TFakePhrase Phrase(Q("{\\b Total \\'7bnet\\'7d}"));
+    EXPECT_EQ(EvaluatePhrasePlain(&Template, &Phrase, &Data), Q(" Total {net}"));
+}
+
+} // namespace

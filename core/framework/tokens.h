@@ -1,0 +1,59 @@
+// Evaluation of export phrases: the token language that fills documents
+// with recorded data, numbers, other phrases and template values.
+//
+// A phrase is cut into plain runs and tokens (tokenizer.h); each token is
+// answered by the object its kind names and written with its pre and post
+// text only when its value is not empty. Data text is escaped for RTF here,
+// once; RTF fragments pass as they are; phrase text built by the program may
+// name further phrases, which expand. A phrase that ends up showing nothing
+// is returned empty, so optional lines of a document vanish.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class TTokenDataObject;
+class TTokenPhrase;
+class TTokenTemplate;
+
+// The objects an evaluation answers from; each may be absent, and a token
+// whose object is absent writes nothing.
+struct EvaluationContext
+{
+    TTokenTemplate* Template = nullptr;
+    const TTokenPhrase* Phrase = nullptr;
+    TTokenDataObject* DataObject = nullptr;
+
+    // Phrases being evaluated, outermost first: a phrase that names one of
+    // them again gives an empty value instead of running for ever.
+    QList<const TTokenPhrase*> Active;
+    // Nested evaluations so far; past PhraseDepthLimit a value is empty.
+    int Depth = 0;
+    // Nested evaluations in the whole evaluation, shared with the contexts of
+    // the phrases it names (nullptr: this context counts its own).
+    int* Work = nullptr;
+    int OwnWork = 0;
+};
+
+// How deeply phrases, phrase references in data answers and nested tokens
+// may be evaluated inside one another.
+inline constexpr int PhraseDepthLimit = 32;
+// How many nested evaluations one phrase may need in all, so that phrases
+// naming each other many times over cannot multiply without end.
+inline constexpr int PhraseWorkLimit = 10000;
+
+// The token kinds the language knows (upper case).
+bool IsTokenKind(const QString& Obj);
+
+// Evaluates Text in Context. SimpleTextUsed says (in and out) whether the
+// phrase's simple text has been written; when it has not by the end, it is
+// put in front of the result.
+QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool& SimpleTextUsed);
+
+// The phrase's own text evaluated against the template and data object.
+QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
+                       TTokenDataObject* DataObject);
+
+// EvaluatePhrase with the RTF codes of the result removed.
+QString EvaluatePhrasePlain(TTokenTemplate* Template, const TTokenPhrase* Phrase,
+                            TTokenDataObject* DataObject);

@@ -1,0 +1,108 @@
+// What the phrase evaluator asks of the objects around an export.
+//
+// Phrases are evaluated against a data object, the template being written
+// and one of its phrases; the export counters belong to the command hub and
+// the notes switch to the export wizard's options. All of these live in
+// higher layers, so the evaluator sees them only through the narrow
+// interfaces below; the export model and the application implement them,
+// tests install fakes.
+#pragma once
+
+#include "core/framework/dataanswer.h"
+
+#include <QtCore/QString>
+
+class TExportingTemplate;
+
+// A data object as the token language sees it: it answers DATA tokens and
+// the conditions of IF tokens. Field names arrive upper-cased.
+class TTokenDataObject
+{
+public:
+    virtual ~TTokenDataObject() = default;
+
+    // The value of Field written with Format; empty when the object has no
+    // such field. Its kind says whether it is data text, RTF or phrase text.
+    virtual TDataAnswer TranslateDataObj(TExportingTemplate* Template, const QString& PreText,
+                                         const QString& PostText, const QString& Obj,
+                                         const QString& Field, const QString& Format) = 0;
+
+    // Whether the condition Field holds for this object.
+    virtual bool EvaluateExportCondition(TExportingTemplate* Template, const QString& Field) = 0;
+};
+
+// One export phrase: its text with tokens and its two simple texts.
+class TTokenPhrase
+{
+public:
+    virtual ~TTokenPhrase() = default;
+
+    virtual QString Phrase() const = 0;
+    virtual QString SimpleText() const = 0;
+    virtual QString SimpleText2() const = 0;
+};
+
+// The phrase lookups of a template's export options (searched through every
+// options object); nullptr when there is no such phrase.
+class TTokenPhraseOptions
+{
+public:
+    virtual ~TTokenPhraseOptions() = default;
+
+    virtual const TTokenPhrase* PhraseByID(int ID) const = 0;
+    virtual const TTokenPhrase* PhraseByName(const QString& Name) const = 0;
+};
+
+// The template being written, as the token language sees it.
+class TTokenTemplate
+{
+public:
+    virtual ~TTokenTemplate() = default;
+
+    // The template itself, handed on to the data objects it asks.
+    virtual TExportingTemplate* ExportingTemplate() = 0;
+
+    // The template's own answer for a TEMPLATE token.
+    virtual TDataAnswer TranslateDataObj(const QString& Field, const QString& Format) = 0;
+
+    // The export options whose phrases PHRASE tokens name; may be nullptr.
+    virtual const TTokenPhraseOptions* Options() const = 0;
+};
+
+// The command hub's export item and schedule counters. The Next forms
+// advance their counter each time they are called.
+class TExportNumberService
+{
+public:
+    virtual ~TExportNumberService() = default;
+
+    virtual QString NextExportNumberStr() = 0;
+    virtual QString CurrentExportNumberStr() const = 0;
+    virtual QString NextExportScheduleNumberStr() = 0;
+    virtual QString CurrentExportScheduleNumberStr() const = 0;
+};
+
+// The installed counters. Until the application installs the hub's, a
+// headless service answers empty texts, so number tokens write nothing.
+TExportNumberService& ExportNumbers();
+
+// Installs Service (not owned) and returns the one it replaces; nullptr
+// restores the headless service.
+TExportNumberService* InstallExportNumberService(TExportNumberService* Service);
+
+// The export wizard's options that the shared helpers read.
+class TExportWizardOptionsService
+{
+public:
+    virtual ~TExportWizardOptionsService() = default;
+
+    // The notes of work items are exported.
+    virtual bool Notes() const = 0;
+};
+
+// The installed options; headless: notes are not exported.
+TExportWizardOptionsService& ExportWizardOptions();
+
+// Installs Service (not owned) and returns the one it replaces; nullptr
+// restores the headless service.
+TExportWizardOptionsService* InstallExportWizardOptionsService(TExportWizardOptionsService* Service);
