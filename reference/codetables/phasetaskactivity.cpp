@@ -1,5 +1,7 @@
 #include "reference/codetables/phasetaskactivity.h"
 
+#include <QtCore/QLatin1StringView>
+
 #include <iterator>
 
 namespace {
@@ -109,6 +111,26 @@ namespace kr {
 
 CodingBill::~CodingBill() = default;
 
+bool CodingBill::FindBudgetPhaseName(int ID, QString& Name) const
+{
+    for (const BudgetPhaseName& Phase : BudgetPhases())
+        if (Phase.ID == ID) {
+            Name = Phase.Name;
+            return true;
+        }
+    return false;
+}
+
+bool CodingBill::FindOpponentBudgetPhaseName(int ID, QString& Name) const
+{
+    for (const BudgetPhaseName& Phase : OpponentBudgetPhases())
+        if (Phase.ID == ID) {
+            Name = Phase.Name;
+            return true;
+        }
+    return false;
+}
+
 uint8_t CurrentPTAMode(const CodingBill* Bill)
 {
     return Bill ? Bill->PTAMode() : ptaNoBill;
@@ -158,15 +180,10 @@ QString CBPhaseStr(int PhaseID, bool AlsoOpponents, const CodingBill* Bill)
 {
     if (PhaseID == -1)
         PhaseID = 0;
-    if (Bill) {
-        for (const BudgetPhaseName& Phase : Bill->BudgetPhases())
-            if (Phase.ID == PhaseID)
-                return Phase.Name;
-        if (AlsoOpponents)
-            for (const BudgetPhaseName& Phase : Bill->OpponentBudgetPhases())
-                if (Phase.ID == PhaseID)
-                    return Phase.Name;
-    }
+    QString Name;
+    if (Bill && (Bill->FindBudgetPhaseName(PhaseID, Name)
+                 || (AlsoOpponents && Bill->FindOpponentBudgetPhaseName(PhaseID, Name))))
+        return Name;
     return QString::fromLatin1(UnknownPhaseText);
 }
 

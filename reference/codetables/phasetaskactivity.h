@@ -36,6 +36,11 @@ public:
     virtual QList<BudgetPhaseName> BudgetPhases() const = 0;
     // The phases of the opponents' budgets, in list order.
     virtual QList<BudgetPhaseName> OpponentBudgetPhases() const = 0;
+    // The name of the first phase with that id; false when there is none.
+    // Phase names are asked for once per shown cell: a bill may answer
+    // these without building the lists.
+    virtual bool FindBudgetPhaseName(int ID, QString& Name) const;
+    virtual bool FindOpponentBudgetPhaseName(int ID, QString& Name) const;
 };
 
 // A pick-list entry carrying a number (a phase entry carries its phase id).
