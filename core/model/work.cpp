@@ -64,3 +64,13 @@ QString TKRWork::DataString(int ColType, bool IsActive, bool Raw)
         return FDescription;
     return TkrListItem::DataString(ColType, IsActive, Raw);
 }
+
+void TKRWork::Assign(const TGridItem* Source)
+{
+    TkrListItem::Assign(Source);
+    if (const auto* Other = dynamic_cast<const TKRWork*>(Source)) {
+        FDescription = Other->FDescription;
+        FExclude = Other->FExclude;
+        FEstimated = Other->FEstimated;
+    }
+}

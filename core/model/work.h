@@ -34,6 +34,8 @@ public:
     virtual bool ReceiptFlag() const;
 
     QString DataString(int ColType, bool IsActive, bool Raw) override;
+    // Also copies the description and the flags.
+    void Assign(const TGridItem* Source) override;
 
 private:
     QString FDescription;
