@@ -295,7 +295,7 @@ QByteArray KrXmlDeclaredEncoding(QByteArrayView Bytes)
 bool KrXmlIsValidUtf8(QByteArrayView Bytes)
 {
     QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)Decoder.decode(Bytes);
+    const QString Decoded = Decoder.decode(Bytes);
     return !Decoder.hasError();
 }
 
