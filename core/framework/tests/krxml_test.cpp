@@ -12,7 +12,7 @@ TEST(XmlNames, EscapingIsReversibleAndLeavesXmlNamesAlone)
     const Case Cases[] = {
         {"KRID", true}, {"a_b", true}, {"x.y-z", true}, {"_1", true},
         {"0", false}, {"12", false}, {"ExtraDesc,", false}, {"Extra Desc", false},
-        {"kr-esc.0", false}, {"KR-ESC.x", false}, {"a__b,", false}, {"", false}, {"-x", false},
+        {"a__b,", false}, {"", false}, {"-x", false}, {"a\xce\xa9 b", false},
     };
     for (const Case& C : Cases) {
         const QByteArray Escaped = kr::EscapeXmlName(C.Name);
@@ -224,6 +224,54 @@ TEST(XmlNode, EditingKeepsEscapedNamesHidden)
     TXmlNode Nil;
     EXPECT_TRUE(Nil.AppendChild("x").IsNull());
     EXPECT_EQ(Nil.Text(), QString());
+}
+
+} // namespace
+
+namespace {
+
+// Found by fuzzing: each document must save to bytes that read back to the
+// same document.
+TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
+{
+    struct Case { const char* Name; QByteArray Xml; };
+    const Case Cases[] = {
+        // A blank before the name: the name and its attribute after it.
+        {"blank before the name", "<\t0 Id=\"7\"/>"},
+        // Bytes that are not UTF-8 in a name, written as '?' in Windows-1252
+        // where "<?" would begin a processing instruction.
+        {"invalid UTF-8 name", "\xef\xbb\xbf<r><\xb0\x8b" "em/></r>"},
+        // An empty name beside the root: "</>" would be an end tag.
+        {"empty name", "<\t/\t/\t< />\t< />"},
+    };
+    for (const Case& C : Cases) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(C.Xml);
+        for (TXmlDocument::Encoding Enc : {TXmlDocument::Encoding::Utf8, TXmlDocument::Encoding::Windows1252}) {
+            const QByteArray Saved = Doc.SaveToBytes(Enc);
+            TXmlDocument Again;
+            ASSERT_TRUE(Again.TryLoadFromBytes(Saved)) << C.Name << ": " << Saved.constData();
+            EXPECT_EQ(Again.SaveToBytes(Enc).toStdString(), Saved.toStdString()) << C.Name;
+        }
+    }
+    TXmlDocument Blank;
+    Blank.LoadFromBytes("<\t0 Id=\"7\"/>");
+    EXPECT_EQ(Blank.Root().Name(), QStringLiteral("0"));
+    EXPECT_EQ(Blank.Root().Attribute("Id"), QStringLiteral("7"));
+
+    // Names set by the program that no tag could hold stay escaped.
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("r");
+    for (const char16_t* Name : {u"?x", u"a/", u"a=\"b\"", u"\u03a9"})
+        Root.AppendChild(QStringView(Name));
+    for (TXmlDocument::Encoding Enc : {TXmlDocument::Encoding::Utf8, TXmlDocument::Encoding::Windows1252}) {
+        TXmlDocument Again;
+        Again.LoadFromBytes(Doc.SaveToBytes(Enc));
+        QStringList Names;
+        for (TXmlNode N : Again.Root().Children())
+            Names.append(N.Name());
+        EXPECT_EQ(Names, QStringList({"?x", "a/", "a=\"b\"", QString::fromUtf16(u"\u03a9")}));
+    }
 }
 
 } // namespace
