@@ -67,20 +67,30 @@ QByteArray KrXmlKey(QAnyStringView Name)
     return kr::EscapeXmlName(Name.toString().toUtf8());
 }
 
-// A name to compare, as written (UTF-8).
-QByteArray KrXmlRawKey(QAnyStringView Name)
+// Escaped names read from a document may be in the ASCII-only form of a
+// Windows-1252 file; every stored name is brought to the one escaped form of
+// its name, so that names compare by their stored bytes.
+void KrXmlCanonicaliseNames(pugi::xml_node Top)
 {
-    return Name.toString().toUtf8();
-}
-
-// Whether an element's stored name is RawKey; escaped names are compared by
-// what they stand for.
-bool KrXmlNameMatches(const char* NodeName, const QByteArray& RawKey, Qt::CaseSensitivity Cs)
-{
-    const QByteArrayView Stored(NodeName);
-    if (!Stored.startsWith(KrXmlEscapePrefix))
-        return KrXmlSameAscii(Stored, RawKey, Cs);
-    return KrXmlSameAscii(kr::UnescapeXmlName(Stored), RawKey, Cs);
+    for (pugi::xml_node N = Top.first_child(); N;) {
+        if (N.type() == pugi::node_element) {
+            const QByteArrayView Stored(N.name());
+            if (Stored.startsWith(KrXmlEscapePrefix)) {
+                const QByteArray Canonical = kr::EscapeXmlName(kr::UnescapeXmlName(Stored));
+                if (Canonical != Stored)
+                    N.set_name(Canonical.constData());
+            }
+        }
+        if (N.first_child()) {
+            N = N.first_child();
+            continue;
+        }
+        while (N && N != Top && !N.next_sibling())
+            N = N.parent();
+        if (!N || N == Top)
+            break;
+        N = N.next_sibling();
+    }
 }
 
 pugi::xml_node KrXmlPugi(pugi::xml_node_struct* Node) { return pugi::xml_node(Node); }
@@ -378,7 +388,8 @@ bool KrXmlIsValidUtf8(QByteArrayView Bytes)
 }
 
 // Windows-1252 output: characters outside the code page become character
-// references in text and attribute values, '?' in names and CDATA.
+// references in text and attribute values, '_' in attribute names (element
+// names arrive escaped) and '?' in CDATA.
 QByteArray KrXmlEncodeWindows1252(const QString& Text)
 {
     QByteArray Out;
@@ -420,6 +431,8 @@ QByteArray KrXmlEncodeWindows1252(const QString& Text)
             Out.append(static_cast<char>(Byte));
         else if (State == Where::Text || State == Where::Quoted)
             Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
+        else if (State == Where::Tag)
+            Out.append('_'); // an attribute name; element names went out escaped
         else
             Out.append('?');
     }
@@ -445,7 +458,7 @@ QString TXmlNode::Name() const
 
 bool TXmlNode::NameIs(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
-    return FNode && KrXmlNameMatches(KrXmlPugi(FNode).name(), KrXmlRawKey(Name), Cs);
+    return FNode && KrXmlSameAscii(KrXmlPugi(FNode).name(), KrXmlKey(Name), Cs);
 }
 
 QString TXmlNode::Text() const
@@ -517,24 +530,36 @@ TXmlNode TXmlNode::FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
     if (!FNode)
         return TXmlNode();
-    const QByteArray Key = KrXmlRawKey(Name);
+    const QByteArray Key = KrXmlKey(Name);
     for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
-        if (N.type() == pugi::node_element && KrXmlNameMatches(N.name(), Key, Cs))
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
             return TXmlNode(N.internal_object());
     return TXmlNode();
+}
+
+QList<TXmlNode> TXmlNode::FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    QList<TXmlNode> Result;
+    if (!FNode)
+        return Result;
+    const QByteArray Key = KrXmlKey(Name);
+    for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
+            Result.append(TXmlNode(N.internal_object()));
+    return Result;
 }
 
 TXmlNode TXmlNode::FindDescendant(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
     if (!FNode)
         return TXmlNode();
-    const QByteArray Key = KrXmlRawKey(Name);
+    const QByteArray Key = KrXmlKey(Name);
     // Depth-first without recursion, so that deep documents cannot exhaust
     // the stack.
     pugi::xml_node Top = KrXmlPugi(FNode);
     pugi::xml_node N = Top.first_child();
     while (N) {
-        if (N.type() == pugi::node_element && KrXmlNameMatches(N.name(), Key, Cs))
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
             return TXmlNode(N.internal_object());
         if (N.first_child()) {
             N = N.first_child();
@@ -679,6 +704,7 @@ bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
         FDocument->reset();
         return false;
     }
+    KrXmlCanonicaliseNames(*FDocument);
     FSourceEncoding = Source;
     return true;
 }

@@ -63,6 +63,8 @@ public:
     int ChildCount() const;
     // The first direct child element of that name, or nil.
     TXmlNode FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+    // Every direct child element of that name, in document order.
+    QList<TXmlNode> FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
     // The first element of that name among the descendants, depth-first,
     // each child compared before its own descendants are searched.
     TXmlNode FindDescendant(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;

@@ -243,6 +243,8 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
         {"invalid UTF-8 name", "\xef\xbb\xbf<r><\xb0\x8b" "em/></r>"},
         // An empty name beside the root: "</>" would be an end tag.
         {"empty name", "<\t/\t/\t< />\t< />"},
+        {"byte-order mark as a name", QByteArray("mA<\xef\xbb\xbf/>?\0l\0\0m<", 15)},
+        {"attribute name outside Windows-1252", "<r \xce\xa9=\"1\"/>"},
     };
     for (const Case& C : Cases) {
         TXmlDocument Doc;
