@@ -15,8 +15,10 @@
 
 namespace {
 
-// Marks an escaped name; every original name starting with it (in any case)
-// is escaped too, so that the mapping is reversible.
+bool KrXmlIsValidUtf8(QByteArrayView Bytes);
+
+// Marks an escaped name. Names starting with it are reserved: one read from
+// a document stands for the name it escapes.
 constexpr QByteArrayView KrXmlEscapePrefix("kr-esc.");
 
 bool KrXmlIsAsciiLetter(unsigned char C) { return (C | 0x20) >= 'a' && (C | 0x20) <= 'z'; }
@@ -63,6 +65,32 @@ int KrXmlHexValue(unsigned char C)
 QByteArray KrXmlKey(QAnyStringView Name)
 {
     return kr::EscapeXmlName(Name.toString().toUtf8());
+}
+
+// Escaped names read from a document may be in the ASCII-only form of a
+// Windows-1252 file; every stored name is brought to the one escaped form of
+// its name, so that names compare by their stored bytes.
+void KrXmlCanonicaliseNames(pugi::xml_node Top)
+{
+    for (pugi::xml_node N = Top.first_child(); N;) {
+        if (N.type() == pugi::node_element) {
+            const QByteArrayView Stored(N.name());
+            if (Stored.startsWith(KrXmlEscapePrefix)) {
+                const QByteArray Canonical = kr::EscapeXmlName(kr::UnescapeXmlName(Stored));
+                if (Canonical != Stored)
+                    N.set_name(Canonical.constData());
+            }
+        }
+        if (N.first_child()) {
+            N = N.first_child();
+            continue;
+        }
+        while (N && N != Top && !N.next_sibling())
+            N = N.parent();
+        if (!N || N == Top)
+            break;
+        N = N.next_sibling();
+    }
 }
 
 pugi::xml_node KrXmlPugi(pugi::xml_node_struct* Node) { return pugi::xml_node(Node); }
@@ -169,11 +197,68 @@ qsizetype KrXmlDeclarationEnd(QByteArrayView Text, qsizetype From)
     return -1;
 }
 
-enum class KrXmlNameDirection { Escape, Unescape };
+enum class KrXmlNameDirection { Escape, Unescape, UnescapeForWindows1252 };
+
+// Whether a name can go out as it is and be read back as the same name: no
+// markup characters, nothing that turns the tag into another kind of tag,
+// valid UTF-8, and in a Windows-1252 document nothing outside the code page.
+bool KrXmlIsSafeRawName(QByteArrayView Name, bool Windows1252)
+{
+    if (Name.isEmpty())
+        return false;
+    const unsigned char First = Name.front(), Last = Name.back();
+    if (First == '?' || First == '!' || First == '/' || KrXmlIsBlank(First) || KrXmlIsBlank(Last) || Last == '/')
+        return false;
+    for (char Ch : Name) {
+        const unsigned char C = Ch;
+        if (C < 0x20 || C == '<' || C == '>' || C == '=' || C == '"' || C == '\'' || C == '&')
+            return false;
+    }
+    if (!KrXmlIsValidUtf8(Name))
+        return false;
+    if (Windows1252) {
+        const QString Text = QString::fromUtf8(Name);
+        for (qsizetype I = 0; I < Text.size(); ++I) {
+            char32_t C = Text[I].unicode();
+            if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
+                C = QChar::surrogateToUcs4(Text[I], Text[I + 1]);
+                ++I;
+            }
+            if (kr::Windows1252Byte(C) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The escaped form in ASCII only, for names that cannot go out as they are.
+QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
+{
+    static const char Hex[] = "0123456789ABCDEF";
+    QByteArray Out(KrXmlEscapePrefix.data(), KrXmlEscapePrefix.size());
+    for (char Ch : Name) {
+        const unsigned char C = Ch;
+        if (KrXmlIsAsciiLetter(C) || KrXmlIsDigit(C) || C == '.' || C == '-') {
+            Out.append(Ch);
+        } else if (C == '_') {
+            Out.append("__");
+        } else {
+            Out.append('_');
+            Out.append(Hex[C >> 4]);
+            Out.append(Hex[C & 15]);
+        }
+    }
+    return Out;
+}
 
 QByteArray KrXmlMapName(QByteArrayView Name, KrXmlNameDirection Direction)
 {
-    return Direction == KrXmlNameDirection::Escape ? kr::EscapeXmlName(Name) : kr::UnescapeXmlName(Name);
+    if (Direction == KrXmlNameDirection::Escape)
+        return kr::EscapeXmlName(Name);
+    const QByteArray Raw = kr::UnescapeXmlName(Name);
+    if (KrXmlIsSafeRawName(Raw, Direction == KrXmlNameDirection::UnescapeForWindows1252))
+        return Raw;
+    return KrXmlAsciiEscapedName(Raw);
 }
 
 // Rewrites every element name of the markup; text, comments, CDATA and
@@ -225,6 +310,9 @@ QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
                 const bool SelfClosing = Content.endsWith('/');
                 if (SelfClosing)
                     Content.chop(1);
+                // Blanks before the name are not XML; the name starts after them.
+                while (!Content.isEmpty() && KrXmlIsBlank(Content[0]))
+                    Content = Content.sliced(1);
                 qsizetype NameEnd = 0;
                 while (NameEnd < Content.size() && !KrXmlIsBlank(Content[NameEnd]))
                     ++NameEnd;
@@ -295,12 +383,13 @@ QByteArray KrXmlDeclaredEncoding(QByteArrayView Bytes)
 bool KrXmlIsValidUtf8(QByteArrayView Bytes)
 {
     QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)Decoder.decode(Bytes);
+    const QString Decoded = Decoder.decode(Bytes);
     return !Decoder.hasError();
 }
 
 // Windows-1252 output: characters outside the code page become character
-// references in text and attribute values, '?' in names and CDATA.
+// references in text and attribute values, '_' in attribute names (element
+// names arrive escaped) and '?' in CDATA.
 QByteArray KrXmlEncodeWindows1252(const QString& Text)
 {
     QByteArray Out;
@@ -342,6 +431,8 @@ QByteArray KrXmlEncodeWindows1252(const QString& Text)
             Out.append(static_cast<char>(Byte));
         else if (State == Where::Text || State == Where::Quoted)
             Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
+        else if (State == Where::Tag)
+            Out.append('_'); // an attribute name; element names went out escaped
         else
             Out.append('?');
     }
@@ -444,6 +535,18 @@ TXmlNode TXmlNode::FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs) const
         if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
             return TXmlNode(N.internal_object());
     return TXmlNode();
+}
+
+QList<TXmlNode> TXmlNode::FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    QList<TXmlNode> Result;
+    if (!FNode)
+        return Result;
+    const QByteArray Key = KrXmlKey(Name);
+    for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
+            Result.append(TXmlNode(N.internal_object()));
+    return Result;
 }
 
 TXmlNode TXmlNode::FindDescendant(QAnyStringView Name, Qt::CaseSensitivity Cs) const
@@ -601,6 +704,7 @@ bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
         FDocument->reset();
         return false;
     }
+    KrXmlCanonicaliseNames(*FDocument);
     FSourceEncoding = Source;
     return true;
 }
@@ -611,7 +715,8 @@ QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
     const unsigned Flags = pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw);
     FDocument->save(Stream, "  ", Flags, pugi::encoding_utf8);
     const std::string Raw = Stream.str();
-    const QByteArray Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())));
+    const QByteArray Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())),
+                                                    Enc == Encoding::Windows1252);
     if (Enc == Encoding::Utf8)
         return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
     return QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n")
@@ -637,10 +742,7 @@ namespace kr {
 
 QByteArray EscapeXmlName(QByteArrayView Name)
 {
-    const bool HasPrefix = Name.size() >= KrXmlEscapePrefix.size()
-                           && KrXmlSameAscii(Name.first(KrXmlEscapePrefix.size()), KrXmlEscapePrefix,
-                                             Qt::CaseInsensitive);
-    if (KrXmlIsValidName(Name) && !HasPrefix)
+    if (KrXmlIsValidName(Name))
         return Name.toByteArray();
     static const char Hex[] = "0123456789ABCDEF";
     QByteArray Out(KrXmlEscapePrefix.data(), KrXmlEscapePrefix.size());
@@ -686,9 +788,10 @@ QByteArray EscapeXmlMarkup(QByteArrayView Utf8)
     return KrXmlMapMarkup(Utf8, KrXmlNameDirection::Escape);
 }
 
-QByteArray UnescapeXmlMarkup(QByteArrayView Utf8)
+QByteArray UnescapeXmlMarkup(QByteArrayView Utf8, bool ForWindows1252)
 {
-    return KrXmlMapMarkup(Utf8, KrXmlNameDirection::Unescape);
+    return KrXmlMapMarkup(Utf8, ForWindows1252 ? KrXmlNameDirection::UnescapeForWindows1252
+                                               : KrXmlNameDirection::Unescape);
 }
 
 namespace {

@@ -5,7 +5,8 @@
 // That program's XML is not always well-formed: list items are elements
 // named "0", "1", ..., and some keys end in "," or hold spaces. Such names are
 // escaped reversibly before pugixml parses a document and unescaped when it
-// is saved, so TXmlNode::Name() always gives the name as written.
+// is saved, so TXmlNode::Name() always gives the name as written. (Names
+// beginning "kr-esc." are reserved for that escape.)
 // - Element names are compared ignoring ASCII case where a caller asks
 //   (the default of the lookups), as that program compared them.
 // - Documents are read as UTF-8 (with or without a byte-order mark), UTF-16
@@ -62,6 +63,8 @@ public:
     int ChildCount() const;
     // The first direct child element of that name, or nil.
     TXmlNode FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+    // Every direct child element of that name, in document order.
+    QList<TXmlNode> FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
     // The first element of that name among the descendants, depth-first,
     // each child compared before its own descendants are searched.
     TXmlNode FindDescendant(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
@@ -124,8 +127,11 @@ QByteArray EscapeXmlName(QByteArrayView Name);
 QByteArray UnescapeXmlName(QByteArrayView Name);
 // A whole document's markup with every element name escaped (text, comments
 // and CDATA untouched, a DOCTYPE dropped), and the reverse for saved output.
+// A name that could not be read back as itself (one starting with "?" or
+// holding "<", "=", a control character, or, for a Windows-1252 document, a
+// character outside it) stays escaped, in ASCII.
 QByteArray EscapeXmlMarkup(QByteArrayView Utf8);
-QByteArray UnescapeXmlMarkup(QByteArrayView Utf8);
+QByteArray UnescapeXmlMarkup(QByteArrayView Utf8, bool ForWindows1252 = false);
 
 // Date-times of the XML form: "2024-01-31T09:05:07Z", the wall-clock fields
 // of the day-count value as they stand, whole seconds, no time-zone shift.

@@ -284,9 +284,7 @@ TXmlNode FindTransferNode(TXmlNode ParentNode, QAnyStringView Name, int64_t ID)
             return Found;
         return ParentNode.AppendChild(Name);
     }
-    for (TXmlNode Child = ParentNode.FirstChild(); Child; Child = Child.NextSibling()) {
-        if (!Child.NameIs(Name))
-            continue;
+    for (TXmlNode Child : ParentNode.FindChildren(Name)) {
         bool Ok = false;
         const TXmlNode Id = Child.FindChild(u"KRID");
         const qlonglong Read = Id ? Id.Text().trimmed().toLongLong(&Ok) : 0;
