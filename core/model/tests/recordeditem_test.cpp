@@ -262,3 +262,26 @@ TEST_F(RecordedItems, ListItemsKnowTheirListAndScansFindWhatDrawsAttention)
     EXPECT_EQ(Details[0].FField, QStringLiteral("Draw Attetion"));
     EXPECT_EQ(Details[0].FValue, QStringLiteral("Yes"));
 }
+
+TEST_F(RecordedItems, ExploreAddsOneNodePerItem)
+{
+    struct TRecordingTree final : TExploreTree
+    {
+        QList<std::pair<Node, TGridObject*>> Added;
+        Node AddNode(Node Parent, const QString&, TGridObject* Data) override
+        {
+            Added.append({Parent, Data});
+            return reinterpret_cast<Node>(static_cast<quintptr>(Added.size()));
+        }
+    };
+    TRecordingTree Tree;
+    TkrRecordedItem Top(nullptr);
+    Top.Explore(Tree, reinterpret_cast<TExploreTree::Node>(quintptr(99)));
+    TkrNoteItem* Child = Top.Notes()->AddNote(QStringLiteral("n"), false);
+    Child->Explore(Tree, Top.RootNode());
+    ASSERT_EQ(Tree.Added.size(), 2);
+    EXPECT_EQ(Tree.Added[0].first, nullptr); // no parent: a top-level node
+    EXPECT_EQ(Tree.Added[1].first, Top.RootNode());
+    EXPECT_EQ(Tree.Added[1].second, Child);
+    EXPECT_EQ(Child->DataString(-1, false, false), QStringLiteral("1")); // the row number
+}
