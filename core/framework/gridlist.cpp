@@ -52,6 +52,10 @@ TGridItem* TGridList::Add(TGridItem* Obj, int Index)
 {
     if (!Obj)
         return nullptr;
+    // An item the list holds already is not held twice (it would be freed
+    // twice).
+    if (IndexOf(Obj) >= 0)
+        return Obj;
     if (Index != -1 && (Index < 0 || Index > GetCount()))
         throw std::out_of_range("list index out of bounds");
     if (FOwnsObjects)

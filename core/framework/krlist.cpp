@@ -46,6 +46,28 @@ QString ChooseAlternative(const QString& Text, bool Plural)
     return Before + Alternatives.at(Plural ? 1 : 0) + Outside;
 }
 
+// Lists hold items that hold lists: a damaged or hostile file could nest
+// them deeper than the stack can follow. Far beyond any real case file.
+constexpr int MaxListNesting = 200;
+thread_local int ListNesting = 0;
+
+class TListNestingGuard
+{
+public:
+    explicit TListNestingGuard(const QString& ListName)
+    {
+        if (++ListNesting > MaxListNesting) {
+            --ListNesting;
+            throw EkrStreamReadError(QStringLiteral("lists nested more than %1 deep, reading ")
+                                         .arg(MaxListNesting)
+                                     + ListName);
+        }
+    }
+    ~TListNestingGuard() { --ListNesting; }
+    TListNestingGuard(const TListNestingGuard&) = delete;
+    TListNestingGuard& operator=(const TListNestingGuard&) = delete;
+};
+
 } // namespace
 
 // TkrList
@@ -143,6 +165,10 @@ TGridItem* TkrList::Add(TGridItem* Obj, int Index)
             Setup(*this, *Created);
         Item = Created.get();
     }
+    // An item the list holds already is not held twice (it would be freed
+    // twice).
+    if (IndexOf(Item) >= 0)
+        return Item;
     auto* Data = dynamic_cast<TkrObj*>(Item);
     if (!Data) {
         TGridList::Add(Item, Index);
@@ -615,6 +641,7 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
                         Item->XMLTransfer(true, TXmlNode());
             return;
         }
+        const TListNestingGuard Guard(FListname);
         const int32_t Stored = Stream->ReadInt32();
         // Each item holds at least its ID, display index and date.
         Stream->CheckCount(Stored, 16, u"list items");
@@ -647,6 +674,7 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
         }
         return;
     }
+    const TListNestingGuard Guard(FListname);
     TXmlNode ListNode = ParentNode.FindDescendant(Element);
     StoreClear();
     if (!ListNode)
@@ -671,6 +699,7 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
 
 void TkrList::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 {
+    const TListNestingGuard Guard(FListname);
     if (Version == 8)
         StreamReadInteger(FS);
     const uint8_t Stored = StreamReadByte(FS);

@@ -125,6 +125,8 @@ TEST_F(Lists, AddCreatesMakesCurrentAndGivesAnID)
     EXPECT_EQ(List.Count(), 2);
     EXPECT_EQ(Note->Parent(), nullptr);
     EXPECT_EQ(List.Ob(), nullptr);
+    EXPECT_EQ(List.Add(Item, -1), Item); // never held twice
+    EXPECT_EQ(List.Count(), 2);
 
     // Part lists are not made current ... and parties and parts reload.
     TkrDataList PartAtts(nullptr, dtPartAtts, true);

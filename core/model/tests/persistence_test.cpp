@@ -382,3 +382,23 @@ TEST_F(Persistence, TaggedListOfAnotherTypeIsRefused)
     Rates.SetPosition(0);
     EXPECT_NO_THROW(PartRates.LoadFromStream(Rates, 9));
 }
+
+TEST_F(Persistence, DeeplyNestedListsEndTheLoadInsteadOfTheStack)
+{
+    // Each level: a note's id, display index, date and tag, then its notes
+    // list holding one note. A hundred thousand levels would overflow the
+    // stack if followed.
+    QByteArray Level(20, '\0');
+    Level += QByteArray::fromHex("01000000");
+    QByteArray Body = QByteArray(20, '\0') + QByteArray::fromHex("01000000");
+    Body += Level.repeated(100000);
+    TkrRecordedItem Item(nullptr);
+    kr::ByteStream Reading(Body);
+    kr::StreamingScope Scope(Reading);
+    try {
+        Item.XMLTransfer(false, TXmlNode());
+        FAIL() << "no error raised";
+    } catch (const EkrStreamReadError& E) {
+        EXPECT_TRUE(E.Details().contains(QStringLiteral("nested"))) << E.Details().toStdString();
+    }
+}
