@@ -26,10 +26,13 @@ private:
 
 // The kinds of procedural step, stored by their ordinal values.
 enum TStepType : uint8_t {
-    stNone = 0,
+    stNoAttendance = 0,
     stHearingWithoutCounsel = 1,
     stHearingWithCounsel = 2,
+    stConferenceWithoutCounsel = 3,
     stConferenceWithCounsel = 4,
+    stAdvocatesMeeting = 5,
+    stOtherAttendance = 6,
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
@@ -48,7 +51,7 @@ public:
     TkrDataList* Disbursements() const { return FDisbursements.get(); }
 
 private:
-    TStepType FProcType = stNone;
+    TStepType FProcType = stNoAttendance;
     std::unique_ptr<TkrDataList> FAttendances;
     std::unique_ptr<TkrDataList> FDisbursements;
 };

@@ -23,8 +23,32 @@ enum TScanStringOperation : uint8_t {
 
 // The sections of the case a scan can enter or skip as a whole.
 enum TScanSection : uint8_t {
-    ssCaseDetails = 0,
-    ssNotes = 1,
+    ssBillDescr = 0,
+    ssNarrative = 1,
+    ssEnhancements = 2,
+    ssPending = 3,
+    ssFPCCounsel = 4,
+    ssFeeEarner = 5,
+    ssCounsel = 6,
+    ssCategories = 7,
+    ssParties = 8,
+    ssCaseDetails = 9,
+    ssEnhancementSettings = 10,
+    ssCasePlan = 11,
+    ssSolicitor = 12,
+    ssCostsBudget = 13,
+    ssSuccessFees = 14,
+    ssProcStepEvents = 15,
+    ssParts = 16,
+    ssPartDetails = 17,
+    ssProcSteps = 18,
+    ssDocuments = 19,
+    ssDisbursements = 20,
+    ssPartyWork = 21,
+    ssTravWait = 22,
+    ssCosts = 23,
+    ssNotes = 24,
+    ssFixedCosts = 25,
 };
 
 class TScanString
