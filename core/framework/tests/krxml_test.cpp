@@ -277,3 +277,25 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
 }
 
 } // namespace
+
+namespace {
+
+// Untrusted documents may nest deeply; nothing may recurse per level.
+TEST(XmlDocument, DeepNestingNeitherCrashesNorRecurses)
+{
+    constexpr int Depth = 200000;
+    QByteArray Xml;
+    Xml.reserve(Depth * 8);
+    for (int I = 0; I < Depth; ++I)
+        Xml.append("<0>");
+    Xml.append("<KRID>1</KRID>");
+    for (int I = 0; I < Depth; ++I)
+        Xml.append("</0>");
+    TXmlDocument Doc;
+    Doc.LoadFromBytes(Xml);
+    EXPECT_EQ(Doc.Root().FindDescendant("KRID").Text(), QStringLiteral("1"));
+    EXPECT_TRUE(Doc.Root().FindDescendant("missing").IsNull());
+    EXPECT_GT(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false).size(), Xml.size());
+}
+
+} // namespace
