@@ -199,8 +199,9 @@ TEST(XmlDateTime, ReadingAcceptsIsoFormsAndIgnoresZones)
     for (const Case& C : Cases) {
         double Value = 0;
         EXPECT_EQ(kr::ParseXmlDateTime(QString::fromLatin1(C.Text), Value), C.Ok) << C.Text;
-        if (C.Ok)
+        if (C.Ok) {
             EXPECT_DOUBLE_EQ(Value, C.Value) << C.Text;
+        }
     }
 }
 
@@ -245,6 +246,8 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
         {"empty name", "<\t/\t/\t< />\t< />"},
         {"byte-order mark as a name", QByteArray("mA<\xef\xbb\xbf/>?\0l\0\0m<", 15)},
         {"attribute name outside Windows-1252", "<r \xce\xa9=\"1\"/>"},
+        // "-->" inside CDATA does not end it for the Windows-1252 writer.
+        {"CDATA holding a comment end", "<r><c><![CDATA[a --> <x y=\" \xce\xa9 b]]></c><d \xef\xbb\xbfId=\"7\"/></r>"},
     };
     for (const Case& C : Cases) {
         TXmlDocument Doc;
@@ -256,6 +259,12 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
             EXPECT_EQ(Again.SaveToBytes(Enc).toStdString(), Saved.toStdString()) << C.Name;
         }
     }
+    TXmlDocument Cdata;
+    Cdata.LoadFromBytes("<r><![CDATA[a --> \xce\xa9 b]]></r>");
+    TXmlDocument CdataBack;
+    CdataBack.LoadFromBytes(Cdata.SaveToBytes(TXmlDocument::Encoding::Windows1252));
+    EXPECT_EQ(CdataBack.Root().Text(), QString::fromUtf16(u"a --> \u03a9 b"));
+
     TXmlDocument Blank;
     Blank.LoadFromBytes("<\t0 Id=\"7\"/>");
     EXPECT_EQ(Blank.Root().Name(), QStringLiteral("0"));
