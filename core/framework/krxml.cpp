@@ -388,21 +388,60 @@ bool KrXmlIsValidUtf8(QByteArrayView Bytes)
 }
 
 // Windows-1252 output: characters outside the code page become character
-// references in text and attribute values, '_' in attribute names (element
-// names arrive escaped) and '?' in CDATA.
+// references in text, attribute values and (between two sections) CDATA, '_'
+// in attribute names (element names arrive escaped).
 QByteArray KrXmlEncodeWindows1252(const QString& Text)
 {
     QByteArray Out;
     Out.reserve(Text.size());
     enum class Where { Text, Tag, Quoted, Special } State = Where::Text;
     char16_t Quote = 0;
+    // The end of the comment, CDATA section or instruction being copied.
+    QStringView SpecialEnd;
     const qsizetype N = Text.size();
     for (qsizetype I = 0; I < N; ++I) {
         char32_t C = Text[I].unicode();
         switch (State) {
         case Where::Text:
-            if (C == '<')
-                State = (Text.mid(I, 2) == u"<!" || Text.mid(I, 2) == u"<?") ? Where::Special : Where::Tag;
+            if (C == '<') {
+                const QStringView Rest = QStringView(Text).sliced(I);
+                State = Where::Special;
+                if (Rest.startsWith(u"<![CDATA["))
+                    SpecialEnd = u"]]>";
+                else if (Rest.startsWith(u"<!--"))
+                    SpecialEnd = u"-->";
+                else if (Rest.startsWith(u"<?"))
+                    SpecialEnd = u"?>";
+                else if (Rest.startsWith(u"<!"))
+                    SpecialEnd = u">";
+                else
+                    State = Where::Tag;
+                if (State == Where::Special) {
+                    // Copied up to its end. A character outside the code
+                    // page leaves a CDATA section as a character reference
+                    // between two sections; elsewhere it becomes '?'.
+                    const bool Cdata = SpecialEnd == u"]]>";
+                    const qsizetype Close = Text.indexOf(SpecialEnd, I + 2);
+                    const qsizetype Stop = Close < 0 ? N : Close + SpecialEnd.size();
+                    for (qsizetype J = I; J < Stop; ++J) {
+                        char32_t D = Text[J].unicode();
+                        if (QChar::isHighSurrogate(D) && J + 1 < Stop && Text[J + 1].isLowSurrogate()) {
+                            D = QChar::surrogateToUcs4(Text[J], Text[J + 1]);
+                            ++J;
+                        }
+                        const int Byte = kr::Windows1252Byte(D);
+                        if (Byte >= 0)
+                            Out.append(static_cast<char>(Byte));
+                        else if (Cdata)
+                            Out.append("]]>&#" + QByteArray::number(static_cast<uint>(D)) + ";<![CDATA[");
+                        else
+                            Out.append('?');
+                    }
+                    I = Stop - 1;
+                    State = Where::Text;
+                    continue;
+                }
+            }
             break;
         case Where::Tag:
             if (C == '"' || C == '\'') {
@@ -417,9 +456,6 @@ QByteArray KrXmlEncodeWindows1252(const QString& Text)
                 State = Where::Tag;
             break;
         case Where::Special:
-            if (C == '>' && (Text.mid(I - 2, 3) == u"]]>" || Text.mid(I - 1, 2) == u"?>"
-                             || Text.mid(I - 2, 3) == u"-->"))
-                State = Where::Text;
             break;
         }
         if (QChar::isHighSurrogate(C) && I + 1 < N && Text[I + 1].isLowSurrogate()) {
@@ -431,10 +467,8 @@ QByteArray KrXmlEncodeWindows1252(const QString& Text)
             Out.append(static_cast<char>(Byte));
         else if (State == Where::Text || State == Where::Quoted)
             Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
-        else if (State == Where::Tag)
-            Out.append('_'); // an attribute name; element names went out escaped
         else
-            Out.append('?');
+            Out.append('_'); // an attribute name; element names went out escaped
     }
     return Out;
 }

@@ -6,16 +6,16 @@
 namespace {
 
 // Texts below this data version are chunked one-byte text in the body.
-constexpr int TransferWideTextVersion = 220;
+constexpr int KrTransferWideTextVersion = 220;
 
-kr::ByteStream* TransferBuffer()
+kr::ByteStream* KrTransferBuffer()
 {
     return kr::Streaming().Streaming_MS();
 }
 
 // Writes the element when the value is not the default; removes one left
 // from an earlier write when it is.
-void TransferWriteXml(TXmlNode Node, QAnyStringView Key, bool IsDefault, const QString& Text)
+void KrTransferWriteXml(TXmlNode Node, QAnyStringView Key, bool IsDefault, const QString& Text)
 {
     TXmlNode Child = Node.FindChild(Key);
     if (IsDefault) {
@@ -29,7 +29,7 @@ void TransferWriteXml(TXmlNode Node, QAnyStringView Key, bool IsDefault, const Q
 }
 
 // The element's text, or false when there is none.
-bool TransferReadXml(TXmlNode Node, QAnyStringView Key, QString& Text)
+bool KrTransferReadXml(TXmlNode Node, QAnyStringView Key, QString& Text)
 {
     const TXmlNode Child = Node.FindChild(Key);
     if (!Child)
@@ -38,9 +38,9 @@ bool TransferReadXml(TXmlNode Node, QAnyStringView Key, QString& Text)
     return true;
 }
 
-QString TransferReadBodyString(kr::ByteStream& Stream)
+QString KrTransferReadBodyString(kr::ByteStream& Stream)
 {
-    if (kr::Streaming().StreamingVersion() < TransferWideTextVersion)
+    if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion)
         return Stream.ReadChunkedText();
     return Stream.ReadWideText();
 }
@@ -49,7 +49,7 @@ QString TransferReadBodyString(kr::ByteStream& Stream)
 
 void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteInt32(Value);
         else
@@ -59,18 +59,18 @@ void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Val
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, Value == Default, QString::number(Value));
+        KrTransferWriteXml(Node, Key, Value == Default, QString::number(Value));
         return;
     }
     QString Text;
     bool Ok = false;
-    const int32_t Read = TransferReadXml(Node, Key, Text) ? Text.trimmed().toInt(&Ok) : 0;
+    const int32_t Read = KrTransferReadXml(Node, Key, Text) ? Text.trimmed().toInt(&Ok) : 0;
     Value = Ok ? Read : Default;
 }
 
 void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value, int64_t Default)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteInt64(Value);
         else
@@ -80,18 +80,18 @@ void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, Value == Default, QString::number(Value));
+        KrTransferWriteXml(Node, Key, Value == Default, QString::number(Value));
         return;
     }
     QString Text;
     bool Ok = false;
-    const int64_t Read = TransferReadXml(Node, Key, Text) ? Text.trimmed().toLongLong(&Ok) : 0;
+    const int64_t Read = KrTransferReadXml(Node, Key, Text) ? Text.trimmed().toLongLong(&Ok) : 0;
     Value = Ok ? Read : Default;
 }
 
 void TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& Value, uint32_t Default)
 {
-    if (TransferBuffer()) {
+    if (KrTransferBuffer()) {
         int32_t Signed = static_cast<int32_t>(Value);
         TransferInteger(ToXML, Node, Key, Signed, static_cast<int32_t>(Default));
         if (!ToXML)
@@ -101,12 +101,12 @@ void TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& V
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, Value == Default, QString::number(Value));
+        KrTransferWriteXml(Node, Key, Value == Default, QString::number(Value));
         return;
     }
     QString Text;
     bool Ok = false;
-    const uint32_t Read = TransferReadXml(Node, Key, Text) ? Text.trimmed().toUInt(&Ok) : 0;
+    const uint32_t Read = KrTransferReadXml(Node, Key, Text) ? Text.trimmed().toUInt(&Ok) : 0;
     Value = Ok ? Read : Default;
 }
 
@@ -117,7 +117,7 @@ void TransferColour(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Valu
 
 void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value, bool Default)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteBoolean(Value);
         else
@@ -127,12 +127,12 @@ void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value,
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, Value == Default, Value ? QStringLiteral("true") : QStringLiteral("false"));
+        KrTransferWriteXml(Node, Key, Value == Default, Value ? QStringLiteral("true") : QStringLiteral("false"));
         return;
     }
     QString Text;
     Value = Default;
-    if (!TransferReadXml(Node, Key, Text))
+    if (!KrTransferReadXml(Node, Key, Text))
         return;
     const QString T = Text.trimmed();
     if (T.compare(u"true", Qt::CaseInsensitive) == 0) {
@@ -149,7 +149,7 @@ void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value,
 
 void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteByte(Value);
         else
@@ -159,37 +159,37 @@ void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, false, QString::number(Value));
+        KrTransferWriteXml(Node, Key, false, QString::number(Value));
         return;
     }
     QString Text;
     bool Ok = false;
-    const uint Read = TransferReadXml(Node, Key, Text) ? Text.trimmed().toUInt(&Ok) : 0;
+    const uint Read = KrTransferReadXml(Node, Key, Text) ? Text.trimmed().toUInt(&Ok) : 0;
     Value = (Ok && Read <= 255) ? static_cast<uint8_t>(Read) : 0;
 }
 
 void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value, const QString& Default)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteWideText(Value);
         else
-            Value = TransferReadBodyString(*Stream);
+            Value = KrTransferReadBodyString(*Stream);
         return;
     }
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, Value == Default, Value);
+        KrTransferWriteXml(Node, Key, Value == Default, Value);
         return;
     }
     QString Text;
-    Value = TransferReadXml(Node, Key, Text) ? Text : Default;
+    Value = KrTransferReadXml(Node, Key, Text) ? Text : Default;
 }
 
 void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Value)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteDateTime(Value);
         else
@@ -199,22 +199,22 @@ void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Val
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, false, kr::FormatXmlDateTime(Value));
+        KrTransferWriteXml(Node, Key, false, kr::FormatXmlDateTime(Value));
         return;
     }
     QString Text;
     double Read = 0;
-    Value = (TransferReadXml(Node, Key, Text) && kr::ParseXmlDateTime(Text, Read)) ? Read : 0;
+    Value = (KrTransferReadXml(Node, Key, Text) && kr::ParseXmlDateTime(Text, Read)) ? Read : 0;
 }
 
 void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value, Currency Default)
 {
-    if (kr::ByteStream* Stream = TransferBuffer()) {
+    if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML) {
             Stream->WriteWideText(Value == Default ? QString() : Value.ToPlainText());
             return;
         }
-        const QString Text = TransferReadBodyString(*Stream);
+        const QString Text = KrTransferReadBodyString(*Stream);
         if (Text.isEmpty()) {
             Value = Default;
         } else if (!Currency::TryParsePlain(Text, Value)) {
@@ -226,12 +226,12 @@ void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& V
     if (!Node)
         return;
     if (ToXML) {
-        TransferWriteXml(Node, Key, Value == Default, Value.ToPlainText());
+        KrTransferWriteXml(Node, Key, Value == Default, Value.ToPlainText());
         return;
     }
     QString Text;
     Currency Read;
-    if (TransferReadXml(Node, Key, Text) && !Text.isEmpty() && Currency::TryParsePlain(Text, Read))
+    if (KrTransferReadXml(Node, Key, Text) && !Text.isEmpty() && Currency::TryParsePlain(Text, Read))
         Value = Read;
     else
         Value = Default;
@@ -239,7 +239,7 @@ void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& V
 
 void TransferStrings(bool ToXML, TXmlNode Node, QAnyStringView Key, QStringList& List)
 {
-    kr::ByteStream* Stream = TransferBuffer();
+    kr::ByteStream* Stream = KrTransferBuffer();
     if (!Stream && !Node)
         return;
     const QString CountKey = Key.toString() + QStringLiteral("Count");
@@ -253,7 +253,7 @@ void TransferStrings(bool ToXML, TXmlNode Node, QAnyStringView Key, QStringList&
         }
         List.clear();
         // Every text takes a byte at least (chunked) or four (wide).
-        Stream->CheckCount(Count, kr::Streaming().StreamingVersion() < TransferWideTextVersion ? 1 : 4,
+        Stream->CheckCount(Count, kr::Streaming().StreamingVersion() < KrTransferWideTextVersion ? 1 : 4,
                            u"a text list");
         for (int32_t I = 0; I < Count; ++I) {
             QString Text;
@@ -263,21 +263,23 @@ void TransferStrings(bool ToXML, TXmlNode Node, QAnyStringView Key, QStringList&
         return;
     }
     if (ToXML) {
-        for (TXmlNode Old = Node.FindChild(u"Item"); Old; Old = Node.FindChild(u"Item"))
+        for (TXmlNode Old : Node.FindChildren(u"Item"))
             Node.RemoveChild(Old);
         for (const QString& Text : List)
             Node.AppendChild(u"Item").SetText(Text);
         return;
     }
     List.clear();
-    for (TXmlNode Item = Node.FirstChild(); Item && List.size() < Count; Item = Item.NextSibling())
-        if (Item.NameIs(u"Item"))
-            List.append(Item.Text());
+    for (TXmlNode Item : Node.FindChildren(u"Item")) {
+        if (List.size() >= Count)
+            break;
+        List.append(Item.Text());
+    }
 }
 
 TXmlNode FindTransferNode(TXmlNode ParentNode, QAnyStringView Name, int64_t ID)
 {
-    if (TransferBuffer() || !ParentNode)
+    if (KrTransferBuffer() || !ParentNode)
         return TXmlNode();
     if (ID == -1) {
         if (TXmlNode Found = ParentNode.FindDescendant(Name))

@@ -199,8 +199,9 @@ TEST(XmlDateTime, ReadingAcceptsIsoFormsAndIgnoresZones)
     for (const Case& C : Cases) {
         double Value = 0;
         EXPECT_EQ(kr::ParseXmlDateTime(QString::fromLatin1(C.Text), Value), C.Ok) << C.Text;
-        if (C.Ok)
+        if (C.Ok) {
             EXPECT_DOUBLE_EQ(Value, C.Value) << C.Text;
+        }
     }
 }
 
@@ -245,6 +246,8 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
         {"empty name", "<\t/\t/\t< />\t< />"},
         {"byte-order mark as a name", QByteArray("mA<\xef\xbb\xbf/>?\0l\0\0m<", 15)},
         {"attribute name outside Windows-1252", "<r \xce\xa9=\"1\"/>"},
+        // "-->" inside CDATA does not end it for the Windows-1252 writer.
+        {"CDATA holding a comment end", "<r><c><![CDATA[a --> <x y=\" \xce\xa9 b]]></c><d \xef\xbb\xbfId=\"7\"/></r>"},
     };
     for (const Case& C : Cases) {
         TXmlDocument Doc;
@@ -256,6 +259,12 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
             EXPECT_EQ(Again.SaveToBytes(Enc).toStdString(), Saved.toStdString()) << C.Name;
         }
     }
+    TXmlDocument Cdata;
+    Cdata.LoadFromBytes("<r><![CDATA[a --> \xce\xa9 b]]></r>");
+    TXmlDocument CdataBack;
+    CdataBack.LoadFromBytes(Cdata.SaveToBytes(TXmlDocument::Encoding::Windows1252));
+    EXPECT_EQ(CdataBack.Root().Text(), QString::fromUtf16(u"a --> \u03a9 b"));
+
     TXmlDocument Blank;
     Blank.LoadFromBytes("<\t0 Id=\"7\"/>");
     EXPECT_EQ(Blank.Root().Name(), QStringLiteral("0"));
@@ -274,6 +283,28 @@ TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
             Names.append(N.Name());
         EXPECT_EQ(Names, QStringList({"?x", "a/", "a=\"b\"", QString::fromUtf16(u"\u03a9")}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Untrusted documents may nest deeply; nothing may recurse per level.
+TEST(XmlDocument, DeepNestingNeitherCrashesNorRecurses)
+{
+    constexpr int Depth = 200000;
+    QByteArray Xml;
+    Xml.reserve(Depth * 8);
+    for (int I = 0; I < Depth; ++I)
+        Xml.append("<0>");
+    Xml.append("<KRID>1</KRID>");
+    for (int I = 0; I < Depth; ++I)
+        Xml.append("</0>");
+    TXmlDocument Doc;
+    Doc.LoadFromBytes(Xml);
+    EXPECT_EQ(Doc.Root().FindDescendant("KRID").Text(), QStringLiteral("1"));
+    EXPECT_TRUE(Doc.Root().FindDescendant("missing").IsNull());
+    EXPECT_GT(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false).size(), Xml.size());
 }
 
 } // namespace
