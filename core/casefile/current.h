@@ -62,7 +62,7 @@ private:
     int FPTAMode = 1;
 };
 
-// The spec's global `Current`: call sites read `Current->Bill()`.
+// The program's one `Current`: call sites read `Current->Bill()`.
 struct TCurrentAccess
 {
     TCurrent* operator->() const;

@@ -126,7 +126,7 @@ private:
     QString FSystemClipboardText;
 };
 
-// The spec's global `UI`: call sites read `UI->ChangeData()`.
+// The program's one command hub `UI`: call sites read `UI->ChangeData()`.
 struct TUIAccess
 {
     TUIService* operator->() const;
