@@ -1,6 +1,7 @@
 #include "core/framework/karvell.h"
 
 #include "core/casefile/kroptions.h"
+#include "core/framework/prompt.h"
 
 #include <atomic>
 
@@ -24,6 +25,37 @@ THeadlessKarvell& Headless()
 std::atomic<TKarvellService*> InstalledKarvell{nullptr};
 
 } // namespace
+
+uint32_t TKarvellService::NewId()
+{
+    if (FCurrentID == UINT32_MAX) {
+        ShowMessage(QStringLiteral("Sorry, no more IDs are available."));
+        return 0;
+    }
+    return ++FCurrentID;
+}
+
+void TKarvellService::SetCurrentID(uint32_t Value)
+{
+    FCurrentID = Value;
+}
+
+void TKarvellService::DoCurrentItemChange()
+{
+    if (OnCurrentItemChange)
+        OnCurrentItemChange();
+}
+
+QString TKarvellService::ExpandString(const QString& Text, TkrObj*, QString&)
+{
+    return Text;
+}
+
+QString TKarvellService::ExpandString(const QString& Text, TkrObj* Obj)
+{
+    QString LACode;
+    return ExpandString(Text, Obj, LACode);
+}
 
 TKarvellService* TKarvellAccess::operator->() const
 {

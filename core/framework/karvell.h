@@ -5,6 +5,12 @@
 // tests that install nothing) a headless one with default options answers.
 #pragma once
 
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+
+class TkrObj;
 class TkrOptions;
 
 class TKarvellService
@@ -14,6 +20,28 @@ public:
 
     // The local settings.
     virtual TkrOptions& Options() = 0;
+
+    // Object IDs: raises the counter by one and returns the new value; at the
+    // largest value it shows "Sorry, no more IDs are available." and gives 0,
+    // the counter unchanged. A new case file sets the counter to 1000;
+    // loading raises it to the highest ID read.
+    virtual uint32_t NewId();
+    virtual void SetCurrentID(uint32_t Value);
+    uint32_t CurrentID() const { return FCurrentID; }
+
+    // Fires the current-item-change event when a handler is set.
+    virtual void DoCurrentItemChange();
+    std::function<void()> OnCurrentItemChange;
+
+    // Text typed into names, descriptions and notes with its abbreviations
+    // expanded; an abbreviation carrying a legal-aid activity gives its code
+    // in LACode. Unchanged while a file loads or an undo or redo runs (and,
+    // until abbreviations exist, always).
+    virtual QString ExpandString(const QString& Text, TkrObj* Obj, QString& LACode);
+    QString ExpandString(const QString& Text, TkrObj* Obj);
+
+private:
+    uint32_t FCurrentID = 1000;
 };
 
 // The spec's global `Karvell`: call sites read `Karvell->Options()`.

@@ -1,0 +1,65 @@
+#include "core/bill/bill.h"
+
+#include "core/bill/part.h"
+#include "core/model/category.h"
+#include "core/work/partywork.h"
+
+const TkrClassInfo& TBill::StaticClass()
+{
+    return kr::ClassInfoFor<TBill, TKRWork>("TBill");
+}
+const TkrClassInfo& TBill::ClassType() const { return StaticClass(); }
+
+TBill::TBill(TGridObject* aParent)
+    : TKRWork(aParent), FParts(std::make_unique<TkrDataList>(this, dtParts, true)),
+      FParties(std::make_unique<TkrDataList>(this, dtParties, true)),
+      FCategories(std::make_unique<TkrDataList>(this, dtCategories, true))
+{
+}
+
+TBill::~TBill()
+{
+    FParts.reset();
+    FParties.reset();
+    FCategories.reset();
+}
+
+int TBill::CategoryIndex(const QString& CatName) const
+{
+    for (int i = 0; i < FCategories->Count(); ++i)
+        if (auto* Cat = dynamic_cast<TCategory*>(FCategories->GetItem(i)); Cat && Cat->Description() == CatName)
+            return i;
+    return -1;
+}
+
+TCategory* TBill::Category(const QString& CatName) const
+{
+    const int Index = CategoryIndex(CatName);
+    return Index < 0 ? nullptr : dynamic_cast<TCategory*>(FCategories->GetItem(Index));
+}
+
+void TBill::PartsChanged()
+{
+    // The parts window is not part of the model; the hub refreshes it.
+}
+
+QString TBill::CategoryDescriptionByName(const QString& Name, int Which) const
+{
+    const TCategory* Cat = Category(Name);
+    if (!Cat)
+        return Name;
+    switch (Which) {
+    case 1: return Cat->Description();
+    case 2: return Cat->Description2();
+    case 3: return Cat->Description3();
+    default: return Name;
+    }
+}
+
+void RegisterBillClasses()
+{
+    RegisterWorkClasses();
+    kr::RegisterClass(TBill::StaticClass());
+    kr::RegisterClass(TPart::StaticClass());
+    kr::RegisterClass(TProceduralStep::StaticClass());
+}

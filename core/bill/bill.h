@@ -1,0 +1,41 @@
+// The one bill of a case file and its lists: parts, parties and categories.
+#pragma once
+
+#include "core/framework/krlist.h"
+#include "core/model/work.h"
+
+#include <memory>
+
+class TCategory;
+
+class TBill : public TKRWork
+{
+public:
+    explicit TBill(TGridObject* aParent = nullptr);
+    ~TBill() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TkrDataList* Parts() const { return FParts.get(); }
+    TkrDataList* Parties() const { return FParties.get(); }
+    TkrDataList* Categories() const { return FCategories.get(); }
+
+    // The category whose description is CatName, or null.
+    TCategory* Category(const QString& CatName) const;
+    // Position of the first category whose description is the name, or -1.
+    int CategoryIndex(const QString& CatName) const;
+    // The parts list changed (a part was deleted): the window that shows the
+    // bill's parts refreshes when it is open.
+    void PartsChanged();
+
+    QString CategoryDescriptionByName(const QString& Name, int Which) const override;
+
+private:
+    std::unique_ptr<TkrDataList> FParts;
+    std::unique_ptr<TkrDataList> FParties;
+    std::unique_ptr<TkrDataList> FCategories;
+};
+
+// Makes the data classes of this folder (and of the folders below) known.
+void RegisterBillClasses();

@@ -1,0 +1,42 @@
+#include "core/bill/part.h"
+
+const TkrClassInfo& TPart::StaticClass()
+{
+    return kr::ClassInfoFor<TPart, TKRWork>("TPart");
+}
+const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
+
+TPart::TPart(TGridObject* aParent)
+    : TKRWork(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
+      FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true))
+{
+}
+
+TPart::~TPart()
+{
+    FPartyWork.reset();
+    FProceduralSteps.reset();
+}
+
+const TkrClassInfo& TProceduralStep::StaticClass()
+{
+    return kr::ClassInfoFor<TProceduralStep, TKRWork>("TProceduralStep");
+}
+const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
+
+TProceduralStep::TProceduralStep(TGridObject* aParent)
+    : TKRWork(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
+      FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true))
+{
+}
+
+TProceduralStep::~TProceduralStep()
+{
+    FAttendances.reset();
+    FDisbursements.reset();
+}
+
+void TProceduralStep::SetProcType(TStepType Value)
+{
+    SetField(FProcType, Value, cgcProcType);
+}

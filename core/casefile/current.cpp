@@ -1,0 +1,98 @@
+#include "core/casefile/current.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/file.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <atomic>
+
+TCurrent::TCurrent(const QStringList& Arguments)
+{
+    for (const QString& Argument : Arguments)
+        if (Argument.toUpper() == QLatin1String("/BREVANE"))
+            FBudgetMode = true;
+}
+
+TCurrent::TCurrent()
+    : TCurrent(QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList())
+{
+}
+
+TCurrent::~TCurrent() = default;
+
+std::unique_ptr<TFile> TCurrent::SetMyFile(std::unique_ptr<TFile> Value)
+{
+    std::unique_ptr<TFile> Before = std::move(FFile);
+    FFile = std::move(Value);
+    return Before;
+}
+
+TFile* TCurrent::NewFile(std::unique_ptr<TFile>* Previous)
+{
+    std::unique_ptr<TFile> Before = SetMyFile(std::make_unique<TFile>(nullptr));
+    if (Previous)
+        *Previous = std::move(Before);
+    return FFile.get();
+}
+
+TBill* TCurrent::Bill() const
+{
+    if (!FFile || FFile->Bills()->Count() == 0)
+        return nullptr;
+    return dynamic_cast<TBill*>(FFile->Bills()->GetItem(0));
+}
+
+int TCurrent::BillIndex() const
+{
+    return FFile && FFile->Bills()->Count() > 0 ? 0 : -1;
+}
+
+int TCurrent::PartyIndex() const
+{
+    TBill* TheBill = Bill();
+    return TheBill ? TheBill->Parties()->CurrentItemIndex() : -1;
+}
+
+int TCurrent::PartIndex() const
+{
+    TBill* TheBill = Bill();
+    if (!FPart || !TheBill)
+        return -1;
+    return TheBill->Parts()->IndexOf(FPart);
+}
+
+int TCurrent::PartyWorkIndex() const
+{
+    return FPart ? FPart->PartyWork()->CurrentItemIndex() : -1;
+}
+
+int TCurrent::ProcIndex() const
+{
+    return FPart ? FPart->ProceduralSteps()->CurrentItemIndex() : -1;
+}
+
+namespace {
+
+// Never freed: its file would report to services already gone at exit.
+TCurrent& DefaultCurrent()
+{
+    static TCurrent* Instance = new TCurrent;
+    return *Instance;
+}
+
+std::atomic<TCurrent*> InstalledCurrent{nullptr};
+
+} // namespace
+
+TCurrent* TCurrentAccess::operator->() const
+{
+    TCurrent* Instance = InstalledCurrent.load(std::memory_order_acquire);
+    return Instance ? Instance : &DefaultCurrent();
+}
+
+TCurrent* InstallCurrent(TCurrent* Instance)
+{
+    return InstalledCurrent.exchange(Instance, std::memory_order_acq_rel);
+}

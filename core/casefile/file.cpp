@@ -1,0 +1,32 @@
+#include "core/casefile/file.h"
+
+#include "core/bill/bill.h"
+#include "core/framework/streaming.h"
+#include "core/model/notes.h"
+
+const TkrClassInfo& TFile::StaticClass()
+{
+    return kr::ClassInfoFor<TFile, TkrListItem>("TFile");
+}
+const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
+
+TFile::TFile(TGridObject* aParent)
+    : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
+      FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes")))
+{
+    FBills->SetDataType(&TBill::StaticClass());
+    FBills->Append(std::make_unique<TBill>(nullptr));
+    kr::Streaming().SetHighestKnownDataVersion(kr::CurrentDataVersion);
+}
+
+TFile::~TFile()
+{
+    FBills.reset();
+    FLetterNotes.reset();
+}
+
+void RegisterCaseFileClasses()
+{
+    RegisterBillClasses();
+    kr::RegisterClass(TFile::StaticClass());
+}

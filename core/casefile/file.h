@@ -1,0 +1,32 @@
+// The case file: its bills list holding the one bill, and its letter notes.
+#pragma once
+
+#include "core/framework/krlist.h"
+#include "core/model/recordeditem.h"
+
+#include <memory>
+
+class TBill;
+class TKRNotes;
+
+class TFile : public TkrListItem
+{
+public:
+    // A new empty case file with one new bill.
+    explicit TFile(TGridObject* aParent = nullptr);
+    ~TFile() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TkrDataList* Bills() const { return FBills.get(); }
+    TKRNotes* LetterNotes() const { return FLetterNotes.get(); }
+
+private:
+    std::unique_ptr<TkrDataList> FBills;
+    std::unique_ptr<TKRNotes> FLetterNotes;
+};
+
+// Makes every data class of the model known (the application calls it once
+// at start-up, tests before they build objects).
+void RegisterCaseFileClasses();

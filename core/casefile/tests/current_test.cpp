@@ -1,0 +1,203 @@
+// The current-object access point, owner lookups across the bill, the part
+// column, the lists' category fields and the program clipboard's transfer.
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/clipboardtransfer.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/model/category.h"
+#include "core/model/notes.h"
+#include "core/work/partywork.h"
+#include "tests/support/recordingui.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CaseFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterCaseFileClasses(); }
+};
+
+} // namespace
+
+TEST_F(CaseFile, BudgetModeFromTheCommandLine)
+{
+    struct Case
+    {
+        QStringList Arguments;
+        bool BudgetMode;
+    };
+    const Case Cases[] = {{{QStringLiteral("/BREVANE")}, true},
+                          {{QStringLiteral("case.krxd"), QStringLiteral("/brevane")}, true},
+                          {{QStringLiteral("/BreVane")}, true},
+                          {{}, false},
+                          {{QStringLiteral("/BREVANEX")}, false}};
+    for (const Case& C : Cases)
+        EXPECT_EQ(TCurrent(C.Arguments).BudgetMode(), C.BudgetMode) << C.Arguments.join(' ').toStdString();
+}
+
+TEST_F(CaseFile, CurrentObjectsAndTheirPositions)
+{
+    TCurrent Now(QStringList{});
+    EXPECT_EQ(Now.Bill(), nullptr);
+    EXPECT_EQ(Now.BillIndex(), -1);
+    EXPECT_EQ(Now.PartyIndex(), -1);
+    EXPECT_EQ(Now.PartIndex(), -1);
+    EXPECT_EQ(Now.PTAMode(), 1);
+
+    TFile* File = Now.NewFile();
+    ASSERT_NE(Now.Bill(), nullptr);
+    EXPECT_EQ(Now.BillIndex(), 0);
+    EXPECT_EQ(File->Bills()->Count(), 1);
+    TBill* Bill = Now.Bill();
+    std::vector<TPart*> Parts;
+    for (int i = 0; i < 3; ++i)
+        Parts.push_back(static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1)));
+    Now.SetPart(Parts[2]);
+    EXPECT_EQ(Now.PartIndex(), 2);
+    Parts[2]->PartyWork()->Add(nullptr, -1);
+    EXPECT_EQ(Now.PartyWorkIndex(), 0);
+    EXPECT_EQ(Now.ProcIndex(), -1);
+    Bill->Parties()->Add(nullptr, -1);
+    EXPECT_EQ(Now.PartyIndex(), 0);
+
+    // A part taken out of the bill is no longer found.
+    Bill->Parts()->Delete(Parts[2], false);
+    std::unique_ptr<TPart> Removed(Parts[2]);
+    EXPECT_EQ(Now.PartIndex(), -1);
+    Now.SetPart(nullptr);
+
+    // The file held before is handed back, not freed.
+    std::unique_ptr<TFile> Before;
+    Now.NewFile(&Before);
+    EXPECT_EQ(Before.get(), File);
+
+    File->Bills()->Clear();
+    Now.SetMyFile(std::move(Before));
+    EXPECT_EQ(Now.Bill(), nullptr);
+    EXPECT_EQ(Now.BillIndex(), -1);
+}
+
+TEST_F(CaseFile, OwnersPartColumnAndCategoryFields)
+{
+    TFile File(nullptr);
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    std::vector<TPart*> Parts;
+    for (int i = 0; i < 3; ++i)
+        Parts.push_back(static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1)));
+    auto* Step = static_cast<TProceduralStep*>(Parts[2]->ProceduralSteps()->Add(nullptr, -1));
+    TkrNoteItem* Note = Step->Notes()->AddNote(QStringLiteral("n"), false);
+
+    EXPECT_EQ(Note->FindOwner(u"TBill"), Bill);
+    EXPECT_EQ(Note->FindOwner(u"TPart"), Parts[2]);
+    EXPECT_EQ(Note->FindOwner(u"TFile"), &File);
+    EXPECT_EQ(Note->FindOwner(u"TKRWork"), nullptr); // the exact class only
+    EXPECT_EQ(Step->DataString(cgcPart, false, false), QStringLiteral("Part 3"));
+    EXPECT_EQ(Bill->DataString(cgcPart, false, false), QString());
+
+    auto* Cat = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    Cat->SetDescription(QStringLiteral("Grade A"));
+    Cat->SetDescription2(QStringLiteral("Partner"));
+    EXPECT_EQ(Bill->Category(QStringLiteral("Grade A")), Cat);
+    EXPECT_EQ(Bill->Category(QStringLiteral("grade a")), nullptr);
+
+    QString Pre, Post;
+    TkrDataList* Steps = Parts[2]->ProceduralSteps();
+    EXPECT_EQ(Steps->TranslateListField(QStringLiteral("CATEGORYNAME"), Pre, Post, QStringLiteral("Grade A")),
+              QStringLiteral("Grade A"));
+    EXPECT_EQ(Steps->TranslateListField(QStringLiteral("CATEGORYDESCRIPTION2"), Pre, Post, QStringLiteral("Grade A")),
+              QStringLiteral("Partner"));
+    EXPECT_EQ(Steps->TranslateListField(QStringLiteral("CATEGORYDESCRIPTION1"), Pre, Post, QStringLiteral("Other")),
+              QStringLiteral("Other"));
+    EXPECT_EQ(Bill->Categories()->TranslateListField(QStringLiteral("CATEGORYNAME"), Pre, Post, QStringLiteral("x")),
+              QString());
+}
+
+TEST_F(CaseFile, DeletingAPartTellsTheHub)
+{
+    TRecordingUI Hub;
+    TFile File(nullptr);
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TGridItem* Part = Bill->Parts()->Add(nullptr, -1);
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("UpdateList %1").arg(int(dtParts))));
+    Hub.SetCurrentObject(static_cast<TkrObj*>(Part));
+    Hub.Calls.clear();
+    Bill->Parts()->Delete(Part, true);
+    EXPECT_EQ(Hub.CurrentObject(), nullptr);
+    EXPECT_EQ(Hub.Calls, QStringList({QStringLiteral("StopCalcThread"), QStringLiteral("CurrentBillPartsChanged"),
+                                      QStringLiteral("InitialiseObjects"),
+                                      QStringLiteral("UpdateList %1").arg(int(dtParts))}));
+}
+
+TEST_F(CaseFile, EmptyClipboardIsWrittenAsTypeNone)
+{
+    TRecordingUI Hub;
+    Hub.ClipBoardClear();
+    Hub.SetSystemClipboardText(QStringLiteral("copied text"));
+    TXmlDocument Document;
+    TXmlNode Root = Document.CreateRoot("Snapshot");
+    ClipboardTransfer(true, Root);
+    TXmlNode Clip = Root.FindChild("Clipboard");
+    ASSERT_TRUE(Clip);
+    EXPECT_EQ(Clip.FindChild("ListType").Text(), QStringLiteral("255"));
+    EXPECT_FALSE(Clip.FindChild("ItemCount")); // 0 is the default
+    EXPECT_EQ(Clip.FindChild("Text").Text(), QStringLiteral("copied text"));
+}
+
+TEST_F(CaseFile, ClipboardRoundTripsInBothForms)
+{
+    TRecordingUI Hub;
+    auto Fill = [&] {
+        Hub.ClipBoardClear();
+        Hub.SetClipboardType(dtNotes);
+        for (const char* Text : {"first", " second\r\n"}) {
+            auto Note = std::make_unique<TkrNoteItem>(nullptr);
+            Note->SetNote(QString::fromLatin1(Text));
+            Hub.ClipboardList().Append(std::move(Note));
+        }
+        Hub.SetSystemClipboardText(QStringLiteral("text"));
+    };
+    auto Check = [&](const char* Form) {
+        EXPECT_EQ(Hub.ClipboardType(), int(dtNotes)) << Form;
+        ASSERT_EQ(Hub.ClipboardList().Count(), 2) << Form;
+        EXPECT_EQ(static_cast<TkrNoteItem*>(Hub.ClipboardList().GetItem(1))->Note(), QStringLiteral(" second\r\n"));
+        EXPECT_EQ(Hub.SystemClipboardText(), QStringLiteral("text")) << Form;
+    };
+
+    Fill();
+    TXmlDocument Document;
+    TXmlNode Root = Document.CreateRoot("Snapshot");
+    ClipboardTransfer(true, Root);
+    Hub.ClipBoardClear();
+    Hub.SetSystemClipboardText(QString());
+    ClipboardTransfer(false, Root);
+    Check("XML");
+
+    Fill();
+    kr::ByteStream Buffer;
+    {
+        kr::StreamingScope Scope(Buffer);
+        ClipboardTransfer(true, TXmlNode());
+    }
+    Hub.ClipBoardClear();
+    Hub.SetSystemClipboardText(QString());
+    kr::ByteStream Reading(Buffer.Data());
+    {
+        kr::StreamingScope Scope(Reading);
+        ClipboardTransfer(false, TXmlNode());
+    }
+    Check("body");
+    EXPECT_TRUE(Reading.AtEnd());
+
+    // A damaged body leaves the clipboard empty and raises nothing.
+    kr::ByteStream Damaged(Buffer.Data().left(Buffer.Data().size() - 3));
+    kr::StreamingScope Scope(Damaged);
+    EXPECT_NO_THROW(ClipboardTransfer(false, TXmlNode()));
+    EXPECT_EQ(Hub.ClipboardList().Count(), 0);
+    EXPECT_EQ(Hub.ClipboardType(), ClipboardTypeNone);
+}

@@ -1,0 +1,321 @@
+#include "core/framework/gridlist.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+const TkrClassInfo& TGridList::StaticClass()
+{
+    static const TkrClassInfo Info{"TGridList", &TGridObject::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TGridList::ClassType() const { return StaticClass(); }
+
+TGridList::TGridList(TGridObject* AParent, bool OwnsObjects)
+    : TGridObject(AParent), FOwnsObjects(OwnsObjects), FAllowVirtualSort(!OwnsObjects)
+{
+}
+
+TGridList::~TGridList()
+{
+    StoreClear();
+}
+
+int TGridList::IndexOf(const TGridItem* Ob) const
+{
+    if (!Ob)
+        return -1;
+    for (size_t i = 0; i < FList.size(); ++i)
+        if (FList[i].get() == Ob)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TGridList::SetCurrentItemIndex(int Value)
+{
+    if (IndexInRange(Value))
+        FCurrentItemIndex = Value;
+}
+
+TGridItem* TGridList::GetCurrentItem()
+{
+    return ItemAt(FCurrentItemIndex);
+}
+
+void TGridList::SetCurrentItem(const TGridItem* Value)
+{
+    SetCurrentItemIndex(IndexOf(Value));
+}
+
+void TGridList::ForceUpdate() {}
+
+TGridItem* TGridList::Add(TGridItem* Obj, int Index)
+{
+    if (!Obj)
+        return nullptr;
+    // An item the list holds already is not held twice (it would be freed
+    // twice).
+    if (IndexOf(Obj) >= 0)
+        return Obj;
+    if (Index != -1 && (Index < 0 || Index > GetCount()))
+        throw std::out_of_range("list index out of bounds");
+    if (FOwnsObjects)
+        Obj->SetParent(this);
+    StoreInsert(Index == -1 ? GetCount() : Index, Obj);
+    SetCurrentItem(Obj);
+    return Obj;
+}
+
+void TGridList::Assign(TGridList* Source, TAssignList ListAssign)
+{
+    if (!Source)
+        return;
+    for (int i = 0; i < Source->GetCount(); ++i) {
+        TGridItem* Item = Source->GetItem(i);
+        if (ListAssign == alDuplicate) {
+            // Items have one owner: an owning list never takes another's.
+            if (!FOwnsObjects)
+                Add(Item, -1);
+        } else {
+            auto Copy = std::make_unique<TGridItem>(nullptr);
+            Copy->Assign(Item);
+            if (FOwnsObjects)
+                Append(std::move(Copy));
+        }
+    }
+}
+
+void TGridList::Clear()
+{
+    StoreClear();
+    FCurrentItemIndex = -1;
+}
+
+void TGridList::Delete(TGridItem* Obj, bool FreeMem, bool)
+{
+    const int Index = IndexOf(Obj);
+    if (Index < 0)
+        return;
+    StoreRemove(Index, FreeMem);
+    if (FCurrentItemIndex > GetCount() - 1)
+        FCurrentItemIndex = GetCount() - 1;
+}
+
+void TGridList::Delete(int Index, bool FreeMem, bool ExFlag)
+{
+    if (TGridItem* Item = ItemAt(Index))
+        TGridList::Delete(Item, FreeMem, ExFlag);
+}
+
+TGridItem* TGridList::ItemAt(int Index)
+{
+    return IndexInRange(Index) ? GetItem(Index) : nullptr;
+}
+
+void TGridList::MoveItem(int MoveFrom, int MoveTo, bool Copy)
+{
+    if (!IndexInRange(MoveFrom) || !((Copy && MoveTo == GetCount()) || IndexInRange(MoveTo)))
+        return;
+    if (Copy) {
+        TGridItem* Source = GetItem(MoveFrom);
+        if (TGridItem* Added = Add(nullptr, MoveTo < GetCount() ? MoveTo : -1))
+            Added->Assign(Source);
+        return;
+    }
+    StoreMove(MoveFrom, MoveTo);
+    const int Current = FCurrentItemIndex;
+    if (Current == MoveFrom)
+        FCurrentItemIndex = MoveTo;
+    else if (Current >= MoveTo && Current <= MoveFrom - 1)
+        FCurrentItemIndex = Current + 1;
+    else if (Current >= MoveFrom + 1 && Current <= MoveTo)
+        FCurrentItemIndex = Current - 1;
+}
+
+void TGridList::MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy)
+{
+    const int From = IndexOf(ObjToMove);
+    int To = IndexOf(ObjToPrecede);
+    if (To < 0)
+        To = GetCount() - 1;
+    MoveItem(From, To, Copy);
+}
+
+void TGridList::MoveObjectTo(TGridItem* Obj, int MoveTo, bool Copy)
+{
+    MoveItem(IndexOf(Obj), MoveTo, Copy);
+}
+
+int TGridList::RealPosition(const TGridItem* Obj)
+{
+    return IndexOf(Obj);
+}
+
+QString TGridList::RealPositionStr(const TGridItem* Obj)
+{
+    return QString::number(RealPosition(Obj));
+}
+
+int TGridList::UserPosition(const TGridItem* Obj)
+{
+    return RealPosition(Obj) + 1;
+}
+
+QString TGridList::UserPositionStr(const TGridItem* Obj)
+{
+    return QString::number(UserPosition(Obj));
+}
+
+void TGridList::QuickSort(int L, int R)
+{
+    // The classic quicksort of the store: not stable.
+    int I;
+    do {
+        I = L;
+        int J = R;
+        TGridItem* Pivot = GetItem((L + R) >> 1);
+        do {
+            while (FSortProc(GetItem(I), Pivot) < 0)
+                ++I;
+            while (FSortProc(GetItem(J), Pivot) > 0)
+                --J;
+            if (I <= J) {
+                if (I != J)
+                    std::swap(FList[static_cast<size_t>(I)], FList[static_cast<size_t>(J)]);
+                ++I;
+                --J;
+            }
+        } while (I <= J);
+        if (L < J)
+            QuickSort(L, J);
+        L = I;
+    } while (I < R);
+}
+
+void TGridList::Sort(TListSortCompareEx SortProc, bool AllowUndo)
+{
+    if (AllowUndo && SortProc)
+        for (int i = 0; i < GetCount(); ++i)
+            GetItem(i)->SetPreSortOrder(i);
+    TGridItem* Current = GetCurrentItem();
+    if (SortProc)
+        FSortProc = std::move(SortProc);
+    if (!FSortProc)
+        return;
+    if (GetCount() > 1)
+        QuickSort(0, GetCount() - 1);
+    if (Current)
+        SetCurrentItem(Current);
+    SetVirtualListOrder();
+}
+
+void TGridList::SwapItems(int Item1, int Item2)
+{
+    if (!IndexInRange(Item1) || !IndexInRange(Item2))
+        return;
+    StoreSwap(Item1, Item2);
+    if (FCurrentItemIndex == Item1)
+        FCurrentItemIndex = Item2;
+    else if (FCurrentItemIndex == Item2)
+        FCurrentItemIndex = Item1;
+}
+
+void TGridList::SwapItems(TGridItem* Obj1, TGridItem* Obj2)
+{
+    TGridList::SwapItems(IndexOf(Obj1), IndexOf(Obj2));
+}
+
+void TGridList::AssignPointers(TGridList* Source)
+{
+    if (!Source || FOwnsObjects)
+        return;
+    StoreClear();
+    for (int i = 0; i < Source->GetCount(); ++i)
+        StoreAppend(Source->GetItem(i));
+}
+
+TGridItem* TGridList::First(bool CreateIfNone)
+{
+    if (CreateIfNone && FList.empty()) {
+        auto Item = std::make_unique<TGridItem>(this);
+        if (FOwnsObjects)
+            StoreAppend(Item.release());
+    }
+    return FList.empty() ? nullptr : GetItem(0);
+}
+
+TGridItem* TGridList::Last()
+{
+    return FList.empty() ? nullptr : GetItem(GetCount() - 1);
+}
+
+TGridItem* TGridList::Next(const TGridItem* Obj)
+{
+    return ItemAt(IndexOf(Obj) + 1);
+}
+
+TGridItem* TGridList::Previous(const TGridItem* Obj)
+{
+    const int Index = IndexOf(Obj);
+    return Index < 0 ? nullptr : ItemAt(Index - 1);
+}
+
+void TGridList::SetVirtualListOrder()
+{
+    if (!FAllowVirtualSort)
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        GetItem(i)->SetVirtualSortOrder(i);
+    FVirtualSortOrdered = true;
+}
+
+void TGridList::AddToSortArray(int DCol, bool Adding)
+{
+    if (!Adding && FSortArray.size() > 2)
+        FSortArray.clear();
+    for (size_t i = 0; i + 1 < FSortArray.size(); i += 2)
+        if (FSortArray[i] == DCol) {
+            FSortArray[i + 1] = FSortArray[i + 1] == 0 ? 1 : 0;
+            return;
+        }
+    if (Adding) {
+        FSortArray.push_back(DCol);
+        FSortArray.push_back(0);
+    } else {
+        FSortArray = {DCol, 0};
+    }
+}
+
+void TGridList::StoreInsert(int Index, TGridItem* Item)
+{
+    FList.insert(FList.begin() + Index, TStoreEntry(Item, TStoreDeleter{FOwnsObjects}));
+}
+
+void TGridList::StoreRemove(int Index, bool FreeMem)
+{
+    TStoreEntry Entry = std::move(FList[static_cast<size_t>(Index)]);
+    FList.erase(FList.begin() + Index);
+    if (!FreeMem)
+        Entry.release();
+    // Entry frees an owned item here, after the store no longer holds it.
+}
+
+void TGridList::StoreMove(int From, int To)
+{
+    TStoreEntry Entry = std::move(FList[static_cast<size_t>(From)]);
+    FList.erase(FList.begin() + From);
+    FList.insert(FList.begin() + To, std::move(Entry));
+}
+
+void TGridList::StoreSwap(int A, int B)
+{
+    std::swap(FList[static_cast<size_t>(A)], FList[static_cast<size_t>(B)]);
+}
+
+void TGridList::StoreClear()
+{
+    // Items are freed after the store is empty, so that nothing freed is
+    // still found in it.
+    std::vector<TStoreEntry> Items;
+    Items.swap(FList);
+    Items.clear();
+}

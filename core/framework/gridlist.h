@@ -1,0 +1,146 @@
+// The tree-grid list: an item store with a current item, positions, moving,
+// swapping, sorting with an undo order, a virtual sort order and the grid's
+// sort-column array.
+//
+// A list created owning its items frees them with itself (and when they are
+// deleted with FreeMem); one created not owning holds items owned elsewhere
+// and is the only kind that allows a virtual sort.
+#pragma once
+
+#include "core/framework/gridobject.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Negative when A sorts before B, 0 when equal, positive after.
+using TListSortCompareEx = std::function<int(TGridItem* A, TGridItem* B)>;
+// Pairs of (column kind, direction flag 0 or 1).
+using TSortArray = std::vector<int32_t>;
+
+enum TAssignList : uint8_t {
+    alCopy = 0,      // copies of the source's items
+    alDuplicate = 1, // the source's own items (for lists that do not own them)
+};
+
+class TGridList : public TGridObject
+{
+public:
+    TGridList(TGridObject* AParent, bool OwnsObjects);
+    ~TGridList() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // Queries
+    bool OwnsObjects() const { return FOwnsObjects; }
+    bool AllowVirtualSort() const { return FAllowVirtualSort; }
+    bool VirtualSortOrdered() const { return FVirtualSortOrdered; }
+    void SetVirtualSortOrdered(bool Value) { FVirtualSortOrdered = Value; }
+    int Count() const { return GetCount(); }
+    int GetCount() const { return static_cast<int>(FList.size()); }
+    bool IndexInRange(int Index) const { return Index >= 0 && Index < GetCount(); }
+    // Store index, or -1.
+    int IndexOf(const TGridItem* Ob) const;
+    // The item at a valid store index.
+    TGridItem* GetItem(int Index) const { return FList[static_cast<size_t>(Index)].get(); }
+
+    // The current item
+    int CurrentItemIndex() const { return FCurrentItemIndex; }
+    // Stores the value only when it is a valid store index.
+    virtual void SetCurrentItemIndex(int Value);
+    TGridItem* CurrentItem() { return GetCurrentItem(); }
+    TGridItem* GetCurrentItem();
+    void SetCurrentItem(const TGridItem* Value);
+
+    // Changes
+    virtual void ForceUpdate();
+    // Appends (-1) or inserts at a store index (0 to Count, else
+    // std::out_of_range) and makes the item current. Nil gives nil. When the
+    // list owns its items it takes over the item.
+    virtual TGridItem* Add(TGridItem* Obj, int Index);
+    virtual void Assign(TGridList* Source, TAssignList ListAssign);
+    virtual void Clear();
+    // FreeMem frees the item when the list owns it; without FreeMem the item
+    // is taken out and the caller owns it from then on.
+    virtual void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false);
+    virtual void Delete(int Index, bool FreeMem, bool ExFlag = false);
+    virtual TGridItem* ItemAt(int Index);
+    virtual void MoveItem(int MoveFrom, int MoveTo, bool Copy);
+    virtual void MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy);
+    virtual void MoveObjectTo(TGridItem* Obj, int MoveTo, bool Copy);
+    virtual int RealPosition(const TGridItem* Obj);
+    virtual QString RealPositionStr(const TGridItem* Obj);
+    virtual void Sort(TListSortCompareEx SortProc, bool AllowUndo);
+    virtual void SwapItems(int Item1, int Item2);
+    virtual void SwapItems(TGridItem* Obj1, TGridItem* Obj2);
+    virtual int UserPosition(const TGridItem* Obj);
+    virtual QString UserPositionStr(const TGridItem* Obj);
+
+    // The store receives the source's item references (for lists that do not
+    // own their items; an owning list keeps its store as it is).
+    void AssignPointers(TGridList* Source);
+
+    // Neighbours in store order
+    TGridItem* First(bool CreateIfNone);
+    TGridItem* Last();
+    TGridItem* Next(const TGridItem* Obj);
+    TGridItem* Previous(const TGridItem* Obj);
+
+    // Sorting
+    void SetVirtualListOrder();
+    TSortArray& SortArray() { return FSortArray; }
+    void SetSortArrayLength(int Length) { FSortArray.resize(static_cast<size_t>(std::max(Length, 0))); }
+    void ClearSortArray() { FSortArray.clear(); }
+    void AddToSortArray(int DCol, bool Adding);
+
+    // Adds a new item to a list that owns its items: the list takes it over
+    // when it accepts it. The item, or null when refused (then it is freed).
+    template <class T>
+    T* Append(std::unique_ptr<T> Item, int Index = -1)
+    {
+        if (!FOwnsObjects)
+            return nullptr;
+        T* Raw = Item.get();
+        Add(Raw, Index);
+        if (IndexOf(Raw) < 0)
+            return nullptr;
+        Item.release();
+        return Raw;
+    }
+
+protected:
+    struct TStoreDeleter
+    {
+        bool Owns = true;
+        void operator()(TGridItem* Item) const
+        {
+            if (Owns)
+                delete Item;
+        }
+    };
+    using TStoreEntry = std::unique_ptr<TGridItem, TStoreDeleter>;
+
+    // The store, for the data lists' own placement rules
+    void StoreInsert(int Index, TGridItem* Item);
+    void StoreAppend(TGridItem* Item) { StoreInsert(GetCount(), Item); }
+    // Takes the item out; frees it when FreeMem and the list owns it.
+    void StoreRemove(int Index, bool FreeMem);
+    void StoreMove(int From, int To);
+    void StoreSwap(int A, int B);
+    // Empties the store (freeing owned items) without touching the current
+    // index.
+    void StoreClear();
+    void SetCurrentIndexField(int Value) { FCurrentItemIndex = Value; }
+
+private:
+    void QuickSort(int L, int R);
+
+    int FCurrentItemIndex = -1;
+    TListSortCompareEx FSortProc;
+    bool FOwnsObjects;
+    bool FAllowVirtualSort;
+    bool FVirtualSortOrdered = false;
+    std::vector<TStoreEntry> FList;
+    TSortArray FSortArray;
+};

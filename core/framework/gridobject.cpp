@@ -1,0 +1,251 @@
+#include "core/framework/gridobject.h"
+
+#include "core/framework/gridlist.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+
+// Class references
+
+const TkrClassInfo& TGridObject::StaticClass()
+{
+    static const TkrClassInfo Info{"TGridObject", nullptr, nullptr};
+    return Info;
+}
+const TkrClassInfo& TGridObject::ClassType() const { return StaticClass(); }
+
+const TkrClassInfo& TGridItem::StaticClass()
+{
+    static const TkrClassInfo Info{"TGridItem", &TGridObject::StaticClass(), kr::ConstructAs<TGridItem>};
+    return Info;
+}
+const TkrClassInfo& TGridItem::ClassType() const { return StaticClass(); }
+
+const TkrClassInfo& TGridRowItem::StaticClass()
+{
+    static const TkrClassInfo Info{"TGridRowItem", &TGridItem::StaticClass(),
+                                   kr::ConstructAs<TGridRowItem>};
+    return Info;
+}
+const TkrClassInfo& TGridRowItem::ClassType() const { return StaticClass(); }
+
+double kr::NowAsDateTime()
+{
+    static const QDate Epoch(1899, 12, 30);
+    const QDateTime Now = QDateTime::currentDateTime();
+    return static_cast<double>(Epoch.daysTo(Now.date()))
+        + Now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// TGridObject
+
+TGridObject::TGridObject(TGridObject* aParent) : FParent(aParent) {}
+
+TGridObject::~TGridObject()
+{
+    FParent = nullptr;
+}
+
+TGridObject* TGridObject::ParentObject() const
+{
+    for (TGridObject* Up = FParent; Up; Up = Up->FParent)
+        if (!dynamic_cast<TGridList*>(Up))
+            return Up;
+    return nullptr;
+}
+
+TGridList* TGridObject::ParentContainer() const
+{
+    for (TGridObject* Up = FParent; Up; Up = Up->FParent)
+        if (auto* List = dynamic_cast<TGridList*>(Up))
+            return List;
+    return nullptr;
+}
+
+TGridObject* TGridObject::FindOwner(QStringView ClName)
+{
+    if (ClName == QLatin1String(ClassType().Name))
+        return this;
+    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject())
+        if (ClName.compare(QLatin1String(Up->ClassType().Name), Qt::CaseInsensitive) == 0)
+            return Up;
+    return nullptr;
+}
+
+int TGridObject::ParentCount() const
+{
+    int Count = 0;
+    for (const TGridObject* Step = this; Step; Step = Step->FParent)
+        if (dynamic_cast<const TGridList*>(Step))
+            ++Count;
+    return Count;
+}
+
+bool TGridObject::ParentIsList() const
+{
+    return dynamic_cast<TGridList*>(FParent) != nullptr;
+}
+
+// TGridItem
+
+TGridItem::TGridItem(TGridObject* aParent) : TGridObject(aParent), FCreationDate(kr::NowAsDateTime())
+{
+}
+
+void TGridItem::Assign(const TGridItem* Source)
+{
+    if (!Source)
+        return;
+    FPreSortOrder = Source->FPreSortOrder;
+    FVirtualSortOrder = Source->FVirtualSortOrder;
+    FCreationDate = Source->FCreationDate;
+}
+
+void TGridItem::Merge(TGridItem*) {}
+
+TGridList* TGridItem::ListParent() const
+{
+    return dynamic_cast<TGridList*>(Parent());
+}
+
+int TGridItem::ListIndex() const
+{
+    const TGridList* List = ListParent();
+    return List ? List->IndexOf(this) : -1;
+}
+
+QString TGridItem::ListIndexStr() const
+{
+    const int Index = ListIndex();
+    return Index < 0 ? QString() : QString::number(Index);
+}
+
+QString TGridItem::UserIndexStr() const
+{
+    const int Index = UserIndex();
+    return Index <= 0 ? QString() : QString::number(Index);
+}
+
+TGridItem* TGridItem::NextSibling() const
+{
+    TGridList* List = ListParent();
+    return List ? List->TGridList::Next(this) : nullptr;
+}
+
+TGridItem* TGridItem::PreviousSibling() const
+{
+    TGridList* List = ListParent();
+    return List ? List->TGridList::Previous(this) : nullptr;
+}
+
+TGridItem* TGridItem::FirstSibling() const
+{
+    TGridList* List = ListParent();
+    return List ? List->TGridList::First(true) : nullptr;
+}
+
+TGridItem* TGridItem::LastSibling() const
+{
+    TGridList* List = ListParent();
+    return List ? List->TGridList::Last() : nullptr;
+}
+
+// TGridRowItem
+
+TGridRowItem::TGridRowItem(TGridObject* aParent) : TGridItem(aParent) {}
+
+bool TGridRowItem::GetHasPropertyHint() const { return false; }
+QString TGridRowItem::GetPropertyHint() const { return QString(); }
+TColor TGridRowItem::GetPropertyHintIndicatorColour() const { return 4958463; }
+bool TGridRowItem::CanExpand() const { return false; }
+TGridRowItem* TGridRowItem::GetSubRow(int) { return nullptr; }
+
+QString TGridRowItem::DataString(int ColType, bool, bool)
+{
+    return ColType == kr::RowNumberColumn ? UserIndexStr() : QString();
+}
+
+void TGridRowItem::SaveCellData(int, const QString&) {}
+void TGridRowItem::PropertyIndices(TPropertyIndexArray&) {}
+
+QString TGridRowItem::DataStringZB(int ColType, bool IsActive, bool Raw, bool ZB_Enable)
+{
+    const QString Text = DataString(ColType, IsActive, Raw);
+    if (!ZB_Enable)
+        return Text;
+    static const QString CurrencyZero =
+        QLocale(QLocale::English, QLocale::UnitedKingdom).currencySymbol() + QStringLiteral("0.00");
+    if (Text == QLatin1String("0") || Text == QLatin1String("0.00") || Text == CurrencyZero
+        || Text == QLatin1String("0:00") || Text == QLatin1String("0.00 (0.00)"))
+        return QString();
+    return Text;
+}
+
+const TCellDrawData* TGridRowItem::FindCell(int ColType) const
+{
+    for (const TCellDrawData& Cell : FCellDrawDataList)
+        if (Cell.ColType == ColType)
+            return &Cell;
+    return nullptr;
+}
+
+void TGridRowItem::SaveDataInternal(int ColType, const TSpellingIntArray& ErrorArray, bool bBlankZeros)
+{
+    TCellDrawData* Cell = const_cast<TCellDrawData*>(FindCell(ColType));
+    if (!Cell) {
+        FCellDrawDataList.push_back(TCellDrawData{});
+        Cell = &FCellDrawDataList.back();
+        Cell->ColType = ColType;
+    }
+    // The texts are computed before the cell is touched again: DataString of a
+    // derived row may itself use the cache.
+    const QString Display = DataStringZB(ColType, false, false, bBlankZeros);
+    const QString Active = DataStringZB(ColType, true, false, bBlankZeros);
+    const QString RawText = DataStringZB(ColType, false, true, bBlankZeros);
+    Cell = const_cast<TCellDrawData*>(FindCell(ColType));
+    if (Display != Cell->DataStr) {
+        Cell->DataStr = Display;
+        FRowHeight = 0;
+    }
+    Cell->ActiveDataStr = Active;
+    Cell->RawDataStr = RawText;
+    Cell->MisSpelledWordsIndexArray = ErrorArray;
+    Cell->ValidFlag = true;
+}
+
+void TGridRowItem::ClearDataInternal(int ColType)
+{
+    for (TCellDrawData& Cell : FCellDrawDataList)
+        if (ColType < 0 || Cell.ColType == ColType)
+            Cell.ValidFlag = false;
+    if (FRowHeight > 0)
+        FRowHeight = -FRowHeight;
+}
+
+bool TGridRowItem::GetDataInternal(int ColType, QString& Value, bool IsActive, bool Raw) const
+{
+    Value.clear();
+    const TCellDrawData* Cell = FindCell(ColType);
+    if (!Cell)
+        return false;
+    Value = IsActive ? Cell->ActiveDataStr : (Raw ? Cell->RawDataStr : Cell->DataStr);
+    return Cell->ValidFlag;
+}
+
+void TGridRowItem::GetMisSpelledWordsIndexArray(int ColType, TSpellingIntArray& Arr) const
+{
+    Arr.clear();
+    if (const TCellDrawData* Cell = FindCell(ColType))
+        Arr = Cell->MisSpelledWordsIndexArray;
+}
+
+void TGridRowItem::SetRowHeightCache(int Height, const void* Grid)
+{
+    FRowHeight = Height;
+    FSavedGrid = Grid;
+}
+
+int TGridRowItem::GetRowHeightCache(const void* Grid) const
+{
+    return Grid == FSavedGrid ? FRowHeight : 0;
+}

@@ -1,0 +1,147 @@
+// The lists of data objects.
+//
+// TkrList has a data type that fixes its item class and name; it creates its
+// own items, stops the background totals calculation before every change of
+// its items and refreshes windows after it, saves and loads itself with its
+// items, counts its exported items and answers template fields. A list can
+// be told never to reorder its store (NoReorder): it then shows its items in
+// the order of their display indexes, and every position it takes or gives
+// is a display position. TkrDataList is the typed list of the data model's
+// own collections: it also saves its current item, scans its items and
+// answers questions over its work items.
+#pragma once
+
+#include "core/framework/datatypes.h"
+#include "core/framework/gridlist.h"
+#include "core/framework/krobj.h"
+#include "core/framework/krxml.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace kr {
+class ByteStream;
+}
+
+enum TSafeListType : uint8_t { sltFirst = 0, sltLast = 1 };
+
+class TkrList : public TGridList
+{
+public:
+    TkrList(TGridObject* AParent, TkrDataType ListDataType, bool OwnsObjects);
+    ~TkrList() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // What the data type fixed
+    // The class of the items the list creates and accepts (null: none yet).
+    TkrObjClass DataType() const;
+    void SetDataType(TkrObjClass Value);
+    const QString& ListName() const { return FListname; }
+    void SetListName(const QString& Value) { FListname = Value; }
+    TkrDataType ListType() const { return FListType; }
+    void SetListType(TkrDataType Value) { FListType = Value; }
+    bool NoReorder() const { return FNoReorder; }
+    void SetNoReorder(bool Value) { FNoReorder = Value; }
+    // The item the last Add created itself; null after an Add given its item.
+    TkrObj* Ob() const { return FOb; }
+
+    // Template fields: "COUNT" and "LISTNAME"; empty for other fields. The
+    // pre- and post-text get their singular or plural alternative.
+    virtual QString TranslateListField(const QString& Field, QString& PreText, QString& PostText,
+                                       const QString& Parameter);
+
+    // Changes (every one stops the totals calculation first)
+    TGridItem* Add(TGridItem* Obj, int Index) override;
+    void Assign(TGridList* Source, TAssignList ListAssign) override;
+    void Clear() override;
+    void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false) override;
+    void Delete(int Index, bool FreeMem, bool ExFlag = false) override;
+    void ForceUpdate() override;
+    void MoveItem(int MoveFrom, int MoveTo, bool Copy) override;
+    void MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy) override;
+    void MoveObjectTo(TGridItem* Obj, int MoveTo, bool Copy) override;
+    void Sort(TListSortCompareEx SortProc, bool AllowUndo) override;
+    void SwapItems(int Item1, int Item2) override;
+    void SwapItems(TGridItem* Obj1, TGridItem* Obj2) override;
+    // Moves every item of Lst (same data type) after this list's own.
+    virtual void Merge(TkrList* Lst);
+    virtual void ItemAdded();
+    virtual void CleanUp();
+    void AssignPointers(TkrList* Source);
+    // Marks the open file changed (without refreshing the totals).
+    void DataChanged();
+
+    // Positions (display positions in a NoReorder list)
+    TGridItem* ItemAt(int Index) override;
+    // Creates an item when the list is empty, then the first or last item.
+    TGridItem* ItemAt(int Index, TSafeListType SafeType);
+    int RealPosition(const TGridItem* Obj) override;
+    QString RealPositionStr(const TGridItem* Obj) override;
+    int UserPosition(const TGridItem* Obj) override;
+    QString UserPositionStr(const TGridItem* Obj) override;
+    TkrObj* First(bool CreateIfNone);
+    TkrObj* Last();
+    TkrObj* Next(const TkrObj* Obj);
+    TkrObj* Previous(const TkrObj* Obj);
+    // Exported items: work items not excluded; other items count as exported.
+    int ExportPosition(const TkrObj* Obj);
+    int ExportCount();
+    QString ExportCountStr();
+    bool IsLAstExportingItem(const TkrObj* Obj);
+    void GetBlankItems(QList<TKRPersistent*>& Lst);
+
+    // Persistence
+    virtual void LoadFromStream(kr::ByteStream& FS, uint16_t Version);
+    virtual void XMLTransfer(bool ToXML, TXmlNode ParentNode);
+    virtual void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options);
+
+    // The list's XML element name: its name with spaces as "_".
+    QString ElementName() const;
+
+protected:
+    int IndexOfDisplayIndex(int DisplayIndex) const;
+    int DisplayPosition(int Index) const;
+    bool IndexValid(int Index) const { return IndexInRange(Index); }
+    void ListChanged(int Kind);
+    // A new item of the list's class: with this list as parent when the
+    // list owns its items; null without a class.
+    std::unique_ptr<TkrObj> CreateItem();
+
+private:
+    [[noreturn]] void RaiseNoItemClass(QStringView Procedure) const;
+    QString IndexDetails(QStringView Procedure, int Index) const;
+    QString ObjectDetails(QStringView Procedure, const TGridItem* Obj) const;
+    TkrObj* StoreObjectAtDisplay(int DisplayIndex) const;
+
+    TkrObjClass FClassRef = nullptr;
+    bool FClassResolved = false;
+    QString FListname;
+    TkrDataType FListType;
+    TkrObj* FOb = nullptr;
+    bool FNoReorder = false;
+};
+
+class TkrDataList : public TkrList
+{
+public:
+    TkrDataList(TGridObject* AParent, TkrDataType ListDataType, bool OwnsObjects);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // A change of the current item fires the application's current-item
+    // event (not for date items), also for an invalid value.
+    void SetCurrentItemIndex(int Value) override;
+    QString TranslateListField(const QString& Field, QString& PreText, QString& PostText,
+                               const QString& Parameter) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+    // The list, then its "CurrentItemIndex" on the owner's node.
+    void XMLTransfer(bool ToXML, TXmlNode ParentNode) override;
+    virtual void ScanStr();
+
+    TkrObj* NewItem(int Index);
+    bool HasProperty(TPropertyType PropertyType, bool Exporting);
+    void ExcludeEstimated();
+};

@@ -1,0 +1,364 @@
+#include "core/framework/krstream.h"
+
+#include "core/framework/krexceptions.h"
+#include "core/framework/streaming.h"
+#include "core/framework/win1252.h"
+
+#include <QtCore/QtEndian>
+
+#include <cstring>
+
+namespace kr {
+
+namespace {
+
+constexpr int64_t KrStreamChunkLength = 255;
+
+template <typename T>
+T KrStreamReadLittle(ByteStream& Stream)
+{
+    unsigned char Bytes[sizeof(T)];
+    Stream.ReadBytes(Bytes, sizeof(T));
+    return qFromLittleEndian<T>(Bytes);
+}
+
+template <typename T>
+void KrStreamWriteLittle(ByteStream& Stream, T Value)
+{
+    unsigned char Bytes[sizeof(T)];
+    qToLittleEndian<T>(Value, Bytes);
+    Stream.WriteBytes(Bytes, sizeof(T));
+}
+
+} // namespace
+
+ByteStream::ByteStream(QByteArray Data)
+    : FData(std::move(Data))
+{
+}
+
+void ByteStream::SetPosition(int64_t Position)
+{
+    if (Position < 0 || Position > Size())
+        Fail(QStringLiteral("position %1 outside a stream of %2 bytes").arg(Position).arg(Size()));
+    FPosition = Position;
+}
+
+void ByteStream::Clear()
+{
+    FData.clear();
+    FPosition = 0;
+}
+
+void ByteStream::Need(int64_t Count, QStringView What) const
+{
+    if (Count < 0 || Count > Remaining())
+        Fail(QStringLiteral("reading %1: %2 bytes wanted, %3 left")
+                 .arg(What).arg(Count).arg(Remaining()));
+}
+
+void ByteStream::ReadBytes(void* Dest, int64_t Count)
+{
+    Need(Count, u"bytes");
+    if (Count > 0)
+        std::memcpy(Dest, FData.constData() + FPosition, static_cast<size_t>(Count));
+    FPosition += Count;
+}
+
+QByteArray ByteStream::ReadBytes(int64_t Count)
+{
+    Need(Count, u"bytes");
+    QByteArray Result = FData.mid(FPosition, Count);
+    FPosition += Count;
+    return Result;
+}
+
+void ByteStream::Skip(int64_t Count)
+{
+    Need(Count, u"a skipped field");
+    FPosition += Count;
+}
+
+void ByteStream::WriteBytes(const void* Source, int64_t Count)
+{
+    if (Count <= 0)
+        return;
+    const int64_t End = FPosition + Count;
+    if (End > Size())
+        FData.resize(End);
+    std::memcpy(FData.data() + FPosition, Source, static_cast<size_t>(Count));
+    FPosition = End;
+}
+
+void ByteStream::WriteBytes(QByteArrayView Bytes)
+{
+    WriteBytes(Bytes.data(), Bytes.size());
+}
+
+uint8_t ByteStream::ReadByte() { return KrStreamReadLittle<uint8_t>(*this); }
+bool ByteStream::ReadBoolean() { return ReadByte() != 0; }
+int16_t ByteStream::ReadInt16() { return KrStreamReadLittle<int16_t>(*this); }
+uint16_t ByteStream::ReadWord() { return KrStreamReadLittle<uint16_t>(*this); }
+int32_t ByteStream::ReadInt32() { return KrStreamReadLittle<int32_t>(*this); }
+uint32_t ByteStream::ReadCardinal() { return KrStreamReadLittle<uint32_t>(*this); }
+int64_t ByteStream::ReadInt64() { return KrStreamReadLittle<int64_t>(*this); }
+
+double ByteStream::ReadDouble()
+{
+    const uint64_t Bits = KrStreamReadLittle<uint64_t>(*this);
+    double Value;
+    std::memcpy(&Value, &Bits, sizeof Value);
+    return Value;
+}
+
+Currency ByteStream::ReadCurrency() { return Currency::FromRaw(ReadInt64()); }
+
+void ByteStream::WriteByte(uint8_t Value) { KrStreamWriteLittle(*this, Value); }
+void ByteStream::WriteBoolean(bool Value) { WriteByte(Value ? 1 : 0); }
+void ByteStream::WriteInt16(int16_t Value) { KrStreamWriteLittle(*this, Value); }
+void ByteStream::WriteWord(uint16_t Value) { KrStreamWriteLittle(*this, Value); }
+void ByteStream::WriteInt32(int32_t Value) { KrStreamWriteLittle(*this, Value); }
+void ByteStream::WriteCardinal(uint32_t Value) { KrStreamWriteLittle(*this, Value); }
+void ByteStream::WriteInt64(int64_t Value) { KrStreamWriteLittle(*this, Value); }
+
+void ByteStream::WriteDouble(double Value)
+{
+    uint64_t Bits;
+    std::memcpy(&Bits, &Value, sizeof Bits);
+    KrStreamWriteLittle(*this, Bits);
+}
+
+void ByteStream::WriteCurrency(Currency Value) { WriteInt64(Value.Raw()); }
+
+QString ByteStream::ReadWideText()
+{
+    const int32_t Count = ReadInt32();
+    if (Count <= 0)
+        return QString();
+    Need(int64_t(Count) * 2, u"wide text");
+    QString Result(Count, Qt::Uninitialized);
+    char16_t* Out = reinterpret_cast<char16_t*>(Result.data());
+    const unsigned char* In = reinterpret_cast<const unsigned char*>(FData.constData() + FPosition);
+    for (int32_t I = 0; I < Count; ++I)
+        Out[I] = qFromLittleEndian<char16_t>(In + 2 * I);
+    FPosition += int64_t(Count) * 2;
+    return Result;
+}
+
+void ByteStream::WriteWideText(QStringView Text)
+{
+    WriteInt32(static_cast<int32_t>(Text.size()));
+    for (QChar C : Text)
+        WriteWord(C.unicode());
+}
+
+QString ByteStream::ReadChunkedText()
+{
+    return ReadChunkedText(ReadByte());
+}
+
+QString ByteStream::ReadChunkedText(int64_t FirstLength)
+{
+    if (FirstLength < 0 || FirstLength > KrStreamChunkLength)
+        Fail(QStringLiteral("reading chunked text: a first chunk of %1 bytes").arg(FirstLength));
+    QByteArray Bytes;
+    int64_t Length = FirstLength;
+    for (;;) {
+        Need(Length, u"chunked text");
+        Bytes.append(FData.constData() + FPosition, Length);
+        FPosition += Length;
+        if (Length < KrStreamChunkLength)
+            break;
+        Length = ReadByte();
+    }
+    return FromWindows1252(Bytes);
+}
+
+void ByteStream::WriteChunkedText(QStringView Text)
+{
+    WriteBytes(ChunkedTextBytes(Text));
+}
+
+QString ByteStream::ReadCountedText()
+{
+    const int32_t Count = ReadInt32();
+    if (Count < 0)
+        Fail(QStringLiteral("reading counted text: a count of %1").arg(Count));
+    Need(Count, u"counted text");
+    const QString Result = FromWindows1252(QByteArrayView(FData.constData() + FPosition, Count));
+    FPosition += Count;
+    return Result;
+}
+
+void ByteStream::WriteCountedText(QStringView Text)
+{
+    const QByteArray Bytes = ToWindows1252(Text);
+    WriteInt32(static_cast<int32_t>(Bytes.size()));
+    WriteBytes(Bytes);
+}
+
+void ByteStream::CheckCount(int64_t Count, int64_t MinItemBytes, QStringView What) const
+{
+    const int64_t PerItem = MinItemBytes < 1 ? 1 : MinItemBytes;
+    if (Count < 0 || Count > Remaining() / PerItem)
+        Fail(QStringLiteral("reading %1: a count of %2 with %3 bytes left")
+                 .arg(What).arg(Count).arg(Remaining()));
+}
+
+void ByteStream::Fail(QStringView Details) const
+{
+    throw EkrStreamReadError(Details.toString() + QStringLiteral(" (at byte %1)").arg(FPosition));
+}
+
+QByteArray ChunkedTextBytes(QStringView Text)
+{
+    const QByteArray Bytes = ToWindows1252(Text);
+    QByteArray Result;
+    Result.reserve(Bytes.size() + Bytes.size() / KrStreamChunkLength + 1);
+    qsizetype Start = 0;
+    for (;;) {
+        const qsizetype Length = qMin<qsizetype>(KrStreamChunkLength, Bytes.size() - Start);
+        Result.append(static_cast<char>(Length));
+        Result.append(Bytes.constData() + Start, Length);
+        Start += Length;
+        if (Length < KrStreamChunkLength)
+            break;
+    }
+    return Result;
+}
+
+} // namespace kr
+
+int32_t ReadTag(kr::ByteStream& Stream)
+{
+    for (;;) {
+        const uint16_t Tag = Stream.ReadWord();
+        const int32_t Size = Stream.ReadInt32();
+        if (Tag <= kr::Streaming().HighestKnownDataVersion())
+            return Size;
+        if (Size < 0)
+            Stream.Fail(QStringLiteral("skipping field of tag %1: a size of %2").arg(Tag).arg(Size));
+        Stream.Skip(Size);
+    }
+}
+
+int32_t StreamReadInteger(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadInt32();
+}
+
+uint32_t StreamReadCardinal(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadCardinal();
+}
+
+int32_t StreamReadColour(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadInt32();
+}
+
+int64_t StreamReadInt64(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadInt64();
+}
+
+uint16_t StreamReadWord(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadWord();
+}
+
+uint8_t StreamReadByte(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadByte();
+}
+
+bool StreamReadBoolean(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadBoolean();
+}
+
+Currency StreamReadCurrency(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadCurrency();
+}
+
+double StreamReadDateTime(kr::ByteStream& Stream)
+{
+    ReadTag(Stream);
+    return Stream.ReadDateTime();
+}
+
+QString StreamReadString(kr::ByteStream& Stream, bool Tagged)
+{
+    if (Tagged)
+        return Stream.ReadChunkedText(ReadTag(Stream));
+    return Stream.ReadChunkedText();
+}
+
+void StreamReadStrings(kr::ByteStream& Stream, QStringList& List)
+{
+    const int32_t Count = StreamReadInteger(Stream);
+    // Each tagged text takes at least its 6-byte header.
+    Stream.CheckCount(Count, 6, u"a text list");
+    for (int32_t I = 0; I < Count; ++I)
+        List.append(StreamReadString(Stream, true));
+}
+
+QString ReadUnicodeString(kr::ByteStream& Stream)
+{
+    return Stream.ReadWideText();
+}
+
+QString ReadAnsiText(kr::ByteStream& Stream)
+{
+    return Stream.ReadCountedText();
+}
+
+void WriteTag(kr::ByteStream& Stream, uint16_t Tag, int32_t Size)
+{
+    Stream.WriteWord(Tag);
+    Stream.WriteInt32(Size);
+}
+
+void WriteTaggedByte(uint8_t Value, kr::ByteStream& Stream, uint16_t Tag)
+{
+    WriteTag(Stream, Tag, 1);
+    Stream.WriteByte(Value);
+}
+
+void WriteTaggedInt16(int16_t Value, kr::ByteStream& Stream, uint16_t Tag)
+{
+    WriteTag(Stream, Tag, 2);
+    Stream.WriteInt16(Value);
+}
+
+void WriteTaggedInt32(int32_t Value, kr::ByteStream& Stream, uint16_t Tag)
+{
+    WriteTag(Stream, Tag, 4);
+    Stream.WriteInt32(Value);
+}
+
+void WriteShortStringChunks(const QString& Str, kr::ByteStream& Stream, uint16_t Tag, bool Tagged)
+{
+    const QByteArray Chunks = kr::ChunkedTextBytes(Str);
+    if (!Tagged) {
+        Stream.WriteBytes(Chunks);
+        return;
+    }
+    // The first length byte becomes the size of the header.
+    WriteTag(Stream, Tag, static_cast<unsigned char>(Chunks[0]));
+    Stream.WriteBytes(QByteArrayView(Chunks).sliced(1));
+}
+
+void WriteUnicodeString(const QString& Str, kr::ByteStream& Stream)
+{
+    Stream.WriteWideText(Str);
+}

@@ -1,0 +1,147 @@
+// The byte streams of the case file: the compressed body, the undo journal's
+// snapshots and the older tagged form of earlier files and of the file header.
+//
+// ByteStream is a memory stream with a position. Numbers are little-endian;
+// dates are 8-byte day-count doubles (days since 30 December 1899, the
+// fraction the time of day); money is its raw 64-bit count of ten-thousandths.
+// Three text forms:
+//   wide text     32-bit signed count of UTF-16 units, then the UTF-16LE units;
+//                 a count of 0 or less reads as empty text;
+//   chunked text  Windows-1252 bytes in chunks of at most 255, each one length
+//                 byte and its bytes; a chunk of 255 is always followed by
+//                 another (so 255 bytes end with an empty chunk);
+//   counted text  32-bit signed byte count, then the Windows-1252 bytes.
+//
+// Everything read is untrusted: every count, length and size is checked
+// against the bytes left before anything is allocated, and a stream that ends
+// early or holds an impossible count raises EkrStreamReadError, which ends
+// the load. Nothing here can crash, hang or allocate more than the stream
+// holds.
+#pragma once
+
+#include "core/framework/currency.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdint>
+
+namespace kr {
+
+class ByteStream
+{
+public:
+    // Construction: empty for writing, or over bytes to read from the start.
+    ByteStream() = default;
+    explicit ByteStream(QByteArray Data);
+
+    // Queries
+    const QByteArray& Data() const noexcept { return FData; }
+    int64_t Size() const noexcept { return FData.size(); }
+    int64_t Position() const noexcept { return FPosition; }
+    int64_t Remaining() const noexcept { return FData.size() - FPosition; }
+    bool AtEnd() const noexcept { return FPosition >= FData.size(); }
+
+    // Position: 0 to Size(); anything else is a read error.
+    void SetPosition(int64_t Position);
+    void Clear();
+
+    // Raw bytes
+    void ReadBytes(void* Dest, int64_t Count);
+    QByteArray ReadBytes(int64_t Count);
+    void Skip(int64_t Count);
+    // Writes at the position, overwriting or extending the data.
+    void WriteBytes(const void* Source, int64_t Count);
+    void WriteBytes(QByteArrayView Bytes);
+
+    // Numbers (little-endian)
+    uint8_t ReadByte();
+    bool ReadBoolean(); // any byte other than 0 is true
+    int16_t ReadInt16();
+    uint16_t ReadWord();
+    int32_t ReadInt32();
+    uint32_t ReadCardinal();
+    int64_t ReadInt64();
+    double ReadDouble();
+    double ReadDateTime() { return ReadDouble(); }
+    Currency ReadCurrency();
+
+    void WriteByte(uint8_t Value);
+    void WriteBoolean(bool Value);
+    void WriteInt16(int16_t Value);
+    void WriteWord(uint16_t Value);
+    void WriteInt32(int32_t Value);
+    void WriteCardinal(uint32_t Value);
+    void WriteInt64(int64_t Value);
+    void WriteDouble(double Value);
+    void WriteDateTime(double Value) { WriteDouble(Value); }
+    void WriteCurrency(Currency Value);
+
+    // Texts
+    QString ReadWideText();
+    void WriteWideText(QStringView Text);
+    // Chunked text whose first chunk length is read as a length byte.
+    QString ReadChunkedText();
+    // Chunked text whose first chunk length was read already (from a tag
+    // header); a length outside 0 to 255 is a read error.
+    QString ReadChunkedText(int64_t FirstLength);
+    void WriteChunkedText(QStringView Text);
+    QString ReadCountedText();
+    void WriteCountedText(QStringView Text);
+
+    // Guards for the readers of lists and arrays: Count must be 0 or more and
+    // Count items of at least MinItemBytes each must fit in what is left.
+    // What names the thing read, for the details of the error.
+    void CheckCount(int64_t Count, int64_t MinItemBytes, QStringView What) const;
+    // Raises the read error with the details given and the position.
+    [[noreturn]] void Fail(QStringView Details) const;
+
+private:
+    void Need(int64_t Count, QStringView What) const;
+
+    QByteArray FData;
+    int64_t FPosition = 0;
+};
+
+// The Windows-1252 bytes of a text cut into chunks: the chunk lengths, for
+// writers that put the first length into a tag header.
+QByteArray ChunkedTextBytes(QStringView Text);
+
+} // namespace kr
+
+// The older tagged form. Every field is preceded by a header: a 16-bit tag
+// (the data version at which the field was introduced) and a 32-bit size.
+// A reader skips fields whose tag is above the highest known data version
+// (kr::Streaming().HighestKnownDataVersion()) and reads known ones by their
+// fixed width, whatever the size says.
+
+// Reads headers, skipping unknown fields by their size; the size of the
+// first known one.
+int32_t ReadTag(kr::ByteStream& Stream);
+
+int32_t StreamReadInteger(kr::ByteStream& Stream);
+uint32_t StreamReadCardinal(kr::ByteStream& Stream);
+int32_t StreamReadColour(kr::ByteStream& Stream);
+int64_t StreamReadInt64(kr::ByteStream& Stream);
+uint16_t StreamReadWord(kr::ByteStream& Stream);
+uint8_t StreamReadByte(kr::ByteStream& Stream);
+bool StreamReadBoolean(kr::ByteStream& Stream);
+Currency StreamReadCurrency(kr::ByteStream& Stream);
+double StreamReadDateTime(kr::ByteStream& Stream);
+// Chunked text; when Tagged the first length is the size of a tag header.
+QString StreamReadString(kr::ByteStream& Stream, bool Tagged);
+// A tagged count, then that many tagged texts, appended to List.
+void StreamReadStrings(kr::ByteStream& Stream, QStringList& List);
+// Wide text.
+QString ReadUnicodeString(kr::ByteStream& Stream);
+// Counted one-byte text (the oldest file header).
+QString ReadAnsiText(kr::ByteStream& Stream);
+
+void WriteTag(kr::ByteStream& Stream, uint16_t Tag, int32_t Size);
+void WriteTaggedByte(uint8_t Value, kr::ByteStream& Stream, uint16_t Tag);
+void WriteTaggedInt16(int16_t Value, kr::ByteStream& Stream, uint16_t Tag);
+void WriteTaggedInt32(int32_t Value, kr::ByteStream& Stream, uint16_t Tag);
+// Chunked text; when Tagged the first chunk's length goes into a tag header.
+void WriteShortStringChunks(const QString& Str, kr::ByteStream& Stream, uint16_t Tag, bool Tagged);
+void WriteUnicodeString(const QString& Str, kr::ByteStream& Stream);

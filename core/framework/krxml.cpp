@@ -1,0 +1,940 @@
+#include "core/framework/krxml.h"
+
+#include "core/framework/krexceptions.h"
+#include "core/framework/win1252.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStringDecoder>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+bool KrXmlIsValidUtf8(QByteArrayView Bytes);
+
+// Marks an escaped name. Names starting with it are reserved: one read from
+// a document stands for the name it escapes.
+constexpr QByteArrayView KrXmlEscapePrefix("kr-esc.");
+
+bool KrXmlIsAsciiLetter(unsigned char C) { return (C | 0x20) >= 'a' && (C | 0x20) <= 'z'; }
+bool KrXmlIsDigit(unsigned char C) { return C >= '0' && C <= '9'; }
+bool KrXmlIsNameStart(unsigned char C) { return KrXmlIsAsciiLetter(C) || C == '_' || C == ':' || C >= 0x80; }
+bool KrXmlIsNameChar(unsigned char C) { return KrXmlIsNameStart(C) || KrXmlIsDigit(C) || C == '-' || C == '.'; }
+bool KrXmlIsBlank(unsigned char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+
+unsigned char KrXmlLower(unsigned char C) { return (C >= 'A' && C <= 'Z') ? C + 32 : C; }
+
+bool KrXmlSameAscii(QByteArrayView A, QByteArrayView B, Qt::CaseSensitivity Cs)
+{
+    if (A.size() != B.size())
+        return false;
+    for (qsizetype I = 0; I < A.size(); ++I) {
+        const unsigned char X = A[I], Y = B[I];
+        if (X != Y && (Cs == Qt::CaseSensitive || KrXmlLower(X) != KrXmlLower(Y)))
+            return false;
+    }
+    return true;
+}
+
+bool KrXmlIsValidName(QByteArrayView Name)
+{
+    if (Name.isEmpty() || !KrXmlIsNameStart(Name[0]))
+        return false;
+    for (char C : Name)
+        if (!KrXmlIsNameChar(C))
+            return false;
+    return true;
+}
+
+int KrXmlHexValue(unsigned char C)
+{
+    if (KrXmlIsDigit(C))
+        return C - '0';
+    if (C >= 'A' && C <= 'F')
+        return C - 'A' + 10;
+    if (C >= 'a' && C <= 'f')
+        return C - 'a' + 10;
+    return -1;
+}
+
+QByteArray KrXmlKey(QAnyStringView Name)
+{
+    return kr::EscapeXmlName(Name.toString().toUtf8());
+}
+
+// Escaped names read from a document may be in the ASCII-only form of a
+// Windows-1252 file; every stored name is brought to the one escaped form of
+// its name, so that names compare by their stored bytes.
+void KrXmlCanonicaliseNames(pugi::xml_node Top)
+{
+    for (pugi::xml_node N = Top.first_child(); N;) {
+        if (N.type() == pugi::node_element) {
+            const QByteArrayView Stored(N.name());
+            if (Stored.startsWith(KrXmlEscapePrefix)) {
+                const QByteArray Canonical = kr::EscapeXmlName(kr::UnescapeXmlName(Stored));
+                if (Canonical != Stored)
+                    N.set_name(Canonical.constData());
+            }
+        }
+        if (N.first_child()) {
+            N = N.first_child();
+            continue;
+        }
+        while (N && N != Top && !N.next_sibling())
+            N = N.parent();
+        if (!N || N == Top)
+            break;
+        N = N.next_sibling();
+    }
+}
+
+pugi::xml_node KrXmlPugi(pugi::xml_node_struct* Node) { return pugi::xml_node(Node); }
+
+bool KrXmlIsText(pugi::xml_node Node)
+{
+    return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
+}
+
+// Position of Needle in Text at or after From, or -1.
+qsizetype KrXmlFind(QByteArrayView Text, QByteArrayView Needle, qsizetype From)
+{
+    return Text.indexOf(Needle, From);
+}
+
+// Whether Rest is a (possibly empty) list of name="value" attributes.
+bool KrXmlIsAttributeList(QByteArrayView Rest)
+{
+    qsizetype I = 0;
+    const qsizetype N = Rest.size();
+    for (;;) {
+        while (I < N && KrXmlIsBlank(Rest[I]))
+            ++I;
+        if (I == N)
+            return true;
+        if (!KrXmlIsNameStart(Rest[I]))
+            return false;
+        while (I < N && KrXmlIsNameChar(Rest[I]))
+            ++I;
+        while (I < N && KrXmlIsBlank(Rest[I]))
+            ++I;
+        if (I == N || Rest[I] != '=')
+            return false;
+        ++I;
+        while (I < N && KrXmlIsBlank(Rest[I]))
+            ++I;
+        if (I == N || (Rest[I] != '"' && Rest[I] != '\''))
+            return false;
+        const char Quote = Rest[I++];
+        while (I < N && Rest[I] != Quote)
+            ++I;
+        if (I == N)
+            return false;
+        ++I;
+    }
+}
+
+QByteArrayView KrXmlTrimmed(QByteArrayView Text)
+{
+    qsizetype B = 0, E = Text.size();
+    while (B < E && KrXmlIsBlank(Text[B]))
+        ++B;
+    while (E > B && KrXmlIsBlank(Text[E - 1]))
+        --E;
+    return Text.sliced(B, E - B);
+}
+
+// The end of a start tag beginning at From ('<'): the index of its '>', or
+// -1. Quotes are honoured only once an '=' shows that there are attributes,
+// so that a name holding an apostrophe still ends at the first '>'.
+qsizetype KrXmlStartTagEnd(QByteArrayView Text, qsizetype From)
+{
+    const qsizetype Plain = Text.indexOf('>', From);
+    if (Plain < 0)
+        return -1;
+    if (Text.sliced(From, Plain - From).indexOf('=') < 0)
+        return Plain;
+    char Quote = 0;
+    for (qsizetype I = From + 1; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (Quote) {
+            if (C == Quote)
+                Quote = 0;
+        } else if (C == '"' || C == '\'') {
+            Quote = C;
+        } else if (C == '>') {
+            return I;
+        }
+    }
+    return Plain;
+}
+
+// The end of a declaration such as a DOCTYPE (brackets and quotes nested).
+qsizetype KrXmlDeclarationEnd(QByteArrayView Text, qsizetype From)
+{
+    int Depth = 0;
+    char Quote = 0;
+    for (qsizetype I = From + 2; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (Quote) {
+            if (C == Quote)
+                Quote = 0;
+        } else if (C == '"' || C == '\'') {
+            Quote = C;
+        } else if (C == '[') {
+            ++Depth;
+        } else if (C == ']') {
+            if (Depth > 0)
+                --Depth;
+        } else if (C == '>' && Depth == 0) {
+            return I;
+        }
+    }
+    return -1;
+}
+
+enum class KrXmlNameDirection { Escape, Unescape, UnescapeForWindows1252 };
+
+// Whether a name can go out as it is and be read back as the same name: no
+// markup characters, nothing that turns the tag into another kind of tag,
+// valid UTF-8, and in a Windows-1252 document nothing outside the code page.
+bool KrXmlIsSafeRawName(QByteArrayView Name, bool Windows1252)
+{
+    if (Name.isEmpty())
+        return false;
+    const unsigned char First = Name.front(), Last = Name.back();
+    if (First == '?' || First == '!' || First == '/' || KrXmlIsBlank(First) || KrXmlIsBlank(Last) || Last == '/')
+        return false;
+    for (char Ch : Name) {
+        const unsigned char C = Ch;
+        if (C < 0x20 || C == '<' || C == '>' || C == '=' || C == '"' || C == '\'' || C == '&')
+            return false;
+    }
+    if (!KrXmlIsValidUtf8(Name))
+        return false;
+    if (Windows1252) {
+        const QString Text = QString::fromUtf8(Name);
+        for (qsizetype I = 0; I < Text.size(); ++I) {
+            char32_t C = Text[I].unicode();
+            if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
+                C = QChar::surrogateToUcs4(Text[I], Text[I + 1]);
+                ++I;
+            }
+            if (kr::Windows1252Byte(C) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The escaped form in ASCII only, for names that cannot go out as they are.
+QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
+{
+    static const char Hex[] = "0123456789ABCDEF";
+    QByteArray Out(KrXmlEscapePrefix.data(), KrXmlEscapePrefix.size());
+    for (char Ch : Name) {
+        const unsigned char C = Ch;
+        if (KrXmlIsAsciiLetter(C) || KrXmlIsDigit(C) || C == '.' || C == '-') {
+            Out.append(Ch);
+        } else if (C == '_') {
+            Out.append("__");
+        } else {
+            Out.append('_');
+            Out.append(Hex[C >> 4]);
+            Out.append(Hex[C & 15]);
+        }
+    }
+    return Out;
+}
+
+QByteArray KrXmlMapName(QByteArrayView Name, KrXmlNameDirection Direction)
+{
+    if (Direction == KrXmlNameDirection::Escape)
+        return kr::EscapeXmlName(Name);
+    const QByteArray Raw = kr::UnescapeXmlName(Name);
+    if (KrXmlIsSafeRawName(Raw, Direction == KrXmlNameDirection::UnescapeForWindows1252))
+        return Raw;
+    return KrXmlAsciiEscapedName(Raw);
+}
+
+// Rewrites every element name of the markup; text, comments, CDATA and
+// processing instructions are copied, a DOCTYPE is dropped when escaping.
+QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
+{
+    QByteArray Out;
+    Out.reserve(Text.size() + Text.size() / 8);
+    const qsizetype N = Text.size();
+    qsizetype I = 0;
+    while (I < N) {
+        const qsizetype Lt = Text.indexOf('<', I);
+        if (Lt < 0) {
+            Out.append(Text.sliced(I));
+            break;
+        }
+        Out.append(Text.sliced(I, Lt - I));
+        const QByteArrayView Rest = Text.sliced(Lt);
+        qsizetype End = -1;
+        if (Rest.startsWith("<!--")) {
+            End = KrXmlFind(Text, "-->", Lt + 4);
+            End = End < 0 ? -1 : End + 2;
+        } else if (Rest.startsWith("<![CDATA[")) {
+            End = KrXmlFind(Text, "]]>", Lt + 9);
+            End = End < 0 ? -1 : End + 2;
+        } else if (Rest.startsWith("<?")) {
+            End = KrXmlFind(Text, "?>", Lt + 2);
+            End = End < 0 ? -1 : End + 1;
+        } else if (Rest.startsWith("<!")) {
+            End = KrXmlDeclarationEnd(Text, Lt);
+            if (End >= 0 && Direction == KrXmlNameDirection::Escape) {
+                // Never processed: dropped unread.
+                I = End + 1;
+                continue;
+            }
+        } else if (Rest.startsWith("</")) {
+            End = Text.indexOf('>', Lt);
+            if (End >= 0) {
+                Out.append("</");
+                Out.append(KrXmlMapName(KrXmlTrimmed(Text.sliced(Lt + 2, End - Lt - 2)), Direction));
+                Out.append('>');
+                I = End + 1;
+                continue;
+            }
+        } else {
+            End = KrXmlStartTagEnd(Text, Lt);
+            if (End >= 0) {
+                QByteArrayView Content = Text.sliced(Lt + 1, End - Lt - 1);
+                const bool SelfClosing = Content.endsWith('/');
+                if (SelfClosing)
+                    Content.chop(1);
+                // Blanks before the name are not XML; the name starts after them.
+                while (!Content.isEmpty() && KrXmlIsBlank(Content[0]))
+                    Content = Content.sliced(1);
+                qsizetype NameEnd = 0;
+                while (NameEnd < Content.size() && !KrXmlIsBlank(Content[NameEnd]))
+                    ++NameEnd;
+                QByteArrayView Name = Content.first(NameEnd);
+                QByteArrayView Attributes = Content.sliced(NameEnd);
+                if (!KrXmlIsAttributeList(Attributes)) {
+                    // A name holding blanks, such as "Extra Desc".
+                    Name = KrXmlTrimmed(Content);
+                    Attributes = {};
+                } else if (KrXmlTrimmed(Attributes).isEmpty()) {
+                    Attributes = {};
+                }
+                Out.append('<');
+                Out.append(KrXmlMapName(Name, Direction));
+                Out.append(Attributes);
+                if (SelfClosing)
+                    Out.append('/');
+                Out.append('>');
+                I = End + 1;
+                continue;
+            }
+        }
+        if (End < 0) {
+            // Unterminated: left for the parser to report.
+            Out.append(Rest);
+            break;
+        }
+        Out.append(Text.sliced(Lt, End + 1 - Lt));
+        I = End + 1;
+    }
+    return Out;
+}
+
+bool KrXmlIsWindows1252Label(QByteArrayView Label)
+{
+    static const char* const Labels[] = {"windows-1252", "cp1252", "iso-8859-1", "iso8859-1",
+                                         "latin1", "latin-1", "us-ascii", "ascii", "ansi"};
+    for (const char* L : Labels)
+        if (KrXmlSameAscii(Label, L, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The encoding named by the XML declaration, or empty.
+QByteArray KrXmlDeclaredEncoding(QByteArrayView Bytes)
+{
+    if (!Bytes.startsWith("<?xml"))
+        return QByteArray();
+    const qsizetype End = Bytes.indexOf("?>");
+    if (End < 0)
+        return QByteArray();
+    const QByteArrayView Declaration = Bytes.first(End);
+    const qsizetype Key = Declaration.indexOf("encoding");
+    if (Key < 0)
+        return QByteArray();
+    qsizetype I = Key + 8;
+    while (I < Declaration.size() && (KrXmlIsBlank(Declaration[I]) || Declaration[I] == '='))
+        ++I;
+    if (I >= Declaration.size() || (Declaration[I] != '"' && Declaration[I] != '\''))
+        return QByteArray();
+    const char Quote = Declaration[I++];
+    const qsizetype Close = Declaration.indexOf(Quote, I);
+    if (Close < 0)
+        return QByteArray();
+    return Declaration.sliced(I, Close - I).toByteArray();
+}
+
+bool KrXmlIsValidUtf8(QByteArrayView Bytes)
+{
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString Decoded = Decoder.decode(Bytes);
+    return !Decoder.hasError();
+}
+
+// Windows-1252 output: characters outside the code page become character
+// references in text, attribute values and (between two sections) CDATA, '_'
+// in attribute names (element names arrive escaped).
+QByteArray KrXmlEncodeWindows1252(const QString& Text)
+{
+    QByteArray Out;
+    Out.reserve(Text.size());
+    enum class Where { Text, Tag, Quoted, Special } State = Where::Text;
+    char16_t Quote = 0;
+    // The end of the comment, CDATA section or instruction being copied.
+    QStringView SpecialEnd;
+    const qsizetype N = Text.size();
+    for (qsizetype I = 0; I < N; ++I) {
+        char32_t C = Text[I].unicode();
+        switch (State) {
+        case Where::Text:
+            if (C == '<') {
+                const QStringView Rest = QStringView(Text).sliced(I);
+                State = Where::Special;
+                if (Rest.startsWith(u"<![CDATA["))
+                    SpecialEnd = u"]]>";
+                else if (Rest.startsWith(u"<!--"))
+                    SpecialEnd = u"-->";
+                else if (Rest.startsWith(u"<?"))
+                    SpecialEnd = u"?>";
+                else if (Rest.startsWith(u"<!"))
+                    SpecialEnd = u">";
+                else
+                    State = Where::Tag;
+                if (State == Where::Special) {
+                    // Copied up to its end. A character outside the code
+                    // page leaves a CDATA section as a character reference
+                    // between two sections; elsewhere it becomes '?'.
+                    const bool Cdata = SpecialEnd == u"]]>";
+                    const qsizetype Close = Text.indexOf(SpecialEnd, I + 2);
+                    const qsizetype Stop = Close < 0 ? N : Close + SpecialEnd.size();
+                    for (qsizetype J = I; J < Stop; ++J) {
+                        char32_t D = Text[J].unicode();
+                        if (QChar::isHighSurrogate(D) && J + 1 < Stop && Text[J + 1].isLowSurrogate()) {
+                            D = QChar::surrogateToUcs4(Text[J], Text[J + 1]);
+                            ++J;
+                        }
+                        const int Byte = kr::Windows1252Byte(D);
+                        if (Byte >= 0)
+                            Out.append(static_cast<char>(Byte));
+                        else if (Cdata)
+                            Out.append("]]>&#" + QByteArray::number(static_cast<uint>(D)) + ";<![CDATA[");
+                        else
+                            Out.append('?');
+                    }
+                    I = Stop - 1;
+                    State = Where::Text;
+                    continue;
+                }
+            }
+            break;
+        case Where::Tag:
+            if (C == '"' || C == '\'') {
+                State = Where::Quoted;
+                Quote = static_cast<char16_t>(C);
+            } else if (C == '>') {
+                State = Where::Text;
+            }
+            break;
+        case Where::Quoted:
+            if (C == Quote)
+                State = Where::Tag;
+            break;
+        case Where::Special:
+            break;
+        }
+        if (QChar::isHighSurrogate(C) && I + 1 < N && Text[I + 1].isLowSurrogate()) {
+            C = QChar::surrogateToUcs4(Text[I], Text[I + 1]);
+            ++I;
+        }
+        const int Byte = kr::Windows1252Byte(C);
+        if (Byte >= 0)
+            Out.append(static_cast<char>(Byte));
+        else if (State == Where::Text || State == Where::Quoted)
+            Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
+        else
+            Out.append('_'); // an attribute name; element names went out escaped
+    }
+    return Out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TXmlNode
+
+TXmlNode::TXmlNode(pugi::xml_node_struct* Handle) noexcept
+    : FNode(Handle)
+{
+}
+
+QString TXmlNode::Name() const
+{
+    if (!FNode)
+        return QString();
+    return QString::fromUtf8(kr::UnescapeXmlName(KrXmlPugi(FNode).name()));
+}
+
+bool TXmlNode::NameIs(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    return FNode && KrXmlSameAscii(KrXmlPugi(FNode).name(), KrXmlKey(Name), Cs);
+}
+
+QString TXmlNode::Text() const
+{
+    if (!FNode)
+        return QString();
+    QByteArray Bytes;
+    for (pugi::xml_node Child = KrXmlPugi(FNode).first_child(); Child; Child = Child.next_sibling())
+        if (KrXmlIsText(Child))
+            Bytes.append(Child.value());
+    return QString::fromUtf8(Bytes);
+}
+
+QString TXmlNode::Attribute(QAnyStringView Name) const
+{
+    if (!FNode)
+        return QString();
+    return QString::fromUtf8(KrXmlPugi(FNode).attribute(Name.toString().toUtf8().constData()).value());
+}
+
+bool TXmlNode::HasAttribute(QAnyStringView Name) const
+{
+    return FNode && KrXmlPugi(FNode).attribute(Name.toString().toUtf8().constData());
+}
+
+TXmlNode TXmlNode::Parent() const
+{
+    if (!FNode)
+        return TXmlNode();
+    const pugi::xml_node P = KrXmlPugi(FNode).parent();
+    return P.type() == pugi::node_element ? TXmlNode(P.internal_object()) : TXmlNode();
+}
+
+TXmlNode TXmlNode::FirstChild() const
+{
+    if (!FNode)
+        return TXmlNode();
+    return TXmlNode(KrXmlPugi(FNode).find_child([](pugi::xml_node N) { return N.type() == pugi::node_element; })
+                        .internal_object());
+}
+
+TXmlNode TXmlNode::NextSibling() const
+{
+    if (!FNode)
+        return TXmlNode();
+    for (pugi::xml_node N = KrXmlPugi(FNode).next_sibling(); N; N = N.next_sibling())
+        if (N.type() == pugi::node_element)
+            return TXmlNode(N.internal_object());
+    return TXmlNode();
+}
+
+QList<TXmlNode> TXmlNode::Children() const
+{
+    QList<TXmlNode> Result;
+    for (TXmlNode N = FirstChild(); N; N = N.NextSibling())
+        Result.append(N);
+    return Result;
+}
+
+int TXmlNode::ChildCount() const
+{
+    int Count = 0;
+    for (TXmlNode N = FirstChild(); N; N = N.NextSibling())
+        ++Count;
+    return Count;
+}
+
+TXmlNode TXmlNode::FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    if (!FNode)
+        return TXmlNode();
+    const QByteArray Key = KrXmlKey(Name);
+    for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
+            return TXmlNode(N.internal_object());
+    return TXmlNode();
+}
+
+QList<TXmlNode> TXmlNode::FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    QList<TXmlNode> Result;
+    if (!FNode)
+        return Result;
+    const QByteArray Key = KrXmlKey(Name);
+    for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
+            Result.append(TXmlNode(N.internal_object()));
+    return Result;
+}
+
+TXmlNode TXmlNode::FindDescendant(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    if (!FNode)
+        return TXmlNode();
+    const QByteArray Key = KrXmlKey(Name);
+    // Depth-first without recursion, so that deep documents cannot exhaust
+    // the stack.
+    pugi::xml_node Top = KrXmlPugi(FNode);
+    pugi::xml_node N = Top.first_child();
+    while (N) {
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
+            return TXmlNode(N.internal_object());
+        if (N.first_child()) {
+            N = N.first_child();
+            continue;
+        }
+        while (N && N != Top && !N.next_sibling())
+            N = N.parent();
+        if (!N || N == Top)
+            break;
+        N = N.next_sibling();
+    }
+    return TXmlNode();
+}
+
+void TXmlNode::SetName(QAnyStringView Name)
+{
+    if (FNode)
+        KrXmlPugi(FNode).set_name(KrXmlKey(Name).constData());
+}
+
+void TXmlNode::SetText(const QString& Text)
+{
+    if (!FNode)
+        return;
+    pugi::xml_node Node = KrXmlPugi(FNode);
+    for (pugi::xml_node Child = Node.first_child(); Child;) {
+        const pugi::xml_node Next = Child.next_sibling();
+        if (KrXmlIsText(Child))
+            Node.remove_child(Child);
+        Child = Next;
+    }
+    if (Text.isEmpty())
+        return;
+    pugi::xml_node TextNode = Node.first_child() ? Node.insert_child_before(pugi::node_pcdata, Node.first_child())
+                                                 : Node.append_child(pugi::node_pcdata);
+    TextNode.set_value(Text.toUtf8().constData());
+}
+
+void TXmlNode::SetAttribute(QAnyStringView Name, const QString& Value)
+{
+    if (!FNode)
+        return;
+    pugi::xml_node Node = KrXmlPugi(FNode);
+    const QByteArray Key = Name.toString().toUtf8();
+    pugi::xml_attribute A = Node.attribute(Key.constData());
+    if (!A)
+        A = Node.append_attribute(Key.constData());
+    A.set_value(Value.toUtf8().constData());
+}
+
+TXmlNode TXmlNode::AppendChild(QAnyStringView Name)
+{
+    if (!FNode)
+        return TXmlNode();
+    return TXmlNode(KrXmlPugi(FNode).append_child(KrXmlKey(Name).constData()).internal_object());
+}
+
+bool TXmlNode::RemoveChild(TXmlNode Child)
+{
+    return FNode && Child && KrXmlPugi(FNode).remove_child(KrXmlPugi(Child.FNode));
+}
+
+void TXmlNode::RemoveChildren()
+{
+    if (FNode)
+        KrXmlPugi(FNode).remove_children();
+}
+
+// ---------------------------------------------------------------------------
+// TXmlDocument
+
+TXmlDocument::TXmlDocument()
+    : FDocument(std::make_unique<pugi::xml_document>())
+{
+}
+
+TXmlDocument::~TXmlDocument() = default;
+
+TXmlNode TXmlDocument::Root() const
+{
+    return TXmlNode(FDocument->document_element().internal_object());
+}
+
+TXmlNode TXmlDocument::CreateRoot(QAnyStringView Name)
+{
+    FDocument->reset();
+    return TXmlNode(FDocument->append_child(KrXmlKey(Name).constData()).internal_object());
+}
+
+void TXmlDocument::Clear()
+{
+    FDocument->reset();
+    FSourceEncoding = Encoding::Utf8;
+}
+
+void TXmlDocument::LoadFromBytes(const QByteArray& Bytes)
+{
+    QString Error;
+    if (!TryLoadFromBytes(Bytes, &Error))
+        throw EkrXmlReadError(Error);
+}
+
+void TXmlDocument::LoadFromFile(const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Clear();
+        throw EkrXmlReadError(QStringLiteral("Cannot open %1: %2").arg(FileName, File.errorString()));
+    }
+    QString Error;
+    if (!TryLoadFromBytes(File.readAll(), &Error))
+        throw EkrXmlReadError(FileName + QStringLiteral(": ") + Error);
+}
+
+bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
+{
+    Clear();
+    QByteArray Utf8;
+    Encoding Source = Encoding::Utf8;
+    if (Bytes.startsWith("\xEF\xBB\xBF")) {
+        Utf8 = Bytes.mid(3);
+    } else if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder Decoder(Bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        Utf8 = QString(Decoder.decode(QByteArrayView(Bytes).sliced(2))).toUtf8();
+    } else {
+        const QByteArray Declared = KrXmlDeclaredEncoding(Bytes);
+        const bool Ansi = Declared.isEmpty() ? !KrXmlIsValidUtf8(Bytes) : KrXmlIsWindows1252Label(Declared);
+        if (Ansi) {
+            Utf8 = kr::FromWindows1252(Bytes).toUtf8();
+            Source = Encoding::Windows1252;
+        } else {
+            Utf8 = Bytes;
+        }
+    }
+    const QByteArray Escaped = kr::EscapeXmlMarkup(Utf8);
+    constexpr unsigned Options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result Result =
+        FDocument->load_buffer(Escaped.constData(), static_cast<size_t>(Escaped.size()), Options, pugi::encoding_utf8);
+    if (!Result) {
+        if (ErrorText)
+            *ErrorText = QStringLiteral("%1 near character %2").arg(QString::fromUtf8(Result.description())).arg(Result.offset);
+        FDocument->reset();
+        return false;
+    }
+    KrXmlCanonicaliseNames(*FDocument);
+    FSourceEncoding = Source;
+    return true;
+}
+
+QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
+{
+    std::ostringstream Stream;
+    const unsigned Flags = pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw);
+    FDocument->save(Stream, "  ", Flags, pugi::encoding_utf8);
+    const std::string Raw = Stream.str();
+    const QByteArray Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())),
+                                                    Enc == Encoding::Windows1252);
+    if (Enc == Encoding::Utf8)
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
+    return QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n")
+           + KrXmlEncodeWindows1252(QString::fromUtf8(Markup));
+}
+
+bool TXmlDocument::SaveToFile(const QString& FileName, Encoding Enc, bool Indent) const
+{
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray Bytes = SaveToBytes(Enc, Indent);
+    if (File.write(Bytes) != Bytes.size()) {
+        File.cancelWriting();
+        return false;
+    }
+    return File.commit();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace kr {
+
+QByteArray EscapeXmlName(QByteArrayView Name)
+{
+    if (KrXmlIsValidName(Name))
+        return Name.toByteArray();
+    static const char Hex[] = "0123456789ABCDEF";
+    QByteArray Out(KrXmlEscapePrefix.data(), KrXmlEscapePrefix.size());
+    for (char Ch : Name) {
+        const unsigned char C = Ch;
+        if (KrXmlIsAsciiLetter(C) || KrXmlIsDigit(C) || C == '.' || C == '-' || C >= 0x80) {
+            Out.append(Ch);
+        } else if (C == '_') {
+            Out.append("__");
+        } else {
+            Out.append('_');
+            Out.append(Hex[C >> 4]);
+            Out.append(Hex[C & 15]);
+        }
+    }
+    return Out;
+}
+
+QByteArray UnescapeXmlName(QByteArrayView Name)
+{
+    if (!Name.startsWith(KrXmlEscapePrefix))
+        return Name.toByteArray();
+    QByteArray Out;
+    const QByteArrayView Body = Name.sliced(KrXmlEscapePrefix.size());
+    for (qsizetype I = 0; I < Body.size(); ++I) {
+        if (Body[I] != '_') {
+            Out.append(Body[I]);
+        } else if (I + 1 < Body.size() && Body[I + 1] == '_') {
+            Out.append('_');
+            ++I;
+        } else if (I + 2 < Body.size() && KrXmlHexValue(Body[I + 1]) >= 0 && KrXmlHexValue(Body[I + 2]) >= 0) {
+            Out.append(static_cast<char>(KrXmlHexValue(Body[I + 1]) * 16 + KrXmlHexValue(Body[I + 2])));
+            I += 2;
+        } else {
+            Out.append('_');
+        }
+    }
+    return Out;
+}
+
+QByteArray EscapeXmlMarkup(QByteArrayView Utf8)
+{
+    return KrXmlMapMarkup(Utf8, KrXmlNameDirection::Escape);
+}
+
+QByteArray UnescapeXmlMarkup(QByteArrayView Utf8, bool ForWindows1252)
+{
+    return KrXmlMapMarkup(Utf8, ForWindows1252 ? KrXmlNameDirection::UnescapeForWindows1252
+                                               : KrXmlNameDirection::Unescape);
+}
+
+namespace {
+
+constexpr int64_t KrXmlMsPerDay = 86400000;
+
+QDate KrXmlBaseDate() { return QDate(1899, 12, 30); }
+
+} // namespace
+
+QString FormatXmlDateTime(double Value)
+{
+    // Beyond the years 1 to 9999 (or not a number) there is no date to write.
+    if (!std::isfinite(Value) || std::fabs(Value) > 2958466.0)
+        Value = 0;
+    int64_t Day = static_cast<int64_t>(std::trunc(Value));
+    int64_t Ms = std::llround(std::fabs(Value - static_cast<double>(Day)) * KrXmlMsPerDay);
+    QDate Date = KrXmlBaseDate().addDays(Day);
+    if (Ms >= KrXmlMsPerDay) {
+        Ms -= KrXmlMsPerDay;
+        Date = Date.addDays(1);
+    }
+    if (!Date.isValid() || Date.year() < 1 || Date.year() > 9999) {
+        Date = KrXmlBaseDate();
+        Ms = 0;
+    }
+    const int64_t Seconds = Ms / 1000;
+    return QStringLiteral("%1-%2-%3T%4:%5:%6Z")
+        .arg(Date.year(), 4, 10, QLatin1Char('0'))
+        .arg(Date.month(), 2, 10, QLatin1Char('0'))
+        .arg(Date.day(), 2, 10, QLatin1Char('0'))
+        .arg(Seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(Seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(Seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool ParseXmlDateTime(QStringView Text, double& Value)
+{
+    const QStringView T = Text.trimmed();
+    qsizetype I = 0;
+    // Reads exactly Digits digits (at least Digits when Digits is 4: years).
+    auto Number = [&](int Digits, int& Out) {
+        const qsizetype Start = I;
+        int Result = 0;
+        while (I < T.size() && T[I].isDigit() && T[I].unicode() < 128 && I - Start < (Digits == 4 ? 5 : Digits)) {
+            Result = Result * 10 + (T[I].unicode() - '0');
+            ++I;
+        }
+        Out = Result;
+        return I - Start == Digits || (Digits == 4 && I - Start == 5);
+    };
+    auto Expect = [&](char16_t C) {
+        if (I < T.size() && T[I] == C) {
+            ++I;
+            return true;
+        }
+        return false;
+    };
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, Milli = 0;
+    if (!Number(4, Year) || !Expect('-') || !Number(2, Month) || !Expect('-') || !Number(2, Day))
+        return false;
+    if (I < T.size() && (T[I] == u'T' || T[I] == u't' || T[I] == u' ')) {
+        ++I;
+        if (!Number(2, Hour) || !Expect(':') || !Number(2, Minute))
+            return false;
+        if (Expect(':')) {
+            if (!Number(2, Second))
+                return false;
+            if (Expect('.') || Expect(',')) {
+                int Scale = 100;
+                const qsizetype Start = I;
+                while (I < T.size() && T[I].unicode() >= '0' && T[I].unicode() <= '9') {
+                    Milli += (T[I].unicode() - '0') * Scale;
+                    Scale /= 10;
+                    ++I;
+                }
+                if (I == Start)
+                    return false;
+            }
+        }
+    }
+    // A zone designator is accepted and ignored: the fields are the time.
+    if (I < T.size()) {
+        if (T[I] == u'Z' || T[I] == u'z') {
+            ++I;
+        } else if (T[I] == u'+' || T[I] == u'-') {
+            ++I;
+            int ZoneHour = 0, ZoneMinute = 0;
+            if (!Number(2, ZoneHour))
+                return false;
+            if (Expect(':')) {
+                if (!Number(2, ZoneMinute))
+                    return false;
+            } else if (I < T.size()) {
+                if (!Number(2, ZoneMinute))
+                    return false;
+            }
+        }
+    }
+    if (I != T.size() || Hour > 23 || Minute > 59 || Second > 59)
+        return false;
+    const QDate Date(Year, Month, Day);
+    if (!Date.isValid())
+        return false;
+    const double Days = static_cast<double>(KrXmlBaseDate().daysTo(Date));
+    const double Time = static_cast<double>((Hour * 3600 + Minute * 60 + Second) * int64_t(1000) + Milli)
+                        / static_cast<double>(KrXmlMsPerDay);
+    Value = Days < 0 ? Days - Time : Days + Time;
+    return true;
+}
+
+} // namespace kr

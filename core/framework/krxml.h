@@ -1,0 +1,144 @@
+// The program's XML documents: settings files, the XML form of data objects,
+// exports and imported work. A small layer over pugixml that reads what the
+// earlier program wrote and writes the same.
+//
+// That program's XML is not always well-formed: list items are elements
+// named "0", "1", ..., and some keys end in "," or hold spaces. Such names are
+// escaped reversibly before pugixml parses a document and unescaped when it
+// is saved, so TXmlNode::Name() always gives the name as written. (Names
+// beginning "kr-esc." are reserved for that escape.)
+// - Element names are compared ignoring ASCII case where a caller asks
+//   (the default of the lookups), as that program compared them.
+// - Documents are read as UTF-8 (with or without a byte-order mark), UTF-16
+//   with a byte-order mark, or Windows-1252 (declared, or not valid UTF-8);
+//   they are written as UTF-8 or as Windows-1252 with the characters outside
+//   it as character references.
+// - Texts keep CR-LF, leading and trailing blanks and whitespace-only values
+//   exactly; the predefined entities and character references are decoded.
+// - A DTD is never processed: a DOCTYPE is dropped unread, other entity
+//   references stay literal text, nothing is fetched.
+#pragma once
+
+#include <QtCore/QAnyStringView>
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace pugi {
+struct xml_node_struct;
+class xml_document;
+} // namespace pugi
+
+// One element of a document, or nil. A handle: copying it copies the
+// reference, and it stays valid while the element is in its document.
+class TXmlNode
+{
+public:
+    // Construction
+    TXmlNode() noexcept = default;
+    explicit TXmlNode(pugi::xml_node_struct* Handle) noexcept;
+
+    // Queries
+    bool IsNull() const noexcept { return FNode == nullptr; }
+    explicit operator bool() const noexcept { return FNode != nullptr; }
+    friend bool operator==(TXmlNode A, TXmlNode B) noexcept { return A.FNode == B.FNode; }
+    pugi::xml_node_struct* Handle() const noexcept { return FNode; }
+
+    // The name as the document has it ("0", "ExtraDesc,").
+    QString Name() const;
+    // Name compared ignoring ASCII case unless asked otherwise.
+    bool NameIs(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+    // The text: the concatenated text and CDATA children, decoded.
+    QString Text() const;
+    QString Attribute(QAnyStringView Name) const;
+    bool HasAttribute(QAnyStringView Name) const;
+
+    // Navigation over element children only, in document order.
+    TXmlNode Parent() const;
+    TXmlNode FirstChild() const;
+    TXmlNode NextSibling() const;
+    QList<TXmlNode> Children() const;
+    int ChildCount() const;
+    // The first direct child element of that name, or nil.
+    TXmlNode FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+    // Every direct child element of that name, in document order.
+    QList<TXmlNode> FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+    // The first element of that name among the descendants, depth-first,
+    // each child compared before its own descendants are searched.
+    TXmlNode FindDescendant(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+
+    // Changes (nothing on a nil node; appending to nil gives nil)
+    void SetName(QAnyStringView Name);
+    // Replaces the text children; element children stay.
+    void SetText(const QString& Text);
+    void SetAttribute(QAnyStringView Name, const QString& Value);
+    TXmlNode AppendChild(QAnyStringView Name);
+    bool RemoveChild(TXmlNode Child);
+    void RemoveChildren();
+
+private:
+    pugi::xml_node_struct* FNode = nullptr;
+};
+
+// A whole document.
+class TXmlDocument
+{
+public:
+    enum class Encoding { Utf8, Windows1252 };
+
+    // Construction: an empty document.
+    TXmlDocument();
+    ~TXmlDocument();
+    TXmlDocument(const TXmlDocument&) = delete;
+    TXmlDocument& operator=(const TXmlDocument&) = delete;
+
+    // The document element (nil when empty), and a new one replacing it.
+    TXmlNode Root() const;
+    TXmlNode CreateRoot(QAnyStringView Name);
+    void Clear();
+
+    // Reading. The throwing forms raise EkrXmlReadError for a document that
+    // is not well-formed or a file that cannot be read; the document is left
+    // empty then.
+    void LoadFromBytes(const QByteArray& Bytes);
+    void LoadFromFile(const QString& FileName);
+    bool TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText = nullptr);
+    // The encoding the last document read was in (Utf8 for a new one).
+    Encoding SourceEncoding() const noexcept { return FSourceEncoding; }
+
+    // Writing, with an XML declaration naming the encoding, indented by two
+    // blanks unless Indent is false.
+    QByteArray SaveToBytes(Encoding Enc = Encoding::Utf8, bool Indent = true) const;
+    // Writes beside the file and replaces it; false when that fails.
+    bool SaveToFile(const QString& FileName, Encoding Enc = Encoding::Utf8, bool Indent = true) const;
+
+private:
+    std::unique_ptr<pugi::xml_document> FDocument;
+    Encoding FSourceEncoding = Encoding::Utf8;
+};
+
+namespace kr {
+
+// Element names that are not XML names, to and from the form pugixml holds.
+// Exposed for the tests and the fuzz target; callers use TXmlNode.
+QByteArray EscapeXmlName(QByteArrayView Name);
+QByteArray UnescapeXmlName(QByteArrayView Name);
+// A whole document's markup with every element name escaped (text, comments
+// and CDATA untouched, a DOCTYPE dropped), and the reverse for saved output.
+// A name that could not be read back as itself (one starting with "?" or
+// holding "<", "=", a control character, or, for a Windows-1252 document, a
+// character outside it) stays escaped, in ASCII.
+QByteArray EscapeXmlMarkup(QByteArrayView Utf8);
+QByteArray UnescapeXmlMarkup(QByteArrayView Utf8, bool ForWindows1252 = false);
+
+// Date-times of the XML form: "2024-01-31T09:05:07Z", the wall-clock fields
+// of the day-count value as they stand, whole seconds, no time-zone shift.
+QString FormatXmlDateTime(double Value);
+// Reads "YYYY-MM-DD", optionally followed by "T" (or a blank) and
+// "hh:mm[:ss[.fff]]", optionally followed by "Z" or an offset, which is
+// ignored: the fields are taken as written. False for anything else.
+bool ParseXmlDateTime(QStringView Text, double& Value);
+
+} // namespace kr

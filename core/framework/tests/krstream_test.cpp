@@ -1,0 +1,208 @@
+#include "core/framework/krexceptions.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+
+#include <QtCore/QByteArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Hex(const char* Text) { return QByteArray::fromHex(Text); }
+
+QByteArray Written(void (*Write)(kr::ByteStream&))
+{
+    kr::ByteStream S;
+    Write(S);
+    return S.Data();
+}
+
+TEST(ByteStream, NumbersAreLittleEndian)
+{
+    kr::ByteStream S;
+    S.WriteInt32(-2);
+    S.WriteWord(0x1234);
+    S.WriteInt64(0x0102030405060708);
+    S.WriteBoolean(true);
+    S.WriteDouble(1.5);
+    S.WriteCurrency(Currency::FromRaw(125000));
+    EXPECT_EQ(S.Data().toHex(), QByteArray("feffffff"
+                                           "3412"
+                                           "0807060504030201"
+                                           "01"
+                                           "000000000000f83f"
+                                           "48e8010000000000"));
+    kr::ByteStream R(S.Data());
+    EXPECT_EQ(R.ReadInt32(), -2);
+    EXPECT_EQ(R.ReadWord(), 0x1234);
+    EXPECT_EQ(R.ReadInt64(), 0x0102030405060708);
+    EXPECT_TRUE(R.ReadBoolean());
+    EXPECT_EQ(R.ReadDouble(), 1.5);
+    EXPECT_EQ(R.ReadCurrency(), Currency::FromRaw(125000));
+    EXPECT_TRUE(R.AtEnd());
+}
+
+TEST(ByteStream, ChunkedTextOf255BytesEndsWithAnEmptyChunk)
+{
+    struct Case { int Length; QByteArray Lengths; };
+    // The length bytes met, in order, for texts of these lengths.
+    const Case Cases[] = {
+        {0, Hex("00")},
+        {1, Hex("01")},
+        {254, Hex("fe")},
+        {255, Hex("ff00")},
+        {300, Hex("ff2d")},
+        {510, Hex("ffff00")},
+    };
+    for (const Case& C : Cases) {
+        const QString Text(C.Length, QLatin1Char('a'));
+        kr::ByteStream S;
+        S.WriteChunkedText(Text);
+        EXPECT_EQ(S.Size(), C.Length + C.Lengths.size()) << C.Length;
+        QByteArray Lengths;
+        for (qsizetype I = 0; I < S.Size(); I += 1 + static_cast<unsigned char>(S.Data()[I]))
+            Lengths.append(S.Data()[I]);
+        EXPECT_EQ(Lengths, C.Lengths) << C.Length;
+        kr::ByteStream R(S.Data());
+        EXPECT_EQ(R.ReadChunkedText(), Text) << C.Length;
+        EXPECT_TRUE(R.AtEnd()) << C.Length;
+    }
+}
+
+TEST(ByteStream, OneByteTextIsWindows1252)
+{
+    kr::ByteStream S;
+    S.WriteChunkedText(u"\u00a3\u20ac\u03a9");
+    S.WriteCountedText(u"\u00e9");
+    EXPECT_EQ(S.Data(), Hex("03a3803f" "01000000e9"));
+    kr::ByteStream R(S.Data());
+    EXPECT_EQ(R.ReadChunkedText(), QString::fromUtf16(u"\u00a3\u20ac?"));
+    EXPECT_EQ(R.ReadCountedText(), QString::fromUtf16(u"\u00e9"));
+}
+
+TEST(ByteStream, WideTextCountOfZeroOrLessIsEmpty)
+{
+    for (const char* Image : {"00000000", "ffffffff", "00000080"}) {
+        kr::ByteStream R(Hex(Image));
+        EXPECT_EQ(R.ReadWideText(), QString()) << Image;
+        EXPECT_EQ(R.Position(), 4) << Image;
+    }
+    kr::ByteStream S;
+    S.WriteWideText(u"A\u20ac");
+    EXPECT_EQ(S.Data(), Hex("020000004100ac20"));
+}
+
+// Every damaged stream ends in the one read error, before anything is
+// allocated for the count it claims.
+TEST(ByteStream, DamagedStreamsRaiseTheReadError)
+{
+    struct Case { const char* Name; const char* Image; void (*Read)(kr::ByteStream&); };
+    const Case Cases[] = {
+        {"short integer", "0102", [](kr::ByteStream& S) { S.ReadInt32(); }},
+        {"short double", "01020304050607", [](kr::ByteStream& S) { S.ReadDouble(); }},
+        {"wide count beyond the data", "ffffff7f4100", [](kr::ByteStream& S) { S.ReadWideText(); }},
+        {"wide count one unit short", "020000004100", [](kr::ByteStream& S) { S.ReadWideText(); }},
+        {"negative counted text", "ffffffff", [](kr::ByteStream& S) { S.ReadCountedText(); }},
+        {"counted text beyond the data", "0500000061", [](kr::ByteStream& S) { S.ReadCountedText(); }},
+        {"chunk beyond the data", "0561", [](kr::ByteStream& S) { S.ReadChunkedText(); }},
+        {"no chunk after a full chunk", "ff", [](kr::ByteStream& S) {
+             kr::ByteStream Full(QByteArray(1, '\xff') + QByteArray(255, 'a'));
+             (void)S;
+             Full.ReadChunkedText();
+         }},
+        {"tagged first chunk above 255", "000000010000", [](kr::ByteStream& S) { StreamReadString(S, true); }},
+        {"tagged first chunk negative", "0000ffffffff", [](kr::ByteStream& S) { StreamReadString(S, true); }},
+        {"unknown tag with negative size", "ffffffffffff", [](kr::ByteStream& S) { ReadTag(S); }},
+        {"unknown tag beyond the data", "2c010a00000000", [](kr::ByteStream& S) { ReadTag(S); }},
+        {"text list count beyond the data", "000004000000ffffff7f", [](kr::ByteStream& S) {
+             QStringList L;
+             StreamReadStrings(S, L);
+         }},
+        {"negative text list count", "000004000000ffffffff", [](kr::ByteStream& S) {
+             QStringList L;
+             StreamReadStrings(S, L);
+         }},
+        {"position outside", "00", [](kr::ByteStream& S) { S.SetPosition(2); }},
+    };
+    for (const Case& C : Cases) {
+        kr::ByteStream S(Hex(C.Image));
+        try {
+            C.Read(S);
+            ADD_FAILURE() << C.Name << ": no error";
+        } catch (const EkrStreamReadError& E) {
+            EXPECT_EQ(E.Message(), QString::fromUtf16(kr::StreamReadErrorMessage)) << C.Name;
+            EXPECT_FALSE(E.Details().isEmpty()) << C.Name;
+        }
+    }
+}
+
+TEST(TaggedForm, ReadTagSkipsFieldsOfUnknownVersions)
+{
+    kr::Streaming().SetHighestKnownDataVersion(kr::CurrentDataVersion);
+    // (300, 6 bytes) is above 279 and skipped; (12, 4) is known.
+    kr::ByteStream S(Hex("2c0106000000" "aabbccddeeff" "0c0004000000" "2a000000"));
+    EXPECT_EQ(ReadTag(S), 4);
+    EXPECT_EQ(S.ReadInt32(), 42);
+
+    // The loader may lower the highest known version for an older file.
+    kr::Streaming().SetHighestKnownDataVersion(161);
+    kr::ByteStream Older(Hex("a20001000000" "07" "a10004000000" "05000000"));
+    EXPECT_EQ(StreamReadInteger(Older), 5);
+    kr::Streaming().SetHighestKnownDataVersion(kr::CurrentDataVersion);
+}
+
+TEST(TaggedForm, TypedReadersTakeTheirWidthWhateverTheSize)
+{
+    kr::ByteStream S(Hex("000009000000" "07000000"   // size says 9, four bytes read
+                         "000001000000" "3412"       // word
+                         "000000000000" "01"         // boolean
+                         "000008000000" "48e8010000000000"));
+    EXPECT_EQ(StreamReadInteger(S), 7);
+    EXPECT_EQ(StreamReadWord(S), 0x1234);
+    EXPECT_TRUE(StreamReadBoolean(S));
+    EXPECT_EQ(StreamReadCurrency(S), Currency::FromRaw(125000));
+    EXPECT_TRUE(S.AtEnd());
+}
+
+TEST(TaggedForm, WritersGiveTheHeaderImage)
+{
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteTaggedByte(255, S, 0); }), Hex("000001000000ff"));
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteTaggedInt16(279, S, 256); }), Hex("0001020000001701"));
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteTaggedInt32(-1, S, 3); }), Hex("030004000000ffffffff"));
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteShortStringChunks(QStringLiteral("Karvell"), S, 0, true); }),
+              Hex("000007000000") + "Karvell");
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteShortStringChunks(QString(), S, 5, true); }),
+              Hex("050000000000"));
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteShortStringChunks(QStringLiteral("ab"), S, 5, false); }),
+              Hex("026162"));
+    EXPECT_EQ(Written([](kr::ByteStream& S) { WriteUnicodeString(QStringLiteral("a"), S); }), Hex("010000006100"));
+}
+
+TEST(TaggedForm, TaggedTextsRoundTrip)
+{
+    const QString Long(300, QLatin1Char('x'));
+    kr::ByteStream S;
+    WriteTaggedInt32(3, S, 0);
+    WriteShortStringChunks(QStringLiteral("one"), S, 0, true);
+    WriteShortStringChunks(Long, S, 0, true);
+    WriteShortStringChunks(QString(255, QLatin1Char('y')), S, 0, true);
+    kr::ByteStream R(S.Data());
+    QStringList List{QStringLiteral("kept")};
+    StreamReadStrings(R, List);
+    EXPECT_EQ(List, QStringList({QStringLiteral("kept"), QStringLiteral("one"), Long, QString(255, QLatin1Char('y'))}));
+    EXPECT_TRUE(R.AtEnd());
+
+    kr::ByteStream Ansi(Hex("03000000616263"));
+    EXPECT_EQ(ReadAnsiText(Ansi), QStringLiteral("abc"));
+}
+
+TEST(ByteStream, CheckCountRefusesWhatCannotFit)
+{
+    kr::ByteStream S(QByteArray(16, '\0'));
+    EXPECT_NO_THROW(S.CheckCount(0, 16, u"items"));
+    EXPECT_NO_THROW(S.CheckCount(1, 16, u"items"));
+    EXPECT_THROW(S.CheckCount(2, 16, u"items"), EkrStreamReadError);
+    EXPECT_THROW(S.CheckCount(-1, 16, u"items"), EkrStreamReadError);
+    EXPECT_THROW(S.CheckCount(INT64_MAX, 1, u"items"), EkrStreamReadError);
+}
+
+} // namespace

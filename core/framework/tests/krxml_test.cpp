@@ -1,0 +1,310 @@
+#include "core/framework/krexceptions.h"
+#include "core/framework/krxml.h"
+
+#include <QtCore/QByteArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(XmlNames, EscapingIsReversibleAndLeavesXmlNamesAlone)
+{
+    struct Case { const char* Name; bool Kept; };
+    const Case Cases[] = {
+        {"KRID", true}, {"a_b", true}, {"x.y-z", true}, {"_1", true},
+        {"0", false}, {"12", false}, {"ExtraDesc,", false}, {"Extra Desc", false},
+        {"a__b,", false}, {"", false}, {"-x", false}, {"a\xce\xa9 b", false},
+    };
+    for (const Case& C : Cases) {
+        const QByteArray Escaped = kr::EscapeXmlName(C.Name);
+        EXPECT_EQ(Escaped == QByteArray(C.Name), C.Kept) << C.Name;
+        EXPECT_EQ(kr::UnescapeXmlName(Escaped), QByteArray(C.Name)) << C.Name;
+    }
+}
+
+// A document in the form the earlier program wrote: items named by their
+// index, keys ending in "," or holding a blank, Windows-1252 text.
+const char OriginalForm[] =
+    "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+    "<File>\r\n"
+    "  <Bills>\r\n"
+    "    <0>\r\n"
+    "      <KRID>1001</KRID>\r\n"
+    "      <Desc>Caf\xe9 \x80 5 &amp; &lt;more&gt; &#937;</Desc>\r\n"
+    "      <ExtraDesc,>first line\r\nsecond line</ExtraDesc,>\r\n"
+    "      <Extra Desc>  padded  </Extra Desc>\r\n"
+    "      <Blank> </Blank>\r\n"
+    "      <Empty/>\r\n"
+    "    </0>\r\n"
+    "    <1 />\r\n"
+    "    <2><KRID>1003</KRID></2>\r\n"
+    "  </Bills>\r\n"
+    "</File>\r\n";
+
+TEST(XmlDocument, ReadsTheOriginalFormExactly)
+{
+    TXmlDocument Doc;
+    Doc.LoadFromBytes(QByteArray(OriginalForm));
+    EXPECT_EQ(Doc.SourceEncoding(), TXmlDocument::Encoding::Windows1252);
+    const TXmlNode Bills = Doc.Root().FindChild("bills");
+    ASSERT_TRUE(Bills);
+    QStringList Names;
+    for (TXmlNode Item : Bills.Children())
+        Names.append(Item.Name());
+    EXPECT_EQ(Names, QStringList({"0", "1", "2"}));
+    const TXmlNode Item = Bills.FindChild("0");
+    EXPECT_EQ(Item.FindChild("KRID").Text(), QStringLiteral("1001"));
+    EXPECT_EQ(Item.FindChild("desc").Text(), QString::fromUtf16(u"Caf\u00e9 \u20ac 5 & <more> \u03a9"));
+    EXPECT_EQ(Item.FindChild("EXTRADESC,").Text(), QStringLiteral("first line\r\nsecond line"));
+    EXPECT_EQ(Item.FindChild("Extra Desc").Text(), QStringLiteral("  padded  "));
+    EXPECT_EQ(Item.FindChild("Blank").Text(), QStringLiteral(" "));
+    EXPECT_TRUE(Item.FindChild("Empty"));
+    EXPECT_EQ(Item.FindChild("Empty").Text(), QString());
+    EXPECT_FALSE(Item.FindChild("Desc", Qt::CaseSensitive).IsNull());
+    EXPECT_TRUE(Item.FindChild("desc", Qt::CaseSensitive).IsNull());
+    EXPECT_EQ(Doc.Root().FindDescendant("KRID").Text(), QStringLiteral("1001"));
+}
+
+TEST(XmlDocument, SavedDocumentsReadBackTheSame)
+{
+    for (TXmlDocument::Encoding Enc : {TXmlDocument::Encoding::Utf8, TXmlDocument::Encoding::Windows1252}) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(QByteArray(OriginalForm));
+        const QByteArray Saved = Doc.SaveToBytes(Enc);
+        // The names go out as the earlier program wrote them.
+        EXPECT_TRUE(Saved.contains("<0>")) << Saved.constData();
+        EXPECT_TRUE(Saved.contains("<ExtraDesc,>")) << Saved.constData();
+        EXPECT_TRUE(Saved.contains("</Extra Desc>")) << Saved.constData();
+        EXPECT_FALSE(Saved.contains("kr-esc")) << Saved.constData();
+        TXmlDocument Again;
+        Again.LoadFromBytes(Saved);
+        EXPECT_EQ(Again.SaveToBytes(Enc), Saved);
+        const TXmlNode Item = Again.Root().FindChild("Bills").FindChild("0");
+        EXPECT_EQ(Item.FindChild("Desc").Text(), QString::fromUtf16(u"Caf\u00e9 \u20ac 5 & <more> \u03a9"));
+        EXPECT_EQ(Item.FindChild("ExtraDesc,").Text(), QStringLiteral("first line\r\nsecond line"));
+        EXPECT_EQ(Item.FindChild("Extra Desc").Text(), QStringLiteral("  padded  "));
+        EXPECT_EQ(Item.FindChild("Blank").Text(), QStringLiteral(" "));
+    }
+}
+
+TEST(XmlDocument, Windows1252OutputUsesCharacterReferencesOutsideTheCodePage)
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("Settings");
+    Root.AppendChild("Name").SetText(QString::fromUtf16(u"\u00a3\u20ac \u03a9 \U0001F600"));
+    Root.SetAttribute("Note", QString::fromUtf16(u"\u4e2d"));
+    const QByteArray Saved = Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, false);
+    EXPECT_EQ(Saved, QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                                "<Settings Note=\"&#20013;\"><Name>\xa3\x80 &#937; &#128512;</Name></Settings>"));
+    TXmlDocument Again;
+    Again.LoadFromBytes(Saved);
+    EXPECT_EQ(Again.Root().FindChild("Name").Text(), QString::fromUtf16(u"\u00a3\u20ac \u03a9 \U0001F600"));
+    EXPECT_EQ(Again.Root().Attribute("Note"), QString::fromUtf16(u"\u4e2d"));
+}
+
+TEST(XmlDocument, EncodingsAreRecognised)
+{
+    struct Case { const char* Name; QByteArray Bytes; TXmlDocument::Encoding Source; };
+    const QString Expected = QString::fromUtf16(u"\u00e9");
+    const Case Cases[] = {
+        {"UTF-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xc3\xa9</a>", TXmlDocument::Encoding::Utf8},
+        {"UTF-8 with BOM", "\xef\xbb\xbf<a>\xc3\xa9</a>", TXmlDocument::Encoding::Utf8},
+        {"UTF-8 undeclared", "<a>\xc3\xa9</a>", TXmlDocument::Encoding::Utf8},
+        {"ISO-8859-1 declared", "<?xml version='1.0' encoding='ISO-8859-1'?><a>\xe9</a>",
+         TXmlDocument::Encoding::Windows1252},
+        {"undeclared, not UTF-8", "<a>\xe9</a>", TXmlDocument::Encoding::Windows1252},
+        {"UTF-16LE with BOM", QByteArray("\xff\xfe<\0a\0>\0\xe9\0<\0/\0a\0>\0", 18), TXmlDocument::Encoding::Utf8},
+    };
+    for (const Case& C : Cases) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(C.Bytes);
+        EXPECT_EQ(Doc.Root().Text(), Expected) << C.Name;
+        EXPECT_EQ(Doc.SourceEncoding(), C.Source) << C.Name;
+    }
+}
+
+TEST(XmlDocument, DtdsAreNeverProcessed)
+{
+    struct Case { const char* Name; const char* Xml; const char* Text; };
+    const Case Cases[] = {
+        {"internal entity", "<!DOCTYPE r [<!ENTITY e \"boom\">]><r>&e;</r>", "&e;"},
+        {"external entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>", "&x;"},
+        {"external subset", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"http://example.invalid/r.dtd\"><r>t</r>", "t"},
+        {"nested brackets and quotes", "<!DOCTYPE r [<!ENTITY e \"]>\"><!-- > -->]><r>ok</r>", "ok"},
+    };
+    for (const Case& C : Cases) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(C.Xml);
+        EXPECT_EQ(Doc.Root().Text(), QString::fromUtf8(C.Text)) << C.Name;
+    }
+}
+
+TEST(XmlDocument, MalformedDocumentsRaiseTheReadError)
+{
+    for (const char* Xml : {"", "<a>", "<a></b>", "text only", "<a><b></a>", "<?xml version=\"1.0\"?>"}) {
+        TXmlDocument Doc;
+        EXPECT_THROW(Doc.LoadFromBytes(Xml), EkrXmlReadError) << Xml;
+        EXPECT_TRUE(Doc.Root().IsNull()) << Xml;
+    }
+}
+
+TEST(XmlDocument, CommentsCdataAndAttributesPassThrough)
+{
+    TXmlDocument Doc;
+    Doc.LoadFromBytes("<r a=\"1 &gt; 0\" b='x'><!-- <0> --><c><![CDATA[<0>&amp;]]></c><0 Id=\"7\"/></r>");
+    EXPECT_EQ(Doc.Root().Attribute("a"), QStringLiteral("1 > 0"));
+    EXPECT_EQ(Doc.Root().Attribute("b"), QStringLiteral("x"));
+    EXPECT_EQ(Doc.Root().FindChild("c").Text(), QStringLiteral("<0>&amp;"));
+    EXPECT_EQ(Doc.Root().FindChild("0").Attribute("Id"), QStringLiteral("7"));
+    EXPECT_EQ(Doc.Root().ChildCount(), 2);
+}
+
+TEST(XmlDateTime, WallClockFieldsAsWritten)
+{
+    struct Case { double Value; const char* Text; };
+    const Case Cases[] = {
+        {0, "1899-12-30T00:00:00Z"},
+        {45322.37855324074, "2024-01-31T09:05:07Z"},
+        {45475.5, "2024-07-02T12:00:00Z"},      // summer: no offset applied
+        {-1.5, "1899-12-29T12:00:00Z"},
+        {45322.999999999, "2024-02-01T00:00:00Z"},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(kr::FormatXmlDateTime(C.Value), QString::fromLatin1(C.Text)) << C.Text;
+        double Read = -99;
+        ASSERT_TRUE(kr::ParseXmlDateTime(QString::fromLatin1(C.Text), Read)) << C.Text;
+        EXPECT_EQ(kr::FormatXmlDateTime(Read), QString::fromLatin1(C.Text)) << C.Text;
+    }
+    EXPECT_EQ(kr::FormatXmlDateTime(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("1899-12-30T00:00:00Z"));
+    EXPECT_EQ(kr::FormatXmlDateTime(1e300), QStringLiteral("1899-12-30T00:00:00Z"));
+}
+
+TEST(XmlDateTime, ReadingAcceptsIsoFormsAndIgnoresZones)
+{
+    struct Case { const char* Text; bool Ok; double Value; };
+    const Case Cases[] = {
+        {"2024-07-02T12:00:00Z", true, 45475.5},
+        {"2024-07-02T12:00:00+01:00", true, 45475.5},
+        {"2024-07-02T12:00:00-0500", true, 45475.5},
+        {"2024-07-02 12:00", true, 45475.5},
+        {"2024-07-02T12:00:00.250", true, 45475.5 + 250.0 / 86400000},
+        {"2024-07-02", true, 45475},
+        {" 2024-07-02T00:00:00Z ", true, 45475},
+        {"2024-02-30T00:00:00Z", false, 0},
+        {"2024-07-02T24:00:00Z", false, 0},
+        {"2024-7-2", false, 0},
+        {"02/07/2024", false, 0},
+        {"", false, 0},
+        {"2024-07-02T12:00:00Zjunk", false, 0},
+    };
+    for (const Case& C : Cases) {
+        double Value = 0;
+        EXPECT_EQ(kr::ParseXmlDateTime(QString::fromLatin1(C.Text), Value), C.Ok) << C.Text;
+        if (C.Ok) {
+            EXPECT_DOUBLE_EQ(Value, C.Value) << C.Text;
+        }
+    }
+}
+
+TEST(XmlNode, EditingKeepsEscapedNamesHidden)
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("List");
+    TXmlNode Item = Root.AppendChild("0");
+    Item.AppendChild("Desc,").SetText(QStringLiteral("x"));
+    Item.SetText(QStringLiteral("t"));
+    EXPECT_EQ(Item.Name(), QStringLiteral("0"));
+    EXPECT_TRUE(Item.NameIs("0"));
+    EXPECT_EQ(Item.Text(), QStringLiteral("t"));
+    EXPECT_EQ(Item.FindChild("desc,").Text(), QStringLiteral("x"));
+    EXPECT_EQ(Item.FirstChild().Parent(), Item);
+    Item.SetName("1");
+    EXPECT_EQ(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<List><1>t<Desc,>x</Desc,></1></List>"));
+    EXPECT_TRUE(Root.RemoveChild(Item));
+    EXPECT_EQ(Root.ChildCount(), 0);
+    TXmlNode Nil;
+    EXPECT_TRUE(Nil.AppendChild("x").IsNull());
+    EXPECT_EQ(Nil.Text(), QString());
+}
+
+} // namespace
+
+namespace {
+
+// Found by fuzzing: each document must save to bytes that read back to the
+// same document.
+TEST(XmlDocument, SavedNamesAlwaysReadBackAsThemselves)
+{
+    struct Case { const char* Name; QByteArray Xml; };
+    const Case Cases[] = {
+        // A blank before the name: the name and its attribute after it.
+        {"blank before the name", "<\t0 Id=\"7\"/>"},
+        // Bytes that are not UTF-8 in a name, written as '?' in Windows-1252
+        // where "<?" would begin a processing instruction.
+        {"invalid UTF-8 name", "\xef\xbb\xbf<r><\xb0\x8b" "em/></r>"},
+        // An empty name beside the root: "</>" would be an end tag.
+        {"empty name", "<\t/\t/\t< />\t< />"},
+        {"byte-order mark as a name", QByteArray("mA<\xef\xbb\xbf/>?\0l\0\0m<", 15)},
+        {"attribute name outside Windows-1252", "<r \xce\xa9=\"1\"/>"},
+        // "-->" inside CDATA does not end it for the Windows-1252 writer.
+        {"CDATA holding a comment end", "<r><c><![CDATA[a --> <x y=\" \xce\xa9 b]]></c><d \xef\xbb\xbfId=\"7\"/></r>"},
+    };
+    for (const Case& C : Cases) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(C.Xml);
+        for (TXmlDocument::Encoding Enc : {TXmlDocument::Encoding::Utf8, TXmlDocument::Encoding::Windows1252}) {
+            const QByteArray Saved = Doc.SaveToBytes(Enc);
+            TXmlDocument Again;
+            ASSERT_TRUE(Again.TryLoadFromBytes(Saved)) << C.Name << ": " << Saved.constData();
+            EXPECT_EQ(Again.SaveToBytes(Enc).toStdString(), Saved.toStdString()) << C.Name;
+        }
+    }
+    TXmlDocument Cdata;
+    Cdata.LoadFromBytes("<r><![CDATA[a --> \xce\xa9 b]]></r>");
+    TXmlDocument CdataBack;
+    CdataBack.LoadFromBytes(Cdata.SaveToBytes(TXmlDocument::Encoding::Windows1252));
+    EXPECT_EQ(CdataBack.Root().Text(), QString::fromUtf16(u"a --> \u03a9 b"));
+
+    TXmlDocument Blank;
+    Blank.LoadFromBytes("<\t0 Id=\"7\"/>");
+    EXPECT_EQ(Blank.Root().Name(), QStringLiteral("0"));
+    EXPECT_EQ(Blank.Root().Attribute("Id"), QStringLiteral("7"));
+
+    // Names set by the program that no tag could hold stay escaped.
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("r");
+    for (const char16_t* Name : {u"?x", u"a/", u"a=\"b\"", u"\u03a9"})
+        Root.AppendChild(QStringView(Name));
+    for (TXmlDocument::Encoding Enc : {TXmlDocument::Encoding::Utf8, TXmlDocument::Encoding::Windows1252}) {
+        TXmlDocument Again;
+        Again.LoadFromBytes(Doc.SaveToBytes(Enc));
+        QStringList Names;
+        for (TXmlNode N : Again.Root().Children())
+            Names.append(N.Name());
+        EXPECT_EQ(Names, QStringList({"?x", "a/", "a=\"b\"", QString::fromUtf16(u"\u03a9")}));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Untrusted documents may nest deeply; nothing may recurse per level.
+TEST(XmlDocument, DeepNestingNeitherCrashesNorRecurses)
+{
+    constexpr int Depth = 200000;
+    QByteArray Xml;
+    Xml.reserve(Depth * 8);
+    for (int I = 0; I < Depth; ++I)
+        Xml.append("<0>");
+    Xml.append("<KRID>1</KRID>");
+    for (int I = 0; I < Depth; ++I)
+        Xml.append("</0>");
+    TXmlDocument Doc;
+    Doc.LoadFromBytes(Xml);
+    EXPECT_EQ(Doc.Root().FindDescendant("KRID").Text(), QStringLiteral("1"));
+    EXPECT_TRUE(Doc.Root().FindDescendant("missing").IsNull());
+    EXPECT_GT(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false).size(), Xml.size());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "core/framework/ui.h"
+
+#include "core/framework/krlist.h"
+#include "core/framework/krobj.h"
+#include "core/framework/streaming.h"
+
+#include <atomic>
+
+TUIService::TUIService() = default;
+
+TUIService::~TUIService()
+{
+    FClipboard.reset();
+}
+
+kr::ByteStream* TUIService::Streaming_MS() const
+{
+    return kr::Streaming().Streaming_MS();
+}
+
+int TUIService::StreamingVersion() const
+{
+    return kr::Streaming().StreamingVersion();
+}
+
+void TUIService::ChangeData()
+{
+    FDataChanged = true;
+}
+
+void TUIService::UpdateVisibleCell(TGridRowItem*, TkrGridCol, bool) {}
+void TUIService::UpdateVisibleColumn(TkrGridCol) {}
+void TUIService::UpdateList(TkrDataType) {}
+void TUIService::StopCalcThread(bool) {}
+void TUIService::InitialiseObjects() {}
+void TUIService::DetachListFromGrids(TGridList*) {}
+void TUIService::RefreshPartyWorkWindows() {}
+void TUIService::CurrentBillPartsChanged() {}
+
+void TUIService::SetCurrentObject(TkrObj* Value)
+{
+    FCurrentObject = Value;
+}
+
+bool TUIService::StartScan(TScanSection)
+{
+    return FScan != nullptr;
+}
+
+void TUIService::EndScan() {}
+void TUIService::ScanStrGridItem(TGridRowItem*, TkrGridCol) {}
+
+TGridList& TUIService::ClipboardList()
+{
+    if (!FClipboard)
+        FClipboard = std::make_unique<TGridList>(nullptr, true);
+    return *FClipboard;
+}
+
+void TUIService::ClipBoardClear()
+{
+    ClipboardList().Clear();
+    FClipboardType = ClipboardTypeNone;
+}
+
+std::unique_ptr<TKRPersistent> TUIService::CreateClipboardObject()
+{
+    TkrObjClass Class = kr::DataTypeClass(FClipboardType);
+    if (!Class || !Class->Construct)
+        return nullptr;
+    std::unique_ptr<TGridObject> Made = Class->Construct(nullptr);
+    auto* Persistent = dynamic_cast<TKRPersistent*>(Made.get());
+    if (!Persistent)
+        return nullptr;
+    Made.release();
+    return std::unique_ptr<TKRPersistent>(Persistent);
+}
+
+void TUIService::NameCacheTransfer(bool, TXmlNode) {}
+
+QString TUIService::SystemClipboardText()
+{
+    return FSystemClipboardText;
+}
+
+void TUIService::SetSystemClipboardText(const QString& Text)
+{
+    FSystemClipboardText = Text;
+}
+
+namespace {
+
+// Never freed: objects freed at exit still report to it.
+TUIService& HeadlessUI()
+{
+    static TUIService* Instance = new TUIService;
+    return *Instance;
+}
+
+std::atomic<TUIService*> InstalledUI{nullptr};
+
+} // namespace
+
+TUIService* TUIAccess::operator->() const
+{
+    TUIService* Service = InstalledUI.load(std::memory_order_acquire);
+    return Service ? Service : &HeadlessUI();
+}
+
+TUIService* InstallUIService(TUIService* Service)
+{
+    return InstalledUI.exchange(Service, std::memory_order_acq_rel);
+}

@@ -1,0 +1,59 @@
+#include "core/framework/win1252.h"
+
+namespace kr {
+
+namespace {
+
+// 0x80 to 0x9F; the rest of the code page is Latin-1.
+constexpr char16_t Win1252HighTable[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+char16_t Windows1252Char(unsigned char Byte) noexcept
+{
+    if (Byte >= 0x80 && Byte <= 0x9F)
+        return Win1252HighTable[Byte - 0x80];
+    return Byte;
+}
+
+int Windows1252Byte(char32_t CodePoint) noexcept
+{
+    if (CodePoint < 0x80 || (CodePoint >= 0xA0 && CodePoint <= 0xFF))
+        return static_cast<int>(CodePoint);
+    for (int I = 0; I < 32; ++I)
+        if (Win1252HighTable[I] == CodePoint)
+            return 0x80 + I;
+    return -1;
+}
+
+QString FromWindows1252(QByteArrayView Bytes)
+{
+    QString Result(Bytes.size(), Qt::Uninitialized);
+    char16_t* Out = reinterpret_cast<char16_t*>(Result.data());
+    for (qsizetype I = 0; I < Bytes.size(); ++I)
+        Out[I] = Windows1252Char(static_cast<unsigned char>(Bytes[I]));
+    return Result;
+}
+
+QByteArray ToWindows1252(QStringView Text)
+{
+    QByteArray Result;
+    Result.reserve(Text.size());
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        char32_t CodePoint = Text[I].unicode();
+        if (QChar::isHighSurrogate(CodePoint) && I + 1 < Text.size()
+            && Text[I + 1].isLowSurrogate()) {
+            CodePoint = QChar::surrogateToUcs4(Text[I], Text[I + 1]);
+            ++I;
+        }
+        const int Byte = Windows1252Byte(CodePoint);
+        Result.append(Byte < 0 ? '?' : static_cast<char>(Byte));
+    }
+    return Result;
+}
+
+} // namespace kr

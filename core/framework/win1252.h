@@ -1,0 +1,25 @@
+// The Windows-1252 code page: the "ANSI" text of the one-byte forms of the
+// case-file streams, of Windows-1252 XML documents and of CSV files.
+//
+// Both directions are total: every byte decodes to one character (the five
+// bytes the code page leaves unassigned decode to the C1 control of the same
+// value, as Windows does), and a character the code page cannot hold encodes
+// as '?'. XML writers turn such characters into character references instead.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+namespace kr {
+
+// The character of one byte.
+char16_t Windows1252Char(unsigned char Byte) noexcept;
+// The byte of a code point, or -1 when the code page has none.
+int Windows1252Byte(char32_t CodePoint) noexcept;
+
+// Bytes to text.
+QString FromWindows1252(QByteArrayView Bytes);
+// Text to bytes, '?' for each character (code point) outside the code page.
+QByteArray ToWindows1252(QStringView Text);
+
+} // namespace kr

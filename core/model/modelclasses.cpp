@@ -1,0 +1,16 @@
+#include "core/model/modelclasses.h"
+
+#include "core/model/category.h"
+#include "core/model/notes.h"
+#include "core/model/party.h"
+
+void RegisterModelClasses()
+{
+    for (const TkrClassInfo* Info :
+         {&TkrRecordedItem::StaticClass(), &TkrAssessment::StaticClass(), &TkrListItem::StaticClass(),
+          &TLegalHelpFunding::StaticClass(), &TCFAFunding::StaticClass(),
+          &TPrivateFunding::StaticClass(), &TCLSFunding::StaticClass(), &TkrNoteItem::StaticClass(),
+          &TObjection::StaticClass(), &TKRWork::StaticClass(), &TCategory::StaticClass(),
+          &TParty::StaticClass()})
+        kr::RegisterClass(*Info);
+}

@@ -1,0 +1,17 @@
+#include "core/work/partywork.h"
+
+#include "core/model/modelclasses.h"
+
+const TkrClassInfo& TPartyWork::StaticClass()
+{
+    return kr::ClassInfoFor<TPartyWork, TKRWork>("TPartyWork");
+}
+const TkrClassInfo& TPartyWork::ClassType() const { return StaticClass(); }
+
+TPartyWork::TPartyWork(TGridObject* aParent) : TKRWork(aParent) {}
+
+void RegisterWorkClasses()
+{
+    RegisterModelClasses();
+    kr::RegisterClass(TPartyWork::StaticClass());
+}
