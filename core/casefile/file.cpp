@@ -12,7 +12,8 @@ const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
 
 TFile::TFile(TGridObject* aParent)
     : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
-      FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes")))
+      FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
+      FLastDate(std::make_unique<TkrDate>(this, true))
 {
     FBills->SetDataType(&TBill::StaticClass());
     FBills->Append(std::make_unique<TBill>(nullptr));
@@ -23,6 +24,7 @@ TFile::~TFile()
 {
     FBills.reset();
     FLetterNotes.reset();
+    FLastDate.reset();
 }
 
 void RegisterCaseFileClasses()

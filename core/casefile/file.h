@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/krdate.h"
 #include "core/model/recordeditem.h"
 
 #include <memory>
@@ -9,7 +10,7 @@
 class TBill;
 class TKRNotes;
 
-class TFile : public TkrListItem
+class TFile : public TkrListItem, public TDateOwner
 {
 public:
     // A new empty case file with one new bill.
@@ -21,10 +22,14 @@ public:
 
     TkrDataList* Bills() const { return FBills.get(); }
     TKRNotes* LetterNotes() const { return FLetterNotes.get(); }
+    // The last date entered anywhere in the file: the last source of a
+    // missing month or year.
+    TkrDate* LastDate() override { return FLastDate.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FBills;
     std::unique_ptr<TKRNotes> FLetterNotes;
+    std::unique_ptr<TkrDate> FLastDate;
 };
 
 // Makes every data class of the model known (the application calls it once
