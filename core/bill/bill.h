@@ -2,13 +2,14 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/rates.h"
 #include "core/model/work.h"
 
 #include <memory>
 
 class TCategory;
 
-class TBill : public TKRWork
+class TBill : public TKRWork, public TRatesBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -20,6 +21,7 @@ public:
     TkrDataList* Parts() const { return FParts.get(); }
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
+    TkrDataList* RatesCategories() const override { return FCategories.get(); }
 
     // The category whose description is CatName, or null.
     TCategory* Category(const QString& CatName) const;

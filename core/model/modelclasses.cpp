@@ -2,6 +2,7 @@
 
 #include "core/model/category.h"
 #include "core/model/krdate.h"
+#include "core/model/rates.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
 
@@ -15,4 +16,5 @@ void RegisterModelClasses()
           &TParty::StaticClass()})
         kr::RegisterClass(*Info);
     RegisterDateClasses();
+    RegisterRatesClasses();
 }
