@@ -7,50 +7,59 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QSaveFile>
 
+#include <charconv>
+
 namespace {
 
 constexpr int RtfEngineLineWidth = 150;
+
+// Appends the decimal digits of v without a temporary string.
+void AppendInt(QString& Out, qint64 v)
+{
+    char Buffer[24];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, v);
+    Out.append(QLatin1StringView(Buffer, Result.ptr - Buffer));
+}
 
 const char* const RtfEngineSaveError =
     "Error saving the exported document to disk. Please check that path specified exists and, "
     "if it is on a network volume, that that you are still connected to the network";
 
-QString TabStopsRTF(const TTabAlignmentArray& Align, const TTabPosArray& Pos)
+void AppendTabStops(QString& Out, const TTabAlignmentArray& Align, const TTabPosArray& Pos)
 {
-    QString Out;
     if (Align.isEmpty() || Align.size() != Pos.size())
-        return Out;
+        return;
     for (qsizetype i = 0; i < Pos.size(); ++i) {
         switch (Align.at(i)) {
-        case taRight: Out += QStringLiteral("\\tqr"); break;
-        case taCentre: Out += QStringLiteral("\\tqc"); break;
-        case taDecimal: Out += QStringLiteral("\\tqdec"); break;
+        case taRight: Out += QLatin1StringView("\\tqr"); break;
+        case taCentre: Out += QLatin1StringView("\\tqc"); break;
+        case taDecimal: Out += QLatin1StringView("\\tqdec"); break;
         case taLeft: break;
         }
-        Out += QStringLiteral("\\tx") + QString::number(Pos.at(i));
+        Out += QLatin1StringView("\\tx");
+        AppendInt(Out, Pos.at(i));
     }
-    return Out;
 }
 
-QString AlignmentRTF(TParagraphAlignment Alignment)
+QLatin1StringView AlignmentRTF(TParagraphAlignment Alignment)
 {
     switch (Alignment) {
-    case paCentre: return QStringLiteral("\\qc");
-    case paRight: return QStringLiteral("\\qr");
-    case paJustify: return QStringLiteral("\\qj");
+    case paCentre: return QLatin1StringView("\\qc");
+    case paRight: return QLatin1StringView("\\qr");
+    case paJustify: return QLatin1StringView("\\qj");
     case paLeft: break;
     }
-    return QStringLiteral("\\ql");
+    return QLatin1StringView("\\ql");
 }
 
-QString KeepRTF(TParagraphKeep Keep)
+QLatin1StringView KeepRTF(TParagraphKeep Keep)
 {
     switch (Keep) {
-    case pkTogether: return QStringLiteral("\\keep");
-    case pkNext: return QStringLiteral("\\keepn");
+    case pkTogether: return QLatin1StringView("\\keep");
+    case pkNext: return QLatin1StringView("\\keepn");
     case pkNone: break;
     }
-    return QString();
+    return QLatin1StringView();
 }
 
 // Inserts (Pos, Alignment) in position order, after stops at the same position.
@@ -83,7 +92,7 @@ QString HeaderFooterLetter(THeaderFooterPageType Type)
     return QString();
 }
 
-QString BorderStyleWord(TParagraphBorderStyle Style)
+QLatin1StringView BorderStyleWord(TParagraphBorderStyle Style)
 {
     static const char* const Words[] = {
         "\\brdrs", "\\brdrth", "\\brdrsh", "\\brdrdb", "\\brdrdot", "\\brdrdash", "\\brdrhair",
@@ -94,8 +103,8 @@ QString BorderStyleWord(TParagraphBorderStyle Style)
         "\\brdrframe",
     };
     const int i = int(Style);
-    return i >= 0 && i < int(std::size(Words)) ? QString::fromLatin1(Words[i])
-                                                : QStringLiteral("\\brdrnone");
+    return i >= 0 && i < int(std::size(Words)) ? QLatin1StringView(Words[i])
+                                                : QLatin1StringView("\\brdrnone");
 }
 
 } // namespace
@@ -116,7 +125,7 @@ QString TRTFParaStyle::ParaRTF() const
         Out += QStringLiteral("\\li") + QString::number(FLeftIndent);
     if (FRightIndent != -1)
         Out += QStringLiteral("\\ri") + QString::number(FRightIndent);
-    Out += TabStopsRTF(FTabAlignment, FTabs);
+    AppendTabStops(Out, FTabAlignment, FTabs);
     Out += AlignmentRTF(FAlignment);
     Out += KeepRTF(FKeep);
     return Out;
@@ -291,7 +300,7 @@ void TkrRTFEngine::InitialiseTabs()
 
 // --- Paragraphs, pages, sections
 
-QStringList* TkrRTFEngine::CurrentSection()
+QList<QByteArray>* TkrRTFEngine::CurrentSection()
 {
     return FRTFList.empty() ? nullptr : &FRTFList.back();
 }
@@ -305,30 +314,44 @@ void TkrRTFEngine::AddToSection(const QString& Line)
 {
     if (!CurrentSection())
         StartSection(true);
-    CurrentSection()->append(Line);
+    CurrentSection()->append(Line.toLatin1());
     FDocumentFinished = false;
 }
 
 QString TkrRTFEngine::TextRTF(const TRTFText& s, const TRTFLines* Notes) const
 {
+    QString Out;
+    AppendTextRTF(Out, s, Notes);
+    return Out;
+}
+
+void TkrRTFEngine::AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes) const
+{
     TRTFText e = TextToRTF(s);
     if (Notes && !Notes->isEmpty())
         e = AddNoteRTF(e, Notes);
-    return QStringLiteral("{\\fs") + QString::number(FDefaultFontSize) + u' ' + e.Rtf() + u'}';
+    Out += QLatin1StringView("{\\fs");
+    AppendInt(Out, FDefaultFontSize);
+    Out += u' ';
+    Out += e.Rtf();
+    Out += u'}';
 }
 
-QString TkrRTFEngine::ParagraphRTF(const TRTFText& s, const TRTFLines* Notes, TParagraphKeep Keep,
-                                   TParagraphAlignment Alignment)
+void TkrRTFEngine::AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
+                                      TParagraphKeep Keep, TParagraphAlignment Alignment)
 {
-    QString Out = TabStopsRTF(FTabAlign, FTabPos);
-    Out += TabStopsRTF(FTempTabAlign, FTempTabPos);
-    FTempTabAlign.clear();
-    FTempTabPos.clear();
+    AppendTabStops(Out, FTabAlign, FTabPos);
+    if (!FTempTabPos.isEmpty() || !FTempTabAlign.isEmpty()) {
+        AppendTabStops(Out, FTempTabAlign, FTempTabPos);
+        FTempTabAlign.clear();
+        FTempTabPos.clear();
+    }
     Out += AlignmentRTF(Alignment);
     Out += KeepRTF(Keep);
-    if (!s.IsEmpty())
-        Out += u' ' + TextRTF(s, Notes);
-    return Out;
+    if (!s.IsEmpty()) {
+        Out += u' ';
+        AppendTextRTF(Out, s, Notes);
+    }
 }
 
 void TkrRTFEngine::Para(const QString& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
@@ -340,7 +363,10 @@ void TkrRTFEngine::Para(const QString& s, TParagraphKeep Keep, TParagraphAlignme
 void TkrRTFEngine::Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
                         const TRTFLines* Notes)
 {
-    AddToSection(QStringLiteral("\\pard") + ParagraphRTF(s, Notes, Keep, Alignment) + QStringLiteral("\\par"));
+    QString Line = QStringLiteral("\\pard");
+    AppendParagraphRTF(Line, s, Notes, Keep, Alignment);
+    Line += QLatin1StringView("\\par");
+    AddToSection(Line);
 }
 
 void TkrRTFEngine::Para(const QString& s, const QString& Style, const TRTFLines* Notes)
@@ -398,7 +424,7 @@ void TkrRTFEngine::EmptyPara()
 
 void TkrRTFEngine::NewPage()
 {
-    const QStringList* Section = CurrentSection();
+    const QList<QByteArray>* Section = CurrentSection();
     if (Section && !Section->isEmpty())
         AddToSection(QStringLiteral("\\pard\\page\\par"));
 }
@@ -455,7 +481,7 @@ QString TkrRTFEngine::HeaderRTF() const
 
 void TkrRTFEngine::EndSection(bool RestartPageNumbering)
 {
-    QStringList* Section = CurrentSection();
+    QList<QByteArray>* Section = CurrentSection();
     if (!Section)
         return;
     if (Section->isEmpty()) {
@@ -481,9 +507,9 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     if (!FFooterText.IsEmpty())
         Prefix += QStringLiteral("{\\footer") + HeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
                   + FFooterText.Rtf() + u'}';
-    Section->prepend(Prefix);
+    Section->prepend(Prefix.toLatin1());
     if (!FSectionNewPage)
-        Section->append(QStringLiteral("\\sbknone"));
+        Section->append(QByteArrayLiteral("\\sbknone"));
     FDocumentFinished = false;
 }
 
@@ -551,27 +577,33 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
     const TParagraphBorderStyle Styles[4] = {BorderStyleL, BorderStyleR, BorderStyleT, BorderStyleB};
     static const char* const Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
                                          "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
-    QString Def;
+    QString& Def = FCellDefs;
     if (Merge == mtFirst)
-        Def += QStringLiteral("\\clvmgf");
+        Def += QLatin1StringView("\\clvmgf");
     else if (Merge == mtMerge)
-        Def += QStringLiteral("\\clvmrg");
+        Def += QLatin1StringView("\\clvmrg");
     for (int i = 0; i < 4; ++i) {
         if (Widths[i] <= 0)
             continue;
-        Def += QString::fromLatin1(Sides[i]) + QString::number(Widths[i]) + BorderStyleWord(Styles[i]);
-        if (Colours[i] != 0)
-            Def += QStringLiteral("\\brdrcf") + QString::number(ColourIds[i]);
+        Def += QLatin1StringView(Sides[i]);
+        AppendInt(Def, Widths[i]);
+        Def += BorderStyleWord(Styles[i]);
+        if (Colours[i] != 0) {
+            Def += QLatin1StringView("\\brdrcf");
+            AppendInt(Def, ColourIds[i]);
+        }
     }
     switch (VertAlign) {
-    case vaTop: Def += QStringLiteral("\\clvertalt"); break;
-    case vaCentre: Def += QStringLiteral("\\clvertalc"); break;
-    case vaBottom: Def += QStringLiteral("\\clvertalb"); break;
+    case vaTop: Def += QLatin1StringView("\\clvertalt"); break;
+    case vaCentre: Def += QLatin1StringView("\\clvertalc"); break;
+    case vaBottom: Def += QLatin1StringView("\\clvertalb"); break;
     }
-    if (BGColour != 0xFFFFFF)
-        Def += QStringLiteral("\\clcbpat") + QString::number(AddColour(LightenColour(BGColour, BGShading)));
-    Def += QStringLiteral("\\cellx") + QString::number(Width);
-    FCellDefs += Def;
+    if (BGColour != 0xFFFFFF) {
+        Def += QLatin1StringView("\\clcbpat");
+        AppendInt(Def, AddColour(LightenColour(BGColour, BGShading)));
+    }
+    Def += QLatin1StringView("\\cellx");
+    AppendInt(Def, Width);
 }
 
 void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
@@ -589,7 +621,9 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
-    FCellText += QStringLiteral("\\pard\\intbl") + ParagraphRTF(s, Notes, Keep, Alignment) + QStringLiteral("\\cell");
+    FCellText += QLatin1StringView("\\pard\\intbl");
+    AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
+    FCellText += QLatin1StringView("\\cell");
 }
 
 void TkrRTFEngine::EmptyCell()
@@ -610,32 +644,41 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
-    QString Line = QStringLiteral("\\trowd");
-    if (LeftPos > 0)
-        Line += QStringLiteral("\\trleft") + QString::number(LeftPos);
-    if (RowHeight != 0)
-        Line += QStringLiteral("\\trrh") + QString::number(RowHeight);
+    QString& Line = FRowLine;
+    Line.truncate(0);
+    Line += QLatin1StringView("\\trowd");
+    if (LeftPos > 0) {
+        Line += QLatin1StringView("\\trleft");
+        AppendInt(Line, LeftPos);
+    }
+    if (RowHeight != 0) {
+        Line += QLatin1StringView("\\trrh");
+        AppendInt(Line, RowHeight);
+    }
     if (HeaderRow)
-        Line += QStringLiteral("\\trhdr");
+        Line += QLatin1StringView("\\trhdr");
     if (Keep == pkTogether)
-        Line += QStringLiteral("\\trkeep");
+        Line += QLatin1StringView("\\trkeep");
     else if (Keep == pkNext)
-        Line += QStringLiteral("\\trkeepfollow");
+        Line += QLatin1StringView("\\trkeepfollow");
     const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
-    const QString ps = QString::number(p);
-    Line += QStringLiteral("\\trpaddl") + ps + QStringLiteral("\\trpaddr") + ps
-            + QStringLiteral("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
+    Line += QLatin1StringView("\\trpaddl");
+    AppendInt(Line, p);
+    Line += QLatin1StringView("\\trpaddr");
+    AppendInt(Line, p);
+    Line += QLatin1StringView("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
     Line += FCellDefs;
     Line += FCellText;
-    Line += QStringLiteral("\\row");
+    Line += QLatin1StringView("\\row");
     AddToSection(Line);
     InitialiseCells();
 }
 
 void TkrRTFEngine::InitialiseCells()
 {
-    FCellDefs.clear();
-    FCellText.clear();
+    // truncate keeps the capacity for the next row
+    FCellDefs.truncate(0);
+    FCellText.truncate(0);
 }
 
 // --- Form fields
@@ -722,96 +765,170 @@ void TkrRTFEngine::BuildDocument()
             Page += QStringLiteral("\\formshade");
     }
 
+    // Every text run is escaped to ASCII; anything else (a font name) goes
+    // out as Latin-1, so the lines are wrapped as bytes.
+    FHeadBytes.clear();
+    kr::WrapRTFLine(Head.toLatin1(), RtfEngineLineWidth, FHeadBytes);
+    kr::WrapRTFLine(Page.toLatin1(), RtfEngineLineWidth, FHeadBytes);
     FOutput.clear();
-    kr::WrapRTFLine(Head, RtfEngineLineWidth, FOutput);
-    kr::WrapRTFLine(Page, RtfEngineLineWidth, FOutput);
-    for (const QStringList& Section : FRTFList)
-        for (const QString& Line : Section)
-            kr::WrapRTFLine(Line, RtfEngineLineWidth, FOutput);
-    kr::WrapRTFLine(QStringLiteral("}"), RtfEngineLineWidth, FOutput);
+    FOutputLines.clear();
     FDocumentFinished = true;
+}
+
+template <typename Sink>
+bool TkrRTFEngine::WriteDocument(Sink&& Out)
+{
+    if (!FDocumentFinished)
+        BuildDocument();
+    if (!FOutput.isEmpty())
+        return Out(FOutput);
+    // The lines are wrapped a chunk at a time, so a large document is never
+    // held twice.
+    constexpr qsizetype ChunkSize = 1 << 20;
+    QByteArray Chunk;
+    Chunk.reserve(ChunkSize + 4096);
+    Chunk += FHeadBytes;
+    for (const QList<QByteArray>& Section : FRTFList)
+        for (const QByteArray& Line : Section) {
+            kr::WrapRTFLine(Line, RtfEngineLineWidth, Chunk);
+            if (Chunk.size() >= ChunkSize) {
+                if (!Out(Chunk))
+                    return false;
+                Chunk.truncate(0);
+            }
+        }
+    Chunk += "}\r\n";
+    return Out(Chunk);
 }
 
 const QStringList& TkrRTFEngine::RTFStrings()
 {
-    if (!FDocumentFinished)
-        BuildDocument();
-    return FOutput;
+    const QByteArray Bytes = RTFBytes();
+    if (FOutputLines.isEmpty() && !Bytes.isEmpty()) {
+        qsizetype From = 0;
+        while (From < Bytes.size()) {
+            const qsizetype End = Bytes.indexOf("\r\n", From);
+            FOutputLines.append(QString::fromLatin1(Bytes.constData() + From, End - From));
+            From = End + 2;
+        }
+    }
+    return FOutputLines;
 }
 
 QByteArray TkrRTFEngine::RTFBytes()
 {
-    const QStringList& Lines = RTFStrings();
-    qsizetype Size = 0;
-    for (const QString& Line : Lines)
-        Size += Line.size() + 2;
-    QByteArray Bytes;
-    Bytes.reserve(Size);
-    for (const QString& Line : Lines) {
-        // Every text run is escaped to ASCII; anything else (a font name)
-        // goes out as Latin-1.
-        Bytes += Line.toLatin1();
-        Bytes += "\r\n";
-    }
-    return Bytes;
+    if (FDocumentFinished && !FOutput.isEmpty())
+        return FOutput;
+    qsizetype Size = 64;
+    for (const QList<QByteArray>& Section : FRTFList)
+        for (const QByteArray& Line : Section)
+            Size += Line.size() + Line.size() / 64 + 2;
+    QByteArray All;
+    All.reserve(Size);
+    WriteDocument([&All](const QByteArray& Chunk) {
+        All += Chunk;
+        return true;
+    });
+    FOutput = All;
+    return FOutput;
 }
 
 bool TkrRTFEngine::SaveToFile()
 {
-    return kr::SaveWithRetry(FFileName, RTFBytes(), QString::fromLatin1(RtfEngineSaveError));
+    return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError), [this](QIODevice& File) {
+        return WriteDocument([&File](const QByteArray& Chunk) { return File.write(Chunk) == Chunk.size(); });
+    });
 }
 
 void TkrRTFEngine::Save_To_Stream(QIODevice& S)
 {
-    S.write(RTFBytes());
+    WriteDocument([&S](const QByteArray& Chunk) { return S.write(Chunk) == Chunk.size(); });
 }
 
 namespace kr {
 
-void WrapRTFLine(const QString& Line, int Width, QStringList& Out)
+namespace {
+
+// Rule of the cut, for any character type. k counts the characters since the
+// last output line (the character that starts a carried-over buffer has 0);
+// nothing can happen before k reaches Width, so the scan jumps there.
+template <typename Ch, typename Emit>
+void WrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
 {
-    // The buffer is always the stretch of Line from Start up to (not
-    // including) the character being handled.
-    const qsizetype n = Line.size();
-    const QChar* Text = Line.constData();
-    qsizetype Start = 0;
-    int k = 0;
-    auto EndsWithUnpairedBackslash = [&](qsizetype End) {
+    qsizetype First = 0; // start of the buffer
+    qsizetype k0 = 1;    // k of the buffer's first character
+    auto UnpairedBefore = [&](qsizetype End) {
         qsizetype Count = 0;
-        for (qsizetype j = End - 1; j >= Start && Text[j] == u'\\'; --j)
+        for (qsizetype j = End - 1; j >= First && Text[j] == Ch('\\'); --j)
             ++Count;
         return Count % 2 == 1;
     };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = Text[i];
-        const bool Last = i == n - 1;
-        ++k;
-        // A line ending in a lone backslash would read as a paragraph mark:
-        // the break waits until the backslash has its partner.
-        const bool MayBreak = !EndsWithUnpairedBackslash(i);
-        if (k > 2 * Width && MayBreak) {
-            Out.append(Line.mid(Start, i - Start));
-            Start = i;
-            k = 0;
-            if (Last)
-                Out.append(Line.mid(Start, 1));
-            continue;
+    while (First < n) {
+        qsizetype i = First + std::max<qsizetype>(0, Width - k0);
+        if (i >= n - 1) {
+            // The last character ends the line before any break.
+            if (i > n - 1 || !(k0 + (i - First) > 2 * Width)) {
+                Output(First, n);
+                return;
+            }
         }
-        const bool Breaker = c == u' ' || c == u'\\' || c == u'{' || c == u'}';
-        if ((k >= Width && Breaker && MayBreak) || Last) {
-            const bool Keep = c == u' ' || c == u'}' || Last;
-            Out.append(Line.mid(Start, i - Start + (Keep ? 1 : 0)));
-            Start = Keep ? i + 1 : i;
-            k = 0;
+        for (;; ++i) {
+            const qsizetype k = k0 + (i - First);
+            const bool Last = i == n - 1;
+            // A line ending in a lone backslash would read as a paragraph
+            // mark: the break waits until the backslash has its partner.
+            const bool MayBreak = !UnpairedBefore(i);
+            if (k > 2 * Width && MayBreak) {
+                Output(First, i);
+                First = i;
+                k0 = 0;
+                if (Last) {
+                    Output(i, n);
+                    return;
+                }
+                break;
+            }
+            const Ch c = Text[i];
+            const bool Breaker = c == Ch(' ') || c == Ch('\\') || c == Ch('{') || c == Ch('}');
+            if ((k >= Width && Breaker && MayBreak) || Last) {
+                const bool Keep = c == Ch(' ') || c == Ch('}') || Last;
+                Output(First, Keep ? i + 1 : i);
+                First = Keep ? i + 1 : i;
+                k0 = Keep ? 1 : 0;
+                break;
+            }
         }
     }
 }
 
+} // namespace
+
+void WrapRTFLine(const QString& Line, int Width, QStringList& Out)
+{
+    WrapCore(Line.utf16(), Line.size(), Width,
+             [&](qsizetype From, qsizetype To) { Out.append(Line.mid(From, To - From)); });
+}
+
+void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
+{
+    WrapCore(Line.constData(), Line.size(), Width, [&](qsizetype From, qsizetype To) {
+        Out.append(Line.constData() + From, To - From);
+        Out.append("\r\n", 2);
+    });
+}
+
 bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message)
+{
+    return SaveWithRetry(Path, Message,
+                         [&Bytes](QIODevice& File) { return File.write(Bytes) == Bytes.size(); });
+}
+
+bool SaveWithRetry(const QString& Path, const QString& Message,
+                   const std::function<bool(QIODevice&)>& Write)
 {
     for (;;) {
         QSaveFile File(Path);
-        if (File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.commit())
+        if (File.open(QIODevice::WriteOnly) && Write(File) && File.commit())
             return true;
         File.cancelWriting();
         const TPromptAnswer Answer = Prompt().Ask(Message, TPromptKind::Error,

@@ -190,8 +190,9 @@ public:
     const QStringList& RTFStrings();
     // The document's bytes, as saved.
     QByteArray RTFBytes();
-    // The sections' lines, in order.
-    const std::vector<QStringList>& aRTF() const { return FRTFList; }
+    // The sections' lines, in order (single-byte text: every text run is
+    // escaped to ASCII).
+    const std::vector<QList<QByteArray>>& aRTF() const { return FRTFList; }
 
     // --- Properties
     const QString& Author() const { return FAuthor; }
@@ -256,11 +257,12 @@ public:
 
 private:
     void AddToSection(const QString& Line);
-    QStringList* CurrentSection();
+    QList<QByteArray>* CurrentSection();
     void ClearSections();
     QString TextRTF(const TRTFText& s, const TRTFLines* Notes) const;
-    QString ParagraphRTF(const TRTFText& s, const TRTFLines* Notes, TParagraphKeep Keep,
-                         TParagraphAlignment Alignment);
+    void AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes) const;
+    void AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
+                            TParagraphKeep Keep, TParagraphAlignment Alignment);
     void StyledPara(const TRTFText& s, const QString& Style, const TRTFLines* Notes);
     void AddHeaderPara(const TRTFText& s, const QString& Style);
     void AddCellContents(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
@@ -270,9 +272,15 @@ private:
     QString WatermarkRTF() const;
     QString ColumnLinesRTF() const;
     void BuildDocument();
+    // Hands the document to Out in chunks; false as soon as Out fails.
+    template <typename Sink>
+    bool WriteDocument(Sink&& Out);
 
-    std::vector<QStringList> FRTFList;
-    QStringList FOutput;
+    std::vector<QList<QByteArray>> FRTFList;
+    QString FRowLine; // the row being put together, kept for its capacity
+    QByteArray FHeadBytes;     // the document's head lines, as built
+    QByteArray FOutput;        // the whole document once asked for as bytes
+    QStringList FOutputLines;  // the same split into lines, made when asked for
     QStringList FFontTable;
     QList<TColor> FColourTable;
     std::vector<std::unique_ptr<TGraphicLine>> FGraphicColumnLines;
@@ -322,9 +330,14 @@ namespace kr {
 // Cuts one RTF line into lines of about Width characters without splitting a
 // control word and never directly after an unpaired backslash.
 void WrapRTFLine(const QString& Line, int Width, QStringList& Out);
+// The same for a line of single-byte text, each output line followed by CR LF.
+void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
 
 // Writes Bytes to Path through a temporary file and a rename. When that
 // fails, Message is asked with Abort and Retry; false after Abort.
 bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message);
+// The same with the bytes written by Write (false when writing failed).
+bool SaveWithRetry(const QString& Path, const QString& Message,
+                   const std::function<bool(QIODevice&)>& Write);
 
 } // namespace kr

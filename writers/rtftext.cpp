@@ -46,6 +46,15 @@ TRTFText TRTFText::Plain(const QString& Text)
 TRTFText TextToRTF(const TRTFText& s)
 {
     const QString& In = s.Rtf();
+    // Most runs need nothing converted: hand the text back unchanged.
+    bool Plain = true;
+    for (QChar c : In)
+        if (c.unicode() >= 128 || c == u'\t' || c == u'\r') {
+            Plain = false;
+            break;
+        }
+    if (Plain)
+        return s;
     QString Out;
     Out.reserve(In.size() + In.size() / 8);
     for (qsizetype i = 0; i < In.size(); ++i) {
@@ -68,6 +77,16 @@ namespace kr {
 
 QString RTFEscapePlain(const QString& Text)
 {
+    bool Safe = true;
+    for (QChar c : Text) {
+        const char16_t u = c.unicode();
+        if (u < 32 || u >= 128 || u == u'\\' || u == u'{' || u == u'}') {
+            Safe = false;
+            break;
+        }
+    }
+    if (Safe)
+        return Text;
     QString Out;
     Out.reserve(Text.size() + Text.size() / 8);
     for (qsizetype i = 0; i < Text.size(); ++i) {

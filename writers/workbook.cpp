@@ -87,7 +87,11 @@ TXLValue TWorksheet::Value(int Row, int Col) const
 
 void TWorksheet::SetValue(int Row, int Col, const TXLValue& Value)
 {
-    TXLCell& Cell = FCells[{Row, Col}];
+    StoreValue(FCells[{Row, Col}], Value);
+}
+
+void TWorksheet::StoreValue(TXLCell& Cell, const TXLValue& Value)
+{
     if (Value.Kind() == TXLValueKind::Rtf)
         Cell.Value = TXLValue(RichTextFromHTML(RTFTextToHTML(TRTFText::Fragment(Value.Text()))));
     else
@@ -294,13 +298,15 @@ size_t WorkbookFormatHash(const TXLCellFormat& f)
 
 int TWorkbook::FormatIndex(const TXLCellFormat& Format)
 {
+    if (FLastFormat >= 0 && FFormats[size_t(FLastFormat)] == Format)
+        return FLastFormat;
     std::vector<int>& Bucket = FFormatLookup[WorkbookFormatHash(Format)];
     for (int i : Bucket)
         if (FFormats[size_t(i)] == Format)
-            return i;
+            return FLastFormat = i;
     FFormats.push_back(Format);
     Bucket.push_back(int(FFormats.size() - 1));
-    return Bucket.back();
+    return FLastFormat = Bucket.back();
 }
 
 const TXLCellFormat& TWorkbook::FormatAt(int Index) const

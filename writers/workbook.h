@@ -195,6 +195,11 @@ public:
     TXLCellFormat Format(int Row, int Col) const;
     void SetFormat(int Row, int Col, const TXLCellFormat& Format);
     const std::map<std::pair<int, int>, TXLCell>& Cells() const { return FCells; }
+    // The cell itself, created when missing (the reference stays valid
+    // until rows are inserted).
+    TXLCell& CellAt(int Row, int Col) { return FCells[{Row, Col}]; }
+    // Stores Value in Cell (an RTF value as its rich text).
+    static void StoreValue(TXLCell& Cell, const TXLValue& Value);
 
     QString Comment(int Row, int Col) const;
     void SetComment(int Row, int Col, const QString& Text);
@@ -294,6 +299,7 @@ private:
     double FDefaultFontSize = 11;
     std::vector<TXLCellFormat> FFormats;
     std::map<size_t, std::vector<int>> FFormatLookup; // hash -> format indices
+    int FLastFormat = -1; // cells written in a row mostly share one
 };
 
 // Cell and column references in Formula to rows below Row of the sheet

@@ -61,25 +61,35 @@ void TkrXLSEngine::SetActiveSheet(int Value)
 
 // --- Cell values and formats
 
+kr::TXLCellFormat TkrXLSEngine::CellFormat(const kr::TXLCell& Cell) const
+{
+    return Cell.FormatIndex < 0 ? TXLCellFormat() : FWorkbook.FormatAt(Cell.FormatIndex);
+}
+
 void TkrXLSEngine::SetCellValue(int Col, int Row, const TXLValue& Value, const QString& Notes)
+{
+    SetCellValue(FWorkbook.Active().CellAt(Row, Col), Col, Row, Value, Notes);
+}
+
+void TkrXLSEngine::SetCellValue(kr::TXLCell& Cell, int Col, int Row, const TXLValue& Value,
+                                const QString& Notes)
 {
     kr::TWorksheet& Sheet = FWorkbook.Active();
     const bool EmptyText = (Value.Kind() == TXLValueKind::Text || Value.Kind() == TXLValueKind::Rtf)
                            && Value.Text().isEmpty();
     if (!Value.IsEmpty() && !EmptyText)
-        Sheet.SetValue(Row, Col, Value); // RTF becomes rich text there; plain text stays text
+        kr::TWorksheet::StoreValue(Cell, Value); // RTF becomes rich text; plain text stays text
     if (!Notes.isEmpty())
         Sheet.SetComment(Row, Col, Notes);
 }
 
-void TkrXLSEngine::ApplyCellFormat(int Col, int Row, const QString& Format, bool Wrap,
+void TkrXLSEngine::ApplyCellFormat(kr::TXLCell& Cell, const QString& Format, bool Wrap,
                                    TXLSHorizontalAlignment HAlign, TXLSVerticalAlignment VAlign,
                                    TXLSLineType LeftBorder, TXLSLineType RightBorder,
                                    TXLSLineType TopBorder, TXLSLineType BottomBorder, TColor Colour,
                                    const QString& FontName, int32_t FontSize, bool Bold, bool Italic)
 {
-    kr::TWorksheet& Sheet = FWorkbook.Active();
-    TXLCellFormat f = Sheet.Format(Row, Col);
+    TXLCellFormat f = CellFormat(Cell);
     f.NumberFormat = Format;
     f.Wrap = Wrap;
     f.HAlign = HAlign;
@@ -96,13 +106,12 @@ void TkrXLSEngine::ApplyCellFormat(int Col, int Row, const QString& Format, bool
     f.FontSize = FontSize == 0 ? FDefaultFontSize : FontSize;
     f.Bold = f.Bold || Bold;
     f.Italic = f.Italic || Italic;
-    Sheet.SetFormat(Row, Col, f);
+    Cell.FormatIndex = FWorkbook.FormatIndex(f);
 }
 
-void TkrXLSEngine::ApplyFormat(int Col, int Row, const TkrXLSFormat& Source)
+void TkrXLSEngine::ApplyFormat(kr::TXLCell& Cell, const TkrXLSFormat& Source)
 {
-    kr::TWorksheet& Sheet = FWorkbook.Active();
-    TXLCellFormat f = Sheet.Format(Row, Col);
+    TXLCellFormat f = CellFormat(Cell);
     f.NumberFormat = Source.Format();
     f.Wrap = Source.WrapText();
     switch (Source.HAlignment()) {
@@ -136,13 +145,12 @@ void TkrXLSEngine::ApplyFormat(int Col, int Row, const TkrXLSFormat& Source)
     f.Bold = f.Bold || Source.Bold();
     f.Italic = f.Italic || Source.Italic();
     f.Underline = Source.Underline();
-    Sheet.SetFormat(Row, Col, f);
+    Cell.FormatIndex = FWorkbook.FormatIndex(f);
 }
 
-void TkrXLSEngine::ApplyCellModel(int Col, int Row, const TmeCell& c)
+void TkrXLSEngine::ApplyCellModel(kr::TXLCell& Cell, const TmeCell& c)
 {
-    kr::TWorksheet& Sheet = FWorkbook.Active();
-    TXLCellFormat f = Sheet.Format(Row, Col);
+    TXLCellFormat f = CellFormat(Cell);
     f.NumberFormat = c.Format();
     f.Wrap = c.WrapText();
     switch (c.HAlign()) {
@@ -184,7 +192,7 @@ void TkrXLSEngine::ApplyCellModel(int Col, int Row, const TmeCell& c)
     f.FontSize = c.FontSize() == 0 ? FDefaultFontSize : c.FontSize();
     f.Bold = f.Bold || c.Bold();
     f.Italic = f.Italic || c.Italic();
-    Sheet.SetFormat(Row, Col, f);
+    Cell.FormatIndex = FWorkbook.FormatIndex(f);
 }
 
 void TkrXLSEngine::Cell(int Col, int Row, const TXLValue& Value, const QString& Format, bool Wrap,
@@ -202,23 +210,26 @@ void TkrXLSEngine::Cell(int Col, int Row, const TXLValue& Value, const QString& 
                         TXLSLineType BottomBorder, TColor Colour, const QString& FontName,
                         int32_t FontSize, bool Bold, bool Italic, const QString& Notes)
 {
-    ApplyCellFormat(Col, Row, Format, Wrap, HAlign, VAlign, LeftBorder, RightBorder, TopBorder,
+    kr::TXLCell& Target = FWorkbook.Active().CellAt(Row, Col);
+    ApplyCellFormat(Target, Format, Wrap, HAlign, VAlign, LeftBorder, RightBorder, TopBorder,
                     BottomBorder, Colour, FontName, FontSize, Bold, Italic);
-    SetCellValue(Col, Row, Value, Notes);
+    SetCellValue(Target, Col, Row, Value, Notes);
 }
 
 void TkrXLSEngine::Cell(int Col, int Row, const TmeCell& c)
 {
-    ApplyCellModel(Col, Row, c);
-    SetCellValue(Col, Row, TXLValue(c.CellText()), QString());
+    kr::TXLCell& Target = FWorkbook.Active().CellAt(Row, Col);
+    ApplyCellModel(Target, c);
+    SetCellValue(Target, Col, Row, TXLValue(c.CellText()), QString());
 }
 
 void TkrXLSEngine::Cell(int Col, int Row, const TXLValue& Value, const TkrXLSFormat* fmt,
                         const QString& Notes)
 {
+    kr::TXLCell& Target = FWorkbook.Active().CellAt(Row, Col);
     if (fmt)
-        ApplyFormat(Col, Row, *fmt);
-    SetCellValue(Col, Row, Value, Notes);
+        ApplyFormat(Target, *fmt);
+    SetCellValue(Target, Col, Row, Value, Notes);
 }
 
 void TkrXLSEngine::CellHTML(int Col, int Row, const QString& Html, const QString& Format, bool Wrap,
@@ -226,8 +237,8 @@ void TkrXLSEngine::CellHTML(int Col, int Row, const QString& Html, const QString
                             TXLSLineType Border, TColor Colour, const QString& FontName,
                             int32_t FontSize, bool Bold, bool Italic)
 {
-    ApplyCellFormat(Col, Row, Format, Wrap, HAlign, VAlign, Border, Border, Border, Border, Colour,
-                    FontName, FontSize, Bold, Italic);
+    ApplyCellFormat(FWorkbook.Active().CellAt(Row, Col), Format, Wrap, HAlign, VAlign, Border,
+                    Border, Border, Border, Colour, FontName, FontSize, Bold, Italic);
     if (!Html.isEmpty())
         FWorkbook.Active().SetValue(Row, Col, TXLValue(kr::RichTextFromHTML(Html)));
 }
@@ -256,8 +267,8 @@ void TkrXLSEngine::Formula(int Col, int Row, const QString& Value, const TXLValu
                            TXLSLineType BottomBorder, TColor Colour, const QString& FontName,
                            int32_t FontSize, bool Bold, bool Italic)
 {
-    ApplyCellFormat(Col, Row, Format, Wrap, HAlign, VAlign, LeftBorder, RightBorder, TopBorder,
-                    BottomBorder, Colour, FontName, FontSize, Bold, Italic);
+    ApplyCellFormat(FWorkbook.Active().CellAt(Row, Col), Format, Wrap, HAlign, VAlign, LeftBorder,
+                    RightBorder, TopBorder, BottomBorder, Colour, FontName, FontSize, Bold, Italic);
     SetFormula(Col, Row, Value, Result);
 }
 
@@ -265,7 +276,7 @@ void TkrXLSEngine::Formula(int Col, int Row, const QString& Value, const TXLValu
                            const TkrXLSFormat* fmt)
 {
     if (fmt)
-        ApplyFormat(Col, Row, *fmt);
+        ApplyFormat(FWorkbook.Active().CellAt(Row, Col), *fmt);
     SetFormula(Col, Row, Value, Result);
 }
 

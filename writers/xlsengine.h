@@ -194,13 +194,16 @@ public:
 
 private:
     void SetCellValue(int Col, int Row, const kr::TXLValue& Value, const QString& Notes);
-    void ApplyCellFormat(int Col, int Row, const QString& Format, bool Wrap,
+    void SetCellValue(kr::TXLCell& Cell, int Col, int Row, const kr::TXLValue& Value,
+                      const QString& Notes);
+    kr::TXLCellFormat CellFormat(const kr::TXLCell& Cell) const;
+    void ApplyCellFormat(kr::TXLCell& Cell, const QString& Format, bool Wrap,
                          TXLSHorizontalAlignment HAlign, TXLSVerticalAlignment VAlign,
                          TXLSLineType LeftBorder, TXLSLineType RightBorder, TXLSLineType TopBorder,
                          TXLSLineType BottomBorder, TColor Colour, const QString& FontName,
                          int32_t FontSize, bool Bold, bool Italic);
-    void ApplyFormat(int Col, int Row, const TkrXLSFormat& f);
-    void ApplyCellModel(int Col, int Row, const TmeCell& c);
+    void ApplyFormat(kr::TXLCell& Cell, const TkrXLSFormat& f);
+    void ApplyCellModel(kr::TXLCell& Cell, const TmeCell& c);
     void SetFormula(int Col, int Row, const QString& Value, const kr::TXLValue& Result);
 
     kr::TWorkbook FWorkbook;

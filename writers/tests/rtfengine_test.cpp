@@ -27,7 +27,14 @@ protected:
         Rtf.SetClock([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 30)); });
     }
     // The lines of the current section.
-    const QStringList& Section() const { return Rtf.aRTF().back(); }
+    QStringList Section() const { return Lines(Rtf); }
+    static QStringList Lines(const TkrRTFEngine& Engine)
+    {
+        QStringList Out;
+        for (const QByteArray& Line : Engine.aRTF().back())
+            Out << QString::fromLatin1(Line);
+        return Out;
+    }
 
     TkrRTFEngine Rtf;
 };
@@ -181,7 +188,7 @@ TEST_F(RTFEngine, HeaderShapesDependOnTheDestination)
     Wpt.AddColumnLine(100, 100, 0, 500, 0, 0, glsSingle);
     Wpt.Para(QStringLiteral("a"), pkNone, paLeft);
     Wpt.EndSection(false);
-    EXPECT_FALSE(Wpt.aRTF().back().first().contains(QStringLiteral("\\shp")));
+    EXPECT_FALSE(Lines(Wpt).first().contains(QStringLiteral("\\shp")));
 }
 
 TEST_F(RTFEngine, AnnotationsPrecedeTheirText)
