@@ -63,6 +63,8 @@ public:
     TXLValue() = default;
     TXLValue(double Number) : FKind(TXLValueKind::Number), FNumber(Number) {}
     TXLValue(int Number) : FKind(TXLValueKind::Number), FNumber(Number) {}
+    // A Boolean is asked for by name (Boolean()), never taken for a number.
+    TXLValue(bool) = delete;
     TXLValue(const QString& Text) : FKind(TXLValueKind::Text), FText(Text) {}
     TXLValue(const char16_t* Text) : TXLValue(QString::fromUtf16(Text)) {}
     TXLValue(const char* Text) : TXLValue(QString::fromUtf8(Text)) {}

@@ -437,10 +437,12 @@ private:
             worksheet_set_page_view(ws);
         if (p.Zoom != 100 && p.Zoom >= 10 && p.Zoom <= 400)
             worksheet_set_zoom(ws, uint16_t(p.Zoom));
-        if (p.FitToPage)
-            worksheet_fit_to_pages(ws, uint16_t(p.PagesWide), uint16_t(p.PagesTall));
+        // The scale first: the library switches fitting off when it is set,
+        // and a sheet may keep both (fitting wins where it is on).
         if (p.PrintScale != 100 && p.PrintScale >= 10 && p.PrintScale <= 400)
             worksheet_set_print_scale(ws, uint16_t(p.PrintScale));
+        if (p.FitToPage)
+            worksheet_fit_to_pages(ws, uint16_t(p.PagesWide), uint16_t(p.PagesTall));
         if (p.HorizontalDpi > 0)
             ws->horizontal_dpi = uint16_t(p.HorizontalDpi);
         if (p.VerticalDpi > 0)

@@ -66,11 +66,6 @@ kr::TXLCellFormat TkrXLSEngine::CellFormat(const kr::TXLCell& Cell) const
     return Cell.FormatIndex < 0 ? TXLCellFormat() : FWorkbook.FormatAt(Cell.FormatIndex);
 }
 
-void TkrXLSEngine::SetCellValue(int Col, int Row, const TXLValue& Value, const QString& Notes)
-{
-    SetCellValue(FWorkbook.Active().CellAt(Row, Col), Col, Row, Value, Notes);
-}
-
 void TkrXLSEngine::SetCellValue(kr::TXLCell& Cell, int Col, int Row, const TXLValue& Value,
                                 const QString& Notes)
 {
@@ -132,9 +127,7 @@ void TkrXLSEngine::ApplyFormat(kr::TXLCell& Cell, const TkrXLSFormat& Source)
     f.SolidFill = true;
     if (Source.ThemeID() >= 0) {
         f.FillThemeColour = Source.ThemeID();
-        // The format's tint runs from -1 to 1; its default 1.0 stands for
-        // "no tint" as the templates use it.
-        f.FillTint = Source.ThemeTint() == 1.0 ? 0 : Source.ThemeTint();
+        f.FillTint = Source.ThemeTint(); // -1 (black) .. 1 (white)
     } else {
         f.FillThemeColour = -1;
         f.FillColour = Source.Colour() == clNone ? 0xFFFFFF : kr::ResolveSystemColour(Source.Colour());

@@ -193,7 +193,6 @@ public:
     void SaveToStream(QIODevice& S);
 
 private:
-    void SetCellValue(int Col, int Row, const kr::TXLValue& Value, const QString& Notes);
     void SetCellValue(kr::TXLCell& Cell, int Col, int Row, const kr::TXLValue& Value,
                       const QString& Notes);
     kr::TXLCellFormat CellFormat(const kr::TXLCell& Cell) const;

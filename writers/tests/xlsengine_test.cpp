@@ -308,6 +308,13 @@ TEST_F(XLSEngine, SavedWorkbookHoldsValuesFormulasAndEscapedTexts)
     Xls.Workbook().Active().PageSetup().PaperSize = 9;
     Xls.Workbook().Active().PageSetup().HorizontalDpi = 600;
     Xls.Workbook().Active().PageSetup().VerticalDpi = 600;
+    Xls.Workbook().Active().PageSetup().FitToPage = true;
+    Xls.Workbook().Active().PageSetup().PagesTall = 0;
+    Xls.Workbook().Active().PageSetup().PrintScale = 67;
+    Xls.Workbook().Active().PageSetup().Zoom = 85;
+    Xls.Workbook().Active().SetName(QStringLiteral("Profit Costs"));
+    EXPECT_EQ(Xls.Workbook().AddSheet(QStringLiteral("Disbursements")), 2);
+    Xls.SetActiveSheet(2);
     Xls.Save(Path);
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
 
@@ -320,6 +327,15 @@ TEST_F(XLSEngine, SavedWorkbookHoldsValuesFormulasAndEscapedTexts)
     EXPECT_TRUE(Sheet1.contains("orientation=\"landscape\""));
     EXPECT_TRUE(Sheet1.contains("paperSize=\"9\""));
     EXPECT_TRUE(Sheet1.contains("horizontalDpi=\"600\""));
+    EXPECT_TRUE(Sheet1.contains("<pageSetUpPr fitToPage=\"1\"/>"));
+    EXPECT_TRUE(Sheet1.contains("fitToHeight=\"0\""));
+    EXPECT_TRUE(Sheet1.contains("scale=\"67\""));
+    EXPECT_TRUE(Sheet1.contains("zoomScale=\"85\""));
+    EXPECT_TRUE(Sheet1.contains("<oddHeader>    </oddHeader>"));
+    const QByteArray Book = kr::test::ZipFileMember(Path, QStringLiteral("xl/workbook.xml"));
+    EXPECT_TRUE(Book.contains("activeTab=\"1\""));
+    EXPECT_TRUE(Book.contains("name=\"Profit Costs\""));
+    EXPECT_TRUE(Book.contains("name=\"Disbursements\""));
     const QByteArray Comments = kr::test::ZipFileMember(Path, QStringLiteral("xl/comments1.xml"));
     EXPECT_TRUE(Comments.contains("A comment"));
 
