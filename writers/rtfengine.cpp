@@ -14,7 +14,7 @@ namespace {
 constexpr int RtfEngineLineWidth = 150;
 
 // Appends the decimal digits of v without a temporary string.
-void AppendInt(QString& Out, qint64 v)
+void RtfEngineAppendInt(QString& Out, qint64 v)
 {
     char Buffer[24];
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, v);
@@ -25,7 +25,7 @@ const char* const RtfEngineSaveError =
     "Error saving the exported document to disk. Please check that path specified exists and, "
     "if it is on a network volume, that that you are still connected to the network";
 
-void AppendTabStops(QString& Out, const TTabAlignmentArray& Align, const TTabPosArray& Pos)
+void RtfEngineAppendTabStops(QString& Out, const TTabAlignmentArray& Align, const TTabPosArray& Pos)
 {
     if (Align.isEmpty() || Align.size() != Pos.size())
         return;
@@ -37,11 +37,11 @@ void AppendTabStops(QString& Out, const TTabAlignmentArray& Align, const TTabPos
         case taLeft: break;
         }
         Out += QLatin1StringView("\\tx");
-        AppendInt(Out, Pos.at(i));
+        RtfEngineAppendInt(Out, Pos.at(i));
     }
 }
 
-QLatin1StringView AlignmentRTF(TParagraphAlignment Alignment)
+QLatin1StringView RtfEngineAlignmentRTF(TParagraphAlignment Alignment)
 {
     switch (Alignment) {
     case paCentre: return QLatin1StringView("\\qc");
@@ -52,7 +52,7 @@ QLatin1StringView AlignmentRTF(TParagraphAlignment Alignment)
     return QLatin1StringView("\\ql");
 }
 
-QLatin1StringView KeepRTF(TParagraphKeep Keep)
+QLatin1StringView RtfEngineKeepRTF(TParagraphKeep Keep)
 {
     switch (Keep) {
     case pkTogether: return QLatin1StringView("\\keep");
@@ -63,7 +63,7 @@ QLatin1StringView KeepRTF(TParagraphKeep Keep)
 }
 
 // Inserts (Pos, Alignment) in position order, after stops at the same position.
-void InsertTabStop(TTabPosArray& Positions, TTabAlignmentArray& Alignments, int32_t Pos,
+void RtfEngineInsertTabStop(TTabPosArray& Positions, TTabAlignmentArray& Alignments, int32_t Pos,
                    TTabAlignment Alignment)
 {
     qsizetype i = 0;
@@ -73,7 +73,7 @@ void InsertTabStop(TTabPosArray& Positions, TTabAlignmentArray& Alignments, int3
     Alignments.insert(i, Alignment);
 }
 
-QString ShapeRTF(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, TColor Colour)
+QString RtfEngineShapeRTF(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, TColor Colour)
 {
     return QStringLiteral("{\\shp{\\*\\shpinst\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4"
                           "\\shpfhdr1\\shpbxmargin\\shpbymargin\\shpwr3\\shpwrk3\\shpfblwtxt1\\shpz0"
@@ -81,7 +81,7 @@ QString ShapeRTF(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, TColo
         .arg(Left).arg(Top).arg(Right).arg(Bottom).arg(Colour);
 }
 
-QString HeaderFooterLetter(THeaderFooterPageType Type)
+QString RtfEngineHeaderFooterLetter(THeaderFooterPageType Type)
 {
     switch (Type) {
     case hfpFirst: return QStringLiteral("f");
@@ -92,7 +92,7 @@ QString HeaderFooterLetter(THeaderFooterPageType Type)
     return QString();
 }
 
-QLatin1StringView BorderStyleWord(TParagraphBorderStyle Style)
+QLatin1StringView RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
 {
     static const char* const Words[] = {
         "\\brdrs", "\\brdrth", "\\brdrsh", "\\brdrdb", "\\brdrdot", "\\brdrdash", "\\brdrhair",
@@ -113,7 +113,7 @@ QLatin1StringView BorderStyleWord(TParagraphBorderStyle Style)
 
 void TRTFParaStyle::AddTab(int32_t Pos, TTabAlignment Alignment)
 {
-    InsertTabStop(FTabs, FTabAlignment, Pos, Alignment);
+    RtfEngineInsertTabStop(FTabs, FTabAlignment, Pos, Alignment);
 }
 
 QString TRTFParaStyle::ParaRTF() const
@@ -125,9 +125,9 @@ QString TRTFParaStyle::ParaRTF() const
         Out += QStringLiteral("\\li") + QString::number(FLeftIndent);
     if (FRightIndent != -1)
         Out += QStringLiteral("\\ri") + QString::number(FRightIndent);
-    AppendTabStops(Out, FTabAlignment, FTabs);
-    Out += AlignmentRTF(FAlignment);
-    Out += KeepRTF(FKeep);
+    RtfEngineAppendTabStops(Out, FTabAlignment, FTabs);
+    Out += RtfEngineAlignmentRTF(FAlignment);
+    Out += RtfEngineKeepRTF(FKeep);
     return Out;
 }
 
@@ -136,13 +136,13 @@ QString TGraphicLine::AsRTF() const
     const int32_t d = FSpacing / 2;
     if (FLineStyle == glsDouble && d > 0) {
         if (FLeft == FRight)
-            return ShapeRTF(FLeft - d, FTop, FRight - d, FBottom, FColour)
-                   + ShapeRTF(FLeft + d, FTop, FRight + d, FBottom, FColour);
+            return RtfEngineShapeRTF(FLeft - d, FTop, FRight - d, FBottom, FColour)
+                   + RtfEngineShapeRTF(FLeft + d, FTop, FRight + d, FBottom, FColour);
         if (FTop == FBottom)
-            return ShapeRTF(FLeft, FTop - d, FRight, FBottom - d, FColour)
-                   + ShapeRTF(FLeft, FTop + d, FRight, FBottom + d, FColour);
+            return RtfEngineShapeRTF(FLeft, FTop - d, FRight, FBottom - d, FColour)
+                   + RtfEngineShapeRTF(FLeft, FTop + d, FRight, FBottom + d, FColour);
     }
-    return ShapeRTF(FLeft, FTop, FRight, FBottom, FColour);
+    return RtfEngineShapeRTF(FLeft, FTop, FRight, FBottom, FColour);
 }
 
 // --- Construction
@@ -280,9 +280,9 @@ void TkrRTFEngine::Font(TRTFText& s, int32_t Size, const QString& FontName)
 void TkrRTFEngine::CreateTabStop(int32_t TabPos, TTabAlignment TabAlignment, bool Temp)
 {
     if (Temp)
-        InsertTabStop(FTempTabPos, FTempTabAlign, TabPos, TabAlignment);
+        RtfEngineInsertTabStop(FTempTabPos, FTempTabAlign, TabPos, TabAlignment);
     else
-        InsertTabStop(FTabPos, FTabAlign, TabPos, TabAlignment);
+        RtfEngineInsertTabStop(FTabPos, FTabAlign, TabPos, TabAlignment);
 }
 
 void TkrRTFEngine::ClearTabs()
@@ -331,7 +331,7 @@ void TkrRTFEngine::AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLine
     if (Notes && !Notes->isEmpty())
         e = AddNoteRTF(e, Notes);
     Out += QLatin1StringView("{\\fs");
-    AppendInt(Out, FDefaultFontSize);
+    RtfEngineAppendInt(Out, FDefaultFontSize);
     Out += u' ';
     Out += e.Rtf();
     Out += u'}';
@@ -340,14 +340,14 @@ void TkrRTFEngine::AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLine
 void TkrRTFEngine::AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
                                       TParagraphKeep Keep, TParagraphAlignment Alignment)
 {
-    AppendTabStops(Out, FTabAlign, FTabPos);
+    RtfEngineAppendTabStops(Out, FTabAlign, FTabPos);
     if (!FTempTabPos.isEmpty() || !FTempTabAlign.isEmpty()) {
-        AppendTabStops(Out, FTempTabAlign, FTempTabPos);
+        RtfEngineAppendTabStops(Out, FTempTabAlign, FTempTabPos);
         FTempTabAlign.clear();
         FTempTabPos.clear();
     }
-    Out += AlignmentRTF(Alignment);
-    Out += KeepRTF(Keep);
+    Out += RtfEngineAlignmentRTF(Alignment);
+    Out += RtfEngineKeepRTF(Keep);
     if (!s.IsEmpty()) {
         Out += u' ';
         AppendTextRTF(Out, s, Notes);
@@ -469,7 +469,7 @@ QString TkrRTFEngine::ColumnLinesRTF() const
 
 QString TkrRTFEngine::HeaderRTF() const
 {
-    QString Out = QStringLiteral("{\\header") + HeaderFooterLetter(FHeaderType) + QStringLiteral("\\pard ") + FHeaderText.Rtf();
+    QString Out = QStringLiteral("{\\header") + RtfEngineHeaderFooterLetter(FHeaderType) + QStringLiteral("\\pard ") + FHeaderText.Rtf();
     if (FDestination != wpdWPT) {
         if (FDraftWatermark)
             Out += WatermarkRTF();
@@ -505,7 +505,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     Prefix += QStringLiteral("\\sectlinegrid360\\sectdefaultcl\\pard\\plain ");
     Prefix += HeaderRTF();
     if (!FFooterText.IsEmpty())
-        Prefix += QStringLiteral("{\\footer") + HeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
+        Prefix += QStringLiteral("{\\footer") + RtfEngineHeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
                   + FFooterText.Rtf() + u'}';
     Section->prepend(Prefix.toLatin1());
     if (!FSectionNewPage)
@@ -586,11 +586,11 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
         if (Widths[i] <= 0)
             continue;
         Def += QLatin1StringView(Sides[i]);
-        AppendInt(Def, Widths[i]);
-        Def += BorderStyleWord(Styles[i]);
+        RtfEngineAppendInt(Def, Widths[i]);
+        Def += RtfEngineBorderStyleWord(Styles[i]);
         if (Colours[i] != 0) {
             Def += QLatin1StringView("\\brdrcf");
-            AppendInt(Def, ColourIds[i]);
+            RtfEngineAppendInt(Def, ColourIds[i]);
         }
     }
     switch (VertAlign) {
@@ -600,10 +600,10 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
     }
     if (BGColour != 0xFFFFFF) {
         Def += QLatin1StringView("\\clcbpat");
-        AppendInt(Def, AddColour(LightenColour(BGColour, BGShading)));
+        RtfEngineAppendInt(Def, AddColour(LightenColour(BGColour, BGShading)));
     }
     Def += QLatin1StringView("\\cellx");
-    AppendInt(Def, Width);
+    RtfEngineAppendInt(Def, Width);
 }
 
 void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
@@ -649,11 +649,11 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
     Line += QLatin1StringView("\\trowd");
     if (LeftPos > 0) {
         Line += QLatin1StringView("\\trleft");
-        AppendInt(Line, LeftPos);
+        RtfEngineAppendInt(Line, LeftPos);
     }
     if (RowHeight != 0) {
         Line += QLatin1StringView("\\trrh");
-        AppendInt(Line, RowHeight);
+        RtfEngineAppendInt(Line, RowHeight);
     }
     if (HeaderRow)
         Line += QLatin1StringView("\\trhdr");
@@ -663,9 +663,9 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
         Line += QLatin1StringView("\\trkeepfollow");
     const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
     Line += QLatin1StringView("\\trpaddl");
-    AppendInt(Line, p);
+    RtfEngineAppendInt(Line, p);
     Line += QLatin1StringView("\\trpaddr");
-    AppendInt(Line, p);
+    RtfEngineAppendInt(Line, p);
     Line += QLatin1StringView("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
     Line += FCellDefs;
     Line += FCellText;
@@ -853,7 +853,7 @@ namespace {
 // last output line (the character that starts a carried-over buffer has 0);
 // nothing can happen before k reaches Width, so the scan jumps there.
 template <typename Ch, typename Emit>
-void WrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
+void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
 {
     qsizetype First = 0; // start of the buffer
     qsizetype k0 = 1;    // k of the buffer's first character
@@ -905,13 +905,13 @@ void WrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
 
 void WrapRTFLine(const QString& Line, int Width, QStringList& Out)
 {
-    WrapCore(Line.utf16(), Line.size(), Width,
+    RtfEngineWrapCore(Line.utf16(), Line.size(), Width,
              [&](qsizetype From, qsizetype To) { Out.append(Line.mid(From, To - From)); });
 }
 
 void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
 {
-    WrapCore(Line.constData(), Line.size(), Width, [&](qsizetype From, qsizetype To) {
+    RtfEngineWrapCore(Line.constData(), Line.size(), Width, [&](qsizetype From, qsizetype To) {
         Out.append(Line.constData() + From, To - From);
         Out.append("\r\n", 2);
     });

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char RtfTextHexDigits[] = "0123456789ABCDEF";
 
-void AppendHexByte(QString& Out, char16_t c)
+void RtfTextAppendHexByte(QString& Out, char16_t c)
 {
     Out += QStringLiteral("\\'");
     Out += QChar(RtfTextHexDigits[(c >> 4) & 0xF]);
@@ -19,10 +19,10 @@ void AppendHexByte(QString& Out, char16_t c)
 
 // One UTF-16 code unit above 127: "\'hh" up to 255, else "\uN?" with N
 // signed, since RTF reads the parameter as a signed 16-bit number.
-void AppendNonAscii(QString& Out, char16_t c)
+void RtfTextAppendNonAscii(QString& Out, char16_t c)
 {
     if (c <= 255) {
-        AppendHexByte(Out, c);
+        RtfTextAppendHexByte(Out, c);
         return;
     }
     const int Signed = c > 32767 ? int(c) - 65536 : int(c);
@@ -31,7 +31,7 @@ void AppendNonAscii(QString& Out, char16_t c)
     Out += u'?';
 }
 
-bool IsWordStop(QChar c)
+bool RtfTextIsWordStop(QChar c)
 {
     return c == u' ' || c == u'\\' || c == u'{' || c == u'}';
 }
@@ -67,7 +67,7 @@ TRTFText TextToRTF(const TRTFText& s)
         } else if (c < 128) {
             Out += QChar(c);
         } else {
-            AppendNonAscii(Out, c);
+            RtfTextAppendNonAscii(Out, c);
         }
     }
     return TRTFText::Fragment(Out);
@@ -104,11 +104,11 @@ QString RTFEscapePlain(const QString& Text)
         case u'}': Out += QStringLiteral("\\'7d"); break;
         default:
             if (c < 32)
-                AppendHexByte(Out, c); // other control characters, kept visible to readers
+                RtfTextAppendHexByte(Out, c); // other control characters, kept visible to readers
             else if (c < 128)
                 Out += QChar(c);
             else
-                AppendNonAscii(Out, c);
+                RtfTextAppendNonAscii(Out, c);
         }
     }
     return Out;
@@ -289,7 +289,7 @@ bool RTFHasContent(const QString& s)
         if (Next == u'\'' || Next == u'-' || Next == u'_' || Next == u'~')
             return true;
         qsizetype q = p + 1;
-        while (q < n && !IsWordStop(s.at(q)))
+        while (q < n && !RtfTextIsWordStop(s.at(q)))
             ++q;
         const QString Word = s.mid(p + 1, q - p - 1);
         if (q < n && s.at(q) != u'\\' && q != n - 1)
