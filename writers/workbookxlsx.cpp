@@ -4,6 +4,7 @@
 #include "writers/xlsxhelpers.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QSet>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -405,10 +406,16 @@ private:
             const int ColumnCount = t.Range.Right - t.Range.Left + 1;
             std::vector<lxw_table_column> Cols(static_cast<size_t>(ColumnCount));
             std::vector<lxw_table_column*> ColPointers;
+            QSet<QString> Used;
             for (int i = 0; i < ColumnCount; ++i) {
                 QString Header = Sheet.Value(t.Range.Top, t.Range.Left + i).AsText();
                 if (Header.isEmpty())
                     Header = QStringLiteral("Column%1").arg(i + 1);
+                // Column names must differ, as spreadsheet programs require.
+                const QString Base = Header;
+                for (int n = 2; Used.contains(Header.toLower()); ++n)
+                    Header = Base + QString::number(n);
+                Used.insert(Header.toLower());
                 Cols[size_t(i)].header = const_cast<char*>(FStr(Header));
                 const auto It = Sheet.Cells().find({t.Range.Top, t.Range.Left + i});
                 if (It != Sheet.Cells().end() && It->second.FormatIndex >= 0)

@@ -345,6 +345,34 @@ TEST_F(XLSEngine, SavedWorkbookHoldsValuesFormulasAndEscapedTexts)
     EXPECT_TRUE(Stream.data().startsWith("PK"));
 }
 
+TEST_F(XLSEngine, SavedWorkbookHoldsTablesValidationsAndConditionalFormats)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("ranges.xlsx"));
+    Plain(1, 1, QStringLiteral("Item"));
+    Plain(2, 1, QStringLiteral("Item"));
+    Plain(1, 2, QStringLiteral("Letter"));
+    Plain(2, 2, 5.0);
+    Sheet().Tables().append(kr::TXLTable{{1, 1, 2, 2}, QStringLiteral("Items")});
+    Xls.AddDataValidation(xvtAnyValue, 2, 2, 2, 2, QStringLiteral("Enter the amount"), QStringLiteral("Amount"),
+                          QStringLiteral("Not a number"), QStringLiteral("Incorrect Value"), true, true, true, false);
+    kr::TXLConditionalFormat cf;
+    cf.Operator = kr::TXLConditionOperator::Greater;
+    cf.Value = QStringLiteral("3");
+    cf.Format.Bold = true;
+    cf.Ranges = {{2, 2, 2, 2}};
+    Sheet().ConditionalFormats().append(cf);
+    Xls.ExpandTableRange(2, 3);
+    Xls.Save(Path);
+    const QByteArray Table = kr::test::ZipFileMember(Path, QStringLiteral("xl/tables/table1.xml"));
+    EXPECT_TRUE(Table.contains("ref=\"A1:B5\"")) << Table.constData();
+    EXPECT_TRUE(Table.contains("name=\"Item\"") && Table.contains("name=\"Item2\""));
+    const QByteArray Sheet1 = kr::test::ZipFileMember(Path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(Sheet1.contains("<conditionalFormatting sqref=\"B2:B5\">")) << Sheet1.constData();
+    EXPECT_TRUE(Sheet1.contains("sqref=\"B2:B5\"") && Sheet1.contains("promptTitle=\"Amount\""));
+    EXPECT_TRUE(Sheet1.contains("errorTitle=\"Incorrect Value\""));
+}
+
 TEST_F(XLSEngine, FailedSaveLeavesNothingAndSaysWhy)
 {
     QTemporaryDir Dir;
