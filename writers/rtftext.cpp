@@ -1,5 +1,7 @@
 #include "writers/rtftext.h"
 
+#include "core/framework/rtftext.h"
+
 #include <QtCore/QList>
 
 #include <cmath>
@@ -29,11 +31,6 @@ void RtfTextAppendNonAscii(QString& Out, char16_t c)
     Out += QStringLiteral("\\u");
     Out += QString::number(Signed);
     Out += u'?';
-}
-
-bool RtfTextIsWordStop(QChar c)
-{
-    return c == u' ' || c == u'\\' || c == u'{' || c == u'}';
 }
 
 } // namespace
@@ -273,33 +270,8 @@ TColor LightenColour(TColor Colour, int32_t Percentage)
 // the export-phrase evaluator's visibility test.
 bool RTFHasContent(const QString& s)
 {
-    qsizetype p = 0;
-    const qsizetype n = s.size();
-    while (p < n) {
-        const QChar c = s.at(p);
-        if (c == u'{' || c == u'}') {
-            ++p;
-            continue;
-        }
-        if (c != u'\\')
-            return true;
-        if (p == n - 1)
-            return true;
-        const QChar Next = s.at(p + 1);
-        if (Next == u'\'' || Next == u'-' || Next == u'_' || Next == u'~')
-            return true;
-        qsizetype q = p + 1;
-        while (q < n && !RtfTextIsWordStop(s.at(q)))
-            ++q;
-        const QString Word = s.mid(p + 1, q - p - 1);
-        if (q < n && s.at(q) != u'\\' && q != n - 1)
-            ++q;
-        if (Word.compare(QStringLiteral("par"), Qt::CaseInsensitive) == 0
-            || Word.compare(QStringLiteral("line"), Qt::CaseInsensitive) == 0)
-            return true;
-        p = q;
-    }
-    return false;
+    // The phrase evaluator asks the same question; one answer for both.
+    return HasVisibleRTFText(s);
 }
 
 int32_t RTFLineCount(const QString& s, int32_t Width)

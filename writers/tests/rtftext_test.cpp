@@ -78,14 +78,14 @@ TEST(RTFHasContent, TellsVisibleFromFormatting)
         {"\\'e9", true},
         {"\\", true},
         {"{\\b x}", true},
-        {"\\{", false},
-        {"\\\\", true}, // the second backslash ends the text: read as visible
+        {"\\{", true}, // an escaped brace prints
+        {"\\\\", true}, // an escaped backslash prints
         {"\\LINE", true},
         {"{\\fs20}{\\i}", false},
         {"\\~", true},
         {"\\pard\\plain x", true},
-        // A delimiting space that ends the text is not skipped: it counts.
-        {"\\pard\\plain ", true},
+        // The space that ends a control word is part of it, not text.
+        {"\\pard\\plain ", false},
     };
     for (const Case& c : Cases)
         EXPECT_EQ(RTFHasContent(QString::fromLatin1(c.Rtf)), c.Visible) << c.Rtf;
