@@ -4,12 +4,13 @@
 #include "core/framework/krlist.h"
 #include "core/model/rates.h"
 #include "core/model/work.h"
+#include "core/work/vat.h"
 
 #include <memory>
 
 class TCategory;
 
-class TBill : public TKRWork, public TRatesBill
+class TBill : public TKRWork, public TVATOwner, public TRatesBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -22,6 +23,8 @@ public:
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
     TkrDataList* RatesCategories() const override { return FCategories.get(); }
+    // The bill's VAT setting, which every part's setting answers to.
+    TVAT* VAT() const override { return FVAT.get(); }
 
     // The category whose description is CatName, or null.
     TCategory* Category(const QString& CatName) const;
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<TkrDataList> FParts;
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;
+    std::unique_ptr<TVAT> FVAT;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.
