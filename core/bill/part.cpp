@@ -1,5 +1,23 @@
 #include "core/bill/part.h"
 
+const TkrClassInfo& TPartOptions::StaticClass()
+{
+    return kr::ClassInfoFor<TPartOptions, TKRPersistent>("TPartOptions");
+}
+const TkrClassInfo& TPartOptions::ClassType() const { return StaticClass(); }
+
+TPartOptions::TPartOptions(TGridObject* aParent)
+    : TKRPersistent(aParent), FStartDate(std::make_unique<TkrDate>(this, true)),
+      FEndDate(std::make_unique<TkrDate>(this, true))
+{
+}
+
+TPartOptions::~TPartOptions()
+{
+    FStartDate.reset();
+    FEndDate.reset();
+}
+
 const TkrClassInfo& TPart::StaticClass()
 {
     return kr::ClassInfoFor<TPart, TKRWork>("TPart");
@@ -9,7 +27,7 @@ const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 TPart::TPart(TGridObject* aParent)
     : TKRWork(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
-      FVAT(std::make_unique<TVAT>(this))
+      FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this))
 {
 }
 
@@ -18,6 +36,7 @@ TPart::~TPart()
     FPartyWork.reset();
     FProceduralSteps.reset();
     FVAT.reset();
+    FOptions.reset();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()
