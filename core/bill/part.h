@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/framework/krlist.h"
-#include "core/model/work.h"
+#include "core/model/global.h"
 
 #include <memory>
 
-class TPart : public TKRWork
+class TPart : public TKRGlobal
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -36,7 +36,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRWork
+class TProceduralStep : public TKRGlobal
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);

@@ -262,6 +262,8 @@ TEnhancementItem* TKRGlobal::FindOrAddEnhancement(std::unique_ptr<TEnhancementIt
         }
     }
     if (Chosen == Entries.size()) {
+        // A count read with the values (an inline enhancement) is no user.
+        Item->SetRefCount(0);
         Item->SetParent(nullptr);
         Entries.push_back(std::move(Item));
     }
