@@ -1,5 +1,8 @@
 #include "core/bill/part.h"
 
+#include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
+
 const TkrClassInfo& TPart::StaticClass()
 {
     return kr::ClassInfoFor<TPart, TKRWork>("TPart");
@@ -9,7 +12,8 @@ const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 TPart::TPart(TGridObject* aParent)
     : TKRWork(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
-      FVAT(std::make_unique<TVAT>(this))
+      FVAT(std::make_unique<TVAT>(this)), FCLSLimitation(std::make_unique<TLimitation>(this)),
+      FIPLimitation(std::make_unique<TLimitation>(this))
 {
 }
 
@@ -18,6 +22,8 @@ TPart::~TPart()
     FPartyWork.reset();
     FProceduralSteps.reset();
     FVAT.reset();
+    FCLSLimitation.reset();
+    FIPLimitation.reset();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()
@@ -28,7 +34,8 @@ const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
     : TKRWork(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
-      FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true))
+      FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true)),
+      FSummaryAssessmentDetails(std::make_unique<TSummaryAssessmentDetails>(this))
 {
 }
 
@@ -36,6 +43,17 @@ TProceduralStep::~TProceduralStep()
 {
     FAttendances.reset();
     FDisbursements.reset();
+    FSummaryAssessmentDetails.reset();
+}
+
+void TProceduralStep::DeleteByCounselAssignment(int Index, bool FreeMem)
+{
+    FSummaryAssessmentDetails->DeleteByCounselAssignment(Index, FreeMem);
+}
+
+void TProceduralStep::DeleteByWorkAssignment(int Index, bool FreeMem)
+{
+    FSummaryAssessmentDetails->DeleteByWorkAssignment(Index, FreeMem);
 }
 
 void TProceduralStep::SetProcType(TStepType Value)
