@@ -1,4 +1,5 @@
-// The case file: its bills list holding the one bill, and its letter notes.
+// The case file: its bills list holding the one bill, its letter notes, its
+// own options, what is known of it on disk and its time recording.
 #pragma once
 
 #include "core/framework/krlist.h"
@@ -7,7 +8,10 @@
 #include <memory>
 
 class TBill;
+class TDiskFileProperties;
+class TFileOptions;
 class TKRNotes;
+class TTimeRecording;
 
 class TFile : public TkrListItem
 {
@@ -21,10 +25,18 @@ public:
 
     TkrDataList* Bills() const { return FBills.get(); }
     TKRNotes* LetterNotes() const { return FLetterNotes.get(); }
+    // Saved with the file.
+    TFileOptions* FileOptions() const { return FFileOptions.get(); }
+    TTimeRecording* TimeRecording() const { return FTimeRecording.get(); }
+    // Filled from the header and the name when the file is read or written.
+    TDiskFileProperties* DiskFileProperties() const { return FDiskFileProperties.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FBills;
     std::unique_ptr<TKRNotes> FLetterNotes;
+    std::unique_ptr<TTimeRecording> FTimeRecording;
+    std::unique_ptr<TDiskFileProperties> FDiskFileProperties;
+    std::unique_ptr<TFileOptions> FFileOptions;
 };
 
 // Makes every data class of the model known (the application calls it once
