@@ -1,6 +1,7 @@
 #include "core/model/modelclasses.h"
 
 #include "core/model/category.h"
+#include "core/model/court.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
 
@@ -12,5 +13,8 @@ void RegisterModelClasses()
           &TPrivateFunding::StaticClass(), &TCLSFunding::StaticClass(), &TkrNoteItem::StaticClass(),
           &TObjection::StaticClass(), &TKRWork::StaticClass(), &TCategory::StaticClass(),
           &TParty::StaticClass()})
+        kr::RegisterClass(*Info);
+    // Courts
+    for (const TkrClassInfo* Info : {&TCourt::StaticClass()})
         kr::RegisterClass(*Info);
 }
