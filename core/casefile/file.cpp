@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/framework/streaming.h"
 #include "core/model/notes.h"
+#include "core/model/solicitor.h"
 
 const TkrClassInfo& TFile::StaticClass()
 {
@@ -12,7 +13,8 @@ const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
 
 TFile::TFile(TGridObject* aParent)
     : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
-      FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes")))
+      FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
+      FSolicitor(std::make_unique<TSolicitorFirm>(this))
 {
     FBills->SetDataType(&TBill::StaticClass());
     FBills->Append(std::make_unique<TBill>(nullptr));
@@ -23,6 +25,12 @@ TFile::~TFile()
 {
     FBills.reset();
     FLetterNotes.reset();
+    FSolicitor.reset();
+}
+
+void TFile::ClearSolicitor()
+{
+    FSolicitor = std::make_unique<TSolicitorFirm>(this);
 }
 
 void RegisterCaseFileClasses()

@@ -1,4 +1,5 @@
-// The case file: its bills list holding the one bill, and its letter notes.
+// The case file: its bills list holding the one bill, its letter notes and
+// the receiving solicitors' firm.
 #pragma once
 
 #include "core/framework/krlist.h"
@@ -8,6 +9,7 @@
 
 class TBill;
 class TKRNotes;
+class TSolicitorFirm;
 
 class TFile : public TkrListItem
 {
@@ -21,10 +23,15 @@ public:
 
     TkrDataList* Bills() const { return FBills.get(); }
     TKRNotes* LetterNotes() const { return FLetterNotes.get(); }
+    // The file's one solicitor firm, owned.
+    TSolicitorFirm* Solicitor() const { return FSolicitor.get(); }
+    // Frees the firm and puts a new empty one in its place.
+    void ClearSolicitor();
 
 private:
     std::unique_ptr<TkrDataList> FBills;
     std::unique_ptr<TKRNotes> FLetterNotes;
+    std::unique_ptr<TSolicitorFirm> FSolicitor;
 };
 
 // Makes every data class of the model known (the application calls it once

@@ -4,6 +4,7 @@
 #include "core/model/court.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
+#include "core/model/solicitor.h"
 
 void RegisterModelClasses()
 {
@@ -14,7 +15,7 @@ void RegisterModelClasses()
           &TObjection::StaticClass(), &TKRWork::StaticClass(), &TCategory::StaticClass(),
           &TParty::StaticClass()})
         kr::RegisterClass(*Info);
-    // Courts
-    for (const TkrClassInfo* Info : {&TCourt::StaticClass()})
+    // Courts and the solicitor firm
+    for (const TkrClassInfo* Info : {&TCourt::StaticClass(), &TSolicitorFirm::StaticClass()})
         kr::RegisterClass(*Info);
 }
