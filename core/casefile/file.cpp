@@ -14,7 +14,8 @@ const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
 TFile::TFile(TGridObject* aParent)
     : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
       FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
-      FSolicitor(std::make_unique<TSolicitorFirm>(this))
+      FSolicitor(std::make_unique<TSolicitorFirm>(this)),
+      FLastDate(std::make_unique<TkrDate>(this, true))
 {
     FBills->SetDataType(&TBill::StaticClass());
     FBills->Append(std::make_unique<TBill>(nullptr));
@@ -25,6 +26,7 @@ TFile::~TFile()
 {
     FBills.reset();
     FLetterNotes.reset();
+    FLastDate.reset();
     FSolicitor.reset();
 }
 

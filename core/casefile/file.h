@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/krdate.h"
 #include "core/model/recordeditem.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ class TBill;
 class TKRNotes;
 class TSolicitorFirm;
 
-class TFile : public TkrListItem
+class TFile : public TkrListItem, public TDateOwner
 {
 public:
     // A new empty case file with one new bill.
@@ -27,11 +28,15 @@ public:
     TSolicitorFirm* Solicitor() const { return FSolicitor.get(); }
     // Frees the firm and puts a new empty one in its place.
     void ClearSolicitor();
+    // The last date entered anywhere in the file: the last source of a
+    // missing month or year.
+    TkrDate* LastDate() override { return FLastDate.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FBills;
     std::unique_ptr<TKRNotes> FLetterNotes;
     std::unique_ptr<TSolicitorFirm> FSolicitor;
+    std::unique_ptr<TkrDate> FLastDate;
 };
 
 // Makes every data class of the model known (the application calls it once

@@ -2,8 +2,10 @@
 
 #include "core/model/category.h"
 #include "core/model/court.h"
+#include "core/model/krdate.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
+#include "core/model/rates.h"
 #include "core/model/solicitor.h"
 
 void RegisterModelClasses()
@@ -15,6 +17,8 @@ void RegisterModelClasses()
           &TObjection::StaticClass(), &TKRWork::StaticClass(), &TCategory::StaticClass(),
           &TParty::StaticClass()})
         kr::RegisterClass(*Info);
+    RegisterDateClasses();
+    RegisterRatesClasses();
     // Courts and the solicitor firm
     for (const TkrClassInfo* Info : {&TCourt::StaticClass(), &TSolicitorFirm::StaticClass()})
         kr::RegisterClass(*Info);
