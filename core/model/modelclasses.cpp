@@ -2,6 +2,7 @@
 
 #include "core/model/category.h"
 #include "core/model/court.h"
+#include "core/model/funding.h"
 #include "core/model/krdate.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
@@ -19,7 +20,8 @@ void RegisterModelClasses()
         kr::RegisterClass(*Info);
     RegisterDateClasses();
     RegisterRatesClasses();
-    // Courts and the solicitor firm
-    for (const TkrClassInfo* Info : {&TCourt::StaticClass(), &TSolicitorFirm::StaticClass()})
+    // Courts, the solicitor firm and funding certificates
+    for (const TkrClassInfo* Info : {&TCourt::StaticClass(), &TSolicitorFirm::StaticClass(),
+                                     &TCLSFundingCertificate::StaticClass(), &TCLSFundingItem::StaticClass()})
         kr::RegisterClass(*Info);
 }
