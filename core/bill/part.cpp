@@ -1,15 +1,33 @@
 #include "core/bill/part.h"
 
+const TkrClassInfo& TPartOptions::StaticClass()
+{
+    return kr::ClassInfoFor<TPartOptions, TKRPersistent>("TPartOptions");
+}
+const TkrClassInfo& TPartOptions::ClassType() const { return StaticClass(); }
+
+TPartOptions::TPartOptions(TGridObject* aParent)
+    : TKRPersistent(aParent), FStartDate(std::make_unique<TkrDate>(this, true)),
+      FEndDate(std::make_unique<TkrDate>(this, true))
+{
+}
+
+TPartOptions::~TPartOptions()
+{
+    FStartDate.reset();
+    FEndDate.reset();
+}
+
 const TkrClassInfo& TPart::StaticClass()
 {
-    return kr::ClassInfoFor<TPart, TKRWork>("TPart");
+    return kr::ClassInfoFor<TPart, TKRGlobal>("TPart");
 }
 const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 
 TPart::TPart(TGridObject* aParent)
-    : TKRWork(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
+    : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
-      FVAT(std::make_unique<TVAT>(this))
+      FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this))
 {
 }
 
@@ -18,16 +36,17 @@ TPart::~TPart()
     FPartyWork.reset();
     FProceduralSteps.reset();
     FVAT.reset();
+    FOptions.reset();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()
 {
-    return kr::ClassInfoFor<TProceduralStep, TKRWork>("TProceduralStep");
+    return kr::ClassInfoFor<TProceduralStep, TKRGlobal>("TProceduralStep");
 }
 const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
-    : TKRWork(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
+    : TKRGlobal(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
       FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true))
 {
 }

@@ -2,12 +2,32 @@
 #pragma once
 
 #include "core/framework/krlist.h"
-#include "core/model/work.h"
+#include "core/model/krdate.h"
+#include "core/model/global.h"
 #include "core/work/vat.h"
 
 #include <memory>
 
-class TPart : public TKRWork, public TVATOwner
+// The settings of one part: here its start and end dates, blank when not
+// set.
+class TPartOptions : public TKRPersistent
+{
+public:
+    explicit TPartOptions(TGridObject* aParent = nullptr);
+    ~TPartOptions() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TkrDate* StartDate() const { return FStartDate.get(); }
+    TkrDate* EndDate() const { return FEndDate.get(); }
+
+private:
+    std::unique_ptr<TkrDate> FStartDate;
+    std::unique_ptr<TkrDate> FEndDate;
+};
+
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -21,11 +41,16 @@ public:
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
     // The part's VAT setting; it counts only while the bill's is on.
     TVAT* VAT() const override { return FVAT.get(); }
+    TPartOptions* Options() const { return FOptions.get(); }
+    // Dates typed into the part's work are checked against these.
+    const TkrDate* PartStartDate() const override { return FOptions->StartDate(); }
+    const TkrDate* PartEndDate() const override { return FOptions->EndDate(); }
 
 private:
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
     std::unique_ptr<TVAT> FVAT;
+    std::unique_ptr<TPartOptions> FOptions;
 };
 
 // The kinds of procedural step, stored by their ordinal values.
@@ -40,7 +65,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRWork
+class TProceduralStep : public TKRGlobal
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
