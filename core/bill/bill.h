@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/rates.h"
 #include "core/model/work.h"
 #include "core/work/vat.h"
 
@@ -9,7 +10,7 @@
 
 class TCategory;
 
-class TBill : public TKRWork, public TVATOwner
+class TBill : public TKRWork, public TVATOwner, public TRatesBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -21,6 +22,7 @@ public:
     TkrDataList* Parts() const { return FParts.get(); }
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
+    TkrDataList* RatesCategories() const override { return FCategories.get(); }
     // The bill's VAT setting, which every part's setting answers to.
     TVAT* VAT() const override { return FVAT.get(); }
 

@@ -3,6 +3,24 @@
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 
+const TkrClassInfo& TPartOptions::StaticClass()
+{
+    return kr::ClassInfoFor<TPartOptions, TKRPersistent>("TPartOptions");
+}
+const TkrClassInfo& TPartOptions::ClassType() const { return StaticClass(); }
+
+TPartOptions::TPartOptions(TGridObject* aParent)
+    : TKRPersistent(aParent), FStartDate(std::make_unique<TkrDate>(this, true)),
+      FEndDate(std::make_unique<TkrDate>(this, true))
+{
+}
+
+TPartOptions::~TPartOptions()
+{
+    FStartDate.reset();
+    FEndDate.reset();
+}
+
 const TkrClassInfo& TPart::StaticClass()
 {
     return kr::ClassInfoFor<TPart, TKRWork>("TPart");
@@ -13,7 +31,8 @@ TPart::TPart(TGridObject* aParent)
     : TKRWork(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
       FVAT(std::make_unique<TVAT>(this)), FCLSLimitation(std::make_unique<TLimitation>(this)),
-      FIPLimitation(std::make_unique<TLimitation>(this))
+      FIPLimitation(std::make_unique<TLimitation>(this)),
+      FOptions(std::make_unique<TPartOptions>(this))
 {
 }
 
@@ -24,6 +43,7 @@ TPart::~TPart()
     FVAT.reset();
     FCLSLimitation.reset();
     FIPLimitation.reset();
+    FOptions.reset();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()

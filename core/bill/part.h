@@ -2,17 +2,36 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/krdate.h"
 #include "core/model/work.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
-
 #include <memory>
 
 class TLimitation;
 class TSummaryAssessmentDetails;
 
-class TPart : public TKRWork, public TVATOwner
+// The settings of one part: here its start and end dates, blank when not
+// set.
+class TPartOptions : public TKRPersistent
+{
+public:
+    explicit TPartOptions(TGridObject* aParent = nullptr);
+    ~TPartOptions() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TkrDate* StartDate() const { return FStartDate.get(); }
+    TkrDate* EndDate() const { return FEndDate.get(); }
+
+private:
+    std::unique_ptr<TkrDate> FStartDate;
+    std::unique_ptr<TkrDate> FEndDate;
+};
+
+class TPart : public TKRWork, public TVATOwner, public TDateOwner
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -33,6 +52,10 @@ public:
     // limitation (not saved).
     double ExportLimitationFactor() const { return FExportLimitationFactor; }
     void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
+    TPartOptions* Options() const { return FOptions.get(); }
+    // Dates typed into the part's work are checked against these.
+    const TkrDate* PartStartDate() const override { return FOptions->StartDate(); }
+    const TkrDate* PartEndDate() const override { return FOptions->EndDate(); }
 
 private:
     std::unique_ptr<TkrDataList> FPartyWork;
@@ -41,6 +64,7 @@ private:
     std::unique_ptr<TLimitation> FCLSLimitation;
     std::unique_ptr<TLimitation> FIPLimitation;
     double FExportLimitationFactor = 1.0;
+    std::unique_ptr<TPartOptions> FOptions;
 };
 
 // The kinds of procedural step, stored by their ordinal values.

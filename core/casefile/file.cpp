@@ -18,7 +18,8 @@ TFile::TFile(TGridObject* aParent)
       FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
       FTimeRecording(std::make_unique<TTimeRecording>(this)),
       FDiskFileProperties(std::make_unique<TDiskFileProperties>(this)),
-      FFileOptions(std::make_unique<TFileOptions>(this))
+      FFileOptions(std::make_unique<TFileOptions>(this)),
+      FLastDate(std::make_unique<TkrDate>(this, true))
 {
     FBills->SetDataType(&TBill::StaticClass());
     FBills->Append(std::make_unique<TBill>(nullptr));
@@ -32,6 +33,7 @@ TFile::~TFile()
     FFileOptions.reset();
     FDiskFileProperties.reset();
     FTimeRecording.reset();
+    FLastDate.reset();
 }
 
 void RegisterCaseFileClasses()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/krdate.h"
 #include "core/model/recordeditem.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class TFileOptions;
 class TKRNotes;
 class TTimeRecording;
 
-class TFile : public TkrListItem
+class TFile : public TkrListItem, public TDateOwner
 {
 public:
     // A new empty case file with one new bill.
@@ -30,6 +31,9 @@ public:
     TTimeRecording* TimeRecording() const { return FTimeRecording.get(); }
     // Filled from the header and the name when the file is read or written.
     TDiskFileProperties* DiskFileProperties() const { return FDiskFileProperties.get(); }
+    // The last date entered anywhere in the file: the last source of a
+    // missing month or year.
+    TkrDate* LastDate() override { return FLastDate.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FBills;
@@ -37,6 +41,7 @@ private:
     std::unique_ptr<TTimeRecording> FTimeRecording;
     std::unique_ptr<TDiskFileProperties> FDiskFileProperties;
     std::unique_ptr<TFileOptions> FFileOptions;
+    std::unique_ptr<TkrDate> FLastDate;
 };
 
 // Makes every data class of the model known (the application calls it once
