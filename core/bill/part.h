@@ -3,7 +3,7 @@
 
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
-#include "core/model/work.h"
+#include "core/model/global.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ private:
     std::unique_ptr<TkrDate> FEndDate;
 };
 
-class TPart : public TKRWork, public TVATOwner, public TDateOwner
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -79,7 +79,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRWork
+class TProceduralStep : public TKRGlobal
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
