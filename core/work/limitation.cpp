@@ -3,7 +3,6 @@
 #include "core/framework/krstream.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/transfer.h"
-#include "core/framework/ui.h"
 
 #include <iterator>
 
@@ -60,9 +59,7 @@ TLimitation::TLimitation(TGridObject* aParent) : TKRWork(aParent)
 {
     // The default description is no change of the open file: a part (and so
     // every part read from a file) creates two limitations.
-    const bool WasChanged = UI->DataChangedFlag();
-    SetDescription(QStringLiteral("Limited to"));
-    UI->SetDataChangedFlag(WasChanged);
+    StoreDescription(QStringLiteral("Limited to"));
 }
 
 void TLimitation::SetAmount(Currency Value)
