@@ -150,12 +150,8 @@ void TTimeRecording::SetMinimumValue(int32_t Value)
 
 void TTimeRecording::SetIdleTimeOut(int32_t Value)
 {
-    if (Value == FIdleTimeOut)
-        return;
-    UI->StopCalcThread();
-    FIdleTimeOut = Value;
-    IdleTimer().SetIdleTimer(IdleTimerInterval());
-    DataChanged();
+    if (SetField(FIdleTimeOut, Value))
+        IdleTimer().SetIdleTimer(IdleTimerInterval());
 }
 
 int64_t TTimeRecording::IdleTimerInterval() const
@@ -239,7 +235,8 @@ void TTimeRecording::Assign(const TGridItem* Source)
         return;
     SetEnabled(Other->FEnabled);
     SetMinimumValue(Other->FMinimumValue);
-    SetIdleTimeOut(Other->FIdleTimeOut);
+    // A copy leaves the hub's idle timer to the file's own recording.
+    SetField(FIdleTimeOut, Other->FIdleTimeOut);
     FTimeList->Assign(Other->FTimeList.get(), alCopy);
 }
 

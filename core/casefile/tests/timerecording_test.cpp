@@ -191,6 +191,29 @@ TEST_F(TimeRecording, IdleTimeOutSetsTheHubsTimer)
     EXPECT_EQ(R.IdleTimerInterval(), int64_t{INT32_MAX} * 60000);
 }
 
+TEST_F(TimeRecording, CopyHoldsSettingsAndPeriods)
+{
+    TTimeRecording Original;
+    Original.SetEnabled(true);
+    Original.SetMinimumValue(0);
+    Original.AddRecordedTime(40);
+    Original.Start();
+    Clock.Advance(5);
+    TRecordingIdleTimer Timer;
+    Original.SetIdleTimeOut(9);
+    TTimeRecording Copy;
+    Copy.Assign(&Original);
+    EXPECT_EQ(Timer.Intervals, std::vector<int64_t>{540000}); // the copy leaves the timer alone
+    EXPECT_TRUE(Copy.Enabled());
+    EXPECT_EQ(Copy.MinimumValue(), 0);
+    EXPECT_EQ(Copy.IdleTimeOut(), 9);
+    ASSERT_EQ(Copy.TimeList()->Count(), 2);
+    EXPECT_NE(Item(Copy, 0), Item(Original, 0));
+    EXPECT_EQ(Item(Copy, 0)->Minutes(), 40);
+    EXPECT_TRUE(Copy.Recording());
+    EXPECT_EQ(Copy.TotalTime(), 45);
+}
+
 TEST_F(TimeRecording, RoundTripsInTheBodyAndInXml)
 {
     TTimeRecording Original;
