@@ -6,6 +6,7 @@
 #include "core/framework/transfer.h"
 
 #include <atomic>
+#include <climits>
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +54,11 @@ TTimeRecItem::TTimeRecItem(TGridObject* aParent) : TKRPersistent(aParent), FStar
 int32_t TTimeRecItem::Minutes() const
 {
     const double End = Recording() ? Karvell->Now() : FStopDate;
-    return static_cast<int32_t>(std::nearbyint((End - FStartDate) * TimeRecMinutesPerDay));
+    const double Length = std::nearbyint((End - FStartDate) * TimeRecMinutesPerDay);
+    // Dates read from a damaged file may be anything; keep within the count.
+    if (std::isnan(Length))
+        return 0;
+    return static_cast<int32_t>(std::clamp(Length, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 QString TTimeRecItem::TimeStr() const

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -151,6 +152,12 @@ TEST_F(TimeRecording, MinutesRoundToNearestWithTiesToEven)
         Period.SetStopDate(Day0 + C.Length * Minute);
         EXPECT_EQ(Period.Minutes(), C.Minutes) << C.Length;
     }
+    // Dates from a damaged file stay within the count.
+    Period.SetStartDate(-1e300);
+    Period.SetStopDate(1e300);
+    EXPECT_EQ(Period.Minutes(), INT32_MAX);
+    Period.SetStartDate(std::nan(""));
+    EXPECT_EQ(Period.Minutes(), 0);
 }
 
 TEST_F(TimeRecording, StopEndsAZeroMinutePeriodWithNoMinimum)
