@@ -30,9 +30,9 @@ const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 TPart::TPart(TGridObject* aParent)
     : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
-      FVAT(std::make_unique<TVAT>(this)), FCLSLimitation(std::make_unique<TLimitation>(this)),
-      FIPLimitation(std::make_unique<TLimitation>(this)),
-      FOptions(std::make_unique<TPartOptions>(this))
+      FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this)),
+      FCLSLimitation(std::make_unique<TLimitation>(this)),
+      FIPLimitation(std::make_unique<TLimitation>(this))
 {
 }
 
@@ -41,9 +41,9 @@ TPart::~TPart()
     FPartyWork.reset();
     FProceduralSteps.reset();
     FVAT.reset();
+    FOptions.reset();
     FCLSLimitation.reset();
     FIPLimitation.reset();
-    FOptions.reset();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()

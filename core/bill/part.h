@@ -7,6 +7,7 @@
 #include "core/work/vat.h"
 
 #include <cstdint>
+
 #include <memory>
 
 class TLimitation;
@@ -45,6 +46,10 @@ public:
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
     // The part's VAT setting; it counts only while the bill's is on.
     TVAT* VAT() const override { return FVAT.get(); }
+    TPartOptions* Options() const { return FOptions.get(); }
+    // Dates typed into the part's work are checked against these.
+    const TkrDate* PartStartDate() const override { return FOptions->StartDate(); }
+    const TkrDate* PartEndDate() const override { return FOptions->EndDate(); }
     // The limits of the part's legal-aid and inter-partes costs.
     TLimitation* CLSLimitation() const { return FCLSLimitation.get(); }
     TLimitation* IPLimitation() const { return FIPLimitation.get(); }
@@ -52,19 +57,15 @@ public:
     // limitation (not saved).
     double ExportLimitationFactor() const { return FExportLimitationFactor; }
     void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
-    TPartOptions* Options() const { return FOptions.get(); }
-    // Dates typed into the part's work are checked against these.
-    const TkrDate* PartStartDate() const override { return FOptions->StartDate(); }
-    const TkrDate* PartEndDate() const override { return FOptions->EndDate(); }
 
 private:
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
     std::unique_ptr<TVAT> FVAT;
+    std::unique_ptr<TPartOptions> FOptions;
     std::unique_ptr<TLimitation> FCLSLimitation;
     std::unique_ptr<TLimitation> FIPLimitation;
     double FExportLimitationFactor = 1.0;
-    std::unique_ptr<TPartOptions> FOptions;
 };
 
 // The kinds of procedural step, stored by their ordinal values.

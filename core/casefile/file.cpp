@@ -16,10 +16,10 @@ const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
 TFile::TFile(TGridObject* aParent)
     : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
       FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
+      FLastDate(std::make_unique<TkrDate>(this, true)),
       FTimeRecording(std::make_unique<TTimeRecording>(this)),
       FDiskFileProperties(std::make_unique<TDiskFileProperties>(this)),
-      FFileOptions(std::make_unique<TFileOptions>(this)),
-      FLastDate(std::make_unique<TkrDate>(this, true))
+      FFileOptions(std::make_unique<TFileOptions>(this))
 {
     FBills->SetDataType(&TBill::StaticClass());
     FBills->Append(std::make_unique<TBill>(nullptr));
@@ -30,10 +30,10 @@ TFile::~TFile()
 {
     FBills.reset();
     FLetterNotes.reset();
+    FLastDate.reset();
     FFileOptions.reset();
     FDiskFileProperties.reset();
     FTimeRecording.reset();
-    FLastDate.reset();
 }
 
 void RegisterCaseFileClasses()

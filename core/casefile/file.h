@@ -26,22 +26,22 @@ public:
 
     TkrDataList* Bills() const { return FBills.get(); }
     TKRNotes* LetterNotes() const { return FLetterNotes.get(); }
+    // The last date entered anywhere in the file: the last source of a
+    // missing month or year.
+    TkrDate* LastDate() override { return FLastDate.get(); }
     // Saved with the file.
     TFileOptions* FileOptions() const { return FFileOptions.get(); }
     TTimeRecording* TimeRecording() const { return FTimeRecording.get(); }
     // Filled from the header and the name when the file is read or written.
     TDiskFileProperties* DiskFileProperties() const { return FDiskFileProperties.get(); }
-    // The last date entered anywhere in the file: the last source of a
-    // missing month or year.
-    TkrDate* LastDate() override { return FLastDate.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FBills;
     std::unique_ptr<TKRNotes> FLetterNotes;
+    std::unique_ptr<TkrDate> FLastDate;
     std::unique_ptr<TTimeRecording> FTimeRecording;
     std::unique_ptr<TDiskFileProperties> FDiskFileProperties;
     std::unique_ptr<TFileOptions> FFileOptions;
-    std::unique_ptr<TkrDate> FLastDate;
 };
 
 // Makes every data class of the model known (the application calls it once
