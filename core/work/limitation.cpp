@@ -9,8 +9,14 @@
 namespace {
 
 const char* const LimitationBillNames[] = {
-    "All Bills",    "Bills for Court Assessment", "CLAIM1",           "Breakdowns of Costs",
-    "Summary Assessment Schedules", "Case Plans", "Electronic Bills", "Costs Budgets",
+    "All Bills",
+    "Bills for Court Assessment",
+    "CLAIM1",
+    "Breakdowns of Costs",
+    "Summary Assessment Schedules",
+    "Case Plans",
+    "Electronic Bills",
+    "Costs Budgets",
 };
 const char* const LimitationTypeNames[] = {"Maximum", "Minimum", "Percentage", "Fixed"};
 
