@@ -6,6 +6,7 @@
 #include "core/framework/transfer.h"
 
 #include <atomic>
+#include <climits>
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +54,11 @@ TTimeRecItem::TTimeRecItem(TGridObject* aParent) : TKRPersistent(aParent), FStar
 int32_t TTimeRecItem::Minutes() const
 {
     const double End = Recording() ? Karvell->Now() : FStopDate;
-    return static_cast<int32_t>(std::nearbyint((End - FStartDate) * TimeRecMinutesPerDay));
+    const double Length = std::nearbyint((End - FStartDate) * TimeRecMinutesPerDay);
+    // Dates read from a damaged file may be anything; keep within the count.
+    if (std::isnan(Length))
+        return 0;
+    return static_cast<int32_t>(std::clamp(Length, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 QString TTimeRecItem::TimeStr() const
@@ -150,12 +155,8 @@ void TTimeRecording::SetMinimumValue(int32_t Value)
 
 void TTimeRecording::SetIdleTimeOut(int32_t Value)
 {
-    if (Value == FIdleTimeOut)
-        return;
-    UI->StopCalcThread();
-    FIdleTimeOut = Value;
-    IdleTimer().SetIdleTimer(IdleTimerInterval());
-    DataChanged();
+    if (SetField(FIdleTimeOut, Value))
+        IdleTimer().SetIdleTimer(IdleTimerInterval());
 }
 
 int64_t TTimeRecording::IdleTimerInterval() const
@@ -239,7 +240,8 @@ void TTimeRecording::Assign(const TGridItem* Source)
         return;
     SetEnabled(Other->FEnabled);
     SetMinimumValue(Other->FMinimumValue);
-    SetIdleTimeOut(Other->FIdleTimeOut);
+    // A copy leaves the hub's idle timer to the file's own recording.
+    SetField(FIdleTimeOut, Other->FIdleTimeOut);
     FTimeList->Assign(Other->FTimeList.get(), alCopy);
 }
 

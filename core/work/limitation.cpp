@@ -3,15 +3,20 @@
 #include "core/framework/krstream.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/transfer.h"
-#include "core/framework/ui.h"
 
 #include <iterator>
 
 namespace {
 
 const char* const LimitationBillNames[] = {
-    "All Bills",    "Bills for Court Assessment", "CLAIM1",           "Breakdowns of Costs",
-    "Summary Assessment Schedules", "Case Plans", "Electronic Bills", "Costs Budgets",
+    "All Bills",
+    "Bills for Court Assessment",
+    "CLAIM1",
+    "Breakdowns of Costs",
+    "Summary Assessment Schedules",
+    "Case Plans",
+    "Electronic Bills",
+    "Costs Budgets",
 };
 const char* const LimitationTypeNames[] = {"Maximum", "Minimum", "Percentage", "Fixed"};
 
@@ -60,9 +65,7 @@ TLimitation::TLimitation(TGridObject* aParent) : TKRWork(aParent)
 {
     // The default description is no change of the open file: a part (and so
     // every part read from a file) creates two limitations.
-    const bool WasChanged = UI->DataChangedFlag();
-    SetDescription(QStringLiteral("Limited to"));
-    UI->SetDataChangedFlag(WasChanged);
+    StoreDescription(QStringLiteral("Limited to"));
 }
 
 void TLimitation::SetAmount(Currency Value)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -151,6 +152,12 @@ TEST_F(TimeRecording, MinutesRoundToNearestWithTiesToEven)
         Period.SetStopDate(Day0 + C.Length * Minute);
         EXPECT_EQ(Period.Minutes(), C.Minutes) << C.Length;
     }
+    // Dates from a damaged file stay within the count.
+    Period.SetStartDate(-1e300);
+    Period.SetStopDate(1e300);
+    EXPECT_EQ(Period.Minutes(), INT32_MAX);
+    Period.SetStartDate(std::nan(""));
+    EXPECT_EQ(Period.Minutes(), 0);
 }
 
 TEST_F(TimeRecording, StopEndsAZeroMinutePeriodWithNoMinimum)
@@ -189,6 +196,29 @@ TEST_F(TimeRecording, IdleTimeOutSetsTheHubsTimer)
     R.SetIdleTimeOut(INT32_MAX);
     EXPECT_EQ(Timer.Intervals, (std::vector<int64_t>{900000, 0, 0, int64_t{INT32_MAX} * 60000}));
     EXPECT_EQ(R.IdleTimerInterval(), int64_t{INT32_MAX} * 60000);
+}
+
+TEST_F(TimeRecording, CopyHoldsSettingsAndPeriods)
+{
+    TTimeRecording Original;
+    Original.SetEnabled(true);
+    Original.SetMinimumValue(0);
+    Original.AddRecordedTime(40);
+    Original.Start();
+    Clock.Advance(5);
+    TRecordingIdleTimer Timer;
+    Original.SetIdleTimeOut(9);
+    TTimeRecording Copy;
+    Copy.Assign(&Original);
+    EXPECT_EQ(Timer.Intervals, std::vector<int64_t>{540000}); // the copy leaves the timer alone
+    EXPECT_TRUE(Copy.Enabled());
+    EXPECT_EQ(Copy.MinimumValue(), 0);
+    EXPECT_EQ(Copy.IdleTimeOut(), 9);
+    ASSERT_EQ(Copy.TimeList()->Count(), 2);
+    EXPECT_NE(Item(Copy, 0), Item(Original, 0));
+    EXPECT_EQ(Item(Copy, 0)->Minutes(), 40);
+    EXPECT_TRUE(Copy.Recording());
+    EXPECT_EQ(Copy.TotalTime(), 45);
 }
 
 TEST_F(TimeRecording, RoundTripsInTheBodyAndInXml)

@@ -247,4 +247,62 @@ TEST_F(Limitation, RoundTripsInTheBodyAndInXml)
     EXPECT_EQ(FromXml.LimitBill(), lbBudget);
 }
 
+// The older tagged form: limitation fields from data version 13 on.
+void LimitTagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
+void LimitTagEmptyList(kr::ByteStream& S, TkrDataType Type)
+{
+    WriteTag(S, 0, 0);
+    WriteTaggedByte(Type, S, 0);
+    LimitTagInt(S, 0);  // count
+    LimitTagInt(S, -1); // current index
+}
+
+TEST_F(Limitation, ReadsTheTaggedFormFromVersion13)
+{
+    for (const uint16_t Version : {uint16_t{12}, uint16_t{13}}) {
+        kr::ByteStream S;
+        // The work item of such a file: id, display index, creation date,
+        // tag, notes, draw-attention flag, assessor notes, objections, code,
+        // excluded, an unused flag, description, additional-info flag.
+        LimitTagInt(S, 3100);
+        LimitTagInt(S, 0);
+        WriteTag(S, 0, 8);
+        S.WriteDouble(45000.0);
+        LimitTagInt(S, 0);
+        LimitTagEmptyList(S, dtNotes);
+        WriteTaggedByte(0, S, 0);
+        LimitTagEmptyList(S, dtNotes);
+        LimitTagEmptyList(S, dtObjections);
+        WriteShortStringChunks(QString(), S, 0, true);
+        WriteTaggedByte(0, S, 0);
+        WriteTaggedByte(0, S, 0);
+        WriteShortStringChunks(QStringLiteral("Limited to"), S, 0, true);
+        WriteTaggedByte(0, S, 0);
+        if (Version >= 13) {
+            WriteTag(S, 0, 8);
+            S.WriteCurrency(Money("2500"));
+            LimitTagInt(S, 0x103); // fixed, in the low byte
+            LimitTagInt(S, 0x204); // summary assessment schedules
+            LimitTagInt(S, 77);    // read and discarded
+        }
+        S.SetPosition(0);
+        TLimitation L;
+        L.LoadFromStream(S, Version);
+        EXPECT_TRUE(S.AtEnd()) << Version;
+        EXPECT_EQ(L.krID(), 3100u);
+        EXPECT_EQ(L.Description(), "Limited to");
+        EXPECT_EQ(L.Amount(), Version >= 13 ? Money("2500") : Currency()) << Version;
+        EXPECT_EQ(L.LimitType(), Version >= 13 ? ltFixed : ltMaximum) << Version;
+        EXPECT_EQ(L.LimitBill(), Version >= 13 ? lbSAS : lbAll) << Version;
+    }
+}
+
+TEST_F(Limitation, NewLimitationIsNoChangeOfTheFile)
+{
+    TRecordingUI Hub;
+    TLimitation L;
+    EXPECT_TRUE(Hub.Calls.isEmpty());
+    EXPECT_FALSE(Hub.DataChangedFlag());
+}
+
 } // namespace
