@@ -1,5 +1,6 @@
-// The case file: its bills list holding the one bill, its letter notes and
-// the receiving solicitors' firm.
+// The case file: its bills list holding the one bill, its letter notes, its
+// own options, what is known of it on disk, its time recording and the
+// receiving solicitors' firm.
 #pragma once
 
 #include "core/framework/krlist.h"
@@ -9,8 +10,11 @@
 #include <memory>
 
 class TBill;
+class TDiskFileProperties;
+class TFileOptions;
 class TKRNotes;
 class TSolicitorFirm;
+class TTimeRecording;
 
 class TFile : public TkrListItem, public TDateOwner
 {
@@ -31,12 +35,20 @@ public:
     // The last date entered anywhere in the file: the last source of a
     // missing month or year.
     TkrDate* LastDate() override { return FLastDate.get(); }
+    // Saved with the file.
+    TFileOptions* FileOptions() const { return FFileOptions.get(); }
+    TTimeRecording* TimeRecording() const { return FTimeRecording.get(); }
+    // Filled from the header and the name when the file is read or written.
+    TDiskFileProperties* DiskFileProperties() const { return FDiskFileProperties.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FBills;
     std::unique_ptr<TKRNotes> FLetterNotes;
     std::unique_ptr<TSolicitorFirm> FSolicitor;
     std::unique_ptr<TkrDate> FLastDate;
+    std::unique_ptr<TTimeRecording> FTimeRecording;
+    std::unique_ptr<TDiskFileProperties> FDiskFileProperties;
+    std::unique_ptr<TFileOptions> FFileOptions;
 };
 
 // Makes every data class of the model known (the application calls it once
