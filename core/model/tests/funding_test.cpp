@@ -393,8 +393,9 @@ TEST_F(Funding, ReadsTheTaggedFormOfEachVersion)
         EXPECT_EQ(Item->Excluded(), Version >= 74);
         EXPECT_EQ(Item->FullDetails(), Version >= 75);
         EXPECT_EQ(Item->krID(), 701u);
-        if (Version < 120)
+        if (Version < 120) {
             EXPECT_EQ(Item->Date(), QStringLiteral("05/03/2019"));
+        }
     }
 }
 
