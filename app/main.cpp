@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "core/casefile/file.h"
 #include "core/framework/appversion.h"
 
 #include <QtWidgets/QApplication>
@@ -8,6 +9,10 @@ int main(int argc, char* argv[])
     QApplication Application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Karvell"));
     QCoreApplication::setApplicationVersion(kr::AppVersion());
+
+    // Lists create their items by class name: every data class must be known
+    // before the first file is made or read.
+    RegisterCaseFileClasses();
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));

@@ -13,7 +13,8 @@ const TkrClassInfo& TBill::ClassType() const { return StaticClass(); }
 TBill::TBill(TGridObject* aParent)
     : TKRGlobal(aParent), FParts(std::make_unique<TkrDataList>(this, dtParts, true)),
       FParties(std::make_unique<TkrDataList>(this, dtParties, true)),
-      FCategories(std::make_unique<TkrDataList>(this, dtCategories, true))
+      FCategories(std::make_unique<TkrDataList>(this, dtCategories, true)),
+      FVAT(std::make_unique<TVAT>(this))
 {
 }
 
@@ -22,6 +23,7 @@ TBill::~TBill()
     FParts.reset();
     FParties.reset();
     FCategories.reset();
+    FVAT.reset();
 }
 
 int TBill::CategoryIndex(const QString& CatName) const

@@ -4,12 +4,13 @@
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
 #include "core/model/global.h"
+#include "core/work/vat.h"
 
 #include <memory>
 
 class TCategory;
 
-class TBill : public TKRGlobal, public TAutoCodingBill
+class TBill : public TKRGlobal, public TAutoCodingBill, public TVATOwner
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -21,6 +22,8 @@ public:
     TkrDataList* Parts() const { return FParts.get(); }
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
+    // The bill's VAT setting, which every part's setting answers to.
+    TVAT* VAT() const override { return FVAT.get(); }
 
     // The category whose description is CatName, or null.
     TCategory* Category(const QString& CatName) const;
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<TkrDataList> FParts;
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;
+    std::unique_ptr<TVAT> FVAT;
     TSetAdditionalInfo FSetAdditionalinfo = saiByCode;
     bool FNoCodesForBlankDescriptions = false;
 };

@@ -8,7 +8,8 @@ const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 
 TPart::TPart(TGridObject* aParent)
     : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
-      FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true))
+      FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
+      FVAT(std::make_unique<TVAT>(this))
 {
 }
 
@@ -16,6 +17,7 @@ TPart::~TPart()
 {
     FPartyWork.reset();
     FProceduralSteps.reset();
+    FVAT.reset();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()

@@ -3,10 +3,11 @@
 
 #include "core/framework/krlist.h"
 #include "core/model/global.h"
+#include "core/work/vat.h"
 
 #include <memory>
 
-class TPart : public TKRGlobal
+class TPart : public TKRGlobal, public TVATOwner
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -18,10 +19,13 @@ public:
     // One party-work item per party of the bill, at the party's position.
     TkrDataList* PartyWork() const { return FPartyWork.get(); }
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
+    // The part's VAT setting; it counts only while the bill's is on.
+    TVAT* VAT() const override { return FVAT.get(); }
 
 private:
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
+    std::unique_ptr<TVAT> FVAT;
 };
 
 // The kinds of procedural step, stored by their ordinal values.

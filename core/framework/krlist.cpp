@@ -5,6 +5,7 @@
 #include "core/framework/krobj.h"
 #include "core/framework/krstream.h"
 #include "core/framework/objectlocation.h"
+#include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 
@@ -13,37 +14,6 @@ namespace {
 bool IsKrListItem(const TGridItem* Item)
 {
     return Item && Item->ClassType().InheritsFrom(u"TkrListItem");
-}
-
-// A text holding two or more bracketed alternatives ("There [is][are] ")
-// keeps its part before the first "[", the first (singular) or second
-// (plural) alternative, and the text outside the brackets after the first
-// "]"; other texts stay as they are.
-QString ChooseAlternative(const QString& Text, bool Plural)
-{
-    QStringList Alternatives;
-    QString Outside;
-    QString Before;
-    bool SeenFirst = false;
-    qsizetype i = 0;
-    while (i < Text.size()) {
-        if (Text.at(i) == QLatin1Char('[')) {
-            const qsizetype Close = Text.indexOf(QLatin1Char(']'), i + 1);
-            if (Close < 0) {
-                (SeenFirst ? Outside : Before) += Text.mid(i);
-                break;
-            }
-            Alternatives << Text.mid(i + 1, Close - i - 1);
-            SeenFirst = true;
-            i = Close + 1;
-            continue;
-        }
-        (SeenFirst ? Outside : Before) += Text.at(i);
-        ++i;
-    }
-    if (Alternatives.size() < 2)
-        return Text;
-    return Before + Alternatives.at(Plural ? 1 : 0) + Outside;
 }
 
 // Lists hold items that hold lists: a damaged or hostile file could nest
@@ -138,8 +108,7 @@ QString TkrList::TranslateListField(const QString& Field, QString& PreText, QStr
 {
     if (Field.compare(QLatin1String("COUNT"), Qt::CaseInsensitive) == 0) {
         const int Count = ExportCount();
-        PreText = ChooseAlternative(PreText, Count != 1);
-        PostText = ChooseAlternative(PostText, Count != 1);
+        ChooseSingularOrPlural(PreText, PostText, Count != 1);
         return QString::number(Count);
     }
     if (Field.compare(QLatin1String("LISTNAME"), Qt::CaseInsensitive) == 0)

@@ -53,6 +53,10 @@ public:
                                        const QString& Parameter);
 
     // Changes (every one stops the totals calculation first)
+    // Adds Obj, or a new item of the list's class when Obj is null (null
+    // when the list has no class or a load is being abandoned). An object of
+    // another class is handed back unchanged and stays the caller's. In a
+    // list that does not own its items, an item Add makes is the caller's.
     TGridItem* Add(TGridItem* Obj, int Index) override;
     void Assign(TGridList* Source, TAssignList ListAssign) override;
     void Clear() override;

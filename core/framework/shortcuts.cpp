@@ -1,5 +1,7 @@
 #include "core/framework/shortcuts.h"
 
+#include "core/framework/krobj.h"
+
 #include <array>
 
 namespace {
@@ -237,4 +239,16 @@ TEventRateType EventRateTypeOf(TEventType Event, TProcEventType ProcEvent)
     case etNoAttendance: return UnderRun ? etoUnderRun : etoNoAttendance;
     default: return etoNone;
     }
+}
+
+TkrObj* FindExportingDocument(TkrObj* Obj)
+{
+    for (TGridObject* Step = Obj; Step; Step = Step->Parent()) {
+        auto* Data = dynamic_cast<TkrObj*>(Step);
+        if (!Data)
+            return nullptr;
+        if (Data->ClassType().InheritsFrom(u"TExportingDocument"))
+            return Data;
+    }
+    return nullptr;
 }

@@ -89,6 +89,13 @@ void MergeUnknownClaim1Bool(TClaim1Bool& Answer, TClaim1Bool Other);
 // "Costs Draftsman", "Costs Lawyer" or "Draftsman", ignoring case.
 bool IsCostsProfessionalGrade(const QString& Text);
 
+class TkrObj;
+// The export document (a TExportingDocument, or a class derived from it)
+// among Obj itself and its owners, walking up while they are data objects;
+// null when there is none. Found by class name, so the model needs no
+// knowledge of the export classes.
+TkrObj* FindExportingDocument(TkrObj* Obj);
+
 enum TProcEventType : uint8_t {
     petInterim, petIRH, petCMC, petAM, petFOF, petPHR, petFinal, petCon, petOverRun, petUnderRun
 };

@@ -1,5 +1,7 @@
 #include "core/framework/texthelpers.h"
 
+#include "core/framework/krobj.h"
+
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 
@@ -562,4 +564,15 @@ QString MakeUniqueName(const QString& Base, const std::function<bool(const QStri
         if (Stem.isEmpty())
             return Candidate;
     }
+}
+
+void ReplaceWithOptions(QString& Text, const QString& Find, const QString& Replacement,
+                        const TFindReplaceOptions& Options)
+{
+    if (Options.Operation != frReplace || !Options.DoAll || Find.isEmpty())
+        return;
+    const Qt::CaseSensitivity Sensitivity =
+        Options.CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (Text.contains(Find, Sensitivity))
+        Text.replace(Find, Replacement, Sensitivity);
 }

@@ -109,3 +109,12 @@ void PadTextsToRows(const QList<int>& Rows, QStringList& Texts, int Width);
 // following numbers, shortened so that no candidate exceeds MaxLength.
 QString MakeUniqueName(const QString& Base, const std::function<bool(const QString&)>& Test,
                        qsizetype MaxLength);
+
+struct TFindReplaceOptions;
+
+// Find and replace inside one text of an object: every occurrence of Find
+// (with or without case, as the options say) becomes Replacement, but only
+// when the options ask for a replace of all occurrences. An empty Find
+// changes nothing.
+void ReplaceWithOptions(QString& Text, const QString& Find, const QString& Replacement,
+                        const TFindReplaceOptions& Options);

@@ -1,6 +1,7 @@
 #include "core/work/partywork.h"
 
 #include "core/model/modelclasses.h"
+#include "core/work/vat.h"
 
 const TkrClassInfo& TPartyWork::StaticClass()
 {
@@ -14,4 +15,5 @@ void RegisterWorkClasses()
 {
     RegisterModelClasses();
     kr::RegisterClass(TPartyWork::StaticClass());
+    kr::RegisterClass(TVAT::StaticClass());
 }

@@ -2,19 +2,33 @@
 
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
+#include "core/framework/krstream.h"
+#include "core/framework/transfer.h"
+#include "core/framework/ui.h"
 
 #include <cmath>
 
-TVAT::TVAT()
-    : FAmount(Karvell->Options().DefaultVATRate())
+const TkrClassInfo& TVAT::StaticClass()
+{
+    return kr::ClassInfoFor<TVAT, TkrAssessment>("TVAT");
+}
+const TkrClassInfo& TVAT::ClassType() const { return StaticClass(); }
+
+TVAT::TVAT(TGridObject* aParent)
+    : TkrAssessment(aParent), FAmount(Karvell->Options().DefaultVATRate())
 {
 }
 
 void TVAT::SetEnabled(bool Value)
 {
-    if (FEnabled == Value)
+    if (!SetField(FEnabled, Value))
         return;
-    FEnabled = Value;
+    // The switch shows in the owner's row and decides every VAT column.
+    if (dynamic_cast<TkrObj*>(Parent())) {
+        UI->UpdateVisibleColumn(cgcProperties);
+        UI->UpdateVisibleColumn(cgcVatRate);
+    }
+    UI->UpdateVisibleColumn(cgcDisbs);
 }
 
 Currency TVAT::Amount() const
@@ -24,9 +38,10 @@ Currency TVAT::Amount() const
 
 void TVAT::SetAmount(Currency Value)
 {
-    if (FAmount == Value)
+    if (!SetField(FAmount, Value))
         return;
-    FAmount = Value;
+    if (auto* Owner = dynamic_cast<TkrObj*>(Parent()))
+        Owner->FieldUpdated(cgcVatRate);
 }
 
 QString TVAT::AmountStr() const
@@ -49,11 +64,24 @@ QString TVAT::ActualAmountStr() const
     return FAmount.ToPlainText();
 }
 
+const TVAT* TVAT::EnclosingBillVAT() const
+{
+    auto* Self = const_cast<TVAT*>(this);
+    TGridObject* Part = Self->FindOwner(u"TPart");
+    if (!Part)
+        return nullptr;
+    auto* Bill = dynamic_cast<TVATOwner*>(Part->FindOwner(u"TBill"));
+    if (!Bill || Bill->VAT() == this)
+        return nullptr;
+    return Bill->VAT();
+}
+
 bool TVAT::EffectivelyEnabled() const
 {
     if (!FEnabled)
         return false;
-    return FBillVAT ? FBillVAT->EffectivelyEnabled() : true;
+    const TVAT* BillVAT = EnclosingBillVAT();
+    return BillVAT ? BillVAT->EffectivelyEnabled() : true;
 }
 
 Currency TVAT::VatOn(Currency Net) const
@@ -100,21 +128,41 @@ bool TVAT::SplitVatStr(const QString& Total, QString& Net, QString& Vat) const
     return true;
 }
 
-void TVAT::Assign(const TVAT& Source)
+void TVAT::Assign(const TGridItem* Source)
 {
-    SetEnabled(Source.FEnabled);
-    SetAmount(Source.Amount());
+    TkrAssessment::Assign(Source);
+    const auto* Other = dynamic_cast<const TVAT*>(Source);
+    if (!Other)
+        return;
+    SetEnabled(Other->FEnabled);
+    SetAmount(Other->Amount());
 }
 
-void TVAT::Merge(const TVAT& Other)
+void TVAT::Merge(TGridItem* Ob)
 {
-    if (FEnabled)
+    TkrAssessment::Merge(Ob);
+    const auto* Other = dynamic_cast<const TVAT*>(Ob);
+    if (!Other || FEnabled)
         return;
-    SetEnabled(Other.FEnabled);
-    SetAmount(Other.FAmount);
+    SetEnabled(Other->FEnabled);
+    SetAmount(Other->FAmount);
 }
 
 bool TVAT::IsSameAs(const TVAT& Other) const
 {
     return FEnabled == Other.FEnabled && FAmount == Other.FAmount;
+}
+
+void TVAT::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TkrAssessment::XMLTransfer(ToXML, Node);
+    TransferBoolean(ToXML, Node, "Enabled", FEnabled, false);
+    TransferCurrency(ToXML, Node, "Amount", FAmount);
+}
+
+void TVAT::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TkrAssessment::LoadFromStream(FS, Version);
+    FEnabled = StreamReadBoolean(FS);
+    FAmount = StreamReadCurrency(FS);
 }

@@ -7,17 +7,18 @@
 
 #include "core/framework/currency.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/model/recordeditem.h"
 
 #include <QtCore/QString>
 
-class TVAT
+class TVAT : public TkrAssessment
 {
 public:
     // Construction: on, at the local settings' default rate.
-    TVAT();
-    // Settings are copied with Assign, which knows what a copy takes.
-    TVAT(const TVAT&) = delete;
-    TVAT& operator=(const TVAT&) = delete;
+    explicit TVAT(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
 
     // The switch and the rate
     bool Enabled() const { return FEnabled; }
@@ -38,10 +39,6 @@ public:
     // On here, and for a part's setting on in its bill too.
     bool EffectivelyEnabled() const;
 
-    // The setting of the bill that holds this part's setting (none for the
-    // bill's own, or outside a bill).
-    void SetEnclosingBillVAT(const TVAT* BillVAT) { FBillVAT = BillVAT; }
-
     // Calculations
     // Net × rate ÷ 100 to the fourth place (no rounding to pence); 0 unless
     // effectively enabled.
@@ -59,16 +56,34 @@ public:
     kr::TVatSetting Setting() const { return {EffectivelyEnabled(), FAmount}; }
 
     // Copying and comparing
-    // Takes the other's switch and its effective rate (0 when it is off).
-    void Assign(const TVAT& Source);
+    // Another setting gives its switch and its effective rate (0 when it is
+    // off); an object of another class gives only its assessment.
+    void Assign(const TGridItem* Source) override;
     // A setting that is off takes the other's switch and stored rate.
-    void Merge(const TVAT& Other);
+    void Merge(TGridItem* Ob) override;
     bool IsSameAs(const TVAT& Other) const;
 
+    // Persistence: the assessment, then "Enabled" and "Amount".
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
 private:
+    // The bill's setting when this one belongs to a part of a bill.
+    const TVAT* EnclosingBillVAT() const;
+
     bool FEnabled = true;
     Currency FAmount;
-    const TVAT* FBillVAT = nullptr;
+};
+
+// The bill and each part own one VAT setting; a part's setting asks its
+// bill's through this.
+class TVATOwner
+{
+public:
+    virtual TVAT* VAT() const = 0;
+
+protected:
+    ~TVATOwner() = default;
 };
 
 // DeduceVatRate for an amount of a part, with the part's VAT setting.

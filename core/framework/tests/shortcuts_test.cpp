@@ -1,4 +1,5 @@
 #include "core/framework/shortcuts.h"
+#include "core/framework/krobj.h"
 #include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,46 @@ TEST(Shortcuts, ClaimAnswersAndLookups)
         for (const TProcEventType Proc : {petInterim, petCMC, petFinal, petCon})
             EXPECT_EQ(EventRateTypeOf(E.Event, Proc), E.Other);
     }
+}
+
+// Stand-ins for an export document and a class derived from it, known by
+// name only, as the model knows them.
+class TTestExportingDocument : public TkrObj
+{
+public:
+    using TkrObj::TkrObj;
+    static const TkrClassInfo& StaticClass()
+    {
+        return kr::ClassInfoFor<TTestExportingDocument, TkrObj>("TExportingDocument");
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+};
+
+class TTestBreakdown : public TTestExportingDocument
+{
+public:
+    using TTestExportingDocument::TTestExportingDocument;
+    static const TkrClassInfo& StaticClass()
+    {
+        return kr::ClassInfoFor<TTestBreakdown, TTestExportingDocument>("TBreakdown");
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+};
+
+TEST(FindExportingDocument, WalksUpWhileOwnersAreDataObjects)
+{
+    TTestBreakdown Document(nullptr);
+    TkrObj Child(&Document);
+    TkrObj Grandchild(&Child);
+    EXPECT_EQ(FindExportingDocument(&Grandchild), &Document);
+    EXPECT_EQ(FindExportingDocument(&Document), &Document);
+    TkrObj Loose(nullptr);
+    EXPECT_EQ(FindExportingDocument(&Loose), nullptr);
+    EXPECT_EQ(FindExportingDocument(nullptr), nullptr);
+    // An owner that is no data object ends the walk.
+    TGridObject Plain(&Document);
+    TkrObj Below(&Plain);
+    EXPECT_EQ(FindExportingDocument(&Below), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/framework/texthelpers.h"
+#include "core/framework/krobj.h"
 #include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,39 @@ TEST(MakeUniqueName, CandidatesUntilTheTestAccepts)
     // Nothing is ever free: the walk still ends once the base is used up.
     const QString Last = MakeUniqueName(QStringLiteral("ab"), [](const QString&) { return false; }, 3);
     EXPECT_FALSE(Last.isEmpty());
+}
+
+TEST(ReplaceWithOptions, ReplacesOnlyWhenAskedForAll)
+{
+    struct Case
+    {
+        TFindReplaceOperation Operation;
+        bool DoAll;
+        bool CaseSensitive;
+        const char* Find;
+        const char* Expected;
+    };
+    const Case Cases[] = {
+        {frReplace, true, false, "call", "Tel with client; tel again"},
+        {frReplace, true, true, "call", "Call with client; tel again"},
+        {frReplace, false, false, "call", "Call with client; call again"},
+        {frFind, true, false, "call", "Call with client; call again"},
+        {frReplace, true, false, "", "Call with client; call again"},
+        {frReplace, true, false, "letter", "Call with client; call again"},
+    };
+    for (const Case& C : Cases) {
+        TFindReplaceOptions Options;
+        Options.Operation = C.Operation;
+        Options.DoAll = C.DoAll;
+        Options.CaseSensitive = C.CaseSensitive;
+        QString Text = QStringLiteral("Call with client; call again");
+        ReplaceWithOptions(Text, QString::fromLatin1(C.Find), QStringLiteral("tel"), Options);
+        // A case-blind replace puts the replacement in as typed.
+        QString Expected = QString::fromLatin1(C.Expected);
+        if (Expected.startsWith(u"Tel"))
+            Expected = QStringLiteral("tel with client; tel again");
+        EXPECT_EQ(Text, Expected) << C.Find;
+    }
 }
 
 } // namespace

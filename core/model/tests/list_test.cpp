@@ -136,13 +136,19 @@ TEST_F(Lists, AddCreatesMakesCurrentAndGivesAnID)
 
 TEST_F(Lists, ListWithoutItemClassCreatesNothing)
 {
-    TkrDataList List(nullptr, dtCDFees, true);
-    EXPECT_EQ(List.Add(nullptr, -1), nullptr);
-    EXPECT_EQ(List.ItemAt(0, sltFirst), nullptr);
-    EXPECT_EQ(List.ItemAt(0, sltLast), nullptr);
-    EXPECT_EQ(List.NewItem(-1), nullptr);
-    EXPECT_EQ(List.First(true), nullptr);
-    EXPECT_EQ(List.Count(), 0);
+    // A type that never has a class, and one whose class is not built here.
+    for (TkrDataType Type : {dtCDFees, dtFeeEarners}) {
+        TkrDataList List(nullptr, Type, true);
+        EXPECT_EQ(List.Add(nullptr, -1), nullptr);
+        EXPECT_EQ(List.ItemAt(0, sltFirst), nullptr);
+        EXPECT_EQ(List.ItemAt(0, sltLast), nullptr);
+        EXPECT_EQ(List.NewItem(-1), nullptr);
+        EXPECT_EQ(List.First(true), nullptr);
+        EXPECT_EQ(List.Count(), 0);
+        TTestAttendance Other(nullptr);
+        EXPECT_EQ(List.Add(&Other, -1), &Other); // accepts no data object
+        EXPECT_EQ(List.Count(), 0);
+    }
 }
 
 TEST_F(Lists, NoReorderListShowsItemsByDisplayIndex)

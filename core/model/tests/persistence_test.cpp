@@ -296,6 +296,16 @@ TEST_F(Persistence, UntrustedCountsAndListsWithoutClassEndTheLoad)
     Tagged.SetPosition(0);
     TkrDataList NoClass(nullptr, dtCDFees, true);
     EXPECT_THROW(NoClass.LoadFromStream(Tagged, 9), EkrLoadListError);
+
+    // Fee earners are not built yet: a file holding some cannot be read
+    // without losing them.
+    TXmlDocument Document;
+    Document.LoadFromBytes(QByteArrayLiteral("<Bill><Fee_Earners><0><KRID>5</KRID></0></Fee_Earners></Bill>"));
+    TkrDataList FeeEarners(nullptr, dtFeeEarners, true);
+    EXPECT_THROW(FeeEarners.XMLTransfer(false, Document.Root()), EkrLoadListError);
+    TXmlDocument Empty;
+    Empty.LoadFromBytes(QByteArrayLiteral("<Bill><Fee_Earners/></Bill>"));
+    EXPECT_NO_THROW(FeeEarners.XMLTransfer(false, Empty.Root()));
 }
 
 TEST_F(Persistence, ReadsHandBuiltTaggedImages)

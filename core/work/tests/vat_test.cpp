@@ -81,30 +81,6 @@ TEST(TVAT, SplitVat)
     EXPECT_EQ(Tax, Currency());
 }
 
-TEST(TVAT, PartCountsOnlyWhileTheBillIsOn)
-{
-    TTestKarvell App;
-    TVAT Bill;
-    TVAT Part;
-    Part.SetEnclosingBillVAT(&Bill);
-    Part.SetAmount(Money("17.5"));
-    EXPECT_EQ(Part.VatOn(Money("100")), Money("17.5"));
-    Bill.SetEnabled(false);
-    EXPECT_FALSE(Part.EffectivelyEnabled());
-    EXPECT_TRUE(Part.Enabled());
-    EXPECT_EQ(Part.Amount(), Currency());
-    EXPECT_EQ(Part.AmountStr(), "0");
-    EXPECT_EQ(Part.AmountCurrStr(), "17.5%"); // the part's own switch is on
-    // A part's VAT does not charge while the bill's is off.
-    EXPECT_EQ(Part.VatOn(Money("100")), Currency());
-    EXPECT_EQ(DeduceVatRate(Money("100"), Money("17.5"), &Part), Currency());
-    EXPECT_EQ(DeduceVatRate(Money("100"), Money("17.5"), nullptr), Money("17.5"));
-    Bill.SetEnabled(true);
-    EXPECT_EQ(DeduceVatRate(Money("100"), Money("17.5"), &Part), Money("17.5"));
-    Part.SetAmount(Money("5"));
-    EXPECT_EQ(DeduceVatRate(Money("100"), Money("5"), &Part), Money("5"));
-}
-
 TEST(TVAT, SwitchedOffKeepsItsRate)
 {
     TTestKarvell App;
@@ -115,7 +91,7 @@ TEST(TVAT, SwitchedOffKeepsItsRate)
     EXPECT_EQ(Vat.ActualAmount(), Currency::FromPounds(20));
     EXPECT_EQ(Vat.ActualAmountStr(), "20");
     TVAT Copy;
-    Copy.Assign(Vat);
+    Copy.Assign(&Vat);
     EXPECT_FALSE(Copy.Enabled());
     EXPECT_EQ(Copy.ActualAmount(), Currency());
     EXPECT_FALSE(Copy.IsSameAs(Vat));
@@ -132,13 +108,13 @@ TEST(TVAT, MergeTakesTheOtherOnlyWhenOff)
     Off.SetEnabled(false);
     TVAT On;
     On.SetAmount(Money("17.5"));
-    Off.Merge(On);
+    Off.Merge(&On);
     EXPECT_TRUE(Off.Enabled());
     EXPECT_EQ(Off.Amount(), Money("17.5"));
     EXPECT_TRUE(Off.IsSameAs(On));
     TVAT Other;
     Other.SetAmount(Money("5"));
-    On.Merge(Other);
+    On.Merge(&Other);
     EXPECT_EQ(On.Amount(), Money("17.5"));
 }
 

@@ -1,0 +1,942 @@
+#include "writers/rtfengine.h"
+
+#include "core/framework/prompt.h"
+#include "writers/exportcell.h"
+#include "writers/rtftext.h"
+
+#include <QtCore/QIODevice>
+#include <QtCore/QSaveFile>
+
+#include <charconv>
+
+namespace {
+
+constexpr int RtfEngineLineWidth = 150;
+
+// Appends the decimal digits of v without a temporary string.
+void RtfEngineAppendInt(QString& Out, qint64 v)
+{
+    char Buffer[24];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, v);
+    Out.append(QLatin1StringView(Buffer, Result.ptr - Buffer));
+}
+
+const char* const RtfEngineSaveError =
+    "Error saving the exported document to disk. Please check that path specified exists and, "
+    "if it is on a network volume, that that you are still connected to the network";
+
+void RtfEngineAppendTabStops(QString& Out, const TTabAlignmentArray& Align, const TTabPosArray& Pos)
+{
+    if (Align.isEmpty() || Align.size() != Pos.size())
+        return;
+    for (qsizetype i = 0; i < Pos.size(); ++i) {
+        switch (Align.at(i)) {
+        case taRight: Out += QLatin1StringView("\\tqr"); break;
+        case taCentre: Out += QLatin1StringView("\\tqc"); break;
+        case taDecimal: Out += QLatin1StringView("\\tqdec"); break;
+        case taLeft: break;
+        }
+        Out += QLatin1StringView("\\tx");
+        RtfEngineAppendInt(Out, Pos.at(i));
+    }
+}
+
+QLatin1StringView RtfEngineAlignmentRTF(TParagraphAlignment Alignment)
+{
+    switch (Alignment) {
+    case paCentre: return QLatin1StringView("\\qc");
+    case paRight: return QLatin1StringView("\\qr");
+    case paJustify: return QLatin1StringView("\\qj");
+    case paLeft: break;
+    }
+    return QLatin1StringView("\\ql");
+}
+
+QLatin1StringView RtfEngineKeepRTF(TParagraphKeep Keep)
+{
+    switch (Keep) {
+    case pkTogether: return QLatin1StringView("\\keep");
+    case pkNext: return QLatin1StringView("\\keepn");
+    case pkNone: break;
+    }
+    return QLatin1StringView();
+}
+
+// Inserts (Pos, Alignment) in position order, after stops at the same position.
+void RtfEngineInsertTabStop(TTabPosArray& Positions, TTabAlignmentArray& Alignments, int32_t Pos,
+                   TTabAlignment Alignment)
+{
+    qsizetype i = 0;
+    while (i < Positions.size() && Positions.at(i) <= Pos)
+        ++i;
+    Positions.insert(i, Pos);
+    Alignments.insert(i, Alignment);
+}
+
+QString RtfEngineShapeRTF(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, TColor Colour)
+{
+    return QStringLiteral("{\\shp{\\*\\shpinst\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4"
+                          "\\shpfhdr1\\shpbxmargin\\shpbymargin\\shpwr3\\shpwrk3\\shpfblwtxt1\\shpz0"
+                          "\\shplid1025{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn linecolor}{\\sv %5}}}}")
+        .arg(Left).arg(Top).arg(Right).arg(Bottom).arg(Colour);
+}
+
+QString RtfEngineHeaderFooterLetter(THeaderFooterPageType Type)
+{
+    switch (Type) {
+    case hfpFirst: return QStringLiteral("f");
+    case hfpLeft: return QStringLiteral("l");
+    case hfpRight: return QStringLiteral("r");
+    case hfpAll: break;
+    }
+    return QString();
+}
+
+QLatin1StringView RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
+{
+    static const char* const Words[] = {
+        "\\brdrs", "\\brdrth", "\\brdrsh", "\\brdrdb", "\\brdrdot", "\\brdrdash", "\\brdrhair",
+        "\\brdrdashsm", "\\brdrdashdot", "\\brdrdashdotdot", "\\brdrinset", "\\brdroutset",
+        "\\brdrtriple", "\\brdrthtnsg", "\\brdrtnthsg", "\\brdrtnthtnsg", "\\brdrthtnmg",
+        "\\brdrtnthmg", "\\brdrtnthtnmg", "\\brdrthtnlg", "\\brdrtnthlg", "\\brdrtnthtnlg",
+        "\\brdrwavy", "\\brdrwavydb", "\\brdrdashdotstr", "\\brdremboss", "\\brdrengrave",
+        "\\brdrframe",
+    };
+    const int i = int(Style);
+    return i >= 0 && i < int(std::size(Words)) ? QLatin1StringView(Words[i])
+                                                : QLatin1StringView("\\brdrnone");
+}
+
+} // namespace
+
+// --- TRTFParaStyle, TGraphicLine
+
+void TRTFParaStyle::AddTab(int32_t Pos, TTabAlignment Alignment)
+{
+    RtfEngineInsertTabStop(FTabs, FTabAlignment, Pos, Alignment);
+}
+
+QString TRTFParaStyle::ParaRTF() const
+{
+    QString Out = QStringLiteral("\\pard");
+    if (FFirstLineIndent != -1)
+        Out += QStringLiteral("\\fi") + QString::number(FFirstLineIndent);
+    if (FLeftIndent != -1)
+        Out += QStringLiteral("\\li") + QString::number(FLeftIndent);
+    if (FRightIndent != -1)
+        Out += QStringLiteral("\\ri") + QString::number(FRightIndent);
+    RtfEngineAppendTabStops(Out, FTabAlignment, FTabs);
+    Out += RtfEngineAlignmentRTF(FAlignment);
+    Out += RtfEngineKeepRTF(FKeep);
+    return Out;
+}
+
+QString TGraphicLine::AsRTF() const
+{
+    const int32_t d = FSpacing / 2;
+    if (FLineStyle == glsDouble && d > 0) {
+        if (FLeft == FRight)
+            return RtfEngineShapeRTF(FLeft - d, FTop, FRight - d, FBottom, FColour)
+                   + RtfEngineShapeRTF(FLeft + d, FTop, FRight + d, FBottom, FColour);
+        if (FTop == FBottom)
+            return RtfEngineShapeRTF(FLeft, FTop - d, FRight, FBottom - d, FColour)
+                   + RtfEngineShapeRTF(FLeft, FTop + d, FRight, FBottom + d, FColour);
+    }
+    return RtfEngineShapeRTF(FLeft, FTop, FRight, FBottom, FColour);
+}
+
+// --- Construction
+
+TkrRTFEngine::TkrRTFEngine()
+    : FFileName(QStringLiteral("c:\\rtfdoc.rtf"))
+    , FClock([] { return QDateTime::currentDateTime(); })
+{
+    Initialise();
+}
+
+TkrRTFEngine::~TkrRTFEngine() = default;
+
+void TkrRTFEngine::Initialise()
+{
+    FRTFList.clear();
+    FStyles.clear();
+    FGraphicColumnLines.clear();
+    FDefaultFontName = QStringLiteral("Arial");
+    FFontTable = QStringList{FDefaultFontName};
+    FColourTable = QList<TColor>{0};
+    FAuthor.clear();
+    FComment = TRTFText();
+    FCompany.clear();
+    FTitle.clear();
+    FNoteID = QStringLiteral("Note");
+    FNoteAuthor = QStringLiteral("Karvell");
+    FDraftWatermark = false;
+    FPaperHeight = 16834;
+    FPaperWidth = 11909;
+    FLeftMargin = 1800;
+    FRightMargin = 1800;
+    FTopMargin = 1440;
+    FBottomMargin = 1440;
+    FDefaultFontSize = 24;
+    InitialiseTabs();
+    InitialiseCells();
+    FDoFooter = false;
+    FHeaderType = hfpAll;
+    FFooterType = hfpAll;
+    FDestination = wpdUnknown;
+    FDocumentFinished = false;
+}
+
+void TkrRTFEngine::SetClock(std::function<QDateTime()> Clock)
+{
+    FClock = std::move(Clock);
+}
+
+// --- Fonts, colours, styles
+
+int TkrRTFEngine::AddFont(const QString& FontName)
+{
+    for (qsizetype i = 0; i < FFontTable.size(); ++i)
+        if (FFontTable.at(i).compare(FontName, Qt::CaseInsensitive) == 0)
+            return int(i);
+    FFontTable.append(FontName);
+    return int(FFontTable.size() - 1);
+}
+
+QString TkrRTFEngine::FontID(const QString& FontName)
+{
+    return QStringLiteral("\\f") + QString::number(AddFont(FontName));
+}
+
+int TkrRTFEngine::AddColour(TColor cl)
+{
+    const qsizetype i = FColourTable.indexOf(cl);
+    if (i >= 0)
+        return int(i);
+    FColourTable.append(cl);
+    return int(FColourTable.size() - 1);
+}
+
+void TkrRTFEngine::AddStyle(const QString& Description, const TTabPosArray& Tabs,
+                            const TTabAlignmentArray& TabAlignment, TParagraphKeep Keep,
+                            TParagraphAlignment Alignment, int32_t FirstLineIndent,
+                            int32_t LeftIndent, int32_t RightIndent)
+{
+    auto Style = std::make_unique<TRTFParaStyle>();
+    Style->SetDescription(Description);
+    Style->SetTabs(Tabs);
+    Style->SetTabAlignment(TabAlignment);
+    Style->SetKeep(Keep);
+    Style->SetAlignment(Alignment);
+    Style->SetFirstLineIndent(FirstLineIndent);
+    Style->SetLeftIndent(LeftIndent);
+    Style->SetRightIndent(RightIndent);
+    FStyles.push_back(std::move(Style));
+}
+
+TRTFParaStyle* TkrRTFEngine::FindStyle(const QString& Desc) const
+{
+    for (const auto& Style : FStyles)
+        if (Style->Description().compare(Desc, Qt::CaseInsensitive) == 0)
+            return Style.get();
+    return nullptr;
+}
+
+// --- Text runs
+
+void TkrRTFEngine::Bold(TRTFText& s)
+{
+    s = TRTFText::Fragment(QStringLiteral("{\\b ") + s.Rtf() + u'}');
+}
+
+void TkrRTFEngine::Italic(TRTFText& s)
+{
+    s = TRTFText::Fragment(QStringLiteral("{\\i ") + s.Rtf() + u'}');
+}
+
+void TkrRTFEngine::Underlined(TRTFText& s)
+{
+    s = TRTFText::Fragment(QStringLiteral("{\\ul ") + s.Rtf() + u'}');
+}
+
+void TkrRTFEngine::BoldUnderlined(TRTFText& s)
+{
+    s = TRTFText::Fragment(QStringLiteral("{\\b\\ul ") + s.Rtf() + u'}');
+}
+
+void TkrRTFEngine::Font(TRTFText& s, int32_t Size, const QString& FontName)
+{
+    QString Out = QStringLiteral("{");
+    if (!FontName.isEmpty() && FontName.compare(FDefaultFontName, Qt::CaseInsensitive) != 0)
+        Out += FontID(FontName);
+    if (Size != FDefaultFontSize)
+        Out += QStringLiteral("\\fs") + QString::number(Size);
+    Out += u' ' + s.Rtf() + u'}';
+    s = TRTFText::Fragment(Out);
+}
+
+// --- Tab stops
+
+void TkrRTFEngine::CreateTabStop(int32_t TabPos, TTabAlignment TabAlignment, bool Temp)
+{
+    if (Temp)
+        RtfEngineInsertTabStop(FTempTabPos, FTempTabAlign, TabPos, TabAlignment);
+    else
+        RtfEngineInsertTabStop(FTabPos, FTabAlign, TabPos, TabAlignment);
+}
+
+void TkrRTFEngine::ClearTabs()
+{
+    InitialiseTabs();
+}
+
+void TkrRTFEngine::InitialiseTabs()
+{
+    FTabAlign.clear();
+    FTabPos.clear();
+    FTempTabAlign.clear();
+    FTempTabPos.clear();
+}
+
+// --- Paragraphs, pages, sections
+
+QList<QByteArray>* TkrRTFEngine::CurrentSection()
+{
+    return FRTFList.empty() ? nullptr : &FRTFList.back();
+}
+
+void TkrRTFEngine::ClearSections()
+{
+    FRTFList.clear();
+}
+
+void TkrRTFEngine::AddToSection(const QString& Line)
+{
+    if (!CurrentSection())
+        StartSection(true);
+    CurrentSection()->append(Line.toLatin1());
+    FDocumentFinished = false;
+}
+
+QString TkrRTFEngine::TextRTF(const TRTFText& s, const TRTFLines* Notes) const
+{
+    QString Out;
+    AppendTextRTF(Out, s, Notes);
+    return Out;
+}
+
+void TkrRTFEngine::AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes) const
+{
+    TRTFText e = TextToRTF(s);
+    if (Notes && !Notes->isEmpty())
+        e = AddNoteRTF(e, Notes);
+    Out += QLatin1StringView("{\\fs");
+    RtfEngineAppendInt(Out, FDefaultFontSize);
+    Out += u' ';
+    Out += e.Rtf();
+    Out += u'}';
+}
+
+void TkrRTFEngine::AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
+                                      TParagraphKeep Keep, TParagraphAlignment Alignment)
+{
+    RtfEngineAppendTabStops(Out, FTabAlign, FTabPos);
+    if (!FTempTabPos.isEmpty() || !FTempTabAlign.isEmpty()) {
+        RtfEngineAppendTabStops(Out, FTempTabAlign, FTempTabPos);
+        FTempTabAlign.clear();
+        FTempTabPos.clear();
+    }
+    Out += RtfEngineAlignmentRTF(Alignment);
+    Out += RtfEngineKeepRTF(Keep);
+    if (!s.IsEmpty()) {
+        Out += u' ';
+        AppendTextRTF(Out, s, Notes);
+    }
+}
+
+void TkrRTFEngine::Para(const QString& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+                        const TRTFLines* Notes)
+{
+    Para(TRTFText::Plain(s), Keep, Alignment, Notes);
+}
+
+void TkrRTFEngine::Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+                        const TRTFLines* Notes)
+{
+    QString Line = QStringLiteral("\\pard");
+    AppendParagraphRTF(Line, s, Notes, Keep, Alignment);
+    Line += QLatin1StringView("\\par");
+    AddToSection(Line);
+}
+
+void TkrRTFEngine::Para(const QString& s, const QString& Style, const TRTFLines* Notes)
+{
+    StyledPara(TRTFText::Plain(s), Style, Notes);
+}
+
+void TkrRTFEngine::Para(const TRTFText& s, const QString& Style, const TRTFLines* Notes)
+{
+    StyledPara(s, Style, Notes);
+}
+
+void TkrRTFEngine::StyledPara(const TRTFText& s, const QString& Style, const TRTFLines* Notes)
+{
+    const TRTFParaStyle* Found = FindStyle(Style);
+    if (!Found) {
+        Para(s, pkNone, paLeft, Notes);
+        return;
+    }
+    QString Line = Found->ParaRTF();
+    if (!s.IsEmpty())
+        Line += u' ' + TextRTF(s, Notes);
+    AddToSection(Line + QStringLiteral("\\par"));
+}
+
+void TkrRTFEngine::HeaderPara(const QString& s, const QString& Style)
+{
+    AddHeaderPara(TRTFText::Plain(s), Style);
+}
+
+void TkrRTFEngine::HeaderPara(const TRTFText& s, const QString& Style)
+{
+    AddHeaderPara(s, Style);
+}
+
+void TkrRTFEngine::AddHeaderPara(const TRTFText& s, const QString& Style)
+{
+    const TRTFParaStyle* Found = FindStyle(Style);
+    if (!Found)
+        return;
+    QString p = Found->ParaRTF();
+    if (!s.IsEmpty())
+        p += u' ' + TextRTF(s, nullptr);
+    p += QStringLiteral("\\par");
+    QString Header = FHeaderText.Rtf();
+    if (!Header.isEmpty())
+        Header += QStringLiteral(" \\par ");
+    FHeaderText = TRTFText::Fragment(Header + p);
+}
+
+void TkrRTFEngine::EmptyPara()
+{
+    AddToSection(QStringLiteral("\\pard\\par"));
+}
+
+void TkrRTFEngine::NewPage()
+{
+    const QList<QByteArray>* Section = CurrentSection();
+    if (Section && !Section->isEmpty())
+        AddToSection(QStringLiteral("\\pard\\page\\par"));
+}
+
+void TkrRTFEngine::StartSection(bool StartNewPage)
+{
+    FRTFList.emplace_back();
+    FSectionNewPage = StartNewPage;
+}
+
+TPageOrientation TkrRTFEngine::Orientation() const
+{
+    return FPaperHeight < FPaperWidth ? poLandscape : poPortrait;
+}
+
+QString TkrRTFEngine::WatermarkRTF() const
+{
+    const int32_t cx = FPaperWidth / 2;
+    const int32_t cy = FPaperHeight / 2;
+    QString Out = QStringLiteral("{\\shp{\\*\\shpinst\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4")
+                      .arg(cx - 4351).arg(cy - 1740).arg(cx + 4352).arg(cy + 1741);
+    Out += QStringLiteral(
+        "\\shpfhdr1\\shpbxpage\\shpbypage\\shpwr3\\shpwrk3\\shpfblwtxt1\\shpz0\\shplid1025"
+        "{\\sp{\\sn shapeType}{\\sv 136}}{\\sp{\\sn fFlipH}{\\sv 0}}{\\sp{\\sn fFlipV}{\\sv 0}}{\\sp{\\sn rotation}{\\sv 20643840}}{\\sp{\\sn fLockAspectRatio}{\\sv 1}}{\\sp{\\sn gtextUNICODE}{\\sv Draft}}{\\sp{\\sn gtextSize}{\\sv 65536}}"
+        "{\\sp{\\sn gtextFont}{\\sv Arial}}{\\sp{\\sn gtextFReverseRows}{\\sv 0}}{\\sp{\\sn fGtext}{\\sv 1}}{\\sp{\\sn gtextFVertical}{\\sv 0}}{\\sp{\\sn gtextFKern}{\\sv 1}}{\\sp{\\sn gtextFTight}{\\sv 0}}{\\sp{\\sn gtextFStretch}{\\sv 1}}{\\sp{\\sn gtextFShrinkFit}{\\sv 1}}"
+        "{\\sp{\\sn gtextFBestFit}{\\sv 1}}{\\sp{\\sn gtextFNormalize}{\\sv 0}}{\\sp{\\sn gtextFDxMeasure}{\\sv 0}}{\\sp{\\sn gtextFBold}{\\sv 0}}{\\sp{\\sn gtextFItalic}{\\sv 0}}{\\sp{\\sn gtextFUnderline}{\\sv 0}}"
+        "{\\sp{\\sn gtextFShadow}{\\sv 0}}{\\sp{\\sn gtextFSmallcaps}{\\sv 0}}{\\sp{\\sn gtextFStrikethrough}{\\sv 0}}{\\sp{\\sn fillColor}{\\sv 8421479}}{\\sp{\\sn fillOpacity}{\\sv 32768}}{\\sp{\\sn fRecolorFillAsPicture}{\\sv 0}}{\\sp{\\sn fUseShapeAnchor}{\\sv 0}}"
+        "{\\sp{\\sn fFilled}{\\sv 1}}{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn shadowColor}{\\sv 8816262}}{\\sp{\\sn fShadow}{\\sv 0}}{\\sp{\\sn fshadowObscured}{\\sv 0}}{\\sp{\\sn fPerspective}{\\sv 0}}"
+        "{\\sp{\\sn f3D}{\\sv 0}}{\\sp{\\sn fc3DMetallic}{\\sv 0}}{\\sp{\\sn fc3DUseExtrusionColor}{\\sv 0}}{\\sp{\\sn fc3DLightFace}{\\sv 1}}{\\sp{\\sn fc3DConstrainRotation}{\\sv 1}}{\\sp{\\sn fc3DRotationCenterAuto}{\\sv 0}}{\\sp{\\sn fc3DParallel}{\\sv 1}}"
+        "{\\sp{\\sn fc3DKeyHarsh}{\\sv 1}}{\\sp{\\sn fc3DFillHarsh}{\\sv 0}}{\\sp{\\sn wzName}{\\sv KarvellWaterMarkObject1}}{\\sp{\\sn posrelh}{\\sv 0}}{\\sp{\\sn posrelv}{\\sv 0}}{\\sp{\\sn fLayoutInCell}{\\sv 1}}}"
+        "\\par} ");
+    return Out;
+}
+
+QString TkrRTFEngine::ColumnLinesRTF() const
+{
+    QString Out;
+    for (const auto& Line : FGraphicColumnLines)
+        Out += Line->AsRTF();
+    return Out;
+}
+
+QString TkrRTFEngine::HeaderRTF() const
+{
+    QString Out = QStringLiteral("{\\header") + RtfEngineHeaderFooterLetter(FHeaderType) + QStringLiteral("\\pard ") + FHeaderText.Rtf();
+    if (FDestination != wpdWPT) {
+        if (FDraftWatermark)
+            Out += WatermarkRTF();
+        if (FDoGraphicColumnLines)
+            Out += ColumnLinesRTF();
+    }
+    return Out + QStringLiteral("\\par}");
+}
+
+void TkrRTFEngine::EndSection(bool RestartPageNumbering)
+{
+    QList<QByteArray>* Section = CurrentSection();
+    if (!Section)
+        return;
+    if (Section->isEmpty()) {
+        FRTFList.pop_back();
+        return;
+    }
+    QString Prefix;
+    if (FRTFList.size() > 1) {
+        Prefix += QStringLiteral("\\pard\\par\\sect");
+        if (RestartPageNumbering)
+            Prefix += QStringLiteral("\\pgnstarts1");
+    }
+    Prefix += QStringLiteral("\\sectd\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5"
+                             "\\margbsxn%6\\headery%7\\footery%8")
+                  .arg(FPaperWidth).arg(FPaperHeight).arg(FLeftMargin).arg(FRightMargin)
+                  .arg(FTopMargin).arg(FBottomMargin).arg(FHeaderMargin).arg(FFooterMargin);
+    if (FHeaderType == hfpFirst || FFooterType == hfpFirst)
+        Prefix += QStringLiteral("\\titlepg");
+    if (Orientation() == poLandscape)
+        Prefix += QStringLiteral("\\lndscpsxn");
+    Prefix += QStringLiteral("\\sectlinegrid360\\sectdefaultcl\\pard\\plain ");
+    Prefix += HeaderRTF();
+    if (!FFooterText.IsEmpty())
+        Prefix += QStringLiteral("{\\footer") + RtfEngineHeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
+                  + FFooterText.Rtf() + u'}';
+    Section->prepend(Prefix.toLatin1());
+    if (!FSectionNewPage)
+        Section->append(QByteArrayLiteral("\\sbknone"));
+    FDocumentFinished = false;
+}
+
+void TkrRTFEngine::AddColumnLine(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom,
+                                 int32_t Spacing, TColor Colour, TGraphicLineStyle LineStyle)
+{
+    auto Line = std::make_unique<TGraphicLine>();
+    Line->SetLeft(Left);
+    Line->SetRight(Right);
+    Line->SetTop(Top);
+    Line->SetBottom(Bottom);
+    Line->SetSpacing(Spacing);
+    Line->SetColour(Colour);
+    Line->SetLineStyle(LineStyle);
+    FGraphicColumnLines.push_back(std::move(Line));
+}
+
+TRTFText TkrRTFEngine::AddNoteRTF(const TRTFText& s, const TRTFLines* Nt) const
+{
+    if (!Nt || Nt->isEmpty())
+        return s;
+    QString Out = QStringLiteral("{\\*\\atnid ") + FNoteID + QStringLiteral("}{\\*\\atnauthor ") + FNoteAuthor + QStringLiteral("}\\chatn");
+    Out += QStringLiteral("{\\*\\annotation \\pard\\plain {\\fs16 \\chatn }");
+    for (qsizetype i = 0; i < Nt->size(); ++i) {
+        if (i > 0)
+            Out += QStringLiteral("\\par ");
+        Out += Nt->at(i).Rtf();
+    }
+    Out += u'}';
+    return TRTFText::Fragment(Out + s.Rtf());
+}
+
+// --- Tables
+
+void TkrRTFEngine::CellDef(int32_t Width, int32_t Left, int32_t Right, int32_t Top, int32_t Bottom,
+                           TMergeType Merge, TVerticalAlignment VertAlign, TColor BorderColour,
+                           int32_t Padding, TColor BGColour, int32_t BGShading)
+{
+    CellDefEx(Width, Left, Right, Top, Bottom, BorderColour, BorderColour, BorderColour,
+              BorderColour, pbsSingle, pbsSingle, pbsSingle, pbsSingle, Merge, VertAlign, Padding,
+              BGColour, BGShading);
+}
+
+void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t BorderWidthR,
+                             int32_t BorderWidthT, int32_t BorderWidthB, TColor BorderColourL,
+                             TColor BorderColourR, TColor BorderColourT, TColor BorderColourB,
+                             TParagraphBorderStyle BorderStyleL, TParagraphBorderStyle BorderStyleR,
+                             TParagraphBorderStyle BorderStyleT, TParagraphBorderStyle BorderStyleB,
+                             TMergeType Merge, TVerticalAlignment VertAlign, int32_t /*Padding*/,
+                             TColor BGColour, int32_t BGShading)
+{
+    if (Width <= 0)
+        return;
+    const TColor Colours[4] = {BorderColourL, BorderColourR, BorderColourT, BorderColourB};
+    int ColourIds[4];
+    for (int i = 0; i < 4; ++i)
+        ColourIds[i] = AddColour(Colours[i]);
+    int32_t Widths[4] = {BorderWidthL, BorderWidthR, BorderWidthT, BorderWidthB};
+    for (int32_t& w : Widths) {
+        if (w == 0)
+            w = 15;
+        else if (w > 75)
+            w = 75;
+    }
+    const TParagraphBorderStyle Styles[4] = {BorderStyleL, BorderStyleR, BorderStyleT, BorderStyleB};
+    static const char* const Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
+                                         "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
+    QString& Def = FCellDefs;
+    if (Merge == mtFirst)
+        Def += QLatin1StringView("\\clvmgf");
+    else if (Merge == mtMerge)
+        Def += QLatin1StringView("\\clvmrg");
+    for (int i = 0; i < 4; ++i) {
+        if (Widths[i] <= 0)
+            continue;
+        Def += QLatin1StringView(Sides[i]);
+        RtfEngineAppendInt(Def, Widths[i]);
+        Def += RtfEngineBorderStyleWord(Styles[i]);
+        if (Colours[i] != 0) {
+            Def += QLatin1StringView("\\brdrcf");
+            RtfEngineAppendInt(Def, ColourIds[i]);
+        }
+    }
+    switch (VertAlign) {
+    case vaTop: Def += QLatin1StringView("\\clvertalt"); break;
+    case vaCentre: Def += QLatin1StringView("\\clvertalc"); break;
+    case vaBottom: Def += QLatin1StringView("\\clvertalb"); break;
+    }
+    if (BGColour != 0xFFFFFF) {
+        Def += QLatin1StringView("\\clcbpat");
+        RtfEngineAppendInt(Def, AddColour(LightenColour(BGColour, BGShading)));
+    }
+    Def += QLatin1StringView("\\cellx");
+    RtfEngineAppendInt(Def, Width);
+}
+
+void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
+                                TParagraphAlignment Alignment, const TRTFLines* Notes)
+{
+    AddCellContents(TRTFText::Plain(s), Keep, Alignment, Notes);
+}
+
+void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
+                                TParagraphAlignment Alignment, const TRTFLines* Notes)
+{
+    AddCellContents(s, Keep, Alignment, Notes);
+}
+
+void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
+                                   TParagraphAlignment Alignment, const TRTFLines* Notes)
+{
+    FCellText += QLatin1StringView("\\pard\\intbl");
+    AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
+    FCellText += QLatin1StringView("\\cell");
+}
+
+void TkrRTFEngine::EmptyCell()
+{
+    FCellText += QStringLiteral("\\pard\\intbl\\cell");
+}
+
+void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
+{
+    const TmeBorders& b = c.CellBorders();
+    CellDefEx(w, b.Left().Width(), b.Right().Width(), b.Top().Width(), b.Bottom().Width(),
+              b.Left().Colour(), b.Right().Colour(), b.Top().Colour(), b.Bottom().Colour(),
+              b.Left().Style(), b.Right().Style(), b.Top().Style(), b.Bottom().Style(), c.VMerge(),
+              c.VAlign(), c.Padding(), c.BGColour(), c.BGShading());
+    CellContents(c.CellText(), c.Keep(), c.HAlign(), nullptr);
+}
+
+void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
+                           TParagraphKeep Keep, int32_t Padding)
+{
+    QString& Line = FRowLine;
+    Line.truncate(0);
+    Line += QLatin1StringView("\\trowd");
+    if (LeftPos > 0) {
+        Line += QLatin1StringView("\\trleft");
+        RtfEngineAppendInt(Line, LeftPos);
+    }
+    if (RowHeight != 0) {
+        Line += QLatin1StringView("\\trrh");
+        RtfEngineAppendInt(Line, RowHeight);
+    }
+    if (HeaderRow)
+        Line += QLatin1StringView("\\trhdr");
+    if (Keep == pkTogether)
+        Line += QLatin1StringView("\\trkeep");
+    else if (Keep == pkNext)
+        Line += QLatin1StringView("\\trkeepfollow");
+    const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
+    Line += QLatin1StringView("\\trpaddl");
+    RtfEngineAppendInt(Line, p);
+    Line += QLatin1StringView("\\trpaddr");
+    RtfEngineAppendInt(Line, p);
+    Line += QLatin1StringView("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
+    Line += FCellDefs;
+    Line += FCellText;
+    Line += QLatin1StringView("\\row");
+    AddToSection(Line);
+    InitialiseCells();
+}
+
+void TkrRTFEngine::InitialiseCells()
+{
+    // truncate keeps the capacity for the next row
+    FCellDefs.truncate(0);
+    FCellText.truncate(0);
+}
+
+// --- Form fields
+
+TRTFText TkrRTFEngine::Checkbox(const QString& Name, bool Checked) const
+{
+    QString Out = QStringLiteral("{\\field\\fldpriv{\\*\\fldinst{\\*\\bkmkstart ") + Name + QStringLiteral("}{FORMCHECKBOX}");
+    Out += QStringLiteral("{\\*\\formfield{\\fftype1\\ffres25\\fftypetxt0\\ffhps20{\\*\\ffname ") + Name + u'}';
+    Out += Checked ? QStringLiteral("\\ffdefres1}}}{\\fldrslt{true}}")
+                   : QStringLiteral("\\ffdefres0}}}{\\fldrslt }");
+    Out += QStringLiteral("}{\\*\\bkmkend ") + Name + u'}';
+    if (FDestination == wpdWPT)
+        Out = QStringLiteral("{\\fs28") + Out + u'}';
+    return TRTFText::Fragment(Out);
+}
+
+TRTFText TkrRTFEngine::FormField(const QString& Name, const QString& Content) const
+{
+    return FormFieldOf(Name, TRTFText::Plain(Content));
+}
+
+TRTFText TkrRTFEngine::FormField(const QString& Name, const TRTFText& Content) const
+{
+    return FormFieldOf(Name, TextToRTF(Content));
+}
+
+TRTFText TkrRTFEngine::FormFieldOf(const QString& Name, const TRTFText& Converted) const
+{
+    if (!FDoFormFields)
+        return Converted;
+    QString Out = QStringLiteral("{\\field{\\*\\fldinst{\\*\\bkmkstart ") + Name + QStringLiteral("} FORMTEXT")
+                  + QStringLiteral("{\\*\\formfield{\\fftype0\\fftypetxt0\\ffhps20{\\*\\ffname ") + Name + u'}'
+                  + QStringLiteral("}}}{\\fldrslt ");
+    Out += Converted.IsEmpty() ? QStringLiteral(" ") : u'{' + Converted.Rtf() + u'}';
+    Out += QStringLiteral("}}{\\*\\bkmkend ") + Name + u'}';
+    return TRTFText::Fragment(Out);
+}
+
+void TkrRTFEngine::OutputToEdit(QStringList& sl, const TRTFText& s) const
+{
+    QString Head = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl");
+    for (qsizetype i = 0; i < FFontTable.size(); ++i)
+        Head += QStringLiteral("{\\f") + QString::number(i) + u' ' + FFontTable.at(i) + QStringLiteral(";}");
+    Head += u'}';
+    sl << Head << s.Rtf() << QStringLiteral("}");
+}
+
+// --- Output
+
+void TkrRTFEngine::BuildDocument()
+{
+    const int n = AddFont(FDefaultFontName);
+    QString Head = QStringLiteral("{\\rtf1\\ansi\\deff") + QString::number(n) + QStringLiteral("{\\fonttbl");
+    for (qsizetype i = 0; i < FFontTable.size(); ++i)
+        Head += QStringLiteral("{\\f") + QString::number(i) + u' ' + FFontTable.at(i) + QStringLiteral(";}");
+    Head += QStringLiteral("}{\\colortbl;");
+    for (qsizetype i = 1; i < FColourTable.size(); ++i) {
+        const TColor c = FColourTable.at(i);
+        Head += QStringLiteral("\\red%1\\green%2\\blue%3;")
+                    .arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+    }
+    Head += QStringLiteral("}{\\info");
+    if (!FTitle.isEmpty())
+        Head += QStringLiteral("{\\title ") + kr::RTFEscapePlain(FTitle) + u'}';
+    if (!FAuthor.isEmpty())
+        Head += QStringLiteral("{\\author ") + kr::RTFEscapePlain(FAuthor) + u'}';
+    if (!FCompany.isEmpty())
+        Head += QStringLiteral("{\\company ") + kr::RTFEscapePlain(FCompany) + u'}';
+    const QDateTime Now = FClock();
+    Head += QStringLiteral("{\\creatim\\yr%1\\mo%2\\dy%3\\hr%4\\min%5}")
+                .arg(Now.date().year()).arg(Now.date().month()).arg(Now.date().day())
+                .arg(Now.time().hour()).arg(Now.time().minute());
+    if (!FComment.IsEmpty())
+        Head += QStringLiteral("{\\doccomm ") + FComment.Rtf() + u'}';
+    Head += u'}';
+
+    QString Page = QStringLiteral("\\deflang2057\\plain\\fs%1\\paperw%2\\paperh%3\\margl%4\\margr%5"
+                                  "\\margt%6\\margb%7\\widowctrl\\hyphauto\\ftnbj")
+                       .arg(FDefaultFontSize).arg(FPaperWidth).arg(FPaperHeight).arg(FLeftMargin)
+                       .arg(FRightMargin).arg(FTopMargin).arg(FBottomMargin);
+    if (FFormProtection) {
+        Page += QStringLiteral("\\formprot");
+        if (FFormShading)
+            Page += QStringLiteral("\\formshade");
+    }
+
+    // Every text run is escaped to ASCII; anything else (a font name) goes
+    // out as Latin-1, so the lines are wrapped as bytes.
+    FHeadBytes.clear();
+    kr::WrapRTFLine(Head.toLatin1(), RtfEngineLineWidth, FHeadBytes);
+    kr::WrapRTFLine(Page.toLatin1(), RtfEngineLineWidth, FHeadBytes);
+    FOutput.clear();
+    FOutputLines.clear();
+    FDocumentFinished = true;
+}
+
+template <typename Sink>
+bool TkrRTFEngine::WriteDocument(Sink&& Out)
+{
+    if (!FDocumentFinished)
+        BuildDocument();
+    if (!FOutput.isEmpty())
+        return Out(FOutput);
+    // The lines are wrapped a chunk at a time, so a large document is never
+    // held twice.
+    constexpr qsizetype ChunkSize = 1 << 20;
+    QByteArray Chunk;
+    Chunk.reserve(ChunkSize + 4096);
+    Chunk += FHeadBytes;
+    for (const QList<QByteArray>& Section : FRTFList)
+        for (const QByteArray& Line : Section) {
+            kr::WrapRTFLine(Line, RtfEngineLineWidth, Chunk);
+            if (Chunk.size() >= ChunkSize) {
+                if (!Out(Chunk))
+                    return false;
+                Chunk.truncate(0);
+            }
+        }
+    Chunk += "}\r\n";
+    return Out(Chunk);
+}
+
+const QStringList& TkrRTFEngine::RTFStrings()
+{
+    const QByteArray Bytes = RTFBytes();
+    if (FOutputLines.isEmpty() && !Bytes.isEmpty()) {
+        qsizetype From = 0;
+        while (From < Bytes.size()) {
+            const qsizetype End = Bytes.indexOf("\r\n", From);
+            FOutputLines.append(QString::fromLatin1(Bytes.constData() + From, End - From));
+            From = End + 2;
+        }
+    }
+    return FOutputLines;
+}
+
+QByteArray TkrRTFEngine::RTFBytes()
+{
+    if (FDocumentFinished && !FOutput.isEmpty())
+        return FOutput;
+    qsizetype Size = 64;
+    for (const QList<QByteArray>& Section : FRTFList)
+        for (const QByteArray& Line : Section)
+            Size += Line.size() + Line.size() / 64 + 2;
+    QByteArray All;
+    All.reserve(Size);
+    WriteDocument([&All](const QByteArray& Chunk) {
+        All += Chunk;
+        return true;
+    });
+    FOutput = All;
+    return FOutput;
+}
+
+bool TkrRTFEngine::SaveToFile()
+{
+    return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError), [this](QIODevice& File) {
+        return WriteDocument([&File](const QByteArray& Chunk) { return File.write(Chunk) == Chunk.size(); });
+    });
+}
+
+void TkrRTFEngine::Save_To_Stream(QIODevice& S)
+{
+    WriteDocument([&S](const QByteArray& Chunk) { return S.write(Chunk) == Chunk.size(); });
+}
+
+namespace kr {
+
+namespace {
+
+// Rule of the cut, for any character type. k counts the characters since the
+// last output line (the character that starts a carried-over buffer has 0);
+// nothing can happen before k reaches Width, so the scan jumps there.
+template <typename Ch, typename Emit>
+void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
+{
+    qsizetype First = 0; // start of the buffer
+    qsizetype k0 = 1;    // k of the buffer's first character
+    auto UnpairedBefore = [&](qsizetype End) {
+        qsizetype Count = 0;
+        for (qsizetype j = End - 1; j >= First && Text[j] == Ch('\\'); --j)
+            ++Count;
+        return Count % 2 == 1;
+    };
+    while (First < n) {
+        qsizetype i = First + std::max<qsizetype>(0, Width - k0);
+        if (i >= n - 1) {
+            // The last character ends the line before any break.
+            if (i > n - 1 || !(k0 + (i - First) > 2 * Width)) {
+                Output(First, n);
+                return;
+            }
+        }
+        for (;; ++i) {
+            const qsizetype k = k0 + (i - First);
+            const bool Last = i == n - 1;
+            // A line ending in a lone backslash would read as a paragraph
+            // mark: the break waits until the backslash has its partner.
+            const bool MayBreak = !UnpairedBefore(i);
+            if (k > 2 * Width && MayBreak) {
+                Output(First, i);
+                First = i;
+                k0 = 0;
+                if (Last) {
+                    Output(i, n);
+                    return;
+                }
+                break;
+            }
+            const Ch c = Text[i];
+            const bool Breaker = c == Ch(' ') || c == Ch('\\') || c == Ch('{') || c == Ch('}');
+            if ((k >= Width && Breaker && MayBreak) || Last) {
+                const bool Keep = c == Ch(' ') || c == Ch('}') || Last;
+                Output(First, Keep ? i + 1 : i);
+                First = Keep ? i + 1 : i;
+                k0 = Keep ? 1 : 0;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void WrapRTFLine(const QString& Line, int Width, QStringList& Out)
+{
+    RtfEngineWrapCore(Line.utf16(), Line.size(), Width,
+             [&](qsizetype From, qsizetype To) { Out.append(Line.mid(From, To - From)); });
+}
+
+void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
+{
+    RtfEngineWrapCore(Line.constData(), Line.size(), Width, [&](qsizetype From, qsizetype To) {
+        Out.append(Line.constData() + From, To - From);
+        Out.append("\r\n", 2);
+    });
+}
+
+bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message)
+{
+    return SaveWithRetry(Path, Message,
+                         [&Bytes](QIODevice& File) { return File.write(Bytes) == Bytes.size(); });
+}
+
+bool SaveWithRetry(const QString& Path, const QString& Message,
+                   const std::function<bool(QIODevice&)>& Write)
+{
+    for (;;) {
+        QSaveFile File(Path);
+        if (File.open(QIODevice::WriteOnly) && Write(File) && File.commit())
+            return true;
+        File.cancelWriting();
+        const TPromptAnswer Answer = Prompt().Ask(Message, TPromptKind::Error,
+                                                  {TPromptAnswer::Abort, TPromptAnswer::Retry},
+                                                  TPromptAnswer::Abort);
+        if (Answer != TPromptAnswer::Retry)
+            return false;
+    }
+}
+
+} // namespace kr

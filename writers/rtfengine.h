@@ -1,0 +1,343 @@
+// The RTF writer: builds one RTF document in memory (sections of RTF lines,
+// tables row by row, form fields, pictures) and saves it.
+//
+// The document head (fonts, colours, document information, page settings)
+// is put together only when the output is asked for, so fonts and colours
+// may be registered at any time before that. Data text goes in as a plain
+// QString and is escaped; RTF goes in as a TRTFText.
+#pragma once
+
+#include "writers/rtftypes.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class TmeCell;
+
+// Annotation lines attached to a paragraph: RTF, inserted as they stand.
+using TRTFLines = QList<TRTFText>;
+
+// The word processor a document is written for.
+enum TWPDestination { wpdUnknown, wpdWord, wpdWPT, wpdOpenOffice };
+enum TGraphicLineStyle { glsSingle, glsDouble };
+
+// A named paragraph style: indents (-1 for not set), tab stops, alignment, keep.
+class TRTFParaStyle
+{
+public:
+    TRTFParaStyle() = default;
+
+    // Inserts a tab stop in position order, after stops at the same position.
+    void AddTab(int32_t Pos, TTabAlignment Alignment);
+    // "\pard", the indents that are set, the tab stops, alignment and keep.
+    QString ParaRTF() const;
+
+    const TTabAlignmentArray& TabAlignment() const { return FTabAlignment; }
+    void SetTabAlignment(const TTabAlignmentArray& Value) { FTabAlignment = Value; }
+    int32_t RightIndent() const { return FRightIndent; }
+    void SetRightIndent(int32_t Value) { FRightIndent = Value; }
+    const TTabPosArray& Tabs() const { return FTabs; }
+    void SetTabs(const TTabPosArray& Value) { FTabs = Value; }
+    int32_t FirstLineIndent() const { return FFirstLineIndent; }
+    void SetFirstLineIndent(int32_t Value) { FFirstLineIndent = Value; }
+    const QString& Description() const { return FDescription; }
+    void SetDescription(const QString& Value) { FDescription = Value; }
+    TParagraphAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TParagraphAlignment Value) { FAlignment = Value; }
+    TParagraphKeep Keep() const { return FKeep; }
+    void SetKeep(TParagraphKeep Value) { FKeep = Value; }
+    int32_t LeftIndent() const { return FLeftIndent; }
+    void SetLeftIndent(int32_t Value) { FLeftIndent = Value; }
+
+private:
+    TTabAlignmentArray FTabAlignment;
+    int32_t FRightIndent = -1;
+    TTabPosArray FTabs;
+    int32_t FFirstLineIndent = -1;
+    QString FDescription;
+    TParagraphAlignment FAlignment = paLeft;
+    TParagraphKeep FKeep = pkNone;
+    int32_t FLeftIndent = -1;
+};
+
+// A line shape drawn in every page header; twips from the page margins.
+class TGraphicLine
+{
+public:
+    QString AsRTF() const;
+
+    int32_t Right() const { return FRight; }
+    void SetRight(int32_t Value) { FRight = Value; }
+    int32_t Bottom() const { return FBottom; }
+    void SetBottom(int32_t Value) { FBottom = Value; }
+    TGraphicLineStyle LineStyle() const { return FLineStyle; }
+    void SetLineStyle(TGraphicLineStyle Value) { FLineStyle = Value; }
+    int32_t Top() const { return FTop; }
+    void SetTop(int32_t Value) { FTop = Value; }
+    int32_t Left() const { return FLeft; }
+    void SetLeft(int32_t Value) { FLeft = Value; }
+    TColor Colour() const { return FColour; }
+    void SetColour(TColor Value) { FColour = Value; }
+    int32_t Spacing() const { return FSpacing; }
+    void SetSpacing(int32_t Value) { FSpacing = Value; }
+
+private:
+    int32_t FRight = 0;
+    int32_t FBottom = 0;
+    TGraphicLineStyle FLineStyle = glsSingle;
+    int32_t FTop = 0;
+    int32_t FLeft = 0;
+    TColor FColour = 0;
+    int32_t FSpacing = 0;
+};
+
+class TkrRTFEngine
+{
+public:
+    // --- Construction
+    TkrRTFEngine();
+    ~TkrRTFEngine();
+    TkrRTFEngine(const TkrRTFEngine&) = delete;
+    TkrRTFEngine& operator=(const TkrRTFEngine&) = delete;
+
+    void Initialise();
+    // The clock that stamps the document's creation time (local time).
+    void SetClock(std::function<QDateTime()> Clock);
+
+    // --- Fonts, colours, styles
+    int AddFont(const QString& FontName);
+    QString FontID(const QString& FontName);
+    int AddColour(TColor cl);
+    void AddStyle(const QString& Description, const TTabPosArray& Tabs,
+                  const TTabAlignmentArray& TabAlignment, TParagraphKeep Keep,
+                  TParagraphAlignment Alignment, int32_t FirstLineIndent, int32_t LeftIndent,
+                  int32_t RightIndent);
+    TRTFParaStyle* FindStyle(const QString& Desc) const;
+    const std::vector<std::unique_ptr<TRTFParaStyle>>& Styles() const { return FStyles; }
+
+    // --- Text runs (change s in place)
+    static void Bold(TRTFText& s);
+    static void Italic(TRTFText& s);
+    static void Underlined(TRTFText& s);
+    static void BoldUnderlined(TRTFText& s);
+    void Font(TRTFText& s, int32_t Size, const QString& FontName);
+
+    // --- Tab stops
+    void CreateTabStop(int32_t TabPos, TTabAlignment TabAlignment, bool Temp);
+    void ClearTabs();
+    void InitialiseTabs();
+
+    // --- Paragraphs, pages, sections
+    void Para(const QString& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+              const TRTFLines* Notes = nullptr);
+    void Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+              const TRTFLines* Notes = nullptr);
+    void Para(const QString& s, const QString& Style, const TRTFLines* Notes = nullptr);
+    void Para(const TRTFText& s, const QString& Style, const TRTFLines* Notes = nullptr);
+    void HeaderPara(const QString& s, const QString& Style);
+    void HeaderPara(const TRTFText& s, const QString& Style);
+    void EmptyPara();
+    void NewPage();
+    void StartSection(bool StartNewPage);
+    void EndSection(bool RestartPageNumbering);
+    void AddColumnLine(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Spacing,
+                       TColor Colour, TGraphicLineStyle LineStyle);
+    // An annotation before s (s itself when Nt holds no lines).
+    TRTFText AddNoteRTF(const TRTFText& s, const TRTFLines* Nt) const;
+
+    // --- Tables (Width is the cell's right edge; border width -1 for none)
+    void CellDef(int32_t Width, int32_t Left, int32_t Right, int32_t Top, int32_t Bottom,
+                 TMergeType Merge, TVerticalAlignment VertAlign, TColor BorderColour,
+                 int32_t Padding, TColor BGColour, int32_t BGShading);
+    void CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t BorderWidthR, int32_t BorderWidthT,
+                   int32_t BorderWidthB, TColor BorderColourL, TColor BorderColourR,
+                   TColor BorderColourT, TColor BorderColourB, TParagraphBorderStyle BorderStyleL,
+                   TParagraphBorderStyle BorderStyleR, TParagraphBorderStyle BorderStyleT,
+                   TParagraphBorderStyle BorderStyleB, TMergeType Merge,
+                   TVerticalAlignment VertAlign, int32_t Padding, TColor BGColour,
+                   int32_t BGShading);
+    void CellContents(const QString& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+                      const TRTFLines* Notes = nullptr);
+    void CellContents(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+                      const TRTFLines* Notes = nullptr);
+    void EmptyCell();
+    void Cell(int32_t w, const TmeCell& c);
+    void MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep,
+                 int32_t Padding);
+    void InitialiseCells();
+
+    // --- Form fields, check boxes, pictures
+    TRTFText Checkbox(const QString& Name, bool Checked) const;
+    TRTFText FormField(const QString& Name, const QString& Content) const;
+    TRTFText FormField(const QString& Name, const TRTFText& Content) const;
+    // Image is the bytes of any picture file Qt reads (PNG, JPEG, BMP...); it
+    // is embedded as PNG. X and Y are the goal size in twips, -1 for the
+    // picture's own size at 96 dots per inch. Empty when it cannot be read.
+    TRTFText Picture(const QByteArray& Image, int32_t X, int32_t Y) const;
+    void OutputToEdit(QStringList& sl, const TRTFText& s) const;
+
+    // --- Output
+    // Writes the document to FileName through a temporary file. On failure
+    // the user may retry; false when they abort (no partial file is left).
+    bool SaveToFile();
+    void Save_To_Stream(QIODevice& S);
+    const QStringList& RTFStrings();
+    // The document's bytes, as saved.
+    QByteArray RTFBytes();
+    // The sections' lines, in order (single-byte text: every text run is
+    // escaped to ASCII).
+    const std::vector<QList<QByteArray>>& aRTF() const { return FRTFList; }
+
+    // --- Properties
+    const QString& Author() const { return FAuthor; }
+    void SetAuthor(const QString& Value) { FAuthor = Value; }
+    const TRTFText& Comment() const { return FComment; }
+    void SetComment(const TRTFText& Value) { FComment = Value; }
+    const QString& Company() const { return FCompany; }
+    void SetCompany(const QString& Value) { FCompany = Value; }
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value) { FTitle = Value; }
+    bool DraftWatermark() const { return FDraftWatermark; }
+    void SetDraftWatermark(bool Value) { FDraftWatermark = Value; }
+    int32_t BottomMargin() const { return FBottomMargin; }
+    void SetBottomMargin(int32_t Value) { FBottomMargin = Value; }
+    int32_t PaperWidth() const { return FPaperWidth; }
+    void SetPaperWidth(int32_t Value) { FPaperWidth = Value; }
+    int32_t TopMargin() const { return FTopMargin; }
+    void SetTopMargin(int32_t Value) { FTopMargin = Value; }
+    int32_t LeftMargin() const { return FLeftMargin; }
+    void SetLeftMargin(int32_t Value) { FLeftMargin = Value; }
+    int32_t DefaultFontSize() const { return FDefaultFontSize; }
+    void SetDefaultFontSize(int32_t Value) { FDefaultFontSize = Value; }
+    int32_t RightMargin() const { return FRightMargin; }
+    void SetRightMargin(int32_t Value) { FRightMargin = Value; }
+    int32_t PaperHeight() const { return FPaperHeight; }
+    void SetPaperHeight(int32_t Value) { FPaperHeight = Value; }
+    bool FormShading() const { return FFormShading; }
+    void SetFormShading(bool Value) { FFormShading = Value; }
+    bool FormProtection() const { return FFormProtection; }
+    void SetFormProtection(bool Value) { FFormProtection = Value; }
+    const QString& NoteID() const { return FNoteID; }
+    void SetNoteID(const QString& Value) { FNoteID = Value; }
+    const QString& NoteAuthor() const { return FNoteAuthor; }
+    void SetNoteAuthor(const QString& Value) { FNoteAuthor = Value; }
+    bool DoFooter() const { return FDoFooter; }
+    void SetDoFooter(bool Value) { FDoFooter = Value; }
+    const TRTFText& FooterText() const { return FFooterText; }
+    void SetFooterText(const TRTFText& Value) { FFooterText = Value; }
+    int32_t HeaderMargin() const { return FHeaderMargin; }
+    void SetHeaderMargin(int32_t Value) { FHeaderMargin = Value; }
+    int32_t FooterMargin() const { return FFooterMargin; }
+    void SetFooterMargin(int32_t Value) { FFooterMargin = Value; }
+    TWPDestination Destination() const { return FDestination; }
+    void SetDestination(TWPDestination Value) { FDestination = Value; }
+    const QString& DefaultFontName() const { return FDefaultFontName; }
+    void SetDefaultFontName(const QString& Value) { FDefaultFontName = Value; }
+    const TRTFText& HeaderText() const { return FHeaderText; }
+    void SetHeaderText(const TRTFText& Value) { FHeaderText = Value; }
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
+    bool DoFormFields() const { return FDoFormFields; }
+    void SetDoFormFields(bool Value) { FDoFormFields = Value; }
+    int32_t CellPadding() const { return FCellPadding; }
+    void SetCellPadding(int32_t Value) { FCellPadding = Value; }
+    bool DoGraphicColumnLines() const { return FDoGraphicColumnLines; }
+    void SetDoGraphicColumnLines(bool Value) { FDoGraphicColumnLines = Value; }
+    THeaderFooterPageType HeaderType() const { return FHeaderType; }
+    void SetHeaderType(THeaderFooterPageType Value) { FHeaderType = Value; }
+    THeaderFooterPageType FooterType() const { return FFooterType; }
+    void SetFooterType(THeaderFooterPageType Value) { FFooterType = Value; }
+    TPageOrientation Orientation() const;
+
+private:
+    void AddToSection(const QString& Line);
+    QList<QByteArray>* CurrentSection();
+    void ClearSections();
+    QString TextRTF(const TRTFText& s, const TRTFLines* Notes) const;
+    void AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes) const;
+    void AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
+                            TParagraphKeep Keep, TParagraphAlignment Alignment);
+    void StyledPara(const TRTFText& s, const QString& Style, const TRTFLines* Notes);
+    void AddHeaderPara(const TRTFText& s, const QString& Style);
+    void AddCellContents(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
+                         const TRTFLines* Notes);
+    TRTFText FormFieldOf(const QString& Name, const TRTFText& Converted) const;
+    QString HeaderRTF() const;
+    QString WatermarkRTF() const;
+    QString ColumnLinesRTF() const;
+    void BuildDocument();
+    // Hands the document to Out in chunks; false as soon as Out fails.
+    template <typename Sink>
+    bool WriteDocument(Sink&& Out);
+
+    std::vector<QList<QByteArray>> FRTFList;
+    QString FRowLine; // the row being put together, kept for its capacity
+    QByteArray FHeadBytes;     // the document's head lines, as built
+    QByteArray FOutput;        // the whole document once asked for as bytes
+    QStringList FOutputLines;  // the same split into lines, made when asked for
+    QStringList FFontTable;
+    QList<TColor> FColourTable;
+    std::vector<std::unique_ptr<TGraphicLine>> FGraphicColumnLines;
+    std::vector<std::unique_ptr<TRTFParaStyle>> FStyles;
+    QString FCellDefs;
+    QString FCellText;
+    TTabAlignmentArray FTabAlign;
+    TTabPosArray FTabPos;
+    TTabAlignmentArray FTempTabAlign;
+    TTabPosArray FTempTabPos;
+    QString FAuthor;
+    TRTFText FComment;
+    QString FCompany;
+    QString FTitle;
+    bool FDraftWatermark = false;
+    int32_t FBottomMargin = 1440;
+    int32_t FPaperWidth = 11909;
+    int32_t FTopMargin = 1440;
+    int32_t FLeftMargin = 1800;
+    int32_t FDefaultFontSize = 24;
+    int32_t FRightMargin = 1800;
+    int32_t FPaperHeight = 16834;
+    bool FDocumentFinished = false;
+    bool FFormShading = false;
+    bool FFormProtection = false;
+    QString FNoteID;
+    QString FNoteAuthor;
+    bool FDoFooter = false;
+    TRTFText FFooterText;
+    int32_t FHeaderMargin = 0;
+    int32_t FFooterMargin = 0;
+    TWPDestination FDestination = wpdUnknown;
+    QString FDefaultFontName;
+    TRTFText FHeaderText;
+    QString FFileName;
+    bool FDoFormFields = false;
+    int32_t FCellPadding = 28;
+    bool FDoGraphicColumnLines = false;
+    bool FSectionNewPage = true;
+    THeaderFooterPageType FHeaderType = hfpAll;
+    THeaderFooterPageType FFooterType = hfpAll;
+    std::function<QDateTime()> FClock;
+};
+
+namespace kr {
+
+// Cuts one RTF line into lines of about Width characters without splitting a
+// control word and never directly after an unpaired backslash.
+void WrapRTFLine(const QString& Line, int Width, QStringList& Out);
+// The same for a line of single-byte text, each output line followed by CR LF.
+void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
+
+// Writes Bytes to Path through a temporary file and a rename. When that
+// fails, Message is asked with Abort and Retry; false after Abort.
+bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message);
+// The same with the bytes written by Write (false when writing failed).
+bool SaveWithRetry(const QString& Path, const QString& Message,
+                   const std::function<bool(QIODevice&)>& Write);
+
+} // namespace kr

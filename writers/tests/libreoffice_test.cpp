@@ -1,0 +1,238 @@
+// End to end through LibreOffice headless: an RTF document and a workbook
+// written by the writers convert to PDF without error and show their text
+// in order; the workbook's formulas recalculate to the values the program
+// cached; XLS is made through the converter. Run alone with
+// `ctest -L libreoffice`.
+#include "writers/exportcell.h"
+#include "writers/officeconverter.h"
+#include "writers/rtfengine.h"
+#include "writers/xlsengine.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Tricky = QStringLiteral("C:\\dir {a} \\par x\nline two \u00E9 \u20AC");
+
+// A 24-bit BMP of W by H pixels, a red and blue pattern.
+QByteArray MakeBmp(int W, int H)
+{
+    const int Stride = (W * 3 + 3) & ~3;
+    QByteArray Pixels(Stride * H, '\0');
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            char* p = Pixels.data() + y * Stride + x * 3;
+            p[0] = (x + y) % 2 ? char(0xFF) : 0; // blue
+            p[2] = (x + y) % 2 ? 0 : char(0xFF); // red
+        }
+    auto U32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF); };
+    auto U16 = [](QByteArray& b, quint16 v) { b += char(v & 0xFF); b += char(v >> 8); };
+    QByteArray Bmp("BM");
+    U32(Bmp, quint32(54 + Pixels.size())); U32(Bmp, 0); U32(Bmp, 54);
+    U32(Bmp, 40); U32(Bmp, quint32(W)); U32(Bmp, quint32(H)); U16(Bmp, 1); U16(Bmp, 24);
+    U32(Bmp, 0); U32(Bmp, quint32(Pixels.size())); U32(Bmp, 2835); U32(Bmp, 2835); U32(Bmp, 0); U32(Bmp, 0);
+    return Bmp + Pixels;
+}
+
+QString PdfText(const QString& Pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), Pdf,
+                                         QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Each expected piece appears, in this order.
+void ExpectInOrder(const QString& Text, const QStringList& Pieces)
+{
+    qsizetype From = 0;
+    for (const QString& Piece : Pieces) {
+        const qsizetype At = Text.indexOf(Piece, From);
+        EXPECT_GE(At, 0) << "missing or out of order: " << Piece.toStdString() << "\nin:\n" << Text.toStdString();
+        if (At >= 0)
+            From = At + Piece.size();
+    }
+}
+
+class LibreOffice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!Converter.IsAvailable())
+            GTEST_SKIP() << "LibreOffice is not installed";
+        Converter.SetTimeout(180000);
+    }
+    QString File(const QString& Name) const { return Dir.filePath(Name); }
+
+    QTemporaryDir Dir;
+    kr::TOfficeConverter Converter;
+};
+
+TEST_F(LibreOffice, RtfDocumentConvertsToPdfWithItsText)
+{
+    TkrRTFEngine Rtf;
+    Rtf.SetFileName(File(QStringLiteral("document.rtf")));
+    Rtf.SetTitle(QStringLiteral("Test {title}"));
+    Rtf.SetDoFormFields(true);
+    Rtf.SetHeaderText(TRTFText::Plain(QStringLiteral("Page header")));
+    Rtf.StartSection(true);
+    TRTFText Heading = TRTFText::Plain(QStringLiteral("First section heading"));
+    TkrRTFEngine::Bold(Heading);
+    Rtf.Para(Heading, pkNext, paCentre);
+    Rtf.Para(Tricky, pkNone, paLeft);
+    // A table: a heading row, then a data row with a check box and a form field.
+    Rtf.CellDef(3000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xC0C0C0, 50);
+    Rtf.CellContents(QStringLiteral("Description"), pkNone, paLeft);
+    Rtf.CellDef(6000, 0, 0, 0, 0, mtNone, vaTop, 0x0000FF, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(QStringLiteral("Amount"), pkNone, paRight);
+    Rtf.MakeRow(0, 0, true, pkNone, -1);
+    TmeCell Cell;
+    Cell.SetCellText(QStringLiteral("Attendance {on client}"));
+    Cell.AllBorders();
+    Rtf.Cell(3000, Cell);
+    Rtf.CellDef(6000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(Rtf.Checkbox(QStringLiteral("Agreed"), true) + TRTFText::Plain(QStringLiteral(" 123.45")),
+                     pkNone, paRight);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    Rtf.Para(TRTFText::Plain(QStringLiteral("Answer: ")) + Rtf.FormField(QStringLiteral("Answer1"), QStringLiteral("Filled answer")),
+             pkNone, paLeft);
+    Rtf.Para(Rtf.Picture(MakeBmp(40, 20), -1, -1), pkNone, paLeft);
+    Rtf.EndSection(false);
+    Rtf.StartSection(true);
+    Rtf.Para(QStringLiteral("Second section text"), pkNone, paLeft);
+    Rtf.EndSection(true);
+    ASSERT_TRUE(Rtf.SaveToFile());
+
+    const kr::TOfficeConverter::TResult Result = Converter.ToPDF(Rtf.FileName(), File(QStringLiteral("document.pdf")));
+    ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+    const QString Text = PdfText(File(QStringLiteral("document.pdf")));
+    ExpectInOrder(Text, {QStringLiteral("Page header"), QStringLiteral("First section heading"),
+                         QStringLiteral("C:\\dir {a} \\par x"), QStringLiteral("line two \u00E9 \u20AC"),
+                         QStringLiteral("Description"), QStringLiteral("Amount"),
+                         QStringLiteral("Attendance {on client}"), QStringLiteral("123.45"),
+                         QStringLiteral("Answer: Filled answer"), QStringLiteral("Second section text")});
+    EXPECT_FALSE(Text.contains(u"\\'")); // no escape shows as text
+}
+
+// The workbook of the program: items with formulas, a total, a merge, a
+// comment, a row inserted under a formula, and one formula whose cached
+// value is deliberately wrong.
+void WriteWorkbook(TkrXLSEngine& Xls)
+{
+    kr::TWorkbook& Book = Xls.Workbook();
+    Book.NewFile(2);
+    Book.Sheet(1).SetName(QStringLiteral("Profit Costs"));
+    Book.Sheet(2).SetName(QStringLiteral("Notes"));
+    Xls.SetDefaultFontSize(11);
+    auto Text = [&](int Col, int Row, const kr::TXLValue& v, bool Bold = false, const QString& Notes = QString()) {
+        Xls.Cell(Col, Row, v, QString(), true, xhaLeft, xvaTop, xltThin, 0xFFFFFF, QString(), 0, Bold, false, Notes);
+    };
+    auto Number = [&](int Col, int Row, double v) {
+        Xls.Cell(Col, Row, v, QStringLiteral("0.00"), true, xhaRight, xvaBottom, xltThin, 0xFFFFFF, QString(), 0, false, false);
+    };
+    auto Product = [&](int Row, double Cached) {
+        Xls.Formula(4, Row, QStringLiteral("=B%1*C%1").arg(Row), Cached, QStringLiteral("0.00"), true,
+                    xhaRight, xvaBottom, xltThin, 0xFFFFFF, QString(), 0, false, false);
+    };
+    Xls.ColWidth(1, 30 * 256);
+    Text(1, 1, QStringLiteral("Description"), true);
+    Text(2, 1, QStringLiteral("Hours"), true);
+    Text(3, 1, QStringLiteral("Rate"), true);
+    Text(4, 1, QStringLiteral("Amount"), true, QStringLiteral("Hours times rate"));
+    Text(1, 2, QStringLiteral("Letter"));
+    Number(2, 2, 0.5);
+    Number(3, 2, 200);
+    Product(2, 100);
+    Text(1, 3, QStringLiteral("Call"));
+    Number(2, 3, 0.25);
+    Number(3, 3, 100);
+    Product(3, 999); // spoiled on purpose: 25 is right
+    Xls.Formula(4, 4, QStringLiteral("=SUM(D2:D3)"), 125.0, QStringLiteral("0.00"), true, xhaRight, xvaBottom,
+                xltThin, 0xFFFFFF, QString(), 0, true, false);
+    Text(1, 5, Tricky);
+    Xls.RowHeight(5, 700); // two lines; moves down with the row
+    Text(1, 6, QStringLiteral("Merged heading"), true);
+    Xls.HMerge(6, 1, 3);
+
+    // A row under the first item, filled after the insertion.
+    Xls.ExpandTableRange(2, 1);
+    Text(1, 3, QStringLiteral("Inserted attendance"));
+    Number(2, 3, 2);
+    Number(3, 3, 150);
+    Product(3, 300);
+    // The total moved to row 5 and now spans the new row; its cached value
+    // is what the program computes (with the spoiled row's true value).
+    Xls.Formula(4, 5, QStringLiteral("=SUM(D2:D4)"), 425.0, QStringLiteral("0.00"), true, xhaRight, xvaBottom,
+                xltThin, 0xFFFFFF, QString(), 0, true, false);
+
+    Xls.SetActiveSheet(2);
+    Text(1, 1, QStringLiteral("See the first sheet"));
+    Xls.Formula(1, 2, QStringLiteral("='Profit Costs'!D5"), 425.0, QStringLiteral("0.00"), false, xhaRight,
+                xvaBottom, xltNone, 0xFFFFFF, QString(), 0, false, false);
+    Book.Sheet(1).PageSetup().Header = QStringLiteral("    ");
+    Book.Sheet(1).PageSetup().FitToPage = true;
+    Book.Sheet(1).PageSetup().PagesTall = 0;
+    Book.Sheet(1).PageSetup().PrintScale = 67;
+    Book.Sheet(1).PageSetup().Landscape = true;
+    Book.Sheet(1).PageSetup().PaperSize = 9;
+    Xls.SetActiveSheet(1);
+}
+
+QString ReadAll(const QString& Path)
+{
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST_F(LibreOffice, WorkbookConvertsAndRecalculatesToTheCachedValues)
+{
+    TkrXLSEngine Xls;
+    WriteWorkbook(Xls);
+    const QString Xlsx = File(QStringLiteral("book.xlsx"));
+    Xls.Save(Xlsx);
+
+    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Xlsx, File(QStringLiteral("book.pdf")));
+    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
+    ExpectInOrder(PdfText(File(QStringLiteral("book.pdf"))),
+                  {QStringLiteral("Description"), QStringLiteral("Amount"), QStringLiteral("Letter"),
+                   QStringLiteral("100.00"), QStringLiteral("Inserted attendance"), QStringLiteral("300.00"),
+                   QStringLiteral("Call"), QStringLiteral("425.00"), QStringLiteral("C:\\dir {a} \\par x"),
+                   QStringLiteral("line two \u00E9 \u20AC"), QStringLiteral("Merged heading")});
+
+    // Without recalculation the cached values show, the spoiled one too...
+    const kr::TOfficeConverter::TResult Cached = Converter.ToCSV(Xlsx, File(QStringLiteral("cached.csv")));
+    ASSERT_TRUE(Cached.Ok) << Cached.Error.toStdString();
+    EXPECT_TRUE(ReadAll(File(QStringLiteral("cached.csv"))).contains(QStringLiteral("\"Call\",0.25,100.00,999.00")));
+
+    // ...and recalculated on loading every formula gives the program's value.
+    Converter.SetForceRecalculation(true);
+    const kr::TOfficeConverter::TResult Csv = Converter.ToCSV(Xlsx, File(QStringLiteral("book.csv")));
+    ASSERT_TRUE(Csv.Ok) << Csv.Error.toStdString();
+    const QString Lines = ReadAll(File(QStringLiteral("book.csv")));
+    ExpectInOrder(Lines, {QStringLiteral("\"Description\",\"Hours\",\"Rate\",\"Amount\"\n"),
+                          QStringLiteral("\"Letter\",0.50,200.00,100.00\n"),
+                          QStringLiteral("\"Inserted attendance\",2.00,150.00,300.00\n"),
+                          QStringLiteral("\"Call\",0.25,100.00,25.00\n"),
+                          QStringLiteral(",,,425.00\n"),
+                          QStringLiteral("\"C:\\dir {a} \\par x\nline two \u00E9 \u20AC\",,,\n"),
+                          QStringLiteral("\"Merged heading\",,,")});
+}
+
+TEST_F(LibreOffice, XlsIsMadeThroughTheConverter)
+{
+    TkrXLSEngine Xls;
+    WriteWorkbook(Xls);
+    const QString Xls97 = File(QStringLiteral("book.xls"));
+    Xls.Save(Xls97);
+    QFile f(Xls97);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(8) == QByteArray::fromHex("D0CF11E0A1B11AE1")); // a compound document
+}
+
+} // namespace

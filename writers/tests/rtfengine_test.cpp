@@ -1,0 +1,440 @@
+// The RTF writer: the document head, paragraphs, sections, tables, form
+// fields, pictures, line wrapping and saving, against the exact RTF.
+#include "writers/rtfengine.h"
+
+#include "tests/support/scriptedprompt.h"
+#include "writers/exportcell.h"
+#include "writers/tests/rtfreader.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Head0 = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;}{\\info{\\creatim\\yr2026\\mo3\\dy4\\hr9\\min5}}");
+const QString Page0 = QStringLiteral("\\deflang2057\\plain\\fs24\\paperw11909\\paperh16834\\margl1800\\margr1800\\margt1440\\margb1440\\widowctrl\\hyphauto\\ftnbj");
+const QString Padding28 = QStringLiteral("\\trpaddl28\\trpaddr28\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
+
+class RTFEngine : public ::testing::Test
+{
+protected:
+    RTFEngine()
+    {
+        Rtf.SetClock([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 30)); });
+    }
+    // The lines of the current section.
+    QStringList Section() const { return Lines(Rtf); }
+    static QStringList Lines(const TkrRTFEngine& Engine)
+    {
+        QStringList Out;
+        for (const QByteArray& Line : Engine.aRTF().back())
+            Out << QString::fromLatin1(Line);
+        return Out;
+    }
+
+    TkrRTFEngine Rtf;
+};
+
+TEST_F(RTFEngine, NewDocumentIsThreeLines)
+{
+    EXPECT_EQ(Rtf.RTFStrings(), (QStringList{Head0, Page0, QStringLiteral("}")}));
+    EXPECT_EQ(Rtf.RTFBytes(), (Head0 + QStringLiteral("\r\n") + Page0 + QStringLiteral("\r\n}\r\n")).toLatin1());
+}
+
+TEST_F(RTFEngine, FontsAndColours)
+{
+    EXPECT_EQ(Rtf.AddFont(QStringLiteral("arial")), 0);
+    EXPECT_EQ(Rtf.AddColour(0), 0);
+    EXPECT_EQ(Rtf.AddColour(0x0000FF), 1);
+    EXPECT_EQ(Rtf.AddColour(0x0000FF), 1);
+    Rtf.SetDefaultFontName(QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(Rtf.RTFStrings().first().startsWith(
+        QStringLiteral("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;}")));
+}
+
+TEST_F(RTFEngine, InformationTextsAreEscapedButTheCommentIsRtf)
+{
+    Rtf.SetTitle(QStringLiteral("Bill {draft} \\par"));
+    Rtf.SetAuthor(QStringLiteral("J\u00E9r\u00F4me"));
+    Rtf.SetCompany(QStringLiteral("A & B \\ C"));
+    Rtf.SetComment(TRTFText::Fragment(QStringLiteral("Produced by Karvell\\line www")));
+    const QString Head = Rtf.RTFStrings().join(QString());
+    EXPECT_TRUE(Head.contains(QStringLiteral("{\\title Bill \\'7bdraft\\'7d \\'5cpar}"))) << Head.toStdString();
+    EXPECT_TRUE(Head.contains(QStringLiteral("{\\author J\\'E9r\\'F4me}")));
+    EXPECT_TRUE(Head.contains(QStringLiteral("{\\company A & B \\'5c C}")));
+    EXPECT_TRUE(Head.contains(QStringLiteral("{\\doccomm Produced by Karvell\\line www}")));
+}
+
+TEST_F(RTFEngine, Paragraphs)
+{
+    Rtf.Para(QStringLiteral("Costs"), pkNone, paLeft);
+    Rtf.Para(QString(), pkNone, paRight);
+    Rtf.Para(TRTFText::Fragment(QStringLiteral("{\\b Total}")), pkTogether, paCentre);
+    Rtf.Para(QStringLiteral("{\\b not bold}"), pkNext, paJustify);
+    Rtf.EmptyPara();
+    EXPECT_EQ(Section(), (QStringList{
+        QStringLiteral("\\pard\\ql {\\fs24 Costs}\\par"),
+        QStringLiteral("\\pard\\qr\\par"),
+        QStringLiteral("\\pard\\qc\\keep {\\fs24 {\\b Total}}\\par"),
+        QStringLiteral("\\pard\\qj\\keepn {\\fs24 \\'7b\\'5cb not bold\\'7d}\\par"),
+        QStringLiteral("\\pard\\par")}));
+}
+
+TEST_F(RTFEngine, TextRunsWrapRtf)
+{
+    TRTFText s = TRTFText::Plain(QStringLiteral("x"));
+    TkrRTFEngine::Bold(s);
+    TkrRTFEngine::Underlined(s);
+    EXPECT_EQ(s.Rtf(), QStringLiteral("{\\ul {\\b x}}"));
+    TRTFText f = TRTFText::Fragment(QStringLiteral("y"));
+    Rtf.Font(f, 20, QStringLiteral("Courier New"));
+    EXPECT_EQ(f.Rtf(), QStringLiteral("{\\f1\\fs20 y}"));
+    TRTFText g = TRTFText::Fragment(QStringLiteral("z"));
+    Rtf.Font(g, 24, QStringLiteral("ARIAL"));
+    EXPECT_EQ(g.Rtf(), QStringLiteral("{ z}"));
+}
+
+TEST_F(RTFEngine, TemporaryTabsGoInOrderIntoTheNextParagraphOnly)
+{
+    Rtf.CreateTabStop(9000, taRight, false);
+    Rtf.CreateTabStop(5000, taDecimal, true);
+    Rtf.CreateTabStop(2000, taLeft, true);
+    Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
+    Rtf.Para(QStringLiteral("b"), pkNone, paLeft);
+    EXPECT_EQ(Section().at(0), QStringLiteral("\\pard\\tqr\\tx9000\\tx2000\\tqdec\\tx5000\\ql {\\fs24 a}\\par"));
+    EXPECT_EQ(Section().at(1), QStringLiteral("\\pard\\tqr\\tx9000\\ql {\\fs24 b}\\par"));
+}
+
+TEST_F(RTFEngine, StylesAndHeaderParagraphs)
+{
+    Rtf.AddStyle(QStringLiteral("Heading"), {3000}, {taCentre}, pkNext, paCentre, -1, 720, 0);
+    Rtf.Para(QStringLiteral("Title"), QStringLiteral("heading"));
+    Rtf.Para(QStringLiteral("Plain"), QStringLiteral("missing"));
+    EXPECT_EQ(Section().at(0), QStringLiteral("\\pard\\li720\\ri0\\tqc\\tx3000\\qc\\keepn {\\fs24 Title}\\par"));
+    EXPECT_EQ(Section().at(1), QStringLiteral("\\pard\\ql {\\fs24 Plain}\\par"));
+    Rtf.HeaderPara(QStringLiteral("One"), QStringLiteral("Heading"));
+    Rtf.HeaderPara(QStringLiteral("Two"), QStringLiteral("Heading"));
+    Rtf.HeaderPara(QStringLiteral("Ignored"), QStringLiteral("missing"));
+    EXPECT_EQ(Rtf.HeaderText().Rtf(),
+              QStringLiteral("\\pard\\li720\\ri0\\tqc\\tx3000\\qc\\keepn {\\fs24 One}\\par \\par "
+                             "\\pard\\li720\\ri0\\tqc\\tx3000\\qc\\keepn {\\fs24 Two}\\par"));
+}
+
+TEST_F(RTFEngine, PagesAndSections)
+{
+    Rtf.StartSection(true);
+    Rtf.NewPage();
+    EXPECT_TRUE(Section().isEmpty());
+    Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
+    Rtf.NewPage();
+    EXPECT_EQ(Section().last(), QStringLiteral("\\pard\\page\\par"));
+    Rtf.SetHeaderMargin(700);
+    Rtf.SetFooterText(TRTFText::Fragment(QStringLiteral("Page")));
+    Rtf.SetFooterType(hfpFirst);
+    Rtf.EndSection(true);
+    EXPECT_EQ(Section().first(),
+              QStringLiteral("\\sectd\\pgwsxn11909\\pghsxn16834\\marglsxn1800\\margrsxn1800\\margtsxn1440"
+                             "\\margbsxn1440\\headery700\\footery0\\titlepg\\sectlinegrid360\\sectdefaultcl"
+                             "\\pard\\plain {\\header\\pard \\par}{\\footerf \\pard\\plain Page}"));
+
+    Rtf.StartSection(false);
+    Rtf.EndSection(false);
+    EXPECT_EQ(Rtf.aRTF().size(), 1u); // the empty section is removed
+
+    Rtf.SetPaperWidth(16834);
+    Rtf.SetPaperHeight(11907);
+    Rtf.SetFooterText(TRTFText());
+    Rtf.SetFooterType(hfpAll);
+    Rtf.StartSection(false);
+    Rtf.Para(QStringLiteral("b"), pkNone, paLeft);
+    Rtf.EndSection(true);
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
+    EXPECT_TRUE(Section().first().contains(QStringLiteral("\\footery0\\lndscpsxn\\sectlinegrid360")));
+    EXPECT_EQ(Section().last(), QStringLiteral("\\sbknone"));
+
+    Rtf.StartSection(true);
+    Rtf.Para(QStringLiteral("c"), pkNone, paLeft);
+    Rtf.SetPaperWidth(12000);
+    Rtf.SetPaperHeight(12000);
+    Rtf.EndSection(false);
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\par\\sect\\sectd")));
+    EXPECT_FALSE(Section().first().contains(QStringLiteral("\\lndscpsxn")));
+    EXPECT_NE(Section().last(), QStringLiteral("\\sbknone"));
+}
+
+TEST_F(RTFEngine, HeaderShapesDependOnTheDestination)
+{
+    Rtf.SetDraftWatermark(true);
+    Rtf.SetDoGraphicColumnLines(true);
+    Rtf.AddColumnLine(100, 100, 0, 500, 40, 0x123456, glsDouble);
+    Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
+    Rtf.EndSection(false);
+    const QString Header = Section().first();
+    const qsizetype Watermark = Header.indexOf(QStringLiteral("{\\shp{\\*\\shpinst\\shpleft1603\\shptop6677\\shpright10306\\shpbottom10158\\shpfhdr1\\shpbxpage"));
+    const qsizetype Line = Header.indexOf(QStringLiteral("{\\shp{\\*\\shpinst\\shpleft80\\shptop0\\shpright80\\shpbottom500\\shpfhdr1\\shpbxmargin"));
+    EXPECT_GE(Watermark, 0);
+    EXPECT_GT(Line, Watermark);
+    EXPECT_TRUE(Header.contains(QStringLiteral("\\shpleft120\\shptop0\\shpright120\\shpbottom500")));
+    EXPECT_TRUE(Header.contains(QStringLiteral("{\\sp{\\sn linecolor}{\\sv 1193046}}}}")));
+
+    TkrRTFEngine Wpt;
+    Wpt.SetDestination(wpdWPT);
+    Wpt.SetDraftWatermark(true);
+    Wpt.SetDoGraphicColumnLines(true);
+    Wpt.AddColumnLine(100, 100, 0, 500, 0, 0, glsSingle);
+    Wpt.Para(QStringLiteral("a"), pkNone, paLeft);
+    Wpt.EndSection(false);
+    EXPECT_FALSE(Lines(Wpt).first().contains(QStringLiteral("\\shp")));
+}
+
+TEST_F(RTFEngine, AnnotationsPrecedeTheirText)
+{
+    const TRTFLines Notes{TRTFText::Fragment(QStringLiteral("first")), TRTFText::Fragment(QStringLiteral("second"))};
+    Rtf.Para(QStringLiteral("x"), pkNone, paLeft, &Notes);
+    EXPECT_EQ(Section().first(),
+              QStringLiteral("\\pard\\ql {\\fs24 {\\*\\atnid Note}{\\*\\atnauthor Karvell}\\chatn"
+                             "{\\*\\annotation \\pard\\plain {\\fs16 \\chatn }first\\par second}x}\\par"));
+}
+
+TEST(RTFWrap, CutsLongRunsAt300And301)
+{
+    QStringList Out;
+    kr::WrapRTFLine(QString(700, u'x'), 150, Out);
+    ASSERT_EQ(Out.size(), 3);
+    EXPECT_EQ(Out.at(0).size(), 300);
+    EXPECT_EQ(Out.at(1).size(), 301);
+    EXPECT_EQ(Out.at(2).size(), 99);
+
+    // A forced cut on the last character outputs it as a line of its own.
+    Out.clear();
+    kr::WrapRTFLine(QString(301, u'y'), 150, Out);
+    EXPECT_EQ(Out, (QStringList{QString(300, u'y'), QStringLiteral("y")}));
+}
+
+TEST(RTFWrap, BreaksAfterSpacesAndBracesBeforeBackslashes)
+{
+    const QString Line = QString(149, u'a') + QStringLiteral(" \\b b}") + QString(148, u'c') + QStringLiteral("{\\i d}");
+    QStringList Out;
+    kr::WrapRTFLine(Line, 150, Out);
+    EXPECT_EQ(Out.join(QString()), Line);
+    EXPECT_EQ(Out.at(0), QString(149, u'a') + u' ');
+    EXPECT_EQ(Out.at(1), QStringLiteral("\\b b}") + QString(148, u'c'));
+    EXPECT_EQ(Out.at(2), QStringLiteral("{\\i d}"));
+}
+
+TEST(RTFWrap, NeverBreaksAfterAnUnpairedBackslash)
+{
+    // The second backslash of "\\" is the 150th character: the pair stays whole.
+    const QString Line = QString(148, u'a') + QStringLiteral("\\\\") + QString(10, u'b') + QStringLiteral(" tail");
+    QStringList Out;
+    kr::WrapRTFLine(Line, 150, Out);
+    EXPECT_EQ(Out.join(QString()), Line);
+    for (const QString& l : Out) {
+        qsizetype n = 0;
+        for (qsizetype i = l.size() - 1; i >= 0 && l.at(i) == u'\\'; --i)
+            ++n;
+        EXPECT_EQ(n % 2, 0) << l.toStdString();
+    }
+    EXPECT_TRUE(Out.at(0).startsWith(QString(148, u'a') + QStringLiteral("\\\\")));
+
+    // The same with an escaped brace.
+    Out.clear();
+    const QString Brace = QString(148, u'a') + QStringLiteral("\\{x");
+    kr::WrapRTFLine(Brace, 150, Out);
+    EXPECT_EQ(Out, QStringList{Brace});
+}
+
+TEST_F(RTFEngine, TableBordersAndPadding)
+{
+    Rtf.CellDefEx(2000, -1, 0, 30, 100, 0, 0, 0, 0, pbsSingle, pbsSingle, pbsDouble, pbsSingle,
+                  mtNone, vaTop, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(QStringLiteral("A"), pkNone, paLeft);
+    Rtf.CellDef(0, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100); // width 0: no definition
+    Rtf.CellContents(QStringLiteral("B"), pkNone, paRight);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    EXPECT_EQ(Section().last(),
+              QStringLiteral("\\trowd") + Padding28
+                  + QStringLiteral("\\clbrdrr\\brdrw15\\brdrs\\clbrdrt\\brdrw30\\brdrdb\\clbrdrb\\brdrw75\\brdrs\\clvertalt\\cellx2000")
+                  + QStringLiteral("\\pard\\intbl\\ql {\\fs24 A}\\cell\\pard\\intbl\\qr {\\fs24 B}\\cell\\row"));
+
+    Rtf.CellDef(3000, 0, 0, 0, 0, mtFirst, vaBottom, 0x0000FF, -1, 0x00FFFF, 50);
+    Rtf.EmptyCell();
+    Rtf.MakeRow(100, -400, true, pkNext, 60);
+    EXPECT_EQ(Section().last(),
+              QStringLiteral("\\trowd\\trleft100\\trrh-400\\trhdr\\trkeepfollow\\trpaddl60\\trpaddr60\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3"
+                             "\\clvmgf\\clbrdrl\\brdrw15\\brdrs\\brdrcf1\\clbrdrr\\brdrw15\\brdrs\\brdrcf1"
+                             "\\clbrdrt\\brdrw15\\brdrs\\brdrcf1\\clbrdrb\\brdrw15\\brdrs\\brdrcf1\\clvertalb"
+                             "\\clcbpat2\\cellx3000\\pard\\intbl\\cell\\row"));
+    EXPECT_TRUE(Rtf.RTFStrings().first().contains(QStringLiteral("{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue128;}")));
+}
+
+TEST_F(RTFEngine, HiddenBordersStillRegisterTheirColours)
+{
+    Rtf.CellDef(1000, -1, -1, -1, -1, mtMerge, vaCentre, 0x00FF00, -1, 0x00FFFF, 100);
+    EXPECT_EQ(Rtf.AddColour(0x00FF00), 1);
+    EXPECT_EQ(Rtf.AddColour(0x00FFFF), 2); // shading 100 registers the colour itself
+    Rtf.EmptyCell();
+    Rtf.MakeRow(0, 0, false, pkTogether, -1);
+    EXPECT_TRUE(Section().last().contains(QStringLiteral("\\trkeep\\trpaddl28")));
+    EXPECT_TRUE(Section().last().contains(QStringLiteral("\\clvmrg\\clvertalc\\clcbpat2\\cellx1000")));
+}
+
+TEST_F(RTFEngine, PreviewDestinationPadsEveryRow28)
+{
+    Rtf.SetDestination(wpdWPT);
+    Rtf.SetCellPadding(100);
+    Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+    Rtf.EmptyCell();
+    Rtf.MakeRow(0, 0, false, pkNone, 50);
+    EXPECT_TRUE(Section().last().startsWith(QStringLiteral("\\trowd") + Padding28));
+}
+
+TEST_F(RTFEngine, CellsFromCellModels)
+{
+    TmeCell c;
+    c.SetCellText(QStringLiteral("{x}"));
+    c.SetVMerge(mtFirst);
+    c.SetHMerge(mtFirst);
+    c.SetHAlign(paCentre);
+    Rtf.Cell(1500, c);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    EXPECT_EQ(Section().last(), QStringLiteral("\\trowd") + Padding28
+                                    + QStringLiteral("\\clvmgf\\clvertalt\\cellx1500\\pard\\intbl\\qc {\\fs24 \\'7bx\\'7d}\\cell\\row"));
+    TmeCell d;
+    d.AllBorders();
+    Rtf.Cell(800, d);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    EXPECT_TRUE(Section().last().contains(QStringLiteral("\\clbrdrl\\brdrw1\\brdrs\\clbrdrr\\brdrw1\\brdrs\\clbrdrt\\brdrw1\\brdrs\\clbrdrb\\brdrw1\\brdrs\\clvertalt\\cellx800")));
+}
+
+TEST_F(RTFEngine, CheckBoxesAndFormFields)
+{
+    const QString Checked = QStringLiteral(
+        "{\\field\\fldpriv{\\*\\fldinst{\\*\\bkmkstart Check1}{FORMCHECKBOX}"
+        "{\\*\\formfield{\\fftype1\\ffres25\\fftypetxt0\\ffhps20{\\*\\ffname Check1}"
+        "\\ffdefres1}}}{\\fldrslt{true}}}{\\*\\bkmkend Check1}");
+    EXPECT_EQ(Rtf.Checkbox(QStringLiteral("Check1"), true).Rtf(), Checked);
+    EXPECT_TRUE(Rtf.Checkbox(QStringLiteral("C"), false).Rtf().contains(QStringLiteral("\\ffdefres0}}}{\\fldrslt }}")));
+    Rtf.SetDestination(wpdWPT);
+    EXPECT_EQ(Rtf.Checkbox(QStringLiteral("Check1"), true).Rtf(), QStringLiteral("{\\fs28") + Checked + u'}');
+
+    EXPECT_EQ(Rtf.FormField(QStringLiteral("F"), QStringLiteral("\u00E9")).Rtf(), QStringLiteral("\\'E9"));
+    Rtf.SetDoFormFields(true);
+    EXPECT_EQ(Rtf.FormField(QStringLiteral("F1"), QString()).Rtf(),
+              QStringLiteral("{\\field{\\*\\fldinst{\\*\\bkmkstart F1} FORMTEXT{\\*\\formfield{\\fftype0\\fftypetxt0\\ffhps20{\\*\\ffname F1}}}}{\\fldrslt  }}{\\*\\bkmkend F1}"));
+    EXPECT_TRUE(Rtf.FormField(QStringLiteral("F2"), QStringLiteral("a{b}")).Rtf().contains(QStringLiteral("{\\fldrslt {a\\'7bb\\'7d}}}")));
+}
+
+TEST_F(RTFEngine, PicturesAreEmbeddedAsPng)
+{
+    // A 2 by 1 pixel PNG made by hand is not needed: any image Qt reads
+    // serves, here a tiny BMP.
+    QByteArray Bmp = QByteArray::fromHex(
+        "424d3e000000000000003600000028000000020000000100000001001800000000000800000000000000000000000000000000000000"
+        "0000ff00ff000000");
+    const QString Pict = Rtf.Picture(Bmp, -1, -1).Rtf();
+    EXPECT_TRUE(Pict.startsWith(QStringLiteral("{\\pict\\pngblip\\picw2\\pich1\\picwgoal30\\pichgoal15\\picscalex100\\picscaley100 89504E47")))
+        << Pict.left(120).toStdString();
+    EXPECT_TRUE(Pict.endsWith(u'}'));
+    EXPECT_TRUE(Rtf.Picture(Bmp, 1500, 750).Rtf().contains(QStringLiteral("\\picwgoal1500\\pichgoal750")));
+    EXPECT_TRUE(Rtf.Picture(QByteArray("not a picture"), -1, -1).IsEmpty());
+
+    // Hexadecimal data has no breaking characters: lines of 300 and 301.
+    Rtf.Para(Rtf.Picture(Bmp, -1, -1), pkNone, paLeft);
+    for (const QString& Line : Rtf.RTFStrings())
+        EXPECT_LE(Line.size(), 301);
+}
+
+TEST_F(RTFEngine, OutputToEditWrapsAFragment)
+{
+    Rtf.AddFont(QStringLiteral("Courier New"));
+    QStringList sl;
+    Rtf.OutputToEdit(sl, TRTFText::Fragment(QStringLiteral("\\b x")));
+    EXPECT_EQ(sl, (QStringList{QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"),
+                               QStringLiteral("\\b x"), QStringLiteral("}")}));
+}
+
+TEST_F(RTFEngine, PlainTextComesBackVerbatim)
+{
+    const QString Text = QStringLiteral("C:\\dir {a} \\par x\nline two \u00E9 \u20AC");
+    Rtf.Para(Text, pkNone, paLeft);
+    TmeCell c;
+    c.SetCellText(Text);
+    Rtf.Cell(4000, c);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    const QString Visible = kr::test::RTFVisibleText(QString::fromLatin1(Rtf.RTFBytes()));
+    const QString Expected = QStringLiteral("C:\\dir {a} \\par x\nline two \u00E9 \u20AC");
+    EXPECT_EQ(Visible, Expected + u'\n' + Expected + QStringLiteral("|\n"));
+}
+
+TEST_F(RTFEngine, RebuildsOnlyAfterChanges)
+{
+    int Calls = 0;
+    Rtf.SetClock([&Calls] { ++Calls; return QDateTime(QDate(2026, 3, 4), QTime(9, 5)); });
+    Rtf.RTFStrings();
+    Rtf.RTFStrings();
+    QBuffer Stream;
+    Stream.open(QIODevice::WriteOnly);
+    Rtf.Save_To_Stream(Stream);
+    EXPECT_EQ(Calls, 1);
+    EXPECT_EQ(Stream.data(), Rtf.RTFBytes());
+    Rtf.EmptyPara();
+    Rtf.RTFStrings();
+    EXPECT_EQ(Calls, 2);
+}
+
+TEST_F(RTFEngine, SaveIntoAMissingFolderAsksAndAbortFails)
+{
+    QTemporaryDir Dir;
+    const QString Folder = Dir.filePath(QStringLiteral("missing"));
+    Rtf.SetFileName(Folder + QStringLiteral("/doc.rtf"));
+    Rtf.Para(QStringLiteral("x"), pkNone, paLeft);
+    TScriptedPrompt Prompt;
+    Prompt.Script({TPromptAnswer::Abort});
+    EXPECT_FALSE(Rtf.SaveToFile());
+    ASSERT_EQ(Prompt.Questions.size(), 1);
+    EXPECT_TRUE(Prompt.Questions.first().startsWith(QStringLiteral("Error saving the exported document to disk.")));
+    EXPECT_FALSE(QFile::exists(Rtf.FileName()));
+}
+
+// A prompt that creates the folder before answering Retry.
+class CreatingPrompt final : public TPromptService
+{
+public:
+    explicit CreatingPrompt(QString Folder) : FFolder(std::move(Folder)) { FPrevious = InstallPromptService(this); }
+    ~CreatingPrompt() override { InstallPromptService(FPrevious); }
+    void ShowMessage(const QString&, TPromptKind) override {}
+    TPromptAnswer Ask(const QString&, TPromptKind, const QList<TPromptAnswer>& Buttons, TPromptAnswer) override
+    {
+        ++Asked;
+        EXPECT_TRUE(Buttons.contains(TPromptAnswer::Retry));
+        QDir().mkpath(FFolder);
+        return TPromptAnswer::Retry;
+    }
+    int Asked = 0;
+
+private:
+    QString FFolder;
+    TPromptService* FPrevious = nullptr;
+};
+
+TEST_F(RTFEngine, RetryOnceTheFolderExistsWritesOnce)
+{
+    QTemporaryDir Dir;
+    const QString Folder = Dir.filePath(QStringLiteral("later"));
+    Rtf.SetFileName(Folder + QStringLiteral("/doc.rtf"));
+    Rtf.Para(QStringLiteral("x"), pkNone, paLeft);
+    CreatingPrompt Prompt(Folder);
+    EXPECT_TRUE(Rtf.SaveToFile());
+    EXPECT_EQ(Prompt.Asked, 1);
+    QFile File(Rtf.FileName());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), Rtf.RTFBytes());
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.rtf")});
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+// The spreadsheet writer's own workbook: sheets of cells with values,
+// formats, merges, comments, validations, conditional formats and tables,
+// column widths, row heights and page setup, kept in memory so that formats
+// can be read back, ranges edited and rows inserted after the cells are
+// written; saved as XLSX at the end. Rows and columns count from 1, the row
+// first.
+#pragma once
+
+#include "writers/rtftypes.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The spreadsheet format's alignments, line types and validation types, in
+// its order.
+enum TXLSHorizontalAlignment {
+    xhaGeneral, xhaLeft, xhaCentre, xhaRight, xhaFill, xhaJustify, xhaCentreAcrossSelection,
+    xhaDistributed,
+};
+enum TXLSVerticalAlignment { xvaTop, xvaCentre, xvaBottom, xvaJustify, xvaDistributed };
+enum TXLSLineType {
+    xltNone, xltThin, xltMedium, xltDash, xltDot, xltThick, xltDouble, xltHair, xltMediumDash,
+    xltDashDot, xltMediumDashDot, xltDashDotDot, xltMediumDashDotDot, xltSlantedDashDot,
+};
+enum TXLSValidationType {
+    xvtAnyValue, xvtWholeNumber, xvtDecimal, xvtList, xvtDate, xvtTime, xvtTextLength, xvtCustom,
+};
+enum TXLSViewType { xvtNormal, xvtPageLayout, xvtPageBreak };
+
+// "No colour": automatic for borders, no fill.
+inline constexpr TColor clNone = 0x1FFFFFFF;
+
+namespace kr {
+
+// One run of a rich-text cell; Size 0 takes the cell's font size.
+struct TXLRichRun
+{
+    QString Text;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    double Size = 0;
+    friend bool operator==(const TXLRichRun&, const TXLRichRun&) = default;
+};
+using TXLRichText = QList<TXLRichRun>;
+
+enum class TXLValueKind { Empty, Number, Text, Rtf, RichText, Boolean, Date, Formula };
+
+// A cell value. Text is plain data text, stored as it stands; Rtf is an RTF
+// fragment the program built, stored as rich text. A formula carries the
+// value the program computed for it (a number, a text or a Boolean), which
+// the workbook keeps as the formula's cached result.
+class TXLValue
+{
+public:
+    TXLValue() = default;
+    TXLValue(double Number) : FKind(TXLValueKind::Number), FNumber(Number) {}
+    TXLValue(int Number) : FKind(TXLValueKind::Number), FNumber(Number) {}
+    // A Boolean is asked for by name (Boolean()), never taken for a number.
+    TXLValue(bool) = delete;
+    TXLValue(const QString& Text) : FKind(TXLValueKind::Text), FText(Text) {}
+    TXLValue(const char16_t* Text) : TXLValue(QString::fromUtf16(Text)) {}
+    TXLValue(const char* Text) : TXLValue(QString::fromUtf8(Text)) {}
+    TXLValue(const TRTFText& Rtf) : FKind(TXLValueKind::Rtf), FText(Rtf.Rtf()) {}
+    TXLValue(const TXLRichText& Runs) : FKind(TXLValueKind::RichText), FRuns(Runs) {}
+    static TXLValue Boolean(bool Value);
+    // A date as its serial number (days since 30 December 1899).
+    static TXLValue Date(const QDate& Value);
+    static TXLValue DateSerial(double Serial);
+    static TXLValue Formula(const QString& Text, const TXLValue& Result);
+
+    TXLValueKind Kind() const { return FKind; }
+    bool IsEmpty() const { return FKind == TXLValueKind::Empty; }
+    // The number of a Number, Date or Boolean (1 or 0).
+    double Number() const { return FNumber; }
+    // The text of a Text, the RTF of an Rtf, the formula of a Formula.
+    const QString& Text() const { return FText; }
+    const TXLRichText& Runs() const { return FRuns; }
+    // A formula's computed value (Empty for anything else).
+    const TXLValue& Result() const;
+    // The text a reader sees: the text, the runs joined, the number.
+    QString AsText() const;
+
+private:
+    TXLValueKind FKind = TXLValueKind::Empty;
+    double FNumber = 0;
+    QString FText;
+    TXLRichText FRuns;
+    std::shared_ptr<const TXLValue> FResult;
+};
+
+struct TXLBorder
+{
+    TXLSLineType LineType = xltNone;
+    TColor Colour = clNone; // automatic
+    friend bool operator==(const TXLBorder&, const TXLBorder&) = default;
+};
+
+// Everything a cell's format holds.
+struct TXLCellFormat
+{
+    QString NumberFormat;
+    TXLSHorizontalAlignment HAlign = xhaGeneral;
+    TXLSVerticalAlignment VAlign = xvaBottom;
+    bool Wrap = false;
+    TXLBorder Left, Right, Top, Bottom;
+    bool SolidFill = false;
+    TColor FillColour = clNone;
+    int FillThemeColour = -1; // a theme colour number instead of FillColour
+    double FillTint = 0;
+    QString FontName;     // empty: the workbook's default font
+    double FontSize = 0;  // points; 0: the workbook's default size
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    TColor FontColour = clNone;
+    friend bool operator==(const TXLCellFormat&, const TXLCellFormat&) = default;
+};
+
+// A block of cells, inclusive.
+struct TXLRange
+{
+    int Top = 1, Left = 1, Bottom = 1, Right = 1;
+    bool Contains(int Row, int Col) const { return Row >= Top && Row <= Bottom && Col >= Left && Col <= Right; }
+    friend bool operator==(const TXLRange&, const TXLRange&) = default;
+};
+
+struct TXLValidation
+{
+    TXLSValidationType Type = xvtAnyValue;
+    TXLRange Range;
+    QString Prompt, PromptTitle, ErrorText, ErrorTitle;
+    bool ShowError = false, ShowInput = false, IgnoreEmpty = true, InCellDropDown = false;
+};
+
+enum class TXLConditionKind { CellValue, Formula };
+enum class TXLConditionOperator { Equal, NotEqual, Greater, Less, GreaterOrEqual, LessOrEqual };
+
+// One conditional format: its rule, its format and the ranges it covers.
+struct TXLConditionalFormat
+{
+    TXLConditionKind Kind = TXLConditionKind::CellValue;
+    TXLConditionOperator Operator = TXLConditionOperator::Equal;
+    QString Value; // the compared value, or the formula
+    TXLCellFormat Format;
+    QList<TXLRange> Ranges;
+};
+
+struct TXLTable
+{
+    TXLRange Range; // the header row is its first row
+    QString Name;
+    int StyleNumber = 9; // "TableStyleMedium9"
+};
+
+struct TXLPageSetup
+{
+    QString Header, Footer; // with the format's "&" codes
+    TXLSViewType View = xvtNormal;
+    int Zoom = 100;
+    bool FitToPage = false;
+    int PagesWide = 1, PagesTall = 1; // 0: as many as needed
+    int PrintScale = 100;
+    int HorizontalDpi = 0, VerticalDpi = 0; // 0: the printer's default
+    bool Landscape = false;
+    int PaperSize = 0; // the format's paper code (9 is A4); 0 the printer's default
+};
+
+struct TXLCell
+{
+    TXLValue Value;
+    int FormatIndex = -1; // into the workbook's formats; -1 the default
+};
+
+class TWorkbook;
+
+class TWorksheet
+{
+public:
+    explicit TWorksheet(TWorkbook& Owner, QString Name);
+
+    const QString& Name() const { return FName; }
+    void SetName(const QString& Value) { FName = Value; }
+
+    // --- Cells
+    // The cell's value, empty when the cell has none.
+    TXLValue Value(int Row, int Col) const;
+    void SetValue(int Row, int Col, const TXLValue& Value);
+    // The cell's format (the default when it has none).
+    TXLCellFormat Format(int Row, int Col) const;
+    void SetFormat(int Row, int Col, const TXLCellFormat& Format);
+    const std::map<std::pair<int, int>, TXLCell>& Cells() const { return FCells; }
+    // The cell itself, created when missing (the reference stays valid
+    // until rows are inserted).
+    TXLCell& CellAt(int Row, int Col) { return FCells[{Row, Col}]; }
+    // Stores Value in Cell (an RTF value as its rich text).
+    static void StoreValue(TXLCell& Cell, const TXLValue& Value);
+
+    QString Comment(int Row, int Col) const;
+    void SetComment(int Row, int Col, const QString& Text);
+    const std::map<std::pair<int, int>, QString>& Comments() const { return FComments; }
+
+    // --- Layout
+    // Width in characters of the default font; 0 when not set.
+    double ColumnWidth(int Col) const;
+    void SetColumnWidth(int Col, double Characters);
+    const std::map<int, double>& ColumnWidths() const { return FColumnWidths; }
+    // Height in points; 0 when not set.
+    double RowHeight(int Row) const;
+    void SetRowHeight(int Row, double Points);
+    const std::map<int, double>& RowHeights() const { return FRowHeights; }
+
+    void Merge(const TXLRange& Range);
+    const QList<TXLRange>& Merges() const { return FMerges; }
+
+    QList<TXLValidation>& Validations() { return FValidations; }
+    const QList<TXLValidation>& Validations() const { return FValidations; }
+    QList<TXLConditionalFormat>& ConditionalFormats() { return FConditionalFormats; }
+    const QList<TXLConditionalFormat>& ConditionalFormats() const { return FConditionalFormats; }
+    QList<TXLTable>& Tables() { return FTables; }
+    const QList<TXLTable>& Tables() const { return FTables; }
+
+    TXLPageSetup& PageSetup() { return FPageSetup; }
+    const TXLPageSetup& PageSetup() const { return FPageSetup; }
+
+    // --- Changes
+    // Inserts Count rows below row Row: everything further down moves with
+    // its formats, comments and merges; the new rows take the formats and
+    // height of row Row; validations, conditional formats and tables that
+    // cover row Row grow over the new rows; formula references to the moved
+    // rows (from every sheet) follow them.
+    void InsertRowsBelow(int Row, int Count);
+
+private:
+    friend class TWorkbook;
+    void ShiftFormulas(const QString& MovedSheet, int Row, int Count);
+
+    TWorkbook& FOwner;
+    QString FName;
+    std::map<std::pair<int, int>, TXLCell> FCells;
+    std::map<std::pair<int, int>, QString> FComments;
+    std::map<int, double> FColumnWidths;
+    std::map<int, double> FRowHeights;
+    QList<TXLRange> FMerges;
+    QList<TXLValidation> FValidations;
+    QList<TXLConditionalFormat> FConditionalFormats;
+    QList<TXLTable> FTables;
+    TXLPageSetup FPageSetup;
+};
+
+class TWorkbook
+{
+public:
+    TWorkbook();
+    ~TWorkbook();
+    TWorkbook(const TWorkbook&) = delete;
+    TWorkbook& operator=(const TWorkbook&) = delete;
+
+    // --- Sheets
+    // Replaces every sheet with Count new sheets named "Sheet1", "Sheet2"...
+    void NewFile(int Count);
+    int SheetCount() const { return int(FSheets.size()); }
+    // Appends a sheet and answers its number.
+    int AddSheet(const QString& Name = QString());
+    // Sheet Index (1-based).
+    TWorksheet& Sheet(int Index);
+    const TWorksheet& Sheet(int Index) const;
+    // The sheet cell operations write to, 1-based.
+    int ActiveSheet() const { return FActiveSheet; }
+    void SetActiveSheet(int Index);
+    TWorksheet& Active() { return Sheet(FActiveSheet); }
+
+    // --- Defaults
+    const QString& DefaultFontName() const { return FDefaultFontName; }
+    void SetDefaultFontName(const QString& Value) { FDefaultFontName = Value; }
+    double DefaultFontSize() const { return FDefaultFontSize; }
+    void SetDefaultFontSize(double Value) { FDefaultFontSize = Value; }
+
+    // --- Formats, shared by every cell that uses one
+    int FormatIndex(const TXLCellFormat& Format);
+    const TXLCellFormat& FormatAt(int Index) const;
+    int FormatCount() const { return int(FFormats.size()); }
+
+    // --- Saving: the workbook as XLSX. Throws std::runtime_error with the
+    // reason when the library refuses the workbook or the file.
+    void SaveXLSX(const QString& FileName) const;
+    QByteArray XLSXBytes() const;
+
+private:
+    friend class TWorksheet;
+    std::vector<std::unique_ptr<TWorksheet>> FSheets;
+    int FActiveSheet = 1;
+    QString FDefaultFontName = QStringLiteral("Calibri");
+    double FDefaultFontSize = 11;
+    std::vector<TXLCellFormat> FFormats;
+    std::map<size_t, std::vector<int>> FFormatLookup; // hash -> format indices
+    int FLastFormat = -1; // cells written in a row mostly share one
+};
+
+// Cell and column references in Formula to rows below Row of the sheet
+// named MovedSheet (unqualified ones when FormulaSheet is that sheet) moved
+// down by Count; a range that runs across the insertion grows.
+QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
+                         const QString& MovedSheet, int Row, int Count);
+
+// The rich text of the small HTML subset the writers produce: <b>, <i>,
+// <u>, <font size="pt">, <br> and the entities &amp; &lt; &gt; &quot; &#N;.
+TXLRichText RichTextFromHTML(const QString& Html);
+
+// "A1" style reference of a cell.
+QString CellReference(int Row, int Col);
+
+} // namespace kr
