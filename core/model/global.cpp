@@ -424,6 +424,8 @@ void TKRGlobal::SaveCellData(int ColType, const QString& Value)
 
 void TKRGlobal::ScanStr()
 {
+    if (SkipScan())
+        return;
     TKRWork::ScanStr();
     const_cast<TEnhancementItem*>(EnhancementR())->ScanStr();
 }
