@@ -73,5 +73,6 @@ void RegisterBillClasses()
     RegisterWorkClasses();
     kr::RegisterClass(TBill::StaticClass());
     kr::RegisterClass(TPart::StaticClass());
+    kr::RegisterClass(TPartOptions::StaticClass());
     kr::RegisterClass(TProceduralStep::StaticClass());
 }

@@ -4,13 +4,14 @@
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
 #include "core/model/global.h"
+#include "core/model/rates.h"
 #include "core/work/vat.h"
 
 #include <memory>
 
 class TCategory;
 
-class TBill : public TKRGlobal, public TAutoCodingBill, public TVATOwner
+class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -22,6 +23,7 @@ public:
     TkrDataList* Parts() const { return FParts.get(); }
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
+    TkrDataList* RatesCategories() const override { return FCategories.get(); }
     // The bill's VAT setting, which every part's setting answers to.
     TVAT* VAT() const override { return FVAT.get(); }
 

@@ -1,13 +1,38 @@
-// One part of the bill: its party work and procedural steps.
+// One part of the bill: its party work, procedural steps and limitations.
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/krdate.h"
 #include "core/model/global.h"
 #include "core/work/vat.h"
 
+#include <cstdint>
+
 #include <memory>
 
-class TPart : public TKRGlobal, public TVATOwner
+class TLimitation;
+class TSummaryAssessmentDetails;
+
+// The settings of one part: here its start and end dates, blank when not
+// set.
+class TPartOptions : public TKRPersistent
+{
+public:
+    explicit TPartOptions(TGridObject* aParent = nullptr);
+    ~TPartOptions() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TkrDate* StartDate() const { return FStartDate.get(); }
+    TkrDate* EndDate() const { return FEndDate.get(); }
+
+private:
+    std::unique_ptr<TkrDate> FStartDate;
+    std::unique_ptr<TkrDate> FEndDate;
+};
+
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -21,11 +46,26 @@ public:
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
     // The part's VAT setting; it counts only while the bill's is on.
     TVAT* VAT() const override { return FVAT.get(); }
+    TPartOptions* Options() const { return FOptions.get(); }
+    // Dates typed into the part's work are checked against these.
+    const TkrDate* PartStartDate() const override { return FOptions->StartDate(); }
+    const TkrDate* PartEndDate() const override { return FOptions->EndDate(); }
+    // The limits of the part's legal-aid and inter-partes costs.
+    TLimitation* CLSLimitation() const { return FCLSLimitation.get(); }
+    TLimitation* IPLimitation() const { return FIPLimitation.get(); }
+    // The factor the costs-budget calculation took from the inter-partes
+    // limitation (not saved).
+    double ExportLimitationFactor() const { return FExportLimitationFactor; }
+    void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
 
 private:
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
     std::unique_ptr<TVAT> FVAT;
+    std::unique_ptr<TPartOptions> FOptions;
+    std::unique_ptr<TLimitation> FCLSLimitation;
+    std::unique_ptr<TLimitation> FIPLimitation;
+    double FExportLimitationFactor = 1.0;
 };
 
 // The kinds of procedural step, stored by their ordinal values.
@@ -53,9 +93,17 @@ public:
     void SetProcType(TStepType Value);
     TkrDataList* Attendances() const { return FAttendances.get(); }
     TkrDataList* Disbursements() const { return FDisbursements.get(); }
+    // The amounts allowed when the hearing's costs were summarily assessed.
+    TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
+
+    // An assignment of the bill was deleted: the links to it and above it
+    // follow.
+    void DeleteByCounselAssignment(int Index, bool FreeMem);
+    void DeleteByWorkAssignment(int Index, bool FreeMem);
 
 private:
     TStepType FProcType = stNoAttendance;
     std::unique_ptr<TkrDataList> FAttendances;
     std::unique_ptr<TkrDataList> FDisbursements;
+    std::unique_ptr<TSummaryAssessmentDetails> FSummaryAssessmentDetails;
 };

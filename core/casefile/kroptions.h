@@ -14,6 +14,8 @@
 
 enum TRoundingMethod : uint8_t { rmCommon = 0, rmBankers = 1 };
 enum TBudgetColours : uint8_t { bcNone = 0, bcSolid = 1, bcGradient = 2 };
+// How a date warning is given.
+enum TDateWarning : uint8_t { dwMessage = 0, dwBeep = 1, dwBoth = 2 };
 
 class TkrOptions
 {
@@ -31,6 +33,21 @@ public:
     const QString& DateDelimiters() const { return FDateDelimiters; }
     void SetDateDelimiters(const QString& Value) { FDateDelimiters = Value; }
     bool IsDateDelimiter(QChar C) const { return FDateDelimiters.contains(C); }
+
+    // A date typed without a year that lands more than this many days before
+    // the date it was taken from moves to the following year.
+    int32_t DateWindow() const { return FDateWindow; }
+    void SetDateWindow(int32_t Value) { FDateWindow = Value; }
+    // Warnings about typed dates: outside the part's dates, out of order,
+    // incomplete; and how they are given.
+    bool BeepDateOutsidePart() const { return FBeepDateOutsidePart; }
+    void SetBeepDateOutsidePart(bool Value) { FBeepDateOutsidePart = Value; }
+    bool BeepNotChronological() const { return FBeepNotChronological; }
+    void SetBeepNotChronological(bool Value) { FBeepNotChronological = Value; }
+    bool BeepNotCompleteDate() const { return FBeepNotCompleteDate; }
+    void SetBeepNotCompleteDate(bool Value) { FBeepNotCompleteDate = Value; }
+    TDateWarning DateWarning() const { return FDateWarning; }
+    void SetDateWarning(TDateWarning Value) { FDateWarning = Value; }
 
     // How a whole number typed as a time is read: 0 hours, 1 minutes, n of 2
     // or more units of n minutes.
@@ -65,6 +82,11 @@ private:
     uint8_t FRoundingMethod = rmCommon;
     QString FCurrencySymbol = QStringLiteral("\u00A3");
     QString FDateDelimiters = QStringLiteral("/.:");
+    int32_t FDateWindow = 90;
+    bool FBeepDateOutsidePart = true;
+    bool FBeepNotChronological = false;
+    bool FBeepNotCompleteDate = false;
+    TDateWarning FDateWarning = dwMessage;
     int32_t FInterpretUnits = 1;
     Currency FDefaultVATRate = Currency::FromPounds(20);
     TBudgetColours FBudgetColours = bcGradient;

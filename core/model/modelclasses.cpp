@@ -1,6 +1,8 @@
 #include "core/model/modelclasses.h"
 
 #include "core/model/category.h"
+#include "core/model/krdate.h"
+#include "core/model/rates.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
 
@@ -14,4 +16,6 @@ void RegisterModelClasses()
           &TEnhancementItem::StaticClass(), &TCategory::StaticClass(),
           &TParty::StaticClass()})
         kr::RegisterClass(*Info);
+    RegisterDateClasses();
+    RegisterRatesClasses();
 }

@@ -1,0 +1,955 @@
+#include "core/model/krdate.h"
+
+#include "core/framework/krlist.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/framework/transfer.h"
+
+#include <QtCore/QDate>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+const QDate& KrDateEpoch()
+{
+    static const QDate Epoch(1899, 12, 30);
+    return Epoch;
+}
+
+class THeadlessDateServices final : public TDateServices
+{
+};
+
+THeadlessDateServices& KrDateHeadless()
+{
+    static THeadlessDateServices Instance;
+    return Instance;
+}
+
+std::atomic<TDateServices*> KrDateInstalled{nullptr};
+
+const char* const KrDateLongMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+
+bool KrDateIsAlnum(QChar C)
+{
+    return C.isLetterOrNumber();
+}
+
+// Characters other than letters and digits cut from both ends (all of them
+// when there is nothing else).
+QString KrDateTrimNonAlnum(const QString& Text)
+{
+    qsizetype First = 0;
+    while (First < Text.size() && !KrDateIsAlnum(Text.at(First)))
+        ++First;
+    qsizetype End = Text.size();
+    while (End > First && !KrDateIsAlnum(Text.at(End - 1)))
+        --End;
+    return Text.mid(First, End - First);
+}
+
+QString KrDatePadded(int Number, int Digits)
+{
+    return QStringLiteral("%1").arg(Number, Digits, 10, QLatin1Char('0'));
+}
+
+// One level of the format engine; the long date format nests at most twice.
+QString KrDateExpand(const QString& Format, int Day, int Month, int Year, int Depth)
+{
+    static const QString Missing = QStringLiteral("    ");
+    QString Result;
+    qsizetype i = 0;
+    while (i < Format.size()) {
+        const QChar C = Format.at(i);
+        if (C == QLatin1Char('"') || C == QLatin1Char('\'')) {
+            const qsizetype Close = Format.indexOf(C, i + 1);
+            const qsizetype End = Close < 0 ? Format.size() : Close;
+            Result += Format.mid(i + 1, End - i - 1);
+            i = End + 1;
+            continue;
+        }
+        qsizetype Run = 1;
+        while (i + Run < Format.size() && Format.at(i + Run) == C)
+            ++Run;
+        const QChar Upper = C.toUpper();
+        const int Count = static_cast<int>(std::min<qsizetype>(Run, 100));
+        if (Upper == QLatin1Char('D')) {
+            if (Day <= 0)
+                Result += Missing;
+            else if (Count <= 2)
+                Result += KrDatePadded(Day, Count);
+            else if (Count == 3)
+                Result += QString::number(Day) + kr::OrdinalSuffix(Day);
+            else if (Depth < 2)
+                Result += KrDateExpand(kr::LongDateFormat(), Day, Month, Year, Depth + 1);
+        } else if (Upper == QLatin1Char('M')) {
+            if (Month <= 0)
+                Result += Missing;
+            else if (Count <= 2)
+                Result += KrDatePadded(Month, Count);
+            else if (Count == 3)
+                Result += kr::ShortMonthName(Month);
+            else
+                Result += kr::LongMonthName(Month);
+        } else if (Upper == QLatin1Char('Y')) {
+            if (Year <= 0)
+                Result += Missing;
+            else if (Count <= 2)
+                Result += KrDatePadded(Year % 100, 2);
+            else
+                Result += KrDatePadded(Year, 4);
+        } else {
+            Result += Format.mid(i, Run);
+        }
+        i += Run;
+    }
+    return Result;
+}
+
+bool KrDateSpansOverlap(double Start1, double End1, double Start2, double End2)
+{
+    return Start1 <= End2 && End1 >= Start2;
+}
+
+} // namespace
+
+// Services
+
+double TDateServices::Now() const
+{
+    return kr::NowAsDateTime();
+}
+
+bool TDateServices::GetUndoRedoInProgress() const
+{
+    return false;
+}
+
+TDateServices& DateServices()
+{
+    TDateServices* Service = KrDateInstalled.load(std::memory_order_acquire);
+    return Service ? *Service : KrDateHeadless();
+}
+
+TDateServices* InstallDateServices(TDateServices* Service)
+{
+    return KrDateInstalled.exchange(Service, std::memory_order_acq_rel);
+}
+
+// Date arithmetic
+
+bool kr::IsLeapYear(int Year)
+{
+    return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+}
+
+int kr::MonthDays(int Month, int Year)
+{
+    switch (Month) {
+    case 2:
+        return IsLeapYear(Year) ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    default:
+        return 31;
+    }
+}
+
+bool kr::IsValidDay(int Day, int Month, int Year)
+{
+    if (Day >= 1 && Day <= 28)
+        return true;
+    if (Day == 29)
+        return Month != 2 || IsLeapYear(Year);
+    if (Day == 30)
+        return Month != 2;
+    if (Day == 31)
+        return Month != 2 && Month != 4 && Month != 6 && Month != 9 && Month != 11;
+    return false;
+}
+
+bool kr::IsValidDate(int Year, int Month, int Day)
+{
+    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= MonthDays(Month, Year);
+}
+
+bool kr::TryEncodeDate(int Year, int Month, int Day, double& Value)
+{
+    if (!IsValidDate(Year, Month, Day))
+        return false;
+    Value = static_cast<double>(KrDateEpoch().daysTo(QDate(Year, Month, Day)));
+    return true;
+}
+
+double kr::EncodeDate(int Year, int Month, int Day)
+{
+    double Value = 0;
+    TryEncodeDate(Year, Month, Day, Value);
+    return Value;
+}
+
+void kr::DecodeDate(double Value, int& Year, int& Month, int& Day)
+{
+    const QDate Date = KrDateEpoch().addDays(static_cast<qint64>(std::floor(Value)));
+    Year = Date.year();
+    Month = Date.month();
+    Day = Date.day();
+}
+
+QString kr::ShortDateFormat()
+{
+    return QStringLiteral("dd/mm/yyyy");
+}
+
+QString kr::LongDateFormat()
+{
+    return QStringLiteral("dd mmmm yyyy");
+}
+
+QString kr::ShortDateText(double Value)
+{
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(Value, Year, Month, Day);
+    return KrDatePadded(Day, 2) + QLatin1Char('/') + KrDatePadded(Month, 2) + QLatin1Char('/')
+        + KrDatePadded(Year, 4);
+}
+
+bool kr::TryReadShortDate(const QString& Text, double& Value)
+{
+    const QStringList Parts = Text.trimmed().split(QLatin1Char('/'));
+    if (Parts.size() < 2 || Parts.size() > 3)
+        return false;
+    int Numbers[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < Parts.size(); ++i) {
+        const QString Part = Parts.at(i).trimmed();
+        if (Part.isEmpty() || Part.size() > 4)
+            return false;
+        for (QChar C : Part)
+            if (C < QLatin1Char('0') || C > QLatin1Char('9'))
+                return false;
+        Numbers[i] = Part.toInt();
+    }
+    int Year = 0;
+    if (Parts.size() == 2) {
+        int Day = 0, Month = 0;
+        DecodeDate(DateServices().Now(), Year, Month, Day);
+    } else {
+        Year = Numbers[2];
+        if (Parts.at(2).trimmed().size() <= 2)
+            Year += Year >= 70 ? 1900 : 2000;
+    }
+    return TryEncodeDate(Year, Numbers[1], Numbers[0], Value);
+}
+
+QString kr::LongMonthName(int Month)
+{
+    if (Month < 1 || Month > 12)
+        return QString();
+    return QString::fromLatin1(KrDateLongMonths[Month - 1]);
+}
+
+QString kr::ShortMonthName(int Month)
+{
+    return LongMonthName(Month).left(3);
+}
+
+QString kr::OrdinalSuffix(int Day)
+{
+    switch (Day) {
+    case 1:
+    case 21:
+    case 31:
+        return QStringLiteral("st");
+    case 2:
+    case 22:
+        return QStringLiteral("nd");
+    case 3:
+    case 23:
+        return QStringLiteral("rd");
+    default:
+        return QStringLiteral("th");
+    }
+}
+
+bool kr::IsRangeText(const QString& Text)
+{
+    if (Text.contains(QLatin1Char('-')))
+        return true;
+    // "to" as a word of its own: "October", "into" and "Total" are no range.
+    qsizetype From = 0;
+    while (true) {
+        const qsizetype At = Text.indexOf(QLatin1String("to"), From, Qt::CaseInsensitive);
+        if (At < 0)
+            return false;
+        const bool Before = At == 0 || !Text.at(At - 1).isLetterOrNumber();
+        const bool After = At + 2 >= Text.size() || !Text.at(At + 2).isLetterOrNumber();
+        if (Before && After)
+            return true;
+        From = At + 1;
+    }
+}
+
+// Class references
+
+const TkrClassInfo& TDateItem::StaticClass()
+{
+    return kr::ClassInfoFor<TDateItem, TKRPersistent>("TDateItem");
+}
+const TkrClassInfo& TDateItem::ClassType() const { return StaticClass(); }
+
+const TkrClassInfo& TkrDate::StaticClass()
+{
+    return kr::ClassInfoFor<TkrDate, TkrAssessment>("TkrDate");
+}
+const TkrClassInfo& TkrDate::ClassType() const { return StaticClass(); }
+
+void RegisterDateClasses()
+{
+    kr::RegisterClass(TDateItem::StaticClass());
+    kr::RegisterClass(TkrDate::StaticClass());
+}
+
+// TDateItem
+
+TDateItem::TDateItem(TGridObject* aParent) : TKRPersistent(aParent) {}
+
+int32_t TDateItem::AsInteger() const
+{
+    return static_cast<int32_t>(std::trunc(FDate));
+}
+
+QString TDateItem::DayStr() const
+{
+    return FDay > 0 ? QString::number(FDay) : QString();
+}
+
+QString TDateItem::MonthStr() const
+{
+    return FMonth > 0 ? QString::number(FMonth) : QString();
+}
+
+QString TDateItem::YearStr() const
+{
+    return FYear > 0 ? QString::number(FYear) : QString();
+}
+
+QString TDateItem::LongDayStr() const
+{
+    if (FDay < 1 || FDay > 31)
+        return QString();
+    return QString::number(FDay) + kr::OrdinalSuffix(FDay);
+}
+
+QString TDateItem::LongMonthStr() const
+{
+    return kr::LongMonthName(FMonth);
+}
+
+QString TDateItem::YearStr2() const
+{
+    const QString Text = YearStr();
+    return Text.size() == 4 ? Text.right(2) : Text;
+}
+
+QString TDateItem::YearStr4() const
+{
+    const QString Text = YearStr();
+    if (Text.size() != 2)
+        return Text;
+    return (FYear <= 70 ? QStringLiteral("20") : QStringLiteral("19")) + Text;
+}
+
+QString TDateItem::DateStr() const
+{
+    if (FDate > 0)
+        return FLeadingText + kr::ShortDateText(FDate);
+    if (FDay <= 0 && FMonth <= 0 && FYear <= 0)
+        return FLeadingText;
+    const QString Format = kr::ShortDateFormat();
+    const QString Blank = QStringLiteral("  ");
+    auto Part = [&](int Value, const char* Code) {
+        if (Value <= 0)
+            return Blank;
+        if (Value < 10 && Format.contains(QLatin1String(Code), Qt::CaseInsensitive))
+            return QLatin1Char('0') + QString::number(Value);
+        return QString::number(Value);
+    };
+    QString YearText = FYear > 0 ? QString::number(FYear) : Blank;
+    if (YearText.size() == 4 && !Format.contains(QLatin1String("YYYY"), Qt::CaseInsensitive))
+        YearText = YearText.right(2);
+    return FLeadingText + Part(FDay, "DD") + QLatin1Char('/') + Part(FMonth, "MM") + QLatin1Char('/') + YearText;
+}
+
+QString TDateItem::DateStr2() const
+{
+    return FLeadingText + DayStr() + QLatin1Char('/') + MonthStr() + QLatin1Char('/') + YearStr2();
+}
+
+QString TDateItem::DateStrYMD() const
+{
+    if (FYear <= 0 || FMonth <= 0 || FDay <= 0)
+        return QString();
+    return YearStr4() + QLatin1Char('-') + KrDatePadded(FMonth, 2) + QLatin1Char('-') + KrDatePadded(FDay, 2);
+}
+
+double TDateItem::EarliestDate() const
+{
+    if (FDate > 0)
+        return FDate;
+    if (FYear < 1 || FYear > 9998)
+        return 0;
+    if (FMonth < 1 || FMonth > 12)
+        return kr::EncodeDate(FYear, 1, 1);
+    if (FDay > 0 && kr::IsValidDay(FDay, FMonth, FYear))
+        return kr::EncodeDate(FYear, FMonth, FDay);
+    return kr::EncodeDate(FYear, FMonth, 1);
+}
+
+double TDateItem::LatestDate() const
+{
+    if (FDate > 0)
+        return FDate;
+    if (FYear < 1 || FYear > 9998)
+        return NoLatestDate;
+    if (FMonth < 1 || FMonth > 12)
+        return kr::EncodeDate(FYear, 12, 31);
+    if (FDay > 0 && kr::IsValidDay(FDay, FMonth, FYear))
+        return kr::EncodeDate(FYear, FMonth, FDay);
+    return kr::EncodeDate(FYear, FMonth, kr::MonthDays(FMonth, FYear));
+}
+
+bool TDateItem::IsSameDateAs(const TDateItem* DI) const
+{
+    return DI && FDate == DI->FDate && FYear == DI->FYear && FMonth == DI->FMonth && FDay == DI->FDay;
+}
+
+bool TDateItem::IsSameAs(const TDateItem* DI) const
+{
+    return IsSameDateAs(DI) && FLeadingText == DI->FLeadingText;
+}
+
+bool TDateItem::IsSameOrInRangeAs(const TDateItem* DI, const TDateItem* PrevDI) const
+{
+    if (!DI || !DI->IsDateRange() || !PrevDI)
+        return IsSameDateAs(DI);
+    return EarliestDate() >= PrevDI->EarliestDate() && LatestDate() <= DI->LatestDate();
+}
+
+bool TDateItem::IsEmpty() const
+{
+    return FDate == 0 && FDay == 0 && FMonth == 0 && FYear == 0;
+}
+
+QString TDateItem::FormatDate(const QString& Format, const QStringList& Previous) const
+{
+    QString Pattern = Format;
+    Pattern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (!(FDay > 0 || FMonth > 0 || (FYear > 0 && !Pattern.isEmpty())))
+        return FLeadingText;
+    const QString Expansion = KrDateExpand(Pattern, FDay, FMonth, FYear, 0);
+    if (!Previous.isEmpty() && Previous.contains(KrDateTrimNonAlnum(Expansion), Qt::CaseSensitive))
+        return QString();
+    return FLeadingText + Expansion;
+}
+
+void TDateItem::Assign(const TGridItem* Source)
+{
+    TKRPersistent::Assign(Source);
+    if (const auto* Other = dynamic_cast<const TDateItem*>(Source)) {
+        AssignDate(Other);
+        FLeadingText = Other->FLeadingText;
+    }
+}
+
+void TDateItem::AssignDate(const TGridItem* Source)
+{
+    if (const auto* Other = dynamic_cast<const TDateItem*>(Source)) {
+        FDate = Other->FDate;
+        FDay = Other->FDay;
+        FMonth = Other->FMonth;
+        FYear = Other->FYear;
+    }
+}
+
+void TDateItem::MoveDays(int Days)
+{
+    if (FDate <= 0)
+        return;
+    FDate += Days;
+    int Y = 0, M = 0, D = 0;
+    kr::DecodeDate(FDate, Y, M, D);
+    FYear = Y;
+    FMonth = M;
+    FDay = D;
+}
+
+void TDateItem::AddDay()
+{
+    MoveDays(1);
+}
+
+void TDateItem::SubtractDay()
+{
+    MoveDays(-1);
+}
+
+void TDateItem::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TKRPersistent::XMLTransfer(ToXML, Node);
+    TransferDateTime(ToXML, Node, "Date", FDate);
+    TransferInteger(ToXML, Node, "Day", FDay, 0);
+    TransferInteger(ToXML, Node, "Month", FMonth, 0);
+    TransferInteger(ToXML, Node, "Year", FYear, 0);
+    TransferString(ToXML, Node, "LeadingText", FLeadingText);
+}
+
+void TDateItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TKRPersistent::LoadFromStream(FS, Version);
+    if (Version < 120)
+        return;
+    FDate = StreamReadDateTime(FS);
+    FDay = StreamReadInteger(FS);
+    FMonth = StreamReadInteger(FS);
+    FYear = StreamReadInteger(FS);
+    FLeadingText = StreamReadString(FS, true);
+}
+
+// TkrDate
+
+struct TkrDate::TSnapshot
+{
+    std::vector<std::unique_ptr<TDateItem>> Items;
+    QString RawValue;
+    double SortDate = 0;
+    double SortDate2 = 0;
+};
+
+TkrDate::TkrDate(TGridObject* aParent, bool aAllowPartialDates)
+    : TkrAssessment(aParent), FAllowPartialDates(aAllowPartialDates),
+      FDates(std::make_unique<TkrDataList>(this, dtDateItems, true))
+{
+    FDates->SetDataType(&TDateItem::StaticClass());
+}
+
+TkrDate::~TkrDate()
+{
+    FDates.reset();
+}
+
+int TkrDate::Count() const
+{
+    return FDates->Count();
+}
+
+TDateItem* TkrDate::Item(int Index) const
+{
+    if (!FDates->IndexInRange(Index))
+        return nullptr;
+    return dynamic_cast<TDateItem*>(FDates->GetItem(Index));
+}
+
+void TkrDate::Clear()
+{
+    FDates->Clear();
+}
+
+void TkrDate::SetDate(double Value)
+{
+    if (Value != 0)
+        SetDateStr(kr::ShortDateText(Value), nullptr, false);
+    else
+        SetDateStr(QString(), nullptr, false);
+}
+
+TDateItem* TkrDate::AppendItem(double Date, int Day, int Month, int Year, const QString& LeadingText)
+{
+    auto Made = std::make_unique<TDateItem>(nullptr);
+    Made->SetDate(Date);
+    Made->SetDay(Day);
+    Made->SetMonth(Month);
+    Made->SetYear(Year);
+    Made->SetLeadingText(LeadingText);
+    return FDates->Append(std::move(Made));
+}
+
+void TkrDate::Assign(const TGridItem* Source)
+{
+    const TkrDate& Other = dynamic_cast<const TkrDate&>(*Source);
+    TkrAssessment::Assign(Source);
+    FAllowPartialDates = Other.FAllowPartialDates;
+    FSortDate = Other.FSortDate;
+    FSortDate2 = Other.FSortDate2;
+    FDates->Clear();
+    for (int i = 0; i < Other.Count(); ++i) {
+        auto Copy = std::make_unique<TDateItem>(nullptr);
+        Copy->Assign(Other.Item(i));
+        FDates->Append(std::move(Copy));
+    }
+    FRawValue = Other.FRawValue;
+}
+
+void TkrDate::Merge(TGridItem* Ob)
+{
+    TkrAssessment::Merge(Ob);
+    auto* Other = dynamic_cast<TkrDate*>(Ob);
+    if (!Other)
+        return;
+    if (IsBlankDate()) {
+        Assign(Other);
+        FRawValue.clear();
+        return;
+    }
+    if (FRawValue == Other->FRawValue)
+        return;
+    for (int i = 0; i < Other->Count(); ++i) {
+        const TDateItem* E = Other->Item(i);
+        const TDateItem* P = i > 0 ? Other->Item(i - 1) : nullptr;
+        if (E->IsDateRange() && P)
+            MergeDateRange(P, E);
+        else
+            MergeDateItem(E);
+    }
+    Other->Clear();
+    FRawValue.clear();
+}
+
+void TkrDate::MergeDateItem(const TDateItem* E)
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TDateItem* C = Item(i);
+        const TDateItem* B = i > 0 ? Item(i - 1) : nullptr;
+        if (C->IsDateRange() ? E->IsSameOrInRangeAs(C, B) : E->IsSameAs(C))
+            return;
+        if (E->EarliestDate() < C->EarliestDate()) {
+            InsertMergedItem(E, i);
+            return;
+        }
+    }
+    InsertMergedItem(E, Count());
+}
+
+void TkrDate::MergeDateRange(const TDateItem* S, const TDateItem* E)
+{
+    const double NewStart = S->EarliestDate();
+    const double NewEnd = E->LatestDate();
+    for (int i = 0; i < Count(); ++i) {
+        TDateItem* C = Item(i);
+        TDateItem* B = i > 0 ? Item(i - 1) : nullptr;
+        const bool CIsRange = C->IsDateRange() && B;
+        const double SpanStart = CIsRange ? B->EarliestDate() : C->EarliestDate();
+        const double SpanEnd = C->LatestDate();
+        if (NewStart >= SpanStart && NewEnd <= SpanEnd)
+            return;
+        if (KrDateSpansOverlap(NewStart, NewEnd, SpanStart, SpanEnd)) {
+            if (CIsRange) {
+                if (NewStart < SpanStart)
+                    B->AssignDate(S);
+                if (NewEnd > SpanEnd)
+                    C->AssignDate(E);
+            } else {
+                C->AssignDate(S);
+                InsertMergedItem(E, i + 1);
+            }
+            return;
+        }
+        if (NewEnd < SpanStart) {
+            InsertMergedItem(S, i);
+            InsertMergedItem(E, i + 1);
+            return;
+        }
+    }
+    InsertMergedItem(S, Count());
+    InsertMergedItem(E, Count());
+}
+
+void TkrDate::InsertMergedItem(const TDateItem* Source, int Position)
+{
+    if (Position > 0) {
+        TDateItem* Before = Item(Position - 1);
+        if (Before && Before->IsDateRange() && Before->LatestDate() == Source->LatestDate() - 1) {
+            Before->AddDay();
+            return;
+        }
+    }
+    auto Copy = std::make_unique<TDateItem>(nullptr);
+    Copy->Assign(Source);
+    TDateItem* Added = FDates->Append(std::move(Copy), Position);
+    if (!Added)
+        return;
+    const int At = FDates->IndexOf(Added);
+    if (At == 0 && Count() > 1 && Item(1)->LeadingText().isEmpty())
+        Item(1)->SetLeadingText(QStringLiteral(", "));
+    else if (Count() > 1 && Added->LeadingText().isEmpty())
+        Added->SetLeadingText(QStringLiteral(", "));
+}
+
+std::unique_ptr<TkrDate::TSnapshot> TkrDate::TakeSnapshot() const
+{
+    auto Snapshot = std::make_unique<TSnapshot>();
+    Snapshot->RawValue = FRawValue;
+    Snapshot->SortDate = FSortDate;
+    Snapshot->SortDate2 = FSortDate2;
+    // The entries themselves are kept aside, ids and all.
+    while (FDates->Count() > 0) {
+        TGridItem* First = FDates->GetItem(0);
+        FDates->Delete(0, false);
+        Snapshot->Items.emplace_back(static_cast<TDateItem*>(First));
+    }
+    return Snapshot;
+}
+
+void TkrDate::RestoreSnapshot(const TSnapshot& Snapshot)
+{
+    FDates->Clear();
+    for (const std::unique_ptr<TDateItem>& Kept : Snapshot.Items) {
+        auto Copy = std::make_unique<TDateItem>(nullptr);
+        Copy->AssignDate(Kept.get());
+        Copy->SetLeadingText(Kept->LeadingText());
+        Copy->SetkrID(Kept->krID());
+        Copy->SetDisplayIndex(Kept->DisplayIndex());
+        Copy->SetCreationDate(Kept->CreationDate());
+        FDates->Append(std::move(Copy));
+    }
+    FRawValue = Snapshot.RawValue;
+    FSortDate = Snapshot.SortDate;
+    FSortDate2 = Snapshot.SortDate2;
+}
+
+void TkrDate::CalculateSortDate(double Previous)
+{
+    FSortDate = EarliestDate();
+    if (FSortDate == 0)
+        FSortDate = Previous > -1 ? Previous : DateServices().Now();
+    FSortDate2 = LatestDate();
+}
+
+bool TkrDate::IsBlankDate() const
+{
+    return Count() == 0;
+}
+
+bool TkrDate::IsEmptyDate() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (!Item(i)->IsEmpty())
+            return false;
+    return true;
+}
+
+bool TkrDate::IsValidDateTime() const
+{
+    return Count() == 1 && Item(0)->IsValidDateTime();
+}
+
+double TkrDate::EarliestDate() const
+{
+    double Result = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const double D = Item(i)->EarliestDate();
+        if (D > 0 && D < NoLatestDate && (Result == 0 || D < Result))
+            Result = D;
+    }
+    return Result;
+}
+
+double TkrDate::LatestDate() const
+{
+    double Result = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const double D = Item(i)->LatestDate();
+        if (D > 0 && D < NoLatestDate && D > Result)
+            Result = D;
+    }
+    return Result == 0 ? NoLatestDate : Result;
+}
+
+bool TkrDate::IsInRange(double Dt1, double Dt2, bool IncludeBlankDates, bool SoftMatch) const
+{
+    if (IsEmptyDate())
+        return IncludeBlankDates;
+    const double Lower = std::min(Dt1, Dt2);
+    const double Upper = std::max(Dt1, Dt2);
+    const double E0 = EarliestDate();
+    const double L0 = LatestDate();
+    const double E = std::min(E0, L0);
+    const double L = std::max(E0, L0);
+    if (!SoftMatch)
+        return E >= Lower && L <= Upper;
+    // An ambiguous date counts when its span meets the range at all.
+    return E <= Upper && L >= Lower;
+}
+
+bool TkrDate::IsInRange(const TkrDate& Date1, const TkrDate& Date2, bool IncludeBlankDates,
+                        bool IncludeAmbiguousDates) const
+{
+    return IsInRange(Date1.EarliestDate(), Date2.LatestDate(), IncludeBlankDates, IncludeAmbiguousDates);
+}
+
+bool TkrDate::IsSameDate(const TkrDate& D) const
+{
+    if (Count() != D.Count())
+        return false;
+    for (int i = 0; i < Count(); ++i)
+        if (!Item(i)->IsSameAs(D.Item(i)))
+            return false;
+    return true;
+}
+
+QString TkrDate::DateStr() const
+{
+    QString Result;
+    for (int i = 0; i < Count(); ++i)
+        Result += Item(i)->DateStr();
+    return Result;
+}
+
+QString TkrDate::DateStr2() const
+{
+    QString Result;
+    for (int i = 0; i < Count(); ++i)
+        Result += Item(i)->DateStr2();
+    return Result;
+}
+
+QString TkrDate::DateStrYMD() const
+{
+    QString Result;
+    for (int i = 0; i < Count(); ++i)
+        Result += Item(i)->DateStrYMD();
+    return Result;
+}
+
+int32_t TkrDate::RawDate() const
+{
+    return static_cast<int32_t>(std::trunc(EarliestDate()));
+}
+
+int16_t TkrDate::Year() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Item(i)->Year() > 0)
+            return static_cast<int16_t>(Item(i)->Year());
+    return 0;
+}
+
+QString TkrDate::YearStr() const
+{
+    const int16_t Y = Year();
+    return Y == 0 ? QString() : QString::number(Y);
+}
+
+void TkrDate::EarliestRealDate(int16_t& D, int16_t& M, int16_t& Y) const
+{
+    double Value = EarliestDate();
+    if (Value == 0)
+        Value = DateServices().Now();
+    int Year = 0, Month = 0, Day = 0;
+    kr::DecodeDate(Value, Year, Month, Day);
+    if (Year < 100)
+        Year += Year < 70 ? 2000 : 1900;
+    D = static_cast<int16_t>(Day);
+    M = static_cast<int16_t>(Month);
+    Y = static_cast<int16_t>(Year);
+}
+
+QString TkrDate::EarliestRealDateStr() const
+{
+    int16_t D = 0, M = 0, Y = 0;
+    EarliestRealDate(D, M, Y);
+    return QStringLiteral("%1/%2/%3").arg(D).arg(M).arg(Y);
+}
+
+QString TkrDate::XMLDate() const
+{
+    int16_t D = 0, M = 0, Y = 0;
+    EarliestRealDate(D, M, Y);
+    return QString::number(Y) + KrDatePadded(M, 2) + KrDatePadded(D, 2);
+}
+
+QString TkrDate::XLSXDate() const
+{
+    if (IsEmptyDate())
+        return QString();
+    if (!IsValidDateTime())
+        return DateStr();
+    int Year = 0, Month = 0, Day = 0;
+    kr::DecodeDate(EarliestDate(), Year, Month, Day);
+    QString YearText = QString::number(Year);
+    if (Year < 1000)
+        YearText = (Year < 70 ? QStringLiteral("20") : QStringLiteral("19")) + KrDatePadded(Year, 2);
+    return YearText + QLatin1Char('-') + KrDatePadded(Month, 2) + QLatin1Char('-') + KrDatePadded(Day, 2)
+        + QStringLiteral("T00:00:00");
+}
+
+TDateCellValue TkrDate::FlexcelDate() const
+{
+    TDateCellValue Cell;
+    if (IsValidDateTime()) {
+        Cell.CellKind = TDateCellValue::DateNumber;
+        Cell.Number = EarliestDate();
+    } else if (const QString Text = DateStr(); !Text.isEmpty()) {
+        Cell.CellKind = TDateCellValue::Text;
+        Cell.TextValue = Text;
+    }
+    return Cell;
+}
+
+QString TkrDate::FormatDate(const QString& Format) const
+{
+    QStringList Previous;
+    QString Result;
+    for (int i = 0; i < Count(); ++i) {
+        const QString Part = Item(i)->FormatDate(Format, Previous);
+        if (Part.isEmpty())
+            continue;
+        Previous << KrDateTrimNonAlnum(Part);
+        Result += Part;
+    }
+    return Result;
+}
+
+void TkrDate::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TkrAssessment::XMLTransfer(ToXML, Node);
+    // The date as one value and as text, for readers outside the program;
+    // read and ignored: the entries and the raw value are the date.
+    double OneDate = 0;
+    QString PartDate;
+    if (ToXML) {
+        const QString Text = DateStr();
+        if (!kr::TryReadShortDate(Text, OneDate)) {
+            OneDate = 0;
+            PartDate = Text;
+        }
+    }
+    TransferDateTime(ToXML, Node, "FDate", OneDate);
+    TransferString(ToXML, Node, "FPartDate", PartDate);
+    FDates->XMLTransfer(ToXML, Node);
+    TransferString(ToXML, Node, "RawValue", FRawValue);
+}
+
+void TkrDate::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TkrAssessment::LoadFromStream(FS, Version);
+    const double OldDate = StreamReadDateTime(FS);
+    const QString OldText = StreamReadString(FS, true);
+    if (Version >= 120) {
+        StreamReadObject(FS, FDates.get(), Version);
+        FRawValue = StreamReadString(FS, true);
+        return;
+    }
+    if (OldDate > 0)
+        SetDateStr(kr::ShortDateText(OldDate), nullptr, false);
+    else if (!OldText.isEmpty())
+        SetDateStr(OldText, nullptr, false);
+}

@@ -1,0 +1,377 @@
+#include "core/model/rates.h"
+
+#include "core/framework/krlist.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/model/category.h"
+
+#include <atomic>
+
+// The hub service
+
+TRatesUIService::TRatesUIService() = default;
+TRatesUIService::~TRatesUIService() = default;
+
+void TRatesUIService::UpdateTotals(bool) {}
+
+namespace {
+
+TRatesUIService& RatesHeadless()
+{
+    static TRatesUIService Instance;
+    return Instance;
+}
+
+std::atomic<TRatesUIService*> RatesInstalled{nullptr};
+
+// The user classes' units of files before version 244, read and dropped.
+constexpr int RatesUserUnitsGoneVersion = 244;
+
+} // namespace
+
+TRatesUIService* TRatesUIAccess::operator->() const
+{
+    TRatesUIService* Service = RatesInstalled.load(std::memory_order_acquire);
+    return Service ? Service : &RatesHeadless();
+}
+
+TRatesUIService* InstallRatesUIService(TRatesUIService* Service)
+{
+    return RatesInstalled.exchange(Service, std::memory_order_acq_rel);
+}
+
+// Class references
+
+const TkrClassInfo& TRatesClass::StaticClass()
+{
+    return kr::ClassInfoFor<TRatesClass, TkrListItem>("TRatesClass");
+}
+const TkrClassInfo& TRatesClass::ClassType() const { return StaticClass(); }
+
+const TkrClassInfo& TRates::StaticClass()
+{
+    return kr::ClassInfoFor<TRates, TRatesClass>("TRates");
+}
+const TkrClassInfo& TRates::ClassType() const { return StaticClass(); }
+
+void RegisterRatesClasses()
+{
+    kr::RegisterClass(TRatesClassUnit::StaticClass());
+    kr::RegisterClass(TRatesClass::StaticClass());
+    kr::RegisterClass(TRates::StaticClass());
+}
+
+// TRatesClass
+
+TRatesClass::TRatesClass(TGridObject* aParent)
+    : TkrListItem(aParent), FPreparation(std::make_unique<TRatesClassUnit>(this, rcPreparation)),
+      FTW(std::make_unique<TRatesClassUnit>(this, rcTW)),
+      FCounsel(std::make_unique<TRatesClassUnit>(this, rcCounsel)),
+      FTC(std::make_unique<TRatesClassUnit>(this, rcTC)), FLO(std::make_unique<TRatesClassUnit>(this, rcLO)),
+      FLI(std::make_unique<TRatesClassUnit>(this, rcLI)), FRLO(std::make_unique<TRatesClassUnit>(this, rcRLO)),
+      FAdvocacy(std::make_unique<TRatesClassUnit>(this, rcAdvocacy)),
+      FEmail(std::make_unique<TRatesClassUnit>(this, rcEmail))
+{
+}
+
+TRatesClass::~TRatesClass() = default;
+
+std::vector<TRatesClassUnit*> TRatesClass::Units() const
+{
+    return {FPreparation.get(), FAdvocacy.get(), FCounsel.get(), FTW.get(), FTC.get(),
+            FLO.get(),          FLI.get(),       FRLO.get(),     FEmail.get()};
+}
+
+TRatesClassUnit* TRatesClass::RatesClassUnit(TRateClass RC) const
+{
+    switch (RC) {
+    case rcPreparation:
+        return FPreparation.get();
+    case rcAdvocacy:
+        return FAdvocacy.get();
+    case rcCounsel:
+        return FCounsel.get();
+    case rcTW:
+        return FTW.get();
+    case rcTC:
+        return FTC.get();
+    case rcLO:
+        return FLO.get();
+    case rcLI:
+        return FLI.get();
+    case rcRLO:
+        return FRLO.get();
+    case rcEmail:
+        return FEmail.get();
+    default:
+        return nullptr;
+    }
+}
+
+Currency TRatesClass::ActualValue(TRateClass RC) const
+{
+    const TRatesClassUnit* Unit = RatesClassUnit(RC);
+    return Unit ? Unit->Amount() : Currency();
+}
+
+Currency TRatesClass::EquivalentValue(TRateClass RC) const
+{
+    const TRatesClassUnit* Unit = RatesClassUnit(RC);
+    return Unit ? Unit->EquivalentHourlyRate() : Currency();
+}
+
+bool TRatesClass::AllSameRates(Currency& Value) const
+{
+    Value = FPreparation->Amount();
+    for (const TRatesClassUnit* Unit : Units())
+        if (Unit->Amount() != Value)
+            return false;
+    return true;
+}
+
+bool TRatesClass::DifferingAmounts(bool IgnoreZero) const
+{
+    if (!IgnoreZero) {
+        Currency Value;
+        return !AllSameRates(Value);
+    }
+    const Currency Reference = SingleAmount();
+    for (const TRatesClassUnit* Unit : Units())
+        if (Unit->Amount() > Currency() && Unit->Amount() != Reference)
+            return true;
+    return false;
+}
+
+bool TRatesClass::IsDifferentFrom(const TRatesClass* RC) const
+{
+    if (!RC)
+        return true;
+    const std::vector<TRatesClassUnit*> Mine = Units();
+    const std::vector<TRatesClassUnit*> Theirs = RC->Units();
+    for (size_t i = 0; i < Mine.size(); ++i)
+        if (Mine[i]->IsDifferentFrom(Theirs[i]))
+            return true;
+    return false;
+}
+
+Currency TRatesClass::SingleAmount() const
+{
+    for (const TRatesClassUnit* Unit : Units())
+        if (Unit->Amount() > Currency())
+            return Unit->Amount();
+    return Currency();
+}
+
+QString TRatesClass::GetSingleStr() const
+{
+    for (const TRatesClassUnit* Unit : Units())
+        if (Unit->Amount() > Currency())
+            return Unit->SimpleAmountStr();
+    return QStringLiteral("0.00");
+}
+
+void TRatesClass::SetSingleStr(const QString& Value)
+{
+    FPreparation->SetAmountStr(Value);
+}
+
+void TRatesClass::AutoComplete(const QString& Value, TRateClass FromRC)
+{
+    TRatesClassUnit* const Chain[] = {FPreparation.get(), FAdvocacy.get(), FCounsel.get(),
+                                      FTW.get(),          FTC.get(),       FLO.get(),
+                                      FEmail.get(),       FRLO.get(),      FLI.get()};
+    TRatesClassUnit* From = RatesClassUnit(FromRC);
+    if (!From)
+        return;
+    From->SetAmountStr(Value.isEmpty() ? FPreparation->AmountStr() : Value);
+    // The later units are written directly, so the totals are stopped once
+    // for all of them.
+    UI->StopCalcThread();
+    bool After = false;
+    const TRatesClassUnit* Previous = nullptr;
+    for (TRatesClassUnit* Unit : Chain) {
+        if (After)
+            Unit->AutoAmount(Previous->EquivalentHourlyRate());
+        if (Unit == From)
+            After = true;
+        Previous = Unit;
+    }
+    DataChanged();
+    RatesUI->UpdateTotals(false);
+}
+
+void TRatesClass::Assign(const TGridItem* Source)
+{
+    TkrListItem::Assign(Source);
+    if (const auto* Other = dynamic_cast<const TRatesClass*>(Source)) {
+        const std::vector<TRatesClassUnit*> Mine = Units();
+        const std::vector<TRatesClassUnit*> Theirs = Other->Units();
+        for (size_t i = 0; i < Mine.size(); ++i)
+            Mine[i]->Assign(Theirs[i]);
+    }
+}
+
+void TRatesClass::TransferUnits(TRatesClass& Set, bool ToXML, TXmlNode Node)
+{
+    if (Node)
+        Set.TkrListItem::XMLTransfer(ToXML, Node);
+    const std::pair<const char*, TRatesClassUnit*> Named[] = {
+        {"Preparation", Set.FPreparation.get()}, {"Advocacy", Set.FAdvocacy.get()}, {"Counsel", Set.FCounsel.get()},
+        {"TW", Set.FTW.get()},                   {"TC", Set.FTC.get()},             {"LO", Set.FLO.get()},
+        {"LI", Set.FLI.get()},                   {"RLO", Set.FRLO.get()},
+    };
+    for (const auto& [Name, Unit] : Named)
+        Unit->XMLTransfer(ToXML, FindTransferNode(Node, Name, -1));
+    if (UI->StreamingVersion() < RatesUserUnitsGoneVersion) {
+        const std::pair<const char*, TRateClass> Users[] = {
+            {"U1", rcUSer1}, {"U2", rcUser2}, {"U3", rcUser3}, {"U4", rcUser4}};
+        for (const auto& [Name, Class] : Users) {
+            TRatesClassUnit Scratch(nullptr, Class);
+            Scratch.XMLTransfer(ToXML, FindTransferNode(Node, Name, -1));
+        }
+    }
+    Set.FEmail->XMLTransfer(ToXML, FindTransferNode(Node, "EM", -1));
+}
+
+void TRatesClass::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    kr::ByteStream* Stream = UI->Streaming_MS();
+    if (!Stream || !RatesUI->RatesCacheInUse()) {
+        TransferUnits(*this, ToXML, Node);
+        return;
+    }
+    std::vector<std::unique_ptr<TRatesClass>>& Table = RatesUI->RatesClassTable();
+    if (ToXML) {
+        int32_t Index = -1;
+        for (size_t i = 0; i < Table.size(); ++i)
+            if (!Table[i]->IsDifferentFrom(this)) {
+                Index = static_cast<int32_t>(i);
+                break;
+            }
+        if (Index < 0) {
+            auto Copy = std::make_unique<TRatesClass>(nullptr);
+            const std::vector<TRatesClassUnit*> Mine = Units();
+            const std::vector<TRatesClassUnit*> Theirs = Copy->Units();
+            for (size_t i = 0; i < Mine.size(); ++i)
+                Theirs[i]->Assign(Mine[i]);
+            Table.push_back(std::move(Copy));
+            Index = static_cast<int32_t>(Table.size() - 1);
+        }
+        Stream->WriteInt32(Index);
+    } else {
+        const int32_t Index = Stream->ReadInt32();
+        if (Index < 0 || static_cast<size_t>(Index) >= Table.size())
+            Stream->Fail(QStringLiteral("rate set %1 of a table of %2").arg(Index).arg(Table.size()));
+        const std::vector<TRatesClassUnit*> Mine = Units();
+        const std::vector<TRatesClassUnit*> Theirs = Table[static_cast<size_t>(Index)]->Units();
+        for (size_t i = 0; i < Mine.size(); ++i) {
+            const uint32_t Id = Mine[i]->krID();
+            Mine[i]->Assign(Theirs[i]);
+            Mine[i]->SetkrID(Id);
+        }
+    }
+    TkrListItem::XMLTransfer(ToXML, Node);
+}
+
+void TRatesClass::StreamRCTable(bool ToStream)
+{
+    kr::ByteStream* Stream = UI->Streaming_MS();
+    if (!Stream)
+        return;
+    std::vector<std::unique_ptr<TRatesClass>>& Table = RatesUI->RatesClassTable();
+    if (ToStream) {
+        Stream->WriteInt32(static_cast<int32_t>(Table.size()));
+        for (const std::unique_ptr<TRatesClass>& Entry : Table)
+            TransferUnits(*Entry, true, TXmlNode());
+        return;
+    }
+    Table.clear();
+    const int32_t Count = Stream->ReadInt32();
+    // Each set holds nine units of at least their ids and fixed fields.
+    Stream->CheckCount(Count, 9 * 16, u"rate sets");
+    for (int32_t i = 0; i < Count; ++i) {
+        auto Entry = std::make_unique<TRatesClass>(nullptr);
+        TransferUnits(*Entry, false, TXmlNode());
+        Table.push_back(std::move(Entry));
+    }
+}
+
+void TRatesClass::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TkrListItem::LoadFromStream(FS, Version);
+    for (TRatesClassUnit* Unit :
+         {FPreparation.get(), FAdvocacy.get(), FCounsel.get(), FTW.get(), FTC.get(), FLO.get(), FLI.get(), FRLO.get()})
+        StreamReadObject(FS, Unit, Version);
+    if (Version < RatesUserUnitsGoneVersion)
+        for (int i = 0; i < 4; ++i) {
+            TRatesClassUnit Scratch(nullptr, static_cast<TRateClass>(rcUSer1 + i));
+            StreamReadObject(FS, &Scratch, Version);
+        }
+    if (Version >= 55)
+        StreamReadObject(FS, FEmail.get(), Version);
+}
+
+// TRates
+
+TRates::TRates(TGridObject* aParent) : TRatesClass(aParent) {}
+
+bool TRates::AreZero() const
+{
+    for (TRateClass RC : {rcPreparation, rcAdvocacy, rcCounsel, rcTW, rcTC, rcLO, rcLI, rcRLO})
+        if (!ActualValue(RC).IsZero())
+            return false;
+    return true;
+}
+
+void TRates::Assign(const TGridItem* Source)
+{
+    TRatesClass::Assign(Source);
+    if (const auto* Other = dynamic_cast<const TRates*>(Source))
+        FCategory = Other->FCategory;
+    RatesUI->UpdateTotals(false);
+}
+
+void TRates::AssignEx(const TRatesClass* Source)
+{
+    TRatesClass::Assign(Source);
+}
+
+int TRates::CategoryPosition() const
+{
+    auto* Bill = dynamic_cast<TRatesBill*>(const_cast<TRates*>(this)->FindOwner(u"TBill"));
+    TkrDataList* Categories = Bill ? Bill->RatesCategories() : nullptr;
+    if (!Categories)
+        return -1;
+    return Categories->RealPosition(FCategory);
+}
+
+void TRates::ResolveCategory(int Position)
+{
+    FCategory = nullptr;
+    auto* Bill = dynamic_cast<TRatesBill*>(FindOwner(u"TBill"));
+    TkrDataList* Categories = Bill ? Bill->RatesCategories() : nullptr;
+    if (!Categories)
+        return;
+    if (Position == -1)
+        Position = ListIndex();
+    // A position outside the list gives no category.
+    if (Categories->IndexInRange(Position))
+        FCategory = dynamic_cast<TCategory*>(Categories->GetItem(Position));
+}
+
+void TRates::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TRatesClass::XMLTransfer(ToXML, Node);
+    int32_t Position = ToXML ? CategoryPosition() : 0;
+    TransferInteger(ToXML, Node, "Category", Position, 0);
+    if (!ToXML)
+        ResolveCategory(Position);
+}
+
+void TRates::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TRatesClass::LoadFromStream(FS, Version);
+    ResolveCategory(StreamReadInteger(FS));
+}

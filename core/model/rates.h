@@ -1,0 +1,156 @@
+// Rate sets: the rates of the nine named classes together.
+//
+// TRatesClass owns one TRatesClassUnit per named class (the user classes
+// have none: every per-class question about them answers nothing). It is
+// the base of the rates of a category in a part (TRates), of counsel's rates
+// and of enhancements. It also keeps the rate-set table that can precede a
+// case-file body, in which identical sets are stored once and the tree
+// refers to them by index.
+#pragma once
+
+#include "core/model/rateclass.h"
+#include "core/model/recordeditem.h"
+
+#include <memory>
+#include <vector>
+
+class TCategory;
+class TRatesClass;
+
+// What rate sets need of the command hub: refreshing the totals, the
+// rate-set table of the body being transferred, and whether the body shares
+// its rate sets through that table. The headless hub keeps the table and a
+// flag; the application installs the real hub.
+class TRatesUIService
+{
+public:
+    TRatesUIService();
+    virtual ~TRatesUIService();
+    TRatesUIService(const TRatesUIService&) = delete;
+    TRatesUIService& operator=(const TRatesUIService&) = delete;
+
+    virtual void UpdateTotals(bool Full);
+    std::vector<std::unique_ptr<TRatesClass>>& RatesClassTable() { return FRatesClassTable; }
+    // The body being written or read refers to rate sets by their index in
+    // the table.
+    virtual bool RatesCacheInUse() const { return FRatesCacheInUse; }
+    void SetRatesCacheInUse(bool Value) { FRatesCacheInUse = Value; }
+
+private:
+    std::vector<std::unique_ptr<TRatesClass>> FRatesClassTable;
+    bool FRatesCacheInUse = false;
+};
+
+struct TRatesUIAccess
+{
+    TRatesUIService* operator->() const;
+    TRatesUIService& operator*() const { return *operator->(); }
+};
+inline constexpr TRatesUIAccess RatesUI{};
+// Installs Service (not owned) and returns the one it replaces; nullptr
+// restores the headless hub.
+TRatesUIService* InstallRatesUIService(TRatesUIService* Service);
+
+// What rates ask of the bill that holds them: its categories.
+class TRatesBill
+{
+public:
+    virtual ~TRatesBill() = default;
+    virtual TkrDataList* RatesCategories() const = 0;
+};
+
+class TRatesClass : public TkrListItem
+{
+public:
+    explicit TRatesClass(TGridObject* aParent = nullptr);
+    ~TRatesClass() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The units
+    TRatesClassUnit* Preparation() const { return FPreparation.get(); }
+    TRatesClassUnit* Advocacy() const { return FAdvocacy.get(); }
+    TRatesClassUnit* Counsel() const { return FCounsel.get(); }
+    TRatesClassUnit* TW() const { return FTW.get(); }
+    TRatesClassUnit* TC() const { return FTC.get(); }
+    TRatesClassUnit* LO() const { return FLO.get(); }
+    TRatesClassUnit* LI() const { return FLI.get(); }
+    TRatesClassUnit* RLO() const { return FRLO.get(); }
+    TRatesClassUnit* Email() const { return FEmail.get(); }
+    // Null for the user classes.
+    TRatesClassUnit* RatesClassUnit(TRateClass RC) const;
+    Currency ActualValue(TRateClass RC) const;
+    Currency EquivalentValue(TRateClass RC) const;
+
+    // Queries over the amounts
+    bool AllSameRates(Currency& Value) const;
+    bool DifferingAmounts(bool IgnoreZero) const;
+    bool IsDifferentFrom(const TRatesClass* RC) const;
+    // The first amount above 0 (preparation first); 0 when none.
+    Currency SingleAmount() const;
+    QString SingleStr() const { return GetSingleStr(); }
+    virtual QString GetSingleStr() const;
+    void SetSingleStr(const QString& Value);
+
+    // Sets the class FromRC from Value (the preparation amount when empty)
+    // and every class after it in the chain from the one before it.
+    void AutoComplete(const QString& Value, TRateClass FromRC);
+
+    void Assign(const TGridItem* Source) override;
+
+    // Persistence
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+    // The units alone (with an XML node, the recorded-item fields first).
+    static void TransferUnits(TRatesClass& Set, bool ToXML, TXmlNode Node);
+    // The hub's rate-set table in the body stream: its count, then each set.
+    static void StreamRCTable(bool ToStream);
+
+private:
+    // The units in the order of display and of the single amount.
+    std::vector<TRatesClassUnit*> Units() const;
+
+    std::unique_ptr<TRatesClassUnit> FPreparation;
+    std::unique_ptr<TRatesClassUnit> FTW;
+    std::unique_ptr<TRatesClassUnit> FCounsel;
+    std::unique_ptr<TRatesClassUnit> FTC;
+    std::unique_ptr<TRatesClassUnit> FLO;
+    std::unique_ptr<TRatesClassUnit> FLI;
+    std::unique_ptr<TRatesClassUnit> FRLO;
+    std::unique_ptr<TRatesClassUnit> FAdvocacy;
+    std::unique_ptr<TRatesClassUnit> FEmail;
+};
+
+// The rates of one category in a part.
+class TRates : public TRatesClass
+{
+public:
+    explicit TRates(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TCategory* Category() const { return FCategory; }
+    void SetCategory(TCategory* Value) { FCategory = Value; }
+    // The eight classes before e-mail all hold 0.
+    bool AreZero() const;
+
+    // Also the category; then the totals are refreshed.
+    void Assign(const TGridItem* Source) override;
+    // The rate-set copy only.
+    void AssignEx(const TRatesClass* Source);
+
+    // The rate set, then the category's position in the bill's list.
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    int CategoryPosition() const;
+    void ResolveCategory(int Position);
+
+    TCategory* FCategory = nullptr;
+};
+
+// Makes the rate classes known by name.
+void RegisterRatesClasses();

@@ -1,0 +1,653 @@
+// Dates: typed text into entries, inference of missing months and years,
+// the warnings, queries, text forms, merging and persistence.
+
+#include "core/casefile/kroptions.h"
+#include "core/framework/formatpatterns.h"
+#include "core/framework/karvell.h"
+#include "core/framework/krlist.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/model/dateparse.h"
+#include "core/model/krdate.h"
+#include "core/model/modelclasses.h"
+#include "core/model/work.h"
+#include "tests/support/recordingui.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fixed "now": 15 June 2024, noon.
+class TFixedClock final : public TDateServices
+{
+public:
+    TFixedClock() { FPrevious = InstallDateServices(this); }
+    ~TFixedClock() override { InstallDateServices(FPrevious); }
+    double Now() const override { return kr::EncodeDate(2024, 6, 15) + 0.5; }
+    bool GetUndoRedoInProgress() const override { return UndoRedo; }
+    bool UndoRedo = false;
+
+private:
+    TDateServices* FPrevious = nullptr;
+};
+
+class TCountingAudio final : public TKRAudioEngine
+{
+public:
+    TCountingAudio() { FPrevious = InstallAudioEngine(this); }
+    ~TCountingAudio() override { InstallAudioEngine(FPrevious); }
+    void PlayTextInDate() override { ++Played; }
+    int Played = 0;
+
+private:
+    TKRAudioEngine* FPrevious = nullptr;
+};
+
+// Owners as the case file, a part and an attendance answer a date.
+class TTestFile final : public TKRWork, public TDateOwner
+{
+public:
+    explicit TTestFile(TGridObject* Parent = nullptr) : TKRWork(Parent), FLast(this, true) {}
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<TTestFile, TKRWork>("TFile"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    TkrDate* LastDate() override { return &FLast; }
+
+private:
+    TkrDate FLast;
+};
+
+class TTestPart final : public TKRWork, public TDateOwner
+{
+public:
+    explicit TTestPart(TGridObject* Parent = nullptr) : TKRWork(Parent), Start(this, true), End(this, true) {}
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<TTestPart, TKRWork>("TPart"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    const TkrDate* PartStartDate() const override { return &Start; }
+    const TkrDate* PartEndDate() const override { return &End; }
+    TkrDate Start;
+    TkrDate End;
+};
+
+class TTestAttendance final : public TKRWork, public TDateOwner
+{
+public:
+    explicit TTestAttendance(TGridObject* Parent) : TKRWork(Parent), Date(this, true) {}
+    static const TkrClassInfo& StaticClass()
+    {
+        return kr::ClassInfoFor<TTestAttendance, TKRWork>("TAttendance");
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    bool DateIsChronological(double Earliest) override { return Earliest >= NotBefore; }
+    double NotBefore = 0;
+    TkrDate Date;
+};
+
+// "<leading>" then "F" for a full entry, then day/month/year; entries
+// joined by ";".
+QString Describe(const TkrDate& Date)
+{
+    QStringList Parts;
+    for (int i = 0; i < Date.Count(); ++i) {
+        const TDateItem* E = Date.Item(i);
+        Parts << QStringLiteral("<%1>%2%3/%4/%5")
+                     .arg(E->LeadingText(), E->Date() > 0 ? QStringLiteral("F") : QString())
+                     .arg(E->Day())
+                     .arg(E->Month())
+                     .arg(E->Year());
+    }
+    return Parts.join(QLatin1Char(';'));
+}
+
+double Day(int Y, int M, int D)
+{
+    return kr::EncodeDate(Y, M, D);
+}
+
+TDateItem* AddEntry(TkrDate& Date, int D, int M, int Y, const QString& Leading, bool Full)
+{
+    auto Item = std::make_unique<TDateItem>(nullptr);
+    Item->SetDay(D);
+    Item->SetMonth(M);
+    Item->SetYear(Y);
+    Item->SetLeadingText(Leading);
+    if (Full)
+        Item->SetDate(kr::EncodeDate(Y, M, D));
+    return Date.Dates()->Append(std::move(Item));
+}
+
+class Dates : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterModelClasses(); }
+    TTestKarvell App;
+    TFixedClock Clock;
+};
+
+} // namespace
+
+TEST_F(Dates, TypedTextBecomesEntries)
+{
+    struct Case
+    {
+        const char* Text;
+        bool YearFirst;
+        const char* Entries;
+    };
+    const Case Cases[] = {
+        {"12/3/19", false, "<>F12/3/2019"},
+        {"12.3.2019", false, "<>F12/3/2019"},
+        {"2019", false, "<>0/0/2019"},
+        {"2200", false, "<2200>0/0/0"},
+        {"March 2019", false, "<>0/3/2019;< >0/0/0"},
+        {"3/2019", true, "<>0/3/2019"},
+        {"3/2019", false, "<3/2019>0/0/0"},
+        {"0/3/2019", false, "<>0/3/2019"},
+        {"/3/2019", false, "<>0/3/2019"},
+        {"12/0/2019", false, "<>12/0/2019"},
+        {"31/4/2019", false, "<>F1/5/2019"},
+        {"30/2/2019", false, "<>F1/3/2019"},
+        {"31/12/2019", false, "<>F31/12/2019"},
+        {"32nd December 2019", false, "<>F1/1/2020;<  >0/0/0"},
+        {"32/12/2019", false, "<32/12/2019>0/0/0"},
+        {"28 - 3/4/2019", false, "<>F28/3/2019;< - >F3/4/2019"},
+        {"1st - 3rd March 2019", false, "<>F1/3/2019;< - >F3/3/2019;<  >0/0/0"},
+        {"Monday 12th March 2019", false, "<Monday >F12/3/2019;<  >0/0/0"},
+        {"12 March 2019", false, "<>F12/3/2019;<  >0/0/0"},
+        {"3/3/2019, 5/3/2019", false, "<>F3/3/2019;<, >F5/3/2019"},
+        {"Spring 2019", false, "<Spring 2019>0/0/0"},
+        {"12", false, "<12>0/0/0"},
+        {"13/2019", false, "<13/2019>0/0/0"},
+        {"99999/1/2019", false, "<99999/1/2019>0/0/0"},
+    };
+    for (const Case& C : Cases) {
+        TkrDate Date(nullptr, true);
+        EXPECT_TRUE(Date.SetDateStr(QString::fromUtf8(C.Text), nullptr, C.YearFirst)) << C.Text;
+        EXPECT_EQ(Describe(Date), QString::fromUtf8(C.Entries)) << C.Text;
+    }
+
+    TkrDate Dotted(nullptr, true);
+    Dotted.SetDateStr(QStringLiteral("12.3.2019"));
+    EXPECT_EQ(Dotted.RawValue(), QStringLiteral("12/3/2019"));
+    EXPECT_TRUE(Dotted.IsValidDateTime());
+    EXPECT_EQ(Dotted.SortDate(), Day(2019, 3, 12));
+    EXPECT_EQ(Dotted.SortDate2(), Day(2019, 3, 12));
+}
+
+TEST_F(Dates, MissingMonthAndYearComeFromNeighbouringDates)
+{
+    struct Case
+    {
+        const char* Text;
+        const char* Previous;
+        int Window;
+        const char* Entries;
+    };
+    const Case Cases[] = {
+        {"12", "20/3/2019", 90, "<>F12/4/2019"},
+        {"12", "10/3/2019", 90, "<>F12/3/2019"},
+        {"3/1", "20/12/2019", 90, "<>F3/1/2020"},
+        {"3/1", "20/12/2019", 365, "<>F3/1/2019"},
+        {"15", "20/12/2019", 90, "<>F15/1/2020"}, // December rolls into January
+        {"12", "", 90, "<12>0/0/0"},
+    };
+    for (const Case& C : Cases) {
+        App.Options().SetDateWindow(C.Window);
+        TkrDate Previous(nullptr, true);
+        Previous.SetDateStr(QString::fromUtf8(C.Previous));
+        TkrDate Date(nullptr, true);
+        Date.SetDateStr(QString::fromUtf8(C.Text), &Previous, false);
+        EXPECT_EQ(Describe(Date), QString::fromUtf8(C.Entries)) << C.Text << " after " << C.Previous;
+    }
+
+    // The last date entered in the file is the last source.
+    TTestFile File;
+    TkrDate First(&File, true);
+    First.SetDateStr(QStringLiteral("20/3/2019"));
+    EXPECT_TRUE(File.LastDate()->IsSameDate(First));
+    TkrDate Second(&File, true);
+    Second.SetDateStr(QStringLiteral("12"));
+    EXPECT_EQ(Describe(Second), QStringLiteral("<>F12/4/2019"));
+    EXPECT_EQ(Describe(*File.LastDate()), QStringLiteral("<>F12/4/2019"));
+}
+
+TEST_F(Dates, RangesPartialAndTextDatesAnswerTheirSpans)
+{
+    TkrDate Blank(nullptr, true);
+    EXPECT_TRUE(Blank.IsBlankDate());
+    EXPECT_TRUE(Blank.IsEmptyDate());
+    EXPECT_EQ(Blank.EarliestDate(), 0);
+    EXPECT_EQ(Blank.LatestDate(), 61421);
+    EXPECT_EQ(kr::EncodeDate(2068, 2, 28), 61421);
+    EXPECT_TRUE(Blank.DateStr().isEmpty());
+    EXPECT_TRUE(Blank.XLSXDate().isEmpty());
+    EXPECT_TRUE(Blank.IsInRange(1, 2, true, false));
+    EXPECT_FALSE(Blank.IsInRange(1, 2, false, false));
+    EXPECT_EQ(Blank.FlexcelDate().CellKind, TDateCellValue::Empty);
+
+    TkrDate Spring(nullptr, true);
+    Spring.SetDateStr(QStringLiteral("Spring 2019"));
+    EXPECT_FALSE(Spring.IsBlankDate());
+    EXPECT_TRUE(Spring.IsEmptyDate());
+    EXPECT_EQ(Spring.DateStr(), QStringLiteral("Spring 2019"));
+    EXPECT_EQ(Spring.DateStr2(), QStringLiteral("Spring 2019//"));
+    EXPECT_EQ(Spring.LatestDate(), 61421);
+
+    struct Span
+    {
+        int Y, M;
+        double Earliest, Latest;
+    };
+    for (const Span& S : {Span{2019, 2, Day(2019, 2, 1), Day(2019, 2, 28)},
+                          Span{2020, 2, Day(2020, 2, 1), Day(2020, 2, 29)}}) {
+        TkrDate Month(nullptr, true);
+        AddEntry(Month, 0, S.M, S.Y, QString(), false);
+        EXPECT_EQ(Month.EarliestDate(), S.Earliest) << S.Y;
+        EXPECT_EQ(Month.LatestDate(), S.Latest) << S.Y;
+    }
+    TkrDate Months(nullptr, true);
+    AddEntry(Months, 0, 3, 2019, QString(), false);
+    AddEntry(Months, 0, 5, 2019, QStringLiteral(" - "), false);
+    EXPECT_EQ(Months.EarliestDate(), Day(2019, 3, 1));
+    EXPECT_EQ(Months.LatestDate(), Day(2019, 5, 31));
+    EXPECT_TRUE(Months.IsInRange(Day(2019, 1, 1), Day(2019, 12, 31), false, false));
+    EXPECT_FALSE(Months.IsInRange(Day(2019, 4, 1), Day(2019, 12, 31), false, false));
+    EXPECT_EQ(Months.DateStr(), QStringLiteral("  /03/2019 -   /05/2019"));
+
+    TkrDate Range(nullptr, true);
+    Range.SetDateStr(QStringLiteral("28/2/2019 - 3/3/2019"));
+    ASSERT_EQ(Range.Count(), 2);
+    EXPECT_EQ(Range.Item(1)->LeadingText(), QStringLiteral(" - "));
+    EXPECT_TRUE(Range.Item(1)->IsDateRange());
+    EXPECT_FALSE(Range.Item(0)->IsDateRange());
+    EXPECT_FALSE(Range.IsValidDateTime());
+    EXPECT_EQ(Range.XLSXDate(), Range.DateStr());
+    EXPECT_EQ(Range.DateStr(), QStringLiteral("28/02/2019 - 03/03/2019"));
+    EXPECT_TRUE(Range.IsLaterThan(Day(2019, 3, 2)));
+    EXPECT_TRUE(Range.IsEarlierThan(Day(2019, 3, 1)));
+
+    TkrDate Single(nullptr, true);
+    Single.SetDateStr(QStringLiteral("5/3/2019"));
+    EXPECT_TRUE(Single.IsValidDateTime());
+    EXPECT_EQ(Single.FlexcelDate().CellKind, TDateCellValue::DateNumber);
+    EXPECT_EQ(Single.FlexcelDate().Number, Day(2019, 3, 5));
+    EXPECT_EQ(Single.XMLDate(), QStringLiteral("20190305"));
+    EXPECT_EQ(Single.XMLDateStr(), QStringLiteral("5/3/2019"));
+    EXPECT_EQ(Single.XLSXDate(), QStringLiteral("2019-03-05T00:00:00"));
+    EXPECT_EQ(Single.DateStrYMD(), QStringLiteral("2019-03-05"));
+    EXPECT_EQ(Single.RawDate(), 43529);
+
+    // A date without a day today's date stands in (the injected clock).
+    EXPECT_EQ(Spring.XMLDateStr(), QStringLiteral("15/6/2024"));
+    Spring.CalculateSortDate(-1);
+    EXPECT_EQ(Spring.SortDate(), Clock.Now());
+    Spring.CalculateSortDate(100);
+    EXPECT_EQ(Spring.SortDate(), 100);
+
+    TDateItem Year(nullptr);
+    for (const auto& [Value, Four] : {std::pair{70, "2070"}, std::pair{71, "1971"}, std::pair{2019, "2019"}}) {
+        Year.SetYear(Value);
+        EXPECT_EQ(Year.YearStr4(), QString::fromLatin1(Four)) << Value;
+    }
+}
+
+TEST_F(Dates, RangeMarksAreADashOrTheWordTo)
+{
+    const std::pair<const char*, bool> Cases[] = {
+        {" - ", true}, {"-", true}, {" to ", true}, {"To ", true}, {" TO", true}, {"October", false},
+        {" into ", false}, {"Total ", false}, {", ", false}, {"", false},
+    };
+    for (const auto& [Text, Range] : Cases)
+        EXPECT_EQ(kr::IsRangeText(QString::fromLatin1(Text)), Range) << Text;
+
+    // A leading text such as " into " does not make a range, so a date that
+    // falls between the two entries is kept when merged.
+    TkrDate Target(nullptr, true);
+    AddEntry(Target, 3, 3, 2019, QString(), true);
+    AddEntry(Target, 10, 3, 2019, QStringLiteral(" into "), true);
+    TkrDate Source(nullptr, true);
+    Source.SetDateStr(QStringLiteral("5/3/2019"));
+    Target.Merge(&Source);
+    EXPECT_EQ(Describe(Target), QStringLiteral("<>F3/3/2019;<, >F5/3/2019;< into >F10/3/2019"));
+}
+
+TEST_F(Dates, FormatDateAndTheDatePatterns)
+{
+    TkrDate Date(nullptr, true);
+    Date.SetDateStr(QStringLiteral("21/3/2019"));
+    EXPECT_EQ(Date.FormatDate(QStringLiteral("DDD MMMM YYYY")), QStringLiteral("21st March 2019"));
+
+    TDateItem Partial(nullptr);
+    Partial.SetMonth(3);
+    Partial.SetYear(2019);
+    EXPECT_EQ(Partial.FormatDate(QStringLiteral("DDD MMMM YYYY"), {}), QStringLiteral("     March 2019"));
+    TDateItem YearOnly(nullptr);
+    YearOnly.SetYear(2019);
+    YearOnly.SetLeadingText(QStringLiteral("in "));
+    EXPECT_EQ(YearOnly.FormatDate(QString(), {}), QStringLiteral("in "));
+
+    TkrDate Two(nullptr, true);
+    Two.SetDateStr(QStringLiteral("3/3/2019, 5/3/2019"));
+    EXPECT_EQ(Two.FormatDate(QStringLiteral("MMMM YYYY")), QStringLiteral("March 2019"));
+    EXPECT_EQ(Two.FormatDate(QStringLiteral("[dd/mm/yy]")), QStringLiteral("03/03/19, 05/03/19"));
+
+    TkrDate Fifth(nullptr, true);
+    Fifth.SetDateStr(QStringLiteral("5/3/2019"));
+    const std::pair<const char*, const char*> Patterns[] = {
+        {"dd/mm/yy", "05/03/19"},       {"d/m/yy", "5/3/19"},       {"dd/mm/yyyy", "05/03/2019"},
+        {"ddd mmmm yyyy", "5th March 2019"}, {"ddd mmmm", "5th March"}, {"yyyy", "2019"},
+        {"mmm \"of\" yyyy", "Mar of 2019"},  {"dddd", "05 March 2019"},
+    };
+    for (const auto& [Pattern, Text] : Patterns)
+        EXPECT_EQ(FormatDatePattern(Fifth, QString::fromLatin1(Pattern)), QString::fromLatin1(Text)) << Pattern;
+}
+
+TEST_F(Dates, MergingInsertsExtendsAndSkips)
+{
+    auto Range = [] {
+        auto Date = std::make_unique<TkrDate>(nullptr, true);
+        Date->SetDateStr(QStringLiteral("2/3/2019 - 5/3/2019"));
+        return Date;
+    };
+    struct Case
+    {
+        const char* Merged;
+        const char* Entries;
+    };
+    const Case Cases[] = {
+        {"1/3/2019", "<>F1/3/2019;<, >F2/3/2019;< - >F5/3/2019"},
+        {"6/3/2019", "<>F2/3/2019;< - >F6/3/2019"},
+        {"4/3/2019", "<>F2/3/2019;< - >F5/3/2019"},
+        {"9/3/2019", "<>F2/3/2019;< - >F5/3/2019;<, >F9/3/2019"},
+        {"7/3/2019 - 9/3/2019", "<>F2/3/2019;< - >F5/3/2019;<, >F7/3/2019;< - >F9/3/2019"},
+    };
+    for (const Case& C : Cases) {
+        auto Target = Range();
+        TkrDate Source(nullptr, true);
+        Source.SetDateStr(QString::fromUtf8(C.Merged));
+        Target->Merge(&Source);
+        EXPECT_EQ(Describe(*Target), QString::fromUtf8(C.Entries)) << C.Merged;
+        EXPECT_TRUE(Target->RawValue().isEmpty()) << C.Merged;
+        EXPECT_TRUE(Source.IsBlankDate()) << C.Merged;
+    }
+
+    // Into a blank date: a copy without the raw text. The same raw text:
+    // nothing.
+    TkrDate Blank(nullptr, true);
+    auto Source = Range();
+    Blank.Merge(Source.get());
+    EXPECT_TRUE(Blank.IsSameDate(*Source));
+    EXPECT_TRUE(Blank.RawValue().isEmpty());
+    auto Same = Range();
+    auto Other = Range();
+    Same->Merge(Other.get());
+    EXPECT_EQ(Same->Count(), 2);
+    EXPECT_EQ(Other->Count(), 2);
+}
+
+TEST_F(Dates, WarningsAskAndARefusalLeavesTheDateAsItWas)
+{
+    TScriptedPrompt Prompts;
+    TCountingAudio Audio;
+    TkrDate Date(nullptr, true);
+    Date.SetDateStr(QStringLiteral("2019"));
+    const uint32_t Id = Date.Item(0)->krID();
+    const double Sort = Date.SortDate();
+
+    App.Options().SetBeepNotCompleteDate(true);
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(Date.SetDateStr(QStringLiteral("March 2019")));
+    ASSERT_EQ(Prompts.Questions.size(), 1); // the old text is not asked about again
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(QStringLiteral("The date you have entered is not a whole date.")));
+    EXPECT_TRUE(Prompts.Questions[0].endsWith(
+        QStringLiteral("?\r\n\r\n(You can disable this warning in Options > Local Settings > Dates)")));
+    EXPECT_EQ(Describe(Date), QStringLiteral("<>0/0/2019"));
+    EXPECT_EQ(Date.Item(0)->krID(), Id);
+    EXPECT_EQ(Date.RawValue(), QStringLiteral("2019"));
+    EXPECT_EQ(Date.SortDate(), Sort);
+    EXPECT_EQ(Audio.Played, 0);
+
+    // The same text again: no question at all.
+    EXPECT_TRUE(Date.SetDateStr(QStringLiteral("2019")));
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+
+    // Yes to both incomplete entries (the month and the trailing space).
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
+    EXPECT_TRUE(Date.SetDateStr(QStringLiteral("March 2019")));
+    EXPECT_EQ(Prompts.Questions.size(), 3);
+    EXPECT_EQ(Describe(Date), QStringLiteral("<>0/3/2019;< >0/0/0"));
+
+    // A sound alone accepts; both sound and ask.
+    App.Options().SetDateWarning(dwBeep);
+    EXPECT_TRUE(Date.SetDateStr(QStringLiteral("2018")));
+    EXPECT_EQ(Audio.Played, 1);
+    EXPECT_EQ(Prompts.Questions.size(), 3);
+    App.Options().SetDateWarning(dwBoth);
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(Date.SetDateStr(QStringLiteral("2017")));
+    EXPECT_EQ(Audio.Played, 2);
+    EXPECT_EQ(Prompts.Questions.size(), 4);
+    EXPECT_EQ(Describe(Date), QStringLiteral("<>0/0/2018"));
+
+    // Loading and undo never ask.
+    App.Options().SetDateWarning(dwMessage);
+    {
+        TRecordingUI Hub;
+        Hub.SetLoadingFile(true);
+        EXPECT_TRUE(Date.SetDateStr(QStringLiteral("2016")));
+    }
+    Clock.UndoRedo = true;
+    EXPECT_TRUE(Date.SetDateStr(QStringLiteral("2015")));
+    Clock.UndoRedo = false;
+    EXPECT_EQ(Prompts.Questions.size(), 4);
+}
+
+TEST_F(Dates, PartAndOrderWarningsAskThroughTheOwners)
+{
+    TScriptedPrompt Prompts;
+    TTestPart Part;
+    Part.Start.SetDateStr(QStringLiteral("1/3/2019"));
+    Part.End.SetDateStr(QStringLiteral("31/3/2019"));
+    TTestAttendance Attendance(&Part);
+    Attendance.NotBefore = Day(2019, 3, 10);
+
+    struct Case
+    {
+        const char* Text;
+        bool Chronological; // the order warning switched on
+        int Questions;
+        const char* Starts;
+    };
+    const Case Cases[] = {
+        {"15/3/2019", true, 0, ""},
+        {"15/4/2019", false, 1, "The date you have entered is outside the range"},
+        {"28/2/2019", false, 1, "The date you have entered is outside the range"},
+        {"March 2019", false, 0, ""},
+        {"5/3/2019", true, 1, "The date you have entered may not be chronological."},
+        {"5/3/2019", false, 0, ""},
+    };
+    for (const Case& C : Cases) {
+        App.Options().SetBeepNotChronological(C.Chronological);
+        Attendance.Date.SetDateStr(QString());
+        Prompts.Questions.clear();
+        Prompts.Script({TPromptAnswer::No});
+        const bool Taken = Attendance.Date.SetDateStr(QString::fromUtf8(C.Text));
+        EXPECT_EQ(Prompts.Questions.size(), C.Questions) << C.Text;
+        EXPECT_EQ(Taken, C.Questions == 0) << C.Text;
+        if (C.Questions > 0) {
+            EXPECT_TRUE(Prompts.Questions[0].startsWith(QString::fromUtf8(C.Starts))) << C.Text;
+        }
+    }
+}
+
+TEST_F(Dates, FullDatesOnlyRefusesPartialText)
+{
+    TScriptedPrompt Prompts;
+    TkrDate Date(nullptr, false);
+    EXPECT_TRUE(Date.SetDateStr(QStringLiteral("12/3/2019")));
+    EXPECT_FALSE(Date.SetDateStr(QStringLiteral("March 2019")));
+    EXPECT_EQ(Prompts.Messages,
+              QStringList({QStringLiteral("Sorry, only full dates in the format Day/Month/Year are permitted here.")}));
+    EXPECT_EQ(Describe(Date), QStringLiteral("<>F12/3/2019"));
+    // Day and month read as a date of the current year for the gate.
+    EXPECT_TRUE(Date.SetDateStr(QStringLiteral("12/4")));
+    EXPECT_EQ(Date.SetDateStr(QString()), true);
+    EXPECT_TRUE(Date.IsBlankDate());
+
+    TkrDate FromDay(nullptr, true);
+    FromDay.SetDate(Day(2019, 3, 5));
+    EXPECT_EQ(FromDay.RawValue(), QStringLiteral("05/03/2019"));
+    FromDay.SetDate(0);
+    EXPECT_TRUE(FromDay.IsBlankDate());
+}
+
+namespace {
+
+QByteArray WriteDateBody(TkrDate& Date)
+{
+    kr::ByteStream Buffer;
+    kr::StreamingScope Scope(Buffer);
+    Date.XMLTransfer(true, TXmlNode());
+    return Buffer.Data();
+}
+
+void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
+void TagByte(kr::ByteStream& S, uint8_t V) { WriteTaggedByte(V, S, 0); }
+void TagDate(kr::ByteStream& S, double V)
+{
+    WriteTag(S, 0, 8);
+    S.WriteDouble(V);
+}
+void TagText(kr::ByteStream& S, const QString& Text) { WriteShortStringChunks(Text, S, 0, true); }
+void TagList(kr::ByteStream& S, TkrDataType Type, int Count)
+{
+    WriteTag(S, 0, 0);
+    TagByte(S, Type);
+    TagInt(S, Count);
+}
+// The persistent-object fields, and those of an assessment with no notes
+// or objections.
+void TagPersistent(kr::ByteStream& S, uint32_t Id)
+{
+    TagInt(S, static_cast<int32_t>(Id));
+    TagInt(S, -1);
+    TagDate(S, 45000);
+}
+void TagAssessment(kr::ByteStream& S)
+{
+    TagPersistent(S, 0);
+    TagInt(S, 0); // tag
+    TagList(S, dtNotes, 0);
+    TagInt(S, -1);
+    TagByte(S, 0); // draw attention
+    TagList(S, dtNotes, 0);
+    TagInt(S, -1);
+    TagList(S, dtObjections, 0);
+    TagInt(S, -1);
+}
+
+} // namespace
+
+TEST_F(Dates, EntriesAndRawTextRoundTripInTheBodyAndInXml)
+{
+    TkrDate Date(nullptr, true);
+    Date.SetDateStr(QStringLiteral("1st - 3rd March 2019"));
+    const QByteArray Bytes = WriteDateBody(Date);
+    TkrDate Copy(nullptr, true);
+    {
+        kr::ByteStream Buffer(Bytes);
+        kr::StreamingScope Scope(Buffer);
+        Copy.XMLTransfer(false, TXmlNode());
+        EXPECT_TRUE(Buffer.AtEnd());
+    }
+    EXPECT_TRUE(Copy.IsSameDate(Date));
+    EXPECT_EQ(Copy.RawValue(), Date.RawValue());
+    EXPECT_EQ(Copy.Item(1)->krID(), Date.Item(1)->krID());
+    EXPECT_EQ(WriteDateBody(Copy), Bytes);
+
+    struct Case
+    {
+        const char* Text;
+        const char* FDate;
+        const char* FPartDate;
+    };
+    const Case Cases[] = {
+        {"5/3/2019", "2019-03-05T00:00:00Z", ""},
+        {"March 2019", "1899-12-30T00:00:00Z", "  /03/2019 "},
+    };
+    for (const Case& C : Cases) {
+        TkrDate Source(nullptr, true);
+        Source.SetDateStr(QString::fromUtf8(C.Text));
+        TXmlDocument Document;
+        TXmlNode Root = Document.CreateRoot("Date");
+        Source.XMLTransfer(true, Root);
+        EXPECT_EQ(Root.FindChild("FDate").Text(), QString::fromUtf8(C.FDate)) << C.Text;
+        EXPECT_EQ(Root.FindChild("FPartDate").Text(), QString::fromUtf8(C.FPartDate)) << C.Text;
+        EXPECT_EQ(Root.FindChild("RawValue").Text(), QString::fromUtf8(C.Text)) << C.Text;
+        TXmlDocument Again;
+        Again.LoadFromBytes(Document.SaveToBytes());
+        TkrDate Read(nullptr, true);
+        Read.XMLTransfer(false, Again.Root());
+        EXPECT_TRUE(Read.IsSameDate(Source)) << C.Text;
+        EXPECT_EQ(Read.RawValue(), Source.RawValue()) << C.Text;
+    }
+
+    // "FDate" and "FPartDate" are read and ignored.
+    TXmlDocument Hand;
+    Hand.LoadFromBytes(QByteArrayLiteral("<Date><FDate>2020-01-01T00:00:00Z</FDate><FPartDate>x</FPartDate></Date>"));
+    TkrDate Ignored(nullptr, true);
+    Ignored.XMLTransfer(false, Hand.Root());
+    EXPECT_TRUE(Ignored.IsBlankDate());
+}
+
+TEST_F(Dates, OlderFilesGiveTheDatesTheyHeld)
+{
+    TRecordingUI Hub;
+    Hub.SetLoadingFile(true);
+    struct Case
+    {
+        const char* Name;
+        double OldDate;
+        const char* OldText;
+        const char* Entries;
+    };
+    const Case Cases[] = {
+        {"text", 0, "Easter 2018", "<Easter 2018>0/0/0"},
+        {"date", Day(2018, 4, 1), "", "<>F1/4/2018"},
+        {"none", 0, "", ""},
+    };
+    for (const Case& C : Cases) {
+        kr::ByteStream S;
+        TagAssessment(S);
+        TagDate(S, C.OldDate);
+        TagText(S, QString::fromUtf8(C.OldText));
+        S.SetPosition(0);
+        TkrDate Date(nullptr, true);
+        Date.LoadFromStream(S, 119);
+        EXPECT_TRUE(S.AtEnd()) << C.Name;
+        EXPECT_EQ(Describe(Date), QString::fromUtf8(C.Entries)) << C.Name;
+    }
+
+    // From version 120: the entry list and the raw text.
+    kr::ByteStream S;
+    TagAssessment(S);
+    TagDate(S, 0);
+    TagText(S, QString());
+    TagList(S, dtDateItems, 1);
+    TagPersistent(S, 4001);
+    TagDate(S, Day(2019, 3, 12));
+    TagInt(S, 12);
+    TagInt(S, 3);
+    TagInt(S, 2019);
+    TagText(S, QStringLiteral("on "));
+    TagInt(S, 0); // current index
+    TagText(S, QStringLiteral("on 12/3/2019"));
+    S.SetPosition(0);
+    TkrDate Date(nullptr, true);
+    Date.LoadFromStream(S, 120);
+    EXPECT_TRUE(S.AtEnd());
+    EXPECT_EQ(Describe(Date), QStringLiteral("<on >F12/3/2019"));
+    EXPECT_EQ(Date.Item(0)->krID(), 4001u);
+    EXPECT_EQ(Date.RawValue(), QStringLiteral("on 12/3/2019"));
+}
