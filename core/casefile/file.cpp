@@ -6,6 +6,7 @@
 #include "core/casefile/timerecording.h"
 #include "core/framework/streaming.h"
 #include "core/model/notes.h"
+#include "core/model/solicitor.h"
 
 const TkrClassInfo& TFile::StaticClass()
 {
@@ -16,6 +17,7 @@ const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
 TFile::TFile(TGridObject* aParent)
     : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
       FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
+      FSolicitor(std::make_unique<TSolicitorFirm>(this)),
       FLastDate(std::make_unique<TkrDate>(this, true)),
       FTimeRecording(std::make_unique<TTimeRecording>(this)),
       FDiskFileProperties(std::make_unique<TDiskFileProperties>(this)),
@@ -34,6 +36,12 @@ TFile::~TFile()
     FFileOptions.reset();
     FDiskFileProperties.reset();
     FTimeRecording.reset();
+    FSolicitor.reset();
+}
+
+void TFile::ClearSolicitor()
+{
+    FSolicitor = std::make_unique<TSolicitorFirm>(this);
 }
 
 void RegisterCaseFileClasses()
