@@ -254,6 +254,25 @@ void TCategory::PropertyIndices(TPropertyIndexArray& ImageArray)
 void TCategory::FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options)
 {
     TKRGlobal::FindReplace(Find, Replace, Options);
+    if (Options.Aborting)
+        return;
+    QString Text = FDescription2;
+    ReplaceWithOptions(Text, Find, Replace, Options);
+    if (Text != FDescription2)
+        SetField(FDescription2, Text, cgcDesc2);
+    Text = FDescription3;
+    ReplaceWithOptions(Text, Find, Replace, Options);
+    if (Text != FDescription3)
+        SetField(FDescription3, Text, cgcDesc3);
+}
+
+void TCategory::ScanStr()
+{
+    if (SkipScan())
+        return;
+    TKRGlobal::ScanStr();
+    UI->ScanStrGridItem(this, cgcDesc2);
+    UI->ScanStrGridItem(this, cgcDesc3);
 }
 
 void TCategory::Assign(const TGridItem* Source)

@@ -83,6 +83,7 @@ public:
     void SaveCellData(int ColType, const QString& Value) override;
     void PropertyIndices(TPropertyIndexArray& ImageArray) override;
     void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    void ScanStr() override;
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;

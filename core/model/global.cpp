@@ -76,8 +76,11 @@ TKRGlobal::~TKRGlobal()
 {
     GlobalEnhancementTable& T = EnhancementTable();
     std::lock_guard Guard(T.Lock);
-    if (!UI->LoadingFile() && !T.Foreign && FCountedGeneration == T.Generation &&
-        GlobalInTable(T.Entries, FEnhancementIndex))
+    // Only a count this item added to the table in use is taken back; a
+    // tree read before the table was replaced, a verification copy or an
+    // item of an import added none. An item freed while a file loads (one
+    // a failed read leaves behind) takes back what it added, like any other.
+    if (!T.Foreign && FCountedGeneration == T.Generation && GlobalInTable(T.Entries, FEnhancementIndex))
         T.Entries[static_cast<size_t>(FEnhancementIndex)]->DecRefCount();
     // No entry keeps pointing at an owner that is gone.
     for (auto& Entry : T.Entries)
@@ -424,6 +427,8 @@ void TKRGlobal::SaveCellData(int ColType, const QString& Value)
 
 void TKRGlobal::ScanStr()
 {
+    if (SkipScan())
+        return;
     TKRWork::ScanStr();
     const_cast<TEnhancementItem*>(EnhancementR())->ScanStr();
 }

@@ -4,6 +4,8 @@
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"
+#include "core/framework/scan.h"
+#include "core/casefile/kroptions.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
@@ -729,7 +731,52 @@ void TKRWork::ExploreDetails(TKRExplorationList& MyList)
 
 void TKRWork::FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options)
 {
+    if (Options.Aborting)
+        return;
     TkrListItem::FindReplace(Find, Replace, Options);
+    QString Text = FDescription;
+    ReplaceWithOptions(Text, Find, Replace, Options);
+    if (Text != FDescription)
+        SetField(FDescription, Text, cgcDesc);
+    Text = FExportDescription;
+    ReplaceWithOptions(Text, Find, Replace, Options);
+    if (Text != FExportDescription)
+        SetField(FExportDescription, Text, cgcExportDesc);
+}
+
+bool TKRWork::SkipScan() const
+{
+    const TScanString* Scan = UI->Scan();
+    return Scan && Scan->Operation() == scsopSpellCheck && Excluded() && !Karvell->Options().SpellExcluded();
+}
+
+void TKRWork::ScanStr()
+{
+    if (SkipScan())
+        return;
+    TkrListItem::ScanStr();
+    UI->ScanStrGridItem(this, cgcDesc);
+    UI->ScanStrGridItem(this, cgcCMSActivity);
+    if (ClassName() == QLatin1String("TCounsel"))
+        UI->ScanStrGridItem(this, cgcExportDesc);
+}
+
+void TKRWork::PropertyIndices(TPropertyIndexArray& ImageArray)
+{
+    TkrListItem::PropertyIndices(ImageArray);
+    const bool Columns = Karvell->Options().PropertiesInColumns();
+    if (FExclude)
+        ImageArray.append(4);
+    else if (ParentExcluded())
+        ImageArray.append(41);
+    else if (Columns)
+        ImageArray.append(43);
+    if (FEstimated)
+        ImageArray.append(22);
+    else if (Columns)
+        ImageArray.append(43);
+    // The legal-aid and pre-agreed icons belong to the attendance,
+    // disbursement and procedural-step classes, which know the bill's view.
 }
 
 // Copying and merging

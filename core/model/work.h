@@ -155,6 +155,10 @@ public:
     void SaveCellData(int ColType, const QString& Value) override;
     void ExploreDetails(TKRExplorationList& MyList) override;
     void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // A spell check passes over excluded items unless the option asks.
+    bool SkipScan() const;
+    void ScanStr() override;
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;

@@ -249,3 +249,94 @@ TEST_F(Categories, FieldsRoundTripInTheBodyAndInXml)
         Check(X, Version >= 256);
     }
 }
+
+namespace {
+
+void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
+void TagBool(kr::ByteStream& S, bool V) { WriteTaggedByte(V ? 1 : 0, S, 0); }
+void TagText(kr::ByteStream& S, const QString& V) { WriteShortStringChunks(V, S, 0, true); }
+void TagEmptyList(kr::ByteStream& S, TkrDataType Type)
+{
+    WriteTag(S, 0, 0);
+    WriteTaggedByte(Type, S, 0);
+    TagInt(S, 0);
+    TagInt(S, -1);
+}
+
+// The recorded-item part of an object of the older tagged form.
+void TagRecordedItem(kr::ByteStream& S)
+{
+    TagInt(S, 3001); // id
+    TagInt(S, 0);    // display index
+    WriteTag(S, 0, 8);
+    S.WriteDouble(45000.0);
+    TagInt(S, 0); // tag
+    TagEmptyList(S, dtNotes);
+    TagBool(S, false);
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtObjections);
+}
+
+// A category of the older tagged form (versions 51 to 94), legal aid
+// stored as false, an enhancement of 15 % on preparation, display type
+// "Always" and every stored rate display "Never".
+QByteArray LegacyCategory(int Version)
+{
+    kr::ByteStream S;
+    TagRecordedItem(S);
+    TagText(S, QString());
+    TagBool(S, false);
+    TagBool(S, false);
+    TagText(S, QStringLiteral("Partner"));
+    TagBool(S, false);
+    TagBool(S, false);
+    for (int i = 0; i < 5; ++i)
+        TagInt(S, 0);
+    WriteTag(S, 0, 0); // the enhancement object
+    TagRecordedItem(S);
+    for (int i = 0; i < 9; ++i) {
+        WriteTag(S, 0, 8);
+        S.WriteCurrency(i == 0 ? Currency::FromPounds(15) : Currency());
+    }
+    TagInt(S, eeNo);
+    TagText(S, QStringLiteral("P"));
+    TagText(S, QStringLiteral("Grade A"));
+    TagBool(S, false);
+    for (int i = 0; i < 5; ++i)
+        TagInt(S, 0);
+    TagInt(S, rdAlways);
+    if (Version >= 52)
+        for (int i = 0; i < 7; ++i)
+            TagInt(S, rcdNever);
+    if (Version >= 58)
+        for (int i = 0; i < 2; ++i)
+            TagInt(S, rcdNever);
+    return S.Data();
+}
+
+} // namespace
+
+TEST_F(Categories, TheOlderTaggedFormGivesTodaysSettings)
+{
+    struct Case
+    {
+        int Version;
+        bool CLS;
+        TRateClassDisplay Advocacy, Telephone, Email;
+    };
+    for (const Case C : {Case{51, true, rcdNotPrep, rcdNonZero, rcdWork}, Case{57, true, rcdNever, rcdNever, rcdWork},
+                         Case{60, true, rcdNever, rcdNever, rcdNever}, Case{70, false, rcdNever, rcdNever, rcdNever}}) {
+        kr::ByteStream S(LegacyCategory(C.Version));
+        TCategory Cat;
+        Cat.LoadFromStream(S, static_cast<uint16_t>(C.Version));
+        EXPECT_TRUE(S.AtEnd()) << C.Version;
+        EXPECT_EQ(Cat.Description(), "Partner");
+        EXPECT_EQ(Cat.Description2(), "P");
+        EXPECT_EQ(Cat.CLS(), C.CLS) << C.Version;
+        EXPECT_EQ(Cat.DisplayType(), rdAlways);
+        EXPECT_EQ(Cat.RateClassDisplay(1), C.Advocacy) << C.Version;
+        EXPECT_EQ(Cat.RateClassDisplay(4), C.Telephone) << C.Version;
+        EXPECT_EQ(Cat.RateClassDisplay(12), C.Email) << C.Version;
+        EXPECT_EQ(Cat.EnhancementR()->ActualValue(0), Currency::FromPounds(15));
+    }
+}

@@ -260,3 +260,25 @@ TEST_F(EnhancementTable, ABadTableCountEndsTheLoadAndKeepsTheOpenTable)
     EXPECT_THROW(TKRGlobal::StreamEITable(false), EkrStreamReadError);
     EXPECT_EQ(Item.EnhancementR()->ActualValue(0), Pct(15));
 }
+
+TEST_F(EnhancementTable, ItemsFreedWhileAFileLoadsTakeBackTheirCounts)
+{
+    auto List = Categories({10, 20});
+    const QByteArray Body = WriteBody(*List);
+    List.reset();
+    // The read stops inside the second item: whatever it leaves is freed
+    // before the load ends.
+    {
+        auto Partial = std::make_unique<TkrDataList>(nullptr, dtCategories, true);
+        kr::ByteStream Buffer(Body.left(Body.size() - 8));
+        kr::StreamingScope Scope(Buffer);
+        Hub.SetLoadingFile(true);
+        TKRGlobal::StreamEITable(false);
+        EXPECT_THROW(Partial->XMLTransfer(false, TXmlNode()), EkrStreamReadError);
+        ExpectCountsMatch({Partial.get()});
+        Partial.reset();
+        Hub.SetLoadingFile(false);
+    }
+    for (int i = 0; i < TKRGlobal::EnhancementCount(); ++i)
+        EXPECT_EQ(TKRGlobal::EnhancementRefCount(i), 0) << i;
+}

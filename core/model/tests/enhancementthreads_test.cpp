@@ -97,6 +97,15 @@ TEST(EnhancementThreads, BackgroundReadsSeeCommittedValuesAndLeaveTheTableAlone)
     }
     Hub.StopCalcThread(true);
 
+    // Reads alone leave the table exactly as it was.
+    const QString Before = TKRGlobal::EnhancementDbgStr();
+    Hub.Passes = 0;
+    Hub.Start();
+    while (Hub.Passes.load() < 50)
+        std::this_thread::yield();
+    Hub.StopCalcThread(true);
+    EXPECT_EQ(TKRGlobal::EnhancementDbgStr(), Before);
+
     EXPECT_EQ(Unread.EnhancementIndex(), -1) << "a background read adds no entry";
     EXPECT_LE(TKRGlobal::EnhancementCount(), Entries + 4);
     EXPECT_GT(Seen.load(), 0);

@@ -508,3 +508,42 @@ TEST_F(WorkItems, TheOlderTaggedFormGivesTodaysFields)
         EXPECT_FALSE(W.LAActivity().isEmpty()) << "an old file gets the description of its code";
     }
 }
+
+TEST_F(WorkItems, ReplacingTextsAndPropertyIcons)
+{
+    TCategory W;
+    W.SetDescription("Call to Smith");
+    W.TKRWork::SetExportDescription("Smith call");
+    W.SetDescription2("Smith grade");
+    TFindReplaceOptions Options;
+    Options.Operation = frReplace;
+    Options.DoAll = true;
+    W.FindReplace("smith", "Jones", Options);
+    EXPECT_EQ(W.Description(), "Call to Jones");
+    EXPECT_EQ(W.RawExportDescription(), "Jones call");
+    EXPECT_EQ(W.Description2(), "Jones grade");
+    Options.Aborting = true;
+    W.FindReplace("Jones", "Brown", Options);
+    EXPECT_EQ(W.Description(), "Call to Jones");
+
+    struct Case
+    {
+        bool Own, Owner, Estimated, Columns;
+        QList<int32_t> Icons;
+    };
+    for (const Case& C : {Case{true, false, true, false, {4, 22}}, Case{false, true, false, false, {41}},
+                          Case{false, false, false, true, {43, 43}}, Case{false, false, false, false, {}}}) {
+        TTestStep Step;
+        auto* Att = static_cast<TKRWork*>(Step.Atts.Add(new TTestAttendance(), -1));
+        Step.SetExcluded(C.Owner);
+        Att->SetExcluded(C.Own);
+        Att->SetEstimated(C.Estimated);
+        App.Options().SetPropertiesInColumns(C.Columns);
+        TPropertyIndexArray Base;
+        TKRWork Plain;
+        Plain.TkrListItem::PropertyIndices(Base);
+        TPropertyIndexArray Icons;
+        Att->PropertyIndices(Icons);
+        EXPECT_EQ(Icons.mid(Base.size()), C.Icons);
+    }
+}
