@@ -6,12 +6,12 @@
 
 const TkrClassInfo& TBill::StaticClass()
 {
-    return kr::ClassInfoFor<TBill, TKRWork>("TBill");
+    return kr::ClassInfoFor<TBill, TKRGlobal>("TBill");
 }
 const TkrClassInfo& TBill::ClassType() const { return StaticClass(); }
 
 TBill::TBill(TGridObject* aParent)
-    : TKRWork(aParent), FParts(std::make_unique<TkrDataList>(this, dtParts, true)),
+    : TKRGlobal(aParent), FParts(std::make_unique<TkrDataList>(this, dtParts, true)),
       FParties(std::make_unique<TkrDataList>(this, dtParties, true)),
       FCategories(std::make_unique<TkrDataList>(this, dtCategories, true)),
       FVAT(std::make_unique<TVAT>(this))
@@ -33,6 +33,16 @@ int TBill::CategoryIndex(const QString& CatName) const
             return i;
     return -1;
 }
+
+TCategory* TBill::CategoryAt(int Position) const
+{
+    if (Position < 0 || Position >= FCategories->Count())
+        return nullptr;
+    return dynamic_cast<TCategory*>(FCategories->GetItem(Position));
+}
+
+void TBill::SetSetAdditionalinfo(TSetAdditionalInfo Value) { SetField(FSetAdditionalinfo, Value); }
+void TBill::SetNoCodesForBlankDescriptions(bool Value) { SetField(FNoCodesForBlankDescriptions, Value); }
 
 TCategory* TBill::Category(const QString& CatName) const
 {

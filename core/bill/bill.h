@@ -2,15 +2,16 @@
 #pragma once
 
 #include "core/framework/krlist.h"
+#include "core/model/autocoding.h"
+#include "core/model/global.h"
 #include "core/model/rates.h"
-#include "core/model/work.h"
 #include "core/work/vat.h"
 
 #include <memory>
 
 class TCategory;
 
-class TBill : public TKRWork, public TVATOwner, public TRatesBill
+class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -32,6 +33,8 @@ public:
 
     // The category whose description is CatName, or null.
     TCategory* Category(const QString& CatName) const;
+    // The category at a position of the list; null outside it.
+    TCategory* CategoryAt(int Position) const;
     // Position of the first category whose description is the name, or -1.
     int CategoryIndex(const QString& CatName) const;
     // The parts list changed (a part was deleted): the window that shows the
@@ -40,11 +43,19 @@ public:
 
     QString CategoryDescriptionByName(const QString& Name, int Which) const override;
 
+    // What automatic coding reads of the bill.
+    TSetAdditionalInfo SetAdditionalinfo() const override { return FSetAdditionalinfo; }
+    void SetSetAdditionalinfo(TSetAdditionalInfo Value);
+    bool NoCodesForBlankDescriptions() const override { return FNoCodesForBlankDescriptions; }
+    void SetNoCodesForBlankDescriptions(bool Value);
+
 private:
     std::unique_ptr<TkrDataList> FParts;
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;
     std::unique_ptr<TVAT> FVAT;
+    TSetAdditionalInfo FSetAdditionalinfo = saiByCode;
+    bool FNoCodesForBlankDescriptions = false;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

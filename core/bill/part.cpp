@@ -24,12 +24,12 @@ TPartOptions::~TPartOptions()
 
 const TkrClassInfo& TPart::StaticClass()
 {
-    return kr::ClassInfoFor<TPart, TKRWork>("TPart");
+    return kr::ClassInfoFor<TPart, TKRGlobal>("TPart");
 }
 const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 
 TPart::TPart(TGridObject* aParent)
-    : TKRWork(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
+    : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
       FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this)),
       FRates(std::make_unique<TkrDataList>(this, dtPartRates, true))
@@ -126,12 +126,12 @@ bool TPart::UsesRatesFromAnotherPart() const
 
 const TkrClassInfo& TProceduralStep::StaticClass()
 {
-    return kr::ClassInfoFor<TProceduralStep, TKRWork>("TProceduralStep");
+    return kr::ClassInfoFor<TProceduralStep, TKRGlobal>("TProceduralStep");
 }
 const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
-    : TKRWork(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
+    : TKRGlobal(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
       FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true))
 {
 }

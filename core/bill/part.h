@@ -3,8 +3,8 @@
 
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
+#include "core/model/global.h"
 #include "core/model/rates.h"
-#include "core/model/work.h"
 #include "core/work/vat.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ private:
     std::unique_ptr<TkrDate> FEndDate;
 };
 
-class TPart : public TKRWork, public TVATOwner, public TDateOwner, public TRatesPart
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -88,7 +88,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRWork
+class TProceduralStep : public TKRGlobal
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);

@@ -12,6 +12,7 @@
 
 class TkrObj;
 class TkrOptions;
+class TkrPresets;
 
 class TKarvellService
 {
@@ -20,6 +21,8 @@ public:
 
     // The local settings.
     virtual TkrOptions& Options() = 0;
+    // The user's presets; none (null) until the application loads them.
+    virtual TkrPresets* Presets();
 
     // Object IDs: raises the counter by one and returns the new value; at the
     // largest value it shows "Sorry, no more IDs are available." and gives 0,
@@ -43,6 +46,8 @@ public:
 private:
     uint32_t FCurrentID = 1000;
 };
+
+inline TkrPresets* TKarvellService::Presets() { return nullptr; }
 
 // The spec's global `Karvell`: call sites read `Karvell->Options()`.
 struct TKarvellAccess

@@ -1,10 +1,41 @@
-// A category (grade) of fee earner: its three descriptions, as the lists'
-// template fields ask for them.
+// A category (grade) of fee earner of the bill, such as a partner or a
+// trainee: its description and two further descriptions, a legal-aid flag,
+// when its rates are shown in documents (for the category and per rate
+// class), its identifier in the electronic bill, and its enhancement.
+// Descriptions are unique within the bill's category list.
 #pragma once
 
-#include "core/model/work.h"
+#include "core/model/global.h"
 
-class TCategory : public TKRWork
+// When a category's rates are shown.
+enum TRatesDisplay : uint8_t { rdWork = 0, rdAlways = 1, rdNever = 2 };
+// When one rate class of a category is shown.
+enum TRateClassDisplay : uint8_t {
+    rcdAlways = 0,
+    rcdNonZero = 1,
+    rcdNotPrep = 2,
+    rcdWork = 3,
+    rcdNever = 4,
+};
+
+class TCategory;
+
+// What a category asks of the bill that owns it (the bill answers).
+class TCategoryBill
+{
+public:
+    virtual ~TCategoryBill();
+    // The bill's funding display (TBillType) and its default legal-aid flag.
+    virtual uint8_t ShowCLSIP() const = 0;
+    virtual bool GetDefaultIsCLS() const = 0;
+    virtual bool CategoryHasEmbeddedDisbs(const QString& Description) const = 0;
+    virtual void UpdateEmbeddedDisbsForCategory(const QString& Description, bool CLS) = 0;
+    virtual void UpdateFEOnMergeCategories(TCategory* Into, TCategory* From, const QString& OldDescription) = 0;
+    virtual void UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From) = 0;
+    virtual void UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription) = 0;
+};
+
+class TCategory : public TKRGlobal
 {
 public:
     explicit TCategory(TGridObject* aParent = nullptr);
@@ -12,12 +43,70 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // Descriptions
     const QString& Description2() const { return FDescription2; }
     void SetDescription2(const QString& Value);
     const QString& Description3() const { return FDescription3; }
     void SetDescription3(const QString& Value);
+    void SetDescription(const QString& Value) override;
+    // Filled by an export in progress; never saved.
+    QString ExportDescription() const;
+    void SetExportDescription(const QString& Value) { FExportDescription = Value; }
+    const QString& ExportDescription2() const { return FExportDescription2; }
+    void SetExportDescription2(const QString& Value) { FExportDescription2 = Value; }
+    const QString& ExportDescription3() const { return FExportDescription3; }
+    void SetExportDescription3(const QString& Value) { FExportDescription3 = Value; }
+    const QString& LTMID() const { return FLTMID; }
+    void SetLTMID(const QString& Value);
+
+    // Legal aid
+    bool CLS() const { return FCLS; }
+    void SetCLS(bool Value);
+
+    // When rates are shown
+    TRatesDisplay DisplayType() const { return FDisplayType; }
+    void SetDisplayType(TRatesDisplay Value);
+    QString DisplayTypeStr() const;
+    void SetDisplayTypeStr(const QString& Value);
+    // The setting of a rate class; preparation and the user classes share one.
+    TRateClassDisplay RateClassDisplay(int RateClass) const;
+    void SetRateClassDisplay(int RateClass, TRateClassDisplay Value);
+    QString RateDisplayStr(int RateClass) const;
+    void SetRateDisplayStr(int RateClass, const QString& Value);
+    static QString RateDisplayText(TRateClassDisplay Value);
+    // The five texts exactly; any other gives rcdAlways.
+    static TRateClassDisplay StrToRateDisplay(const QString& Text);
+
+    // Overrides
+    void UniqueNumberAssigned(int N) override;
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    void Assign(const TGridItem* Source) override;
+    void Merge(TGridItem* Ob) override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    TCategoryBill* OwningBill();
+    TRateClassDisplay* RateDisplayField(int RateClass);
+
     QString FDescription2;
     QString FDescription3;
+    bool FCLS = false;
+    TRatesDisplay FDisplayType = rdWork;
+    TRateClassDisplay FRateDisplayCounsel = rcdNotPrep;
+    TRateClassDisplay FRateDisplayTW = rcdNotPrep;
+    TRateClassDisplay FRateDisplayAdvocacy = rcdNotPrep;
+    TRateClassDisplay FRateDisplayTC = rcdNonZero;
+    TRateClassDisplay FRateDisplayLI = rcdNonZero;
+    TRateClassDisplay FRateDisplayPreparation = rcdAlways;
+    TRateClassDisplay FRateDisplayLO = rcdNonZero;
+    TRateClassDisplay FRateDisplayrLO = rcdWork;
+    TRateClassDisplay FRateDisplayEmail = rcdWork;
+    QString FExportDescription;
+    QString FExportDescription2;
+    QString FExportDescription3;
+    QString FLTMID;
 };

@@ -12,7 +12,8 @@ void RegisterModelClasses()
          {&TkrRecordedItem::StaticClass(), &TkrAssessment::StaticClass(), &TkrListItem::StaticClass(),
           &TLegalHelpFunding::StaticClass(), &TCFAFunding::StaticClass(),
           &TPrivateFunding::StaticClass(), &TCLSFunding::StaticClass(), &TkrNoteItem::StaticClass(),
-          &TObjection::StaticClass(), &TKRWork::StaticClass(), &TCategory::StaticClass(),
+          &TObjection::StaticClass(), &TKRWork::StaticClass(), &TKRGlobal::StaticClass(),
+          &TEnhancementItem::StaticClass(), &TCategory::StaticClass(),
           &TParty::StaticClass()})
         kr::RegisterClass(*Info);
     RegisterDateClasses();

@@ -1,9 +1,21 @@
-// The work-item base: a recorded list item with a description that can be
-// excluded from exports and marked estimated. Bills, parts, categories,
-// parties, fee earners and attendances all derive from it.
+// The work-item base: what every item of recorded work shares (and several
+// bill-level objects with it). A description with its export form and the
+// text first imported from a case-management system; the legal-aid activity
+// as a three-letter code and its description; the phase, task and
+// activity-or-expense codes of the bill's phase-coding systems; the CLAIM 1
+// column, work index, recoverability, entry number and document reference;
+// and the excluded, estimated, pre-agreed and additional-information flags.
+//
+// Phases are numbered as the J-code phase table (10 .. 140); from 1000 up
+// they are the bill's own costs-budget phases; 0 is none and -1 never set.
 #pragma once
 
 #include "core/model/recordeditem.h"
+
+#include <cstdint>
+
+// The CLAIM 1 column of an item.
+enum TClaim1AttsType : uint8_t { catNone = 0, catAtts = 1, catPrep = 2, catHg = 3, catTrav = 4, catWtg = 5 };
 
 class TKRWork : public TkrListItem
 {
@@ -13,32 +25,174 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // Description
     const QString& Description() const { return FDescription; }
-    // Stored with abbreviations expanded.
+    // Stored with abbreviations expanded; see the body for the steps.
     virtual void SetDescription(const QString& Value);
-    bool Excluded() const override { return FExclude; }
+    const QString& OriginalImportDescription() const { return FOriginalImportDescription; }
+    const QString& RawExportDescription() const { return FExportDescription; }
+    QString ExportDescription() const;
+    // The description's own text stores "" (the export form follows it).
+    void SetExportDescription(const QString& Value);
+    bool Unique() const { return FUnique; }
+    void SetUnique(bool Value) { FUnique = Value; }
+    // Within the owning list, ignoring case: "Smith" becomes "Smith 2".
+    void MakeDescriptionUnique();
+    // The description was made unique with number N.
+    virtual void UniqueNumberAssigned(int N);
+
+    // Flags
+    bool Excluded() const override { return GetExcluded(); }
+    virtual bool GetExcluded() const;
     virtual void SetExcluded(bool Value);
+    bool ActuallyExcluded() const { return FExclude; }
+    bool ParentExcluded() const;
     bool Estimated() const { return FEstimated; }
     void SetEstimated(bool Value);
-    // Exported unless excluded.
+    bool PreAgreed() const { return FPreAgreed; }
+    void SetPreAgreed(bool Value);
+    bool AdditionalInfo() const { return GetAdditionalInfo(); }
+    virtual bool GetAdditionalInfo() const;
+    virtual void SetAdditionalInfo(bool Value);
     bool Exporting() const override;
-    // Excludes the item when it is estimated.
     void ExcludeEstimated() override;
+
+    // Legal-aid activity
+    const QString& Code() const { return FCode; }
+    const QString& LAActivity() const { return FLAActivity; }
+    // A three-character value is a code, anything else a description.
+    virtual void SetLAActivity(const QString& Value);
+
+    // Numbers
+    int32_t WorkIndex() const { return FWorkIndex; }
+    void SetWorkIndex(int32_t Value);
+    TClaim1AttsType Claim1Column() const { return FClaim1Column; }
+    void SetClaim1Column(TClaim1AttsType Value);
+    QString Claim1ColumnStr() const;
+    void SetClaim1ColumnStr(const QString& Value);
+    virtual void SetDefaultClaim1Column();
+    int32_t Recoverability() const { return FRecoverability; }
+    virtual void SetRecoverability(int32_t Value);
+    virtual bool IsSolicitorClient() const;
+    // Legal-aid attendances and disbursements answer true: automatic
+    // coding of phase, task and activity leaves them alone.
+    virtual bool IsLegalAidWork() const;
+    int64_t EntryNo() const { return FEntryNo; }
+    void SetEntryNo(int64_t Value);
+    const QString& DocRef() const { return FDocRef; }
+    void SetDocRef(const QString& Value);
+    const QString& CMSActivity() const { return FCMSActivity; }
+    virtual void SetCMSActivity(const QString& Value);
+
+    // Phase, task and activity codes
+    int32_t ActualPhase() const { return FPhase; }
+    virtual void SetActualPhase(int32_t Value);
+    const QString& TaskCode() const { return FTaskCode; }
+    virtual void SetTaskCode(const QString& Value);
+    const QString& ActivityCode() const { return FActivityCode; }
+    virtual void SetActivityCode(const QString& Value);
+    virtual void SetPhaseAndTask(int32_t Ph, const QString& TC);
+    int32_t PrevPhase() const { return FPrevPhase; }
+    const QString& PrevTaskCode() const { return FPrevTaskCode; }
+    const QString& PrevActivityCode() const { return FPrevActivityCode; }
+    void SavePTA();
+    // FromPhase -2 and FromTask / FromActivity "-" stand for any.
+    virtual void UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase, int32_t ToPhase,
+                           const QString& FromTask, const QString& ToTask, const QString& FromActivity,
+                           const QString& ToActivity);
+    virtual void SetDefaultPhaseAndTask();
+    // The phase a bill or part gives its new work (0: none).
+    virtual int32_t GetDefaultPhase() const;
+    void ReassignEmissionsPhases(bool FirstRun);
+
+    // Phase views
+    // The phase of the task code; 0 for none (a phase code is no task).
+    static int32_t TaskPhase(const QString& TaskCode);
+    int32_t JCodePhase() const;
+    int32_t NewBillPhase() const;
+    int32_t UserPhase() const;
+    bool HasImpliedPhase() const;
+    int32_t BudgetPhase() const;
+    bool PhaseHasNoBudgetPhase() const;
+    bool PhaseIsHiddenDueToBudget() const;
+    bool HasSamePhase(const TKRWork& Other, int Mode) const;
+    int32_t PhaseForMode(int Mode) const;
+    QString ActualPhaseStr() const;
+    void SetActualPhaseStr(const QString& Text);
+    QString JCodePhaseStr() const;
+    QString NewBillPhaseStr() const;
+    QString UserPhaseStr() const;
+    QString BudgetPhaseStr() const;
+    QString BudgetPhaseStrEx() const;
+    void SetBudgetPhaseStr(const QString& Text);
+    static QString GetImpliedPhaseStrFromTaskDesc(int32_t ph, const QString& desc);
+    // Code views
+    QString PCode() const;
+    QString TCode() const;
+    QString ACode() const;
+    QString XCode() const;
+    QString DCode() const;
+    QString CCode() const;
+    QString TaskDesc() const;
+    void SetTaskDesc(const QString& Text);
+    QString ActivityDesc() const;
+    void SetActivityDesc(const QString& Text);
+
+    // part x 10^13 + location x 10^12 + owner x 10^7 + sub-list x 10^6 +
+    // index: the order of claim lines.
+    int64_t WorkOrder() const;
+    // The party of a party work (null for every other item).
+    virtual TKRWork* WorkParty() const;
 
     // What lists ask of work items
     bool IsWorkItem() const override;
     bool HasWorkProperty(TPropertyType PropertyType) const override;
-    // The print-out flag of timed attendances and the receipt flag of
-    // disbursements; work items of other kinds have neither.
     virtual bool PrintOutFlag() const;
     virtual bool ReceiptFlag() const;
 
+    // Row, persistence and copying
     QString DataString(int ColType, bool IsActive, bool Raw) override;
-    // Also copies the description and the flags.
+    void SaveCellData(int ColType, const QString& Value) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
     void Assign(const TGridItem* Source) override;
+    void Merge(TGridItem* Ob) override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+protected:
+    // Written directly, without notification.
+    void StoreDescription(const QString& Value) { FDescription = Value; }
 
 private:
-    QString FDescription;
+    void AfterReading();
+
     bool FExclude = false;
     bool FEstimated = false;
+    QString FDescription;
+    QString FCode;
+    bool FUnique = false;
+    bool FAdditionalInfo = false;
+    int32_t FWorkIndex = 0;
+    TClaim1AttsType FClaim1Column = catNone;
+    QString FExportDescription;
+    bool FPreAgreed = false;
+    int32_t FPrevPhase = 0;
+    QString FPrevTaskCode;
+    QString FPrevActivityCode;
+    QString FCMSActivity;
+    int64_t FEntryNo = 0;
+    QString FDocRef;
+    QString FOriginalImportDescription;
+    int32_t FRecoverability = 100;
+    int32_t FPhase = -1;
+    QString FActivityCode;
+    QString FTaskCode;
+    QString FLAActivity;
 };
+
+namespace kr {
+// Data types of the party-work lists and of the routine lists.
+bool IsPartyWorkType(TkrDataType Type);
+bool IsRoutineType(TkrDataType Type);
+} // namespace kr

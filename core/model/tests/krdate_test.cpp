@@ -475,8 +475,9 @@ TEST_F(Dates, PartAndOrderWarningsAskThroughTheOwners)
         const bool Taken = Attendance.Date.SetDateStr(QString::fromUtf8(C.Text));
         EXPECT_EQ(Prompts.Questions.size(), C.Questions) << C.Text;
         EXPECT_EQ(Taken, C.Questions == 0) << C.Text;
-        if (C.Questions > 0)
+        if (C.Questions > 0) {
             EXPECT_TRUE(Prompts.Questions[0].startsWith(QString::fromUtf8(C.Starts))) << C.Text;
+        }
     }
 }
 

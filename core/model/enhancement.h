@@ -1,0 +1,136 @@
+// Enhancements: an uplift per rate class (50 % on preparation, 25 % on the
+// rest) with an exclusion setting that can switch off, or protect from
+// switching off, the enhancements of other levels. The value that applies to
+// a piece of work is gathered level by level (bill, part, category, party,
+// fee earner, item); CumulativeValue is the rule for one level and
+// TEnhancementBreakdown collects the parts of the result.
+//
+// The nine percentages are kept per class, in the rate-class numbering
+// (preparation 0, advocacy 1, counsel 2, travelling and waiting 3, telephone
+// 4, letter out 5, letter in 6, routine letter 7, e-mail 12; the user
+// classes 8 to 11 have none and read as 0).
+#pragma once
+
+#include "core/framework/currency.h"
+#include "core/model/recordeditem.h"
+
+#include <array>
+
+// How an enhancement combines with the levels around it.
+enum TExcludeEnh : uint8_t {
+    eeNo = 0,     // a normal enhancement
+    eeYes = 1,    // drops what was gathered so far and ignores later normal ones
+    eeNever = 2,  // counts even after an exclusion
+    eeAlways = 3, // excludes everything, whatever other levels say
+};
+
+class TEnhancementBreakdown;
+
+class TEnhancementItem : public TkrListItem
+{
+public:
+    explicit TEnhancementItem(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The percentages
+    // The percentage of a rate class (0 for the user classes).
+    Currency ActualValue(int RateClass) const;
+    void SetActualValue(int RateClass, Currency Value);
+    // Every class takes Value (an enhancement copies a percentage unchanged).
+    void AutoComplete(Currency Value);
+    // All nine percentages equal the preparation one, which goes to Value.
+    bool AllSameRates(Currency& Value) const;
+    // Without IgnoreZero: some percentage differs from the preparation one.
+    // With it: some percentage above 0 differs from the first above 0.
+    bool DifferingAmounts(bool IgnoreZero) const;
+    // The first percentage above 0 in class order; 0 when none.
+    Currency SingleAmount() const;
+    QString GetSingleStr() const;
+
+    // The shared-table bookkeeping
+    int32_t RefCount() const { return FRefCount; }
+    void SetRefCount(int32_t Value) { FRefCount = Value; }
+    void IncRefCount() { ++FRefCount; }
+    void DecRefCount() { --FRefCount; }
+    int32_t NewIdx() const { return FNewIdx; }
+    void SetNewIdx(int32_t Value) { FNewIdx = Value; }
+
+    // The exclusion setting
+    TExcludeEnh Exclude() const { return FExclude; }
+    void SetExclude(TExcludeEnh Value);
+    // "0" for eeAlways; the percentage that applies otherwise.
+    QString ExcludeStr() const;
+    QString ActiveExcludeStr() const;
+    // "Yes", "No", "Always", "Never" in any case; other texts change nothing.
+    void SetActiveExcludeStr(const QString& Value);
+
+    // One typed value for the whole enhancement (the enhancement column).
+    QString SingleEnhStr() const;
+    void SetSingleEnhStr(const QString& Value);
+    QString Composition(int RateClass) const;
+    QString ActualValueStr(int RateClass) const;
+
+    // The exclusion setting and the nine percentages are equal.
+    bool IsDifferentFrom(const TEnhancementItem& E) const;
+
+    // One level of the chain: see the body.
+    bool CumulativeValue(int RateClass, Currency& NormalAmount, Currency& OverriddenAmount,
+                         bool& OverriddenOnly) const;
+    bool CumulativeValueEx(int RateClass, TEnhancementBreakdown& EBT, bool& OverriddenOnly,
+                           bool& ExcludedAll) const;
+
+    // Copies percentages, exclusion and NewIdx, never the reference count.
+    void Assign(const TGridItem* Source) override;
+    // The same values alone: no new id, no change notification (the shared
+    // table's own copies).
+    void AssignValues(const TEnhancementItem& Source);
+    // The larger exclusion setting wins; percentages are not merged.
+    void Merge(TGridItem* Ob) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    void TransferUnits(bool ToXML, TXmlNode Node);
+
+    std::array<Currency, 9> FUnits{};
+    int32_t FRefCount = 0;
+    int32_t FNewIdx = -1;
+    TExcludeEnh FExclude = eeNo;
+};
+
+// The parts of an accumulated enhancement.
+class TEnhancementBreakdown : public TkrObj
+{
+public:
+    explicit TEnhancementBreakdown(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The part that comes from levels set to eeNever.
+    Currency Overridden() const { return FOverridden; }
+    void SetOverridden(Currency Value) { FOverridden = Value; }
+    // The percentage that applies.
+    Currency Normal() const { return FNormal; }
+    void SetNormal(Currency Value) { FNormal = Value; }
+    // All levels' percentages as if nothing were excluded.
+    Currency Theoretical() const { return FTheoretical; }
+    void SetTheoretical(Currency Value) { FTheoretical = Value; }
+    // The last level asked has differing percentages across its classes.
+    bool MixedRateClass() const { return FMixedRateClass; }
+    void SetMixedRateClass(bool Value) { FMixedRateClass = Value; }
+
+private:
+    Currency FOverridden;
+    Currency FNormal;
+    Currency FTheoretical;
+    bool FMixedRateClass = false;
+};
+
+namespace kr {
+// An amount in the general number format: whole numbers without decimals.
+QString GeneralAmountStr(Currency Value);
+} // namespace kr

@@ -1,0 +1,475 @@
+#include "core/model/global.h"
+
+#include "core/framework/krexceptions.h"
+#include "core/framework/krstream.h"
+#include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/model/workhub.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using EnhancementEntries = std::vector<std::unique_ptr<TEnhancementItem>>;
+
+// The one table and the foreign table of an import, under one lock. The
+// generation changes whenever the entries are replaced, so that counts
+// added to an earlier table are never taken from the present one.
+struct GlobalEnhancementTable
+{
+    std::mutex Lock;
+    EnhancementEntries Entries;
+    std::unique_ptr<EnhancementEntries> Foreign;
+    uint64_t Generation = 1;
+};
+
+GlobalEnhancementTable& EnhancementTable()
+{
+    static GlobalEnhancementTable Table;
+    return Table;
+}
+
+bool GlobalOnMainThread()
+{
+    const QCoreApplication* App = QCoreApplication::instance();
+    return !App || QThread::currentThread() == App->thread();
+}
+
+// What a background reader sees of an item without an entry.
+const TEnhancementItem& GlobalDefaultEnhancement()
+{
+    static const TEnhancementItem Default;
+    return Default;
+}
+
+bool GlobalInTable(const EnhancementEntries& Entries, int Index)
+{
+    return Index >= 0 && static_cast<size_t>(Index) < Entries.size();
+}
+
+// Smallest image of one entry in the body: nine amounts and the setting.
+constexpr int64_t GlobalMinEntryBytes = 9 * 8 + 1;
+
+int32_t GlobalReadCount(kr::ByteStream& MS)
+{
+    const int32_t Count = MS.ReadInt32();
+    if (Count < 0 || Count > MS.Remaining() / GlobalMinEntryBytes)
+        throw EkrStreamReadError(QStringLiteral("Enhancement table count %1 cannot be right").arg(Count));
+    return Count;
+}
+
+} // namespace
+
+const TkrClassInfo& TKRGlobal::StaticClass()
+{
+    return kr::ClassInfoFor<TKRGlobal, TKRWork>("TKRGlobal");
+}
+const TkrClassInfo& TKRGlobal::ClassType() const { return StaticClass(); }
+
+TKRGlobal::TKRGlobal(TGridObject* aParent) : TKRWork(aParent) {}
+
+TKRGlobal::~TKRGlobal()
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    if (!UI->LoadingFile() && !T.Foreign && FCountedGeneration == T.Generation &&
+        GlobalInTable(T.Entries, FEnhancementIndex))
+        T.Entries[static_cast<size_t>(FEnhancementIndex)]->DecRefCount();
+    // No entry keeps pointing at an owner that is gone.
+    for (auto& Entry : T.Entries)
+        if (Entry->Parent() == this)
+            Entry->SetParent(nullptr);
+}
+
+// The shared table
+
+void TKRGlobal::CreateEnhancementCache()
+{
+    EnhancementTable();
+}
+
+void TKRGlobal::ClearEnhancementCache(bool)
+{
+    UI->StopCalcThread();
+    GlobalEnhancementTable& T = EnhancementTable();
+    {
+        std::lock_guard Guard(T.Lock);
+        T.Entries.clear();
+        ++T.Generation;
+    }
+    WorkUI->UpdateEnhTable();
+}
+
+bool TKRGlobal::HasForeignEITable()
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    return T.Foreign != nullptr;
+}
+
+void TKRGlobal::SetForeignEITable(bool Create)
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    if (Create && !T.Foreign)
+        T.Foreign = std::make_unique<EnhancementEntries>();
+    else if (!Create)
+        T.Foreign.reset();
+}
+
+int TKRGlobal::EnhancementCount()
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    return static_cast<int>(T.Entries.size());
+}
+
+int TKRGlobal::EnhancementRefCount(int Index)
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    return GlobalInTable(T.Entries, Index) ? T.Entries[static_cast<size_t>(Index)]->RefCount() : 0;
+}
+
+void TKRGlobal::StreamEITable(bool ToStream)
+{
+    kr::ByteStream* MS = UI->Streaming_MS();
+    if (!MS)
+        return;
+    GlobalEnhancementTable& T = EnhancementTable();
+    const bool Snapshot = WorkUI->SaveBillInProgress() || WorkUI->UndoRedoInProgress();
+    if (ToStream) {
+        std::lock_guard Guard(T.Lock);
+        if (Snapshot) {
+            MS->WriteInt32(static_cast<int32_t>(T.Entries.size()));
+            for (auto& Entry : T.Entries)
+                Entry->XMLTransfer(true, TXmlNode());
+            return;
+        }
+        // Saving compacts: unused entries go, equal entries become one.
+        EnhancementEntries Compact;
+        for (auto& Entry : T.Entries) {
+            if (Entry->RefCount() <= 0) {
+                Entry->SetNewIdx(-1);
+                continue;
+            }
+            bool Found = false;
+            for (size_t j = 0; j < Compact.size() && !Found; ++j) {
+                if (!Compact[j]->IsDifferentFrom(*Entry)) {
+                    Entry->SetNewIdx(static_cast<int32_t>(j));
+                    Compact[j]->SetRefCount(Compact[j]->RefCount() + Entry->RefCount());
+                    Found = true;
+                }
+            }
+            if (!Found) {
+                Entry->SetNewIdx(static_cast<int32_t>(Compact.size()));
+                auto Copy = std::make_unique<TEnhancementItem>();
+                Copy->AssignValues(*Entry);
+                Copy->SetRefCount(Entry->RefCount());
+                Compact.push_back(std::move(Copy));
+            }
+        }
+        MS->WriteInt32(static_cast<int32_t>(Compact.size()));
+        for (auto& Copy : Compact)
+            Copy->XMLTransfer(true, TXmlNode());
+        return;
+    }
+
+    const bool Verifying = UI->VerifyingFile();
+    bool ReplacedOpenTable = false;
+    if (!Verifying && !HasForeignEITable())
+        UI->StopCalcThread();
+    {
+        std::lock_guard Guard(T.Lock);
+        const int32_t Count = GlobalReadCount(*MS);
+        if (Verifying || T.Foreign) {
+            if (T.Foreign) {
+                T.Foreign->clear();
+                for (int32_t i = 0; i < Count; ++i) {
+                    auto Entry = std::make_unique<TEnhancementItem>();
+                    Entry->XMLTransfer(false, TXmlNode());
+                    T.Foreign->push_back(std::move(Entry));
+                }
+            } else {
+                TEnhancementItem Scratch;
+                for (int32_t i = 0; i < Count; ++i)
+                    Scratch.XMLTransfer(false, TXmlNode());
+            }
+        } else {
+            // Read everything first: a bad table leaves the open one as it was.
+            EnhancementEntries Read;
+            for (int32_t i = 0; i < Count; ++i) {
+                auto Entry = std::make_unique<TEnhancementItem>();
+                Entry->XMLTransfer(false, TXmlNode());
+                if (!WorkUI->UndoRedoInProgress())
+                    Entry->SetRefCount(0);
+                Read.push_back(std::move(Entry));
+            }
+            T.Entries = std::move(Read);
+            ++T.Generation;
+            ReplacedOpenTable = true;
+        }
+    }
+    if (ReplacedOpenTable)
+        WorkUI->UpdateEnhTable();
+}
+
+QString TKRGlobal::EnhancementDbgStr()
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    if (T.Entries.empty())
+        return QStringLiteral("()");
+    // Advocacy, counsel, travelling, telephone, letter out, e-mail, routine
+    // letter, letter in.
+    constexpr int Others[8] = {1, 2, 3, 4, 5, 12, 7, 6};
+    QString Text;
+    for (auto& Entry : T.Entries) {
+        Text += QLatin1Char('(') + QString::number(Entry->RefCount()) + QLatin1Char(':') +
+                kr::GeneralAmountStr(Entry->ActualValue(0));
+        Currency Same;
+        if (Entry->AllSameRates(Same)) {
+            Text += QLatin1Char('=');
+        } else {
+            int Last = 7;
+            while (Last >= 0 && Entry->ActualValue(Others[Last]) == Currency())
+                --Last;
+            for (int i = 0; i <= Last; ++i)
+                Text += QLatin1Char(',') + kr::GeneralAmountStr(Entry->ActualValue(Others[i]));
+        }
+        Text += QLatin1Char(')');
+    }
+    return Text;
+}
+
+// The item's enhancement
+
+TEnhancementItem* TKRGlobal::FindOrAddEnhancement(std::unique_ptr<TEnhancementItem> Item)
+{
+    EnhancementEntries& Entries = EnhancementTable().Entries;
+    size_t Chosen = Entries.size();
+    for (size_t i = 0; i < Entries.size() && Chosen == Entries.size(); ++i)
+        if (!Entries[i]->IsDifferentFrom(*Item))
+            Chosen = i;
+    for (size_t i = 0; i < Entries.size() && Chosen == Entries.size(); ++i) {
+        if (Entries[i]->RefCount() == 0) {
+            Entries[i]->AssignValues(*Item);
+            Chosen = i;
+        }
+    }
+    if (Chosen == Entries.size()) {
+        // A count read with the values (an inline enhancement) is no user.
+        Item->SetRefCount(0);
+        Item->SetParent(nullptr);
+        Entries.push_back(std::move(Item));
+    }
+    FEnhancementIndex = static_cast<int32_t>(Chosen);
+    Entries[Chosen]->IncRefCount();
+    FCountedGeneration = EnhancementTable().Generation;
+    return Entries[Chosen].get();
+}
+
+void TKRGlobal::CountIn(int Index)
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    if (!GlobalInTable(T.Entries, Index))
+        return;
+    T.Entries[static_cast<size_t>(Index)]->IncRefCount();
+    FCountedGeneration = T.Generation;
+}
+
+const TEnhancementItem* TKRGlobal::EnhancementR()
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    const bool MainThread = GlobalOnMainThread();
+    if (MainThread) {
+        bool InTable = false;
+        {
+            std::lock_guard Guard(T.Lock);
+            InTable = GlobalInTable(T.Entries, FEnhancementIndex);
+        }
+        // Adding an entry is a change like any other.
+        if (!InTable)
+            UI->StopCalcThread();
+    }
+    TEnhancementItem* Entry = nullptr;
+    bool Added = false;
+    {
+        std::lock_guard Guard(T.Lock);
+        if (GlobalInTable(T.Entries, FEnhancementIndex)) {
+            Entry = T.Entries[static_cast<size_t>(FEnhancementIndex)].get();
+        } else if (!MainThread) {
+            return &GlobalDefaultEnhancement();
+        } else {
+            Entry = FindOrAddEnhancement(std::make_unique<TEnhancementItem>());
+            Added = true;
+        }
+        if (MainThread)
+            Entry->SetParent(this);
+    }
+    if (Added)
+        WorkUI->UpdateEnhTable();
+    return Entry;
+}
+
+TEnhancementItem* TKRGlobal::EnhancementW()
+{
+    const bool WasChanged = UI->DataChangedFlag();
+    TempEnhancement = std::make_unique<TEnhancementItem>(this);
+    {
+        GlobalEnhancementTable& T = EnhancementTable();
+        std::lock_guard Guard(T.Lock);
+        if (GlobalInTable(T.Entries, FEnhancementIndex))
+            TempEnhancement->AssignValues(*T.Entries[static_cast<size_t>(FEnhancementIndex)]);
+    }
+    UI->SetDataChangedFlag(WasChanged);
+    return TempEnhancement.get();
+}
+
+void TKRGlobal::SaveEnhancement()
+{
+    // A body in table mode carries indexes: the one read stands.
+    if (UI->LoadingFile() && UI->Streaming_MS() && WorkUI->Cache_RC() == crcEI) {
+        TempEnhancement.reset();
+        return;
+    }
+    if (!TempEnhancement)
+        return;
+    UI->StopCalcThread();
+    std::unique_ptr<TEnhancementItem> Copy = std::move(TempEnhancement);
+    {
+        GlobalEnhancementTable& T = EnhancementTable();
+        std::lock_guard Guard(T.Lock);
+        if (GlobalInTable(T.Entries, FEnhancementIndex)) {
+            TEnhancementItem& Entry = *T.Entries[static_cast<size_t>(FEnhancementIndex)];
+            const bool CountedHere = FCountedGeneration == T.Generation;
+            if (!Copy->IsDifferentFrom(Entry)) {
+                // Unchanged: nothing to commit.
+            } else if (CountedHere && Entry.RefCount() == 1) {
+                Entry.AssignValues(*Copy);
+            } else {
+                FindOrAddEnhancement(std::move(Copy));
+                if (CountedHere)
+                    Entry.DecRefCount();
+            }
+        } else {
+            FindOrAddEnhancement(std::move(Copy));
+        }
+    }
+    WorkUI->UpdateEnhTable();
+}
+
+int TKRGlobal::EnhancementRateClass() const
+{
+    return -1;
+}
+
+// Overrides
+
+void TKRGlobal::Assign(const TGridItem* Source)
+{
+    TKRWork::Assign(Source);
+    auto* Other = dynamic_cast<TKRGlobal*>(const_cast<TGridItem*>(Source));
+    if (!Other)
+        return;
+    TEnhancementItem* Copy = EnhancementW();
+    bool FromForeign = false;
+    {
+        GlobalEnhancementTable& T = EnhancementTable();
+        std::lock_guard Guard(T.Lock);
+        if (T.Foreign) {
+            FromForeign = true;
+            if (GlobalInTable(*T.Foreign, Other->FEnhancementIndex))
+                Copy->AssignValues(*(*T.Foreign)[static_cast<size_t>(Other->FEnhancementIndex)]);
+        }
+    }
+    if (!FromForeign)
+        Copy->AssignValues(*Other->EnhancementR());
+    SaveEnhancement();
+}
+
+void TKRGlobal::Merge(TGridItem* Ob)
+{
+    TKRWork::Merge(Ob);
+    if (auto* Other = dynamic_cast<TKRGlobal*>(Ob)) {
+        TEnhancementItem* Copy = EnhancementW();
+        TEnhancementItem Theirs;
+        Theirs.AssignValues(*Other->EnhancementR());
+        Copy->Merge(&Theirs);
+        SaveEnhancement();
+    }
+}
+
+QString TKRGlobal::DataString(int ColType, bool IsActive, bool Raw)
+{
+    if (ColType == cgcEnhancement)
+        return EnhancementR()->SingleEnhStr();
+    return TKRWork::DataString(ColType, IsActive, Raw);
+}
+
+void TKRGlobal::SaveCellData(int ColType, const QString& Value)
+{
+    if (ColType == cgcEnhancement) {
+        EnhancementW()->SetSingleEnhStr(Value);
+        SaveEnhancement();
+        return;
+    }
+    TKRWork::SaveCellData(ColType, Value);
+}
+
+void TKRGlobal::ScanStr()
+{
+    TKRWork::ScanStr();
+    const_cast<TEnhancementItem*>(EnhancementR())->ScanStr();
+}
+
+void TKRGlobal::ExploreDetails(TKRExplorationList& MyList)
+{
+    TKRWork::ExploreDetails(MyList);
+    const_cast<TEnhancementItem*>(EnhancementR())->ExploreDetails(MyList);
+}
+
+void TKRGlobal::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TKRWork::XMLTransfer(ToXML, Node);
+    const bool Body = UI->Streaming_MS() != nullptr;
+    if (!Body || WorkUI->Cache_RC() != crcEI) {
+        TXmlNode Child = FindTransferNode(Node, u"Enhancement", -1);
+        if (ToXML) {
+            const_cast<TEnhancementItem*>(EnhancementR())->XMLTransfer(true, Child);
+        } else {
+            EnhancementW()->XMLTransfer(false, Child);
+            SaveEnhancement();
+        }
+        return;
+    }
+    const bool Snapshot = WorkUI->SaveBillInProgress() || WorkUI->UndoRedoInProgress();
+    if (ToXML && !Snapshot) {
+        int32_t Index = EnhancementR()->NewIdx();
+        TransferInteger(true, Node, u"EnhancementIndex", Index);
+        return;
+    }
+    TransferInteger(ToXML, Node, u"EnhancementIndex", FEnhancementIndex);
+    if (ToXML)
+        return;
+    GlobalEnhancementTable& T = EnhancementTable();
+    if (WorkUI->UndoRedoInProgress()) {
+        // The snapshot's table brought this item's count with it.
+        std::lock_guard Guard(T.Lock);
+        FCountedGeneration = GlobalInTable(T.Entries, FEnhancementIndex) ? T.Generation : 0;
+    } else if (!UI->VerifyingFile() && !HasForeignEITable()) {
+        CountIn(FEnhancementIndex);
+    }
+}
+
+void TKRGlobal::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TKRWork::LoadFromStream(FS, Version);
+    StreamReadObject(FS, EnhancementW(), Version);
+    SaveEnhancement();
+}

@@ -1,0 +1,251 @@
+// Categories: rate-display texts, merges that never hide rates, unique
+// numbering of all three descriptions, the legal-aid default, and their
+// fields in the body and in XML.
+
+#include "core/framework/krlist.h"
+#include "core/framework/krstream.h"
+#include "core/framework/krxml.h"
+#include "core/framework/streaming.h"
+#include "core/model/category.h"
+#include "core/model/modelclasses.h"
+#include "core/model/workhub.h"
+#include "tests/support/recordingui.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A bill with a funding display, under the bill's class name.
+class TTestBill : public TKRWork, public TCategoryBill
+{
+public:
+    using TKRWork::TKRWork;
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<TTestBill, TKRWork>("TBill"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+
+    uint8_t View = 0;
+    bool DefaultCLS = false;
+    bool EmbeddedDisbs = false;
+    QStringList Calls;
+    uint8_t ShowCLSIP() const override { return View; }
+    bool GetDefaultIsCLS() const override { return DefaultCLS; }
+    bool CategoryHasEmbeddedDisbs(const QString&) const override { return EmbeddedDisbs; }
+    void UpdateEmbeddedDisbsForCategory(const QString& D, bool CLS) override
+    {
+        Calls << QStringLiteral("embedded %1 %2").arg(D).arg(CLS);
+    }
+    void UpdateFEOnMergeCategories(TCategory*, TCategory*, const QString& Old) override { Calls << "fe " + Old; }
+    void UpdateRatesOnMergeCategories(TCategory*, TCategory*) override { Calls << "rates"; }
+    void UpdateDefaultCategories(const QString& Old, const QString& New) override
+    {
+        Calls << "default " + Old + ">" + New;
+    }
+};
+
+class TBillHub final : public TWorkUIService
+{
+public:
+    TBillHub() { FPrevious = InstallWorkUIService(this); }
+    ~TBillHub() override { InstallWorkUIService(FPrevious); }
+    TKRWork* Bill = nullptr;
+    TKRWork* CurrentBill() const override { return Bill; }
+
+private:
+    TWorkUIService* FPrevious = nullptr;
+};
+
+class Categories : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        TKRGlobal::ClearEnhancementCache(false);
+    }
+
+    TRecordingUI Hub;
+    TTestKarvell App;
+    TScriptedPrompt Answers;
+};
+
+} // namespace
+
+TEST_F(Categories, RateDisplayTextsAreExact)
+{
+    struct Case
+    {
+        const char* Text;
+        TRateClassDisplay Expected;
+    };
+    for (const Case C : {Case{"Always", rcdAlways}, Case{"When not zero", rcdNonZero},
+                         Case{"When different from Preparation", rcdNotPrep}, Case{"When work is recorded", rcdWork},
+                         Case{"Never", rcdNever}, Case{"never", rcdAlways}, Case{"", rcdAlways}})
+        EXPECT_EQ(TCategory::StrToRateDisplay(QString::fromLatin1(C.Text)), C.Expected) << C.Text;
+
+    TCategory Cat;
+    EXPECT_EQ(Cat.RateDisplayStr(0), "Always");
+    EXPECT_EQ(Cat.RateDisplayStr(2), "When different from Preparation");
+    EXPECT_EQ(Cat.RateDisplayStr(12), "When work is recorded");
+    EXPECT_EQ(Cat.RateDisplayStr(9), "Always") << "user classes follow preparation";
+    Cat.SaveCellData(cgcRateDisplayTC, "Never");
+    EXPECT_EQ(Cat.RateClassDisplay(4), rcdNever);
+
+    Cat.SetDisplayType(rdAlways);
+    Hub.SetDataChangedFlag(false);
+    Cat.SaveCellData(cgcCategoryDisplay, "Always");
+    EXPECT_FALSE(Hub.DataChangedFlag());
+    Cat.SaveCellData(cgcCategoryDisplay, "Sometimes");
+    EXPECT_EQ(Cat.DisplayType(), rdAlways);
+    EXPECT_EQ(Cat.DataString(cgcCategoryDisplay, false, false), "Always");
+}
+
+TEST_F(Categories, MergesNeverHideRatesEitherShowed)
+{
+    struct Case
+    {
+        TRateClassDisplay Own, Other, Result;
+    };
+    for (const Case C : {Case{rcdNever, rcdNotPrep, rcdNotPrep}, Case{rcdWork, rcdAlways, rcdAlways},
+                         Case{rcdNonZero, rcdWork, rcdNonZero}, Case{rcdAlways, rcdNever, rcdAlways}}) {
+        TCategory Into, From;
+        Into.SetRateClassDisplay(1, C.Own);
+        From.SetRateClassDisplay(1, C.Other);
+        Into.Merge(&From);
+        EXPECT_EQ(Into.RateClassDisplay(1), C.Result) << int(C.Own) << " " << int(C.Other);
+    }
+    struct DisplayCase
+    {
+        TRatesDisplay Own, Other, Result;
+    };
+    for (const DisplayCase C : {DisplayCase{rdWork, rdAlways, rdAlways}, DisplayCase{rdWork, rdNever, rdWork},
+                                DisplayCase{rdNever, rdWork, rdWork}, DisplayCase{rdAlways, rdNever, rdAlways}}) {
+        TCategory Into, From;
+        Into.SetDisplayType(C.Own);
+        From.SetDisplayType(C.Other);
+        Into.Merge(&From);
+        EXPECT_EQ(Into.DisplayType(), C.Result);
+    }
+
+    // The owning bill moves fee earners and rates; texts are appended.
+    TTestBill Bill;
+    TkrDataList List(&Bill, dtCategories, true);
+    auto* Into = static_cast<TCategory*>(List.Add(nullptr, -1));
+    Into->SetDescription("Partner");
+    Into->SetDescription2("P");
+    Into->SetLTMID("T1");
+    TCategory From;
+    From.SetDescription("Senior");
+    From.SetDescription2("S");
+    From.SetLTMID("T2");
+    Bill.Calls.clear();
+    Into->Merge(&From);
+    EXPECT_EQ(Into->Description(), "Partner.  Senior");
+    EXPECT_EQ(Into->Description2(), "P S");
+    EXPECT_EQ(Into->LTMID(), "T1 T2");
+    EXPECT_EQ(Bill.Calls, QStringList({"fe Partner", "rates"}));
+}
+
+TEST_F(Categories, UniqueNumbersReachTheOtherDescriptions)
+{
+    struct Case
+    {
+        const char* Description2;
+        const char* Expected2;
+    };
+    for (const Case C : {Case{"P", "P2"}, Case{"P1", "P2"}, Case{"P2", "P2"}, Case{"", ""}}) {
+        TkrDataList List(nullptr, dtCategories, true);
+        static_cast<TCategory*>(List.Add(nullptr, -1))->SetDescription("Partner");
+        auto* Second = static_cast<TCategory*>(List.Add(nullptr, -1));
+        Second->SetDescription2(QString::fromLatin1(C.Description2));
+        Second->SetDescription3("Grade A");
+        Second->SetDescription("Partner");
+        EXPECT_EQ(Second->Description(), "Partner 2");
+        EXPECT_EQ(Second->Description2(), QString::fromLatin1(C.Expected2)) << C.Description2;
+        EXPECT_EQ(Second->Description3(), "Grade A2");
+    }
+}
+
+TEST_F(Categories, LegalAidFollowsTheCurrentBillsView)
+{
+    TBillHub Hubs;
+    EXPECT_FALSE(TCategory().CLS()) << "no bill";
+    TTestBill Bill;
+    Hubs.Bill = &Bill;
+    Bill.View = 2; // legal aid only
+    EXPECT_TRUE(TCategory().CLS());
+    Bill.View = 1;
+    EXPECT_FALSE(TCategory().CLS());
+    Bill.View = 0;
+    Bill.DefaultCLS = true;
+    EXPECT_TRUE(TCategory().CLS());
+}
+
+TEST_F(Categories, ChangingLegalAidWarnsAboutEmbeddedDisbursements)
+{
+    TTestBill Bill;
+    TkrDataList List(&Bill, dtCategories, true);
+    auto* Cat = static_cast<TCategory*>(List.Add(nullptr, -1));
+    Cat->SetDescription("Partner");
+    Bill.EmbeddedDisbs = true;
+    Answers.Script({TPromptAnswer::Cancel, TPromptAnswer::Ok});
+    Cat->SetCLS(true);
+    EXPECT_FALSE(Cat->CLS());
+    Cat->SetCLS(true);
+    EXPECT_TRUE(Cat->CLS());
+    EXPECT_EQ(Answers.Questions.size(), 2);
+    EXPECT_TRUE(Bill.Calls.contains("embedded Partner 1"));
+}
+
+TEST_F(Categories, FieldsRoundTripInTheBodyAndInXml)
+{
+    auto Fill = [](TCategory& C) {
+        C.SetDescription("Trainee");
+        C.SetDescription2("T");
+        C.SetDescription3("Grade D");
+        C.SetCLS(true);
+        C.SetDisplayType(rdNever);
+        C.SetRateClassDisplay(12, rcdNever);
+        C.SetRateClassDisplay(3, rcdAlways);
+        C.SetLTMID("LTM7");
+    };
+    auto Check = [](const TCategory& R, bool WithLTMID) {
+        EXPECT_EQ(R.Description(), "Trainee");
+        EXPECT_EQ(R.Description2(), "T");
+        EXPECT_EQ(R.Description3(), "Grade D");
+        EXPECT_TRUE(R.CLS());
+        EXPECT_EQ(R.DisplayType(), rdNever);
+        EXPECT_EQ(R.RateClassDisplay(12), rcdNever);
+        EXPECT_EQ(R.RateClassDisplay(3), rcdAlways);
+        EXPECT_EQ(R.RateClassDisplay(4), rcdNonZero);
+        EXPECT_EQ(R.LTMID(), WithLTMID ? "LTM7" : "");
+    };
+    TCategory C;
+    Fill(C);
+    kr::ByteStream Buffer;
+    {
+        kr::StreamingScope Scope(Buffer);
+        C.XMLTransfer(true, TXmlNode());
+    }
+    TCategory R;
+    {
+        kr::ByteStream In(Buffer.Data());
+        kr::StreamingScope Scope(In);
+        R.XMLTransfer(false, TXmlNode());
+        EXPECT_TRUE(In.AtEnd());
+    }
+    Check(R, true);
+
+    for (const int Version : {279, 255}) {
+        TXmlDocument Doc;
+        TXmlNode Root = Doc.CreateRoot(u"Category");
+        C.XMLTransfer(true, Root);
+        const int Previous = kr::Streaming().StreamingVersion();
+        kr::Streaming().SetStreamingVersion(Version);
+        TCategory X;
+        X.XMLTransfer(false, Root);
+        kr::Streaming().SetStreamingVersion(Previous);
+        Check(X, Version >= 256);
+    }
+}
