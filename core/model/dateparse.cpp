@@ -7,6 +7,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/ui.h"
 #include "core/model/krdate.h"
+#include "core/model/workhub.h"
 
 #include <atomic>
 
@@ -395,7 +396,7 @@ bool TDateParser::SignalWarning(const QString& Message)
 
 bool TDateParser::CheckDateWarnings(int Day, int Month, int Year)
 {
-    if (UI->LoadingFile() || DateServices().GetUndoRedoInProgress())
+    if (UI->LoadingFile() || WorkUI->UndoRedoInProgress())
         return true;
     const TkrOptions& Options = Karvell->Options();
     bool Accepted = true;

@@ -8,6 +8,7 @@
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 #include "core/model/category.h"
+#include "core/model/workhub.h"
 
 #include <atomic>
 
@@ -276,7 +277,7 @@ void TRatesClass::TransferUnits(TRatesClass& Set, bool ToXML, TXmlNode Node)
 void TRatesClass::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     kr::ByteStream* Stream = UI->Streaming_MS();
-    if (!Stream || !RatesUI->RatesCacheInUse()) {
+    if (!Stream || WorkUI->Cache_RC() != crcRC) {
         TransferUnits(*this, ToXML, Node);
         return;
     }

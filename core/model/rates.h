@@ -17,10 +17,10 @@
 class TCategory;
 class TRatesClass;
 
-// What rate sets need of the command hub: refreshing the totals, the
-// rate-set table of the body being transferred, and whether the body shares
-// its rate sets through that table. The headless hub keeps the table and a
-// flag; the application installs the real hub.
+// What rate sets need of the command hub: refreshing the totals and the
+// rate-set table of the body being transferred (whether the body shares its
+// rate sets through that table is the hub's cache mode, crcRC). The headless
+// hub keeps the table; the application installs the real hub.
 class TRatesUIService
 {
 public:
@@ -31,14 +31,9 @@ public:
 
     virtual void UpdateTotals(bool Full);
     std::vector<std::unique_ptr<TRatesClass>>& RatesClassTable() { return FRatesClassTable; }
-    // The body being written or read refers to rate sets by their index in
-    // the table.
-    virtual bool RatesCacheInUse() const { return FRatesCacheInUse; }
-    void SetRatesCacheInUse(bool Value) { FRatesCacheInUse = Value; }
 
 private:
     std::vector<std::unique_ptr<TRatesClass>> FRatesClassTable;
-    bool FRatesCacheInUse = false;
 };
 
 struct TRatesUIAccess

@@ -12,6 +12,7 @@
 #include "core/model/krdate.h"
 #include "core/model/modelclasses.h"
 #include "core/model/rates.h"
+#include "core/model/workhub.h"
 
 #include <QtCore/QByteArray>
 
@@ -59,7 +60,7 @@ void FuzzDateText(uint8_t Mode, const QString& Text)
 
 void FuzzRatesTable(const QByteArray& Bytes)
 {
-    RatesUI->SetRatesCacheInUse(true);
+    WorkUI->SetCache_RC(crcRC);
     try {
         kr::ByteStream In(Bytes);
         kr::StreamingScope Scope(In);
@@ -71,7 +72,7 @@ void FuzzRatesTable(const QByteArray& Bytes)
     } catch (const EkrException&) {
     }
     RatesUI->RatesClassTable().clear();
-    RatesUI->SetRatesCacheInUse(false);
+    WorkUI->SetCache_RC(crcEI);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/framework/streaming.h"
 #include "core/model/modelclasses.h"
 #include "core/model/rates.h"
+#include "core/model/workhub.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/testkarvell.h"
 
@@ -348,7 +349,7 @@ TEST_F(Rates, OlderTaggedUnitsGetTheirDivisors)
 
 TEST_F(Rates, TheRateSetTableSharesIdenticalSets)
 {
-    Hub.SetRatesCacheInUse(true);
+    WorkUI->SetCache_RC(crcRC);
     TRatesClass First(nullptr);
     TRatesClass Second(nullptr);
     TRatesClass Third(nullptr);
@@ -400,4 +401,5 @@ TEST_F(Rates, TheRateSetTableSharesIdenticalSets)
     kr::StreamingScope Scope(Huge);
     EXPECT_THROW(TRatesClass::StreamRCTable(false), EkrStreamReadError);
     Hub.RatesClassTable().clear();
+    WorkUI->SetCache_RC(crcEI);
 }
