@@ -119,6 +119,11 @@ void TPart::SetUseRatesFromPartStr(const QString& Value)
         SetUseRatesFromPart(Number - 1);
 }
 
+bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool) const
+{
+    return false;
+}
+
 bool TPart::UsesRatesFromAnotherPart() const
 {
     return FUseRatesFromPart != -1 && FUseRatesFromPart != PartPosition();

@@ -62,6 +62,9 @@ public:
     void SetUseRatesFromPartStr(const QString& Value) override;
     bool UsesRatesFromAnotherPart() const override;
     bool PartExcluded() const override { return Excluded(); }
+    // No part holds timed work of a rate class yet, so no category has any.
+    bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
+                                       bool Schedule) const override;
 
 private:
     std::unique_ptr<TkrDataList> FPartyWork;

@@ -433,6 +433,25 @@ bool TRates::UsesRatesFromAnotherPart() const
     return Part && Part->UsesRatesFromAnotherPart();
 }
 
+bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const
+{
+    const TRatesClassUnit* Unit = RatesClassUnit(RC);
+    if (!FCategory || !Unit)
+        return true;
+    switch (FCategory->RateClassDisplay(RC)) {
+    case rcdNonZero:
+        return !Unit->Amount().IsZero();
+    case rcdNotPrep:
+        return RC == rcPreparation || Unit->Amount() != Preparation()->Amount();
+    case rcdWork:
+        return Pt && Pt->CategoryHasWorkInUsingPartsRC(FCategory->Description(), RC, true, Sch);
+    case rcdNever:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QString TRates::DataString(int ColType, bool IsActive, bool Raw)
 {
     TRateClass RC = rcPreparation;

@@ -74,6 +74,10 @@ public:
     virtual bool UsesRatesFromAnotherPart() const = 0;
     // The part is left out of exports.
     virtual bool PartExcluded() const = 0;
+    // Work of the class is recorded for the category in this part or in a
+    // part that uses this part's rates.
+    virtual bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
+                                               bool Schedule) const = 0;
 };
 
 class TRatesClass : public TkrListItem
@@ -161,6 +165,9 @@ public:
     QString UseRatesFromPartStr() const;
     void SetUseRatesFromPartStr(const QString& Value);
     bool UsesRatesFromAnotherPart() const;
+    // Whether the class's rate is shown in exports, by the category's display
+    // setting for it (always without a category and for the user classes).
+    bool RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const;
 
     // The grid row: the rate columns show and edit the rates in force.
     QString DataString(int ColType, bool IsActive, bool Raw) override;
