@@ -154,6 +154,7 @@ bool TDateParser::Run()
     qsizetype Position = 1;
     TGroup G;
     do {
+        const qsizetype GroupStart = Position;
         ScanDateGroup(Position, G);
         ParseDateGroup(G, Position);
         if (FAbort)
@@ -164,7 +165,10 @@ bool TDateParser::Run()
             G.LeadingText = G.TrailingText;
             const qsizetype Slash = G.LeadingText.indexOf(QLatin1Char('/'));
             if (Slash >= 0 && Position != -1) {
-                Position = std::max<qsizetype>(1, Position - (G.LeadingText.size() - Slash));
+                // Never back to where this group began: every turn reads on.
+                const qsizetype Back = Position - (G.LeadingText.size() - Slash);
+                if (Back > GroupStart)
+                    Position = Back;
                 G.LeadingText.truncate(Slash);
             }
         }
