@@ -79,6 +79,9 @@ function(kr_add_test file)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    # GoogleTest's assertion macros open an if/else of their own, so an
+    # assertion under a plain if draws this warning though nothing is wrong.
+    target_compile_options(${name} PRIVATE -Wno-dangling-else)
     add_test(NAME ${name} COMMAND ${name})
     # Folders reach the tests through the environment, not compile definitions,
     # so that a clone in another folder still hits the compiler cache.

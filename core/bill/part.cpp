@@ -3,6 +3,8 @@
 #include "core/bill/bill.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
+#include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
 
 const TkrClassInfo& TPartOptions::StaticClass()
 {
@@ -32,6 +34,7 @@ TPart::TPart(TGridObject* aParent)
     : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
       FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this)),
+      FCLSLimitation(std::make_unique<TLimitation>(this)), FIPLimitation(std::make_unique<TLimitation>(this)),
       FRates(std::make_unique<TkrDataList>(this, dtPartRates, true))
 {
 }
@@ -42,6 +45,8 @@ TPart::~TPart()
     FProceduralSteps.reset();
     FVAT.reset();
     FOptions.reset();
+    FCLSLimitation.reset();
+    FIPLimitation.reset();
     FRates.reset();
 }
 
@@ -137,7 +142,8 @@ const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
     : TKRGlobal(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
-      FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true))
+      FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true)),
+      FSummaryAssessmentDetails(std::make_unique<TSummaryAssessmentDetails>(this))
 {
 }
 
@@ -145,6 +151,17 @@ TProceduralStep::~TProceduralStep()
 {
     FAttendances.reset();
     FDisbursements.reset();
+    FSummaryAssessmentDetails.reset();
+}
+
+void TProceduralStep::DeleteByCounselAssignment(int Index, bool FreeMem)
+{
+    FSummaryAssessmentDetails->DeleteByCounselAssignment(Index, FreeMem);
+}
+
+void TProceduralStep::DeleteByWorkAssignment(int Index, bool FreeMem)
+{
+    FSummaryAssessmentDetails->DeleteByWorkAssignment(Index, FreeMem);
 }
 
 void TProceduralStep::SetProcType(TStepType Value)

@@ -1,4 +1,4 @@
-// One part of the bill: its party work and procedural steps.
+// One part of the bill: its party work, procedural steps and limitations.
 #pragma once
 
 #include "core/framework/krlist.h"
@@ -7,7 +7,12 @@
 #include "core/model/rates.h"
 #include "core/work/vat.h"
 
+#include <cstdint>
+
 #include <memory>
+
+class TLimitation;
+class TSummaryAssessmentDetails;
 
 // The settings of one part: here its start and end dates, blank when not
 // set.
@@ -46,6 +51,13 @@ public:
     // Dates typed into the part's work are checked against these.
     const TkrDate* PartStartDate() const override { return FOptions->StartDate(); }
     const TkrDate* PartEndDate() const override { return FOptions->EndDate(); }
+    // The limits of the part's legal-aid and inter-partes costs.
+    TLimitation* CLSLimitation() const { return FCLSLimitation.get(); }
+    TLimitation* IPLimitation() const { return FIPLimitation.get(); }
+    // The factor the costs-budget calculation took from the inter-partes
+    // limitation (not saved).
+    double ExportLimitationFactor() const { return FExportLimitationFactor; }
+    void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
 
     // Rates: one TRates per category position. A part may take its rates
     // from another part (which may take them from a third).
@@ -71,6 +83,9 @@ private:
     std::unique_ptr<TkrDataList> FProceduralSteps;
     std::unique_ptr<TVAT> FVAT;
     std::unique_ptr<TPartOptions> FOptions;
+    std::unique_ptr<TLimitation> FCLSLimitation;
+    std::unique_ptr<TLimitation> FIPLimitation;
+    double FExportLimitationFactor = 1.0;
     std::unique_ptr<TkrDataList> FRates;
     int32_t FUseRatesFromPart = -1;
 
@@ -104,9 +119,17 @@ public:
     void SetProcType(TStepType Value);
     TkrDataList* Attendances() const { return FAttendances.get(); }
     TkrDataList* Disbursements() const { return FDisbursements.get(); }
+    // The amounts allowed when the hearing's costs were summarily assessed.
+    TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
+
+    // An assignment of the bill was deleted: the links to it and above it
+    // follow.
+    void DeleteByCounselAssignment(int Index, bool FreeMem);
+    void DeleteByWorkAssignment(int Index, bool FreeMem);
 
 private:
     TStepType FProcType = stNoAttendance;
     std::unique_ptr<TkrDataList> FAttendances;
     std::unique_ptr<TkrDataList> FDisbursements;
+    std::unique_ptr<TSummaryAssessmentDetails> FSummaryAssessmentDetails;
 };

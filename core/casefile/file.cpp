@@ -1,8 +1,12 @@
 #include "core/casefile/file.h"
 
 #include "core/bill/bill.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/fileoptions.h"
+#include "core/casefile/timerecording.h"
 #include "core/framework/streaming.h"
 #include "core/model/notes.h"
+#include "core/model/solicitor.h"
 
 const TkrClassInfo& TFile::StaticClass()
 {
@@ -13,7 +17,11 @@ const TkrClassInfo& TFile::ClassType() const { return StaticClass(); }
 TFile::TFile(TGridObject* aParent)
     : TkrListItem(aParent), FBills(std::make_unique<TkrDataList>(this, dtBills, true)),
       FLetterNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Letter Notes"))),
-      FLastDate(std::make_unique<TkrDate>(this, true))
+      FSolicitor(std::make_unique<TSolicitorFirm>(this)),
+      FLastDate(std::make_unique<TkrDate>(this, true)),
+      FTimeRecording(std::make_unique<TTimeRecording>(this)),
+      FDiskFileProperties(std::make_unique<TDiskFileProperties>(this)),
+      FFileOptions(std::make_unique<TFileOptions>(this))
 {
     FBills->SetDataType(&TBill::StaticClass());
     FBills->Append(std::make_unique<TBill>(nullptr));
@@ -25,10 +33,23 @@ TFile::~TFile()
     FBills.reset();
     FLetterNotes.reset();
     FLastDate.reset();
+    FFileOptions.reset();
+    FDiskFileProperties.reset();
+    FTimeRecording.reset();
+    FSolicitor.reset();
+}
+
+void TFile::ClearSolicitor()
+{
+    FSolicitor = std::make_unique<TSolicitorFirm>(this);
 }
 
 void RegisterCaseFileClasses()
 {
     RegisterBillClasses();
     kr::RegisterClass(TFile::StaticClass());
+    kr::RegisterClass(TFileOptions::StaticClass());
+    kr::RegisterClass(TDiskFileProperties::StaticClass());
+    kr::RegisterClass(TTimeRecording::StaticClass());
+    kr::RegisterClass(TTimeRecItem::StaticClass());
 }

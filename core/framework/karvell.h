@@ -14,6 +14,10 @@ class TkrObj;
 class TkrOptions;
 class TkrPresets;
 
+namespace kr {
+double NowAsDateTime();
+}
+
 class TKarvellService
 {
 public:
@@ -43,8 +47,27 @@ public:
     virtual QString ExpandString(const QString& Text, TkrObj* Obj, QString& LACode);
     QString ExpandString(const QString& Text, TkrObj* Obj);
 
+    // The running edition: the budgeting edition saves ".krxq" case files
+    // and numbers its backups after ".q"; the drafting edition uses ".krxd"
+    // and ".c".
+    bool BudgetEdition() const { return FBudgetEdition; }
+    void SetBudgetEdition(bool Value) { FBudgetEdition = Value; }
+    QString GetCaseFileExtension() const
+    {
+        return FBudgetEdition ? QStringLiteral(".krxq") : QStringLiteral(".krxd");
+    }
+    QString GetBackupExtension() const
+    {
+        return FBudgetEdition ? QStringLiteral(".q") : QStringLiteral(".c");
+    }
+
+    // Now, as a day-count date-time (days since 30 December 1899). The
+    // model's clocks ask here, so that tests can fix the time.
+    virtual double Now() const { return kr::NowAsDateTime(); }
+
 private:
     uint32_t FCurrentID = 1000;
+    bool FBudgetEdition = false;
 };
 
 inline TkrPresets* TKarvellService::Presets() { return nullptr; }

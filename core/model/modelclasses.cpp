@@ -1,10 +1,13 @@
 #include "core/model/modelclasses.h"
 
 #include "core/model/category.h"
+#include "core/model/court.h"
+#include "core/model/funding.h"
 #include "core/model/krdate.h"
-#include "core/model/rates.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/model/solicitor.h"
 
 void RegisterModelClasses()
 {
@@ -18,4 +21,8 @@ void RegisterModelClasses()
         kr::RegisterClass(*Info);
     RegisterDateClasses();
     RegisterRatesClasses();
+    // Courts, the solicitor firm and funding certificates
+    for (const TkrClassInfo* Info : {&TCourt::StaticClass(), &TSolicitorFirm::StaticClass(),
+                                     &TCLSFundingCertificate::StaticClass(), &TCLSFundingItem::StaticClass()})
+        kr::RegisterClass(*Info);
 }

@@ -1,6 +1,8 @@
 #include "core/work/partywork.h"
 
 #include "core/model/modelclasses.h"
+#include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 
 const TkrClassInfo& TPartyWork::StaticClass()
@@ -16,4 +18,6 @@ void RegisterWorkClasses()
     RegisterModelClasses();
     kr::RegisterClass(TPartyWork::StaticClass());
     kr::RegisterClass(TVAT::StaticClass());
+    kr::RegisterClass(TLimitation::StaticClass());
+    kr::RegisterClass(TSummaryAssessmentDetails::StaticClass());
 }
