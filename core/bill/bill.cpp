@@ -68,6 +68,17 @@ QString TBill::CategoryDescriptionByName(const QString& Name, int Which) const
     }
 }
 
+TRates* TBill::FindRates(int PartPosition, int CategoryPosition) const
+{
+    if (!FParts->IndexInRange(PartPosition))
+        return nullptr;
+    auto* Part = dynamic_cast<TPart*>(FParts->GetItem(PartPosition));
+    TkrDataList* Rates = Part ? Part->UsingRates() : nullptr;
+    if (!Rates || !Rates->IndexInRange(CategoryPosition))
+        return nullptr;
+    return dynamic_cast<TRates*>(Rates->GetItem(CategoryPosition));
+}
+
 void RegisterBillClasses()
 {
     RegisterWorkClasses();

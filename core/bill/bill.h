@@ -24,6 +24,10 @@ public:
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
     TkrDataList* RatesCategories() const override { return FCategories.get(); }
+    // The rates in use by the part at PartPosition (following its chain of
+    // parts using other parts' rates) at the category position; null when
+    // there are none.
+    TRates* FindRates(int PartPosition, int CategoryPosition) const override;
     // The bill's VAT setting, which every part's setting answers to.
     TVAT* VAT() const override { return FVAT.get(); }
 

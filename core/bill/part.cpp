@@ -1,5 +1,8 @@
 #include "core/bill/part.h"
 
+#include "core/bill/bill.h"
+#include "core/framework/prompt.h"
+#include "core/framework/ui.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 
@@ -31,8 +34,8 @@ TPart::TPart(TGridObject* aParent)
     : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
       FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this)),
-      FCLSLimitation(std::make_unique<TLimitation>(this)),
-      FIPLimitation(std::make_unique<TLimitation>(this))
+      FCLSLimitation(std::make_unique<TLimitation>(this)), FIPLimitation(std::make_unique<TLimitation>(this)),
+      FRates(std::make_unique<TkrDataList>(this, dtPartRates, true))
 {
 }
 
@@ -44,6 +47,91 @@ TPart::~TPart()
     FOptions.reset();
     FCLSLimitation.reset();
     FIPLimitation.reset();
+    FRates.reset();
+}
+
+int TPart::PartPosition() const
+{
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    return Bill ? Bill->Parts()->IndexOf(this) : -1;
+}
+
+TPart* TPart::PartAt(int Position) const
+{
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    if (!Bill || !Bill->Parts()->IndexInRange(Position))
+        return nullptr;
+    return dynamic_cast<TPart*>(Bill->Parts()->GetItem(Position));
+}
+
+TkrDataList* TPart::UsingRates() const
+{
+    if (PartPosition() < 0)
+        return nullptr;
+    const TPart* Part = this;
+    // A chain longer than the parts list would be a loop: stop at the part
+    // reached then.
+    for (int Steps = 0; Part->UsesRatesFromAnotherPart(); ++Steps) {
+        const TPart* Next = PartAt(Part->FUseRatesFromPart);
+        if (!Next || Steps > 1000)
+            break;
+        Part = Next;
+    }
+    return Part->FRates.get();
+}
+
+int TPart::GetUseRatesFromPart() const
+{
+    return FUseRatesFromPart == -1 ? PartPosition() : FUseRatesFromPart;
+}
+
+void TPart::SetUseRatesFromPart(int Value)
+{
+    const int Own = PartPosition();
+    const int Stored = Value == Own ? -1 : Value;
+    if (Stored == FUseRatesFromPart)
+        return;
+    // Following the chain from the new source must not come back here.
+    int Position = Stored;
+    for (int Steps = 0; Position != -1 && Steps <= 1000; ++Steps) {
+        if (Position == Own) {
+            ShowMessage(QStringLiteral("You cannot set this part to use rates from part ") + QString::number(Value + 1)
+                        + QStringLiteral(" because that would cause an infinite loop in the chain of parts using "
+                                         "rates from other parts."));
+            return;
+        }
+        const TPart* Next = PartAt(Position);
+        Position = Next ? Next->FUseRatesFromPart : -1;
+    }
+    SetField(FUseRatesFromPart, Stored);
+    UI->UpdateList(dtPartRates);
+}
+
+QString TPart::GetUseRatesFromPartStr() const
+{
+    const int Position = GetUseRatesFromPart();
+    return Position == -1 ? QStringLiteral("Error") : QStringLiteral("Part ") + QString::number(Position + 1);
+}
+
+void TPart::SetUseRatesFromPartStr(const QString& Value)
+{
+    QString Text = Value.trimmed();
+    if (Text.startsWith(QLatin1String("Part "), Qt::CaseInsensitive))
+        Text = Text.mid(5).trimmed();
+    bool Ok = false;
+    const int Number = Text.toInt(&Ok);
+    if (Ok)
+        SetUseRatesFromPart(Number - 1);
+}
+
+bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool) const
+{
+    return false;
+}
+
+bool TPart::UsesRatesFromAnotherPart() const
+{
+    return FUseRatesFromPart != -1 && FUseRatesFromPart != PartPosition();
 }
 
 const TkrClassInfo& TProceduralStep::StaticClass()

@@ -4,6 +4,7 @@
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
 #include "core/model/global.h"
+#include "core/model/rates.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ private:
     std::unique_ptr<TkrDate> FEndDate;
 };
 
-class TPart : public TKRGlobal, public TVATOwner, public TDateOwner
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -58,6 +59,25 @@ public:
     double ExportLimitationFactor() const { return FExportLimitationFactor; }
     void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
 
+    // Rates: one TRates per category position. A part may take its rates
+    // from another part (which may take them from a third).
+    TkrDataList* Rates() const { return FRates.get(); }
+    // The rates in force, following the chain; null outside a bill.
+    TkrDataList* UsingRates() const;
+    // The stored source, or the part's own position when it is -1.
+    int GetUseRatesFromPart() const override;
+    // The part's own position is stored as -1; a source that would make a
+    // loop is refused with a message.
+    void SetUseRatesFromPart(int Value) override;
+    int RealUseRatesFromPart() const { return FUseRatesFromPart; }
+    QString GetUseRatesFromPartStr() const override;
+    void SetUseRatesFromPartStr(const QString& Value) override;
+    bool UsesRatesFromAnotherPart() const override;
+    bool PartExcluded() const override { return Excluded(); }
+    // No part holds timed work of a rate class yet, so no category has any.
+    bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
+                                       bool Schedule) const override;
+
 private:
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
@@ -66,6 +86,12 @@ private:
     std::unique_ptr<TLimitation> FCLSLimitation;
     std::unique_ptr<TLimitation> FIPLimitation;
     double FExportLimitationFactor = 1.0;
+    std::unique_ptr<TkrDataList> FRates;
+    int32_t FUseRatesFromPart = -1;
+
+    // The part's position in its bill's parts, and the part at a position.
+    int PartPosition() const;
+    TPart* PartAt(int Position) const;
 };
 
 // The kinds of procedural step, stored by their ordinal values.

@@ -7,6 +7,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/ui.h"
 #include "core/model/krdate.h"
+#include "core/model/workhub.h"
 
 #include <atomic>
 
@@ -153,6 +154,7 @@ bool TDateParser::Run()
     qsizetype Position = 1;
     TGroup G;
     do {
+        const qsizetype GroupStart = Position;
         ScanDateGroup(Position, G);
         ParseDateGroup(G, Position);
         if (FAbort)
@@ -163,7 +165,10 @@ bool TDateParser::Run()
             G.LeadingText = G.TrailingText;
             const qsizetype Slash = G.LeadingText.indexOf(QLatin1Char('/'));
             if (Slash >= 0 && Position != -1) {
-                Position = std::max<qsizetype>(1, Position - (G.LeadingText.size() - Slash));
+                // Never back to where this group began: every turn reads on.
+                const qsizetype Back = Position - (G.LeadingText.size() - Slash);
+                if (Back > GroupStart)
+                    Position = Back;
                 G.LeadingText.truncate(Slash);
             }
         }
@@ -395,7 +400,7 @@ bool TDateParser::SignalWarning(const QString& Message)
 
 bool TDateParser::CheckDateWarnings(int Day, int Month, int Year)
 {
-    if (UI->LoadingFile() || DateServices().GetUndoRedoInProgress())
+    if (UI->LoadingFile() || WorkUI->UndoRedoInProgress())
         return true;
     const TkrOptions& Options = Karvell->Options();
     bool Accepted = true;

@@ -126,11 +126,6 @@ double TDateServices::Now() const
     return kr::NowAsDateTime();
 }
 
-bool TDateServices::GetUndoRedoInProgress() const
-{
-    return false;
-}
-
 TDateServices& DateServices()
 {
     TDateServices* Service = KrDateInstalled.load(std::memory_order_acquire);

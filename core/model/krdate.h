@@ -45,17 +45,15 @@ public:
     virtual bool DateIsChronological(double /*Earliest*/) { return true; }
 };
 
-// What dates need of the command hub and the clock. A headless service
-// answers until the application installs its own; tests install a fixed
-// clock.
+// The clock of the date logic (today for dates without a day, sort dates
+// of text dates). The system clock answers until another is installed;
+// tests install a fixed one.
 class TDateServices
 {
 public:
     virtual ~TDateServices() = default;
     // Now, as a date-time.
     virtual double Now() const;
-    // An undo or redo is being applied.
-    virtual bool GetUndoRedoInProgress() const;
 };
 TDateServices& DateServices();
 // Installs Service (not owned) and returns the one it replaces; nullptr

@@ -1,11 +1,14 @@
 #include "core/model/rates.h"
 
+#include "core/casefile/kroptions.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 #include "core/model/category.h"
+#include "core/model/workhub.h"
 
 #include <atomic>
 
@@ -28,6 +31,42 @@ std::atomic<TRatesUIService*> RatesInstalled{nullptr};
 
 // The user classes' units of files before version 244, read and dropped.
 constexpr int RatesUserUnitsGoneVersion = 244;
+
+// The rate class a rate column shows; false for other columns.
+bool RatesColumnClass(int ColType, TRateClass& RC)
+{
+    switch (ColType) {
+    case cgcRatePreparation:
+        RC = rcPreparation;
+        return true;
+    case cgcRateAdvocacy:
+        RC = rcAdvocacy;
+        return true;
+    case cgcRateCounsel:
+        RC = rcCounsel;
+        return true;
+    case cgcRateTW:
+        RC = rcTW;
+        return true;
+    case cgcRateTC:
+        RC = rcTC;
+        return true;
+    case cgcRateLO:
+        RC = rcLO;
+        return true;
+    case cgcRateLI:
+        RC = rcLI;
+        return true;
+    case cgcRateRLO:
+        RC = rcRLO;
+        return true;
+    case cgcRateEmail:
+        RC = rcEmail;
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -238,7 +277,7 @@ void TRatesClass::TransferUnits(TRatesClass& Set, bool ToXML, TXmlNode Node)
 void TRatesClass::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     kr::ByteStream* Stream = UI->Streaming_MS();
-    if (!Stream || !RatesUI->RatesCacheInUse()) {
+    if (!Stream || WorkUI->Cache_RC() != crcRC) {
         TransferUnits(*this, ToXML, Node);
         return;
     }
@@ -338,9 +377,137 @@ void TRates::AssignEx(const TRatesClass* Source)
     TRatesClass::Assign(Source);
 }
 
+TRatesPart* TRates::OwningPart() const
+{
+    return dynamic_cast<TRatesPart*>(const_cast<TRates*>(this)->FindOwner(u"TPart"));
+}
+
+TRatesBill* TRates::OwningBill() const
+{
+    return dynamic_cast<TRatesBill*>(const_cast<TRates*>(this)->FindOwner(u"TBill"));
+}
+
+TRates* TRates::ActualRates()
+{
+    TRatesPart* Part = OwningPart();
+    TRatesBill* Bill = OwningBill();
+    if (Part && Bill && Part->UsesRatesFromAnotherPart())
+        if (TRates* Found = Bill->FindRates(Part->GetUseRatesFromPart(), ListIndex()))
+            return Found;
+    return this;
+}
+
+int TRates::UseRatesFromPart() const
+{
+    const TRatesPart* Part = OwningPart();
+    return Part ? Part->GetUseRatesFromPart() : -1;
+}
+
+void TRates::SetUseRatesFromPart(int Value)
+{
+    TRatesPart* Part = OwningPart();
+    if (!Part || Part->GetUseRatesFromPart() == Value)
+        return;
+    Part->SetUseRatesFromPart(Value);
+    ClearDataInternal(-1);
+}
+
+QString TRates::UseRatesFromPartStr() const
+{
+    const TRatesPart* Part = OwningPart();
+    return Part ? Part->GetUseRatesFromPartStr() : QString();
+}
+
+void TRates::SetUseRatesFromPartStr(const QString& Value)
+{
+    TRatesPart* Part = OwningPart();
+    if (!Part || Part->GetUseRatesFromPartStr() == Value)
+        return;
+    Part->SetUseRatesFromPartStr(Value);
+    ClearDataInternal(-1);
+}
+
+bool TRates::UsesRatesFromAnotherPart() const
+{
+    const TRatesPart* Part = OwningPart();
+    return Part && Part->UsesRatesFromAnotherPart();
+}
+
+bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const
+{
+    const TRatesClassUnit* Unit = RatesClassUnit(RC);
+    if (!FCategory || !Unit)
+        return true;
+    switch (FCategory->RateClassDisplay(RC)) {
+    case rcdNonZero:
+        return !Unit->Amount().IsZero();
+    case rcdNotPrep:
+        return RC == rcPreparation || Unit->Amount() != Preparation()->Amount();
+    case rcdWork:
+        return Pt && Pt->CategoryHasWorkInUsingPartsRC(FCategory->Description(), RC, true, Sch);
+    case rcdNever:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString TRates::DataString(int ColType, bool IsActive, bool Raw)
+{
+    TRateClass RC = rcPreparation;
+    if (RatesColumnClass(ColType, RC))
+        return ActualRates()->RatesClassUnit(RC)->AmountStr();
+    if (ColType == cgcRateCatName) {
+        TRatesBill* Bill = OwningBill();
+        TkrDataList* Categories = Bill ? Bill->RatesCategories() : nullptr;
+        if (Categories && Categories->IndexInRange(ListIndex()))
+            if (auto* Category = dynamic_cast<TKRWork*>(Categories->GetItem(ListIndex())))
+                return Category->Description();
+        return QString();
+    }
+    if (ColType == cgcRatePartName) {
+        auto* Part = dynamic_cast<TGridItem*>(FindOwner(u"TPart"));
+        return Part ? QStringLiteral("Part ") + Part->UserIndexStr() : QString();
+    }
+    if (ColType == cgcRateFromPart)
+        return UseRatesFromPartStr();
+    return TRatesClass::DataString(ColType, IsActive, Raw);
+}
+
+void TRates::SaveCellData(int ColType, const QString& Value)
+{
+    TRateClass RC = rcPreparation;
+    if (RatesColumnClass(ColType, RC)) {
+        TRatesClassUnit* Unit = ActualRates()->RatesClassUnit(RC);
+        const Currency Before = Unit->Amount();
+        Unit->SetAmountStr(Value);
+        if (Unit->Amount() != Before)
+            FieldUpdated(static_cast<TkrGridCol>(ColType));
+        return;
+    }
+    if (ColType == cgcRateFromPart) {
+        const QString Before = UseRatesFromPartStr();
+        SetUseRatesFromPartStr(Value);
+        if (UseRatesFromPartStr() != Before)
+            FieldUpdated(cgcRateFromPart);
+        return;
+    }
+    TRatesClass::SaveCellData(ColType, Value);
+}
+
+void TRates::PropertyIndices(TPropertyIndexArray& ImageArray)
+{
+    TRatesClass::PropertyIndices(ImageArray);
+    const TRatesPart* Part = OwningPart();
+    if (Part && Part->PartExcluded())
+        ImageArray.append(41);
+    else if (Karvell->Options().PropertiesInColumns())
+        ImageArray.append(43);
+}
+
 int TRates::CategoryPosition() const
 {
-    auto* Bill = dynamic_cast<TRatesBill*>(const_cast<TRates*>(this)->FindOwner(u"TBill"));
+    TRatesBill* Bill = OwningBill();
     TkrDataList* Categories = Bill ? Bill->RatesCategories() : nullptr;
     if (!Categories)
         return -1;
@@ -350,7 +517,7 @@ int TRates::CategoryPosition() const
 void TRates::ResolveCategory(int Position)
 {
     FCategory = nullptr;
-    auto* Bill = dynamic_cast<TRatesBill*>(FindOwner(u"TBill"));
+    TRatesBill* Bill = OwningBill();
     TkrDataList* Categories = Bill ? Bill->RatesCategories() : nullptr;
     if (!Categories)
         return;

@@ -17,10 +17,10 @@
 class TCategory;
 class TRatesClass;
 
-// What rate sets need of the command hub: refreshing the totals, the
-// rate-set table of the body being transferred, and whether the body shares
-// its rate sets through that table. The headless hub keeps the table and a
-// flag; the application installs the real hub.
+// What rate sets need of the command hub: refreshing the totals and the
+// rate-set table of the body being transferred (whether the body shares its
+// rate sets through that table is the hub's cache mode, crcRC). The headless
+// hub keeps the table; the application installs the real hub.
 class TRatesUIService
 {
 public:
@@ -31,14 +31,9 @@ public:
 
     virtual void UpdateTotals(bool Full);
     std::vector<std::unique_ptr<TRatesClass>>& RatesClassTable() { return FRatesClassTable; }
-    // The body being written or read refers to rate sets by their index in
-    // the table.
-    virtual bool RatesCacheInUse() const { return FRatesCacheInUse; }
-    void SetRatesCacheInUse(bool Value) { FRatesCacheInUse = Value; }
 
 private:
     std::vector<std::unique_ptr<TRatesClass>> FRatesClassTable;
-    bool FRatesCacheInUse = false;
 };
 
 struct TRatesUIAccess
@@ -51,12 +46,38 @@ inline constexpr TRatesUIAccess RatesUI{};
 // restores the headless hub.
 TRatesUIService* InstallRatesUIService(TRatesUIService* Service);
 
-// What rates ask of the bill that holds them: its categories.
+class TRates;
+
+// What rates ask of the bill that holds them: its categories, and the rates
+// a part uses (following its chain of parts using other parts' rates) at a
+// category position.
 class TRatesBill
 {
 public:
     virtual ~TRatesBill() = default;
     virtual TkrDataList* RatesCategories() const = 0;
+    virtual TRates* FindRates(int PartPosition, int CategoryPosition) const = 0;
+};
+
+// What rates ask of the part that holds them: which part's rates it uses.
+class TRatesPart
+{
+public:
+    virtual ~TRatesPart() = default;
+    // The part whose rates are used (the part's own position when its own).
+    virtual int GetUseRatesFromPart() const = 0;
+    virtual void SetUseRatesFromPart(int Value) = 0;
+    // "Part n"; "Error" when no part is stored.
+    virtual QString GetUseRatesFromPartStr() const = 0;
+    // "Part n" or "n".
+    virtual void SetUseRatesFromPartStr(const QString& Value) = 0;
+    virtual bool UsesRatesFromAnotherPart() const = 0;
+    // The part is left out of exports.
+    virtual bool PartExcluded() const = 0;
+    // Work of the class is recorded for the category in this part or in a
+    // part that uses this part's rates.
+    virtual bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
+                                               bool Schedule) const = 0;
 };
 
 class TRatesClass : public TkrListItem
@@ -136,6 +157,23 @@ public:
     // The eight classes before e-mail all hold 0.
     bool AreZero() const;
 
+    // The rates in force: those of the part this part takes its rates from,
+    // at this item's position, else this item.
+    TRates* ActualRates();
+    int UseRatesFromPart() const;
+    void SetUseRatesFromPart(int Value);
+    QString UseRatesFromPartStr() const;
+    void SetUseRatesFromPartStr(const QString& Value);
+    bool UsesRatesFromAnotherPart() const;
+    // Whether the class's rate is shown in exports, by the category's display
+    // setting for it (always without a category and for the user classes).
+    bool RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const;
+
+    // The grid row: the rate columns show and edit the rates in force.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+
     // Also the category; then the totals are refreshed.
     void Assign(const TGridItem* Source) override;
     // The rate-set copy only.
@@ -146,6 +184,8 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    TRatesPart* OwningPart() const;
+    TRatesBill* OwningBill() const;
     int CategoryPosition() const;
     void ResolveCategory(int Position);
 

@@ -105,3 +105,49 @@ TEST_F(PartDates, RatesStoreTheirCategoryByPosition)
     Loose.XMLTransfer(false, Root);
     EXPECT_EQ(Loose.Category(), nullptr);
 }
+
+TEST_F(PartDates, APartThatUsesAnotherPartsRatesShowsAndEditsThem)
+{
+    TScriptedPrompt Prompts;
+    TBill Bill;
+    auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
+    Category->SetDescription(QStringLiteral("Partner"));
+    TPart* Parts[3];
+    TRates* Rates[3];
+    for (int i = 0; i < 3; ++i) {
+        Parts[i] = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+        ASSERT_NE(Parts[i], nullptr);
+        Rates[i] = static_cast<TRates*>(Parts[i]->Rates()->Add(nullptr, -1));
+        ASSERT_NE(Rates[i], nullptr);
+        Rates[i]->Preparation()->SetAmount(Currency::FromPounds(100 + i));
+    }
+    EXPECT_EQ(Rates[2]->ActualRates(), Rates[2]);
+    EXPECT_EQ(Rates[2]->UseRatesFromPartStr(), QStringLiteral("Part 3"));
+
+    // Part 3 takes part 2's rates, which take part 1's.
+    Rates[2]->SetUseRatesFromPartStr(QStringLiteral("Part 2"));
+    Rates[1]->SetUseRatesFromPart(0);
+    EXPECT_TRUE(Parts[2]->UsesRatesFromAnotherPart());
+    EXPECT_EQ(Parts[2]->UsingRates(), Parts[0]->Rates());
+    EXPECT_EQ(Rates[2]->ActualRates(), Rates[0]);
+    EXPECT_EQ(Rates[2]->DataString(cgcRatePreparation, false, false), QStringLiteral("100.00"));
+    EXPECT_EQ(Rates[2]->DataString(cgcRateCatName, false, false), QStringLiteral("Partner"));
+    EXPECT_EQ(Rates[2]->DataString(cgcRatePartName, false, false), QStringLiteral("Part 3"));
+    Rates[2]->SaveCellData(cgcRatePreparation, QStringLiteral("150"));
+    EXPECT_EQ(Rates[0]->Preparation()->Amount(), Currency::FromPounds(150));
+    EXPECT_EQ(Rates[2]->Preparation()->Amount(), Currency::FromPounds(102));
+
+    // A loop is refused; the part's own position is stored as -1.
+    Rates[0]->SetUseRatesFromPart(2);
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Prompts.Messages[0],
+              QStringLiteral("You cannot set this part to use rates from part 3 because that would cause an "
+                             "infinite loop in the chain of parts using rates from other parts."));
+    EXPECT_FALSE(Parts[0]->UsesRatesFromAnotherPart());
+    Parts[1]->SetUseRatesFromPart(1);
+    EXPECT_EQ(Parts[1]->RealUseRatesFromPart(), -1);
+    EXPECT_EQ(Rates[2]->ActualRates(), Rates[1]);
+    EXPECT_EQ(Bill.FindRates(2, 0), Rates[1]);
+    EXPECT_EQ(Bill.FindRates(2, 5), nullptr);
+    EXPECT_EQ(Bill.FindRates(9, 0), nullptr);
+}

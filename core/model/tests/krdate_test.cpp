@@ -11,6 +11,7 @@
 #include "core/model/krdate.h"
 #include "core/model/modelclasses.h"
 #include "core/model/work.h"
+#include "core/model/workhub.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -26,8 +27,6 @@ public:
     TFixedClock() { FPrevious = InstallDateServices(this); }
     ~TFixedClock() override { InstallDateServices(FPrevious); }
     double Now() const override { return kr::EncodeDate(2024, 6, 15) + 0.5; }
-    bool GetUndoRedoInProgress() const override { return UndoRedo; }
-    bool UndoRedo = false;
 
 private:
     TDateServices* FPrevious = nullptr;
@@ -437,9 +436,9 @@ TEST_F(Dates, WarningsAskAndARefusalLeavesTheDateAsItWas)
         Hub.SetLoadingFile(true);
         EXPECT_TRUE(Date.SetDateStr(QStringLiteral("2016")));
     }
-    Clock.UndoRedo = true;
+    WorkUI->SetUndoRedoInProgress(true);
     EXPECT_TRUE(Date.SetDateStr(QStringLiteral("2015")));
-    Clock.UndoRedo = false;
+    WorkUI->SetUndoRedoInProgress(false);
     EXPECT_EQ(Prompts.Questions.size(), 4);
 }
 

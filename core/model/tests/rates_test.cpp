@@ -5,8 +5,10 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
+#include "core/model/category.h"
 #include "core/model/modelclasses.h"
 #include "core/model/rates.h"
+#include "core/model/workhub.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/testkarvell.h"
 
@@ -348,7 +350,7 @@ TEST_F(Rates, OlderTaggedUnitsGetTheirDivisors)
 
 TEST_F(Rates, TheRateSetTableSharesIdenticalSets)
 {
-    Hub.SetRatesCacheInUse(true);
+    WorkUI->SetCache_RC(crcRC);
     TRatesClass First(nullptr);
     TRatesClass Second(nullptr);
     TRatesClass Third(nullptr);
@@ -400,4 +402,104 @@ TEST_F(Rates, TheRateSetTableSharesIdenticalSets)
     kr::StreamingScope Scope(Huge);
     EXPECT_THROW(TRatesClass::StreamRCTable(false), EkrStreamReadError);
     Hub.RatesClassTable().clear();
+    WorkUI->SetCache_RC(crcEI);
+}
+
+TEST_F(Rates, TheCategoryDecidesWhichRatesAreExported)
+{
+    TCategory Category(nullptr);
+    TRates Rates(nullptr);
+    Rates.Preparation()->SetAmount(Pounds(200));
+    Rates.Advocacy()->SetAmount(Pounds(200));
+    Rates.Counsel()->SetAmount(Pounds(250));
+    EXPECT_TRUE(Rates.RateClassIsExporting(rcCounsel, nullptr, false)); // no category
+    Rates.SetCategory(&Category);
+    struct Case
+    {
+        TRateClassDisplay Display;
+        TRateClass RC;
+        bool Exporting;
+    };
+    const Case Cases[] = {
+        {rcdAlways, rcTC, true},         {rcdNonZero, rcTC, false},     {rcdNonZero, rcCounsel, true},
+        {rcdNotPrep, rcPreparation, true}, {rcdNotPrep, rcAdvocacy, false}, {rcdNotPrep, rcCounsel, true},
+        {rcdNever, rcPreparation, false}, {rcdWork, rcCounsel, false},
+    };
+    for (const Case& C : Cases) {
+        Category.SetRateClassDisplay(C.RC, C.Display);
+        EXPECT_EQ(Rates.RateClassIsExporting(C.RC, nullptr, false), C.Exporting)
+            << int(C.Display) << " class " << int(C.RC);
+    }
+    EXPECT_TRUE(Rates.RateClassIsExporting(rcUser2, nullptr, false));
+}
+
+TEST_F(Rates, OlderTaggedSetsDropTheUserUnits)
+{
+    auto TagUnit = [](kr::ByteStream& S, TRateClass RC, int64_t Amount, int Version) {
+        WriteTag(S, 0, 0); // the object's header
+        WriteTaggedInt32(0, S, 0);
+        WriteTaggedInt32(-1, S, 0);
+        WriteTag(S, 0, 8);
+        S.WriteDouble(45000);
+        WriteTag(S, 0, 8);
+        S.WriteCurrency(Pounds(Amount));
+        WriteShortStringChunks(QString(), S, 0, true);
+        WriteTaggedInt32(RC, S, 0);
+        WriteTaggedInt32(0, S, 0);
+        WriteTag(S, 0, 8);
+        S.WriteCurrency(Currency());
+        if (Version >= 91) {
+            WriteTag(S, 0, 8);
+            S.WriteCurrency(Currency());
+        }
+    };
+    auto TagEmptyList = [](kr::ByteStream& S, TkrDataType Type) {
+        WriteTag(S, 0, 0);
+        WriteTaggedByte(Type, S, 0);
+        WriteTaggedInt32(0, S, 0);
+        WriteTaggedInt32(-1, S, 0);
+    };
+    for (const int Version : {243, 244, 90}) {
+        kr::ByteStream S;
+        WriteTaggedInt32(0, S, 0); // list-item fields: id, display index, date
+        WriteTaggedInt32(-1, S, 0);
+        WriteTag(S, 0, 8);
+        S.WriteDouble(45000);
+        WriteTaggedInt32(0, S, 0); // tag
+        TagEmptyList(S, dtNotes);
+        WriteTaggedByte(0, S, 0);
+        TagEmptyList(S, dtNotes);
+        TagEmptyList(S, dtObjections);
+        const TRateClass Order[] = {rcPreparation, rcAdvocacy, rcCounsel, rcTW, rcTC, rcLO, rcLI, rcRLO};
+        for (int i = 0; i < 8; ++i)
+            TagUnit(S, Order[i], 100 + i, Version);
+        if (Version < 244)
+            for (int i = 0; i < 4; ++i)
+                TagUnit(S, static_cast<TRateClass>(rcUSer1 + i), 999, Version);
+        TagUnit(S, rcEmail, 12, Version);
+        S.SetPosition(0);
+        TRatesClass Set(nullptr);
+        Set.LoadFromStream(S, static_cast<uint16_t>(Version));
+        EXPECT_TRUE(S.AtEnd()) << Version;
+        EXPECT_EQ(Set.RLO()->Amount(), Pounds(107)) << Version;
+        EXPECT_EQ(Set.Email()->Amount(), Pounds(12)) << Version;
+    }
+    // Before version 55 there is no e-mail unit.
+    kr::ByteStream S;
+    WriteTaggedInt32(0, S, 0);
+    WriteTaggedInt32(-1, S, 0);
+    WriteTag(S, 0, 8);
+    S.WriteDouble(45000);
+    WriteTaggedInt32(0, S, 0);
+    TagEmptyList(S, dtNotes);
+    WriteTaggedByte(0, S, 0);
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtObjections);
+    for (int i = 0; i < 12; ++i)
+        TagUnit(S, static_cast<TRateClass>(i), 1, 54);
+    S.SetPosition(0);
+    TRatesClass Old(nullptr);
+    Old.LoadFromStream(S, 54);
+    EXPECT_TRUE(S.AtEnd());
+    EXPECT_EQ(Old.Email()->Amount(), Currency());
 }
