@@ -227,6 +227,21 @@ TEST_F(CaseParty, ClientMark)
     EXPECT_TRUE(Prompt.Questions.isEmpty());
 }
 
+TEST_F(CaseParty, TellsTheWindowsWhenItGoes)
+{
+    struct Windows final : TCasePartyWindows
+    {
+        QList<TCaseParty*> Gone;
+        void CasePartyDestroying(TCaseParty* Party) override { Gone << Party; }
+    } Recorder;
+    TCasePartyWindows* Previous = InstallCasePartyWindows(&Recorder);
+    auto Party = std::make_unique<TCaseParty>();
+    TCaseParty* Address = Party.get();
+    Party.reset();
+    InstallCasePartyWindows(Previous);
+    EXPECT_EQ(Recorder.Gone, QList<TCaseParty*>{Address});
+}
+
 TEST_F(CaseParty, GridTexts)
 {
     TCaseParty Party;
@@ -484,7 +499,8 @@ TEST_F(CaseParty, ReadsTheTaggedFormOfEachVersion)
         WriteTag(S, 0, 0);
         Assessment(S, 901, Version);
         WriteTag(S, 0, 8);
-        S.WriteDouble(Version >= 120 ? 0 : kr::EncodeDate(1970, 3, 5));
+        // Version 2 stores a date of birth not given as day 0.
+        S.WriteDouble(Version == 1 ? kr::EncodeDate(1970, 3, 5) : 0);
         WriteShortStringChunks(QString(), S, 0, true);
         if (Version >= 120) {
             EmptyList(S, dtDateItems);
@@ -516,7 +532,8 @@ TEST_F(CaseParty, ReadsTheTaggedFormOfEachVersion)
         EXPECT_EQ(Party.FirstName(), QStringLiteral("Jo"));
         EXPECT_EQ(Party.CLSFundingCertificate()->CertificateNumber(), QStringLiteral("AB1"));
         EXPECT_EQ(Party.IsClient(), Version >= 2) << Version;
-        EXPECT_EQ(Party.DateOfBirth(), Version >= 120 ? QString() : QStringLiteral("05/03/1970")) << Version;
+        EXPECT_EQ(Party.DateOfBirth(), Version == 1 ? QStringLiteral("05/03/1970") : QString()) << Version;
+        EXPECT_EQ(Party.HasClientDetails(), true); // the names
     }
 }
 

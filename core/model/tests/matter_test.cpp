@@ -41,6 +41,18 @@ TCaseParty* AddParty(TMatter& M, const char* Name, const char* Status, uint32_t 
     return Party;
 }
 
+TEST_F(Matter, ListsOfEachKindMakeTheirItemsByName)
+{
+    const std::pair<TkrDataType, const char*> Kinds[] = {
+        {dtMatters, "TMatter"}, {dtCaseParty, "TCaseParty"}, {dtAssessmentInstruments, "TAssessmentInstrument"}};
+    for (const auto& [Type, Name] : Kinds) {
+        TkrDataList List(nullptr, Type, true);
+        TGridItem* Item = List.Add(nullptr, -1);
+        ASSERT_NE(Item, nullptr) << Name;
+        EXPECT_EQ(Item->ClassName(), QString::fromUtf8(Name));
+    }
+}
+
 TEST_F(Matter, CountsAndNamesThePartiesBySide)
 {
     TMatter Empty;
