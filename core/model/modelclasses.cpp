@@ -1,9 +1,12 @@
 #include "core/model/modelclasses.h"
 
+#include "core/model/caseparty.h"
 #include "core/model/category.h"
 #include "core/model/court.h"
 #include "core/model/funding.h"
+#include "core/model/instrument.h"
 #include "core/model/krdate.h"
+#include "core/model/matter.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
 #include "core/model/rates.h"
@@ -24,5 +27,9 @@ void RegisterModelClasses()
     // Courts, the solicitor firm and funding certificates
     for (const TkrClassInfo* Info : {&TCourt::StaticClass(), &TSolicitorFirm::StaticClass(),
                                      &TCLSFundingCertificate::StaticClass(), &TCLSFundingItem::StaticClass()})
+        kr::RegisterClass(*Info);
+    // The matter, its parties and the assessment instruments
+    for (const TkrClassInfo* Info :
+         {&TMatter::StaticClass(), &TCaseParty::StaticClass(), &TAssessmentInstrument::StaticClass()})
         kr::RegisterClass(*Info);
 }
