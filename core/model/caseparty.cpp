@@ -30,20 +30,6 @@ constexpr std::array<const char*, 7> CasePartyTitles{"Dr", "Mr", "Miss", "Ms", "
 TCasePartyWindows HeadlessCasePartyWindows;
 TCasePartyWindows* InstalledCasePartyWindows = nullptr;
 
-// The date of birth reads back the party's values of the keys both write in
-// the party's element: they are the party's, not the date's.
-void ReleaseDateOfBirthKeys(TkrDate& Date, const TkrObj& Owner)
-{
-    if (Date.krID() == Owner.krID())
-        Date.SetkrID(0);
-    if (Date.Notes()->Count() > 0)
-        Date.Notes()->Clear();
-    if (Date.AssessorNotes()->Count() > 0)
-        Date.AssessorNotes()->Clear();
-    if (Date.Objections()->Count() > 0)
-        Date.Objections()->Clear();
-}
-
 } // namespace
 
 TCasePartyWindows& CasePartyWindows()
@@ -368,7 +354,7 @@ void TCaseParty::XMLTransfer(bool ToXML, TXmlNode Node)
         FDateOfBirth->XMLTransfer(ToXML, Node);
     TkrListItem::XMLTransfer(ToXML, Node);
     if (!Body && !ToXML && Node)
-        ReleaseDateOfBirthKeys(*FDateOfBirth, *this);
+        FDateOfBirth->ReleaseKeysSharedWith(*this);
     TransferString(ToXML, Node, "Name", FName);
     TransferString(ToXML, Node, "Status", FStatus);
     // The type is kept under this key as a four-byte number.

@@ -19,22 +19,6 @@ constexpr std::array<const char16_t*, 7> FundingItemTypeNames{
     u"Full", u"Emergency", u"Amended", u"Discharged", u"Revoked", u"Prior Authority", u"Change of Solicitor",
 };
 
-// Owned objects that transfer into their owner's XML element read back the
-// owner's values of the keys they share. What the date picked up that way
-// is not its own: its id is dropped (the owner keeps the one in the file)
-// and copies of the owner's notes and objections go.
-void ReleaseSharedKeys(TkrDate& Date, const TkrObj& Owner)
-{
-    if (Date.krID() == Owner.krID())
-        Date.SetkrID(0);
-    if (Date.Notes()->Count() > 0)
-        Date.Notes()->Clear();
-    if (Date.AssessorNotes()->Count() > 0)
-        Date.AssessorNotes()->Clear();
-    if (Date.Objections()->Count() > 0)
-        Date.Objections()->Clear();
-}
-
 } // namespace
 
 // TCLSFundingItem
@@ -241,7 +225,7 @@ void TCLSFundingItem::XMLTransfer(bool ToXML, TXmlNode Node)
         FDate->XMLTransfer(ToXML, Node);
         TkrListItem::XMLTransfer(ToXML, Node);
         if (!ToXML && Node)
-            ReleaseSharedKeys(*FDate, *this);
+            FDate->ReleaseKeysSharedWith(*this);
     }
     TransferString(ToXML, Node, "Scope", FScope);
     TransferString(ToXML, Node, "Limitation", FLimitation);

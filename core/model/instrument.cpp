@@ -9,24 +9,6 @@
 #include "core/model/krdate.h"
 #include "core/model/notes.h"
 
-namespace {
-
-// What the date read back of the keys it shares with the instrument is the
-// instrument's, not its own.
-void ReleaseInstrumentDateKeys(TkrDate& Date, const TkrObj& Owner)
-{
-    if (Date.krID() == Owner.krID())
-        Date.SetkrID(0);
-    if (Date.Notes()->Count() > 0)
-        Date.Notes()->Clear();
-    if (Date.AssessorNotes()->Count() > 0)
-        Date.AssessorNotes()->Clear();
-    if (Date.Objections()->Count() > 0)
-        Date.Objections()->Clear();
-}
-
-} // namespace
-
 const TkrClassInfo& TAssessmentInstrument::StaticClass()
 {
     return kr::ClassInfoFor<TAssessmentInstrument, TkrListItem>("TAssessmentInstrument");
@@ -113,7 +95,7 @@ void TAssessmentInstrument::XMLTransfer(bool ToXML, TXmlNode Node)
         FDate->XMLTransfer(ToXML, Node);
     TkrListItem::XMLTransfer(ToXML, Node);
     if (!Body && !ToXML && Node)
-        ReleaseInstrumentDateKeys(*FDate, *this);
+        FDate->ReleaseKeysSharedWith(*this);
     TransferString(ToXML, Node, "Name", FName);
     if (Body)
         FDate->XMLTransfer(ToXML, Node);

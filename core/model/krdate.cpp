@@ -1,5 +1,7 @@
 #include "core/model/krdate.h"
 
+#include "core/model/notes.h"
+
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -947,4 +949,16 @@ void TkrDate::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         SetDateStr(kr::ShortDateText(OldDate), nullptr, false);
     else if (!OldText.isEmpty())
         SetDateStr(OldText, nullptr, false);
+}
+
+void TkrDate::ReleaseKeysSharedWith(const TkrObj& Owner)
+{
+    if (krID() == Owner.krID())
+        SetkrID(0);
+    if (Notes()->Count() > 0)
+        Notes()->Clear();
+    if (AssessorNotes()->Count() > 0)
+        AssessorNotes()->Clear();
+    if (Objections()->Count() > 0)
+        Objections()->Clear();
 }

@@ -203,6 +203,11 @@ public:
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     void CalculateSortDate(double Previous);
+    // A date that transfers into its owner's XML element reads back the
+    // owner's values of the keys both write there: they are the owner's. The
+    // id goes when it is the owner's (the owner keeps the one in the file),
+    // and the copies of the owner's notes and objections go.
+    void ReleaseKeysSharedWith(const TkrObj& Owner);
 
     // Queries
     bool GetIsBlank() const override { return IsBlankDate(); }
