@@ -1,5 +1,7 @@
-// An application-object service for tests: its own local options, installed
-// for the lifetime of the object, the previous service restored afterwards.
+// An application-object service for tests: its own local options, presets
+// when the test hands some over, and a clock that stands still until moved
+// once the test sets it. Installed for the lifetime of the object, the
+// previous service restored afterwards.
 #pragma once
 
 #include "core/casefile/kroptions.h"
@@ -15,7 +17,23 @@ public:
 
     TkrOptions& Options() override { return FOptions; }
 
+    // None unless the test sets them (not owned).
+    TkrPresets* Presets() override { return FPresets; }
+    void SetPresets(TkrPresets* Value) { FPresets = Value; }
+
+    // The real time until SetNow; then the time set, moved only by Advance.
+    double Now() const override { return FClockSet ? FNow : TKarvellService::Now(); }
+    void SetNow(double DateTime)
+    {
+        FClockSet = true;
+        FNow = DateTime;
+    }
+    void AdvanceMinutes(double Minutes) { SetNow(Now() + Minutes / (24.0 * 60.0)); }
+
 private:
     TKarvellService* FPrevious = nullptr;
     TkrOptions FOptions;
+    TkrPresets* FPresets = nullptr;
+    bool FClockSet = false;
+    double FNow = 0;
 };

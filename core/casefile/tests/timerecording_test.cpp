@@ -8,6 +8,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
+#include "tests/support/testkarvell.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/testvalues.h"
 
@@ -22,20 +23,12 @@ constexpr double Minute = 1.0 / (24 * 60);
 constexpr double Day0 = 46000.375; // a morning at 9:00
 
 // The application object with a clock that stands still until moved.
-class TClockKarvell final : public TKarvellService
+struct TClockKarvell
 {
-public:
-    TClockKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TClockKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-    double Now() const override { return FNow; }
-    void Advance(double Minutes) { FNow += Minutes * Minute; }
-
-    double FNow = Day0;
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
+    TClockKarvell() { Karvell.SetNow(Day0); }
+    void Advance(double Minutes) { Karvell.AdvanceMinutes(Minutes); }
+    double Now() const { return Karvell.Now(); }
+    TTestKarvell Karvell;
 };
 
 // The hub's idle timer, recording what it was told.
@@ -133,7 +126,7 @@ TEST_F(TimeRecording, ShortPeriodsAreDropped)
     // A finished period shorter than the minimum goes at the next stop too.
     R.AddRecordedTime(3);
     ASSERT_EQ(R.TimeList()->Count(), 1);
-    EXPECT_DOUBLE_EQ(Item(R, 0)->StopDate(), Clock.FNow);
+    EXPECT_DOUBLE_EQ(Item(R, 0)->StopDate(), Clock.Now());
     EXPECT_EQ(Item(R, 0)->Minutes(), 3);
     R.Stop(tsrUserStop);
     EXPECT_EQ(R.TimeList()->Count(), 0);

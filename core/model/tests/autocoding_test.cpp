@@ -11,24 +11,19 @@
 #include "core/model/workhub.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "reference/presets/presets.h"
+#include "tests/support/testkarvell.h"
 #include "tests/support/recordingui.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TPresetsKarvell final : public TKarvellService
+// The application object with presets the test fills.
+struct TPresetsKarvell
 {
-public:
-    TPresetsKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TPresetsKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-    TkrPresets* Presets() override { return &P; }
+    TPresetsKarvell() { Karvell.SetPresets(&P); }
+    TTestKarvell Karvell;
     TkrPresets P;
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
 };
 
 class TModeBill final : public kr::CodingBill
