@@ -231,6 +231,145 @@ QString TCaseDetails::SideNames(bool Claimants) const
     return Text;
 }
 
+QString TCaseDetails::PartiesText(TCasePartyType Type, bool ByStatus) const
+{
+    QStringList Entries;
+    if (const TMatter* M = Matter())
+        for (int i = 0; i < M->Parties()->Count(); ++i)
+            if (const auto* Party = dynamic_cast<const TCaseParty*>(M->Parties()->GetItem(i));
+                Party && Party->CasePartyType() == Type)
+                Entries << (ByStatus ? Party->Status() : Party->PartyName());
+    if (ByStatus && Entries.size() > 1) {
+        QStringList Distinct;
+        QList<int> Counts;
+        for (const QString& Status : Entries) {
+            qsizetype Found = -1;
+            for (qsizetype j = 0; j < Distinct.size() && Found < 0; ++j)
+                if (Distinct[j].compare(Status, Qt::CaseInsensitive) == 0)
+                    Found = j;
+            if (Found < 0) {
+                Distinct << Status;
+                Counts << 1;
+            } else {
+                ++Counts[Found];
+            }
+        }
+        for (qsizetype j = 0; j < Distinct.size(); ++j)
+            if (Counts[j] > 1)
+                Distinct[j] = PluralOf(Distinct[j]);
+        Entries = Distinct;
+    }
+    QString Text;
+    for (qsizetype i = 0; i < Entries.size(); ++i) {
+        if (i == 0)
+            Text += QStringLiteral("the ");
+        else if (i == Entries.size() - 1)
+            Text += QStringLiteral(" and the ");
+        else
+            Text += QStringLiteral(", the ");
+        Text += Entries[i];
+    }
+    return Text;
+}
+
+QString TCaseDetails::PayingPartiesNames() const { return PartiesText(cptPaying, false); }
+QString TCaseDetails::ReceivingPartiesNames() const { return PartiesText(cptReceiving, false); }
+QString TCaseDetails::ProtectedPartiesNames() const { return PartiesText(cptProtected, false); }
+QString TCaseDetails::PayingPartiesStatus() const { return PartiesText(cptPaying, true); }
+QString TCaseDetails::ReceivingPartiesStatus() const { return PartiesText(cptReceiving, true); }
+
+namespace {
+
+void CaseDetailsNamesOfType(const TMatter* M, TCasePartyType Type, QStringList& List)
+{
+    if (!M)
+        return;
+    for (int i = 0; i < M->Parties()->Count(); ++i)
+        if (const auto* Party = dynamic_cast<const TCaseParty*>(M->Parties()->GetItem(i));
+            Party && Party->CasePartyType() == Type)
+            List << Party->PartyName();
+}
+
+} // namespace
+
+void TCaseDetails::PayingPartyNames(QStringList& List) const { CaseDetailsNamesOfType(Matter(), cptPaying, List); }
+void TCaseDetails::ReceivingPartyNames(QStringList& List) const
+{
+    CaseDetailsNamesOfType(Matter(), cptReceiving, List);
+}
+
+// Pick lists
+
+void TCaseDetails::CourtTypes(QStringList& List)
+{
+    List = QStringList{QStringLiteral("Unspecified"), QStringLiteral("High Court"), QStringLiteral("County Court"),
+                       QStringLiteral("Family Court"), QStringLiteral("Family Proceedings Court"),
+                       QStringLiteral("Principal Registry"), QStringLiteral("Court of Appeal"),
+                       QStringLiteral("Supreme Court"), QStringLiteral("Crown Court"),
+                       QStringLiteral("Magistrates' Court"), QStringLiteral("Court of Protection"),
+                       QStringLiteral("Employment Appeal Tribunal"), QStringLiteral("Non Contentious"),
+                       QStringLiteral("House of Lords"), QStringLiteral("Upper Tribunal")};
+}
+
+void TCaseDetails::CourtDivisions(QStringList& List) const
+{
+    List.clear();
+    switch (const TMatter* M = Matter(); M ? M->Court()->CourtType() : ctUndefined) {
+    case ctHighCourt:
+        List << QStringLiteral("King's Bench") << QStringLiteral("Chancery")
+             << QStringLiteral("Business and Property Court") << QStringLiteral("Principal Registry")
+             << QStringLiteral("Family") << QStringLiteral("Deprivation Of Liberty Court");
+        break;
+    case ctUpperTribunal:
+        List << QStringLiteral("Administrative Appeals Chamber") << QStringLiteral("Immigration and Asylum Chamber")
+             << QStringLiteral("Lands Chamber") << QStringLiteral("Tax and Chancery Chamber");
+        break;
+    case ctFamilyCourt:
+        List << QStringLiteral("High Court") << QStringLiteral("County Court")
+             << QStringLiteral("FPC/Magistrates Court");
+        break;
+    default:
+        break;
+    }
+    List << QStringLiteral("None");
+}
+
+void TCaseDetails::CourtSubDivisions(QStringList& List) const
+{
+    List.clear();
+    const TMatter* M = Matter();
+    if (!M)
+        return;
+    switch (M->Court()->Division()) {
+    case ctdQueensBench:
+        List << QStringLiteral("None") << QStringLiteral("District Registry") << QStringLiteral("Crown Office List")
+             << QStringLiteral("Admiralty Court") << QStringLiteral("Commercial Court")
+             << QStringLiteral("Administrative Court") << QStringLiteral("London Mercantile")
+             << QStringLiteral("Technology Court") << QStringLiteral("Media & Communications List");
+        break;
+    case ctdChancery:
+        List << QStringLiteral("None") << QStringLiteral("District Registry") << QStringLiteral("Companies Court")
+             << QStringLiteral("Patents Court");
+        break;
+    case ctdPrincipalRegistry:
+        List << QStringLiteral("None") << QStringLiteral("District Registry");
+        break;
+    case ctdFamily:
+        List << QStringLiteral("None") << QStringLiteral("District Registry") << QStringLiteral("Principal Registry");
+        break;
+    case ctdBusinessProperty:
+        for (const char* Text :
+             {"Admiralty Court", "Business List", "Financial Services List", "Pensions List", "Commercial Court",
+              "London Circuit Commercial Court", "Circuit Commercial Court", "Competition List", "Financial List",
+              "Insolvency List", "Companies Court", "Intellectual Property List", "IPEC", "Patents Court",
+              "Property, Trusts & Probate List", "Revenue List", "Technology and Construction Court", "Appeals"})
+            List << QString::fromUtf8(Text);
+        break;
+    default:
+        break;
+    }
+}
+
 int TCaseDetails::ClientCount() const
 {
     int Count = 0;

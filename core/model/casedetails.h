@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/model/caseparty.h"
 #include "core/model/work.h"
 
 #include <QtCore/QString>
@@ -119,8 +120,24 @@ public:
     QString ShortParties() const;
     QString FullParties() const;
     QString SideNames(bool Claimants) const;
+    QString PayingPartiesNames() const;
+    QString ReceivingPartiesNames() const;
+    QString ProtectedPartiesNames() const;
+    QString PayingPartiesStatus() const;
+    QString ReceivingPartiesStatus() const;
+    // "the A, the B and the C" of the parties of one case-party type, by name
+    // or by status (equal statuses once, in the plural when repeated).
+    QString PartiesText(TCasePartyType Type, bool ByStatus) const;
+    // Adds the names of that type to List, in list order, without clearing it.
+    void PayingPartyNames(QStringList& List) const;
+    void ReceivingPartyNames(QStringList& List) const;
     int ClientCount() const;
     int NoOfLACertificates() const;
+
+    // Pick lists of the case details window; each clears the list first.
+    static void CourtTypes(QStringList& List);
+    void CourtDivisions(QStringList& List) const;
+    void CourtSubDivisions(QStringList& List) const;
 
     // Fills these details from the case part of a version-2 file. Every
     // message goes to Warnings; the conversion never fails.

@@ -6,6 +6,7 @@
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
+#include "core/framework/texthelpers.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
@@ -96,6 +97,62 @@ TEST_F(CaseDetails, PartyTexts)
     AddParty(NoClaimant, "C", "Defendant");
     EXPECT_EQ(NoClaimant.ShortParties(), QStringLiteral("C"));
     EXPECT_EQ(NoClaimant.FullParties(), QStringLiteral(" -v- C"));
+}
+
+TEST_F(CaseDetails, PartiesByTypeAndStatus)
+{
+    TCaseDetails D;
+    AddParty(D, "P1", "Claimant")->SetCasePartyType(cptPaying);
+    AddParty(D, "R1", "Applicant")->SetCasePartyType(cptReceiving);
+    AddParty(D, "P2", "claimant")->SetCasePartyType(cptPaying);
+    AddParty(D, "P3", "Defendant")->SetCasePartyType(cptPaying);
+    EXPECT_EQ(D.PayingPartiesNames(), QStringLiteral("the P1, the P2 and the P3"));
+    EXPECT_EQ(D.PayingPartiesStatus(), QStringLiteral("the ") + PluralOf(QStringLiteral("Claimant")) +
+                                           QStringLiteral(" and the Defendant"));
+    EXPECT_EQ(D.ReceivingPartiesNames(), QStringLiteral("the R1"));
+    EXPECT_EQ(D.ReceivingPartiesStatus(), QStringLiteral("the Applicant"));
+    EXPECT_TRUE(D.ProtectedPartiesNames().isEmpty());
+    QStringList Names{QStringLiteral("kept")};
+    D.PayingPartyNames(Names);
+    EXPECT_EQ(Names, (QStringList{"kept", "P1", "P2", "P3"}));
+}
+
+// Every text the window offers is one the court takes back as it was given.
+TEST_F(CaseDetails, PickListsMatchTheCourtTexts)
+{
+    TCaseDetails D;
+    TCourt* Court = D.Matter()->Court();
+    QStringList Types{QStringLiteral("stale")};
+    TCaseDetails::CourtTypes(Types);
+    ASSERT_EQ(Types.size(), 15);
+    EXPECT_EQ(Types.first(), QStringLiteral("Unspecified"));
+    Court->SetCourtTypeStr(QStringLiteral("Unspecified"));
+    EXPECT_EQ(Court->CourtType(), ctUndefined);
+    QStringList Divisions, Subs;
+    for (const QString& Type : Types.mid(1)) {
+        Court->SetCourtType(ctUndefined);
+        Court->SetCourtTypeStr(Type);
+        EXPECT_NE(Court->CourtType(), ctUndefined) << Type.toStdString();
+        D.CourtDivisions(Divisions);
+        ASSERT_FALSE(Divisions.isEmpty());
+        EXPECT_EQ(Divisions.last(), QStringLiteral("None")) << Type.toStdString();
+        for (const QString& Division : Divisions) {
+            Court->SetDivisionStr(Division);
+            EXPECT_EQ(Court->DivisionStr(), Division) << Type.toStdString();
+            D.CourtSubDivisions(Subs);
+            for (const QString& Sub : Subs) {
+                Court->SetSubDivisionStr(Sub);
+                EXPECT_EQ(Court->SubDivisionStr(), Sub) << Division.toStdString();
+            }
+        }
+    }
+    Court->SetCourtType(ctCrownCourt);
+    D.CourtDivisions(Divisions);
+    EXPECT_EQ(Divisions, QStringList{QStringLiteral("None")});
+    Court->SetDivision(ctdBusinessProperty);
+    D.CourtSubDivisions(Subs);
+    EXPECT_EQ(Subs.size(), 18);
+    EXPECT_FALSE(Subs.contains(QStringLiteral("None")));
 }
 
 TEST_F(CaseDetails, MergeAppendsTextsAndFillsOnlyEmptyAmounts)
