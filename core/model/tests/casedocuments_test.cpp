@@ -3,6 +3,7 @@
 // is copied or merged with its counterpart. Stand-in document classes are
 // registered under the real names, so this runs in a program of its own.
 
+#include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
@@ -42,6 +43,7 @@ public:
         TKRPersistent::XMLTransfer(ToXML, Node);
         TransferString(ToXML, Node, "Text", Text);
     }
+    void LoadFromStream(kr::ByteStream& FS, uint16_t) override { Text = StreamReadString(FS, true); }
     QString Text;
 };
 
@@ -67,6 +69,45 @@ template <int... N>
 QStringList Texts(const TCaseDetails& D, std::integer_sequence<int, N...>)
 {
     return QStringList{DocText<N>(D)...};
+}
+
+void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
+void TagBool(kr::ByteStream& S, bool V) { WriteTaggedByte(V ? 1 : 0, S, 0); }
+void TagText(kr::ByteStream& S, const QString& V) { WriteShortStringChunks(V, S, 0, true); }
+void TagEmptyList(kr::ByteStream& S, TkrDataType Type)
+{
+    WriteTag(S, 0, 0);
+    WriteTaggedByte(Type, S, 0);
+    TagInt(S, 0);
+    TagInt(S, -1);
+}
+
+// The tagged form of the case details up to their case plan, versions 51 to
+// 104: the work-item fields, the basis and two empty lists.
+void LegacyCaseDetailsHead(kr::ByteStream& S, int Version, int32_t Basis)
+{
+    TagInt(S, 3001); // id
+    TagInt(S, 0);    // display index
+    WriteTag(S, 0, 8);
+    S.WriteDouble(45000.0);
+    TagInt(S, 0); // tag
+    TagEmptyList(S, dtNotes);
+    TagBool(S, false); // draws attention
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtObjections);
+    TagText(S, QString()); // code
+    TagBool(S, false);
+    TagBool(S, false);
+    TagText(S, QString()); // description
+    TagBool(S, false);
+    TagBool(S, false);
+    for (int i = 0; i < 5; ++i)
+        TagInt(S, 0);
+    if (Version >= 95)
+        TagText(S, QString()); // export description
+    TagInt(S, Basis);
+    TagEmptyList(S, dtAssessmentInstruments);
+    TagEmptyList(S, dtMatters);
 }
 
 using AllDocuments = std::make_integer_sequence<int, CaseDocumentCount>;
@@ -132,6 +173,39 @@ TEST_F(CaseDocuments, AssignLeavesTheExportsAloneAndMergeTakesAll)
     Own.Merge(&Source);
     EXPECT_EQ(Texts(Own, AllDocuments{}),
               (QStringList{"o0+s0", "o1+s1", "o2+s2", "o3+s3", "o4+s4", "o5+s5", "o6+s6"}));
+}
+
+TEST_F(CaseDocuments, TheTaggedFormReadsWhatEachVersionHolds)
+{
+    for (const int Version : {63, 100}) {
+        kr::ByteStream S;
+        LegacyCaseDetailsHead(S, Version, 0x0102); // only the low byte is the basis
+        auto Document = [&S](const char* Text) {
+            WriteTag(S, 0, 0);
+            TagText(S, QString::fromUtf8(Text));
+        };
+        Document("plan");
+        Document("claim");
+        Document("export");
+        for (const int64_t Pence : {1050, 8000, 4000})
+        {
+            WriteTag(S, 0, 8);
+            S.WriteCurrency(Currency::FromPence(Pence));
+        }
+        if (Version >= 89)
+            Document("report");
+        S.SetPosition(0);
+        TCaseDetails D;
+        D.LoadFromStream(S, static_cast<uint16_t>(Version));
+        EXPECT_TRUE(S.AtEnd()) << Version;
+        EXPECT_EQ(D.AssessmentBasis(), abSolicitorClient);
+        EXPECT_EQ(Texts(D, AllDocuments{}), (QStringList{"plan", "claim", "export", Version >= 89 ? "report" : "",
+                                                         "", "", ""}));
+        EXPECT_EQ(D.NOCCourtFee(), Currency::FromPence(1050));
+        EXPECT_EQ(D.NOCDefCostsCertCosts(), Currency::FromPence(8000));
+        EXPECT_EQ(D.NOCDefCostsCertFee(), Currency::FromPence(4000));
+        EXPECT_EQ(D.Matters()->Count(), 0); // the list as the file holds it
+    }
 }
 
 } // namespace
