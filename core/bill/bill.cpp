@@ -1,6 +1,7 @@
 #include "core/bill/bill.h"
 
 #include "core/bill/part.h"
+#include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/work/partywork.h"
 
@@ -14,7 +15,7 @@ TBill::TBill(TGridObject* aParent)
     : TKRGlobal(aParent), FParts(std::make_unique<TkrDataList>(this, dtParts, true)),
       FParties(std::make_unique<TkrDataList>(this, dtParties, true)),
       FCategories(std::make_unique<TkrDataList>(this, dtCategories, true)),
-      FVAT(std::make_unique<TVAT>(this))
+      FVAT(std::make_unique<TVAT>(this)), FCaseDetails(std::make_unique<TCaseDetails>(this))
 {
 }
 
@@ -24,6 +25,7 @@ TBill::~TBill()
     FParties.reset();
     FCategories.reset();
     FVAT.reset();
+    FCaseDetails.reset();
 }
 
 int TBill::CategoryIndex(const QString& CatName) const

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TCategory;
+class TCaseDetails;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill
 {
@@ -23,6 +24,8 @@ public:
     TkrDataList* Parts() const { return FParts.get(); }
     TkrDataList* Parties() const { return FParties.get(); }
     TkrDataList* Categories() const { return FCategories.get(); }
+    // The case details, made with the bill.
+    TCaseDetails* CaseDetails() const { return FCaseDetails.get(); }
     TkrDataList* RatesCategories() const override { return FCategories.get(); }
     // The rates in use by the part at PartPosition (following its chain of
     // parts using other parts' rates) at the category position; null when
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;
     std::unique_ptr<TVAT> FVAT;
+    std::unique_ptr<TCaseDetails> FCaseDetails;
     TSetAdditionalInfo FSetAdditionalinfo = saiByCode;
     bool FNoCodesForBlankDescriptions = false;
 };

@@ -1,5 +1,6 @@
 #include "core/model/modelclasses.h"
 
+#include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/category.h"
 #include "core/model/court.h"
@@ -32,4 +33,6 @@ void RegisterModelClasses()
     for (const TkrClassInfo* Info :
          {&TMatter::StaticClass(), &TCaseParty::StaticClass(), &TAssessmentInstrument::StaticClass()})
         kr::RegisterClass(*Info);
+    // The case details
+    kr::RegisterClass(TCaseDetails::StaticClass());
 }
