@@ -9,6 +9,7 @@
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
 #include "core/model/workhub.h"
+#include "core/model/tests/legacyrateset.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -294,10 +295,7 @@ QByteArray LegacyCategory(int Version)
         TagInt(S, 0);
     WriteTag(S, 0, 0); // the enhancement object
     TagRecordedItem(S);
-    for (int i = 0; i < 9; ++i) {
-        WriteTag(S, 0, 8);
-        S.WriteCurrency(i == 0 ? Currency::FromPounds(15) : Currency());
-    }
+    kr::test::TagLegacySetUnits(S, Currency::FromPounds(15), Version);
     TagInt(S, eeNo);
     TagText(S, QStringLiteral("P"));
     TagText(S, QStringLiteral("Grade A"));
@@ -337,6 +335,6 @@ TEST_F(Categories, TheOlderTaggedFormGivesTodaysSettings)
         EXPECT_EQ(Cat.RateClassDisplay(1), C.Advocacy) << C.Version;
         EXPECT_EQ(Cat.RateClassDisplay(4), C.Telephone) << C.Version;
         EXPECT_EQ(Cat.RateClassDisplay(12), C.Email) << C.Version;
-        EXPECT_EQ(Cat.EnhancementR()->ActualValue(0), Currency::FromPounds(15));
+        EXPECT_EQ(Cat.EnhancementR()->ActualValue(rcPreparation), Currency::FromPounds(15));
     }
 }

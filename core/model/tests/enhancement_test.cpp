@@ -20,7 +20,7 @@ Currency Pct(int64_t Percent) { return Currency::FromPounds(Percent); }
 std::unique_ptr<TEnhancementItem> Level(int64_t Percent, TExcludeEnh Exclude)
 {
     auto E = std::make_unique<TEnhancementItem>();
-    E->AutoComplete(Pct(Percent));
+    E->AutoComplete(QString::number(Percent), rcPreparation);
     E->SetExclude(Exclude);
     return E;
 }
@@ -74,8 +74,8 @@ TEST_F(Enhancements, ChainsAccumulateLevelByLevel)
         for (const auto& [Percent, Exclude] : C.Levels) {
             auto E = Level(Percent, Exclude);
             if (Result)
-                Result = E->CumulativeValue(0, Normal, Overridden, OverriddenOnly);
-            EXPECT_TRUE(E->CumulativeValueEx(0, EBT, OnlyEx, ExcludedAll));
+                Result = E->CumulativeValue(rcPreparation, Normal, Overridden, OverriddenOnly);
+            EXPECT_TRUE(E->CumulativeValueEx(rcPreparation, EBT, OnlyEx, ExcludedAll));
         }
         EXPECT_EQ(Normal, Pct(C.Normal));
         EXPECT_EQ(Overridden, Pct(C.Overridden));
@@ -91,27 +91,27 @@ TEST_F(Enhancements, ChainsAccumulateLevelByLevel)
 TEST_F(Enhancements, BreakdownMarksMixedClassesAndUserClassesReadZero)
 {
     TEnhancementItem E;
-    E.SetActualValue(0, Pct(50));
-    E.SetActualValue(1, Pct(25));
+    E.SetActualValue(rcPreparation, Pct(50));
+    E.SetActualValue(rcAdvocacy, Pct(25));
     TEnhancementBreakdown EBT;
     bool Only = false, All = false;
-    E.CumulativeValueEx(1, EBT, Only, All);
+    E.CumulativeValueEx(rcAdvocacy, EBT, Only, All);
     EXPECT_TRUE(EBT.MixedRateClass());
     EXPECT_EQ(EBT.Normal(), Pct(25));
-    EXPECT_EQ(E.ActualValue(9), Currency()); // a user class
-    E.SetActualValue(9, Pct(7));
-    EXPECT_EQ(E.ActualValue(9), Currency());
+    EXPECT_EQ(E.ActualValue(rcUser2), Currency()); // a user class
+    E.SetActualValue(rcUser2, Pct(7));
+    EXPECT_EQ(E.ActualValue(rcUser2), Currency());
 }
 
 TEST_F(Enhancements, SingleTextsAndExclusionTexts)
 {
     TEnhancementItem E;
     EXPECT_EQ(E.SingleEnhStr(), "0.00");
-    E.SetActualValue(2, Pct(15)); // counsel first above 0
-    E.SetActualValue(5, Pct(30));
+    E.SetActualValue(rcCounsel, Pct(15)); // counsel first above 0
+    E.SetActualValue(rcLO, Pct(30));
     EXPECT_EQ(E.SingleEnhStr(), "15");
-    EXPECT_EQ(E.Composition(5), "30%");
-    EXPECT_EQ(E.Composition(0), "");
+    EXPECT_EQ(E.Composition(rcLO), "30%");
+    EXPECT_EQ(E.Composition(rcPreparation), "");
     E.SetActiveExcludeStr("always");
     EXPECT_EQ(E.Exclude(), eeAlways);
     EXPECT_EQ(E.SingleEnhStr(), "Excluded");
@@ -119,7 +119,7 @@ TEST_F(Enhancements, SingleTextsAndExclusionTexts)
     E.SetActiveExcludeStr("Perhaps");
     EXPECT_EQ(E.ActiveExcludeStr(), "Always");
     E.SetActiveExcludeStr("NEVER");
-    EXPECT_EQ(E.Composition(0), "Exclude Never");
+    EXPECT_EQ(E.Composition(rcPreparation), "Exclude Never");
 }
 
 TEST_F(Enhancements, TypingOneValueFollowsTheOwner)
@@ -128,24 +128,24 @@ TEST_F(Enhancements, TypingOneValueFollowsTheOwner)
     TEnhancementItem* E = Cat.EnhancementW();
     E->SetSingleEnhStr("50");
     EXPECT_TRUE(Answers.Questions.isEmpty()) << "all classes at 0 differ in nothing";
-    for (int RC : {0, 1, 2, 3, 4, 5, 6, 7, 12})
-        EXPECT_EQ(E->ActualValue(RC), Pct(50)) << RC;
-    E->SetActualValue(3, Pct(10));
+    for (TRateClass RC : {rcPreparation, rcAdvocacy, rcCounsel, rcTW, rcTC, rcLO, rcLI, rcRLO, rcEmail})
+        EXPECT_EQ(E->ActualValue(RC), Pct(50)) << int(RC);
+    E->SetActualValue(rcTW, Pct(10));
     Answers.Script({TPromptAnswer::No});
     E->SetSingleEnhStr("25");
     ASSERT_EQ(Answers.Questions.size(), 1);
     EXPECT_EQ(Answers.Questions[0],
               "Do you want to overwrite the different enhancement values with the single value 25?");
-    EXPECT_EQ(E->ActualValue(0), Pct(50));
+    EXPECT_EQ(E->ActualValue(rcPreparation), Pct(50));
     Cat.SaveEnhancement();
 
     // Any other owner: preparation and advocacy only.
     TKRGlobal Party;
     TEnhancementItem* P = Party.EnhancementW();
     P->SetSingleEnhStr("50");
-    EXPECT_EQ(P->ActualValue(0), Pct(50));
-    EXPECT_EQ(P->ActualValue(1), Pct(50));
-    EXPECT_EQ(P->ActualValue(2), Currency());
+    EXPECT_EQ(P->ActualValue(rcPreparation), Pct(50));
+    EXPECT_EQ(P->ActualValue(rcAdvocacy), Pct(50));
+    EXPECT_EQ(P->ActualValue(rcCounsel), Currency());
 
     // "x" excludes; with the option on, always; a number keeps the setting.
     App.Options().SetEnhancementExcludeAlways(true);
@@ -160,13 +160,13 @@ TEST_F(Enhancements, MergeTakesTheStrongerExclusionAndNoPercentages)
 {
     TEnhancementItem Into;
     Into.SetExclude(eeYes);
-    Into.SetActualValue(0, Pct(10));
+    Into.SetActualValue(rcPreparation, Pct(10));
     TEnhancementItem From;
     From.SetExclude(eeNever);
-    From.SetActualValue(0, Pct(40));
+    From.SetActualValue(rcPreparation, Pct(40));
     Into.Merge(&From);
     EXPECT_EQ(Into.Exclude(), eeNever);
-    EXPECT_EQ(Into.ActualValue(0), Pct(10));
+    EXPECT_EQ(Into.ActualValue(rcPreparation), Pct(10));
     From.SetExclude(eeNo);
     Into.Merge(&From);
     EXPECT_EQ(Into.Exclude(), eeNever);
@@ -178,12 +178,12 @@ TEST_F(Enhancements, DebugPictureOfTheTable)
     TKRGlobal A, B, C;
     A.EnhancementR();
     TEnhancementItem* E = B.EnhancementW();
-    E->AutoComplete(Pct(50));
+    E->AutoComplete(QStringLiteral("50"), rcPreparation);
     B.SaveEnhancement();
     E = C.EnhancementW();
-    E->SetActualValue(0, Currency::FromRaw(125000)); // 12.5
-    E->SetActualValue(1, Pct(5));
-    E->SetActualValue(12, Pct(3));
+    E->SetActualValue(rcPreparation, Currency::FromRaw(125000)); // 12.5
+    E->SetActualValue(rcAdvocacy, Pct(5));
+    E->SetActualValue(rcEmail, Pct(3));
     C.SaveEnhancement();
     EXPECT_EQ(TKRGlobal::EnhancementDbgStr(), "(1:0=)(1:50=)(1:12.5,5,0,0,0,0,3)");
 }
