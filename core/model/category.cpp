@@ -3,10 +3,12 @@
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
+#include "core/model/rates.h"
 #include "core/model/workhub.h"
 
 namespace {
@@ -76,9 +78,61 @@ TCategory::TCategory(TGridObject* aParent) : TKRGlobal(aParent)
     }
 }
 
+int TCategoryBill::CategoryPartCount() const { return 0; }
+
+bool TCategoryBill::CategoryPartRates(int, int, TRates*& Rates) const
+{
+    Rates = nullptr;
+    return false;
+}
+
 TCategoryBill* TCategory::OwningBill()
 {
     return dynamic_cast<TCategoryBill*>(FindOwner(u"TBill"));
+}
+
+// Budget rate
+
+Currency TCategory::BudgetRates() const
+{
+    const auto* Bill = dynamic_cast<const TCategoryBill*>(WorkUI->CurrentBill());
+    if (!Bill || Bill->CategoryPartCount() < 1)
+        return Currency();
+    TRates* Rates = nullptr;
+    if (!Bill->CategoryPartRates(0, ListIndex(), Rates) || !Rates)
+        return Currency();
+    return Rates->Preparation()->Amount();
+}
+
+void TCategory::SetBudgetRates(Currency Value)
+{
+    const auto* Bill = dynamic_cast<const TCategoryBill*>(WorkUI->CurrentBill());
+    if (!Bill || Value == BudgetRates())
+        return;
+    const int Position = ListIndex();
+    const int Parts = Bill->CategoryPartCount();
+    for (int i = 0; i < Parts; ++i) {
+        TRates* Rates = nullptr;
+        if (!Bill->CategoryPartRates(i, Position, Rates))
+            continue;
+        // A list with a gap at this position is left as it is, and so are
+        // the parts after it.
+        if (!Rates)
+            return;
+        Rates->Preparation()->SetAmount(Value);
+        Rates->AutoComplete(QString(), rcPreparation);
+    }
+    FieldUpdated(cgcBudgetRates);
+}
+
+QString TCategory::BudgetRatesStr() const
+{
+    return BudgetRates().ToFixedText(2);
+}
+
+void TCategory::SetBudgetRatesStr(const QString& Value)
+{
+    SetBudgetRates(StrToMoney(Value));
 }
 
 // Descriptions
@@ -221,6 +275,7 @@ QString TCategory::DataString(int ColType, bool IsActive, bool Raw)
     case cgcDesc3: return FDescription3;
     case cgcCategoryDisplay: return DisplayTypeStr();
     case cgcLTMID: return FLTMID;
+    case cgcBudgetRates: return BudgetRatesStr();
     default: break;
     }
     return TKRGlobal::DataString(ColType, IsActive, Raw);
@@ -237,6 +292,7 @@ void TCategory::SaveCellData(int ColType, const QString& Value)
     case cgcDesc3: SetDescription3(Value); return;
     case cgcCategoryDisplay: SetDisplayTypeStr(Value); return;
     case cgcLTMID: SetLTMID(Value); return;
+    case cgcBudgetRates: SetBudgetRatesStr(Value); return;
     default: break;
     }
     TKRGlobal::SaveCellData(ColType, Value);

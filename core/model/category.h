@@ -19,6 +19,7 @@ enum TRateClassDisplay : uint8_t {
 };
 
 class TCategory;
+class TRates;
 
 // What a category asks of the bill that owns it (the bill answers).
 class TCategoryBill
@@ -33,6 +34,13 @@ public:
     virtual void UpdateFEOnMergeCategories(TCategory* Into, TCategory* From, const QString& OldDescription) = 0;
     virtual void UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From) = 0;
     virtual void UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription) = 0;
+    // The parts' rates, for the categories' budget rate: the number of parts,
+    // and the rates of part PartIndex (from 0) at a category position. False
+    // when that part's rates list does not reach Position; true with Rates
+    // null when the list holds no rates object there. A bill that does not
+    // answer has no parts.
+    virtual int CategoryPartCount() const;
+    virtual bool CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const;
 };
 
 class TCategory : public TKRGlobal
@@ -58,6 +66,15 @@ public:
     void SetExportDescription3(const QString& Value) { FExportDescription3 = Value; }
     const QString& LTMID() const { return FLTMID; }
     void SetLTMID(const QString& Value);
+
+    // The budget rate: the preparation rate of this category in the current
+    // bill's first part (0 without one). Setting it gives every part's rates
+    // for the category that preparation rate, auto-completed.
+    Currency BudgetRates() const;
+    void SetBudgetRates(Currency Value);
+    // Fixed, two decimals.
+    QString BudgetRatesStr() const;
+    void SetBudgetRatesStr(const QString& Value);
 
     // Legal aid
     bool CLS() const { return FCLS; }

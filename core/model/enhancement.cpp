@@ -11,22 +11,15 @@
 
 namespace {
 
-// The rate classes in their fixed order, and their slots.
-constexpr int EnhancementClassOrder[9] = {0, 1, 2, 3, 4, 5, 6, 7, 12};
-constexpr int EnhancementEmailClass = 12;
+// Files before this version had no e-mail and routine-letter percentages of
+// their own: those units were priced per item.
+constexpr uint16_t EnhancementHourlyRoutineVersion = 57;
 
-int EnhancementSlot(int RateClass)
+// The stored exclusion setting; an unknown value reads as a normal one.
+TExcludeEnh EnhancementExcludeOf(int Value)
 {
-    if (RateClass >= 0 && RateClass <= 7)
-        return RateClass;
-    if (RateClass == EnhancementEmailClass)
-        return 8;
-    return -1;
+    return Value >= eeNo && Value <= eeAlways ? static_cast<TExcludeEnh>(Value) : eeNo;
 }
-
-// The child names of the units, in transfer order.
-constexpr const char* EnhancementUnitNames[9] = {"Preparation", "Advocacy", "Counsel", "TW", "TC",
-                                                 "LO",          "LI",       "RLO",     "EM"};
 
 } // namespace
 
@@ -43,65 +36,21 @@ QString GeneralAmountStr(Currency Value)
 
 const TkrClassInfo& TEnhancementItem::StaticClass()
 {
-    return kr::ClassInfoFor<TEnhancementItem, TkrListItem>("TEnhancementItem");
+    return kr::ClassInfoFor<TEnhancementItem, TRatesClass>("TEnhancementItem");
 }
 const TkrClassInfo& TEnhancementItem::ClassType() const { return StaticClass(); }
 
-TEnhancementItem::TEnhancementItem(TGridObject* aParent) : TkrListItem(aParent) {}
-
-Currency TEnhancementItem::ActualValue(int RateClass) const
+TEnhancementItem::TEnhancementItem(TGridObject* aParent) : TRatesClass(aParent)
 {
-    const int Slot = EnhancementSlot(RateClass);
-    return Slot < 0 ? Currency() : FUnits[static_cast<size_t>(Slot)];
+    // A percentage applies as it is to the routine items too.
+    for (TRatesClassUnit* Unit : {TC(), LO(), LI(), RLO(), Email()})
+        Unit->SetUpCalc(rccHourly, Currency());
 }
 
-void TEnhancementItem::SetActualValue(int RateClass, Currency Value)
+void TEnhancementItem::SetActualValue(TRateClass RateClass, Currency Value)
 {
-    const int Slot = EnhancementSlot(RateClass);
-    if (Slot >= 0)
-        SetField(FUnits[static_cast<size_t>(Slot)], Value, cgcEnhancement);
-}
-
-void TEnhancementItem::AutoComplete(Currency Value)
-{
-    for (int RC : EnhancementClassOrder)
-        SetActualValue(RC, Value);
-}
-
-bool TEnhancementItem::AllSameRates(Currency& Value) const
-{
-    Value = FUnits[0];
-    for (Currency Unit : FUnits)
-        if (Unit != Value)
-            return false;
-    return true;
-}
-
-bool TEnhancementItem::DifferingAmounts(bool IgnoreZero) const
-{
-    if (!IgnoreZero) {
-        Currency Same;
-        return !AllSameRates(Same);
-    }
-    const Currency Reference = SingleAmount();
-    for (Currency Unit : FUnits)
-        if (Unit > Currency() && Unit != Reference)
-            return true;
-    return false;
-}
-
-Currency TEnhancementItem::SingleAmount() const
-{
-    for (Currency Unit : FUnits)
-        if (Unit > Currency())
-            return Unit;
-    return Currency();
-}
-
-QString TEnhancementItem::GetSingleStr() const
-{
-    const Currency Amount = SingleAmount();
-    return Amount > Currency() ? kr::GeneralAmountStr(Amount) : QStringLiteral("0.00");
+    if (TRatesClassUnit* Unit = RatesClassUnit(RateClass))
+        Unit->SetAmount(Value);
 }
 
 void TEnhancementItem::SetExclude(TExcludeEnh Value)
@@ -161,8 +110,9 @@ QString TEnhancementItem::SingleEnhStr() const
 void TEnhancementItem::SetSingleEnhStr(const QString& Value)
 {
     auto* Owner = dynamic_cast<TKRGlobal*>(Parent());
-    const int OwnerClass = Owner ? Owner->EnhancementRateClass() : -1;
-    const bool OwnerIsAttendance = OwnerClass >= 0;
+    const int OwnerClassNumber = Owner ? Owner->EnhancementRateClass() : -1;
+    const bool OwnerIsAttendance = OwnerClassNumber >= 0;
+    const auto OwnerClass = static_cast<TRateClass>(OwnerIsAttendance ? OwnerClassNumber : 0);
     const QString Current = OwnerIsAttendance ? RoundedMoneyToStr(ActualValue(OwnerClass)) : SingleEnhStr();
     if (Value == Current)
         return;
@@ -177,17 +127,17 @@ void TEnhancementItem::SetSingleEnhStr(const QString& Value)
         SetExclude(Karvell->Options().EnhancementExcludeAlways() ? eeAlways : eeYes);
     } else if (OwnerIsAttendance || (Owner && Owner->ClassName() == QLatin1String("TCategory"))) {
         const bool ZeroAlready = OwnerIsAttendance && Value == QLatin1String("0") &&
-                                 EnhancementSlot(OwnerClass) >= 0 && ActualValue(OwnerClass) == Currency();
+                                 RatesClassUnit(OwnerClass) && ActualValue(OwnerClass) == Currency();
         if (!ZeroAlready && (!DifferingAmounts(true) || Confirmed()))
-            AutoComplete(StrToMoney(Value));
-    } else if (ActualValue(0) == ActualValue(1) || Confirmed()) {
-        SetActualValue(0, StrToMoney(Value));
-        SetActualValue(1, StrToMoney(Value));
+            AutoComplete(Value, rcPreparation);
+    } else if (Preparation()->Amount() == Advocacy()->Amount() || Confirmed()) {
+        Preparation()->SetAmountStr(Value);
+        Advocacy()->SetAmountStr(Value);
     }
     UI->UpdateVisibleColumn(cgcEnhancement);
 }
 
-QString TEnhancementItem::Composition(int RateClass) const
+QString TEnhancementItem::Composition(TRateClass RateClass) const
 {
     switch (FExclude) {
     case eeYes: return QStringLiteral("Excluded");
@@ -198,17 +148,17 @@ QString TEnhancementItem::Composition(int RateClass) const
     return ActualValue(RateClass) > Currency() ? ActualValueStr(RateClass) : QString();
 }
 
-QString TEnhancementItem::ActualValueStr(int RateClass) const
+QString TEnhancementItem::ActualValueStr(TRateClass RateClass) const
 {
     return kr::GeneralAmountStr(ActualValue(RateClass)) + QLatin1Char('%');
 }
 
 bool TEnhancementItem::IsDifferentFrom(const TEnhancementItem& E) const
 {
-    return FExclude != E.FExclude || FUnits != E.FUnits;
+    return FExclude != E.FExclude || TRatesClass::IsDifferentFrom(&E);
 }
 
-bool TEnhancementItem::CumulativeValue(int RateClass, Currency& NormalAmount, Currency& OverriddenAmount,
+bool TEnhancementItem::CumulativeValue(TRateClass RateClass, Currency& NormalAmount, Currency& OverriddenAmount,
                                        bool& OverriddenOnly) const
 {
     const Currency P = ActualValue(RateClass);
@@ -234,7 +184,7 @@ bool TEnhancementItem::CumulativeValue(int RateClass, Currency& NormalAmount, Cu
     return true;
 }
 
-bool TEnhancementItem::CumulativeValueEx(int RateClass, TEnhancementBreakdown& EBT, bool& OverriddenOnly,
+bool TEnhancementItem::CumulativeValueEx(TRateClass RateClass, TEnhancementBreakdown& EBT, bool& OverriddenOnly,
                                          bool& ExcludedAll) const
 {
     const Currency P = ActualValue(RateClass);
@@ -267,21 +217,23 @@ bool TEnhancementItem::CumulativeValueEx(int RateClass, TEnhancementBreakdown& E
 
 void TEnhancementItem::Assign(const TGridItem* Source)
 {
-    TkrListItem::Assign(Source);
-    if (const auto* E = dynamic_cast<const TEnhancementItem*>(Source))
-        AssignValues(*E);
+    TRatesClass::Assign(Source);
+    if (const auto* E = dynamic_cast<const TEnhancementItem*>(Source)) {
+        FExclude = E->FExclude;
+        FNewIdx = E->FNewIdx;
+    }
 }
 
 void TEnhancementItem::AssignValues(const TEnhancementItem& Source)
 {
-    FUnits = Source.FUnits;
+    AssignUnits(Source);
     FExclude = Source.FExclude;
     FNewIdx = Source.FNewIdx;
 }
 
 void TEnhancementItem::Merge(TGridItem* Ob)
 {
-    TkrListItem::Merge(Ob);
+    TRatesClass::Merge(Ob);
     // eeNo < eeYes < eeNever < eeAlways, the ordinal order.
     if (const auto* E = dynamic_cast<const TEnhancementItem*>(Ob); E && E->FExclude > FExclude)
         FExclude = E->FExclude;
@@ -289,40 +241,26 @@ void TEnhancementItem::Merge(TGridItem* Ob)
 
 void TEnhancementItem::ExploreDetails(TKRExplorationList& MyList)
 {
-    TkrListItem::ExploreDetails(MyList);
+    TRatesClass::ExploreDetails(MyList);
     MyList.push_back({false, ExcludeStr(), QStringLiteral("Exclude Enhancement")});
-}
-
-void TEnhancementItem::TransferUnits(bool ToXML, TXmlNode Node)
-{
-    for (size_t i = 0; i < FUnits.size(); ++i) {
-        TXmlNode UnitNode = FindTransferNode(Node, QLatin1String(EnhancementUnitNames[i]), -1);
-        TransferCurrency(ToXML, UnitNode, u"Amount", FUnits[i]);
-    }
 }
 
 void TEnhancementItem::XMLTransfer(bool ToXML, TXmlNode Node)
 {
-    // The inherited recorded-item fields travel in XML only, as a rate set's do.
-    if (!UI->Streaming_MS())
-        TkrListItem::XMLTransfer(ToXML, Node);
-    TransferUnits(ToXML, Node);
+    TRatesClass::XMLTransfer(ToXML, Node);
     TransferByte(ToXML, Node, u"EnhancementExclude", FExclude);
-    if (FExclude > eeAlways)
-        FExclude = eeNo;
+    FExclude = EnhancementExcludeOf(FExclude);
     if (UI->StreamingVersion() > 243)
         TransferInteger(ToXML, Node, u"RefCount", FRefCount);
 }
 
 void TEnhancementItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 {
-    TkrListItem::LoadFromStream(FS, Version);
-    for (Currency& Unit : FUnits)
-        Unit = StreamReadCurrency(FS);
-    const int32_t Exclude = StreamReadInteger(FS);
-    FExclude = static_cast<TExcludeEnh>(Exclude & 0xFF);
-    if (FExclude > eeAlways)
-        FExclude = eeNo;
+    TRatesClass::LoadFromStream(FS, Version);
+    if (Version < EnhancementHourlyRoutineVersion)
+        for (TRatesClassUnit* Unit : {Email(), RLO()})
+            Unit->SetUpCalc(rccHourly, Currency());
+    FExclude = EnhancementExcludeOf(StreamReadInteger(FS) & 0xFF);
 }
 
 // TEnhancementBreakdown

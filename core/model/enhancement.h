@@ -5,16 +5,13 @@
 // fee earner, item); CumulativeValue is the rule for one level and
 // TEnhancementBreakdown collects the parts of the result.
 //
-// The nine percentages are kept per class, in the rate-class numbering
-// (preparation 0, advocacy 1, counsel 2, travelling and waiting 3, telephone
-// 4, letter out 5, letter in 6, routine letter 7, e-mail 12; the user
-// classes 8 to 11 have none and read as 0).
+// An enhancement is a rate set whose nine units hold percentages (50 % is
+// 50.0000); its routine-item units are hourly with no divisor, so that
+// auto-complete copies a percentage unchanged to every class.
 #pragma once
 
 #include "core/framework/currency.h"
-#include "core/model/recordeditem.h"
-
-#include <array>
+#include "core/model/rates.h"
 
 // How an enhancement combines with the levels around it.
 enum TExcludeEnh : uint8_t {
@@ -26,7 +23,7 @@ enum TExcludeEnh : uint8_t {
 
 class TEnhancementBreakdown;
 
-class TEnhancementItem : public TkrListItem
+class TEnhancementItem : public TRatesClass
 {
 public:
     explicit TEnhancementItem(TGridObject* aParent = nullptr);
@@ -34,20 +31,9 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
-    // The percentages
-    // The percentage of a rate class (0 for the user classes).
-    Currency ActualValue(int RateClass) const;
-    void SetActualValue(int RateClass, Currency Value);
-    // Every class takes Value (an enhancement copies a percentage unchanged).
-    void AutoComplete(Currency Value);
-    // All nine percentages equal the preparation one, which goes to Value.
-    bool AllSameRates(Currency& Value) const;
-    // Without IgnoreZero: some percentage differs from the preparation one.
-    // With it: some percentage above 0 differs from the first above 0.
-    bool DifferingAmounts(bool IgnoreZero) const;
-    // The first percentage above 0 in class order; 0 when none.
-    Currency SingleAmount() const;
-    QString GetSingleStr() const;
+    // The percentage of a class through its unit (marks changed and
+    // redraws); nothing for the user classes.
+    void SetActualValue(TRateClass RateClass, Currency Value);
 
     // The shared-table bookkeeping
     int32_t RefCount() const { return FRefCount; }
@@ -69,22 +55,23 @@ public:
     // One typed value for the whole enhancement (the enhancement column).
     QString SingleEnhStr() const;
     void SetSingleEnhStr(const QString& Value);
-    QString Composition(int RateClass) const;
-    QString ActualValueStr(int RateClass) const;
+    QString Composition(TRateClass RateClass) const;
+    QString ActualValueStr(TRateClass RateClass) const;
 
     // The exclusion setting and the nine percentages are equal.
     bool IsDifferentFrom(const TEnhancementItem& E) const;
 
     // One level of the chain: see the body.
-    bool CumulativeValue(int RateClass, Currency& NormalAmount, Currency& OverriddenAmount,
+    bool CumulativeValue(TRateClass RateClass, Currency& NormalAmount, Currency& OverriddenAmount,
                          bool& OverriddenOnly) const;
-    bool CumulativeValueEx(int RateClass, TEnhancementBreakdown& EBT, bool& OverriddenOnly,
+    bool CumulativeValueEx(TRateClass RateClass, TEnhancementBreakdown& EBT, bool& OverriddenOnly,
                            bool& ExcludedAll) const;
 
     // Copies percentages, exclusion and NewIdx, never the reference count.
     void Assign(const TGridItem* Source) override;
-    // The same values alone: no new id, no change notification (the shared
-    // table's own copies).
+    // The same values alone (units, exclusion, NewIdx): no new ids, no
+    // change notification, no totals stopped (the shared table's own copies,
+    // made under its lock).
     void AssignValues(const TEnhancementItem& Source);
     // The larger exclusion setting wins; percentages are not merged.
     void Merge(TGridItem* Ob) override;
@@ -93,9 +80,6 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
-    void TransferUnits(bool ToXML, TXmlNode Node);
-
-    std::array<Currency, 9> FUnits{};
     int32_t FRefCount = 0;
     int32_t FNewIdx = -1;
     TExcludeEnh FExclude = eeNo;

@@ -229,11 +229,11 @@ QString TKRGlobal::EnhancementDbgStr()
         return QStringLiteral("()");
     // Advocacy, counsel, travelling, telephone, letter out, e-mail, routine
     // letter, letter in.
-    constexpr int Others[8] = {1, 2, 3, 4, 5, 12, 7, 6};
+    constexpr TRateClass Others[8] = {rcAdvocacy, rcCounsel, rcTW, rcTC, rcLO, rcEmail, rcRLO, rcLI};
     QString Text;
     for (auto& Entry : T.Entries) {
         Text += QLatin1Char('(') + QString::number(Entry->RefCount()) + QLatin1Char(':') +
-                kr::GeneralAmountStr(Entry->ActualValue(0));
+                kr::GeneralAmountStr(Entry->ActualValue(rcPreparation));
         Currency Same;
         if (Entry->AllSameRates(Same)) {
             Text += QLatin1Char('=');

@@ -263,14 +263,24 @@ bool TRatesClassUnit::IsDifferentFrom(const TRatesClassUnit* RCU) const
 void TRatesClassUnit::Assign(const TGridItem* Source)
 {
     TKRPersistent::Assign(Source);
-    if (const auto* Other = dynamic_cast<const TRatesClassUnit*>(Source)) {
-        FAmount = Other->FAmount;
-        FName = Other->FName;
-        FRType = Other->FRType;
-        FCalcType = Other->FCalcType;
-        FDivisor = Other->FDivisor;
-        FEquivalentDivisor = Other->FEquivalentDivisor;
-    }
+    if (const auto* Other = dynamic_cast<const TRatesClassUnit*>(Source))
+        AssignValues(*Other);
+}
+
+void TRatesClassUnit::AssignValues(const TRatesClassUnit& Source)
+{
+    FAmount = Source.FAmount;
+    FName = Source.FName;
+    FRType = Source.FRType;
+    FCalcType = Source.FCalcType;
+    FDivisor = Source.FDivisor;
+    FEquivalentDivisor = Source.FEquivalentDivisor;
+}
+
+void TRatesClassUnit::SetUpCalc(TRateClassCalc CalcType, Currency Divisor)
+{
+    FCalcType = CalcType;
+    FDivisor = Divisor;
 }
 
 void TRatesClassUnit::Merge(TGridItem* Ob)

@@ -86,6 +86,12 @@ public:
     // Comparison, copy and merge
     bool IsDifferentFrom(const TRatesClassUnit* RCU) const;
     void Assign(const TGridItem* Source) override;
+    // The six fields of Source alone: the unit keeps its id and nothing is
+    // notified (copies made inside shared tables, under their lock).
+    void AssignValues(const TRatesClassUnit& Source);
+    // Sets up how the unit calculates, without notification (objects being
+    // built, before anything can see them).
+    void SetUpCalc(TRateClassCalc CalcType, Currency Divisor);
     void Merge(TGridItem* Ob) override;
 
     // Persistence

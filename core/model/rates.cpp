@@ -252,6 +252,14 @@ void TRatesClass::Assign(const TGridItem* Source)
     }
 }
 
+void TRatesClass::AssignUnits(const TRatesClass& Source)
+{
+    const std::vector<TRatesClassUnit*> Mine = Units();
+    const std::vector<TRatesClassUnit*> Theirs = Source.Units();
+    for (size_t i = 0; i < Mine.size(); ++i)
+        Mine[i]->AssignValues(*Theirs[i]);
+}
+
 void TRatesClass::TransferUnits(TRatesClass& Set, bool ToXML, TXmlNode Node)
 {
     if (Node)
@@ -291,10 +299,7 @@ void TRatesClass::XMLTransfer(bool ToXML, TXmlNode Node)
             }
         if (Index < 0) {
             auto Copy = std::make_unique<TRatesClass>(nullptr);
-            const std::vector<TRatesClassUnit*> Mine = Units();
-            const std::vector<TRatesClassUnit*> Theirs = Copy->Units();
-            for (size_t i = 0; i < Mine.size(); ++i)
-                Theirs[i]->Assign(Mine[i]);
+            Copy->AssignUnits(*this);
             Table.push_back(std::move(Copy));
             Index = static_cast<int32_t>(Table.size() - 1);
         }

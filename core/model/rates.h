@@ -119,6 +119,10 @@ public:
     void AutoComplete(const QString& Value, TRateClass FromRC);
 
     void Assign(const TGridItem* Source) override;
+    // The values of Source's nine units alone: no new ids, nothing marked
+    // changed, no totals stopped or refreshed (copies made inside shared
+    // tables, under their lock).
+    void AssignUnits(const TRatesClass& Source);
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;

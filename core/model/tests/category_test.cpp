@@ -8,7 +8,9 @@
 #include "core/framework/streaming.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
+#include "core/model/rates.h"
 #include "core/model/workhub.h"
+#include "core/model/tests/legacyrateset.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -41,6 +43,18 @@ public:
     void UpdateDefaultCategories(const QString& Old, const QString& New) override
     {
         Calls << "default " + Old + ">" + New;
+    }
+
+    // Each part's rates list; a null entry is a gap in the list.
+    std::vector<std::vector<std::unique_ptr<TRates>>> PartRates;
+    int CategoryPartCount() const override { return static_cast<int>(PartRates.size()); }
+    bool CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const override
+    {
+        const auto& List = PartRates[static_cast<size_t>(PartIndex)];
+        if (Position < 0 || static_cast<size_t>(Position) >= List.size())
+            return false;
+        Rates = List[static_cast<size_t>(Position)].get();
+        return true;
     }
 };
 
@@ -294,10 +308,7 @@ QByteArray LegacyCategory(int Version)
         TagInt(S, 0);
     WriteTag(S, 0, 0); // the enhancement object
     TagRecordedItem(S);
-    for (int i = 0; i < 9; ++i) {
-        WriteTag(S, 0, 8);
-        S.WriteCurrency(i == 0 ? Currency::FromPounds(15) : Currency());
-    }
+    kr::test::TagLegacySetUnits(S, Currency::FromPounds(15), Version);
     TagInt(S, eeNo);
     TagText(S, QStringLiteral("P"));
     TagText(S, QStringLiteral("Grade A"));
@@ -337,6 +348,52 @@ TEST_F(Categories, TheOlderTaggedFormGivesTodaysSettings)
         EXPECT_EQ(Cat.RateClassDisplay(1), C.Advocacy) << C.Version;
         EXPECT_EQ(Cat.RateClassDisplay(4), C.Telephone) << C.Version;
         EXPECT_EQ(Cat.RateClassDisplay(12), C.Email) << C.Version;
-        EXPECT_EQ(Cat.EnhancementR()->ActualValue(0), Currency::FromPounds(15));
+        EXPECT_EQ(Cat.EnhancementR()->ActualValue(rcPreparation), Currency::FromPounds(15));
     }
+}
+
+TEST_F(Categories, TheBudgetRateIsTheFirstPartsPreparationRateAndSetsEveryPart)
+{
+    TTestBill Bill;
+    TBillHub Hubs;
+    TkrDataList List(&Bill, dtCategories, true);
+    List.Add(nullptr, -1);
+    auto* Cat = static_cast<TCategory*>(List.Add(nullptr, -1));
+    ASSERT_EQ(Cat->ListIndex(), 1);
+    auto Part = [] {
+        std::vector<std::unique_ptr<TRates>> Rates;
+        Rates.push_back(std::make_unique<TRates>());
+        Rates.push_back(std::make_unique<TRates>());
+        return Rates;
+    };
+    for (int i = 0; i < 3; ++i)
+        Bill.PartRates.push_back(Part());
+
+    // No current bill: nothing to read or set.
+    EXPECT_EQ(Cat->BudgetRatesStr(), "0.00");
+    Cat->SetBudgetRatesStr(QStringLiteral("150"));
+    EXPECT_EQ(Bill.PartRates[0][1]->Preparation()->Amount(), Currency());
+
+    Hubs.Bill = &Bill;
+    Hub.Calls.clear();
+    Cat->SaveCellData(cgcBudgetRates, QStringLiteral("150"));
+    for (const auto& Rates : Bill.PartRates) {
+        EXPECT_EQ(Rates[1]->Preparation()->Amount(), Currency::FromPounds(150));
+        EXPECT_EQ(Rates[1]->Counsel()->Amount(), Currency::FromPounds(150));
+        EXPECT_EQ(Rates[1]->TC()->Amount(), Currency::FromPounds(15)); // auto-completed
+        EXPECT_EQ(Rates[0]->Preparation()->Amount(), Currency()); // another category
+    }
+    EXPECT_EQ(Cat->DataString(cgcBudgetRates, false, false), "150.00");
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("UpdateVisibleCell %1").arg(int(cgcBudgetRates))));
+
+    // A part whose list is short is skipped; a gap ends the loop, without
+    // the column update.
+    Bill.PartRates[0].pop_back();
+    Bill.PartRates[2][1].reset();
+    Bill.PartRates[2].push_back(std::make_unique<TRates>());
+    Hub.Calls.clear();
+    Cat->SetBudgetRates(Currency::FromPounds(90));
+    EXPECT_EQ(Bill.PartRates[1][1]->Preparation()->Amount(), Currency::FromPounds(90));
+    EXPECT_FALSE(Hub.Calls.contains(QStringLiteral("UpdateVisibleCell %1").arg(int(cgcBudgetRates))));
+    EXPECT_EQ(Cat->BudgetRates(), Currency()); // the first part has no rates for it
 }

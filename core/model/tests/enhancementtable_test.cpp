@@ -25,7 +25,7 @@ Currency Pct(int64_t Percent) { return Currency::FromPounds(Percent); }
 
 void SetPreparation(TKRGlobal& Item, int64_t Percent)
 {
-    Item.EnhancementW()->SetActualValue(0, Pct(Percent));
+    Item.EnhancementW()->SetActualValue(rcPreparation, Pct(Percent));
     Item.SaveEnhancement();
 }
 
@@ -91,7 +91,7 @@ protected:
 
     static Currency PrepOf(const TkrDataList& List, int Index)
     {
-        return static_cast<TKRGlobal*>(List.GetItem(Index))->EnhancementR()->ActualValue(0);
+        return static_cast<TKRGlobal*>(List.GetItem(Index))->EnhancementR()->ActualValue(rcPreparation);
     }
 
     TRecordingUI Hub;
@@ -112,7 +112,7 @@ TEST_F(EnhancementTable, EqualEnhancementsShareOneEntryAndEditsCopyOnWrite)
     SetPreparation(B, 30);
     EXPECT_NE(A.EnhancementIndex(), B.EnhancementIndex());
     EXPECT_EQ(TKRGlobal::EnhancementRefCount(A.EnhancementIndex()), 1);
-    EXPECT_EQ(A.EnhancementR()->ActualValue(0), Pct(20));
+    EXPECT_EQ(A.EnhancementR()->ActualValue(rcPreparation), Pct(20));
 
     // Editing the only user changes the entry in place.
     const int Count = TKRGlobal::EnhancementCount();
@@ -127,7 +127,7 @@ TEST_F(EnhancementTable, EqualEnhancementsShareOneEntryAndEditsCopyOnWrite)
     A.EnhancementW();
     EXPECT_FALSE(Hub.DataChangedFlag());
     Hub.Calls.clear();
-    A.EnhancementW()->SetActualValue(0, Pct(99));
+    A.EnhancementW()->SetActualValue(rcPreparation, Pct(99));
     A.SaveEnhancement();
     EXPECT_TRUE(Hub.Calls.contains("StopCalcThread"));
 }
@@ -140,7 +140,7 @@ TEST_F(EnhancementTable, AFirstReadTakesAnEqualThenAFreeThenANewEntry)
     TKRGlobal Reader;
     Reader.EnhancementR();
     EXPECT_EQ(Reader.EnhancementIndex(), 0) << "the free entry is reused";
-    EXPECT_EQ(Reader.EnhancementR()->ActualValue(0), Currency());
+    EXPECT_EQ(Reader.EnhancementR()->ActualValue(rcPreparation), Currency());
     TKRGlobal Second;
     Second.EnhancementR();
     EXPECT_EQ(Second.EnhancementIndex(), 0) << "an equal entry is shared";
@@ -258,7 +258,7 @@ TEST_F(EnhancementTable, ABadTableCountEndsTheLoadAndKeepsTheOpenTable)
     kr::ByteStream Bad(Buffer.Data());
     kr::StreamingScope Scope(Bad);
     EXPECT_THROW(TKRGlobal::StreamEITable(false), EkrStreamReadError);
-    EXPECT_EQ(Item.EnhancementR()->ActualValue(0), Pct(15));
+    EXPECT_EQ(Item.EnhancementR()->ActualValue(rcPreparation), Pct(15));
 }
 
 TEST_F(EnhancementTable, ItemsFreedWhileAFileLoadsTakeBackTheirCounts)

@@ -67,7 +67,7 @@ TEST(EnhancementThreads, BackgroundReadsSeeCommittedValuesAndLeaveTheTableAlone)
     std::vector<std::unique_ptr<TKRGlobal>> Items;
     for (int i = 0; i < 4; ++i) {
         Items.push_back(std::make_unique<TKRGlobal>());
-        Items.back()->EnhancementW()->SetActualValue(0, Currency::FromPounds(10));
+        Items.back()->EnhancementW()->SetActualValue(rcPreparation, Currency::FromPounds(10));
         Items.back()->SaveEnhancement();
     }
     // Never read on the main thread: no entry yet.
@@ -78,9 +78,9 @@ TEST(EnhancementThreads, BackgroundReadsSeeCommittedValuesAndLeaveTheTableAlone)
     Hub.Read = [&] {
         int64_t Sum = 0;
         for (auto& Item : Items)
-            Sum += Item->EnhancementR()->ActualValue(0).Raw();
+            Sum += Item->EnhancementR()->ActualValue(rcPreparation).Raw();
         const TEnhancementItem* None = Unread.EnhancementR();
-        EXPECT_EQ(None->ActualValue(0), Currency());
+        EXPECT_EQ(None->ActualValue(rcPreparation), Currency());
         EXPECT_EQ(None->Exclude(), eeNo);
         Seen = Sum;
     };
@@ -92,7 +92,7 @@ TEST(EnhancementThreads, BackgroundReadsSeeCommittedValuesAndLeaveTheTableAlone)
         Hub.Passes = 0;
         // Each setter and the commit stop the reader before they change.
         TKRGlobal& Item = *Items[static_cast<size_t>(Round % 4)];
-        Item.EnhancementW()->SetActualValue(0, Currency::FromPounds(10 + Round));
+        Item.EnhancementW()->SetActualValue(rcPreparation, Currency::FromPounds(10 + Round));
         Item.SaveEnhancement();
     }
     Hub.StopCalcThread(true);
