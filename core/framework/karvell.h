@@ -72,7 +72,7 @@ private:
 
 inline TkrPresets* TKarvellService::Presets() { return nullptr; }
 
-// The spec's global `Karvell`: call sites read `Karvell->Options()`.
+// The one application object: call sites read `Karvell->Options()`.
 struct TKarvellAccess
 {
     TKarvellService* operator->() const;

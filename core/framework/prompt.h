@@ -37,7 +37,7 @@ TPromptService& Prompt();
 // replaces; nullptr restores the headless service.
 TPromptService* InstallPromptService(TPromptService* Service);
 
-// The spec's ShowMessage: a plain information message.
+// A plain information message with one OK button.
 inline void ShowMessage(const QString& Text)
 {
     Prompt().ShowMessage(Text, TPromptKind::Information);

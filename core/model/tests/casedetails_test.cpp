@@ -18,6 +18,8 @@
 #include "core/model/modelclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "core/model/tests/legacycasedetails.h"
+#include "tests/support/taggedform.h"
 
 #include <gtest/gtest.h>
 
@@ -40,44 +42,6 @@ TCaseParty* AddParty(TCaseDetails& D, const char* Name, const char* Status)
     return Party;
 }
 
-void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
-void TagBool(kr::ByteStream& S, bool V) { WriteTaggedByte(V ? 1 : 0, S, 0); }
-void TagText(kr::ByteStream& S, const QString& V) { WriteShortStringChunks(V, S, 0, true); }
-void TagEmptyList(kr::ByteStream& S, TkrDataType Type)
-{
-    WriteTag(S, 0, 0);
-    WriteTaggedByte(Type, S, 0);
-    TagInt(S, 0);
-    TagInt(S, -1);
-}
-
-// The tagged form of the case details up to their case plan, versions 51 to
-// 104: the work-item fields, the basis and two empty lists.
-void LegacyCaseDetailsHead(kr::ByteStream& S, int Version, int32_t Basis)
-{
-    TagInt(S, 3001); // id
-    TagInt(S, 0);    // display index
-    WriteTag(S, 0, 8);
-    S.WriteDouble(45000.0);
-    TagInt(S, 0); // tag
-    TagEmptyList(S, dtNotes);
-    TagBool(S, false); // draws attention
-    TagEmptyList(S, dtNotes);
-    TagEmptyList(S, dtObjections);
-    TagText(S, QString()); // code
-    TagBool(S, false);
-    TagBool(S, false);
-    TagText(S, QString()); // description
-    TagBool(S, false);
-    TagBool(S, false);
-    for (int i = 0; i < 5; ++i)
-        TagInt(S, 0);
-    if (Version >= 95)
-        TagText(S, QString()); // export description
-    TagInt(S, Basis);
-    TagEmptyList(S, dtAssessmentInstruments);
-    TagEmptyList(S, dtMatters);
-}
 
 TCaseParty* PartyAt(const TCaseDetails& D, int i)
 {

@@ -15,6 +15,7 @@
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/taggedform.h"
 
 #include <gtest/gtest.h>
 
@@ -511,14 +512,6 @@ QByteArray WriteDateBody(TkrDate& Date)
     return Buffer.Data();
 }
 
-void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
-void TagByte(kr::ByteStream& S, uint8_t V) { WriteTaggedByte(V, S, 0); }
-void TagDate(kr::ByteStream& S, double V)
-{
-    WriteTag(S, 0, 8);
-    S.WriteDouble(V);
-}
-void TagText(kr::ByteStream& S, const QString& Text) { WriteShortStringChunks(Text, S, 0, true); }
 void TagList(kr::ByteStream& S, TkrDataType Type, int Count)
 {
     WriteTag(S, 0, 0);

@@ -9,6 +9,7 @@
 #include "core/model/modelclasses.h"
 #include "core/model/notes.h"
 #include "tests/support/recordingui.h"
+#include "tests/support/taggedform.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,6 @@ protected:
 };
 
 // Tagged-form writers for hand-built images.
-void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
-void TagByte(kr::ByteStream& S, uint8_t V) { WriteTaggedByte(V, S, 0); }
-void TagDate(kr::ByteStream& S, double V)
-{
-    WriteTag(S, 0, 8);
-    S.WriteDouble(V);
-}
 // An empty data list of a type, as a nested object.
 void TagEmptyList(kr::ByteStream& S, TkrDataType Type, int Version)
 {

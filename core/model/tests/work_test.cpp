@@ -14,6 +14,7 @@
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/taggedform.h"
 
 #include <gtest/gtest.h>
 
@@ -442,16 +443,6 @@ TEST_F(WorkItems, ReadingRenamesOldTasksAndPhases)
 
 namespace {
 
-void TagInt(kr::ByteStream& S, int32_t V) { WriteTaggedInt32(V, S, 0); }
-void TagBool(kr::ByteStream& S, bool V) { WriteTaggedByte(V ? 1 : 0, S, 0); }
-void TagText(kr::ByteStream& S, const QString& V) { WriteShortStringChunks(V, S, 0, true); }
-void TagEmptyList(kr::ByteStream& S, TkrDataType Type)
-{
-    WriteTag(S, 0, 0);
-    WriteTaggedByte(Type, S, 0);
-    TagInt(S, 0);
-    TagInt(S, -1);
-}
 
 // A work item of the older tagged form, versions 51 to 104.
 QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase)
