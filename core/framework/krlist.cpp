@@ -589,6 +589,19 @@ void TkrList::ListChanged(int Kind)
 
 // Persistence
 
+TKRPersistent* TkrList::AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringView Procedure)
+{
+    std::unique_ptr<TkrObj> Made = CreateItem();
+    auto* Item = dynamic_cast<TKRPersistent*>(Made.get());
+    if (!Item)
+        RaiseNoItemClass(Procedure);
+    Add(Item, -1);
+    if (IndexOf(Item) >= 0)
+        Made.release();
+    Refused = std::move(Made);
+    return Item;
+}
+
 void TkrList::RaiseNoItemClass(QStringView Procedure) const
 {
     throw EkrLoadListError(QStringLiteral("Procedure TkrList.") + Procedure.toString()
@@ -618,13 +631,8 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
         if (Stored > 0 && !DataType())
             RaiseNoItemClass(u"XMLTransfer");
         for (int32_t n = 0; n < Stored; ++n) {
-            std::unique_ptr<TkrObj> Made = CreateItem();
-            auto* Item = dynamic_cast<TKRPersistent*>(Made.get());
-            if (!Item)
-                RaiseNoItemClass(u"XMLTransfer");
-            Add(Item, -1);
-            if (IndexOf(Item) >= 0)
-                Made.release();
+            std::unique_ptr<TkrObj> Refused;
+            TKRPersistent* Item = AddItemToRead(Refused, u"XMLTransfer");
             // A refused item is still read, to keep the stream in step.
             Item->XMLTransfer(false, TXmlNode());
         }
@@ -653,13 +661,8 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
         Child.Name().toInt(&IsNumber);
         if (!IsNumber)
             continue;
-        std::unique_ptr<TkrObj> Made = CreateItem();
-        auto* Item = dynamic_cast<TKRPersistent*>(Made.get());
-        if (!Item)
-            RaiseNoItemClass(u"XMLTransfer");
-        Add(Item, -1);
-        if (IndexOf(Item) >= 0)
-            Made.release();
+        std::unique_ptr<TkrObj> Refused;
+        TKRPersistent* Item = AddItemToRead(Refused, u"XMLTransfer");
         Item->XMLTransfer(false, Child);
         const TXmlNode IDNode = Child.FindChild("KRID");
         Item->SetkrID(IDNode ? IDNode.Text().trimmed().toUInt() : 0);
@@ -682,13 +685,8 @@ void TkrList::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (ItemCount > 0 && !DataType())
         RaiseNoItemClass(u"LoadFromStream");
     for (int32_t n = 0; n < ItemCount; ++n) {
-        std::unique_ptr<TkrObj> Made = CreateItem();
-        auto* Item = dynamic_cast<TKRPersistent*>(Made.get());
-        if (!Item)
-            RaiseNoItemClass(u"LoadFromStream");
-        Add(Item, -1);
-        if (IndexOf(Item) >= 0)
-            Made.release();
+        std::unique_ptr<TkrObj> Refused;
+        TKRPersistent* Item = AddItemToRead(Refused, u"LoadFromStream");
         Item->LoadFromStream(FS, Version);
     }
 }

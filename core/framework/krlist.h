@@ -114,6 +114,10 @@ protected:
     std::unique_ptr<TkrObj> CreateItem();
 
 private:
+    // A new item of the list's class, added for reading into. A list that
+    // refuses it hands it over in Refused, so the caller still reads it (to
+    // keep the stream in step) and it is freed afterwards.
+    TKRPersistent* AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringView Procedure);
     [[noreturn]] void RaiseNoItemClass(QStringView Procedure) const;
     QString IndexDetails(QStringView Procedure, int Index) const;
     QString ObjectDetails(QStringView Procedure, const TGridItem* Obj) const;

@@ -231,14 +231,17 @@ bool KrXmlIsSafeRawName(QByteArrayView Name, bool Windows1252)
     return true;
 }
 
-// The escaped form in ASCII only, for names that cannot go out as they are.
-QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
+// The escaped form of a name: letters, digits, '.' and '-' stay (and, with
+// KeepNonAscii, the bytes of non-ASCII characters), '_' doubles, every other
+// byte becomes '_' and two hexadecimal digits.
+QByteArray KrXmlEscapedForm(QByteArrayView Name, bool KeepNonAscii)
 {
     static const char Hex[] = "0123456789ABCDEF";
     QByteArray Out(KrXmlEscapePrefix.data(), KrXmlEscapePrefix.size());
     for (char Ch : Name) {
         const unsigned char C = Ch;
-        if (KrXmlIsAsciiLetter(C) || KrXmlIsDigit(C) || C == '.' || C == '-') {
+        if (KrXmlIsAsciiLetter(C) || KrXmlIsDigit(C) || C == '.' || C == '-'
+            || (KeepNonAscii && C >= 0x80)) {
             Out.append(Ch);
         } else if (C == '_') {
             Out.append("__");
@@ -249,6 +252,12 @@ QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
         }
     }
     return Out;
+}
+
+// The escaped form in ASCII only, for names that cannot go out as they are.
+QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
+{
+    return KrXmlEscapedForm(Name, false);
 }
 
 QByteArray KrXmlMapName(QByteArrayView Name, KrXmlNameDirection Direction)
@@ -778,21 +787,7 @@ QByteArray EscapeXmlName(QByteArrayView Name)
 {
     if (KrXmlIsValidName(Name))
         return Name.toByteArray();
-    static const char Hex[] = "0123456789ABCDEF";
-    QByteArray Out(KrXmlEscapePrefix.data(), KrXmlEscapePrefix.size());
-    for (char Ch : Name) {
-        const unsigned char C = Ch;
-        if (KrXmlIsAsciiLetter(C) || KrXmlIsDigit(C) || C == '.' || C == '-' || C >= 0x80) {
-            Out.append(Ch);
-        } else if (C == '_') {
-            Out.append("__");
-        } else {
-            Out.append('_');
-            Out.append(Hex[C >> 4]);
-            Out.append(Hex[C & 15]);
-        }
-    }
-    return Out;
+    return KrXmlEscapedForm(Name, true);
 }
 
 QByteArray UnescapeXmlName(QByteArrayView Name)
