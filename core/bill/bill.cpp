@@ -81,6 +81,33 @@ TRates* TBill::FindRates(int PartPosition, int CategoryPosition) const
     return dynamic_cast<TRates*>(Rates->GetItem(CategoryPosition));
 }
 
+int TBill::CategoryPartCount() const { return FParts->Count(); }
+
+bool TBill::CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const
+{
+    Rates = nullptr;
+    auto* Part = FParts->IndexInRange(PartIndex) ? dynamic_cast<TPart*>(FParts->GetItem(PartIndex)) : nullptr;
+    if (!Part || !Part->Rates()->IndexInRange(Position))
+        return false;
+    Rates = dynamic_cast<TRates*>(Part->Rates()->GetItem(Position));
+    return true;
+}
+
+void TBill::UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From)
+{
+    const int IntoPosition = FCategories->IndexOf(Into);
+    const int FromPosition = FCategories->IndexOf(From);
+    for (int i = 0; i < FParts->Count(); ++i) {
+        TRates* IntoRates = nullptr;
+        TRates* FromRates = nullptr;
+        if (!CategoryPartRates(i, IntoPosition, IntoRates) || !CategoryPartRates(i, FromPosition, FromRates) ||
+            !IntoRates || !FromRates || !IntoRates->AreZero())
+            continue;
+        IntoRates->AssignEx(FromRates);
+        IntoRates->SetCategory(Into);
+    }
+}
+
 void RegisterBillClasses()
 {
     RegisterWorkClasses();

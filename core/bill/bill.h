@@ -3,16 +3,16 @@
 
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
+#include "core/model/category.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
 #include "core/work/vat.h"
 
 #include <memory>
 
-class TCategory;
 class TCaseDetails;
 
-class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill
+class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -45,6 +45,12 @@ public:
     void PartsChanged();
 
     QString CategoryDescriptionByName(const QString& Name, int Which) const override;
+
+    // What categories ask of the bill: the rates of each part (its own list)
+    // at a category position, and the rates of merged categories.
+    int CategoryPartCount() const override;
+    bool CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const override;
+    void UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From) override;
 
     // What automatic coding reads of the bill.
     TSetAdditionalInfo SetAdditionalinfo() const override { return FSetAdditionalinfo; }

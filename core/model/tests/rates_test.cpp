@@ -375,12 +375,21 @@ TEST_F(Rates, TheRateSetTableSharesIdenticalSets)
     Hub.RatesClassTable().clear();
     Body.SetPosition(0);
     TRatesClass ReadFirst(nullptr), ReadSecond(nullptr), ReadThird(nullptr);
+    const uint32_t UnitId = ReadSecond.TC()->krID();
+    const int TotalsBefore = Hub.Totals;
     {
+        // Reading copies the table's values quietly: the units keep their
+        // ids and nothing is marked changed or recalculated.
+        TRecordingUI Quiet;
         kr::StreamingScope Scope(Body);
         TRatesClass::StreamRCTable(false);
         for (TRatesClass* Set : {&ReadFirst, &ReadSecond, &ReadThird})
             Set->XMLTransfer(false, TXmlNode());
+        EXPECT_FALSE(Quiet.Calls.contains(QStringLiteral("ChangeData"))) << Quiet.Calls.join(", ").toStdString();
+        EXPECT_FALSE(Quiet.Calls.contains(QStringLiteral("StopCalcThread")));
     }
+    EXPECT_EQ(ReadSecond.TC()->krID(), UnitId);
+    EXPECT_EQ(Hub.Totals, TotalsBefore);
     EXPECT_TRUE(Body.AtEnd());
     EXPECT_FALSE(ReadFirst.IsDifferentFrom(&First));
     EXPECT_FALSE(ReadSecond.IsDifferentFrom(&First));

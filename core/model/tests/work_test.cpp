@@ -2,14 +2,17 @@
 // appending, the work order, setters, and the fields in the binary body, in
 // XML and in the older tagged form.
 
+#include "core/framework/appversion.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/streaming.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
+#include "core/model/party.h"
 #include "core/model/work.h"
 #include "core/model/workhub.h"
+#include "reference/codetables/laactivities.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
@@ -179,6 +182,109 @@ TEST_F(WorkItems, PhaseTextsAndTheImpliedPhase)
     Answers.Script({TPromptAnswer::Yes});
     Hidden.SetBudgetPhaseStr(kr::PhaseStr(30, &Mode.Bill, kr::ptaNewBill));
     EXPECT_EQ(Hidden.ActualPhase(), 30);
+}
+
+namespace {
+
+// A bill under the bill's class name that makes contingent phases.
+class TPhaseBill : public TKRWork, public TContingentPhaseBill
+{
+public:
+    using TKRWork::TKRWork;
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<TPhaseBill, TKRWork>("TBill"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    QStringList Made;
+    int32_t AddContingentPhase(const QString& Name) override
+    {
+        Made << Name;
+        return 1000 + static_cast<int32_t>(Made.size());
+    }
+};
+
+} // namespace
+
+TEST_F(WorkItems, AnUnknownBudgetPhaseNameOffersAContingentPhase)
+{
+    TModeHub Mode;
+    Mode.Bill.Mode = kr::ptaBudgetPhases;
+    TPhaseBill Bill;
+    const QString Question = QStringLiteral("Do you want to create a contingent phase called \"Mediation\"?");
+
+    TKRWork Accepted(&Bill);
+    Accepted.SetPhaseAndTask(30, QString());
+    Answers.Script({TPromptAnswer::Yes});
+    Accepted.SetBudgetPhaseStr(QStringLiteral("Mediation"));
+    EXPECT_EQ(Answers.Questions, QStringList{Question});
+    EXPECT_EQ(Bill.Made, QStringList{QStringLiteral("Mediation")});
+    EXPECT_EQ(Accepted.ActualPhase(), 1001);
+
+    // Declined: no phase is made and the item's phase is unset.
+    TKRWork Declined(&Bill);
+    Declined.SetPhaseAndTask(30, QString());
+    Answers.Script({TPromptAnswer::No});
+    Declined.SetBudgetPhaseStr(QStringLiteral("Mediation"));
+    EXPECT_EQ(Bill.Made.size(), 1);
+    EXPECT_EQ(Declined.ActualPhase(), -1);
+    EXPECT_TRUE(Declined.TaskCode().isEmpty());
+
+    // Outside such a bill nothing is offered.
+    Answers.Questions.clear();
+    auto Loose = Item(30, "");
+    Loose->SetBudgetPhaseStr(QStringLiteral("Mediation"));
+    EXPECT_TRUE(Answers.Questions.isEmpty());
+    EXPECT_EQ(Loose->ActualPhase(), -1);
+}
+
+namespace {
+
+// A current bill that says which parties have work and records recodings.
+class TPartyWorkBill : public TKRWork, public TPartyBill
+{
+public:
+    QStringList WithWork;
+    QStringList Recoded;
+    bool PartyHasWork(const QString& Name, bool, bool) const override { return WithWork.contains(Name); }
+    void ReplacePartyCodes(const QString& Name, const QString& New, const QString& Old) override
+    {
+        Recoded << Name + ": " + Old + " > " + New;
+    }
+};
+
+class TPartyHub final : public TWorkUIService
+{
+public:
+    TPartyHub() { FPrevious = InstallWorkUIService(this); }
+    ~TPartyHub() override { InstallWorkUIService(FPrevious); }
+    TPartyWorkBill Bill;
+    TKRWork* CurrentBill() const override { return const_cast<TPartyWorkBill*>(&Bill); }
+
+private:
+    TWorkUIService* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(WorkItems, ANewPartyActivityRecodesThePartysWork)
+{
+    TPartyHub Current;
+    Current.Bill.WithWork << QStringLiteral("Smith");
+    TParty Smith;
+    Smith.SetDescription(QStringLiteral("Smith"));
+    Smith.SetLAActivity(QStringLiteral("ACL"));
+    const QString First = LACodeToActivityDescription(QStringLiteral("ACL"));
+    Smith.SetLAActivity(QStringLiteral("ASO"));
+    EXPECT_EQ(Current.Bill.Recoded,
+              (QStringList{QStringLiteral("Smith:  > ") + First,
+                           QStringLiteral("Smith: ") + First + " > " + LACodeToActivityDescription("ASO")}));
+
+    // A party without work, and any other item, recode nothing.
+    TParty Jones;
+    Jones.SetDescription(QStringLiteral("Jones"));
+    Jones.SetLAActivity(QStringLiteral("ACL"));
+    TKRWork Other;
+    Other.SetDescription(QStringLiteral("Smith"));
+    Other.SetLAActivity(QStringLiteral("ACL"));
+    EXPECT_EQ(Current.Bill.Recoded.size(), 2);
 }
 
 TEST_F(WorkItems, CodeViews)
@@ -444,8 +550,8 @@ TEST_F(WorkItems, ReadingRenamesOldTasksAndPhases)
 namespace {
 
 
-// A work item of the older tagged form, versions 51 to 104.
-QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase)
+// A work item of the older tagged form, versions 51 to 186.
+QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase, const QString& LAActivity = QString())
 {
     kr::ByteStream S;
     TagInt(S, 3001); // id
@@ -470,6 +576,15 @@ QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase)
     TagInt(S, 0);
     if (Version >= 95)
         TagText(S, QString());
+    if (Version >= 105)
+        TagInt(S, 100); // recoverability
+    if (Version >= 142)
+        for (int i = 0; i < 4; ++i)
+            TagText(S, QString()); // task, activity, two dropped
+    if (Version >= 148)
+        TagBool(S, false); // pre-agreed
+    if (Version >= 152)
+        TagText(S, LAActivity);
     return S.Data();
 }
 
@@ -498,6 +613,36 @@ TEST_F(WorkItems, TheOlderTaggedFormGivesTodaysFields)
         EXPECT_EQ(W.Code(), "ACL");
         EXPECT_FALSE(W.LAActivity().isEmpty()) << "an old file gets the description of its code";
     }
+}
+
+// Two builds stored the legal-aid code without its description at data
+// versions 179 and 184: only their files get the description from the code.
+TEST_F(WorkItems, CodeOnlyBuildsOfTheOlderFormGetTheCodesDescription)
+{
+    const int Build179 = kr::PackVersion(4, 3, 12, 2836);
+    const int Build184 = kr::PackVersion(4, 3, 16, 2935);
+    struct Case
+    {
+        int Version;
+        int Writer; // 0: the stream's default (this program)
+        const char* Stored;
+        bool GetsDescription;
+    };
+    for (const Case C : {Case{179, Build179, "", true}, Case{184, Build184, "", true},
+                         Case{179, Build184, "", false}, Case{184, Build179, "", false},
+                         Case{184, 0, "", false}, Case{184, Build184, "Own text", false},
+                         Case{178, 0, "Own text", true}, Case{180, Build179, "", false}}) {
+        kr::ByteStream S(LegacyWork(C.Version, QStringLiteral("ACL"), 70, QString::fromLatin1(C.Stored)));
+        if (C.Writer)
+            S.SetWriterAppVersion(C.Writer);
+        TKRWork W;
+        W.LoadFromStream(S, static_cast<uint16_t>(C.Version));
+        EXPECT_TRUE(S.AtEnd());
+        const QString Expected =
+            C.GetsDescription ? LACodeToActivityDescription(QStringLiteral("ACL")) : QString::fromLatin1(C.Stored);
+        EXPECT_EQ(W.LAActivity(), Expected) << C.Version << " " << C.Writer << " " << C.Stored;
+    }
+    EXPECT_EQ(kr::ByteStream().WriterAppVersion(), kr::AppFullVersion());
 }
 
 TEST_F(WorkItems, ReplacingTextsAndPropertyIcons)
