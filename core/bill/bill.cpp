@@ -17,10 +17,12 @@ TBill::TBill(TGridObject* aParent)
       FCategories(std::make_unique<TkrDataList>(this, dtCategories, true)),
       FVAT(std::make_unique<TVAT>(this)), FCaseDetails(std::make_unique<TCaseDetails>(this))
 {
+    FSuccessFees = std::make_unique<TkrDataList>(this, dtSuccessFees, true);
 }
 
 TBill::~TBill()
 {
+    FSuccessFees.reset();
     FParts.reset();
     FParties.reset();
     FCategories.reset();
@@ -79,6 +81,19 @@ TRates* TBill::FindRates(int PartPosition, int CategoryPosition) const
     if (!Rates || !Rates->IndexInRange(CategoryPosition))
         return nullptr;
     return dynamic_cast<TRates*>(Rates->GetItem(CategoryPosition));
+}
+
+void TBill::SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const
+{
+    Count = 0;
+    ExcludedCount = 0;
+    for (int i = 0; i < FParts->Count(); ++i)
+        if (const auto* Part = dynamic_cast<const TPart*>(FParts->GetItem(i));
+            Part && Part->SuccessFeeAssignment() == Position) {
+            ++Count;
+            if (Part->Excluded())
+                ++ExcludedCount;
+        }
 }
 
 void RegisterBillClasses()

@@ -5,6 +5,7 @@
 #include "core/model/autocoding.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
+#include "core/work/disbursement.h"
 #include "core/work/vat.h"
 
 #include <memory>
@@ -12,7 +13,7 @@
 class TCategory;
 class TCaseDetails;
 
-class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill
+class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TDisbursementBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -52,7 +53,13 @@ public:
     bool NoCodesForBlankDescriptions() const override { return FNoCodesForBlankDescriptions; }
     void SetNoCodesForBlankDescriptions(bool Value);
 
+    // Disbursements: the bill's success fees, and what a disbursement asks
+    // of its bill. Counsel answers come with the bill's counsel list.
+    TkrDataList* SuccessFees() const { return FSuccessFees.get(); }
+    void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override;
+
 private:
+    std::unique_ptr<TkrDataList> FSuccessFees;
     std::unique_ptr<TkrDataList> FParts;
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;

@@ -5,12 +5,14 @@
 #include "core/model/krdate.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
+#include "core/work/disbursement.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
 
 #include <memory>
 
+class TDisbursementList;
 class TLimitation;
 class TSummaryAssessmentDetails;
 
@@ -33,7 +35,7 @@ private:
     std::unique_ptr<TkrDate> FEndDate;
 };
 
-class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TDisbursementPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -78,7 +80,15 @@ public:
     bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
                                        bool Schedule) const override;
 
+    // Disbursements: the part's own, and the position of its success fee in
+    // the bill's list (-1: none).
+    TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
+    int32_t SuccessFeeAssignment() const { return FSuccessFeeAssignment; }
+    void SetSuccessFeeAssignment(int32_t Value) { SetField(FSuccessFeeAssignment, Value, cgcSuccessFeeAssignment); }
+
 private:
+    std::unique_ptr<TDisbursementList> FMiscDisbs;
+    int32_t FSuccessFeeAssignment = -1;
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
     std::unique_ptr<TVAT> FVAT;
@@ -106,7 +116,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRGlobal
+class TProceduralStep : public TKRGlobal, public TDisbursementOwner
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -118,7 +128,9 @@ public:
     TStepType ProcType() const { return FProcType; }
     void SetProcType(TStepType Value);
     TkrDataList* Attendances() const { return FAttendances.get(); }
-    TkrDataList* Disbursements() const { return FDisbursements.get(); }
+    TDisbursementList* Disbursements() const { return FDisbursements.get(); }
+    // While the costs were summarily assessed its disbursements do not count.
+    bool DisbursementsExcluded() const override;
     // The amounts allowed when the hearing's costs were summarily assessed.
     TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
 
@@ -130,6 +142,6 @@ public:
 private:
     TStepType FProcType = stNoAttendance;
     std::unique_ptr<TkrDataList> FAttendances;
-    std::unique_ptr<TkrDataList> FDisbursements;
+    std::unique_ptr<TDisbursementList> FDisbursements;
     std::unique_ptr<TSummaryAssessmentDetails> FSummaryAssessmentDetails;
 };

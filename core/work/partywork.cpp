@@ -1,6 +1,7 @@
 #include "core/work/partywork.h"
 
 #include "core/model/modelclasses.h"
+#include "core/work/disbursement.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
@@ -20,4 +21,5 @@ void RegisterWorkClasses()
     kr::RegisterClass(TVAT::StaticClass());
     kr::RegisterClass(TLimitation::StaticClass());
     kr::RegisterClass(TSummaryAssessmentDetails::StaticClass());
+    RegisterDisbursementClasses();
 }
