@@ -357,6 +357,19 @@ int TBill::ValidateAssignments(bool Warn)
     return Result;
 }
 
+void TBill::SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const
+{
+    Count = 0;
+    ExcludedCount = 0;
+    for (int i = 0; i < FParts->Count(); ++i)
+        if (const auto* Part = dynamic_cast<const TPart*>(FParts->GetItem(i));
+            Part && Part->SuccessFeeAssignment() == Position) {
+            ++Count;
+            if (Part->Excluded())
+                ++ExcludedCount;
+        }
+}
+
 void RegisterBillClasses()
 {
     RegisterWorkClasses();

@@ -9,6 +9,7 @@
 #include "core/model/rates.h"
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
+#include "core/work/disbursement.h"
 #include "core/work/vat.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class TCaseDetails;
 class TEnhancementSettings;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
-              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill
+              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -103,6 +104,9 @@ public:
     void ReassignWAOnMergeFE(TFeeEarner* Kept, TFeeEarner* Merged) override;
     bool CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool Flag1, bool Flag2) override;
     void ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged) override;
+
+    // What a disbursement asks of its bill.
+    void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override;
 
 private:
     std::unique_ptr<TkrDataList> FParts;

@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 
@@ -37,10 +38,12 @@ TPart::TPart(TGridObject* aParent)
       FCLSLimitation(std::make_unique<TLimitation>(this)), FIPLimitation(std::make_unique<TLimitation>(this)),
       FRates(std::make_unique<TkrDataList>(this, dtPartRates, true))
 {
+    FMiscDisbs = std::make_unique<TDisbursementList>(this, dtMiscDisbs, true);
 }
 
 TPart::~TPart()
 {
+    FMiscDisbs.reset();
     FPartyWork.reset();
     FProceduralSteps.reset();
     FVAT.reset();
@@ -192,7 +195,7 @@ const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
     : TKRGlobal(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
-      FDisbursements(std::make_unique<TkrDataList>(this, dtProcStepDisbs, true)),
+      FDisbursements(std::make_unique<TDisbursementList>(this, dtProcStepDisbs, true)),
       FSummaryAssessmentDetails(std::make_unique<TSummaryAssessmentDetails>(this))
 {
 }
@@ -202,6 +205,11 @@ TProceduralStep::~TProceduralStep()
     FAttendances.reset();
     FDisbursements.reset();
     FSummaryAssessmentDetails.reset();
+}
+
+bool TProceduralStep::DisbursementsExcluded() const
+{
+    return FSummaryAssessmentDetails->Enabled();
 }
 
 void TProceduralStep::DeleteByCounselAssignment(int Index, bool FreeMem)

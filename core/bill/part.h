@@ -6,12 +6,14 @@
 #include "core/model/linkedlist.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
+#include "core/work/disbursement.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
 
 #include <memory>
 
+class TDisbursementList;
 class TLimitation;
 class TSummaryAssessmentDetails;
 
@@ -34,7 +36,8 @@ private:
     std::unique_ptr<TkrDate> FEndDate;
 };
 
-class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
+              public TDisbursementPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -93,8 +96,11 @@ public:
     void DeleteByCounselAssignment(int Index, bool FreeMem);
     void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
     bool WorkAssignmentHasWork(int Index, bool ExportOnly, bool Counsel) const;
+    // The part's own disbursements.
+    TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
 private:
+    std::unique_ptr<TDisbursementList> FMiscDisbs;
     int32_t FSuccessFeeAssignment = -1;
     std::unique_ptr<TkrDataList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
@@ -123,7 +129,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRGlobal
+class TProceduralStep : public TKRGlobal, public TDisbursementOwner
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -135,7 +141,9 @@ public:
     TStepType ProcType() const { return FProcType; }
     void SetProcType(TStepType Value);
     TkrDataList* Attendances() const { return FAttendances.get(); }
-    TkrDataList* Disbursements() const { return FDisbursements.get(); }
+    TDisbursementList* Disbursements() const { return FDisbursements.get(); }
+    // While the costs were summarily assessed its disbursements do not count.
+    bool DisbursementsExcluded() const override;
     // The amounts allowed when the hearing's costs were summarily assessed.
     TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
 
@@ -147,6 +155,6 @@ public:
 private:
     TStepType FProcType = stNoAttendance;
     std::unique_ptr<TkrDataList> FAttendances;
-    std::unique_ptr<TkrDataList> FDisbursements;
+    std::unique_ptr<TDisbursementList> FDisbursements;
     std::unique_ptr<TSummaryAssessmentDetails> FSummaryAssessmentDetails;
 };

@@ -1,6 +1,7 @@
 #include "core/work/partywork.h"
 
 #include "core/model/modelclasses.h"
+#include "core/work/disbursement.h"
 #include "core/work/limitation.h"
 #include "core/work/people.h"
 #include "core/work/summaryassessment.h"
@@ -22,4 +23,5 @@ void RegisterWorkClasses()
     kr::RegisterClass(TLimitation::StaticClass());
     kr::RegisterClass(TSummaryAssessmentDetails::StaticClass());
     RegisterPeopleClasses();
+    RegisterDisbursementClasses();
 }

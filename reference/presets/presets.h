@@ -38,6 +38,14 @@ struct TTaskActivityValuePreset
     QString FCode;
 };
 
+// The user's own disbursement type, in a disbursement group (-1
+// "Non-Expert", 0 and up the expert groups, -2 none).
+struct TDisbTypePreset
+{
+    QString Description;
+    int32_t GroupID = -2;
+};
+
 class TkrPresets
 {
 public:
@@ -49,6 +57,7 @@ public:
     std::vector<TTaskActivityValuePreset> FAutoTasks;
     std::vector<TTaskActivityValuePreset> FAutoActivities;
     std::vector<TTaskActivityValuePreset> FAutoExpenses;
+    std::vector<TDisbTypePreset> FDisbTypes;
 
     bool FEnableAutoPhases = false;
     bool FEnableAutoTasks = false;

@@ -1,0 +1,82 @@
+// One section of the totals tree: the sums that the work lists of a part,
+// a procedural step or a party work add into while the totals are
+// calculated (counsel's fees by rank and funding, experts' and other
+// disbursements, net and VAT), and the counsel success-fee total of each
+// counsel assignment.
+//
+// The totals thread fills a section it owns; nothing here locks.
+#pragma once
+
+#include "core/framework/currency.h"
+
+#include <cstdint>
+#include <vector>
+
+class TCalcSection
+{
+public:
+    TCalcSection() = default;
+
+    // Counsel's fees
+    void IncCounselLeaderCLSNet(Currency Value) { FCounselLeaderCLSNet += Value; }
+    void IncCounselLeaderCLSVAT(Currency Value) { FCounselLeaderCLSVAT += Value; }
+    void IncCounselLeaderIPNet(Currency Value) { FCounselLeaderIPNet += Value; }
+    void IncCounselLeaderIPVAT(Currency Value) { FCounselLeaderIPVAT += Value; }
+    void IncCounselJuniorCLSNet(Currency Value) { FCounselJuniorCLSNet += Value; }
+    void IncCounselJuniorCLSVAT(Currency Value) { FCounselJuniorCLSVAT += Value; }
+    void IncCounselJuniorIPNet(Currency Value) { FCounselJuniorIPNet += Value; }
+    void IncCounselJuniorIPVAT(Currency Value) { FCounselJuniorIPVAT += Value; }
+    // Adds to the success-fee total of the counsel assignment; the totals
+    // grow with zeros up to it. A negative index adds nothing.
+    void IncCounselSF(Currency Value, int32_t CounselAssignmentIndex);
+
+    // Disbursements
+    void IncDisbsExpertCLSNet(Currency Value) { FDisbsExpertCLSNet += Value; }
+    void IncDisbsExpertCLSVAT(Currency Value) { FDisbsExpertCLSVAT += Value; }
+    void IncDisbsExpertIPNet(Currency Value) { FDisbsExpertIPNet += Value; }
+    void IncDisbsExpertIPVAT(Currency Value) { FDisbsExpertIPVAT += Value; }
+    void IncDisbsOtherCLSNet(Currency Value) { FDisbsOtherCLSNet += Value; }
+    void IncDisbsOtherCLSVAT(Currency Value) { FDisbsOtherCLSVAT += Value; }
+    void IncDisbsOtherIPNet(Currency Value) { FDisbsOtherIPNet += Value; }
+    void IncDisbsOtherIPVAT(Currency Value) { FDisbsOtherIPVAT += Value; }
+
+    // The totals
+    Currency CounselLeaderCLSNet() const { return FCounselLeaderCLSNet; }
+    Currency CounselLeaderCLSVAT() const { return FCounselLeaderCLSVAT; }
+    Currency CounselLeaderIPNet() const { return FCounselLeaderIPNet; }
+    Currency CounselLeaderIPVAT() const { return FCounselLeaderIPVAT; }
+    Currency CounselJuniorCLSNet() const { return FCounselJuniorCLSNet; }
+    Currency CounselJuniorCLSVAT() const { return FCounselJuniorCLSVAT; }
+    Currency CounselJuniorIPNet() const { return FCounselJuniorIPNet; }
+    Currency CounselJuniorIPVAT() const { return FCounselJuniorIPVAT; }
+    Currency DisbsExpertCLSNet() const { return FDisbsExpertCLSNet; }
+    Currency DisbsExpertCLSVAT() const { return FDisbsExpertCLSVAT; }
+    Currency DisbsExpertIPNet() const { return FDisbsExpertIPNet; }
+    Currency DisbsExpertIPVAT() const { return FDisbsExpertIPVAT; }
+    Currency DisbsOtherCLSNet() const { return FDisbsOtherCLSNet; }
+    Currency DisbsOtherCLSVAT() const { return FDisbsOtherCLSVAT; }
+    Currency DisbsOtherIPNet() const { return FDisbsOtherIPNet; }
+    Currency DisbsOtherIPVAT() const { return FDisbsOtherIPVAT; }
+    // The counsel success-fee total of an assignment (0 beyond the totals).
+    Currency CounselSF(int32_t CounselAssignmentIndex) const;
+    int CounselSFCount() const { return static_cast<int>(FCounselSF.size()); }
+
+private:
+    Currency FCounselLeaderCLSNet;
+    Currency FCounselLeaderCLSVAT;
+    Currency FCounselLeaderIPNet;
+    Currency FCounselLeaderIPVAT;
+    Currency FCounselJuniorCLSNet;
+    Currency FCounselJuniorCLSVAT;
+    Currency FCounselJuniorIPNet;
+    Currency FCounselJuniorIPVAT;
+    Currency FDisbsExpertCLSNet;
+    Currency FDisbsExpertCLSVAT;
+    Currency FDisbsExpertIPNet;
+    Currency FDisbsExpertIPVAT;
+    Currency FDisbsOtherCLSNet;
+    Currency FDisbsOtherCLSVAT;
+    Currency FDisbsOtherIPNet;
+    Currency FDisbsOtherIPVAT;
+    std::vector<Currency> FCounselSF;
+};

@@ -1,0 +1,222 @@
+// Owners for the disbursement tests: a bill with counsel (name, legal-aid
+// flag, leader) and its VAT, and parts with their VAT and disbursements.
+#pragma once
+
+#include "core/framework/krstream.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/vat.h"
+#include "tests/support/taggedform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct TTestCounsel
+{
+    TTestCounsel(QString aName, bool aCLS = false, bool aLeader = false)
+        : Name(std::move(aName)), CLS(aCLS), Leader(aLeader)
+    {
+    }
+    QString Name;
+    bool CLS = false;
+    bool Leader = false;
+    Currency AssessedCosts;
+    Currency AssessedVat;
+};
+
+class TTestDisbPart : public TKRWork, public TDisbursementPart, public TVATOwner
+{
+public:
+    explicit TTestDisbPart(TGridObject* aParent)
+        : TKRWork(aParent), FVAT(std::make_unique<TVAT>(this)),
+          FDisbs(std::make_unique<TDisbursementList>(this, dtMiscDisbs, true))
+    {
+    }
+    ~TTestDisbPart() override
+    {
+        FDisbs.reset();
+        FVAT.reset();
+    }
+    TVAT* VAT() const override { return FVAT.get(); }
+    TDisbursementList& Disbs() const { return *FDisbs; }
+
+private:
+    std::unique_ptr<TVAT> FVAT;
+    std::unique_ptr<TDisbursementList> FDisbs;
+};
+
+class TTestDisbBill : public TKRWork, public TDisbursementBill, public TVATOwner
+{
+public:
+    TTestDisbBill()
+        : FVAT(std::make_unique<TVAT>(this)), FDisbs(std::make_unique<TDisbursementList>(this, dtMiscDisbs, true))
+    {
+    }
+    ~TTestDisbBill() override
+    {
+        FParts.clear();
+        FDisbs.reset();
+        FVAT.reset();
+    }
+
+    std::vector<TTestCounsel> Counsel;
+    uint8_t FundingView = btIP;
+    bool DefaultCLS = false;
+    std::vector<int> SFAssignments; // each part's success fee
+    std::vector<bool> PartExcluded;
+
+    TVAT* VAT() const override { return FVAT.get(); }
+    TDisbursementList& Disbs() const { return *FDisbs; }
+    TTestDisbPart& AddPart()
+    {
+        FParts.push_back(std::make_unique<TTestDisbPart>(this));
+        return *FParts.back();
+    }
+
+    int CounselAssignmentCount() const override { return static_cast<int>(Counsel.size()); }
+    bool CounselFromCA(int CA, bool& IsCLS, bool& IsLeader) const override
+    {
+        if (CA < 0 || CA >= CounselAssignmentCount())
+            return false;
+        IsCLS = Counsel[CA].CLS;
+        IsLeader = Counsel[CA].Leader;
+        return true;
+    }
+    QString CounselNameFromCA(int CA) const override
+    {
+        return CA >= 0 && CA < CounselAssignmentCount() ? Counsel[CA].Name : QStringLiteral("Unassigned");
+    }
+    int FindCAIndex(const QString& Name) const override
+    {
+        for (int i = 0; i < CounselAssignmentCount(); ++i)
+            if (Counsel[i].Name == Name)
+                return i;
+        return -1;
+    }
+    bool AddCounselNamed(const QString& Name) override
+    {
+        Counsel.push_back({Name});
+        return true;
+    }
+    int CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceBill) override
+    {
+        if (Name.isEmpty() || Name == QLatin1String("Unassigned"))
+            return -1;
+        for (int i = 0; i < CounselAssignmentCount(); ++i)
+            if (Counsel[i].Name.compare(Name, Qt::CaseInsensitive) == 0)
+                return i;
+        TTestCounsel Copy{Name};
+        if (auto* Source = dynamic_cast<TTestDisbBill*>(SourceBill);
+            Source && SourceCA >= 0 && SourceCA < Source->CounselAssignmentCount())
+            Copy = Source->Counsel[SourceCA];
+        Counsel.push_back(Copy);
+        return CounselAssignmentCount() - 1;
+    }
+    void SetCounselIndex(TDisbursement& Disb, bool CLS, Currency, const QString&, const QString&) override
+    {
+        Counsel.push_back({QStringLiteral("Counsel %1").arg(Counsel.size()), CLS});
+        Disb.SetCounselAssignmentIndex(CounselAssignmentCount() - 1);
+    }
+    void AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat) override
+    {
+        Counsel[CA].AssessedCosts += Amount;
+        Counsel[CA].AssessedVat += Vat;
+    }
+    uint8_t ShowCLSIP() const override { return FundingView; }
+    bool GetDefaultIsCLS() const override { return DefaultCLS; }
+    void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override
+    {
+        Count = ExcludedCount = 0;
+        for (size_t i = 0; i < SFAssignments.size(); ++i)
+            if (SFAssignments[i] == Position) {
+                ++Count;
+                if (i < PartExcluded.size() && PartExcluded[i])
+                    ++ExcludedCount;
+            }
+    }
+
+private:
+    std::unique_ptr<TVAT> FVAT;
+    std::unique_ptr<TDisbursementList> FDisbs;
+    std::vector<std::unique_ptr<TTestDisbPart>> FParts;
+};
+
+// A new disbursement at the end of the list, with amount and VAT.
+inline TDisbursement& AddDisb(TDisbursementList& List, Currency Amount = Currency(), Currency Vat = Currency())
+{
+    auto* D = dynamic_cast<TDisbursement*>(List.Add(nullptr, -1));
+    EXPECT_NE(D, nullptr);
+    D->SetAmount(Amount);
+    D->SetVAT(Vat);
+    return *D;
+}
+
+// The older tagged form of the work item of a file of that version, with the
+// description; then what a disbursement's own fields need of dates.
+inline void TagWorkItem(kr::ByteStream& S, uint16_t Version, const QString& Description)
+{
+    TagInt(S, 5000); // id
+    TagInt(S, 0);    // display index
+    TagDate(S, 45000.0);
+    TagInt(S, 0); // tag
+    TagEmptyList(S, dtNotes);
+    TagBool(S, false);
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtObjections);
+    TagText(S, QString()); // code
+    TagBool(S, false);     // excluded
+    TagBool(S, false);
+    TagText(S, Description);
+    TagBool(S, false);
+    if (Version >= 17)
+        TagBool(S, false);
+    if (Version >= 51)
+        for (int i = 0; i < 5; ++i)
+            TagInt(S, 0);
+    if (Version >= 95)
+        TagText(S, QString());
+    if (Version >= 105)
+        TagInt(S, 100);
+    if (Version >= 142)
+        for (int i = 0; i < 4; ++i)
+            TagText(S, QString());
+    if (Version >= 148)
+        TagBool(S, false);
+    if (Version >= 152)
+        TagText(S, QString());
+    if (Version >= 187)
+        TagText(S, QString());
+    if (Version >= 190) {
+        WriteTag(S, 0, 8);
+        S.WriteInt64(0);
+        WriteTag(S, 0, 8);
+        S.WriteCurrency(Currency());
+    }
+}
+
+inline void TagMoney(kr::ByteStream& S, Currency V)
+{
+    WriteTag(S, 0, 8);
+    S.WriteCurrency(V);
+}
+
+// A blank date object of a file of version 120 or later.
+inline void TagBlankDate(kr::ByteStream& S)
+{
+    WriteTag(S, 0, 0);
+    TagInt(S, 0);
+    TagInt(S, 0);
+    TagDate(S, 0.0);
+    TagInt(S, 0);
+    TagEmptyList(S, dtNotes);
+    TagBool(S, false);
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtObjections);
+    TagDate(S, 0.0);
+    TagText(S, QString());
+    TagEmptyList(S, dtDateItems);
+    TagText(S, QString());
+}
