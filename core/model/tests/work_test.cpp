@@ -518,6 +518,31 @@ TEST_F(WorkItems, FieldsRoundTripWithTheirVersionGates)
         EXPECT_EQ(R.TaskCode(), "JF20");
     }
 
+    // The body carries no field lengths: written and read at the same
+    // older version, the gated fields are absent and the bytes still line up.
+    struct BodyCase
+    {
+        int Version;
+        const char* DocRef;
+        const char* Imported;
+    };
+    for (const BodyCase C : {BodyCase{274, "Ref 9", "As imported"}, BodyCase{273, "Ref 9", ""},
+                             BodyCase{256, "Ref 9", ""}, BodyCase{255, "", ""}}) {
+        TKRWork W;
+        WorkUI->SetCMSImportInProgress(true);
+        W.SetDescription("As imported");
+        WorkUI->SetCMSImportInProgress(false);
+        FillWork(W);
+        const QByteArray Body = WorkBody(W, C.Version);
+        TKRWork R;
+        ReadWorkBody(R, Body, C.Version);
+        EXPECT_EQ(R.DocRef(), QString::fromLatin1(C.DocRef)) << C.Version;
+        EXPECT_EQ(R.OriginalImportDescription(), QString::fromLatin1(C.Imported)) << C.Version;
+        EXPECT_EQ(R.CMSActivity(), "Meeting") << C.Version;
+        if (C.Version == 274)
+            EXPECT_GT(Body.size(), WorkBody(W, 273).size());
+    }
+
     // XML: only what differs from its defaults; a node without the
     // recoverability reads as 0.
     TKRWork W;
