@@ -108,7 +108,7 @@ TEST(BillCategories, AMergedCategoryGivesItsRatesWhereTheOtherHasNone)
     B.Rates(0, 1)->AutoComplete(QStringLiteral("120"), rcPreparation);
     B.Rates(1, 1)->AutoComplete(QStringLiteral("120"), rcPreparation);
     B.Rates(1, 0)->AutoComplete(QStringLiteral("200"), rcPreparation);
-    B.Bill.UpdateRatesOnMergeCategories(B.Category(0), B.Category(1));
+    B.Category(0)->Merge(B.Category(1));
     // Part 1 takes the merged category's rates; part 2 keeps its own; part
     // 3 had none on either side.
     EXPECT_EQ(B.Rates(0, 0)->Preparation()->Amount(), Currency::FromPounds(120));
