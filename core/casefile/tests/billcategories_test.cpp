@@ -4,6 +4,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/file.h"
+#include "core/framework/krxml.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/model/workhub.h"
@@ -107,11 +108,33 @@ TEST(BillCategories, AMergedCategoryGivesItsRatesWhereTheOtherHasNone)
     B.Rates(0, 1)->AutoComplete(QStringLiteral("120"), rcPreparation);
     B.Rates(1, 1)->AutoComplete(QStringLiteral("120"), rcPreparation);
     B.Rates(1, 0)->AutoComplete(QStringLiteral("200"), rcPreparation);
-    B.Bill.UpdateRatesOnMergeCategories(B.Category(0), B.Category(1));
+    B.Category(0)->Merge(B.Category(1));
     // Part 1 takes the merged category's rates; part 2 keeps its own; part
     // 3 had none on either side.
     EXPECT_EQ(B.Rates(0, 0)->Preparation()->Amount(), Currency::FromPounds(120));
     EXPECT_EQ(B.Rates(0, 0)->Category(), B.Category(0));
     EXPECT_EQ(B.Rates(1, 0)->Preparation()->Amount(), Currency::FromPounds(200));
     EXPECT_TRUE(B.Rates(2, 0)->AreZero());
+}
+
+TEST(BillCategories, ReadRatesFindTheirCategoryByPositionOrNone)
+{
+    RegisterCaseFileClasses();
+    TRecordingUI Hub;
+    TTestKarvell App;
+    TRatedBill B;
+    struct Case
+    {
+        const char* Xml;
+        int Expected; // -1: no category
+    };
+    for (const Case C : {Case{"<R><Category>1</Category></R>", 1}, Case{"<R/>", 0},
+                         Case{"<R><Category>2</Category></R>", -1}, Case{"<R><Category>-5</Category></R>", -1},
+                         Case{"<R><Category>2147483647</Category></R>", -1}}) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(QByteArray(C.Xml));
+        TRates* Rates = B.Rates(0, 0);
+        Rates->XMLTransfer(false, Doc.Root());
+        EXPECT_EQ(Rates->Category(), C.Expected < 0 ? nullptr : B.Category(C.Expected)) << C.Xml;
+    }
 }

@@ -302,6 +302,14 @@ TEST_F(Rates, UnitsAndSetsRoundTripWithTheirVersionGates)
     EXPECT_EQ(Loaded.Amount(), Currency());
     EXPECT_EQ(Loaded.RType(), rcLO);
     EXPECT_EQ(Loaded.EquivalentDivisor(), Pounds(10)); // the class default
+    // An amount too large for money reads as 0 as well.
+    for (const char* Huge : {"1e30", "-1e30", "922337203685477.5808"}) {
+        TXmlDocument Big;
+        Big.LoadFromBytes(QByteArray("<U><Amount>") + Huge + "</Amount><Divisor>5</Divisor></U>");
+        Loaded.LoadSettings(Big.Root());
+        EXPECT_EQ(Loaded.Amount(), Currency()) << Huge;
+        EXPECT_EQ(Loaded.Divisor(), Pounds(5)) << Huge;
+    }
 }
 
 TEST_F(Rates, OlderTaggedUnitsGetTheirDivisors)

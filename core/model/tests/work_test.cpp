@@ -518,6 +518,31 @@ TEST_F(WorkItems, FieldsRoundTripWithTheirVersionGates)
         EXPECT_EQ(R.TaskCode(), "JF20");
     }
 
+    // The body carries no field lengths: written and read at the same
+    // older version, the gated fields are absent and the bytes still line up.
+    struct BodyCase
+    {
+        int Version;
+        const char* DocRef;
+        const char* Imported;
+    };
+    for (const BodyCase C : {BodyCase{274, "Ref 9", "As imported"}, BodyCase{273, "Ref 9", ""},
+                             BodyCase{256, "Ref 9", ""}, BodyCase{255, "", ""}}) {
+        TKRWork W;
+        WorkUI->SetCMSImportInProgress(true);
+        W.SetDescription("As imported");
+        WorkUI->SetCMSImportInProgress(false);
+        FillWork(W);
+        const QByteArray Body = WorkBody(W, C.Version);
+        TKRWork R;
+        ReadWorkBody(R, Body, C.Version);
+        EXPECT_EQ(R.DocRef(), QString::fromLatin1(C.DocRef)) << C.Version;
+        EXPECT_EQ(R.OriginalImportDescription(), QString::fromLatin1(C.Imported)) << C.Version;
+        EXPECT_EQ(R.CMSActivity(), "Meeting") << C.Version;
+        if (C.Version == 274)
+            EXPECT_GT(Body.size(), WorkBody(W, 273).size());
+    }
+
     // XML: only what differs from its defaults; a node without the
     // recoverability reads as 0.
     TKRWork W;
@@ -550,8 +575,9 @@ TEST_F(WorkItems, ReadingRenamesOldTasksAndPhases)
 namespace {
 
 
-// A work item of the older tagged form, versions 51 to 186.
-QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase, const QString& LAActivity = QString())
+// A work item of the older tagged form as the given version wrote it.
+QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase, const QString& LAActivity = QString(),
+                      const QString& Task = QString())
 {
     kr::ByteStream S;
     TagInt(S, 3001); // id
@@ -568,23 +594,36 @@ QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase, const QSt
     TagBool(S, false); // dropped
     TagText(S, QStringLiteral("Old work"));
     TagBool(S, false); // additional information
-    TagBool(S, true);  // estimated
-    TagInt(S, catHg);
-    TagInt(S, 2); // work index
-    TagInt(S, Phase);
-    TagInt(S, 0);
-    TagInt(S, 0);
+    if (Version >= 17)
+        TagBool(S, true); // estimated
+    if (Version >= 51) {
+        TagInt(S, catHg);
+        TagInt(S, 2); // work index
+        TagInt(S, Phase);
+        TagInt(S, 0);
+        TagInt(S, 0);
+    }
     if (Version >= 95)
         TagText(S, QString());
     if (Version >= 105)
-        TagInt(S, 100); // recoverability
-    if (Version >= 142)
-        for (int i = 0; i < 4; ++i)
-            TagText(S, QString()); // task, activity, two dropped
+        TagInt(S, 75); // recoverability
+    if (Version >= 142) {
+        TagText(S, Task);
+        for (int i = 0; i < 3; ++i)
+            TagText(S, QString()); // activity, two dropped
+    }
     if (Version >= 148)
         TagBool(S, false); // pre-agreed
     if (Version >= 152)
         TagText(S, LAActivity);
+    if (Version >= 187)
+        TagText(S, QStringLiteral("Visit"));
+    if (Version >= 190) {
+        WriteTag(S, 0, 8);
+        S.WriteInt64(12345); // dropped
+        WriteTag(S, 0, 8);
+        S.WriteCurrency(Currency::FromPounds(100)); // dropped
+    }
     return S.Data();
 }
 
@@ -612,6 +651,40 @@ TEST_F(WorkItems, TheOlderTaggedFormGivesTodaysFields)
         EXPECT_EQ(W.WorkIndex(), 2);
         EXPECT_EQ(W.Code(), "ACL");
         EXPECT_FALSE(W.LAActivity().isEmpty()) << "an old file gets the description of its code";
+    }
+}
+
+TEST_F(WorkItems, EachVersionOfTheOlderTaggedFormReadsItsOwnFields)
+{
+    struct Case
+    {
+        int Version;
+        bool Estimated;
+        TClaim1AttsType Column;
+        int32_t WorkIndex, Recoverability;
+        const char* Task;
+        const char* CMSActivity;
+    };
+    for (const Case C : {Case{16, false, catPrep, 0, 100, "", ""}, Case{50, true, catPrep, 0, 100, "", ""},
+                         Case{104, true, catHg, 2, 100, "", ""}, Case{142, true, catHg, 2, 75, "JI20", ""},
+                         Case{186, true, catHg, 2, 75, "JI20", ""}, Case{187, true, catHg, 2, 75, "JI20", "Visit"},
+                         Case{190, true, catHg, 2, 75, "JI20", "Visit"}}) {
+        // An activity description in the code's place becomes its code.
+        kr::ByteStream S(LegacyWork(C.Version, LACodeToActivityDescription(QStringLiteral("ACL")), 70, QString(),
+                                    QStringLiteral("jh02")));
+        TKRWork W;
+        W.LoadFromStream(S, static_cast<uint16_t>(C.Version));
+        SCOPED_TRACE(C.Version);
+        EXPECT_TRUE(S.AtEnd());
+        EXPECT_EQ(W.Code(), "ACL");
+        EXPECT_EQ(W.Description(), "Old work");
+        EXPECT_EQ(W.Estimated(), C.Estimated);
+        EXPECT_EQ(W.Claim1Column(), C.Column);
+        EXPECT_EQ(W.WorkIndex(), C.WorkIndex);
+        EXPECT_EQ(W.Recoverability(), C.Recoverability);
+        EXPECT_EQ(W.TaskCode(), QString::fromLatin1(C.Task));
+        EXPECT_EQ(W.CMSActivity(), QString::fromLatin1(C.CMSActivity));
+        EXPECT_EQ(W.ActualPhase(), C.Version >= 51 ? 70 : -1);
     }
 }
 
