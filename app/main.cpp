@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "budget/budgetclasses.h"
 #include "core/casefile/file.h"
 #include "core/framework/appversion.h"
 #include "forms/formsclasses.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // before the first file is made or read.
     RegisterCaseFileClasses();
     RegisterFormsClasses();
+    RegisterBudgetClasses();
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));
