@@ -72,14 +72,16 @@ constexpr int ReportTotalVersion = 272;
 constexpr int ReportTaggedSetsVersion = 89;
 constexpr int ReportTaggedPhaseVersion = 180;
 
-} // namespace
-
-const std::array<TDisbReportFieldType, DisbReportFieldCount> kr::DisbReportColumnOrder = [] {
-    std::array<TDisbReportFieldType, DisbReportFieldCount> Order{};
+constexpr bool ReportCatalogueInColumnOrder()
+{
     for (int i = 0; i < DisbReportFieldCount; ++i)
-        Order[size_t(i)] = ReportColumns[i].Type;
-    return Order;
-}();
+        if (ReportColumns[i].Type != kr::DisbReportColumnOrder[size_t(i)])
+            return false;
+    return true;
+}
+static_assert(ReportCatalogueInColumnOrder(), "the catalogue lists the columns in the reports' order");
+
+} // namespace
 
 // TFieldItem
 

@@ -60,7 +60,12 @@ inline constexpr int DisbReportFieldCount = 22;
 
 namespace kr {
 // The columns in the order every report writes them.
-extern const std::array<TDisbReportFieldType, DisbReportFieldCount> DisbReportColumnOrder;
+inline constexpr std::array<TDisbReportFieldType, DisbReportFieldCount> DisbReportColumnOrder = {
+    drftItemNo,     drftDate,    drftDescription, drftAmount,       drftVAT,      drftTotal,
+    drftTotalFormula, drftCounselSF, drftCounselSFVAT, drftPayee,   drftInvoiceNo, drftInvoiceDate,
+    drftDatePaid,   drftPhase,   drftTask,        drftExpense,      drftExcluded, drftEstimated,
+    drftDrawAttention, drftPaid, drftInvoice,     drftReceipt,
+};
 } // namespace kr
 
 // One column of a section.
