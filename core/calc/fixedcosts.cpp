@@ -113,6 +113,231 @@ void TFixedCosts::SetLondonWeightingExplanation(const QString& Value)
 }
 void TFixedCosts::SetTotalAmount(Currency Value) { SetField(FTotalAmount, Value); }
 
+// Switches and items by name
+
+bool TFixedCosts::LondonWeighting() const { return Switch(kr::FixedCostsSwitch::LondonWeighting); }
+void TFixedCosts::SetLondonWeighting(bool Value) { SetSwitch(kr::FixedCostsSwitch::LondonWeighting, Value); }
+bool TFixedCosts::AdditionalCosts() const { return Switch(kr::FixedCostsSwitch::AdditionalCosts); }
+void TFixedCosts::SetAdditionalCosts(bool Value) { SetSwitch(kr::FixedCostsSwitch::AdditionalCosts, Value); }
+bool TFixedCosts::AdvocacyReduced() const { return Switch(kr::FixedCostsSwitch::AdvocacyReduced); }
+void TFixedCosts::SetAdvocacyReduced(bool Value) { SetSwitch(kr::FixedCostsSwitch::AdvocacyReduced, Value); }
+bool TFixedCosts::TrialBundle() const { return Switch(kr::FixedCostsSwitch::TrialBundle); }
+void TFixedCosts::SetTrialBundle(bool Value) { SetSwitch(kr::FixedCostsSwitch::TrialBundle, Value); }
+bool TFixedCosts::DefenceToCounterclaim() const { return Switch(kr::FixedCostsSwitch::DefenceToCounterclaim); }
+void TFixedCosts::SetDefenceToCounterclaim(bool Value)
+{
+    SetSwitch(kr::FixedCostsSwitch::DefenceToCounterclaim, Value);
+}
+bool TFixedCosts::LiabilityAdmitted() const { return Switch(kr::FixedCostsSwitch::LiabilityAdmitted); }
+void TFixedCosts::SetLiabilityAdmitted(bool Value) { SetSwitch(kr::FixedCostsSwitch::LiabilityAdmitted, Value); }
+bool TFixedCosts::PapersPrepared() const { return Switch(kr::FixedCostsSwitch::PapersPrepared); }
+void TFixedCosts::SetPapersPrepared(bool Value) { SetSwitch(kr::FixedCostsSwitch::PapersPrepared, Value); }
+bool TFixedCosts::CostsOfLitigationAfterPreliminaryIssue() const
+{
+    return Switch(kr::FixedCostsSwitch::CostsOfLitigationAfterPreliminaryIssue);
+}
+void TFixedCosts::SetCostsOfLitigationAfterPreliminaryIssue(bool Value)
+{
+    SetSwitch(kr::FixedCostsSwitch::CostsOfLitigationAfterPreliminaryIssue, Value);
+}
+bool TFixedCosts::LondonWeightingOnAdditionalClaimants() const
+{
+    return Switch(kr::FixedCostsSwitch::LondonWeightingOnAdditionalClaimants);
+}
+void TFixedCosts::SetLondonWeightingOnAdditionalClaimants(bool Value)
+{
+    SetSwitch(kr::FixedCostsSwitch::LondonWeightingOnAdditionalClaimants, Value);
+}
+bool TFixedCosts::AdditionalClaimantsSubtotal() const
+{
+    return Switch(kr::FixedCostsSwitch::AdditionalClaimantsSubtotal);
+}
+void TFixedCosts::SetAdditionalClaimantsSubtotal(bool Value)
+{
+    SetSwitch(kr::FixedCostsSwitch::AdditionalClaimantsSubtotal, Value);
+}
+bool TFixedCosts::LondonWeightingSubtotal() const { return Switch(kr::FixedCostsSwitch::LondonWeightingSubtotal); }
+void TFixedCosts::SetLondonWeightingSubtotal(bool Value)
+{
+    SetSwitch(kr::FixedCostsSwitch::LondonWeightingSubtotal, Value);
+}
+bool TFixedCosts::VATSubtotal() const { return Switch(kr::FixedCostsSwitch::VATSubtotal); }
+void TFixedCosts::SetVATSubtotal(bool Value) { SetSwitch(kr::FixedCostsSwitch::VATSubtotal, Value); }
+bool TFixedCosts::Advocacy() const { return Claimed(kr::FixedCostsItem::Advocacy); }
+void TFixedCosts::SetAdvocacy(bool Value) { SetClaimed(kr::FixedCostsItem::Advocacy, Value); }
+Currency TFixedCosts::AdvocacyAmount() const { return ItemAmount(kr::FixedCostsItem::Advocacy); }
+void TFixedCosts::SetAdvocacyAmount(Currency Value) { SetItemAmount(kr::FixedCostsItem::Advocacy, Value); }
+const QString& TFixedCosts::AdvocacyExplanation() const { return ItemExplanation(kr::FixedCostsItem::Advocacy); }
+void TFixedCosts::SetAdvocacyExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::Advocacy, Value);
+}
+bool TFixedCosts::PostIssueAdvice() const { return Claimed(kr::FixedCostsItem::PostIssueAdvice); }
+void TFixedCosts::SetPostIssueAdvice(bool Value) { SetClaimed(kr::FixedCostsItem::PostIssueAdvice, Value); }
+Currency TFixedCosts::PostIssueAdviceAmount() const { return ItemAmount(kr::FixedCostsItem::PostIssueAdvice); }
+void TFixedCosts::SetPostIssueAdviceAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::PostIssueAdvice, Value);
+}
+const QString& TFixedCosts::PostIssueAdviceExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::PostIssueAdvice);
+}
+void TFixedCosts::SetPostIssueAdviceExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::PostIssueAdvice, Value);
+}
+bool TFixedCosts::StatementOfCase() const { return Claimed(kr::FixedCostsItem::StatementOfCase); }
+void TFixedCosts::SetStatementOfCase(bool Value) { SetClaimed(kr::FixedCostsItem::StatementOfCase, Value); }
+Currency TFixedCosts::StatementOfCaseAmount() const { return ItemAmount(kr::FixedCostsItem::StatementOfCase); }
+void TFixedCosts::SetStatementOfCaseAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::StatementOfCase, Value);
+}
+const QString& TFixedCosts::StatementOfCaseExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::StatementOfCase);
+}
+void TFixedCosts::SetStatementOfCaseExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::StatementOfCase, Value);
+}
+bool TFixedCosts::AdviceUnderRTAProtocol() const { return Claimed(kr::FixedCostsItem::AdviceUnderRTAProtocol); }
+void TFixedCosts::SetAdviceUnderRTAProtocol(bool Value)
+{
+    SetClaimed(kr::FixedCostsItem::AdviceUnderRTAProtocol, Value);
+}
+Currency TFixedCosts::AdviceUnderRTAProtocolAmount() const
+{
+    return ItemAmount(kr::FixedCostsItem::AdviceUnderRTAProtocol);
+}
+void TFixedCosts::SetAdviceUnderRTAProtocolAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::AdviceUnderRTAProtocol, Value);
+}
+const QString& TFixedCosts::AdviceUnderRTAProtocolExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::AdviceUnderRTAProtocol);
+}
+void TFixedCosts::SetAdviceUnderRTAProtocolExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::AdviceUnderRTAProtocol, Value);
+}
+bool TFixedCosts::AdviceOnDefence() const { return Claimed(kr::FixedCostsItem::AdviceOnDefence); }
+void TFixedCosts::SetAdviceOnDefence(bool Value) { SetClaimed(kr::FixedCostsItem::AdviceOnDefence, Value); }
+Currency TFixedCosts::AdviceOnDefenceAmount() const { return ItemAmount(kr::FixedCostsItem::AdviceOnDefence); }
+void TFixedCosts::SetAdviceOnDefenceAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::AdviceOnDefence, Value);
+}
+const QString& TFixedCosts::AdviceOnDefenceExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::AdviceOnDefence);
+}
+void TFixedCosts::SetAdviceOnDefenceExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::AdviceOnDefence, Value);
+}
+bool TFixedCosts::AttendanceWithCounselAtTrial() const
+{
+    return Claimed(kr::FixedCostsItem::AttendanceWithCounselAtTrial);
+}
+void TFixedCosts::SetAttendanceWithCounselAtTrial(bool Value)
+{
+    SetClaimed(kr::FixedCostsItem::AttendanceWithCounselAtTrial, Value);
+}
+Currency TFixedCosts::AttendanceWithCounselAtTrialAmount() const
+{
+    return ItemAmount(kr::FixedCostsItem::AttendanceWithCounselAtTrial);
+}
+void TFixedCosts::SetAttendanceWithCounselAtTrialAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::AttendanceWithCounselAtTrial, Value);
+}
+const QString& TFixedCosts::AttendanceWithCounselAtTrialExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::AttendanceWithCounselAtTrial);
+}
+void TFixedCosts::SetAttendanceWithCounselAtTrialExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::AttendanceWithCounselAtTrial, Value);
+}
+bool TFixedCosts::ReservedJudgment() const { return Claimed(kr::FixedCostsItem::ReservedJudgment); }
+void TFixedCosts::SetReservedJudgment(bool Value) { SetClaimed(kr::FixedCostsItem::ReservedJudgment, Value); }
+Currency TFixedCosts::ReservedJudgmentAmount() const { return ItemAmount(kr::FixedCostsItem::ReservedJudgment); }
+void TFixedCosts::SetReservedJudgmentAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::ReservedJudgment, Value);
+}
+const QString& TFixedCosts::ReservedJudgmentExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::ReservedJudgment);
+}
+void TFixedCosts::SetReservedJudgmentExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::ReservedJudgment, Value);
+}
+bool TFixedCosts::ADRMeeting() const { return Claimed(kr::FixedCostsItem::ADRMeeting); }
+void TFixedCosts::SetADRMeeting(bool Value) { SetClaimed(kr::FixedCostsItem::ADRMeeting, Value); }
+Currency TFixedCosts::ADRMeetingAmount() const { return ItemAmount(kr::FixedCostsItem::ADRMeeting); }
+void TFixedCosts::SetADRMeetingAmount(Currency Value) { SetItemAmount(kr::FixedCostsItem::ADRMeeting, Value); }
+const QString& TFixedCosts::ADRMeetingExplanation() const { return ItemExplanation(kr::FixedCostsItem::ADRMeeting); }
+void TFixedCosts::SetADRMeetingExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::ADRMeeting, Value);
+}
+bool TFixedCosts::ADRCounselFees() const { return Claimed(kr::FixedCostsItem::ADRCounselFees); }
+void TFixedCosts::SetADRCounselFees(bool Value) { SetClaimed(kr::FixedCostsItem::ADRCounselFees, Value); }
+Currency TFixedCosts::ADRCounselFeesAmount() const { return ItemAmount(kr::FixedCostsItem::ADRCounselFees); }
+void TFixedCosts::SetADRCounselFeesAmount(Currency Value) { SetItemAmount(kr::FixedCostsItem::ADRCounselFees, Value); }
+const QString& TFixedCosts::ADRCounselFeesExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::ADRCounselFees);
+}
+void TFixedCosts::SetADRCounselFeesExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::ADRCounselFees, Value);
+}
+bool TFixedCosts::ApprovalOfSettlement() const { return Claimed(kr::FixedCostsItem::ApprovalOfSettlement); }
+void TFixedCosts::SetApprovalOfSettlement(bool Value) { SetClaimed(kr::FixedCostsItem::ApprovalOfSettlement, Value); }
+Currency TFixedCosts::ApprovalOfSettlementAmount() const
+{
+    return ItemAmount(kr::FixedCostsItem::ApprovalOfSettlement);
+}
+void TFixedCosts::SetApprovalOfSettlementAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::ApprovalOfSettlement, Value);
+}
+const QString& TFixedCosts::ApprovalOfSettlementExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::ApprovalOfSettlement);
+}
+void TFixedCosts::SetApprovalOfSettlementExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::ApprovalOfSettlement, Value);
+}
+bool TFixedCosts::AdviceOnDamagesForChild() const { return Claimed(kr::FixedCostsItem::AdviceOnDamagesForChild); }
+void TFixedCosts::SetAdviceOnDamagesForChild(bool Value)
+{
+    SetClaimed(kr::FixedCostsItem::AdviceOnDamagesForChild, Value);
+}
+Currency TFixedCosts::AdviceOnDamagesForChildAmount() const
+{
+    return ItemAmount(kr::FixedCostsItem::AdviceOnDamagesForChild);
+}
+void TFixedCosts::SetAdviceOnDamagesForChildAmount(Currency Value)
+{
+    SetItemAmount(kr::FixedCostsItem::AdviceOnDamagesForChild, Value);
+}
+const QString& TFixedCosts::AdviceOnDamagesForChildExplanation() const
+{
+    return ItemExplanation(kr::FixedCostsItem::AdviceOnDamagesForChild);
+}
+void TFixedCosts::SetAdviceOnDamagesForChildExplanation(const QString& Value)
+{
+    SetItemExplanation(kr::FixedCostsItem::AdviceOnDamagesForChild, Value);
+}
+
 // Persistence
 
 void TFixedCosts::XMLTransfer(bool ToXML, TXmlNode Node)

@@ -160,6 +160,26 @@ TEST_F(FixedCostsTest, NeutralValuesStayOutOfXmlAndMissingOnesReadNeutral)
     ExpectSame(Filled, Blank);
 }
 
+TEST_F(FixedCostsTest, NamedPropertiesReachTheirOwnElements)
+{
+    TFixedCosts R;
+    R.SetVATSubtotal(true);
+    R.SetCostsOfLitigationAfterPreliminaryIssue(true);
+    R.SetReservedJudgment(true);
+    R.SetReservedJudgmentAmount(Currency::FromPence(550));
+    R.SetAdviceOnDamagesForChildExplanation(QStringLiteral("a child"));
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("FixedCosts");
+    R.XMLTransfer(true, Root);
+    EXPECT_EQ(Root.FindChild("VATSubtotal").Text(), QStringLiteral("true"));
+    EXPECT_EQ(Root.FindChild("CostsOfLitigationAfterPreliminaryIssue").Text(), QStringLiteral("true"));
+    EXPECT_EQ(Root.FindChild("ReservedJudgment").Text(), QStringLiteral("true"));
+    EXPECT_EQ(Root.FindChild("ReservedJudgmentAmount").Text(), QStringLiteral("5.5"));
+    EXPECT_EQ(Root.FindChild("AdviceOnDamagesForChildExplanation").Text(), QStringLiteral("a child"));
+    EXPECT_FALSE(R.LondonWeightingSubtotal());
+    EXPECT_FALSE(R.ADRMeeting());
+}
+
 TEST_F(FixedCostsTest, SettersMarkTheFileOnlyOnAChange)
 {
     TFixedCosts R;
