@@ -2,6 +2,7 @@
 #include "budget/budgetclasses.h"
 #include "core/casefile/file.h"
 #include "core/framework/appversion.h"
+#include "export/billmodel/billmodelclasses.h"
 #include "forms/formsclasses.h"
 
 #include <QtWidgets/QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
     RegisterCaseFileClasses();
+    RegisterBillModelClasses();
     RegisterFormsClasses();
     RegisterBudgetClasses();
 

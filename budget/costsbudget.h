@@ -9,6 +9,7 @@
 
 #include "core/framework/currency.h"
 #include "export/model/exportingdocument.h"
+#include "export/options/exportoptiontypes.h"
 #include "writers/workbook.h"
 
 #include <QtCore/QString>
@@ -18,8 +19,6 @@
 
 class TkrDate;
 
-// The shading of the budget outputs: colour, grey, or none.
-enum TCostsBudgetColourType : uint8_t { cbcColour = 0, cbcGrey = 1, cbcBW = 2 };
 // How counsel's fees are grouped.
 enum TCBCounselGrouping : uint8_t { ccgNameRate = 0, ccgJuniorLeaderRate = 1, ccgJuniorLeader = 2, ccgAll = 3 };
 // How experts' fees are grouped.

@@ -8,6 +8,8 @@
 // recoverable costs record, and saves them inside the case details.
 #pragma once
 
+// The grade and legal-team order choices are shared with the electronic bill.
+#include "export/billmodel/jbill.h"
 #include "export/model/exportingdocument.h"
 #include "writers/workbook.h"
 
@@ -18,10 +20,6 @@ class TFixedCosts;
 
 // How counsel is shown on the N260: each counsel, or by procedural hearing.
 enum TN260Counsel : uint8_t { n2cIndividual = 0, n2cProcHearing = 1 };
-// Which category description gives a fee earner's grade.
-enum TGradeCategoryType : uint8_t { gctDescription2 = 0, gctDescription3 = 1 };
-// The order of the legal-team members.
-enum TLTMSortType : uint8_t { lstFeeEarner = 0, lstCategory = 1, lstGrade = 2 };
 
 class TBreakdown : public TExportingDocument
 {
