@@ -1,7 +1,9 @@
 #include "app/mainform.h"
+#include "budget/budgetclasses.h"
 #include "core/casefile/file.h"
 #include "core/framework/appversion.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "forms/formsclasses.h"
 
 #include <QtWidgets/QApplication>
 
@@ -15,6 +17,8 @@ int main(int argc, char* argv[])
     // before the first file is made or read.
     RegisterCaseFileClasses();
     RegisterBillModelClasses();
+    RegisterFormsClasses();
+    RegisterBudgetClasses();
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));
