@@ -1,0 +1,15 @@
+#include "legalaid/legalaidclasses.h"
+
+#include "core/framework/classinfo.h"
+#include "legalaid/claim1ass.h"
+#include "legalaid/claim1settings.h"
+#include "legalaid/eventrates.h"
+
+void RegisterLegalAidClasses()
+{
+    for (const TkrClassInfo* Info :
+         {&TClaim1Ass::StaticClass(), &TClaim12010Settings::StaticClass(), &TPublicLaw2010::StaticClass(),
+          &TPrivateLaw2010::StaticClass(), &TEventRate::StaticClass(), &TCounselEventRate::StaticClass(),
+          &TSolicitorEventRate::StaticClass()})
+        kr::RegisterClass(*Info);
+}
