@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 #include "core/casefile/file.h"
 #include "core/framework/appversion.h"
+#include "legalaid/legalaidclasses.h"
 
 #include <QtWidgets/QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
     RegisterCaseFileClasses();
+    RegisterLegalAidClasses();
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));

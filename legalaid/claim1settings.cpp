@@ -45,7 +45,6 @@ void TClaim12010Settings::SetFinished(TClaim1CourtFinished Value) { SetField(FFi
 void TClaim12010Settings::SetOtherProvidersActed(bool Value) { SetField(FOtherProvidersActed, Value); }
 void TClaim12010Settings::SetVatRate(Currency Value) { SetField(FVatRate, Value); }
 void TClaim12010Settings::SetPercentage(Currency Value) { SetField(FPercentage, Value); }
-void TClaim12010Settings::SetThresholdMultiplier(Currency Value) { SetField(FThresholdMultiplier, Value); }
 void TClaim12010Settings::SetFixedFeePresets(TFixedFeePresets Value) { StoreFixedFeePresets(Value); }
 void TClaim12010Settings::SetNoOfClientsAtStart(TCCMSClientsAtStart Value) { SetField(FNoOfClientsAtStart, Value); }
 void TClaim12010Settings::SetNoOfClientsRetained(TCCMSClientsRetained Value) { StoreClientsRetained(Value); }

@@ -43,9 +43,10 @@ public:
     // In per cent (100 is the whole fee).
     Currency Percentage() const { return FPercentage; }
     void SetPercentage(Currency Value);
-    // The claim sets it at creation; it is not stored.
+    // The claim sets it at creation; it is not stored, so setting it marks
+    // nothing changed.
     Currency ThresholdMultiplier() const { return FThresholdMultiplier; }
-    void SetThresholdMultiplier(Currency Value);
+    void SetThresholdMultiplier(Currency Value) { FThresholdMultiplier = Value; }
     TFixedFeePresets FixedFeePresets() const { return FFixedFeePresets; }
     virtual void SetFixedFeePresets(TFixedFeePresets Value);
     TCCMSClientsAtStart NoOfClientsAtStart() const { return FNoOfClientsAtStart; }

@@ -1,6 +1,7 @@
 #include "legalaid/legalaidclasses.h"
 
 #include "core/framework/classinfo.h"
+#include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/eventrates.h"
@@ -12,4 +13,6 @@ void RegisterLegalAidClasses()
           &TPrivateLaw2010::StaticClass(), &TEventRate::StaticClass(), &TCounselEventRate::StaticClass(),
           &TSolicitorEventRate::StaticClass()})
         kr::RegisterClass(*Info);
+    // The export documents the case details hold
+    kr::RegisterClass(TClaim1::StaticClass());
 }

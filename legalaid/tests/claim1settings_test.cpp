@@ -246,60 +246,6 @@ TEST_F(Claim1Settings, BodyAndXmlKeepEveryValueWithTheSpecialChildrenActGate)
     EXPECT_FALSE(Root.FindChild("PaymentOnAccount"));
 }
 
-// The tagged form of a settings object of a version: base, then the class's
-// own part.
-void TagSettings(kr::ByteStream& S, int Version, bool PrivateLaw)
-{
-    TagAssessmentHead(S, 501);
-    if (Version < 77)
-        return;
-    TagBool(S, true); // dropped
-    WriteTag(S, 0, 8);
-    S.WriteCurrency(Currency::FromPounds(1000)); // fixed fee
-    WriteTag(S, 0, 8);
-    S.WriteCurrency(Currency::FromPounds(20)); // VAT rate
-    WriteTag(S, 0, 8);
-    S.WriteCurrency(Currency::FromPounds(75)); // percentage
-    TagBool(S, true);                          // other providers acted
-    TagBool(S, false);                         // half fee
-    TagInt(S, ccfCounty);
-    if (Version >= 80)
-        TagInt(S, cbNo); // counsel paid
-    if (Version >= 84) {
-        TagBool(S, true);
-        WriteTag(S, 0, 8);
-        S.WriteCurrency(Currency::FromPounds(5));
-    }
-    if (Version >= 85) {
-        WriteTag(S, 0, 8);
-        S.WriteCurrency(Currency::FromPounds(1500)); // threshold fee
-    }
-    if (Version >= 152) {
-        TagInt(S, ccsTwo);
-        TagInt(S, clrTwoOrMore);
-    }
-    if (Version >= 167)
-        TagInt(S, ffp2011);
-    if (PrivateLaw) {
-        TagInt(S, cprrLondon);
-        TagInt(S, cbYes);
-        TagInt(S, cbNo);
-        TagInt(S, cbYes);
-        TagInt(S, cbNo);
-        TagBool(S, true);
-        if (Version >= 184)
-            TagText(S, QStringLiteral("all levels"));
-    } else {
-        TagInt(S, puaSingle);
-        TagInt(S, purSouth);
-        TagInt(S, pucParent);
-        if (Version >= 152)
-            TagBool(S, false);
-        if (Version >= 179)
-            TagBool(S, true);
-    }
-}
-
 TEST_F(Claim1Settings, TheTaggedFormReadsWhatEachVersionHolds)
 {
     for (const int Version : {76, 77, 84, 85, 152, 167, 179, 184}) {

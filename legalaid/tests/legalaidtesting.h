@@ -2,10 +2,12 @@
 // written and read at a given data version.
 #pragma once
 
+#include "core/framework/currency.h"
 #include "core/framework/krobj.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/streaming.h"
+#include "legalaid/legalaidtypes.h"
 #include "tests/support/taggedform.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,78 @@ inline void TagDateObject(kr::ByteStream& S, int Version, double Day = 0)
     if (Version >= 120) {
         TagEmptyList(S, dtDateItems);
         TagText(S, QString());
+    }
+}
+
+inline void TagMoney(kr::ByteStream& S, Currency V)
+{
+    WriteTag(S, 0, 8);
+    S.WriteCurrency(V);
+}
+
+// The head of an export document: the persistent head, then the blank-line
+// options from version 113 and the success-fee and page options from 117.
+inline void TagDocumentHead(kr::ByteStream& S, int Version, uint32_t Id = 0)
+{
+    TagPersistentHead(S, Id);
+    if (Version >= 113)
+        for (int i = 0; i < 3; ++i)
+            TagBool(S, false);
+    if (Version >= 117) {
+        for (int i = 0; i < 4; ++i)
+            TagBool(S, false);
+        for (int i = 0; i < 5; ++i)
+            TagInt(S, 0);
+    }
+}
+
+// The tagged form of a settings object of a version (fixed fee 1000 at 75%,
+// threshold 1500, two clients at the start, two or more retained): base,
+// then the class's own part.
+inline void TagSettings(kr::ByteStream& S, int Version, bool PrivateLaw)
+{
+    TagAssessmentHead(S, 501);
+    if (Version < 77)
+        return;
+    TagBool(S, true); // dropped
+    TagMoney(S, Currency::FromPounds(1000)); // fixed fee
+    TagMoney(S, Currency::FromPounds(20));   // VAT rate
+    TagMoney(S, Currency::FromPounds(75));   // percentage
+    TagBool(S, true);                          // other providers acted
+    TagBool(S, false);                         // half fee
+    TagInt(S, ccfCounty);
+    if (Version >= 80)
+        TagInt(S, cbNo); // counsel paid
+    if (Version >= 84) {
+        TagBool(S, true);
+        TagMoney(S, Currency::FromPounds(5));
+    }
+    if (Version >= 85) {
+        TagMoney(S, Currency::FromPounds(1500)); // threshold fee
+    }
+    if (Version >= 152) {
+        TagInt(S, ccsTwo);
+        TagInt(S, clrTwoOrMore);
+    }
+    if (Version >= 167)
+        TagInt(S, ffp2011);
+    if (PrivateLaw) {
+        TagInt(S, cprrLondon);
+        TagInt(S, cbYes);
+        TagInt(S, cbNo);
+        TagInt(S, cbYes);
+        TagInt(S, cbNo);
+        TagBool(S, true);
+        if (Version >= 184)
+            TagText(S, QStringLiteral("all levels"));
+    } else {
+        TagInt(S, puaSingle);
+        TagInt(S, purSouth);
+        TagInt(S, pucParent);
+        if (Version >= 152)
+            TagBool(S, false);
+        if (Version >= 179)
+            TagBool(S, true);
     }
 }
 
