@@ -1,6 +1,7 @@
 #include "legalaid/legalaidclasses.h"
 
 #include "core/framework/classinfo.h"
+#include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1settings.h"
@@ -15,4 +16,5 @@ void RegisterLegalAidClasses()
         kr::RegisterClass(*Info);
     // The export documents the case details hold
     kr::RegisterClass(TClaim1::StaticClass());
+    kr::RegisterClass(TCasePlan::StaticClass());
 }
