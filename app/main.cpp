@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 #include "core/casefile/file.h"
 #include "core/framework/appversion.h"
+#include "export/billmodel/billmodelclasses.h"
 #include "legalaid/legalaidclasses.h"
 
 #include <QtWidgets/QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
     RegisterCaseFileClasses();
+    RegisterBillModelClasses();
     RegisterLegalAidClasses();
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());

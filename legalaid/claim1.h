@@ -153,7 +153,9 @@ public:
     const QString& LateSubmissionReasons() const { return FLateSubmissionReasons; }
     void SetLateSubmissionReasons(const QString& Value);
     const QString& CounselFPC() const { return FCounselFPC; }
+    // The text typed has its abbreviations expanded.
     void SetCounselFPC(const QString& Value);
+    // Read from older files only.
     const QStringList& FGFCounselNames() const { return FFGFCounselNames; }
     TClaim1Bool FGFCounselTold() const { return FFGFCounselTold; }
     void SetFGFCounselTold(TClaim1Bool Value);
@@ -161,12 +163,15 @@ public:
     void SetFGFCounselClaimsSubmitted(TClaim1Bool Value);
     TClaim1Bool FGFCaseEscaped() const { return FFGFCaseEscaped; }
     void SetFGFCaseEscaped(TClaim1Bool Value);
+    // The reasons of an escape read false unless the case escaped; their
+    // setters compare with what they read.
     bool FGFEscapedLongHearing() const;
     void SetFGFEscapedLongHearing(bool Value);
     bool FGFEscapedHighCostsCase() const;
     void SetFGFEscapedHighCostsCase(bool Value);
     const QString& JointExperts() const { return FJointExperts; }
     void SetJointExperts(const QString& Value);
+    // Reads AssDisbsAuto; the setter writes a stored flag of its own.
     bool AssExpertAuto() const;
     void SetAssExpertAuto(bool Value);
     bool AssDisbsAuto() const { return FAssDisbsAuto; }
@@ -340,10 +345,7 @@ public:
     void SetOmitFixedFee(bool Value);
     bool OmitFixedFeeAttributes() const { return FOmitFixedFeeAttributes; }
     void SetOmitFixedFeeAttributes(bool Value);
-    // The flags of an escaped family graduated fee read false unless the
-    // case escaped.
-    // AssExpertAuto reads AssDisbsAuto; its setter writes the stored flag,
-    // which StoredAssExpertAuto gives.
+    // The stored flag that the setter of AssExpertAuto writes.
     bool StoredAssExpertAuto() const { return FAssExpertAuto; }
 
     // The stored legacy totals.

@@ -9,6 +9,8 @@
 // tests) a headless one with the values of a new object answers.
 #pragma once
 
+#include "export/options/exportoptiontypes.h"
+
 class TGeneralExportOptions
 {
 public:
@@ -27,14 +29,38 @@ public:
     void SetOldCDFeeOnSuccessFee(bool Value) { FCDFeeOnSuccessFee = Value; }
     bool OldSuccessFeeOnCostsOfAssessment() const { return FSuccessFeeOnCostsOfAssessment; }
     void SetOldSuccessFeeOnCostsOfAssessment(bool Value) { FSuccessFeeOnCostsOfAssessment = Value; }
+    bool OldShowLodgmentFee() const { return FShowLodgmentFee; }
+    void SetOldShowLodgmentFee(bool Value) { FShowLodgmentFee = Value; }
+    bool OldPadPoundSigns() const { return FPadPoundSigns; }
+    void SetOldPadPoundSigns(bool Value) { FPadPoundSigns = Value; }
+    TProcStepCategoryPosition OldProcStepCategoryPositionIP() const { return FProcStepCategoryPositionIP; }
+    void SetOldProcStepCategoryPositionIP(TProcStepCategoryPosition Value) { FProcStepCategoryPositionIP = Value; }
+    TProcStepCategoryPosition OldProcStepCategoryPositionCLS() const { return FProcStepCategoryPositionCLS; }
+    void SetOldProcStepCategoryPositionCLS(TProcStepCategoryPosition Value) { FProcStepCategoryPositionCLS = Value; }
+    bool OldProcStepCategoryParenthesisIP() const { return FProcStepCategoryParenthesisIP; }
+    void SetOldProcStepCategoryParenthesisIP(bool Value) { FProcStepCategoryParenthesisIP = Value; }
+    bool OldProcStepCategoryParenthesisCLS() const { return FProcStepCategoryParenthesisCLS; }
+    void SetOldProcStepCategoryParenthesisCLS(bool Value) { FProcStepCategoryParenthesisCLS = Value; }
+    bool OldRatesInCLSSch() const { return FRatesInCLSSch; }
+    void SetOldRatesInCLSSch(bool Value) { FRatesInCLSSch = Value; }
+    bool OldEnhInCLSSch() const { return FEnhInCLSSch; }
+    void SetOldEnhInCLSSch(bool Value) { FEnhInCLSSch = Value; }
 
 private:
     bool FBlankDisbMark = false;
     bool FBlankDisbSeparateSummary = false;
     bool FBlankDatesToTop = false;
+    bool FShowLodgmentFee = true;
+    bool FPadPoundSigns = true;
+    TProcStepCategoryPosition FProcStepCategoryPositionIP = pcpBeforeDescription;
+    TProcStepCategoryPosition FProcStepCategoryPositionCLS = pcpBeforeDescription;
+    bool FProcStepCategoryParenthesisIP = false;
+    bool FProcStepCategoryParenthesisCLS = true;
     bool FSuccessFeeOnSAS = false;
     bool FCDFeeOnSuccessFee = false;
     bool FSuccessFeeOnCostsOfAssessment = false;
+    bool FRatesInCLSSch = false;
+    bool FEnhInCLSSch = false;
 };
 
 // The application's general export options: the installed object, or the
