@@ -100,7 +100,10 @@ void TCasePlan::SetFinalSubmission(bool Value) { SetField(FFinalSubmission, Valu
 void TCasePlan::SetAutoCasePlanDate(bool Value) { SetField(FAutoCasePlanDate, Value); }
 void TCasePlan::SetCasePlanVersion(const QString& Value) { SetField(FCasePlanVersion, Value); }
 void TCasePlan::SetEventsFinalCourtType(TEventsFinalCourtType Value) { SetField(FEventsFinalCourtType, Value); }
-void TCasePlan::SetEventsHearingLengthType(TEventsHearingLengthType Value) { SetField(FEventsHearingLengthType, Value); }
+void TCasePlan::SetEventsHearingLengthType(TEventsHearingLengthType Value)
+{
+    SetField(FEventsHearingLengthType, Value);
+}
 void TCasePlan::SetEventsCasePlanType(TEventsCasePlanType Value) { SetField(FEventsCasePlanType, Value); }
 void TCasePlan::SetEventsContractDateType(TEventsContractDateType Value) { SetField(FEventsContractDateType, Value); }
 void TCasePlan::SetEventsPreContractDisbs(Currency Value) { SetField(FEventsPreContractDisbs, Value); }
@@ -110,8 +113,14 @@ void TCasePlan::SetSolicitorEventsRate(Currency Value) { SetField(FSolicitorEven
 void TCasePlan::SetSolicitorOverRunRate(Currency Value) { SetField(FSolicitorOverRunRate, Value); }
 void TCasePlan::SetSolicitorUnderRunRate(Currency Value) { SetField(FSolicitorUnderRunRate, Value); }
 void TCasePlan::SetSolicitorEventsWithCounselRate(Currency Value) { SetField(FSolicitorEventsWithCounselRate, Value); }
-void TCasePlan::SetSolicitorOverRunWithCounselRate(Currency Value) { SetField(FSolicitorOverRunWithCounselRate, Value); }
-void TCasePlan::SetSolicitorUnderRunWithCounselRate(Currency Value) { SetField(FSolicitorUnderRunWithCounselRate, Value); }
+void TCasePlan::SetSolicitorOverRunWithCounselRate(Currency Value)
+{
+    SetField(FSolicitorOverRunWithCounselRate, Value);
+}
+void TCasePlan::SetSolicitorUnderRunWithCounselRate(Currency Value)
+{
+    SetField(FSolicitorUnderRunWithCounselRate, Value);
+}
 void TCasePlan::SetSolicitorNoAttendancesRate(Currency Value) { SetField(FSolicitorNoAttendancesRate, Value); }
 void TCasePlan::SetJuniorCounselEventsRate(Currency Value) { SetField(FJuniorCounselEventsRate, Value); }
 void TCasePlan::SetJuniorCounselOverRunRate(Currency Value) { SetField(FJuniorCounselOverRunRate, Value); }
@@ -124,18 +133,36 @@ void TCasePlan::SetJuniorCounselEventsUplift(bool Value) { SetField(FJuniorCouns
 void TCasePlan::SetLeadingCounselEventsUplift(bool Value) { SetField(FLeadingCounselEventsUplift, Value); }
 void TCasePlan::SetDistantCounselJustification(const QString& Value) { SetField(FDistantCounselJustification, Value); }
 void TCasePlan::SetSolicitorEventsDescription(const QString& Value) { SetField(FSolicitorEventsDescription, Value); }
-void TCasePlan::SetLeadingCounselEventsDescription(const QString& Value) { SetField(FLeadingCounselEventsDescription, Value); }
-void TCasePlan::SetJuniorCounselEventsDescription(const QString& Value) { SetField(FJuniorCounselEventsDescription, Value); }
-void TCasePlan::SetLeadingCounselEventsBillAsSolicitor(bool Value) { SetField(FLeadingCounselEventsBillAsSolicitor, Value); }
-void TCasePlan::SetJuniorCounselEventsBillAsSolicitor(bool Value) { SetField(FJuniorCounselEventsBillAsSolicitor, Value); }
+void TCasePlan::SetLeadingCounselEventsDescription(const QString& Value)
+{
+    SetField(FLeadingCounselEventsDescription, Value);
+}
+void TCasePlan::SetJuniorCounselEventsDescription(const QString& Value)
+{
+    SetField(FJuniorCounselEventsDescription, Value);
+}
+void TCasePlan::SetLeadingCounselEventsBillAsSolicitor(bool Value)
+{
+    SetField(FLeadingCounselEventsBillAsSolicitor, Value);
+}
+void TCasePlan::SetJuniorCounselEventsBillAsSolicitor(bool Value)
+{
+    SetField(FJuniorCounselEventsBillAsSolicitor, Value);
+}
 // The rate lists
 
 TSolicitorEventRate* TCasePlan::SolicitorEventRate(int Position) const
 {
     return CasePlanRateAt(FSolicitorEventsRates, Position);
 }
-TCounselEventRate* TCasePlan::JuniorEventRate(int Position) const { return CasePlanRateAt(FJuniorEventsRates, Position); }
-TCounselEventRate* TCasePlan::LeaderEventRate(int Position) const { return CasePlanRateAt(FLeaderEventsRates, Position); }
+TCounselEventRate* TCasePlan::JuniorEventRate(int Position) const
+{
+    return CasePlanRateAt(FJuniorEventsRates, Position);
+}
+TCounselEventRate* TCasePlan::LeaderEventRate(int Position) const
+{
+    return CasePlanRateAt(FLeaderEventsRates, Position);
+}
 
 TEventRate* TCasePlan::AddEventRate(TEventFEType Kind, bool Editable)
 {

@@ -217,7 +217,10 @@ void TClaim1::SetPanelMemberChildrenAct(bool Value) { SetField(FPanelMemberChild
 void TClaim1::SetCertificationName(const QString& Value) { SetField(FCertificationName, Value); }
 void TClaim1::SetPanelMemberName2(const QString& Value) { SetField(FPanelMemberName2, Value); }
 void TClaim1::SetPanelMemberName1(const QString& Value) { SetField(FPanelMemberName1, Value); }
-void TClaim1::SetAssessedNatureOfProceedings(TNatureOfProceedings Value) { SetField(FAssessedNatureOfProceedings, Value); }
+void TClaim1::SetAssessedNatureOfProceedings(TNatureOfProceedings Value)
+{
+    SetField(FAssessedNatureOfProceedings, Value);
+}
 void TClaim1::SetScheduleRowHeight(int32_t Value) { SetField(FScheduleRowHeight, Value); }
 void TClaim1::SetAssCounselAuto(bool Value) { SetField(FAssCounselAuto, Value); }
 void TClaim1::SetClientResponse(TCCMSClientResponse Value) { SetField(FClientResponse, Value); }
@@ -996,12 +999,9 @@ void TClaim1::Merge(TGridItem* Ob)
 void TClaim1::ItemAdded()
 {
     TExportingDocument::ItemAdded();
-    for (TClaim12010Settings* Settings :
-         {static_cast<TClaim12010Settings*>(FCare2007Settings.get()), static_cast<TClaim12010Settings*>(FCare2010Settings.get()),
-          static_cast<TClaim12010Settings*>(FOtherPublicLaw2010Settings.get()),
-          static_cast<TClaim12010Settings*>(FChildren2010Settings.get()),
-          static_cast<TClaim12010Settings*>(FFinance2010Settings.get()),
-          static_cast<TClaim12010Settings*>(FDomesticAbuse2010Settings.get())})
+    for (TClaim12010Settings* Settings : std::initializer_list<TClaim12010Settings*>{
+             FCare2007Settings.get(), FCare2010Settings.get(), FOtherPublicLaw2010Settings.get(),
+             FChildren2010Settings.get(), FFinance2010Settings.get(), FDomesticAbuse2010Settings.get()})
         Settings->ItemAdded();
     FAssItems->ItemAdded();
 }
