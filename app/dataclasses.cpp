@@ -1,0 +1,18 @@
+#include "app/dataclasses.h"
+
+#include "budget/budgetclasses.h"
+#include "core/casefile/file.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "forms/formsclasses.h"
+#include "legalaid/legalaidclasses.h"
+
+void RegisterDataClasses()
+{
+    // The case file's own classes first: the export documents are created
+    // inside the case details by the name registered here.
+    RegisterCaseFileClasses();
+    RegisterBillModelClasses();
+    RegisterFormsClasses();
+    RegisterBudgetClasses();
+    RegisterLegalAidClasses();
+}

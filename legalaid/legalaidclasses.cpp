@@ -1,0 +1,20 @@
+#include "legalaid/legalaidclasses.h"
+
+#include "core/framework/classinfo.h"
+#include "legalaid/caseplan.h"
+#include "legalaid/claim1.h"
+#include "legalaid/claim1ass.h"
+#include "legalaid/claim1settings.h"
+#include "legalaid/eventrates.h"
+
+void RegisterLegalAidClasses()
+{
+    for (const TkrClassInfo* Info :
+         {&TClaim1Ass::StaticClass(), &TClaim12010Settings::StaticClass(), &TPublicLaw2010::StaticClass(),
+          &TPrivateLaw2010::StaticClass(), &TEventRate::StaticClass(), &TCounselEventRate::StaticClass(),
+          &TSolicitorEventRate::StaticClass()})
+        kr::RegisterClass(*Info);
+    // The export documents the case details hold
+    kr::RegisterClass(TClaim1::StaticClass());
+    kr::RegisterClass(TCasePlan::StaticClass());
+}
