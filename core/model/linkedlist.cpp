@@ -83,8 +83,7 @@ void LinkedRenumberFeeEarnerCategories(const TLinkedListBill& Bill, Map Rule)
             continue;
         FE->SetCheckDisbs(false);
         try {
-            FE->SetCategoryIndex(Rule(FE->CategoryIndex()));
-            FE->SetSchCategoryIndex(Rule(FE->SchCategoryIndex()));
+            FE->RenumberCategoryIndexes(Rule(FE->CategoryIndex()), Rule(FE->SchCategoryIndex()));
         } catch (...) {
             FE->SetCheckDisbs(true);
             throw;

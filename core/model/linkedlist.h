@@ -43,16 +43,18 @@ public:
 };
 
 // A fee earner's two category positions (-1 for none). The linked lists
-// renumber them through the setters with CheckDisbs off, so no question
-// about embedded disbursements is asked.
+// renumber them with CheckDisbs off, so no question about embedded
+// disbursements is asked.
 class TLinkedFeeEarner
 {
 public:
     virtual ~TLinkedFeeEarner() = default;
     virtual int32_t CategoryIndex() const = 0;
-    virtual void SetCategoryIndex(int32_t Value) = 0;
     virtual int32_t SchCategoryIndex() const = 0;
-    virtual void SetSchCategoryIndex(int32_t Value) = 0;
+    // Both positions renumbered: stored and notified as any change, but
+    // without the setters' questions and refusals, which judge a user's
+    // choice and would judge a half-renumbered list here.
+    virtual void RenumberCategoryIndexes(int32_t Category, int32_t Schedule) = 0;
     virtual bool CheckDisbs() const = 0;
     virtual void SetCheckDisbs(bool Value) = 0;
 };
