@@ -11,6 +11,11 @@
 // item. It reaches what it keeps in step through the small interfaces
 // below, which the bill, its parts, fee earners and assignments implement.
 // Without an owning bill only the plain list operation runs.
+//
+// Threads: every linked operation stops the totals calculation first and
+// runs inside the hub's batch update, in which marking the file changed
+// does not start the totals again; they start once, when the operation's
+// last step is done.
 #pragma once
 
 #include "core/framework/krlist.h"

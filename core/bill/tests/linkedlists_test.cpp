@@ -350,4 +350,77 @@ TEST_F(LinkedLists, MergingFeeEarnersMovesTheWork)
     EXPECT_EQ(Bill.ValidateAssignments(false), 0);
 }
 
+// The hub's batch update, recorded.
+class BracketHub final : public TLinkedListUIService
+{
+public:
+    BracketHub() { FPrevious = InstallLinkedListUIService(this); }
+    ~BracketHub() override { InstallLinkedListUIService(FPrevious); }
+    int Depth = 0;
+    int Outermost = 0;
+    int ChangesInside = 0;
+    void BeginUpdate() override
+    {
+        if (Depth++ == 0)
+            ++Outermost;
+    }
+    void EndUpdate() override { --Depth; }
+
+private:
+    TLinkedListUIService* FPrevious = nullptr;
+};
+
+class ChangeCountingUI final : public TUIService
+{
+public:
+    explicit ChangeCountingUI(BracketHub& Hub) : FHub(Hub) { FPrevious = InstallUIService(this); }
+    ~ChangeCountingUI() override { InstallUIService(FPrevious); }
+    int ChangesOutside = 0;
+    void ChangeData() override
+    {
+        TUIService::ChangeData();
+        if (FHub.Depth == 0)
+            ++ChangesOutside;
+    }
+
+private:
+    BracketHub& FHub;
+    TUIService* FPrevious = nullptr;
+};
+
+TEST_F(LinkedLists, EachOperationRunsInOneBatchUpdate)
+{
+    BracketHub Hub;
+    ChangeCountingUI Changes(Hub);
+    AddFeeEarner("Dan", 1);
+    Changes.ChangesOutside = 0; // the description was set outside the list
+    Hub.Outermost = 0;
+    Bill.FeeEarners()->MoveItem(0, 2, false);
+    Bill.FeeEarners()->SwapItems(0, 1);
+    Bill.Categories()->Add(nullptr, 0);
+    Bill.Parts()->Delete(Part(1), true);
+    Bill.FeeEarners()->Delete(FE(0), true, true);
+    EXPECT_EQ(Hub.Depth, 0);
+    EXPECT_EQ(Hub.Outermost, 5);
+    EXPECT_EQ(Changes.ChangesOutside, 0) << "no change restarts the totals before the operation ends";
+}
+
+TEST_F(LinkedLists, ReadingAFileMakesNoAssignments)
+{
+    UI->SetLoadingFile(true);
+    AddFeeEarner("Read from the file", -1);
+    UI->SetLoadingFile(false);
+    EXPECT_EQ(Bill.WorkAssignments()->Count(), 3);
+}
+
+TEST_F(LinkedLists, AnAssignmentListWithoutABillDeletesNothingWithItsWork)
+{
+    TkrLinkedList Loose(nullptr, dtWorkAssignments, true);
+    Loose.Add(nullptr, -1);
+    Loose.Delete(Loose.ItemAt(0), true, true);
+    EXPECT_EQ(Loose.Count(), 1);
+    Loose.Delete(Loose.ItemAt(0), true);
+    EXPECT_EQ(Loose.Count(), 0);
+}
+
 } // namespace
