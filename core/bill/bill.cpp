@@ -324,8 +324,8 @@ void TBill::UpdateFEOnDeleteCategory(TCategory* Cat)
         if (!FE)
             continue;
         FE->SetCheckDisbs(false);
-        FE->SetCategoryIndex(kr::LinkedAfterDelete(FE->CategoryIndex(), Position));
-        FE->SetSchCategoryIndex(kr::LinkedAfterDelete(FE->SchCategoryIndex(), Position));
+        FE->RenumberCategoryIndexes(kr::LinkedAfterDelete(FE->CategoryIndex(), Position),
+                                    kr::LinkedAfterDelete(FE->SchCategoryIndex(), Position));
         FE->SetCheckDisbs(true);
     }
 }

@@ -196,7 +196,12 @@ double kr::EncodeDate(int Year, int Month, int Day)
 
 void kr::DecodeDate(double Value, int& Year, int& Month, int& Day)
 {
-    const QDate Date = KrDateEpoch().addDays(static_cast<qint64>(std::floor(Value)));
+    // A day count read from a file can be anything: one outside every
+    // calendar (or not a number) decodes as no date instead of overflowing.
+    constexpr double DayLimit = 1.0e9;
+    const QDate Date = std::isfinite(Value) && std::fabs(Value) < DayLimit
+                           ? KrDateEpoch().addDays(static_cast<qint64>(std::floor(Value)))
+                           : QDate();
     Year = Date.year();
     Month = Date.month();
     Day = Date.day();

@@ -31,6 +31,32 @@ public:
     LinkedUpdateBracket& operator=(const LinkedUpdateBracket&) = delete;
 };
 
+// One linked operation: the totals stop before its first step, and the
+// hub's batch update keeps them from starting again (every step marks the
+// file changed) until the last step is done. Nothing when the plain list
+// operation runs alone.
+class TLinkedStep
+{
+public:
+    explicit TLinkedStep(bool Linked) : FLinked(Linked)
+    {
+        if (!FLinked)
+            return;
+        UI->StopCalcThread();
+        LinkedUI->BeginUpdate();
+    }
+    ~TLinkedStep()
+    {
+        if (FLinked)
+            LinkedUI->EndUpdate();
+    }
+    TLinkedStep(const TLinkedStep&) = delete;
+    TLinkedStep& operator=(const TLinkedStep&) = delete;
+
+private:
+    bool FLinked;
+};
+
 // Recalculation stays suspended while an assignment's work is deleted.
 class LinkedDontCalculate
 {
@@ -83,8 +109,7 @@ void LinkedRenumberFeeEarnerCategories(const TLinkedListBill& Bill, Map Rule)
             continue;
         FE->SetCheckDisbs(false);
         try {
-            FE->SetCategoryIndex(Rule(FE->CategoryIndex()));
-            FE->SetSchCategoryIndex(Rule(FE->SchCategoryIndex()));
+            FE->RenumberCategoryIndexes(Rule(FE->CategoryIndex()), Rule(FE->SchCategoryIndex()));
         } catch (...) {
             FE->SetCheckDisbs(true);
             throw;
@@ -243,6 +268,7 @@ TGridItem* TkrLinkedList::Add(TGridItem* Obj, int Index)
     // and no assignment is made for the items read.
     if (UI->LoadingFile() && !UI->GetImportInProgress())
         B = nullptr;
+    const TLinkedStep Step(B != nullptr);
     if (B && FLinkedDataType == ldtSuccessFees && IndexValid(Index))
         LinkedRenumberSuccessFees(*B, [Index](int32_t x) { return kr::LinkedAfterInsert(x, Index); });
     TGridItem* Item = TkrDataList::Add(Obj, Index);
@@ -346,6 +372,7 @@ TGridItem* TkrLinkedList::AddCounselForWorkAssignment(TGridItem* Obj, int WAInde
 void TkrLinkedList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
 {
     if (ExFlag && (FLinkedDataType == ldtFeeEarner || FLinkedDataType == ldtCounsel)) {
+        const TLinkedStep Step(Bill() != nullptr);
         DeletePersonAndAssignments(Obj, FreeMem, FLinkedDataType == ldtCounsel);
         if (FLinkedDataType == ldtFeeEarner)
             LinkedUI->RefreshFeeEarners();
@@ -355,6 +382,7 @@ void TkrLinkedList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
     if (N < 0)
         return;
     TLinkedListBill* B = Bill();
+    const TLinkedStep Step(B != nullptr);
 
     // A deleted part's rates stay available to the parts that used them.
     int DeletedSource = -1;
@@ -501,8 +529,9 @@ void TkrLinkedList::DeleteCounselAndWorkAssignment(TGridItem* Obj, bool FreeMem)
 
 void TkrLinkedList::Clear()
 {
-    TkrDataList::Clear();
     TLinkedListBill* B = Bill();
+    const TLinkedStep Step(B != nullptr);
+    TkrDataList::Clear();
     if (!B)
         return;
     switch (FLinkedDataType) {
@@ -549,6 +578,7 @@ void TkrLinkedList::ClearCounselAndWorkAssignments()
 
 void TkrLinkedList::MoveItem(int MoveFrom, int MoveTo, bool Copy)
 {
+    const TLinkedStep Step(!Copy && Bill() != nullptr);
     TkrDataList::MoveItem(MoveFrom, MoveTo, Copy);
     if (Copy)
         return;
@@ -600,6 +630,7 @@ void TkrLinkedList::MoveLinkedItems(int MoveFrom, int MoveTo)
 
 void TkrLinkedList::SwapItems(int Item1, int Item2)
 {
+    const TLinkedStep Step(Bill() != nullptr);
     TkrDataList::SwapItems(Item1, Item2);
     SwapLinkedItems(Item1, Item2);
     if (FLinkedDataType == ldtFeeEarner || FLinkedDataType == ldtCounsel)
@@ -670,8 +701,8 @@ void TkrLinkedList::Sort(TListSortCompareEx SortProc, bool AllowUndo)
         for (int i = 0; i < Count(); ++i)
             GetItem(i)->SetPreSortOrder(i);
     TGridItem* Current = GetCurrentItem();
+    const TLinkedStep Step(Bill() != nullptr);
     if (Count() > 0) {
-        LinkedUpdateBracket Bracket;
         LinkedSortRange(SortProc, 0, Count() - 1);
     }
     if (Current)

@@ -11,6 +11,11 @@
 // item. It reaches what it keeps in step through the small interfaces
 // below, which the bill, its parts, fee earners and assignments implement.
 // Without an owning bill only the plain list operation runs.
+//
+// Threads: every linked operation stops the totals calculation first and
+// runs inside the hub's batch update, in which marking the file changed
+// does not start the totals again; they start once, when the operation's
+// last step is done.
 #pragma once
 
 #include "core/framework/krlist.h"
@@ -43,16 +48,18 @@ public:
 };
 
 // A fee earner's two category positions (-1 for none). The linked lists
-// renumber them through the setters with CheckDisbs off, so no question
-// about embedded disbursements is asked.
+// renumber them with CheckDisbs off, so no question about embedded
+// disbursements is asked.
 class TLinkedFeeEarner
 {
 public:
     virtual ~TLinkedFeeEarner() = default;
     virtual int32_t CategoryIndex() const = 0;
-    virtual void SetCategoryIndex(int32_t Value) = 0;
     virtual int32_t SchCategoryIndex() const = 0;
-    virtual void SetSchCategoryIndex(int32_t Value) = 0;
+    // Both positions renumbered: stored and notified as any change, but
+    // without the setters' questions and refusals, which judge a user's
+    // choice and would judge a half-renumbered list here.
+    virtual void RenumberCategoryIndexes(int32_t Category, int32_t Schedule) = 0;
     virtual bool CheckDisbs() const = 0;
     virtual void SetCheckDisbs(bool Value) = 0;
 };

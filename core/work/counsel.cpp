@@ -65,24 +65,16 @@ void TCounsel::SetLeader(bool Value) { SetField(FLeader, Value, cgcProperties); 
 
 void TCounsel::SetCLS(bool Value)
 {
-    if (Value == FCLS)
+    if (!SetField(FCLS, Value))
         return;
-    UI->StopCalcThread();
-    FCLS = Value;
     if (!Value)
-        FFGF = false;
-    DataChanged();
+        SetField(FFGF, false);
     PeopleUI->PostClaim1AssessedCosts();
 }
 
 void TCounsel::SetFGF(bool Value)
 {
-    if (Value == FFGF)
-        return;
-    UI->StopCalcThread();
-    FFGF = Value;
-    DataChanged();
-    if (Value)
+    if (SetField(FFGF, Value) && Value)
         SetCLS(true);
 }
 

@@ -209,6 +209,15 @@ void TFeeEarner::SetSchCategoryIndex(int32_t Value)
     PeopleUI->ReloadCategoryForm();
 }
 
+void TFeeEarner::RenumberCategoryIndexes(int32_t Category, int32_t Schedule)
+{
+    const bool Changed = SetField(FCategoryIndex, Category, cgcCategory);
+    if (SetField(FSchCategoryIndex, Schedule, cgcScheduleCategory) || Changed) {
+        UI->UpdateVisibleColumn(cgcProperties);
+        PeopleUI->ReloadCategoryForm();
+    }
+}
+
 void TFeeEarner::SetCategoryName(const QString& Value)
 {
     TFeeEarnerBill* Bill = OwningBill();

@@ -57,10 +57,11 @@ public:
     // Categories: positions in the bill's list, -1 none. -2 asks for a new
     // category. The name setters take "New" or a category's description.
     int32_t CategoryIndex() const override { return FCategoryIndex; }
-    void SetCategoryIndex(int32_t Value) override;
+    void SetCategoryIndex(int32_t Value);
     int32_t SchCategoryIndex() const override { return FSchCategoryIndex; }
     // Refuses a category that is not legal aid.
-    void SetSchCategoryIndex(int32_t Value) override;
+    void SetSchCategoryIndex(int32_t Value);
+    void RenumberCategoryIndexes(int32_t Category, int32_t Schedule) override;
     TCategory* Category() const;
     QString CategoryName() const;
     void SetCategoryName(const QString& Value);

@@ -129,7 +129,10 @@ TEST_F(CaseFile, DeletingAPartTellsTheHub)
     Hub.Calls.clear();
     Bill->Parts()->Delete(Part, true);
     EXPECT_EQ(Hub.CurrentObject(), nullptr);
-    EXPECT_EQ(Hub.Calls, QStringList({QStringLiteral("StopCalcThread"), QStringLiteral("CurrentBillPartsChanged"),
+    // The parts list stops the totals before its own steps, and the plain
+    // deletion again.
+    EXPECT_EQ(Hub.Calls, QStringList({QStringLiteral("StopCalcThread"), QStringLiteral("StopCalcThread"),
+                                      QStringLiteral("CurrentBillPartsChanged"),
                                       QStringLiteral("InitialiseObjects"),
                                       QStringLiteral("UpdateList %1").arg(int(dtParts))}));
 }

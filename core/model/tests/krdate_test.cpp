@@ -17,6 +17,10 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/taggedform.h"
 
+#include <cmath>
+#include <limits>
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -643,3 +647,22 @@ TEST_F(Dates, OlderFilesGiveTheDatesTheyHeld)
     EXPECT_EQ(Date.Item(0)->krID(), 4001u);
     EXPECT_EQ(Date.RawValue(), QStringLiteral("on 12/3/2019"));
 }
+
+namespace {
+
+// Day counts come from files: one outside every calendar decodes as no date.
+TEST(DayCounts, OutOfRangeCountsDecodeAsNoDate)
+{
+    for (double Value : {std::nan(""), 1.0e300, -1.0e300, std::numeric_limits<double>::infinity()}) {
+        int Year = -1, Month = -1, Day = -1;
+        kr::DecodeDate(Value, Year, Month, Day);
+        EXPECT_EQ(Year, 0) << Value;
+        EXPECT_EQ(Month, 0) << Value;
+        EXPECT_EQ(Day, 0) << Value;
+    }
+    int Year = 0, Month = 0, Day = 0;
+    kr::DecodeDate(2.0, Year, Month, Day);
+    EXPECT_EQ(QDate(Year, Month, Day), QDate(1900, 1, 1));
+}
+
+} // namespace

@@ -737,4 +737,62 @@ TEST_F(People, EnhancementSettingsMerge)
     EXPECT_EQ(X.Marker(), "X \\ Y");
 }
 
+// A bill as fee earners see it: categories, and fee earners with
+// disbursements embedded in their attendances.
+class EmbeddingBill final : public TKRWork, public TFeeEarnerBill
+{
+public:
+    static const TkrClassInfo& StaticClass()
+    {
+        static const TkrClassInfo Info{"TBill", &TKRWork::StaticClass(), nullptr};
+        return Info;
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+
+    TkrDataList Categories{this, dtCategories, true};
+    TkrDataList FeeEarners{this, dtFeeEarners, true};
+    QStringList Updated;
+
+    QString FeeEarnerName(int) const override { return QString(); }
+    TCategory* FeeEarnerCategory(int Position) const override
+    {
+        return Categories.IndexInRange(Position) ? static_cast<TCategory*>(Categories.GetItem(Position)) : nullptr;
+    }
+    int FeeEarnerCategoryIndex(const QString&) const override { return -1; }
+    int AddFeeEarnerCategory(const QString&, bool) override { return -1; }
+    bool FeeEarnerHasEmbeddedDisbs(int) const override { return true; }
+    void UpdateEmbeddedDisbs(const QString& Name, bool CLS) override
+    {
+        Updated << Name + (CLS ? QStringLiteral(" CLS") : QStringLiteral(" IP"));
+    }
+    bool FeeEarnerHasWork(TFeeEarner*, bool) override { return false; }
+    void ReassignWAOnMergeFE(TFeeEarner*, TFeeEarner*) override {}
+};
+
+TEST_F(People, ChangingFundingAsksAboutEmbeddedDisbursements)
+{
+    TScriptedPrompt Prompts;
+    EmbeddingBill Bill;
+    for (bool CLS : {false, true, false})
+        static_cast<TCategory*>(Bill.Categories.Add(nullptr, -1))->SetCLS(CLS);
+    auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners.Add(nullptr, -1));
+    FE->SetDescription(QStringLiteral("Ann"));
+    FE->SetCategoryIndex(0);
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << "no category before";
+    Prompts.Script({TPromptAnswer::Cancel});
+    FE->SetCategoryIndex(1);
+    EXPECT_EQ(FE->CategoryIndex(), 0) << "cancelled";
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    Prompts.Script({TPromptAnswer::Ok});
+    FE->SetCategoryIndex(1);
+    EXPECT_EQ(FE->CategoryIndex(), 1);
+    EXPECT_EQ(Bill.Updated, QStringList({"Ann CLS"}));
+    FE->SetCheckDisbs(false);
+    FE->SetCategoryIndex(2);
+    EXPECT_EQ(Prompts.Questions.size(), 2) << "not asked with the check off";
+    FE->SetCheckDisbs(true);
+    FE->SetCategoryIndex(-1);
+    EXPECT_EQ(Prompts.Questions.size(), 2) << "no new category, no question";
+}
+
 } // namespace
