@@ -293,6 +293,22 @@ TEST_F(Disbursements, TextsAndGridCells)
     EXPECT_EQ(D.Location(), QString(97, u'x') + "...");
 }
 
+TEST_F(Disbursements, SettersStopTheTotalsFirstAndTellTheGrids)
+{
+    TDisbursement& D = AddDisb(Bill.Disbs(), Money("10"));
+    TRecordingUI Hub;
+    D.SetVAT(Money("2"));
+    ASSERT_GE(Hub.Calls.size(), 4);
+    EXPECT_EQ(Hub.Calls[0], "StopCalcThread");
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("ChangeData")));
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("UpdateVisibleCell %1").arg(int(cgcVAT))));
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("UpdateVisibleColumn %1").arg(int(cgcDisbs))));
+    Hub.Calls.clear();
+    D.SetVAT(Money("2"));
+    D.SetLocation(QStringLiteral("Part 1 - Disbursements"));
+    EXPECT_TRUE(Hub.Calls.isEmpty()) << Hub.Calls.join(", ").toStdString();
+}
+
 struct LegacyTypeCase
 {
     const char* Type;
