@@ -1,8 +1,14 @@
 #include "core/bill/bill.h"
 
 #include "core/bill/part.h"
+#include "core/bill/periodenh.h"
 #include "core/model/casedetails.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/prompt.h"
 #include "core/model/category.h"
+#include "core/model/linkedlist.h"
+#include "core/work/enhancementsettings.h"
+#include "core/work/workassignment.h"
 #include "core/work/partywork.h"
 
 const TkrClassInfo& TBill::StaticClass()
@@ -12,22 +18,32 @@ const TkrClassInfo& TBill::StaticClass()
 const TkrClassInfo& TBill::ClassType() const { return StaticClass(); }
 
 TBill::TBill(TGridObject* aParent)
-    : TKRGlobal(aParent), FParts(std::make_unique<TkrDataList>(this, dtParts, true)),
-      FParties(std::make_unique<TkrDataList>(this, dtParties, true)),
-      FCategories(std::make_unique<TkrDataList>(this, dtCategories, true)),
-      FVAT(std::make_unique<TVAT>(this)), FCaseDetails(std::make_unique<TCaseDetails>(this))
+    : TKRGlobal(aParent), FParts(std::make_unique<TkrLinkedList>(this, dtParts, true)),
+      FParties(std::make_unique<TkrLinkedList>(this, dtParties, true)),
+      FCategories(std::make_unique<TkrLinkedList>(this, dtCategories, true)),
+      FVAT(std::make_unique<TVAT>(this)), FCaseDetails(std::make_unique<TCaseDetails>(this)),
+      FFeeEarners(std::make_unique<TkrLinkedList>(this, dtFeeEarners, true)),
+      FCounsel(std::make_unique<TkrLinkedList>(this, dtCounsel, true)),
+      FWorkAssignments(std::make_unique<TkrLinkedList>(this, dtWorkAssignments, true)),
+      FCounselAssignments(std::make_unique<TkrLinkedList>(this, dtCounselAssignments, true)),
+      FSuccessFees(std::make_unique<TkrLinkedList>(this, dtSuccessFees, true)),
+      FEnhancement(std::make_unique<TEnhancementSettings>(this))
 {
-    FSuccessFees = std::make_unique<TkrDataList>(this, dtSuccessFees, true);
 }
 
 TBill::~TBill()
 {
-    FSuccessFees.reset();
     FParts.reset();
     FParties.reset();
     FCategories.reset();
     FVAT.reset();
     FCaseDetails.reset();
+    FFeeEarners.reset();
+    FCounsel.reset();
+    FWorkAssignments.reset();
+    FCounselAssignments.reset();
+    FSuccessFees.reset();
+    FEnhancement.reset();
 }
 
 int TBill::CategoryIndex(const QString& CatName) const
@@ -83,6 +99,264 @@ TRates* TBill::FindRates(int PartPosition, int CategoryPosition) const
     return dynamic_cast<TRates*>(Rates->GetItem(CategoryPosition));
 }
 
+int TBill::CategoryPartCount() const { return FParts->Count(); }
+
+bool TBill::CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const
+{
+    Rates = nullptr;
+    auto* Part = FParts->IndexInRange(PartIndex) ? dynamic_cast<TPart*>(FParts->GetItem(PartIndex)) : nullptr;
+    if (!Part || !Part->Rates()->IndexInRange(Position))
+        return false;
+    Rates = dynamic_cast<TRates*>(Part->Rates()->GetItem(Position));
+    return true;
+}
+
+void TBill::UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From)
+{
+    const int IntoPosition = FCategories->IndexOf(Into);
+    const int FromPosition = FCategories->IndexOf(From);
+    for (int i = 0; i < FParts->Count(); ++i) {
+        TRates* IntoRates = nullptr;
+        TRates* FromRates = nullptr;
+        if (!CategoryPartRates(i, IntoPosition, IntoRates) || !CategoryPartRates(i, FromPosition, FromRates) ||
+            !IntoRates || !FromRates || !IntoRates->AreZero())
+            continue;
+        IntoRates->AssignEx(FromRates);
+        IntoRates->SetCategory(Into);
+    }
+}
+
+// People and their assignments
+
+namespace {
+
+template <class T>
+T* BillItemAt(TkrDataList* List, int Index)
+{
+    return List->IndexInRange(Index) ? dynamic_cast<T*>(List->ItemAt(Index)) : nullptr;
+}
+
+std::vector<TPart*> BillParts(const TkrDataList& Parts)
+{
+    std::vector<TPart*> Result;
+    for (int i = 0; i < Parts.Count(); ++i)
+        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
+            Result.push_back(Part);
+    return Result;
+}
+
+// The first assignment of the list linked to the position; -1 when none.
+int BillAssignmentOf(TkrDataList& Assignments, int Position)
+{
+    if (Position < 0)
+        return -1;
+    for (int i = 0; i < Assignments.Count(); ++i)
+        if (const auto* A = dynamic_cast<TGenericAssignment*>(Assignments.ItemAt(i)); A && A->LinkedIndex() == Position)
+            return i;
+    return -1;
+}
+
+int BillFindAssignment(TkrDataList& People, TkrDataList& Assignments, const QString& Name)
+{
+    for (int i = 0; i < People.Count(); ++i)
+        if (const auto* W = dynamic_cast<TKRWork*>(People.GetItem(i));
+            W && W->Description().compare(Name, Qt::CaseInsensitive) == 0)
+            return BillAssignmentOf(Assignments, i);
+    return -1;
+}
+
+// 0 sound; 1 a link to no one; 2 two assignments link the same person.
+int BillCheckAssignments(TkrDataList& Assignments, int PeopleCount)
+{
+    std::vector<bool> Linked(static_cast<size_t>(std::max(PeopleCount, 0)), false);
+    for (int i = 0; i < Assignments.Count(); ++i) {
+        const auto* A = dynamic_cast<TGenericAssignment*>(Assignments.GetItem(i));
+        if (!A)
+            continue;
+        const int32_t Index = A->LinkedIndex();
+        if (Index < 0 || Index >= PeopleCount)
+            return 1;
+        if (Linked[static_cast<size_t>(Index)])
+            return 2;
+        Linked[static_cast<size_t>(Index)] = true;
+    }
+    return 0;
+}
+
+} // namespace
+
+int TBill::FindWAIndex(const QString& FEName) const
+{
+    return BillFindAssignment(*FFeeEarners, *FWorkAssignments, FEName);
+}
+
+int TBill::FindCAIndex(const QString& CounselName) const
+{
+    return BillFindAssignment(*FCounsel, *FCounselAssignments, CounselName);
+}
+
+QString TBill::FeeEarnerName(int FEIndex) const
+{
+    auto* FE = BillItemAt<TFeeEarner>(FFeeEarners.get(), FEIndex);
+    if (!FE) {
+        EkrListRangeError E(QStringLiteral("Index: ") + QString::number(FEIndex) + QStringLiteral(", Count: ")
+                            + QString::number(FFeeEarners->Count()));
+        E.SetDetails(E.Details() + QStringLiteral(", called by function TBill.FeeEarnerName"));
+        throw E;
+    }
+    return FE->Description();
+}
+
+int TBill::AddFeeEarnerCategory(const QString& Name, bool CLS)
+{
+    auto* Cat = dynamic_cast<TCategory*>(FCategories->Add(nullptr, -1));
+    if (!Cat)
+        return -1;
+    Cat->SetDescription(Name);
+    if (CLS)
+        Cat->SetCLS(true);
+    return FCategories->IndexOf(Cat);
+}
+
+// Attendances carry no embedded disbursements yet, and parts hold no timed
+// work: these answer for the work lists still to come.
+bool TBill::FeeEarnerHasEmbeddedDisbs(int) const
+{
+    return false;
+}
+
+void TBill::UpdateEmbeddedDisbs(const QString&, bool) {}
+
+bool TBill::FeeEarnerHasWork(TFeeEarner* FE, bool ExportOnly)
+{
+    if (!FE)
+        return false;
+    const int32_t Cached = FE->HasWorkCache(ExportOnly);
+    if (Cached == 1)
+        return true;
+    if (Cached == 0)
+        return false;
+    const int WA = FindWAIndex(FE->Description());
+    if (WA < 0)
+        return false;
+    bool Result = false;
+    for (TPart* Part : BillParts(*FParts))
+        if (Part->WorkAssignmentHasWork(WA, ExportOnly, false)) {
+            Result = true;
+            break;
+        }
+    FE->SetHasWorkCache(ExportOnly, Result ? 1 : 0);
+    return Result;
+}
+
+bool TBill::CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool, bool)
+{
+    const int CA = Counsel ? FindCAIndex(Counsel->Description()) : -1;
+    if (CA < 0)
+        return false;
+    for (TPart* Part : BillParts(*FParts))
+        if (Part->WorkAssignmentHasWork(CA, ExportOnly, true))
+            return true;
+    return false;
+}
+
+void TBill::ResetHasWorkCaches()
+{
+    for (int i = 0; i < FFeeEarners->Count(); ++i)
+        if (auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->GetItem(i)))
+            FE->ResetHasWorkCache();
+}
+
+void TBill::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
+{
+    for (TPart* Part : BillParts(*FParts))
+        Part->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
+    if (!Counsel)
+        ResetHasWorkCaches();
+}
+
+void TBill::ReassignWAOnMergeFE(TFeeEarner* Kept, TFeeEarner* Merged)
+{
+    const int KeptWA = BillAssignmentOf(*FWorkAssignments, FFeeEarners->IndexOf(Kept));
+    const int MergedWA = BillAssignmentOf(*FWorkAssignments, FFeeEarners->IndexOf(Merged));
+    if (FFeeEarners->IndexOf(Kept) < 0 || FFeeEarners->IndexOf(Merged) < 0 || KeptWA < 0 || MergedWA < 0)
+        return;
+    ReassignWorkAssignment(MergedWA, KeptWA, false, true);
+    FWorkAssignments->Delete(MergedWA, true);
+}
+
+void TBill::ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged)
+{
+    const int KeptCA = BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(Kept));
+    const int MergedCA = BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(Merged));
+    if (FCounsel->IndexOf(Kept) < 0 || FCounsel->IndexOf(Merged) < 0 || KeptCA < 0 || MergedCA < 0)
+        return;
+    ReassignWorkAssignment(MergedCA, KeptCA, true, true);
+    FCounselAssignments->Delete(MergedCA, true);
+}
+
+// The parts' costs-of-assessment fees, which these renumber, are not built
+// yet.
+void TBill::PartAdded(int) {}
+void TBill::PartDeleted(int) {}
+void TBill::PartMoved(int, int) {}
+
+void TBill::DeleteByWorkAssignment(int Index, bool FreeMem)
+{
+    for (TPart* Part : BillParts(*FParts))
+        Part->DeleteByWorkAssignment(Index, FreeMem);
+    ResetHasWorkCaches();
+}
+
+void TBill::DeleteByCounselAssignment(int Index, bool FreeMem)
+{
+    for (TPart* Part : BillParts(*FParts))
+        Part->DeleteByCounselAssignment(Index, FreeMem);
+}
+
+void TBill::UpdateFEOnDeleteCategory(TCategory* Cat)
+{
+    const int Position = FCategories->IndexOf(Cat);
+    if (Position < 0)
+        return;
+    for (int i = 0; i < FFeeEarners->Count(); ++i) {
+        auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->GetItem(i));
+        if (!FE)
+            continue;
+        FE->SetCheckDisbs(false);
+        FE->SetCategoryIndex(kr::LinkedAfterDelete(FE->CategoryIndex(), Position));
+        FE->SetSchCategoryIndex(kr::LinkedAfterDelete(FE->SchCategoryIndex(), Position));
+        FE->SetCheckDisbs(true);
+    }
+}
+
+int TBill::ValidateAssignments(bool Warn)
+{
+    int Result = BillCheckAssignments(*FWorkAssignments, FFeeEarners->Count());
+    bool Counsel = false;
+    if (Result == 0) {
+        Result = BillCheckAssignments(*FCounselAssignments, FCounsel->Count());
+        Counsel = true;
+    }
+    if (Result != 0 && Warn) {
+        QString Detail;
+        if (!Counsel)
+            Detail = Result == 1 ? QStringLiteral("Work is assigned to a non-existent fee earner.")
+                                 : QStringLiteral("A fee earner has work assigned to it from more than one source.");
+        else
+            Detail = Result == 1 ? QStringLiteral("Work is assigned to a non-existent Counsel.")
+                                 : QStringLiteral("A Counsel has work assigned to it from more than one source.");
+        Prompt().ShowMessage(
+            QStringLiteral("The program has detected a problem with the assignment of work to fee earners/counsel. "
+                           "The file may be unstable. You should consider reverting to a previous version or at "
+                           "the very least checking the work recorded is exporting correctly.\r\n\r\n"
+                           "Error details: ")
+                + Detail,
+            TPromptKind::Warning);
+    }
+    return Result;
+}
+
 void TBill::SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const
 {
     Count = 0;
@@ -103,4 +377,5 @@ void RegisterBillClasses()
     kr::RegisterClass(TPart::StaticClass());
     kr::RegisterClass(TPartOptions::StaticClass());
     kr::RegisterClass(TProceduralStep::StaticClass());
+    kr::RegisterClass(TPeriodEnh::StaticClass());
 }

@@ -3,17 +3,22 @@
 
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
+#include "core/model/category.h"
 #include "core/model/global.h"
+#include "core/model/linkedlist.h"
 #include "core/model/rates.h"
+#include "core/work/counsel.h"
+#include "core/work/feeearner.h"
 #include "core/work/disbursement.h"
 #include "core/work/vat.h"
 
 #include <memory>
 
-class TCategory;
 class TCaseDetails;
+class TEnhancementSettings;
 
-class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TDisbursementBill
+class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
+              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -43,9 +48,15 @@ public:
     int CategoryIndex(const QString& CatName) const;
     // The parts list changed (a part was deleted): the window that shows the
     // bill's parts refreshes when it is open.
-    void PartsChanged();
+    void PartsChanged() override;
 
     QString CategoryDescriptionByName(const QString& Name, int Which) const override;
+
+    // What categories ask of the bill: the rates of each part (its own list)
+    // at a category position, and the rates of merged categories.
+    int CategoryPartCount() const override;
+    bool CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const override;
+    void UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From) override;
 
     // What automatic coding reads of the bill.
     TSetAdditionalInfo SetAdditionalinfo() const override { return FSetAdditionalinfo; }
@@ -53,13 +64,51 @@ public:
     bool NoCodesForBlankDescriptions() const override { return FNoCodesForBlankDescriptions; }
     void SetNoCodesForBlankDescriptions(bool Value);
 
-    // Disbursements: the bill's success fees, and what a disbursement asks
-    // of its bill. Counsel answers come with the bill's counsel list.
+    // People and their assignments. The bill's lists are linked lists:
+    // their changes renumber every position that refers into them.
+    TkrDataList* FeeEarners() const { return FFeeEarners.get(); }
+    TkrDataList* Counsel() const { return FCounsel.get(); }
+    TkrDataList* WorkAssignments() const { return FWorkAssignments.get(); }
+    TkrDataList* CounselAssignments() const { return FCounselAssignments.get(); }
     TkrDataList* SuccessFees() const { return FSuccessFees.get(); }
+    TEnhancementSettings* Enhancement() const { return FEnhancement.get(); }
+    // The assignment of the first fee earner (counsel) of that name,
+    // ignoring case; -1 when none.
+    int FindWAIndex(const QString& FEName) const;
+    int FindCAIndex(const QString& CounselName) const;
+    // Every reference to assignment OldIndex refers to NewIndex; with
+    // Decrement, references above OldIndex move down one.
+    void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+    void ResetHasWorkCaches();
+
+    TkrDataList* LinkedParts() const override { return FParts.get(); }
+    TkrDataList* LinkedCategories() const override { return FCategories.get(); }
+    TkrDataList* LinkedFeeEarners() const override { return FFeeEarners.get(); }
+    TkrDataList* LinkedWorkAssignments() const override { return FWorkAssignments.get(); }
+    TkrDataList* LinkedCounselAssignments() const override { return FCounselAssignments.get(); }
+    void PartAdded(int Index) override;
+    void PartDeleted(int Index) override;
+    void PartMoved(int MoveFrom, int MoveTo) override;
+    void DeleteByWorkAssignment(int Index, bool FreeMem) override;
+    void DeleteByCounselAssignment(int Index, bool FreeMem) override;
+    void UpdateFEOnDeleteCategory(TCategory* Cat) override;
+    int ValidateAssignments(bool Warn) override;
+
+    QString FeeEarnerName(int FEIndex) const override;
+    TCategory* FeeEarnerCategory(int Position) const override { return CategoryAt(Position); }
+    int FeeEarnerCategoryIndex(const QString& Name) const override { return CategoryIndex(Name); }
+    int AddFeeEarnerCategory(const QString& Name, bool CLS) override;
+    bool FeeEarnerHasEmbeddedDisbs(int FEIndex) const override;
+    void UpdateEmbeddedDisbs(const QString& FEName, bool CLS) override;
+    bool FeeEarnerHasWork(TFeeEarner* FE, bool ExportOnly) override;
+    void ReassignWAOnMergeFE(TFeeEarner* Kept, TFeeEarner* Merged) override;
+    bool CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool Flag1, bool Flag2) override;
+    void ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged) override;
+
+    // What a disbursement asks of its bill.
     void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override;
 
 private:
-    std::unique_ptr<TkrDataList> FSuccessFees;
     std::unique_ptr<TkrDataList> FParts;
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;
@@ -67,6 +116,12 @@ private:
     std::unique_ptr<TCaseDetails> FCaseDetails;
     TSetAdditionalInfo FSetAdditionalinfo = saiByCode;
     bool FNoCodesForBlankDescriptions = false;
+    std::unique_ptr<TkrDataList> FFeeEarners;
+    std::unique_ptr<TkrDataList> FCounsel;
+    std::unique_ptr<TkrDataList> FWorkAssignments;
+    std::unique_ptr<TkrDataList> FCounselAssignments;
+    std::unique_ptr<TkrDataList> FSuccessFees;
+    std::unique_ptr<TEnhancementSettings> FEnhancement;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

@@ -127,6 +127,56 @@ void TPart::SetUseRatesFromPartStr(const QString& Value)
         SetUseRatesFromPart(Number - 1);
 }
 
+void TPart::StoreLinkedRatesSource(int32_t Value)
+{
+    SetField(FUseRatesFromPart, Value);
+}
+
+void TPart::SetSuccessFeeAssignment(int32_t Value)
+{
+    if (SetField(FSuccessFeeAssignment, Value, cgcSuccessFeeAssignment))
+        UI->UpdateList(dtSuccessFees);
+}
+
+void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
+{
+    for (int i = 0; i < FProceduralSteps->Count(); ++i)
+        if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
+            Step->DeleteByWorkAssignment(Index, FreeMem);
+}
+
+void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
+{
+    for (int i = 0; i < FProceduralSteps->Count(); ++i)
+        if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
+            Step->DeleteByCounselAssignment(Index, FreeMem);
+}
+
+void TPart::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
+{
+    auto Reassigned = [&](int32_t Link) {
+        if (Link == OldIndex)
+            Link = NewIndex;
+        return Decrement && Link > OldIndex ? Link - 1 : Link;
+    };
+    for (int i = 0; i < FProceduralSteps->Count(); ++i) {
+        auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i));
+        if (!Step)
+            continue;
+        TSummaryAssessmentDetails* D = Step->SummaryAssessmentDetails();
+        if (Counsel)
+            D->SetCounselAssignmentIndex(Reassigned(D->CounselAssignmentIndex()));
+        else
+            D->SetWorkAssignmentIndex(Reassigned(D->WorkAssignmentIndex()));
+    }
+}
+
+// Parts hold no attendances or disbursements yet: no assignment has work.
+bool TPart::WorkAssignmentHasWork(int, bool, bool) const
+{
+    return false;
+}
+
 bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool) const
 {
     return false;

@@ -3,6 +3,7 @@
 
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
+#include "core/model/linkedlist.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
 #include "core/work/disbursement.h"
@@ -35,7 +36,8 @@ private:
     std::unique_ptr<TkrDate> FEndDate;
 };
 
-class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TDisbursementPart
+class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
+              public TDisbursementPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -80,11 +82,22 @@ public:
     bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
                                        bool Schedule) const override;
 
-    // Disbursements: the part's own, and the position of its success fee in
-    // the bill's list (-1: none).
+    // What the bill's linked lists keep in step.
+    TkrDataList* LinkedRates() const override { return FRates.get(); }
+    int32_t LinkedRatesSource() const override { return FUseRatesFromPart; }
+    void StoreLinkedRatesSource(int32_t Value) override;
+    void SetLinkedRatesSource(int32_t Value) override { SetUseRatesFromPart(Value); }
+    bool LinkedUsesRatesFromAnotherPart() const override { return UsesRatesFromAnotherPart(); }
+    int32_t SuccessFeeAssignment() const override { return FSuccessFeeAssignment; }
+    void SetSuccessFeeAssignment(int32_t Value) override;
+    // The work of an assignment of the bill: deleted with it (links above
+    // it move down one), moved to another, or asked about.
+    void DeleteByWorkAssignment(int Index, bool FreeMem);
+    void DeleteByCounselAssignment(int Index, bool FreeMem);
+    void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+    bool WorkAssignmentHasWork(int Index, bool ExportOnly, bool Counsel) const;
+    // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
-    int32_t SuccessFeeAssignment() const { return FSuccessFeeAssignment; }
-    void SetSuccessFeeAssignment(int32_t Value) { SetField(FSuccessFeeAssignment, Value, cgcSuccessFeeAssignment); }
 
 private:
     std::unique_ptr<TDisbursementList> FMiscDisbs;

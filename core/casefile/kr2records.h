@@ -85,12 +85,16 @@ struct FrontSheetObj
     QString Matter;
     QList<CasePartyObj> PartyList;
     QString CertificateDetails;
+    QString VATDetails; // the solicitors' VAT number, with any text around it
     SolrObj Solicitor;
     NOCObj NOC;
 };
 
 struct FileObj
 {
+    int32_t TimeSpent = 0; // minutes of recorded working time
+    QString FileDesc;
+    int32_t DocsTag = 1; // the last document tag handed out
     FrontSheetObj FrontSheet;
     QList<BillObj> BillList;
     int32_t CurrentBill = 0; // position in BillList

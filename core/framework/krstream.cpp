@@ -1,5 +1,6 @@
 #include "core/framework/krstream.h"
 
+#include "core/framework/appversion.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/streaming.h"
 #include "core/framework/win1252.h"
@@ -32,8 +33,10 @@ void KrStreamWriteLittle(ByteStream& Stream, T Value)
 
 } // namespace
 
+ByteStream::ByteStream() : FWriterAppVersion(AppFullVersion()) {}
+
 ByteStream::ByteStream(QByteArray Data)
-    : FData(std::move(Data))
+    : FData(std::move(Data)), FWriterAppVersion(AppFullVersion())
 {
 }
 

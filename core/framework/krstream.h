@@ -33,7 +33,7 @@ class ByteStream
 {
 public:
     // Construction: empty for writing, or over bytes to read from the start.
-    ByteStream() = default;
+    ByteStream();
     explicit ByteStream(QByteArray Data);
 
     // Queries
@@ -42,6 +42,13 @@ public:
     int64_t Position() const noexcept { return FPosition; }
     int64_t Remaining() const noexcept { return FData.size() - FPosition; }
     bool AtEnd() const noexcept { return FPosition >= FData.size(); }
+
+    // The packed version of the program that wrote the bytes (see
+    // AppFullVersion), for readers of the older tagged form whose layout
+    // differs between builds. The case-file loader sets it from the file
+    // header; until then it is this program's own.
+    int WriterAppVersion() const noexcept { return FWriterAppVersion; }
+    void SetWriterAppVersion(int Value) noexcept { FWriterAppVersion = Value; }
 
     // Position: 0 to Size(); anything else is a read error.
     void SetPosition(int64_t Position);
@@ -102,6 +109,7 @@ private:
 
     QByteArray FData;
     int64_t FPosition = 0;
+    int FWriterAppVersion;
 };
 
 // The Windows-1252 bytes of a text cut into chunks: the chunk lengths, for

@@ -78,6 +78,19 @@ TCategory::TCategory(TGridObject* aParent) : TKRGlobal(aParent)
     }
 }
 
+uint8_t TCategoryBill::ShowCLSIP() const { return CategoryBtAll; }
+bool TCategoryBill::GetDefaultIsCLS() const { return false; }
+bool TCategoryBill::CategoryHasEmbeddedDisbs(const QString&) const { return false; }
+void TCategoryBill::UpdateEmbeddedDisbsForCategory(const QString&, bool) {}
+
+void TCategoryBill::UpdateFEOnMergeCategories(TCategory* Into, TCategory*, const QString& OldDescription)
+{
+    UpdateDefaultCategories(OldDescription, Into->Description());
+}
+
+void TCategoryBill::UpdateRatesOnMergeCategories(TCategory*, TCategory*) {}
+void TCategoryBill::UpdateDefaultCategories(const QString&, const QString&) {}
+
 int TCategoryBill::CategoryPartCount() const { return 0; }
 
 bool TCategoryBill::CategoryPartRates(int, int, TRates*& Rates) const

@@ -21,19 +21,24 @@ enum TRateClassDisplay : uint8_t {
 class TCategory;
 class TRates;
 
-// What a category asks of the bill that owns it (the bill answers).
+// What a category asks of the bill that owns it (the bill answers). What
+// a bill does not answer is that of a bill showing all funding, with no fee
+// earners and no default categories.
 class TCategoryBill
 {
 public:
     virtual ~TCategoryBill();
     // The bill's funding display (TBillType) and its default legal-aid flag.
-    virtual uint8_t ShowCLSIP() const = 0;
-    virtual bool GetDefaultIsCLS() const = 0;
-    virtual bool CategoryHasEmbeddedDisbs(const QString& Description) const = 0;
-    virtual void UpdateEmbeddedDisbsForCategory(const QString& Description, bool CLS) = 0;
-    virtual void UpdateFEOnMergeCategories(TCategory* Into, TCategory* From, const QString& OldDescription) = 0;
-    virtual void UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From) = 0;
-    virtual void UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription) = 0;
+    virtual uint8_t ShowCLSIP() const;
+    virtual bool GetDefaultIsCLS() const;
+    virtual bool CategoryHasEmbeddedDisbs(const QString& Description) const;
+    virtual void UpdateEmbeddedDisbsForCategory(const QString& Description, bool CLS);
+    // Renames the default categories, then moves the fee earners of From
+    // to Into.
+    virtual void UpdateFEOnMergeCategories(TCategory* Into, TCategory* From, const QString& OldDescription);
+    // In every part whose rates of Into are all zero, they take From's.
+    virtual void UpdateRatesOnMergeCategories(TCategory* Into, TCategory* From);
+    virtual void UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription);
     // The parts' rates, for the categories' budget rate: the number of parts,
     // and the rates of part PartIndex (from 0) at a category position. False
     // when that part's rates list does not reach Position; true with Rates

@@ -89,7 +89,10 @@ Currency RateClassReadFloat(TXmlNode Node, const char* Name)
         return Currency();
     bool Ok = false;
     const double Value = Child.Text().trimmed().toDouble(&Ok);
-    if (!Ok || !std::isfinite(Value))
+    // An amount beyond what money holds reads as 0, like one that is no
+    // number (never as the largest amount).
+    constexpr double MoneyLimit = 9223372036854775808.0 / 10000.0;
+    if (!Ok || !std::isfinite(Value) || Value >= MoneyLimit || Value <= -MoneyLimit)
         return Currency();
     return Currency::FromDouble(Value);
 }

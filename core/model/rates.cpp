@@ -308,13 +308,8 @@ void TRatesClass::XMLTransfer(bool ToXML, TXmlNode Node)
         const int32_t Index = Stream->ReadInt32();
         if (Index < 0 || static_cast<size_t>(Index) >= Table.size())
             Stream->Fail(QStringLiteral("rate set %1 of a table of %2").arg(Index).arg(Table.size()));
-        const std::vector<TRatesClassUnit*> Mine = Units();
-        const std::vector<TRatesClassUnit*> Theirs = Table[static_cast<size_t>(Index)]->Units();
-        for (size_t i = 0; i < Mine.size(); ++i) {
-            const uint32_t Id = Mine[i]->krID();
-            Mine[i]->Assign(Theirs[i]);
-            Mine[i]->SetkrID(Id);
-        }
+        // The units keep their own ids; a load notifies nothing.
+        AssignUnits(*Table[static_cast<size_t>(Index)]);
     }
     TkrListItem::XMLTransfer(ToXML, Node);
 }

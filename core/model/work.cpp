@@ -1,5 +1,6 @@
 #include "core/model/work.h"
 
+#include "core/framework/appversion.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
@@ -23,6 +24,11 @@ bool WorkIs(const TKRWork* Item, const char* ClassName)
 }
 
 const char* const WorkClaim1Names[] = {"Attendances", "Preparation", "Hearings", "Travelling", "Waiting"};
+
+// The builds (4.3.12.2836 and 4.3.16.2935) that stored a legal-aid code
+// without its description in the older tagged form.
+constexpr int WorkCodeOnlyBuild179 = kr::PackVersion(4, 3, 12, 2836);
+constexpr int WorkCodeOnlyBuild184 = kr::PackVersion(4, 3, 16, 2935);
 
 } // namespace
 
@@ -198,6 +204,7 @@ void TKRWork::SetLAActivity(const QString& Value)
 {
     if (Value == FLAActivity)
         return;
+    const QString OldActivity = FLAActivity;
     UI->StopCalcThread();
     if (Value.size() == 3) {
         FCode = Value;
@@ -209,9 +216,14 @@ void TKRWork::SetLAActivity(const QString& Value)
     SetDefaultClaim1Column();
     if (WorkIs(this, "TAttendance") && ApplyAdditionalInfo(*this))
         UI->UpdateVisibleColumn(cgcProperties);
+    LAActivityChanged(OldActivity);
     DataChanged();
     FieldUpdated(cgcLAActivity);
 }
+
+void TKRWork::LAActivityChanged(const QString& /*OldActivity*/) {}
+
+TContingentPhaseBill::~TContingentPhaseBill() = default;
 
 // Numbers
 
@@ -500,9 +512,16 @@ void TKRWork::SetBudgetPhaseStr(const QString& Text)
                          TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
                          TPromptAnswer::No) != TPromptAnswer::Yes)
             return;
+    } else if (P == -1 && T.isEmpty() && WorkUI->UsingBudgetPhases()) {
+        // An unknown name may become a contingent phase of the bill's
+        // budget; declined, the phase is left unset (-1).
+        auto* Bill = dynamic_cast<TContingentPhaseBill*>(FindOwner(u"TBill"));
+        if (Bill && Prompt().Ask(QStringLiteral("Do you want to create a contingent phase called \"") + Text +
+                                     QStringLiteral("\"?"),
+                                 TPromptKind::Information, {TPromptAnswer::Yes, TPromptAnswer::No},
+                                 TPromptAnswer::No) == TPromptAnswer::Yes)
+            P = Bill->AddContingentPhase(Text);
     }
-    // Contingent phases are created by the costs budget, which is not here
-    // yet: an unknown name leaves the phase unset (-1) and the task cleared.
     SetPhaseAndTask(P, T);
 }
 
@@ -947,10 +966,15 @@ void TKRWork::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         FPhase = 130;
     if (Version >= 152)
         FLAActivity = StreamReadString(FS, true);
-    // The application versions of the files that wrote a code without its
-    // description are not known here; files up to 178 always did.
-    if (Version <= 178 && !FCode.isEmpty())
-        FLAActivity = LACodeToActivityDescription(FCode);
+    // Files up to 178 held the code alone; two builds went on writing a code
+    // without its description at 179 and 184.
+    if (!FCode.isEmpty()) {
+        const bool NoDescription = FLAActivity.isEmpty();
+        const int Writer = FS.WriterAppVersion();
+        if (Version <= 178 || (NoDescription && Version == 184 && Writer == WorkCodeOnlyBuild184) ||
+            (NoDescription && Version == 179 && Writer == WorkCodeOnlyBuild179))
+            FLAActivity = LACodeToActivityDescription(FCode);
+    }
     if (Version >= 187)
         FCMSActivity = StreamReadString(FS, true);
     if (Version >= 190) {

@@ -17,6 +17,17 @@
 // The CLAIM 1 column of an item.
 enum TClaim1AttsType : uint8_t { catNone = 0, catAtts = 1, catPrep = 2, catHg = 3, catTrav = 4, catWtg = 5 };
 
+// What the budget-phase text asks of the bill that owns the item: a new
+// contingent phase appended to its costs-budget phases under Name, whose id
+// (1000 and up) it returns, the open costs-budget window told of it. A bill
+// without costs-budget phases does not answer, and none is offered.
+class TContingentPhaseBill
+{
+public:
+    virtual ~TContingentPhaseBill();
+    virtual int32_t AddContingentPhase(const QString& Name) = 0;
+};
+
 class TKRWork : public TkrListItem
 {
 public:
@@ -167,6 +178,10 @@ public:
 protected:
     // Written directly, without notification.
     void StoreDescription(const QString& Value) { FDescription = Value; }
+    // SetLAActivity stored a new activity; OldActivity is the description
+    // it replaced. Classes whose work follows their activity (a party's)
+    // recode it here; nothing by default.
+    virtual void LAActivityChanged(const QString& OldActivity);
 
 private:
     void AfterReading();

@@ -3,6 +3,7 @@
 #include "core/model/modelclasses.h"
 #include "core/work/disbursement.h"
 #include "core/work/limitation.h"
+#include "core/work/people.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 
@@ -21,5 +22,6 @@ void RegisterWorkClasses()
     kr::RegisterClass(TVAT::StaticClass());
     kr::RegisterClass(TLimitation::StaticClass());
     kr::RegisterClass(TSummaryAssessmentDetails::StaticClass());
+    RegisterPeopleClasses();
     RegisterDisbursementClasses();
 }

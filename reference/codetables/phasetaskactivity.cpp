@@ -232,8 +232,7 @@ void CBPhaseToBillPhaseTask(int CBPhase, int& BillPhase, QString& TaskCode)
 
 void CBPhaseToBillPhaseTask(int CBPhase, int& BillPhase, QString& TaskCode, QString& PhaseCode)
 {
-    if (CBPhase == -1)
-        CBPhase = 0;
+    // An unknown phase (-1) stays unknown: the caller may offer to make it.
     if (CBPhase == 50 || CBPhase == 100) {
         BillPhase = 0;
         TaskCode = QString::fromLatin1(CBPhase == 50 ? "JI10" : "JI20");

@@ -117,7 +117,9 @@ TEST_F(PartDates, APartThatUsesAnotherPartsRatesShowsAndEditsThem)
     for (int i = 0; i < 3; ++i) {
         Parts[i] = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
         ASSERT_NE(Parts[i], nullptr);
-        Rates[i] = static_cast<TRates*>(Parts[i]->Rates()->Add(nullptr, -1));
+        // A new part receives one rates entry per category of the bill.
+        ASSERT_EQ(Parts[i]->Rates()->Count(), 1);
+        Rates[i] = static_cast<TRates*>(Parts[i]->Rates()->ItemAt(0));
         ASSERT_NE(Rates[i], nullptr);
         Rates[i]->Preparation()->SetAmount(Currency::FromPounds(100 + i));
     }

@@ -371,6 +371,7 @@ TEST_F(CaseDetails, ConvertsAClaimBillWithoutItsClientAmongTheParties)
     // An empty surname is inside every name; it must not make "Jim Brown" the client.
     BillObj NoSurname = ClaimBill();
     NoSurname.Claim1.FSurname.clear();
+    NoSurname.Claim1.FDateOfBirth = 0; // no date of birth: blank, not 30/12/1899
     for (const BillObj& Bill : {ClaimBill(), NoSurname}) {
         TCaseDetails D;
         QStringList Errors, Warnings;
@@ -381,6 +382,8 @@ TEST_F(CaseDetails, ConvertsAClaimBillWithoutItsClientAmongTheParties)
         EXPECT_EQ(Client->PartyName(), QStringLiteral("J ") + Bill.Claim1.FSurname);
         EXPECT_TRUE(Client->IsClient());
         EXPECT_EQ(Client->CLSFundingCertificate()->CertificateNumber(), QStringLiteral("C1"));
+        EXPECT_EQ(Client->DateOfBirth(),
+                  Bill.Claim1.FDateOfBirth == 0 ? QString() : QStringLiteral("01/01/1970"));
         ASSERT_EQ(Warnings.size(), 2);
         EXPECT_TRUE(Warnings[1].startsWith(QStringLiteral("Warning - The client could not be located")));
         EXPECT_TRUE(Warnings[1].endsWith(QStringLiteral("extracted from the CLAIM1 fields.")));

@@ -302,6 +302,14 @@ TEST_F(Rates, UnitsAndSetsRoundTripWithTheirVersionGates)
     EXPECT_EQ(Loaded.Amount(), Currency());
     EXPECT_EQ(Loaded.RType(), rcLO);
     EXPECT_EQ(Loaded.EquivalentDivisor(), Pounds(10)); // the class default
+    // An amount too large for money reads as 0 as well.
+    for (const char* Huge : {"1e30", "-1e30", "922337203685477.5808"}) {
+        TXmlDocument Big;
+        Big.LoadFromBytes(QByteArray("<U><Amount>") + Huge + "</Amount><Divisor>5</Divisor></U>");
+        Loaded.LoadSettings(Big.Root());
+        EXPECT_EQ(Loaded.Amount(), Currency()) << Huge;
+        EXPECT_EQ(Loaded.Divisor(), Pounds(5)) << Huge;
+    }
 }
 
 TEST_F(Rates, OlderTaggedUnitsGetTheirDivisors)
@@ -375,12 +383,21 @@ TEST_F(Rates, TheRateSetTableSharesIdenticalSets)
     Hub.RatesClassTable().clear();
     Body.SetPosition(0);
     TRatesClass ReadFirst(nullptr), ReadSecond(nullptr), ReadThird(nullptr);
+    const uint32_t UnitId = ReadSecond.TC()->krID();
+    const int TotalsBefore = Hub.Totals;
     {
+        // Reading copies the table's values quietly: the units keep their
+        // ids and nothing is marked changed or recalculated.
+        TRecordingUI Quiet;
         kr::StreamingScope Scope(Body);
         TRatesClass::StreamRCTable(false);
         for (TRatesClass* Set : {&ReadFirst, &ReadSecond, &ReadThird})
             Set->XMLTransfer(false, TXmlNode());
+        EXPECT_FALSE(Quiet.Calls.contains(QStringLiteral("ChangeData"))) << Quiet.Calls.join(", ").toStdString();
+        EXPECT_FALSE(Quiet.Calls.contains(QStringLiteral("StopCalcThread")));
     }
+    EXPECT_EQ(ReadSecond.TC()->krID(), UnitId);
+    EXPECT_EQ(Hub.Totals, TotalsBefore);
     EXPECT_TRUE(Body.AtEnd());
     EXPECT_FALSE(ReadFirst.IsDifferentFrom(&First));
     EXPECT_FALSE(ReadSecond.IsDifferentFrom(&First));

@@ -2,14 +2,17 @@
 // appending, the work order, setters, and the fields in the binary body, in
 // XML and in the older tagged form.
 
+#include "core/framework/appversion.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/streaming.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
+#include "core/model/party.h"
 #include "core/model/work.h"
 #include "core/model/workhub.h"
+#include "reference/codetables/laactivities.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
@@ -179,6 +182,109 @@ TEST_F(WorkItems, PhaseTextsAndTheImpliedPhase)
     Answers.Script({TPromptAnswer::Yes});
     Hidden.SetBudgetPhaseStr(kr::PhaseStr(30, &Mode.Bill, kr::ptaNewBill));
     EXPECT_EQ(Hidden.ActualPhase(), 30);
+}
+
+namespace {
+
+// A bill under the bill's class name that makes contingent phases.
+class TPhaseBill : public TKRWork, public TContingentPhaseBill
+{
+public:
+    using TKRWork::TKRWork;
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<TPhaseBill, TKRWork>("TBill"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    QStringList Made;
+    int32_t AddContingentPhase(const QString& Name) override
+    {
+        Made << Name;
+        return 1000 + static_cast<int32_t>(Made.size());
+    }
+};
+
+} // namespace
+
+TEST_F(WorkItems, AnUnknownBudgetPhaseNameOffersAContingentPhase)
+{
+    TModeHub Mode;
+    Mode.Bill.Mode = kr::ptaBudgetPhases;
+    TPhaseBill Bill;
+    const QString Question = QStringLiteral("Do you want to create a contingent phase called \"Mediation\"?");
+
+    TKRWork Accepted(&Bill);
+    Accepted.SetPhaseAndTask(30, QString());
+    Answers.Script({TPromptAnswer::Yes});
+    Accepted.SetBudgetPhaseStr(QStringLiteral("Mediation"));
+    EXPECT_EQ(Answers.Questions, QStringList{Question});
+    EXPECT_EQ(Bill.Made, QStringList{QStringLiteral("Mediation")});
+    EXPECT_EQ(Accepted.ActualPhase(), 1001);
+
+    // Declined: no phase is made and the item's phase is unset.
+    TKRWork Declined(&Bill);
+    Declined.SetPhaseAndTask(30, QString());
+    Answers.Script({TPromptAnswer::No});
+    Declined.SetBudgetPhaseStr(QStringLiteral("Mediation"));
+    EXPECT_EQ(Bill.Made.size(), 1);
+    EXPECT_EQ(Declined.ActualPhase(), -1);
+    EXPECT_TRUE(Declined.TaskCode().isEmpty());
+
+    // Outside such a bill nothing is offered.
+    Answers.Questions.clear();
+    auto Loose = Item(30, "");
+    Loose->SetBudgetPhaseStr(QStringLiteral("Mediation"));
+    EXPECT_TRUE(Answers.Questions.isEmpty());
+    EXPECT_EQ(Loose->ActualPhase(), -1);
+}
+
+namespace {
+
+// A current bill that says which parties have work and records recodings.
+class TPartyWorkBill : public TKRWork, public TPartyBill
+{
+public:
+    QStringList WithWork;
+    QStringList Recoded;
+    bool PartyHasWork(const QString& Name, bool, bool) const override { return WithWork.contains(Name); }
+    void ReplacePartyCodes(const QString& Name, const QString& New, const QString& Old) override
+    {
+        Recoded << Name + ": " + Old + " > " + New;
+    }
+};
+
+class TPartyHub final : public TWorkUIService
+{
+public:
+    TPartyHub() { FPrevious = InstallWorkUIService(this); }
+    ~TPartyHub() override { InstallWorkUIService(FPrevious); }
+    TPartyWorkBill Bill;
+    TKRWork* CurrentBill() const override { return const_cast<TPartyWorkBill*>(&Bill); }
+
+private:
+    TWorkUIService* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(WorkItems, ANewPartyActivityRecodesThePartysWork)
+{
+    TPartyHub Current;
+    Current.Bill.WithWork << QStringLiteral("Smith");
+    TParty Smith;
+    Smith.SetDescription(QStringLiteral("Smith"));
+    Smith.SetLAActivity(QStringLiteral("ACL"));
+    const QString First = LACodeToActivityDescription(QStringLiteral("ACL"));
+    Smith.SetLAActivity(QStringLiteral("ASO"));
+    EXPECT_EQ(Current.Bill.Recoded,
+              (QStringList{QStringLiteral("Smith:  > ") + First,
+                           QStringLiteral("Smith: ") + First + " > " + LACodeToActivityDescription("ASO")}));
+
+    // A party without work, and any other item, recode nothing.
+    TParty Jones;
+    Jones.SetDescription(QStringLiteral("Jones"));
+    Jones.SetLAActivity(QStringLiteral("ACL"));
+    TKRWork Other;
+    Other.SetDescription(QStringLiteral("Smith"));
+    Other.SetLAActivity(QStringLiteral("ACL"));
+    EXPECT_EQ(Current.Bill.Recoded.size(), 2);
 }
 
 TEST_F(WorkItems, CodeViews)
@@ -412,6 +518,31 @@ TEST_F(WorkItems, FieldsRoundTripWithTheirVersionGates)
         EXPECT_EQ(R.TaskCode(), "JF20");
     }
 
+    // The body carries no field lengths: written and read at the same
+    // older version, the gated fields are absent and the bytes still line up.
+    struct BodyCase
+    {
+        int Version;
+        const char* DocRef;
+        const char* Imported;
+    };
+    for (const BodyCase C : {BodyCase{274, "Ref 9", "As imported"}, BodyCase{273, "Ref 9", ""},
+                             BodyCase{256, "Ref 9", ""}, BodyCase{255, "", ""}}) {
+        TKRWork W;
+        WorkUI->SetCMSImportInProgress(true);
+        W.SetDescription("As imported");
+        WorkUI->SetCMSImportInProgress(false);
+        FillWork(W);
+        const QByteArray Body = WorkBody(W, C.Version);
+        TKRWork R;
+        ReadWorkBody(R, Body, C.Version);
+        EXPECT_EQ(R.DocRef(), QString::fromLatin1(C.DocRef)) << C.Version;
+        EXPECT_EQ(R.OriginalImportDescription(), QString::fromLatin1(C.Imported)) << C.Version;
+        EXPECT_EQ(R.CMSActivity(), "Meeting") << C.Version;
+        if (C.Version == 274)
+            EXPECT_GT(Body.size(), WorkBody(W, 273).size());
+    }
+
     // XML: only what differs from its defaults; a node without the
     // recoverability reads as 0.
     TKRWork W;
@@ -444,8 +575,9 @@ TEST_F(WorkItems, ReadingRenamesOldTasksAndPhases)
 namespace {
 
 
-// A work item of the older tagged form, versions 51 to 104.
-QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase)
+// A work item of the older tagged form as the given version wrote it.
+QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase, const QString& LAActivity = QString(),
+                      const QString& Task = QString())
 {
     kr::ByteStream S;
     TagInt(S, 3001); // id
@@ -462,14 +594,36 @@ QByteArray LegacyWork(int Version, const QString& Code, int32_t Phase)
     TagBool(S, false); // dropped
     TagText(S, QStringLiteral("Old work"));
     TagBool(S, false); // additional information
-    TagBool(S, true);  // estimated
-    TagInt(S, catHg);
-    TagInt(S, 2); // work index
-    TagInt(S, Phase);
-    TagInt(S, 0);
-    TagInt(S, 0);
+    if (Version >= 17)
+        TagBool(S, true); // estimated
+    if (Version >= 51) {
+        TagInt(S, catHg);
+        TagInt(S, 2); // work index
+        TagInt(S, Phase);
+        TagInt(S, 0);
+        TagInt(S, 0);
+    }
     if (Version >= 95)
         TagText(S, QString());
+    if (Version >= 105)
+        TagInt(S, 75); // recoverability
+    if (Version >= 142) {
+        TagText(S, Task);
+        for (int i = 0; i < 3; ++i)
+            TagText(S, QString()); // activity, two dropped
+    }
+    if (Version >= 148)
+        TagBool(S, false); // pre-agreed
+    if (Version >= 152)
+        TagText(S, LAActivity);
+    if (Version >= 187)
+        TagText(S, QStringLiteral("Visit"));
+    if (Version >= 190) {
+        WriteTag(S, 0, 8);
+        S.WriteInt64(12345); // dropped
+        WriteTag(S, 0, 8);
+        S.WriteCurrency(Currency::FromPounds(100)); // dropped
+    }
     return S.Data();
 }
 
@@ -498,6 +652,70 @@ TEST_F(WorkItems, TheOlderTaggedFormGivesTodaysFields)
         EXPECT_EQ(W.Code(), "ACL");
         EXPECT_FALSE(W.LAActivity().isEmpty()) << "an old file gets the description of its code";
     }
+}
+
+TEST_F(WorkItems, EachVersionOfTheOlderTaggedFormReadsItsOwnFields)
+{
+    struct Case
+    {
+        int Version;
+        bool Estimated;
+        TClaim1AttsType Column;
+        int32_t WorkIndex, Recoverability;
+        const char* Task;
+        const char* CMSActivity;
+    };
+    for (const Case C : {Case{16, false, catPrep, 0, 100, "", ""}, Case{50, true, catPrep, 0, 100, "", ""},
+                         Case{104, true, catHg, 2, 100, "", ""}, Case{142, true, catHg, 2, 75, "JI20", ""},
+                         Case{186, true, catHg, 2, 75, "JI20", ""}, Case{187, true, catHg, 2, 75, "JI20", "Visit"},
+                         Case{190, true, catHg, 2, 75, "JI20", "Visit"}}) {
+        // An activity description in the code's place becomes its code.
+        kr::ByteStream S(LegacyWork(C.Version, LACodeToActivityDescription(QStringLiteral("ACL")), 70, QString(),
+                                    QStringLiteral("jh02")));
+        TKRWork W;
+        W.LoadFromStream(S, static_cast<uint16_t>(C.Version));
+        SCOPED_TRACE(C.Version);
+        EXPECT_TRUE(S.AtEnd());
+        EXPECT_EQ(W.Code(), "ACL");
+        EXPECT_EQ(W.Description(), "Old work");
+        EXPECT_EQ(W.Estimated(), C.Estimated);
+        EXPECT_EQ(W.Claim1Column(), C.Column);
+        EXPECT_EQ(W.WorkIndex(), C.WorkIndex);
+        EXPECT_EQ(W.Recoverability(), C.Recoverability);
+        EXPECT_EQ(W.TaskCode(), QString::fromLatin1(C.Task));
+        EXPECT_EQ(W.CMSActivity(), QString::fromLatin1(C.CMSActivity));
+        EXPECT_EQ(W.ActualPhase(), C.Version >= 51 ? 70 : -1);
+    }
+}
+
+// Two builds stored the legal-aid code without its description at data
+// versions 179 and 184: only their files get the description from the code.
+TEST_F(WorkItems, CodeOnlyBuildsOfTheOlderFormGetTheCodesDescription)
+{
+    const int Build179 = kr::PackVersion(4, 3, 12, 2836);
+    const int Build184 = kr::PackVersion(4, 3, 16, 2935);
+    struct Case
+    {
+        int Version;
+        int Writer; // 0: the stream's default (this program)
+        const char* Stored;
+        bool GetsDescription;
+    };
+    for (const Case C : {Case{179, Build179, "", true}, Case{184, Build184, "", true},
+                         Case{179, Build184, "", false}, Case{184, Build179, "", false},
+                         Case{184, 0, "", false}, Case{184, Build184, "Own text", false},
+                         Case{178, 0, "Own text", true}, Case{180, Build179, "", false}}) {
+        kr::ByteStream S(LegacyWork(C.Version, QStringLiteral("ACL"), 70, QString::fromLatin1(C.Stored)));
+        if (C.Writer)
+            S.SetWriterAppVersion(C.Writer);
+        TKRWork W;
+        W.LoadFromStream(S, static_cast<uint16_t>(C.Version));
+        EXPECT_TRUE(S.AtEnd());
+        const QString Expected =
+            C.GetsDescription ? LACodeToActivityDescription(QStringLiteral("ACL")) : QString::fromLatin1(C.Stored);
+        EXPECT_EQ(W.LAActivity(), Expected) << C.Version << " " << C.Writer << " " << C.Stored;
+    }
+    EXPECT_EQ(kr::ByteStream().WriterAppVersion(), kr::AppFullVersion());
 }
 
 TEST_F(WorkItems, ReplacingTextsAndPropertyIcons)

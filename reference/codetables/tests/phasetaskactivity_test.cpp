@@ -146,6 +146,7 @@ TEST(PhaseTaskActivity, BudgetPhasesToBillPhases)
         {130, "JD10", 130, "JD10", "JD00"},
         {0, "JA10", 0, "", ""},
         {1001, "JE10", 1001, "", ""},
+        {-1, "JE10", -1, "", ""}, // an unknown phase stays unknown
     };
     for (const auto& [Budget, TaskIn, Phase, TaskOut, PhaseCode] : Cases) {
         int BillPhase = -5;
@@ -156,7 +157,7 @@ TEST(PhaseTaskActivity, BudgetPhasesToBillPhases)
         EXPECT_EQ(Task, Q(TaskOut)) << Budget;
         EXPECT_EQ(Code, Q(PhaseCode)) << Budget;
         // Mapped back, the bill phase and task give the budget phase again.
-        if (Budget != 0) {
+        if (Budget > 0) {
             EXPECT_EQ(BillPhaseTaskToCBPhase(BillPhase, Task), Budget) << Budget;
         }
     }

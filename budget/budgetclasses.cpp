@@ -1,0 +1,6 @@
+#include "budget/budgetclasses.h"
+
+#include "budget/costsbudget.h"
+#include "core/framework/classinfo.h"
+
+void RegisterBudgetClasses() { kr::RegisterClass(TCostsBudget::StaticClass()); }

@@ -1,0 +1,239 @@
+#include "budget/costsbudget.h"
+
+#include "core/framework/classinfo.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/framework/transfer.h"
+#include "core/model/krdate.h"
+
+namespace {
+
+// Data versions from which the later settings are stored.
+constexpr int CostsBudgetSinglePageVersion = 198;
+constexpr int CostsBudgetFutureVersion = 201;
+constexpr int CostsBudgetCMCDateVersion = 217;
+constexpr int CostsBudgetViewTypeVersion = 219;
+constexpr int CostsBudgetVariationVersion = 230;
+constexpr int CostsBudgetAllPartiesVersion = 249;
+constexpr int CostsBudgetExpertSummaryVersion = 260;
+constexpr int CostsBudgetValuesVersion = 275;
+constexpr int CostsBudgetDiscussionVersion = 277;
+constexpr int CostsBudgetComparisonVersion = 278;
+
+// The text the budget window's date box was made with; a date holding it
+// was never set.
+const QString CostsBudgetBlankDateText = QStringLiteral("DateBox");
+
+// A date read from an older file that holds only the window's creation text
+// is blank.
+void CostsBudgetBlankCreationText(TkrDate& Date)
+{
+    if (Date.RawValue() == CostsBudgetBlankDateText)
+        Date.SetDateStr(QString());
+    else if (Date.DateStr() == CostsBudgetBlankDateText)
+        Date.Clear();
+}
+
+} // namespace
+
+const TkrClassInfo& TCostsBudget::StaticClass()
+{
+    return kr::ClassInfoFor<TCostsBudget, TExportingDocument>("TCostsBudget");
+}
+const TkrClassInfo& TCostsBudget::ClassType() const { return StaticClass(); }
+
+TCostsBudget::TCostsBudget(TGridObject* aParent)
+    : TExportingDocument(aParent), FDate(std::make_unique<TkrDate>(this, true)),
+      FCMCDate(std::make_unique<TkrDate>(this, true)), FPrecTDate(std::make_unique<TkrDate>(this, true))
+{
+}
+
+TCostsBudget::~TCostsBudget() = default;
+
+// Setters
+
+void TCostsBudget::SetCostsOfAssessment(bool Value) { SetField(FCostsOfAssessment, Value); }
+void TCostsBudget::SetOtherExclusion(const QString& Value) { SetField(FOtherExclusion, Value); }
+void TCostsBudget::SetColourType(TCostsBudgetColourType Value) { SetField(FColourType, Value); }
+void TCostsBudget::SetCounselSubTotals(bool Value) { SetField(FCounselSubTotals, Value); }
+void TCostsBudget::SetExpertSubTotals(bool Value) { SetField(FExpertSubTotals, Value); }
+void TCostsBudget::SetCourtFees(bool /*Value*/) {}
+void TCostsBudget::SetClientBudget(Currency Value) { SetField(FClientBudget, Value); }
+void TCostsBudget::SetCounselGrouping(TCBCounselGrouping Value) { SetField(FCounselGrouping, Value); }
+void TCostsBudget::SetExpertGrouping(TCBExpertGrouping Value) { SetField(FExpertGrouping, Value); }
+void TCostsBudget::SetShowRateColInAddendum(bool Value) { SetField(FShowRateColInAddendum, Value); }
+void TCostsBudget::SetPhasesPerPage(int32_t Value) { SetField(FPhasesPerPage, Value); }
+void TCostsBudget::SetXLSPrintScalingSummary(int32_t Value) { SetField(FXLSPrintScalingSummary, Value); }
+void TCostsBudget::SetXLSPrintScalingBreakdown(int32_t Value) { SetField(FXLSPrintScalingBreakdown, Value); }
+void TCostsBudget::SetXLSPrintScalingAddendum(int32_t Value) { SetField(FXLSPrintScalingAddendum, Value); }
+void TCostsBudget::SetXLSHideZeroes(bool Value) { SetField(FXLSHideZeroes, Value); }
+void TCostsBudget::SetXLSColourEditableCells(bool Value) { SetField(FXLSColourEditableCells, Value); }
+void TCostsBudget::SetXLSFontSize(int32_t Value) { SetField(FXLSFontSize, Value); }
+void TCostsBudget::SetXLSFreezeDetailCols(bool Value) { SetField(FXLSFreezeDetailCols, Value); }
+void TCostsBudget::SetXLSMultiSheetFormat(bool Value) { SetField(FXLSMultiSheetFormat, Value); }
+void TCostsBudget::SetAssumptionsInAddendum(TAssumptionsInAddendum Value) { SetField(FAssumptionsInAddendum, Value); }
+void TCostsBudget::SetAssumptionsInAddendumThreshold(int32_t Value)
+{
+    SetField(FAssumptionsInAddendumThreshold, Value);
+}
+void TCostsBudget::SetXLSRepeatDetailCols(bool Value) { SetField(FXLSRepeatDetailCols, Value); }
+void TCostsBudget::SetIncludeBudgetPercentageCosts(bool Value) { SetField(FIncludeBudgetPercentageCosts, Value); }
+void TCostsBudget::SetBudgetPercentageAuto(bool Value) { SetField(FBudgetPercentageAuto, Value); }
+void TCostsBudget::SetBudgetPercentage1(Currency Value) { SetField(FBudgetPercentage1, Value); }
+void TCostsBudget::SetBudgetpercentage2(Currency Value) { SetField(FBudgetPercentage2, Value); }
+void TCostsBudget::SetSinglePageBudget(bool Value) { SetField(FSinglePageBudget, Value); }
+void TCostsBudget::SetIncludeBudgetDiscussions(bool Value) { SetField(FIncludeBudgetDiscussions, Value); }
+void TCostsBudget::SetBudgetPercentageFuture(bool Value) { SetField(FBudgetPercentageFuture, Value); }
+void TCostsBudget::SetViewType(TXLSViewType Value) { SetField(FViewType, Value); }
+void TCostsBudget::SetVariationDesc(const QString& Value) { SetField(FVariationDesc, Value); }
+void TCostsBudget::SetVariationResponse(const QString& Value) { SetField(FVariationResponse, Value); }
+void TCostsBudget::SetShowAllParties(bool Value) { SetField(FShowAllParties, Value); }
+void TCostsBudget::SetShowExpertFeeSummary(bool Value) { SetField(FShowExpertFeeSummary, Value); }
+void TCostsBudget::SetValueOfClaim(Currency Value) { SetField(FValueOfClaim, Value); }
+void TCostsBudget::SetValueOfCounterClaim(Currency Value) { SetField(FValueOfCounterClaim, Value); }
+void TCostsBudget::SetValueOfAdditionalClaim(Currency Value) { SetField(FValueOfAdditionalClaim, Value); }
+void TCostsBudget::SetHourlyRateAssumptions(const QString& Value) { SetField(FHourlyRateAssumptions, Value); }
+void TCostsBudget::SetIncludeOwnBudgetInDiscussion(bool Value) { SetField(FIncludeOwnBudgetInDiscussion, Value); }
+void TCostsBudget::SetComparisonShowCounselSeparately(bool Value)
+{
+    SetField(FComparisonShowCounselSeparately, Value);
+}
+
+void TCostsBudget::Clear()
+{
+    TExportingDocument::Clear();
+    FWantCombinedExperts = false;
+    FWantDiscussionStandalone = false;
+    FWantOpponentBudget = false;
+    FWantOpponentPhases = false;
+    FWantAllPhases = false;
+}
+
+// Persistence
+
+void TCostsBudget::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TExportingDocument::XMLTransfer(ToXML, Node);
+    FDate->XMLTransfer(ToXML, FindTransferNode(Node, "CBDate", -1));
+    TransferBoolean(ToXML, Node, "CostsOfAssessment", FCostsOfAssessment);
+    TransferBoolean(ToXML, Node, "SuccessFee", FSuccessFee);
+    TransferBoolean(ToXML, Node, "ATEPremium", FATEPremium);
+    TransferString(ToXML, Node, "OtherExclusion", FOtherExclusion);
+    TransferByte(ToXML, Node, "ColourType", FColourType);
+    TransferBoolean(ToXML, Node, "CounselSubTotals", FCounselSubTotals);
+    TransferBoolean(ToXML, Node, "ExpertSubTotals", FExpertSubTotals);
+    TransferBoolean(ToXML, Node, "CourtFees", FCourtFees);
+    TransferCurrency(ToXML, Node, "ClientBudget", FClientBudget);
+    TransferByte(ToXML, Node, "CounselGrouping", FCounselGrouping);
+    TransferByte(ToXML, Node, "ExpertGrouping", FExpertGrouping);
+    TransferBoolean(ToXML, Node, "ShowRateColInAddendum", FShowRateColInAddendum);
+    TransferInteger(ToXML, Node, "PhasesPerPage", FPhasesPerPage);
+    TransferInteger(ToXML, Node, "XLSPrintScalingSummary", FXLSPrintScalingSummary);
+    TransferInteger(ToXML, Node, "XLSPrintScalingBreakdown", FXLSPrintScalingBreakdown);
+    TransferInteger(ToXML, Node, "XLSPrintScalingAddendum", FXLSPrintScalingAddendum);
+    TransferBoolean(ToXML, Node, "XLSHideZeroes", FXLSHideZeroes);
+    TransferBoolean(ToXML, Node, "XLSColourEditableCells", FXLSColourEditableCells);
+    TransferInteger(ToXML, Node, "XLSFontSize", FXLSFontSize);
+    TransferBoolean(ToXML, Node, "XLSFreezeDetailCols", FXLSFreezeDetailCols);
+    TransferBoolean(ToXML, Node, "XLSMultiSheetFormat", FXLSMultiSheetFormat);
+    TransferByte(ToXML, Node, "AssumptionsInAddendum", FAssumptionsInAddendum);
+    TransferInteger(ToXML, Node, "AssumptionsInAddendumThreshold", FAssumptionsInAddendumThreshold);
+    TransferBoolean(ToXML, Node, "XLSRepeatDetailCols", FXLSRepeatDetailCols);
+    TransferBoolean(ToXML, Node, "IncludeBudgetPercentageCosts", FIncludeBudgetPercentageCosts);
+    TransferBoolean(ToXML, Node, "BudgetPercentageAuto", FBudgetPercentageAuto);
+    TransferCurrency(ToXML, Node, "BudgetPercentage1", FBudgetPercentage1);
+    TransferCurrency(ToXML, Node, "BudgetPercentage2", FBudgetPercentage2);
+    // A file older than a setting keeps the default the document was made with.
+    const int Version = kr::Streaming().StreamingVersion();
+    if (Version >= CostsBudgetSinglePageVersion) {
+        TransferBoolean(ToXML, Node, "SinglePageBudget", FSinglePageBudget);
+        TransferBoolean(ToXML, Node, "IncludeBudgetDiscussions", FIncludeBudgetDiscussions);
+    }
+    if (Version >= CostsBudgetFutureVersion)
+        TransferBoolean(ToXML, Node, "BudgetPercentageFuture", FBudgetPercentageFuture);
+    if (Version >= CostsBudgetCMCDateVersion)
+        FCMCDate->XMLTransfer(ToXML, FindTransferNode(Node, "CMCDate", -1));
+    if (Version >= CostsBudgetViewTypeVersion) {
+        // The view type has no fixed width: a byte it does not know reads as
+        // the normal view rather than as a value outside the type.
+        uint8_t View = static_cast<uint8_t>(FViewType);
+        TransferByte(ToXML, Node, "ViewType", View);
+        if (!ToXML)
+            FViewType = View <= xvtPageBreak ? static_cast<TXLSViewType>(View) : xvtNormal;
+    }
+    if (Version >= CostsBudgetVariationVersion) {
+        FPrecTDate->XMLTransfer(ToXML, FindTransferNode(Node, "PrecTDate", -1));
+        TransferString(ToXML, Node, "VariationDesc", FVariationDesc);
+        TransferString(ToXML, Node, "VariationResponse", FVariationResponse);
+    }
+    if (Version >= CostsBudgetAllPartiesVersion)
+        TransferBoolean(ToXML, Node, "ShowAllParties", FShowAllParties);
+    if (Version >= CostsBudgetExpertSummaryVersion)
+        TransferBoolean(ToXML, Node, "ShowExpertFeeSummary", FShowExpertFeeSummary);
+    if (Version >= CostsBudgetValuesVersion) {
+        TransferCurrency(ToXML, Node, "ValueOfClaim", FValueOfClaim);
+        TransferCurrency(ToXML, Node, "ValueOfCounterClaim", FValueOfCounterClaim);
+        TransferCurrency(ToXML, Node, "ValueOfAdditionalClaim", FValueOfAdditionalClaim);
+        TransferString(ToXML, Node, "HourlyRateAssumptions", FHourlyRateAssumptions);
+    }
+    if (Version >= CostsBudgetDiscussionVersion)
+        TransferBoolean(ToXML, Node, "IncludeInDiscussion", FIncludeOwnBudgetInDiscussion);
+    if (Version >= CostsBudgetComparisonVersion)
+        TransferBoolean(ToXML, Node, "ComparisonShowCounselSeparately", FComparisonShowCounselSeparately);
+}
+
+void TCostsBudget::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TExportingDocument::LoadFromStream(FS, Version);
+    auto LowByte = [&FS] { return static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF); };
+    if (Version >= 124) {
+        StreamReadObject(FS, FDate.get(), Version);
+        CostsBudgetBlankCreationText(*FDate);
+        FCostsOfAssessment = StreamReadBoolean(FS);
+        FSuccessFee = StreamReadBoolean(FS);
+        FATEPremium = StreamReadBoolean(FS);
+        FOtherExclusion = StreamReadString(FS, true);
+    }
+    if (Version >= 136) {
+        FColourType = static_cast<TCostsBudgetColourType>(LowByte());
+        FCounselSubTotals = StreamReadBoolean(FS);
+        FExpertSubTotals = StreamReadBoolean(FS);
+        // Court fees always enter the budget, whatever the file says.
+        StreamReadBoolean(FS);
+        FCourtFees = true;
+        FClientBudget = StreamReadCurrency(FS);
+    }
+    if (Version >= 164) {
+        FCounselGrouping = static_cast<TCBCounselGrouping>(LowByte());
+        FExpertGrouping = static_cast<TCBExpertGrouping>(LowByte());
+    }
+    if (Version >= 171) {
+        FShowRateColInAddendum = StreamReadBoolean(FS);
+        FPhasesPerPage = StreamReadInteger(FS);
+        FXLSPrintScalingSummary = StreamReadInteger(FS);
+        FXLSPrintScalingBreakdown = StreamReadInteger(FS);
+        FXLSPrintScalingAddendum = StreamReadInteger(FS);
+        FXLSHideZeroes = StreamReadBoolean(FS);
+        FXLSColourEditableCells = StreamReadBoolean(FS);
+        FXLSFontSize = StreamReadInteger(FS);
+        FXLSFreezeDetailCols = StreamReadBoolean(FS);
+        FXLSMultiSheetFormat = StreamReadBoolean(FS);
+    }
+    if (Version >= 172) {
+        FAssumptionsInAddendum = static_cast<TAssumptionsInAddendum>(LowByte());
+        FAssumptionsInAddendumThreshold = StreamReadInteger(FS);
+    }
+    if (Version >= 173)
+        FXLSRepeatDetailCols = StreamReadBoolean(FS);
+    if (Version >= 182)
+        FIncludeBudgetPercentageCosts = StreamReadBoolean(FS);
+    if (Version >= 183) {
+        FBudgetPercentageAuto = StreamReadBoolean(FS);
+        FBudgetPercentage1 = StreamReadCurrency(FS);
+        FBudgetPercentage2 = StreamReadCurrency(FS);
+    }
+    if (Version >= 197) {
+        FSinglePageBudget = StreamReadBoolean(FS);
+        FIncludeBudgetDiscussions = StreamReadBoolean(FS);
+    }
+}

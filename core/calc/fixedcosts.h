@@ -1,0 +1,268 @@
+// The fixed recoverable costs record of a case: the facts of a claim under
+// CPR Part 45 (protocol, track, complexity band, stage, values, trial days,
+// the hearing), the claimable items the user ticks with their amounts and
+// explanations, the stage and total figures, and the switches of the
+// statement of fixed costs. The breakdown document owns one and saves it in
+// its "FixedCosts" element.
+//
+// This holds the stored record. The calculator that fills the amounts from
+// the fixed-costs tables, and the texts derived from the choices, are added
+// with the totals.
+#pragma once
+
+#include "core/framework/currency.h"
+#include "core/framework/krobj.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TkrDate;
+
+enum TFixedCostsProtocol : uint8_t { fcpNone = 0, fcpRTA = 1, fcpELPL = 2, fcpNIHL = 3 };
+enum TFixedCostsTrack : uint8_t { fctClaimsPortal = 0, fctFastTrack = 1, fctIntermediateTrack = 2 };
+enum TFixedCostsHearingType : uint8_t { fchtTrial = 0, fchtDetermination = 1 };
+enum TFixedCostsComplexityBand : uint8_t { fccbOne = 0, fccbTwo = 1, fccbThree = 2, fccbFour = 3 };
+
+namespace kr {
+
+// The tables whose chosen stage the record keeps apart, in stored order.
+enum class FixedCostsStageTable : int { FastTrack, IntermediateTrack, RTA, NIHL };
+inline constexpr int FixedCostsStageTableCount = 4;
+
+// The on/off switches of the record, in stored order.
+enum class FixedCostsSwitch : int {
+    LondonWeighting,
+    AdditionalCosts,
+    AdvocacyReduced,
+    TrialBundle,
+    DefenceToCounterclaim,
+    LiabilityAdmitted,
+    PapersPrepared,
+    CostsOfLitigationAfterPreliminaryIssue,
+    LondonWeightingOnAdditionalClaimants,
+    AdditionalClaimantsSubtotal,
+    LondonWeightingSubtotal,
+    VATSubtotal,
+};
+inline constexpr int FixedCostsSwitchCount = 12;
+
+// The claimable items, each claimed or not with an amount and an
+// explanation, in stored order.
+enum class FixedCostsItem : int {
+    Advocacy,
+    PostIssueAdvice,
+    StatementOfCase,
+    AdviceUnderRTAProtocol,
+    AdviceOnDefence,
+    AttendanceWithCounselAtTrial,
+    ReservedJudgment,
+    ADRMeeting,
+    ADRCounselFees,
+    ApprovalOfSettlement,
+    AdviceOnDamagesForChild,
+};
+inline constexpr int FixedCostsItemCount = 11;
+
+// The element names: the item's name, its name + "Amount", + "Explanation".
+const char* FixedCostsItemName(FixedCostsItem Which);
+const char* FixedCostsSwitchName(FixedCostsSwitch Which);
+
+} // namespace kr
+
+class TFixedCosts : public TKRPersistent
+{
+public:
+    explicit TFixedCosts(TGridObject* aParent = nullptr);
+    ~TFixedCosts() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // Choices
+    TFixedCostsProtocol Protocol() const { return FProtocol; }
+    void SetProtocol(TFixedCostsProtocol Value);
+    TFixedCostsTrack Track() const { return FTrack; }
+    void SetTrack(TFixedCostsTrack Value);
+    TFixedCostsHearingType HearingType() const { return FHearingType; }
+    void SetHearingType(TFixedCostsHearingType Value);
+    TFixedCostsComplexityBand ComplexityBand() const { return FComplexityBand; }
+    void SetComplexityBand(TFixedCostsComplexityBand Value);
+    // The stage chosen in one table: 1 for its first stage, 0 for none.
+    int32_t StageOf(kr::FixedCostsStageTable Table) const;
+    void SetStageOf(kr::FixedCostsStageTable Table, int32_t Value);
+
+    // Numbers
+    int32_t NoOfDefendants() const { return FNoOfDefendants; }
+    void SetNoOfDefendants(int32_t Value);
+    int32_t AdditionalClaimants() const { return FAdditionalClaimants; }
+    void SetAdditionalClaimants(int32_t Value);
+    int32_t AdditionalFullTrialDays() const { return FAdditionalFullTrialDays; }
+    void SetAdditionalFullTrialDays(int32_t Value);
+    int32_t AdditionalHalfTrialDays() const { return FAdditionalHalfTrialDays; }
+    void SetAdditionalHalfTrialDays(int32_t Value);
+
+    // Values and the hearing
+    Currency MonetaryValue() const { return FMonetaryValue; }
+    void SetMonetaryValue(Currency Value);
+    Currency NonMonetaryValue() const { return FNonMonetaryValue; }
+    void SetNonMonetaryValue(Currency Value);
+    Currency CreditForCostsReceived() const { return FCreditForCostsReceived; }
+    void SetCreditForCostsReceived(Currency Value);
+    TkrDate* HearingDate() const { return FHearingDate.get(); }
+
+    // Switches
+    bool Switch(kr::FixedCostsSwitch Which) const;
+    void SetSwitch(kr::FixedCostsSwitch Which, bool Value);
+
+    // Claimable items
+    bool Claimed(kr::FixedCostsItem Which) const;
+    void SetClaimed(kr::FixedCostsItem Which, bool Value);
+    Currency ItemAmount(kr::FixedCostsItem Which) const;
+    void SetItemAmount(kr::FixedCostsItem Which, Currency Value);
+    const QString& ItemExplanation(kr::FixedCostsItem Which) const;
+    void SetItemExplanation(kr::FixedCostsItem Which, const QString& Value);
+    // The same switches and items by name.
+    bool LondonWeighting() const;
+    void SetLondonWeighting(bool Value);
+    bool AdditionalCosts() const;
+    void SetAdditionalCosts(bool Value);
+    bool AdvocacyReduced() const;
+    void SetAdvocacyReduced(bool Value);
+    bool TrialBundle() const;
+    void SetTrialBundle(bool Value);
+    bool DefenceToCounterclaim() const;
+    void SetDefenceToCounterclaim(bool Value);
+    bool LiabilityAdmitted() const;
+    void SetLiabilityAdmitted(bool Value);
+    bool PapersPrepared() const;
+    void SetPapersPrepared(bool Value);
+    bool CostsOfLitigationAfterPreliminaryIssue() const;
+    void SetCostsOfLitigationAfterPreliminaryIssue(bool Value);
+    bool LondonWeightingOnAdditionalClaimants() const;
+    void SetLondonWeightingOnAdditionalClaimants(bool Value);
+    bool AdditionalClaimantsSubtotal() const;
+    void SetAdditionalClaimantsSubtotal(bool Value);
+    bool LondonWeightingSubtotal() const;
+    void SetLondonWeightingSubtotal(bool Value);
+    bool VATSubtotal() const;
+    void SetVATSubtotal(bool Value);
+    bool Advocacy() const;
+    void SetAdvocacy(bool Value);
+    Currency AdvocacyAmount() const;
+    void SetAdvocacyAmount(Currency Value);
+    const QString& AdvocacyExplanation() const;
+    void SetAdvocacyExplanation(const QString& Value);
+    bool PostIssueAdvice() const;
+    void SetPostIssueAdvice(bool Value);
+    Currency PostIssueAdviceAmount() const;
+    void SetPostIssueAdviceAmount(Currency Value);
+    const QString& PostIssueAdviceExplanation() const;
+    void SetPostIssueAdviceExplanation(const QString& Value);
+    bool StatementOfCase() const;
+    void SetStatementOfCase(bool Value);
+    Currency StatementOfCaseAmount() const;
+    void SetStatementOfCaseAmount(Currency Value);
+    const QString& StatementOfCaseExplanation() const;
+    void SetStatementOfCaseExplanation(const QString& Value);
+    bool AdviceUnderRTAProtocol() const;
+    void SetAdviceUnderRTAProtocol(bool Value);
+    Currency AdviceUnderRTAProtocolAmount() const;
+    void SetAdviceUnderRTAProtocolAmount(Currency Value);
+    const QString& AdviceUnderRTAProtocolExplanation() const;
+    void SetAdviceUnderRTAProtocolExplanation(const QString& Value);
+    bool AdviceOnDefence() const;
+    void SetAdviceOnDefence(bool Value);
+    Currency AdviceOnDefenceAmount() const;
+    void SetAdviceOnDefenceAmount(Currency Value);
+    const QString& AdviceOnDefenceExplanation() const;
+    void SetAdviceOnDefenceExplanation(const QString& Value);
+    bool AttendanceWithCounselAtTrial() const;
+    void SetAttendanceWithCounselAtTrial(bool Value);
+    Currency AttendanceWithCounselAtTrialAmount() const;
+    void SetAttendanceWithCounselAtTrialAmount(Currency Value);
+    const QString& AttendanceWithCounselAtTrialExplanation() const;
+    void SetAttendanceWithCounselAtTrialExplanation(const QString& Value);
+    bool ReservedJudgment() const;
+    void SetReservedJudgment(bool Value);
+    Currency ReservedJudgmentAmount() const;
+    void SetReservedJudgmentAmount(Currency Value);
+    const QString& ReservedJudgmentExplanation() const;
+    void SetReservedJudgmentExplanation(const QString& Value);
+    bool ADRMeeting() const;
+    void SetADRMeeting(bool Value);
+    Currency ADRMeetingAmount() const;
+    void SetADRMeetingAmount(Currency Value);
+    const QString& ADRMeetingExplanation() const;
+    void SetADRMeetingExplanation(const QString& Value);
+    bool ADRCounselFees() const;
+    void SetADRCounselFees(bool Value);
+    Currency ADRCounselFeesAmount() const;
+    void SetADRCounselFeesAmount(Currency Value);
+    const QString& ADRCounselFeesExplanation() const;
+    void SetADRCounselFeesExplanation(const QString& Value);
+    bool ApprovalOfSettlement() const;
+    void SetApprovalOfSettlement(bool Value);
+    Currency ApprovalOfSettlementAmount() const;
+    void SetApprovalOfSettlementAmount(Currency Value);
+    const QString& ApprovalOfSettlementExplanation() const;
+    void SetApprovalOfSettlementExplanation(const QString& Value);
+    bool AdviceOnDamagesForChild() const;
+    void SetAdviceOnDamagesForChild(bool Value);
+    Currency AdviceOnDamagesForChildAmount() const;
+    void SetAdviceOnDamagesForChildAmount(Currency Value);
+    const QString& AdviceOnDamagesForChildExplanation() const;
+    void SetAdviceOnDamagesForChildExplanation(const QString& Value);
+
+    // Stage, explanations and the total
+    Currency StageAmount() const { return FStageAmount; }
+    void SetStageAmount(Currency Value);
+    const QString& StageExplanation() const { return FStageExplanation; }
+    void SetStageExplanation(const QString& Value);
+    const QString& StageCalculation() const { return FStageCalculation; }
+    void SetStageCalculation(const QString& Value);
+    const QString& AdvocacyCalculation() const { return FAdvocacyCalculation; }
+    void SetAdvocacyCalculation(const QString& Value);
+    const QString& AdditionalClaimantsExplanation() const { return FAdditionalClaimantsExplanation; }
+    void SetAdditionalClaimantsExplanation(const QString& Value);
+    const QString& LondonWeightingExplanation() const { return FLondonWeightingExplanation; }
+    void SetLondonWeightingExplanation(const QString& Value);
+    Currency TotalAmount() const { return FTotalAmount; }
+    void SetTotalAmount(Currency Value);
+
+    // Persistence
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+
+private:
+    struct ClaimableItem
+    {
+        bool Claimed = false;
+        Currency Amount;
+        QString Explanation;
+    };
+
+    TFixedCostsProtocol FProtocol = fcpNone;
+    TFixedCostsTrack FTrack = fctClaimsPortal;
+    TFixedCostsHearingType FHearingType = fchtTrial;
+    TFixedCostsComplexityBand FComplexityBand = fccbOne;
+    std::array<int32_t, kr::FixedCostsStageTableCount> FStages{};
+    int32_t FNoOfDefendants = 1;
+    int32_t FAdditionalClaimants = 0;
+    int32_t FAdditionalFullTrialDays = 0;
+    int32_t FAdditionalHalfTrialDays = 0;
+    Currency FMonetaryValue;
+    Currency FNonMonetaryValue;
+    Currency FCreditForCostsReceived;
+    std::unique_ptr<TkrDate> FHearingDate;
+    std::array<bool, kr::FixedCostsSwitchCount> FSwitches{};
+    std::array<ClaimableItem, kr::FixedCostsItemCount> FItems;
+    Currency FStageAmount;
+    QString FStageExplanation;
+    QString FStageCalculation;
+    QString FAdvocacyCalculation;
+    QString FAdditionalClaimantsExplanation;
+    QString FLondonWeightingExplanation;
+    Currency FTotalAmount;
+};

@@ -1,0 +1,293 @@
+#include "export/billmodel/jbill.h"
+
+#include "core/framework/classinfo.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/framework/transfer.h"
+#include "export/billmodel/jbillsort.h"
+#include "export/options/billexportoptions.h"
+
+#include <algorithm>
+
+namespace {
+
+// Data versions from which the later settings are stored.
+constexpr int JBillColourVersion = 203;
+constexpr int JBillCertificatesVersion = 208;
+constexpr int JBillFeeEarnerInfoVersion = 211;
+constexpr int JBillLTMSortVersion = 212;
+constexpr int JBillEntryNoVersion = 221;
+constexpr int JBillStartNumberingVersion = 226;
+constexpr int JBillRetiredSlotsVersion = 234;
+constexpr int JBillStandardItemsVersion = 235;
+constexpr int JBillDisbDateVersion = 247;
+constexpr int JBillChronologyVersion = 248;
+constexpr int JBillSortOrderVersion = 254;
+constexpr int JBillExternalPartyVersion = 256;
+constexpr int JBillPeriodVersion = 257;
+constexpr int JBillEstimatedMarkerVersion = 258;
+constexpr int JBillSimplifiedBudgetVersion = 279;
+
+} // namespace
+
+// TJBillCertificates
+
+const TkrClassInfo& TJBillCertificates::StaticClass()
+{
+    return kr::ClassInfoFor<TJBillCertificates, TkrObj>("TJBillCertificates");
+}
+const TkrClassInfo& TJBillCertificates::ClassType() const { return StaticClass(); }
+
+TJBillCertificates::TJBillCertificates(TGridObject* aParent)
+    : TkrObj(aParent), FCertify(QStringLiteral("I certify that")), FSignature(QStringLiteral("Signed.......")),
+      FSignatory(QStringLiteral("<Signatory>"))
+{
+}
+
+void TJBillCertificates::SetCertify(const QString& Value) { SetField(FCertify, Value); }
+void TJBillCertificates::SetSignature(const QString& Value) { SetField(FSignature, Value); }
+void TJBillCertificates::SetSignatory(const QString& Value) { SetField(FSignatory, Value); }
+
+void TJBillCertificates::CheckIndex(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw EkrListRangeError(QStringLiteral("certificate index %1 of %2").arg(Index).arg(Count()));
+}
+
+QString TJBillCertificates::GetDescription(int Index) const
+{
+    CheckIndex(Index);
+    return FDescriptions[Index];
+}
+
+QString TJBillCertificates::GetConjunction(int Index) const
+{
+    CheckIndex(Index);
+    return FConjunctions[Index];
+}
+
+void TJBillCertificates::PutDescription(int Index, const QString& Text)
+{
+    CheckIndex(Index);
+    SetField(FDescriptions[Index], Text);
+}
+
+void TJBillCertificates::PutConjunction(int Index, const QString& Text)
+{
+    CheckIndex(Index);
+    SetField(FConjunctions[Index], Text);
+}
+
+void TJBillCertificates::Add(const QString& Description, const QString& Conjunction)
+{
+    FDescriptions.append(Description);
+    FConjunctions.append(Conjunction);
+    DataChanged();
+}
+
+void TJBillCertificates::Insert(int Index, const QString& Description, const QString& Conjunction)
+{
+    if (Index < 0 || Index >= Count()) {
+        Add(Description, Conjunction);
+        return;
+    }
+    FDescriptions.insert(Index, Description);
+    FConjunctions.insert(Index, Conjunction);
+    DataChanged();
+}
+
+void TJBillCertificates::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count())
+        return;
+    FDescriptions.removeAt(Index);
+    FConjunctions.removeAt(Index);
+    DataChanged();
+}
+
+int TJBillCertificates::Move(int Index, bool MoveUp)
+{
+    if (Index < 0 || Index >= Count())
+        return Index;
+    const int To = MoveUp ? std::max(Index - 1, 0) : std::min(Index + 1, Count() - 1);
+    FDescriptions.move(Index, To);
+    FConjunctions.move(Index, To);
+    DataChanged();
+    return To;
+}
+
+void TJBillCertificates::Clear()
+{
+    FDescriptions.clear();
+    FConjunctions.clear();
+    FCertify.clear();
+    FSignature.clear();
+    FSignatory.clear();
+    DataChanged();
+}
+
+void TJBillCertificates::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    if (!ToXML)
+        Clear();
+    TransferString(ToXML, Node, "Certify", FCertify);
+    TransferString(ToXML, Node, "Signature", FSignature);
+    TransferString(ToXML, Node, "Signatory", FSignatory);
+    int32_t Number = Count();
+    TransferInteger(ToXML, Node, "Count", Number);
+    if (!ToXML) {
+        // A pair takes at least two bytes of the body and has at most two
+        // elements of XML; a count beyond that is no count of certificates.
+        if (kr::ByteStream* Body = kr::Streaming().Streaming_MS())
+            Body->CheckCount(Number, 2, u"certificates");
+        else
+            Number = std::clamp(Number, 0, int32_t(Node.ChildCount()));
+    }
+    for (int32_t i = 0; i < Number; ++i) {
+        QString Description = ToXML ? FDescriptions[i] : QString();
+        QString Conjunction = ToXML ? FConjunctions[i] : QString();
+        TransferString(ToXML, Node, QStringLiteral("Cert%1").arg(i), Description);
+        TransferString(ToXML, Node, QStringLiteral("Conj%1").arg(i), Conjunction);
+        if (!ToXML)
+            Insert(i, Description, Conjunction);
+    }
+}
+
+// TJBill
+
+const TkrClassInfo& TJBill::StaticClass() { return kr::ClassInfoFor<TJBill, TExportingDocument>("TJBill"); }
+const TkrClassInfo& TJBill::ClassType() const { return StaticClass(); }
+
+TJBill::TJBill(TGridObject* aParent)
+    : TExportingDocument(aParent), FCustomCertificates(std::make_unique<TJBillCertificates>(this)),
+      FJBillSort(std::make_unique<TJBillSort>(this))
+{
+    FCDFeeOnSuccessFee = BillExportOptions().DefaultCDFeeOnSuccessFee();
+}
+
+TJBill::~TJBill() = default;
+
+// Settings
+
+void TJBill::SetColourType(TCostsBudgetColourType Value) { SetField(FColourType, Value); }
+void TJBill::SetCertificateGroup(const QString& Value) { SetField(FCertificateGroup, Value); }
+void TJBill::SetGroupByParties(bool Value) { SetField(FGroupByParties, Value); }
+void TJBill::SetGroupByPhases(bool Value) { SetField(FGroupByPhases, Value); }
+void TJBill::SetUsePresetCertificates(bool Value) { SetField(FUsePresetCertificates, Value); }
+void TJBill::SetExportFeeEarnerInfo(bool Value) { SetField(FExportFeeEarnerInfo, Value); }
+void TJBill::SetGradeUseCategory(TGradeCategoryType Value) { SetField(FGradeUseCategory, Value); }
+
+bool TJBill::PeriodUseCategory3() const { return FGradeUseCategory == gctDescription3 ? false : FPeriodUseCategory3; }
+
+void TJBill::SetPeriodUseCategory3(bool Value)
+{
+    if (Value == FPeriodUseCategory3)
+        return;
+    UI->StopCalcThread();
+    if (FGradeUseCategory == gctDescription2)
+        FPeriodUseCategory3 = Value;
+    DataChanged();
+}
+
+void TJBill::SetDisbDatePreference(TDisbDateType Value) { SetField(FDisbDatePreference, Value); }
+void TJBill::SetLTMSort(TLTMSortType Value) { SetField(FLTMSort, Value); }
+void TJBill::SetDontExportEntryNoAndAllocationPercentage(bool Value)
+{
+    SetField(FDontExportEntryNoAndAllocationPercentage, Value);
+}
+void TJBill::SetStartNumberingAt(int32_t Value) { SetField(FStartNumberingAt, Value); }
+QString TJBill::StartNumberingAtStr() const { return QString::number(FStartNumberingAt); }
+void TJBill::SetStartNumberingAtStr(const QString& Value)
+{
+    bool Ok = false;
+    const int32_t Number = Value.trimmed().toInt(&Ok);
+    if (Ok)
+        SetStartNumberingAt(Number);
+}
+void TJBill::SetGroupStandardItems(bool Value) { SetField(FGroupStandardItems, Value); }
+void TJBill::SetIncludeChronology(bool Value) { SetField(FIncludeChronology, Value); }
+void TJBill::SetExpertPayeeAsExternalParty(bool Value) { SetField(FExpertPayeeAsExternalParty, Value); }
+void TJBill::SetNoSFOnCDFee(bool Value) { SetField(FNoSFOnCDFee, Value); }
+void TJBill::SetCounselExpertExternalPartyOverwritesPartyName(bool Value)
+{
+    SetField(FCounselExpertExternalPartyOverwritesPartyName, Value);
+}
+void TJBill::SetCounselNameAsExternalParty(bool Value) { SetField(FCounselNameAsExternalParty, Value); }
+void TJBill::SetDontExportEstimatedMarker(bool Value) { SetField(FDontExportEstimatedMarker, Value); }
+void TJBill::SetUseSimplifiedBudget(bool Value) { SetField(FUseSimplifiedBudget, Value); }
+
+// Overrides
+
+bool TJBill::GetSuccessFeeOnSAS() const { return true; }
+
+void TJBill::Clear()
+{
+    TExportingDocument::Clear();
+    FJBilLType = jbtIP;
+    FWantAllocPercentCalc = false;
+    FWantLimitation = true;
+    FWantCounselLTM = true;
+}
+
+void TJBill::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TExportingDocument::XMLTransfer(ToXML, Node);
+    const int Version = kr::Streaming().StreamingVersion();
+    const bool InBody = kr::Streaming().Streaming_MS() != nullptr;
+    if (Version >= JBillColourVersion) {
+        TransferByte(ToXML, Node, "ColourType", FColourType);
+        TransferString(ToXML, Node, "CertificateGroup", FCertificateGroup);
+    }
+    if (Version >= JBillCertificatesVersion) {
+        TransferBoolean(ToXML, Node, "UsePresetCertificates", FUsePresetCertificates);
+        FCustomCertificates->XMLTransfer(ToXML, Node);
+    }
+    if (Version >= JBillFeeEarnerInfoVersion) {
+        TransferBoolean(ToXML, Node, "ExportFeeEarnerInfo", FExportFeeEarnerInfo);
+        TransferByte(ToXML, Node, "GradeUseCategory", FGradeUseCategory);
+    }
+    if (Version >= JBillLTMSortVersion)
+        TransferByte(ToXML, Node, "LTMSort", FLTMSort);
+    if (Version >= JBillEntryNoVersion)
+        TransferBoolean(ToXML, Node, "DontExportEntryNoAndAllocationPercentage",
+                        FDontExportEntryNoAndAllocationPercentage);
+    if (Version >= JBillStartNumberingVersion)
+        TransferInteger(ToXML, Node, "StartNumberingAt", FStartNumberingAt);
+    // Retired slots keep their places in the body: written empty, read and
+    // dropped.
+    if (Version >= JBillRetiredSlotsVersion) {
+        QString ValueOfAssets;
+        TransferString(ToXML, Node, "ValueOfAssets", ValueOfAssets);
+        Currency OPGEstimate;
+        TransferCurrency(ToXML, Node, "OPGEstimate", OPGEstimate);
+    }
+    if (Version >= JBillStandardItemsVersion) {
+        TransferBoolean(ToXML, Node, "GroupStandardItems", FGroupStandardItems);
+        // In XML this key is the document's live choice, written above:
+        // writing the retired false here would remove it.
+        if (InBody) {
+            bool TreatEmailsAsLetters = false;
+            TransferBoolean(ToXML, Node, "TreatEmailsAsLetters", TreatEmailsAsLetters);
+        }
+    }
+    if (Version >= JBillDisbDateVersion)
+        TransferByte(ToXML, Node, "DisbDatePreference", FDisbDatePreference);
+    if (Version >= JBillChronologyVersion)
+        TransferBoolean(ToXML, Node, "IncludeChronology", FIncludeChronology);
+    if (Version >= JBillSortOrderVersion)
+        FJBillSort->XMLTransfer(ToXML, Node);
+    if (Version >= JBillExternalPartyVersion) {
+        TransferBoolean(ToXML, Node, "CounselNameAsExternalParty", FCounselNameAsExternalParty);
+        TransferBoolean(ToXML, Node, "ExpertPayeeAsExternalParty", FExpertPayeeAsExternalParty);
+        TransferBoolean(ToXML, Node, "CounselExpertExternalPartyOverwritesPartyName",
+                        FCounselExpertExternalPartyOverwritesPartyName);
+        TransferBoolean(ToXML, Node, "NoSFOnCDFee", FNoSFOnCDFee);
+    }
+    if (Version >= JBillPeriodVersion)
+        TransferBoolean(ToXML, Node, "PeriodUseCategory3", FPeriodUseCategory3);
+    if (Version >= JBillEstimatedMarkerVersion)
+        TransferBoolean(ToXML, Node, "DontExportEstimatedMarker", FDontExportEstimatedMarker);
+    if (Version >= JBillSimplifiedBudgetVersion)
+        TransferBoolean(ToXML, Node, "UseSimplifiedBudget", FUseSimplifiedBudget);
+}

@@ -1,0 +1,11 @@
+#include "forms/formsclasses.h"
+
+#include "core/framework/classinfo.h"
+#include "forms/breakdown.h"
+#include "forms/report.h"
+
+void RegisterFormsClasses()
+{
+    for (const TkrClassInfo* Info : {&TBreakdown::StaticClass(), &TReport::StaticClass()})
+        kr::RegisterClass(*Info);
+}

@@ -1,0 +1,40 @@
+// The older tagged form of an export document's base fields, shared by the
+// tests of this folder's documents.
+#pragma once
+
+#include "core/framework/streaming.h"
+#include "tests/support/taggedform.h"
+
+// The persistent fields and the document options a file of that version
+// holds, all options left off.
+inline void TaggedDocumentHead(kr::ByteStream& S, int Version, int32_t Id = 4001)
+{
+    TagInt(S, Id);
+    TagInt(S, 0); // display index
+    TagDate(S, 45000.0);
+    if (Version >= 113)
+        for (int i = 0; i < 3; ++i)
+            TagBool(S, false);
+    if (Version >= 117) {
+        for (int i = 0; i < 4; ++i)
+            TagBool(S, false);
+        for (int i = 0; i < 5; ++i)
+            TagInt(S, 0);
+    }
+}
+
+// Sets the data version of an XML transfer for its lifetime.
+class XmlVersionScope
+{
+public:
+    explicit XmlVersionScope(int Version) : FPrevious(kr::Streaming().StreamingVersion())
+    {
+        kr::Streaming().SetStreamingVersion(Version);
+    }
+    ~XmlVersionScope() { kr::Streaming().SetStreamingVersion(FPrevious); }
+    XmlVersionScope(const XmlVersionScope&) = delete;
+    XmlVersionScope& operator=(const XmlVersionScope&) = delete;
+
+private:
+    int FPrevious;
+};
