@@ -438,6 +438,13 @@ void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage
     Disb.SetCounselAssignmentIndex(BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(C)));
 }
 
+bool TBill::GetDefaultIsCLS() const
+{
+    const auto* FE = BillItemAt<TFeeEarner>(FFeeEarners.get(), 0);
+    const TCategory* Cat = FE ? CategoryAt(FE->CategoryIndex()) : nullptr;
+    return Cat && Cat->CLS();
+}
+
 void TBill::AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat)
 {
     if (TCounsel* C = CounselFromCA(CA)) {

@@ -117,6 +117,11 @@ public:
     void SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage, const QString& SFName,
                          const QString& ProcStepDescription) override;
     void AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat) override;
+    // The funding the windows show (a TBillType), and the legal-aid flag of
+    // the first fee earner's category, which new work takes under btAll.
+    uint8_t ShowCLSIP() const override { return FShowCLSIP; }
+    void SetShowCLSIP(uint8_t Value) { SetField(FShowCLSIP, Value); }
+    bool GetDefaultIsCLS() const override;
 
 private:
     std::unique_ptr<TkrDataList> FParts;
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<TkrDataList> FCounselAssignments;
     std::unique_ptr<TkrDataList> FSuccessFees;
     std::unique_ptr<TEnhancementSettings> FEnhancement;
+    uint8_t FShowCLSIP = btAll;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

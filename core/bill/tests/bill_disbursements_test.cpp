@@ -6,6 +6,7 @@
 #include "core/bill/part.h"
 #include "core/work/disbcalc.h"
 #include "core/work/disbursement.h"
+#include "core/model/workhub.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/successfee.h"
@@ -176,6 +177,24 @@ TEST_F(BillDisbursements, OlderCounselsFeesAreLinkedByName)
     TDisbursement& C = Add(*Part->MiscDisbs(), "50", "0");
     Bill.SetCounselIndex(C, false, Currency(), QStringLiteral("Mr Brown"), QString());
     EXPECT_EQ(Bill.Counsel()->Count(), 2); // not legal aid: another counsel
+}
+
+TEST_F(BillDisbursements, NewDisbursementsFollowTheCurrentBillsFunding)
+{
+    struct Hub final : TWorkUIService
+    {
+        TKRWork* Bill = nullptr;
+        TKRWork* CurrentBill() const override { return Bill; }
+    } WorkHub;
+    WorkHub.Bill = &Bill;
+    InstallWorkUIService(&WorkHub);
+    EXPECT_EQ(Bill.ShowCLSIP(), btAll);
+    EXPECT_FALSE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS()); // no fee earner
+    Bill.SetShowCLSIP(btCLS);
+    EXPECT_TRUE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS());
+    Bill.SetShowCLSIP(btIP);
+    EXPECT_FALSE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS());
+    InstallWorkUIService(nullptr);
 }
 
 } // namespace
