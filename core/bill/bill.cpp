@@ -422,7 +422,7 @@ void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage
         const QString& Known = C->Description();
         if (Known.compare(Name, Qt::CaseInsensitive) == 0 || Known.contains(Name, Qt::CaseInsensitive)
             || Name.contains(Known, Qt::CaseInsensitive)) {
-            Disb.SetCounselAssignmentIndex(BillAssignmentOf(*FCounselAssignments, i));
+            Disb.LinkCounselForConversion(BillAssignmentOf(*FCounselAssignments, i));
             return;
         }
     }
@@ -435,7 +435,7 @@ void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage
     C->SetLeader(Leader);
     C->SetCLS(CLS);
     C->SetSuccessFeePercentage(SFPercentage);
-    Disb.SetCounselAssignmentIndex(BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(C)));
+    Disb.LinkCounselForConversion(BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(C)));
 }
 
 bool TBill::GetDefaultIsCLS() const

@@ -374,6 +374,19 @@ void TDisbursement::SetCounselAssignmentIndex(int32_t Value)
     UI->UpdateVisibleColumn(cgcProperties);
 }
 
+void TDisbursement::LinkCounselForConversion(int32_t CA)
+{
+    UI->StopCalcThread();
+    if (CA >= 0) {
+        FExpertFees = false;
+        FExpertAuthorityToExceedRate = false;
+        FCourtFees = false;
+    }
+    SetField(FCounselAssignmentIndex, CA);
+    UI->UpdateVisibleColumn(cgcCounsel);
+    UI->UpdateVisibleColumn(cgcProperties);
+}
+
 void TDisbursement::SetCounselName(const QString& Value)
 {
     TDisbursementBill* Bill = OwningBill();

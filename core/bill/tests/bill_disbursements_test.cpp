@@ -7,6 +7,7 @@
 #include "core/work/disbcalc.h"
 #include "core/work/disbursement.h"
 #include "core/model/workhub.h"
+#include "core/work/tests/disbfixture.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/successfee.h"
@@ -195,6 +196,21 @@ TEST_F(BillDisbursements, NewDisbursementsFollowTheCurrentBillsFunding)
     Bill.SetShowCLSIP(btIP);
     EXPECT_FALSE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS());
     InstallWorkUIService(nullptr);
+}
+
+TEST_F(BillDisbursements, AnOlderCounselsFeeIsLinkedWhenConverted)
+{
+    kr::ByteStream S(LegacyDisb(150, QStringLiteral("Mr Brown"), QStringLiteral("Vet"), -1, true));
+    auto* D = dynamic_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+    ASSERT_NE(D, nullptr);
+    D->LoadFromStream(S, 150);
+    ASSERT_TRUE(D->OldCounsel());
+    EXPECT_FALSE(D->Counsel());
+    Part->MiscDisbs()->ConvertCounselFees();
+    EXPECT_TRUE(D->Counsel());
+    EXPECT_EQ(D->CounselName(), "Mr Brown (CLS)"); // the older item was legal aid
+    EXPECT_FALSE(D->ExpertFees());
+    EXPECT_TRUE(Answers.Questions.isEmpty()); // a conversion asks nothing
 }
 
 } // namespace

@@ -556,53 +556,6 @@ TEST_F(Disbursements, RoundTripsInXml)
     EXPECT_EQ(Empty.Percentage(), Currency());
 }
 
-// The older tagged form of a disbursement of the version.
-QByteArray LegacyDisb(uint16_t Version, const QString& Description, const QString& Type, int32_t Counsel)
-{
-    kr::ByteStream S;
-    TagWorkItem(S, Version, Description);
-    TagBool(S, true);  // legal aid
-    TagBool(S, false); // old counsel flag
-    TagMoney(S, Money("12"));
-    TagMoney(S, Money("60"));
-    TagInt(S, 0);
-    TagBool(S, true); // invoice
-    TagBool(S, false);
-    TagBool(S, false);
-    TagText(S, QStringLiteral("N1"));
-    TagText(S, QStringLiteral("Payee"));
-    TagBlankDate(S);
-    TagBlankDate(S);
-    TagBool(S, false);
-    TagBool(S, true); // expert's fee
-    if (Version > 26)
-        TagInt(S, Counsel);
-    if (Version > 71) {
-        TagText(S, QStringLiteral("Medical"));
-        TagText(S, Type);
-        TagBool(S, false);
-        for (int i = 0; i < 6; ++i)
-            TagMoney(S, Currency());
-    }
-    if (Version > 103)
-        TagMoney(S, Money("50"));
-    const bool Late = Version >= 124 && Version <= 126;
-    if (Version > 117) {
-        TagMoney(S, Money("55"));
-        if (!Late)
-            TagMoney(S, Money("11"));
-    }
-    if (Version > 123)
-        TagBool(S, false);
-    if (Late)
-        TagMoney(S, Money("11"));
-    if (Version > 135)
-        TagInt(S, 45);
-    if (Version > 151)
-        TagText(S, QStringLiteral("kept"));
-    return S.Data();
-}
-
 TEST_F(Disbursements, ReadsTheOlderTaggedForm)
 {
     const struct
