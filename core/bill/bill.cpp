@@ -357,6 +357,102 @@ int TBill::ValidateAssignments(bool Warn)
     return Result;
 }
 
+TCounsel* TBill::CounselFromCA(int CA) const
+{
+    const auto* A = BillItemAt<TCounselAssignment>(FCounselAssignments.get(), CA);
+    return A ? BillItemAt<TCounsel>(FCounsel.get(), A->COunselIndex()) : nullptr;
+}
+
+bool TBill::CounselFromCA(int CA, bool& IsCLS, bool& IsLeader) const
+{
+    const TCounsel* C = CounselFromCA(CA);
+    if (!C)
+        return false;
+    IsCLS = C->CLS();
+    IsLeader = C->Leader();
+    return true;
+}
+
+QString TBill::CounselNameFromCA(int CA) const
+{
+    if (!FCounselAssignments->IndexInRange(CA))
+        return QStringLiteral("Unassigned");
+    if (const TCounsel* C = CounselFromCA(CA))
+        return C->Description();
+    return QStringLiteral("Unassigned Work #") + QString::number(CA + 1);
+}
+
+bool TBill::AddCounselNamed(const QString& Name)
+{
+    // Adding to the counsel list gives the new counsel its assignment.
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return false;
+    C->SetDescription(Name);
+    return true;
+}
+
+int TBill::CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceBill)
+{
+    if (Name.isEmpty() || Name == QLatin1String("Unidentified Counsel") || Name == QLatin1String("Unassigned"))
+        return -1;
+    if (const int Found = FindCAIndex(Name); Found >= 0)
+        return Found;
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return -1;
+    const auto* Source = dynamic_cast<TBill*>(SourceBill);
+    if (const TCounsel* From = Source ? Source->CounselFromCA(SourceCA) : nullptr)
+        C->Assign(From);
+    else
+        C->SetDescription(Name);
+    return FindCAIndex(C->Description());
+}
+
+void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage, const QString& SFName,
+                            const QString&)
+{
+    QString Name = SFName.trimmed();
+    if (Name.isEmpty() || Name.compare(QLatin1String("Counsel"), Qt::CaseInsensitive) == 0)
+        Name = Disb.Description().trimmed();
+    for (int i = 0; i < FCounsel->Count(); ++i) {
+        const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i));
+        if (!C || C->CLS() != CLS || C->SuccessFeePercentage() != SFPercentage)
+            continue;
+        const QString& Known = C->Description();
+        if (Known.compare(Name, Qt::CaseInsensitive) == 0 || Known.contains(Name, Qt::CaseInsensitive)
+            || Name.contains(Known, Qt::CaseInsensitive)) {
+            Disb.LinkCounselForConversion(BillAssignmentOf(*FCounselAssignments, i));
+            return;
+        }
+    }
+    const bool Leader = Disb.LeadingCounsel();
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return;
+    C->SetDescription(CLS ? Name + QStringLiteral(" (CLS)") : Name);
+    C->SetExportDescription(Name);
+    C->SetLeader(Leader);
+    C->SetCLS(CLS);
+    C->SetSuccessFeePercentage(SFPercentage);
+    Disb.LinkCounselForConversion(BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(C)));
+}
+
+bool TBill::GetDefaultIsCLS() const
+{
+    const auto* FE = BillItemAt<TFeeEarner>(FFeeEarners.get(), 0);
+    const TCategory* Cat = FE ? CategoryAt(FE->CategoryIndex()) : nullptr;
+    return Cat && Cat->CLS();
+}
+
+void TBill::AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat)
+{
+    if (TCounsel* C = CounselFromCA(CA)) {
+        C->SetAssessedClaim1Costs(C->AssessedClaim1Costs() + Amount);
+        C->SetAssessedClaim1Vat(C->AssessedClaim1Vat() + Vat);
+    }
+}
+
 void TBill::SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const
 {
     Count = 0;

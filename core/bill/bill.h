@@ -75,7 +75,7 @@ public:
     // The assignment of the first fee earner (counsel) of that name,
     // ignoring case; -1 when none.
     int FindWAIndex(const QString& FEName) const;
-    int FindCAIndex(const QString& CounselName) const;
+    int FindCAIndex(const QString& CounselName) const override;
     // Every reference to assignment OldIndex refers to NewIndex; with
     // Decrement, references above OldIndex move down one.
     void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
@@ -105,8 +105,23 @@ public:
     bool CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool Flag1, bool Flag2) override;
     void ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged) override;
 
-    // What a disbursement asks of its bill.
+    // What a disbursement asks of its bill: the counsel of an assignment,
+    // counsel found or created by name, and the parts using a success fee.
     void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override;
+    int CounselAssignmentCount() const override { return FCounselAssignments->Count(); }
+    TCounsel* CounselFromCA(int CA) const;
+    bool CounselFromCA(int CA, bool& IsCLS, bool& IsLeader) const override;
+    QString CounselNameFromCA(int CA) const override;
+    bool AddCounselNamed(const QString& Name) override;
+    int CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceBill) override;
+    void SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage, const QString& SFName,
+                         const QString& ProcStepDescription) override;
+    void AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat) override;
+    // The funding the windows show (a TBillType), and the legal-aid flag of
+    // the first fee earner's category, which new work takes under btAll.
+    uint8_t ShowCLSIP() const override { return FShowCLSIP; }
+    void SetShowCLSIP(uint8_t Value) { SetField(FShowCLSIP, Value); }
+    bool GetDefaultIsCLS() const override;
 
 private:
     std::unique_ptr<TkrDataList> FParts;
@@ -122,6 +137,7 @@ private:
     std::unique_ptr<TkrDataList> FCounselAssignments;
     std::unique_ptr<TkrDataList> FSuccessFees;
     std::unique_ptr<TEnhancementSettings> FEnhancement;
+    uint8_t FShowCLSIP = btAll;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.
