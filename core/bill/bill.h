@@ -10,6 +10,7 @@
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
 #include "core/work/disbursement.h"
+#include "core/work/timedattendance.h"
 #include "core/work/vat.h"
 
 #include <memory>
@@ -18,7 +19,8 @@ class TCaseDetails;
 class TEnhancementSettings;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
-              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill
+              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
+              public TAttendanceBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -74,7 +76,7 @@ public:
     TEnhancementSettings* Enhancement() const { return FEnhancement.get(); }
     // The assignment of the first fee earner (counsel) of that name,
     // ignoring case; -1 when none.
-    int FindWAIndex(const QString& FEName) const;
+    int FindWAIndex(const QString& FEName) const override;
     int FindCAIndex(const QString& CounselName) const override;
     // Every reference to assignment OldIndex refers to NewIndex; with
     // Decrement, references above OldIndex move down one.
@@ -122,6 +124,24 @@ public:
     uint8_t ShowCLSIP() const override { return FShowCLSIP; }
     void SetShowCLSIP(uint8_t Value) { SetField(FShowCLSIP, Value); }
     bool GetDefaultIsCLS() const override;
+
+    // What an attendance asks of its bill (bill.cpp, "Attendances").
+    int DefaultWA() const override;
+    TWorkAssignment* WorkAssignmentAt(int WA) const override;
+    void WorkAddedForWA(int WA) override;
+    void WorkRemovedForWA(int WA) override;
+    void WorkWAReassigned(int OldWA, int NewWA) override;
+    TCategory* CategoryFromWA(int WA, bool Sch) const override;
+    int CategoryIndexFromWA(int WA, bool Sch) const override;
+    QString CategoryNameFromWA(int WA, bool Sch) const override;
+    TFeeEarner* FeeEarnerFromWA(int WA) const override;
+    QString FeeEarnerNameFromWA(int WA) const override;
+    TRatesClass* RatesFromWA(int WA, int PartIndex, bool Sch) const override;
+    int CounselCount() const override;
+    TRatesClass* CounselRatesFromCA(int CA) const override;
+    bool CounselExcludedFromCA(int CA) const override;
+    bool CounselExportingFromCA(int CA) const override;
+    bool AddFeeEarnerNamed(const QString& Name) override;
 
 private:
     std::unique_ptr<TkrDataList> FParts;
