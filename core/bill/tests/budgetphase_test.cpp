@@ -562,3 +562,46 @@ TEST_F(BudgetPhases, TheDefaultPhaseInEachMode)
     EXPECT_EQ(Bill.GetDefaultPhase(), 70);
     EXPECT_EQ(Bill.DefaultPhaseStr(), kr::PhaseStr(70, &Hub.Bill));
 }
+
+namespace {
+
+// The costs-budget windows as the tests see them: what they were told.
+class TRecordingBudgetUI final : public TBudgetUIService
+{
+public:
+    TRecordingBudgetUI() { FPrevious = InstallBudgetUIService(this); }
+    ~TRecordingBudgetUI() override { InstallBudgetUIService(FPrevious); }
+    QStringList Told;
+    void UpdateCostsBudgetSettings() override { Told << QStringLiteral("settings"); }
+    void CostsBudgetPhasesChanged() override { Told << QStringLiteral("phases"); }
+    void CostsBudgetWorkTypeChanged() override { Told << QStringLiteral("work type"); }
+    void UpdatePartyDetails() override { Told << QStringLiteral("party details"); }
+
+private:
+    TBudgetUIService* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(BudgetPhases, TheCostsBudgetWindowsAreToldOfChanges)
+{
+    TRecordingBudgetUI Windows;
+    TBill Bill;
+    EXPECT_EQ(Bill.AddContingentPhase(QStringLiteral("Appeal")), 1001);
+    EXPECT_EQ(Windows.Told, (QStringList{"settings", "phases"}));
+    Windows.Told.clear();
+    PhaseAt(Bill, 3)->SetPhaseName(QStringLiteral("CMC"));
+    EXPECT_TRUE(Windows.Told.isEmpty());
+
+    auto* Part = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+    TPartOptions& Options = *Part->Options();
+    Options.SetPartWorkType(pwtAnticipated);
+    EXPECT_TRUE(Windows.Told.isEmpty());
+    Options.SetPartWorkType(pwtVariation);
+    Options.SetPartWorkType(pwtNonBudget);
+    EXPECT_EQ(Windows.Told, (QStringList{"work type", "work type"}));
+    Windows.Told.clear();
+    Part->SetDefaultPhase(30);
+    Part->SetDefaultPhase(30);
+    EXPECT_EQ(Windows.Told, QStringList{"party details"});
+}
