@@ -383,7 +383,11 @@ void TCostsBudgetPhase::SetPhaseType(TBudgetPhaseType Value)
 void TCostsBudgetPhase::SetBudget(Currency Value)
 {
     if (FPhaseID == 0) {
-        FBudget = Currency();
+        // Forced to 0, with no cell to refresh.
+        if (!FBudget.IsZero()) {
+            UI->StopCalcThread();
+            FBudget = Currency();
+        }
         return;
     }
     if (!SetField(FBudget, Value, cgcBudgetAmount))
@@ -678,6 +682,8 @@ void TCostsBudgetPhase::Assign(const TGridItem* Source)
     const auto* Other = dynamic_cast<const TCostsBudgetPhase*>(Source);
     if (!Other)
         return;
+    // Written directly: the setters' guards (no standard type, nothing on
+    // the unassigned phase) are for edits, not for a copy.
     UI->StopCalcThread();
     FPhaseName = Other->FPhaseName;
     FPhaseID = Other->FPhaseID;

@@ -605,3 +605,43 @@ TEST_F(BudgetPhases, TheCostsBudgetWindowsAreToldOfChanges)
     Part->SetDefaultPhase(30);
     EXPECT_EQ(Windows.Told, QStringList{"party details"});
 }
+
+TEST_F(BudgetPhases, TheBillsPhaseListRoundTrips)
+{
+    TBill Source;
+    Source.AddContingentPhase(QStringLiteral("Appeal"));
+    PhaseAt(Source, 11)->SetPhaseType(bptInterimApp);
+    PhaseAt(Source, 2)->SetBudget(Money("750"));
+    for (bool Xml : {false, true}) {
+        SCOPED_TRACE(Xml);
+        TBill Target;
+        if (Xml) {
+            TXmlDocument Document;
+            Source.CostsBudgetPhases()->XMLTransfer(true, Document.CreateRoot("Bill"));
+            TXmlDocument Again;
+            Again.LoadFromBytes(Document.SaveToBytes());
+            EXPECT_FALSE(Again.Root().FindChild("Costs_Budget_Phases").IsNull());
+            Target.CostsBudgetPhases()->Clear();
+            Target.CostsBudgetPhases()->XMLTransfer(false, Again.Root());
+        } else {
+            QByteArray Bytes;
+            {
+                kr::ByteStream Buffer;
+                kr::StreamingScope Scope(Buffer);
+                Source.CostsBudgetPhases()->XMLTransfer(true, TXmlNode());
+                Bytes = Buffer.Data();
+            }
+            kr::ByteStream Buffer(Bytes);
+            kr::StreamingScope Scope(Buffer);
+            Target.CostsBudgetPhases()->XMLTransfer(false, TXmlNode());
+            EXPECT_TRUE(Buffer.AtEnd());
+        }
+        ASSERT_EQ(Target.CostsBudgetPhases()->Count(), 12);
+        EXPECT_EQ(PhaseAt(Target, 0)->PhaseType(), bptStandard);
+        EXPECT_EQ(PhaseAt(Target, 2)->Budget(), Money("750"));
+        EXPECT_EQ(PhaseAt(Target, 10)->PhaseName(), "ADR / Settlement discussions");
+        EXPECT_EQ(PhaseAt(Target, 11)->PhaseName(), "Appeal");
+        EXPECT_EQ(PhaseAt(Target, 11)->PhaseID(), 1001);
+        EXPECT_EQ(PhaseAt(Target, 11)->PhaseType(), bptInterimApp);
+    }
+}
