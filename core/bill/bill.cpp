@@ -1,5 +1,7 @@
 #include "core/bill/bill.h"
 
+#include "core/bill/budgetphase.h"
+#include "core/bill/narrativetabs.h"
 #include "core/bill/part.h"
 #include "core/bill/periodenh.h"
 #include "core/model/casedetails.h"
@@ -10,6 +12,8 @@
 #include "core/work/enhancementsettings.h"
 #include "core/work/workassignment.h"
 #include "core/work/partywork.h"
+#include "core/model/workhub.h"
+#include "reference/codetables/phasetaskactivity.h"
 
 const TkrClassInfo& TBill::StaticClass()
 {
@@ -29,10 +33,17 @@ TBill::TBill(TGridObject* aParent)
       FSuccessFees(std::make_unique<TkrLinkedList>(this, dtSuccessFees, true)),
       FEnhancement(std::make_unique<TEnhancementSettings>(this))
 {
+    FCostsBudgetPhases = std::make_unique<TkrDataList>(this, dtCostsBudgetPhases, true);
+    FOpponentBudgets = std::make_unique<TkrDataList>(this, dtOpponentBudgets, true);
+    CreateDefaultPhases(FCostsBudgetPhases.get());
+    FNarrativeTabs = std::make_unique<TNarrativeTabs>(this);
 }
 
 TBill::~TBill()
 {
+    FNarrativeTabs.reset();
+    FOpponentBudgets.reset();
+    FCostsBudgetPhases.reset();
     FParts.reset();
     FParties.reset();
     FCategories.reset();
@@ -474,6 +485,140 @@ void RegisterBillClasses()
     kr::RegisterClass(TPartOptions::StaticClass());
     kr::RegisterClass(TProceduralStep::StaticClass());
     kr::RegisterClass(TPeriodEnh::StaticClass());
+    kr::RegisterClass(TCostsBudgetPhase::StaticClass());
+    kr::RegisterClass(TCBSupportingDocumentation::StaticClass());
+    kr::RegisterClass(TPartExportSettings::StaticClass());
+    kr::RegisterClass(TNarrativeTabs::StaticClass());
+}
+
+// Budget phases and phase coding
+
+namespace {
+
+// Every phase of the bill's own list, then of each opponent budget's.
+template <class F>
+void BillForEachPhase(const TkrDataList& Own, const TkrDataList& Opponents, bool WithOpponents, F&& Visit)
+{
+    auto Walk = [&](const TkrDataList& List) {
+        for (int i = 0; i < List.Count(); ++i)
+            if (auto* Phase = dynamic_cast<TCostsBudgetPhase*>(List.GetItem(i)))
+                if (!Visit(*Phase))
+                    return false;
+        return true;
+    };
+    if (!Walk(Own) || !WithOpponents)
+        return;
+    for (int i = 0; i < Opponents.Count(); ++i)
+        if (auto* Holder = dynamic_cast<TBudgetPhaseHolder*>(Opponents.GetItem(i)); Holder && Holder->Phases())
+            if (!Walk(*Holder->Phases()))
+                return;
+}
+
+} // namespace
+
+void TBill::CreateDefaultPhases(TkrDataList* List)
+{
+    if (!List)
+        return;
+    kr::RegisterClass(TCostsBudgetPhase::StaticClass());
+    List->Clear();
+    for (const kr::StandardBudgetPhase& Standard : kr::StandardBudgetPhases) {
+        auto Phase = TCostsBudgetPhase::CreateStandardPhase(Standard.ID, QString::fromLatin1(Standard.Name), List);
+        List->Add(Phase.get(), -1);
+        if (List->IndexOf(Phase.get()) >= 0)
+            Phase.release();
+    }
+}
+
+void TBill::NextPhaseID(int32_t& ID, QString& Name) const
+{
+    int32_t Largest = -1;
+    BillForEachPhase(*FCostsBudgetPhases, *FOpponentBudgets, true, [&](const TCostsBudgetPhase& Phase) {
+        Largest = std::max(Largest, Phase.PhaseID());
+        return true;
+    });
+    ID = std::max(Largest, 1000) + 1;
+    Name = QStringLiteral("Contingent Phase ") + QString::number(ID - 1000);
+}
+
+// The funding display (UpdateCLSIP) does not depend on the budgets yet.
+void TBill::PhaseBudgetChanged() {}
+
+int32_t TBill::AddContingentPhase(const QString& Name)
+{
+    auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->Add(nullptr, -1));
+    if (!Phase)
+        return 0;
+    Phase->SetPhaseName(Name);
+    BudgetUI->CostsBudgetPhasesChanged();
+    return Phase->PhaseID();
+}
+
+QString TBill::GetContingentPhaseNameFromPhaseID(int PhaseID) const
+{
+    QString Result;
+    if (PhaseID < 1000)
+        return Result;
+    BillForEachPhase(*FCostsBudgetPhases, *FOpponentBudgets, true, [&](const TCostsBudgetPhase& Phase) {
+        if (Phase.PhaseID() != PhaseID)
+            return true;
+        Result = Phase.PhaseName();
+        return false;
+    });
+    return Result;
+}
+
+int TBill::GetContingentPhaseCodeFromName(const QString& Name, bool Create)
+{
+    int Result = 0;
+    BillForEachPhase(*FCostsBudgetPhases, *FOpponentBudgets, true, [&](const TCostsBudgetPhase& Phase) {
+        if (Phase.PhaseID() <= 1000 || Phase.PhaseName().compare(Name, Qt::CaseInsensitive) != 0)
+            return true;
+        Result = Phase.PhaseID();
+        return false;
+    });
+    if (Result == 0 && Create)
+        Result = AddContingentPhase(Name);
+    return Result;
+}
+
+QString TBill::ContingentPhaseSimplifiedName(int32_t PhaseID) const
+{
+    bool Interim = false;
+    BillForEachPhase(*FCostsBudgetPhases, *FOpponentBudgets, false, [&](const TCostsBudgetPhase& Phase) {
+        if (Phase.PhaseID() != PhaseID)
+            return true;
+        Interim = Phase.PhaseType() == bptInterimApp;
+        return false;
+    });
+    return Interim ? QStringLiteral("Interim Applications") : QStringLiteral("Contingencies");
+}
+
+int32_t TBill::GetDefaultPhase() const
+{
+    return WorkUI->UsingBudgetPhases() ? FDefaultBudgetPhase : FDefaultJCodePhase;
+}
+
+void TBill::SetDefaultPhase(int32_t Value)
+{
+    if (!kr::StoreDefaultPhase(Value, FDefaultBudgetPhase, FDefaultJCodePhase))
+        return;
+    ResetRoutinePhase(-1);
+    DataChanged();
+    BudgetUI->UpdatePartyDetails();
+}
+
+QString TBill::DefaultPhaseStr() const { return kr::DefaultPhaseText(GetDefaultPhase()); }
+
+void TBill::SetDefaultPhaseStr(const QString& Value)
+{
+    SetDefaultPhase(kr::PhaseIndex(Value, WorkUI->CodingBill()));
+}
+
+void TBill::ResetRoutinePhase(int PartyIndex)
+{
+    for (TPart* Part : BillParts(*FParts))
+        Part->ResetRoutinePhase(PartyIndex);
 }
 
 // Attendances

@@ -1,6 +1,7 @@
 // The one bill of a case file and its lists: parts, parties and categories.
 #pragma once
 
+#include "core/bill/budgetphase.h"
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
 #include "core/model/category.h"
@@ -17,10 +18,11 @@
 
 class TCaseDetails;
 class TEnhancementSettings;
+class TNarrativeTabs;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
-              public TAttendanceBill
+              public TAttendanceBill, public TBudgetPhaseBill, public TContingentPhaseBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -143,7 +145,41 @@ public:
     bool CounselExportingFromCA(int CA) const override;
     bool AddFeeEarnerNamed(const QString& Name) override;
 
+    // Budget phases, phase coding and the narrative window's tabs
+    TkrDataList* CostsBudgetPhases() const { return FCostsBudgetPhases.get(); }
+    // Each an opponent's budget with its own phase list.
+    TkrDataList* OpponentBudgets() const { return FOpponentBudgets.get(); }
+    TNarrativeTabs* NarrativeTabs() const { return FNarrativeTabs.get(); }
+    // Empties the list and fills it with the standard phases.
+    static void CreateDefaultPhases(TkrDataList* List);
+    TBudgetCalcMode BudgetCalcMode() const override { return FBudgetCalcMode; }
+    void SetBudgetCalcMode(TBudgetCalcMode Value) { SetField(FBudgetCalcMode, Value); }
+    // One more than the largest identifier of the bill's and the opponents'
+    // phases, at least 1001; named "Contingent Phase " and its number.
+    void NextPhaseID(int32_t& ID, QString& Name) const override;
+    void PhaseBudgetChanged() override;
+    int32_t AddContingentPhase(const QString& Name) override;
+    QString GetContingentPhaseNameFromPhaseID(int PhaseID) const override;
+    int GetContingentPhaseCodeFromName(const QString& Name, bool Create) override;
+    QString ContingentPhaseSimplifiedName(int32_t PhaseID) const;
+    int32_t GetDefaultPhase() const override;
+    void SetDefaultPhase(int32_t Value);
+    QString DefaultPhaseStr() const;
+    void SetDefaultPhaseStr(const QString& Value);
+    int32_t DefaultJCodePhase() const { return FDefaultJCodePhase; }
+    int32_t DefaultBudgetPhase() const { return FDefaultBudgetPhase; }
+    // Every part's routine phases (of the party at the index, -1: all).
+    void ResetRoutinePhase(int PartyIndex);
+
 private:
+    // Budget phases, phase coding and the narrative window's tabs
+    std::unique_ptr<TkrDataList> FCostsBudgetPhases;
+    std::unique_ptr<TkrDataList> FOpponentBudgets;
+    std::unique_ptr<TNarrativeTabs> FNarrativeTabs;
+    TBudgetCalcMode FBudgetCalcMode = bcmBudget;
+    int32_t FDefaultJCodePhase = 0;
+    int32_t FDefaultBudgetPhase = 0;
+
     std::unique_ptr<TkrDataList> FParts;
     std::unique_ptr<TkrDataList> FParties;
     std::unique_ptr<TkrDataList> FCategories;

@@ -3,27 +3,11 @@
 #include "core/bill/bill.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
+#include "core/model/workhub.h"
+#include "reference/codetables/phasetaskactivity.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
-
-const TkrClassInfo& TPartOptions::StaticClass()
-{
-    return kr::ClassInfoFor<TPartOptions, TKRPersistent>("TPartOptions");
-}
-const TkrClassInfo& TPartOptions::ClassType() const { return StaticClass(); }
-
-TPartOptions::TPartOptions(TGridObject* aParent)
-    : TKRPersistent(aParent), FStartDate(std::make_unique<TkrDate>(this, true)),
-      FEndDate(std::make_unique<TkrDate>(this, true))
-{
-}
-
-TPartOptions::~TPartOptions()
-{
-    FStartDate.reset();
-    FEndDate.reset();
-}
 
 const TkrClassInfo& TPart::StaticClass()
 {
@@ -202,6 +186,32 @@ bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool
 {
     return false;
 }
+
+int32_t TPart::GetDefaultPhase() const
+{
+    return WorkUI->UsingBudgetPhases() ? FDefaultBudgetPhase : FDefaultJCodePhase;
+}
+
+void TPart::SetDefaultPhase(int32_t Value)
+{
+    if (!kr::StoreDefaultPhase(Value, FDefaultBudgetPhase, FDefaultJCodePhase))
+        return;
+    ResetRoutinePhase(-1);
+    DataChanged();
+    UI->UpdateVisibleColumn(cgcDefaultPhase);
+    BudgetUI->UpdatePartyDetails();
+}
+
+QString TPart::DefaultPhaseStr() const { return kr::DefaultPhaseText(GetDefaultPhase()); }
+
+void TPart::SetDefaultPhaseStr(const QString& Value)
+{
+    SetDefaultPhase(kr::PhaseIndex(Value, WorkUI->CodingBill()));
+}
+
+// Party work keeps no routine phase of its own yet: nothing to work out
+// again.
+void TPart::ResetRoutinePhase(int) {}
 
 bool TPart::UsesRatesFromAnotherPart() const
 {

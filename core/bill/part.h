@@ -1,6 +1,7 @@
 // One part of the bill: its party work, procedural steps and limitations.
 #pragma once
 
+#include "core/bill/partoptions.h"
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
 #include "core/model/linkedlist.h"
@@ -17,25 +18,6 @@
 class TDisbursementList;
 class TLimitation;
 class TSummaryAssessmentDetails;
-
-// The settings of one part: here its start and end dates, blank when not
-// set.
-class TPartOptions : public TKRPersistent
-{
-public:
-    explicit TPartOptions(TGridObject* aParent = nullptr);
-    ~TPartOptions() override;
-
-    static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
-
-    TkrDate* StartDate() const { return FStartDate.get(); }
-    TkrDate* EndDate() const { return FEndDate.get(); }
-
-private:
-    std::unique_ptr<TkrDate> FStartDate;
-    std::unique_ptr<TkrDate> FEndDate;
-};
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
               public TDisbursementPart, public TAttendancePart
@@ -104,8 +86,21 @@ public:
     int AttendancePartIndex() const override { return PartPosition(); }
     TRatesClass* AttendanceRates(int CategoryIndex) const override;
     bool AttendancePartExcluded() const override { return Excluded(); }
+    // Phase coding: the default phase of the part's new work, kept apart
+    // for the budget-phase mode and the task-code modes.
+    int32_t GetDefaultPhase() const override;
+    void SetDefaultPhase(int32_t Value);
+    QString DefaultPhaseStr() const;
+    void SetDefaultPhaseStr(const QString& Value);
+    int32_t DefaultJCodePhase() const { return FDefaultJCodePhase; }
+    int32_t DefaultBudgetPhase() const { return FDefaultBudgetPhase; }
+    // The routine phase of the party work at the index (-1: all) is worked
+    // out again.
+    void ResetRoutinePhase(int PartyIndex);
 
 private:
+    int32_t FDefaultJCodePhase = 0;
+    int32_t FDefaultBudgetPhase = 0;
     std::unique_ptr<TDisbursementList> FMiscDisbs;
     int32_t FSuccessFeeAssignment = -1;
     std::unique_ptr<TkrDataList> FPartyWork;

@@ -1,0 +1,95 @@
+// What the tests of the bill's budget phases, part options and narrative
+// tabs share: a hub in a chosen coding mode, the data version of an XML
+// transfer, and the two forms of a transfer done and read back.
+#pragma once
+
+#include "core/bill/bill.h"
+#include "core/framework/krstream.h"
+#include "core/framework/krxml.h"
+#include "core/framework/streaming.h"
+#include "core/model/workhub.h"
+#include "reference/codetables/phasetaskactivity.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+// A current bill in a coding mode, with no phases of its own to name.
+class TPhaseCodingBill final : public kr::CodingBill
+{
+public:
+    uint8_t Mode = kr::ptaBudgetPhases;
+    uint8_t PTAMode() const override { return Mode; }
+    QList<kr::BudgetPhaseName> BudgetPhases() const override { return {}; }
+    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override { return {}; }
+};
+
+class TPhaseCodingHub final : public TWorkUIService
+{
+public:
+    TPhaseCodingHub() { FPrevious = InstallWorkUIService(this); }
+    ~TPhaseCodingHub() override { InstallWorkUIService(FPrevious); }
+    TPhaseCodingBill Bill;
+    const kr::CodingBill* CodingBill() const override { return &Bill; }
+
+private:
+    TWorkUIService* FPrevious = nullptr;
+};
+
+// The data version an XML transfer gates on, for the scope's lifetime.
+class TXmlVersionScope
+{
+public:
+    explicit TXmlVersionScope(int Version) : FPrevious(kr::Streaming().StreamingVersion())
+    {
+        kr::Streaming().SetStreamingVersion(Version);
+    }
+    ~TXmlVersionScope() { kr::Streaming().SetStreamingVersion(FPrevious); }
+
+private:
+    int FPrevious;
+};
+
+// Writes Source in the body form of that version and reads it into Target;
+// the whole body is read.
+template <class T>
+void BodyRoundTrip(T& Source, T& Target, int Version = kr::CurrentDataVersion)
+{
+    QByteArray Bytes;
+    {
+        kr::ByteStream Buffer;
+        kr::StreamingScope Scope(Buffer, Version);
+        Source.XMLTransfer(true, TXmlNode());
+        Bytes = Buffer.Data();
+    }
+    kr::ByteStream Buffer(Bytes);
+    kr::StreamingScope Scope(Buffer, Version);
+    Target.XMLTransfer(false, TXmlNode());
+    EXPECT_TRUE(Buffer.AtEnd()) << "version " << Version;
+}
+
+// Writes Source to XML at that version, saves and parses the text, and
+// reads it into Target; returns the saved text.
+template <class T>
+QByteArray XmlRoundTrip(T& Source, T& Target, int Version = kr::CurrentDataVersion)
+{
+    TXmlVersionScope Scope(Version);
+    TXmlDocument Document;
+    Source.XMLTransfer(true, Document.CreateRoot("Object"));
+    const QByteArray Text = Document.SaveToBytes();
+    TXmlDocument Again;
+    Again.LoadFromBytes(Text);
+    Target.XMLTransfer(false, Again.Root());
+    return Text;
+}
+
+// The fields every persistent object starts with in the older tagged form:
+// id, display index, creation date.
+inline void TagPersistentHead(kr::ByteStream& S)
+{
+    WriteTag(S, 0, 4);
+    S.WriteCardinal(4001);
+    WriteTaggedInt32(0, S, 0);
+    WriteTag(S, 0, 8);
+    S.WriteDouble(45000.0);
+}
