@@ -3,6 +3,7 @@
 #include "budget/budgetclasses.h"
 #include "core/casefile/file.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "legalaid/legalaidclasses.h"
 
@@ -12,6 +13,7 @@ void RegisterDataClasses()
     // inside the case details by the name registered here.
     RegisterCaseFileClasses();
     RegisterBillModelClasses();
+    RegisterExportOptionsClasses();
     RegisterFormsClasses();
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
