@@ -6,6 +6,7 @@
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "legalaid/legalaidclasses.h"
+#include "windows/editors/editorsdataclasses.h"
 
 void RegisterDataClasses()
 {
@@ -17,4 +18,5 @@ void RegisterDataClasses()
     RegisterFormsClasses();
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
+    RegisterEditorsDataClasses();
 }
