@@ -111,6 +111,27 @@ void TAdvocateEvent::SetAssignmentIndex(int32_t Value)
     FAssignmentIndex = Value;
 }
 
+void TAdvocateEvent::RateIndexDeleted(int Position)
+{
+    // The first, default set is never deleted.
+    if (FRateIndex <= 0 || Position <= 0)
+        return;
+    if (FRateIndex == Position)
+        FRateIndex = 0;
+    else if (Position < FRateIndex)
+        --FRateIndex;
+}
+
+void TAdvocateEvent::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
+{
+    if (Counsel != FIsCounsel)
+        return;
+    if (FAssignmentIndex == OldIndex)
+        FAssignmentIndex = NewIndex;
+    else if (Decrement && OldIndex < FAssignmentIndex)
+        --FAssignmentIndex;
+}
+
 void TAdvocateEvent::Assign(const TGridItem* Source)
 {
     TkrAssessment::Assign(Source);
@@ -261,6 +282,77 @@ void TProcStepEvent::SetProcEventTypeStr(const QString& Value)
 bool TProcStepEvent::Enabled() const
 {
     return FSolicitor->Enabled() || FJuniorCounsel->Enabled() || FLeadingCounsel->Enabled();
+}
+
+namespace {
+
+// The hearings, meetings and conferences: every kind before the payments.
+bool ProcStepEventsIsEvent(TProcEventType Kind) { return Kind <= petCon; }
+
+} // namespace
+
+bool TProcStepEvent::IsSolicitorEvent() const
+{
+    return ProcStepEventsIsEvent(FProcEventType) && FSolicitor->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsSolicitorWithCounselEvent() const
+{
+    return ProcStepEventsIsEvent(FProcEventType) && FSolicitor->EventType() == etWithCounsel;
+}
+bool TProcStepEvent::IsSolicitorNoAttendance() const
+{
+    // On an under-run payment it is an under-run.
+    return FProcEventType <= petOverRun && FSolicitor->EventType() == etNoAttendance;
+}
+bool TProcStepEvent::IsSolicitorOverRun() const
+{
+    return FProcEventType == petOverRun && FSolicitor->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsSolicitorWithCounselOverRun() const
+{
+    return FProcEventType == petOverRun && FSolicitor->EventType() == etWithCounsel;
+}
+bool TProcStepEvent::IsSolicitorUnderRun() const
+{
+    return FProcEventType == petUnderRun
+           && (FSolicitor->EventType() == etAttendance || FSolicitor->EventType() == etNoAttendance);
+}
+bool TProcStepEvent::IsSolicitorWithCounselUnderRun() const
+{
+    return FProcEventType == petUnderRun && FSolicitor->EventType() == etWithCounsel;
+}
+bool TProcStepEvent::IsJuniorCounselEvent() const
+{
+    return ProcStepEventsIsEvent(FProcEventType) && FJuniorCounsel->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsJuniorCounselOverRun() const
+{
+    return FProcEventType == petOverRun && FJuniorCounsel->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsJuniorCounselUnderRun() const
+{
+    return FProcEventType == petUnderRun && FJuniorCounsel->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsLeadingCounselEvent() const
+{
+    return ProcStepEventsIsEvent(FProcEventType) && FLeadingCounsel->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsLeadingCounselOverRun() const
+{
+    return FProcEventType == petOverRun && FLeadingCounsel->EventType() == etAttendance;
+}
+bool TProcStepEvent::IsLeadingCounselUnderRun() const
+{
+    return FProcEventType == petUnderRun && FLeadingCounsel->EventType() == etAttendance;
+}
+
+void TProcStepEvent::RateIndexDeleted(TEventFEType Kind, int Position)
+{
+    switch (Kind) {
+    case ertSolicitor: FSolicitor->RateIndexDeleted(Position); break;
+    case ertJunior: FJuniorCounsel->RateIndexDeleted(Position); break;
+    case ertLeader: FLeadingCounsel->RateIndexDeleted(Position); break;
+    }
 }
 
 void TProcStepEvent::Assign(const TGridItem* Source)

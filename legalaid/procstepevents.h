@@ -63,6 +63,15 @@ public:
     bool Enabled() const { return FEventType != etNone; }
     bool Attended() const { return FEventType == etAttendance || FEventType == etWithCounsel; }
 
+    // Renumbering, without change reports
+    // The event-rate set at Position of this advocate's kind was deleted:
+    // a share on it falls back to the default set, later sets move down.
+    void RateIndexDeleted(int Position);
+    // The bill renumbered its fee-earner (Counsel false) or counsel
+    // assignments: OldIndex became NewIndex; with Decrement the later ones
+    // move down by one.
+    void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+
     // Copying and merging
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
@@ -119,6 +128,25 @@ public:
 
     // Any of the three advocates took part.
     bool Enabled() const;
+
+    // The events tally: what the solicitor's and counsel's shares count as
+    // on this step. Counsel count only when they attended.
+    bool IsSolicitorEvent() const;
+    bool IsSolicitorWithCounselEvent() const;
+    bool IsSolicitorNoAttendance() const;
+    bool IsSolicitorOverRun() const;
+    bool IsSolicitorWithCounselOverRun() const;
+    bool IsSolicitorUnderRun() const;
+    bool IsSolicitorWithCounselUnderRun() const;
+    bool IsJuniorCounselEvent() const;
+    bool IsJuniorCounselOverRun() const;
+    bool IsJuniorCounselUnderRun() const;
+    bool IsLeadingCounselEvent() const;
+    bool IsLeadingCounselOverRun() const;
+    bool IsLeadingCounselUnderRun() const;
+
+    // An event-rate set of the advocate kind was deleted.
+    void RateIndexDeleted(TEventFEType Kind, int Position);
 
     // Copying and merging (the event kind is not merged)
     void Assign(const TGridItem* Source) override;

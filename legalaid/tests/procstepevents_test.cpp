@@ -113,6 +113,86 @@ TEST_F(ProcStepEvents, KindTextsAndActivities)
     EXPECT_EQ(E.ProcEventType(), petFinal);
 }
 
+TEST_F(ProcStepEvents, SolicitorPredicatesFollowTheEventClassification)
+{
+    for (int Kind = petInterim; Kind <= petUnderRun; ++Kind)
+        for (int Type = etNone; Type <= etNoAttendance; ++Type) {
+            TProcStepEvent E;
+            E.SetProcEventType(static_cast<TProcEventType>(Kind));
+            E.Solicitor()->SetEventType(static_cast<TEventType>(Type));
+            const TEventRateType Class =
+                EventRateTypeOf(static_cast<TEventType>(Type), static_cast<TProcEventType>(Kind));
+            const std::pair<bool, TEventRateType> Predicates[] = {
+                {E.IsSolicitorEvent(), etoEvent},
+                {E.IsSolicitorWithCounselEvent(), etoEventWithCounsel},
+                {E.IsSolicitorNoAttendance(), etoNoAttendance},
+                {E.IsSolicitorOverRun(), etoOverRun},
+                {E.IsSolicitorWithCounselOverRun(), etoOverRunWithCounsel},
+                {E.IsSolicitorUnderRun(), etoUnderRun},
+                {E.IsSolicitorWithCounselUnderRun(), etoUnderRunWithCounsel},
+            };
+            for (const auto& [Holds, Expected] : Predicates)
+                EXPECT_EQ(Holds, Class == Expected) << "kind " << Kind << " type " << Type << " class " << Expected;
+        }
+}
+
+TEST_F(ProcStepEvents, CounselPredicatesCountOnlyAttendances)
+{
+    struct Case
+    {
+        TProcEventType Kind;
+        TEventType Type;
+        bool Event, OverRun, UnderRun;
+    };
+    const Case Cases[] = {
+        {petFinal, etAttendance, true, false, false},  {petOverRun, etAttendance, false, true, false},
+        {petUnderRun, etAttendance, false, false, true}, {petFinal, etWithCounsel, false, false, false},
+        {petUnderRun, etNoAttendance, false, false, false}, {petCon, etNone, false, false, false},
+    };
+    for (const Case& C : Cases) {
+        TProcStepEvent E;
+        E.SetProcEventType(C.Kind);
+        E.JuniorCounsel()->SetEventType(C.Type);
+        E.LeadingCounsel()->SetEventType(C.Type);
+        EXPECT_EQ(E.IsJuniorCounselEvent(), C.Event) << C.Kind << " " << C.Type;
+        EXPECT_EQ(E.IsJuniorCounselOverRun(), C.OverRun) << C.Kind << " " << C.Type;
+        EXPECT_EQ(E.IsJuniorCounselUnderRun(), C.UnderRun) << C.Kind << " " << C.Type;
+        EXPECT_EQ(E.IsLeadingCounselEvent(), C.Event) << C.Kind << " " << C.Type;
+        EXPECT_EQ(E.IsLeadingCounselOverRun(), C.OverRun) << C.Kind << " " << C.Type;
+        EXPECT_EQ(E.IsLeadingCounselUnderRun(), C.UnderRun) << C.Kind << " " << C.Type;
+        EXPECT_EQ(E.Enabled(), C.Type != etNone);
+    }
+}
+
+TEST_F(ProcStepEvents, DeletedRateSetsAndRenumberedAssignments)
+{
+    // Deleting junior set 2: set 3 moves to 2, set 2 falls back to 0.
+    const std::pair<int, int> Rates[] = {{0, 0}, {1, 1}, {2, 0}, {3, 2}};
+    for (const auto& [Before, After] : Rates) {
+        TProcStepEvent E;
+        E.JuniorCounsel()->SetRateIndex(Before);
+        E.Solicitor()->SetRateIndex(Before);
+        E.RateIndexDeleted(ertJunior, 2);
+        EXPECT_EQ(E.JuniorCounsel()->RateIndex(), After) << Before;
+        EXPECT_EQ(E.Solicitor()->RateIndex(), Before);
+    }
+    TProcStepEvent E;
+    E.LeadingCounsel()->SetRateIndex(3);
+    E.RateIndexDeleted(ertLeader, 0);
+    EXPECT_EQ(E.LeadingCounsel()->RateIndex(), 3);
+
+    TAdvocateEvent Counsel(nullptr, true);
+    Counsel.SetAssignmentIndex(4);
+    Counsel.ReassignWorkAssignment(4, 1, false, true); // fee-earner renumbering
+    EXPECT_EQ(Counsel.AssignmentIndex(), 4);
+    Counsel.ReassignWorkAssignment(2, 0, true, false);
+    EXPECT_EQ(Counsel.AssignmentIndex(), 4);
+    Counsel.ReassignWorkAssignment(2, -1, true, true);
+    EXPECT_EQ(Counsel.AssignmentIndex(), 3);
+    Counsel.ReassignWorkAssignment(3, 7, true, true);
+    EXPECT_EQ(Counsel.AssignmentIndex(), 7);
+}
+
 TEST_F(ProcStepEvents, AssignCopiesTheSharesAndMergeFillsAndJoins)
 {
     TProcStepEvent Source;
