@@ -3,8 +3,10 @@
 #include "budget/budgetclasses.h"
 #include "core/casefile/file.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "legalaid/legalaidclasses.h"
+#include "windows/editors/editorsdataclasses.h"
 
 void RegisterDataClasses()
 {
@@ -12,7 +14,9 @@ void RegisterDataClasses()
     // inside the case details by the name registered here.
     RegisterCaseFileClasses();
     RegisterBillModelClasses();
+    RegisterExportOptionsClasses();
     RegisterFormsClasses();
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
+    RegisterEditorsDataClasses();
 }

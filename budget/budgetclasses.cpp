@@ -1,6 +1,11 @@
 #include "budget/budgetclasses.h"
 
 #include "budget/costsbudget.h"
+#include "budget/opponentbudget.h"
 #include "core/framework/classinfo.h"
 
-void RegisterBudgetClasses() { kr::RegisterClass(TCostsBudget::StaticClass()); }
+void RegisterBudgetClasses()
+{
+    kr::RegisterClass(TCostsBudget::StaticClass());
+    kr::RegisterClass(TOpponentBudget::StaticClass());
+}

@@ -6,13 +6,15 @@
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/eventrates.h"
+#include "legalaid/procstepevents.h"
 
 void RegisterLegalAidClasses()
 {
     for (const TkrClassInfo* Info :
          {&TClaim1Ass::StaticClass(), &TClaim12010Settings::StaticClass(), &TPublicLaw2010::StaticClass(),
           &TPrivateLaw2010::StaticClass(), &TEventRate::StaticClass(), &TCounselEventRate::StaticClass(),
-          &TSolicitorEventRate::StaticClass()})
+          &TSolicitorEventRate::StaticClass(), &TProcStepEvent::StaticClass(),
+          &TAdvocateEvent::StaticClass()})
         kr::RegisterClass(*Info);
     // The export documents the case details hold
     kr::RegisterClass(TClaim1::StaticClass());

@@ -198,12 +198,6 @@ inline void TagWorkItem(kr::ByteStream& S, uint16_t Version, const QString& Desc
     }
 }
 
-inline void TagMoney(kr::ByteStream& S, Currency V)
-{
-    WriteTag(S, 0, 8);
-    S.WriteCurrency(V);
-}
-
 // A blank date object of a file of version 120 or later.
 inline void TagBlankDate(kr::ByteStream& S)
 {

@@ -62,8 +62,3 @@ inline void TagLegacyWork(kr::ByteStream& S, int Version, const QString& Descrip
     }
 }
 
-inline void TagMoney(kr::ByteStream& S, Currency V)
-{
-    WriteTag(S, 0, 8);
-    S.WriteCurrency(V);
-}

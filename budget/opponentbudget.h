@@ -1,0 +1,71 @@
+// The budget of an opposing party, kept with the bill for the discussion of
+// the own costs budget: the opponent's name, colour and initials, the
+// preliminary points made about it, whether it takes part in the budget
+// discussion report, and the opponent's figures phase by phase, as a list of
+// budget phases whose opposing-side figures carry the opponent's incurred
+// and anticipated amounts and whose offered figures what is offered.
+#pragma once
+
+#include "core/model/recordeditem.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+
+class TkrDataList;
+
+class TOpponentBudget : public TkrListItem
+{
+public:
+    // Construction: an empty phase list; the opponent takes part in the
+    // discussion.
+    explicit TOpponentBudget(TGridObject* aParent = nullptr);
+    ~TOpponentBudget() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // Fields
+    // The opponent's figures by phase (budget phases).
+    TkrDataList* Phases() const { return FPhases.get(); }
+    const QString& OpponentName() const { return FOpponentName; }
+    void SetOpponentName(const QString& Value) { SetField(FOpponentName, Value); }
+    uint32_t OpponentColour() const { return FOpponentColour; }
+    void SetOpponentColour(uint32_t Value) { SetField(FOpponentColour, Value); }
+    bool ShowPreliminaryPoints() const { return FShowPreliminaryPoints; }
+    void SetShowPreliminaryPoints(bool Value) { SetField(FShowPreliminaryPoints, Value); }
+    const QString& PreliminaryPoints() const { return FPreliminaryPoints; }
+    void SetPreliminaryPoints(const QString& Value) { SetField(FPreliminaryPoints, Value); }
+    bool IncludeInDiscussion() const { return FIncludeInDiscussion; }
+    void SetIncludeInDiscussion(bool Value) { SetField(FIncludeInDiscussion, Value); }
+
+    // Initials: the user's own, or the first letters of the name's words
+    // while none are stored. Setting the name's own initials stores none,
+    // so that they follow the name; nothing is marked changed.
+    QString OpponentInitials() const;
+    void SetOpponentInitials(const QString& Value);
+    // The initials stored (empty while they follow the name).
+    const QString& StoredInitials() const { return FInitials; }
+    // No initials of the user's own: none stored, or the name's initials
+    // ignoring case.
+    bool AutoInitials() const;
+
+    // Copying and merging
+    void Assign(const TGridItem* Source) override;
+    // The other's name and preliminary points joined on with " + ".
+    void Merge(TGridItem* Ob) override;
+
+    // Persistence
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    std::unique_ptr<TkrDataList> FPhases;
+    QString FOpponentName;
+    uint32_t FOpponentColour = 0;
+    QString FInitials;
+    bool FShowPreliminaryPoints = false;
+    QString FPreliminaryPoints;
+    bool FIncludeInDiscussion = true;
+};

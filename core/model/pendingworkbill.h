@@ -1,0 +1,23 @@
+// What a pending work item asks of the bill whose pending list holds it:
+// its proposals name a part and a party of that bill by object ID, and the
+// older files named them by text. The pending items live with the item
+// editors, above the model; the bill implements this and the item finds it
+// by walking up its owners.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TPendingWorkBill
+{
+public:
+    virtual ~TPendingWorkBill() = default;
+    // The object ID of the first part whose text ("Part n: description"
+    // with WithPartNo, else its description) equals Text ignoring case; 0
+    // when none does.
+    virtual int32_t GetPartIDFromStr(const QString& Text, bool WithPartNo) const = 0;
+    // The object ID of the first party whose description equals Text
+    // exactly; 0 when none does.
+    virtual int32_t GetPartyIDFromStr(const QString& Text) const = 0;
+};

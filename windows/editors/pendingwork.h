@@ -1,0 +1,83 @@
+// Pending work: attendances and disbursements that the case file holds but
+// that have not yet been placed in the bill (imported work, work moved back
+// out of the bill). Each is an ordinary attendance or disbursement that also
+// carries a proposal of where it is to go: a part of the bill, a destination
+// list (its location, named by the list's data type) and, for party work, a
+// party. The part and the party are named by object ID; an ID that matches
+// nothing counts as no proposal.
+#pragma once
+
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+
+#include <cstdint>
+
+namespace kr {
+
+// The three proposals of a pending item, at their value for none.
+struct PendingProposals
+{
+    TkrDataType Location = dtFiles;
+    int32_t PartyID = 0;
+    int32_t PartID = 0;
+};
+
+} // namespace kr
+
+class TPendingAttendance : public TAttendance
+{
+public:
+    // Construction: an attendance with no proposals.
+    explicit TPendingAttendance(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The proposals
+    TkrDataType ProposedLocation() const { return FProposals.Location; }
+    void SetProposedLocation(TkrDataType Value);
+    int32_t ProposedPartyID() const { return FProposals.PartyID; }
+    void SetProposedPartyID(int32_t Value);
+    int32_t ProposedPartID() const { return FProposals.PartID; }
+    void SetProposedPartID(int32_t Value);
+
+    // Copying: the proposals come only from another pending attendance;
+    // merging keeps this item's.
+    void Assign(const TGridItem* Source) override;
+
+    // Persistence
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    kr::PendingProposals FProposals;
+};
+
+class TPendingDisbursement : public TDisbursement
+{
+public:
+    // Construction: a disbursement with no proposals.
+    explicit TPendingDisbursement(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The proposals
+    TkrDataType ProposedLocation() const { return FProposals.Location; }
+    void SetProposedLocation(TkrDataType Value);
+    int32_t ProposedPartyID() const { return FProposals.PartyID; }
+    void SetProposedPartyID(int32_t Value);
+    int32_t ProposedPartID() const { return FProposals.PartID; }
+    void SetProposedPartID(int32_t Value);
+
+    // Copying: the proposals come only from another pending disbursement;
+    // merging keeps this item's.
+    void Assign(const TGridItem* Source) override;
+
+    // Persistence: bodies before data version 193 hold only the proposals.
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    kr::PendingProposals FProposals;
+};
