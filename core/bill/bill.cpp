@@ -368,6 +368,102 @@ int TBill::ValidateAssignments(bool Warn)
     return Result;
 }
 
+TCounsel* TBill::CounselFromCA(int CA) const
+{
+    const auto* A = BillItemAt<TCounselAssignment>(FCounselAssignments.get(), CA);
+    return A ? BillItemAt<TCounsel>(FCounsel.get(), A->COunselIndex()) : nullptr;
+}
+
+bool TBill::CounselFromCA(int CA, bool& IsCLS, bool& IsLeader) const
+{
+    const TCounsel* C = CounselFromCA(CA);
+    if (!C)
+        return false;
+    IsCLS = C->CLS();
+    IsLeader = C->Leader();
+    return true;
+}
+
+QString TBill::CounselNameFromCA(int CA) const
+{
+    if (!FCounselAssignments->IndexInRange(CA))
+        return QStringLiteral("Unassigned");
+    if (const TCounsel* C = CounselFromCA(CA))
+        return C->Description();
+    return QStringLiteral("Unassigned Work #") + QString::number(CA + 1);
+}
+
+bool TBill::AddCounselNamed(const QString& Name)
+{
+    // Adding to the counsel list gives the new counsel its assignment.
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return false;
+    C->SetDescription(Name);
+    return true;
+}
+
+int TBill::CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceBill)
+{
+    if (Name.isEmpty() || Name == QLatin1String("Unidentified Counsel") || Name == QLatin1String("Unassigned"))
+        return -1;
+    if (const int Found = FindCAIndex(Name); Found >= 0)
+        return Found;
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return -1;
+    const auto* Source = dynamic_cast<TBill*>(SourceBill);
+    if (const TCounsel* From = Source ? Source->CounselFromCA(SourceCA) : nullptr)
+        C->Assign(From);
+    else
+        C->SetDescription(Name);
+    return FindCAIndex(C->Description());
+}
+
+void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage, const QString& SFName,
+                            const QString&)
+{
+    QString Name = SFName.trimmed();
+    if (Name.isEmpty() || Name.compare(QLatin1String("Counsel"), Qt::CaseInsensitive) == 0)
+        Name = Disb.Description().trimmed();
+    for (int i = 0; i < FCounsel->Count(); ++i) {
+        const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i));
+        if (!C || C->CLS() != CLS || C->SuccessFeePercentage() != SFPercentage)
+            continue;
+        const QString& Known = C->Description();
+        if (Known.compare(Name, Qt::CaseInsensitive) == 0 || Known.contains(Name, Qt::CaseInsensitive)
+            || Name.contains(Known, Qt::CaseInsensitive)) {
+            Disb.LinkCounselForConversion(BillAssignmentOf(*FCounselAssignments, i));
+            return;
+        }
+    }
+    const bool Leader = Disb.LeadingCounsel();
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return;
+    C->SetDescription(CLS ? Name + QStringLiteral(" (CLS)") : Name);
+    C->SetExportDescription(Name);
+    C->SetLeader(Leader);
+    C->SetCLS(CLS);
+    C->SetSuccessFeePercentage(SFPercentage);
+    Disb.LinkCounselForConversion(BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(C)));
+}
+
+bool TBill::GetDefaultIsCLS() const
+{
+    const auto* FE = BillItemAt<TFeeEarner>(FFeeEarners.get(), 0);
+    const TCategory* Cat = FE ? CategoryAt(FE->CategoryIndex()) : nullptr;
+    return Cat && Cat->CLS();
+}
+
+void TBill::AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat)
+{
+    if (TCounsel* C = CounselFromCA(CA)) {
+        C->SetAssessedClaim1Costs(C->AssessedClaim1Costs() + Amount);
+        C->SetAssessedClaim1Vat(C->AssessedClaim1Vat() + Vat);
+    }
+}
+
 void TBill::SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const
 {
     Count = 0;
@@ -523,4 +619,116 @@ void TBill::ResetRoutinePhase(int PartyIndex)
 {
     for (TPart* Part : BillParts(*FParts))
         Part->ResetRoutinePhase(PartyIndex);
+}
+
+// Attendances
+
+namespace {
+
+TFeeEarner* BillFeeEarnerOfWA(TkrDataList* Assignments, TkrDataList* FeeEarners, int WA)
+{
+    auto* A = Assignments ? BillItemAt<TWorkAssignment>(Assignments, WA) : nullptr;
+    return A && FeeEarners ? BillItemAt<TFeeEarner>(FeeEarners, A->FeeEarnerIndex()) : nullptr;
+}
+
+TCounsel* BillCounselOfCA(TkrDataList* Assignments, TkrDataList* Counsel, int CA)
+{
+    auto* A = Assignments ? BillItemAt<TCounselAssignment>(Assignments, CA) : nullptr;
+    return A && Counsel ? BillItemAt<TCounsel>(Counsel, A->COunselIndex()) : nullptr;
+}
+
+} // namespace
+
+int TBill::DefaultWA() const
+{
+    for (int i = 0; i < FWorkAssignments->Count(); ++i)
+        if (auto* A = dynamic_cast<TWorkAssignment*>(FWorkAssignments->ItemAt(i)); A && A->FeeEarnerIndex() == 0)
+            return i;
+    return -1;
+}
+
+TWorkAssignment* TBill::WorkAssignmentAt(int WA) const
+{
+    return BillItemAt<TWorkAssignment>(FWorkAssignments.get(), WA);
+}
+
+// Items are added and removed while the bill is being freed (its parts go
+// first): only the fee earner's cache of whether it has work is touched,
+// and only while the lists are there.
+void TBill::WorkAddedForWA(int WA)
+{
+    if (TFeeEarner* FE = BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA))
+        FE->ResetHasWorkCache();
+}
+
+void TBill::WorkRemovedForWA(int WA) { WorkAddedForWA(WA); }
+
+void TBill::WorkWAReassigned(int OldWA, int NewWA)
+{
+    WorkAddedForWA(OldWA);
+    WorkAddedForWA(NewWA);
+}
+
+int TBill::CategoryIndexFromWA(int WA, bool Sch) const
+{
+    TFeeEarner* FE = FeeEarnerFromWA(WA);
+    if (!FE)
+        return -1;
+    return Sch ? FE->SchCategoryIndex() : FE->CategoryIndex();
+}
+
+TCategory* TBill::CategoryFromWA(int WA, bool Sch) const { return CategoryAt(CategoryIndexFromWA(WA, Sch)); }
+
+QString TBill::CategoryNameFromWA(int WA, bool Sch) const
+{
+    TCategory* Cat = CategoryFromWA(WA, Sch);
+    return Cat ? Cat->Description() : QString();
+}
+
+TFeeEarner* TBill::FeeEarnerFromWA(int WA) const
+{
+    return BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA);
+}
+
+QString TBill::FeeEarnerNameFromWA(int WA) const
+{
+    if (!FWorkAssignments->IndexInRange(WA))
+        return QStringLiteral("Unassigned");
+    if (TFeeEarner* FE = FeeEarnerFromWA(WA))
+        return FE->Description();
+    return QStringLiteral("Unassigned Work #") + QString::number(WA + 1);
+}
+
+TRatesClass* TBill::RatesFromWA(int WA, int PartIndex, bool Sch) const
+{
+    return FindRates(PartIndex, CategoryIndexFromWA(WA, Sch));
+}
+
+int TBill::CounselCount() const { return FCounsel->Count(); }
+
+TRatesClass* TBill::CounselRatesFromCA(int CA) const
+{
+    TCounsel* C = BillCounselOfCA(FCounselAssignments.get(), FCounsel.get(), CA);
+    return C ? C->Rates() : nullptr;
+}
+
+bool TBill::CounselExcludedFromCA(int CA) const
+{
+    TCounsel* C = BillCounselOfCA(FCounselAssignments.get(), FCounsel.get(), CA);
+    return !C || C->Excluded();
+}
+
+bool TBill::CounselExportingFromCA(int CA) const
+{
+    TCounsel* C = BillCounselOfCA(FCounselAssignments.get(), FCounsel.get(), CA);
+    return C && C->Exporting();
+}
+
+bool TBill::AddFeeEarnerNamed(const QString& Name)
+{
+    auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->NewItem(FFeeEarners->Count()));
+    if (!FE)
+        return false;
+    FE->SetDescription(Name);
+    return true;
 }

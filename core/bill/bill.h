@@ -11,6 +11,7 @@
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
 #include "core/work/disbursement.h"
+#include "core/work/timedattendance.h"
 #include "core/work/vat.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ class TNarrativeTabs;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
-              public TBudgetPhaseBill, public TContingentPhaseBill
+              public TAttendanceBill, public TBudgetPhaseBill, public TContingentPhaseBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -77,8 +78,8 @@ public:
     TEnhancementSettings* Enhancement() const { return FEnhancement.get(); }
     // The assignment of the first fee earner (counsel) of that name,
     // ignoring case; -1 when none.
-    int FindWAIndex(const QString& FEName) const;
-    int FindCAIndex(const QString& CounselName) const;
+    int FindWAIndex(const QString& FEName) const override;
+    int FindCAIndex(const QString& CounselName) const override;
     // Every reference to assignment OldIndex refers to NewIndex; with
     // Decrement, references above OldIndex move down one.
     void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
@@ -108,8 +109,41 @@ public:
     bool CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool Flag1, bool Flag2) override;
     void ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged) override;
 
-    // What a disbursement asks of its bill.
+    // What a disbursement asks of its bill: the counsel of an assignment,
+    // counsel found or created by name, and the parts using a success fee.
     void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override;
+    int CounselAssignmentCount() const override { return FCounselAssignments->Count(); }
+    TCounsel* CounselFromCA(int CA) const;
+    bool CounselFromCA(int CA, bool& IsCLS, bool& IsLeader) const override;
+    QString CounselNameFromCA(int CA) const override;
+    bool AddCounselNamed(const QString& Name) override;
+    int CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceBill) override;
+    void SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage, const QString& SFName,
+                         const QString& ProcStepDescription) override;
+    void AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat) override;
+    // The funding the windows show (a TBillType), and the legal-aid flag of
+    // the first fee earner's category, which new work takes under btAll.
+    uint8_t ShowCLSIP() const override { return FShowCLSIP; }
+    void SetShowCLSIP(uint8_t Value) { SetField(FShowCLSIP, Value); }
+    bool GetDefaultIsCLS() const override;
+
+    // What an attendance asks of its bill (bill.cpp, "Attendances").
+    int DefaultWA() const override;
+    TWorkAssignment* WorkAssignmentAt(int WA) const override;
+    void WorkAddedForWA(int WA) override;
+    void WorkRemovedForWA(int WA) override;
+    void WorkWAReassigned(int OldWA, int NewWA) override;
+    TCategory* CategoryFromWA(int WA, bool Sch) const override;
+    int CategoryIndexFromWA(int WA, bool Sch) const override;
+    QString CategoryNameFromWA(int WA, bool Sch) const override;
+    TFeeEarner* FeeEarnerFromWA(int WA) const override;
+    QString FeeEarnerNameFromWA(int WA) const override;
+    TRatesClass* RatesFromWA(int WA, int PartIndex, bool Sch) const override;
+    int CounselCount() const override;
+    TRatesClass* CounselRatesFromCA(int CA) const override;
+    bool CounselExcludedFromCA(int CA) const override;
+    bool CounselExportingFromCA(int CA) const override;
+    bool AddFeeEarnerNamed(const QString& Name) override;
 
     // Budget phases, phase coding and the narrative window's tabs
     TkrDataList* CostsBudgetPhases() const { return FCostsBudgetPhases.get(); }
@@ -159,6 +193,7 @@ private:
     std::unique_ptr<TkrDataList> FCounselAssignments;
     std::unique_ptr<TkrDataList> FSuccessFees;
     std::unique_ptr<TEnhancementSettings> FEnhancement;
+    uint8_t FShowCLSIP = btAll;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

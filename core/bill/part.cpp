@@ -131,6 +131,7 @@ void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
 
 void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
 {
+    FMiscDisbs->DeleteByCounselAssignment(Index, FreeMem);
     for (int i = 0; i < FProceduralSteps->Count(); ++i)
         if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
             Step->DeleteByCounselAssignment(Index, FreeMem);
@@ -138,6 +139,8 @@ void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
 
 void TPart::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
 {
+    if (Counsel)
+        FMiscDisbs->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
     auto Reassigned = [&](int32_t Link) {
         if (Link == OldIndex)
             Link = NewIndex;
@@ -149,15 +152,33 @@ void TPart::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, boo
             continue;
         TSummaryAssessmentDetails* D = Step->SummaryAssessmentDetails();
         if (Counsel)
+            Step->Disbursements()->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
+        if (Counsel)
             D->SetCounselAssignmentIndex(Reassigned(D->CounselAssignmentIndex()));
         else
             D->SetWorkAssignmentIndex(Reassigned(D->WorkAssignmentIndex()));
     }
 }
 
-// Parts hold no attendances or disbursements yet: no assignment has work.
-bool TPart::WorkAssignmentHasWork(int, bool, bool) const
+// Parts hold no attendances yet; counsel has work through the
+// disbursements linked to its assignment.
+bool TPart::WorkAssignmentHasWork(int Index, bool ExportOnly, bool Counsel) const
 {
+    if (!Counsel || Index < 0)
+        return false;
+    const auto Linked = [&](const TDisbursementList& L) {
+        for (int i = 0; i < L.Count(); ++i)
+            if (const TDisbursement* D = L.Disbursement(i);
+                D && D->CounselAssignmentIndex() == Index && (!ExportOnly || !D->Excluded()))
+                return true;
+        return false;
+    };
+    if (Linked(*FMiscDisbs))
+        return true;
+    for (int i = 0; i < FProceduralSteps->Count(); ++i)
+        if (const auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i));
+            Step && Linked(*Step->Disbursements()))
+            return true;
     return false;
 }
 
@@ -224,6 +245,7 @@ bool TProceduralStep::DisbursementsExcluded() const
 
 void TProceduralStep::DeleteByCounselAssignment(int Index, bool FreeMem)
 {
+    FDisbursements->DeleteByCounselAssignment(Index, FreeMem);
     FSummaryAssessmentDetails->DeleteByCounselAssignment(Index, FreeMem);
 }
 
@@ -235,4 +257,17 @@ void TProceduralStep::DeleteByWorkAssignment(int Index, bool FreeMem)
 void TProceduralStep::SetProcType(TStepType Value)
 {
     SetField(FProcType, Value, cgcProcType);
+}
+
+TRatesClass* TPart::AttendanceRates(int CategoryIndex) const
+{
+    TkrDataList* Rates = UsingRates();
+    if (!Rates || !Rates->IndexInRange(CategoryIndex))
+        return nullptr;
+    return dynamic_cast<TRatesClass*>(Rates->GetItem(CategoryIndex));
+}
+
+bool TProceduralStep::SummaryAssessmentEnabled() const
+{
+    return FSummaryAssessmentDetails && FSummaryAssessmentDetails->Enabled();
 }

@@ -8,6 +8,7 @@
 #include "core/model/global.h"
 #include "core/model/rates.h"
 #include "core/work/disbursement.h"
+#include "core/work/timedattendance.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class TLimitation;
 class TSummaryAssessmentDetails;
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
-              public TDisbursementPart
+              public TDisbursementPart, public TAttendancePart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -81,6 +82,11 @@ public:
     // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
+    // What an attendance asks of its part.
+    int AttendancePartIndex() const override { return PartPosition(); }
+    TRatesClass* AttendanceRates(int CategoryIndex) const override;
+    bool AttendancePartExcluded() const override { return Excluded(); }
+
     // Phase coding: the default phase of the part's new work, kept apart
     // for the budget-phase mode and the task-code modes.
     int32_t GetDefaultPhase() const override;
@@ -125,7 +131,7 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRGlobal, public TDisbursementOwner
+class TProceduralStep : public TKRGlobal, public TDisbursementOwner, public TAttendanceStep
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -142,6 +148,12 @@ public:
     bool DisbursementsExcluded() const override;
     // The amounts allowed when the hearing's costs were summarily assessed.
     TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
+
+    // What an attendance asks of its step. The step holds no scheme claim
+    // yet.
+    QString StepTaskCode() const override { return TaskCode(); }
+    TFAS* StepFAS() const override { return nullptr; }
+    bool SummaryAssessmentEnabled() const override;
 
     // An assignment of the bill was deleted: the links to it and above it
     // follow.

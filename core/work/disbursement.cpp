@@ -34,7 +34,7 @@ bool TDisbursementBill::AddCounselNamed(const QString&) { return false; }
 int TDisbursementBill::CAIndex(const QString&, int, TDisbursementBill*) { return -1; }
 void TDisbursementBill::SetCounselIndex(TDisbursement&, bool, Currency, const QString&, const QString&) {}
 void TDisbursementBill::AddCounselAssessedClaim1(int, Currency, Currency) {}
-uint8_t TDisbursementBill::ShowCLSIP() const { return btIP; }
+uint8_t TDisbursementBill::ShowCLSIP() const { return btAll; }
 bool TDisbursementBill::GetDefaultIsCLS() const { return false; }
 QString TDisbursementBill::GetContingentPhaseNameFromPhaseID(int) const { return QString(); }
 int TDisbursementBill::GetContingentPhaseCodeFromName(const QString&, bool) { return 0; }
@@ -370,6 +370,19 @@ void TDisbursement::SetCounselAssignmentIndex(int32_t Value)
     SetField(FCounselAssignmentIndex, Value);
     if (Value >= 0)
         SetExpertFees(false);
+    UI->UpdateVisibleColumn(cgcCounsel);
+    UI->UpdateVisibleColumn(cgcProperties);
+}
+
+void TDisbursement::LinkCounselForConversion(int32_t CA)
+{
+    UI->StopCalcThread();
+    if (CA >= 0) {
+        FExpertFees = false;
+        FExpertAuthorityToExceedRate = false;
+        FCourtFees = false;
+    }
+    SetField(FCounselAssignmentIndex, CA);
     UI->UpdateVisibleColumn(cgcCounsel);
     UI->UpdateVisibleColumn(cgcProperties);
 }

@@ -165,6 +165,10 @@ public:
     void SetCounselName(const QString& Value);
     int32_t CounselAssignmentIndex() const { return FCounselAssignmentIndex; }
     void SetCounselAssignmentIndex(int32_t Value);
+    // The link made by converting an older or version-2 file: nothing is
+    // asked, and the other kinds go as for any counsel's fee (files have
+    // always let the counsel link win over the expert flag).
+    void LinkCounselForConversion(int32_t CA);
     bool ExpertFees() const { return FExpertFees; }
     void SetExpertFees(bool Value);
     bool ExpertAuthorityToExceedRate() const { return FExpertAuthorityToExceedRate; }

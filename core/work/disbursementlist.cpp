@@ -8,6 +8,26 @@
 #include "core/work/disbursement.h"
 #include "core/work/vat.h"
 
+bool kr::IsDisbursementType(TkrDataType Type)
+{
+    switch (Type) {
+    case dtProcStepDisbs:
+    case dtPartyWorkDisbs:
+    case dtTWDisbs:
+    case dtMiscDisbs:
+    case dtCostsDisbs:
+    case dtEmbeddedDisbs:
+    case dtPartDisbs:
+    case dtBillPartyDisbs:
+    case dtBillMiscDisbs:
+    case dtBillCostsDisbs:
+    case dtAssortedDisbs:
+    case dtPendingDisbs:
+    case dtSuccessFeeDisbs: return true;
+    default: return false;
+    }
+}
+
 TDisbCasePlanTarget::~TDisbCasePlanTarget() = default;
 TDisbCostsBudgetTarget::~TDisbCostsBudgetTarget() = default;
 

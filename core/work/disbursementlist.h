@@ -26,6 +26,12 @@ enum TClaimType : uint8_t { ctAll = 0, ctIP = 1, ctCLS = 2 };
 enum TCounselType : uint8_t { colAll = 0, colJunior = 1, colLeader = 2 };
 enum TVatableType : uint8_t { vtPrincipal = 0, vtVatableAmount = 1, vtNonVatableAmount = 2, vtIgnore = 3 };
 
+namespace kr {
+// The data types of disbursement lists, the bill-wide and window lists
+// among them.
+bool IsDisbursementType(TkrDataType Type);
+} // namespace kr
+
 // The case-plan schedules filling an export part: the legal-aid counsel,
 // expert and other disbursement totals a part's disbursements add to.
 class TDisbCasePlanTarget

@@ -156,7 +156,7 @@ TEST_P(BreakdownGates, XmlOfAnOlderVersionKeepsTheLaterDefaults)
     Source.XMLTransfer(true, Root); // everything, at the current version
     TBreakdown Read;
     {
-        XmlVersionScope Scope(Version);
+        StreamingVersionScope Scope(Version);
         Read.XMLTransfer(false, Root);
     }
     EXPECT_EQ(SettingsOf(Read), ExpectedAt(Version)) << Version;
@@ -165,7 +165,7 @@ TEST_P(BreakdownGates, XmlOfAnOlderVersionKeepsTheLaterDefaults)
     TXmlDocument OldDoc;
     TXmlNode OldRoot = OldDoc.CreateRoot("Breakdown");
     {
-        XmlVersionScope Scope(Version);
+        StreamingVersionScope Scope(Version);
         Source.XMLTransfer(true, OldRoot);
     }
     EXPECT_EQ(bool(OldRoot.FindChild("N260ABViewType")), Version >= 218) << Version;

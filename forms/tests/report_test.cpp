@@ -191,7 +191,7 @@ TEST_P(ReportGates, XmlOfAnOlderVersionKeepsTheLaterDefaults)
     Source.XMLTransfer(true, Root);
     TReport Read;
     {
-        XmlVersionScope Scope(Version);
+        StreamingVersionScope Scope(Version);
         Read.XMLTransfer(false, Root);
     }
     ExpectVersionKept(Read, Source, TReport(), Version);

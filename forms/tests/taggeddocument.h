@@ -4,6 +4,9 @@
 
 #include "core/framework/streaming.h"
 #include "tests/support/taggedform.h"
+#include "tests/support/versionscope.h"
+
+using kr::test::StreamingVersionScope;
 
 // The persistent fields and the document options a file of that version
 // holds, all options left off.
@@ -23,18 +26,3 @@ inline void TaggedDocumentHead(kr::ByteStream& S, int Version, int32_t Id = 4001
     }
 }
 
-// Sets the data version of an XML transfer for its lifetime.
-class XmlVersionScope
-{
-public:
-    explicit XmlVersionScope(int Version) : FPrevious(kr::Streaming().StreamingVersion())
-    {
-        kr::Streaming().SetStreamingVersion(Version);
-    }
-    ~XmlVersionScope() { kr::Streaming().SetStreamingVersion(FPrevious); }
-    XmlVersionScope(const XmlVersionScope&) = delete;
-    XmlVersionScope& operator=(const XmlVersionScope&) = delete;
-
-private:
-    int FPrevious;
-};

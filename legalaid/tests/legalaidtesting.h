@@ -9,27 +9,11 @@
 #include "core/framework/streaming.h"
 #include "legalaid/legalaidtypes.h"
 #include "tests/support/taggedform.h"
+#include "tests/support/versionscope.h"
 
 #include <gtest/gtest.h>
 
 namespace kr::test {
-
-// The XML form is gated on the streaming version too; this sets it for a
-// scope with no buffer.
-class XmlVersionScope
-{
-public:
-    explicit XmlVersionScope(int Version) : FPrevious(kr::Streaming().StreamingVersion())
-    {
-        kr::Streaming().SetStreamingVersion(Version);
-    }
-    ~XmlVersionScope() { kr::Streaming().SetStreamingVersion(FPrevious); }
-    XmlVersionScope(const XmlVersionScope&) = delete;
-    XmlVersionScope& operator=(const XmlVersionScope&) = delete;
-
-private:
-    int FPrevious;
-};
 
 inline QByteArray WriteBody(TKRPersistent& Object, int Version = kr::CurrentDataVersion)
 {
@@ -50,13 +34,13 @@ inline void ReadBody(TKRPersistent& Object, const QByteArray& Bytes, int Version
 
 inline void WriteXml(TKRPersistent& Object, TXmlNode Node, int Version = kr::CurrentDataVersion)
 {
-    XmlVersionScope Scope(Version);
+    StreamingVersionScope Scope(Version);
     Object.XMLTransfer(true, Node);
 }
 
 inline void ReadXml(TKRPersistent& Object, TXmlNode Node, int Version = kr::CurrentDataVersion)
 {
-    XmlVersionScope Scope(Version);
+    StreamingVersionScope Scope(Version);
     Object.XMLTransfer(false, Node);
 }
 

@@ -6,6 +6,9 @@
 #include "core/bill/part.h"
 #include "core/work/disbcalc.h"
 #include "core/work/disbursement.h"
+#include "core/model/workhub.h"
+#include "core/work/tests/disbfixture.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
@@ -34,6 +37,16 @@ protected:
         D->SetAmount(Money(Amount));
         D->SetVAT(Money(Vat));
         return *D;
+    }
+
+    TCounsel& AddCounsel(TBill& B, const char* Name, bool CLS, bool Leader)
+    {
+        auto* C = dynamic_cast<TCounsel*>(B.Counsel()->Add(nullptr, -1));
+        EXPECT_NE(C, nullptr);
+        C->SetDescription(QString::fromLatin1(Name));
+        C->SetCLS(CLS);
+        C->SetLeader(Leader);
+        return *C;
     }
 
     TTestKarvell App;
@@ -92,6 +105,112 @@ TEST_F(BillDisbursements, ASuccessFeeCountsThePartsAssignedToIt)
     Part->SetExcluded(true);
     EXPECT_TRUE(Fee->Excluded());
     EXPECT_TRUE(D.Excluded());
+}
+
+TEST_F(BillDisbursements, CounselsFeesThroughTheBillsCounsel)
+{
+    AddCounsel(Bill, "Mr Junior", false, false);
+    TCounsel& Leader = AddCounsel(Bill, "Ms Leader", true, true);
+    ASSERT_EQ(Bill.CounselAssignmentCount(), 2);
+    TDisbursement& D = Add(*Part->MiscDisbs(), "1000", "200");
+    D.SetCounselName(QStringLiteral("ms leader"));
+    EXPECT_EQ(D.CounselAssignmentIndex(), 1);
+    EXPECT_TRUE(D.Counsel());
+    EXPECT_TRUE(D.CLS());
+    EXPECT_TRUE(D.LeadingCounsel());
+    EXPECT_EQ(D.CounselName(), "Ms Leader");
+    EXPECT_EQ(Bill.CounselNameFromCA(5), "Unassigned");
+    EXPECT_TRUE(Bill.CounselHasWork(&Leader, true, false, false));
+
+    D.SetAssessedAmount(Money("800"));
+    D.SetAssessedVAT(Money("160"));
+    Part->MiscDisbs()->CalcAssessedCounsel();
+    EXPECT_EQ(Leader.AssessedClaim1Costs(), Money("800"));
+    EXPECT_EQ(Leader.AssessedClaim1Vat(), Money("160"));
+
+    // Creating counsel by name adds the counsel and its assignment.
+    Answers.Script({TPromptAnswer::Yes});
+    TDisbursement& New = Add(*Part->MiscDisbs(), "50", "0");
+    New.SetCounselName(QStringLiteral("Mr New"));
+    EXPECT_EQ(New.CounselAssignmentIndex(), 2);
+    EXPECT_EQ(Bill.Counsel()->Count(), 3);
+
+    // Deleting an assignment removes its fees and moves higher links down.
+    Bill.DeleteByCounselAssignment(1, true);
+    ASSERT_EQ(Part->MiscDisbs()->Count(), 1);
+    EXPECT_EQ(Part->MiscDisbs()->Disbursement(0)->CounselAssignmentIndex(), 1);
+}
+
+TEST_F(BillDisbursements, CopyingCounselsFeeIntoABillWithoutThatCounselCreatesIt)
+{
+    AddCounsel(Bill, "Ms Leader", true, true);
+    TDisbursement& Source = Add(*Part->MiscDisbs(), "1000", "200");
+    Source.SetCounselAssignmentIndex(0);
+    TBill Other;
+    auto* OtherPart = static_cast<TPart*>(Other.Parts()->Add(nullptr, -1));
+    AddCounsel(Other, "Someone Else", false, false);
+    OtherPart->MiscDisbs()->AssignEx(Part->MiscDisbs(), false);
+    ASSERT_EQ(OtherPart->MiscDisbs()->Count(), 1);
+    const TDisbursement* Copy = OtherPart->MiscDisbs()->Disbursement(0);
+    EXPECT_EQ(Other.Counsel()->Count(), 2);
+    EXPECT_EQ(Copy->CounselName(), "Ms Leader");
+    EXPECT_TRUE(Copy->LeadingCounsel());
+    EXPECT_TRUE(Copy->CLS());
+    // Again: the counsel is found now.
+    OtherPart->MiscDisbs()->AssignEx(Part->MiscDisbs(), false);
+    EXPECT_EQ(Other.Counsel()->Count(), 2);
+    EXPECT_EQ(OtherPart->MiscDisbs()->Disbursement(1)->CounselAssignmentIndex(), 1);
+}
+
+TEST_F(BillDisbursements, OlderCounselsFeesAreLinkedByName)
+{
+    TDisbursement& A = Add(*Part->MiscDisbs(), "100", "0");
+    A.SetDescription(QStringLiteral("Mr Brown"));
+    Bill.SetCounselIndex(A, true, Currency(), QString(), QString());
+    ASSERT_EQ(Bill.Counsel()->Count(), 1);
+    EXPECT_EQ(A.CounselName(), "Mr Brown (CLS)");
+    EXPECT_TRUE(A.CLS());
+    TDisbursement& B = Add(*Part->MiscDisbs(), "50", "0");
+    B.SetDescription(QStringLiteral("Further fee"));
+    Bill.SetCounselIndex(B, true, Currency(), QStringLiteral("brown"), QString());
+    EXPECT_EQ(Bill.Counsel()->Count(), 1);
+    EXPECT_EQ(B.CounselAssignmentIndex(), A.CounselAssignmentIndex());
+    TDisbursement& C = Add(*Part->MiscDisbs(), "50", "0");
+    Bill.SetCounselIndex(C, false, Currency(), QStringLiteral("Mr Brown"), QString());
+    EXPECT_EQ(Bill.Counsel()->Count(), 2); // not legal aid: another counsel
+}
+
+TEST_F(BillDisbursements, NewDisbursementsFollowTheCurrentBillsFunding)
+{
+    struct Hub final : TWorkUIService
+    {
+        TKRWork* Bill = nullptr;
+        TKRWork* CurrentBill() const override { return Bill; }
+    } WorkHub;
+    WorkHub.Bill = &Bill;
+    InstallWorkUIService(&WorkHub);
+    EXPECT_EQ(Bill.ShowCLSIP(), btAll);
+    EXPECT_FALSE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS()); // no fee earner
+    Bill.SetShowCLSIP(btCLS);
+    EXPECT_TRUE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS());
+    Bill.SetShowCLSIP(btIP);
+    EXPECT_FALSE(Add(*Part->MiscDisbs(), "1", "0").EnteredCLS());
+    InstallWorkUIService(nullptr);
+}
+
+TEST_F(BillDisbursements, AnOlderCounselsFeeIsLinkedWhenConverted)
+{
+    kr::ByteStream S(LegacyDisb(150, QStringLiteral("Mr Brown"), QStringLiteral("Vet"), -1, true));
+    auto* D = dynamic_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+    ASSERT_NE(D, nullptr);
+    D->LoadFromStream(S, 150);
+    ASSERT_TRUE(D->OldCounsel());
+    EXPECT_FALSE(D->Counsel());
+    Part->MiscDisbs()->ConvertCounselFees();
+    EXPECT_TRUE(D->Counsel());
+    EXPECT_EQ(D->CounselName(), "Mr Brown (CLS)"); // the older item was legal aid
+    EXPECT_FALSE(D->ExpertFees());
+    EXPECT_TRUE(Answers.Questions.isEmpty()); // a conversion asks nothing
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/framework/krstream.h"
+#include "tests/support/testvalues.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/vat.h"
@@ -118,7 +119,7 @@ public:
     void SetCounselIndex(TDisbursement& Disb, bool CLS, Currency, const QString&, const QString&) override
     {
         Counsel.push_back({QStringLiteral("Counsel %1").arg(Counsel.size()), CLS});
-        Disb.SetCounselAssignmentIndex(CounselAssignmentCount() - 1);
+        Disb.LinkCounselForConversion(CounselAssignmentCount() - 1);
     }
     void AddCounselAssessedClaim1(int CA, Currency Amount, Currency Vat) override
     {
@@ -219,4 +220,52 @@ inline void TagBlankDate(kr::ByteStream& S)
     TagText(S, QString());
     TagEmptyList(S, dtDateItems);
     TagText(S, QString());
+}
+
+// The older tagged form of a disbursement of the version.
+inline QByteArray LegacyDisb(uint16_t Version, const QString& Description, const QString& Type, int32_t Counsel,
+                             bool OldCounsel = false)
+{
+    kr::ByteStream S;
+    TagWorkItem(S, Version, Description);
+    TagBool(S, true);  // legal aid
+    TagBool(S, OldCounsel);
+    TagMoney(S, Money("12"));
+    TagMoney(S, Money("60"));
+    TagInt(S, 0);
+    TagBool(S, true); // invoice
+    TagBool(S, false);
+    TagBool(S, false);
+    TagText(S, QStringLiteral("N1"));
+    TagText(S, QStringLiteral("Payee"));
+    TagBlankDate(S);
+    TagBlankDate(S);
+    TagBool(S, false);
+    TagBool(S, true); // expert's fee
+    if (Version > 26)
+        TagInt(S, Counsel);
+    if (Version > 71) {
+        TagText(S, QStringLiteral("Medical"));
+        TagText(S, Type);
+        TagBool(S, false);
+        for (int i = 0; i < 6; ++i)
+            TagMoney(S, Currency());
+    }
+    if (Version > 103)
+        TagMoney(S, Money("50"));
+    const bool Late = Version >= 124 && Version <= 126;
+    if (Version > 117) {
+        TagMoney(S, Money("55"));
+        if (!Late)
+            TagMoney(S, Money("11"));
+    }
+    if (Version > 123)
+        TagBool(S, false);
+    if (Late)
+        TagMoney(S, Money("11"));
+    if (Version > 135)
+        TagInt(S, 45);
+    if (Version > 151)
+        TagText(S, QStringLiteral("kept"));
+    return S.Data();
 }

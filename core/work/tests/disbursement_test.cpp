@@ -293,6 +293,22 @@ TEST_F(Disbursements, TextsAndGridCells)
     EXPECT_EQ(D.Location(), QString(97, u'x') + "...");
 }
 
+TEST_F(Disbursements, SettersStopTheTotalsFirstAndTellTheGrids)
+{
+    TDisbursement& D = AddDisb(Bill.Disbs(), Money("10"));
+    TRecordingUI Hub;
+    D.SetVAT(Money("2"));
+    ASSERT_GE(Hub.Calls.size(), 4);
+    EXPECT_EQ(Hub.Calls[0], "StopCalcThread");
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("ChangeData")));
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("UpdateVisibleCell %1").arg(int(cgcVAT))));
+    EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("UpdateVisibleColumn %1").arg(int(cgcDisbs))));
+    Hub.Calls.clear();
+    D.SetVAT(Money("2"));
+    D.SetLocation(QStringLiteral("Part 1 - Disbursements"));
+    EXPECT_TRUE(Hub.Calls.isEmpty()) << Hub.Calls.join(", ").toStdString();
+}
+
 struct LegacyTypeCase
 {
     const char* Type;
@@ -538,53 +554,6 @@ TEST_F(Disbursements, RoundTripsInXml)
     TDisbursement Empty;
     Empty.XMLTransfer(false, Bare.CreateRoot("Disbursement"));
     EXPECT_EQ(Empty.Percentage(), Currency());
-}
-
-// The older tagged form of a disbursement of the version.
-QByteArray LegacyDisb(uint16_t Version, const QString& Description, const QString& Type, int32_t Counsel)
-{
-    kr::ByteStream S;
-    TagWorkItem(S, Version, Description);
-    TagBool(S, true);  // legal aid
-    TagBool(S, false); // old counsel flag
-    TagMoney(S, Money("12"));
-    TagMoney(S, Money("60"));
-    TagInt(S, 0);
-    TagBool(S, true); // invoice
-    TagBool(S, false);
-    TagBool(S, false);
-    TagText(S, QStringLiteral("N1"));
-    TagText(S, QStringLiteral("Payee"));
-    TagBlankDate(S);
-    TagBlankDate(S);
-    TagBool(S, false);
-    TagBool(S, true); // expert's fee
-    if (Version > 26)
-        TagInt(S, Counsel);
-    if (Version > 71) {
-        TagText(S, QStringLiteral("Medical"));
-        TagText(S, Type);
-        TagBool(S, false);
-        for (int i = 0; i < 6; ++i)
-            TagMoney(S, Currency());
-    }
-    if (Version > 103)
-        TagMoney(S, Money("50"));
-    const bool Late = Version >= 124 && Version <= 126;
-    if (Version > 117) {
-        TagMoney(S, Money("55"));
-        if (!Late)
-            TagMoney(S, Money("11"));
-    }
-    if (Version > 123)
-        TagBool(S, false);
-    if (Late)
-        TagMoney(S, Money("11"));
-    if (Version > 135)
-        TagInt(S, 45);
-    if (Version > 151)
-        TagText(S, QStringLiteral("kept"));
-    return S.Data();
 }
 
 TEST_F(Disbursements, ReadsTheOlderTaggedForm)

@@ -404,4 +404,12 @@ TEST_F(DisbursementLists, AssessedVatWithoutStoredVatAndTheWarning)
     EXPECT_EQ(Off.Item(0).VatRate(), Currency());
 }
 
+TEST(DisbursementListTypes, TheDisbursementDataTypes)
+{
+    for (const TkrDataType T : {dtProcStepDisbs, dtTWDisbs, dtEmbeddedDisbs, dtBillCostsDisbs, dtSuccessFeeDisbs})
+        EXPECT_TRUE(kr::IsDisbursementType(T)) << int(T);
+    for (const TkrDataType T : {dtSuccessFees, dtParts, dtCostsAtts})
+        EXPECT_FALSE(kr::IsDisbursementType(T)) << int(T);
+}
+
 } // namespace

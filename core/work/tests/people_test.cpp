@@ -21,9 +21,15 @@
 #include "core/model/workhub.h"
 #include "core/work/partywork.h"
 
+#include "tests/support/versionscope.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using kr::test::StreamingVersionScope;
+
+using kr::test::StreamingVersionScope;
 
 class People : public ::testing::Test
 {
@@ -57,21 +63,6 @@ void XmlRoundTrip(T& From, T& Into)
     From.XMLTransfer(true, Root);
     Into.XMLTransfer(false, Root);
 }
-
-// Reads in XML at a given data version (the gates look at the hub's
-// streaming version).
-class StreamingVersionScope
-{
-public:
-    explicit StreamingVersionScope(int Version) : FPrevious(kr::Streaming().StreamingVersion())
-    {
-        kr::Streaming().SetStreamingVersion(Version);
-    }
-    ~StreamingVersionScope() { kr::Streaming().SetStreamingVersion(FPrevious); }
-
-private:
-    int FPrevious;
-};
 
 // Assignments
 
