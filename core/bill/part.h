@@ -86,6 +86,7 @@ public:
     int AttendancePartIndex() const override { return PartPosition(); }
     TRatesClass* AttendanceRates(int CategoryIndex) const override;
     bool AttendancePartExcluded() const override { return Excluded(); }
+
     // Phase coding: the default phase of the part's new work, kept apart
     // for the budget-phase mode and the task-code modes.
     int32_t GetDefaultPhase() const override;

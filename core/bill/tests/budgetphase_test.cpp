@@ -387,8 +387,9 @@ TEST_F(BudgetPhases, ReadsTheTaggedForm)
         TBudgetPhaseType Type;
     };
     // The type follows the identifier, whatever the phase was created as.
-    const Case Cases[] = {{197, 1002, 1002, bptContingent}, {197, 90, 90, bptStandard}, {197, 25, 130, bptStandard},
-                          {176, -1, 0, bptStandard},        {146, 30, 30, bptStandard}, {140, 1001, 1001, bptContingent}};
+    const Case Cases[] = {{197, 1002, 1002, bptContingent}, {197, 90, 90, bptStandard},
+                          {197, 25, 130, bptStandard},      {176, -1, 0, bptStandard},
+                          {146, 30, 30, bptStandard},       {140, 1001, 1001, bptContingent}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Version);
         SCOPED_TRACE(C.Stored);

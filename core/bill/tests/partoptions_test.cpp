@@ -275,7 +275,7 @@ TEST_F(PartOptions, OlderXmlSaysAnticipatedWorkWithAFlag)
 {
     for (int Version : {229, 230}) {
         SCOPED_TRACE(Version);
-        TXmlVersionScope Scope(Version);
+        StreamingVersionScope Scope(Version);
         TXmlDocument Document;
         TXmlNode Root = Document.CreateRoot("PartOptions");
         Root.AppendChild("Anticipated").SetText(QStringLiteral("true"));

@@ -11,6 +11,7 @@
 #include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/versionscope.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +37,7 @@ private:
     TWorkUIService* FPrevious = nullptr;
 };
 
-// The data version an XML transfer gates on, for the scope's lifetime.
-class TXmlVersionScope
-{
-public:
-    explicit TXmlVersionScope(int Version) : FPrevious(kr::Streaming().StreamingVersion())
-    {
-        kr::Streaming().SetStreamingVersion(Version);
-    }
-    ~TXmlVersionScope() { kr::Streaming().SetStreamingVersion(FPrevious); }
-
-private:
-    int FPrevious;
-};
+using kr::test::StreamingVersionScope;
 
 // Writes Source in the body form of that version and reads it into Target;
 // the whole body is read.
@@ -73,7 +62,7 @@ void BodyRoundTrip(T& Source, T& Target, int Version = kr::CurrentDataVersion)
 template <class T>
 QByteArray XmlRoundTrip(T& Source, T& Target, int Version = kr::CurrentDataVersion)
 {
-    TXmlVersionScope Scope(Version);
+    StreamingVersionScope Scope(Version);
     TXmlDocument Document;
     Source.XMLTransfer(true, Document.CreateRoot("Object"));
     const QByteArray Text = Document.SaveToBytes();
