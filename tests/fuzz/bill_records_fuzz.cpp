@@ -21,6 +21,7 @@
 #include "legalaid/procstepevents.h"
 #include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/pendingwork.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QtCore/QByteArray>
 
@@ -41,35 +42,6 @@ std::unique_ptr<TKRPersistent> MakeRecord(int Kind)
     case 3: return std::make_unique<TPendingAttendance>();
     default: return std::make_unique<TPendingDisbursement>();
     }
-}
-
-QByteArray WriteBack(TKRPersistent& Record)
-{
-    kr::ByteStream Out;
-    kr::StreamingScope Scope(Out);
-    Record.XMLTransfer(true, TXmlNode());
-    return Out.Data();
-}
-
-void ReadBody(int Kind, const QByteArray& Bytes)
-{
-    std::unique_ptr<TKRPersistent> Record = MakeRecord(Kind);
-    {
-        kr::ByteStream In(Bytes);
-        kr::StreamingScope Scope(In);
-        Record->XMLTransfer(false, TXmlNode());
-    }
-    const QByteArray Once = WriteBack(*Record);
-    std::unique_ptr<TKRPersistent> Again = MakeRecord(Kind);
-    kr::ByteStream In(Once);
-    kr::StreamingScope Scope(In);
-    try {
-        Again->XMLTransfer(false, TXmlNode());
-    } catch (const EkrException&) {
-        std::abort(); // what this program wrote must read back
-    }
-    if (!In.AtEnd())
-        std::abort();
 }
 
 } // namespace
@@ -99,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
             MakeRecord(Kind)->LoadFromStream(In, Version);
             break;
         }
-        case 1: ReadBody(Kind, Bytes); break;
+        case 1: kr::fuzz::ReadBodyThenCheck([Kind] { return MakeRecord(Kind); }, Bytes, kr::CurrentDataVersion, false); break;
         default: {
             TXmlDocument Document;
             if (!Document.TryLoadFromBytes(Bytes))

@@ -15,6 +15,7 @@
 #include "core/model/funding.h"
 #include "core/model/modelclasses.h"
 #include "core/model/solicitor.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QtCore/QByteArray>
 
@@ -31,35 +32,6 @@ std::unique_ptr<TKRPersistent> MakeRecord(int Kind)
     case 1: return std::make_unique<TSolicitorFirm>(nullptr);
     default: return std::make_unique<TCLSFundingCertificate>(nullptr);
     }
-}
-
-QByteArray WriteBack(TKRPersistent& Item)
-{
-    kr::ByteStream Out;
-    kr::StreamingScope Scope(Out);
-    Item.XMLTransfer(true, TXmlNode());
-    return Out.Data();
-}
-
-void ReadBody(int Kind, const QByteArray& Bytes)
-{
-    auto Item = MakeRecord(Kind);
-    {
-        kr::ByteStream In(Bytes);
-        kr::StreamingScope Scope(In);
-        Item->XMLTransfer(false, TXmlNode());
-    }
-    const QByteArray Once = WriteBack(*Item);
-    auto Again = MakeRecord(Kind);
-    {
-        kr::ByteStream In(Once);
-        kr::StreamingScope Scope(In);
-        Again->XMLTransfer(false, TXmlNode());
-        if (!In.AtEnd())
-            std::abort();
-    }
-    if (WriteBack(*Again) != Once)
-        std::abort();
 }
 
 } // namespace
@@ -80,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const int Kind = Choice % 3;
     try {
         switch ((Choice / 3) % 4) {
-        case 0: ReadBody(Kind, Bytes); break;
+        case 0: kr::fuzz::ReadBodyThenCheck([Kind] { return MakeRecord(Kind); }, Bytes); break;
         case 1: {
             kr::ByteStream In(Bytes);
             MakeRecord(Kind)->LoadFromStream(In, static_cast<uint16_t>(Choice / 12 * 2));

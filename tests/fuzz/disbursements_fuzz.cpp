@@ -13,43 +13,15 @@
 #include "core/framework/ui.h"
 #include "core/work/disbursement.h"
 #include "core/work/successfee.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QtCore/QByteArray>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
-
-QByteArray DisbFuzzWriteBack(TKRPersistent& Item)
-{
-    kr::ByteStream Out;
-    kr::StreamingScope Scope(Out);
-    Item.XMLTransfer(true, TXmlNode());
-    return Out.Data();
-}
-
-template <class T>
-void DisbFuzzReadBody(const QByteArray& Bytes, int Version)
-{
-    T Item(nullptr);
-    {
-        kr::ByteStream In(Bytes);
-        kr::StreamingScope Scope(In, Version);
-        Item.XMLTransfer(false, TXmlNode());
-    }
-    const QByteArray Once = DisbFuzzWriteBack(Item);
-    T Again(nullptr);
-    {
-        kr::ByteStream In(Once);
-        kr::StreamingScope Scope(In);
-        Again.XMLTransfer(false, TXmlNode());
-        if (!In.AtEnd())
-            std::abort();
-    }
-    if (DisbFuzzWriteBack(Again) != Once)
-        std::abort();
-}
 
 template <class T>
 void DisbFuzzReadTagged(const QByteArray& Bytes, uint16_t Version)
@@ -86,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const QByteArray Bytes(reinterpret_cast<const char*>(Data + 2), static_cast<qsizetype>(Size - 2));
     try {
         switch ((Choice >> 1) % 6) {
-        case 0: DisbFuzzReadBody<TDisbursement>(Bytes, kr::CurrentDataVersion); break;
-        case 1: DisbFuzzReadBody<TSuccessFee>(Bytes, kr::CurrentDataVersion); break;
+        case 0: kr::fuzz::ReadBodyThenCheck([] { return std::make_unique<TDisbursement>(nullptr); }, Bytes); break;
+        case 1: kr::fuzz::ReadBodyThenCheck([] { return std::make_unique<TSuccessFee>(nullptr); }, Bytes); break;
         case 2: DisbFuzzReadTagged<TDisbursement>(Bytes, Version); break;
         case 3: DisbFuzzReadTagged<TSuccessFee>(Bytes, Version); break;
         case 4: DisbFuzzReadXml<TDisbursement>(Bytes); break;

@@ -17,6 +17,7 @@
 #include "forms/breakdown.h"
 #include "forms/formsclasses.h"
 #include "forms/report.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QtCore/QByteArray>
 
@@ -34,35 +35,6 @@ std::unique_ptr<TExportingDocument> MakeDocument(int Which)
     case 1: return std::make_unique<TReport>(nullptr);
     default: return std::make_unique<TCostsBudget>(nullptr);
     }
-}
-
-QByteArray WriteBack(TExportingDocument& D)
-{
-    kr::ByteStream Out;
-    kr::StreamingScope Scope(Out);
-    D.XMLTransfer(true, TXmlNode());
-    return Out.Data();
-}
-
-void ReadBody(int Which, const QByteArray& Bytes, int Version)
-{
-    const auto D = MakeDocument(Which);
-    {
-        kr::ByteStream In(Bytes);
-        kr::StreamingScope Scope(In, Version);
-        D->XMLTransfer(false, TXmlNode());
-    }
-    const QByteArray Once = WriteBack(*D);
-    const auto Again = MakeDocument(Which);
-    {
-        kr::ByteStream In(Once);
-        kr::StreamingScope Scope(In);
-        Again->XMLTransfer(false, TXmlNode());
-        if (!In.AtEnd())
-            std::abort();
-    }
-    if (WriteBack(*Again) != Once)
-        std::abort();
 }
 
 } // namespace
@@ -90,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         } else {
             // A body below version 220 holds one-byte texts, which this
             // program never writes back: bodies are read from 220 on.
-            ReadBody(Which, Bytes, std::max(Version, 220));
+            kr::fuzz::ReadBodyThenCheck([Which] { return MakeDocument(Which); }, Bytes, std::max(Version, 220));
         }
     } catch (const EkrException&) {
         // The one clear error of a bad file.

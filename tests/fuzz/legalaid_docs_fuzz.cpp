@@ -14,6 +14,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
 #include "legalaid/legalaidclasses.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QtCore/QByteArray>
 
@@ -28,35 +29,6 @@ std::unique_ptr<TKRPersistent> MakeDocument(bool Claim)
     if (Claim)
         return std::make_unique<TClaim1>(nullptr);
     return std::make_unique<TCasePlan>(nullptr);
-}
-
-QByteArray WriteBack(TKRPersistent& Document)
-{
-    kr::ByteStream Out;
-    kr::StreamingScope Scope(Out);
-    Document.XMLTransfer(true, TXmlNode());
-    return Out.Data();
-}
-
-void ReadBody(bool Claim, const QByteArray& Bytes)
-{
-    std::unique_ptr<TKRPersistent> Document = MakeDocument(Claim);
-    {
-        kr::ByteStream In(Bytes);
-        kr::StreamingScope Scope(In);
-        Document->XMLTransfer(false, TXmlNode());
-    }
-    const QByteArray Once = WriteBack(*Document);
-    std::unique_ptr<TKRPersistent> Again = MakeDocument(Claim);
-    {
-        kr::ByteStream In(Once);
-        kr::StreamingScope Scope(In);
-        Again->XMLTransfer(false, TXmlNode());
-        if (!In.AtEnd())
-            std::abort();
-    }
-    if (WriteBack(*Again) != Once)
-        std::abort();
 }
 
 } // namespace
@@ -83,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
             MakeDocument(Claim)->LoadFromStream(In, Version);
             break;
         }
-        case 1: ReadBody(Claim, Bytes); break;
+        case 1: kr::fuzz::ReadBodyThenCheck([Claim] { return MakeDocument(Claim); }, Bytes); break;
         default: {
             TXmlDocument Document;
             if (!Document.TryLoadFromBytes(Bytes))

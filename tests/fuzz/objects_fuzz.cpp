@@ -12,42 +12,17 @@
 #include "core/framework/streaming.h"
 #include "core/framework/ui.h"
 #include "core/model/notes.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QtCore/QByteArray>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-QByteArray WriteBack(TKRPersistent& Item)
-{
-    kr::ByteStream Out;
-    kr::StreamingScope Scope(Out);
-    Item.XMLTransfer(true, TXmlNode());
-    return Out.Data();
-}
-
-void ReadBody(const QByteArray& Bytes, int Version)
-{
-    TkrAssessment Item(nullptr);
-    {
-        kr::ByteStream In(Bytes);
-        kr::StreamingScope Scope(In, Version);
-        Item.XMLTransfer(false, TXmlNode());
-    }
-    const QByteArray Once = WriteBack(Item);
-    TkrAssessment Again(nullptr);
-    {
-        kr::ByteStream In(Once);
-        kr::StreamingScope Scope(In);
-        Again.XMLTransfer(false, TXmlNode());
-        if (!In.AtEnd())
-            std::abort();
-    }
-    if (WriteBack(Again) != Once)
-        std::abort();
-}
+std::unique_ptr<TkrAssessment> MakeAssessment() { return std::make_unique<TkrAssessment>(nullptr); }
 
 } // namespace
 
@@ -65,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const QByteArray Bytes(reinterpret_cast<const char*>(Data + 1), static_cast<qsizetype>(Size - 1));
     try {
         switch (Choice % 4) {
-        case 0: ReadBody(Bytes, kr::CurrentDataVersion); break;
-        case 1: ReadBody(Bytes, 219); break;
+        case 0: kr::fuzz::ReadBodyThenCheck(MakeAssessment, Bytes); break;
+        case 1: kr::fuzz::ReadBodyThenCheck(MakeAssessment, Bytes, 219); break;
         case 2: {
             kr::ByteStream In(Bytes);
             TKRNotes Notes(nullptr, dtNotes, QStringLiteral("Notes"));
