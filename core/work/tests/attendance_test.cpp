@@ -731,3 +731,69 @@ TEST(AttendanceLookups, RoutineRateClasses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Attendances, EnhancementTexts)
+{
+    struct Case
+    {
+        const char* Typed;
+        const char* Shown;
+        const char* Active;
+    };
+    const Case Cases[] = {{"50", "50", "50"}, {"12.5", "12.5", "12.5"}, {"12.004", "12", "12.004"}};
+    for (const Case& C : Cases) {
+        auto A = Item(rcPreparation, 45);
+        A->SaveCellData(cgcEnhancement, QString::fromUtf8(C.Typed));
+        EXPECT_EQ(A->DataString(cgcEnhancement, false, false), QString::fromUtf8(C.Shown)) << C.Typed;
+        EXPECT_EQ(A->DataString(cgcEnhancement, true, false), QString::fromUtf8(C.Active)) << C.Typed;
+    }
+    auto A = Item(rcPreparation, 45);
+    A->SetEnhStr(QStringLiteral("12.5"));
+    EXPECT_EQ(A->CumulativeEnhancementValueStr(Currency::FromPounds(135)), QStringLiteral("16.88"));
+}
+
+TEST_F(Attendances, CounselByName)
+{
+    auto A = Item(rcPreparation, 10);
+    Prompts.Script({TPromptAnswer::No});
+    A->SaveCellData(cgcCounsel, QStringLiteral("Miss Grey"));
+    EXPECT_EQ(A->WorkAssignmentIndex(), 0);
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(QStringLiteral("This attendance is already assigned to a fee earner.")));
+    // During undo the fee-earner question goes, the creation question stays.
+    WorkUI->SetUndoRedoInProgress(true);
+    Prompts.Script({TPromptAnswer::No});
+    A->SetCounselName(QStringLiteral("Miss Grey"));
+    WorkUI->SetUndoRedoInProgress(false);
+    ASSERT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(Prompts.Questions[1], QStringLiteral("Do you want to create the Counsel \"Miss Grey\"?"));
+}
+
+TEST_F(Attendances, Icons)
+{
+    auto A = Item(rcPreparation, 10);
+    TPropertyIndexArray Images;
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.value(0), 54);
+    A->SetRecoverability(-1);
+    Images.clear();
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.value(0), 67);
+    Bill.Categories[0]->SetCLS(true);
+    Images.clear();
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.value(0), 49);
+    AttsUI->SetBudgetMode(true);
+    Images.clear();
+    A->PropertyIndices(Images);
+    AttsUI->SetBudgetMode(false);
+    EXPECT_FALSE(Images.contains(49));
+    A->SetPrintOut(true);
+    Images.clear();
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.last(), 20);
+}
+
+} // namespace
