@@ -297,7 +297,7 @@ void TKRTimedAttendance::SetRateClass(TRateClass Value)
         return;
     if (AttsUI->BudgetMode()) {
         // Budgets hold preparation only: nothing converts or recalculates.
-        FRateClass = rcPreparation;
+        StoreField(FRateClass, rcPreparation);
         return;
     }
     const int32_t From = RoutineFactor(Old);
@@ -321,14 +321,12 @@ void TKRTimedAttendance::SetRateClass(TRateClass Value)
         else
             NewTime = TimedChecked(int64_t(FTime) * 2, "converted time");
     }
-    UI->StopCalcThread();
-    FRateClass = Value;
-    FTime = NewTime;
-    if (Old == rcTW || Value == rcTW)
-        SetDefaultClaim1Column();
-    Calculate();
-    DataChanged();
-    FieldUpdated(cgcRatesClass);
+    SetField(FRateClass, Value, cgcRatesClass, [this, Old, Value, NewTime] {
+        FTime = NewTime;
+        if (Old == rcTW || Value == rcTW)
+            SetDefaultClaim1Column();
+        Calculate();
+    });
     AttsUI->UpdateAttsColType(cgcRatesClass);
     UI->UpdateVisibleColumn(cgcEnhancement);
     UI->UpdateVisibleColumn(cgcTime);
@@ -793,16 +791,12 @@ void TKRTimedAttendance::SetDefaultClaim1Column()
 
 void TKRTimedAttendance::SetN260Section(TAttsN260Section Value)
 {
-    if (Value == FN260Section)
-        return;
-    UI->StopCalcThread();
-    FN260Section = Value;
-    if (Value == ansPartyTelephones)
-        SetRateClass(rcTC);
-    else if (Value == ansPartyletters && FRateClass != rcEmail)
-        SetRateClass(rcLO);
-    DataChanged();
-    FieldUpdated(cgcAttsN260Section);
+    SetField(FN260Section, Value, cgcAttsN260Section, [this, Value] {
+        if (Value == ansPartyTelephones)
+            SetRateClass(rcTC);
+        else if (Value == ansPartyletters && FRateClass != rcEmail)
+            SetRateClass(rcLO);
+    });
 }
 
 void TKRTimedAttendance::SetN260PartySection(TPartyN260Section Value)
@@ -824,10 +818,10 @@ void TKRTimedAttendance::SetN260PartySectionStr(const QString& Value)
 void TKRTimedAttendance::UpdatePartyN260(int From, int To)
 {
     if (To == -1) {
-        FN260Section = ansSiteInspection;
-        FN260PartySection = pnsUnspecified;
+        StoreField(FN260Section, ansSiteInspection);
+        StoreField(FN260PartySection, pnsUnspecified);
     } else if (From == -1 || From == FN260PartySection) {
-        FN260PartySection = static_cast<TPartyN260Section>(To);
+        StoreField(FN260PartySection, static_cast<TPartyN260Section>(To));
     }
 }
 
@@ -864,10 +858,10 @@ void TKRTimedAttendance::AssignEx(const TKRTimedAttendance* Source, bool CreateC
 void TKRTimedAttendance::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
 {
     int32_t& Index = Counsel ? FCounselAssignmentIndex : FWorkAssignmentIndex;
-    if (Index == OldIndex)
-        Index = NewIndex;
-    if (Decrement && OldIndex < Index)
-        --Index;
+    int32_t Value = Index == OldIndex ? NewIndex : Index;
+    if (Decrement && OldIndex < Value)
+        --Value;
+    StoreField(Index, Value);
 }
 
 // Overrides
@@ -876,6 +870,8 @@ void TKRTimedAttendance::Assign(const TGridItem* Source)
 {
     TKRDateAttendance::Assign(Source);
     if (const auto* From = dynamic_cast<const TKRTimedAttendance*>(Source)) {
+        // Copied as they are, without notification.
+        UI->StopCalcThread();
         FTime = From->FTime;
         FNegativeTime = From->FNegativeTime;
         FWorkAssignmentIndex = From->FWorkAssignmentIndex;
@@ -907,7 +903,7 @@ void TKRTimedAttendance::Merge(TGridItem* Ob)
     const int32_t Sum = TimedChecked(A + B, "merged time");
     const int32_t Magnitude = TimedChecked(Sum < 0 ? -int64_t(Sum) : int64_t(Sum), "merged time");
     if (ThisRoutine && !OtherRoutine)
-        FRateClass = rcPreparation;
+        StoreField(FRateClass, rcPreparation);
     SetNegativeTime(Sum < 0);
     SetTime(Magnitude);
     SetLumpSum(FLumpSum + Other->FLumpSum);

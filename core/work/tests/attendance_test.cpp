@@ -8,6 +8,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
+#include "core/calc/fas.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -794,6 +795,50 @@ TEST_F(Attendances, Icons)
     Images.clear();
     A->PropertyIndices(Images);
     EXPECT_EQ(Images.last(), 20);
+}
+
+} // namespace
+
+namespace {
+
+class AttStep final : public TKRWork, public TAttendanceStep, public TFASPart
+{
+public:
+    explicit AttStep(TGridObject* Owner) : TKRWork(Owner) {}
+    TFAS Claim{this};
+    bool Assessed = false;
+    QString StepTaskCode() const override { return QStringLiteral("L300"); }
+    TFAS* StepFAS() const override { return const_cast<TFAS*>(&Claim); }
+    bool SummaryAssessmentEnabled() const override { return Assessed; }
+    bool AllowsFAS() const override { return true; }
+};
+
+TEST_F(Attendances, ExcludedByTheStepOrTheParty)
+{
+    AttStep Step(&Part);
+    auto InStep = Item(rcPreparation, 45, &Step);
+    EXPECT_EQ(InStep->TaskCode(), QStringLiteral("L300"));
+    EXPECT_FALSE(InStep->Excluded());
+    Step.Claim.SetEnabled(true);
+    EXPECT_TRUE(InStep->Excluded());
+    Step.Claim.SetEnabled(false);
+    Step.Assessed = true;
+    EXPECT_TRUE(InStep->Excluded());
+    // A date alone leaves a step's attendance blank.
+    auto Dated = Item(rcPreparation, 0, &Step);
+    Dated->SetDate(QStringLiteral("12/3/2019"));
+    EXPECT_TRUE(Dated->IsBlank());
+
+    AttPartyWork PW(&Part);
+    PW.Task = QStringLiteral("L100");
+    PW.Activity = QStringLiteral("A101");
+    auto InParty = Item(rcPreparation, 45, &PW);
+    EXPECT_EQ(InParty->TaskCode(), QStringLiteral("L100"));
+    EXPECT_EQ(InParty->ActivityCode(), QStringLiteral("A101"));
+    EXPECT_EQ(InParty->N260PartySection(), pnsClient);
+    EXPECT_FALSE(InParty->Excluded());
+    PW.Excluded = true;
+    EXPECT_TRUE(InParty->Excluded());
 }
 
 } // namespace
