@@ -164,6 +164,17 @@ protected:
         FieldUpdated(ColType);
         return true;
     }
+    // A value written directly: no notification, but the totals thread is
+    // stopped before the store all the same.
+    template <class T, class V>
+    bool StoreField(T& Field, const V& Value)
+    {
+        if (Field == Value)
+            return false;
+        UI->StopCalcThread();
+        Field = Value;
+        return true;
+    }
     template <class T, class V>
     bool SetField(T& Field, const V& Value)
     {

@@ -326,6 +326,18 @@ int TRoutine::PadCount() const
     return static_cast<int>(MoneyToWholeStr(Sum, false).size());
 }
 
+Currency TRoutine::CumulativeEnhancement(TRateClass RC) const
+{
+    auto* PW = dynamic_cast<TAttendancePartyWork*>(PartyWork());
+    if (!PW)
+        return Currency();
+    Currency Normal;
+    Currency Overridden;
+    bool OverriddenOnly = false;
+    PW->AttendanceCumulativeEnhancement(RC, WorkASsignmentIndex(), 0, Normal, Overridden, OverriddenOnly);
+    return OverriddenOnly ? Overridden : Normal;
+}
+
 void TRoutine::Calculate()
 {
     if (AttsUI->DontCalculate())

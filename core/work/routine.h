@@ -104,6 +104,10 @@ public:
     int32_t TimeEquivalent(TRateClass RC) const;
     Currency EquivalentHourlyRate(TRateClass RC) const;
     int PadCount() const;
+    // The party work's enhancement of the rate class for the row's
+    // assignment (the overridden amount when only an override applies); 0
+    // outside party work. A row has no enhancement of its own.
+    Currency CumulativeEnhancement(TRateClass RC) const;
 
     // Amounts at the rates in force.
     void Calculate();

@@ -8,6 +8,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
+#include "core/calc/fas.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -728,6 +729,116 @@ TEST(AttendanceLookups, RoutineRateClasses)
     EXPECT_EQ(WorkUI->RoutineRateClass(dtPartyWorkStandardLIs), rcLI);
     EXPECT_EQ(WorkUI->RoutineRateClass(dtPartyWorkStandardTCs), rcTC);
     EXPECT_EQ(WorkUI->RoutineRateClass(dtPartAtts), rcTC);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Attendances, EnhancementTexts)
+{
+    struct Case
+    {
+        const char* Typed;
+        const char* Shown;
+        const char* Active;
+    };
+    const Case Cases[] = {{"50", "50", "50"}, {"12.5", "12.5", "12.5"}, {"12.004", "12", "12.004"}};
+    for (const Case& C : Cases) {
+        auto A = Item(rcPreparation, 45);
+        A->SaveCellData(cgcEnhancement, QString::fromUtf8(C.Typed));
+        EXPECT_EQ(A->DataString(cgcEnhancement, false, false), QString::fromUtf8(C.Shown)) << C.Typed;
+        EXPECT_EQ(A->DataString(cgcEnhancement, true, false), QString::fromUtf8(C.Active)) << C.Typed;
+    }
+    auto A = Item(rcPreparation, 45);
+    A->SetEnhStr(QStringLiteral("12.5"));
+    EXPECT_EQ(A->CumulativeEnhancementValueStr(Currency::FromPounds(135)), QStringLiteral("16.88"));
+}
+
+TEST_F(Attendances, CounselByName)
+{
+    auto A = Item(rcPreparation, 10);
+    Prompts.Script({TPromptAnswer::No});
+    A->SaveCellData(cgcCounsel, QStringLiteral("Miss Grey"));
+    EXPECT_EQ(A->WorkAssignmentIndex(), 0);
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(QStringLiteral("This attendance is already assigned to a fee earner.")));
+    // During undo the fee-earner question goes, the creation question stays.
+    WorkUI->SetUndoRedoInProgress(true);
+    Prompts.Script({TPromptAnswer::No});
+    A->SetCounselName(QStringLiteral("Miss Grey"));
+    WorkUI->SetUndoRedoInProgress(false);
+    ASSERT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(Prompts.Questions[1], QStringLiteral("Do you want to create the Counsel \"Miss Grey\"?"));
+}
+
+TEST_F(Attendances, Icons)
+{
+    auto A = Item(rcPreparation, 10);
+    TPropertyIndexArray Images;
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.value(0), 54);
+    A->SetRecoverability(-1);
+    Images.clear();
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.value(0), 67);
+    Bill.Categories[0]->SetCLS(true);
+    Images.clear();
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.value(0), 49);
+    AttsUI->SetBudgetMode(true);
+    Images.clear();
+    A->PropertyIndices(Images);
+    AttsUI->SetBudgetMode(false);
+    EXPECT_FALSE(Images.contains(49));
+    A->SetPrintOut(true);
+    Images.clear();
+    A->PropertyIndices(Images);
+    EXPECT_EQ(Images.last(), 20);
+}
+
+} // namespace
+
+namespace {
+
+class AttStep final : public TKRWork, public TAttendanceStep, public TFASPart
+{
+public:
+    explicit AttStep(TGridObject* Owner) : TKRWork(Owner) {}
+    TFAS Claim{this};
+    bool Assessed = false;
+    QString StepTaskCode() const override { return QStringLiteral("L300"); }
+    TFAS* StepFAS() const override { return const_cast<TFAS*>(&Claim); }
+    bool SummaryAssessmentEnabled() const override { return Assessed; }
+    bool AllowsFAS() const override { return true; }
+};
+
+TEST_F(Attendances, ExcludedByTheStepOrTheParty)
+{
+    AttStep Step(&Part);
+    auto InStep = Item(rcPreparation, 45, &Step);
+    EXPECT_EQ(InStep->TaskCode(), QStringLiteral("L300"));
+    EXPECT_FALSE(InStep->Excluded());
+    Step.Claim.SetEnabled(true);
+    EXPECT_TRUE(InStep->Excluded());
+    Step.Claim.SetEnabled(false);
+    Step.Assessed = true;
+    EXPECT_TRUE(InStep->Excluded());
+    // A date alone leaves a step's attendance blank.
+    auto Dated = Item(rcPreparation, 0, &Step);
+    Dated->SetDate(QStringLiteral("12/3/2019"));
+    EXPECT_TRUE(Dated->IsBlank());
+
+    AttPartyWork PW(&Part);
+    PW.Task = QStringLiteral("L100");
+    PW.Activity = QStringLiteral("A101");
+    auto InParty = Item(rcPreparation, 45, &PW);
+    EXPECT_EQ(InParty->TaskCode(), QStringLiteral("L100"));
+    EXPECT_EQ(InParty->ActivityCode(), QStringLiteral("A101"));
+    EXPECT_EQ(InParty->N260PartySection(), pnsClient);
+    EXPECT_FALSE(InParty->Excluded());
+    PW.Excluded = true;
+    EXPECT_TRUE(InParty->Excluded());
 }
 
 } // namespace

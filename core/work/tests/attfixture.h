@@ -164,6 +164,15 @@ public:
     QString PartyActivityCode() const override { return Activity; }
     QString PartyLAActivity() const override { return QString(); }
     bool PartyExcluded() const override { return Excluded; }
+    // 10 % from the party, or an override of 25 % alone when set.
+    bool OverrideOnly = false;
+    void AttendanceCumulativeEnhancement(TRateClass, int, double, Currency& Normal, Currency& Overridden,
+                                         bool& OverriddenOnly) const override
+    {
+        Normal += Currency::FromPounds(10);
+        Overridden += Currency::FromPounds(25);
+        OverriddenOnly = OverrideOnly;
+    }
 
     // TRoutinePartyWork
     int GetRoutineCount(TRateClass Kind, int WA) const override

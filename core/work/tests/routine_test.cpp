@@ -234,6 +234,15 @@ TEST_F(Routines, Queries)
     EXPECT_TRUE(Row.IsExcluded());
 }
 
+TEST_F(Routines, EnhancementOfThePartyWork)
+{
+    EXPECT_EQ(Row.CumulativeEnhancement(rcTC), Currency::FromPounds(10));
+    PW.OverrideOnly = true;
+    EXPECT_EQ(Row.CumulativeEnhancement(rcTC), Currency::FromPounds(25));
+    TRoutine Loose;
+    EXPECT_EQ(Loose.CumulativeEnhancement(rcTC), Currency());
+}
+
 TEST_F(Routines, WorkForAllParts)
 {
     PW.Counts[{rcTC, 0}] = 2;
