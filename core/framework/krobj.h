@@ -150,6 +150,20 @@ protected:
         FieldUpdated(ColType);
         return true;
     }
+    // The same, with AfterStore (a recalculation of what depends on the
+    // field) run after the store and before the change is announced.
+    template <class T, class V, class F>
+    bool SetField(T& Field, const V& Value, TkrGridCol ColType, F&& AfterStore)
+    {
+        if (Field == Value)
+            return false;
+        UI->StopCalcThread();
+        Field = Value;
+        AfterStore();
+        DataChanged();
+        FieldUpdated(ColType);
+        return true;
+    }
     template <class T, class V>
     bool SetField(T& Field, const V& Value)
     {

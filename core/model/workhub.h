@@ -8,7 +8,12 @@
 // Call sites read WorkUI->CurrentPTAMode(), as they read UI->ChangeData().
 #pragma once
 
+#include "core/framework/datatypes.h"
+#include "core/model/n260.h"
+#include "core/model/rateclass.h"
+
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 
@@ -63,6 +68,21 @@ public:
     // The main window's picture of the enhancement table is stale; may be
     // called from any thread.
     virtual void UpdateEnhTable();
+
+    // Texts of the N260 sections and the routine lists' rate classes (the
+    // bodies are in workhubtexts.cpp). Text to value ignores case; a text
+    // that matches none gives the first value.
+    QString AttsN260SectionToStr(TAttsN260Section Value) const;
+    TAttsN260Section StrToAttsN260Section(const QString& Value) const;
+    QString PartyN260SectionToStr(TPartyN260Section Value) const;
+    TPartyN260Section StrToPartyN260Section(const QString& Value) const;
+    // The pick lists: the sections in enumeration order, and the party
+    // sections in the order the lists offer them.
+    QStringList GetAttsN260Sections() const;
+    QStringList GetPartyN260Sections() const;
+    // The rate class of the items of a standard routine list (rcTC for any
+    // other list).
+    TRateClass RoutineRateClass(TkrDataType ListType) const;
 
 private:
     TCacheRC FCache_RC = crcEI;

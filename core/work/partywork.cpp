@@ -1,6 +1,7 @@
 #include "core/work/partywork.h"
 
 #include "core/model/modelclasses.h"
+#include "core/work/attendance.h"
 #include "core/work/disbursement.h"
 #include "core/work/limitation.h"
 #include "core/work/people.h"
@@ -24,4 +25,5 @@ void RegisterWorkClasses()
     kr::RegisterClass(TSummaryAssessmentDetails::StaticClass());
     RegisterPeopleClasses();
     RegisterDisbursementClasses();
+    RegisterAttendanceClasses();
 }

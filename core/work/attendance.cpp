@@ -1,0 +1,242 @@
+#include "core/work/attendance.h"
+
+#include "core/calc/fas.h"
+#include "core/framework/classinfo.h"
+#include "core/framework/krstream.h"
+#include "core/framework/texthelpers.h"
+#include "core/framework/transfer.h"
+#include "core/model/krdate.h"
+#include "core/model/notes.h"
+#include "core/work/attendanceui.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/routine.h"
+
+#include <algorithm>
+#include <iterator>
+
+const TkrClassInfo& TAttendance::StaticClass()
+{
+    return kr::ClassInfoFor<TAttendance, TKRTimedAttendance>("TAttendance");
+}
+const TkrClassInfo& TAttendance::ClassType() const { return StaticClass(); }
+
+TAttendance::TAttendance(TGridObject* aParent)
+    : TKRTimedAttendance(aParent), FDisbursements(std::make_unique<TDisbursementList>(this, dtEmbeddedDisbs, true))
+{
+    AttsUI->UpdatePartAtts();
+}
+
+TAttendance::~TAttendance()
+{
+    if (AttsUI->CurrentAttendance() == this)
+        AttsUI->SetCurrentAttendance(nullptr);
+    FDisbursements.reset();
+    AttsUI->UpdatePartAtts();
+}
+
+QString TAttendance::TotDisbsStr() const { return FDisbursements->CombinedAmountStr(); }
+QString TAttendance::RawDisbsStr() const { return FDisbursements->RawAmountStr(); }
+
+void TAttendance::SetLocation(const QString& Value) { FLocation = TruncateWithEllipsis(Value, 100); }
+void TAttendance::SetCMSCategory(const QString& Value) { SetField(FCMSCategory, Value, cgcCMSCategory); }
+void TAttendance::SetCMSHourlyRate(const QString& Value) { SetField(FCMSHourlyRate, Value, cgcCMSHourlyRate); }
+
+TkrList* TAttendance::FindList(const QString& ListName) const
+{
+    return FDisbursements->ListName().compare(ListName, Qt::CaseInsensitive) == 0 ? FDisbursements.get() : nullptr;
+}
+
+bool TAttendance::HasCLSDisbursements(bool Exporting) const { return FDisbursements->HasCLSorIP(true, Exporting); }
+bool TAttendance::HasIPDisbursements(bool Exporting) const { return FDisbursements->HasCLSorIP(false, Exporting); }
+bool TAttendance::DisbsAreAtVatRateOf(Currency Rate) const { return FDisbursements->DisbsAreAtVatRateOf(Rate); }
+bool TAttendance::CounselFeesAreAtVatRateOf(Currency Rate) const
+{
+    return FDisbursements->CounselFeesAreAtVatRateOf(Rate);
+}
+
+QString TAttendance::ExportDescription(TkrDataType DT, TRateClass DefaultRC, const QString& MainCategory) const
+{
+    QString Result;
+    if (DT != dtProcStepAtts && !DateF()->IsEmptyDate())
+        Result = Date() + QStringLiteral(" - ");
+    if (!IsRoutine())
+        Result += Description() + QStringLiteral(": ") + LongTimeStr();
+    else if (!Description().isEmpty())
+        Result += Description() + QLatin1Char(' ') + QString::number(Time());
+    else
+        Result += LongTimeStr();
+    if (HasLumpSum())
+        return Result;
+    static constexpr TkrDataType NoCategory[] = {dtProcStepAtts,    dtPartyWorkAtts,   dtPartyWorkLongTCs,
+                                                 dtPartyWorkMisc,   dtPartyWorkLongLOs, dtPartyWorkLongEOs,
+                                                 dtPartyWorkLongLIs, dtPartyWorkPrep};
+    const bool InSet = std::find(std::begin(NoCategory), std::end(NoCategory), DT) != std::end(NoCategory);
+    if (!InSet || (DT == dtProcStepAtts && CategoryName() != MainCategory))
+        Result += QStringLiteral(" (") + CategoryName() + QLatin1Char(')');
+    if (RateClass() != DefaultRC && !IsRoutine())
+        Result += QStringLiteral(" (") + RateClassName() + QLatin1Char(')');
+    return Result;
+}
+
+bool TAttendance::GetIsBlank() const
+{
+    if (!Description().isEmpty() || Time() != 0 || HasLumpSum() || FDisbursements->Count() > 0
+        || Notes()->HasNotes() || DrawAttention() || Estimated() || PrintOut())
+        return false;
+    if (!OwningStep() && !DateF()->IsEmptyDate())
+        return false;
+    return true;
+}
+
+bool TAttendance::Exporting() const { return TKRTimedAttendance::Exporting() && !IsBlank(); }
+
+bool TAttendance::GetExcluded() const
+{
+    if (TKRTimedAttendance::GetExcluded())
+        return true;
+    if (TAttendanceStep* Step = OwningStep()) {
+        TFAS* FAS = Step->StepFAS();
+        if ((FAS && FAS->GetFASEnabled()) || Step->SummaryAssessmentEnabled())
+            return true;
+    }
+    if (TAttendancePartyWork* PW = OwningPartyWork(); PW && PW->HasParty())
+        return PW->PartyExcluded();
+    return false;
+}
+
+void TAttendance::SetDescription(const QString& Value)
+{
+    const QString Old = Description();
+    TKRTimedAttendance::SetDescription(Value);
+    if (Description() != Old && FDisbursements->Count() > 0)
+        AttsUI->PostRefresh(TAttsWindow::PartDisbursements);
+}
+
+void TAttendance::SetTaskCode(const QString& Value)
+{
+    TKRTimedAttendance::SetTaskCode(Value);
+    for (int I = 0; I < FDisbursements->Count(); ++I)
+        FDisbursements->Disbursement(I)->SetTaskCode(Value);
+}
+
+void TAttendance::SetActualPhase(int32_t Value)
+{
+    TKRTimedAttendance::SetActualPhase(Value);
+    for (int I = 0; I < FDisbursements->Count(); ++I)
+        FDisbursements->Disbursement(I)->SetActualPhase(Value);
+}
+
+void TAttendance::UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase, int32_t ToPhase,
+                            const QString& FromTask, const QString& ToTask, const QString& FromActivity,
+                            const QString& ToActivity)
+{
+    TKRTimedAttendance::UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity,
+                                  ToActivity);
+    FDisbursements->UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity,
+                              ToActivity);
+}
+
+void TAttendance::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
+{
+    TKRTimedAttendance::ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
+    if (Counsel)
+        FDisbursements->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
+}
+
+void TAttendance::Assign(const TGridItem* Source)
+{
+    TKRTimedAttendance::Assign(Source);
+    if (const auto* From = dynamic_cast<const TAttendance*>(Source)) {
+        FDisbursements->Assign(From->FDisbursements.get(), alCopy);
+        FCMSCategory = From->FCMSCategory;
+        FCMSHourlyRate = From->FCMSHourlyRate;
+        FLocation = From->FLocation;
+        if (TAttendancePartyWork* PW = OwningPartyWork(); PW && PW->HasParty())
+            SetLAActivity(PW->PartyLAActivity());
+    }
+}
+
+void TAttendance::Merge(TGridItem* Ob)
+{
+    TKRTimedAttendance::Merge(Ob);
+    if (auto* Other = dynamic_cast<TAttendance*>(Ob)) {
+        FDisbursements->Merge(Other->FDisbursements.get());
+        QString Category = FCMSCategory;
+        AppendPhrase(Category, Other->FCMSCategory, psSentence);
+        SetCMSCategory(Category);
+        QString Rate = FCMSHourlyRate;
+        AppendPhrase(Rate, Other->FCMSHourlyRate, psSentence);
+        SetCMSHourlyRate(Rate);
+    }
+}
+
+QString TAttendance::DataString(int ColType, bool IsActive, bool Raw)
+{
+    switch (ColType) {
+    case cgcDisbs:
+        return Raw ? FDisbursements->RawAmountStr() : FDisbursements->CombinedAmountStr();
+    case cgcLocation:
+        return FLocation;
+    case cgcCMSHourlyRate:
+        return FCMSHourlyRate;
+    case cgcCMSCategory:
+        return FCMSCategory;
+    default:
+        return TKRTimedAttendance::DataString(ColType, IsActive, Raw);
+    }
+}
+
+void TAttendance::SaveCellData(int ColType, const QString& Value)
+{
+    if (ColType == cgcCMSHourlyRate)
+        SetCMSHourlyRate(Value);
+    else if (ColType == cgcCMSCategory)
+        SetCMSCategory(Value);
+    else
+        TKRTimedAttendance::SaveCellData(ColType, Value);
+}
+
+void TAttendance::ScanStr()
+{
+    if (SkipScan())
+        return;
+    TKRTimedAttendance::ScanStr();
+    if (AttsUI->BudgetMode()) {
+        UI->ScanStrGridItem(this, cgcCMSCategory);
+        UI->ScanStrGridItem(this, cgcCMSHourlyRate);
+    }
+    FDisbursements->ScanStr();
+}
+
+void TAttendance::ItemAdded()
+{
+    TKRTimedAttendance::ItemAdded();
+    FDisbursements->ItemAdded();
+}
+
+void TAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TKRTimedAttendance::XMLTransfer(ToXML, Node);
+    FDisbursements->XMLTransfer(ToXML, Node);
+    TransferString(ToXML, Node, "CMSCategory", FCMSCategory);
+    TransferString(ToXML, Node, "CMSHourlyRate", FCMSHourlyRate);
+}
+
+void TAttendance::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TKRTimedAttendance::LoadFromStream(FS, Version);
+    StreamReadObject(FS, FDisbursements.get(), Version);
+    if (Version >= 191) {
+        FCMSCategory = StreamReadString(FS, true);
+        FCMSHourlyRate = StreamReadString(FS, true);
+    }
+}
+
+void RegisterAttendanceClasses()
+{
+    kr::RegisterClass(TKRDateAttendance::StaticClass());
+    kr::RegisterClass(TKRTimedAttendance::StaticClass());
+    kr::RegisterClass(TAttendance::StaticClass());
+    kr::RegisterClass(TRoutine::StaticClass());
+}

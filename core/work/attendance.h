@@ -1,0 +1,71 @@
+// The concrete attendance that the bill's lists hold: a timed attendance
+// with its own list of disbursements, the category and hourly rate that a
+// case-management system gave the work when it was imported, and a location
+// text that the data checks fill in (not saved).
+#pragma once
+
+#include "core/work/timedattendance.h"
+
+#include <memory>
+
+class TDisbursementList;
+
+class TAttendance : public TKRTimedAttendance
+{
+public:
+    explicit TAttendance(TGridObject* aParent = nullptr);
+    ~TAttendance() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TDisbursementList* Disbursements() const { return FDisbursements.get(); }
+    QString TotDisbsStr() const;
+    QString RawDisbsStr() const;
+    const QString& Location() const { return FLocation; }
+    // Cut to 97 characters and "..." beyond 100; not marked changed.
+    void SetLocation(const QString& Value);
+    const QString& CMSCategory() const { return FCMSCategory; }
+    void SetCMSCategory(const QString& Value);
+    const QString& CMSHourlyRate() const { return FCMSHourlyRate; }
+    void SetCMSHourlyRate(const QString& Value);
+
+    // The embedded disbursements
+    TkrList* FindList(const QString& ListName) const;
+    bool HasCLSDisbursements(bool Exporting) const;
+    bool HasIPDisbursements(bool Exporting) const;
+    bool DisbsAreAtVatRateOf(Currency Rate) const;
+    bool CounselFeesAreAtVatRateOf(Currency Rate) const;
+
+    // One line of text for exports of the list of that data type.
+    QString ExportDescription(TkrDataType DT, TRateClass DefaultRC, const QString& MainCategory) const;
+
+    // Overrides
+    bool GetIsBlank() const override;
+    bool Exporting() const override;
+    bool GetExcluded() const override;
+    void SetDescription(const QString& Value) override;
+    void SetTaskCode(const QString& Value) override;
+    void SetActualPhase(int32_t Value) override;
+    void UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase, int32_t ToPhase,
+                   const QString& FromTask, const QString& ToTask, const QString& FromActivity,
+                   const QString& ToActivity) override;
+    void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement) override;
+    void Assign(const TGridItem* Source) override;
+    void Merge(TGridItem* Ob) override;
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void ScanStr() override;
+    void ItemAdded() override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    std::unique_ptr<TDisbursementList> FDisbursements;
+    QString FLocation;
+    QString FCMSCategory;
+    QString FCMSHourlyRate;
+};
+
+// Makes the attendance classes and the routine row known by name.
+void RegisterAttendanceClasses();

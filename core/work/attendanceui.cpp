@@ -1,0 +1,43 @@
+#include "core/work/attendanceui.h"
+
+#include "core/framework/appversion.h"
+
+namespace {
+
+TAttendanceUIService*& InstalledAttendanceUI()
+{
+    static TAttendanceUIService* Installed = nullptr;
+    return Installed;
+}
+
+TAttendanceUIService& HeadlessAttendanceUI()
+{
+    static TAttendanceUIService Headless;
+    return Headless;
+}
+
+} // namespace
+
+TAttendanceUIService::TAttendanceUIService() : FFileAppVersion(kr::AppFullVersion()) {}
+TAttendanceUIService::~TAttendanceUIService() = default;
+QString TAttendanceUIService::RoutineCOPActivityCode() const { return QString(); }
+void TAttendanceUIService::UpdateAttsColType(TkrGridCol) {}
+void TAttendanceUIService::UpdatePartAtts() {}
+void TAttendanceUIService::RefreshPartyDetailsLabels() {}
+void TAttendanceUIService::UpdateCostsControls() {}
+void TAttendanceUIService::PostRefresh(TAttsWindow) {}
+void TAttendanceUIService::DispatchRowChanged(TGridRowItem*) {}
+void TAttendanceUIService::CreateUserEdit(TAttsUndoType, const QString&) {}
+
+TAttendanceUIService* TAttendanceUIAccess::operator->() const
+{
+    TAttendanceUIService* Service = InstalledAttendanceUI();
+    return Service ? Service : &HeadlessAttendanceUI();
+}
+
+TAttendanceUIService* InstallAttendanceUIService(TAttendanceUIService* Service)
+{
+    TAttendanceUIService* Previous = InstalledAttendanceUI();
+    InstalledAttendanceUI() = Service;
+    return Previous;
+}

@@ -1,0 +1,136 @@
+// The summary row of routine items that the party-work window and the
+// exports show for one party work and one work assignment: the counts of
+// standard telephone calls, letters out, letters in, routine letters out
+// and e-mails, their amounts at the fee earner's rates, and the fee
+// earner's name and category. Typing a count adds or removes standard
+// routine items in the party work's list of that kind. Rows are not
+// stored (older files held them); the party work builds them when needed
+// and they read their counts from the lists every time.
+#pragma once
+
+#include "core/framework/currency.h"
+#include "core/model/rateclass.h"
+#include "core/model/recordeditem.h"
+
+#include <cstdint>
+
+class TWorkAssignment;
+class TRatesClass;
+class TAttendanceBill;
+
+// What a routine row asks of its party work: the standard routine items of
+// a kind (rcTC, rcLO, rcLI, rcRLO, rcEmail) for one work assignment.
+class TRoutinePartyWork
+{
+public:
+    virtual ~TRoutinePartyWork();
+    virtual int GetRoutineCount(TRateClass Kind, int WA) const = 0;
+    // The items that count for export alone.
+    virtual int GetRoutineCountExp(TRateClass Kind, int WA) const = 0;
+    // Adds or removes standard items to reach Value.
+    virtual void SetRoutineCount(TRateClass Kind, int WA, int Value) = 0;
+    // Removals take only items of the phase (task and activity); 1 done,
+    // -1 only some removed, 0 none matched.
+    virtual int SetRoutinePhaseCount(TRateClass Kind, int WA, int Value, int32_t Phase,
+                                     const QString& TCode) = 0;
+    virtual int SetRoutineTaskActivityCount(TRateClass Kind, int WA, int Value, int32_t Phase,
+                                            const QString& TskCode, const QString& ActCode) = 0;
+    // The coding of new routine items.
+    virtual int32_t RoutinePhase() const = 0;
+    virtual QString RoutineTaskCode() const = 0;
+    virtual QString RoutineActivityCode() const = 0;
+    virtual bool RoutinePartyExcluded() const = 0;
+    // The routine counts of the party work at the same position in another
+    // part of the bill, for the work-for-all-parts view; false when none.
+    virtual bool RoutineCountsInPart(int PartIndex, int WA, int32_t Counts[5]) const = 0;
+    virtual int RoutinePartCount() const = 0;
+};
+
+class TRoutine : public TkrListItem
+{
+public:
+    explicit TRoutine(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The five kinds in their stored order.
+    static constexpr TRateClass Kinds[5] = {rcTC, rcLO, rcLI, rcRLO, rcEmail};
+
+    // Owners
+    TRoutinePartyWork* PartyWork() const;
+    TAttendanceBill* Bill() const;
+    TWorkAssignment* WorkAssignment() const { return FWorkAssignment; }
+    void SetWorkAssignment(TWorkAssignment* Value) { FWorkAssignment = Value; }
+    int WorkASsignmentIndex() const;
+
+    // Counts and amounts by kind
+    int Count(TRateClass Kind) const;
+    int CountExp(TRateClass Kind) const;
+    Currency KindAmount(TRateClass Kind) const;
+    // A negative value counts as 0.
+    void SetCount(TRateClass Kind, int Value);
+    // Typed text: empty is 0, anything but a whole number is refused.
+    void SetCountStr(TRateClass Kind, const QString& Value);
+    void SetCountPhase(TRateClass Kind, int Value, int32_t Phase, bool Relative, const QString& TCode);
+    void SetCountTaskActivityCode(TRateClass Kind, int Value, int32_t Phase, const QString& TskCode,
+                                  const QString& ActCode, bool Relative);
+    int32_t BillCount(TRateClass Kind) const;
+
+    int TelephoneCalls() const { return Count(rcTC); }
+    int LettersOut() const { return Count(rcLO); }
+    int LettersIn() const { return Count(rcLI); }
+    int RoutineLettersOut() const { return Count(rcRLO); }
+    int Emails() const { return Count(rcEmail); }
+    void SetTelephoneCalls(int Value) { SetCount(rcTC, Value); }
+    void SetLettersOut(int Value) { SetCount(rcLO, Value); }
+    void SetLettersIn(int Value) { SetCount(rcLI, Value); }
+    void SetRoutineLettersOut(int Value) { SetCount(rcRLO, Value); }
+    void SetEmails(int Value) { SetCount(rcEmail, Value); }
+    Currency TelephoneCallsAmount() const { return FTCAmount; }
+    Currency LettersOutAmount() const { return FLOAmount; }
+    Currency LettersInAmount() const { return FLIAmount; }
+    Currency RoutineLettersOutAmount() const { return FrLOAmount; }
+    Currency EmailsAmount() const { return FEOAmount; }
+
+    // Queries
+    QString FeeEarnerName() const;
+    QString CategoryName() const;
+    QString SchCategoryName() const;
+    bool IsExcluded() const;
+    bool IsCLS() const;
+    TRatesClass* Rates() const;
+    TRateClass FirstRateClass() const;
+    int32_t TimeEquivalent(TRateClass RC) const;
+    Currency EquivalentHourlyRate(TRateClass RC) const;
+    int PadCount() const;
+
+    // Amounts at the rates in force.
+    void Calculate();
+    // Adds the counts of the other parts' party work (not reset first).
+    void GetWorkForAllParts();
+
+    // Overrides
+    bool Exporting() const override;
+    bool CanExpand() const override { return false; }
+    void Assign(const TGridItem* Source) override;
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    Currency& AmountField(TRateClass Kind);
+    int32_t& BillField(TRateClass Kind);
+
+    int32_t FBillTC = 0;
+    int32_t FBillLO = 0;
+    int32_t FBillLI = 0;
+    int32_t FBillrLO = 0;
+    int32_t FBillEO = 0;
+    TWorkAssignment* FWorkAssignment = nullptr;
+    Currency FTCAmount;
+    Currency FLOAmount;
+    Currency FLIAmount;
+    Currency FrLOAmount;
+    Currency FEOAmount;
+};

@@ -1,0 +1,250 @@
+// The work item charged by time: an attendance, preparation, travelling and
+// waiting, counsel's work, or a routine item (telephone call, letter out or
+// in, routine letter out, e-mail) charged per item. It holds the time
+// (minutes, or a count for the routine rate classes), the rate class, a
+// lump sum that replaces the time-based amount, the link to the fee earner
+// (a work-assignment position) or counsel (a counsel-assignment position),
+// the N260 sections and the amount worked out from the rate in force.
+//
+// An item is tied either to a fee earner or to counsel, never both: setting
+// one by name clears the other. The owners it asks (bill, part, party work,
+// procedural step) answer through the narrow classes declared here.
+#pragma once
+
+#include "core/framework/currency.h"
+#include "core/model/n260.h"
+#include "core/model/rateclass.h"
+#include "core/work/dateattendance.h"
+
+#include <cstdint>
+
+class TCategory;
+class TFeeEarner;
+class TRatesClass;
+class TFAS;
+class TWorkAssignment;
+
+// What a timed attendance asks of the bill that holds it.
+class TAttendanceBill
+{
+public:
+    virtual ~TAttendanceBill();
+    // The first work assignment without a fee earner of its own (fee-earner
+    // position 0), or -1.
+    virtual int DefaultWA() const = 0;
+    // The work assignment at a position, or null.
+    virtual TWorkAssignment* WorkAssignmentAt(int WA) const = 0;
+    // The assignment gained its first work item / lost its last.
+    virtual void WorkAddedForWA(int WA) = 0;
+    virtual void WorkRemovedForWA(int WA) = 0;
+    virtual void WorkWAReassigned(int OldWA, int NewWA) = 0;
+    // The category of the fee earner of the assignment (with Sch its
+    // schedule category); null, -1 or empty when there is none.
+    virtual TCategory* CategoryFromWA(int WA, bool Sch) const = 0;
+    virtual int CategoryIndexFromWA(int WA, bool Sch) const = 0;
+    virtual QString CategoryNameFromWA(int WA, bool Sch) const = 0;
+    virtual TFeeEarner* FeeEarnerFromWA(int WA) const = 0;
+    // "Unassigned" for a position that is no assignment, "Unassigned Work
+    // #" and the position text for an assignment without fee earner.
+    virtual QString FeeEarnerNameFromWA(int WA) const = 0;
+    // The rates of the assignment's category in the part at PartIndex.
+    virtual TRatesClass* RatesFromWA(int WA, int PartIndex, bool Sch) const = 0;
+    // Counsel: how many, and of the counsel of an assignment its rates and
+    // whether it is left out (true when missing).
+    virtual int CounselCount() const = 0;
+    virtual TRatesClass* CounselRatesFromCA(int CA) const = 0;
+    virtual bool CounselExcludedFromCA(int CA) const = 0;
+    virtual bool CounselExportingFromCA(int CA) const = 0;
+    // The assignment of the first fee earner of that name, ignoring case.
+    virtual int FindWAIndex(const QString& FEName) const = 0;
+    // A new fee earner with that name; false when the bill cannot.
+    virtual bool AddFeeEarnerNamed(const QString& Name) = 0;
+};
+
+// What a timed attendance asks of the part that holds it.
+class TAttendancePart
+{
+public:
+    virtual ~TAttendancePart();
+    // The part's position in its bill; -1 outside a bill.
+    virtual int AttendancePartIndex() const = 0;
+    // The entry of the part's rates in force at a category position.
+    virtual TRatesClass* AttendanceRates(int CategoryIndex) const = 0;
+    virtual bool AttendancePartExcluded() const = 0;
+};
+
+// What an attendance asks of the party work that holds it.
+class TAttendancePartyWork
+{
+public:
+    virtual ~TAttendancePartyWork();
+    // The coding the party work gives its routine items.
+    virtual QString RoutineTaskCode() const = 0;
+    virtual int32_t RoutinePhase() const = 0;
+    // The party's: whether there is one, its N260 section, activity code,
+    // legal-aid activity and exclusion.
+    virtual bool HasParty() const = 0;
+    virtual TPartyN260Section PartyN260Section() const = 0;
+    virtual QString PartyActivityCode() const = 0;
+    virtual QString PartyLAActivity() const = 0;
+    virtual bool PartyExcluded() const = 0;
+};
+
+// What an attendance asks of the procedural step that holds it.
+class TAttendanceStep
+{
+public:
+    virtual ~TAttendanceStep();
+    virtual QString StepTaskCode() const = 0;
+    // The step's family-advocacy-scheme claim (null when it has none).
+    virtual TFAS* StepFAS() const = 0;
+    virtual bool SummaryAssessmentEnabled() const = 0;
+};
+
+class TKRTimedAttendance : public TKRDateAttendance
+{
+public:
+    explicit TKRTimedAttendance(TGridObject* aParent = nullptr);
+    ~TKRTimedAttendance() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // Owners
+    TAttendanceBill* OwningBill() const;
+    TAttendancePart* OwningPart() const;
+    TAttendancePartyWork* OwningPartyWork() const;
+    TAttendanceStep* OwningStep() const;
+
+    // Time: minutes, or a count for the routine rate classes
+    int32_t Time() const { return FTime; }
+    void SetTime(int32_t Value);
+    bool NegativeTime() const { return FNegativeTime; }
+    void SetNegativeTime(bool Value);
+    QString TimeStr() const;
+    void SetTimeStr(const QString& Value);
+    QString RawTimeStr() const;
+    QString LongTimeStr() const;
+    // Minutes the item stands for.
+    int32_t TimeEquivalent() const;
+    int32_t ConvertRoutineTimeToUnits(int32_t Minutes) const;
+
+    // Rate class
+    TRateClass RateClass() const { return FRateClass; }
+    void SetRateClass(TRateClass Value);
+    QString RateClassName() const;
+    void SetRateClassName(const QString& Value);
+    QString RateClassCode() const;
+    bool IsRoutine() const;
+    bool IsStandardRoutine() const;
+    TRateClass EffectiveRateClass() const;
+    // Minutes per item of a rate class (1 for the classes charged by time).
+    static int32_t RoutineFactor(TRateClass RC);
+
+    // Lump sum
+    Currency LumpSum() const { return FLumpSum; }
+    void SetLumpSum(Currency Value);
+    bool HasLumpSum() const { return FLumpSum != Currency(); }
+    QString LumpSumStr() const;
+    QString LumpSumCurrStr() const;
+    void SetLumpSumStr(const QString& Value);
+
+    // Links
+    int32_t WorkAssignmentIndex() const { return FWorkAssignmentIndex; }
+    void SetWorkAssignmentIndex(int32_t Value);
+    int32_t CounselAssignmentIndex() const { return FCounselAssignmentIndex; }
+    void SetCounselAssignmentIndex(int32_t Value);
+    bool PrintOut() const { return FPrintOut; }
+    void SetPrintOut(bool Value);
+    const QString& UndoFECounsel() const { return FUndoFECounsel; }
+    bool IsCounsel() const;
+    bool IsCLS() const;
+    bool CanBeCLS() const;
+    int CategoryIndex() const;
+    int SchCategoryIndex() const;
+    QString CategoryName() const;
+    QString SchCategoryName() const;
+    QString FeeEarnerName() const;
+    void SetFeeEarnerName(const QString& Value);
+    // By name, in the bill given; with Prompt the user is asked before a
+    // missing fee earner is created.
+    void SetFeeEarnerNameEx(const QString& Value, TAttendanceBill* Bill, bool Prompt);
+    QString FeeEarnerInitials() const;
+
+    // Amount
+    // Works out FAmount from the time and the rate in force.
+    void Calculate();
+    Currency Amount() const;
+    Currency RecordedAmount() const;
+    Currency RawAmount() const { return FAmount; }
+    QString AmountStr() const;
+    QString AmountCurrStr() const;
+    Currency HourlyRate() const;
+    Currency EquivalentHourlyRate() const;
+
+    // N260 sections
+    TAttsN260Section N260Section() const { return FN260Section; }
+    void SetN260Section(TAttsN260Section Value);
+    TPartyN260Section N260PartySection() const { return FN260PartySection; }
+    void SetN260PartySection(TPartyN260Section Value);
+    QString N260SectionStr() const;
+    void SetN260SectionStr(const QString& Value);
+    QString N260PartySectionStr() const;
+    void SetN260PartySectionStr(const QString& Value);
+    // From -1 or the item's party section to To; To -1 resets both.
+    void UpdatePartyN260(int From, int To);
+
+    // Legal aid
+    TCLSCOdeType CodeType() const;
+    bool HasConflictingLAActivityRateClass() const;
+
+    // New virtual operations
+    virtual void AssignEx(const TKRTimedAttendance* Source, bool CreateContingentPhase);
+    // Written directly: no recalculation, no notification.
+    virtual void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+
+    // Overrides
+    bool GetExcluded() const override;
+    bool Exporting() const override;
+    bool GetAdditionalInfo() const override;
+    void SetAdditionalInfo(bool Value) override;
+    bool IsSolicitorClient() const override;
+    bool IsLegalAidWork() const override { return IsCLS(); }
+    void SetDefaultClaim1Column() override;
+    int EnhancementRateClass() const override { return FRateClass; }
+    bool PrintOutFlag() const override { return FPrintOut; }
+    void Assign(const TGridItem* Source) override;
+    void Merge(TGridItem* Ob) override;
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+protected:
+    // Written directly, without notification.
+    void StoreTime(int32_t Value) { FTime = Value; }
+    void StoreRateClass(TRateClass Value) { FRateClass = Value; }
+
+private:
+    void TimeChangedRedraws();
+
+    int32_t FTime = 0;
+    bool FNegativeTime = false;
+    TRateClass FRateClass = rcPreparation;
+    Currency FLumpSum;
+    int32_t FWorkAssignmentIndex = -1;
+    bool FPrintOut = false;
+    Currency FAmount;
+    int32_t FCounselAssignmentIndex = -1;
+    QString FUndoFECounsel;
+    TAttsN260Section FN260Section = ansUnspecified;
+    TPartyN260Section FN260PartySection = pnsUnspecified;
+};
+
+namespace kr {
+// The rate-class names: the long name and the short one (both accepted
+// when a class is typed by name).
+QString RateClassLongName(TRateClass RC);
+QString RateClassShortName(TRateClass RC);
+} // namespace kr
