@@ -6,6 +6,8 @@
 #include "core/model/category.h"
 #include "core/model/global.h"
 #include "core/model/linkedlist.h"
+#include "core/model/party.h"
+#include "core/work/attlist.h"
 #include "core/model/rates.h"
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
@@ -18,7 +20,8 @@ class TCaseDetails;
 class TEnhancementSettings;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
-              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill
+              public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
+              public TPartyBill, public TAttendanceListBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -107,6 +110,31 @@ public:
 
     // What a disbursement asks of its bill.
     void SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const override;
+
+    // Parties and their party work (one per party in every part, at the
+    // party's position).
+    bool PartyHasWork(const QString& PartyName, bool Exporting, bool CountDisbs) const override;
+    void ReplacePartyCodes(const QString& PartyName, const QString& NewActivity,
+                           const QString& OldActivity) override;
+    TkrDataList* PartyList() const override { return FParties.get(); }
+    bool PartyWorkHasSamePhases(int PartyIndex, int32_t Phase) const override;
+    bool PartyWorkHasSameTasks(int PartyIndex, const QString& Task) const override;
+    bool PartyWorkHasSameActivities(int PartyIndex, const QString& Activity) const override;
+    bool PartyWorkHasSameN260Values(int PartyIndex, TPartyN260Section Value) const override;
+    void UpdatePartyPTA(int PartyIndex, bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase,
+                        int32_t ToPhase, const QString& FromTask, const QString& ToTask,
+                        const QString& FromActivity, const QString& ToActivity) override;
+    void UpdatePartyN260(int PartyIndex, int32_t FromValue, int32_t ToValue) override;
+    void ResetRoutinePhase(int PartyIndex) override;
+    void MergePartyWork(int Into, int From) override;
+    int PartyIndexOf(const QString& Name, TParty* Party, bool Create) override;
+    void PartyListAdded(int Index) override;
+    void PartyListDeleted(int Index, bool FreeMem) override;
+    void PartyListMoved(int MoveFrom, int MoveTo) override;
+    void PartyListSwapped(int Item1, int Item2) override;
+    void PartyListCleared() override;
+    void AddPartyWorkToPart(TLinkedPart* Part) override;
+    void UpdateCurrentPartyWork(int Index) override;
 
 private:
     std::unique_ptr<TkrDataList> FParts;

@@ -3,7 +3,9 @@
 #include "core/bill/bill.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
+#include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 
@@ -32,17 +34,30 @@ const TkrClassInfo& TPart::StaticClass()
 const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 
 TPart::TPart(TGridObject* aParent)
-    : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
+    : TKRGlobal(aParent), FPartyWork(std::make_unique<TPartyWorkList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
       FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this)),
       FCLSLimitation(std::make_unique<TLimitation>(this)), FIPLimitation(std::make_unique<TLimitation>(this)),
       FRates(std::make_unique<TkrDataList>(this, dtPartRates, true))
 {
     FMiscDisbs = std::make_unique<TDisbursementList>(this, dtMiscDisbs, true);
+    FCosts = std::make_unique<TCosts>(this);
+}
+
+TPartyWork* TPart::PartyWorkAt(int PartyIndex) const { return FPartyWork->PartyWork(PartyIndex); }
+
+int32_t TPart::TotalTime() const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (const TPartyWork* PW = FPartyWork->PartyWork(i))
+            Sum = kr::CheckedAdd32(Sum, PW->TotalTime(), QStringLiteral("TPart.TotalTime"));
+    return Sum;
 }
 
 TPart::~TPart()
 {
+    FCosts.reset();
     FMiscDisbs.reset();
     FPartyWork.reset();
     FProceduralSteps.reset();
@@ -140,6 +155,9 @@ void TPart::SetSuccessFeeAssignment(int32_t Value)
 
 void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
 {
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (TPartyWork* PW = FPartyWork->PartyWork(i))
+            PW->DeleteByWorkAssignment(Index, FreeMem);
     for (int i = 0; i < FProceduralSteps->Count(); ++i)
         if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
             Step->DeleteByWorkAssignment(Index, FreeMem);
@@ -147,6 +165,9 @@ void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
 
 void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
 {
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (TPartyWork* PW = FPartyWork->PartyWork(i))
+            PW->DeleteByCounselAssignment(Index, FreeMem);
     for (int i = 0; i < FProceduralSteps->Count(); ++i)
         if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
             Step->DeleteByCounselAssignment(Index, FreeMem);
@@ -194,7 +215,7 @@ const TkrClassInfo& TProceduralStep::StaticClass()
 const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
-    : TKRGlobal(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
+    : TKRGlobal(aParent), FAttendances(std::make_unique<TAttendanceList>(this, dtProcStepAtts, true)),
       FDisbursements(std::make_unique<TDisbursementList>(this, dtProcStepDisbs, true)),
       FSummaryAssessmentDetails(std::make_unique<TSummaryAssessmentDetails>(this))
 {
