@@ -112,7 +112,7 @@ TCDFee::~TCDFee() { FDate.reset(); }
 int TCDFee::OwnPartPosition() const
 {
     TGridObject* Part = const_cast<TCDFee*>(this)->FindOwner(u"TPart");
-    auto* Parts = Part ? dynamic_cast<TkrList*>(Part->Parent()) : nullptr;
+    auto* Parts = Part ? dynamic_cast<TGridList*>(Part->Parent()) : nullptr;
     return Parts ? Parts->IndexOf(dynamic_cast<TGridItem*>(Part)) : -1;
 }
 

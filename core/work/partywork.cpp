@@ -249,6 +249,24 @@ int32_t TPartyWork::TotalLI() const { return FStandardLettersIn->GetRoutineCount
 int32_t TPartyWork::TotalrLO() const { return FStandardRLetters->GetRoutineCount(-1); }
 int32_t TPartyWork::TotalEmail() const { return FStandardEMails->GetRoutineCount(-1); }
 
+void TPartyWork::QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const
+{
+    for (TAttendanceList* List : AttendanceLists())
+        List->QuickCalculate(Section, FullRecalculation, Recoverability);
+    FDisbursements->QuickCalculate(Section, Recoverability, true);
+}
+
+void TPartyWork::CBCalculate(int WorkType) const
+{
+    for (TAttendanceList* List : {FAttendances.get(), FLongTelephoneCalls.get(), FLongLetters.get(),
+                                  FLongLettersIn.get(), FLongEMails.get(), FStandardTelephoneCalls.get(),
+                                  FStandardLetters.get(), FStandardLettersIn.get(), FStandardEMails.get(),
+                                  FStandardRLetters.get(), FMiscellaneousAttendances.get(), FPreparation.get()})
+        List->QuickCalculateCB(WorkType);
+    if (auto* Bill = dynamic_cast<TDisbursementBill*>(const_cast<TPartyWork*>(this)->FindOwner(u"TBill")))
+        FDisbursements->QuickCalculateCB(*Bill, WorkType, -1);
+}
+
 // Questions and bulk updates
 
 bool TPartyWork::HasWork(bool ExportOnly, const QString& CatName, bool CheckDisbs) const

@@ -95,6 +95,11 @@ public:
     int32_t TotalrLO() const;
     int32_t TotalEmail() const;
 
+    // Contributions to the totals and to the costs budget: the attendance
+    // lists in standard order, then the disbursements.
+    void QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const;
+    void CBCalculate(int WorkType) const;
+
     // Questions over the lists (any: true at the first list that says so)
     bool HasWork(bool ExportOnly, const QString& CatName, bool CheckDisbs) const;
     bool HasWorkForAssignment(int WAIndex, bool ExportOnly) const;
