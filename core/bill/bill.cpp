@@ -566,3 +566,115 @@ void RegisterBillClasses()
     kr::RegisterClass(TProceduralStep::StaticClass());
     kr::RegisterClass(TPeriodEnh::StaticClass());
 }
+
+// Attendances
+
+namespace {
+
+TFeeEarner* BillFeeEarnerOfWA(TkrDataList* Assignments, TkrDataList* FeeEarners, int WA)
+{
+    auto* A = Assignments ? BillItemAt<TWorkAssignment>(Assignments, WA) : nullptr;
+    return A && FeeEarners ? BillItemAt<TFeeEarner>(FeeEarners, A->FeeEarnerIndex()) : nullptr;
+}
+
+TCounsel* BillCounselOfCA(TkrDataList* Assignments, TkrDataList* Counsel, int CA)
+{
+    auto* A = Assignments ? BillItemAt<TCounselAssignment>(Assignments, CA) : nullptr;
+    return A && Counsel ? BillItemAt<TCounsel>(Counsel, A->COunselIndex()) : nullptr;
+}
+
+} // namespace
+
+int TBill::DefaultWA() const
+{
+    for (int i = 0; i < FWorkAssignments->Count(); ++i)
+        if (auto* A = dynamic_cast<TWorkAssignment*>(FWorkAssignments->ItemAt(i)); A && A->FeeEarnerIndex() == 0)
+            return i;
+    return -1;
+}
+
+TWorkAssignment* TBill::WorkAssignmentAt(int WA) const
+{
+    return BillItemAt<TWorkAssignment>(FWorkAssignments.get(), WA);
+}
+
+// Items are added and removed while the bill is being freed (its parts go
+// first): only the fee earner's cache of whether it has work is touched,
+// and only while the lists are there.
+void TBill::WorkAddedForWA(int WA)
+{
+    if (TFeeEarner* FE = BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA))
+        FE->ResetHasWorkCache();
+}
+
+void TBill::WorkRemovedForWA(int WA) { WorkAddedForWA(WA); }
+
+void TBill::WorkWAReassigned(int OldWA, int NewWA)
+{
+    WorkAddedForWA(OldWA);
+    WorkAddedForWA(NewWA);
+}
+
+int TBill::CategoryIndexFromWA(int WA, bool Sch) const
+{
+    TFeeEarner* FE = FeeEarnerFromWA(WA);
+    if (!FE)
+        return -1;
+    return Sch ? FE->SchCategoryIndex() : FE->CategoryIndex();
+}
+
+TCategory* TBill::CategoryFromWA(int WA, bool Sch) const { return CategoryAt(CategoryIndexFromWA(WA, Sch)); }
+
+QString TBill::CategoryNameFromWA(int WA, bool Sch) const
+{
+    TCategory* Cat = CategoryFromWA(WA, Sch);
+    return Cat ? Cat->Description() : QString();
+}
+
+TFeeEarner* TBill::FeeEarnerFromWA(int WA) const
+{
+    return BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA);
+}
+
+QString TBill::FeeEarnerNameFromWA(int WA) const
+{
+    if (!FWorkAssignments->IndexInRange(WA))
+        return QStringLiteral("Unassigned");
+    if (TFeeEarner* FE = FeeEarnerFromWA(WA))
+        return FE->Description();
+    return QStringLiteral("Unassigned Work #") + QString::number(WA + 1);
+}
+
+TRatesClass* TBill::RatesFromWA(int WA, int PartIndex, bool Sch) const
+{
+    return FindRates(PartIndex, CategoryIndexFromWA(WA, Sch));
+}
+
+int TBill::CounselCount() const { return FCounsel->Count(); }
+
+TRatesClass* TBill::CounselRatesFromCA(int CA) const
+{
+    TCounsel* C = BillCounselOfCA(FCounselAssignments.get(), FCounsel.get(), CA);
+    return C ? C->Rates() : nullptr;
+}
+
+bool TBill::CounselExcludedFromCA(int CA) const
+{
+    TCounsel* C = BillCounselOfCA(FCounselAssignments.get(), FCounsel.get(), CA);
+    return !C || C->Excluded();
+}
+
+bool TBill::CounselExportingFromCA(int CA) const
+{
+    TCounsel* C = BillCounselOfCA(FCounselAssignments.get(), FCounsel.get(), CA);
+    return C && C->Exporting();
+}
+
+bool TBill::AddFeeEarnerNamed(const QString& Name)
+{
+    auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->NewItem(FFeeEarners->Count()));
+    if (!FE)
+        return false;
+    FE->SetDescription(Name);
+    return true;
+}

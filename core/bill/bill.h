@@ -12,6 +12,7 @@
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
 #include "core/work/disbursement.h"
+#include "core/work/timedattendance.h"
 #include "core/work/vat.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ class TEnhancementSettings;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
-              public TPartyBill, public TAttendanceListBill
+              public TPartyBill, public TAttendanceListBill, public TAttendanceBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -77,7 +78,7 @@ public:
     TEnhancementSettings* Enhancement() const { return FEnhancement.get(); }
     // The assignment of the first fee earner (counsel) of that name,
     // ignoring case; -1 when none.
-    int FindWAIndex(const QString& FEName) const;
+    int FindWAIndex(const QString& FEName) const override;
     int FindCAIndex(const QString& CounselName) const;
     // Every reference to assignment OldIndex refers to NewIndex; with
     // Decrement, references above OldIndex move down one.
@@ -135,6 +136,23 @@ public:
     void PartyListCleared() override;
     void AddPartyWorkToPart(TLinkedPart* Part) override;
     void UpdateCurrentPartyWork(int Index) override;
+    // What an attendance asks of its bill (bill.cpp, "Attendances").
+    int DefaultWA() const override;
+    TWorkAssignment* WorkAssignmentAt(int WA) const override;
+    void WorkAddedForWA(int WA) override;
+    void WorkRemovedForWA(int WA) override;
+    void WorkWAReassigned(int OldWA, int NewWA) override;
+    TCategory* CategoryFromWA(int WA, bool Sch) const override;
+    int CategoryIndexFromWA(int WA, bool Sch) const override;
+    QString CategoryNameFromWA(int WA, bool Sch) const override;
+    TFeeEarner* FeeEarnerFromWA(int WA) const override;
+    QString FeeEarnerNameFromWA(int WA) const override;
+    TRatesClass* RatesFromWA(int WA, int PartIndex, bool Sch) const override;
+    int CounselCount() const override;
+    TRatesClass* CounselRatesFromCA(int CA) const override;
+    bool CounselExcludedFromCA(int CA) const override;
+    bool CounselExportingFromCA(int CA) const override;
+    bool AddFeeEarnerNamed(const QString& Name) override;
 
 private:
     std::unique_ptr<TkrDataList> FParts;

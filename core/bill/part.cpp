@@ -247,3 +247,16 @@ void TProceduralStep::SetProcType(TStepType Value)
 {
     SetField(FProcType, Value, cgcProcType);
 }
+
+TRatesClass* TPart::AttendanceRates(int CategoryIndex) const
+{
+    TkrDataList* Rates = UsingRates();
+    if (!Rates || !Rates->IndexInRange(CategoryIndex))
+        return nullptr;
+    return dynamic_cast<TRatesClass*>(Rates->GetItem(CategoryIndex));
+}
+
+bool TProceduralStep::SummaryAssessmentEnabled() const
+{
+    return FSummaryAssessmentDetails && FSummaryAssessmentDetails->Enabled();
+}

@@ -8,6 +8,7 @@
 #include "core/model/rates.h"
 #include "core/work/disbursement.h"
 #include "core/work/attlist.h"
+#include "core/work/timedattendance.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ private:
 };
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
-              public TDisbursementPart
+              public TDisbursementPart, public TAttendancePart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -109,6 +110,11 @@ public:
     // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
+    // What an attendance asks of its part.
+    int AttendancePartIndex() const override { return PartPosition(); }
+    TRatesClass* AttendanceRates(int CategoryIndex) const override;
+    bool AttendancePartExcluded() const override { return Excluded(); }
+
 private:
     std::unique_ptr<TDisbursementList> FMiscDisbs;
     int32_t FSuccessFeeAssignment = -1;
@@ -140,7 +146,8 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRGlobal, public TDisbursementOwner, public TAttendanceListStep
+class TProceduralStep : public TKRGlobal, public TDisbursementOwner, public TAttendanceStep,
+                        public TAttendanceListStep
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -159,6 +166,12 @@ public:
     bool DisbursementsExcluded() const override;
     // The amounts allowed when the hearing's costs were summarily assessed.
     TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
+
+    // What an attendance asks of its step. The step holds no scheme claim
+    // yet.
+    QString StepTaskCode() const override { return TaskCode(); }
+    TFAS* StepFAS() const override { return nullptr; }
+    bool SummaryAssessmentEnabled() const override;
 
     // An assignment of the bill was deleted: the links to it and above it
     // follow.

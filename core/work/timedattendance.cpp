@@ -3,6 +3,8 @@
 #include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"
+#include "core/casefile/kroptions.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/moneyhelpers.h"
@@ -10,6 +12,7 @@
 #include "core/framework/timeentry.h"
 #include "core/framework/transfer.h"
 #include "core/model/category.h"
+#include "core/model/enhancement.h"
 #include "core/model/krdate.h"
 #include "core/model/rates.h"
 #include "core/model/workhub.h"
@@ -66,6 +69,10 @@ TAttendanceBill::~TAttendanceBill() = default;
 TAttendancePart::~TAttendancePart() = default;
 TAttendancePartyWork::~TAttendancePartyWork() = default;
 TAttendanceStep::~TAttendanceStep() = default;
+void TAttendancePartyWork::AttendanceCumulativeEnhancement(TRateClass, int, double, Currency&, Currency&, bool&) const {}
+QString TAttendancePartyWork::AttendanceEnhancementComposition(TRateClass, int, double) const { return QString(); }
+void TAttendancePart::AttendanceCumulativeEnhancement(TRateClass, int, double, Currency&, Currency&, bool&) const {}
+QString TAttendancePart::AttendanceEnhancementComposition(TRateClass, int, double) const { return QString(); }
 
 QString kr::RateClassLongName(TRateClass RC)
 {
@@ -520,6 +527,141 @@ QString TKRTimedAttendance::FeeEarnerInitials() const
     return FE ? FE->Initials() : QString();
 }
 
+QString TKRTimedAttendance::CounselName() const
+{
+    auto* DB = kr::NearestOwner<TDisbursementBill>(this);
+    return DB && OwningBill() ? DB->CounselNameFromCA(FCounselAssignmentIndex) : QString();
+}
+
+void TKRTimedAttendance::SetCounselName(const QString& Value)
+{
+    auto* DB = kr::NearestOwner<TDisbursementBill>(this);
+    if (!DB)
+        return;
+    const int32_t OldIndex = FCounselAssignmentIndex;
+    FUndoFECounsel = QStringLiteral("Unassigned");
+    const bool IsName = !Value.isEmpty() && Value != QLatin1String("Unassigned");
+    if (FWorkAssignmentIndex >= 0 && IsName && !WorkUI->UndoRedoInProgress()) {
+        const TMultiEditWarningType Flag = AttsUI->FECounselMultiFlag();
+        if (Flag != mewIgnore) {
+            const bool Multi = Flag == mewMulti;
+            const QString Text = (Multi ? QStringLiteral("These attendances are ") : QStringLiteral("This attendance is "))
+                + QStringLiteral("already assigned to a fee earner. If you proceed the fee earner will be marked as "
+                                 "unassigned and the ")
+                + (Multi ? QStringLiteral("attendances") : QStringLiteral("attendance"))
+                + QStringLiteral(" assigned to the selected Counsel instead. Do you want to do this?");
+            if (Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
+                != TPromptAnswer::Yes)
+                return;
+            if (Multi)
+                AttsUI->SetFECounselMultiFlag(mewIgnore);
+        }
+        FUndoFECounsel = FeeEarnerName();
+    }
+    int I = DB->FindCAIndex(Value);
+    if (I == -1 && IsName) {
+        // Counsel is always asked about, also during undo and redo.
+        if (Prompt().Ask(QStringLiteral("Do you want to create the Counsel \"") + Value + QStringLiteral("\"?"),
+                         TPromptKind::Information, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
+            == TPromptAnswer::Yes) {
+            AttsUI->CreateUserEdit(TAttsUndoType::AutoCreateCounsel, Value);
+            if (DB->AddCounselNamed(Value))
+                AttsUI->PostRefresh(TAttsWindow::Counsel);
+            I = DB->FindCAIndex(Value);
+        }
+    }
+    SetCounselAssignmentIndex(I);
+    if (FCounselAssignmentIndex != OldIndex) {
+        if (FCounselAssignmentIndex >= 0)
+            SetWorkAssignmentIndex(-1);
+        DataChanged();
+        UI->UpdateVisibleColumn(cgcFE);
+        UI->UpdateVisibleColumn(cgcCounsel);
+    }
+}
+
+// Enhancements
+
+Currency TKRTimedAttendance::SpecificEnhancement() const
+{
+    return const_cast<TKRTimedAttendance*>(this)->EnhancementR()->ActualValue(FRateClass);
+}
+
+QString TKRTimedAttendance::ActiveEnhStr() const { return SpecificEnhancement().ToPlainText(0); }
+
+void TKRTimedAttendance::SetEnhStr(const QString& Value)
+{
+    EnhancementW()->SetSingleEnhStr(Value);
+    SaveEnhancement();
+}
+
+Currency TKRTimedAttendance::CumulativeEnhancement() const
+{
+    Currency Normal;
+    Currency Overridden;
+    bool OverriddenOnly = false;
+    const TEnhancementItem* Own = const_cast<TKRTimedAttendance*>(this)->EnhancementR();
+    if (!Own || !Own->CumulativeValue(FRateClass, Normal, Overridden, OverriddenOnly))
+        return Currency();
+    const double Day = DateF()->EarliestDate();
+    if (TAttendancePartyWork* PW = OwningPartyWork())
+        PW->AttendanceCumulativeEnhancement(FRateClass, FWorkAssignmentIndex, Day, Normal, Overridden,
+                                            OverriddenOnly);
+    else if (TAttendancePart* Part = OwningPart())
+        Part->AttendanceCumulativeEnhancement(FRateClass, FWorkAssignmentIndex, Day, Normal, Overridden,
+                                              OverriddenOnly);
+    return OverriddenOnly ? Overridden : Normal;
+}
+
+QString TKRTimedAttendance::CumulativeEnhancementStr() const
+{
+    const Currency Value = CumulativeEnhancement();
+    // Only the first two decimals of the percentage count.
+    if ((Value.Raw() / 100) % 100 != 0)
+        return Value.ToPlainText(0);
+    return QString::number(Value.Raw() / 10000);
+}
+
+Currency TKRTimedAttendance::CumulativeEnhancementValue(Currency Amount) const
+{
+    const Currency Product = Amount * CumulativeEnhancement();
+    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(static_cast<double>(Product.Raw()) / 100.0)));
+}
+
+QString TKRTimedAttendance::CumulativeEnhancementValueStr(Currency Amount) const
+{
+    return CumulativeEnhancementValue(Amount).ToFixedText(2);
+}
+
+QString TKRTimedAttendance::EnhancementComposition() const
+{
+    const double Day = DateF()->EarliestDate();
+    QString Result;
+    if (TAttendancePartyWork* PW = OwningPartyWork())
+        Result = PW->AttendanceEnhancementComposition(FRateClass, FWorkAssignmentIndex, Day);
+    else if (TAttendancePart* Part = OwningPart())
+        Result = Part->AttendanceEnhancementComposition(FRateClass, FWorkAssignmentIndex, Day);
+    const QString Own = const_cast<TKRTimedAttendance*>(this)->EnhancementR()->Composition(FRateClass);
+    if (!Own.isEmpty())
+        Result += QStringLiteral("Specific Enhancement: ") + Own;
+    return Result;
+}
+
+bool TKRTimedAttendance::ValidateLIs() const
+{
+    if (FRateClass != rcLI || IsCounsel())
+        return true;
+    TAttendanceBill* Bill = OwningBill();
+    TAttendancePart* Part = OwningPart();
+    if (!Bill || !Part)
+        return true;
+    TRatesClass* Own = Bill->RatesFromWA(FWorkAssignmentIndex, Part->AttendancePartIndex(), false);
+    TRatesClass* Sch = Bill->RatesFromWA(FWorkAssignmentIndex, Part->AttendancePartIndex(), true);
+    if (!Own || !Sch)
+        return true;
+    return !(Own->ActualValue(rcLI) == Currency() && Sch->ActualValue(rcLI) > Currency());
+}
+
 // Amount
 
 void TKRTimedAttendance::Calculate()
@@ -786,6 +928,10 @@ QString TKRTimedAttendance::DataString(int ColType, bool IsActive, bool Raw)
         return IsActive && FTime == 0 ? QString() : TimeStr();
     case cgcFE:
         return FeeEarnerName();
+    case cgcCounsel:
+        return CounselName();
+    case cgcEnhancement:
+        return IsActive ? ActiveEnhStr() : EnhStr();
     case cgcLumpSum:
         if (Raw)
             return LumpSumStr();
@@ -810,6 +956,12 @@ void TKRTimedAttendance::SaveCellData(int ColType, const QString& Value)
     case cgcFE:
         SetFeeEarnerName(Value);
         break;
+    case cgcCounsel:
+        SetCounselName(Value);
+        break;
+    case cgcEnhancement:
+        SetEnhStr(Value);
+        break;
     case cgcLumpSum:
         SetLumpSumStr(Value);
         break;
@@ -826,6 +978,23 @@ void TKRTimedAttendance::SaveCellData(int ColType, const QString& Value)
         TKRDateAttendance::SaveCellData(ColType, Value);
         break;
     }
+}
+
+void TKRTimedAttendance::PropertyIndices(TPropertyIndexArray& ImageArray)
+{
+    if (!AttsUI->BudgetMode()) {
+        if (IsCLS()) {
+            ImageArray.append(49);
+        } else if (CategoryIndex() >= 0 || FCounselAssignmentIndex >= 0) {
+            const int32_t R = Recoverability();
+            ImageArray.append(R >= 100 ? 54 : R == 0 ? 55 : R == -1 ? 67 : 56);
+        }
+    }
+    TKRDateAttendance::PropertyIndices(ImageArray);
+    if (FPrintOut)
+        ImageArray.append(20);
+    else if (Karvell->Options().PropertiesInColumns())
+        ImageArray.append(43);
 }
 
 void TKRTimedAttendance::ExploreDetails(TKRExplorationList& MyList)

@@ -71,6 +71,11 @@ public:
     // The entry of the part's rates in force at a category position.
     virtual TRatesClass* AttendanceRates(int CategoryIndex) const = 0;
     virtual bool AttendancePartExcluded() const = 0;
+    // The part's levels of the enhancement, as for party work; by default
+    // none.
+    virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
+                                                 Currency& Overridden, bool& OverriddenOnly) const;
+    virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const;
 };
 
 // What an attendance asks of the party work that holds it.
@@ -88,6 +93,13 @@ public:
     virtual QString PartyActivityCode() const = 0;
     virtual QString PartyLAActivity() const = 0;
     virtual bool PartyExcluded() const = 0;
+    // Adds the party work's levels (bill, part, category, fee earner, party)
+    // to the enhancement of an item of the rate class and assignment dated
+    // so; by default none.
+    virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
+                                                 Currency& Overridden, bool& OverriddenOnly) const;
+    // The text of how that enhancement is made up; empty by default.
+    virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const;
 };
 
 // What an attendance asks of the procedural step that holds it.
@@ -170,6 +182,8 @@ public:
     // missing fee earner is created.
     void SetFeeEarnerNameEx(const QString& Value, TAttendanceBill* Bill, bool Prompt);
     QString FeeEarnerInitials() const;
+    QString CounselName() const;
+    void SetCounselName(const QString& Value);
 
     // Amount
     // Works out FAmount from the time and the rate in force.
@@ -194,7 +208,21 @@ public:
     // From -1 or the item's party section to To; To -1 resets both.
     void UpdatePartyN260(int From, int To);
 
+    // Enhancements: percentages in the money form (12.5 % is 12.5000)
+    Currency SpecificEnhancement() const;
+    QString ActiveEnhStr() const;
+    QString EnhStr() const { return CumulativeEnhancementStr(); }
+    // Both set the item's own enhancement.
+    void SetEnhStr(const QString& Value);
+    void SetActiveEnhStr(const QString& Value) { SetEnhStr(Value); }
+    Currency CumulativeEnhancement() const;
+    QString CumulativeEnhancementStr() const;
+    Currency CumulativeEnhancementValue(Currency Amount) const;
+    QString CumulativeEnhancementValueStr(Currency Amount) const;
+    QString EnhancementComposition() const;
+
     // Legal aid
+    bool ValidateLIs() const;
     TCLSCOdeType CodeType() const;
     bool HasConflictingLAActivityRateClass() const;
 
@@ -217,6 +245,7 @@ public:
     void Merge(TGridItem* Ob) override;
     QString DataString(int ColType, bool IsActive, bool Raw) override;
     void SaveCellData(int ColType, const QString& Value) override;
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
     void ExploreDetails(TKRExplorationList& MyList) override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
