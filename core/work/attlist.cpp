@@ -709,9 +709,7 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
             continue;
         }
         if (L) {
-            // The attendance's enhancement chain is not in place yet: no
-            // enhancement value is added.
-            const Currency Enh;
+            const Currency Enh = A->CumulativeEnhancementValue(M);
             Item->FTimeCLS += A->Time();
             (Advocacy ? Item->FProfitAdvCLSNet : Item->FProfitCoreCLSNet) += M;
             (Advocacy ? Item->FProfitAdvEnhCLSNet : Item->FProfitCoreEnhCLSNet) += Enh;
