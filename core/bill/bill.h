@@ -129,6 +129,7 @@ public:
     void ResetRoutinePhase(int PartyIndex) override;
     void MergePartyWork(int Into, int From) override;
     int PartyIndexOf(const QString& Name, TParty* Party, bool Create) override;
+    int PartyBillFeeEarnerCount() const override { return FFeeEarners->Count(); }
     void PartyListAdded(int Index) override;
     void PartyListDeleted(int Index, bool FreeMem) override;
     void PartyListMoved(int MoveFrom, int MoveTo) override;

@@ -46,6 +46,30 @@ TPart::TPart(TGridObject* aParent)
 
 TPartyWork* TPart::PartyWorkAt(int PartyIndex) const { return FPartyWork->PartyWork(PartyIndex); }
 
+TGridItem* TPart::AddAdvocacyStep(const QString& Description)
+{
+    auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->Add(nullptr, -1));
+    if (Step) {
+        Step->SetDescription(Description);
+        Step->SetProcType(stHearingWithoutCounsel);
+    }
+    return Step;
+}
+
+TAttendanceList* TPart::StepAttendances(TGridItem* Step) const
+{
+    auto* S = dynamic_cast<TProceduralStep*>(Step);
+    return S ? S->Attendances() : nullptr;
+}
+
+TDisbursementList* TPart::StepDisbursements(TGridItem* Step) const
+{
+    auto* S = dynamic_cast<TProceduralStep*>(Step);
+    return S ? S->Disbursements() : nullptr;
+}
+
+void TPart::DeleteStep(TGridItem* Step) { FProceduralSteps->Delete(Step, true); }
+
 int32_t TPart::TotalTime() const
 {
     int32_t Sum = 0;

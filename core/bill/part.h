@@ -9,6 +9,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/attlist.h"
 #include "core/work/timedattendance.h"
+#include "core/work/partywork.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ private:
 };
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
-              public TDisbursementPart, public TAttendancePart
+              public TDisbursementPart, public TPartyWorkPart, public TAttendancePart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -59,6 +60,11 @@ public:
     TCosts* Costs() const { return FCosts.get(); }
     // Minutes of the part's party work.
     int32_t TotalTime() const;
+    // The step made for a version-2 party treated as advocacy.
+    TGridItem* AddAdvocacyStep(const QString& Description) override;
+    TAttendanceList* StepAttendances(TGridItem* Step) const override;
+    TDisbursementList* StepDisbursements(TGridItem* Step) const override;
+    void DeleteStep(TGridItem* Step) override;
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
     // The part's VAT setting; it counts only while the bill's is on.
     TVAT* VAT() const override { return FVAT.get(); }

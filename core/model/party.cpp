@@ -46,6 +46,7 @@ void TPartyBill::UpdatePartyN260(int, int32_t, int32_t) {}
 void TPartyBill::ResetRoutinePhase(int) {}
 void TPartyBill::MergePartyWork(int, int) {}
 int TPartyBill::PartyIndexOf(const QString&, TParty*, bool) { return -1; }
+int TPartyBill::PartyBillFeeEarnerCount() const { return -1; }
 
 namespace {
 

@@ -55,6 +55,9 @@ public:
     // The position of the first party of that description (case ignored);
     // with Create a missing one is added as a copy of Party. -1 when none.
     virtual int PartyIndexOf(const QString& Name, TParty* Party, bool Create);
+    // The bill's fee earners, which version-2 party work has one entry
+    // each for; -1 when the bill does not say.
+    virtual int PartyBillFeeEarnerCount() const;
 };
 
 class TParty : public TKRGlobal

@@ -1,5 +1,6 @@
 #include "core/work/partywork.h"
 
+#include "core/casefile/kr2disbursements.h"
 #include "core/casefile/kr2partywork.h"
 #include "core/casefile/kr2people.h"
 #include "core/casefile/kroptions.h"
@@ -9,6 +10,7 @@
 #include "core/framework/scan.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
+#include "core/model/krdate.h"
 #include "core/model/linkedlist.h"
 #include "core/model/modelclasses.h"
 #include "core/model/party.h"
@@ -652,6 +654,101 @@ TPartyN260Section TPartyWork::PartyN260Section() const { return FParty ? FParty-
 QString TPartyWork::PartyActivityCode() const { return FParty ? FParty->ActivityCode() : QString(); }
 QString TPartyWork::PartyLAActivity() const { return FParty ? FParty->LAActivity() : QString(); }
 bool TPartyWork::PartyExcluded() const { return FParty && FParty->Excluded(); }
+
+// Version-2 party work
+
+TPartyWorkPart::~TPartyWorkPart() = default;
+
+void TPartyWork::ConvertKR2File(const KR2DisbBill& Bill, const EnhObj& BillEnhancement, const PartyWorkObj& Source,
+                                QStringList& Errors, QStringList&, const QList<IndiVidualEnhObj>* Enhancements)
+{
+    FParty = nullptr;
+    auto* Owner = dynamic_cast<TPartyBill*>(FindOwner(u"TBill"));
+    if (!Owner || !Owner->PartyList()) {
+        Errors << QStringLiteral("Unexpected error converting party work.");
+        return;
+    }
+    SetPartyIndex(Source.PartyNameindex);
+    if (!FParty)
+        Errors << QStringLiteral("Unable to assign party to party work with index ") + QString::number(Source.PartyNameindex);
+    if (Owner->PartyBillFeeEarnerCount() >= 0 && Owner->PartyBillFeeEarnerCount() != Source.PartyRateList.size()) {
+        Errors << QStringLiteral("Error - The number of party rate objects is not the same as the number of fee "
+                                 "earners. Aborting conversion.");
+        return;
+    }
+    auto* Part = dynamic_cast<TPartyWorkPart*>(FindOwner(u"TPart"));
+    TGridItem* Step = nullptr;
+    if (FParty && FParty->KR2Advocacy() && Part)
+        Step = Part->AddAdvocacyStep(QStringLiteral("Created on the import of a party named ") + FParty->Description()
+                                     + QStringLiteral(" which was set to \"Treat As Advocacy\" in the Karvell 2 file."));
+    TAttendanceList* StepAtts = Step ? Part->StepAttendances(Step) : nullptr;
+
+    auto Convert = [&](TAttendanceList* List, const LongAttsObj& Old, int WA, TRateClass RC, int32_t Time,
+                       bool WithEnhancement) {
+        auto* A = dynamic_cast<TAttendance*>((StepAtts ? StepAtts : List)->Add(nullptr, -1));
+        if (!A)
+            return;
+        if (Old.Date > 0)
+            A->DateF()->SetDate(Old.Date);
+        else
+            A->SetDate(Old.PartDate);
+        A->SetDescription(Old.Desc);
+        A->SetTime(Time);
+        if (WithEnhancement && Enhancements) {
+            TEnhancementItem* Enh = A->EnhancementW();
+            if (Old.Enh == -1)
+                Enh->SetExclude(BillEnhancement.DontExcludeFE ? eeYes : eeAlways);
+            else if (Old.Enh > 0 && Old.Enh <= Enhancements->size())
+                Enh->SetSingleEnhStr(QString::number((*Enhancements)[Old.Enh - 1].EnhAmount));
+            A->SaveEnhancement();
+        }
+        A->SetWorkAssignmentIndex(WA);
+        A->SetRateClass(RC);
+        if (FParty)
+            A->SetLAActivity(FParty->Code());
+        A->SetExcluded(Old.Exclude);
+        A->SetEstimated(Old.Estimated);
+        A->SetAdditionalInfo(Old.AdditionalInfo);
+        if (WithEnhancement)
+            A->SetCreationDate(Old.NaturalOrder);
+    };
+    auto FirstCurrent = [](TAttendanceList* List) {
+        if (List->Count() > 0)
+            List->SetCurrentItemIndex(0);
+    };
+    for (int w = 0; w < Source.PartyRateList.size(); ++w) {
+        const PartyRateObj& Rates = Source.PartyRateList[w];
+        for (const LongAttsObj& Old : Rates.AttsList) {
+            if (UI->AbortLoad())
+                return;
+            Convert(FAttendances.get(), Old, w, rcPreparation, Old.Time, true);
+        }
+        FirstCurrent(FAttendances.get());
+        for (const LongAttsObj& Old : Rates.LongTCList) {
+            if (UI->AbortLoad())
+                return;
+            Convert(FLongTelephoneCalls.get(), Old, w, rcPreparation, Old.Time, true);
+        }
+        FirstCurrent(FLongTelephoneCalls.get());
+        for (const ExtraObj& Old : Rates.ExtraList) {
+            if (UI->AbortLoad())
+                return;
+            if (Old.Time > 0 || (Old.TWTime == 0 && !Old.Desc.isEmpty()))
+                Convert(FMiscellaneousAttendances.get(), Old, w, rcPreparation, Old.Time, true);
+            if (Old.TWTime > 0)
+                Convert(FMiscellaneousAttendances.get(), Old, w, rcTW, Old.TWTime, false);
+        }
+        FirstCurrent(FMiscellaneousAttendances.get());
+    }
+    TDisbursementList* Disbs = Step ? Part->StepDisbursements(Step) : FDisbursements.get();
+    Disbs->ConvertKR2DisbList(Bill, Source.DisbsList, QString());
+    if (Step) {
+        if (StepAtts->Count() == 0 && Part->StepDisbursements(Step)->Count() == 0)
+            Part->DeleteStep(Step);
+        else if (StepAtts->Count() > 0)
+            StepAtts->SetCurrentItemIndex(0);
+    }
+}
 
 // Party-work list
 

@@ -26,6 +26,19 @@ struct EnhObj;
 struct KR2DisbBill;
 struct IndiVidualEnhObj;
 
+// What the conversion of version-2 party work asks of its part: a new
+// procedural step (a hearing without counsel) for a party treated as
+// advocacy, its lists, and removing it again.
+class TPartyWorkPart
+{
+public:
+    virtual ~TPartyWorkPart();
+    virtual TGridItem* AddAdvocacyStep(const QString& Description) = 0;
+    virtual TAttendanceList* StepAttendances(TGridItem* Step) const = 0;
+    virtual TDisbursementList* StepDisbursements(TGridItem* Step) const = 0;
+    virtual void DeleteStep(TGridItem* Step) = 0;
+};
+
 class TPartyWork : public TkrListItem, public TAttendancePartyWork
 {
 public:

@@ -5,6 +5,9 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/casefile/kr2partywork.h"
+#include "core/casefile/kr2people.h"
+#include "core/casefile/kr2records.h"
 #include "core/casefile/kroptions.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
@@ -108,4 +111,82 @@ TEST_F(BillPartyWork, APartysChangesReachItsWorkInEveryPart)
     EXPECT_EQ(Bill.PartyIndexOf(QStringLiteral("Expert"), &Other, false), -1);
     EXPECT_EQ(Bill.PartyIndexOf(QStringLiteral("Expert"), &Other, true), 1);
     EXPECT_EQ(Part(1)->PartyWork()->Count(), 2);
+}
+
+TEST_F(BillPartyWork, VersionTwoPartyWork)
+{
+    AddParty(QStringLiteral("Claimant"));
+    Bill.FeeEarners()->Add(nullptr, -1);
+    Bill.FeeEarners()->Add(nullptr, -1);
+    TPartyWork* PW = Part(0)->PartyWorkAt(0);
+    KR2DisbBill OldBill;
+    EnhObj Enhancement;
+
+    struct Extra
+    {
+        int32_t Time;
+        int32_t TW;
+        const char* Desc;
+    };
+    PartyWorkObj Old;
+    Old.PartyNameindex = 7;
+    Old.PartyRateList.resize(2);
+    LongAttsObj Att;
+    Att.Desc = QStringLiteral("Meeting");
+    Att.Time = 45;
+    Att.PartDate = QStringLiteral("01/02/2024");
+    Old.PartyRateList[1].AttsList << Att;
+    for (const Extra E : {Extra{0, 0, "Note"}, Extra{30, 15, "Visit"}, Extra{0, 15, "Travel"}, Extra{0, 0, ""}}) {
+        ExtraObj X;
+        X.Time = E.Time;
+        X.TWTime = E.TW;
+        X.Desc = QString::fromLatin1(E.Desc);
+        Old.PartyRateList[0].ExtraList << X;
+    }
+    QStringList Errors;
+    QStringList Warnings;
+    PW->ConvertKR2File(OldBill, Enhancement, Old, Errors, Warnings, nullptr);
+    EXPECT_EQ(Errors, QStringList{"Unable to assign party to party work with index 7"});
+    ASSERT_EQ(PW->Attendances()->Count(), 1) << "converted without a party";
+    EXPECT_EQ(PW->Attendances()->Attendance(0)->Time(), 45);
+    EXPECT_EQ(PW->Attendances()->Attendance(0)->WorkAssignmentIndex(), 1);
+    TAttendanceList* Misc = PW->MiscellaneousAttendances();
+    QStringList Got;
+    for (int i = 0; i < Misc->Count(); ++i)
+        Got << QStringLiteral("%1 %2 %3")
+                   .arg(Misc->Attendance(i)->Description())
+                   .arg(Misc->Attendance(i)->Time())
+                   .arg(int(Misc->Attendance(i)->RateClass()));
+    EXPECT_EQ(Got, (QStringList{"Note 0 0", "Visit 30 0", "Visit 15 3", "Travel 15 3"}));
+
+    // A bill with another number of fee earners converts nothing.
+    Bill.FeeEarners()->Add(nullptr, -1);
+    Errors.clear();
+    TPartyWork* Second = Part(1)->PartyWorkAt(0);
+    Old.PartyNameindex = 0;
+    Second->ConvertKR2File(OldBill, Enhancement, Old, Errors, Warnings, nullptr);
+    EXPECT_EQ(Errors, QStringList{"Error - The number of party rate objects is not the same as the number of fee "
+                                  "earners. Aborting conversion."});
+    EXPECT_EQ(Second->Attendances()->Count(), 0);
+
+    // A party treated as advocacy whose work holds nothing leaves no step.
+    PartyObj Advocate;
+    Advocate.PartyName = QStringLiteral("Counsel's clerk");
+    Advocate.TreatAsAdvocacy = true;
+    dynamic_cast<TParty*>(Bill.Parties()->GetItem(0))->ConvertKR2File(Advocate, Errors, Warnings, false);
+    PartyWorkObj Empty;
+    Empty.PartyRateList.resize(3);
+    Errors.clear();
+    Second->ConvertKR2File(OldBill, Enhancement, Empty, Errors, Warnings, nullptr);
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(Part(1)->ProceduralSteps()->Count(), 0);
+    // With work it goes to the new step.
+    Empty.PartyRateList[0].AttsList << Att;
+    Second->ConvertKR2File(OldBill, Enhancement, Empty, Errors, Warnings, nullptr);
+    ASSERT_EQ(Part(1)->ProceduralSteps()->Count(), 1);
+    auto* Step = dynamic_cast<TProceduralStep*>(Part(1)->ProceduralSteps()->GetItem(0));
+    EXPECT_EQ(Step->ProcType(), stHearingWithoutCounsel);
+    EXPECT_EQ(Step->Attendances()->Count(), 1);
+    EXPECT_EQ(Second->Attendances()->Count(), 0);
+    EXPECT_TRUE(Step->Description().startsWith("Created on the import of a party named Counsel's clerk"));
 }
