@@ -11,6 +11,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
+#include "core/model/enhancement.h"
 #include "core/model/linkedlist.h"
 #include "core/model/modelclasses.h"
 #include "core/model/party.h"
@@ -654,6 +655,50 @@ TPartyN260Section TPartyWork::PartyN260Section() const { return FParty ? FParty-
 QString TPartyWork::PartyActivityCode() const { return FParty ? FParty->ActivityCode() : QString(); }
 QString TPartyWork::PartyLAActivity() const { return FParty ? FParty->LAActivity() : QString(); }
 bool TPartyWork::PartyExcluded() const { return FParty && FParty->Excluded(); }
+
+// Enhancements and export
+
+TPartyWorkSchedules::~TPartyWorkSchedules() = default;
+
+void TPartyWork::AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
+                                                 Currency& Overridden, bool& OverriddenOnly) const
+{
+    if (!FParty)
+        return;
+    if (!FParty->EnhancementR()->CumulativeValue(RC, Normal, Overridden, OverriddenOnly))
+        return;
+    if (auto* Part = kr::NearestOwner<TAttendancePart>(this))
+        Part->AttendanceCumulativeEnhancement(RC, WA, Date, Normal, Overridden, OverriddenOnly);
+}
+
+QString TPartyWork::AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const
+{
+    QString Result;
+    if (auto* Part = kr::NearestOwner<TAttendancePart>(this))
+        Result = Part->AttendanceEnhancementComposition(RC, WA, Date);
+    if (FParty) {
+        const QString Own = FParty->EnhancementR()->Composition(RC);
+        if (!Own.isEmpty())
+            Result += QStringLiteral("Party Enhancement: ") + Own + QStringLiteral("\r\n");
+    }
+    return Result;
+}
+
+void TPartyWork::AddExportingWork(TPartyWorkSchedules* Schedules) const
+{
+    if (!Schedules || !FParty || !FParty->Exporting())
+        return;
+    for (TkrList* List : {static_cast<TkrList*>(FAttendances.get()), static_cast<TkrList*>(FLongTelephoneCalls.get()),
+                          static_cast<TkrList*>(FLongLetters.get()), static_cast<TkrList*>(FLongEMails.get()),
+                          static_cast<TkrList*>(FLongLettersIn.get()), static_cast<TkrList*>(FPreparation.get()),
+                          static_cast<TkrList*>(FStandardTelephoneCalls.get()),
+                          static_cast<TkrList*>(FStandardLetters.get()), static_cast<TkrList*>(FStandardEMails.get()),
+                          static_cast<TkrList*>(FStandardRLetters.get()),
+                          static_cast<TkrList*>(FStandardLettersIn.get()),
+                          static_cast<TkrList*>(FMiscellaneousAttendances.get()),
+                          static_cast<TkrList*>(FDisbursements.get())})
+        Schedules->AddWork(List);
+}
 
 // Version-2 party work
 

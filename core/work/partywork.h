@@ -26,6 +26,14 @@ struct EnhObj;
 struct KR2DisbBill;
 struct IndiVidualEnhObj;
 
+// The export schedules a party work adds its lists to.
+class TPartyWorkSchedules
+{
+public:
+    virtual ~TPartyWorkSchedules();
+    virtual void AddWork(TkrList* List) = 0;
+};
+
 // What the conversion of version-2 party work asks of its part: a new
 // procedural step (a hearing without counsel) for a party treated as
 // advocacy, its lists, and removing it again.
@@ -161,6 +169,15 @@ public:
     QString PartyActivityCode() const override;
     QString PartyLAActivity() const override;
     bool PartyExcluded() const override;
+
+    // The party's level of the enhancement chain, then the part's (only
+    // when the party's level counts); nothing without a party.
+    void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal, Currency& Overridden,
+                                         bool& OverriddenOnly) const override;
+    // The part's composition, then the party's.
+    QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const override;
+    // The lists, when the party exists and exports.
+    void AddExportingWork(TPartyWorkSchedules* Schedules) const;
 
     // Converts the version-2 party work at the same position of the part.
     // Messages go to Errors; Enhancements null converts none.

@@ -370,3 +370,42 @@ TEST_F(PartyWork, CopyingMergingAndNegatingRoutines)
     EXPECT_EQ(Calls->Attendance(0)->Time(), 3);
     EXPECT_EQ(Calls->Attendance(1)->Time(), 20);
 }
+
+namespace {
+class TRecordingSchedules final : public TPartyWorkSchedules
+{
+public:
+    void AddWork(TkrList* List) override { Names << List->ListName(); }
+    QStringList Names;
+};
+} // namespace
+
+TEST_F(PartyWork, EnhancementChainAndExport)
+{
+    TPWTestTree T;
+    TAttendance* A = T.Add(T.Work->Attendances(), 0, 60);
+    EXPECT_EQ(A->CumulativeEnhancement(), Currency());
+    TParty* P = T.Work->Party();
+    P->EnhancementW()->SetActualValue(rcPreparation, Currency::FromPounds(15));
+    P->SaveEnhancement();
+    EXPECT_EQ(A->CumulativeEnhancement(), Currency::FromPounds(15)) << "the party's level";
+    EXPECT_EQ(A->CumulativeEnhancementValue(A->Amount()), Currency::FromPounds(27));
+    EXPECT_TRUE(A->EnhancementComposition().startsWith("Party Enhancement: "));
+    EXPECT_TRUE(A->EnhancementComposition().endsWith("\r\n"));
+
+    TRecordingSchedules Schedules;
+    T.Work->AddExportingWork(&Schedules);
+    ASSERT_EQ(Schedules.Names.size(), 13);
+    EXPECT_EQ(Schedules.Names.first(), "Party Personal Attendances");
+    EXPECT_EQ(Schedules.Names[5], "Party Preparation");
+    EXPECT_EQ(Schedules.Names.last(), "Party Disbursements");
+
+    // An excluded party, or none, exports nothing.
+    P->SetExcluded(true);
+    TRecordingSchedules None;
+    T.Work->AddExportingWork(&None);
+    T.Work->SetPartyIndex(3);
+    T.Work->AddExportingWork(&None);
+    EXPECT_TRUE(None.Names.isEmpty());
+    EXPECT_EQ(A->CumulativeEnhancement(), Currency()) << "no party, no party level";
+}
