@@ -239,6 +239,10 @@ void TParty::SetN260Section(TPartyN260Section Value)
     UI->UpdateVisibleColumn(cgcPartyN260Section);
 }
 
+QString TParty::N260SectionStr() const { return WorkUI->PartyN260SectionToStr(FN260Section); }
+
+void TParty::SetN260SectionStr(const QString& Value) { SetN260Section(WorkUI->StrToPartyN260Section(Value)); }
+
 TParty* TParty::PartyFromShortcut(int32_t Number)
 {
     auto* Bill = dynamic_cast<TPartyBill*>(WorkUI->CurrentBill());

@@ -90,8 +90,8 @@ public:
     void SetImportMatch(const QString& Value);
     TPartyN260Section N260Section() const { return FN260Section; }
     void SetN260Section(TPartyN260Section Value);
-    QString N260SectionStr() const { return PartyN260SectionToStr(FN260Section); }
-    void SetN260SectionStr(const QString& Value) { SetN260Section(StrToPartyN260Section(Value)); }
+    QString N260SectionStr() const;
+    void SetN260SectionStr(const QString& Value);
     // The older numbering: 0 others, 1 client, 2 opponent.
     int32_t N260SectionOld() const { return FN260SectionOld; }
 

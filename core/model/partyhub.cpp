@@ -10,8 +10,6 @@ constexpr std::array<const char*, 10> PartyHubPositionTexts{
     "After travelling & waiting", "After work done", "After miscellaneous disbursements",
     "After success fees",    "After costs of assessment", "Before procedural steps", ""};
 
-constexpr std::array<const char*, 4> PartyHubN260Texts{"Unspecified", "Others", "Client", "Opponents"};
-
 } // namespace
 
 QString kr::PartyPositionText(TPartyPosition Value)
@@ -27,19 +25,6 @@ bool kr::PartyPositionFromText(const QString& Text, TPartyPosition& Value)
             return true;
         }
     return false;
-}
-
-QString PartyN260SectionToStr(TPartyN260Section Value)
-{
-    return Value < PartyHubN260Texts.size() ? QString::fromLatin1(PartyHubN260Texts[Value]) : QString();
-}
-
-TPartyN260Section StrToPartyN260Section(const QString& Text)
-{
-    for (size_t i = 0; i < PartyHubN260Texts.size(); ++i)
-        if (Text.compare(QLatin1String(PartyHubN260Texts[i]), Qt::CaseInsensitive) == 0)
-            return static_cast<TPartyN260Section>(i);
-    return pnsUnspecified;
 }
 
 TPartyUIService::TPartyUIService() = default;

@@ -41,11 +41,6 @@ QString PartyPositionText(TPartyPosition Value);
 bool PartyPositionFromText(const QString& Text, TPartyPosition& Value);
 } // namespace kr
 
-// "Unspecified", "Others", "Client", "Opponents"; the reverse ignores case
-// and gives pnsUnspecified for any other text.
-QString PartyN260SectionToStr(TPartyN260Section Value);
-TPartyN260Section StrToPartyN260Section(const QString& Text);
-
 class TPartyUIService
 {
 public:
