@@ -11,6 +11,7 @@
 #include "core/model/linkedlist.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/workassignment.h"
+#include "core/work/attendance.h"
 #include "core/work/partywork.h"
 #include "core/model/workhub.h"
 #include "reference/codetables/phasetaskactivity.h"
@@ -475,6 +476,185 @@ void TBill::SuccessFeeParts(int Position, int& Count, int& ExcludedCount) const
             if (Part->Excluded())
                 ++ExcludedCount;
         }
+}
+
+// Parties and their party work
+
+namespace {
+
+// Every part's party work at the party's position.
+template <class F>
+bool BillAllPartyWork(const TkrDataList& Parts, int PartyIndex, F Test)
+{
+    for (TPart* Part : BillParts(Parts))
+        if (TPartyWork* PW = Part->PartyWorkAt(PartyIndex); PW && !Test(*PW))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TBill::PartyHasWork(const QString& PartyName, bool Exporting, bool CountDisbs) const
+{
+    for (TPart* Part : BillParts(*FParts))
+        for (int i = 0; i < Part->PartyWork()->Count(); ++i)
+            if (TPartyWork* PW = Part->PartyWork()->PartyWork(i);
+                PW && PW->Party() && PW->Party()->Description() == PartyName && PW->HasWork(Exporting, QString(), CountDisbs))
+                return true;
+    return false;
+}
+
+void TBill::ReplacePartyCodes(const QString& PartyName, const QString& NewActivity, const QString& OldActivity)
+{
+    for (TPart* Part : BillParts(*FParts))
+        for (int i = 0; i < Part->PartyWork()->Count(); ++i) {
+            TPartyWork* PW = Part->PartyWork()->PartyWork(i);
+            if (!PW || !PW->Party() || PW->Party()->Description() != PartyName)
+                continue;
+            for (TAttendanceList* List : {PW->Attendances(), PW->LongTelephoneCalls(), PW->LongLetters(),
+                                          PW->LongEmails(), PW->LongLettersIn()})
+                for (int n = 0; n < List->Count(); ++n)
+                    if (TAttendance* A = List->Attendance(n); A && A->LAActivity() == OldActivity)
+                        A->SetLAActivity(NewActivity);
+        }
+}
+
+bool TBill::PartyWorkHasSamePhases(int PartyIndex, int32_t Phase) const
+{
+    return BillAllPartyWork(*FParts, PartyIndex, [&](TPartyWork& PW) { return PW.HasSamePhases(Phase); });
+}
+
+bool TBill::PartyWorkHasSameTasks(int PartyIndex, const QString& Task) const
+{
+    return BillAllPartyWork(*FParts, PartyIndex, [&](TPartyWork& PW) { return PW.HasSameTasks(Task); });
+}
+
+bool TBill::PartyWorkHasSameActivities(int PartyIndex, const QString& Activity) const
+{
+    return BillAllPartyWork(*FParts, PartyIndex, [&](TPartyWork& PW) { return PW.HasSameActivities(Activity); });
+}
+
+bool TBill::PartyWorkHasSameN260Values(int PartyIndex, TPartyN260Section Value) const
+{
+    return BillAllPartyWork(*FParts, PartyIndex, [&](TPartyWork& PW) { return PW.HasSameN260Values(Value); });
+}
+
+void TBill::UpdatePartyPTA(int PartyIndex, bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase,
+                           int32_t ToPhase, const QString& FromTask, const QString& ToTask,
+                           const QString& FromActivity, const QString& ToActivity)
+{
+    for (TPart* Part : BillParts(*FParts))
+        if (TPartyWork* PW = Part->PartyWorkAt(PartyIndex))
+            PW->UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity, ToActivity);
+}
+
+void TBill::UpdatePartyN260(int PartyIndex, int32_t FromValue, int32_t ToValue)
+{
+    for (TPart* Part : BillParts(*FParts))
+        if (TPartyWork* PW = Part->PartyWorkAt(PartyIndex))
+            PW->UpdateN260(FromValue, ToValue);
+}
+
+void TBill::MergePartyWork(int Into, int From)
+{
+    for (TPart* Part : BillParts(*FParts)) {
+        TPartyWork* Own = Part->PartyWorkAt(Into);
+        TPartyWork* Other = Part->PartyWorkAt(From);
+        if (Own && Other)
+            Own->Merge(Other);
+    }
+}
+
+int TBill::PartyIndexOf(const QString& Name, TParty* Party, bool Create)
+{
+    for (int i = 0; i < FParties->Count(); ++i)
+        if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P->Description().compare(Name, Qt::CaseInsensitive) == 0)
+            return i;
+    if (!Create || !Party)
+        return -1;
+    auto* New = dynamic_cast<TParty*>(FParties->Add(nullptr, -1));
+    if (!New)
+        return -1;
+    New->Assign(Party);
+    bool Used = false;
+    for (int i = 0; i < FParties->Count() && !Used; ++i)
+        if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P != New && P->ShortCut() == Party->ShortCut())
+            Used = true;
+    New->SetShortCut(Used ? NextPartyShortcut() : Party->ShortCut());
+    return FParties->IndexOf(New);
+}
+
+void TBill::PartyListAdded(int Index)
+{
+    for (TPart* Part : BillParts(*FParts)) {
+        auto* PW = dynamic_cast<TPartyWork*>(Part->PartyWork()->Add(nullptr, Index));
+        Part->PartyWork()->StorePartyIndices();
+        if (PW)
+            PW->InitialiseRoutinePhase();
+    }
+}
+
+void TBill::PartyListDeleted(int Index, bool FreeMem)
+{
+    for (TPart* Part : BillParts(*FParts)) {
+        if (Part->PartyWork()->IndexInRange(Index))
+            Part->PartyWork()->Delete(Index, FreeMem);
+        Part->PartyWork()->StorePartyIndices();
+    }
+    UI->InitialiseObjects();
+}
+
+void TBill::PartyListMoved(int MoveFrom, int MoveTo)
+{
+    for (TPart* Part : BillParts(*FParts)) {
+        if (Part->PartyWork()->IndexInRange(MoveFrom) && Part->PartyWork()->IndexInRange(MoveTo))
+            Part->PartyWork()->MoveItem(MoveFrom, MoveTo, false);
+        Part->PartyWork()->StorePartyIndices();
+        LinkedUI->RefreshParties();
+    }
+}
+
+void TBill::PartyListSwapped(int Item1, int Item2)
+{
+    for (TPart* Part : BillParts(*FParts)) {
+        if (Part->PartyWork()->IndexInRange(Item1) && Part->PartyWork()->IndexInRange(Item2))
+            Part->PartyWork()->SwapItems(Item1, Item2);
+        Part->PartyWork()->StorePartyIndices();
+    }
+}
+
+void TBill::PartyListCleared()
+{
+    for (TPart* Part : BillParts(*FParts))
+        Part->PartyWork()->Clear();
+}
+
+void TBill::AddPartyWorkToPart(TLinkedPart* LinkedPart)
+{
+    auto* Part = dynamic_cast<TPart*>(LinkedPart);
+    if (!Part)
+        return;
+    for (int i = 0; i < FParties->Count(); ++i)
+        if (auto* PW = dynamic_cast<TPartyWork*>(Part->PartyWork()->Add(nullptr, -1))) {
+            PW->SetPartyIndex(i);
+            PW->InitialiseRoutinePhase();
+        }
+}
+
+void TBill::UpdateCurrentPartyWork(int Index)
+{
+    LinkedUI->BeginUpdate();
+    try {
+        for (TPart* Part : BillParts(*FParts)) {
+            Part->PartyWork()->SetUpdatingLists(true);
+            Part->PartyWork()->SetCurrentItemIndex(Index);
+            Part->PartyWork()->SetUpdatingLists(false);
+        }
+    } catch (...) {
+        LinkedUI->EndUpdate();
+        throw;
+    }
+    LinkedUI->EndUpdate();
 }
 
 void RegisterBillClasses()

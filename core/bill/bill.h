@@ -7,6 +7,8 @@
 #include "core/model/category.h"
 #include "core/model/global.h"
 #include "core/model/linkedlist.h"
+#include "core/model/party.h"
+#include "core/work/attlist.h"
 #include "core/model/rates.h"
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
@@ -22,7 +24,8 @@ class TNarrativeTabs;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
-              public TAttendanceBill, public TBudgetPhaseBill, public TContingentPhaseBill
+              public TAttendanceBill, public TBudgetPhaseBill, public TContingentPhaseBill, public TPartyBill,
+              public TAttendanceListBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -127,6 +130,32 @@ public:
     void SetShowCLSIP(uint8_t Value) { SetField(FShowCLSIP, Value); }
     bool GetDefaultIsCLS() const override;
 
+    // Parties and their party work (one per party in every part, at the
+    // party's position).
+    bool PartyHasWork(const QString& PartyName, bool Exporting, bool CountDisbs) const override;
+    void ReplacePartyCodes(const QString& PartyName, const QString& NewActivity,
+                           const QString& OldActivity) override;
+    TkrDataList* PartyList() const override { return FParties.get(); }
+    bool PartyWorkHasSamePhases(int PartyIndex, int32_t Phase) const override;
+    bool PartyWorkHasSameTasks(int PartyIndex, const QString& Task) const override;
+    bool PartyWorkHasSameActivities(int PartyIndex, const QString& Activity) const override;
+    bool PartyWorkHasSameN260Values(int PartyIndex, TPartyN260Section Value) const override;
+    void UpdatePartyPTA(int PartyIndex, bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase,
+                        int32_t ToPhase, const QString& FromTask, const QString& ToTask,
+                        const QString& FromActivity, const QString& ToActivity) override;
+    void UpdatePartyN260(int PartyIndex, int32_t FromValue, int32_t ToValue) override;
+    // Every part's routine phases (of the party at the index, -1: all).
+    void ResetRoutinePhase(int PartyIndex) override;
+    void MergePartyWork(int Into, int From) override;
+    int PartyIndexOf(const QString& Name, TParty* Party, bool Create) override;
+    int PartyBillFeeEarnerCount() const override { return FFeeEarners->Count(); }
+    void PartyListAdded(int Index) override;
+    void PartyListDeleted(int Index, bool FreeMem) override;
+    void PartyListMoved(int MoveFrom, int MoveTo) override;
+    void PartyListSwapped(int Item1, int Item2) override;
+    void PartyListCleared() override;
+    void AddPartyWorkToPart(TLinkedPart* Part) override;
+    void UpdateCurrentPartyWork(int Index) override;
     // What an attendance asks of its bill (bill.cpp, "Attendances").
     int DefaultWA() const override;
     TWorkAssignment* WorkAssignmentAt(int WA) const override;
@@ -168,8 +197,6 @@ public:
     void SetDefaultPhaseStr(const QString& Value);
     int32_t DefaultJCodePhase() const { return FDefaultJCodePhase; }
     int32_t DefaultBudgetPhase() const { return FDefaultBudgetPhase; }
-    // Every part's routine phases (of the party at the index, -1: all).
-    void ResetRoutinePhase(int PartyIndex);
 
 private:
     // Budget phases, phase coding and the narrative window's tabs

@@ -5,7 +5,9 @@
 #include "core/framework/ui.h"
 #include "core/model/workhub.h"
 #include "reference/codetables/phasetaskactivity.h"
+#include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 
@@ -16,17 +18,54 @@ const TkrClassInfo& TPart::StaticClass()
 const TkrClassInfo& TPart::ClassType() const { return StaticClass(); }
 
 TPart::TPart(TGridObject* aParent)
-    : TKRGlobal(aParent), FPartyWork(std::make_unique<TkrDataList>(this, dtPartyWork, true)),
+    : TKRGlobal(aParent), FPartyWork(std::make_unique<TPartyWorkList>(this, dtPartyWork, true)),
       FProceduralSteps(std::make_unique<TkrDataList>(this, dtProcSteps, true)),
       FVAT(std::make_unique<TVAT>(this)), FOptions(std::make_unique<TPartOptions>(this)),
       FCLSLimitation(std::make_unique<TLimitation>(this)), FIPLimitation(std::make_unique<TLimitation>(this)),
       FRates(std::make_unique<TkrDataList>(this, dtPartRates, true))
 {
     FMiscDisbs = std::make_unique<TDisbursementList>(this, dtMiscDisbs, true);
+    FCosts = std::make_unique<TCosts>(this);
+}
+
+TPartyWork* TPart::PartyWorkAt(int PartyIndex) const { return FPartyWork->PartyWork(PartyIndex); }
+
+TGridItem* TPart::AddAdvocacyStep(const QString& Description)
+{
+    auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->Add(nullptr, -1));
+    if (Step) {
+        Step->SetDescription(Description);
+        Step->SetProcType(stHearingWithoutCounsel);
+    }
+    return Step;
+}
+
+TAttendanceList* TPart::StepAttendances(TGridItem* Step) const
+{
+    auto* S = dynamic_cast<TProceduralStep*>(Step);
+    return S ? S->Attendances() : nullptr;
+}
+
+TDisbursementList* TPart::StepDisbursements(TGridItem* Step) const
+{
+    auto* S = dynamic_cast<TProceduralStep*>(Step);
+    return S ? S->Disbursements() : nullptr;
+}
+
+void TPart::DeleteStep(TGridItem* Step) { FProceduralSteps->Delete(Step, true); }
+
+int32_t TPart::TotalTime() const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (const TPartyWork* PW = FPartyWork->PartyWork(i))
+            Sum = kr::CheckedAdd32(Sum, PW->TotalTime(), QStringLiteral("TPart.TotalTime"));
+    return Sum;
 }
 
 TPart::~TPart()
 {
+    FCosts.reset();
     FMiscDisbs.reset();
     FPartyWork.reset();
     FProceduralSteps.reset();
@@ -124,6 +163,9 @@ void TPart::SetSuccessFeeAssignment(int32_t Value)
 
 void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
 {
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (TPartyWork* PW = FPartyWork->PartyWork(i))
+            PW->DeleteByWorkAssignment(Index, FreeMem);
     for (int i = 0; i < FProceduralSteps->Count(); ++i)
         if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
             Step->DeleteByWorkAssignment(Index, FreeMem);
@@ -132,6 +174,9 @@ void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
 void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
 {
     FMiscDisbs->DeleteByCounselAssignment(Index, FreeMem);
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (TPartyWork* PW = FPartyWork->PartyWork(i))
+            PW->DeleteByCounselAssignment(Index, FreeMem);
     for (int i = 0; i < FProceduralSteps->Count(); ++i)
         if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
             Step->DeleteByCounselAssignment(Index, FreeMem);
@@ -209,9 +254,13 @@ void TPart::SetDefaultPhaseStr(const QString& Value)
     SetDefaultPhase(kr::PhaseIndex(Value, WorkUI->CodingBill()));
 }
 
-// Party work keeps no routine phase of its own yet: nothing to work out
-// again.
-void TPart::ResetRoutinePhase(int) {}
+void TPart::ResetRoutinePhase(int PartyIndex)
+{
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (PartyIndex < 0 || i == PartyIndex)
+            if (TPartyWork* PW = FPartyWork->PartyWork(i))
+                PW->ResetRoutinePhase();
+}
 
 bool TPart::UsesRatesFromAnotherPart() const
 {
@@ -225,7 +274,7 @@ const TkrClassInfo& TProceduralStep::StaticClass()
 const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
 
 TProceduralStep::TProceduralStep(TGridObject* aParent)
-    : TKRGlobal(aParent), FAttendances(std::make_unique<TkrDataList>(this, dtProcStepAtts, true)),
+    : TKRGlobal(aParent), FAttendances(std::make_unique<TAttendanceList>(this, dtProcStepAtts, true)),
       FDisbursements(std::make_unique<TDisbursementList>(this, dtProcStepDisbs, true)),
       FSummaryAssessmentDetails(std::make_unique<TSummaryAssessmentDetails>(this))
 {

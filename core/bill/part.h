@@ -8,19 +8,24 @@
 #include "core/model/global.h"
 #include "core/model/rates.h"
 #include "core/work/disbursement.h"
+#include "core/work/attlist.h"
 #include "core/work/timedattendance.h"
+#include "core/work/partywork.h"
 #include "core/work/vat.h"
 
 #include <cstdint>
 
 #include <memory>
 
+class TCosts;
 class TDisbursementList;
+class TPartyWork;
+class TPartyWorkList;
 class TLimitation;
 class TSummaryAssessmentDetails;
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
-              public TDisbursementPart, public TAttendancePart
+              public TDisbursementPart, public TPartyWorkPart, public TAttendancePart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -30,7 +35,18 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // One party-work item per party of the bill, at the party's position.
-    TkrDataList* PartyWork() const { return FPartyWork.get(); }
+    TPartyWorkList* PartyWork() const { return FPartyWork.get(); }
+    // The party work at the party's position, or null.
+    TPartyWork* PartyWorkAt(int PartyIndex) const;
+    // The costs of assessment of the part.
+    TCosts* Costs() const { return FCosts.get(); }
+    // Minutes of the part's party work.
+    int32_t TotalTime() const;
+    // The step made for a version-2 party treated as advocacy.
+    TGridItem* AddAdvocacyStep(const QString& Description) override;
+    TAttendanceList* StepAttendances(TGridItem* Step) const override;
+    TDisbursementList* StepDisbursements(TGridItem* Step) const override;
+    void DeleteStep(TGridItem* Step) override;
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
     // The part's VAT setting; it counts only while the bill's is on.
     TVAT* VAT() const override { return FVAT.get(); }
@@ -104,8 +120,9 @@ private:
     int32_t FDefaultBudgetPhase = 0;
     std::unique_ptr<TDisbursementList> FMiscDisbs;
     int32_t FSuccessFeeAssignment = -1;
-    std::unique_ptr<TkrDataList> FPartyWork;
+    std::unique_ptr<TPartyWorkList> FPartyWork;
     std::unique_ptr<TkrDataList> FProceduralSteps;
+    std::unique_ptr<TCosts> FCosts;
     std::unique_ptr<TVAT> FVAT;
     std::unique_ptr<TPartOptions> FOptions;
     std::unique_ptr<TLimitation> FCLSLimitation;
@@ -131,7 +148,8 @@ enum TStepType : uint8_t {
 };
 
 // A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRGlobal, public TDisbursementOwner, public TAttendanceStep
+class TProceduralStep : public TKRGlobal, public TDisbursementOwner, public TAttendanceStep,
+                        public TAttendanceListStep
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -142,7 +160,9 @@ public:
 
     TStepType ProcType() const { return FProcType; }
     void SetProcType(TStepType Value);
-    TkrDataList* Attendances() const { return FAttendances.get(); }
+    TAttendanceList* Attendances() const { return FAttendances.get(); }
+    // A hearing with a solicitor advocate or an advocates' meeting.
+    bool IsAdvocacy() const override { return FProcType == stHearingWithoutCounsel || FProcType == stAdvocatesMeeting; }
     TDisbursementList* Disbursements() const { return FDisbursements.get(); }
     // While the costs were summarily assessed its disbursements do not count.
     bool DisbursementsExcluded() const override;
@@ -162,7 +182,7 @@ public:
 
 private:
     TStepType FProcType = stNoAttendance;
-    std::unique_ptr<TkrDataList> FAttendances;
+    std::unique_ptr<TAttendanceList> FAttendances;
     std::unique_ptr<TDisbursementList> FDisbursements;
     std::unique_ptr<TSummaryAssessmentDetails> FSummaryAssessmentDetails;
 };

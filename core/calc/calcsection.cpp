@@ -16,3 +16,24 @@ Currency TCalcSection::CounselSF(int32_t CounselAssignmentIndex) const
         return Currency();
     return FCounselSF[static_cast<size_t>(CounselAssignmentIndex)];
 }
+
+TCalcItem* TCalcSection::CalcItem(int32_t Index, bool Counsel)
+{
+    if (Index < 0)
+        return nullptr;
+    auto& Items = Counsel ? FCounselItems : FWorkItems;
+    const auto At = static_cast<size_t>(Index);
+    if (Items.size() <= At)
+        Items.resize(At + 1);
+    if (!Items[At])
+        Items[At] = std::make_unique<TCalcItem>();
+    return Items[At].get();
+}
+
+const TCalcItem* TCalcSection::FindCalcItem(int32_t Index, bool Counsel) const
+{
+    const auto& Items = Counsel ? FCounselItems : FWorkItems;
+    if (Index < 0 || static_cast<size_t>(Index) >= Items.size())
+        return nullptr;
+    return Items[static_cast<size_t>(Index)].get();
+}

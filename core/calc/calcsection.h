@@ -10,12 +10,68 @@
 #include "core/framework/currency.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+// The totals of the work of one work assignment (or one counsel
+// assignment) within a section: time, profit costs, enhancements and lump
+// sums by funding, and counsel's fees. The work lists add into the fields
+// directly.
+class TCalcItem
+{
+public:
+    void IncCounselLeaderCLSNet(Currency Value) { FCounselLeaderCLSNet += Value; }
+    void IncCounselLeaderCLSVAT(Currency Value) { FCounselLeaderCLSVAT += Value; }
+    void IncCounselLeaderIPNet(Currency Value) { FCounselLeaderIPNet += Value; }
+    void IncCounselLeaderIPVAT(Currency Value) { FCounselLeaderIPVAT += Value; }
+    void IncCounselJuniorCLSNet(Currency Value) { FCounselJuniorCLSNet += Value; }
+    void IncCounselJuniorCLSVAT(Currency Value) { FCounselJuniorCLSVAT += Value; }
+    void IncCounselJuniorIPNet(Currency Value) { FCounselJuniorIPNet += Value; }
+    void IncCounselJuniorIPVAT(Currency Value) { FCounselJuniorIPVAT += Value; }
+
+    // Minutes (counts for routine items) by funding
+    int64_t FTimeCLS = 0;
+    int64_t FTimeIP = 0;
+    // Legal-aid profit costs: core work and advocacy, with enhancements
+    Currency FProfitCoreCLSNet;
+    Currency FProfitCoreEnhCLSNet;
+    Currency FProfitCoreCLSVat;
+    Currency FProfitCoreEnhCLSVat;
+    Currency FProfitAdvCLSNet;
+    Currency FProfitAdvEnhCLSNet;
+    Currency FProfitAdvCLSVat;
+    Currency FProfitAdvEnhCLSVat;
+    // Inter-partes profit costs
+    Currency FProfitBasicIPNet;
+    Currency FProfitBasicIPVAT;
+    // Lump sums
+    Currency FLumpSumCoreCLSNet;
+    Currency FLumpSumCoreCLSVat;
+    Currency FLumpSumAdvCLSNet;
+    Currency FLumpSumAdvCLSVat;
+    Currency FLumpSumIPNet;
+    Currency FLumpSumIPVAT;
+    // Counsel's fees
+    Currency FCounselLeaderCLSNet;
+    Currency FCounselLeaderCLSVAT;
+    Currency FCounselLeaderIPNet;
+    Currency FCounselLeaderIPVAT;
+    Currency FCounselJuniorCLSNet;
+    Currency FCounselJuniorCLSVAT;
+    Currency FCounselJuniorIPNet;
+    Currency FCounselJuniorIPVAT;
+};
 
 class TCalcSection
 {
 public:
     TCalcSection() = default;
+
+    // The item of a work assignment (Counsel: of a counsel assignment),
+    // made on first use; null for a negative index.
+    TCalcItem* CalcItem(int32_t Index, bool Counsel);
+    // The item if it was used, else null.
+    const TCalcItem* FindCalcItem(int32_t Index, bool Counsel) const;
 
     // Counsel's fees
     void IncCounselLeaderCLSNet(Currency Value) { FCounselLeaderCLSNet += Value; }
@@ -79,4 +135,6 @@ private:
     Currency FDisbsOtherIPNet;
     Currency FDisbsOtherIPVAT;
     std::vector<Currency> FCounselSF;
+    std::vector<std::unique_ptr<TCalcItem>> FWorkItems;
+    std::vector<std::unique_ptr<TCalcItem>> FCounselItems;
 };

@@ -2,6 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/work/partywork.h"
 #include "core/casefile/file.h"
 
 #include <QtCore/QCoreApplication>

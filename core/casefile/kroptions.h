@@ -78,7 +78,17 @@ public:
     bool EnhancementExcludeAlways() const { return FEnhancementExcludeAlways; }
     void SetEnhancementExcludeAlways(bool Value) { FEnhancementExcludeAlways = Value; }
 
+    // How a change of a party's (or step's) phase, task or activity, and of
+    // a party's N260 section, is carried to its work: a TProcStepDates
+    // (never, ask, same and ask, same, all).
+    uint8_t ProcPartyPTA() const { return FProcPartyPTA; }
+    void SetProcPartyPTA(uint8_t Value) { FProcPartyPTA = Value; }
+    uint8_t PartyN260() const { return FPartyN260; }
+    void SetPartyN260(uint8_t Value) { FPartyN260 = Value; }
+
 private:
+    uint8_t FProcPartyPTA = 1;
+    uint8_t FPartyN260 = 0;
     uint8_t FRoundingMethod = rmCommon;
     QString FCurrencySymbol = QStringLiteral("\u00A3");
     QString FDateDelimiters = QStringLiteral("/.:");

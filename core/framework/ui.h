@@ -17,6 +17,7 @@
 
 #include <QtCore/QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -55,6 +56,9 @@ public:
     void SetVerifyingFile(bool Value) { FVerifyingFile = Value; }
     bool GetImportInProgress() const { return FImportInProgress; }
     void SetImportInProgress(bool Value) { FImportInProgress = Value; }
+    // The hub is closing: background calculations stop at the next item.
+    bool Closing() const { return FClosing.load(std::memory_order_relaxed); }
+    void SetClosing(bool Value) { FClosing.store(Value, std::memory_order_relaxed); }
     // Set when the user abandons a load.
     bool AbortLoad() const { return FAbortLoad; }
     void SetAbortLoad(bool Value) { FAbortLoad = Value; }
@@ -118,6 +122,8 @@ private:
     bool FVerifyingFile = false;
     bool FImportInProgress = false;
     bool FAbortLoad = false;
+    // Read by the calculation threads.
+    std::atomic<bool> FClosing{false};
     bool FDataChanged = false;
     TkrObj* FCurrentObject = nullptr;
     TScanString* FScan = nullptr;

@@ -37,6 +37,12 @@ TKRWork* AutoOwner(const TKRWork& Item, const char* ClassName)
     return Found == &Item ? nullptr : Found;
 }
 
+bool AutoHasOwner(const TKRWork& Item, const char* ClassName)
+{
+    TGridObject* Found = const_cast<TKRWork&>(Item).FindOwner(QString::fromLatin1(ClassName));
+    return Found && Found != &Item;
+}
+
 const TAutoCodingBill* AutoBill(const TKRWork& Item)
 {
     return dynamic_cast<const TAutoCodingBill*>(AutoOwner(Item, "TBill"));
@@ -45,8 +51,8 @@ const TAutoCodingBill* AutoBill(const TKRWork& Item)
 // The party of the owning party work, when the item sits in one.
 TKRWork* AutoParty(const TKRWork& Item)
 {
-    TKRWork* PW = AutoOwner(Item, "TPartyWork");
-    return PW ? PW->WorkParty() : nullptr;
+    auto* PW = dynamic_cast<TkrListItem*>(const_cast<TKRWork&>(Item).FindOwner(u"TPartyWork"));
+    return PW && PW != &Item ? PW->WorkParty() : nullptr;
 }
 
 QString AutoPhaseLetters(int32_t Phase)
@@ -281,7 +287,7 @@ void ApplyAutoCode(TKRWork& Item, TReplaceCode Replace, bool& NewCode, bool& New
         if (Replace == rcAll || Item.LAActivity().isEmpty()) {
             if (AutoOwner(Item, "TProceduralStep"))
                 NewCode = ApplyAutoLAActivity(Item, P.FAutoCodesProcStep, Replace, QStringLiteral("Advocacy - Other Hearing"));
-            else if (!AutoOwner(Item, "TPartyWork") || Item.DataType() == dtPartyWorkPrep)
+            else if (!AutoHasOwner(Item, "TPartyWork") || Item.DataType() == dtPartyWorkPrep)
                 NewCode = ApplyAutoLAActivity(Item, P.FAutoCodesGeneral, Replace, QStringLiteral("Preparation - other"));
         }
         if (NewCode)

@@ -257,6 +257,8 @@ void TkrAssessment::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 
 TkrListItem::TkrListItem(TGridObject* aParent) : TkrAssessment(aParent) {}
 
+TKRWork* TkrListItem::WorkParty() const { return nullptr; }
+
 TkrDataType TkrListItem::DataType() const
 {
     auto* List = dynamic_cast<TkrList*>(ParentContainer());

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TKRNotes;
+class TKRWork;
 class TkrDataList;
 
 class TkrRecordedItem : public TKRExport
@@ -95,6 +96,8 @@ public:
 
     // The data type of the list holding the item; dtFiles outside a list.
     TkrDataType DataType() const;
+    // The party of a party work (null for every other item).
+    virtual TKRWork* WorkParty() const;
 
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 };

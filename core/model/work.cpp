@@ -331,7 +331,7 @@ void TKRWork::SetDefaultPhaseAndTask()
         }
     }
     if (Phase <= 0 && Task.isEmpty()) {
-        if (auto* PW = dynamic_cast<TKRWork*>(Self->FindOwner(u"TPartyWork"))) {
+        if (auto* PW = dynamic_cast<TkrListItem*>(Self->FindOwner(u"TPartyWork"))) {
             if (TKRWork* Party = PW->WorkParty()) {
                 Phase = Party->FPhase;
                 Task = Party->FTaskCode;
@@ -606,7 +606,6 @@ void TKRWork::SetActivityDesc(const QString& Text)
 
 // Work order
 
-TKRWork* TKRWork::WorkParty() const { return nullptr; }
 
 int64_t TKRWork::WorkOrder() const
 {
@@ -635,7 +634,7 @@ int64_t TKRWork::WorkOrder() const
     if (auto* Step = dynamic_cast<TGridItem*>(Self->FindOwner(u"TProceduralStep")); Step && Step != this) {
         Owner = Step->ListIndex();
         SubList = WorkIs(this, "TDisbursement") ? 2 : 1;
-    } else if (auto* PW = dynamic_cast<TKRWork*>(Self->FindOwner(u"TPartyWork")); PW && PW != this) {
+    } else if (auto* PW = dynamic_cast<TkrListItem*>(Self->FindOwner(u"TPartyWork")); PW && PW != this) {
         if (TKRWork* Party = PW->WorkParty()) {
             Owner = Party->ListIndex();
             switch (Type) {

@@ -152,8 +152,6 @@ public:
     // part x 10^13 + location x 10^12 + owner x 10^7 + sub-list x 10^6 +
     // index: the order of claim lines.
     int64_t WorkOrder() const;
-    // The party of a party work (null for every other item).
-    virtual TKRWork* WorkParty() const;
 
     // What lists ask of work items
     bool IsWorkItem() const override;

@@ -2,6 +2,8 @@
 // Their ordinal values are stored in case files and settings files.
 #pragma once
 
+#include "core/model/partyposition.h"
+
 #include <cstdint>
 
 // Where an export document prints one piece of its page header or footer
@@ -15,21 +17,6 @@ enum TProcStepCategoryPosition : uint8_t {
     pcpEndDescription = 2,
     pcpBeginFirstItem = 3,
     pcpEndFirstItem = 4,
-};
-
-// Where a party's work is placed in a bill; ppNone for the sections that are
-// not party work.
-enum TPartyPosition : uint8_t {
-    ppPartySection = 0,
-    ppAfterProc = 1,
-    ppAfterDocuments = 2,
-    ppAfterTW = 3,
-    ppAfterWorkDone = 4,
-    ppAfterDisbs = 5,
-    ppAfterSF = 6,
-    ppAfterCosts = 7,
-    ppBeforeProc = 8,
-    ppNone = 9,
 };
 
 // The layout choices of an exported bill and of its sections.

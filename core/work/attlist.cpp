@@ -1,0 +1,752 @@
+#include "core/work/attlist.h"
+
+#include "core/calc/calcsection.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/timeentry.h"
+#include "core/framework/ui.h"
+#include "core/model/category.h"
+#include "core/model/krdate.h"
+#include "core/model/work.h"
+#include "core/model/workhub.h"
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/vat.h"
+
+TAttendanceListBill::~TAttendanceListBill() = default;
+void TAttendanceListBill::CBCalcAmount(int32_t, Currency, int, bool, const QString&) {}
+void TAttendanceListBill::CBCalcTime(int32_t, int32_t, Currency, int, bool, const QString&) {}
+TAttendanceListStep::~TAttendanceListStep() = default;
+
+int32_t kr::CheckedAdd32(int32_t A, int32_t B, const QString& What)
+{
+    int32_t Sum = 0;
+    if (__builtin_add_overflow(A, B, &Sum))
+        throw EkrException(QStringLiteral("Integer overflow"),
+                           What + QStringLiteral(": ") + QString::number(A) + QStringLiteral(" + ") + QString::number(B));
+    return Sum;
+}
+
+namespace {
+
+// The VAT of the part the list stands in, or null.
+const TVAT* AttListPartVat(const TGridObject* List)
+{
+    auto* Part = dynamic_cast<TVATOwner*>(const_cast<TGridObject*>(List)->FindOwner(u"TPart"));
+    return Part ? Part->VAT() : nullptr;
+}
+
+// The standard routine lists: their rate class and the description of
+// their new items.
+bool AttListRoutineKind(TkrDataType Type, TRateClass& RC, QString& Description)
+{
+    switch (Type) {
+    case dtPartyWorkStandardTCs: RC = rcTC; Description = QStringLiteral("Standard Telephone Calls"); return true;
+    case dtPartyWorkStandardLOs: RC = rcLO; Description = QStringLiteral("Standard Letters Out"); return true;
+    case dtPartyWorkStandardEOs: RC = rcEmail; Description = QStringLiteral("Standard Emails"); return true;
+    case dtPartyWorkStandardRLOs: RC = rcRLO; Description = QStringLiteral("COP Routine Letters"); return true;
+    case dtPartyWorkStandardLIs: RC = rcLI; Description = QStringLiteral("Standard Letters In"); return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+const TkrClassInfo& TAttendanceList::StaticClass()
+{
+    static const TkrClassInfo Info{"TAttendanceList", &TkrDataList::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TAttendanceList::ClassType() const { return StaticClass(); }
+
+TAttendanceList::TAttendanceList(TGridObject* AParent, TkrDataType ListDataType, bool OwnsObjects)
+    : TkrDataList(AParent, ListDataType, OwnsObjects)
+{
+}
+
+TAttendance* TAttendanceList::Attendance(int Index) const
+{
+    return IndexInRange(Index) ? dynamic_cast<TAttendance*>(GetItem(Index)) : nullptr;
+}
+
+bool TAttendanceList::IsPartyList() const { return kr::IsPartyWorkType(ListType()); }
+
+// List protocol
+
+TGridItem* TAttendanceList::Add(TGridItem* Obj, int Index)
+{
+    TGridItem* Added = TkrDataList::Add(Obj, Index);
+    auto* Att = dynamic_cast<TAttendance*>(Added);
+    if (FDontCheck || !Att)
+        return Added;
+    auto* PW = dynamic_cast<TkrListItem*>(FindOwner(u"TPartyWork"));
+    const TKRWork* Party = PW ? PW->WorkParty() : nullptr;
+    if (!Party)
+        return Added;
+    switch (ListType()) {
+    case dtPartyWorkStandardTCs: Att->SetLAActivity(QStringLiteral("Routine Telephone Call")); break;
+    case dtPartyWorkStandardLOs:
+    case dtPartyWorkStandardEOs:
+    case dtPartyWorkStandardRLOs: Att->SetLAActivity(QStringLiteral("Routine Letter Out")); break;
+    case dtPartyWorkStandardLIs: Att->SetLAActivity(QStringLiteral("Routine Letter In")); break;
+    default: Att->SetLAActivity(!Party->Code().isEmpty() ? Party->Code() : Party->LAActivity()); break;
+    }
+    return Added;
+}
+
+void TAttendanceList::Assign(TGridList* Source, TAssignList ListAssign)
+{
+    TkrDataList::Assign(Source, ListAssign);
+    if (auto* Other = dynamic_cast<TAttendanceList*>(Source))
+        FCalcType = Other->FCalcType;
+}
+
+void TAttendanceList::AssignEx(const TAttendanceList* Source, bool CreateContingentPhases)
+{
+    if (!Source || !FindOwner(u"TBill"))
+        return;
+    for (int i = 0; i < Source->Count(); ++i) {
+        const TAttendance* From = Source->Attendance(i);
+        if (!From)
+            continue;
+        if (auto* Into = dynamic_cast<TAttendance*>(Add(nullptr, -1)))
+            Into->AssignEx(From, CreateContingentPhases);
+    }
+}
+
+void TAttendanceList::CleanUp()
+{
+    TkrDataList::CleanUp();
+    for (int i = Count() - 1; i >= 0; --i)
+        if (auto* Item = dynamic_cast<TKRPersistent*>(GetItem(i)); Item && Item->IsBlank())
+            Delete(i, true);
+}
+
+void TAttendanceList::FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options)
+{
+    if (Options.Aborting)
+        return;
+    TkrDataList::FindReplace(Find, Replace, Options);
+    for (int i = 0; i < Count(); ++i)
+        if (auto* Item = dynamic_cast<TkrObj*>(GetItem(i)))
+            Item->FindReplace(Find, Replace, Options);
+}
+
+// Totals
+
+int32_t TAttendanceList::TotalTime() const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && !A->IsRoutine() && !A->HasLumpSum())
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.TotalTime"));
+    return Sum;
+}
+
+QString TAttendanceList::TotalTimeStr() const { return MinutesToHMM(TotalTime()); }
+
+int32_t TAttendanceList::TotalItems() const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && A->IsRoutine() && !A->HasLumpSum())
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.TotalItems"));
+    return Sum;
+}
+
+QString TAttendanceList::TotalItemsStr() const
+{
+    const int32_t N = TotalItems();
+    return QString::number(N) + (N == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+}
+
+Currency TAttendanceList::TotalLumpSum() const
+{
+    Currency Sum;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i))
+            Sum += A->LumpSum();
+    return Sum;
+}
+
+QString TAttendanceList::TotalLumpSumStr() const { return MoneyToCurrencyStr(TotalLumpSum()); }
+
+Currency TAttendanceList::TotalAmount() const
+{
+    Currency Sum;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i))
+            Sum += A->Amount();
+    return Sum;
+}
+
+QString TAttendanceList::TotalAmountStr() const { return TotalAmount().ToFixedText(2); }
+
+Currency TAttendanceList::TotalAmountRecorded() const
+{
+    Currency Sum;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i))
+            Sum += A->RecordedAmount();
+    return Sum;
+}
+
+Currency TAttendanceList::TotalVat() const
+{
+    const TVAT* Vat = AttListPartVat(this);
+    return Vat ? Vat->VatOn(TotalAmount()) : Currency();
+}
+
+Currency TAttendanceList::TotalDisbs() const
+{
+    Currency Sum;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+            Sum += A->Disbursements()->TotalAmount(ctAll, vtPrincipal, false);
+    return Sum;
+}
+
+Currency TAttendanceList::TotalDisbsVat() const
+{
+    Currency Sum;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+            Sum += A->Disbursements()->TotalVat(ctAll, false);
+    return Sum;
+}
+
+int TAttendanceList::TotalDisbsCount() const
+{
+    int Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+            Sum += A->Disbursements()->Count();
+    return Sum;
+}
+
+QString TAttendanceList::TotalDisbsStr() const
+{
+    const Currency Disbs = TotalDisbs();
+    if (Disbs == Currency())
+        return QString();
+    return Disbs.ToFixedText(2) + QStringLiteral(" (") + TotalDisbsVat().ToFixedText(2) + QStringLiteral(")");
+}
+
+QString TAttendanceList::TotalRecordedStr(bool SingleLine) const
+{
+    QString Text = TotalTimeStr();
+    if (TotalItems() != 0)
+        Text += QStringLiteral(" +") + TotalItemsStr();
+    if (TotalLumpSum() != Currency())
+        Text += QStringLiteral(" (+") + TotalLumpSumStr() + QStringLiteral(")");
+    const QString Disbs = TotalDisbsStr();
+    if (!Disbs.isEmpty())
+        Text += (SingleLine ? QStringLiteral(" ") : QStringLiteral("\r\n")) + QStringLiteral("[") + Disbs
+                + QStringLiteral("]");
+    return Text;
+}
+
+QString TAttendanceList::TotalRoutineRecordedStr(bool SingleLine) const
+{
+    QString Text = TotalItemsStr();
+    if (TotalTime() != 0)
+        Text += QStringLiteral(" +") + TotalTimeStr();
+    if (TotalLumpSum() != Currency())
+        Text += QStringLiteral(" (+") + TotalLumpSumStr() + QStringLiteral(")");
+    const QString Disbs = TotalDisbsStr();
+    if (!Disbs.isEmpty())
+        Text += (SingleLine ? QStringLiteral(" ") : QStringLiteral("\r\n")) + QStringLiteral("[") + Disbs
+                + QStringLiteral("]");
+    return Text;
+}
+
+int TAttendanceList::PadCount() const { return static_cast<int>(MoneyToWholeStr(TotalAmount(), false).size()); }
+
+// Categories
+
+namespace {
+bool AttListInCategory(const TAttendance& A, const QString& CatName, bool Schedule)
+{
+    return (Schedule ? A.SchCategoryName() : A.CategoryName()) == CatName;
+}
+} // namespace
+
+Currency TAttendanceList::CategoryAmount(const QString& CatName, int RateClass, bool Schedule) const
+{
+    Currency Sum;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && AttListInCategory(*A, CatName, Schedule) && (RateClass == -1 || A->RateClass() == RateClass))
+            Sum += A->Amount();
+    return Sum;
+}
+
+int32_t TAttendanceList::CategoryTime(const QString& CatName, int RateClass, bool Schedule) const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && AttListInCategory(*A, CatName, Schedule) && (RateClass == -1 || A->RateClass() == RateClass))
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.CategoryTime"));
+    return Sum;
+}
+
+int TAttendanceList::CategoryCount(const QString& CatName, bool ExportOnly, bool Schedule) const
+{
+    int N = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && AttListInCategory(*A, CatName, Schedule) && (!ExportOnly || A->Exporting()))
+            ++N;
+    return N;
+}
+
+// Questions
+
+bool TAttendanceList::HasWork(bool Exporting, const QString& CatName) const
+{
+    if (!Exporting && CatName.isEmpty())
+        return Count() > 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && (CatName.isEmpty() || A->CategoryName() == CatName) && (!Exporting || A->Exporting()))
+            return true;
+    return false;
+}
+
+bool TAttendanceList::HasWorkForFeeEarner(const QString& FEName, bool Exporting) const
+{
+    if (FEName.isEmpty())
+        return false;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && A->FeeEarnerName() == FEName && (!Exporting || A->Exporting()))
+            return true;
+    return false;
+}
+
+bool TAttendanceList::HasWorkForAssignment(int WAIndex, bool Exporting) const
+{
+    if (WAIndex == -1)
+        return false;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && A->WorkAssignmentIndex() == WAIndex && (!Exporting || A->Exporting()))
+            return true;
+    return false;
+}
+
+bool TAttendanceList::HasLumpSums() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && A->HasLumpSum())
+            return true;
+    return false;
+}
+
+bool TAttendanceList::HasSamePhases(int32_t Phase) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && (A->ActualPhase() != Phase || !A->Disbursements()->HasSamePhases(Phase)))
+            return false;
+    return true;
+}
+
+bool TAttendanceList::HasSameTasks(const QString& Task) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && (A->TaskCode().compare(Task, Qt::CaseInsensitive) != 0 || !A->Disbursements()->HasSameTasks(Task)))
+            return false;
+    return true;
+}
+
+bool TAttendanceList::HasSameActivities(const QString& Activity) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && (A->ActivityCode().compare(Activity, Qt::CaseInsensitive) != 0
+                  || !A->Disbursements()->HasSameActivities(Activity)))
+            return false;
+    return true;
+}
+
+bool TAttendanceList::HasSameN260PartyValues(int32_t Value) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && A->N260PartySection() != Value)
+            return false;
+    return true;
+}
+
+// Bulk updates
+
+void TAttendanceList::DeleteByWorkAssignment(int Index, bool FreeMem)
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TAttendance* A = Attendance(i);
+        if (!A)
+            continue;
+        if (A->WorkAssignmentIndex() == Index)
+            Delete(i, FreeMem);
+        else if (A->WorkAssignmentIndex() > Index)
+            A->SetWorkAssignmentIndex(A->WorkAssignmentIndex() - 1);
+    }
+}
+
+void TAttendanceList::DeleteByCounselAssignment(int Index, bool FreeMem)
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TAttendance* A = Attendance(i);
+        if (!A)
+            continue;
+        if (A->CounselAssignmentIndex() == Index) {
+            Delete(i, FreeMem);
+            continue;
+        }
+        if (A->CounselAssignmentIndex() > Index)
+            A->SetCounselAssignmentIndex(A->CounselAssignmentIndex() - 1);
+        A->Disbursements()->DeleteByCounselAssignment(Index, FreeMem);
+    }
+}
+
+void TAttendanceList::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i))
+            A->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
+}
+
+void TAttendanceList::UnassignPhase(int32_t Phase)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i)) {
+            if (A->ActualPhase() == Phase)
+                A->SetActualPhase(0);
+            A->Disbursements()->UnassignPhase(Phase);
+        }
+}
+
+void TAttendanceList::UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase, int32_t ToPhase,
+                                const QString& FromTask, const QString& ToTask, const QString& FromActivity,
+                                const QString& ToActivity)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i))
+            A->UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity, ToActivity);
+}
+
+void TAttendanceList::UpdatePartyN260(int32_t From, int32_t To)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i))
+            A->UpdatePartyN260(From, To);
+}
+
+void TAttendanceList::DeleteUndatedRoutines()
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (const TAttendance* A = Attendance(i); A && A->IsRoutine() && A->DateF()->IsBlankDate())
+            Delete(i, true);
+}
+
+// Check searches
+
+void TAttendanceList::SearchForBlankTime(QList<TAttendance*>& Result, const QString& Location) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i); A && A->Time() == 0 && !A->HasLumpSum()) {
+            A->SetLocation(Location);
+            Result << A;
+        }
+}
+
+void TAttendanceList::SearchForEstimatedTime(QList<TAttendance*>& Result, const QString& Location) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i); A && A->Estimated()) {
+            A->SetLocation(Location);
+            Result << A;
+        }
+}
+
+void TAttendanceList::SearchForExcludedAtts(QList<TAttendance*>& Result, const QString& Location) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TAttendance* A = Attendance(i); A && A->Excluded()) {
+            A->SetLocation(Location);
+            A->Calculate();
+            Result << A;
+        }
+}
+
+// Routine counts
+
+int32_t TAttendanceList::GetRoutineCount(int WA) const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && A->IsRoutine() && !A->ActuallyExcluded() && (WA == -1 || A->WorkAssignmentIndex() == WA))
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.GetRoutineCount"));
+    return Sum;
+}
+
+int32_t TAttendanceList::GetRoutineCountExp(int WA) const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && A->IsRoutine() && A->WorkAssignmentIndex() == WA
+                                                  && (A->Recoverability() >= 0 || A->IsCLS()) && !A->Excluded())
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.GetRoutineCountExp"));
+    return Sum;
+}
+
+int32_t TAttendanceList::GetRoutinePhaseCount(int WA, int32_t Phase) const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i); A && A->IsRoutine() && !A->ActuallyExcluded()
+                                                  && A->WorkAssignmentIndex() == WA
+                                                  && (Phase == -1 || A->ActualPhase() == Phase))
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.GetRoutinePhaseCount"));
+    return Sum;
+}
+
+int32_t TAttendanceList::GetRoutineTaskActivityCount(int WA, const QString& Task, const QString& Activity) const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i);
+            A && A->IsRoutine() && !A->ActuallyExcluded() && A->WorkAssignmentIndex() == WA
+            && (Task.isEmpty() || A->TaskCode().compare(Task, Qt::CaseInsensitive) == 0)
+            && (Activity.isEmpty() || A->ActivityCode() == Activity))
+            Sum = kr::CheckedAdd32(Sum, A->Time(), QStringLiteral("TAttendanceList.GetRoutineTaskActivityCount"));
+    return Sum;
+}
+
+int TAttendanceList::SetRoutineCount(int WA, int32_t Value)
+{
+    return SetRoutinePhaseCount(WA, Value, -1, false, QStringLiteral("-"));
+}
+
+int TAttendanceList::SetRoutinePhaseCount(int WA, int32_t Value, int32_t Phase, bool Relative, const QString& Task)
+{
+    return SetRoutineCountFor(WA, Value, Phase, Relative, Task, QString(), false);
+}
+
+int TAttendanceList::SetRoutineTaskActivityCount(int WA, int32_t Value, int32_t Phase, const QString& Task,
+                                                 const QString& Activity, bool Relative)
+{
+    return SetRoutineCountFor(WA, Value, Phase, Relative, Task, Activity, true);
+}
+
+int TAttendanceList::SetRoutineCountFor(int WA, int32_t Value, int32_t Phase, bool Relative, const QString& Task,
+                                        const QString& Activity, bool ByActivity)
+{
+    TRateClass RC = rcTC;
+    QString Description;
+    if (!AttListRoutineKind(ListType(), RC, Description))
+        return 0;
+    auto* Bill = dynamic_cast<TDisbursementBill*>(FindOwner(u"TBill"));
+    auto* AttBill = dynamic_cast<TAttendanceBill*>(Bill);
+    bool CodeFlag = false;
+    if (Bill) {
+        const TCategory* Cat = AttBill ? AttBill->CategoryFromWA(WA, false) : nullptr;
+        const bool WorkCLS = Cat && Cat->CLS();
+        const uint8_t View = Bill->ShowCLSIP();
+        CodeFlag = !WorkCLS && (View == btAll || View == btIP || (ByActivity && View == btCOP));
+    }
+    const int32_t Current = GetRoutineCount(WA);
+    if (Relative)
+        Value = kr::CheckedAdd32(Value, Current, QStringLiteral("TAttendanceList.SetRoutinePhaseCount"));
+    int32_t D = Value - Current;
+
+    auto Matches = [&](const TAttendance& A) {
+        if (!A.IsStandardRoutine() || A.WorkAssignmentIndex() != WA)
+            return false;
+        if (!CodeFlag)
+            return true;
+        if (!ByActivity)
+            return A.ActualPhase() == Phase
+                   && (Task == QLatin1String("-") || A.TaskCode().compare(Task, Qt::CaseInsensitive) == 0);
+        if (A.TaskCode().compare(Task, Qt::CaseInsensitive) != 0
+            || A.ActivityCode().compare(Activity, Qt::CaseInsensitive) != 0)
+            return false;
+        const bool PhaseCounts = WorkUI->CurrentPTAMode() != 3 && (Phase >= 1000 || (Task.isEmpty() && Phase >= 0));
+        return !PhaseCounts || A.ActualPhase() == Phase;
+    };
+    auto FirstMatch = [&]() -> TAttendance* {
+        for (int i = 0; i < Count(); ++i)
+            if (TAttendance* A = Attendance(i); A && Matches(*A))
+                return A;
+        return nullptr;
+    };
+
+    if (D > 0) {
+        TAttendance* Item = FirstMatch();
+        if (!Item) {
+            Item = dynamic_cast<TAttendance*>(Add(nullptr, -1));
+            if (!Item)
+                return 1;
+            Item->SetDescription(Description);
+            Item->SetWorkAssignmentIndex(WA);
+            Item->SetTime(0);
+            Item->SetRateClass(RC);
+            if (!CodeFlag)
+                Item->SetActualPhase(-1);
+            else if (Phase >= 0)
+                Item->SetActualPhase(Phase);
+            if (ByActivity || Task != QLatin1String("-"))
+                Item->SetTaskCode(Task);
+            if (ByActivity)
+                Item->SetActivityCode(Activity);
+        }
+        Item->SetTime(kr::CheckedAdd32(Item->Time(), D, QStringLiteral("TAttendanceList.SetRoutinePhaseCount")));
+        return 1;
+    }
+    if (D == 0)
+        return 0;
+    int Result = 0;
+    while (TAttendance* Item = FirstMatch()) {
+        const int32_t Remainder = kr::CheckedAdd32(Item->Time(), D, QStringLiteral("TAttendanceList.SetRoutinePhaseCount"));
+        if (Remainder > 0) {
+            Item->SetTime(Remainder);
+            return 1;
+        }
+        Item->SetTime(0);
+        Delete(Item, true);
+        UI->RefreshPartyWorkWindows();
+        D = Remainder;
+        Result = D == 0 ? 1 : -1;
+        if (D == 0)
+            break;
+    }
+    return Result;
+}
+
+// Contributions to the totals and the costs budget
+
+void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const
+{
+    auto* Self = const_cast<TAttendanceList*>(this);
+    auto* Bill = dynamic_cast<TDisbursementBill*>(Self->FindOwner(u"TBill"));
+    auto* AttBill = dynamic_cast<TAttendanceBill*>(Bill);
+    if (!Bill || !AttBill || !Self->FindOwner(u"TPart"))
+        return;
+    const auto* Step = dynamic_cast<TAttendanceListStep*>(Self->FindOwner(u"TProceduralStep"));
+    const bool Advocacy = Step && Step->IsAdvocacy();
+    const TVAT* PartVat = AttListPartVat(this);
+    const auto* BillVatOwner = dynamic_cast<const TVATOwner*>(Bill);
+    const bool V = PartVat && PartVat->Enabled() && PartVat->Amount() != Currency() && BillVatOwner
+                   && BillVatOwner->VAT() && BillVatOwner->VAT()->Enabled();
+    auto VatOn = [&](Currency X) { return V ? PartVat->VatOn(X) : Currency(); };
+
+    for (int i = 0; i < Count(); ++i) {
+        if (UI->Closing())
+            return;
+        TAttendance* A = Attendance(i);
+        if (!A || A->Excluded())
+            continue;
+        const bool ItemCLS = A->IsCLS();
+        const int32_t R = A->Recoverability();
+        if (!ItemCLS && (R == -1 || (Recoverability == 50 && R <= 0) || (Recoverability == 100 && R < 100)))
+            continue;
+        // The inter-partes proportion, in money form (10000 whole).
+        const Currency P = Recoverability == -1 ? Currency::FromRaw(int64_t(R) * Currency::Scale).DividedBy(100)
+                                                : Currency::FromPounds(1);
+        auto Scaled = [&](Currency X) { return X * P; };
+        if (A->Disbursements()->Count() > 0)
+            A->Disbursements()->QuickCalculate(Section, Recoverability, true);
+        const bool Counsel = A->IsCounsel();
+        const TCategory* Cat = AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+        if (!Cat && !Counsel)
+            continue;
+        if (FullRecalculation)
+            A->Calculate();
+        bool CounselCLS = false;
+        bool Leader = false;
+        if (Counsel)
+            Bill->CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader);
+        const bool L = Counsel ? CounselCLS : (Cat && Cat->CLS());
+        TCalcItem* Item = Counsel ? Section.CalcItem(A->CounselAssignmentIndex(), true)
+                                  : Section.CalcItem(A->WorkAssignmentIndex(), false);
+        if (!Item)
+            continue;
+        const Currency M = A->Amount();
+        if (Counsel) {
+            if (L) {
+                if (Leader) {
+                    Item->IncCounselLeaderCLSNet(M);
+                    if (V)
+                        Item->IncCounselLeaderCLSVAT(VatOn(M));
+                } else {
+                    Item->IncCounselJuniorCLSNet(M);
+                    if (V)
+                        Item->IncCounselJuniorCLSVAT(VatOn(M));
+                }
+            } else {
+                if (Leader) {
+                    Item->IncCounselLeaderIPNet(Scaled(M));
+                    Item->IncCounselLeaderIPVAT(Scaled(VatOn(M)));
+                } else {
+                    Item->IncCounselJuniorIPNet(Scaled(M));
+                    Item->IncCounselJuniorIPVAT(Scaled(VatOn(M)));
+                }
+                Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), A->CounselAssignmentIndex());
+            }
+            continue;
+        }
+        if (A->HasLumpSum()) {
+            if (L) {
+                (Advocacy ? Item->FLumpSumAdvCLSNet : Item->FLumpSumCoreCLSNet) += M;
+                (Advocacy ? Item->FLumpSumAdvCLSVat : Item->FLumpSumCoreCLSVat) += VatOn(M);
+            } else {
+                Item->FLumpSumIPNet += Scaled(M);
+                Item->FLumpSumIPVAT += Scaled(VatOn(M));
+            }
+            continue;
+        }
+        if (L) {
+            const Currency Enh = A->CumulativeEnhancementValue(M);
+            Item->FTimeCLS += A->Time();
+            (Advocacy ? Item->FProfitAdvCLSNet : Item->FProfitCoreCLSNet) += M;
+            (Advocacy ? Item->FProfitAdvEnhCLSNet : Item->FProfitCoreEnhCLSNet) += Enh;
+            if (V) {
+                (Advocacy ? Item->FProfitAdvCLSVat : Item->FProfitCoreCLSVat) += VatOn(M);
+                (Advocacy ? Item->FProfitAdvEnhCLSVat : Item->FProfitCoreEnhCLSVat) += VatOn(Enh);
+            }
+        } else {
+            Item->FTimeIP += A->Time();
+            Item->FProfitBasicIPNet += Scaled(M);
+            if (V)
+                Item->FProfitBasicIPVAT += Scaled(VatOn(M));
+        }
+    }
+}
+
+void TAttendanceList::QuickCalculateCB(int WorkType) const
+{
+    auto* Self = const_cast<TAttendanceList*>(this);
+    auto* Bill = dynamic_cast<TDisbursementBill*>(Self->FindOwner(u"TBill"));
+    auto* AttBill = dynamic_cast<TAttendanceBill*>(Bill);
+    auto* CBBill = dynamic_cast<TAttendanceListBill*>(Bill);
+    if (!Bill || !AttBill || !CBBill)
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        const TAttendance* A = Attendance(i);
+        if (!A || A->Excluded())
+            continue;
+        if (A->Disbursements()->Count() > 0)
+            A->Disbursements()->QuickCalculateCB(*Bill, WorkType, A->Recoverability() > 0 ? -1 : 0);
+        if (!AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false) && !A->IsCounsel())
+            continue;
+        const int32_t Phase = A->IsCLS() ? 0 : A->BudgetPhase();
+        if (A->HasLumpSum())
+            CBBill->CBCalcAmount(Phase, A->LumpSum(), WorkType, A->IsSolicitorClient(), A->TaskCode());
+        else
+            CBBill->CBCalcTime(Phase, A->TimeEquivalent(), A->EquivalentHourlyRate(), WorkType, A->IsSolicitorClient(),
+                               A->TaskCode());
+    }
+}
