@@ -47,6 +47,7 @@ public:
     TAttendanceList* StepAttendances(TGridItem* Step) const override;
     TDisbursementList* StepDisbursements(TGridItem* Step) const override;
     void DeleteStep(TGridItem* Step) override;
+    TPartyWorkList* PartPartyWork() const override { return FPartyWork.get(); }
     TkrDataList* ProceduralSteps() const { return FProceduralSteps.get(); }
     // The part's VAT setting; it counts only while the bill's is on.
     TVAT* VAT() const override { return FVAT.get(); }

@@ -656,6 +656,74 @@ QString TPartyWork::PartyActivityCode() const { return FParty ? FParty->Activity
 QString TPartyWork::PartyLAActivity() const { return FParty ? FParty->LAActivity() : QString(); }
 bool TPartyWork::PartyExcluded() const { return FParty && FParty->Excluded(); }
 
+// Routine rows
+
+TAttendanceList* TPartyWork::StandardList(TRateClass Kind) const
+{
+    switch (Kind) {
+    case rcTC: return FStandardTelephoneCalls.get();
+    case rcLO: return FStandardLetters.get();
+    case rcLI: return FStandardLettersIn.get();
+    case rcRLO: return FStandardRLetters.get();
+    case rcEmail: return FStandardEMails.get();
+    default: return nullptr;
+    }
+}
+
+int TPartyWork::GetRoutineCount(TRateClass Kind, int WA) const
+{
+    TAttendanceList* List = StandardList(Kind);
+    return List ? List->GetRoutineCount(WA) : 0;
+}
+
+int TPartyWork::GetRoutineCountExp(TRateClass Kind, int WA) const
+{
+    TAttendanceList* List = StandardList(Kind);
+    return List ? List->GetRoutineCountExp(WA) : 0;
+}
+
+void TPartyWork::SetRoutineCount(TRateClass Kind, int WA, int Value)
+{
+    if (TAttendanceList* List = StandardList(Kind))
+        List->SetRoutineCount(WA, Value);
+}
+
+int TPartyWork::SetRoutinePhaseCount(TRateClass Kind, int WA, int Value, int32_t Phase, const QString& TCode)
+{
+    TAttendanceList* List = StandardList(Kind);
+    return List ? List->SetRoutinePhaseCount(WA, Value, Phase, false, TCode) : 0;
+}
+
+int TPartyWork::SetRoutineTaskActivityCount(TRateClass Kind, int WA, int Value, int32_t Phase,
+                                            const QString& TskCode, const QString& ActCode)
+{
+    TAttendanceList* List = StandardList(Kind);
+    return List ? List->SetRoutineTaskActivityCount(WA, Value, Phase, TskCode, ActCode, false) : 0;
+}
+
+QString TPartyWork::RoutineActivityCode() const { return FParty ? FParty->ActivityCode() : QString(); }
+
+int TPartyWork::RoutinePartCount() const
+{
+    auto* Bill = dynamic_cast<TLinkedListBill*>(const_cast<TPartyWork*>(this)->FindOwner(u"TBill"));
+    return Bill && Bill->LinkedParts() ? Bill->LinkedParts()->Count() : 0;
+}
+
+bool TPartyWork::RoutineCountsInPart(int PartIndex, int WA, int32_t Counts[5]) const
+{
+    auto* Bill = dynamic_cast<TLinkedListBill*>(const_cast<TPartyWork*>(this)->FindOwner(u"TBill"));
+    TkrDataList* Parts = Bill ? Bill->LinkedParts() : nullptr;
+    if (!Parts || !Parts->IndexInRange(PartIndex))
+        return false;
+    auto* Part = dynamic_cast<TPartyWorkPart*>(Parts->GetItem(PartIndex));
+    TPartyWork* Other = Part && Part->PartPartyWork() ? Part->PartPartyWork()->PartyWork(ListIndex()) : nullptr;
+    if (!Other)
+        return false;
+    for (int k = 0; k < 5; ++k)
+        Counts[k] = Other->GetRoutineCount(TRoutine::Kinds[k], WA);
+    return true;
+}
+
 // Enhancements and export
 
 TPartyWorkSchedules::~TPartyWorkSchedules() = default;

@@ -11,6 +11,7 @@
 #include "core/model/partyhub.h"
 #include "core/model/recordeditem.h"
 #include "core/work/attlist.h"
+#include "core/work/routine.h"
 #include "core/work/timedattendance.h"
 
 #include <QtCore/QStringList>
@@ -21,6 +22,7 @@
 class TCalcSection;
 class TDisbursementList;
 class TParty;
+class TPartyWorkList;
 struct PartyWorkObj;
 struct EnhObj;
 struct KR2DisbBill;
@@ -45,9 +47,11 @@ public:
     virtual TAttendanceList* StepAttendances(TGridItem* Step) const = 0;
     virtual TDisbursementList* StepDisbursements(TGridItem* Step) const = 0;
     virtual void DeleteStep(TGridItem* Step) = 0;
+    // The part's party-work list.
+    virtual TPartyWorkList* PartPartyWork() const = 0;
 };
 
-class TPartyWork : public TkrListItem, public TAttendancePartyWork
+class TPartyWork : public TkrListItem, public TAttendancePartyWork, public TRoutinePartyWork
 {
 public:
     explicit TPartyWork(TGridObject* aParent = nullptr);
@@ -169,6 +173,20 @@ public:
     QString PartyActivityCode() const override;
     QString PartyLAActivity() const override;
     bool PartyExcluded() const override;
+
+    // What its routine rows ask: the standard list of a kind (rcTC, rcLO,
+    // rcLI, rcRLO, rcEmail; null for another class).
+    TAttendanceList* StandardList(TRateClass Kind) const;
+    int GetRoutineCount(TRateClass Kind, int WA) const override;
+    int GetRoutineCountExp(TRateClass Kind, int WA) const override;
+    void SetRoutineCount(TRateClass Kind, int WA, int Value) override;
+    int SetRoutinePhaseCount(TRateClass Kind, int WA, int Value, int32_t Phase, const QString& TCode) override;
+    int SetRoutineTaskActivityCount(TRateClass Kind, int WA, int Value, int32_t Phase, const QString& TskCode,
+                                    const QString& ActCode) override;
+    QString RoutineActivityCode() const override;
+    bool RoutinePartyExcluded() const override { return PartyExcluded(); }
+    bool RoutineCountsInPart(int PartIndex, int WA, int32_t Counts[5]) const override;
+    int RoutinePartCount() const override;
 
     // The party's level of the enhancement chain, then the part's (only
     // when the party's level counts); nothing without a party.

@@ -190,3 +190,23 @@ TEST_F(BillPartyWork, VersionTwoPartyWork)
     EXPECT_EQ(Second->Attendances()->Count(), 0);
     EXPECT_TRUE(Step->Description().startsWith("Created on the import of a party named Counsel's clerk"));
 }
+
+TEST_F(BillPartyWork, RoutineRowsReadThePartyWorkOfEveryPart)
+{
+    AddParty(QStringLiteral("Claimant"));
+    Bill.Categories()->Add(nullptr, -1);
+    auto* FE = dynamic_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+    FE->SetCategoryIndex(0);
+    TPartyWork* First = Part(0)->PartyWorkAt(0);
+    TPartyWork* Second = Part(1)->PartyWorkAt(0);
+    First->SetRoutineCount(rcTC, 0, 4);
+    Second->SetRoutineCount(rcEmail, 0, 2);
+    EXPECT_EQ(First->GetRoutineCount(rcTC, 0), 4);
+    EXPECT_EQ(First->StandardTelephoneCalls()->Count(), 1);
+    EXPECT_EQ(First->RoutinePartCount(), 2);
+    int32_t Counts[5] = {};
+    ASSERT_TRUE(First->RoutineCountsInPart(1, 0, Counts));
+    EXPECT_EQ(Counts[0], 0);
+    EXPECT_EQ(Counts[4], 2) << "e-mails, the fifth kind";
+    EXPECT_FALSE(First->RoutineCountsInPart(5, 0, Counts));
+}
