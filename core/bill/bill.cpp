@@ -493,6 +493,7 @@ void RegisterBillClasses()
     RegisterWorkClasses();
     kr::RegisterClass(TBill::StaticClass());
     kr::RegisterClass(TPart::StaticClass());
+    kr::RegisterClass(TDummyOldClass::StaticClass());
     kr::RegisterClass(TPartOptions::StaticClass());
     kr::RegisterClass(TProceduralStep::StaticClass());
     kr::RegisterClass(TPeriodEnh::StaticClass());

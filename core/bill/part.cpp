@@ -6,7 +6,10 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/streaming.h"
+#include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
+#include "core/framework/krstream.h"
+#include "core/work/attendanceui.h"
 
 #include <QtCore/QRegularExpression>
 #include "core/framework/prompt.h"
@@ -39,6 +42,7 @@ TPart::~TPart()
     FDocuments.reset();
     FCostsSlot.reset();
     FTWSlot.reset();
+    FDummy.reset();
     FMiscDisbs.reset();
     FPartyWork.reset();
     FProceduralSteps.reset();
@@ -350,6 +354,7 @@ void TPart::PartCreateStoredForm()
     FDocuments = std::make_unique<TkrDataList>(this, dtDocuments, true);
     FCostsSlot = PartHolderByName("TCosts", this);
     FTWSlot = PartHolderByName("TTW", this);
+    FDummy = std::make_unique<TDummyOldClass>(this);
 }
 
 TKRPersistent* TPart::CostsHolder() const { return dynamic_cast<TKRPersistent*>(FCostsSlot.get()); }
@@ -516,4 +521,187 @@ void TPart::XMLTransfer(bool ToXML, TXmlNode Node)
         TransferCurrency(ToXML, Node, u"PrevSolDisbsVAT", FPrevSolDisbsVat);
         TransferCurrency(ToXML, Node, u"PrevSolCounselVAT", FPrevSolCounselVat);
     }
+}
+
+const TkrClassInfo& TDummyOldClass::StaticClass()
+{
+    return kr::ClassInfoFor<TDummyOldClass, TkrAssessment>("TDummyOldClass");
+}
+const TkrClassInfo& TDummyOldClass::ClassType() const { return StaticClass(); }
+
+TDummyOldClass::TDummyOldClass(TGridObject* aParent)
+    : TkrAssessment(aParent), FList(std::make_unique<TkrDataList>(this, dtSuccessFees, true))
+{
+}
+
+TDummyOldClass::~TDummyOldClass() { FList.reset(); }
+
+void TDummyOldClass::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TkrAssessment::LoadFromStream(FS, Version);
+    for (int i = 0; i < 3; ++i)
+        FFlag = StreamReadBoolean(FS);
+    for (int i = 0; i < 3; ++i)
+        FAmount = StreamReadCurrency(FS);
+    FNumber = StreamReadInteger(FS);
+    StreamReadObject(FS, FList.get(), Version);
+}
+
+void TPart::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TKRGlobal::LoadFromStream(FS, Version);
+    FUseRatesFromPart = StreamReadInteger(FS);
+    if (UI->LoadingFile() && RatesChainReturnsToPart()) {
+        ShowMessage(QStringLiteral("Circular rates reference detected. Please save your file to fix this error.\r\n"
+                                   "Then check the part assignments are correct in the Rates Window."));
+        FUseRatesFromPart = -1;
+    }
+    if (AttsUI->BudgetMode())
+        FUseRatesFromPart = -1;
+    FExtraDesc = StreamReadString(FS, true);
+    auto ReadHolder = [&](TKRPersistent* Holder, QStringView What) {
+        if (!Holder)
+            throw EkrStreamReadError(
+                QStringLiteral("part: the %1 cannot be read: their class is not available").arg(What));
+        StreamReadObject(FS, Holder, Version);
+    };
+    StreamReadObject(FS, FOptions.get(), Version);
+    StreamReadObject(FS, FVAT.get(), Version);
+    StreamReadObject(FS, FDummy.get(), Version);
+    ReadHolder(CostsHolder(), u"costs of assessment");
+    StreamReadObject(FS, FRates.get(), Version);
+    StreamReadObject(FS, FProceduralSteps.get(), Version);
+    StreamReadObject(FS, FMiscDisbs.get(), Version);
+    StreamReadObject(FS, FDocuments.get(), Version);
+    StreamReadObject(FS, FPartyWork.get(), Version);
+    ReadHolder(TWHolder(), u"travelling and waiting");
+    if (Version >= 13)
+        StreamReadObject(FS, FCLSLimitation.get(), Version);
+    if (Version >= 77) {
+        FPartNarrative = StreamReadString(FS, true);
+        FPartEnhJustification = StreamReadString(FS, true);
+    }
+    if (Version >= 81)
+        FNatureOfProceedings = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    if (Version >= 90)
+        StreamReadObject(FS, FIPLimitation.get(), Version);
+    if (Version >= 92)
+        FSuccessFeeAssignment = StreamReadInteger(FS);
+    if (Version >= 124) {
+        SetPrevSolVATStr(StreamReadString(FS, true));
+        FBudgetAssumptions = StreamReadString(FS, true);
+        FPartCostsType = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    }
+    if (Version >= 129) {
+        FPrevSolProfit = StreamReadCurrency(FS);
+        FPrevSolDisbs = StreamReadCurrency(FS);
+        FPrevSolCounsel = StreamReadCurrency(FS);
+    }
+    if (Version >= 135)
+        FDefaultBudgetPhase = StreamReadInteger(FS);
+    if (Version >= 149)
+        for (bool* Flag : {&FPrevSolProfitCosts, &FPrevSolFixedFee, &FPrevSolEvents, &FPrevSolCounselFAS,
+                           &FPrevSolCounselEvents})
+            *Flag = StreamReadBoolean(FS);
+    if (Version >= 159)
+        FLACourtType = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    if (Version >= 190) {
+        StreamReadString(FS, true);
+        StreamReadString(FS, true);
+    }
+}
+
+void TPart::Assign(const TGridItem* Source)
+{
+    TKRGlobal::Assign(Source);
+    const auto* From = dynamic_cast<const TPart*>(Source);
+    if (!From)
+        return;
+    auto CopyByEntry = [](TkrDataList& Own, TkrDataList& Other) {
+        if (Own.Count() == Other.Count()) {
+            for (int i = 0; i < Own.Count(); ++i)
+                if (auto* Item = dynamic_cast<TKRPersistent*>(Own.GetItem(i)))
+                    Item->Assign(Other.GetItem(i));
+        } else if (Own.Count() == 0) {
+            Own.Assign(&Other, alCopy);
+        }
+    };
+    CopyByEntry(*FRates, *From->FRates);
+    FProceduralSteps->Assign(From->FProceduralSteps.get(), alCopy);
+    FMiscDisbs->Assign(From->FMiscDisbs.get(), alCopy);
+    FDocuments->Assign(From->FDocuments.get(), alCopy);
+    CopyByEntry(*FPartyWork, *From->FPartyWork);
+    if (TWHolder() && From->TWHolder())
+        TWHolder()->Assign(From->TWHolder());
+    if (CostsHolder() && From->CostsHolder())
+        CostsHolder()->Assign(From->CostsHolder());
+    FSuccessFeeAssignment = From->FSuccessFeeAssignment;
+    FExtraDesc = From->FExtraDesc;
+    AssignSettings(*From);
+}
+
+void TPart::AssignSettings(const TPart& Source)
+{
+    FOptions->Assign(Source.FOptions.get());
+    FVAT->Assign(Source.FVAT.get());
+    if (!AttsUI->BudgetMode())
+        FUseRatesFromPart = Source.FUseRatesFromPart;
+    FCLSLimitation->Assign(Source.FCLSLimitation.get());
+    FIPLimitation->Assign(Source.FIPLimitation.get());
+    FPartNarrative = Source.FPartNarrative;
+    FPartEnhJustification = Source.FPartEnhJustification;
+    FNatureOfProceedings = Source.FNatureOfProceedings;
+    FPartCostsType = Source.FPartCostsType;
+    FDefaultJCodePhase = Source.FDefaultJCodePhase;
+    FDefaultBudgetPhase = Source.FDefaultBudgetPhase;
+    FBudgetAssumptions = Source.FBudgetAssumptions;
+    FPrevSolProfit = Source.FPrevSolProfit;
+    FPrevSolDisbs = Source.FPrevSolDisbs;
+    FPrevSolCounsel = Source.FPrevSolCounsel;
+    FPrevSolProfitVat = Source.FPrevSolProfitVat;
+    FPrevSolDisbsVat = Source.FPrevSolDisbsVat;
+    FPrevSolCounselVat = Source.FPrevSolCounselVat;
+    FLACourtType = Source.FLACourtType;
+    FPrevSolProfitCosts = Source.FPrevSolProfitCosts;
+    FPrevSolFixedFee = Source.FPrevSolFixedFee;
+    FPrevSolEvents = Source.FPrevSolEvents;
+    FPrevSolCounselFAS = Source.FPrevSolCounselFAS;
+    FPrevSolCounselEvents = Source.FPrevSolCounselEvents;
+}
+
+void TPart::Merge(TGridItem* Ob)
+{
+    TKRGlobal::Merge(Ob);
+    auto* From = dynamic_cast<TPart*>(Ob);
+    if (!From || !FindOwner(u"TBill"))
+        return;
+    for (int i = 0; i < FPartyWork->Count() && i < From->FPartyWork->Count(); ++i)
+        if (auto* PW = dynamic_cast<TKRPersistent*>(FPartyWork->GetItem(i)))
+            PW->Merge(From->FPartyWork->GetItem(i));
+    FProceduralSteps->Merge(From->FProceduralSteps.get());
+    FMiscDisbs->Merge(From->FMiscDisbs.get());
+    FDocuments->Merge(From->FDocuments.get());
+    if (TWHolder() && From->TWHolder())
+        TWHolder()->Merge(From->TWHolder());
+    AppendPhrase(FExtraDesc, From->FExtraDesc, psSentence);
+    AppendPhrase(FPartNarrative, From->FPartNarrative, psSentence);
+    AppendPhrase(FPartEnhJustification, From->FPartEnhJustification, psSentence);
+    AppendPhrase(FBudgetAssumptions, From->FBudgetAssumptions, psSentence);
+    FOptions->Merge(From->FOptions.get());
+    FVAT->Merge(From->FVAT.get());
+    if (CostsHolder() && From->CostsHolder())
+        CostsHolder()->Merge(From->CostsHolder());
+    FCLSLimitation->Merge(From->FCLSLimitation.get());
+    FIPLimitation->Merge(From->FIPLimitation.get());
+    if (FNatureOfProceedings == PartNatureAny)
+        FNatureOfProceedings = From->FNatureOfProceedings;
+    if (FSuccessFeeAssignment == -1)
+        FSuccessFeeAssignment = From->FSuccessFeeAssignment;
+    FPrevSolProfit += From->FPrevSolProfit;
+    FPrevSolDisbs += From->FPrevSolDisbs;
+    FPrevSolCounsel += From->FPrevSolCounsel;
+    FPrevSolProfitVat += From->FPrevSolProfitVat;
+    FPrevSolDisbsVat += From->FPrevSolDisbsVat;
+    FPrevSolCounselVat += From->FPrevSolCounselVat;
+    DataChanged();
 }

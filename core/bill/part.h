@@ -7,6 +7,7 @@
 #include "core/model/linkedlist.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
+#include "core/model/recordeditem.h"
 #include "core/work/disbursement.h"
 #include "core/work/timedattendance.h"
 #include "core/work/vat.h"
@@ -18,6 +19,27 @@
 class TDisbursementList;
 class TLimitation;
 class TSummaryAssessmentDetails;
+
+// Consumes a record that every part of the older tagged form carries after
+// its VAT and that the current model has no place for; what it reads is
+// never used.
+class TDummyOldClass : public TkrAssessment
+{
+public:
+    explicit TDummyOldClass(TGridObject* aParent = nullptr);
+    ~TDummyOldClass() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    bool FFlag = false;
+    Currency FAmount;
+    int32_t FNumber = 0;
+    std::unique_ptr<TkrDataList> FList;
+};
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
               public TDisbursementPart, public TAttendancePart
@@ -163,10 +185,18 @@ public:
     // Whether following the rate references from this part comes back to it.
     bool RatesChainReturnsToPart() const;
 
+    // A full copy (rates and party work entry by entry when the counts
+    // agree, or whole when this part has none), and a merge of the source's
+    // work and texts into this part.
+    void Assign(const TGridItem* Source) override;
+    void AssignSettings(const TPart& Source);
+    void Merge(TGridItem* Ob) override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
     // Stored form, texts and legal-aid settings
+    std::unique_ptr<TDummyOldClass> FDummy;
     std::unique_ptr<TkrDataList> FDocuments;
     std::unique_ptr<TGridObject> FCostsSlot;
     std::unique_ptr<TGridObject> FTWSlot;
