@@ -88,6 +88,11 @@ protected:
             Part->SetDescription(QString::fromLatin1(Name));
         }
         auto* Part = static_cast<TPart*>(Bill.Parts()->GetItem(1));
+        Part->SetExtraDesc(QStringLiteral("Quantum only"));
+        Part->StoreNatureOfProceedings(1);
+        Part->SetLACourtType(9);
+        Part->SetPrevSolCounselVat(Currency::FromPence(725));
+        Part->SetBudgetAssumptions(QStringLiteral("No experts"));
         static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1))
             ->SetDescription(QStringLiteral("Trial"));
         Bill.SetNarrative(QStringLiteral("The claim arose from a fall."));
@@ -125,6 +130,10 @@ protected:
         ASSERT_EQ(Bill.Parts()->Count(), 2);
         auto* Part = static_cast<TPart*>(Bill.Parts()->GetItem(1));
         EXPECT_EQ(Part->Description(), "Quantum");
+        EXPECT_EQ(Part->ExtraDesc(), "Quantum only");
+        EXPECT_EQ(Part->LACourtTypeStr(), "Family Court - High court judge");
+        EXPECT_EQ(Part->PrevSolCounselVat(), Currency::FromPence(725));
+        EXPECT_EQ(Part->BudgetAssumptions(), "No experts");
         ASSERT_EQ(Part->ProceduralSteps()->Count(), 1);
         EXPECT_EQ(static_cast<TProceduralStep*>(Part->ProceduralSteps()->GetItem(0))->Description(), "Trial");
         EXPECT_EQ(Bill.Narrative(), "The claim arose from a fall.");
@@ -290,6 +299,46 @@ TEST_F(BillStoredForm, PendingWorkFindsPartsAndPartiesOfItsBill)
     EXPECT_EQ(Bill.GetPartIDFromStr(QStringLiteral("QUANTUM"), false), int32_t(Part->krID()));
     EXPECT_EQ(Bill.GetPartIDFromStr(QStringLiteral("Quantum"), true), 0);
     EXPECT_EQ(Bill.GetPartyIDFromStr(QStringLiteral("Nobody")), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BillStoredForm, AssignCopiesAndMergeJoinsTexts)
+{
+    TBill Source;
+    Fill(Source);
+    TBill Copy;
+    Copy.Assign(&Source);
+    // The copy's own standard phases give way to the source's.
+    ASSERT_EQ(Copy.CostsBudgetPhases()->Count(), Source.CostsBudgetPhases()->Count());
+    EXPECT_EQ(static_cast<TCostsBudgetPhase*>(Copy.CostsBudgetPhases()->GetItem(2))->Budget(),
+              Currency::FromPounds(1250));
+    EXPECT_EQ(Copy.Parts()->Count(), 2);
+    EXPECT_EQ(static_cast<TPart*>(Copy.Parts()->GetItem(1))->ExtraDesc(), "Quantum only");
+    EXPECT_EQ(Copy.Narrative(), Source.Narrative());
+    EXPECT_EQ(Copy.PTAMode(), 2);
+    EXPECT_EQ(Copy.ShowCLSIP(), btCLS);
+    EXPECT_TRUE(Choices(Copy)->Breakdown());
+    EXPECT_EQ(Copy.OpponentBudgets()->Count(), 1);
+    EXPECT_EQ(Copy.PendingAtts()->Count(), 1);
+
+    TBill Into;
+    Into.SetNarrative(QStringLiteral("The claim arose from a fall. Liability is admitted."));
+    TBill Other;
+    Other.SetNarrative(QStringLiteral("The claim arose from a fall."));
+    Other.SetValueOfAssets(QStringLiteral("None"));
+    Other.SetCurrentPartyTaskCode(QStringLiteral("L100"));
+    Other.Parts()->Add(nullptr, -1);
+    Into.Merge(&Other);
+    EXPECT_EQ(Into.Narrative(), "The claim arose from a fall. Liability is admitted.");
+    EXPECT_EQ(Into.ValueOfAssets(), "None");
+    EXPECT_EQ(Into.CurrentPartyTaskCode(), "L100");
+    EXPECT_EQ(Into.Parts()->Count(), 1);
+    Other.SetNarrative(QStringLiteral("Quantum is disputed."));
+    Into.Merge(&Other);
+    EXPECT_EQ(Into.Narrative(), "The claim arose from a fall. Liability is admitted.\r\n\r\nQuantum is disputed.");
 }
 
 } // namespace

@@ -888,10 +888,15 @@ void TBill::Assign(const TGridItem* Source)
     FNoCodesForBlankDescriptions = From->FNoCodesForBlankDescriptions;
     FExpandCLSAbbreviations = From->FExpandCLSAbbreviations;
     FNarrativeTabs->Assign(From->FNarrativeTabs.get());
-    FPendingAtts->Assign(From->FPendingAtts.get(), alCopy);
-    FPendingDisbs->Assign(From->FPendingDisbs.get(), alCopy);
-    FCostsBudgetPhases->Assign(From->FCostsBudgetPhases.get(), alCopy);
-    FOpponentBudgets->Assign(From->FOpponentBudgets.get(), alCopy);
+    // A list copy appends: these lists take the source's items in place of
+    // their own (a new bill's standard phases would otherwise stay twice).
+    for (auto [Own, Other] : {std::pair<TkrList*, TkrList*>{FPendingAtts.get(), From->FPendingAtts.get()},
+                              {FPendingDisbs.get(), From->FPendingDisbs.get()},
+                              {FCostsBudgetPhases.get(), From->FCostsBudgetPhases.get()},
+                              {FOpponentBudgets.get(), From->FOpponentBudgets.get()}}) {
+        Own->Clear();
+        Own->Assign(Other, alCopy);
+    }
     FDefaultJCodePhase = From->FDefaultJCodePhase;
     FDefaultBudgetPhase = From->FDefaultBudgetPhase;
     FCurrentPartyTaskCode = From->FCurrentPartyTaskCode;

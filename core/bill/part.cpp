@@ -355,6 +355,12 @@ void TPart::PartCreateStoredForm()
     FCostsSlot = PartHolderByName("TCosts", this);
     FTWSlot = PartHolderByName("TTW", this);
     FDummy = std::make_unique<TDummyOldClass>(this);
+    // A part made in a bill takes the bill's last success fee and its VAT
+    // setting.
+    if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill"))) {
+        FSuccessFeeAssignment = Bill->SuccessFees()->Count() - 1;
+        FVAT->Assign(Bill->VAT());
+    }
 }
 
 TKRPersistent* TPart::CostsHolder() const { return dynamic_cast<TKRPersistent*>(FCostsSlot.get()); }

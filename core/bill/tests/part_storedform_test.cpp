@@ -179,6 +179,16 @@ TEST_F(PartStoredForm, RatesChainReturnsToPart)
     EXPECT_FALSE(Part(3)->RatesChainReturnsToPart());
 }
 
+TEST_F(PartStoredForm, NewPartTakesTheLastSuccessFee)
+{
+    EXPECT_EQ(Part(0)->SuccessFeeAssignment(), -1);
+    Bill.SuccessFees()->Add(nullptr, -1);
+    Bill.SuccessFees()->Add(nullptr, -1);
+    auto* New = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+    EXPECT_EQ(New->SuccessFeeAssignment(), 1);
+    EXPECT_EQ(TPart().SuccessFeeAssignment(), -1);
+}
+
 // Reading a loop while a file loads breaks it at the part being read.
 TEST_F(PartStoredForm, CircularReferenceBrokenWhileLoading)
 {
