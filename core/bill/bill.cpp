@@ -755,6 +755,8 @@ constexpr int BillPTAModeVersion = 202;
 constexpr int BillBudgetCalcModeVersion = 207;
 constexpr int BillValueOfAssetsVersion = 237;
 constexpr uint8_t BillCOPActivities = 3;
+// Quoted by the repair messages; to become a setting of the installation.
+constexpr const char* BillSupportAddress = "support@karvell.co.uk";
 
 bool BillBodyStreaming() { return kr::Streaming().Streaming_MS() != nullptr; }
 
@@ -1071,6 +1073,39 @@ void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     }
     FShowPTAColumns = false;
     ValidateAssignments(true);
+    if (!ValidatePartRates())
+        ShowMessage(QStringLiteral("The program has detected a problem with the assignment of rates in one or more "
+                                   "parts. The problem has been fixed but you should check the figures as it is "
+                                   "possible that some may now be incorrect.\r\n\r\nIf you can recall any recent "
+                                   "changes you have made to the categories window, please contact us at ")
+                    + QLatin1String(BillSupportAddress) + QStringLiteral(" with details."));
     if (!UI->VerifyingFile())
         UpdateCLSIP();
+}
+
+bool TBill::ValidatePartRates()
+{
+    bool Unchanged = true;
+    const int Categories = FCategories->Count();
+    for (TPart* Part : BillParts(*FParts)) {
+        TkrDataList* Rates = Part->Rates();
+        if (Rates->Count() == Categories)
+            continue;
+        Unchanged = false;
+        if (Rates->Count() > Categories) {
+            while (Rates->Count() > Categories)
+                Rates->Delete(Rates->Count() - 1, true);
+            for (int i = Rates->Count() - 1; i >= 0; --i)
+                if (auto* R = dynamic_cast<TRates*>(Rates->GetItem(i)))
+                    R->SetCategory(CategoryAt(i));
+            continue;
+        }
+        while (Rates->Count() < Categories) {
+            auto* R = dynamic_cast<TRates*>(Rates->Add(nullptr, -1));
+            if (!R)
+                break;
+            R->SetCategory(CategoryAt(Rates->Count() - 1));
+        }
+    }
+    return Unchanged;
 }

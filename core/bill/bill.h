@@ -212,6 +212,11 @@ public:
     // Tells the open windows which funding the bill shows.
     void UpdateCLSIP();
 
+    // Every part holds one rate entry per category: surplus entries at the
+    // end go and the rest are re-linked by position; missing ones are
+    // appended. True when no part needed a change.
+    bool ValidatePartRates();
+
     // What pending work asks of the bill.
     int32_t GetPartIDFromStr(const QString& Text, bool WithPartNo) const override;
     int32_t GetPartyIDFromStr(const QString& Text) const override;

@@ -5,6 +5,8 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
@@ -214,6 +216,39 @@ TEST_F(PartStoredForm, BodyNeedsTheWorkHolders)
     kr::ByteStream Buffer;
     kr::StreamingScope Scope(Buffer);
     EXPECT_THROW(Part(0)->XMLTransfer(true, TXmlNode()), EkrStreamReadError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BillPartRates, EveryPartEndsWithOneEntryPerCategory)
+{
+    RegisterBillClasses();
+    TTestKarvell App;
+    TBill Bill;
+    for (const char* Name : {"Partner", "Assistant", "Trainee"})
+        static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
+    for (int i = 0; i < 3; ++i)
+        Bill.Parts()->Add(nullptr, -1);
+    auto Rates = [&](int i) { return static_cast<TPart*>(Bill.Parts()->GetItem(i))->Rates(); };
+    // One too many, one too few.
+    auto SetCount = [&](int Part, int Count) {
+        while (Rates(Part)->Count() < Count)
+            Rates(Part)->Add(nullptr, -1);
+        while (Rates(Part)->Count() > Count)
+            Rates(Part)->Delete(Rates(Part)->Count() - 1, true);
+    };
+    SetCount(0, 4);
+    SetCount(1, 2);
+    SetCount(2, 3);
+    EXPECT_FALSE(Bill.ValidatePartRates());
+    for (int p = 0; p < 3; ++p) {
+        ASSERT_EQ(Rates(p)->Count(), 3) << p;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(static_cast<TRates*>(Rates(p)->GetItem(c))->Category(), Bill.CategoryAt(c)) << p << c;
+    }
+    EXPECT_TRUE(Bill.ValidatePartRates());
 }
 
 } // namespace
