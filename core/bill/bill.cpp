@@ -5,7 +5,14 @@
 #include "core/bill/part.h"
 #include "core/bill/periodenh.h"
 #include "core/model/casedetails.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
+#include "core/framework/texthelpers.h"
+#include "core/framework/transfer.h"
+#include "core/work/attendanceui.h"
+#include "core/work/disbursementlist.h"
 #include "core/framework/prompt.h"
 #include "core/model/category.h"
 #include "core/model/linkedlist.h"
@@ -34,6 +41,7 @@ TBill::TBill(TGridObject* aParent)
       FSuccessFees(std::make_unique<TkrLinkedList>(this, dtSuccessFees, true)),
       FEnhancement(std::make_unique<TEnhancementSettings>(this))
 {
+    BillCreateStoredForm();
     FCostsBudgetPhases = std::make_unique<TkrDataList>(this, dtCostsBudgetPhases, true);
     FOpponentBudgets = std::make_unique<TkrDataList>(this, dtOpponentBudgets, true);
     CreateDefaultPhases(FCostsBudgetPhases.get());
@@ -42,7 +50,10 @@ TBill::TBill(TGridObject* aParent)
 
 TBill::~TBill()
 {
+    FExportOptions.reset();
     FNarrativeTabs.reset();
+    FPendingAtts.reset();
+    FPendingDisbs.reset();
     FOpponentBudgets.reset();
     FCostsBudgetPhases.reset();
     FParts.reset();
@@ -662,6 +673,7 @@ void RegisterBillClasses()
     RegisterWorkClasses();
     kr::RegisterClass(TBill::StaticClass());
     kr::RegisterClass(TPart::StaticClass());
+    kr::RegisterClass(TDummyOldClass::StaticClass());
     kr::RegisterClass(TPartOptions::StaticClass());
     kr::RegisterClass(TProceduralStep::StaticClass());
     kr::RegisterClass(TPeriodEnh::StaticClass());
@@ -911,4 +923,369 @@ bool TBill::AddFeeEarnerNamed(const QString& Name)
         return false;
     FE->SetDescription(Name);
     return true;
+}
+
+// Stored form, narrative and display switches
+
+namespace {
+
+constexpr int BillShowBudgetPhasesVersion = 195;
+constexpr int BillDefaultBudgetPhaseVersion = 196;
+constexpr int BillPTAModeVersion = 202;
+constexpr int BillBudgetCalcModeVersion = 207;
+constexpr int BillValueOfAssetsVersion = 237;
+constexpr uint8_t BillCOPActivities = 3;
+// Quoted by the repair messages; to become a setting of the installation.
+constexpr const char* BillSupportAddress = "support@karvell.co.uk";
+
+bool BillBodyStreaming() { return kr::Streaming().Streaming_MS() != nullptr; }
+
+} // namespace
+
+void TBill::BillCreateStoredForm()
+{
+    // The choices' class lives with the export options, above the model.
+    if (TkrObjClass Class = kr::FindClass(QStringLiteral("TBillExportOptions")); Class && Class->Construct)
+        FExportOptions = Class->Construct(this);
+    FPendingAtts = std::make_unique<TkrDataList>(this, dtPendingAtts, true);
+    FPendingDisbs = std::make_unique<TDisbursementList>(this, dtPendingDisbs, true);
+    FShowCLSIP = AttsUI->BudgetMode() ? btIP : btAll;
+}
+
+TKRPersistent* TBill::ExportOptions() const { return dynamic_cast<TKRPersistent*>(FExportOptions.get()); }
+
+TKRPersistent* TBill::StoredExportOptions(QStringView Form) const
+{
+    TKRPersistent* Options = ExportOptions();
+    if (!Options && BillBodyStreaming())
+        throw EkrStreamReadError(QStringLiteral("bill: the export choices cannot be transferred in the %1: "
+                                                "their class is not available")
+                                     .arg(Form));
+    return Options;
+}
+
+void TBill::SetNarrative(const QString& Value)
+{
+    SetField(FNarrative, Karvell->ExpandString(Value, this));
+}
+
+void TBill::SetValueOfAssets(const QString& Value)
+{
+    SetField(FValueOfAssets, Karvell->ExpandString(Value, this));
+}
+
+void TBill::SetShowFormColumns(bool Value)
+{
+    // The open windows refit their columns when they next redraw.
+    SetField(FShowFormColumns, Value);
+}
+
+void TBill::SetPTAMode(uint8_t Mode)
+{
+    if (!SetField(FPTAMode, Mode))
+        return;
+    UpdateCLSIP();
+    for (TkrGridCol Col : {cgcPhase, cgcDefaultPhase, cgcTask, cgcActivity})
+        UI->UpdateVisibleColumn(Col);
+}
+
+// The open windows follow the funding display through the hub's refresh of
+// their lists; there is no separate message to send from the model.
+void TBill::UpdateCLSIP() {}
+
+QString TBill::DefaultFileLocation() const { return FDefaultFileLocation; }
+
+void TBill::SetDefaultFileLocation(const QString& Value)
+{
+    FDefaultFileLocation = Value;
+    if (!FDefaultFileLocation.isEmpty() && !FDefaultFileLocation.endsWith(QLatin1Char('\\')))
+        FDefaultFileLocation += QLatin1Char('\\');
+}
+
+int32_t TBill::GetPartIDFromStr(const QString& Text, bool WithPartNo) const
+{
+    for (TPart* Part : BillParts(*FParts)) {
+        const QString Own = WithPartNo ? Part->DescriptionWithPartNo() : Part->Description();
+        if (Own.compare(Text, Qt::CaseInsensitive) == 0)
+            return static_cast<int32_t>(Part->krID());
+    }
+    return 0;
+}
+
+int32_t TBill::GetPartyIDFromStr(const QString& Text) const
+{
+    for (int i = 0; i < FParties->Count(); ++i)
+        if (auto* Party = dynamic_cast<TKRWork*>(FParties->GetItem(i)); Party && Party->Description() == Text)
+            return static_cast<int32_t>(Party->krID());
+    return 0;
+}
+
+void TBill::ItemAdded()
+{
+    TKRGlobal::ItemAdded();
+    for (TkrList* List : {static_cast<TkrList*>(FFeeEarners.get()), static_cast<TkrList*>(FWorkAssignments.get()),
+                          static_cast<TkrList*>(FCounsel.get()), static_cast<TkrList*>(FCounselAssignments.get()),
+                          static_cast<TkrList*>(FCategories.get()), static_cast<TkrList*>(FParties.get()),
+                          static_cast<TkrList*>(FSuccessFees.get()), static_cast<TkrList*>(FParts.get())})
+        List->ItemAdded();
+    FVAT->ItemAdded();
+    FEnhancement->ItemAdded();
+    FCaseDetails->ItemAdded();
+}
+
+void TBill::Assign(const TGridItem* Source)
+{
+    TKRGlobal::Assign(Source);
+    const auto* From = dynamic_cast<const TBill*>(Source);
+    if (!From)
+        return;
+    if (TKRPersistent* Options = ExportOptions(); Options && From->ExportOptions())
+        Options->Assign(From->ExportOptions());
+    FNarrative = From->FNarrative;
+    FValueOfAssets = From->FValueOfAssets;
+    auto CopyAssignments = [](TkrDataList& People, TkrDataList& Own, TkrDataList& SourceOwn) {
+        if (People.Count() != Own.Count() || Own.Count() != SourceOwn.Count())
+            return;
+        for (int i = 0; i < Own.Count(); ++i)
+            if (auto* A = dynamic_cast<TKRPersistent*>(Own.GetItem(i)))
+                A->Assign(SourceOwn.GetItem(i));
+    };
+    FFeeEarners->Assign(From->FFeeEarners.get(), alCopy);
+    CopyAssignments(*FFeeEarners, *FWorkAssignments, *From->FWorkAssignments);
+    FCounsel->Assign(From->FCounsel.get(), alCopy);
+    CopyAssignments(*FCounsel, *FCounselAssignments, *From->FCounselAssignments);
+    ValidateAssignments(true);
+    FCategories->Assign(From->FCategories.get(), alCopy);
+    FParties->Assign(From->FParties.get(), alCopy);
+    FSuccessFees->Assign(From->FSuccessFees.get(), alCopy);
+    FParts->Assign(From->FParts.get(), alCopy);
+    FVAT->Assign(From->FVAT.get());
+    FEnhancement->Assign(From->FEnhancement.get());
+    FCaseDetails->Assign(From->FCaseDetails.get());
+    FShowFormColumns = From->FShowFormColumns;
+    FShowCLSIP = From->FShowCLSIP;
+    FPTAMode = From->FPTAMode;
+    FShowPTAColumns = From->FShowPTAColumns;
+    FSetAdditionalinfo = From->FSetAdditionalinfo;
+    FNoCodesForBlankDescriptions = From->FNoCodesForBlankDescriptions;
+    FExpandCLSAbbreviations = From->FExpandCLSAbbreviations;
+    FNarrativeTabs->Assign(From->FNarrativeTabs.get());
+    // A list copy appends: these lists take the source's items in place of
+    // their own (a new bill's standard phases would otherwise stay twice).
+    for (auto [Own, Other] : {std::pair<TkrList*, TkrList*>{FPendingAtts.get(), From->FPendingAtts.get()},
+                              {FPendingDisbs.get(), From->FPendingDisbs.get()},
+                              {FCostsBudgetPhases.get(), From->FCostsBudgetPhases.get()},
+                              {FOpponentBudgets.get(), From->FOpponentBudgets.get()}}) {
+        Own->Clear();
+        Own->Assign(Other, alCopy);
+    }
+    FDefaultJCodePhase = From->FDefaultJCodePhase;
+    FDefaultBudgetPhase = From->FDefaultBudgetPhase;
+    FCurrentPartyTaskCode = From->FCurrentPartyTaskCode;
+    FBudgetCalcMode = From->FBudgetCalcMode;
+}
+
+void TBill::Merge(TGridItem* Ob)
+{
+    TKRGlobal::Merge(Ob);
+    auto* From = dynamic_cast<TBill*>(Ob);
+    if (!From)
+        return;
+    AppendPhrase(FNarrative, From->FNarrative, psBlankLine);
+    AppendPhrase(FValueOfAssets, From->FValueOfAssets, psBlankLine);
+    FParts->Merge(From->FParts.get());
+    FVAT->Merge(From->FVAT.get());
+    FEnhancement->Merge(From->FEnhancement.get());
+    FCaseDetails->Merge(From->FCaseDetails.get());
+    FShowFormColumns = FShowFormColumns || From->FShowFormColumns;
+    FShowPTAColumns = FShowPTAColumns || From->FShowPTAColumns;
+    FNarrativeTabs->Merge(From->FNarrativeTabs.get());
+    if (TKRPersistent* Options = ExportOptions(); Options && From->ExportOptions())
+        Options->Merge(From->ExportOptions());
+    FNoCodesForBlankDescriptions = FNoCodesForBlankDescriptions || From->FNoCodesForBlankDescriptions;
+    FExpandCLSAbbreviations = FExpandCLSAbbreviations || From->FExpandCLSAbbreviations;
+    FPendingAtts->Merge(From->FPendingAtts.get());
+    FPendingDisbs->Merge(From->FPendingDisbs.get());
+    FCostsBudgetPhases->Merge(From->FCostsBudgetPhases.get());
+    FOpponentBudgets->Merge(From->FOpponentBudgets.get());
+    if (FDefaultJCodePhase == 0)
+        FDefaultJCodePhase = From->FDefaultJCodePhase;
+    if (FDefaultBudgetPhase == 0)
+        FDefaultBudgetPhase = From->FDefaultBudgetPhase;
+    if (FCurrentPartyTaskCode.isEmpty())
+        FCurrentPartyTaskCode = From->FCurrentPartyTaskCode;
+    DataChanged();
+}
+
+void TBill::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TKRGlobal::XMLTransfer(ToXML, Node);
+    if (!ToXML)
+        SetExcluded(false);
+    TransferString(ToXML, Node, u"Narrative", FNarrative);
+    FVAT->XMLTransfer(ToXML, FindTransferNode(Node, u"VAT", -1));
+    // The base's enhancement element, when it wrote one, is the first of
+    // that name: the settings join it.
+    FEnhancement->XMLTransfer(ToXML, FindTransferNode(Node, u"Enhancement", -1));
+    FCaseDetails->XMLTransfer(ToXML, FindTransferNode(Node, u"CaseDetails", -1));
+    FFeeEarners->XMLTransfer(ToXML, Node);
+    FWorkAssignments->XMLTransfer(ToXML, Node);
+    FCategories->XMLTransfer(ToXML, Node);
+    FParties->XMLTransfer(ToXML, Node);
+    FParts->XMLTransfer(ToXML, Node);
+    TransferBoolean(ToXML, Node, u"ShowFormColumns", FShowFormColumns);
+    FNarrativeTabs->XMLTransfer(ToXML, FindTransferNode(Node, u"NarrativeTabs", -1));
+    FCounsel->XMLTransfer(ToXML, Node);
+    FCounselAssignments->XMLTransfer(ToXML, Node);
+    if (TKRPersistent* Options = StoredExportOptions(u"case-file body"))
+        Options->XMLTransfer(ToXML, FindTransferNode(Node, u"ExportOptions", -1));
+    TransferByte(ToXML, Node, u"SetAdditionalInfo", FSetAdditionalinfo);
+    TransferBoolean(ToXML, Node, u"NoCodesForBlankDescriptions", FNoCodesForBlankDescriptions);
+    TransferBoolean(ToXML, Node, u"ExpandCLSAbbreviations", FExpandCLSAbbreviations);
+    TransferBoolean(ToXML, Node, u"ShowPTAColumns", FShowPTAColumns);
+    TransferByte(ToXML, Node, u"ShowCLSIP", FShowCLSIP);
+    FPendingAtts->XMLTransfer(ToXML, Node);
+    FPendingDisbs->XMLTransfer(ToXML, Node);
+    FSuccessFees->XMLTransfer(ToXML, Node);
+    TransferInteger(ToXML, Node, u"DefaultPhase", FDefaultJCodePhase);
+    FCostsBudgetPhases->XMLTransfer(ToXML, Node);
+    TransferString(ToXML, Node, u"CurrentpartyTaskCode", FCurrentPartyTaskCode);
+    FOpponentBudgets->XMLTransfer(ToXML, Node);
+    const int Version = kr::Streaming().StreamingVersion();
+    if (Version >= BillShowBudgetPhasesVersion) {
+        bool ShowBudgetPhases = FPTAMode == 0;
+        TransferBoolean(ToXML, Node, u"ShowBudgetPhases", ShowBudgetPhases);
+        if (!ToXML && Version < BillPTAModeVersion)
+            FPTAMode = ShowBudgetPhases ? 0 : 1;
+    }
+    if (Version >= BillDefaultBudgetPhaseVersion)
+        TransferInteger(ToXML, Node, u"DefaultBudgetPhase", FDefaultBudgetPhase);
+    if (Version >= BillPTAModeVersion)
+        TransferByte(ToXML, Node, u"PTAMode", FPTAMode);
+    // Court of Protection bills are coded by its activities, whatever was
+    // stored.
+    if (!ToXML && FShowCLSIP == btCOP)
+        FPTAMode = BillCOPActivities;
+    if (Version >= BillBudgetCalcModeVersion)
+        TransferByte(ToXML, Node, u"BudgetCalcMode", FBudgetCalcMode);
+    if (Version >= BillValueOfAssetsVersion)
+        TransferString(ToXML, Node, u"ValueOfAssets", FValueOfAssets);
+}
+
+void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    FNeedProcEventValidation = false;
+    TKRGlobal::LoadFromStream(FS, Version);
+    SetExcluded(false);
+    StreamReadInteger(FS);
+    FBudgetCalcMode = static_cast<TBudgetCalcMode>(StreamReadInteger(FS) & 0xFF);
+    FNarrative = StreamReadString(FS, true);
+    for (TGridObject* Object :
+         {static_cast<TGridObject*>(FVAT.get()), static_cast<TGridObject*>(FEnhancement.get()),
+          static_cast<TGridObject*>(FCaseDetails.get()), static_cast<TGridObject*>(FFeeEarners.get()),
+          static_cast<TGridObject*>(FWorkAssignments.get()), static_cast<TGridObject*>(FCategories.get()),
+          static_cast<TGridObject*>(FParties.get()), static_cast<TGridObject*>(FParts.get())})
+        StreamReadObject(FS, Object, Version);
+    if (Version >= 3)
+        FShowFormColumns = StreamReadBoolean(FS);
+    if (Version >= 11)
+        StreamReadObject(FS, FNarrativeTabs.get(), Version);
+    if (Version < 20)
+        for (int i = 0; i < FParts->Count(); ++i)
+            if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i)))
+                Part->Options()->ExportSettings()->SetCasePlanExportPart(i + 1);
+    if (Version >= 26) {
+        StreamReadObject(FS, FCounsel.get(), Version);
+        StreamReadObject(FS, FCounselAssignments.get(), Version);
+    }
+    if (Version >= 34) {
+        TKRPersistent* Options = ExportOptions();
+        if (!Options)
+            throw EkrStreamReadError(
+                QStringLiteral("bill: the export choices cannot be read: their class is not available"));
+        StreamReadObject(FS, Options, Version);
+    }
+    if (Version >= 37) {
+        FSetAdditionalinfo = static_cast<TSetAdditionalInfo>(StreamReadInteger(FS) & 0xFF);
+        FNoCodesForBlankDescriptions = StreamReadBoolean(FS);
+        FExpandCLSAbbreviations = StreamReadBoolean(FS);
+    }
+    if (Version >= 51)
+        FShowPTAColumns = StreamReadBoolean(FS);
+    FShowCLSIP = Version < 69 ? uint8_t(btAll) : uint8_t(StreamReadInteger(FS) & 0xFF);
+    if (Version >= 88) {
+        StreamReadObject(FS, FPendingAtts.get(), Version);
+        StreamReadObject(FS, FPendingDisbs.get(), Version);
+    }
+    if (Version >= 92)
+        StreamReadObject(FS, FSuccessFees.get(), Version);
+    if (Version >= 135) {
+        FDefaultBudgetPhase = StreamReadInteger(FS);
+        StreamReadObject(FS, FCostsBudgetPhases.get(), Version);
+    }
+    if (Version >= 154)
+        FCurrentPartyTaskCode = StreamReadString(FS, true);
+    if (Version >= 175)
+        StreamReadObject(FS, FOpponentBudgets.get(), Version);
+
+    // Repairs of what the older files held.
+    if (AttsUI->BudgetMode())
+        FShowCLSIP = btIP;
+    SetPTAMode(0);
+    if (Version < 136) {
+        CreateDefaultPhases(FCostsBudgetPhases.get());
+    } else if (Version <= 137) {
+        auto Phase = TCostsBudgetPhase::CreateStandardPhase(-1, QStringLiteral("Unassigned or Solicitor/Client costs"),
+                                                            FCostsBudgetPhases.get());
+        FCostsBudgetPhases->Add(Phase.get(), 0);
+        if (FCostsBudgetPhases->IndexOf(Phase.get()) >= 0)
+            Phase.release();
+    } else if (Version <= 150) {
+        for (int i = 0; i < FCostsBudgetPhases->Count(); ++i) {
+            auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->GetItem(i));
+            if (!Phase)
+                continue;
+            if (Phase->PhaseID() == 30)
+                Phase->SetPhaseName(QStringLiteral("Issue / statements of case"));
+            else if (Phase->PhaseID() == 25 || Phase->PhaseID() == 130)
+                Phase->SetPhaseName(QStringLiteral("ADR / Settlement discussions"));
+        }
+    }
+    FShowPTAColumns = false;
+    ValidateAssignments(true);
+    if (!ValidatePartRates())
+        ShowMessage(QStringLiteral("The program has detected a problem with the assignment of rates in one or more "
+                                   "parts. The problem has been fixed but you should check the figures as it is "
+                                   "possible that some may now be incorrect.\r\n\r\nIf you can recall any recent "
+                                   "changes you have made to the categories window, please contact us at ")
+                    + QLatin1String(BillSupportAddress) + QStringLiteral(" with details."));
+    if (!UI->VerifyingFile())
+        UpdateCLSIP();
+}
+
+bool TBill::ValidatePartRates()
+{
+    bool Unchanged = true;
+    const int Categories = FCategories->Count();
+    for (TPart* Part : BillParts(*FParts)) {
+        TkrDataList* Rates = Part->Rates();
+        if (Rates->Count() == Categories)
+            continue;
+        Unchanged = false;
+        if (Rates->Count() > Categories) {
+            while (Rates->Count() > Categories)
+                Rates->Delete(Rates->Count() - 1, true);
+            for (int i = Rates->Count() - 1; i >= 0; --i)
+                if (auto* R = dynamic_cast<TRates*>(Rates->GetItem(i)))
+                    R->SetCategory(CategoryAt(i));
+            continue;
+        }
+        while (Rates->Count() < Categories) {
+            auto* R = dynamic_cast<TRates*>(Rates->Add(nullptr, -1));
+            if (!R)
+                break;
+            R->SetCategory(CategoryAt(Rates->Count() - 1));
+        }
+    }
+    return Unchanged;
 }

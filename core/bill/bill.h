@@ -9,6 +9,8 @@
 #include "core/model/linkedlist.h"
 #include "core/model/party.h"
 #include "core/work/attlist.h"
+#include "core/model/pendingworkbill.h"
+#include "core/model/proceventbill.h"
 #include "core/model/rates.h"
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
@@ -19,13 +21,14 @@
 #include <memory>
 
 class TCaseDetails;
+class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
               public TAttendanceBill, public TBudgetPhaseBill, public TContingentPhaseBill, public TPartyBill,
-              public TAttendanceListBill
+              public TAttendanceListBill, public TProcEventBill, public TPendingWorkBill
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -198,7 +201,78 @@ public:
     int32_t DefaultJCodePhase() const { return FDefaultJCodePhase; }
     int32_t DefaultBudgetPhase() const { return FDefaultBudgetPhase; }
 
+    // Stored form, narrative and display switches (bill.cpp, "Stored form")
+    // The per-bill export choices and the pending work live with the
+    // documents and the item editors; they are made by class name and are
+    // null while those classes are not registered.
+    TKRPersistent* ExportOptions() const;
+    TkrDataList* PendingAtts() const { return FPendingAtts.get(); }
+    TDisbursementList* PendingDisbs() const { return FPendingDisbs.get(); }
+    const QString& Narrative() const { return FNarrative; }
+    void SetNarrative(const QString& Value);
+    const QString& ValueOfAssets() const { return FValueOfAssets; }
+    void SetValueOfAssets(const QString& Value);
+    bool ShowFormColumns() const { return FShowFormColumns; }
+    void SetShowFormColumns(bool Value);
+    bool ShowPTAColumns() const { return FShowPTAColumns; }
+    void SetShowPTAColumns(bool Value) { SetField(FShowPTAColumns, Value); }
+    bool ExpandCLSAbbreviations() const { return FExpandCLSAbbreviations; }
+    void SetExpandCLSAbbreviations(bool Value) { SetField(FExpandCLSAbbreviations, Value); }
+    TSetAdditionalInfo SetAdditionalinfoProp() const { return FSetAdditionalinfo; }
+    void SetSetAdditionalinfoProp(TSetAdditionalInfo Value) { SetSetAdditionalinfo(Value); }
+    // The phase-code system: 0 budget phases, 1 new-bill phases, 2 J-codes,
+    // 3 Court of Protection activities.
+    uint8_t PTAMode() const { return FPTAMode; }
+    void SetPTAMode(uint8_t Mode);
+    bool BudgetPhases() const { return FPTAMode == 0; }
+    bool BudetCalcModeBool() const { return FBudgetCalcMode == bcmAllCosts; }
+    void SetBudetCalcModeBool(bool Value) { SetBudgetCalcMode(Value ? bcmAllCosts : bcmBudget); }
+    const QString& CurrentPartyTaskCode() const { return FCurrentPartyTaskCode; }
+    void SetCurrentPartyTaskCode(const QString& Value) { SetField(FCurrentPartyTaskCode, Value); }
+    bool NeedProcEventValidation() const { return FNeedProcEventValidation; }
+    void SetNeedProcEventValidation() override { FNeedProcEventValidation = true; }
+    // The stored folder, or the local settings' exported-documents folder
+    // when none is stored; stored with a trailing backslash. Not saved.
+    QString DefaultFileLocation() const;
+    void SetDefaultFileLocation(const QString& Value);
+    // Tells the open windows which funding the bill shows.
+    void UpdateCLSIP();
+
+    // Every part holds one rate entry per category: surplus entries at the
+    // end go and the rest are re-linked by position; missing ones are
+    // appended. True when no part needed a change.
+    bool ValidatePartRates();
+
+    // What pending work asks of the bill.
+    int32_t GetPartIDFromStr(const QString& Text, bool WithPartNo) const override;
+    int32_t GetPartyIDFromStr(const QString& Text) const override;
+
+    void Assign(const TGridItem* Source) override;
+    void Merge(TGridItem* Ob) override;
+    void ItemAdded() override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
 private:
+    // Stored form, narrative and display switches
+    std::unique_ptr<TGridObject> FExportOptions;
+    std::unique_ptr<TkrDataList> FPendingAtts;
+    std::unique_ptr<TDisbursementList> FPendingDisbs;
+    QString FNarrative;
+    QString FValueOfAssets;
+    QString FCurrentPartyTaskCode;
+    QString FDefaultFileLocation;
+    bool FShowFormColumns = true;
+    bool FExpandCLSAbbreviations = true;
+    bool FShowPTAColumns = false;
+    bool FNeedProcEventValidation = false;
+    uint8_t FPTAMode = 0;
+
+    // The export choices as the body needs them: a missing class cannot be
+    // stepped over in the binary forms.
+    TKRPersistent* StoredExportOptions(QStringView Form) const;
+    void BillCreateStoredForm();
+
     // Budget phases, phase coding and the narrative window's tabs
     std::unique_ptr<TkrDataList> FCostsBudgetPhases;
     std::unique_ptr<TkrDataList> FOpponentBudgets;
@@ -213,7 +287,7 @@ private:
     std::unique_ptr<TVAT> FVAT;
     std::unique_ptr<TCaseDetails> FCaseDetails;
     TSetAdditionalInfo FSetAdditionalinfo = saiByCode;
-    bool FNoCodesForBlankDescriptions = false;
+    bool FNoCodesForBlankDescriptions = true;
     std::unique_ptr<TkrDataList> FFeeEarners;
     std::unique_ptr<TkrDataList> FCounsel;
     std::unique_ptr<TkrDataList> FWorkAssignments;

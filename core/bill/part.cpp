@@ -1,6 +1,17 @@
 #include "core/bill/part.h"
 
 #include "core/bill/bill.h"
+
+#include "core/framework/karvell.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/streaming.h"
+#include "core/framework/texthelpers.h"
+#include "core/framework/transfer.h"
+#include "core/framework/krstream.h"
+#include "core/work/attendanceui.h"
+
+#include <QtCore/QRegularExpression>
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/workhub.h"
@@ -26,6 +37,7 @@ TPart::TPart(TGridObject* aParent)
 {
     FMiscDisbs = std::make_unique<TDisbursementList>(this, dtMiscDisbs, true);
     FCosts = std::make_unique<TCosts>(this);
+    PartCreateStoredForm();
 }
 
 TPartyWork* TPart::PartyWorkAt(int PartyIndex) const { return FPartyWork->PartyWork(PartyIndex); }
@@ -66,6 +78,9 @@ int32_t TPart::TotalTime() const
 TPart::~TPart()
 {
     FCosts.reset();
+    FDocuments.reset();
+    FTWSlot.reset();
+    FDummy.reset();
     FMiscDisbs.reset();
     FPartyWork.reset();
     FProceduralSteps.reset();
@@ -319,4 +334,427 @@ TRatesClass* TPart::AttendanceRates(int CategoryIndex) const
 bool TProceduralStep::SummaryAssessmentEnabled() const
 {
     return FSummaryAssessmentDetails && FSummaryAssessmentDetails->Enabled();
+}
+
+// Descriptions
+
+QString TPart::PartNoStr() const
+{
+    const int Position = PartPosition();
+    return Position < 0 ? QStringLiteral("Part ") : QStringLiteral("Part ") + QString::number(Position + 1);
+}
+
+QString TPart::DescriptionWithPartNo() const { return PartNoStr() + QStringLiteral(": ") + Description(); }
+
+void TPart::SetDescriptionWithPartNo(const QString& Value)
+{
+    // Only the part number this text was shown with goes: a colon inside the
+    // description itself stays, as does the character after it.
+    static const QRegularExpression LeadingPartNo(QStringLiteral("^Part\\s+\\d+\\s*:[ \\t]*"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QString Text = Value;
+    Text.remove(LeadingPartNo);
+    SetDescription(Text);
+}
+
+// Stored form
+
+namespace {
+
+constexpr int PartDefaultBudgetPhaseVersion = 196;
+constexpr int PartPrevSolVATVersion = 251;
+
+struct PartCourtText
+{
+    const char* Own;
+    const char* CCMS;
+};
+
+const PartCourtText PartCourtTexts[] = {
+    {"County court", "County court"},
+    {"Court of appeal", "Court of appeal"},
+    {"Court of protection", "Court of protection"},
+    {"Crown court", "Crown court"},
+    {"Employment appeal tribunals", "Employment appeal tribunals"},
+    {"High court", "High court"},
+    {"Magistrates court", "Magistrates court"},
+    {"Supreme court", "Supreme court"},
+    {"Upper tribunals", "Upper tribunals"},
+    {"Family Court - High court judge", "High court judge"},
+    {"Family Court - Circuit/District/Costs judge", "Circuit judge/District judge/Costs judge"},
+    {"Family Court - Other judge", "Other judge"},
+};
+
+constexpr uint8_t PartNatureAny = 0;
+constexpr uint8_t PartNatureTribunals = 9;
+
+std::unique_ptr<TGridObject> PartHolderByName(const char* Name, TGridObject* Parent)
+{
+    if (TkrObjClass Class = kr::FindClass(QString::fromLatin1(Name)); Class && Class->Construct)
+        return Class->Construct(Parent);
+    return nullptr;
+}
+
+} // namespace
+
+void TPart::PartCreateStoredForm()
+{
+    FDocuments = std::make_unique<TkrDataList>(this, dtDocuments, true);
+    FTWSlot = PartHolderByName("TTW", this);
+    FDummy = std::make_unique<TDummyOldClass>(this);
+    // A part made in a bill takes the bill's last success fee and its VAT
+    // setting.
+    if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill"))) {
+        FSuccessFeeAssignment = Bill->SuccessFees()->Count() - 1;
+        FVAT->Assign(Bill->VAT());
+    }
+}
+
+TKRPersistent* TPart::CostsHolder() const { return FCosts.get(); }
+TKRPersistent* TPart::TWHolder() const { return dynamic_cast<TKRPersistent*>(FTWSlot.get()); }
+
+TKRPersistent* TPart::StoredHolder(TKRPersistent* Holder, QStringView What) const
+{
+    // The body has no names to step over a record by: without the class the
+    // part cannot be read or written there.
+    if (!Holder && kr::Streaming().Streaming_MS())
+        throw EkrStreamReadError(
+            QStringLiteral("part: the %1 cannot be transferred: their class is not available").arg(What));
+    return Holder;
+}
+
+void TPart::SetExtraDesc(const QString& Value)
+{
+    if (Value != FExtraDesc && SetField(FExtraDesc, Karvell->ExpandString(Value, this)))
+        UI->UpdateVisibleColumn(cgcExtraDesc);
+}
+
+void TPart::SetPartNarrative(const QString& Value)
+{
+    if (Value != FPartNarrative && SetField(FPartNarrative, Karvell->ExpandString(Value, this)))
+        UI->UpdateVisibleColumn(cgcPartNarrative);
+}
+
+void TPart::SetPartEnhJustification(const QString& Value)
+{
+    if (Value != FPartEnhJustification && SetField(FPartEnhJustification, Karvell->ExpandString(Value, this)))
+        UI->UpdateVisibleColumn(cgcPartEnhJust);
+}
+
+QString TPart::PartCostsTypeStr() const
+{
+    return FPartCostsType == 1 ? QStringLiteral("Anticipated") : QStringLiteral("Actual");
+}
+
+void TPart::SetPartCostsTypeStr(const QString& Value)
+{
+    SetPartCostsType(Value.compare(QLatin1String("Anticipated"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+}
+
+QString TPart::LACourtTypeStr() const
+{
+    if (FNatureOfProceedings == PartNatureAny || FNatureOfProceedings == PartNatureTribunals
+        || FLACourtType >= std::size(PartCourtTexts))
+        return QString();
+    return QString::fromLatin1(PartCourtTexts[FLACourtType].Own);
+}
+
+QString TPart::LACourtTypeCCMSStr() const
+{
+    if (FNatureOfProceedings == PartNatureAny || FNatureOfProceedings == PartNatureTribunals
+        || FLACourtType >= std::size(PartCourtTexts))
+        return QString();
+    return QString::fromLatin1(PartCourtTexts[FLACourtType].CCMS);
+}
+
+void TPart::SetLACourtTypeStr(const QString& Value)
+{
+    for (size_t i = 0; i < std::size(PartCourtTexts); ++i)
+        if (Value.compare(QLatin1String(PartCourtTexts[i].Own), Qt::CaseInsensitive) == 0
+            || Value.compare(QLatin1String(PartCourtTexts[i].CCMS), Qt::CaseInsensitive) == 0) {
+            SetLACourtType(static_cast<uint8_t>(i));
+            return;
+        }
+}
+
+void TPart::SetPrevSolVATStr(const QString& Value)
+{
+    const QStringList Pieces = Value.split(QLatin1Char('|'));
+    auto Piece = [&](int i) -> Currency {
+        Currency Amount;
+        if (i == 2) {
+            // The rest of the text, bars and all.
+            const QString Rest = Pieces.size() > 2 ? Pieces.mid(2).join(QLatin1Char('|')) : QString();
+            return TryStrToMoney(Rest, Amount) ? Amount : Currency();
+        }
+        return i < Pieces.size() && TryStrToMoney(Pieces[i], Amount) ? Amount : Currency();
+    };
+    SetPrevSolProfitVat(Piece(0));
+    SetPrevSolDisbsVat(Piece(1));
+    SetPrevSolCounselVat(Piece(2));
+}
+
+bool TPart::RatesChainReturnsToPart() const
+{
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    const int Own = PartPosition();
+    if (!Bill || Own < 0)
+        return false;
+    const int Count = Bill->Parts()->Count();
+    int Position = FUseRatesFromPart;
+    if (Position < 0 || Position == Own || Position >= Count)
+        return false;
+    QList<bool> Visited(Count, false);
+    while (true) {
+        if (Visited[Position])
+            return false;
+        Visited[Position] = true;
+        const TPart* Part = PartAt(Position);
+        const int Next = Part ? Part->FUseRatesFromPart : -1;
+        if (Next == Own)
+            return true;
+        if (Next < 0 || Next == Position || Next >= Count)
+            return false;
+        Position = Next;
+    }
+}
+
+void TPart::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TKRGlobal::XMLTransfer(ToXML, Node);
+    TransferInteger(ToXML, Node, u"UseRatesFromPart", FUseRatesFromPart);
+    if (!ToXML && UI->LoadingFile() && RatesChainReturnsToPart()) {
+        ShowMessage(QStringLiteral("Circular rates reference detected. Please save your file to fix this error.\r\n"
+                                   "Then check the part assignments are correct in the Rates Window."));
+        FUseRatesFromPart = -1;
+    }
+    TransferString(ToXML, Node, u"ExtraDesc,", FExtraDesc);
+    FOptions->XMLTransfer(ToXML, FindTransferNode(Node, u"PartOptions", -1));
+    FVAT->XMLTransfer(ToXML, FindTransferNode(Node, u"VAT", -1));
+    if (TKRPersistent* Costs = StoredHolder(CostsHolder(), u"costs of assessment"))
+        Costs->XMLTransfer(ToXML, FindTransferNode(Node, u"Costs", -1));
+    FRates->XMLTransfer(ToXML, Node);
+    FProceduralSteps->XMLTransfer(ToXML, Node);
+    FMiscDisbs->XMLTransfer(ToXML, Node);
+    FDocuments->XMLTransfer(ToXML, Node);
+    FPartyWork->XMLTransfer(ToXML, Node);
+    if (TKRPersistent* TW = StoredHolder(TWHolder(), u"travelling and waiting"))
+        TW->XMLTransfer(ToXML, FindTransferNode(Node, u"TW", -1));
+    FCLSLimitation->XMLTransfer(ToXML, FindTransferNode(Node, u"Limitation", -1));
+    TransferString(ToXML, Node, u"PartNarrative", FPartNarrative);
+    TransferString(ToXML, Node, u"PartEnhJustification", FPartEnhJustification);
+    TransferByte(ToXML, Node, u"NatureOfProceedings", FNatureOfProceedings);
+    FIPLimitation->XMLTransfer(ToXML, FindTransferNode(Node, u"IPLimitation", -1));
+    TransferInteger(ToXML, Node, u"SuccessFeeAssignment", FSuccessFeeAssignment);
+    TransferString(ToXML, Node, u"BudgetAssumptions", FBudgetAssumptions);
+    TransferByte(ToXML, Node, u"PartCostsType", FPartCostsType);
+    TransferCurrency(ToXML, Node, u"PrevSolProfit", FPrevSolProfit);
+    TransferCurrency(ToXML, Node, u"PrevSolDisbs", FPrevSolDisbs);
+    TransferCurrency(ToXML, Node, u"PrevSolCounsel", FPrevSolCounsel);
+    TransferInteger(ToXML, Node, u"DefaultPhase", FDefaultJCodePhase);
+    TransferBoolean(ToXML, Node, u"PrevSolProfitCosts", FPrevSolProfitCosts);
+    TransferBoolean(ToXML, Node, u"PrevSolFixedFee", FPrevSolFixedFee);
+    TransferBoolean(ToXML, Node, u"PrevSolEvents", FPrevSolEvents);
+    TransferBoolean(ToXML, Node, u"PrevSolCounselFAS", FPrevSolCounselFAS);
+    TransferBoolean(ToXML, Node, u"PrevSolCounselEvents", FPrevSolCounselEvents);
+    TransferByte(ToXML, Node, u"LACourtType", FLACourtType);
+    // Retired entries: written empty, read and dropped (the VAT of the
+    // previous solicitor's figures came as one text before its own entries).
+    QString PayingParty;
+    TransferString(ToXML, Node, u"PayingParty", PayingParty);
+    QString PrevSolVAT;
+    TransferString(ToXML, Node, u"PrevSolVAT", PrevSolVAT);
+    const int Version = kr::Streaming().StreamingVersion();
+    if (!ToXML && Version < PartPrevSolVATVersion)
+        SetPrevSolVATStr(PrevSolVAT);
+    if (Version >= PartDefaultBudgetPhaseVersion)
+        TransferInteger(ToXML, Node, u"DefaultBudgetPhase", FDefaultBudgetPhase);
+    if (Version >= PartPrevSolVATVersion) {
+        TransferCurrency(ToXML, Node, u"PrevSolProfitVAT", FPrevSolProfitVat);
+        TransferCurrency(ToXML, Node, u"PrevSolDisbsVAT", FPrevSolDisbsVat);
+        TransferCurrency(ToXML, Node, u"PrevSolCounselVAT", FPrevSolCounselVat);
+    }
+}
+
+const TkrClassInfo& TDummyOldClass::StaticClass()
+{
+    return kr::ClassInfoFor<TDummyOldClass, TkrAssessment>("TDummyOldClass");
+}
+const TkrClassInfo& TDummyOldClass::ClassType() const { return StaticClass(); }
+
+TDummyOldClass::TDummyOldClass(TGridObject* aParent)
+    : TkrAssessment(aParent), FList(std::make_unique<TkrDataList>(this, dtSuccessFees, true))
+{
+}
+
+TDummyOldClass::~TDummyOldClass() { FList.reset(); }
+
+void TDummyOldClass::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TkrAssessment::LoadFromStream(FS, Version);
+    for (int i = 0; i < 3; ++i)
+        FFlag = StreamReadBoolean(FS);
+    for (int i = 0; i < 3; ++i)
+        FAmount = StreamReadCurrency(FS);
+    FNumber = StreamReadInteger(FS);
+    StreamReadObject(FS, FList.get(), Version);
+}
+
+void TPart::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    TKRGlobal::LoadFromStream(FS, Version);
+    FUseRatesFromPart = StreamReadInteger(FS);
+    if (UI->LoadingFile() && RatesChainReturnsToPart()) {
+        ShowMessage(QStringLiteral("Circular rates reference detected. Please save your file to fix this error.\r\n"
+                                   "Then check the part assignments are correct in the Rates Window."));
+        FUseRatesFromPart = -1;
+    }
+    if (AttsUI->BudgetMode())
+        FUseRatesFromPart = -1;
+    FExtraDesc = StreamReadString(FS, true);
+    auto ReadHolder = [&](TKRPersistent* Holder, QStringView What) {
+        if (!Holder)
+            throw EkrStreamReadError(
+                QStringLiteral("part: the %1 cannot be read: their class is not available").arg(What));
+        StreamReadObject(FS, Holder, Version);
+    };
+    StreamReadObject(FS, FOptions.get(), Version);
+    StreamReadObject(FS, FVAT.get(), Version);
+    StreamReadObject(FS, FDummy.get(), Version);
+    ReadHolder(CostsHolder(), u"costs of assessment");
+    StreamReadObject(FS, FRates.get(), Version);
+    StreamReadObject(FS, FProceduralSteps.get(), Version);
+    StreamReadObject(FS, FMiscDisbs.get(), Version);
+    StreamReadObject(FS, FDocuments.get(), Version);
+    StreamReadObject(FS, FPartyWork.get(), Version);
+    ReadHolder(TWHolder(), u"travelling and waiting");
+    if (Version >= 13)
+        StreamReadObject(FS, FCLSLimitation.get(), Version);
+    if (Version >= 77) {
+        FPartNarrative = StreamReadString(FS, true);
+        FPartEnhJustification = StreamReadString(FS, true);
+    }
+    if (Version >= 81)
+        FNatureOfProceedings = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    if (Version >= 90)
+        StreamReadObject(FS, FIPLimitation.get(), Version);
+    if (Version >= 92)
+        FSuccessFeeAssignment = StreamReadInteger(FS);
+    if (Version >= 124) {
+        SetPrevSolVATStr(StreamReadString(FS, true));
+        FBudgetAssumptions = StreamReadString(FS, true);
+        FPartCostsType = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    }
+    if (Version >= 129) {
+        FPrevSolProfit = StreamReadCurrency(FS);
+        FPrevSolDisbs = StreamReadCurrency(FS);
+        FPrevSolCounsel = StreamReadCurrency(FS);
+    }
+    if (Version >= 135)
+        FDefaultBudgetPhase = StreamReadInteger(FS);
+    if (Version >= 149)
+        for (bool* Flag : {&FPrevSolProfitCosts, &FPrevSolFixedFee, &FPrevSolEvents, &FPrevSolCounselFAS,
+                           &FPrevSolCounselEvents})
+            *Flag = StreamReadBoolean(FS);
+    if (Version >= 159)
+        FLACourtType = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    if (Version >= 190) {
+        StreamReadString(FS, true);
+        StreamReadString(FS, true);
+    }
+}
+
+void TPart::Assign(const TGridItem* Source)
+{
+    TKRGlobal::Assign(Source);
+    const auto* From = dynamic_cast<const TPart*>(Source);
+    if (!From)
+        return;
+    auto CopyByEntry = [](TkrDataList& Own, TkrDataList& Other) {
+        if (Own.Count() == Other.Count()) {
+            for (int i = 0; i < Own.Count(); ++i)
+                if (auto* Item = dynamic_cast<TKRPersistent*>(Own.GetItem(i)))
+                    Item->Assign(Other.GetItem(i));
+        } else if (Own.Count() == 0) {
+            Own.Assign(&Other, alCopy);
+        }
+    };
+    CopyByEntry(*FRates, *From->FRates);
+    FProceduralSteps->Assign(From->FProceduralSteps.get(), alCopy);
+    FMiscDisbs->Assign(From->FMiscDisbs.get(), alCopy);
+    FDocuments->Assign(From->FDocuments.get(), alCopy);
+    CopyByEntry(*FPartyWork, *From->FPartyWork);
+    if (TWHolder() && From->TWHolder())
+        TWHolder()->Assign(From->TWHolder());
+    if (CostsHolder() && From->CostsHolder())
+        CostsHolder()->Assign(From->CostsHolder());
+    FSuccessFeeAssignment = From->FSuccessFeeAssignment;
+    FExtraDesc = From->FExtraDesc;
+    AssignSettings(*From);
+}
+
+void TPart::AssignSettings(const TPart& Source)
+{
+    FOptions->Assign(Source.FOptions.get());
+    FVAT->Assign(Source.FVAT.get());
+    if (!AttsUI->BudgetMode())
+        FUseRatesFromPart = Source.FUseRatesFromPart;
+    FCLSLimitation->Assign(Source.FCLSLimitation.get());
+    FIPLimitation->Assign(Source.FIPLimitation.get());
+    FPartNarrative = Source.FPartNarrative;
+    FPartEnhJustification = Source.FPartEnhJustification;
+    FNatureOfProceedings = Source.FNatureOfProceedings;
+    FPartCostsType = Source.FPartCostsType;
+    FDefaultJCodePhase = Source.FDefaultJCodePhase;
+    FDefaultBudgetPhase = Source.FDefaultBudgetPhase;
+    FBudgetAssumptions = Source.FBudgetAssumptions;
+    FPrevSolProfit = Source.FPrevSolProfit;
+    FPrevSolDisbs = Source.FPrevSolDisbs;
+    FPrevSolCounsel = Source.FPrevSolCounsel;
+    FPrevSolProfitVat = Source.FPrevSolProfitVat;
+    FPrevSolDisbsVat = Source.FPrevSolDisbsVat;
+    FPrevSolCounselVat = Source.FPrevSolCounselVat;
+    FLACourtType = Source.FLACourtType;
+    FPrevSolProfitCosts = Source.FPrevSolProfitCosts;
+    FPrevSolFixedFee = Source.FPrevSolFixedFee;
+    FPrevSolEvents = Source.FPrevSolEvents;
+    FPrevSolCounselFAS = Source.FPrevSolCounselFAS;
+    FPrevSolCounselEvents = Source.FPrevSolCounselEvents;
+}
+
+void TPart::Merge(TGridItem* Ob)
+{
+    TKRGlobal::Merge(Ob);
+    auto* From = dynamic_cast<TPart*>(Ob);
+    if (!From || !FindOwner(u"TBill"))
+        return;
+    for (int i = 0; i < FPartyWork->Count() && i < From->FPartyWork->Count(); ++i)
+        if (auto* PW = dynamic_cast<TKRPersistent*>(FPartyWork->GetItem(i)))
+            PW->Merge(From->FPartyWork->GetItem(i));
+    FProceduralSteps->Merge(From->FProceduralSteps.get());
+    FMiscDisbs->Merge(From->FMiscDisbs.get());
+    FDocuments->Merge(From->FDocuments.get());
+    if (TWHolder() && From->TWHolder())
+        TWHolder()->Merge(From->TWHolder());
+    AppendPhrase(FExtraDesc, From->FExtraDesc, psSentence);
+    AppendPhrase(FPartNarrative, From->FPartNarrative, psSentence);
+    AppendPhrase(FPartEnhJustification, From->FPartEnhJustification, psSentence);
+    AppendPhrase(FBudgetAssumptions, From->FBudgetAssumptions, psSentence);
+    FOptions->Merge(From->FOptions.get());
+    FVAT->Merge(From->FVAT.get());
+    if (CostsHolder() && From->CostsHolder())
+        CostsHolder()->Merge(From->CostsHolder());
+    FCLSLimitation->Merge(From->FCLSLimitation.get());
+    FIPLimitation->Merge(From->FIPLimitation.get());
+    if (FNatureOfProceedings == PartNatureAny)
+        FNatureOfProceedings = From->FNatureOfProceedings;
+    if (FSuccessFeeAssignment == -1)
+        FSuccessFeeAssignment = From->FSuccessFeeAssignment;
+    FPrevSolProfit += From->FPrevSolProfit;
+    FPrevSolDisbs += From->FPrevSolDisbs;
+    FPrevSolCounsel += From->FPrevSolCounsel;
+    FPrevSolProfitVat += From->FPrevSolProfitVat;
+    FPrevSolDisbsVat += From->FPrevSolDisbsVat;
+    FPrevSolCounselVat += From->FPrevSolCounselVat;
+    DataChanged();
 }

@@ -7,6 +7,7 @@
 #include "core/model/linkedlist.h"
 #include "core/model/global.h"
 #include "core/model/rates.h"
+#include "core/model/recordeditem.h"
 #include "core/work/disbursement.h"
 #include "core/work/attlist.h"
 #include "core/work/timedattendance.h"
@@ -23,6 +24,27 @@ class TPartyWork;
 class TPartyWorkList;
 class TLimitation;
 class TSummaryAssessmentDetails;
+
+// Consumes a record that every part of the older tagged form carries after
+// its VAT and that the current model has no place for; what it reads is
+// never used.
+class TDummyOldClass : public TkrAssessment
+{
+public:
+    explicit TDummyOldClass(TGridObject* aParent = nullptr);
+    ~TDummyOldClass() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+private:
+    bool FFlag = false;
+    Currency FAmount;
+    int32_t FNumber = 0;
+    std::unique_ptr<TkrDataList> FList;
+};
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
               public TDisbursementPart, public TPartyWorkPart, public TAttendancePart
@@ -116,7 +138,105 @@ public:
     // out again.
     void ResetRoutinePhase(int PartyIndex);
 
+    // Descriptions and part numbers (part.cpp, "Descriptions")
+    // "Part " and the one-based position ("Part " alone outside a list).
+    QString PartNoStr() const;
+    QString PartDesc() const { return PartNoStr(); }
+    // "Part n: description"; writing strips a leading "Part n:" and the
+    // blanks after it.
+    QString DescriptionWithPartNo() const;
+    void SetDescriptionWithPartNo(const QString& Value);
+
+    // Stored form, texts and legal-aid settings (part.cpp, "Stored form")
+    const QString& ExtraDesc() const { return FExtraDesc; }
+    void SetExtraDesc(const QString& Value);
+    const QString& PartNarrative() const { return FPartNarrative; }
+    void SetPartNarrative(const QString& Value);
+    const QString& PartEnhJustification() const { return FPartEnhJustification; }
+    void SetPartEnhJustification(const QString& Value);
+    const QString& BudgetAssumptions() const { return FBudgetAssumptions; }
+    void SetBudgetAssumptions(const QString& Value) { SetField(FBudgetAssumptions, Value); }
+    TkrDataList* Documents() const { return FDocuments.get(); }
+    // The costs of assessment and the travelling and waiting live with the
+    // work lists; they are made by class name and are null while those
+    // classes are not registered.
+    TKRPersistent* CostsHolder() const;
+    TKRPersistent* TWHolder() const;
+    uint8_t NatureOfProceedings() const { return FNatureOfProceedings; }
+    void StoreNatureOfProceedings(uint8_t Value) { SetField(FNatureOfProceedings, Value); }
+    uint8_t PartCostsType() const { return FPartCostsType; }
+    void SetPartCostsType(uint8_t Value) { SetField(FPartCostsType, Value); }
+    QString PartCostsTypeStr() const;
+    void SetPartCostsTypeStr(const QString& Value);
+    uint8_t LACourtType() const { return FLACourtType; }
+    void SetLACourtType(uint8_t Value) { SetField(FLACourtType, Value, cgcLACourtType); }
+    // Empty unless the nature of proceedings names a court (not "any" and
+    // not tribunals); writing takes either text of a court, ignoring case.
+    QString LACourtTypeStr() const;
+    QString LACourtTypeCCMSStr() const;
+    void SetLACourtTypeStr(const QString& Value);
+    Currency PrevSolProfit() const { return FPrevSolProfit; }
+    void SetPrevSolProfit(Currency Value) { SetField(FPrevSolProfit, Value); }
+    Currency PrevSolDisbs() const { return FPrevSolDisbs; }
+    void SetPrevSolDisbs(Currency Value) { SetField(FPrevSolDisbs, Value); }
+    Currency PrevSolCounsel() const { return FPrevSolCounsel; }
+    void SetPrevSolCounsel(Currency Value) { SetField(FPrevSolCounsel, Value); }
+    Currency PrevSolProfitVat() const { return FPrevSolProfitVat; }
+    void SetPrevSolProfitVat(Currency Value) { SetField(FPrevSolProfitVat, Value); }
+    Currency PrevSolDisbsVat() const { return FPrevSolDisbsVat; }
+    void SetPrevSolDisbsVat(Currency Value) { SetField(FPrevSolDisbsVat, Value); }
+    Currency PrevSolCounselVat() const { return FPrevSolCounselVat; }
+    void SetPrevSolCounselVat(Currency Value) { SetField(FPrevSolCounselVat, Value); }
+    bool PrevSolProfitCosts() const { return FPrevSolProfitCosts; }
+    void SetPrevSolProfitCosts(bool Value) { SetField(FPrevSolProfitCosts, Value); }
+    bool PrevSolFixedFee() const { return FPrevSolFixedFee; }
+    void SetPrevSolFixedFee(bool Value) { SetField(FPrevSolFixedFee, Value); }
+    bool PrevSolEvents() const { return FPrevSolEvents; }
+    void SetPrevSolEvents(bool Value) { SetField(FPrevSolEvents, Value); }
+    bool PrevSolCounselFAS() const { return FPrevSolCounselFAS; }
+    void SetPrevSolCounselFAS(bool Value) { SetField(FPrevSolCounselFAS, Value); }
+    bool PrevSolCounselEvents() const { return FPrevSolCounselEvents; }
+    void SetPrevSolCounselEvents(bool Value) { SetField(FPrevSolCounselEvents, Value); }
+    // "profit VAT|disbursements VAT|counsel VAT"; a missing piece is 0.
+    void SetPrevSolVATStr(const QString& Value);
+    // Whether following the rate references from this part comes back to it.
+    bool RatesChainReturnsToPart() const;
+
+    // A full copy (rates and party work entry by entry when the counts
+    // agree, or whole when this part has none), and a merge of the source's
+    // work and texts into this part.
+    void Assign(const TGridItem* Source) override;
+    void AssignSettings(const TPart& Source);
+    void Merge(TGridItem* Ob) override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
 private:
+    // Stored form, texts and legal-aid settings
+    std::unique_ptr<TDummyOldClass> FDummy;
+    std::unique_ptr<TkrDataList> FDocuments;
+    std::unique_ptr<TGridObject> FTWSlot;
+    QString FExtraDesc;
+    QString FPartNarrative;
+    QString FPartEnhJustification;
+    QString FBudgetAssumptions;
+    uint8_t FNatureOfProceedings = 0;
+    uint8_t FPartCostsType = 0;
+    uint8_t FLACourtType = 0;
+    Currency FPrevSolProfit;
+    Currency FPrevSolDisbs;
+    Currency FPrevSolCounsel;
+    Currency FPrevSolProfitVat;
+    Currency FPrevSolDisbsVat;
+    Currency FPrevSolCounselVat;
+    bool FPrevSolProfitCosts = false;
+    bool FPrevSolFixedFee = false;
+    bool FPrevSolEvents = false;
+    bool FPrevSolCounselFAS = false;
+    bool FPrevSolCounselEvents = false;
+    void PartCreateStoredForm();
+    TKRPersistent* StoredHolder(TKRPersistent* Holder, QStringView What) const;
+
     int32_t FDefaultJCodePhase = 0;
     int32_t FDefaultBudgetPhase = 0;
     std::unique_ptr<TDisbursementList> FMiscDisbs;

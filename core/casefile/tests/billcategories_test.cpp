@@ -35,8 +35,9 @@ TEST(BillCategories, APositionOutsideTheListGivesNoCategory)
         else
             EXPECT_EQ(Cat, nullptr) << C.Position;
     }
-    // A bill codes blanks too, and sets the information flag by code.
-    EXPECT_FALSE(Bill.NoCodesForBlankDescriptions());
+    // A new bill leaves blank descriptions uncoded, and sets the
+    // information flag by code.
+    EXPECT_TRUE(Bill.NoCodesForBlankDescriptions());
     EXPECT_EQ(Bill.SetAdditionalinfo(), saiByCode);
 }
 
