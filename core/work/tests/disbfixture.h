@@ -159,43 +159,7 @@ inline TDisbursement& AddDisb(TDisbursementList& List, Currency Amount = Currenc
 // description; then what a disbursement's own fields need of dates.
 inline void TagWorkItem(kr::ByteStream& S, uint16_t Version, const QString& Description)
 {
-    TagInt(S, 5000); // id
-    TagInt(S, 0);    // display index
-    TagDate(S, 45000.0);
-    TagInt(S, 0); // tag
-    TagEmptyList(S, dtNotes);
-    TagBool(S, false);
-    TagEmptyList(S, dtNotes);
-    TagEmptyList(S, dtObjections);
-    TagText(S, QString()); // code
-    TagBool(S, false);     // excluded
-    TagBool(S, false);
-    TagText(S, Description);
-    TagBool(S, false);
-    if (Version >= 17)
-        TagBool(S, false);
-    if (Version >= 51)
-        for (int i = 0; i < 5; ++i)
-            TagInt(S, 0);
-    if (Version >= 95)
-        TagText(S, QString());
-    if (Version >= 105)
-        TagInt(S, 100);
-    if (Version >= 142)
-        for (int i = 0; i < 4; ++i)
-            TagText(S, QString());
-    if (Version >= 148)
-        TagBool(S, false);
-    if (Version >= 152)
-        TagText(S, QString());
-    if (Version >= 187)
-        TagText(S, QString());
-    if (Version >= 190) {
-        WriteTag(S, 0, 8);
-        S.WriteInt64(0);
-        WriteTag(S, 0, 8);
-        S.WriteCurrency(Currency());
-    }
+    TagLegacyWork(S, Version, Description, 5000);
 }
 
 // A blank date object of a file of version 120 or later.

@@ -278,34 +278,7 @@ TEST_F(PendingWork, OlderTaggedAttendanceNamesPartAndPartyByText)
 // The work-item head of a disbursement's older tagged form of a version.
 void TagDisbursementWork(kr::ByteStream& S, int Version, const QString& Description)
 {
-    TagInt(S, 5000);
-    TagInt(S, 0);
-    TagDate(S, 45000.0);
-    TagInt(S, 0);
-    TagEmptyList(S, dtNotes);
-    TagBool(S, false);
-    TagEmptyList(S, dtNotes);
-    TagEmptyList(S, dtObjections);
-    TagText(S, QString());
-    TagBool(S, false);
-    TagBool(S, false);
-    TagText(S, Description);
-    TagBool(S, false);
-    TagBool(S, false);
-    for (int i = 0; i < 5; ++i)
-        TagInt(S, 0);
-    TagText(S, QString());
-    if (Version >= 105)
-        TagInt(S, 100);
-    if (Version >= 142)
-        for (int i = 0; i < 4; ++i)
-            TagText(S, QString());
-    if (Version >= 148)
-        TagBool(S, false);
-    if (Version >= 152)
-        TagText(S, QString());
-    if (Version >= 187)
-        TagText(S, QString());
+    TagLegacyWork(S, Version, Description, 5000);
 }
 
 // A blank date object of a file of version 120 or later.
