@@ -175,44 +175,24 @@ void TRoutine::SetCountStr(TRateClass Kind, const QString& Value)
 
 void TRoutine::SetCountPhase(TRateClass Kind, int Value, int32_t Phase, bool Relative, const QString& TCode)
 {
-    const int Present = Count(Kind);
-    if (Relative)
-        Value = RoutineRelative(Present, Value);
-    if (Value < 0)
-        Value = 0;
-    if (Value == Present)
-        return;
-    const RoutineKindInfo& Info = RoutineInfo(Kind);
-    if (TRoutinePartyWork* PW = PartyWork()) {
-        UI->StopCalcThread();
-        const int WA = WorkASsignmentIndex();
-        const int R = PW->SetRoutinePhaseCount(Kind, WA, Value, Phase, TCode);
-        const QString Word = QLatin1String(Info.Word);
-        if (R == -1)
-            ShowMessage(QStringLiteral(" Only some of the ") + Word
-                        + QStringLiteral(" have been deleted as there are insufficent entries matching the "
-                                         "specified phase."));
-        else if (R == 0)
-            ShowMessage(QStringLiteral("The ") + Word
-                        + QStringLiteral(" could not be deleted as there are none that match the specified phase"));
-        if (TAttendanceBill* B = Bill()) {
-            if (Present == 0)
-                B->WorkAddedForWA(WA);
-            else if (Value == 0)
-                B->WorkRemovedForWA(WA);
-        }
-        Calculate();
-        DataChanged();
-        FieldUpdated(Info.Column);
-        if (Info.OtherColumn != cgcFixed)
-            UI->UpdateVisibleColumn(Info.OtherColumn);
-        AttsUI->PostRefresh(Info.Window);
-    }
-    AttsUI->PostRefresh(TAttsWindow::FeeEarners);
+    ChangeMatchingCount(Kind, Value, Relative, u"phase", [&](TRoutinePartyWork& PW, int WA, int NewCount) {
+        return PW.SetRoutinePhaseCount(Kind, WA, NewCount, Phase, TCode);
+    });
 }
 
 void TRoutine::SetCountTaskActivityCode(TRateClass Kind, int Value, int32_t Phase, const QString& TskCode,
                                         const QString& ActCode, bool Relative)
+{
+    ChangeMatchingCount(Kind, Value, Relative, u"task", [&](TRoutinePartyWork& PW, int WA, int NewCount) {
+        return PW.SetRoutineTaskActivityCount(Kind, WA, NewCount, Phase, TskCode, ActCode);
+    });
+}
+
+// Raising or lowering a count among the items that match a phase or a task:
+// Change sets the new count in the party work and answers 1 when done, -1
+// when only some could be deleted and 0 when none matched.
+void TRoutine::ChangeMatchingCount(TRateClass Kind, int Value, bool Relative, QStringView Matching,
+                                   const std::function<int(TRoutinePartyWork&, int, int)>& Change)
 {
     const int Present = Count(Kind);
     if (Relative)
@@ -225,15 +205,17 @@ void TRoutine::SetCountTaskActivityCode(TRateClass Kind, int Value, int32_t Phas
     if (TRoutinePartyWork* PW = PartyWork()) {
         UI->StopCalcThread();
         const int WA = WorkASsignmentIndex();
-        const int R = PW->SetRoutineTaskActivityCount(Kind, WA, Value, Phase, TskCode, ActCode);
+        const int R = Change(*PW, WA, Value);
         const QString Word = QLatin1String(Info.Word);
         if (R == -1)
             ShowMessage(QStringLiteral(" Only some of the ") + Word
                         + QStringLiteral(" have been deleted as there are insufficent entries matching the "
-                                         "specified task."));
+                                         "specified ")
+                        + Matching.toString() + QStringLiteral("."));
         else if (R == 0)
             ShowMessage(QStringLiteral("The ") + Word
-                        + QStringLiteral(" could not be deleted as there are none that match the specified task"));
+                        + QStringLiteral(" could not be deleted as there are none that match the specified ")
+                        + Matching.toString());
         if (TAttendanceBill* B = Bill()) {
             if (Present == 0)
                 B->WorkAddedForWA(WA);

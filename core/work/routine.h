@@ -13,6 +13,7 @@
 #include "core/model/recordeditem.h"
 
 #include <cstdint>
+#include <functional>
 
 class TWorkAssignment;
 class TRatesClass;
@@ -123,6 +124,8 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    void ChangeMatchingCount(TRateClass Kind, int Value, bool Relative, QStringView Matching,
+                             const std::function<int(TRoutinePartyWork&, int, int)>& Change);
     Currency& AmountField(TRateClass Kind);
     int32_t& BillField(TRateClass Kind);
 
