@@ -1,5 +1,16 @@
 #include "core/calc/calcsection.h"
 
+void TCounselFeeTotals::AddCounselFee(bool Leader, bool CLS, Currency Net, Currency VAT, bool WithVAT)
+{
+    Currency& NetTotal = Leader ? (CLS ? FCounselLeaderCLSNet : FCounselLeaderIPNet)
+                                : (CLS ? FCounselJuniorCLSNet : FCounselJuniorIPNet);
+    Currency& VATTotal = Leader ? (CLS ? FCounselLeaderCLSVAT : FCounselLeaderIPVAT)
+                                : (CLS ? FCounselJuniorCLSVAT : FCounselJuniorIPVAT);
+    NetTotal += Net;
+    if (WithVAT)
+        VATTotal += VAT;
+}
+
 void TCalcSection::IncCounselSF(Currency Value, int32_t CounselAssignmentIndex)
 {
     if (CounselAssignmentIndex < 0)

@@ -13,13 +13,15 @@
 #include <memory>
 #include <vector>
 
-// The totals of the work of one work assignment (or one counsel
-// assignment) within a section: time, profit costs, enhancements and lump
-// sums by funding, and counsel's fees. The work lists add into the fields
-// directly.
-class TCalcItem
+// Counsel's fees by rank (leading or junior) and funding (legal aid or
+// inter partes), net and VAT: kept by each calculation item and by each
+// section.
+class TCounselFeeTotals
 {
 public:
+    // Adds a fee to the totals of its rank and funding; its VAT only With VAT.
+    void AddCounselFee(bool Leader, bool CLS, Currency Net, Currency VAT, bool WithVAT = true);
+
     void IncCounselLeaderCLSNet(Currency Value) { FCounselLeaderCLSNet += Value; }
     void IncCounselLeaderCLSVAT(Currency Value) { FCounselLeaderCLSVAT += Value; }
     void IncCounselLeaderIPNet(Currency Value) { FCounselLeaderIPNet += Value; }
@@ -28,6 +30,34 @@ public:
     void IncCounselJuniorCLSVAT(Currency Value) { FCounselJuniorCLSVAT += Value; }
     void IncCounselJuniorIPNet(Currency Value) { FCounselJuniorIPNet += Value; }
     void IncCounselJuniorIPVAT(Currency Value) { FCounselJuniorIPVAT += Value; }
+
+    Currency CounselLeaderCLSNet() const { return FCounselLeaderCLSNet; }
+    Currency CounselLeaderCLSVAT() const { return FCounselLeaderCLSVAT; }
+    Currency CounselLeaderIPNet() const { return FCounselLeaderIPNet; }
+    Currency CounselLeaderIPVAT() const { return FCounselLeaderIPVAT; }
+    Currency CounselJuniorCLSNet() const { return FCounselJuniorCLSNet; }
+    Currency CounselJuniorCLSVAT() const { return FCounselJuniorCLSVAT; }
+    Currency CounselJuniorIPNet() const { return FCounselJuniorIPNet; }
+    Currency CounselJuniorIPVAT() const { return FCounselJuniorIPVAT; }
+
+private:
+    Currency FCounselLeaderCLSNet;
+    Currency FCounselLeaderCLSVAT;
+    Currency FCounselLeaderIPNet;
+    Currency FCounselLeaderIPVAT;
+    Currency FCounselJuniorCLSNet;
+    Currency FCounselJuniorCLSVAT;
+    Currency FCounselJuniorIPNet;
+    Currency FCounselJuniorIPVAT;
+};
+
+// The totals of the work of one work assignment (or one counsel
+// assignment) within a section: time, profit costs, enhancements and lump
+// sums by funding, and counsel's fees. The work lists add into the fields
+// directly.
+class TCalcItem : public TCounselFeeTotals
+{
+public:
 
     // Minutes (counts for routine items) by funding
     int64_t FTimeCLS = 0;
@@ -51,18 +81,9 @@ public:
     Currency FLumpSumAdvCLSVat;
     Currency FLumpSumIPNet;
     Currency FLumpSumIPVAT;
-    // Counsel's fees
-    Currency FCounselLeaderCLSNet;
-    Currency FCounselLeaderCLSVAT;
-    Currency FCounselLeaderIPNet;
-    Currency FCounselLeaderIPVAT;
-    Currency FCounselJuniorCLSNet;
-    Currency FCounselJuniorCLSVAT;
-    Currency FCounselJuniorIPNet;
-    Currency FCounselJuniorIPVAT;
 };
 
-class TCalcSection
+class TCalcSection : public TCounselFeeTotals
 {
 public:
     TCalcSection() = default;
@@ -73,15 +94,6 @@ public:
     // The item if it was used, else null.
     const TCalcItem* FindCalcItem(int32_t Index, bool Counsel) const;
 
-    // Counsel's fees
-    void IncCounselLeaderCLSNet(Currency Value) { FCounselLeaderCLSNet += Value; }
-    void IncCounselLeaderCLSVAT(Currency Value) { FCounselLeaderCLSVAT += Value; }
-    void IncCounselLeaderIPNet(Currency Value) { FCounselLeaderIPNet += Value; }
-    void IncCounselLeaderIPVAT(Currency Value) { FCounselLeaderIPVAT += Value; }
-    void IncCounselJuniorCLSNet(Currency Value) { FCounselJuniorCLSNet += Value; }
-    void IncCounselJuniorCLSVAT(Currency Value) { FCounselJuniorCLSVAT += Value; }
-    void IncCounselJuniorIPNet(Currency Value) { FCounselJuniorIPNet += Value; }
-    void IncCounselJuniorIPVAT(Currency Value) { FCounselJuniorIPVAT += Value; }
     // Adds to the success-fee total of the counsel assignment; the totals
     // grow with zeros up to it. A negative index adds nothing.
     void IncCounselSF(Currency Value, int32_t CounselAssignmentIndex);
@@ -97,14 +109,6 @@ public:
     void IncDisbsOtherIPVAT(Currency Value) { FDisbsOtherIPVAT += Value; }
 
     // The totals
-    Currency CounselLeaderCLSNet() const { return FCounselLeaderCLSNet; }
-    Currency CounselLeaderCLSVAT() const { return FCounselLeaderCLSVAT; }
-    Currency CounselLeaderIPNet() const { return FCounselLeaderIPNet; }
-    Currency CounselLeaderIPVAT() const { return FCounselLeaderIPVAT; }
-    Currency CounselJuniorCLSNet() const { return FCounselJuniorCLSNet; }
-    Currency CounselJuniorCLSVAT() const { return FCounselJuniorCLSVAT; }
-    Currency CounselJuniorIPNet() const { return FCounselJuniorIPNet; }
-    Currency CounselJuniorIPVAT() const { return FCounselJuniorIPVAT; }
     Currency DisbsExpertCLSNet() const { return FDisbsExpertCLSNet; }
     Currency DisbsExpertCLSVAT() const { return FDisbsExpertCLSVAT; }
     Currency DisbsExpertIPNet() const { return FDisbsExpertIPNet; }
@@ -118,14 +122,6 @@ public:
     int CounselSFCount() const { return static_cast<int>(FCounselSF.size()); }
 
 private:
-    Currency FCounselLeaderCLSNet;
-    Currency FCounselLeaderCLSVAT;
-    Currency FCounselLeaderIPNet;
-    Currency FCounselLeaderIPVAT;
-    Currency FCounselJuniorCLSNet;
-    Currency FCounselJuniorCLSVAT;
-    Currency FCounselJuniorIPNet;
-    Currency FCounselJuniorIPVAT;
     Currency FDisbsExpertCLSNet;
     Currency FDisbsExpertCLSVAT;
     Currency FDisbsExpertIPNet;

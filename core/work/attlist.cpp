@@ -677,23 +677,9 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
         const Currency M = A->Amount();
         if (Counsel) {
             if (L) {
-                if (Leader) {
-                    Item->IncCounselLeaderCLSNet(M);
-                    if (V)
-                        Item->IncCounselLeaderCLSVAT(VatOn(M));
-                } else {
-                    Item->IncCounselJuniorCLSNet(M);
-                    if (V)
-                        Item->IncCounselJuniorCLSVAT(VatOn(M));
-                }
+                Item->AddCounselFee(Leader, true, M, VatOn(M), V);
             } else {
-                if (Leader) {
-                    Item->IncCounselLeaderIPNet(Scaled(M));
-                    Item->IncCounselLeaderIPVAT(Scaled(VatOn(M)));
-                } else {
-                    Item->IncCounselJuniorIPNet(Scaled(M));
-                    Item->IncCounselJuniorIPVAT(Scaled(VatOn(M)));
-                }
+                Item->AddCounselFee(Leader, false, Scaled(M), Scaled(VatOn(M)));
                 Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), A->CounselAssignmentIndex());
             }
             continue;

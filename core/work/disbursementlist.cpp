@@ -401,24 +401,7 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
         if (D->Counsel()) {
             if (!WantCounsel)
                 continue;
-            const bool Leader = D->LeadingCounsel();
-            if (Leader && CLS) {
-                Section.IncCounselLeaderCLSNet(Amount);
-                if (VatOn)
-                    Section.IncCounselLeaderCLSVAT(Vat);
-            } else if (Leader) {
-                Section.IncCounselLeaderIPNet(Amount);
-                if (VatOn)
-                    Section.IncCounselLeaderIPVAT(Vat);
-            } else if (CLS) {
-                Section.IncCounselJuniorCLSNet(Amount);
-                if (VatOn)
-                    Section.IncCounselJuniorCLSVAT(Vat);
-            } else {
-                Section.IncCounselJuniorIPNet(Amount);
-                if (VatOn)
-                    Section.IncCounselJuniorIPVAT(Vat);
-            }
+            Section.AddCounselFee(D->LeadingCounsel(), CLS, Amount, Vat, VatOn);
             if (!CLS)
                 Section.IncCounselSF(Amount, D->CounselAssignmentIndex());
         } else if (D->ExpertFees()) {

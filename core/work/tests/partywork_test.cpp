@@ -279,9 +279,9 @@ TEST_F(PartyWork, QuickCalculateFieldsAndVat)
     const TCalcItem* Lead = Section.FindCalcItem(0, true);
     const TCalcItem* Jun = Section.FindCalcItem(1, true);
     ASSERT_TRUE(Lead && Jun);
-    EXPECT_EQ(Lead->FCounselLeaderCLSNet, Currency::FromPounds(500));
-    EXPECT_EQ(Lead->FCounselLeaderCLSVAT, Currency::FromPounds(100));
-    EXPECT_EQ(Jun->FCounselJuniorIPNet, Currency::FromPounds(200));
+    EXPECT_EQ(Lead->CounselLeaderCLSNet(), Currency::FromPounds(500));
+    EXPECT_EQ(Lead->CounselLeaderCLSVAT(), Currency::FromPounds(100));
+    EXPECT_EQ(Jun->CounselJuniorIPNet(), Currency::FromPounds(200));
     EXPECT_EQ(Section.CounselSF(1), Currency::FromPounds(200)) << "the junior's success-fee base";
     EXPECT_EQ(Section.CounselSF(0), Currency()) << "legal-aid counsel carry none";
 
