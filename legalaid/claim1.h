@@ -11,6 +11,7 @@
 // LoadFromStream, copying and merging.
 #pragma once
 
+#include "core/model/claim1olderdata.h"
 #include "core/framework/currency.h"
 #include "export/model/exportingdocument.h"
 #include "legalaid/legalaidtypes.h"
@@ -50,7 +51,7 @@ enum class TClaim1StoredTotal : int {
 };
 inline constexpr int Claim1StoredTotalCount = 16;
 
-class TClaim1 : public TExportingDocument
+class TClaim1 : public TExportingDocument, public TClaim1OlderData
 {
 public:
     // Construction: under the case details, with the six settings objects,
@@ -157,6 +158,7 @@ public:
     void SetCounselFPC(const QString& Value);
     // Read from older files only.
     const QStringList& FGFCounselNames() const { return FFGFCounselNames; }
+    QStringList& OlderFGFCounselNames() override { return FFGFCounselNames; }
     TClaim1Bool FGFCounselTold() const { return FFGFCounselTold; }
     void SetFGFCounselTold(TClaim1Bool Value);
     TClaim1Bool FGFCounselClaimsSubmitted() const { return FFGFCounselClaimsSubmitted; }

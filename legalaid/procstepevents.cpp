@@ -402,3 +402,39 @@ void TProcStepEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
             if (Advocate->EventType() != etNone)
                 FProcEventType = Advocate->TempProcEvent();
 }
+
+bool TProcStepEvent::StepSolicitorHasWork(int WA) const
+{
+    return WA >= 0 && FSolicitor->Enabled() && FSolicitor->AssignmentIndex() == WA;
+}
+
+void TProcStepEvent::StepMarkAttended(bool Solicitor, bool Junior, bool Leader)
+{
+    if (Solicitor)
+        FSolicitor->SetEventType(etAttendance);
+    if (Junior)
+        FJuniorCounsel->SetEventType(etAttendance);
+    if (Leader)
+        FLeadingCounsel->SetEventType(etAttendance);
+}
+
+void TProcStepEvent::ProcEventValidation(TProcEventBill* Bill)
+{
+    if (!Bill)
+        return;
+    static const QString Note = QStringLiteral(
+        "Created when loading an older file with unrecognised initials against a procedural step event.");
+    if (!FSolicitor->OldInitials().isEmpty())
+        FSolicitor->SetAssignmentIndex(Bill->WAFromFeeEarnerInitials(FSolicitor->OldInitials(), true, Note));
+    if (!FJuniorCounsel->OldInitials().isEmpty())
+        FJuniorCounsel->SetAssignmentIndex(Bill->CAFromCounselInitials(FJuniorCounsel->OldInitials(), true, Note));
+    else if (!FLeadingCounsel->OldInitials().isEmpty())
+        FLeadingCounsel->SetAssignmentIndex(
+            Bill->CAFromCounselInitials(FLeadingCounsel->OldInitials(), true, Note));
+}
+
+void TProcStepEvent::StepRateIndexDeleted(int FEType, int Id)
+{
+    if (FEType >= ertSolicitor && FEType <= ertLeader)
+        RateIndexDeleted(static_cast<TEventFEType>(FEType), Id);
+}

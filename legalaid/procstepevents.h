@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/model/proceventbill.h"
 #include "core/model/recordeditem.h"
 #include "legalaid/legalaidtypes.h"
 
@@ -95,7 +96,7 @@ private:
     int32_t FRateIndex = 0;
 };
 
-class TProcStepEvent : public TkrAssessment
+class TProcStepEvent : public TkrAssessment, public TStepEvent
 {
 public:
     // Construction: an interim hearing; the solicitor, junior counsel and
@@ -147,6 +148,18 @@ public:
 
     // An event-rate set of the advocate kind was deleted.
     void RateIndexDeleted(TEventFEType Kind, int Position);
+
+    // What the step and its bill ask of the event
+    bool StepEventEnabled() const override { return Enabled(); }
+    bool StepJuniorEnabled() const override { return FJuniorCounsel->Enabled(); }
+    bool StepLeaderEnabled() const override { return FLeadingCounsel->Enabled(); }
+    bool StepSolicitorHasWork(int WA) const override;
+    void StepMarkAttended(bool Solicitor, bool Junior, bool Leader) override;
+    // After an older file was read: the solicitor is re-linked by the
+    // initials it held, then junior counsel, or, when the junior held none,
+    // leading counsel; people not found are created with a note.
+    void ProcEventValidation(TProcEventBill* Bill) override;
+    void StepRateIndexDeleted(int FEType, int Id) override;
 
     // Copying and merging (the event kind is not merged)
     void Assign(const TGridItem* Source) override;

@@ -17,6 +17,7 @@
 #include "core/model/category.h"
 #include "core/model/linkedlist.h"
 #include "core/work/enhancementsettings.h"
+#include "core/model/claim1olderdata.h"
 #include "core/work/workassignment.h"
 #include "core/work/attendance.h"
 #include "core/work/partywork.h"
@@ -42,6 +43,7 @@ TBill::TBill(TGridObject* aParent)
       FEnhancement(std::make_unique<TEnhancementSettings>(this))
 {
     BillCreateStoredForm();
+    FRatesByCategoryList = std::make_unique<TkrList>(this, dtRates, false);
     FCostsBudgetPhases = std::make_unique<TkrDataList>(this, dtCostsBudgetPhases, true);
     FOpponentBudgets = std::make_unique<TkrDataList>(this, dtOpponentBudgets, true);
     CreateDefaultPhases(FCostsBudgetPhases.get());
@@ -51,6 +53,7 @@ TBill::TBill(TGridObject* aParent)
 TBill::~TBill()
 {
     FExportOptions.reset();
+    FRatesByCategoryList.reset();
     FNarrativeTabs.reset();
     FPendingAtts.reset();
     FPendingDisbs.reset();
@@ -402,7 +405,7 @@ QString TBill::CounselNameFromCA(int CA) const
         return QStringLiteral("Unassigned");
     if (const TCounsel* C = CounselFromCA(CA))
         return C->Description();
-    return QStringLiteral("Unassigned Work #") + QString::number(CA + 1);
+    return QStringLiteral("Unassigned Work #") + QString::number(CA);
 }
 
 bool TBill::AddCounselNamed(const QString& Name)
@@ -435,9 +438,9 @@ int TBill::CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceB
 void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage, const QString& SFName,
                             const QString&)
 {
-    QString Name = SFName.trimmed();
-    if (Name.isEmpty() || Name.compare(QLatin1String("Counsel"), Qt::CaseInsensitive) == 0)
-        Name = Disb.Description().trimmed();
+    QString Name = SFName.isEmpty() ? QString() : ParseCounselsName(SFName);
+    if (Name.isEmpty() || Name == QLatin1String("Counsel"))
+        Name = ParseCounselsName(Disb.Description());
     for (int i = 0; i < FCounsel->Count(); ++i) {
         const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i));
         if (!C || C->CLS() != CLS || C->SuccessFeePercentage() != SFPercentage)
@@ -847,17 +850,23 @@ TWorkAssignment* TBill::WorkAssignmentAt(int WA) const
 // Items are added and removed while the bill is being freed (its parts go
 // first): only the fee earner's cache of whether it has work is touched,
 // and only while the lists are there.
+// New work is work, but not yet known to be exported: only the any-work
+// answer is set. Removed work may have been the last of either kind.
 void TBill::WorkAddedForWA(int WA)
+{
+    if (TFeeEarner* FE = BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA))
+        FE->SetHasWorkCache(false, 1);
+}
+
+void TBill::WorkRemovedForWA(int WA)
 {
     if (TFeeEarner* FE = BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA))
         FE->ResetHasWorkCache();
 }
 
-void TBill::WorkRemovedForWA(int WA) { WorkAddedForWA(WA); }
-
 void TBill::WorkWAReassigned(int OldWA, int NewWA)
 {
-    WorkAddedForWA(OldWA);
+    WorkRemovedForWA(OldWA);
     WorkAddedForWA(NewWA);
 }
 
@@ -888,7 +897,7 @@ QString TBill::FeeEarnerNameFromWA(int WA) const
         return QStringLiteral("Unassigned");
     if (TFeeEarner* FE = FeeEarnerFromWA(WA))
         return FE->Description();
-    return QStringLiteral("Unassigned Work #") + QString::number(WA + 1);
+    return QStringLiteral("Unassigned Work #") + QString::number(WA);
 }
 
 TRatesClass* TBill::RatesFromWA(int WA, int PartIndex, bool Sch) const
@@ -1062,6 +1071,10 @@ void TBill::Assign(const TGridItem* Source)
     FVAT->Assign(From->FVAT.get());
     FEnhancement->Assign(From->FEnhancement.get());
     FCaseDetails->Assign(From->FCaseDetails.get());
+    // The view refers to rate entries: this bill's own parts', never the
+    // source's.
+    FRatesByCategoryIndex = From->FRatesByCategoryIndex;
+    FillRatesByCategoryList();
     FShowFormColumns = From->FShowFormColumns;
     FShowCLSIP = From->FShowCLSIP;
     FPTAMode = From->FPTAMode;
@@ -1252,13 +1265,33 @@ void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         }
     }
     FShowPTAColumns = false;
+    if (Version < 29)
+        ConvertCounselFees();
     ValidateAssignments(true);
+    if (Version <= 30)
+        if (auto* Claim = dynamic_cast<TClaim1OlderData*>(FCaseDetails->CLAIM1()))
+            ConvertFGFCounselNames(Claim->OlderFGFCounselNames());
+    if (!ValidatePartyWork()
+        && Prompt().Ask(QStringLiteral("The program has detected a problem with the link between party work and "
+                                       "the parties. This will result in the wrong party name appearing when you "
+                                       "open a party work window. Karvell can attempt to resolve this problem. Do "
+                                       "you want it to do so?"),
+                        TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes)
+               == TPromptAnswer::Yes) {
+        RepairPartyWork();
+        ShowMessage(QStringLiteral("The Party Work has been repaired. Please check the work carefully prior to "
+                                   "saving to ensure everything is as it should be. If anything appears amiss "
+                                   "please do NOT save the file but instead email the original file to us at ")
+                    + QLatin1String(BillSupportAddress));
+    }
     if (!ValidatePartRates())
         ShowMessage(QStringLiteral("The program has detected a problem with the assignment of rates in one or more "
                                    "parts. The problem has been fixed but you should check the figures as it is "
                                    "possible that some may now be incorrect.\r\n\r\nIf you can recall any recent "
                                    "changes you have made to the categories window, please contact us at ")
                     + QLatin1String(BillSupportAddress) + QStringLiteral(" with details."));
+    if (FNeedProcEventValidation)
+        ProcEventValidation();
     if (!UI->VerifyingFile())
         UpdateCLSIP();
 }

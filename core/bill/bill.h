@@ -24,6 +24,7 @@ class TCaseDetails;
 class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
+class TPart;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
@@ -247,6 +248,61 @@ public:
     int32_t GetPartIDFromStr(const QString& Text, bool WithPartNo) const override;
     int32_t GetPartyIDFromStr(const QString& Text) const override;
 
+    // Counsel and fee earners named in older files and fee texts, rates by
+    // class and by category, the bill's figures, its lists by name and the
+    // events' re-linking (billwork.cpp)
+    // The counsel's name in a counsel's fee text ("Counsel" when none).
+    static QString ParseCounselsName(const QString& Text);
+    int WAFromFeeEarnerInitials(const QString& Initials, bool CreateIfNone, const QString& CreateNote) override;
+    int CAFromCounselInitials(const QString& Initials, bool CreateIfNone, const QString& CreateNote) override;
+    static QString RateClassName(int RateClass);
+    static QString RateClassNameShort(int RateClass);
+    // The class whose long or short name is the name (case counts); 0 when
+    // none is.
+    static int FindRateClassIndex(const QString& Name);
+    // The long names offered for typing: the user classes never, the Court
+    // of Protection letter only when the bill shows that funding.
+    void GetRateClassNames(QStringList& List) const;
+    // The amount of the class in the rates of the assignment's category in
+    // the part; 0 when there are none or the class has no unit.
+    Currency RateFromWA(int WA, int PartIndex, int RateClass, bool Sch) const;
+    // The bill-wide view of one category's rate entry in every part; the
+    // entries stay owned by their parts.
+    int RatesByCategoryIndex() const { return FRatesByCategoryIndex; }
+    void SetRatesByCategoryIndex(int Value);
+    TkrList* RatesByCategoryList() const { return FRatesByCategoryList.get(); }
+    void FillRatesByCategoryList();
+    QString CategoryNameByRBCIndex() const;
+    bool HasFASFees(uint8_t NatureOfProceedings) const;
+    void UpdateFASFixedFees(uint8_t NatureOfProceedings);
+    bool BudgetHasBeenSet() const;
+    Currency CaseBudget() const;
+    bool HasOpponentBudget() const { return FOpponentBudgets->Count() > 0; }
+    // Legal-aid (inter-partes) work of the bill, or of the part alone.
+    bool HasCLSWork(bool Exporting, const TPart* Pt = nullptr) const { return HasFundingWork(true, Exporting, Pt); }
+    bool HasIPWork(bool Exporting, const TPart* Pt = nullptr) const { return HasFundingWork(false, Exporting, Pt); }
+    bool HasCLSandIPWork(bool Exporting, const TPart* Pt = nullptr) const;
+    bool HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const;
+    // A list of the bill, of a part or of a step by its name, ignoring case.
+    TkrDataList* FindList(const QString& ListName) const;
+    void ProcEventValidation();
+    void RateIndexDeleted(int FEType, int Id);
+
+    // Repairs of data that older files hold in forms the model no longer
+    // has (repairs.cpp); reading an older file runs them itself.
+    // Graduated-fee counsel of the names are marked, or made; the list is
+    // emptied.
+    void ConvertFGFCounselNames(QStringList& Names);
+    void ConvertCounselFees();
+    bool ValidatePartyWork() const;
+    void RepairPartyWork();
+    // Month-first dates of the pending attendances are turned round; the
+    // report is written to the path (the file system's error is raised
+    // after the dates have changed).
+    void FixUSDates(const QString& ReportPath);
+    // Swaps the first two "/"-separated components of a date text.
+    static QString SwapDayAndMonth(const QString& Text);
+
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     void ItemAdded() override;
@@ -295,6 +351,8 @@ private:
     std::unique_ptr<TkrDataList> FSuccessFees;
     std::unique_ptr<TEnhancementSettings> FEnhancement;
     uint8_t FShowCLSIP = btAll;
+    int FRatesByCategoryIndex = -1;
+    std::unique_ptr<TkrList> FRatesByCategoryList;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

@@ -282,58 +282,12 @@ bool TPart::UsesRatesFromAnotherPart() const
     return FUseRatesFromPart != -1 && FUseRatesFromPart != PartPosition();
 }
 
-const TkrClassInfo& TProceduralStep::StaticClass()
-{
-    return kr::ClassInfoFor<TProceduralStep, TKRGlobal>("TProceduralStep");
-}
-const TkrClassInfo& TProceduralStep::ClassType() const { return StaticClass(); }
-
-TProceduralStep::TProceduralStep(TGridObject* aParent)
-    : TKRGlobal(aParent), FAttendances(std::make_unique<TAttendanceList>(this, dtProcStepAtts, true)),
-      FDisbursements(std::make_unique<TDisbursementList>(this, dtProcStepDisbs, true)),
-      FSummaryAssessmentDetails(std::make_unique<TSummaryAssessmentDetails>(this))
-{
-}
-
-TProceduralStep::~TProceduralStep()
-{
-    FAttendances.reset();
-    FDisbursements.reset();
-    FSummaryAssessmentDetails.reset();
-}
-
-bool TProceduralStep::DisbursementsExcluded() const
-{
-    return FSummaryAssessmentDetails->Enabled();
-}
-
-void TProceduralStep::DeleteByCounselAssignment(int Index, bool FreeMem)
-{
-    FDisbursements->DeleteByCounselAssignment(Index, FreeMem);
-    FSummaryAssessmentDetails->DeleteByCounselAssignment(Index, FreeMem);
-}
-
-void TProceduralStep::DeleteByWorkAssignment(int Index, bool FreeMem)
-{
-    FSummaryAssessmentDetails->DeleteByWorkAssignment(Index, FreeMem);
-}
-
-void TProceduralStep::SetProcType(TStepType Value)
-{
-    SetField(FProcType, Value, cgcProcType);
-}
-
 TRatesClass* TPart::AttendanceRates(int CategoryIndex) const
 {
     TkrDataList* Rates = UsingRates();
     if (!Rates || !Rates->IndexInRange(CategoryIndex))
         return nullptr;
     return dynamic_cast<TRatesClass*>(Rates->GetItem(CategoryIndex));
-}
-
-bool TProceduralStep::SummaryAssessmentEnabled() const
-{
-    return FSummaryAssessmentDetails && FSummaryAssessmentDetails->Enabled();
 }
 
 // Descriptions

@@ -6,6 +6,8 @@
 #include "core/model/krdate.h"
 #include "core/model/linkedlist.h"
 #include "core/model/global.h"
+#include "core/model/proceventbill.h"
+#include "core/work/dateattendance.h"
 #include "core/model/rates.h"
 #include "core/model/recordeditem.h"
 #include "core/work/disbursement.h"
@@ -19,6 +21,7 @@
 #include <memory>
 
 class TCosts;
+class TFAS;
 class TDisbursementList;
 class TPartyWork;
 class TPartyWorkList;
@@ -202,6 +205,27 @@ public:
     // Whether following the rate references from this part comes back to it.
     bool RatesChainReturnsToPart() const;
 
+    // Figures, lists by name, the events' re-linking and the repairs of
+    // older data (billwork.cpp, repairs.cpp)
+    bool HasFASFees() const;
+    void UpdateFASFixedFees(uint8_t NatureOfProceedings);
+    bool PartHasCLSWork(bool Exporting) const;
+    bool PartHasIPWork(bool Exporting) const;
+    bool PartHasCLSandIPWork(bool Exporting) const;
+    // Work of the category (its fee earners' category name, exactly).
+    bool CategoryHasWork(const QString& CategoryName, bool Exporting, bool Sch) const;
+    // Fees of the counsel, or enabled counsel events of the steps.
+    bool CounselActive(const QString& CounselName, bool Exporting, bool CheckJuniorEvents,
+                       bool CheckLeaderEvents) const;
+    bool HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) const;
+    TkrDataList* FindList(const QString& ListName) const;
+    void ProcEventValidation(TProcEventBill* Bill);
+    void RateIndexDeleted(int FEType, int Id);
+    void ConvertCounselFees();
+    // Every party work's party index is its position in the list.
+    bool ValidatePartyWork() const;
+    void RepairPartyWork();
+
     // A full copy (rates and party work entry by entry when the counts
     // agree, or whole when this part has none), and a merge of the source's
     // work and texts into this part.
@@ -268,8 +292,10 @@ enum TStepType : uint8_t {
     stOtherAttendance = 6,
 };
 
-// A procedural step of a part, with its own attendances and disbursements.
-class TProceduralStep : public TKRGlobal, public TDisbursementOwner, public TAttendanceStep,
+// A procedural step of a part: one event of the proceedings (a hearing, a
+// conference, a meeting) with its own attendances and disbursements, its
+// scheme claim, its summary-assessment figures and its advocates' event.
+class TProceduralStep : public TKRDateAttendance, public TDisbursementOwner, public TAttendanceStep,
                         public TAttendanceListStep
 {
 public:
@@ -280,7 +306,19 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     TStepType ProcType() const { return FProcType; }
+    // A claim under the scheme goes off when the step stops being advocacy.
     void SetProcType(TStepType Value);
+    // The type's text; an unknown text (and "No Attendance") sets type 0.
+    QString ProcTypeStr() const;
+    void SetProcTypeStr(const QString& Value);
+    static QString StepTypeText(int Value);
+    const QString& BriefDescription() const { return FBriefDescription; }
+    void SetBriefDescription(const QString& Value);
+    // The brief description, else the description up to its first line
+    // break or punctuation.
+    QString ShortDescription() const;
+    bool CounselFGF() const { return FCounselFGF; }
+    void SetCounselFGF(bool Value);
     TAttendanceList* Attendances() const { return FAttendances.get(); }
     // A hearing with a solicitor advocate or an advocates' meeting.
     bool IsAdvocacy() const override { return FProcType == stHearingWithoutCounsel || FProcType == stAdvocatesMeeting; }
@@ -289,21 +327,55 @@ public:
     bool DisbursementsExcluded() const override;
     // The amounts allowed when the hearing's costs were summarily assessed.
     TSummaryAssessmentDetails* SummaryAssessmentDetails() const { return FSummaryAssessmentDetails.get(); }
+    TFAS* FAS() const { return FFAS.get(); }
+    // The advocates' event; made by class name, null while its class is not
+    // registered.
+    TKRPersistent* Events() const;
+    TStepEvent* StepEvent() const;
 
-    // What an attendance asks of its step. The step holds no scheme claim
-    // yet.
+    // What an attendance asks of its step.
     QString StepTaskCode() const override { return TaskCode(); }
-    TFAS* StepFAS() const override { return nullptr; }
+    TFAS* StepFAS() const override { return FFAS.get(); }
     bool SummaryAssessmentEnabled() const override;
+
+    // Work of the step (exported work only, with Exporting): any, of one
+    // work assignment, and the scheme claim.
+    bool HasWork(bool Exporting) const;
+    bool HasWork(int WA, bool Exporting) const;
+    bool HasFASFees() const;
+    void UpdateFASFixedFee(uint8_t NatureOfProceedings);
+    // The list of the step by its name, ignoring case, or null.
+    TkrDataList* FindList(const QString& ListName) const;
+    void ProcEventValidation(TProcEventBill* Bill);
+    void RateIndexDeleted(int FEType, int Id);
+    void ConvertCounselFees();
 
     // An assignment of the bill was deleted: the links to it and above it
     // follow.
     void DeleteByCounselAssignment(int Index, bool FreeMem);
     void DeleteByWorkAssignment(int Index, bool FreeMem);
 
+    void Assign(const TGridItem* Source) override;
+    // A copy whose items may make contingent phases of their own.
+    void AssignEx(const TProceduralStep* Source, bool CreateContingentPhases);
+    void Merge(TGridItem* Ob) override;
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void ItemAdded() override;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
 private:
-    TStepType FProcType = stNoAttendance;
-    std::unique_ptr<TAttendanceList> FAttendances;
     std::unique_ptr<TDisbursementList> FDisbursements;
+    std::unique_ptr<TAttendanceList> FAttendances;
+    QString FBriefDescription;
+    TStepType FProcType = stNoAttendance;
+    std::unique_ptr<TFAS> FFAS;
     std::unique_ptr<TSummaryAssessmentDetails> FSummaryAssessmentDetails;
+    std::unique_ptr<TGridObject> FEvents;
+    bool FCounselFGF = false;
+
+    void AssignStepFields(const TProceduralStep& From);
+    // The claim may be on only for an advocacy step.
+    void CheckFAS();
 };

@@ -33,6 +33,8 @@ class ProcStepEventsTestBill : public TGridObject, public TProcEventBill
 {
 public:
     void SetNeedProcEventValidation() override { Needed = true; }
+    int WAFromFeeEarnerInitials(const QString&, bool, const QString&) override { return -1; }
+    int CAFromCounselInitials(const QString&, bool, const QString&) override { return -1; }
     bool Needed = false;
 };
 

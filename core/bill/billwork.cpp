@@ -1,0 +1,436 @@
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+
+#include "core/calc/fas.h"
+#include "core/model/notes.h"
+#include "core/work/costs.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/enhancementsettings.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/workassignment.h"
+
+#include <array>
+
+namespace {
+
+std::vector<TPart*> BillWorkParts(const TkrDataList& Parts)
+{
+    std::vector<TPart*> Result;
+    for (int i = 0; i < Parts.Count(); ++i)
+        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
+            Result.push_back(Part);
+    return Result;
+}
+
+std::vector<TProceduralStep*> BillWorkSteps(const TPart& Part)
+{
+    std::vector<TProceduralStep*> Result;
+    TkrDataList* Steps = Part.ProceduralSteps();
+    for (int i = 0; i < Steps->Count(); ++i)
+        if (auto* Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(i)))
+            Result.push_back(Step);
+    return Result;
+}
+
+std::vector<TPartyWork*> BillWorkPartyWork(const TPart& Part)
+{
+    std::vector<TPartyWork*> Result;
+    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
+        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
+            Result.push_back(PW);
+    return Result;
+}
+
+bool BillWorkNameIs(const TkrList* List, const QString& Name)
+{
+    return List && List->ListName().compare(Name, Qt::CaseInsensitive) == 0;
+}
+
+// Which rate classes are offered for typing, in the order offered; the
+// Court of Protection letter only where that funding is shown.
+constexpr std::array<TRateClass, 9> BillWorkOfferedClasses = {
+    rcPreparation, rcAdvocacy, rcCounsel, rcTW, rcTC, rcLO, rcEmail, rcRLO, rcLI,
+};
+
+} // namespace
+
+// Counsel and fee earners by text and initials
+
+QString TBill::ParseCounselsName(const QString& Text)
+{
+    static const QString Plain = QStringLiteral("Counsel");
+    QString Result = Text;
+    QString Upper = Result.toUpper();
+    for (const char* Whole : {"FEE TO COUNSEL", "PAID FEE TO COUNSEL", "COUNSEL FEE", "COUNSEL'S FEE", "COUNSELS FEE"})
+        if (Upper == QLatin1String(Whole))
+            return Plain;
+    qsizetype Start = 0;
+    if (const qsizetype P = Upper.indexOf(QLatin1String("COUNSEL")); P >= 0)
+        Start = P + 8;
+    else if (const qsizetype F = Upper.indexOf(QLatin1String("FEE TO ")); F >= 0)
+        Start = F + 7;
+    if (Start > 0) {
+        Result = Result.mid(Start);
+        Upper = Upper.mid(Start);
+    }
+    if (Result.startsWith(QLatin1Char(':'))) {
+        const qsizetype Drop = Result.size() > 1 && Result[1] != QLatin1Char(' ') ? 1 : 2;
+        Result = Result.mid(Drop);
+        Upper = Upper.mid(Drop);
+    }
+    if (Result.startsWith(QLatin1Char('('))) {
+        Result = Result.mid(1);
+        Upper = Upper.mid(1);
+    }
+    if (const qsizetype P = Upper.indexOf(QLatin1String("FOR ")); P >= 0)
+        Result = Result.left(qMax<qsizetype>(P - 1, 0));
+    static const QString Stops = QStringLiteral("(),:;");
+    for (qsizetype i = 0; i < Result.size(); ++i)
+        if (Stops.contains(Result[i])) {
+            Result.truncate(i);
+            break;
+        }
+    while (!Result.isEmpty()
+           && (Result.back() == QLatin1Char(' ') || Result.back() == QLatin1Char('\r')
+               || Result.back() == QLatin1Char('\n')))
+        Result.chop(1);
+    if (Result.isEmpty() || Result == QLatin1String(" "))
+        return Plain;
+    return Result;
+}
+
+int TBill::WAFromFeeEarnerInitials(const QString& Initials, bool CreateIfNone, const QString& CreateNote)
+{
+    for (int i = 0; i < FFeeEarners->Count(); ++i)
+        if (const auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->GetItem(i));
+            FE && FE->Initials().compare(Initials, Qt::CaseInsensitive) == 0)
+            return FindWAIndex(FE->Description());
+    if (!CreateIfNone)
+        return -1;
+    auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->Add(nullptr, -1));
+    if (!FE)
+        return -1;
+    FE->SetDescription(Initials);
+    if (!CreateNote.isEmpty())
+        FE->Notes()->AddNote(CreateNote, false);
+    for (int i = 0; i < FWorkAssignments->Count(); ++i)
+        if (const auto* WA = dynamic_cast<TWorkAssignment*>(FWorkAssignments->GetItem(i));
+            WA && WA->LinkedIndex() == FFeeEarners->IndexOf(FE))
+            return i;
+    return -1;
+}
+
+int TBill::CAFromCounselInitials(const QString& Initials, bool CreateIfNone, const QString& CreateNote)
+{
+    for (int i = 0; i < FCounsel->Count(); ++i)
+        if (const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i));
+            C && C->Initials().compare(Initials, Qt::CaseInsensitive) == 0)
+            return FindCAIndex(C->Description());
+    if (!CreateIfNone)
+        return -1;
+    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    if (!C)
+        return -1;
+    C->SetDescription(Initials);
+    if (!CreateNote.isEmpty())
+        C->Notes()->AddNote(CreateNote, false);
+    for (int i = 0; i < FCounselAssignments->Count(); ++i)
+        if (const auto* CA = dynamic_cast<TCounselAssignment*>(FCounselAssignments->GetItem(i));
+            CA && CA->LinkedIndex() == FCounsel->IndexOf(C))
+            return i;
+    return -1;
+}
+
+// Rates by class
+
+QString TBill::RateClassName(int RateClass)
+{
+    return RateClass >= 0 && RateClass <= rcEmail ? kr::RateClassLongName(static_cast<TRateClass>(RateClass))
+                                                  : QString();
+}
+
+QString TBill::RateClassNameShort(int RateClass)
+{
+    return RateClass >= 0 && RateClass <= rcEmail ? kr::RateClassShortName(static_cast<TRateClass>(RateClass))
+                                                  : QString();
+}
+
+int TBill::FindRateClassIndex(const QString& Name)
+{
+    for (int RC = rcPreparation; RC <= rcEmail; ++RC)
+        if (Name == RateClassName(RC) || Name == RateClassNameShort(RC))
+            return RC;
+    return rcPreparation;
+}
+
+void TBill::GetRateClassNames(QStringList& List) const
+{
+    for (TRateClass RC : BillWorkOfferedClasses)
+        if (RC != rcRLO || FShowCLSIP == btAll || FShowCLSIP == btCOP)
+            List.append(RateClassName(RC));
+}
+
+Currency TBill::RateFromWA(int WA, int PartIndex, int RateClass, bool Sch) const
+{
+    const TRatesClass* Rates = RatesFromWA(WA, PartIndex, Sch);
+    if (!Rates || RateClass < rcPreparation || RateClass > rcRLO)
+        return Currency();
+    const TRatesClassUnit* Unit = Rates->RatesClassUnit(static_cast<TRateClass>(RateClass));
+    return Unit ? Unit->Amount() : Currency();
+}
+
+// Rates by category
+
+void TBill::SetRatesByCategoryIndex(int Value)
+{
+    if (Value == FRatesByCategoryIndex)
+        return;
+    FRatesByCategoryIndex = Value;
+    FillRatesByCategoryList();
+}
+
+void TBill::FillRatesByCategoryList()
+{
+    const int Current = FRatesByCategoryList->CurrentItemIndex();
+    FRatesByCategoryList->Clear();
+    if (FRatesByCategoryIndex >= 0)
+        for (TPart* Part : BillWorkParts(*FParts))
+            if (Part->Rates()->IndexInRange(FRatesByCategoryIndex))
+                FRatesByCategoryList->Add(Part->Rates()->GetItem(FRatesByCategoryIndex), -1);
+    FRatesByCategoryList->SetCurrentItemIndex(FRatesByCategoryList->IndexInRange(Current) ? Current : 0);
+}
+
+QString TBill::CategoryNameByRBCIndex() const
+{
+    const TCategory* Cat = CategoryAt(FRatesByCategoryIndex);
+    return Cat ? Cat->Description() : QString();
+}
+
+// Figures of the bill
+
+bool TBill::HasFASFees(uint8_t NatureOfProceedings) const
+{
+    for (TPart* Part : BillWorkParts(*FParts))
+        if (Part->HasFASFees() && (NatureOfProceedings == 0 || Part->NatureOfProceedings() == NatureOfProceedings))
+            return true;
+    return false;
+}
+
+void TBill::UpdateFASFixedFees(uint8_t NatureOfProceedings)
+{
+    for (TPart* Part : BillWorkParts(*FParts))
+        if (NatureOfProceedings == 0 || Part->NatureOfProceedings() == NatureOfProceedings)
+            Part->UpdateFASFixedFees(Part->NatureOfProceedings());
+}
+
+bool TBill::BudgetHasBeenSet() const
+{
+    for (int i = 0; i < FCostsBudgetPhases->Count(); ++i)
+        if (const auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->GetItem(i));
+            Phase && !Phase->Budget().IsZero())
+            return true;
+    return false;
+}
+
+Currency TBill::CaseBudget() const
+{
+    Currency Sum;
+    for (int i = 0; i < FCostsBudgetPhases->Count(); ++i)
+        if (const auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->GetItem(i)))
+            Sum += Phase->Budget();
+    return Sum;
+}
+
+bool TBill::HasCLSandIPWork(bool Exporting, const TPart* Pt) const
+{
+    return HasCLSWork(Exporting, Pt) && HasIPWork(Exporting, Pt);
+}
+
+bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
+{
+    std::vector<TPart*> Parts;
+    if (Pt)
+        Parts.push_back(const_cast<TPart*>(Pt));
+    else
+        Parts = BillWorkParts(*FParts);
+    for (int i = 0; i < FCategories->Count(); ++i)
+        if (const TCategory* Cat = CategoryAt(i); Cat && Cat->CLS() == CLS)
+            for (TPart* Part : Parts)
+                if (Part->CategoryHasWork(Cat->Description(), Exporting, false))
+                    return true;
+    for (int i = 0; i < FCounsel->Count(); ++i)
+        if (const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i)); C && C->CLS() == CLS)
+            for (TPart* Part : Parts)
+                if (Part->CounselActive(C->Description(), Exporting, true, true))
+                    return true;
+    auto SuccessFeeExports = [&](int Position) {
+        const auto* SF = FSuccessFees->IndexInRange(Position)
+                             ? dynamic_cast<TSuccessFee*>(FSuccessFees->GetItem(Position))
+                             : nullptr;
+        return SF && SF->Disbursements()->ExportCount() > 0;
+    };
+    for (TPart* Part : Parts) {
+        if (Pt && !CLS && SuccessFeeExports(Part->SuccessFeeAssignment()))
+            return true;
+        if (Part->HasCLSOrIPDisbursements(CLS, Exporting, false))
+            return true;
+    }
+    if (!CLS && !Pt)
+        for (int i = 0; i < FSuccessFees->Count(); ++i)
+            if (SuccessFeeExports(i))
+                return true;
+    for (TPart* Part : Parts)
+        for (TProceduralStep* Step : BillWorkSteps(*Part)) {
+            if (!CLS && Step->SummaryAssessmentDetails()->Enabled())
+                return true;
+            if (CLS
+                && (Step->FAS()->GetFASEnabled() || (Step->StepEvent() && Step->StepEvent()->StepEventEnabled())))
+                return true;
+        }
+    return false;
+}
+
+// Lists by name and the steps' events
+
+TkrDataList* TBill::FindList(const QString& ListName) const
+{
+    for (TkrDataList* List : {FCategories.get(), FFeeEarners.get(), FWorkAssignments.get(), FCounsel.get(),
+                              FCounselAssignments.get(), FParties.get(), FSuccessFees.get(), FParts.get(),
+                              FEnhancement->Periods(), FEnhancement->Individuals()})
+        if (BillWorkNameIs(List, ListName))
+            return List;
+    for (TPart* Part : BillWorkParts(*FParts))
+        if (TkrDataList* Found = Part->FindList(ListName))
+            return Found;
+    return nullptr;
+}
+
+void TBill::ProcEventValidation()
+{
+    for (TPart* Part : BillWorkParts(*FParts))
+        Part->ProcEventValidation(this);
+}
+
+void TBill::RateIndexDeleted(int FEType, int Id)
+{
+    for (TPart* Part : BillWorkParts(*FParts))
+        Part->RateIndexDeleted(FEType, Id);
+}
+
+// The part's side
+
+bool TPart::HasFASFees() const
+{
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        if (Step->HasFASFees())
+            return true;
+    return false;
+}
+
+void TPart::UpdateFASFixedFees(uint8_t NatureOfProceedings)
+{
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        Step->UpdateFASFixedFee(NatureOfProceedings);
+}
+
+bool TPart::PartHasCLSWork(bool Exporting) const
+{
+    const auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    return Bill && Bill->HasCLSWork(Exporting, this);
+}
+
+bool TPart::PartHasIPWork(bool Exporting) const
+{
+    const auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    return Bill && Bill->HasIPWork(Exporting, this);
+}
+
+bool TPart::PartHasCLSandIPWork(bool Exporting) const
+{
+    const auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    return Bill && Bill->HasCLSandIPWork(Exporting, this);
+}
+
+bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) const
+{
+    if (auto* Docs = dynamic_cast<TAttendanceList*>(FDocuments.get());
+        Docs && Docs->HasWork(Exporting, CategoryName))
+        return true;
+    for (TPartyWork* PW : BillWorkPartyWork(*this))
+        if (PW->HasWork(Exporting, CategoryName, false))
+            return true;
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        if (Step->Attendances()->HasWork(Exporting, CategoryName))
+            return true;
+    return FCosts && FCosts->Attendances() && FCosts->Attendances()->HasWork(Exporting, CategoryName);
+}
+
+bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool CheckJuniorEvents,
+                          bool CheckLeaderEvents) const
+{
+    for (TProceduralStep* Step : BillWorkSteps(*this)) {
+        if (Step->Excluded())
+            continue;
+        if (Step->Disbursements()->HasCounselWork(CounselName, Exporting))
+            return true;
+        if (const TStepEvent* Event = Step->StepEvent();
+            Event && ((CheckJuniorEvents && Event->StepJuniorEnabled())
+                      || (CheckLeaderEvents && Event->StepLeaderEnabled())))
+            return true;
+    }
+    for (TPartyWork* PW : BillWorkPartyWork(*this))
+        if (PW->Disbursements()->HasCounselWork(CounselName, Exporting))
+            return true;
+    if (FMiscDisbs->HasCounselWork(CounselName, Exporting))
+        return true;
+    return FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCounselWork(CounselName, Exporting);
+}
+
+bool TPart::HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) const
+{
+    if (FMiscDisbs->HasCLSorIP(CLS, Exporting))
+        return true;
+    if (FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCLSorIP(CLS, Exporting))
+        return true;
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        if (Step->Disbursements()->HasCLSorIP(CLS, Exporting))
+            return true;
+    if (CheckCDFees && FCosts)
+        if (const TCDFee* Fee = FCosts->CDFee();
+            Fee && Fee->Enabled() && Fee->FeeType() == cfDisbursement && (CLS ? Fee->CLS() : Fee->InterPartes()))
+            return true;
+    return false;
+}
+
+TkrDataList* TPart::FindList(const QString& ListName) const
+{
+    std::vector<TkrDataList*> Own = {FRates.get(), FProceduralSteps.get(), FPartyWork.get(), FDocuments.get()};
+    for (TkrDataList* List : Own)
+        if (BillWorkNameIs(List, ListName))
+            return List;
+    if (FMiscDisbs && BillWorkNameIs(FMiscDisbs.get(), ListName))
+        return FMiscDisbs.get();
+    if (FCosts) {
+        if (BillWorkNameIs(FCosts->Attendances(), ListName))
+            return FCosts->Attendances();
+        if (BillWorkNameIs(FCosts->Disbursements(), ListName))
+            return FCosts->Disbursements();
+    }
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        if (TkrDataList* Found = Step->FindList(ListName))
+            return Found;
+    return nullptr;
+}
+
+void TPart::ProcEventValidation(TProcEventBill* Bill)
+{
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        Step->ProcEventValidation(Bill);
+}
+
+void TPart::RateIndexDeleted(int FEType, int Id)
+{
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        Step->RateIndexDeleted(FEType, Id);
+}
