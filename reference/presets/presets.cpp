@@ -2,6 +2,8 @@
 
 #include "core/framework/karvell.h"
 
+TkrPresets::TkrPresets() { DefaultFixedFees(); }
+
 namespace kr {
 
 int32_t PresetInteger(const QString& Text)

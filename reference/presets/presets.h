@@ -1,10 +1,14 @@
 // The user's presets that work items read: the keyword lists of automatic
 // coding (a keyword and the legal-aid activity, phase, task, activity or
 // expense it gives), the switches that turn the kinds of coding on, and the
-// default activities of procedural steps, documents and travelling.
+// default activities of procedural steps, documents and travelling; and the
+// legal-aid fixed-fee tables, filled with the published figures when the
+// presets are made.
 //
 // Each list is ordered: the first entry whose keyword occurs in a text wins.
 #pragma once
+
+#include "core/calc/feetables.h"
 
 #include <QtCore/QString>
 
@@ -49,6 +53,8 @@ struct TDisbTypePreset
 class TkrPresets
 {
 public:
+    TkrPresets();
+
     std::vector<TValuePreset> FAutoCodesGeneral;
     std::vector<TValuePreset> FAutoCodesProcStep;
     std::vector<TValuePreset> FAutoCodesParty;
@@ -67,6 +73,64 @@ public:
     QString FDefaultProcStepsActivity;
     QString FDefaultDocumentsActivity;
     QString FDefaultTWActivity;
+
+    // The fixed-fee tables
+    TCLAIM1AFees& Care2007Fees() { return FCare2007Fees; }
+    TCLAIM1AFees& Care2010Fees() { return FCare2010Fees; }
+    TCLAIM1AFees& Care2011Fees() { return FCare2011Fees; }
+    TCLAIM1AFees& Care2014Fees() { return FCare2014Fees; }
+    TPFLRSFees& PFLRSChildren2010Fees() { return FPFLRSChildren2010Fees; }
+    TPFLRSFees& PFLRSFinancial2010Fees() { return FPFLRSFinancial2010Fees; }
+    TPFLRSFees& PFLRSDomesticAbuse2010Fees() { return FPFLRSDomesticAbuse2010Fees; }
+    TPFLRSFees& PFLRSChildren2011Fees() { return FPFLRSChildren2011Fees; }
+    TPFLRSFees& PFLRSFinancial2011Fees() { return FPFLRSFinancial2011Fees; }
+    TPFLRSFees& PFLRSDomesticAbuse2011Fees() { return FPFLRSDomesticAbuse2011Fees; }
+    TFASFees& FASCare2010Fees() { return FFASCare2010Fees; }
+    TFASFees& FASPublicLaw2010Fees() { return FFASPublicLaw2010Fees; }
+    TFASFees& FASChildren2010Fees() { return FFASChildren2010Fees; }
+    TFASFees& FASFinance2010Fees() { return FFASFinance2010Fees; }
+    TFASFees& FASDomesticAbuse2010Fees() { return FFASDomesticAbuse2010Fees; }
+    TFASFees& FASCare2011Fees() { return FFASCare2011Fees; }
+    TFASFees& FASPublicLaw2011Fees() { return FFASPublicLaw2011Fees; }
+    TFASFees& FASChildren2011Fees() { return FFASChildren2011Fees; }
+    TFASFees& FASFinance2011Fees() { return FFASFinance2011Fees; }
+    TFASFees& FASDomesticAbuse2011Fees() { return FFASDomesticAbuse2011Fees; }
+    TSingleCounselEventFees& SingleCounselEventFees() { return FSingleCounselEventFees; }
+    TMultiCounselEventFees& MultiCounselEventFees() { return FMultiCounselEventFees; }
+    TSingleCounselEventFees& SolicitorAdvocateEventFees() { return FSolicitorAdvocateEventFees; }
+    TSingleCounselEventFees& SolicitorAdvocateFASEventFees() { return FSolicitorAdvocateFASEventFees; }
+    // The family advocacy table of a kind (none for a kind out of range).
+    TFASFees* FASFees(TFASFeesType Kind);
+
+    // Fills every fixed-fee table with the published figures (the dates
+    // stay zero); the later schedules are the earlier ones cut by a tenth.
+    void DefaultFixedFees();
+
+private:
+    TCLAIM1AFees FCare2007Fees{cftCare2007};
+    TCLAIM1AFees FCare2010Fees{cftCare2010};
+    TCLAIM1AFees FCare2011Fees{cftCare2011};
+    TCLAIM1AFees FCare2014Fees{cftCare2014};
+    TPFLRSFees FPFLRSChildren2010Fees{pftChildren};
+    TPFLRSFees FPFLRSFinancial2010Fees{pftFinance};
+    TPFLRSFees FPFLRSDomesticAbuse2010Fees{pftDomesticAbuse};
+    TPFLRSFees FPFLRSChildren2011Fees{pftChildren2011};
+    TPFLRSFees FPFLRSFinancial2011Fees{pftFinance2011};
+    TPFLRSFees FPFLRSDomesticAbuse2011Fees{pftDomesticAbuse2011};
+    TFASFees FFASCare2010Fees{fftCare};
+    TFASFees FFASPublicLaw2010Fees{fftPublic};
+    TFASFees FFASChildren2010Fees{fftChildren};
+    TFASFees FFASFinance2010Fees{fftFinance};
+    TFASFees FFASDomesticAbuse2010Fees{fftDomesticAbuse};
+    TFASFees FFASCare2011Fees{fftCare2011};
+    TFASFees FFASPublicLaw2011Fees{fftPublic2011};
+    TFASFees FFASChildren2011Fees{fftChildren2011};
+    TFASFees FFASFinance2011Fees{fftFinance2011};
+    TFASFees FFASDomesticAbuse2011Fees{fftDomesticAbuse2011};
+    TSingleCounselEventFees FSingleCounselEventFees;
+    TMultiCounselEventFees FMultiCounselEventFees;
+    TSingleCounselEventFees FSolicitorAdvocateEventFees;
+    TSingleCounselEventFees FSolicitorAdvocateFASEventFees;
 };
 
 namespace kr {
