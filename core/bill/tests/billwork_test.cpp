@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class BillWork : public ::testing::Test
@@ -106,6 +108,24 @@ TEST_F(BillWork, TheSchemeClaimGoesOffWhenTheStepStopsBeingAdvocacy)
     EXPECT_TRUE(Step.FAS()->Enabled());
     Step.SetProcType(stHearingWithCounsel);
     EXPECT_FALSE(Step.FAS()->Enabled());
+}
+
+TEST_F(BillWork, TheGraduatedFeeMarkShowsWhereLegalAidIsShown)
+{
+    TProceduralStep& Step = AddStep(*Parts[0], stHearingWithCounsel);
+    auto Has45 = [&] {
+        TPropertyIndexArray Icons;
+        Step.PropertyIndices(Icons);
+        return std::find(Icons.begin(), Icons.end(), 45) != Icons.end();
+    };
+    Bill.SetShowCLSIP(btAll);
+    EXPECT_FALSE(Has45());
+    Step.SetCounselFGF(true);
+    EXPECT_TRUE(Has45());
+    Bill.SetShowCLSIP(btCLS);
+    EXPECT_TRUE(Has45());
+    Bill.SetShowCLSIP(btIP);
+    EXPECT_FALSE(Has45());
 }
 
 TEST_F(BillWork, ShortDescriptions)
