@@ -44,6 +44,7 @@ TBill::TBill(TGridObject* aParent)
 {
     BillCreateStoredForm();
     FRatesByCategoryList = std::make_unique<TkrList>(this, dtRates, false);
+    CreateBillLists();
     FCostsBudgetPhases = std::make_unique<TkrDataList>(this, dtCostsBudgetPhases, true);
     FOpponentBudgets = std::make_unique<TkrDataList>(this, dtOpponentBudgets, true);
     CreateDefaultPhases(FCostsBudgetPhases.get());
@@ -54,6 +55,8 @@ TBill::~TBill()
 {
     FExportOptions.reset();
     FRatesByCategoryList.reset();
+    for (auto& List : FBillLists)
+        List.reset();
     FNarrativeTabs.reset();
     FPendingAtts.reset();
     FPendingDisbs.reset();

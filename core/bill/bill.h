@@ -1,6 +1,7 @@
 // The one bill of a case file and its lists: parts, parties and categories.
 #pragma once
 
+#include "core/bill/billlists.h"
 #include "core/bill/budgetphase.h"
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
@@ -18,6 +19,7 @@
 #include "core/work/timedattendance.h"
 #include "core/work/vat.h"
 
+#include <array>
 #include <memory>
 
 class TCaseDetails;
@@ -288,6 +290,43 @@ public:
     void ProcEventValidation();
     void RateIndexDeleted(int FEType, int Id);
 
+    // The gathered work lists of every part, refilled on request (billlists.cpp)
+    TkrBillAttList* PartAttsList() const { return static_cast<TkrBillAttList*>(BillList(dtPartAtts)); }
+    TkrBillDisbList* PartDisbsList() const { return static_cast<TkrBillDisbList*>(BillList(dtPartDisbs)); }
+    TkrBillAttList* BillDocsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillDocs)); }
+    TkrBillList* BillProcsList() const { return static_cast<TkrBillList*>(BillList(dtBillProcs)); }
+    TkrBillAttList* BillTWList() const { return static_cast<TkrBillAttList*>(BillList(dtBillTW)); }
+    TkrBillAttList* BillCostsAttsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillCostsAtts)); }
+    TkrBillDisbList* BillMiscDisbsList() const { return static_cast<TkrBillDisbList*>(BillList(dtBillMiscDisbs)); }
+    TkrBillDisbList* BillCostsDisbsList() const { return static_cast<TkrBillDisbList*>(BillList(dtBillCostsDisbs)); }
+    TkrBillAttList* BillPartyAttsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyAtts)); }
+    TkrBillAttList* BillPartyLongTCsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyLongTCs)); }
+    TkrBillAttList* BillPartyLongLOsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyLongLOs)); }
+    TkrBillAttList* BillPartyLongEOsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyLongEOs)); }
+    TkrBillAttList* BillPartyLongLIsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyLongLIs)); }
+    TkrBillAttList* BillPartyStandardTCsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyStandardTCs)); }
+    TkrBillAttList* BillPartyStandardLOsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyStandardLOs)); }
+    TkrBillAttList* BillPartyStandardEOsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyStandardEOs)); }
+    TkrBillAttList* BillPartyStandardRLOsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyStandardRLOs)); }
+    TkrBillAttList* BillPartyStandardLIsList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyStandardLIs)); }
+    TkrBillAttList* BillPartyPrepList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyPrep)); }
+    TkrBillAttList* BillPartyMiscList() const { return static_cast<TkrBillAttList*>(BillList(dtBillPartyMisc)); }
+    TkrBillDisbList* BillPartyDisbsList() const { return static_cast<TkrBillDisbList*>(BillList(dtBillPartyDisbs)); }
+    TkrBillList* BillPartyRoutinesList() const { return static_cast<TkrBillList*>(BillList(dtBillPartyRoutines)); }
+    TkrList* BillList(TkrDataType Type) const;
+    // Fill(Force) on the list of the type; the list.
+    TkrList* FillBillListOf(TkrDataType Type, bool Force);
+    void FillPartAttsList() { FillBillListOf(dtPartAtts, true); }
+    void FillPartDisbsList() { FillBillListOf(dtPartDisbs, true); }
+    void FillAllBillPWLists(bool Force);
+    // Every gathered list refills at its next request.
+    void ReloadWorkForAllPartsLists();
+    bool FillingPartAttsList() const;
+    bool FillingPartDisbsList() const;
+    // The fill the lists share: references to the items of that kind of
+    // every part, in part order.
+    void FillBillList(TkrDataType DataType, TkrList* List);
+
     // Repairs of data that older files hold in forms the model no longer
     // has (repairs.cpp); reading an older file runs them itself.
     // Graduated-fee counsel of the names are marked, or made; the list is
@@ -353,6 +392,8 @@ private:
     uint8_t FShowCLSIP = btAll;
     int FRatesByCategoryIndex = -1;
     std::unique_ptr<TkrList> FRatesByCategoryList;
+    std::array<std::unique_ptr<TkrList>, 22> FBillLists;
+    void CreateBillLists();
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

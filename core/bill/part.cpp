@@ -37,6 +37,8 @@ TPart::TPart(TGridObject* aParent)
 {
     FMiscDisbs = std::make_unique<TDisbursementList>(this, dtMiscDisbs, true);
     FCosts = std::make_unique<TCosts>(this);
+    FPartAttsList = std::make_unique<TkrList>(this, dtPartAtts, false);
+    FPartDisbsList = std::make_unique<TkrList>(this, dtPartDisbs, false);
     PartCreateStoredForm();
 }
 
@@ -77,6 +79,8 @@ int32_t TPart::TotalTime() const
 
 TPart::~TPart()
 {
+    FPartAttsList.reset();
+    FPartDisbsList.reset();
     FCosts.reset();
     FDocuments.reset();
     FTWSlot.reset();

@@ -205,6 +205,13 @@ public:
     // Whether following the rate references from this part comes back to it.
     bool RatesChainReturnsToPart() const;
 
+    // Every attendance (disbursement) of the part, each located, for the
+    // windows of all the part's work; not owned (billlists.cpp).
+    TkrList* PartAttsList() const { return FPartAttsList.get(); }
+    TkrList* PartDisbsList() const { return FPartDisbsList.get(); }
+    void FillPartAttsList();
+    void FillPartDisbsList();
+
     // Figures, lists by name, the events' re-linking and the repairs of
     // older data (billwork.cpp, repairs.cpp)
     bool HasFASFees() const;
@@ -275,6 +282,10 @@ private:
     double FExportLimitationFactor = 1.0;
     std::unique_ptr<TkrDataList> FRates;
     int32_t FUseRatesFromPart = -1;
+    std::unique_ptr<TkrList> FPartAttsList;
+    std::unique_ptr<TkrList> FPartDisbsList;
+    bool FFillingAttsList = false;
+    bool FFillingDisbsList = false;
 
     // The part's position in its bill's parts, and the part at a position.
     int PartPosition() const;
@@ -361,6 +372,12 @@ public:
     void Merge(TGridItem* Ob) override;
     QString DataString(int ColType, bool IsActive, bool Raw) override;
     void SaveCellData(int ColType, const QString& Value) override;
+    // The work item's icons, and the graduated-fee mark where legal aid is
+    // shown.
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+    bool GetChildDrawAttention() const override;
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;

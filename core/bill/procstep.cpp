@@ -1,5 +1,7 @@
 #include "core/bill/part.h"
 
+#include "core/bill/bill.h"
+
 #include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
@@ -279,6 +281,52 @@ void TProceduralStep::SaveCellData(int ColType, const QString& Value)
         break;
     default: TKRDateAttendance::SaveCellData(ColType, Value);
     }
+}
+
+void TProceduralStep::PropertyIndices(TPropertyIndexArray& ImageArray)
+{
+    TKRDateAttendance::PropertyIndices(ImageArray);
+    const auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill"));
+    if (FCounselFGF && Bill && (Bill->ShowCLSIP() == btAll || Bill->ShowCLSIP() == btCLS))
+        ImageArray.push_back(45);
+}
+
+bool TProceduralStep::GetChildDrawAttention() const
+{
+    if (TKRDateAttendance::GetChildDrawAttention())
+        return true;
+    for (const TkrList* List : {static_cast<const TkrList*>(FAttendances.get()),
+                                static_cast<const TkrList*>(FDisbursements.get())})
+        for (int i = 0; i < List->Count(); ++i)
+            if (const auto* Item = dynamic_cast<const TkrRecordedItem*>(List->GetItem(i));
+                Item && Item->ChildDrawAttention())
+                return true;
+    return false;
+}
+
+void TProceduralStep::ScanStr()
+{
+    if (SkipScan())
+        return;
+    TKRDateAttendance::ScanStr();
+    UI->ScanStrGridItem(this, cgcSchDesc);
+    FAttendances->ScanStr();
+    FDisbursements->ScanStr();
+    FFAS->ScanStr();
+    if (TKRPersistent* Event = Events())
+        Event->ScanStr();
+}
+
+void TProceduralStep::FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options)
+{
+    if (Options.Aborting)
+        return;
+    TKRDateAttendance::FindReplace(Find, Replace, Options);
+    FAttendances->FindReplace(Find, Replace, Options);
+    FDisbursements->FindReplace(Find, Replace, Options);
+    QString Brief = FBriefDescription;
+    ReplaceWithOptions(Brief, Find, Replace, Options);
+    SetField(FBriefDescription, Brief, cgcSchDesc);
 }
 
 void TProceduralStep::ItemAdded()

@@ -7,11 +7,14 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/calc/fas.h"
+#include "core/framework/classinfo.h"
+#include "core/framework/krexceptions.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
 #include "core/model/rates.h"
+#include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -25,7 +28,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
+
+// Pending attendances belong to the item editors; a plain attendance under
+// their class name stands in for them here.
+class BillWorkPending : public TAttendance
+{
+public:
+    using TAttendance::TAttendance;
+    static const TkrClassInfo& StaticClass()
+    {
+        return kr::ClassInfoFor<BillWorkPending, TAttendance>("TPendingAttendance");
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+};
 
 class BillWork : public ::testing::Test
 {
@@ -33,6 +51,8 @@ protected:
     void SetUp() override
     {
         RegisterBillClasses();
+        if (!kr::FindClass(QStringLiteral("TPendingAttendance")))
+            kr::RegisterClass(BillWorkPending::StaticClass());
         for (const char* Name : {"Partner", "Assistant"})
             static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
         for (int i = 0; i < 2; ++i)
@@ -106,6 +126,24 @@ TEST_F(BillWork, TheSchemeClaimGoesOffWhenTheStepStopsBeingAdvocacy)
     EXPECT_TRUE(Step.FAS()->Enabled());
     Step.SetProcType(stHearingWithCounsel);
     EXPECT_FALSE(Step.FAS()->Enabled());
+}
+
+TEST_F(BillWork, TheGraduatedFeeMarkShowsWhereLegalAidIsShown)
+{
+    TProceduralStep& Step = AddStep(*Parts[0], stHearingWithCounsel);
+    auto Has45 = [&] {
+        TPropertyIndexArray Icons;
+        Step.PropertyIndices(Icons);
+        return std::find(Icons.begin(), Icons.end(), 45) != Icons.end();
+    };
+    Bill.SetShowCLSIP(btAll);
+    EXPECT_FALSE(Has45());
+    Step.SetCounselFGF(true);
+    EXPECT_TRUE(Has45());
+    Bill.SetShowCLSIP(btCLS);
+    EXPECT_TRUE(Has45());
+    Bill.SetShowCLSIP(btIP);
+    EXPECT_FALSE(Has45());
 }
 
 TEST_F(BillWork, ShortDescriptions)
@@ -356,6 +394,42 @@ TEST_F(BillWork, DayAndMonthSwapped)
     for (const Case& C : {Case{"05/11/2009", "11/05/2009"}, Case{"2009", "2009"}, Case{"5/1", "5/1"},
                           Case{"1/12/09", "12/1/09"}, Case{"a5/b11/2009", "11/5/2009"}})
         EXPECT_EQ(TBill::SwapDayAndMonth(QString::fromLatin1(C.Text)), QString::fromLatin1(C.Swapped)) << C.Text;
+}
+
+TEST_F(BillWork, MonthFirstDatesOfPendingWorkAreTurnedRoundAndReported)
+{
+    struct Item
+    {
+        const char* Date;
+        const char* Activity;
+        const char* Description;
+    };
+    for (const Item& I : {Item{"05/11/2009", "", "Letter"}, Item{"06/11/2009", "X", "Call"}}) {
+        auto* A = static_cast<TAttendance*>(Bill.PendingAtts()->Add(nullptr, -1));
+        ASSERT_NE(A, nullptr);
+        A->SetDescription(QString::fromLatin1(I.Description));
+        A->SetDate(QString::fromLatin1(I.Date));
+        A->SetCMSActivity(QString::fromLatin1(I.Activity));
+    }
+    auto Date = [&](int i) { return static_cast<TAttendance*>(Bill.PendingAtts()->GetItem(i))->Date(); };
+    const QString Before = Date(0);
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("report.txt"));
+    Bill.FixUSDates(Path);
+    EXPECT_EQ(Date(0), TBill::SwapDayAndMonth(Before));
+    EXPECT_NE(Date(0), Before);
+    EXPECT_EQ(Date(1), QStringLiteral("06/11/2009"));
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QStringList Lines = QString::fromUtf8(File.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(Lines.size(), 6);
+    EXPECT_EQ(Lines.mid(0, 4), QStringList({"2 items processed.", "1 items altered.", "1 items skipped.", ""}));
+    EXPECT_TRUE(Lines[4].startsWith(QStringLiteral("Fixed - "))) << Lines[4].toStdString();
+    EXPECT_TRUE(Lines[4].endsWith(QStringLiteral(" - ") + Before + QStringLiteral(" - ") + Date(0)
+                                  + QStringLiteral(" - Letter")));
+    EXPECT_TRUE(Lines[5].startsWith(QStringLiteral("OK    - ")));
+    // A report that cannot be written is raised after the dates changed.
+    EXPECT_THROW(Bill.FixUSDates(Dir.filePath(QStringLiteral("no/such/folder/report.txt"))), EkrException);
 }
 
 TEST_F(BillWork, PartyWorkOutOfStepWithThePartiesIsRepaired)
