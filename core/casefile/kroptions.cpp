@@ -14,8 +14,6 @@
 #include <span>
 #include <variant>
 
-using namespace kr;
-
 namespace kr {
 
 // The keys of the local settings file, spelt once for the reader, the writer
@@ -419,9 +417,9 @@ void KrOptionsWriteList(TXmlNode Node, const char* Name, const QStringList& List
 {
     TXmlNode Element = Node.AppendChild(Name);
     const int32_t Count = std::max(0, std::min<int32_t>(MaxItems, static_cast<int32_t>(List.size())));
-    WriteSettingInt(Element, "Count", Count);
+    kr::WriteSettingInt(Element, "Count", Count);
     for (int32_t i = 0; i < Count; ++i)
-        WriteSettingString(Element, QStringLiteral("Item%1").arg(i), List[i]);
+        kr::WriteSettingString(Element, QStringLiteral("Item%1").arg(i), List[i]);
 }
 
 void KrOptionsReadList(TXmlNode Node, const char* Name, QStringList& List)
@@ -430,9 +428,9 @@ void KrOptionsReadList(TXmlNode Node, const char* Name, QStringList& List)
     const TXmlNode Element = Node.FindChild(Name);
     if (!Element)
         return;
-    const int32_t Count = std::min(ReadSettingInt(Element, "Count", 0), MaxStoredListCount);
+    const int32_t Count = std::min(kr::ReadSettingInt(Element, "Count", 0), kr::MaxStoredListCount);
     for (int32_t i = 0; i < Count; ++i)
-        List << ReadSettingWholeString(Element, QStringLiteral("Item%1").arg(i), QString());
+        List << kr::ReadSettingWholeString(Element, QStringLiteral("Item%1").arg(i), QString());
 }
 
 void KrOptionsWriteLines(TXmlNode Node, const char* Name, const QStringList& Lines)
@@ -455,14 +453,14 @@ void KrOptionsReadLines(TXmlNode Node, const char* Name, QStringList& Lines)
 
 // ---------------------------------------------------------------------------
 
-TkrDefaultFolders kr::StandardDefaultFolders()
+kr::TkrDefaultFolders kr::StandardDefaultFolders()
 {
     const QString Docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                          + QStringLiteral("/Karvell Files/");
     return {Docs, Docs + QStringLiteral("Program Templates/"), Docs + QStringLiteral("Backups/")};
 }
 
-void TkrOptions::SetDefaultFolders(const TkrDefaultFolders& Value)
+void TkrOptions::SetDefaultFolders(const kr::TkrDefaultFolders& Value)
 {
     FDefaultFolders = Value;
     SetDocsPath(Value.DocsPath);
@@ -477,7 +475,7 @@ void TkrOptions::SetDefaultFolders(const TkrDefaultFolders& Value)
 
 QString TkrOptions::ExpandedFolder(const QString& Stored) const
 {
-    return Stored.contains(u'%') ? ExpandPercentEnvironment(Stored) : Stored;
+    return Stored.contains(u'%') ? kr::ExpandPercentEnvironment(Stored) : Stored;
 }
 
 void TkrOptions::SetFolder(QString& Field, const QString& Value, const char* ErrorText)
@@ -614,7 +612,7 @@ void TkrOptions::Assign(const TkrOptions& Source)
     if (&Source == this)
         return;
     const int32_t KeptEULAVersion = FEULAVersion;
-    TkrOptionsFile::CopyKeys(*this, Source);
+    kr::TkrOptionsFile::CopyKeys(*this, Source);
     FEULAVersion = KeptEULAVersion;
     FDocsPath = Source.FDocsPath;
     FExportedDocumentsLocation = Source.FExportedDocumentsLocation;
@@ -661,18 +659,18 @@ void TkrOptions::LoadSettings(TXmlNode Node)
     };
     for (const auto& F : Folders)
         if (Node.FindChild(F.Key))
-            (this->*F.Set)(ReadSettingWholeString(Node, F.Key, QString()));
+            (this->*F.Set)(kr::ReadSettingWholeString(Node, F.Key, QString()));
     if (Node.FindChild("ExportedDocumentsLocation"))
         FExportedDocumentsLocation =
-            static_cast<uint8_t>(ReadSettingInt(Node, "ExportedDocumentsLocation", edlDefinedPath));
+            static_cast<uint8_t>(kr::ReadSettingInt(Node, "ExportedDocumentsLocation", edlDefinedPath));
 
-    TkrOptionsFile::ReadKeys(*this, Node);
+    kr::TkrOptionsFile::ReadKeys(*this, Node);
     ApplyHints();
 
     // An older file's view index counts from 1, 0 meaning the first view.
-    const int32_t OldView = ReadSettingInt(Node, "CCView", -1);
+    const int32_t OldView = kr::ReadSettingInt(Node, "CCView", -1);
     if (OldView == -1)
-        FCCViewType = ReadSettingInt(Node, "CCViewType", 0);
+        FCCViewType = kr::ReadSettingInt(Node, "CCViewType", 0);
     else
         FCCViewType = OldView == 0 ? 0 : OldView - 1;
 
@@ -709,11 +707,11 @@ void TkrOptions::LoadSettings(TXmlNode Node)
     if (!Toolbars)
         throw EkrXmlReadError(QStringLiteral("the local settings have no toolbar settings"));
     FKR2Toolbars = false;
-    FTBImageCaptions = ReadSettingBool(Toolbars, "TBImageCaptions", false);
-    FTBToolbarCaptions = ReadSettingBool(Toolbars, "TBToolbarCaptions", false);
-    FTBAutoArrange = ReadSettingBool(Toolbars, "TBAutoArrange", true);
-    FTBIconSize = static_cast<uint8_t>(ReadSettingInt(Toolbars, "TBIconSize", isMedium));
-    const int32_t Count = std::min(ReadSettingInt(Toolbars, "ToolbarCount", 0), MaxStoredListCount);
+    FTBImageCaptions = kr::ReadSettingBool(Toolbars, "TBImageCaptions", false);
+    FTBToolbarCaptions = kr::ReadSettingBool(Toolbars, "TBToolbarCaptions", false);
+    FTBAutoArrange = kr::ReadSettingBool(Toolbars, "TBAutoArrange", true);
+    FTBIconSize = static_cast<uint8_t>(kr::ReadSettingInt(Toolbars, "TBIconSize", isMedium));
+    const int32_t Count = std::min(kr::ReadSettingInt(Toolbars, "ToolbarCount", 0), kr::MaxStoredListCount);
     for (int32_t i = 0; i < Count; ++i) {
         auto Toolbar = std::make_unique<TToolbarSettings>();
         Toolbar->LoadSettings(Toolbars.FindChild(QStringLiteral("Item%1").arg(i)));
@@ -731,10 +729,10 @@ void TkrOptions::LoadFileSettings(TXmlNode Node)
     // no default folders known the setting stays as it is.
     auto Read = [&](const char* Key, const QString& Default, void (TkrOptions::*Set)(const QString&)) {
         if (Node.FindChild(Key) || !Default.isEmpty())
-            (this->*Set)(ReadSettingWholeString(Node, Key, Default));
+            (this->*Set)(kr::ReadSettingWholeString(Node, Key, Default));
     };
     Read("DocsPath", FDefaultFolders.DocsPath, &TkrOptions::SetDocsPath);
-    FExportedDocumentsLocation = static_cast<uint8_t>(ReadSettingInt(Node, "ExportedDocumentsLocation", edlDefinedPath));
+    FExportedDocumentsLocation = static_cast<uint8_t>(kr::ReadSettingInt(Node, "ExportedDocumentsLocation", edlDefinedPath));
     Read("ExportedDocumentsPath", FDefaultFolders.DocsPath, &TkrOptions::SetExportedDocumentsPath);
     Read("ProgramTemplatesPath", FDefaultFolders.ProgramTemplatesPath, &TkrOptions::SetProgramTemplatesPath);
     Read("BackupsPath", FDefaultFolders.BackupsPath, &TkrOptions::SetBackupsPath);
@@ -774,7 +772,7 @@ void TkrOptions::SaveSettings(TXmlNode Node)
 {
     if (!Node)
         return;
-    TkrOptionsFile::WriteKeys(*this, Node);
+    kr::TkrOptionsFile::WriteKeys(*this, Node);
     KrOptionsWriteList(Node, "MRU", FPellordMRU, FMRUMaxItems);
     KrOptionsWriteList(Node, "BudgetMRU", FBudgetMRU, FMRUMaxItems);
     if (!FWindows.empty()) {
@@ -783,12 +781,12 @@ void TkrOptions::SaveSettings(TXmlNode Node)
             Window->SaveSettings(Windows);
     }
     TXmlNode Toolbars = Node.AppendChild("Toolbars");
-    WriteSettingBool(Toolbars, "KR2Toolbars", FKR2Toolbars);
-    WriteSettingBool(Toolbars, "TBImageCaptions", FTBImageCaptions);
-    WriteSettingBool(Toolbars, "TBToolbarCaptions", FTBToolbarCaptions);
-    WriteSettingBool(Toolbars, "TBAutoArrange", FTBAutoArrange);
-    WriteSettingInt(Toolbars, "TBIconSize", FTBIconSize);
-    WriteSettingInt(Toolbars, "ToolbarCount", static_cast<int32_t>(FToolbars.size()));
+    kr::WriteSettingBool(Toolbars, "KR2Toolbars", FKR2Toolbars);
+    kr::WriteSettingBool(Toolbars, "TBImageCaptions", FTBImageCaptions);
+    kr::WriteSettingBool(Toolbars, "TBToolbarCaptions", FTBToolbarCaptions);
+    kr::WriteSettingBool(Toolbars, "TBAutoArrange", FTBAutoArrange);
+    kr::WriteSettingInt(Toolbars, "TBIconSize", FTBIconSize);
+    kr::WriteSettingInt(Toolbars, "ToolbarCount", static_cast<int32_t>(FToolbars.size()));
     for (size_t i = 0; i < FToolbars.size(); ++i)
         FToolbars[i]->SaveSettings(Toolbars.AppendChild(QStringLiteral("Item%1").arg(i)));
     KrOptionsWriteLines(Node, "AdvToolbarPositions", FTBIniFile);
@@ -799,12 +797,12 @@ void TkrOptions::SaveFileSettings(TXmlNode Node) const
 {
     if (!Node)
         return;
-    WriteSettingString(Node, "DocsPath", FDocsPath);
-    WriteSettingInt(Node, "ExportedDocumentsLocation", FExportedDocumentsLocation);
-    WriteSettingString(Node, "ExportedDocumentsPath", FExportedDocumentsPath);
-    WriteSettingString(Node, "ProgramTemplatesPath", FProgramTemplatesPath);
-    WriteSettingString(Node, "BackupsPath", FBackupsPath);
-    WriteSettingString(Node, "ImportPath", FImportPath);
+    kr::WriteSettingString(Node, "DocsPath", FDocsPath);
+    kr::WriteSettingInt(Node, "ExportedDocumentsLocation", FExportedDocumentsLocation);
+    kr::WriteSettingString(Node, "ExportedDocumentsPath", FExportedDocumentsPath);
+    kr::WriteSettingString(Node, "ProgramTemplatesPath", FProgramTemplatesPath);
+    kr::WriteSettingString(Node, "BackupsPath", FBackupsPath);
+    kr::WriteSettingString(Node, "ImportPath", FImportPath);
 }
 
 bool TkrOptions::Save()

@@ -4,22 +4,20 @@
 
 #include <algorithm>
 
-using namespace kr;
-
 void TButtonSettings::LoadSettings(TXmlNode Node)
 {
     if (!Node)
         return;
-    FName = ReadSettingString(Node, "Name", QString());
-    FVisible = ReadSettingBool(Node, "Visible", true);
+    FName = kr::ReadSettingString(Node, "Name", QString());
+    FVisible = kr::ReadSettingBool(Node, "Visible", true);
 }
 
 void TButtonSettings::SaveSettings(TXmlNode Node) const
 {
     if (!Node)
         return;
-    WriteSettingString(Node, "Name", FName);
-    WriteSettingBool(Node, "Visible", FVisible);
+    kr::WriteSettingString(Node, "Name", FName);
+    kr::WriteSettingBool(Node, "Visible", FVisible);
 }
 
 TButtonSettings* TToolbarSettings::ButtonSettings(const QString& Name, bool Visible)
@@ -39,22 +37,22 @@ void TToolbarSettings::LoadSettings(TXmlNode Node)
     FButtons.clear();
     if (!Node)
         return;
-    FName = ReadSettingString(Node, "Name", QString());
-    FVisible = ReadSettingBool(Node, "Visible", false);
-    FShowCaption = ReadSettingBool(Node, "ShowCaption", false);
-    FAutoArrange = ReadSettingBool(Node, "AutoArrange", false);
-    FOldFloating = ReadSettingBool(Node, "Floating", false);
-    FLeft = ReadSettingInt(Node, "Left", 0);
-    FTop = ReadSettingInt(Node, "Top", 0);
-    FRow = ReadSettingInt(Node, "Row", 0);
-    FWidth = ReadSettingInt(Node, "Width", 0);
-    FHeight = ReadSettingInt(Node, "Height", 0);
-    FOldFloatingWidth = ReadSettingInt(Node, "FloatingWidth", 0);
-    FOldDockPos = ReadSettingInt(Node, "DockPos", 0);
-    FOldDockRow = ReadSettingInt(Node, "DockRow", 0);
-    FOldFloatingX = ReadSettingInt(Node, "FloatingX", 0);
-    FOldFloatingY = ReadSettingInt(Node, "FloatingY", 0);
-    const int32_t Count = ReadSettingInt(Node, "ButtonCount", 0);
+    FName = kr::ReadSettingString(Node, "Name", QString());
+    FVisible = kr::ReadSettingBool(Node, "Visible", false);
+    FShowCaption = kr::ReadSettingBool(Node, "ShowCaption", false);
+    FAutoArrange = kr::ReadSettingBool(Node, "AutoArrange", false);
+    FOldFloating = kr::ReadSettingBool(Node, "Floating", false);
+    FLeft = kr::ReadSettingInt(Node, "Left", 0);
+    FTop = kr::ReadSettingInt(Node, "Top", 0);
+    FRow = kr::ReadSettingInt(Node, "Row", 0);
+    FWidth = kr::ReadSettingInt(Node, "Width", 0);
+    FHeight = kr::ReadSettingInt(Node, "Height", 0);
+    FOldFloatingWidth = kr::ReadSettingInt(Node, "FloatingWidth", 0);
+    FOldDockPos = kr::ReadSettingInt(Node, "DockPos", 0);
+    FOldDockRow = kr::ReadSettingInt(Node, "DockRow", 0);
+    FOldFloatingX = kr::ReadSettingInt(Node, "FloatingX", 0);
+    FOldFloatingY = kr::ReadSettingInt(Node, "FloatingY", 0);
+    const int32_t Count = kr::ReadSettingInt(Node, "ButtonCount", 0);
     // Each missing item becomes a blank button. A toolbar has a few dozen
     // buttons, so a count beyond the cap is a damaged file and must not make
     // millions of them.
@@ -70,22 +68,22 @@ void TToolbarSettings::SaveSettings(TXmlNode Node) const
 {
     if (!Node)
         return;
-    WriteSettingString(Node, "Name", FName);
-    WriteSettingBool(Node, "Visible", FVisible);
-    WriteSettingBool(Node, "ShowCaption", FShowCaption);
-    WriteSettingBool(Node, "AutoArrange", FAutoArrange);
-    WriteSettingInt(Node, "Left", FLeft);
-    WriteSettingInt(Node, "Top", FTop);
-    WriteSettingInt(Node, "Row", FRow);
-    WriteSettingInt(Node, "Width", FWidth);
-    WriteSettingInt(Node, "Height", FHeight);
-    WriteSettingBool(Node, "Floating", FOldFloating);
-    WriteSettingInt(Node, "FloatingWidth", FOldFloatingWidth);
-    WriteSettingInt(Node, "DockPos", FOldDockPos);
-    WriteSettingInt(Node, "DockRow", FOldDockRow);
-    WriteSettingInt(Node, "FloatingX", FOldFloatingX);
-    WriteSettingInt(Node, "FloatingY", FOldFloatingY);
-    WriteSettingInt(Node, "ButtonCount", static_cast<int32_t>(FButtons.size()));
+    kr::WriteSettingString(Node, "Name", FName);
+    kr::WriteSettingBool(Node, "Visible", FVisible);
+    kr::WriteSettingBool(Node, "ShowCaption", FShowCaption);
+    kr::WriteSettingBool(Node, "AutoArrange", FAutoArrange);
+    kr::WriteSettingInt(Node, "Left", FLeft);
+    kr::WriteSettingInt(Node, "Top", FTop);
+    kr::WriteSettingInt(Node, "Row", FRow);
+    kr::WriteSettingInt(Node, "Width", FWidth);
+    kr::WriteSettingInt(Node, "Height", FHeight);
+    kr::WriteSettingBool(Node, "Floating", FOldFloating);
+    kr::WriteSettingInt(Node, "FloatingWidth", FOldFloatingWidth);
+    kr::WriteSettingInt(Node, "DockPos", FOldDockPos);
+    kr::WriteSettingInt(Node, "DockRow", FOldDockRow);
+    kr::WriteSettingInt(Node, "FloatingX", FOldFloatingX);
+    kr::WriteSettingInt(Node, "FloatingY", FOldFloatingY);
+    kr::WriteSettingInt(Node, "ButtonCount", static_cast<int32_t>(FButtons.size()));
     for (size_t i = 0; i < FButtons.size(); ++i)
         FButtons[i]->SaveSettings(Node.AppendChild(QStringLiteral("Item%1").arg(i)));
 }

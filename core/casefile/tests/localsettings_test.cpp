@@ -413,6 +413,14 @@ TEST_F(LocalSettings, FoldersKeepTheirFormAndExpandOnReading)
     EXPECT_EQ(ParsedSettings(ReadAll(Path("File Settings.xml"))).Value("DocsPath"),
               Q("%KR_SETTINGS_TEST_ROOT%/Case Files/"));
 
+    // Older local settings files held the folders too; absent ones stay.
+    LoadFromBytes(O, "<L><ImportPath>" + Path("Old Imports").toUtf8() + "</ImportPath>"
+                     "<ExportedDocumentsLocation>0</ExportedDocumentsLocation><Toolbars/></L>");
+    EXPECT_EQ(O.ActualImportPath(), Path("Old Imports/"));
+    EXPECT_TRUE(QFileInfo(Path("Old Imports")).isDir());
+    EXPECT_EQ(O.ExportedDocumentsLocation(), edlSameAsFile);
+    EXPECT_EQ(O.ActualDocsPath(), Q("%KR_SETTINGS_TEST_ROOT%/Case Files/"));
+
     // A folder that cannot be made is reported and kept.
     WriteAll(Path("plain file"), "x");
     O.SetBackupsPath(Path("plain file/Backups"));
