@@ -2,18 +2,10 @@
 // numbered.
 #pragma once
 
+#include "core/casefile/kroptions.h"
 #include "core/framework/krobj.h"
 
 #include <cstdint>
-
-enum TDocsTagType : uint8_t {
-    dttRomanLower = 0,
-    dttRomanUpper = 1,
-    dttNumeric = 2,
-    dttAlphaLower = 3,
-    dttAlphaUpper = 4,
-    dttAlphaMixed = 5,
-};
 
 class TFileOptions : public TKRPersistent
 {
