@@ -4,6 +4,7 @@
 
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
+#include "bench/support/standins.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/file.h"
@@ -23,22 +24,6 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// The part's travelling and waiting, which the work lists do not provide
-// yet: a record of one text.
-class CaseFileTestTW : public TKRPersistent
-{
-public:
-    using TKRPersistent::TKRPersistent;
-    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<CaseFileTestTW, TKRPersistent>("TTW"); }
-    const TkrClassInfo& ClassType() const override { return StaticClass(); }
-    QString Text;
-    void XMLTransfer(bool ToXML, TXmlNode Node) override
-    {
-        TKRPersistent::XMLTransfer(ToXML, Node);
-        TransferString(ToXML, Node, u"Text", Text);
-    }
-};
 
 // Records what the journal would hear.
 class TTestFileUI final : public TFileUIService
@@ -72,8 +57,7 @@ protected:
     void SetUp() override
     {
         RegisterDataClasses();
-        if (!kr::FindClass(QStringLiteral("TTW")))
-            kr::RegisterClass(CaseFileTestTW::StaticClass());
+        kr::bench::RegisterStandIns();
         ASSERT_TRUE(Dir.isValid());
         App.SetNow(45658.5); // 2 January 2025, noon
     }

@@ -9,6 +9,8 @@
 #include "core/framework/appversion.h"
 #include "core/framework/streaming.h"
 #include "core/model/krdate.h"
+#include "core/casefile/fileoptions.h"
+#include "tests/support/taggedform.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QtEndian>
@@ -282,4 +284,88 @@ TEST_F(CaseFileSave, TextsOfTheDocument)
     File.AddRedactStringPair(QStringLiteral("SMITH"), QStringLiteral("Mr Y"));
     File.AddRedactStringPair(QStringLiteral("  "), QStringLiteral("nothing"));
     EXPECT_EQ(File.RedactPresets(), QStringList({"SMITH", "Mr Y"}));
+}
+
+namespace {
+
+// The head of an assessment item in files before ids and dates were kept:
+// tag, notes, draw-attention flag, assessor notes and objections.
+void OldAssessmentHead(kr::ByteStream& S)
+{
+    TagInt(S, 0);
+    TagEmptyList(S, dtNotes);
+    TagBool(S, false);
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtObjections);
+}
+
+// A whole file of the older tagged generation (versions 4 to 7): the body
+// follows the header uncompressed below version 5, inside the Deflate
+// stream from version 5.
+QByteArray OldCaseFile(int Version)
+{
+    kr::ByteStream S;
+    OldAssessmentHead(S);
+    TagInt(S, -1); // display index
+    TagInt(S, 12); // document tag
+    TagText(S, QStringLiteral("Old pad"));
+    TagEmptyList(S, dtNotes);
+    TagEmptyList(S, dtBills);
+    WriteTag(S, 0, 0); // file options
+    TagInt(S, dttNumeric);
+    WriteTag(S, 0, 0); // solicitor firm
+    OldAssessmentHead(S);
+    for (int i = 0; i < 13; ++i)
+        TagText(S, i == 3 ? QStringLiteral("Old & Co") : QString());
+    TagInt(S, 0);
+    TagText(S, QString());
+    if (Version >= 5) {
+        WriteTag(S, 0, 0); // time recording
+        TagBool(S, true);
+        TagInt(S, 10);
+        TagInt(S, 6);
+        WriteTag(S, 0, 0);
+        WriteTaggedByte(dtTimeRec, S, 0);
+        TagInt(S, 0);
+    }
+    if (Version >= 7) {
+        WriteTag(S, 0, 0); // last date
+        OldAssessmentHead(S);
+        TagDate(S, 44000);
+        TagText(S, QString());
+    }
+    kr::ByteStream H;
+    H.WriteByte(0xFF);
+    WriteTaggedByte(static_cast<uint8_t>(Version), H, 0);
+    WriteShortStringChunks(QStringLiteral("Karvell Pellord"), H, 0, true);
+    WriteShortStringChunks(QStringLiteral("Final"), H, 0, true);
+    WriteTaggedInt32(300000000, H, 0);
+    WriteShortStringChunks(QStringLiteral("User Save"), H, 0, true);
+    return H.Data() + (Version < 5 ? S.Data() : kr::DeflateRaw(S.Data()));
+}
+
+} // namespace
+
+TEST_F(CaseFileSave, OlderTaggedFilesLoad)
+{
+    for (int Version : {4, 7}) {
+        SCOPED_TRACE(Version);
+        WriteAll(Path("old.krxd"), OldCaseFile(Version));
+        auto Loaded = kr::LoadCaseFileDocument(Path("old.krxd"), false, false);
+        ASSERT_TRUE(Loaded) << Prompts.Messages.join(u'|').toStdString();
+        EXPECT_EQ(Loaded->DocsTag(), 12);
+        EXPECT_EQ(Loaded->ScratchPad(), "Old pad");
+        EXPECT_EQ(Loaded->FileOptions()->DocsTagType(), dttNumeric);
+        EXPECT_EQ(Loaded->Solicitor()->Name(), "Old & Co");
+        EXPECT_EQ(Loaded->DiskFileProperties()->Version(), Version);
+        // No bill in the file: a new empty one.
+        EXPECT_EQ(Loaded->Bills()->Count(), 1);
+        EXPECT_EQ(Loaded->LastDate()->Count() > 0, Version >= 7);
+        // Saved again, it is a file of the current version.
+        ASSERT_TRUE(Loaded->SaveFile(QStringLiteral("User Save"), -1, Path("old.krxd"), false));
+        auto Again = kr::LoadCaseFileDocument(Path("old.krxd"), false, false);
+        ASSERT_TRUE(Again);
+        EXPECT_EQ(Again->DiskFileProperties()->Version(), 279);
+        EXPECT_EQ(Again->ScratchPad(), "Old pad");
+    }
 }

@@ -97,6 +97,8 @@ public:
     // a load changes (the enhancement table, the id counter) is as before;
     // the document itself holds whatever was read and should be discarded.
     bool LoadFile(bool Verify, bool DontWarnBudgetMode);
+    // The same from a case file's bytes already in memory (no lock).
+    bool LoadFromBytes(const QByteArray& Bytes, bool Verify, bool DontWarnBudgetMode);
     // Writes the whole case file to FileName (empty: Filename) through a
     // temporary file beside it that is flushed, verified when the settings
     // ask, and only then renamed over the target; on failure the file on
@@ -136,6 +138,8 @@ public:
     void ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
 
 private:
+    bool LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBudgetMode);
+
     int32_t FDocsTag = 0;
     std::unique_ptr<TKRNotes> FLetterNotes;
     std::unique_ptr<TkrDataList> FBills;

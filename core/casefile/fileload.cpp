@@ -106,6 +106,17 @@ bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
     const QString Name = Filename();
     if (Name.isEmpty() || !QFileInfo(Name).isFile())
         return false;
+    return LoadFileBytes(nullptr, Verify, DontWarnBudgetMode);
+}
+
+bool TFile::LoadFromBytes(const QByteArray& Bytes, bool Verify, bool DontWarnBudgetMode)
+{
+    return LoadFileBytes(&Bytes, Verify, DontWarnBudgetMode);
+}
+
+bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBudgetMode)
+{
+    const QString Name = Filename();
 
     // What a failed load must leave as it was.
     const uint32_t SavedID = Karvell->CurrentID();
@@ -119,7 +130,7 @@ bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
         LoadScope Scope(Verify);
         try {
             // The file is read whole and closed before anything is parsed.
-            kr::ByteStream FS(LoadReadWholeFile(Name));
+            kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));
             if (ReadFileHeader(FS, Name)) {
                 if (FDiskFileProperties->IsKR2File()) {
                     ShowMessage(QStringLiteral("This is a Karvell 2 file. Karvell 2 files cannot be converted by "
@@ -167,7 +178,7 @@ bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
     if (Result) {
         FileUI->StartRecordingTime();
         // The read is over and the file closed: the lock can take hold now.
-        if (!Verify && !DontWarnBudgetMode)
+        if (!Verify && !DontWarnBudgetMode && !Bytes)
             LockFile();
     } else {
         Karvell->SetCurrentID(SavedID);

@@ -48,11 +48,14 @@ bool SaveVerify(const QString& Name, int64_t Written)
     UI->SetVerifyingFile(true);
     bool Ok = false;
     bool Raised = false;
+    // The check's own document takes ids; the open one keeps counting on.
+    const uint32_t SavedID = Karvell->CurrentID();
     try {
         Ok = kr::LoadCaseFileDocument(Name, true, false) != nullptr;
     } catch (const std::exception&) {
         Raised = true;
     }
+    Karvell->SetCurrentID(SavedID);
     UI->SetLoadingFile(WasLoading);
     UI->SetVerifyingFile(WasVerifying);
     if (Raised)
