@@ -20,6 +20,7 @@
 
 #include <memory>
 
+class TCalculation;
 class TCaseDetails;
 class TDisbursementList;
 class TEnhancementSettings;
@@ -249,6 +250,10 @@ public:
 
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
+    // Quick calculation into the second target: each part in order, which
+    // adds nothing (billcalc.cpp).
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
+
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+class TCalcSection;
+class TCalculation;
 class TCosts;
 class TDisbursementList;
 class TPartyWork;
@@ -202,6 +204,9 @@ public:
     // Whether following the rate references from this part comes back to it.
     bool RatesChainReturnsToPart() const;
 
+    // Quick calculation into the second target adds nothing (billcalc.cpp).
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
+
     // A full copy (rates and party work entry by entry when the counts
     // agree, or whole when this part has none), and a merge of the source's
     // work and texts into this part.
@@ -300,6 +305,12 @@ public:
     // follow.
     void DeleteByCounselAssignment(int Index, bool FreeMem);
     void DeleteByWorkAssignment(int Index, bool FreeMem);
+
+    // Quick calculation (billcalc.cpp): the attendances, then the
+    // disbursements with counsel's fees, into a section of the totals; the
+    // second target takes both lists and adds nothing.
+    void QuickCalculate(TCalcSection& Calc, bool FullRecalc, int Recoverability) const;
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 
 private:
     TStepType FProcType = stNoAttendance;
