@@ -1,5 +1,6 @@
 #include "app/dataclasses.h"
 #include "app/mainform.h"
+#include "app/uihub.h"
 #include "core/framework/appversion.h"
 
 #include <QtWidgets/QApplication>
@@ -13,6 +14,14 @@ int main(int argc, char* argv[])
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
     RegisterDataClasses();
+
+    // The real hub for the whole run; the model reaches it as UI.
+    TUI Hub;
+    InstallUIService(&Hub);
+    struct HubUninstall
+    {
+        ~HubUninstall() { InstallUIService(nullptr); }
+    } UninstallHub;
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));

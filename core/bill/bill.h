@@ -22,6 +22,7 @@
 #include <array>
 #include <memory>
 
+class TCalculation;
 class TCaseDetails;
 class TDisbursementList;
 class TEnhancementSettings;
@@ -344,6 +345,10 @@ public:
 
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
+    // Quick calculation into the second target: each part in order, which
+    // adds nothing (billcalc.cpp).
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
+
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;

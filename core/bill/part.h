@@ -20,6 +20,8 @@
 
 #include <memory>
 
+class TCalcSection;
+class TCalculation;
 class TCosts;
 class TFAS;
 class TDisbursementList;
@@ -232,6 +234,8 @@ public:
     // Every party work's party index is its position in the list.
     bool ValidatePartyWork() const;
     void RepairPartyWork();
+    // Quick calculation into the second target adds nothing (billcalc.cpp).
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 
     // A full copy (rates and party work entry by entry when the counts
     // agree, or whole when this part has none), and a merge of the source's
@@ -381,6 +385,11 @@ public:
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+    // Quick calculation (billcalc.cpp): the attendances, then the
+    // disbursements with counsel's fees, into a section of the totals; the
+    // second target takes both lists and adds nothing.
+    void QuickCalculate(TCalcSection& Calc, bool FullRecalc, int Recoverability) const;
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 
 private:
     std::unique_ptr<TDisbursementList> FDisbursements;

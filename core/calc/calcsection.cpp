@@ -1,5 +1,16 @@
 #include "core/calc/calcsection.h"
 
+#include "core/framework/ui.h"
+
+bool TCalcRun::Stopped() const
+{
+    if (FCheckHook)
+        FCheckHook();
+    return UI->Closing() || (FStop && FStop->load(std::memory_order_acquire));
+}
+
+bool TCalcSection::Stopped() const { return FRun ? FRun->Stopped() : UI->Closing(); }
+
 void TCounselFeeTotals::AddCounselFee(bool Leader, bool CLS, Currency Net, Currency VAT, bool WithVAT)
 {
     Currency& NetTotal = Leader ? (CLS ? FCounselLeaderCLSNet : FCounselLeaderIPNet)

@@ -4,14 +4,61 @@
 // disbursements, net and VAT), and the counsel success-fee total of each
 // counsel assignment.
 //
-// The totals thread fills a section it owns; nothing here locks.
+// The totals thread fills a section it owns; nothing here locks. What the
+// lists would write into the model while they are walked (the amounts of a
+// full recalculation) is collected in the run instead and stored on the
+// main thread when the result arrives.
 #pragma once
 
 #include "core/framework/currency.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class TKRTimedAttendance;
+
+// One calculation run: the stop request the lists see before each item and
+// the amounts a full recalculation found that differ from the stored ones.
+class TCalcRun
+{
+public:
+    struct TNewAmount
+    {
+        TKRTimedAttendance* Item = nullptr;
+        Currency Amount;
+    };
+
+    // Stop (not owned, may be null) is set by the thread that wants the run
+    // to end; the run only reads it.
+    explicit TCalcRun(const std::atomic<bool>* Stop = nullptr) : FStop(Stop) {}
+
+    // True when the walk must end now: the hub is closing or a stop was
+    // requested. The lists ask before each item.
+    bool Stopped() const;
+    // Called by Stopped before it answers; tests use it to request a stop
+    // at a chosen item.
+    void SetCheckHook(std::function<void()> Hook) { FCheckHook = std::move(Hook); }
+
+    // An amount to store in Item once the run's result reaches the main
+    // thread.
+    void DeferAmount(TKRTimedAttendance* Item, Currency Amount) { FNewAmounts.push_back({Item, Amount}); }
+    const std::vector<TNewAmount>& NewAmounts() const { return FNewAmounts; }
+    std::vector<TNewAmount> TakeNewAmounts() { return std::move(FNewAmounts); }
+
+private:
+    const std::atomic<bool>* FStop;
+    std::function<void()> FCheckHook;
+    std::vector<TNewAmount> FNewAmounts;
+};
+
+// The empty second target of the quick calculations: the lists and steps
+// that take it add nothing.
+class TCalculation
+{
+};
 
 // Counsel's fees by rank (leading or junior) and funding (legal aid or
 // inter partes), net and VAT: kept by each calculation item and by each
@@ -87,6 +134,15 @@ class TCalcSection : public TCounselFeeTotals
 {
 public:
     TCalcSection() = default;
+    explicit TCalcSection(TCalcRun* Run) : FRun(Run) {}
+
+    // The run the section belongs to (null outside one: nothing stops and
+    // amounts are stored at once).
+    TCalcRun* Run() const { return FRun; }
+    void SetRun(TCalcRun* Run) { FRun = Run; }
+    // The walk must end now (see TCalcRun::Stopped; without a run only the
+    // hub's closing flag counts).
+    bool Stopped() const;
 
     // The item of a work assignment (Counsel: of a counsel assignment),
     // made on first use; null for a negative index.
@@ -121,7 +177,14 @@ public:
     Currency CounselSF(int32_t CounselAssignmentIndex) const;
     int CounselSFCount() const { return static_cast<int>(FCounselSF.size()); }
 
+    // Every item of the section (work assignments, then counsel
+    // assignments), in index order, skipping those never used.
+    template <class F> void ForEachItem(F&& Visit) const;
+    int WorkItemCount() const { return static_cast<int>(FWorkItems.size()); }
+    int CounselItemCount() const { return static_cast<int>(FCounselItems.size()); }
+
 private:
+    TCalcRun* FRun = nullptr;
     Currency FDisbsExpertCLSNet;
     Currency FDisbsExpertCLSVAT;
     Currency FDisbsExpertIPNet;
@@ -134,3 +197,13 @@ private:
     std::vector<std::unique_ptr<TCalcItem>> FWorkItems;
     std::vector<std::unique_ptr<TCalcItem>> FCounselItems;
 };
+
+template <class F> void TCalcSection::ForEachItem(F&& Visit) const
+{
+    for (int i = 0; i < WorkItemCount(); ++i)
+        if (const TCalcItem* Item = FWorkItems[static_cast<size_t>(i)].get())
+            Visit(*Item, i, false);
+    for (int i = 0; i < CounselItemCount(); ++i)
+        if (const TCalcItem* Item = FCounselItems[static_cast<size_t>(i)].get())
+            Visit(*Item, i, true);
+}

@@ -78,6 +78,9 @@ public:
     virtual void UpdateList(TkrDataType dType);
     // Stops the background calculations; returns when they are stopped.
     virtual void StopCalcThread(bool DontRestart = false);
+    // The open totals window recalculates (Full: every amount worked out
+    // again), unless a file is being verified.
+    virtual void UpdateTotals(bool Full);
     // Current parts, procedural step, party and party work re-established.
     virtual void InitialiseObjects();
     // Detaches the list from every registered grid, under the registry lock.

@@ -10,6 +10,7 @@
 #include "core/model/work.h"
 #include "core/model/workhub.h"
 #include "core/work/attendance.h"
+#include "core/work/attendanceui.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/vat.h"
@@ -644,7 +645,7 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
     auto VatOn = [&](Currency X) { return V ? PartVat->VatOn(X) : Currency(); };
 
     for (int i = 0; i < Count(); ++i) {
-        if (UI->Closing())
+        if (Section.Stopped())
             return;
         TAttendance* A = Attendance(i);
         if (!A || A->Excluded())
@@ -663,8 +664,20 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
         const TCategory* Cat = AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
         if (!Cat && !Counsel)
             continue;
-        if (FullRecalculation)
-            A->Calculate();
+        // The amount a full recalculation works out counts at once; inside
+        // a run it is stored when the result reaches the main thread.
+        Currency M = A->Amount();
+        if (FullRecalculation && !AttsUI->DontCalculate()) {
+            const Currency Fresh = A->CalculatedAmount();
+            if (Fresh != A->RawAmount()) {
+                if (TCalcRun* Run = Section.Run())
+                    Run->DeferAmount(A, Fresh);
+                else
+                    A->StoreCalculatedAmount(Fresh);
+            }
+            if (!A->HasLumpSum())
+                M = Fresh;
+        }
         bool CounselCLS = false;
         bool Leader = false;
         if (Counsel)
@@ -674,7 +687,6 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
                                   : Section.CalcItem(A->WorkAssignmentIndex(), false);
         if (!Item)
             continue;
-        const Currency M = A->Amount();
         if (Counsel) {
             if (L) {
                 Item->AddCounselFee(Leader, true, M, VatOn(M), V);

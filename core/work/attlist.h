@@ -23,6 +23,7 @@
 
 class TAttendance;
 class TCalcSection;
+class TCalculation;
 
 // How a list is totalled (copied with the list, not used otherwise).
 enum TkrListCalculation : uint8_t { lcIndividual = 0, lcCategory = 1, lcFeeEarner = 2, lcRatesClass = 3 };
@@ -150,6 +151,7 @@ public:
     // out less recoverable inter-partes work, -1 scales it) and to the
     // costs budget.
     void QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const;
+    void QuickCalculate(TCalculation&) const {}
     void QuickCalculateCB(int WorkType) const;
 
 private:

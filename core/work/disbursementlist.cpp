@@ -377,6 +377,8 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
     if (const TDisbursementPart* Part = kr::NearestOwner<TDisbursementPart>(this))
         VatOn = VatOn && Part->VAT() && Part->VAT()->Enabled();
     for (int i = 0; i < Count(); ++i) {
+        if (Section.Stopped())
+            return;
         const TDisbursement* D = Disbursement(i);
         if (!D || D->Excluded())
             continue;

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class TCalcSection;
+class TCalculation;
 class TDisbCalc;
 class TDisbursement;
 class TDisbursementBill;
@@ -116,6 +117,7 @@ public:
     // scales inter-partes figures by each item's recoverability.
     void QuickCalculate(TCalcSection& Section, int Recoverability, bool WantCounsel) const;
     void QuickCalculate() const {}
+    void QuickCalculate(TCalculation&) const {}
     void QuickCalculateCB(TDisbursementBill& Bill, int WorkType, int32_t Phase) const;
     void AddGlobalExperts(TDisbCostsBudgetTarget* Schedules);
     void AddCostsToCasePlan(TDisbCasePlanTarget* Schedules, TGridObject* Part) const;

@@ -20,6 +20,7 @@
 #include <memory>
 
 class TCalcSection;
+class TCalculation;
 class TDisbursementList;
 class TParty;
 class TPartyWorkList;
@@ -123,6 +124,7 @@ public:
     // Contributions to the totals and to the costs budget: the attendance
     // lists in standard order, then the disbursements.
     void QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const;
+    void QuickCalculate(TCalculation&, bool) const {}
     void CBCalculate(int WorkType) const;
 
     // Questions over the lists (any: true at the first list that says so)

@@ -666,24 +666,28 @@ void TKRTimedAttendance::Calculate()
 {
     if (AttsUI->DontCalculate())
         return;
-    FAmount = Currency();
+    FAmount = CalculatedAmount();
+}
+
+Currency TKRTimedAttendance::CalculatedAmount() const
+{
     if (HasLumpSum())
-        return;
+        return Currency();
     TAttendancePart* Part = OwningPart();
     TAttendanceBill* Bill = OwningBill();
     if (!Part || !Bill)
-        return;
+        return Currency();
     TRatesClass* Rates = IsCounsel() ? Bill->CounselRatesFromCA(FCounselAssignmentIndex)
                                      : Part->AttendanceRates(Bill->CategoryIndexFromWA(FWorkAssignmentIndex, false));
     if (!Rates)
-        return;
+        return Currency();
     const TRatesClassUnit* Unit = Rates->RatesClassUnit(EffectiveRateClass());
     if (!Unit)
-        return;
+        return Currency();
     // Double precision in this order, rounded to the nearest with ties to
     // even (the default rounding mode).
     const double Value = double(FTime) * Unit->CalcAmount() * 10000.0;
-    FAmount = Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Value)));
+    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Value)));
 }
 
 Currency TKRTimedAttendance::Amount() const { return Excluded() ? Currency() : RecordedAmount(); }

@@ -188,6 +188,12 @@ public:
     // Amount
     // Works out FAmount from the time and the rate in force.
     void Calculate();
+    // What Calculate would store, without storing it: the totals thread
+    // works the amounts out and the main thread stores them.
+    Currency CalculatedAmount() const;
+    // Stores an amount worked out by CalculatedAmount (no notification: the
+    // amount follows from the other fields).
+    void StoreCalculatedAmount(Currency Value) { FAmount = Value; }
     Currency Amount() const;
     Currency RecordedAmount() const;
     Currency RawAmount() const { return FAmount; }

@@ -1,0 +1,24 @@
+// The program's command hub as the application installs it: the headless
+// hub's flags and clipboard, plus the totals thread of the totals window,
+// stopped before every change and started again after it.
+#pragma once
+
+#include "core/calc/totals/totalshub.h"
+#include "core/framework/ui.h"
+
+class TUI : public TUIService
+{
+public:
+    TUI() = default;
+    ~TUI() override;
+
+    void ChangeData() override;
+    void StopCalcThread(bool DontRestart = false) override;
+    void UpdateTotals(bool Full) override;
+
+    // What the totals window opens, closes and reads.
+    TTotalsHub& Totals() { return FTotals; }
+
+private:
+    TTotalsHub FTotals;
+};

@@ -1,0 +1,195 @@
+// The totals of a generated case file of 100,000 work items: a full and a
+// partial recalculation beside a plain loop over the same amounts in a flat
+// array (the "ratio" counter), the time from a single-field edit to fresh
+// totals, and how long a stop takes while a full recalculation runs.
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/calc/calcsection.h"
+#include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/totalshub.h"
+#include "core/framework/ui.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int ItemCount = 100000;
+constexpr int StepCount = 200;
+
+// A bill of one part whose steps hold the items, alternating between an
+// inter-partes and a legal-aid fee earner, with some recoverabilities and
+// lump sums.
+struct GeneratedFile
+{
+    GeneratedFile()
+    {
+        RegisterBillClasses();
+        const char* Names[] = {"Partner", "Legal Aid"};
+        for (int c = 0; c < 2; ++c) {
+            auto* C = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
+            C->SetDescription(QString::fromLatin1(Names[c]));
+            C->SetCLS(c == 1);
+        }
+        Part = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+        for (int c = 0; c < 2; ++c) {
+            auto* R = static_cast<TRates*>(Part->Rates()->ItemAt(c));
+            R->Preparation()->SetAmount(Currency::FromPounds(c ? 60 : 180));
+            auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QStringLiteral("Fee earner %1").arg(c));
+            FE->SetCategoryIndex(c);
+        }
+        Bill.VAT()->SetEnabled(true);
+        Part->VAT()->SetEnabled(true);
+        Part->VAT()->SetAmount(Currency::FromPounds(20));
+        std::vector<TAttendanceList*> Lists;
+        for (int s = 0; s < StepCount; ++s)
+            Lists.push_back(
+                static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1))->Attendances());
+        for (int i = 0; i < ItemCount; ++i) {
+            auto* A = static_cast<TAttendance*>(Lists[size_t(i % StepCount)]->Add(nullptr, -1));
+            A->SetWorkAssignmentIndex(i % 2);
+            A->SetTime(6 + i % 50);
+            A->SetRecoverability(i % 5 == 0 ? 50 : 100);
+            if (i % 17 == 0)
+                A->SetLumpSum(Currency::FromPounds(25));
+            Items.push_back(A);
+            Amounts.push_back(A->Amount());
+        }
+    }
+
+    TBill Bill;
+    TPart* Part = nullptr;
+    std::vector<TAttendance*> Items;
+    std::vector<Currency> Amounts;
+};
+
+GeneratedFile& File()
+{
+    static GeneratedFile Generated;
+    return Generated;
+}
+
+// The same amounts summed from a flat array, in milliseconds.
+double FlatLoopMs()
+{
+    const std::vector<Currency>& Amounts = File().Amounts;
+    const auto Start = std::chrono::steady_clock::now();
+    Currency Sum;
+    for (int Round = 0; Round < 20; ++Round)
+        for (Currency A : Amounts)
+            Sum += A;
+    benchmark::DoNotOptimize(Sum);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count() / 20;
+}
+
+void Recalculation(benchmark::State& State, bool Full)
+{
+    GeneratedFile& F = File();
+    double TotalMs = 0;
+    for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        TCalcRun Run;
+        TCalcGroup Group;
+        Group.Calculate({&F.Bill}, Full, -1, Run);
+        benchmark::DoNotOptimize(Group.Totals().Total());
+        TotalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+    }
+    const double Flat = FlatLoopMs();
+    State.counters["flat_ms"] = Flat;
+    State.counters["ratio"] = TotalMs / double(State.iterations()) / Flat;
+}
+
+void BM_FullRecalculation(benchmark::State& State) { Recalculation(State, true); }
+void BM_PartialRecalculation(benchmark::State& State) { Recalculation(State, false); }
+
+// The hub's totals side installed as the program's hub.
+class BenchHub : public TUIService
+{
+public:
+    BenchHub() { FPrevious = InstallUIService(this); }
+    ~BenchHub() override
+    {
+        Totals.Close();
+        InstallUIService(FPrevious);
+    }
+    void ChangeData() override
+    {
+        TUIService::ChangeData();
+        Totals.ChangeData();
+    }
+    void StopCalcThread(bool DontRestart) override { Totals.StopCalcThread(DontRestart); }
+    void UpdateTotals(bool Full) override { Totals.UpdateTotals(Full); }
+
+    TTotalsHub Totals;
+
+private:
+    TUIService* FPrevious = nullptr;
+};
+
+void BM_EditToFreshTotals(benchmark::State& State)
+{
+    GeneratedFile& F = File();
+    BenchHub Hub;
+    int Results = 0;
+    Hub.Totals.Open(
+        -1, [&F] { return std::vector<const TBill*>{&F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
+    auto WaitForResult = [&Results] {
+        const int Before = Results;
+        while (Results == Before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    WaitForResult();
+    int32_t Time = 10;
+    for (auto _ : State) {
+        F.Items[12345]->SetTime(++Time);
+        WaitForResult();
+    }
+}
+
+void BM_StopDuringFullRecalculation(benchmark::State& State)
+{
+    GeneratedFile& F = File();
+    BenchHub Hub;
+    TCalcThread& Thread = Hub.Totals.Thread();
+    Thread.SetSource([&F] { return std::vector<const TBill*>{&F.Bill}; });
+    for (auto _ : State) {
+        State.PauseTiming();
+        Thread.Start(true, -1);
+        // Well inside the walk.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        State.ResumeTiming();
+        UI->StopCalcThread(true);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartialRecalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditToFreshTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StopDuringFullRecalculation)->Unit(benchmark::kMicrosecond);
+
+// The hub posts its results through the event loop, so the benchmarks run
+// inside a QCoreApplication.
+int main(int argc, char** argv)
+{
+    QCoreApplication Application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,87 @@
+// The background totals calculation: one worker thread that walks the
+// bills into a new totals tree while the user goes on working.
+//
+// Every change to the model stops the thread first (Stop returns only once
+// the worker no longer touches the model), so the worker reads a model
+// that nothing changes under it. It writes nothing into the model: the
+// amounts a full recalculation finds are stored on the main thread when the
+// result arrives, and only when no change came in between. The finished
+// result is handed to the consumer on the main thread.
+#pragma once
+
+#include <QtCore/QObject>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TBill;
+class TCalcGroup;
+class TCalcRun;
+
+class TCalcThread
+{
+public:
+    // The bills to walk, asked on the main thread at each start.
+    using TSource = std::function<std::vector<const TBill*>()>;
+    // Receives each finished result on the main thread.
+    using TConsumer = std::function<void(const TCalcGroup&)>;
+
+    TCalcThread();
+    ~TCalcThread();
+    TCalcThread(const TCalcThread&) = delete;
+    TCalcThread& operator=(const TCalcThread&) = delete;
+
+    void SetSource(TSource Source) { FSource = std::move(Source); }
+    void SetConsumer(TConsumer Consumer) { FConsumer = std::move(Consumer); }
+    // Called on the worker before each item's stop check (tests).
+    void SetCheckHook(std::function<void()> Hook) { FCheckHook = std::move(Hook); }
+
+    // Stops a running calculation, then starts one (main thread).
+    void Start(bool FullRecalc, int Recoverability);
+    // Asks the worker to stop at its next item and waits until it has
+    // ended; a result not yet delivered is dropped. No time-out: a change
+    // never goes ahead while the worker may read.
+    void Stop();
+    // The worker is being asked to stop (tests).
+    bool StopRequested() const { return FStop.load(std::memory_order_acquire); }
+    // A calculation was started and its result has not been delivered or
+    // dropped yet.
+    bool Running() const { return FRunning; }
+    // The last started calculation was a full one.
+    bool LastFull() const { return FLastFull; }
+    int LastRecoverability() const { return FLastRecoverability; }
+    // Calculations started and results delivered so far.
+    int Started() const { return FStarted; }
+    int Delivered() const { return FDelivered; }
+    // Waits for the running calculation and delivers its result now
+    // (tests and benchmarks; the main thread).
+    void WaitAndDeliver();
+
+private:
+    struct TDone;
+    void Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation);
+    void Deliver();
+    void Join();
+
+    TSource FSource;
+    TConsumer FConsumer;
+    std::function<void()> FCheckHook;
+    // Lives on the main thread; the worker posts its delivery to it.
+    std::unique_ptr<QObject> FContext;
+    std::thread FWorker;
+    std::atomic<bool> FStop{false};
+    // Main thread only
+    unsigned FGeneration = 0;
+    bool FRunning = false;
+    bool FLastFull = false;
+    int FLastRecoverability = 0;
+    int FStarted = 0;
+    int FDelivered = 0;
+    // Handed over from the worker under the lock
+    std::mutex FDoneLock;
+    std::unique_ptr<TDone> FDone;
+};

@@ -1,0 +1,162 @@
+// The totals tree of a case file: one group per bill, holding for each
+// part a section for each procedural step and each party work, a section
+// for the rest of the part's own work (documents, travelling and waiting,
+// miscellaneous disbursements) and one for its costs of assessment; the
+// solicitor's and counsel's success fees of the bill; and sums by file,
+// bill, part, step and party, legal aid and inter partes, net and VAT.
+//
+// Calculate walks the bills' work lists through their quick calculations.
+// It only reads the model: what a full recalculation would store is kept in
+// the run (TCalcRun) for the main thread to store.
+#pragma once
+
+#include "core/calc/calcsection.h"
+#include "core/framework/currency.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TBill;
+class TPart;
+
+// Sums of sections, by funding, net and VAT.
+class TTotals
+{
+public:
+    // Adds one item's or one section's figures (the section's items
+    // included), or other sums.
+    void Add(const TCalcItem& Item);
+    void Add(const TCalcSection& Section);
+    void Add(const TTotals& Other);
+
+    // Minutes (routine items count one each)
+    int64_t TimeIP = 0;
+    int64_t TimeCLS = 0;
+    // Inter partes: profit costs by time, lump sums, counsel, disbursements,
+    // the solicitor's and counsel's success fees
+    Currency ProfitIPNet, ProfitIPVAT;
+    Currency LumpSumIPNet, LumpSumIPVAT;
+    Currency CounselIPNet, CounselIPVAT;
+    Currency DisbsIPNet, DisbsIPVAT;
+    Currency SuccessFeeNet, SuccessFeeVAT;
+    Currency CounselSuccessFeeNet;
+    // Legal aid: profit costs by time (core work and advocacy), their
+    // enhancements, lump sums, counsel, disbursements
+    Currency ProfitCoreCLSNet, ProfitCoreCLSVAT;
+    Currency ProfitAdvCLSNet, ProfitAdvCLSVAT;
+    Currency EnhancementCLSNet, EnhancementCLSVAT;
+    Currency LumpSumCLSNet, LumpSumCLSVAT;
+    Currency CounselCLSNet, CounselCLSVAT;
+    Currency DisbsCLSNet, DisbsCLSVAT;
+
+    Currency IPNet() const;
+    Currency IPVAT() const;
+    Currency CLSNet() const;
+    Currency CLSVAT() const;
+    Currency Net() const { return IPNet() + CLSNet(); }
+    Currency VAT() const { return IPVAT() + CLSVAT(); }
+    Currency Total() const { return Net() + VAT(); }
+};
+
+// The sections of one part.
+class TPartCalc
+{
+public:
+    explicit TPartCalc(TCalcRun* Run);
+
+    int PartIndex = -1;
+    // The part's success-fee assignment when it counts (not excluded), else -1.
+    int32_t SuccessFee = -1;
+    // Documents, travelling and waiting, miscellaneous disbursements.
+    TCalcSection Work;
+    // Costs of assessment: their attendances and disbursements.
+    TCalcSection Costs;
+    // One per procedural step and one per party work, in list order.
+    std::vector<std::unique_ptr<TCalcSection>> Steps;
+    std::vector<std::unique_ptr<TCalcSection>> Parties;
+    // Everything above.
+    TTotals Totals;
+
+    const TCalcSection* Step(int Index) const;
+    const TCalcSection* Party(int Index) const;
+};
+
+// A success fee of the bill and what it came to.
+struct TSuccessFeeCalcTotal
+{
+    int Index = -1;
+    // The inter-partes profit costs of the parts assigned to it.
+    Currency Profit;
+    Currency Fee;
+    Currency VAT;
+    // Its own disbursements.
+    TCalcSection Disbursements;
+};
+
+// Counsel's success fee of one counsel assignment.
+struct TCounselSuccessFeeTotal
+{
+    int CounselAssignment = -1;
+    // The inter-partes fees it is worked on, and the fee at counsel's
+    // success-fee percentage.
+    Currency Base;
+    Currency Fee;
+};
+
+// The totals of one bill.
+class TBillCalc
+{
+public:
+    const TBill* Bill = nullptr;
+    std::vector<std::unique_ptr<TPartCalc>> Parts;
+    std::vector<std::unique_ptr<TSuccessFeeCalcTotal>> SuccessFees;
+    std::vector<TCounselSuccessFeeTotal> CounselSuccessFees;
+    // Every part, the success fees and counsel's success fees.
+    TTotals Totals;
+
+    const TPartCalc* Part(int Index) const;
+    // The sums of the party work at that position over every part.
+    TTotals PartyTotals(int PartyIndex) const;
+};
+
+// The totals of a case file: the result of one calculation run.
+class TCalcGroup
+{
+public:
+    TCalcGroup() = default;
+    TCalcGroup(const TCalcGroup&) = delete;
+    TCalcGroup& operator=(const TCalcGroup&) = delete;
+    TCalcGroup(TCalcGroup&&) = default;
+    TCalcGroup& operator=(TCalcGroup&&) = default;
+
+    // Walks the bills' work with the full-recalculation flag and the
+    // recoverability mode (-1: inter-partes figures scaled by each item's
+    // recoverability; 50 and 100: filters; anything else: all). False when
+    // the run was stopped before the end; the totals are then incomplete.
+    bool Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run);
+
+    bool FullRecalc() const { return FFullRecalc; }
+    int Recoverability() const { return FRecoverability; }
+    bool Complete() const { return FComplete; }
+    const std::vector<std::unique_ptr<TBillCalc>>& Bills() const { return FBills; }
+    const TBillCalc* Bill(int Index) const;
+    // Every bill.
+    const TTotals& Totals() const { return FTotals; }
+
+private:
+    void CalculateBill(TBillCalc& Result, TCalcRun& Run);
+    void CalculatePart(const TBill& Bill, const TPart& Part, TPartCalc& Result);
+    void CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run);
+
+    bool FFullRecalc = false;
+    int FRecoverability = 0;
+    bool FComplete = false;
+    std::vector<std::unique_ptr<TBillCalc>> FBills;
+    TTotals FTotals;
+};
+
+// The recoverability mode of a choice of the totals window: 0 all, 1 only
+// items with some recoverability (50), 2 only wholly recoverable ones
+// (100), 3 scaled by each item's recoverability (-1); other choices all.
+int RecoverabilityModeFromChoice(int Choice);
