@@ -1,8 +1,13 @@
 #include "core/calc/fixedcosts.h"
 
 #include "core/framework/classinfo.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/scan.h"
+#include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
+
+#include <vector>
 
 namespace {
 
@@ -38,7 +43,60 @@ constexpr const char* FixedCostsItemKeys[kr::FixedCostsItemCount] = {
     "AdviceOnDamagesForChild",
 };
 
+using kr::FixedCostsItem;
+using kr::FixedCostsSwitch;
+
+// The items each page claims, which its total adds up.
+const std::vector<FixedCostsItem>& FixedCostsPageItems(TFixedCostsActiveStage Stage)
+{
+    static const std::vector<FixedCostsItem> None;
+    static const std::vector<FixedCostsItem> FT = {FixedCostsItem::AdviceUnderRTAProtocol,
+                                                   FixedCostsItem::StatementOfCase, FixedCostsItem::PostIssueAdvice,
+                                                   FixedCostsItem::Advocacy};
+    static const std::vector<FixedCostsItem> IT = {
+        FixedCostsItem::StatementOfCase,  FixedCostsItem::AdviceOnDefence,
+        FixedCostsItem::AttendanceWithCounselAtTrial, FixedCostsItem::Advocacy,
+        FixedCostsItem::ReservedJudgment, FixedCostsItem::ADRMeeting,
+        FixedCostsItem::ADRCounselFees,   FixedCostsItem::ApprovalOfSettlement};
+    static const std::vector<FixedCostsItem> RTA = {FixedCostsItem::AdviceOnDamagesForChild, FixedCostsItem::Advocacy};
+    static const std::vector<FixedCostsItem> NIHL = {FixedCostsItem::Advocacy};
+    switch (Stage) {
+    case fcasFT: return FT;
+    case fcasIT: return IT;
+    case fcasRTA: return RTA;
+    case fcasNIHL: return NIHL;
+    case fcasNone: break;
+    }
+    return None;
+}
+
+// The stage rules of each page.
+constexpr const char* FixedCostsFTRules[] = {"A", "B1", "B2", "B3", "C"};
+constexpr const char* FixedCostsITRules[] = {"S1", "S3", "S4", "S5", "S6", "S8"};
+constexpr const char* FixedCostsRTARules[] = {"Stage 1", "Stage 2", "Stage 3A"};
+constexpr const char* FixedCostsNIHLRules[] = {"2A", "2B", "3A", "3B"};
+
+// The items whose explanations scans report as 4 to 14.
+constexpr FixedCostsItem FixedCostsScanItems[] = {
+    FixedCostsItem::AdviceUnderRTAProtocol, FixedCostsItem::StatementOfCase,
+    FixedCostsItem::PostIssueAdvice,        FixedCostsItem::Advocacy,
+    FixedCostsItem::AdviceOnDefence,        FixedCostsItem::AttendanceWithCounselAtTrial,
+    FixedCostsItem::ReservedJudgment,       FixedCostsItem::ADRMeeting,
+    FixedCostsItem::ADRCounselFees,         FixedCostsItem::ApprovalOfSettlement,
+    FixedCostsItem::AdviceOnDamagesForChild,
+};
+constexpr int FixedCostsScanCount = 15;
+
 } // namespace
+
+const kr::FixedCostsFigures& kr::PublishedFixedCostsFigures()
+{
+    // The amounts of the published tables are still to be entered here and
+    // checked against the rules; until then the user types them.
+    static const FixedCostsFigures Figures{};
+    return Figures;
+}
+
 
 const char* kr::FixedCostsItemName(FixedCostsItem Which) { return FixedCostsItemKeys[int(Which)]; }
 const char* kr::FixedCostsSwitchName(FixedCostsSwitch Which) { return FixedCostsSwitchKeys[int(Which)]; }
@@ -50,45 +108,154 @@ const TkrClassInfo& TFixedCosts::StaticClass()
 const TkrClassInfo& TFixedCosts::ClassType() const { return StaticClass(); }
 
 TFixedCosts::TFixedCosts(TGridObject* aParent)
-    : TKRPersistent(aParent), FHearingDate(std::make_unique<TkrDate>(this))
+    : TKRPersistent(aParent), FHearingDate(std::make_unique<TkrDate>(this)),
+      FFigures(&kr::PublishedFixedCostsFigures())
 {
 }
 
 TFixedCosts::~TFixedCosts() = default;
 
-// Setters
+// Setters: each re-runs the part of the claim that depends on it.
 
-void TFixedCosts::SetProtocol(TFixedCostsProtocol Value) { SetField(FProtocol, Value); }
-void TFixedCosts::SetTrack(TFixedCostsTrack Value) { SetField(FTrack, Value); }
+void TFixedCosts::SetProtocol(TFixedCostsProtocol Value)
+{
+    if (SetField(FProtocol, Value))
+        RecalcAll();
+}
+void TFixedCosts::SetTrack(TFixedCostsTrack Value)
+{
+    if (SetField(FTrack, Value))
+        RecalcAll();
+}
 void TFixedCosts::SetHearingType(TFixedCostsHearingType Value) { SetField(FHearingType, Value); }
-void TFixedCosts::SetComplexityBand(TFixedCostsComplexityBand Value) { SetField(FComplexityBand, Value); }
+void TFixedCosts::SetComplexityBand(TFixedCostsComplexityBand Value)
+{
+    if (SetField(FComplexityBand, Value))
+        RecalcStage();
+}
 
 int32_t TFixedCosts::StageOf(kr::FixedCostsStageTable Table) const { return FStages[size_t(Table)]; }
 void TFixedCosts::SetStageOf(kr::FixedCostsStageTable Table, int32_t Value)
 {
-    SetField(FStages[size_t(Table)], Value);
+    if (SetField(FStages[size_t(Table)], Value))
+        RecalcAll();
 }
 
-void TFixedCosts::SetNoOfDefendants(int32_t Value) { SetField(FNoOfDefendants, Value); }
-void TFixedCosts::SetAdditionalClaimants(int32_t Value) { SetField(FAdditionalClaimants, Value); }
-void TFixedCosts::SetAdditionalFullTrialDays(int32_t Value) { SetField(FAdditionalFullTrialDays, Value); }
-void TFixedCosts::SetAdditionalHalfTrialDays(int32_t Value) { SetField(FAdditionalHalfTrialDays, Value); }
-void TFixedCosts::SetMonetaryValue(Currency Value) { SetField(FMonetaryValue, Value); }
-void TFixedCosts::SetNonMonetaryValue(Currency Value) { SetField(FNonMonetaryValue, Value); }
-void TFixedCosts::SetCreditForCostsReceived(Currency Value) { SetField(FCreditForCostsReceived, Value); }
+namespace {
+
+std::optional<kr::FixedCostsStageTable> FixedCostsStageTableOf(TFixedCostsActiveStage Stage)
+{
+    switch (Stage) {
+    case fcasFT: return kr::FixedCostsStageTable::FastTrack;
+    case fcasIT: return kr::FixedCostsStageTable::IntermediateTrack;
+    case fcasRTA: return kr::FixedCostsStageTable::RTA;
+    case fcasNIHL: return kr::FixedCostsStageTable::NIHL;
+    case fcasNone: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int32_t TFixedCosts::Stage() const
+{
+    const auto Table = FixedCostsStageTableOf(ActiveStage());
+    return Table ? StageOf(*Table) : 0;
+}
+
+void TFixedCosts::SetStage(int32_t Value)
+{
+    if (const auto Table = FixedCostsStageTableOf(ActiveStage()))
+        SetStageOf(*Table, Value);
+}
+
+void TFixedCosts::SetNoOfDefendants(int32_t Value)
+{
+    if (SetField(FNoOfDefendants, Value))
+        RecalcStage();
+}
+void TFixedCosts::SetAdditionalClaimants(int32_t Value)
+{
+    if (SetField(FAdditionalClaimants, Value))
+        RecalcTotal();
+}
+void TFixedCosts::SetAdditionalFullTrialDays(int32_t Value)
+{
+    if (SetField(FAdditionalFullTrialDays, Value))
+        RecalcAdvocacy();
+}
+void TFixedCosts::SetAdditionalHalfTrialDays(int32_t Value)
+{
+    if (SetField(FAdditionalHalfTrialDays, Value))
+        RecalcAdvocacy();
+}
+void TFixedCosts::SetMonetaryValue(Currency Value)
+{
+    if (SetField(FMonetaryValue, Value))
+        RecalcAll();
+}
+void TFixedCosts::SetMonetaryValueStr(const QString& Value) { SetMonetaryValue(StrToMoney(Value)); }
+void TFixedCosts::SetNonMonetaryValue(Currency Value)
+{
+    if (SetField(FNonMonetaryValue, Value))
+        RecalcAll();
+}
+void TFixedCosts::SetNonMonetaryValueStr(const QString& Value) { SetNonMonetaryValue(StrToMoney(Value)); }
+void TFixedCosts::SetCreditForCostsReceived(Currency Value)
+{
+    if (SetField(FCreditForCostsReceived, Value))
+        RecalcStage();
+}
+void TFixedCosts::SetCreditForCostsReceivedStr(const QString& Value)
+{
+    SetCreditForCostsReceived(StrToMoney(Value));
+}
 
 bool TFixedCosts::Switch(kr::FixedCostsSwitch Which) const { return FSwitches[size_t(Which)]; }
-void TFixedCosts::SetSwitch(kr::FixedCostsSwitch Which, bool Value) { SetField(FSwitches[size_t(Which)], Value); }
+void TFixedCosts::SetSwitch(kr::FixedCostsSwitch Which, bool Value)
+{
+    if (!SetField(FSwitches[size_t(Which)], Value))
+        return;
+    switch (Which) {
+    case FixedCostsSwitch::LondonWeighting: RecalcTotal(); break;
+    case FixedCostsSwitch::AdvocacyReduced: RecalcAdvocacy(); break;
+    case FixedCostsSwitch::TrialBundle:
+    case FixedCostsSwitch::LiabilityAdmitted:
+    case FixedCostsSwitch::PapersPrepared:
+    case FixedCostsSwitch::CostsOfLitigationAfterPreliminaryIssue: RecalcStage(); break;
+    // It counts only towards the intermediate track's statement of case.
+    case FixedCostsSwitch::DefenceToCounterclaim:
+        if (ActiveStage() == fcasIT)
+            RecalcItem(FixedCostsItem::StatementOfCase);
+        break;
+    // The statement's own switches only store.
+    case FixedCostsSwitch::AdditionalCosts:
+    case FixedCostsSwitch::LondonWeightingOnAdditionalClaimants:
+    case FixedCostsSwitch::AdditionalClaimantsSubtotal:
+    case FixedCostsSwitch::LondonWeightingSubtotal:
+    case FixedCostsSwitch::VATSubtotal: break;
+    }
+}
 
 bool TFixedCosts::Claimed(kr::FixedCostsItem Which) const { return FItems[size_t(Which)].Claimed; }
 void TFixedCosts::SetClaimed(kr::FixedCostsItem Which, bool Value)
 {
-    SetField(FItems[size_t(Which)].Claimed, Value);
+    if (!SetField(FItems[size_t(Which)].Claimed, Value))
+        return;
+    if (Which == FixedCostsItem::Advocacy)
+        RecalcAdvocacy();
+    else
+        RecalcItem(Which);
 }
 Currency TFixedCosts::ItemAmount(kr::FixedCostsItem Which) const { return FItems[size_t(Which)].Amount; }
 void TFixedCosts::SetItemAmount(kr::FixedCostsItem Which, Currency Value)
 {
-    SetField(FItems[size_t(Which)].Amount, Value);
+    if (SetField(FItems[size_t(Which)].Amount, Value))
+        RecalcTotal();
+}
+void TFixedCosts::SetItemAmountStr(kr::FixedCostsItem Which, const QString& Value)
+{
+    SetItemAmount(Which, StrToMoney(Value));
 }
 const QString& TFixedCosts::ItemExplanation(kr::FixedCostsItem Which) const
 {
@@ -99,7 +266,12 @@ void TFixedCosts::SetItemExplanation(kr::FixedCostsItem Which, const QString& Va
     SetField(FItems[size_t(Which)].Explanation, Value);
 }
 
-void TFixedCosts::SetStageAmount(Currency Value) { SetField(FStageAmount, Value); }
+void TFixedCosts::SetStageAmount(Currency Value)
+{
+    if (SetField(FStageAmount, Value))
+        RecalcTotal();
+}
+void TFixedCosts::SetStageAmountStr(const QString& Value) { SetStageAmount(StrToMoney(Value)); }
 void TFixedCosts::SetStageExplanation(const QString& Value) { SetField(FStageExplanation, Value); }
 void TFixedCosts::SetStageCalculation(const QString& Value) { SetField(FStageCalculation, Value); }
 void TFixedCosts::SetAdvocacyCalculation(const QString& Value) { SetField(FAdvocacyCalculation, Value); }
@@ -112,6 +284,240 @@ void TFixedCosts::SetLondonWeightingExplanation(const QString& Value)
     SetField(FLondonWeightingExplanation, Value);
 }
 void TFixedCosts::SetTotalAmount(Currency Value) { SetField(FTotalAmount, Value); }
+
+void TFixedCosts::SetFigures(const kr::FixedCostsFigures* Value)
+{
+    FFigures = Value ? Value : &kr::PublishedFixedCostsFigures();
+}
+
+// Derived from the choices
+
+TFixedCostsActiveStage TFixedCosts::ActiveStage() const
+{
+    switch (FProtocol) {
+    case fcpRTA:
+    case fcpELPL: return fcasRTA;
+    case fcpNIHL: return fcasNIHL;
+    case fcpNone: break;
+    }
+    switch (FTrack) {
+    case fctFastTrack: return fcasFT;
+    case fctIntermediateTrack: return fcasIT;
+    case fctClaimsPortal: break;
+    }
+    return fcasNone;
+}
+
+TFixedCostsTable TFixedCosts::ActiveTable() const
+{
+    switch (FProtocol) {
+    case fcpRTA: return fctaRTA;
+    case fcpELPL: return fctaELPL;
+    case fcpNIHL: return fctaNIHL;
+    case fcpNone: break;
+    }
+    switch (FTrack) {
+    case fctFastTrack: return fctaFT;
+    case fctIntermediateTrack: return fctaIT;
+    case fctClaimsPortal: break;
+    }
+    return fctaNone;
+}
+
+QString TFixedCosts::StageRule() const
+{
+    const int Position = StageAdj();
+    auto Rule = [Position](const auto& Rules) {
+        return Position >= 0 && Position < int(std::size(Rules)) ? QString::fromLatin1(Rules[Position]) : QString();
+    };
+    switch (ActiveStage()) {
+    case fcasFT: return Rule(FixedCostsFTRules);
+    case fcasIT: return Rule(FixedCostsITRules);
+    case fcasRTA: return Rule(FixedCostsRTARules);
+    case fcasNIHL: {
+        QString Text = Rule(FixedCostsNIHLRules);
+        if (!Text.isEmpty() && FFigures->NIHLRuleSuffixes[size_t(Position)])
+            Text += QString::fromLatin1(FFigures->NIHLRuleSuffixes[size_t(Position)]);
+        return Text;
+    }
+    case fcasNone: break;
+    }
+    return QString();
+}
+
+QString TFixedCosts::AdvocacyRule() const
+{
+    switch (ActiveStage()) {
+    case fcasFT: return QStringLiteral("D");
+    case fcasIT:
+        return FAdditionalFullTrialDays > 0 || FAdditionalHalfTrialDays > 0 ? QStringLiteral("S10 + S11")
+                                                                             : QStringLiteral("S10");
+    case fcasRTA: return QStringLiteral("Stage 3B");
+    case fcasNIHL: return QStringLiteral("C");
+    case fcasNone: break;
+    }
+    return QString();
+}
+
+bool TFixedCosts::WantAdditionalClaimants() const
+{
+    const TFixedCostsTable Table = ActiveTable();
+    return FAdditionalClaimants >= 1 && (Table == fctaFT || Table == fctaIT);
+}
+
+QString TFixedCosts::HearingStr() const
+{
+    if (FHearingType == fchtDetermination)
+        return QStringLiteral("For determination under CPR 45.64");
+    return QStringLiteral("For hearing on ") + FHearingDate->DateStr();
+}
+
+QString TFixedCosts::TrackStr() const
+{
+    switch (FTrack) {
+    case fctClaimsPortal: return QStringLiteral("Claims Portal");
+    case fctFastTrack: return QStringLiteral("Fast Track");
+    case fctIntermediateTrack: return QStringLiteral("Intermediate Track");
+    }
+    return QString();
+}
+
+QString TFixedCosts::ComplexityBandStr() const
+{
+    if (FProtocol != fcpNone || FTrack == fctClaimsPortal || FComplexityBand > fccbFour)
+        return QString();
+    return QStringLiteral("Band %1").arg(int(FComplexityBand) + 1);
+}
+
+QString TFixedCosts::TableStr() const
+{
+    switch (ActiveTable()) {
+    case fctaFT:
+        return PostIssueAdvice() || StatementOfCase() ? QStringLiteral("12 and 13") : QStringLiteral("12");
+    case fctaIT: return QStringLiteral("14");
+    case fctaRTA: return QStringLiteral("10");
+    case fctaELPL: return QStringLiteral("11");
+    case fctaNIHL: return QStringLiteral("15");
+    case fctaNone: break;
+    }
+    return QString();
+}
+
+QString TFixedCosts::AdditionalCostsStr() const
+{
+    return AdditionalCosts() ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+// The recalculation. Each step overwrites only the amounts whose figures are
+// supplied; the total always follows.
+
+void TFixedCosts::RecalcAll()
+{
+    RecalcStage();
+    RecalcAdvocacy();
+    for (int i = 0; i < kr::FixedCostsItemCount; ++i)
+        if (FixedCostsItem(i) != FixedCostsItem::Advocacy)
+            RecalcItem(FixedCostsItem(i));
+}
+
+void TFixedCosts::RecalcStage()
+{
+    const int Table = int(ActiveTable()) - 1;
+    const int Position = StageAdj();
+    if (Table >= 0 && Position >= 0 && Position < kr::FixedCostsStageCounts[size_t(ActiveStage())])
+        if (const auto& Figure = FFigures->StageAmounts[size_t(Table)][size_t(Position)])
+            FStageAmount = *Figure;
+    RecalcTotal();
+}
+
+void TFixedCosts::RecalcAdvocacy()
+{
+    const int Table = int(ActiveTable()) - 1;
+    if (Table >= 0)
+        if (const auto& Figure = FFigures->AdvocacyAmounts[size_t(Table)])
+            FItems[size_t(FixedCostsItem::Advocacy)].Amount = Advocacy() ? *Figure : Currency();
+    RecalcTotal();
+}
+
+void TFixedCosts::RecalcItem(kr::FixedCostsItem Which)
+{
+    if (const auto& Figure = FFigures->ItemAmounts[size_t(Which)])
+        FItems[size_t(Which)].Amount = Claimed(Which) ? *Figure : Currency();
+    RecalcTotal();
+}
+
+void TFixedCosts::RecalcTotal()
+{
+    const TFixedCostsActiveStage Page = ActiveStage();
+    Currency Total;
+    if (Page != fcasNone) {
+        Total = FStageAmount;
+        for (FixedCostsItem Item : FixedCostsPageItems(Page))
+            if (Claimed(Item))
+                Total += ItemAmount(Item);
+    }
+    FTotalAmount = Total;
+}
+
+// Scans and replacing
+
+const QString* TFixedCosts::ScanText(int Index) const
+{
+    switch (Index) {
+    case 1: return &FAdditionalClaimantsExplanation;
+    case 2: return &FLondonWeightingExplanation;
+    case 3: return &FStageExplanation;
+    default: break;
+    }
+    if (Index >= 4 && Index < FixedCostsScanCount)
+        return &FItems[size_t(FixedCostsScanItems[Index - 4])].Explanation;
+    return nullptr;
+}
+
+void TFixedCosts::SetScanText(int Index, const QString& Value)
+{
+    switch (Index) {
+    case 1: SetAdditionalClaimantsExplanation(Value); return;
+    case 2: SetLondonWeightingExplanation(Value); return;
+    case 3: SetStageExplanation(Value); return;
+    default: break;
+    }
+    if (Index >= 4 && Index < FixedCostsScanCount)
+        SetItemExplanation(FixedCostsScanItems[Index - 4], Value);
+}
+
+void TFixedCosts::ScanStr()
+{
+    if (!UI->StartScan(ssFixedCosts))
+        return;
+    TKRPersistent::ScanStr();
+    // The date is scanned as its text; a changed text is read back as the
+    // date, except by the spelling check, which changes no dates.
+    QString Date = FHearingDate->DateStr();
+    const QString DateBefore = Date;
+    UI->ScanStrNonGridItem(Date, kr::FixedCostsWindowType, 0, this);
+    const TScanString* Scan = UI->Scan();
+    if (Date != DateBefore && !(Scan && Scan->Operation() == scsopSpellCheck) && FHearingDate->SetDateStr(Date))
+        DataChanged();
+    for (int Index = 1; Index < FixedCostsScanCount; ++Index) {
+        QString Text = *ScanText(Index);
+        UI->ScanStrNonGridItem(Text, kr::FixedCostsWindowType, Index, this);
+        SetScanText(Index, Text);
+    }
+    UI->EndScan();
+}
+
+void TFixedCosts::FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options)
+{
+    if (Options.Aborting)
+        return;
+    TKRPersistent::FindReplace(Find, Replace, Options);
+    for (int Index = 1; Index < FixedCostsScanCount; ++Index) {
+        QString Text = *ScanText(Index);
+        ReplaceWithOptions(Text, Find, Replace, Options);
+        SetScanText(Index, Text);
+    }
+}
 
 // Switches and items by name
 

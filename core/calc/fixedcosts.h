@@ -5,9 +5,11 @@
 // statement of fixed costs. The breakdown document owns one and saves it in
 // its "FixedCosts" element.
 //
-// This holds the stored record. The calculator that fills the amounts from
-// the fixed-costs tables, and the texts derived from the choices, are added
-// with the totals.
+// Each choice that an amount depends on recalculates that amount in its
+// setter, from the published figures (kr::FixedCostsFigures). A figure not
+// yet supplied leaves the amount as the user typed it. The texts derived
+// from the choices (the rule and table numbers, the hearing) are worked out
+// on reading.
 #pragma once
 
 #include "core/framework/currency.h"
@@ -18,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TkrDate;
 
@@ -25,6 +28,9 @@ enum TFixedCostsProtocol : uint8_t { fcpNone = 0, fcpRTA = 1, fcpELPL = 2, fcpNI
 enum TFixedCostsTrack : uint8_t { fctClaimsPortal = 0, fctFastTrack = 1, fctIntermediateTrack = 2 };
 enum TFixedCostsHearingType : uint8_t { fchtTrial = 0, fchtDetermination = 1 };
 enum TFixedCostsComplexityBand : uint8_t { fccbOne = 0, fccbTwo = 1, fccbThree = 2, fccbFour = 3 };
+// The page of stages that applies, and the table of the rules.
+enum TFixedCostsActiveStage : uint8_t { fcasNone = 0, fcasFT = 1, fcasIT = 2, fcasRTA = 3, fcasNIHL = 4 };
+enum TFixedCostsTable : uint8_t { fctaNone = 0, fctaFT = 1, fctaIT = 2, fctaRTA = 3, fctaELPL = 4, fctaNIHL = 5 };
 
 namespace kr {
 
@@ -70,6 +76,34 @@ inline constexpr int FixedCostsItemCount = 11;
 const char* FixedCostsItemName(FixedCostsItem Which);
 const char* FixedCostsSwitchName(FixedCostsSwitch Which);
 
+// The number of stages of each page (none, fast track, intermediate track,
+// road traffic, hearing loss).
+inline constexpr std::array<int, 5> FixedCostsStageCounts = {0, 5, 6, 3, 4};
+inline constexpr int FixedCostsMaxStages = 6;
+inline constexpr int FixedCostsTableCount = 5; // fctaFT to fctaNIHL
+
+// The published figures of the fixed recoverable costs tables, all in one
+// place so that supplying them touches no logic. An empty figure is one not
+// yet supplied: a recalculation leaves that amount as it stands.
+struct FixedCostsFigures
+{
+    // By table (fctaFT first) and stage position.
+    std::array<std::array<std::optional<Currency>, FixedCostsMaxStages>, FixedCostsTableCount> StageAmounts;
+    // The advocacy fee at trial, by table.
+    std::array<std::optional<Currency>, FixedCostsTableCount> AdvocacyAmounts;
+    // The other items, by item.
+    std::array<std::optional<Currency>, FixedCostsItemCount> ItemAmounts;
+    // What the hearing-loss stage rules add (" + L1" ...), by stage.
+    std::array<const char*, 4> NIHLRuleSuffixes{};
+};
+
+// The figures the program ships with.
+const FixedCostsFigures& PublishedFixedCostsFigures();
+
+// The kind of the fixed-costs window, under which scans report the record's
+// texts.
+inline constexpr TkrWindowType FixedCostsWindowType = 57;
+
 } // namespace kr
 
 class TFixedCosts : public TKRPersistent
@@ -93,6 +127,31 @@ public:
     // The stage chosen in one table: 1 for its first stage, 0 for none.
     int32_t StageOf(kr::FixedCostsStageTable Table) const;
     void SetStageOf(kr::FixedCostsStageTable Table, int32_t Value);
+    // The stage of the active page's table (0 and no change without one),
+    // and its position in the page's list (-1 for none).
+    int32_t Stage() const;
+    void SetStage(int32_t Value);
+    int32_t StageAdj() const { return Stage() - 1; }
+    void SetStageAdj(int32_t Value) { SetStage(Value + 1); }
+
+    // Derived from the choices
+    // Road traffic and employers' or public liability claims use the
+    // road-traffic stages, hearing-loss claims their own; otherwise the
+    // track's (none on the claims portal).
+    TFixedCostsActiveStage ActiveStage() const;
+    TFixedCostsTable ActiveTable() const;
+    // The rule of the stage reached ("B2", "S5", "Stage 3A", "2B"); empty
+    // without a stage.
+    QString StageRule() const;
+    // The rule of the advocacy fee ("D", "S10 + S11", "Stage 3B", "C").
+    QString AdvocacyRule() const;
+    bool WantAdditionalClaimants() const;
+    QString HearingStr() const;
+    QString TrackStr() const;
+    QString ComplexityBandStr() const;
+    // The numbers of the tables that apply ("12 and 13", "14").
+    QString TableStr() const;
+    QString AdditionalCostsStr() const;
 
     // Numbers
     int32_t NoOfDefendants() const { return FNoOfDefendants; }
@@ -105,12 +164,22 @@ public:
     void SetAdditionalHalfTrialDays(int32_t Value);
 
     // Values and the hearing
+    // Amount texts have two decimals and no grouping; typed money loses its
+    // commas and percent signs and is 0 when it is no number.
     Currency MonetaryValue() const { return FMonetaryValue; }
     void SetMonetaryValue(Currency Value);
+    QString MonetaryValueStr() const { return FMonetaryValue.ToFixedText(2); }
+    void SetMonetaryValueStr(const QString& Value);
     Currency NonMonetaryValue() const { return FNonMonetaryValue; }
     void SetNonMonetaryValue(Currency Value);
+    QString NonMonetaryValueStr() const { return FNonMonetaryValue.ToFixedText(2); }
+    void SetNonMonetaryValueStr(const QString& Value);
+    Currency TotalValue() const { return FMonetaryValue + FNonMonetaryValue; }
+    QString TotalValueStr() const { return TotalValue().ToFixedText(2); }
     Currency CreditForCostsReceived() const { return FCreditForCostsReceived; }
     void SetCreditForCostsReceived(Currency Value);
+    QString CreditForCostsReceivedStr() const { return FCreditForCostsReceived.ToFixedText(2); }
+    void SetCreditForCostsReceivedStr(const QString& Value);
     TkrDate* HearingDate() const { return FHearingDate.get(); }
 
     // Switches
@@ -122,6 +191,8 @@ public:
     void SetClaimed(kr::FixedCostsItem Which, bool Value);
     Currency ItemAmount(kr::FixedCostsItem Which) const;
     void SetItemAmount(kr::FixedCostsItem Which, Currency Value);
+    QString ItemAmountStr(kr::FixedCostsItem Which) const { return ItemAmount(Which).ToFixedText(2); }
+    void SetItemAmountStr(kr::FixedCostsItem Which, const QString& Value);
     const QString& ItemExplanation(kr::FixedCostsItem Which) const;
     void SetItemExplanation(kr::FixedCostsItem Which, const QString& Value);
     // The same switches and items by name.
@@ -219,6 +290,8 @@ public:
     // Stage, explanations and the total
     Currency StageAmount() const { return FStageAmount; }
     void SetStageAmount(Currency Value);
+    QString StageAmountStr() const { return FStageAmount.ToFixedText(2); }
+    void SetStageAmountStr(const QString& Value);
     const QString& StageExplanation() const { return FStageExplanation; }
     void SetStageExplanation(const QString& Value);
     const QString& StageCalculation() const { return FStageCalculation; }
@@ -231,11 +304,32 @@ public:
     void SetLondonWeightingExplanation(const QString& Value);
     Currency TotalAmount() const { return FTotalAmount; }
     void SetTotalAmount(Currency Value);
+    QString TotalAmountStr() const { return FTotalAmount.ToFixedText(2); }
+
+    // The figures the recalculations use (not owned; the published ones
+    // unless set).
+    const kr::FixedCostsFigures& Figures() const { return *FFigures; }
+    void SetFigures(const kr::FixedCostsFigures* Value);
+
+    // Scans and replacing: the hearing date (0) and the explanations (1 to
+    // 14), under the fixed-costs window.
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // The explanation text of scan index 1 to 14, or null.
+    const QString* ScanText(int Index) const;
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
 
 private:
+    // The recalculations: each part of the claim, then the total.
+    void RecalcAll();
+    void RecalcStage();
+    void RecalcAdvocacy();
+    void RecalcItem(kr::FixedCostsItem Which);
+    void RecalcTotal();
+    void SetScanText(int Index, const QString& Value);
+
     struct ClaimableItem
     {
         bool Claimed = false;
@@ -265,4 +359,5 @@ private:
     QString FAdditionalClaimantsExplanation;
     QString FLondonWeightingExplanation;
     Currency FTotalAmount;
+    const kr::FixedCostsFigures* FFigures;
 };

@@ -27,6 +27,10 @@ public:
     virtual TkrOptions& Options() = 0;
     // The user's presets; none (null) until the application loads them.
     virtual TkrPresets* Presets();
+    // Which fixed-fee table the open bill's legal-aid claim chooses for a
+    // nature of proceedings (0 the 2010 table, 1 and 2 the 2011 table).
+    // Until the application answers from the claim, the 2010 table.
+    virtual uint8_t FixedFeePresets(uint8_t NatureOfProceedings) const;
 
     // Object IDs: raises the counter by one and returns the new value; at the
     // largest value it shows "Sorry, no more IDs are available." and gives 0,
@@ -71,6 +75,7 @@ private:
 };
 
 inline TkrPresets* TKarvellService::Presets() { return nullptr; }
+inline uint8_t TKarvellService::FixedFeePresets(uint8_t) const { return 0; }
 
 // The one application object: call sites read `Karvell->Options()`.
 struct TKarvellAccess

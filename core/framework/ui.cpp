@@ -50,6 +50,7 @@ bool TUIService::StartScan(TScanSection)
 
 void TUIService::EndScan() {}
 void TUIService::ScanStrGridItem(TGridRowItem*, TkrGridCol) {}
+void TUIService::ScanStrNonGridItem(QString&, int32_t, int, TkrObj*) {}
 
 TGridList& TUIService::ClipboardList()
 {

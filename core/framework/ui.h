@@ -103,6 +103,9 @@ public:
     virtual void EndScan();
     // Feeds the text of a grid column of the object to the running scan.
     virtual void ScanStrGridItem(TGridRowItem* Ob, TkrGridCol ColType);
+    // Feeds a text that no grid column shows (field FieldIndex of window
+    // WindowType) to the running scan, which may change it in place.
+    virtual void ScanStrNonGridItem(QString& Text, int32_t WindowType, int FieldIndex, TkrObj* Ob);
 
     // The program clipboard: the copied objects (owned) and their data type.
     TGridList& ClipboardList();
