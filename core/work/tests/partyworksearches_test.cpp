@@ -5,7 +5,9 @@
 // attendance list by date.
 
 #include "core/model/krdate.h"
+#include "core/model/workhub.h"
 #include "core/work/tests/partyworkfixture.h"
+#include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,51 @@ TEST_F(PartyWorkSearches, TimeByTask)
     T.Bill.Budget.clear();
     T.Work->CalcTimeByTask(T.Part.get(), true);
     EXPECT_TRUE(T.Bill.Budget.isEmpty()) << "only a bill keeps task totals";
+}
+
+namespace {
+
+// A current bill coding by the mode given, without costs-budget phases.
+class SearchesCoding final : public kr::CodingBill
+{
+public:
+    uint8_t Mode = 2;
+    uint8_t PTAMode() const override { return Mode; }
+    QList<kr::BudgetPhaseName> BudgetPhases() const override { return {}; }
+    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override { return {}; }
+};
+
+class SearchesHub final : public TWorkUIService
+{
+public:
+    SearchesHub() { FPrevious = InstallWorkUIService(this); }
+    ~SearchesHub() override { InstallWorkUIService(FPrevious); }
+    const kr::CodingBill* CodingBill() const override { return &Coding; }
+    SearchesCoding Coding;
+
+private:
+    TWorkUIService* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(PartyWorkSearches, RoutinePhaseAndTaskTexts)
+{
+    SearchesHub Hub;
+    T.Work->SetRoutinePhase(95);
+    EXPECT_EQ(T.Work->RoutinePhaseStr(), kr::PhaseStr(95, &Hub.Coding));
+    EXPECT_EQ(T.Work->RoutineTaskStr(), "Unassigned");
+    T.Work->SetRoutineTaskStr(QStringLiteral("JJ10"));
+    EXPECT_EQ(T.Work->StoredRoutineTaskCode(), "JJ10");
+
+    // A costs budget has no phase for the trial: it reads "N/A" with the
+    // phase's own name.
+    Hub.Coding.Mode = 0;
+    T.Work->SetRoutineTaskCode(QString());
+    const QString Text = T.Work->RoutinePhaseStr();
+    EXPECT_TRUE(Text.startsWith("N/A (")) << Text.toStdString();
+    EXPECT_TRUE(Text.endsWith(")"));
+    EXPECT_FALSE(Text.contains(QLatin1String(kr::UnknownPhaseText))) << Text.toStdString();
 }
 
 TEST_F(PartyWorkSearches, SortingByDateKeepsTheOrderWithinADay)
