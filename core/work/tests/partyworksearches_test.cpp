@@ -4,10 +4,13 @@
 // lists' answers, the bulk changes that leave lists alone, and sorting an
 // attendance list by date.
 
+#include "core/framework/krstream.h"
 #include "core/model/krdate.h"
+#include "core/model/tests/legacyrateset.h"
 #include "core/model/workhub.h"
 #include "core/work/tests/partyworkfixture.h"
 #include "reference/codetables/phasetaskactivity.h"
+#include "tests/support/taggedform.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +160,47 @@ TEST_F(PartyWorkSearches, QuestionsAndChangesOverTheLists)
     EXPECT_EQ(Counsel->CounselAssignmentIndex(), 0);
     EXPECT_EQ(D->CounselAssignmentIndex(), 0);
     EXPECT_EQ(T.Work->Preparation()->Attendance(0)->WorkAssignmentIndex(), 1) << "not a fee earner's change";
+}
+
+TEST_F(PartyWorkSearches, RepairingTheN260SectionsOfAnOlderParty)
+{
+    struct Case
+    {
+        int32_t Old;
+        int32_t Section;
+        TAttsN260Section ExpectedSection;
+        TPartyN260Section ExpectedParty;
+    };
+    // An older section value of 3 clears the sections; otherwise every item
+    // takes the party's section.
+    for (const Case C : {Case{3, pnsClient, ansSiteInspection, pnsUnspecified},
+                         Case{1, pnsClient, ansDocuments, pnsClient}}) {
+        kr::ByteStream S;
+        const int Version = 186;
+        TagLegacyWork(S, Version, QStringLiteral("Claimant"));
+        WriteTag(S, 0, 0); // the enhancement object
+        TagLegacyListItemHead(S, 0);
+        kr::test::TagLegacySetUnits(S, Currency(), Version);
+        TagInt(S, 0);  // exclusion
+        TagInt(S, 12); // shortcut
+        TagInt(S, 0);  // position
+        TagText(S, QString());
+        TagText(S, QString());
+        TagText(S, QString());
+        TagInt(S, 0);
+        TagText(S, QString());
+        TagInt(S, C.Old);
+        TagInt(S, C.Section);
+        kr::ByteStream Read(S.Data());
+        T.Work->Party()->LoadFromStream(Read, Version);
+        TAttendance* A = T.Add(T.Work->Attendances(), 0, 30);
+        A->SetN260Section(ansDocuments);
+        A->SetN260PartySection(pnsOpponent);
+        T.Work->FixN260Sections();
+        EXPECT_EQ(A->N260Section(), C.ExpectedSection) << C.Old;
+        EXPECT_EQ(A->N260PartySection(), C.ExpectedParty) << C.Old;
+        T.Work->Attendances()->Clear();
+    }
 }
 
 TEST_F(PartyWorkSearches, TimeByTask)
