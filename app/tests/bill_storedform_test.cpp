@@ -25,42 +25,10 @@ namespace {
 
 using krBillExportOptions::TBillExportOptions;
 
-// A stand-in for the part's travelling and waiting while the work lists do
-// not provide it; it keeps one text so that a record read from the wrong
-// place shows.
-class BillTestHolder : public TKRPersistent
-{
-public:
-    using TKRPersistent::TKRPersistent;
-    QString Text;
-    void XMLTransfer(bool ToXML, TXmlNode Node) override
-    {
-        TKRPersistent::XMLTransfer(ToXML, Node);
-        TransferString(ToXML, Node, u"Text", Text);
-    }
-};
-class BillTestTW : public BillTestHolder
-{
-public:
-    using BillTestHolder::BillTestHolder;
-    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<BillTestTW, TKRPersistent>("TTW"); }
-    const TkrClassInfo& ClassType() const override { return StaticClass(); }
-};
-
-void RegisterPartHolders()
-{
-    if (!kr::FindClass(QStringLiteral("TTW")))
-        kr::RegisterClass(BillTestTW::StaticClass());
-}
-
 class BillStoredForm : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        RegisterDataClasses();
-        RegisterPartHolders();
-    }
+    void SetUp() override { RegisterDataClasses(); }
     TTestKarvell App;
 
     static TBillExportOptions* Choices(const TBill& Bill)

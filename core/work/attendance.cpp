@@ -55,6 +55,11 @@ bool TAttendance::CounselFeesAreAtVatRateOf(Currency Rate) const
     return FDisbursements->CounselFeesAreAtVatRateOf(Rate);
 }
 
+void TAttendance::SearchForBlankDisbs(QList<TDisbursement*>& Result, const QString& Location) const
+{
+    FDisbursements->SearchForBlankDisbs(Result, OwningStep() ? Location : Location + QLatin1Char(' ') + Date());
+}
+
 QString TAttendance::ExportDescription(TkrDataType DT, TRateClass DefaultRC, const QString& MainCategory) const
 {
     QString Result;

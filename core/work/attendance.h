@@ -6,8 +6,11 @@
 
 #include "core/work/timedattendance.h"
 
+#include <QtCore/QList>
+
 #include <memory>
 
+class TDisbursement;
 class TDisbursementList;
 
 class TAttendance : public TKRTimedAttendance
@@ -36,6 +39,9 @@ public:
     bool HasIPDisbursements(bool Exporting) const;
     bool DisbsAreAtVatRateOf(Currency Rate) const;
     bool CounselFeesAreAtVatRateOf(Currency Rate) const;
+    // The embedded disbursements' search; outside a procedural step the
+    // location also carries the item's date.
+    void SearchForBlankDisbs(QList<TDisbursement*>& Result, const QString& Location) const;
 
     // One line of text for exports of the list of that data type.
     QString ExportDescription(TkrDataType DT, TRateClass DefaultRC, const QString& MainCategory) const;

@@ -16,6 +16,8 @@
 
 #include "core/framework/currency.h"
 #include "core/framework/krlist.h"
+#include "core/model/autocoding.h"
+#include "core/work/disbursementlist.h"
 
 #include <QtCore/QList>
 
@@ -24,6 +26,10 @@
 class TAttendance;
 class TCalcSection;
 class TCalculation;
+class TDisbCalc;
+class TDisbCostsBudgetTarget;
+class TDisbursement;
+class TAttendanceList;
 
 // How a list is totalled (copied with the list, not used otherwise).
 enum TkrListCalculation : uint8_t { lcIndividual = 0, lcCategory = 1, lcFeeEarner = 2, lcRatesClass = 3 };
@@ -38,6 +44,13 @@ public:
                               const QString& TaskCode);
     virtual void CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
                             const QString& TaskCode);
+    // Adds the time to the bill's total of the task (ignoring case); the
+    // default keeps no task totals.
+    virtual void StoreTimeByTask(int32_t Time, const QString& TaskCode);
+    // Split the routine items of a standard routine list across the budget
+    // phases / the tasks by the bill's percentages; by default nothing.
+    virtual void DoSplitRoutinesByPercentagePhase(TAttendanceList& List);
+    virtual void DoSplitRoutinesByPercentageTask(TAttendanceList& List);
 };
 
 // What an attendance list asks of the procedural step that holds it.
@@ -102,11 +115,39 @@ public:
     QString TotalRecordedStr(bool SingleLine) const;
     QString TotalRoutineRecordedStr(bool SingleLine) const;
     int PadCount() const;
+    QString TotalAmountRecordedStr() const;
+    QString TotalVatStr() const;
+    // Over the bill's legal-aid (CLS) or other (IP) categories: the sums of
+    // their category amounts, and the part's VAT on them (0 outside a bill).
+    Currency TotalAmountCLS() const;
+    Currency TotalAmountIP() const;
+    Currency TotalVatCLS() const;
+    Currency TotalVatIP() const;
+    // Embedded disbursements of the items not excluded: counsel's fees and
+    // the rest.
+    Currency CounselAmount() const;
+    Currency CounselVat() const;
+    Currency NonCounselTotalAmount() const;
+    Currency NonCounselVat() const;
 
     // Categories (by schedule category with Schedule)
     Currency CategoryAmount(const QString& CatName, int RateClass, bool Schedule) const;
     int32_t CategoryTime(const QString& CatName, int RateClass, bool Schedule) const;
     int CategoryCount(const QString& CatName, bool ExportOnly, bool Schedule) const;
+    int CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const;
+    QString CategoryAmountStr(const QString& CatName, int RateClass, bool Schedule) const;
+    QString CategoryTimeStr(const QString& CatName, int RateClass, bool Schedule) const;
+    QString CategoryCountStr(const QString& CatName, bool ExportOnly, bool Schedule) const;
+    // How many different rate classes the category's items have.
+    int RatesClassCount(const QString& CatName, bool Schedule) const;
+    int ExportCategoryCount(const QString& CatName) const;
+
+    // Counsel
+    int CounselRCCount(const QString& CounselName, int RateClass, bool ExportOnly) const;
+    // Runs only while Result is false; counsel's work of the class, or for
+    // preparation the embedded counsel's fees, set it.
+    void CounselHasWorkRC(bool& Result, const QString& CounselName, int RateClass, bool ExportOnly) const;
+    bool HasCounselWork(const QString& CounselName, bool Exporting) const;
 
     // Questions
     bool HasWork(bool Exporting, const QString& CatName) const;
@@ -117,6 +158,15 @@ public:
     bool HasSameTasks(const QString& Task) const;
     bool HasSameActivities(const QString& Activity) const;
     bool HasSameN260PartyValues(int32_t Value) const;
+    bool HasBudgetLumpSums(bool ExportOnly) const;
+    bool FeeEarnerHasEmbeddedDisbs(int WAIndex) const;
+    bool HasCLSorIPDisbursements(bool CLS, bool Exporting) const;
+    // ctIP or ctCLS when only that funding is seen among the exporting
+    // items and their disbursements; ctAll for both or none.
+    TClaimType IncludedWorkIs() const;
+    bool DisbsAreAtVatRateOf(Currency Rate) const;
+    bool CounselFeesAreAtVatRateOf(Currency Rate) const;
+    bool ValidateLIs() const;
 
     // Bulk updates
     void DeleteByWorkAssignment(int Index, bool FreeMem);
@@ -129,11 +179,48 @@ public:
     void UpdatePartyN260(int32_t From, int32_t To);
     // Routine items with a blank date are deleted.
     void DeleteUndatedRoutines();
+    // Items dated before Date (DeletePrior) or on or after it go.
+    void DeleteByDate(double Date, bool DeletePrior);
+    // The embedded disbursements of the assignment's items are converted.
+    void UpdateEmbeddedDisbs(int WA, TClaimType CT);
+    // Passed to every item's embedded disbursements.
+    void ConvertToCLSorIP(TClaimType CT);
+    void ConvertCounselFees();
+    void MarkDisbsAssessedAsDrawn(bool Overwrite);
+    void CalcAssessedCounsel() const;
+    void CalcAssessedDisbs(TDisbCalc& Calc, TGridObject* Part) const;
+    void AddGlobalExperts(TDisbCostsBudgetTarget* Schedules);
+    // Each item's own coding operation.
+    void ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo);
+    void ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts);
+    void ReassignEmissionsPhases(bool FirstRun);
+    // Each item's time by its task into the bill's task totals (routine
+    // items only WithRoutines).
+    void CalcTimeByTask(TGridObject* Bill, bool WithRoutines) const;
+    // By day of the sort date, time of day ignored; items of a day keep
+    // their order.
+    void SortByDate();
+    // Undated items take the date before them; the routine items of a
+    // standard list sort first.
+    void CalculateSortDates();
 
     // Check searches: the items found get the location and join Result.
     void SearchForBlankTime(QList<TAttendance*>& Result, const QString& Location) const;
     void SearchForEstimatedTime(QList<TAttendance*>& Result, const QString& Location) const;
     void SearchForExcludedAtts(QList<TAttendance*>& Result, const QString& Location) const;
+    void SearchForConflictingLAActivities(QList<TAttendance*>& Result, const QString& Location) const;
+    // The contingent phases are not consulted.
+    void SearchForUnassignedPhaseAtts(QList<TAttendance*>& Result, const QString& Location,
+                                      const TkrList* ContingentPhases) const;
+    void SearchForUnassignedTaskAtts(QList<TAttendance*>& Result, const QString& Location) const;
+    void SearchForUnassignedActivityAtts(QList<TAttendance*>& Result, const QString& Location) const;
+    // The embedded disbursements' searches.
+    void SearchForBlankDisbs(QList<TDisbursement*>& Result, const QString& Location) const;
+    void SearchForExcludedDisbs(QList<TDisbursement*>& Result, const QString& Location) const;
+    void SearchForUnassignedTaskDisbs(QList<TDisbursement*>& Result, const QString& Location) const;
+    void SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& Result, const QString& Location) const;
+    void SearchForUnassignedPhaseDisbs(QList<TDisbursement*>& Result, const QString& Location,
+                                       const TkrList* ContingentPhases) const;
 
     // Routine counts of one work assignment (-1: any) in a standard list
     int32_t GetRoutineCount(int WA) const;

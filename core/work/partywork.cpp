@@ -17,6 +17,7 @@
 #include "core/model/party.h"
 #include "core/model/workhub.h"
 #include "core/work/attendance.h"
+#include "core/work/attendanceui.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/costs.h"
@@ -24,6 +25,7 @@
 #include "core/work/people.h"
 #include "core/work/peopleui.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/tw.h"
 #include "core/work/vat.h"
 #include "reference/codetables/codelookup.h"
 #include "reference/codetables/phasetaskactivity.h"
@@ -522,6 +524,24 @@ void TPartyWork::FindReplace(const QString& Find, const QString& Replace, TFindR
 
 QString TPartyWork::DataString(int ColType, bool IsActive, bool Raw)
 {
+    if (AttsUI->WorkForAllParts() && ColType != cgcPartyWorkParty) {
+        switch (ColType) {
+        case cgcAtts:
+        case cgcDisbs:
+        case cgcLongTCs:
+        case cgcMiscAtts:
+        case cgcPartyWorkTC:
+        case cgcPartyWorkLO:
+        case cgcPartyWorkLI:
+        case cgcPartyWorkEmail:
+        case cgcPartyWorkrLO:
+        case cgcLongLOs:
+        case cgcPartyPrep:
+        case cgcLongEOs:
+        case cgcLongLIs: return AllPartsDataString(ColType);
+        default: break;
+        }
+    }
     switch (ColType) {
     case cgcAtts: return FAttendances->TotalRecordedStr(false);
     case cgcDisbs: return Raw ? FDisbursements->RawAmountStr() : FDisbursements->CombinedAmountStr();
@@ -963,4 +983,5 @@ void RegisterWorkClasses()
     kr::RegisterClass(TCosts::StaticClass());
     kr::RegisterClass(TCDFee::StaticClass());
     kr::RegisterClass(TCostsOb::StaticClass());
+    kr::RegisterClass(TTW::StaticClass());
 }

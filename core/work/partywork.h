@@ -21,6 +21,9 @@
 
 class TCalcSection;
 class TCalculation;
+class TDisbCalc;
+class TDisbCostsBudgetTarget;
+class TDisbursement;
 class TDisbursementList;
 class TParty;
 class TPartyWorkList;
@@ -105,6 +108,19 @@ public:
     void SetRoutineTaskCode(const QString& Value) { FRoutineTaskCode = Value; }
     void InitialiseRoutinePhase();
     int32_t DefaultPhase() const;
+    // The routine phase as the phase column shows it; under budget phases
+    // the costs-budget phase, or "N/A (...)" for a phase a budget lacks.
+    // The setter stores without notification.
+    QString RoutinePhaseStr() const;
+    void SetRoutinePhaseStr(const QString& Value);
+    // The name of the routine task ("Unassigned" for none).
+    QString RoutineTaskStr() const;
+    void SetRoutineTaskStr(const QString& Value);
+    // One routine row per work assignment of the bill, in order, into List
+    // (emptied first); its current item is the row of the last assignment
+    // without a fee earner of its own.
+    void BuildRoutinesList(TkrList& List);
+    std::unique_ptr<TkrList> BuildRoutinesList();
 
     // Totals
     Currency TotalAmount() const;
@@ -120,6 +136,11 @@ public:
     int32_t TotalLI() const;
     int32_t TotalrLO() const;
     int32_t TotalEmail() const;
+    QString TotalTCStr() const { return QString::number(TotalTC()); }
+    QString TotalLOStr() const { return QString::number(TotalLO()); }
+    QString TotalLIStr() const { return QString::number(TotalLI()); }
+    QString TotalrLOStr() const { return QString::number(TotalrLO()); }
+    QString TotalEmailStr() const { return QString::number(TotalEmail()); }
 
     // Contributions to the totals and to the costs budget: the attendance
     // lists in standard order, then the disbursements.
@@ -135,6 +156,16 @@ public:
     bool HasSameTasks(const QString& Task) const;
     bool HasSameActivities(const QString& Activity) const;
     bool HasSameN260Values(int32_t Value) const;
+    bool HasWorkForFeeEarner(const QString& FEName, bool ExportOnly) const;
+    // The disbursements first, then the attendance lists.
+    bool HasCounselWork(const QString& CounselName, bool ExportOnly) const;
+    bool HasProperty(TPropertyType PropertyType, bool ExportOnly) const;
+    bool CategoryHasWork(const QString& CatName, bool ExportOnly, bool Schedule) const;
+    bool FeeEarnerHasEmbeddedDisbs(int WAIndex) const;
+    // All: the disbursements first, then the attendances' own.
+    bool DisbsAreAtVatRateOf(Currency Rate) const;
+    bool CounselFeesAreAtVatRateOf(Currency Rate) const;
+    bool ValidateLIs() const;
 
     // Bulk updates
     void DeleteByWorkAssignment(int Index, bool FreeMem);
@@ -146,6 +177,21 @@ public:
                    const QString& ToActivity);
     void UnassignPhase(int32_t Phase);
     void NegateRoutines();
+    void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+    void ReassignEmissionsPhases(bool FirstRun);
+    void UpdateEmbeddedDisbs(int WAIndex, TClaimType CT);
+    void ConvertToCLSorIP(TClaimType CT);
+    void MarkDisbsAssessedAsDrawn(bool Overwrite);
+    void ExcludeEstimated();
+    void CalcAssessedCounsel() const;
+    void CalcAssessedDisbs(TDisbCalc& Calc, TGridObject* Part) const;
+    void CalcTimeByTask(TGridObject* Bill, bool WithRoutines) const;
+    void SortAttendancesByDate();
+    // The bill splits the standard routine items across budget phases (or
+    // tasks) by its percentages; nothing for an object that is no bill.
+    void SplitRoutinesByPercentage(TGridObject* Bill);
+    // The disbursements first, then the attendance lists.
+    void AddGlobalExperts(TDisbCostsBudgetTarget* Schedules);
     // The routine items take the phase of the party (the party's phase
     // changed).
     void ResetRoutinePhase();
@@ -155,6 +201,24 @@ public:
     QString SearchPrefix(const QString& Prefix) const;
     // The texts the attendance lists of a search get, in standard order.
     QStringList SearchLocations(const QString& Prefix, bool LongMiscSuffix, bool CapitalStandard) const;
+    // The data checks over the lists: each item found gets its location
+    // and joins Result.
+    void SearchForEstimatedTime(QList<TAttendance*>& Result, const QString& Prefix) const;
+    void SearchForBlankTime(QList<TAttendance*>& Result, const QString& Prefix) const;
+    void SearchForExcludedAtts(QList<TAttendance*>& Result, const QString& Prefix) const;
+    void SearchForConflictingLAActivities(QList<TAttendance*>& Result, const QString& Prefix) const;
+    void SearchForUnassignedPhaseAtts(QList<TAttendance*>& Result, const QString& Prefix,
+                                      const TkrList* ContingentPhases) const;
+    void SearchForUnassignedTaskAtts(QList<TAttendance*>& Result, const QString& Prefix) const;
+    void SearchForUnassignedActivityAtts(QList<TAttendance*>& Result, const QString& Prefix) const;
+    // The party work's own disbursements come last, except for the
+    // excluded ones, which come first.
+    void SearchForBlankDisbs(QList<TDisbursement*>& Result, const QString& Prefix) const;
+    void SearchForExcludedDisbs(QList<TDisbursement*>& Result, const QString& Prefix) const;
+    void SearchForUnassignedPhaseDisbs(QList<TDisbursement*>& Result, const QString& Prefix,
+                                       const TkrList* ContingentPhases) const;
+    void SearchForUnassignedTaskDisbs(QList<TDisbursement*>& Result, const QString& Prefix) const;
+    void SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& Result, const QString& Prefix) const;
 
     // Copying, merging, persistence
     void Assign(const TGridItem* Source) override;
@@ -196,6 +260,10 @@ public:
                                          bool& OverriddenOnly) const override;
     // The part's composition, then the party's.
     QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const override;
+    // The party's record (without a party none), then the part's levels.
+    void AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
+                                        QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+                                        bool& OverriddenOnly, bool& ExcludedAll) const override;
     // The lists, when the party exists and exports.
     void AddExportingWork(TPartyWorkSchedules* Schedules) const;
 
@@ -205,6 +273,9 @@ public:
                         QStringList& Errors, QStringList& Warnings, const QList<IndiVidualEnhObj>* Enhancements);
 
 private:
+    // A column of the work-for-all-parts view: the sum over the party
+    // works at this position in every part of the current bill.
+    QString AllPartsDataString(int ColType) const;
     // Moves the undated routine items without lump sums of From to To.
     void MoveRoutineItems(TAttendanceList& From, TAttendanceList& To);
     std::array<TkrList*, 13> AllLists() const;

@@ -12,12 +12,16 @@
 #include "core/model/rateclass.h"
 #include "core/model/recordeditem.h"
 
+#include <QtCore/QList>
+
 #include <cstdint>
 #include <functional>
 
 class TWorkAssignment;
 class TRatesClass;
 class TAttendanceBill;
+class TPeriodicEnhancementLine;
+struct TEnhancementLevels;
 
 // What a routine row asks of its party work: the standard routine items of
 // a kind (rcTC, rcLO, rcLI, rcRLO, rcEmail) for one work assignment.
@@ -94,6 +98,41 @@ public:
     Currency RoutineLettersOutAmount() const { return FrLOAmount; }
     Currency EmailsAmount() const { return FEOAmount; }
 
+    // The count (amount) of a kind when the row's category (schedule
+    // category with Sch) is the one named, exactly; else 0.
+    int CountByCategory(TRateClass Kind, const QString& CatName, bool Sch) const;
+    QString CountByCategoryStr(TRateClass Kind, const QString& CatName, bool Sch) const;
+    Currency AmountByCategory(TRateClass Kind, const QString& CatName, bool Sch) const;
+    QString AmountByCategoryStr(TRateClass Kind, const QString& CatName, bool Sch) const;
+    int TelephoneCallsByCategory(const QString& CatName, bool Sch) const { return CountByCategory(rcTC, CatName, Sch); }
+    int LettersOutByCategory(const QString& CatName, bool Sch) const { return CountByCategory(rcLO, CatName, Sch); }
+    int LettersInByCategory(const QString& CatName, bool Sch) const { return CountByCategory(rcLI, CatName, Sch); }
+    int RoutineLettersOutByCategory(const QString& CatName, bool Sch) const
+    {
+        return CountByCategory(rcRLO, CatName, Sch);
+    }
+    int EmailsByCategory(const QString& CatName, bool Sch) const { return CountByCategory(rcEmail, CatName, Sch); }
+    Currency TelephoneCallsByCategoryAmount(const QString& CatName, bool Sch) const
+    {
+        return AmountByCategory(rcTC, CatName, Sch);
+    }
+    Currency LettersOutByCategoryAmount(const QString& CatName, bool Sch) const
+    {
+        return AmountByCategory(rcLO, CatName, Sch);
+    }
+    Currency LettersInByCategoryAmount(const QString& CatName, bool Sch) const
+    {
+        return AmountByCategory(rcLI, CatName, Sch);
+    }
+    Currency RoutineLettersOutByCategoryAmount(const QString& CatName, bool Sch) const
+    {
+        return AmountByCategory(rcRLO, CatName, Sch);
+    }
+    Currency EmailsByCategoryAmount(const QString& CatName, bool Sch) const
+    {
+        return AmountByCategory(rcEmail, CatName, Sch);
+    }
+
     // Queries
     QString FeeEarnerName() const;
     QString CategoryName() const;
@@ -109,6 +148,9 @@ public:
     // assignment (the overridden amount when only an override applies); 0
     // outside party work. A row has no enhancement of its own.
     Currency CumulativeEnhancement(TRateClass RC) const;
+    // The party work's breakdown for the row's assignment; the row's own
+    // level is always 0.
+    void EnhancementBreakdown(TRateClass RC, TEnhancementLevels& Out, QList<TPeriodicEnhancementLine*>* Periodic) const;
 
     // Amounts at the rates in force.
     void Calculate();

@@ -16,13 +16,52 @@
 #include "core/model/rateclass.h"
 #include "core/work/dateattendance.h"
 
+#include <QtCore/QList>
+
 #include <cstdint>
+#include <memory>
 
 class TCategory;
+class TEnhancementBreakdown;
 class TFeeEarner;
 class TRatesClass;
 class TFAS;
 class TWorkAssignment;
+
+// A periodic enhancement line of an export: when only overridden levels
+// apply, its rate becomes its overridden rate and it is marked overridden.
+class TPeriodicEnhancementLine
+{
+public:
+    virtual ~TPeriodicEnhancementLine();
+    virtual void UseOverriddenRate() = 0;
+};
+
+// The records an enhancement breakdown fills, one per level of the chain.
+struct TEnhancementBreakdowns
+{
+    TEnhancementBreakdowns();
+    ~TEnhancementBreakdowns();
+    std::unique_ptr<TEnhancementBreakdown> Bill;
+    std::unique_ptr<TEnhancementBreakdown> Part;
+    std::unique_ptr<TEnhancementBreakdown> Category;
+    std::unique_ptr<TEnhancementBreakdown> FeeEarner;
+    std::unique_ptr<TEnhancementBreakdown> Party;
+    std::unique_ptr<TEnhancementBreakdown> Specific;
+};
+
+// An item's enhancement by level as an export line shows it (percentages
+// in the money form). Values are in and out: with every enhancement
+// excluded the six values stay as given.
+struct TEnhancementLevels
+{
+    Currency Bill, Part, Category, FeeEarner, Party, Specific;
+    Currency BillTheory, PartTheory, CategoryTheory, FeeEarnerTheory, PartyTheory, SpecificTheory;
+    bool BillOverride = false, PartOverride = false, CategoryOverride = false, PartyOverride = false;
+    bool BillMixed = false, PartMixed = false, CatMixed = false, FEMixed = false, PartyMixed = false,
+         SpecificMixed = false;
+    QString EnhText;
+};
 
 // What a timed attendance asks of the bill that holds it.
 class TAttendanceBill
@@ -76,6 +115,11 @@ public:
     virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
                                                  Currency& Overridden, bool& OverriddenOnly) const;
     virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const;
+    // Fills the bill, part, category and fee-earner records (not the
+    // party's) and the periodic lines; by default nothing.
+    virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
+                                                QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+                                                bool& OverriddenOnly, bool& ExcludedAll) const;
 };
 
 // What an attendance asks of the party work that holds it.
@@ -100,6 +144,10 @@ public:
                                                  Currency& Overridden, bool& OverriddenOnly) const;
     // The text of how that enhancement is made up; empty by default.
     virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const;
+    // The party's record, then the part's levels; by default nothing.
+    virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
+                                                QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+                                                bool& OverriddenOnly, bool& ExcludedAll) const;
 };
 
 // What an attendance asks of the procedural step that holds it.
@@ -201,6 +249,10 @@ public:
     QString AmountCurrStr() const;
     Currency HourlyRate() const;
     Currency EquivalentHourlyRate() const;
+    // The VAT of the owning part on the amount (0 outside a part).
+    Currency VAT() const;
+    QString VATStr() const;
+    QString VATCurrStr() const;
 
     // N260 sections
     TAttsN260Section N260Section() const { return FN260Section; }
@@ -226,6 +278,9 @@ public:
     Currency CumulativeEnhancementValue(Currency Amount) const;
     QString CumulativeEnhancementValueStr(Currency Amount) const;
     QString EnhancementComposition() const;
+    // The item's enhancement level by level, from the party work's chain
+    // (or the part's outside party work) and its own.
+    void EnhancementBreakdown(TEnhancementLevels& Out, QList<TPeriodicEnhancementLine*>* Periodic) const;
 
     // Legal aid
     bool ValidateLIs() const;

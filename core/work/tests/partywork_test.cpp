@@ -9,6 +9,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/streaming.h"
+#include "core/model/tests/legacyrateset.h"
 #include "core/work/tests/legacypeople.h"
 #include "core/work/tests/partyworkfixture.h"
 #include "tests/support/testkarvell.h"
@@ -152,6 +153,76 @@ TEST_F(PartyWork, OlderTaggedFormBlocks)
     kr::ByteStream Read(S.Data());
     TPartyWork PW;
     EXPECT_THROW(PW.LoadFromStream(Read, 133), EkrException);
+}
+
+namespace {
+
+// An undated attendance of version 133 in the older tagged form.
+void TagOlderItem(kr::ByteStream& S, const QString& Description, int32_t Time, TRateClass RC, Currency LumpSum)
+{
+    const int Version = 133;
+    TagLegacyWork(S, Version, Description);
+    WriteTag(S, 0, 0); // the enhancement object
+    TagLegacyListItemHead(S, 0);
+    kr::test::TagLegacySetUnits(S, Currency(), Version);
+    TagInt(S, 0); // exclusion
+    TagInt(S, 0); // pre-sort order
+    TagInt(S, 0); // natural order
+    WriteTag(S, 0, 0); // the date
+    TagLegacyListItemHead(S, 0);
+    TagDate(S, 0);
+    TagText(S, QString());
+    TagEmptyList(S, dtDateItems);
+    TagText(S, QString());
+    TagInt(S, Time);
+    TagBool(S, false); // estimated, dropped at this version
+    TagInt(S, 0);      // dropped
+    TagInt(S, 0);      // work assignment
+    TagBool(S, false); // print-out
+    TagMoney(S, Currency());
+    TagInt(S, RC);
+    TagMoney(S, LumpSum);
+    TagInt(S, -1); // counsel assignment
+    TagEmptyList(S, dtEmbeddedDisbs);
+}
+
+} // namespace
+
+TEST_F(PartyWork, Version133MovesRoutineItemsToTheStandardLists)
+{
+    kr::ByteStream S;
+    TagLegacyListItemHead(S);
+    TagInt(S, 0);
+    for (TkrDataType Type : {dtPartyWorkAtts, dtPartyWorkLongTCs, dtPartyWorkMisc, dtPartyWorkROutines,
+                             dtPartyWorkDisbs})
+        TagEmptyList(S, Type);
+    TagText(S, QStringLiteral("Narrative"));
+    // The second block of long calls: a routine item, a routine item with a
+    // lump sum and a timed call.
+    WriteTag(S, 0, 0);
+    WriteTaggedByte(dtPartyWorkLongTCs, S, 0);
+    TagInt(S, 3);
+    TagOlderItem(S, QStringLiteral("Calls"), 4, rcTC, Currency());
+    TagOlderItem(S, QStringLiteral("Agreed calls"), 2, rcTC, Currency::FromPounds(20));
+    TagOlderItem(S, QStringLiteral("Long call"), 30, rcPreparation, Currency());
+    TagInt(S, -1);
+    for (TkrDataType Type : {dtPartyWorkLongLOs, dtPartyWorkLongEOs, dtPartyWorkLongRLOs, dtPartyWorkLongLIs,
+                             dtPartyWorkPrep})
+        TagEmptyList(S, Type);
+    kr::ByteStream Read(S.Data());
+    TPWTestTree T;
+    T.Work->LoadFromStream(Read, 133);
+    EXPECT_TRUE(Read.AtEnd());
+    TAttendanceList* Long = T.Work->LongTelephoneCalls();
+    TAttendanceList* Standard = T.Work->StandardTelephoneCalls();
+    ASSERT_EQ(Standard->Count(), 1);
+    EXPECT_EQ(Standard->Attendance(0)->Description(), "Calls");
+    EXPECT_EQ(Standard->Attendance(0)->Time(), 4);
+    EXPECT_EQ(Standard->Attendance(0)->RateClass(), rcTC);
+    ASSERT_EQ(Long->Count(), 2) << "a lump sum or a timed item stays";
+    EXPECT_EQ(Long->Attendance(0)->Description(), "Agreed calls");
+    EXPECT_EQ(Long->Attendance(1)->Description(), "Long call");
+    EXPECT_FALSE(Standard->DontCheck());
 }
 
 TEST_F(PartyWork, Totals)
@@ -392,6 +463,19 @@ TEST_F(PartyWork, EnhancementChainAndExport)
     EXPECT_EQ(A->CumulativeEnhancementValue(A->Amount()), Currency::FromPounds(27));
     EXPECT_TRUE(A->EnhancementComposition().startsWith("Party Enhancement: "));
     EXPECT_TRUE(A->EnhancementComposition().endsWith("\r\n"));
+    // By level: the party's alone; the item has none of its own.
+    TEnhancementLevels Levels;
+    A->EnhancementBreakdown(Levels, nullptr);
+    EXPECT_EQ(Levels.Party, Currency::FromPounds(15));
+    EXPECT_EQ(Levels.Specific, Currency());
+    EXPECT_EQ(Levels.EnhText, "");
+    TAttendance* Own = T.Add(T.Work->Preparation(), 0, 60);
+    Own->SetEnhStr(QStringLiteral("10"));
+    TEnhancementLevels WithOwn;
+    Own->EnhancementBreakdown(WithOwn, nullptr);
+    EXPECT_EQ(WithOwn.Specific, Currency::FromPounds(10));
+    EXPECT_EQ(WithOwn.Party, Currency::FromPounds(15));
+    EXPECT_EQ(WithOwn.EnhText, "(10)");
 
     TRecordingSchedules Schedules;
     T.Work->AddExportingWork(&Schedules);

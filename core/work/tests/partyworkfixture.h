@@ -105,6 +105,11 @@ public:
                       .arg(Task);
     }
 
+    void StoreTimeByTask(int32_t Time, const QString& Task) override
+    {
+        Budget << QStringLiteral("task %1 %2").arg(Task).arg(Time);
+    }
+
     TkrDataList Parties;
     std::unique_ptr<TVAT> FVAT;
     std::unique_ptr<TCategory> LegalAid;
