@@ -51,11 +51,6 @@ int32_t FASWholeNumber(const QString& Text)
 
 } // namespace
 
-bool IsFASPartType(uint8_t Nature)
-{
-    return Nature >= uint8_t(FASNature::Care2010) && Nature <= uint8_t(FASNature::DomesticAbuse2010);
-}
-
 TFASCourtLevel FASCourtLevelFromStr(const QString& Text)
 {
     if (FASTextIs(Text, {"Family Proceedings Court", "FPC", "Other Judge"}))

@@ -5,6 +5,7 @@
 // tables. Work claimed so is not charged by time.
 #pragma once
 
+#include "core/calc/calchelpers.h"
 #include "core/calc/feetables.h"
 #include "core/framework/currency.h"
 #include "core/framework/krobj.h"
@@ -26,10 +27,6 @@ enum class FASNature : uint8_t {
 };
 
 } // namespace kr
-
-// The nature (a part's stored value) is one of the five family natures of
-// the 2010 schemes.
-bool IsFASPartType(uint8_t Nature);
 
 // Texts of the claim's choices, and back; reading ignores case.
 // "Family Proceedings Court", "FPC", "Other Judge": the family proceedings
