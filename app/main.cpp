@@ -1,5 +1,6 @@
 #include "app/dataclasses.h"
 #include "app/mainform.h"
+#include "app/soundplayer.h"
 #include "core/framework/appversion.h"
 
 #include <QtWidgets/QApplication>
@@ -19,5 +20,7 @@ int main(int argc, char* argv[])
 
     TMainForm MainForm(Edition);
     MainForm.show();
+    // The event sounds, once the main window is up.
+    InitialiseAudioEngine();
     return QApplication::exec();
 }
