@@ -343,3 +343,15 @@ TEST_F(Snapshots, NothingPointsIntoReplacedObjects)
     EXPECT_EQ(UI->CurrentObject(), FE(1));
     EXPECT_EQ(FE(1)->krID(), FEId);
 }
+
+TEST_F(Snapshots, EntryWithoutItsSnapshotDoesNotUndo)
+{
+    TUserEdit* E = UndoUI->CreateUserEdit(udDeleteItem, dtFeeEarners, {FE(1)}, wtNone);
+    Bill->FeeEarners()->Delete(1, true);
+    E->SetSnapshots(QByteArray(), QByteArray());
+    const QByteArray After = Body();
+    EXPECT_FALSE(UndoUI->UndoNext());
+    EXPECT_EQ(Difference(Body(), After), "");
+    EXPECT_EQ(App.LastUserEditIndex(), 0);
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error ")});
+}
