@@ -1,5 +1,6 @@
 #include "app/dataclasses.h"
 #include "app/mainform.h"
+#include "app/soundplayer.h"
 #include "app/uihub.h"
 #include "core/framework/appversion.h"
 
@@ -28,5 +29,7 @@ int main(int argc, char* argv[])
 
     TMainForm MainForm(Edition);
     MainForm.show();
+    // The event sounds, once the main window is up.
+    InitialiseAudioEngine();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "core/framework/karvell.h"
 
 #include "core/casefile/kroptions.h"
+#include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
 
 #include <atomic>
@@ -25,6 +26,22 @@ THeadlessKarvell& Headless()
 std::atomic<TKarvellService*> InstalledKarvell{nullptr};
 
 } // namespace
+
+TKarvellService::TKarvellService() = default;
+TKarvellService::~TKarvellService() = default;
+
+TkrDataList& TKarvellService::UserEdits()
+{
+    if (!FUserEdits)
+        FUserEdits = std::make_unique<TkrDataList>(nullptr, dtUserEdits, true);
+    return *FUserEdits;
+}
+
+std::unique_ptr<TkrDataList> TKarvellService::SwapUserEdits(std::unique_ptr<TkrDataList> Other)
+{
+    std::swap(FUserEdits, Other);
+    return Other;
+}
 
 uint32_t TKarvellService::NewId()
 {

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class TkrDataList;
 class TkrObj;
 class TkrOptions;
 class TkrPresets;
@@ -21,7 +23,10 @@ double NowAsDateTime();
 class TKarvellService
 {
 public:
-    virtual ~TKarvellService() = default;
+    TKarvellService();
+    virtual ~TKarvellService();
+    TKarvellService(const TKarvellService&) = delete;
+    TKarvellService& operator=(const TKarvellService&) = delete;
 
     // The local settings.
     virtual TkrOptions& Options() = 0;
@@ -69,7 +74,18 @@ public:
     // model's clocks ask here, so that tests can fix the time.
     virtual double Now() const { return kr::NowAsDateTime(); }
 
+    // The edit history: its entries newest first (made on first use), and
+    // how many at the front are undone. Entries live in memory only.
+    TkrDataList& UserEdits();
+    int32_t LastUserEditIndex() const { return FLastUserEditIndex; }
+    void SetLastUserEditIndex(int32_t Value) { FLastUserEditIndex = Value; }
+    // Puts another journal in place and hands back the one held (null when
+    // none was made yet); a whole file read back detaches it meanwhile.
+    std::unique_ptr<TkrDataList> SwapUserEdits(std::unique_ptr<TkrDataList> Other);
+
 private:
+    std::unique_ptr<TkrDataList> FUserEdits;
+    int32_t FLastUserEditIndex = 0;
     uint32_t FCurrentID = 1000;
     bool FBudgetEdition = false;
 };

@@ -22,19 +22,7 @@ const char16_t* const kr::DateWarningFooter = u"(You can disable this warning in
 const char16_t* const kr::FullDatesOnlyMessage =
     u"Sorry, only full dates in the format Day/Month/Year are permitted here.";
 
-// The sound engine
-
-void TKRAudioEngine::PlayTextInDate() {}
-
 namespace {
-
-TKRAudioEngine& DateParseSilentEngine()
-{
-    static TKRAudioEngine Engine;
-    return Engine;
-}
-
-std::atomic<TKRAudioEngine*> DateParseInstalledEngine{nullptr};
 
 // A run of decimal digits; Value is capped at 65536 so that anything out of
 // the 16-bit range stays out of it.
@@ -97,17 +85,6 @@ void DateParseExpandTwoDigitYear(QString& YearText)
 }
 
 } // namespace
-
-TKRAudioEngine& AudioEngine()
-{
-    TKRAudioEngine* Engine = DateParseInstalledEngine.load(std::memory_order_acquire);
-    return Engine ? *Engine : DateParseSilentEngine();
-}
-
-TKRAudioEngine* InstallAudioEngine(TKRAudioEngine* Engine)
-{
-    return DateParseInstalledEngine.exchange(Engine, std::memory_order_acq_rel);
-}
 
 // One parse of typed text into the entries of a date.
 class TDateParser

@@ -9,21 +9,10 @@
 // date exactly as it was.
 #pragma once
 
+#include "core/model/eventsounds.h"
+
 #include <cstdint>
 
-// The sound engine of the program. Until sounds are wired in, the headless
-// engine is silent.
-class TKRAudioEngine
-{
-public:
-    virtual ~TKRAudioEngine() = default;
-    // The sound of a date warning.
-    virtual void PlayTextInDate();
-};
-TKRAudioEngine& AudioEngine();
-// Installs Engine (not owned) and returns the one it replaces; nullptr
-// restores the silent engine.
-TKRAudioEngine* InstallAudioEngine(TKRAudioEngine* Engine);
 
 // The texts of the date warnings and messages.
 namespace kr {

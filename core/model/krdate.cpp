@@ -528,14 +528,6 @@ void TDateItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 
 // TkrDate
 
-struct TkrDate::TSnapshot
-{
-    std::vector<std::unique_ptr<TDateItem>> Items;
-    QString RawValue;
-    double SortDate = 0;
-    double SortDate2 = 0;
-};
-
 TkrDate::TkrDate(TGridObject* aParent, bool aAllowPartialDates)
     : TkrAssessment(aParent), FAllowPartialDates(aAllowPartialDates),
       FDates(std::make_unique<TkrDataList>(this, dtDateItems, true))

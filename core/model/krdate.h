@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TkrDate;
 class TkrDataList;
@@ -251,7 +252,15 @@ public:
 
 private:
     friend class TDateParser;
-    struct TSnapshot;
+    // The entries and values of the date, to put back after a refused
+    // warning (the date parser in its own file takes and frees them).
+    struct TSnapshot
+    {
+        std::vector<std::unique_ptr<TDateItem>> Items;
+        QString RawValue;
+        double SortDate = 0;
+        double SortDate2 = 0;
+    };
 
     TDateItem* AppendItem(double Date, int Day, int Month, int Year, const QString& LeadingText);
     void MergeDateItem(const TDateItem* E);

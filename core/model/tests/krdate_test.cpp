@@ -42,7 +42,7 @@ class TCountingAudio final : public TKRAudioEngine
 public:
     TCountingAudio() { FPrevious = InstallAudioEngine(this); }
     ~TCountingAudio() override { InstallAudioEngine(FPrevious); }
-    void PlayTextInDate() override { ++Played; }
+    void Play(TkrSoundType Type) override { Played += Type == cstTextInDate; }
     int Played = 0;
 
 private:

@@ -1,0 +1,357 @@
+// Undoing and redoing changes of a whole bill: every kind of edit gives back
+// the bill's exact body, both ways; damaged snapshots change nothing; and
+// nothing keeps pointing into objects a snapshot replaced.
+
+#include "app/dataclasses.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
+#include "core/framework/krlist.h"
+#include "core/framework/transfer.h"
+#include "core/model/category.h"
+#include "core/model/notes.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "tests/support/recordingui.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The part's travelling and waiting record, until the work lists provide
+// it: one text, so that a record put back in the wrong place shows.
+class HistoryTestTW : public TKRPersistent
+{
+public:
+    using TKRPersistent::TKRPersistent;
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<HistoryTestTW, TKRPersistent>("TTW"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    QString Text;
+    void XMLTransfer(bool ToXML, TXmlNode Node) override
+    {
+        TKRPersistent::XMLTransfer(ToXML, Node);
+        TransferString(ToXML, Node, u"Text", Text);
+    }
+};
+
+class Snapshots : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        RegisterDataClasses();
+        RegisterUserEditClasses();
+        if (!kr::FindClass(QStringLiteral("TTW")))
+            kr::RegisterClass(HistoryTestTW::StaticClass());
+        Previous = InstallCurrent(&Cur);
+        Build();
+    }
+    void TearDown() override
+    {
+        UI->SetCurrentObject(nullptr);
+        InstallCurrent(Previous);
+    }
+
+    // A bill with two fee earners, two parts, and in the first part a step
+    // with three attendances, the first with three notes.
+    void Build()
+    {
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        UI->SetCurrentObject(nullptr);
+        Cur.NewFile();
+        Bill = Cur.Bill();
+        auto* Category = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+        Category->SetDescription(QStringLiteral("Partner"));
+        for (const char* Name : {"Ann Hill", "Bob Lee"}) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QString::fromLatin1(Name));
+            FE->SetCategoryIndex(0);
+        }
+        for (int p = 0; p < 2; ++p)
+            Bill->Parts()->Add(nullptr, -1);
+        Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
+        static_cast<TRates*>(Part->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(180));
+        Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+        Bill->Parties()->Add(nullptr, -1);
+        Work = static_cast<TPartyWork*>(Part->PartyWork()->GetItem(0));
+        const char* Works[] = {"Letter to client", "Attendance on counsel", "Perusal of papers"};
+        for (int i = 0; i < 3; ++i) {
+            auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+            A->SetDescription(QString::fromLatin1(Works[i]));
+            A->SetFeeEarnerName(i == 1 ? QStringLiteral("Bob Lee") : QStringLiteral("Ann Hill"));
+            A->SetTime(6 * (i + 1));
+        }
+        for (const char* Note : {"first", "second", "third"})
+            Att(0)->Notes()->AddNote(QString::fromLatin1(Note), false);
+        Bill->SetNarrative(QStringLiteral("The claimant instructed the firm in the spring."));
+        Cur.SetPart(Part);
+        Cur.SetPartyWork(Work);
+        Bill->Parts()->SetCurrentItemIndex(0);
+        Part->ProceduralSteps()->SetCurrentItemIndex(0);
+    }
+
+    TAttendance* Att(int i) { return static_cast<TAttendance*>(Work->Attendances()->GetItem(i)); }
+    TFeeEarner* FE(int i) { return static_cast<TFeeEarner*>(Bill->FeeEarners()->GetItem(i)); }
+    QByteArray Body() { return kr::test::WriteBody(*Bill); }
+
+    TRecordingUI Hub;
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur{QStringList()};
+    TCurrent* Previous = nullptr;
+    TBill* Bill = nullptr;
+    TPart* Part = nullptr;
+    TProceduralStep* Step = nullptr;
+    TPartyWork* Work = nullptr;
+};
+
+// Empty when the bodies are equal, else where they part.
+std::string Difference(const QByteArray& A, const QByteArray& B)
+{
+    if (A == B)
+        return std::string();
+    qsizetype n = 0;
+    while (n < A.size() && n < B.size() && A[n] == B[n])
+        ++n;
+    return "sizes " + std::to_string(A.size()) + "/" + std::to_string(B.size()) + ", first difference at " +
+           std::to_string(n);
+}
+
+} // namespace
+
+TEST_F(Snapshots, EveryKindOfEditUndoesAndRedoesToTheSameBody)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(Snapshots&)> Edit;
+    };
+    const Case Cases[] = {
+        {"cell text of a fee earner",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEditForCell(T.FE(0), dtFeeEarners, cgcDesc, QStringLiteral("Description"),
+                                           QStringLiteral("Ann Hill"), QStringLiteral("Ann Hull"), wtNone);
+             T.FE(0)->SaveCellData(cgcDesc, QStringLiteral("Ann Hull"));
+         }},
+        {"edit window on an attendance",
+         [](Snapshots& T) {
+             UI->SetCurrentObject(T.Att(1));
+             UndoUI->CreateUserEdit(udEditWindow, dtPartyWorkAtts, {T.Att(1)}, wtNone);
+             T.Att(1)->SetDescription(QStringLiteral("Conference with counsel"));
+             T.Att(1)->SetTime(90);
+         }},
+        {"two notes deleted",
+         [](Snapshots& T) {
+             UI->SetCurrentObject(T.Att(0));
+             TKRNotes* Notes = T.Att(0)->Notes();
+             UndoUI->CreateUserEdit(udDeleteItem, dtNotes,
+                                    {static_cast<TkrObj*>(Notes->GetItem(0)), static_cast<TkrObj*>(Notes->GetItem(2))},
+                                    wtNone);
+             Notes->Delete(2, true);
+             Notes->Delete(0, true);
+         }},
+        {"three attendances pasted",
+         [](Snapshots& T) {
+             QList<TkrObj*> Pasted;
+             for (int i = 1; i <= 3; ++i) {
+                 auto* A = static_cast<TAttendance*>(T.Work->Attendances()->Add(nullptr, i));
+                 A->SetDescription(QStringLiteral("Pasted %1").arg(i));
+                 A->SetTime(12);
+                 Pasted << A;
+             }
+             UndoUI->CreateUserEdit(udPaste, dtPartyWorkAtts, Pasted, wtNone);
+         }},
+        {"attendance added",
+         [](Snapshots& T) {
+             auto* A = static_cast<TAttendance*>(T.Work->Attendances()->Add(nullptr, 2));
+             UndoUI->CreateUserEdit(udAddItem, dtPartyWorkAtts, {A}, wtNone);
+         }},
+        {"fee earner added",
+         [](Snapshots& T) {
+             // The whole bill is kept: the entry comes before the change.
+             UndoUI->CreateUserEdit(udAddItem, dtFeeEarners, {}, wtNone);
+             auto* F = static_cast<TFeeEarner*>(T.Bill->FeeEarners()->Add(nullptr, -1));
+             F->SetDescription(QStringLiteral("Cy Moss"));
+         }},
+        {"fee earner with work deleted",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udDeleteItem, dtFeeEarners, {T.FE(1)}, wtNone);
+             T.Bill->FeeEarners()->Delete(1, true);
+         }},
+        {"part deleted",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udDeleteItem, dtParts, {static_cast<TkrObj*>(T.Bill->Parts()->GetItem(1))},
+                                    wtNone);
+             T.Bill->Parts()->Delete(1, true);
+         }},
+        {"narrative",
+         [](Snapshots& T) {
+             const QString New = QStringLiteral("The claimant first instructed the firm in the spring.");
+             UndoUI->CreateUserEdit(udNarrative, T.Bill->Narrative(), New, wtNarrative);
+             T.Bill->SetNarrative(New);
+         }},
+        {"narrative window snapshot",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udAdvEdit, QString(), QString(), wtNarrative);
+             T.Bill->SetNarrative(QStringLiteral("Rewritten."));
+             T.Bill->SetValueOfAssets(QStringLiteral("£10,000"));
+         }},
+        {"fee earners sorted",
+         [](Snapshots& T) {
+             TUserEdit* E = UndoUI->CreateUserEditNotAdded(udSort, dtFeeEarners, {}, wtNone);
+             E->SaveListState(T.Bill->FeeEarners());
+             UndoUI->AddUserEdit(std::unique_ptr<TUserEdit>(E), false);
+             T.Bill->FeeEarners()->MoveItem(1, 0, false);
+         }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Build();
+        Prompts.Messages.clear();
+        const QByteArray Before = Body();
+        C.Edit(*this);
+        const QByteArray After = Body();
+        ASSERT_NE(Before, After);
+        ASSERT_EQ(kr::UserEdits().Count(), 1);
+        ASSERT_TRUE(UndoUI->UndoNext()) << Prompts.Messages.join(QLatin1Char(0x7c)).toStdString();
+        EXPECT_EQ(Difference(Body(), Before), "");
+        ASSERT_TRUE(UndoUI->RedoNext());
+        EXPECT_EQ(Difference(Body(), After), "");
+        ASSERT_TRUE(UndoUI->UndoNext());
+        EXPECT_EQ(Difference(Body(), Before), "");
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(QLatin1Char(0x7c)).toStdString();
+    }
+}
+
+TEST_F(Snapshots, SortGivesBackEveryOrder)
+{
+    TkrDataList* List = Bill->FeeEarners();
+    Bill->FeeEarners()->Add(nullptr, -1);
+    for (int i = 0; i < 3; ++i) {
+        FE(i)->SetPreSortOrder(10 + i);
+        FE(i)->SetVirtualSortOrder(20 + i);
+    }
+    List->SortArray() = {3, 1, 5, 0};
+    List->SetCurrentItemIndex(2);
+    const uint32_t Ids[] = {FE(0)->krID(), FE(1)->krID(), FE(2)->krID()};
+    const auto Order = [&] {
+        std::vector<uint32_t> Now;
+        for (int i = 0; i < List->Count(); ++i)
+            Now.push_back(FE(i)->krID());
+        return Now;
+    };
+
+    TUserEdit* E = UndoUI->CreateUserEditNotAdded(udSort, dtFeeEarners, {}, wtNone);
+    E->SaveListState(List);
+    UndoUI->AddUserEdit(std::unique_ptr<TUserEdit>(E), false);
+    List->MoveItem(2, 0, false);
+    List->SortArray() = {1, 0};
+    List->SetCurrentItemIndex(0);
+    for (int i = 0; i < 3; ++i)
+        FE(i)->SetPreSortOrder(0);
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Order(), (std::vector<uint32_t>{Ids[0], Ids[1], Ids[2]}));
+    EXPECT_EQ(List->SortArray(), (TSortArray{3, 1, 5, 0}));
+    EXPECT_EQ(List->CurrentItemIndex(), 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(FE(i)->PreSortOrder(), 10 + i);
+        EXPECT_EQ(FE(i)->VirtualSortOrder(), 20 + i);
+    }
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(Order(), (std::vector<uint32_t>{Ids[2], Ids[0], Ids[1]}));
+    EXPECT_EQ(List->SortArray(), (TSortArray{1, 0}));
+    EXPECT_EQ(List->CurrentItemIndex(), 0);
+
+    // An item deleted since does not stop the others going back.
+    List->Delete(1, true);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Order(), (std::vector<uint32_t>{Ids[1], Ids[2]}));
+    EXPECT_EQ(FE(1)->PreSortOrder(), 12);
+}
+
+TEST_F(Snapshots, DamagedSnapshotChangesNothing)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(QByteArray&)> Damage;
+    };
+    const Case Cases[] = {
+        {"truncated", [](QByteArray& B) { B.chop(B.size() / 3); }},
+        {"last byte cut", [](QByteArray& B) { B.chop(1); }},
+        {"bit flipped", [](QByteArray& B) { B[B.size() / 2] = char(B[B.size() / 2] ^ 0x10); }},
+        {"check flipped", [](QByteArray& B) { B[B.size() - 1] = char(B[B.size() - 1] ^ 0x01); }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Build();
+        Prompts.Messages.clear();
+        TUserEdit* E = UndoUI->CreateUserEdit(udDeleteItem, dtFeeEarners, {FE(1)}, wtNone);
+        Bill->FeeEarners()->Delete(1, true);
+        QByteArray Damaged = E->UndoSnapshot();
+        C.Damage(Damaged);
+        E->SetSnapshots(Damaged, QByteArray());
+        const QByteArray After = Body();
+
+        EXPECT_FALSE(UndoUI->UndoNext());
+        EXPECT_EQ(Difference(Body(), After), "");
+        EXPECT_TRUE(E->RedoSnapshot().isEmpty());
+        EXPECT_EQ(App.LastUserEditIndex(), 0);
+        ASSERT_FALSE(Prompts.Messages.isEmpty());
+        EXPECT_EQ(Prompts.Messages.first(), QStringLiteral("Expansion error"));
+    }
+}
+
+TEST_F(Snapshots, CellChangedAgainSinceCannotBeUndone)
+{
+    UndoUI->CreateUserEditForCell(FE(0), dtFeeEarners, cgcDesc, QStringLiteral("Description"),
+                                  QStringLiteral("Ann Hill"), QStringLiteral("Ann Hull"), wtNone);
+    FE(0)->SaveCellData(cgcDesc, QStringLiteral("Ann Hull"));
+    FE(0)->SaveCellData(cgcDesc, QStringLiteral("Ann Hall"));
+    EXPECT_FALSE(UndoUI->UndoNext());
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error New Data value doesn't match")});
+    EXPECT_EQ(FE(0)->Description(), QStringLiteral("Ann Hall"));
+}
+
+TEST_F(Snapshots, NothingPointsIntoReplacedObjects)
+{
+    auto* Second = static_cast<TPart*>(Bill->Parts()->GetItem(1));
+    Cur.SetPart(Second);
+    Bill->Parts()->SetCurrentItemIndex(1);
+    UI->SetCurrentObject(FE(1));
+    const uint32_t FEId = FE(1)->krID();
+    UndoUI->CreateUserEdit(udDeleteItem, dtFeeEarners, {FE(0)}, wtNone);
+    Bill->FeeEarners()->Delete(0, true);
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    // The bill's objects were read anew: the current part and object are
+    // the new ones at the same places.
+    EXPECT_EQ(Cur.Part(), Bill->Parts()->GetItem(1));
+    ASSERT_NE(UI->CurrentObject(), nullptr);
+    EXPECT_EQ(UI->CurrentObject(), FE(1));
+    EXPECT_EQ(FE(1)->krID(), FEId);
+}
+
+TEST_F(Snapshots, EntryWithoutItsSnapshotDoesNotUndo)
+{
+    TUserEdit* E = UndoUI->CreateUserEdit(udDeleteItem, dtFeeEarners, {FE(1)}, wtNone);
+    Bill->FeeEarners()->Delete(1, true);
+    E->SetSnapshots(QByteArray(), QByteArray());
+    const QByteArray After = Body();
+    EXPECT_FALSE(UndoUI->UndoNext());
+    EXPECT_EQ(Difference(Body(), After), "");
+    EXPECT_EQ(App.LastUserEditIndex(), 0);
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error ")});
+}

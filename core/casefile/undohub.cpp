@@ -1,0 +1,394 @@
+#include "core/casefile/undohub.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/karvell.h"
+#include "core/framework/krlist.h"
+#include "core/model/notes.h"
+#include "core/model/recordeditem.h"
+#include "core/model/workhub.h"
+#include "core/model/work.h"
+#include "core/work/attlist.h"
+#include "core/work/timedattendance.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
+
+#include <atomic>
+
+TUndoUIService::TUndoUIService() = default;
+TUndoUIService::~TUndoUIService() = default;
+
+// Flags. The work items' transfers read the snapshot and undo flags from
+// their own hub, so both are kept in step.
+
+void TUndoUIService::SetSaveBillInProgress(bool Value)
+{
+    FSaveBillInProgress = Value;
+    WorkUI->SetSaveBillInProgress(Value);
+}
+
+void TUndoUIService::SetUndoInProgress(bool Value)
+{
+    FUndoInProgress = Value;
+    WorkUI->SetUndoRedoInProgress(GetUndoRedoInProgress());
+}
+
+void TUndoUIService::SetRedoInProgress(bool Value)
+{
+    FRedoInProgress = Value;
+    WorkUI->SetUndoRedoInProgress(GetUndoRedoInProgress());
+}
+
+// Lists and names
+
+TkrList* TUndoUIService::FindList(TkrDataType DataType)
+{
+    TFile* File = Current->MyFile();
+    TBill* Bill = Current->Bill();
+    TPart* Part = Current->Part();
+    switch (DataType) {
+    case dtBills: return File ? File->Bills() : nullptr;
+    case dtUserEdits: return &Karvell->UserEdits();
+    case dtNotes:
+        // The notes of the current object, else the file's letter notes.
+        if (auto* Owner = dynamic_cast<TkrRecordedItem*>(UI->CurrentObject()))
+            return Owner->Notes();
+        return File ? File->LetterNotes() : nullptr;
+    default: break;
+    }
+    if (!Bill)
+        return nullptr;
+    switch (DataType) {
+    case dtParts: return Bill->Parts();
+    case dtParties: return Bill->Parties();
+    case dtCategories: return Bill->Categories();
+    case dtFeeEarners: return Bill->FeeEarners();
+    case dtCounsel: return Bill->Counsel();
+    case dtWorkAssignments: return Bill->WorkAssignments();
+    case dtCounselAssignments: return Bill->CounselAssignments();
+    case dtSuccessFees: return Bill->SuccessFees();
+    case dtCostsBudgetPhases: return Bill->CostsBudgetPhases();
+    case dtOpponentBudgets: return Bill->OpponentBudgets();
+    case dtPendingAtts: return Bill->PendingAtts();
+    case dtPendingDisbs: return Bill->PendingDisbs();
+    default: break;
+    }
+    if (!Part)
+        return nullptr;
+    auto* Step = dynamic_cast<TProceduralStep*>(Part->ProceduralSteps()->CurrentItem());
+    TPartyWork* PW = Current->PartyWork();
+    switch (DataType) {
+    case dtPartyWorkAtts: return PW ? PW->Attendances() : nullptr;
+    case dtPartyWorkMisc: return PW ? PW->MiscellaneousAttendances() : nullptr;
+    case dtPartyWorkDisbs: return PW ? PW->Disbursements() : nullptr;
+    case dtProcStepAtts: return Step ? Step->Attendances() : nullptr;
+    case dtProcStepDisbs: return Step ? Step->Disbursements() : nullptr;
+    case dtProcSteps: return Part->ProceduralSteps();
+    case dtPartRates: return Part->Rates();
+    case dtDocuments: return Part->Documents();
+    case dtPartyWork: return Part->PartyWork();
+    default: return nullptr;
+    }
+}
+
+QString TUndoUIService::ListName(TkrDataType DataType)
+{
+    return kr::DataTypeListName(DataType);
+}
+
+QString TUndoUIService::FullWindowName(TkrWindowType)
+{
+    return QString();
+}
+
+bool TUndoUIService::IsAttendanceType(TkrDataType DataType)
+{
+    const TkrObjClass Class = kr::DataTypeClass(DataType);
+    return Class && Class->InheritsFrom(u"TKRTimedAttendance");
+}
+
+bool TUndoUIService::IsDisbursementType(TkrDataType DataType)
+{
+    const TkrObjClass Class = kr::DataTypeClass(DataType);
+    return Class && Class->InheritsFrom(u"TDisbursement");
+}
+
+int TUndoUIService::GridIndexToRowIndex(TkrList*, int GridIndex)
+{
+    return GridIndex;
+}
+
+int TUndoUIService::GetCurrentOpponentBudgetIndex()
+{
+    TBill* Bill = Current->Bill();
+    return Bill ? Bill->OpponentBudgets()->CurrentItemIndex() : -1;
+}
+
+// Window requests
+
+void TUndoUIService::ChangeParts(int PartIndex)
+{
+    TBill* Bill = Current->Bill();
+    if (!Bill || !Bill->Parts()->IndexInRange(PartIndex))
+        return;
+    Bill->Parts()->SetCurrentItemIndex(PartIndex);
+    auto* Part = dynamic_cast<TPart*>(Bill->Parts()->GetItem(PartIndex));
+    Current->SetPart(Part);
+    const int PW = Part->PartyWork()->CurrentItemIndex();
+    Current->SetPartyWork(Part->PartyWork()->IndexInRange(PW)
+                              ? dynamic_cast<TPartyWork*>(Part->PartyWork()->GetItem(PW))
+                              : nullptr);
+}
+
+void TUndoUIService::BeginUpdate() { ++FUpdateCount; }
+void TUndoUIService::EndUpdate() { FUpdateCount = std::max(FUpdateCount - 1, 0); }
+void TUndoUIService::UpdateTotals(bool) {}
+void TUndoUIService::UpdateOnStatusChanged() {}
+void TUndoUIService::ReloadAllGrids() {}
+void TUndoUIService::ShowCurrentObject() {}
+void TUndoUIService::UpdateUserEditForm() {}
+void TUndoUIService::OpenWindowByDataType(TkrDataType) {}
+void TUndoUIService::ShowChangeHistory() {}
+void TUndoUIService::SetListSelection(TkrList*, int) {}
+void TUndoUIService::GetListDataType(TkrWindowType, const QString&) {}
+
+// Entry points
+
+TUserEdit* TUndoUIService::Finish(std::unique_ptr<TUserEdit> Entry, bool Add)
+{
+    Entry->SaveBill();
+    if (!Add)
+        return Entry.release();
+    return AddUserEdit(std::move(Entry), false);
+}
+
+TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, const QString& OldText, const QString& NewText,
+                                          TkrWindowType WindowType)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress() || WorkUI->CMSImportInProgress() || UI->GetImportInProgress())
+        return nullptr;
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetUndoType(Kind);
+    Entry->SetWindowType(WindowType);
+    Entry->SetCurrentPartIndex(dtFiles, nullptr);
+    switch (Kind) {
+    case udNarrative:
+    case udEnhancementSettings:
+    case udFPCCounsel:
+    case udValueOfAssets:
+        // Long texts keep only their changed middles; the values shown are
+        // cut to what differs.
+        Entry->DoDiff(OldText, NewText);
+        Entry->ShowStringDifferences(OldText, NewText);
+        break;
+    default:
+        Entry->SetOldValue(OldText);
+        Entry->SetNewValue(NewText);
+        break;
+    }
+    return Finish(std::move(Entry), true);
+}
+
+TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour,
+                                          const QString& Field, TkrWindowType WindowType)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress())
+        return nullptr;
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetUndoType(Kind);
+    Entry->SetWindowType(WindowType);
+    Entry->SetCurrentPartIndex(dtFiles, nullptr);
+    Entry->SetField(Field);
+    Entry->SetOldValue(QString::number(OldColour));
+    Entry->SetNewValue(QString::number(NewColour));
+    return Finish(std::move(Entry), true);
+}
+
+TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
+                                          TkrWindowType WindowType)
+{
+    TUserEdit* Entry = CreateUserEditNotAdded(Kind, DataType, Items, WindowType);
+    return Entry ? AddUserEdit(std::unique_ptr<TUserEdit>(Entry), false) : nullptr;
+}
+
+TUserEdit* TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, TkrDataType DataType,
+                                                  const QList<TkrObj*>& Items, TkrWindowType WindowType)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress())
+        return nullptr;
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetCurrentPartIndex(DataType, Items.isEmpty() ? nullptr : Items.first());
+    Entry->SetWindowType(WindowType);
+    Entry->SetDataType(DataType);
+    Entry->SetUndoType(Kind);
+    if (Kind == udAddOpponentBudget || Kind == udDeleteOpponentBudget)
+        Entry->SetField(QStringLiteral("Opponent Name"));
+    QList<int32_t> Positions;
+    if (TkrList* List = FindList(DataType))
+        for (TkrObj* Ob : Items) {
+            const int Position = List->IndexOf(Ob);
+            if (Position >= 0)
+                Positions << Position;
+        }
+    Entry->SetItemNumbers(Positions);
+    if (Items.size() == 1)
+        Entry->SetItemID(Items.first());
+    return Finish(std::move(Entry), false);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForCell(TkrObj* Object, TkrDataType DataType, TkrGridCol Col,
+                                                 const QString& Field, const QString& OldText,
+                                                 const QString& NewText, TkrWindowType WindowType)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress() || !Object)
+        return nullptr;
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetCurrentPartIndex(DataType, Object);
+    Entry->SetWindowType(WindowType);
+    Entry->SetDataType(DataType);
+    Entry->SetUndoType(udTextChange);
+    Entry->SetColType(Col);
+    Entry->SetField(Field);
+    Entry->SetOldValue(OldText);
+    Entry->SetNewValue(NewText);
+    if (TkrList* List = FindList(DataType))
+        Entry->SetItemNumber(List->IndexOf(Object));
+    Entry->SetItemID(Object);
+    // What the cell's edit changes besides its text, so that undo can put
+    // it back: a description's export text and codes, a fee earner's
+    // initials, the other person of a timed attendance.
+    if (DataType == dtFeeEarners && Col == cgcDesc) {
+        Entry->SetExtraInfo(Object->DataString(cgcInitials, false, false));
+    } else if (auto* Work = dynamic_cast<TKRWork*>(Object); Work && Col == cgcDesc) {
+        Entry->SetExportDescription(Work->RawExportDescription());
+        Entry->SetPhase(Work->ActualPhase());
+        Entry->SetTaskCode(Work->TaskCode());
+        Entry->SetActivityCode(Work->ActivityCode());
+        Entry->SetExtraInfo(Work->LAActivity());
+    }
+    if (dynamic_cast<TKRTimedAttendance*>(Object)) {
+        if (Col == cgcFE)
+            Entry->SetExtraInfo(Object->DataString(cgcCounsel, false, false));
+        else if (Col == cgcCounsel)
+            Entry->SetExtraInfo(Object->DataString(cgcFE, false, false));
+    }
+    return Finish(std::move(Entry), true);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, TkrDataType DataType, int32_t PropID,
+                                                       const QString& Field, const QString& OldText,
+                                                       const QString& NewText, TkrWindowType WindowType)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress() || !Object)
+        return nullptr;
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetPropID(PropID);
+    Entry->SetCurrentPartIndex(DataType, Object);
+    Entry->SetWindowType(WindowType);
+    Entry->SetDataType(DataType);
+    Entry->SetUndoType(udPropChange);
+    if (TkrList* List = FindList(DataType))
+        Entry->SetItemNumber(List->IndexOf(Object));
+    Entry->SetField(Field);
+    Entry->SetOldValue(OldText);
+    Entry->SetNewValue(NewText);
+    Entry->SetItemID(Object);
+    return Finish(std::move(Entry), true);
+}
+
+TUserEdit* TUndoUIService::AddUserEdit(std::unique_ptr<TUserEdit> Entry, bool MergeAllowed)
+{
+    if (!Entry)
+        return nullptr;
+    const bool Changed = UI->DataChangedFlag();
+    RemoveUndoneEdits();
+    TkrDataList& Journal = kr::UserEdits();
+    TUserEdit* Kept = nullptr;
+    if (TUserEdit* Newest = kr::UserEditAt(0); MergeAllowed && Newest && Newest->ItemID() == Entry->ItemID() &&
+        Newest->ItemCreationDate() == Entry->ItemCreationDate() && Newest->PartIndex() == Entry->PartIndex() &&
+        Newest->DataType() == Entry->DataType() && Newest->WindowType() == Entry->WindowType() &&
+        Newest->UndoType() == Entry->UndoType() && Newest->ItemNumber() == Entry->ItemNumber() &&
+        Newest->Field() == Entry->Field() && Newest->ColType() == Entry->ColType() &&
+        Newest->Section() == Entry->Section()) {
+        Newest->SetNewValue(Entry->NewValue());
+        Kept = Newest;
+    } else {
+        Kept = Journal.Append(std::move(Entry), 0);
+    }
+    TUserEdit::CheckMaxMemoryUsage();
+    if (Journal.IndexOf(Kept) >= 0)
+        Journal.SetCurrentItem(Kept);
+    UI->SetDataChangedFlag(Changed);
+    UpdateUserEditForm();
+    return Kept;
+}
+
+void TUndoUIService::RemoveUndoneEdits()
+{
+    TkrDataList& Journal = kr::UserEdits();
+    const bool Changed = UI->DataChangedFlag();
+    int Undone = std::min(Karvell->LastUserEditIndex(), Journal.Count());
+    for (int i = Undone - 1; i >= 0; --i)
+        if (TUserEdit* E = kr::UserEditAt(i); E && E->UndoType() != udFileSave)
+            Journal.Delete(i, true);
+    Karvell->SetLastUserEditIndex(0);
+    UI->SetDataChangedFlag(Changed);
+}
+
+bool TUndoUIService::UndoNext()
+{
+    TUserEdit* Entry = kr::UserEditAt(Karvell->LastUserEditIndex());
+    if (!Entry || !Entry->Undo())
+        return false;
+    // The cap may have dropped older entries meanwhile: the count follows
+    // the entry itself.
+    Karvell->SetLastUserEditIndex(kr::UserEdits().IndexOf(Entry) + 1);
+    return true;
+}
+
+bool TUndoUIService::RedoNext()
+{
+    TUserEdit* Entry = kr::UserEditAt(Karvell->LastUserEditIndex() - 1);
+    if (!Entry || !Entry->Redo())
+        return false;
+    Karvell->SetLastUserEditIndex(kr::UserEdits().IndexOf(Entry));
+    return true;
+}
+
+QString TUndoUIService::HistoryReport()
+{
+    TkrDataList& Journal = kr::UserEdits();
+    if (Journal.Count() == 0)
+        return QStringLiteral("No History Items recorded");
+    QStringList Lines{QStringLiteral("LastUserEditIndex = ") + QString::number(Karvell->LastUserEditIndex())};
+    for (int i = 0; i < std::min(Journal.Count(), 12); ++i)
+        if (TUserEdit* E = kr::UserEditAt(i))
+            Lines << E->Report();
+    return Lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// Never freed: entries freed at exit still ask it.
+TUndoUIService& HeadlessUndoUI()
+{
+    static TUndoUIService* Instance = new TUndoUIService;
+    return *Instance;
+}
+
+std::atomic<TUndoUIService*> InstalledUndoUI{nullptr};
+
+} // namespace
+
+TUndoUIService* TUndoUIAccess::operator->() const
+{
+    TUndoUIService* Service = InstalledUndoUI.load(std::memory_order_acquire);
+    return Service ? Service : &HeadlessUndoUI();
+}
+
+TUndoUIService* InstallUndoUIService(TUndoUIService* Service)
+{
+    return InstalledUndoUI.exchange(Service, std::memory_order_acq_rel);
+}

@@ -1,0 +1,131 @@
+// What the edit history needs of the command hub: its undo entry points
+// (creating, adding and discarding journal entries, undoing and redoing the
+// next one), the undo flags, and the window requests an undo makes.
+//
+// The application installs its hub (which answers the window requests with
+// its windows); until then, and in tests, a headless one answers: it finds
+// lists in the open bill and its current part and has no windows. Call
+// sites read UndoUI->CreateUserEdit(...), as they read UI->ChangeData().
+#pragma once
+
+#include "core/casefile/useredit.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <memory>
+
+class TkrList;
+class TkrObj;
+
+class TUndoUIService
+{
+public:
+    TUndoUIService();
+    virtual ~TUndoUIService();
+    TUndoUIService(const TUndoUIService&) = delete;
+    TUndoUIService& operator=(const TUndoUIService&) = delete;
+
+    // Flags (mirrored to the work items' hub, whose transfers read them)
+    bool SaveBillInProgress() const { return FSaveBillInProgress; }
+    void SetSaveBillInProgress(bool Value);
+    bool UndoInProgress() const { return FUndoInProgress; }
+    void SetUndoInProgress(bool Value);
+    bool RedoInProgress() const { return FRedoInProgress; }
+    void SetRedoInProgress(bool Value);
+    bool GetUndoRedoInProgress() const { return FUndoInProgress || FRedoInProgress; }
+    // Controls record no history of their own during a replacement.
+    bool ReplacementInProgress() const { return FReplacementInProgress; }
+    void SetReplacementInProgress(bool Value) { FReplacementInProgress = Value; }
+    // Whether changes are journalled at all (the local setting).
+    bool EnableHistory() const { return FEnableHistory; }
+    void SetEnableHistory(bool Value) { FEnableHistory = Value; }
+    bool IsUpdating() const { return FUpdateCount > 0; }
+
+    // Lists and names
+    // The list of that data type in the open file, its bill or the current
+    // part; null when there is none.
+    virtual TkrList* FindList(TkrDataType DataType);
+    virtual QString ListName(TkrDataType DataType);
+    virtual QString FullWindowName(TkrWindowType WindowType);
+    static bool IsAttendanceType(TkrDataType DataType);
+    static bool IsDisbursementType(TkrDataType DataType);
+    // A grid position to a list position (the same until grids filter).
+    virtual int GridIndexToRowIndex(TkrList* List, int GridIndex);
+    virtual bool GetWorkForAllParts() { return FWorkForAllParts; }
+    virtual void SetWorkForAllParts(bool Value) { FWorkForAllParts = Value; }
+    virtual int GetCurrentOpponentBudgetIndex();
+
+    // Window requests (the headless hub makes the part current and counts
+    // its batch updates, and has nothing else to show)
+    virtual void ChangeParts(int PartIndex);
+    virtual void BeginUpdate();
+    virtual void EndUpdate();
+    virtual void UpdateTotals(bool Force);
+    virtual void UpdateOnStatusChanged();
+    virtual void ReloadAllGrids();
+    virtual void ShowCurrentObject();
+    virtual void UpdateUserEditForm();
+    virtual void OpenWindowByDataType(TkrDataType DataType);
+    virtual void ShowChangeHistory();
+    virtual void SetListSelection(TkrList* List, int Index);
+    virtual void GetListDataType(TkrWindowType WindowType, const QString& GridName);
+
+    // Entry points. Each gives null when history is off or an undo or redo
+    // runs; otherwise the entry, its snapshot taken and (unless NotAdded)
+    // added to the journal.
+    // A text change of one whole text (narratives, imports by file name,
+    // automatic fee earners and counsel); not during a work import.
+    TUserEdit* CreateUserEdit(TUndoType Kind, const QString& OldText, const QString& NewText,
+                              TkrWindowType WindowType);
+    // A change of a colour: both colours as text.
+    TUserEdit* CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour, const QString& Field,
+                              TkrWindowType WindowType);
+    // A change of the items of one list (their positions are recorded).
+    TUserEdit* CreateUserEdit(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
+                              TkrWindowType WindowType);
+    TUserEdit* CreateUserEditNotAdded(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
+                                      TkrWindowType WindowType);
+    // One cell of an object edited in a grid (OldText the cell's text
+    // before, NewText after).
+    TUserEdit* CreateUserEditForCell(TkrObj* Object, TkrDataType DataType, TkrGridCol Col, const QString& Field,
+                                     const QString& OldText, const QString& NewText, TkrWindowType WindowType);
+    // A change of one property of an object at its row position.
+    TUserEdit* CreateUserEditForPropChange(TkrObj* Object, TkrDataType DataType, int32_t PropID,
+                                           const QString& Field, const QString& OldText, const QString& NewText,
+                                           TkrWindowType WindowType);
+    // Puts the entry at the front of the journal (or merges it into the
+    // newest one of the same object, place and kind when allowed) and
+    // returns the entry kept. The file's changed flag stays as it was.
+    TUserEdit* AddUserEdit(std::unique_ptr<TUserEdit> Entry, bool MergeAllowed);
+    // Deletes the undone entries except file saves; the undone count is 0.
+    void RemoveUndoneEdits();
+    // Undoes the newest entry still in effect / redoes the oldest undone
+    // one; false when there is none or it failed (then the count stays).
+    bool UndoNext();
+    bool RedoNext();
+    // "LastUserEditIndex = n" and the first 12 entries' reports.
+    QString HistoryReport();
+
+private:
+    TUserEdit* Finish(std::unique_ptr<TUserEdit> Entry, bool Add);
+
+    bool FSaveBillInProgress = false;
+    bool FUndoInProgress = false;
+    bool FRedoInProgress = false;
+    bool FReplacementInProgress = false;
+    bool FEnableHistory = true;
+    bool FWorkForAllParts = false;
+    int FUpdateCount = 0;
+};
+
+struct TUndoUIAccess
+{
+    TUndoUIService* operator->() const;
+    TUndoUIService& operator*() const { return *operator->(); }
+};
+inline constexpr TUndoUIAccess UndoUI{};
+
+// Installs Service (not owned) and returns the one it replaces; nullptr
+// restores the headless hub.
+TUndoUIService* InstallUndoUIService(TUndoUIService* Service);
