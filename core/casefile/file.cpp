@@ -2,14 +2,22 @@
 
 #include "core/bill/bill.h"
 #include "core/casefile/diskfile.h"
+#include "core/casefile/filehub.h"
 #include "core/casefile/fileoptions.h"
 #include "core/casefile/kr2records.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/formatpatterns.h"
 #include "core/framework/karvell.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/prompt.h"
 #include "core/framework/streaming.h"
+#include "core/framework/textconvert.h"
+#include "core/framework/texthelpers.h"
 #include "core/model/casedetails.h"
 #include "core/model/notes.h"
 #include "core/model/solicitor.h"
+
+#include <limits>
 
 const TkrClassInfo& TFile::StaticClass()
 {
@@ -35,6 +43,7 @@ TFile::TFile(TGridObject* aParent) : TkrListItem(aParent)
 
 TFile::~TFile()
 {
+    UnlockFile();
     FBills.reset();
     FLetterNotes.reset();
     FLastDate.reset();
@@ -42,6 +51,92 @@ TFile::~TFile()
     FDiskFileProperties.reset();
     FTimeRecording.reset();
     FSolicitor.reset();
+}
+
+const QString& TFile::Filename() const
+{
+    return FDiskFileProperties->FileNameFull();
+}
+
+void TFile::SetFilename(const QString& Value)
+{
+    FDiskFileProperties->SetFileNameFull(Value);
+}
+
+QString TFile::RTFFileName() const
+{
+    // The name is data: every RTF control character is escaped, and what
+    // lies outside ASCII goes as a Unicode escape.
+    const QString Escaped = RTFEscape(Filename());
+    QString Text;
+    Text.reserve(Escaped.size());
+    for (const QChar C : Escaped) {
+        if (C.unicode() < 0x80)
+            Text += C;
+        else
+            Text += QStringLiteral("\\u%1?").arg(static_cast<int16_t>(C.unicode()));
+    }
+    return Text;
+}
+
+QString TFile::DocsTagStr() const
+{
+    return FDocsTag > 0 ? QLatin1Char('(') + QString::number(FDocsTag) + QLatin1Char(')') : QString();
+}
+
+QString TFile::NextDocsTag()
+{
+    if (FDocsTag == std::numeric_limits<int32_t>::max()) {
+        ShowMessage(QStringLiteral("Sorry, you have used up all two million document tags!"));
+        throw EkrError(QStringLiteral("Integer overflow"));
+    }
+    ++FDocsTag;
+    DataChanged();
+    QString Tag;
+    switch (FileUI->DocsTagType()) {
+    case dttRomanLower: Tag = ToRoman(FDocsTag, true); break;
+    case dttRomanUpper: Tag = ToRoman(FDocsTag, false); break;
+    case dttNumeric: Tag = QString::number(FDocsTag); break;
+    case dttAlphaLower: Tag = NumberToLetters(FDocsTag, true); break;
+    case dttAlphaUpper: Tag = NumberToLetters(FDocsTag, false); break;
+    case dttAlphaMixed: Tag = NumberToLetters52(FDocsTag, true); break;
+    }
+    return CaretFormat(FileUI->DocsTagPhrase(), {Tag});
+}
+
+void TFile::SetRedacted(bool Value)
+{
+    SetField(FRedacted, Value);
+}
+
+void TFile::AddRedactStringPair(const QString& FindText, const QString& Substitute)
+{
+    const QString Find = FindText.trimmed();
+    const QString Sub = Substitute.trimmed();
+    if (Find.isEmpty())
+        return;
+    bool Found = false;
+    for (qsizetype i = 0; i + 1 < FRedactPresets.size() && !Found; i += 2) {
+        if (FRedactPresets[i].compare(Find, Qt::CaseInsensitive) == 0) {
+            FRedactPresets[i] = Find;
+            FRedactPresets[i + 1] = Sub;
+            Found = true;
+        }
+    }
+    if (!Found)
+        FRedactPresets << Find << Sub;
+    DataChanged();
+}
+
+void TFile::ClearRedactStrings()
+{
+    FRedactPresets.clear();
+    DataChanged();
+}
+
+void TFile::SetScratchPad(const QString& Value)
+{
+    SetField(FScratchPad, Karvell->ExpandString(Value, this));
 }
 
 void TFile::ClearSolicitor()

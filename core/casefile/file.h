@@ -2,6 +2,11 @@
 // receiving solicitors' firm, its own options, what is known of it on disk,
 // its scratch pad, its time recording, the last date entered, and whether
 // it was redacted with the find-and-substitute pairs used.
+//
+// The document reads and writes the case file (an uncompressed header and a
+// raw Deflate body, fileformat.cpp), guards it on disk against other copies
+// of the program with a lock (fileload.cpp), hands out document tags and
+// keeps the redaction pairs.
 #pragma once
 
 #include "core/framework/krlist.h"
@@ -15,6 +20,10 @@
 
 class TBill;
 class TDiskFileProperties;
+namespace kr {
+class ByteStream;
+class CaseFileDisk;
+}
 class TFileOptions;
 class TKRNotes;
 class TSolicitorFirm;
@@ -57,12 +66,80 @@ public:
     // a new firm and one new bill; object ids counted from 1000 again.
     void Clear();
 
+    // Names
+    // The full file name (kept in the disk-file properties).
+    const QString& Filename() const;
+    void SetFilename(const QString& Value);
+    // The file name written for RTF: escaped as plain text.
+    QString RTFFileName() const;
+
+    // Document tags
+    // "(12)", or empty while no tag has been handed out.
+    QString DocsTagStr() const;
+    bool HasDocsTags() const { return FDocsTag > 0; }
+    // Counts the tag up and gives it in the local settings' phrase and
+    // numbering; at the largest tag it says so and raises, unchanged.
+    QString NextDocsTag();
+
+    // Redaction
+    void SetRedacted(bool Value);
+    // Trimmed; an existing find text equal but for case is replaced.
+    void AddRedactStringPair(const QString& FindText, const QString& Substitute);
+    void ClearRedactStrings();
+    void LoadRedactStrings(QStringList& List) const { List = FRedactPresets; }
+    void SetScratchPad(const QString& Value);
+
+    // Reading and writing (the format is in fileformat.cpp)
+    // Reads the file named by Filename into this document. Verify: the
+    // check after a save (no messages of the open, no lock).
+    // DontWarnBudgetMode: an import load, which asks nothing about the
+    // budgeting edition and takes no lock. On failure the program-wide state
+    // a load changes (the enhancement table, the id counter) is as before;
+    // the document itself holds whatever was read and should be discarded.
+    bool LoadFile(bool Verify, bool DontWarnBudgetMode);
+    // The same from a case file's bytes already in memory (no lock).
+    bool LoadFromBytes(const QByteArray& Bytes, bool Verify, bool DontWarnBudgetMode);
+    // Writes the whole case file to FileName (empty: Filename) through a
+    // temporary file beside it that is flushed, verified when the settings
+    // ask, and only then renamed over the target; on failure the file on
+    // disk is untouched and the result false. Version -1 means the current
+    // data version. Template: no lock afterwards. Disk: the disk operations
+    // (null: the real ones).
+    bool SaveFile(const QString& Description, int Version, const QString& FileName, bool Template,
+                  kr::CaseFileDisk* Disk = nullptr);
+    // The XML form beside the case file (never read back).
+    void SaveFileAsXML();
+    // The XML form's bytes.
+    QByteArray XMLFileBytes(const QString& Description);
+
+    // The stored forms
+    void WriteFileHeader(kr::ByteStream& Stream, const QString& Description, const QString& FName, int Version);
+    // Reads and checks the header, recording it in the disk-file
+    // properties; false (after its message) when the file cannot be read.
+    bool ReadFileHeader(kr::ByteStream& Stream, const QString& FileName);
+    void SaveCompactFileFormat(kr::ByteStream& Stream, int Version, const QString& Description);
+    void LoadCompactFileFormat(kr::ByteStream& Stream, int Version);
+    // Whether an inflated body starts with the magic; the position stays.
+    static bool IsCompactFileFormat(kr::ByteStream& Stream, int Version);
+    void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+    void XMLTransferRedactPresets(bool ToXML, TXmlNode Node);
+
+    // The lock: the file held against other copies of the program. Taken
+    // only when the settings ask and the file exists; released when the
+    // document is destroyed.
+    bool LockFile();
+    bool UnlockFile();
+    bool Locked() const { return FLockHandle >= 0; }
+
     // Takes the file-wide records of a version-2 file (document tag,
     // description, recorded time, solicitors) and the case details of each
     // of its bills, each into a new bill; messages go to Warnings.
     void ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
 
 private:
+    bool LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBudgetMode);
+
     int32_t FDocsTag = 0;
     std::unique_ptr<TKRNotes> FLetterNotes;
     std::unique_ptr<TkrDataList> FBills;
@@ -74,7 +151,32 @@ private:
     std::unique_ptr<TkrDate> FLastDate;
     bool FRedacted = false;
     QStringList FRedactPresets;
+    // The open descriptor holding the lock, or -1.
+    int FLockHandle = -1;
 };
+
+namespace kr {
+
+// Loads FileName into a new document: the document on success, else null,
+// with the enhancement table and the id counter as they were (the open
+// document is never touched; the caller replaces it only on success).
+std::unique_ptr<TFile> LoadCaseFileDocument(const QString& FileName, bool Verify, bool DontWarnBudgetMode);
+
+// The file steps of the hub's save: the case file is written beside the
+// target, flushed and verified (SaveFile), the backups rotate and the old
+// file becomes backup 01 (a second name, so the target always holds a whole
+// file), the new file is renamed over the target and locked, and the
+// journal hears of every backup renamed or deleted and of the file saved.
+// On failure the target holds the old file and the result is false.
+bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
+                    CaseFileDisk* Disk = nullptr);
+// The name of backup Number of the file (1 the newest): the backups folder
+// (or the file's own), the name body, the edition's backup extension and
+// the number in two digits. Empty when no backups are kept or the file is a
+// version-2 file.
+QString BackupFileName(const TFile& File, int Number);
+
+} // namespace kr
 
 // Makes every data class of the model known (the application calls it once
 // at start-up, tests before they build objects).

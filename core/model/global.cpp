@@ -25,6 +25,10 @@ struct GlobalEnhancementTable
     EnhancementEntries Entries;
     std::unique_ptr<EnhancementEntries> Foreign;
     uint64_t Generation = 1;
+    // Generations are never reused, so a table put back after a failed
+    // load is never taken for the one that load read.
+    uint64_t LastGeneration = 1;
+    uint64_t NewGeneration() { return Generation = ++LastGeneration; }
 };
 
 GlobalEnhancementTable& EnhancementTable()
@@ -102,10 +106,53 @@ void TKRGlobal::ClearEnhancementCache(bool)
     {
         std::lock_guard Guard(T.Lock);
         T.Entries.clear();
-        ++T.Generation;
+        T.NewGeneration();
     }
     WorkUI->UpdateEnhTable();
 }
+
+struct TKRGlobal::EnhancementCacheState
+{
+    EnhancementEntries Entries;
+    uint64_t Generation = 0;
+};
+
+TKRGlobal::EnhancementCacheStatePtr TKRGlobal::SaveEnhancementCache()
+{
+    GlobalEnhancementTable& T = EnhancementTable();
+    std::lock_guard Guard(T.Lock);
+    // The entries themselves are kept aside, so that putting them back
+    // restores them exactly; the table goes on with copies of their values.
+    EnhancementCacheStatePtr State(new EnhancementCacheState);
+    State->Generation = T.Generation;
+    State->Entries = std::move(T.Entries);
+    T.Entries.clear();
+    T.Entries.reserve(State->Entries.size());
+    for (auto& Entry : State->Entries) {
+        auto Copy = std::make_unique<TEnhancementItem>();
+        Copy->AssignValues(*Entry);
+        Copy->SetRefCount(Entry->RefCount());
+        Copy->SetParent(Entry->Parent());
+        T.Entries.push_back(std::move(Copy));
+    }
+    return State;
+}
+
+void TKRGlobal::RestoreEnhancementCache(EnhancementCacheStatePtr State)
+{
+    if (!State)
+        return;
+    UI->StopCalcThread();
+    GlobalEnhancementTable& T = EnhancementTable();
+    {
+        std::lock_guard Guard(T.Lock);
+        T.Entries = std::move(State->Entries);
+        T.Generation = State->Generation;
+    }
+    WorkUI->UpdateEnhTable();
+}
+
+void TKRGlobal::DeleteEnhancementCacheState::operator()(EnhancementCacheState* State) const { delete State; }
 
 bool TKRGlobal::HasForeignEITable()
 {
@@ -153,32 +200,42 @@ void TKRGlobal::StreamEITable(bool ToStream)
                 Entry->XMLTransfer(true, TXmlNode());
             return;
         }
-        // Saving compacts: unused entries go, equal entries become one.
-        EnhancementEntries Compact;
+        // Saving compacts: unused entries go, equal entries become one. The
+        // first entry of each kind is written as it is (its own objects and
+        // dates), with the count of all the entries it stands for.
+        std::vector<TEnhancementItem*> Kept;
+        std::vector<int32_t> Counts;
         for (auto& Entry : T.Entries) {
             if (Entry->RefCount() <= 0) {
                 Entry->SetNewIdx(-1);
                 continue;
             }
             bool Found = false;
-            for (size_t j = 0; j < Compact.size() && !Found; ++j) {
-                if (!Compact[j]->IsDifferentFrom(*Entry)) {
+            for (size_t j = 0; j < Kept.size() && !Found; ++j) {
+                if (!Kept[j]->IsDifferentFrom(*Entry)) {
                     Entry->SetNewIdx(static_cast<int32_t>(j));
-                    Compact[j]->SetRefCount(Compact[j]->RefCount() + Entry->RefCount());
+                    Counts[j] += Entry->RefCount();
                     Found = true;
                 }
             }
             if (!Found) {
-                Entry->SetNewIdx(static_cast<int32_t>(Compact.size()));
-                auto Copy = std::make_unique<TEnhancementItem>();
-                Copy->AssignValues(*Entry);
-                Copy->SetRefCount(Entry->RefCount());
-                Compact.push_back(std::move(Copy));
+                Entry->SetNewIdx(static_cast<int32_t>(Kept.size()));
+                Kept.push_back(Entry.get());
+                Counts.push_back(Entry->RefCount());
             }
         }
-        MS->WriteInt32(static_cast<int32_t>(Compact.size()));
-        for (auto& Copy : Compact)
-            Copy->XMLTransfer(true, TXmlNode());
+        MS->WriteInt32(static_cast<int32_t>(Kept.size()));
+        for (size_t j = 0; j < Kept.size(); ++j) {
+            const int32_t Own = Kept[j]->RefCount();
+            Kept[j]->SetRefCount(Counts[j]);
+            try {
+                Kept[j]->XMLTransfer(true, TXmlNode());
+            } catch (...) {
+                Kept[j]->SetRefCount(Own);
+                throw;
+            }
+            Kept[j]->SetRefCount(Own);
+        }
         return;
     }
 
@@ -213,7 +270,7 @@ void TKRGlobal::StreamEITable(bool ToStream)
                 Read.push_back(std::move(Entry));
             }
             T.Entries = std::move(Read);
-            ++T.Generation;
+            T.NewGeneration();
             ReplacedOpenTable = true;
         }
     }

@@ -41,6 +41,18 @@ public:
     static void StreamEITable(bool ToStream);
     // "()" or "(count:prep=)(count:prep,adv,...)" per entry.
     static QString EnhancementDbgStr();
+    // The table as it stands, and putting it back: a load that replaced the
+    // table and then failed leaves the open file's table as it was. Items
+    // read by the failed load added their counts to a table now gone, so
+    // freeing them takes nothing from the one put back.
+    struct EnhancementCacheState;
+    struct DeleteEnhancementCacheState
+    {
+        void operator()(EnhancementCacheState* State) const;
+    };
+    using EnhancementCacheStatePtr = std::unique_ptr<EnhancementCacheState, DeleteEnhancementCacheState>;
+    static EnhancementCacheStatePtr SaveEnhancementCache();
+    static void RestoreEnhancementCache(EnhancementCacheStatePtr State);
     // The table of a file being imported into the open one.
     static bool HasForeignEITable();
     static void SetForeignEITable(bool Create);

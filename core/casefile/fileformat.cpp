@@ -1,0 +1,385 @@
+// The stored forms of the case file: header, compact body, older tagged
+// body and the XML form.
+
+#include "core/casefile/fileformat.h"
+
+#include "core/bill/bill.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/file.h"
+#include "core/casefile/fileoptions.h"
+#include "core/casefile/timerecording.h"
+#include "core/framework/appversion.h"
+#include "core/framework/karvell.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/krstream.h"
+#include "core/framework/krxml.h"
+#include "core/framework/prompt.h"
+#include "core/framework/streaming.h"
+#include "core/framework/transfer.h"
+#include "core/model/global.h"
+#include "core/model/krdate.h"
+#include "core/model/notes.h"
+#include "core/model/rates.h"
+#include "core/model/solicitor.h"
+#include "core/model/workhub.h"
+
+#include <zlib.h>
+
+namespace {
+
+// Versions of the body that change its layout.
+constexpr int FormatCompressedVersion = 5;
+constexpr int FormatTimeRecordingVersion = 5;
+constexpr int FormatLastDateVersion = 7;
+constexpr int FormatWideTextVersion = 220;
+constexpr int FormatRedactionVersion = 229;
+// Oldest and newest version-2 files that can be converted.
+constexpr int32_t FormatOldestKR2Version = 116;
+constexpr int32_t FormatNewestKR2Version = 153;
+
+// Sets the shared-table mode for a scope and puts the previous one back.
+class FormatCacheScope
+{
+public:
+    explicit FormatCacheScope(TCacheRC Mode) : FPrevious(WorkUI->Cache_RC()) { WorkUI->SetCache_RC(Mode); }
+    ~FormatCacheScope() { WorkUI->SetCache_RC(FPrevious); }
+    FormatCacheScope(const FormatCacheScope&) = delete;
+    FormatCacheScope& operator=(const FormatCacheScope&) = delete;
+
+private:
+    TCacheRC FPrevious;
+};
+
+int32_t FormatReadKR2Int(kr::ByteStream& S)
+{
+    return S.ReadInt32();
+}
+
+QString FormatReadKR2Text(kr::ByteStream& S)
+{
+    const int32_t Length = S.ReadInt32();
+    S.CheckCount(Length, 1, u"version-2 header text");
+    return QString::fromLatin1(S.ReadBytes(Length));
+}
+
+QString FormatTwoDigits(int32_t Value)
+{
+    // A number of 100 or more is left out.
+    if (Value >= 100 || Value < 0)
+        return QString();
+    return QStringLiteral("%1").arg(Value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+namespace kr {
+
+QByteArray DeflateRaw(QByteArrayView Data)
+{
+    z_stream Z{};
+    if (deflateInit2(&Z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw EkrError(QStringLiteral("the compressor could not start"));
+    QByteArray Out;
+    Out.resize(static_cast<qsizetype>(deflateBound(&Z, static_cast<uLong>(Data.size()))));
+    Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.data()));
+    Z.avail_in = static_cast<uInt>(Data.size());
+    Z.next_out = reinterpret_cast<Bytef*>(Out.data());
+    Z.avail_out = static_cast<uInt>(Out.size());
+    const int Result = deflate(&Z, Z_FINISH);
+    const auto Written = static_cast<qsizetype>(Z.total_out);
+    deflateEnd(&Z);
+    if (Result != Z_STREAM_END)
+        throw EkrError(QStringLiteral("the compressor failed (%1)").arg(Result));
+    Out.resize(Written);
+    return Out;
+}
+
+QByteArray InflateRaw(QByteArrayView Data, int64_t Cap)
+{
+    z_stream Z{};
+    if (inflateInit2(&Z, -15) != Z_OK)
+        throw EkrStreamReadError(QStringLiteral("the body could not be inflated"));
+    QByteArray Out;
+    // A first guess from the usual ratio, grown as needed up to the cap.
+    Out.resize(static_cast<qsizetype>(std::min<int64_t>(Cap, std::max<int64_t>(4096, Data.size() * 6))));
+    Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.data()));
+    Z.avail_in = static_cast<uInt>(Data.size());
+    int Result = Z_OK;
+    while (true) {
+        Z.next_out = reinterpret_cast<Bytef*>(Out.data()) + Z.total_out;
+        Z.avail_out = static_cast<uInt>(Out.size() - static_cast<qsizetype>(Z.total_out));
+        Result = inflate(&Z, Z_NO_FLUSH);
+        if (Result == Z_STREAM_END)
+            break;
+        if (Result == Z_BUF_ERROR && Z.avail_in == 0)
+            break; // truncated
+        if (Result != Z_OK && Result != Z_BUF_ERROR)
+            break;
+        if (Z.avail_out == 0) {
+            if (Out.size() >= Cap) {
+                inflateEnd(&Z);
+                throw EkrStreamReadError(QStringLiteral("the body inflates beyond %1 bytes").arg(Cap));
+            }
+            Out.resize(static_cast<qsizetype>(std::min<int64_t>(Cap, int64_t(Out.size()) * 2)));
+        }
+    }
+    const auto Written = static_cast<qsizetype>(Z.total_out);
+    inflateEnd(&Z);
+    if (Result != Z_STREAM_END)
+        throw EkrStreamReadError(QStringLiteral("the body's compressed stream is damaged or cut short"));
+    Out.resize(Written);
+    return Out;
+}
+
+QString AppNameLong()
+{
+    return Karvell->BudgetEdition() ? QStringLiteral("Karvell Brevane") : QStringLiteral("Karvell Pellord");
+}
+
+QString AppStateText()
+{
+    return QStringLiteral("Final");
+}
+
+QString TempSaveFileName(const QString& FileName)
+{
+    const qsizetype Slash = FileName.lastIndexOf(u'/');
+    const qsizetype Dot = FileName.lastIndexOf(u'.');
+    if (Dot <= Slash + 1)
+        return FileName + QStringLiteral("_&TMP");
+    return FileName.left(Dot) + QStringLiteral("_&TMP") + FileName.mid(Dot);
+}
+
+} // namespace kr
+
+// The object tree
+
+void TFile::XMLTransfer(bool ToXML, TXmlNode Node)
+{
+    TkrListItem::XMLTransfer(ToXML, Node);
+    TransferInteger(ToXML, Node, u"DocsTag", FDocsTag);
+    TransferString(ToXML, Node, u"ScratchPad", FScratchPad);
+    FLetterNotes->XMLTransfer(ToXML, Node);
+    FBills->XMLTransfer(ToXML, Node);
+    FFileOptions->XMLTransfer(ToXML, FindTransferNode(Node, u"Options", -1));
+    FSolicitor->XMLTransfer(ToXML, FindTransferNode(Node, u"Solicitor", -1));
+    // A snapshot of the journal leaves the time spent as it is.
+    if (!WorkUI->SaveBillInProgress() && !WorkUI->UndoRedoInProgress())
+        FTimeRecording->XMLTransfer(ToXML, FindTransferNode(Node, u"TimeRecording", -1));
+    FLastDate->XMLTransfer(ToXML, FindTransferNode(Node, u"LastDate", -1));
+    if (kr::Streaming().StreamingVersion() >= FormatRedactionVersion) {
+        TransferBoolean(ToXML, Node, u"IsRedacted", FRedacted);
+        XMLTransferRedactPresets(ToXML, Node);
+    }
+}
+
+void TFile::XMLTransferRedactPresets(bool ToXML, TXmlNode Node)
+{
+    // A redacted file never carries the pairs that redacted it.
+    if (ToXML && FRedacted) {
+        QStringList None;
+        TransferStrings(ToXML, Node, u"RedactPresets", None);
+        return;
+    }
+    TransferStrings(ToXML, Node, u"RedactPresets", FRedactPresets);
+}
+
+void TFile::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
+{
+    FormatCacheScope Mode(crcNone);
+    TkrListItem::LoadFromStream(FS, Version);
+    FDocsTag = StreamReadInteger(FS);
+    FScratchPad = StreamReadString(FS, true);
+    StreamReadObject(FS, FLetterNotes.get(), Version);
+    StreamReadObject(FS, FBills.get(), Version);
+    StreamReadObject(FS, FFileOptions.get(), Version);
+    StreamReadObject(FS, FSolicitor.get(), Version);
+    if (Version >= FormatTimeRecordingVersion)
+        StreamReadObject(FS, FTimeRecording.get(), Version);
+    if (Version >= FormatLastDateVersion)
+        StreamReadObject(FS, FLastDate.get(), Version);
+}
+
+// The header
+
+void TFile::WriteFileHeader(kr::ByteStream& Stream, const QString& Description, const QString& FName, int Version)
+{
+    const QString AppName = kr::AppNameLong();
+    const QString State = kr::AppStateText();
+    const int32_t AppVersion = kr::AppFullVersion();
+    Stream.WriteByte(kr::CaseFileMark);
+    WriteTaggedByte(kr::HeaderVersionInField, Stream, 0);
+    WriteShortStringChunks(AppName, Stream, 0, true);
+    WriteShortStringChunks(State, Stream, 0, true);
+    WriteTaggedInt32(AppVersion, Stream, 0);
+    WriteShortStringChunks(Description, Stream, 0, true);
+    WriteTaggedInt16(static_cast<int16_t>(Version), Stream, 256);
+
+    FDiskFileProperties->SetVersion(Version);
+    FDiskFileProperties->SetAppNAme(AppName);
+    FDiskFileProperties->SetAppState(State);
+    FDiskFileProperties->SetAppVersion(AppVersion);
+    FDiskFileProperties->SetDesc(Description);
+    FDiskFileProperties->SetFileNameFull(FName);
+    FDiskFileProperties->SetIsKR2File(false);
+}
+
+bool TFile::ReadFileHeader(kr::ByteStream& Stream, const QString& FileName)
+{
+    const uint8_t Mark = Stream.ReadByte();
+    if (Mark == kr::CaseFileMark) {
+        const uint8_t VersionByte = StreamReadByte(Stream);
+        const QString AppName = StreamReadString(Stream, true);
+        const QString State = StreamReadString(Stream, true);
+        const int32_t AppVersion = StreamReadInteger(Stream);
+        const QString Description = StreamReadString(Stream, true);
+        int Version = VersionByte;
+        if (VersionByte == kr::HeaderVersionInField && AppVersion >= kr::HeaderVersionFieldAppVersion)
+            Version = StreamReadWord(Stream);
+        FDiskFileProperties->SetVersion(Version);
+        FDiskFileProperties->SetAppNAme(AppName);
+        FDiskFileProperties->SetAppState(State);
+        FDiskFileProperties->SetAppVersion(AppVersion);
+        FDiskFileProperties->SetDesc(Description);
+        FDiskFileProperties->SetFileNameFull(FileName);
+        FDiskFileProperties->SetIsKR2File(false);
+        return true;
+    }
+    if (Mark == kr::KR2FileMark) {
+        Stream.SetPosition(0);
+        const QString AppName = FormatReadKR2Text(Stream);
+        const QString State = FormatReadKR2Text(Stream);
+        const int32_t Major = FormatReadKR2Int(Stream);
+        const int32_t Minor = FormatReadKR2Int(Stream);
+        const int32_t Release = FormatReadKR2Int(Stream);
+        FormatReadKR2Int(Stream);
+        const int32_t Version = FormatReadKR2Int(Stream);
+        if (Version > FormatNewestKR2Version) {
+            ShowMessage(QStringLiteral("Karvell cannot open this type of Karvell 2 file. Please see if there is an "
+                                       "update available from our web site."));
+            return false;
+        }
+        if (Version < FormatOldestKR2Version) {
+            ShowMessage(QStringLiteral("Sorry, this file is too old to convert. Please open and save it in a recent "
+                                       "version of Karvell 2, then try again."));
+            return false;
+        }
+        FDiskFileProperties->SetVersion(Version);
+        FDiskFileProperties->SetAppNAme(AppName);
+        FDiskFileProperties->SetAppState(State);
+        FDiskFileProperties->SetAppVersion(
+            (FormatTwoDigits(Major) + FormatTwoDigits(Minor) + FormatTwoDigits(Release)).toInt());
+        FDiskFileProperties->SetDesc(QString());
+        FDiskFileProperties->SetFileNameFull(FileName);
+        FDiskFileProperties->SetIsKR2File(true);
+        return true;
+    }
+    ShowMessage(QStringLiteral("This file does not appear to be a Karvell file and cannot be opened."));
+    return false;
+}
+
+// The body
+
+void TFile::SaveCompactFileFormat(kr::ByteStream& Stream, int Version, const QString&)
+{
+    kr::StreamingScope Scope(Stream, Version);
+    const TCacheRC Mode = WorkUI->Cache_RC();
+    if (Mode == crcRC) {
+        // The tree goes first into a scratch stream, which fills the table
+        // that must precede it.
+        RatesUI->RatesClassTable().clear();
+        kr::ByteStream Tree;
+        {
+            kr::StreamingScope TreeScope(Tree, Version);
+            XMLTransfer(true, TXmlNode());
+        }
+        Stream.WriteWideText(kr::CaseFileMagic);
+        Stream.WriteInt32(Version);
+        Stream.WriteInt32(Mode);
+        TRatesClass::StreamRCTable(true);
+        Stream.WriteBytes(Tree.Data());
+        return;
+    }
+    Stream.WriteWideText(kr::CaseFileMagic);
+    Stream.WriteInt32(Version);
+    Stream.WriteInt32(Mode);
+    if (Mode == crcEI)
+        TKRGlobal::StreamEITable(true);
+    XMLTransfer(true, TXmlNode());
+}
+
+bool TFile::IsCompactFileFormat(kr::ByteStream& Stream, int Version)
+{
+    const int64_t Start = Stream.Position();
+    QString Text;
+    if (Version < FormatWideTextVersion) {
+        if (Stream.Remaining() > 6 && static_cast<uint8_t>(Stream.Data().at(static_cast<qsizetype>(Start))) == 6)
+            Text = QString::fromLatin1(Stream.Data().mid(Start + 1, 6));
+    } else if (Stream.Remaining() >= 4) {
+        try {
+            Text = Stream.ReadWideText();
+        } catch (const EkrStreamReadError&) {
+            Text.clear();
+        }
+    }
+    Stream.SetPosition(Start);
+    return Text.compare(QStringView(kr::CaseFileMagic), Qt::CaseInsensitive) == 0;
+}
+
+void TFile::LoadCompactFileFormat(kr::ByteStream& Stream, int Version)
+{
+    const QString Magic = Version < FormatWideTextVersion ? Stream.ReadChunkedText() : Stream.ReadWideText();
+    if (Magic.compare(QStringView(kr::CaseFileMagic), Qt::CaseInsensitive) != 0) {
+        ShowMessage(QStringLiteral("Error in File format"));
+        return;
+    }
+    const int32_t BodyVersion = Stream.ReadInt32();
+    if (BodyVersion < 0 || BodyVersion > kr::CurrentDataVersion)
+        Stream.Fail(QStringLiteral("body version %1").arg(BodyVersion));
+    kr::StreamingScope Scope(Stream, BodyVersion);
+    const auto Mode = static_cast<TCacheRC>(Stream.ReadInt32() & 3);
+    // Only the three modes exist; the fourth value is a damaged body.
+    if (Mode > crcEI)
+        Stream.Fail(QStringLiteral("shared-table mode %1").arg(int(Mode)));
+    FormatCacheScope ModeScope(Mode);
+    if (Mode == crcRC)
+        TRatesClass::StreamRCTable(false);
+    else if (Mode == crcEI)
+        TKRGlobal::StreamEITable(false);
+    XMLTransfer(false, TXmlNode());
+}
+
+// The XML form
+
+QByteArray TFile::XMLFileBytes(const QString& Description)
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot(u"KR_File");
+    TXmlNode Header = Root.AppendChild(u"Header");
+    Header.AppendChild(u"Version").SetText(QString::number(kr::CurrentDataVersion));
+    Header.AppendChild(u"AppName").SetText(kr::AppNameLong());
+    Header.AppendChild(u"AppState").SetText(kr::AppStateText());
+    Header.AppendChild(u"AppFullVersion").SetText(QString::number(kr::AppFullVersion()));
+    Header.AppendChild(u"Description").SetText(Description);
+    {
+        const int Previous = kr::Streaming().StreamingVersion();
+        kr::Streaming().SetStreamingVersion(kr::CurrentDataVersion);
+        try {
+            XMLTransfer(true, Root.AppendChild(u"File"));
+        } catch (...) {
+            kr::Streaming().SetStreamingVersion(Previous);
+            throw;
+        }
+        kr::Streaming().SetStreamingVersion(Previous);
+    }
+    QByteArray Bytes = Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, true);
+    // The comment before the root, after the declaration.
+    const QByteArray Comment =
+        "<!--Created_" + kr::ShortDateText(Karvell->Now()).toLatin1() + "-->\n";
+    const qsizetype Declaration = Bytes.startsWith("<?xml") ? Bytes.indexOf("?>") : -1;
+    qsizetype At = Declaration < 0 ? 0 : Declaration + 2;
+    while (At < Bytes.size() && (Bytes[At] == '\n' || Bytes[At] == '\r'))
+        ++At;
+    Bytes.insert(At, Comment);
+    return Bytes;
+}

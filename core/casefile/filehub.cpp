@@ -1,0 +1,39 @@
+#include "core/casefile/filehub.h"
+
+namespace {
+
+TFileUIService*& FileHubInstalled()
+{
+    static TFileUIService* Installed = nullptr;
+    return Installed;
+}
+
+TFileUIService& FileHubHeadless()
+{
+    static TFileUIService Headless;
+    return Headless;
+}
+
+} // namespace
+
+TFileUIService::TFileUIService() = default;
+TFileUIService::~TFileUIService() = default;
+
+void TFileUIService::UpdateSavedFile(TUpdateSavedFile, const QString&, double, const QString&) {}
+void TFileUIService::AddFileSaveEntry(const QString&, const QString&, double) {}
+void TFileUIService::StartRecordingTime() {}
+void TFileUIService::StopRecordingTime() {}
+void TFileUIService::StartAutoSave() {}
+
+TFileUIService* TFileUIAccess::operator->() const
+{
+    TFileUIService* Installed = FileHubInstalled();
+    return Installed ? Installed : &FileHubHeadless();
+}
+
+TFileUIService* InstallFileUIService(TFileUIService* Service)
+{
+    TFileUIService* Previous = FileHubInstalled();
+    FileHubInstalled() = Service;
+    return Previous;
+}

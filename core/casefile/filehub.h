@@ -1,0 +1,76 @@
+// What the case file needs of the command hub and the local settings while it
+// is opened, saved and locked: the settings it reads (locking, verification,
+// backups, document tags), the journal's record of saved files, and the time
+// recording and autosave that a save pauses.
+//
+// The application installs the real hub, which answers the settings from
+// Karvell->Options() and passes the journal calls to the undo journal. Until
+// then, and in tests, a headless one answers with the settings' defaults,
+// which a test may change, and records nothing.
+// Call sites read FileUI->LockFiles(), as they read UI->ChangeData().
+#pragma once
+
+#include "core/casefile/fileoptions.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+// What happened to a saved file of the journal.
+enum TUpdateSavedFile : uint8_t { usfRename = 0, usfDelete = 1 };
+
+class TFileUIService
+{
+public:
+    TFileUIService();
+    virtual ~TFileUIService();
+    TFileUIService(const TFileUIService&) = delete;
+    TFileUIService& operator=(const TFileUIService&) = delete;
+
+    // Local settings (defaults: no locking, no verification, 10 backups in
+    // the file's own folder, lower-case Roman tags in " (^1)").
+    virtual bool LockFiles() const { return FLockFiles; }
+    void SetLockFiles(bool Value) { FLockFiles = Value; }
+    virtual bool VerifySavedFiles() const { return FVerifySavedFiles; }
+    void SetVerifySavedFiles(bool Value) { FVerifySavedFiles = Value; }
+    virtual int NoOfBackups() const { return FNoOfBackups; }
+    void SetNoOfBackups(int Value) { FNoOfBackups = Value; }
+    // Empty: beside the case file.
+    virtual QString BackupsPath() const { return FBackupsPath; }
+    void SetBackupsPath(const QString& Value) { FBackupsPath = Value; }
+    virtual TDocsTagType DocsTagType() const { return FDocsTagType; }
+    void SetDocsTagType(TDocsTagType Value) { FDocsTagType = Value; }
+    virtual QString DocsTagPhrase() const { return FDocsTagPhrase; }
+    void SetDocsTagPhrase(const QString& Value) { FDocsTagPhrase = Value; }
+
+    // The journal: a saved file was renamed or deleted by the backup
+    // rotation (FileDate is the file's modification time as a day count);
+    // a save added a file-save entry for the file written.
+    virtual void UpdateSavedFile(TUpdateSavedFile What, const QString& OldName, double FileDate,
+                                 const QString& NewName);
+    virtual void AddFileSaveEntry(const QString& Description, const QString& FileName, double FileDate);
+
+    // Time recording and autosave around a save or a load.
+    virtual void StartRecordingTime();
+    virtual void StopRecordingTime();
+    virtual void StartAutoSave();
+
+private:
+    bool FLockFiles = false;
+    bool FVerifySavedFiles = false;
+    int FNoOfBackups = 10;
+    QString FBackupsPath;
+    TDocsTagType FDocsTagType = dttRomanLower;
+    QString FDocsTagPhrase = QStringLiteral(" (^1)");
+};
+
+struct TFileUIAccess
+{
+    TFileUIService* operator->() const;
+    TFileUIService& operator*() const { return *operator->(); }
+};
+inline constexpr TFileUIAccess FileUI{};
+
+// Installs Service (not owned) and returns the one it replaces; nullptr
+// restores the headless hub.
+TFileUIService* InstallFileUIService(TFileUIService* Service);

@@ -1,0 +1,220 @@
+// Opening a case file into a document, and the lock that keeps other copies
+// of the program off it.
+
+#include "core/bill/bill.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/file.h"
+#include "core/casefile/filedisk.h"
+#include "core/casefile/filehub.h"
+#include "core/casefile/fileformat.h"
+#include "core/framework/karvell.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/krstream.h"
+#include "core/framework/prompt.h"
+#include "core/framework/streaming.h"
+#include "core/framework/ui.h"
+#include "core/model/global.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+constexpr int LoadCompressedVersion = 5;
+constexpr int LoadNewestVersion = 280;
+constexpr int LoadOldFormatVersion = 161;
+constexpr int32_t LoadOldFormatBuilds[] = {402061939, 402041790};
+
+// Puts the reader's own version back to the current one, and the loading
+// flag as it was, whatever happens.
+class LoadScope
+{
+public:
+    explicit LoadScope(bool Verify) : FLoading(UI->LoadingFile())
+    {
+        if (!Verify)
+            UI->SetLoadingFile(true);
+    }
+    ~LoadScope()
+    {
+        kr::Streaming().SetHighestKnownDataVersion(kr::CurrentDataVersion);
+        UI->SetLoadingFile(FLoading);
+    }
+    LoadScope(const LoadScope&) = delete;
+    LoadScope& operator=(const LoadScope&) = delete;
+
+private:
+    bool FLoading;
+};
+
+// The header checks after the header was read; false refuses the file.
+bool LoadAcceptHeader(const TDiskFileProperties& Disk, bool DontWarnBudgetMode)
+{
+    if (Karvell->BudgetEdition()) {
+        if (Disk.AppNAme() != QLatin1String("Karvell Brevane")) {
+            ShowMessage(QStringLiteral("The file you are trying to open was not saved with Karvell Brevane and "
+                                       "cannot be opened by this version."));
+            return false;
+        }
+    } else if (Disk.IsBudgetModeFile() && !DontWarnBudgetMode) {
+        const TPromptAnswer Answer = Prompt().Ask(
+            QStringLiteral("The file you are trying to open was saved with Karvell Brevane.\n\rIf you make any "
+                           "changes you will not be able to re-open it again with Karvell Brevane.\n\rDo you "
+                           "want to proceed?"),
+            TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::Cancel}, TPromptAnswer::Cancel);
+        if (Answer != TPromptAnswer::Yes)
+            return false;
+    }
+    const int Version = Disk.Version();
+    if (Version >= LoadNewestVersion) {
+        ShowMessage(QStringLiteral("The file you are trying to open was created with a newer version of Karvell "
+                                   "and cannot be opened by this version. Please visit our web site where you can "
+                                   "download the latest version."));
+        return false;
+    }
+    if (Version >= 142 && Version <= 144) {
+        const TPromptAnswer Answer = Prompt().Ask(
+            QStringLiteral("This file was saved by an intermediate development version (142) and is unlikely to "
+                           "load. Do you wish to proceed?"),
+            TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No);
+        if (Answer != TPromptAnswer::Yes)
+            return false;
+    }
+    return true;
+}
+
+QByteArray LoadReadWholeFile(const QString& Name)
+{
+    // A lock held by another copy of the program keeps this one off.
+    if (kr::CaseFileLockedElsewhere(Name))
+        throw EkrError(QStringLiteral("the file is locked by another copy of the program"));
+    QFile File(Name);
+    if (!File.open(QIODevice::ReadOnly))
+        throw EkrError(QStringLiteral("the file cannot be opened"));
+    if (File.size() > kr::MaxInflatedBodyBytes)
+        throw EkrStreamReadError(QStringLiteral("the file is larger than any case file"));
+    QByteArray Bytes = File.readAll();
+    if (File.error() != QFileDevice::NoError)
+        throw EkrError(QStringLiteral("the file cannot be read"));
+    return Bytes;
+}
+
+} // namespace
+
+bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
+{
+    const QString Name = Filename();
+    if (Name.isEmpty() || !QFileInfo(Name).isFile())
+        return false;
+    return LoadFileBytes(nullptr, Verify, DontWarnBudgetMode);
+}
+
+bool TFile::LoadFromBytes(const QByteArray& Bytes, bool Verify, bool DontWarnBudgetMode)
+{
+    return LoadFileBytes(&Bytes, Verify, DontWarnBudgetMode);
+}
+
+bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBudgetMode)
+{
+    const QString Name = Filename();
+
+    // What a failed load must leave as it was.
+    const uint32_t SavedID = Karvell->CurrentID();
+    TKRGlobal::EnhancementCacheStatePtr SavedTable;
+    if (!Verify && !TKRGlobal::HasForeignEITable())
+        SavedTable = TKRGlobal::SaveEnhancementCache();
+
+    bool Accepted = false;
+    bool Result = false;
+    {
+        LoadScope Scope(Verify);
+        try {
+            // The file is read whole and closed before anything is parsed.
+            kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));
+            if (ReadFileHeader(FS, Name)) {
+                if (FDiskFileProperties->IsKR2File()) {
+                    ShowMessage(QStringLiteral("This is a Karvell 2 file. Karvell 2 files cannot be converted by "
+                                               "this version."));
+                } else if (LoadAcceptHeader(*FDiskFileProperties, DontWarnBudgetMode)) {
+                    Accepted = true;
+                    const int Version = FDiskFileProperties->Version();
+                    FS.SetWriterAppVersion(FDiskFileProperties->AppVersion());
+                    FBills->Clear();
+                    if (Version < LoadCompressedVersion) {
+                        LoadFromStream(FS, static_cast<uint16_t>(Version));
+                    } else {
+                        kr::ByteStream Body(kr::InflateRaw(QByteArrayView(FS.Data()).sliced(FS.Position())));
+                        Body.SetWriterAppVersion(FDiskFileProperties->AppVersion());
+                        if (IsCompactFileFormat(Body, Version)) {
+                            LoadCompactFileFormat(Body, Version);
+                        } else {
+                            const int32_t App = FDiskFileProperties->AppVersion();
+                            if (Version == LoadOldFormatVersion &&
+                                (App == LoadOldFormatBuilds[0] || App == LoadOldFormatBuilds[1]))
+                                kr::Streaming().SetHighestKnownDataVersion(LoadOldFormatVersion);
+                            LoadFromStream(Body, static_cast<uint16_t>(Version));
+                        }
+                    }
+                    Result = true;
+                }
+            }
+        } catch (const std::exception&) {
+            Result = false;
+            if (!Verify)
+                ShowMessage(QStringLiteral("Karvell could not open ") + Name +
+                            QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be "
+                                           "corrupted."));
+        }
+    }
+
+    if (Accepted) {
+        if (FBills->Count() == 0) {
+            FBills->Append(std::make_unique<TBill>(nullptr));
+        } else if (FBills->Count() > 1) {
+            ShowMessage(QStringLiteral("Cannot load this file as it contains multiple Bills"));
+            Result = false;
+        }
+    }
+    if (Result) {
+        FileUI->StartRecordingTime();
+        // The read is over and the file closed: the lock can take hold now.
+        if (!Verify && !DontWarnBudgetMode && !Bytes)
+            LockFile();
+    } else {
+        Karvell->SetCurrentID(SavedID);
+        TKRGlobal::RestoreEnhancementCache(std::move(SavedTable));
+    }
+    return Result;
+}
+
+std::unique_ptr<TFile> kr::LoadCaseFileDocument(const QString& FileName, bool Verify, bool DontWarnBudgetMode)
+{
+    // The new document's own objects take ids too.
+    const uint32_t SavedID = Karvell->CurrentID();
+    auto Document = std::make_unique<TFile>();
+    Document->SetFilename(FileName);
+    if (Document->LoadFile(Verify, DontWarnBudgetMode))
+        return Document;
+    Document.reset();
+    Karvell->SetCurrentID(SavedID);
+    return nullptr;
+}
+
+bool TFile::LockFile()
+{
+    UnlockFile();
+    const QString Name = Filename();
+    if (!FileUI->LockFiles() || Name.isEmpty() || !QFileInfo(Name).isFile())
+        return false;
+    FLockHandle = kr::LockCaseFile(Name);
+    return FLockHandle >= 0;
+}
+
+bool TFile::UnlockFile()
+{
+    if (FLockHandle < 0)
+        return false;
+    kr::UnlockCaseFile(FLockHandle);
+    FLockHandle = -1;
+    return true;
+}
