@@ -3,16 +3,17 @@
 // array (the "ratio" counter), the time from a single-field edit to fresh
 // totals, and how long a stop takes while a full recalculation runs.
 
+#include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/totalshub.h"
 #include "core/framework/ui.h"
-#include "core/model/category.h"
-#include "core/model/rates.h"
 #include "core/work/attendance.h"
-#include "core/work/feeearner.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -26,51 +27,38 @@
 namespace {
 
 constexpr int ItemCount = 100000;
-constexpr int StepCount = 200;
 
-// A bill of one part whose steps hold the items, alternating between an
-// inter-partes and a legal-aid fee earner, with some recoverabilities and
-// lump sums.
+// The shared generator's bill of 100,000 items (steps, party work and
+// miscellaneous disbursements over four parts), and the amounts of its
+// items in one flat array for the plain loop.
 struct GeneratedFile
 {
     GeneratedFile()
     {
         RegisterBillClasses();
-        const char* Names[] = {"Partner", "Legal Aid"};
-        for (int c = 0; c < 2; ++c) {
-            auto* C = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-            C->SetDescription(QString::fromLatin1(Names[c]));
-            C->SetCLS(c == 1);
+        kr::bench::FillBigBill(Bill, ItemCount);
+        TkrDataList* Parts = Bill.Parts();
+        for (int p = 0; p < Parts->Count(); ++p) {
+            auto* Part = static_cast<TPart*>(Parts->ItemAt(p));
+            for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s)
+                Gather(*static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->Attendances());
+            for (int w = 0; w < Part->PartyWork()->Count(); ++w)
+                Gather(*static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(w))->Attendances());
+            TDisbursementList& Disbs = *Part->MiscDisbs();
+            for (int i = 0; i < Disbs.Count(); ++i)
+                Amounts.push_back(Disbs.Disbursement(i)->Amount());
         }
-        Part = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        for (int c = 0; c < 2; ++c) {
-            auto* R = static_cast<TRates*>(Part->Rates()->ItemAt(c));
-            R->Preparation()->SetAmount(Currency::FromPounds(c ? 60 : 180));
-            auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-            FE->SetDescription(QStringLiteral("Fee earner %1").arg(c));
-            FE->SetCategoryIndex(c);
-        }
-        Bill.VAT()->SetEnabled(true);
-        Part->VAT()->SetEnabled(true);
-        Part->VAT()->SetAmount(Currency::FromPounds(20));
-        std::vector<TAttendanceList*> Lists;
-        for (int s = 0; s < StepCount; ++s)
-            Lists.push_back(
-                static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1))->Attendances());
-        for (int i = 0; i < ItemCount; ++i) {
-            auto* A = static_cast<TAttendance*>(Lists[size_t(i % StepCount)]->Add(nullptr, -1));
-            A->SetWorkAssignmentIndex(i % 2);
-            A->SetTime(6 + i % 50);
-            A->SetRecoverability(i % 5 == 0 ? 50 : 100);
-            if (i % 17 == 0)
-                A->SetLumpSum(Currency::FromPounds(25));
-            Items.push_back(A);
-            Amounts.push_back(A->Amount());
+    }
+
+    void Gather(TAttendanceList& List)
+    {
+        for (int i = 0; i < List.Count(); ++i) {
+            Items.push_back(List.Attendance(i));
+            Amounts.push_back(List.Attendance(i)->Amount());
         }
     }
 
     TBill Bill;
-    TPart* Part = nullptr;
     std::vector<TAttendance*> Items;
     std::vector<Currency> Amounts;
 };

@@ -666,7 +666,9 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
             continue;
         // The amount a full recalculation works out counts at once; inside
         // a run it is stored when the result reaches the main thread.
-        Currency M = A->Amount();
+        // Excluded items were left out above, so the recorded amount is the
+        // amount (asking Amount would walk the exclusion rules again).
+        Currency M = A->RecordedAmount();
         if (FullRecalculation && !AttsUI->DontCalculate()) {
             const Currency Fresh = A->CalculatedAmount();
             if (Fresh != A->RawAmount()) {

@@ -13,7 +13,16 @@ struct TCalcThread::TDone
     std::vector<TCalcRun::TNewAmount> NewAmounts;
 };
 
-TCalcThread::TCalcThread() : FContext(std::make_unique<QObject>()) {}
+void kr::CalcThreadNotifier::Done()
+{
+    if (OnDone)
+        OnDone();
+}
+
+TCalcThread::TCalcThread() : FNotifier(std::make_unique<kr::CalcThreadNotifier>())
+{
+    FNotifier->OnDone = [this] { Deliver(); };
+}
 
 TCalcThread::~TCalcThread() { Stop(); }
 
@@ -45,7 +54,7 @@ void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TB
         std::lock_guard Lock(FDoneLock);
         FDone = std::move(Done);
     }
-    QMetaObject::invokeMethod(FContext.get(), [this] { Deliver(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(FNotifier.get(), "Done", Qt::QueuedConnection);
 }
 
 void TCalcThread::Join()

@@ -22,6 +22,20 @@ class TBill;
 class TCalcGroup;
 class TCalcRun;
 
+namespace kr {
+// Lives on the main thread; the worker posts to its slot by name, so the
+// hand-over runs through the event queue alone and carries no data (the
+// result itself passes under a mutex).
+class CalcThreadNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    std::function<void()> OnDone;
+public slots:
+    void Done();
+};
+} // namespace kr
+
 class TCalcThread
 {
 public:
@@ -70,8 +84,7 @@ private:
     TSource FSource;
     TConsumer FConsumer;
     std::function<void()> FCheckHook;
-    // Lives on the main thread; the worker posts its delivery to it.
-    std::unique_ptr<QObject> FContext;
+    std::unique_ptr<kr::CalcThreadNotifier> FNotifier;
     std::thread FWorker;
     std::atomic<bool> FStop{false};
     // Main thread only

@@ -174,7 +174,7 @@ TEST_F(CalcThread, AStopEndsTheWalkAtTheNextItemAndWaitsForTheThread)
 // full recalculations keep running.
 TEST_F(CalcThread, EditsAndReadsWhileFullRecalculationsRun)
 {
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 2000; ++i)
         TotalsBill::AddWork(*Step->Attendances(), i % 2 ? WAIP : WACLS, 10 + i % 7);
     TAttendanceList& L = *Step->Attendances();
     Open(-1);
@@ -185,7 +185,7 @@ TEST_F(CalcThread, EditsAndReadsWhileFullRecalculationsRun)
         UI->UpdateTotals(true);
         QCoreApplication::processEvents();
         // Let the worker get going before the next change.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
         switch (Round % 6) {
         case 0: // list changes
             TotalsBill::AddWork(L, WAIP, 5);
