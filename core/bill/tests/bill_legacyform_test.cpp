@@ -6,6 +6,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/narrativetabs.h"
+#include "core/bill/tests/phasefixture.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -52,6 +53,8 @@ constexpr char LegacyFormBillName[] = "TExportingBill";
 constexpr char LegacyFormReportName[] = "TReport";
 constexpr char LegacyFormBreakdownName[] = "TBreakdown";
 constexpr char LegacyFormChoicesName[] = "TBillExportOptions";
+constexpr char LegacyFormBudgetName[] = "TCostsBudget";
+constexpr char LegacyFormJBillName[] = "TJBill";
 
 // The claim as older files kept it: the assessed counsel's fees and VAT
 // and one graduated-fee counsel's name.
@@ -83,7 +86,9 @@ void RegisterLegacyFormClasses()
           &LegacyFormNamedDocument<LegacyFormBillName>::StaticClass(),
           &LegacyFormNamedDocument<LegacyFormReportName>::StaticClass(),
           &LegacyFormNamedDocument<LegacyFormBreakdownName>::StaticClass(),
-          &LegacyFormNamedDocument<LegacyFormChoicesName>::StaticClass(), &LegacyFormClaim::StaticClass()})
+          &LegacyFormNamedDocument<LegacyFormChoicesName>::StaticClass(),
+          &LegacyFormNamedDocument<LegacyFormBudgetName>::StaticClass(),
+          &LegacyFormNamedDocument<LegacyFormJBillName>::StaticClass(), &LegacyFormClaim::StaticClass()})
         if (!kr::FindClass(Info->ClassName()))
             kr::RegisterClass(*Info);
 }
@@ -155,6 +160,14 @@ kr::ByteStream LegacyBill(const LegacyBillCase& C)
         TagLegacyDocument(S, QStringLiteral("report"));
     if (V >= 101)
         TagLegacyDocument(S, QStringLiteral("breakdown"));
+    if (V >= 124)
+        TagLegacyDocument(S, QStringLiteral("budget"));
+    if (V >= 130) {
+        TagText(S, QStringLiteral("two days"));
+        kr::test::TagDateObject(S, V);
+    }
+    if (V >= 189)
+        TagLegacyDocument(S, QStringLiteral("J-codes"));
     for (TkrDataType Type : {dtFeeEarners, dtWorkAssignments, dtCategories, dtParties, dtParts})
         TagEmptyList(S, Type);
     TagBool(S, false); // form columns
@@ -192,6 +205,23 @@ kr::ByteStream LegacyBill(const LegacyBillCase& C)
     }
     if (V >= 92)
         TagEmptyList(S, dtSuccessFees);
+    if (V >= 135) {
+        TagInt(S, 5);
+        if (V >= 137) { // phases before carried no identifier
+            WriteTag(S, 0, 0);
+            WriteTaggedByte(dtCostsBudgetPhases, S, 0);
+            TagInt(S, 3);
+            for (int32_t ID : {30, 25, 130})
+                TagLegacyPhase(S, V, ID);
+            TagInt(S, -1);
+        } else {
+            TagEmptyList(S, dtCostsBudgetPhases);
+        }
+    }
+    if (V >= 154)
+        TagText(S, QStringLiteral("L120"));
+    if (V >= 175)
+        TagEmptyList(S, dtOpponentBudgets);
     return S;
 }
 
@@ -212,6 +242,12 @@ TEST_F(BillLegacyForm, ReadsEveryFieldAndRepairsTheCounselOfTheClaim)
     const LegacyBillCase Cases[] = {
         {"the fees need a legal-aid counsel: one is made", 101, Fees, "Mr Brown", "Counsel", false, Fees},
         {"from 102 the claim's old figures are left", 102, Fees, "", "", false, Currency()},
+        {"the first budget phases gain the unassigned phase", 136, Fees, "", "", false, Currency()},
+        {"the last phases with their identifiers only", 137, Fees, "", "", false, Currency()},
+        {"phases of those versions take the new names", 140, Fees, "", "", false, Currency()},
+        {"later budget phases are kept as read", 151, Fees, "", "", false, Currency()},
+        {"opponents' budgets", 175, Fees, "", "", false, Currency()},
+        {"the J-code bill", 190, Fees, "", "", false, Currency()},
         {"no fees, no counsel", 60, Currency(), "", "", false, Currency()},
         {"the earliest form with the claim", 25, Fees, "", "Counsel", false, Fees},
         {"counsel links without their current item", 32, Fees, "", "Counsel", false, Fees},
@@ -239,7 +275,33 @@ TEST_F(BillLegacyForm, ReadsEveryFieldAndRepairsTheCounselOfTheClaim)
         EXPECT_FALSE(Bill.ShowPTAColumns());
         EXPECT_EQ(Bill.ShowCLSIP(), V >= 69 ? btCLS : btAll);
         EXPECT_EQ(Bill.PTAMode(), 0);
-        EXPECT_GT(Bill.CostsBudgetPhases()->Count(), 0) << "older bills gain the standard phases";
+        TkrDataList* Phases = Bill.CostsBudgetPhases();
+        if (V < 136) {
+            EXPECT_GT(Phases->Count(), 0) << "older bills gain the standard phases";
+        } else {
+            const bool Unassigned = V <= 137;
+            ASSERT_EQ(Phases->Count(), (V >= 137 ? 3 : 0) + (Unassigned ? 1 : 0));
+            if (Unassigned) {
+                auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(0));
+                EXPECT_EQ(Phase->PhaseID(), -1);
+                EXPECT_EQ(Phase->PhaseName(), "Unassigned or Solicitor/Client costs");
+            }
+            const bool Renamed = V >= 138 && V <= 150;
+            const char* Names[] = {"Issue / statements of case", "ADR / Settlement discussions",
+                                   "ADR / Settlement discussions"};
+            for (int i = Unassigned ? 1 : 0, n = 0; i < Phases->Count(); ++i, ++n)
+                EXPECT_EQ(static_cast<TCostsBudgetPhase*>(Phases->GetItem(i))->PhaseName(),
+                          Renamed ? Names[n] : "Old phase")
+                    << i;
+        }
+        EXPECT_EQ(Bill.DefaultBudgetPhase(), V >= 135 ? 5 : 0);
+        EXPECT_EQ(Bill.CurrentPartyTaskCode(), V >= 154 ? "L120" : "");
+        EXPECT_EQ(Bill.CaseDetails()->NOCHearingEstimate(), V >= 130 ? "two days" : "");
+        if (V >= 189) {
+            auto* JBill = dynamic_cast<LegacyFormDocument*>(Bill.CaseDetails()->JBill());
+            ASSERT_NE(JBill, nullptr);
+            EXPECT_EQ(JBill->Text, "J-codes");
+        }
         auto* Plan = dynamic_cast<LegacyFormDocument*>(Bill.CaseDetails()->CasePlan());
         ASSERT_NE(Plan, nullptr);
         EXPECT_EQ(Plan->Text, "plan");
