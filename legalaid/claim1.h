@@ -51,7 +51,7 @@ enum class TClaim1StoredTotal : int {
 };
 inline constexpr int Claim1StoredTotalCount = 16;
 
-class TClaim1 : public TExportingDocument, public TClaim1OlderData
+class TClaim1 : public TExportingDocument, public TClaim1OlderData, public TClaim1SchemeData
 {
 public:
     // Construction: under the case details, with the six settings objects,
@@ -159,6 +159,9 @@ public:
     // Read from older files only.
     const QStringList& FGFCounselNames() const { return FFGFCounselNames; }
     QStringList& OlderFGFCounselNames() override { return FFGFCounselNames; }
+    Currency OlderAssessedCounsel() const override { return FAssCounselOld; }
+    Currency OlderAssessedCounselVat() const override { return FAssCounselOldVat; }
+    bool HighCostCaseClaim() const override { return FClaimType == cctHCC || FClaimType == cctHCCEvents; }
     TClaim1Bool FGFCounselTold() const { return FFGFCounselTold; }
     void SetFGFCounselTold(TClaim1Bool Value);
     TClaim1Bool FGFCounselClaimsSubmitted() const { return FFGFCounselClaimsSubmitted; }

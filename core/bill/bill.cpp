@@ -1271,9 +1271,12 @@ void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (Version < 29)
         ConvertCounselFees();
     ValidateAssignments(true);
-    if (Version <= 30)
-        if (auto* Claim = dynamic_cast<TClaim1OlderData*>(FCaseDetails->CLAIM1()))
+    if (auto* Claim = dynamic_cast<TClaim1OlderData*>(FCaseDetails->CLAIM1())) {
+        if (Version <= 30)
             ConvertFGFCounselNames(Claim->OlderFGFCounselNames());
+        if (Version < 102 && Claim->OlderAssessedCounsel() > Currency())
+            ConvertOlderAssessedCounsel(Claim->OlderAssessedCounsel(), Claim->OlderAssessedCounselVat());
+    }
     if (!ValidatePartyWork()
         && Prompt().Ask(QStringLiteral("The program has detected a problem with the link between party work and "
                                        "the parties. This will result in the wrong party name appearing when you "

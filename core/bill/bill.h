@@ -333,6 +333,9 @@ public:
     // Graduated-fee counsel of the names are marked, or made; the list is
     // emptied.
     void ConvertFGFCounselNames(QStringList& Names);
+    // Assessed counsel's fees the claim kept for all counsel go to the
+    // first legal-aid counsel, made as "Counsel" when there is none.
+    void ConvertOlderAssessedCounsel(Currency Amount, Currency Vat);
     void ConvertCounselFees();
     bool ValidatePartyWork() const;
     void RepairPartyWork();

@@ -358,6 +358,10 @@ public:
     bool HasWork(bool Exporting) const;
     bool HasWork(int WA, bool Exporting) const;
     bool HasFASFees() const;
+    // The scheme's fees apply: the claim is on for an advocacy step of a
+    // part of a bill, the bill's claim is not made as a high-cost case and
+    // the part's proceedings are those of the 2010 family fee schemes.
+    bool FASActive() const;
     void UpdateFASFixedFee(uint8_t NatureOfProceedings);
     // The list of the step by its name, ignoring case, or null.
     TkrDataList* FindList(const QString& ListName) const;

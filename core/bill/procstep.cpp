@@ -11,6 +11,8 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
+#include "core/model/casedetails.h"
+#include "core/model/claim1olderdata.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/summaryassessment.h"
 
@@ -173,6 +175,27 @@ bool TProceduralStep::HasWork(int WA, bool Exporting) const
 }
 
 bool TProceduralStep::HasFASFees() const { return FFAS->Enabled(); }
+
+namespace {
+
+// The natures of proceedings of the 2010 family fee schemes: care, public
+// law, children, finance and domestic abuse.
+bool ProcStepFamilySchemeNature(uint8_t Nature) { return Nature >= 2 && Nature <= 6; }
+
+} // namespace
+
+bool TProceduralStep::FASActive() const
+{
+    auto* Self = const_cast<TProceduralStep*>(this);
+    auto* Part = dynamic_cast<TPart*>(Self->FindOwner(u"TPart"));
+    auto* Bill = Part ? dynamic_cast<TBill*>(Part->FindOwner(u"TBill")) : nullptr;
+    if (!Bill || !FFAS->Enabled() || !IsAdvocacy())
+        return false;
+    if (const auto* Claim = dynamic_cast<const TClaim1SchemeData*>(Bill->CaseDetails()->CLAIM1());
+        Claim && Claim->HighCostCaseClaim())
+        return false;
+    return ProcStepFamilySchemeNature(Part->NatureOfProceedings());
+}
 
 void TProceduralStep::UpdateFASFixedFee(uint8_t)
 {

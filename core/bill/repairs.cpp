@@ -53,6 +53,23 @@ void TBill::ConvertFGFCounselNames(QStringList& Names)
     Names.clear();
 }
 
+void TBill::ConvertOlderAssessedCounsel(Currency Amount, Currency Vat)
+{
+    TCounsel* Target = nullptr;
+    for (int i = 0; i < FCounsel->Count() && !Target; ++i)
+        if (auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i)); C && C->CLS())
+            Target = C;
+    if (!Target) {
+        Target = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+        if (!Target)
+            return;
+        Target->SetDescription(QStringLiteral("Counsel"));
+        Target->SetCLS(true);
+    }
+    Target->SetAssessedClaim1Costs(Amount);
+    Target->SetAssessedClaim1Vat(Vat);
+}
+
 void TBill::ConvertCounselFees()
 {
     for (TPart* Part : RepairsParts(*FParts))

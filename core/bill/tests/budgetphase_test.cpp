@@ -335,43 +335,7 @@ namespace {
 QByteArray TaggedPhase(int Version, int32_t ID, int SupportingKind = 0)
 {
     kr::ByteStream S;
-    TagLegacyListItemHead(S);
-    if (Version >= 137) {
-        TagText(S, QStringLiteral("Old phase"));
-        TagText(S, QStringLiteral("Assumed"));
-        TagInt(S, ID);
-        TagMoney(S, Money("300"));
-        TagBool(S, true);
-    }
-    if (Version >= 140) {
-        TagMoney(S, Money("1"));
-        TagMoney(S, Money("2"));
-    }
-    if (Version >= 146) {
-        WriteTag(S, 0, 0);
-        TagPersistentHead(S);
-        TagBool(S, true);
-        TagBool(S, false);
-        TagBool(S, true);
-        TagInt(S, SupportingKind);
-        if (Version >= 180) {
-            TagInt(S, sdgLocation);
-            TagInt(S, sdgNone);
-            for (bool Flag : {false, true, false, true, false, true, true})
-                TagBool(S, Flag);
-        }
-    }
-    if (Version >= 176) {
-        TagMoney(S, Money("3"));
-        TagMoney(S, Money("4"));
-        TagMoney(S, Money("5"));
-        TagInt(S, 75);
-        TagMoney(S, Money("6"));
-    }
-    if (Version >= 197) {
-        TagMoney(S, Money("7"));
-        TagText(S, QStringLiteral("Talked"));
-    }
+    TagLegacyPhase(S, Version, ID, SupportingKind);
     return S.Data();
 }
 

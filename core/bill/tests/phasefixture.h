@@ -11,6 +11,7 @@
 #include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
 #include "tests/support/versionscope.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,46 @@ inline void TagPersistentHead(kr::ByteStream& S)
     WriteTaggedInt32(0, S, 0);
     WriteTag(S, 0, 8);
     S.WriteDouble(45000.0);
+}
+
+// A phase in the older tagged form of that version, named "Old phase".
+inline void TagLegacyPhase(kr::ByteStream& S, int Version, int32_t ID, int SupportingKind = 0)
+{
+    TagLegacyListItemHead(S);
+    if (Version >= 137) {
+        TagText(S, QStringLiteral("Old phase"));
+        TagText(S, QStringLiteral("Assumed"));
+        TagInt(S, ID);
+        TagMoney(S, Currency::FromPounds(300));
+        TagBool(S, true);
+    }
+    if (Version >= 140) {
+        TagMoney(S, Currency::FromPounds(1));
+        TagMoney(S, Currency::FromPounds(2));
+    }
+    if (Version >= 146) {
+        WriteTag(S, 0, 0);
+        kr::test::TagPersistentHead(S);
+        TagBool(S, true);
+        TagBool(S, false);
+        TagBool(S, true);
+        TagInt(S, SupportingKind);
+        if (Version >= 180) {
+            TagInt(S, sdgLocation);
+            TagInt(S, sdgNone);
+            for (bool Flag : {false, true, false, true, false, true, true})
+                TagBool(S, Flag);
+        }
+    }
+    if (Version >= 176) {
+        TagMoney(S, Currency::FromPounds(3));
+        TagMoney(S, Currency::FromPounds(4));
+        TagMoney(S, Currency::FromPounds(5));
+        TagInt(S, 75);
+        TagMoney(S, Currency::FromPounds(6));
+    }
+    if (Version >= 197) {
+        TagMoney(S, Currency::FromPounds(7));
+        TagText(S, QStringLiteral("Talked"));
+    }
 }
