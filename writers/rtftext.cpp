@@ -111,21 +111,6 @@ QString RTFEscapePlain(const QString& Text)
     return Out;
 }
 
-TColor ResolveSystemColour(TColor Colour)
-{
-    if ((Colour >> 24) != 0xFF)
-        return Colour;
-    // The standard palette's system colours, by index ($00BBGGRR).
-    static constexpr TColor Palette[] = {
-        0xC8D0D4, 0x984E00, 0x6A240A, 0x808080, 0xF0F0F0, 0xFFFFFF, 0x000000, 0x000000,
-        0x000000, 0xFFFFFF, 0xB4B4B4, 0xFCF7F4, 0x808080, 0xD77800, 0xFFFFFF, 0xF0F0F0,
-        0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
-        0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xD77800, 0xF0F0F0,
-    };
-    const TColor Index = Colour & 0xFF;
-    return Index < std::size(Palette) ? Palette[Index] : 0;
-}
-
 QString RTFTextToHTML(const TRTFText& Rtf)
 {
     const QString& s = Rtf.Rtf();

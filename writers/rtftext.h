@@ -3,6 +3,7 @@
 // whether RTF shows anything, and estimating its printed lines.
 #pragma once
 
+#include "core/framework/gridroutines.h"
 #include "writers/rtftypes.h"
 
 #include <QtCore/QString>
@@ -36,10 +37,6 @@ namespace kr {
 
 // The escaping of TRTFText::Plain, as text.
 QString RTFEscapePlain(const QString& Text);
-
-// A system colour ($FF in the top byte) as the standard palette gives it;
-// any other colour unchanged.
-TColor ResolveSystemColour(TColor Colour);
 
 // The small HTML subset the spreadsheet writer reads for rich text: bold,
 // italic, underline and font-size groups as <b>, <i>, <u> and <font size>,

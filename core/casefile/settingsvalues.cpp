@@ -1,4 +1,5 @@
 #include "core/casefile/settingsvalues.h"
+#include "core/framework/gridroutines.h"
 
 #include <pugixml.hpp>
 
@@ -87,21 +88,6 @@ void SettingsCollectText(pugi::xml_node Node, QByteArray& Out)
 } // namespace
 
 namespace kr {
-
-TColor SettingsColorToRGB(TColor Colour)
-{
-    if ((Colour >> 24) != 0xFF)
-        return Colour;
-    // The standard palette's system colours, by index ($00BBGGRR).
-    static constexpr TColor Palette[] = {
-        0xC8D0D4, 0x984E00, 0x6A240A, 0x808080, 0xF0F0F0, 0xFFFFFF, 0x000000, 0x000000,
-        0x000000, 0xFFFFFF, 0xB4B4B4, 0xFCF7F4, 0x808080, 0xD77800, 0xFFFFFF, 0xF0F0F0,
-        0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
-        0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xD77800, 0xF0F0F0,
-    };
-    const TColor Index = Colour & 0xFF;
-    return Index < std::size(Palette) ? Palette[Index] : 0;
-}
 
 bool TryReadSettingBool(QStringView Text, bool& Value)
 {
@@ -269,7 +255,7 @@ void WriteSettingString(TXmlNode Node, QAnyStringView Key, const QString& Value)
 void WriteSettingColor(TXmlNode Node, QAnyStringView Key, TColor Value)
 {
     SettingElement(Node, Key)
-        .SetText(u'$' + QStringLiteral("%1").arg(SettingsColorToRGB(Value), 8, 16, QLatin1Char('0')).toUpper());
+        .SetText(u'$' + QStringLiteral("%1").arg(ResolveSystemColour(Value), 8, 16, QLatin1Char('0')).toUpper());
 }
 
 void WriteSettingFont(TXmlNode Node, QAnyStringView Key, const TkrFont& Font)

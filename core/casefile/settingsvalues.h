@@ -40,9 +40,6 @@ namespace kr {
 // made.
 inline constexpr int32_t MaxStoredListCount = 1024;
 
-// A system colour as the RGB value of the standard palette; a plain colour
-// as itself.
-TColor SettingsColorToRGB(TColor Colour);
 
 // Text readers: true and the value when Text reads, false otherwise.
 // Booleans: "true"/"false" in any case, or a number (0 false).

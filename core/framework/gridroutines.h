@@ -25,6 +25,12 @@ bool NextWord(const QString& Text, int& Pos, QString& Word, QString& Space);
 // The colour Step steps of Steps on the way from FromColour to ToColour.
 TColor BlendColour(TColor FromColour, TColor ToColour, int Steps, int Step);
 
+namespace kr {
+// A system colour ($FF in the top byte, the system colour's index in the low
+// byte) as the standard palette gives it; any other colour unchanged.
+TColor ResolveSystemColour(TColor Colour);
+} // namespace kr
+
 template <class List>
 bool ListIndexValid(const List* L, int Index)
 {
