@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <string>
 
 namespace {
 
@@ -131,7 +132,11 @@ const kr::TDataTypeInfo& kr::DataTypeInfo(int DataType)
 
 QString kr::DataTypeListName(int DataType)
 {
-    return QString::fromUtf16(DataTypeInfo(DataType).ListName);
+    // The names live in a static table: every list made while loading a file
+    // asks for its name, so the text is shared rather than copied.
+    const char16_t* Name = DataTypeInfo(DataType).ListName;
+    return QString::fromRawData(reinterpret_cast<const QChar*>(Name),
+                                static_cast<qsizetype>(std::char_traits<char16_t>::length(Name)));
 }
 
 TkrObjClass kr::DataTypeClass(int DataType)

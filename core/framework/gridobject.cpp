@@ -5,6 +5,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 
+#include <limits>
+
 // Class references
 
 const TkrClassInfo& TGridObject::StaticClass()
@@ -29,12 +31,27 @@ const TkrClassInfo& TGridRowItem::StaticClass()
 }
 const TkrClassInfo& TGridRowItem::ClassType() const { return StaticClass(); }
 
+// Every item stamps its creation time, so loading a large file asks for the
+// time many thousands of times a second. Asking the time zone each time
+// costs a file check of the zone database; the offset from UTC is kept for
+// the current whole UTC second instead (zone changes fall on whole seconds),
+// per thread, and the local time built from it as before.
 double kr::NowAsDateTime()
 {
-    static const QDate Epoch(1899, 12, 30);
-    const QDateTime Now = QDateTime::currentDateTime();
-    return static_cast<double>(Epoch.daysTo(Now.date()))
-        + Now.time().msecsSinceStartOfDay() / 86400000.0;
+    constexpr qint64 MSecsPerDay = 86400000;
+    constexpr qint64 DaysFrom1899To1970 = 25569;
+    thread_local qint64 CachedSecond = std::numeric_limits<qint64>::min();
+    thread_local qint64 CachedOffsetMSecs = 0;
+    const qint64 Utc = QDateTime::currentMSecsSinceEpoch();
+    const qint64 Second = Utc >= 0 ? Utc / 1000 : (Utc - 999) / 1000;
+    if (Second != CachedSecond) {
+        CachedOffsetMSecs = qint64(QDateTime::fromMSecsSinceEpoch(Second * 1000, Qt::LocalTime).offsetFromUtc()) * 1000;
+        CachedSecond = Second;
+    }
+    const qint64 Local = Utc + CachedOffsetMSecs;
+    const qint64 Day = Local >= 0 ? Local / MSecsPerDay : (Local - MSecsPerDay + 1) / MSecsPerDay;
+    return static_cast<double>(Day + DaysFrom1899To1970)
+        + static_cast<double>(Local - Day * MSecsPerDay) / 86400000.0;
 }
 
 // TGridObject

@@ -148,10 +148,15 @@ TGridItem* TkrList::Add(TGridItem* Obj, int Index)
         return Item;
     if (OwnsObjects())
         Data->SetParent(this);
-    if (FNoReorder || Index == -1 || !IndexValid(Index))
+    // Where the item went is known here; asking the list again would scan it
+    // once more for every item added, which makes loading a long list slow.
+    int StoredAt = Index;
+    if (FNoReorder || Index == -1 || !IndexValid(Index)) {
+        StoredAt = Count();
         StoreAppend(Data);
-    else
+    } else {
         StoreInsert(Index, Data);
+    }
     if (Created) {
         Created.release();
         // A list that does not own its items leaves the one it made to the
@@ -171,7 +176,7 @@ TGridItem* TkrList::Add(TGridItem* Obj, int Index)
         }
     }
     if (&Data->ClassType() == Class && !(kr::DataTypeInfo(FListType).Flags & kr::dtfAddedNotCurrent))
-        SetCurrentItem(Data);
+        SetCurrentItemIndex(StoredAt);
     if (!UI->LoadingFile() || UI->GetImportInProgress())
         Data->ItemAdded();
     ListChanged(1);
@@ -596,7 +601,10 @@ TKRPersistent* TkrList::AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringV
     if (!Item)
         RaiseNoItemClass(Procedure);
     Add(Item, -1);
-    if (IndexOf(Item) >= 0)
+    // An accepted item is normally the last one; only otherwise is the list
+    // searched.
+    const bool Accepted = (Count() > 0 && GetItem(Count() - 1) == Item) || IndexOf(Item) >= 0;
+    if (Accepted)
         Made.release();
     Refused = std::move(Made);
     return Item;
