@@ -1,4 +1,5 @@
 #include "app/dataclasses.h"
+#include "app/filehubservice.h"
 #include "app/mainform.h"
 #include "app/soundplayer.h"
 #include "app/uihub.h"
@@ -23,6 +24,14 @@ int main(int argc, char* argv[])
     {
         ~HubUninstall() { InstallUIService(nullptr); }
     } UninstallHub;
+    // Saving and opening case files read the local settings and feed the
+    // journal through this one.
+    TFileUI FileHub;
+    InstallFileUIService(&FileHub);
+    struct FileHubUninstall
+    {
+        ~FileHubUninstall() { InstallFileUIService(nullptr); }
+    } UninstallFileHub;
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));

@@ -369,3 +369,25 @@ TEST_F(CaseFileSave, OlderTaggedFilesLoad)
         EXPECT_EQ(Again->ScratchPad(), "Old pad");
     }
 }
+
+TEST_F(CaseFileSave, TheFirstSaveOfANewDocumentKeepsEveryEnhancement)
+{
+    // Items whose enhancement was never read have no table entry yet; the
+    // first save must not lose the ones that were set.
+    auto File = FullDocument(20);
+    ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("first.krxd"), false));
+    const QByteArray First = BodyOf(ReadAll(Path("first.krxd")));
+    TBill* Bill = BillOf(*File);
+    auto Loaded = kr::LoadCaseFileDocument(Path("first.krxd"), false, false);
+    ASSERT_TRUE(Loaded);
+    TBill* Read = BillOf(*Loaded);
+    EXPECT_EQ(Read->EnhancementR()->SingleEnhStr(), Bill->EnhancementR()->SingleEnhStr());
+    ASSERT_EQ(Read->Parts()->Count(), Bill->Parts()->Count());
+    for (int i = 0; i < Read->Parts()->Count(); ++i)
+        EXPECT_EQ(static_cast<TPart*>(Read->Parts()->ItemAt(i))->EnhancementR()->SingleEnhStr(),
+                  static_cast<TPart*>(Bill->Parts()->ItemAt(i))->EnhancementR()->SingleEnhStr())
+            << "part " << i;
+    // A second save of the same document writes the same body.
+    ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("second.krxd"), false));
+    EXPECT_TRUE(BodyOf(ReadAll(Path("second.krxd"))) == First) << "the first save changed the document";
+}

@@ -23,6 +23,8 @@
 #include "core/model/solicitor.h"
 #include "core/model/workhub.h"
 
+#include <optional>
+
 #include <zlib.h>
 
 namespace {
@@ -68,6 +70,16 @@ QString FormatTwoDigits(int32_t Value)
     if (Value >= 100 || Value < 0)
         return QString();
     return QStringLiteral("%1").arg(Value, 2, 10, QLatin1Char('0'));
+}
+
+// How many items count in the enhancement table: it grows when an item
+// takes its first entry.
+int64_t FormatEnhancementUsers()
+{
+    int64_t Users = 0;
+    for (int i = 0, n = TKRGlobal::EnhancementCount(); i < n; ++i)
+        Users += TKRGlobal::EnhancementRefCount(i);
+    return Users;
 }
 
 } // namespace
@@ -300,12 +312,36 @@ void TFile::SaveCompactFileFormat(kr::ByteStream& Stream, int Version, const QSt
         Stream.WriteBytes(Tree.Data());
         return;
     }
-    Stream.WriteWideText(kr::CaseFileMagic);
-    Stream.WriteInt32(Version);
-    Stream.WriteInt32(Mode);
-    if (Mode == crcEI)
-        TKRGlobal::StreamEITable(true);
-    XMLTransfer(true, TXmlNode());
+    const auto WriteBody = [this, Version, Mode](kr::ByteStream& Out) {
+        Out.WriteWideText(kr::CaseFileMagic);
+        Out.WriteInt32(Version);
+        Out.WriteInt32(Mode);
+        if (Mode == crcEI)
+            TKRGlobal::StreamEITable(true);
+        XMLTransfer(true, TXmlNode());
+    };
+    if (Mode != crcEI) {
+        WriteBody(Stream);
+        return;
+    }
+    // The table goes ahead of the items that index it. An item that had
+    // never read its enhancement gets its entry only while it is written,
+    // after the table: its index would point at nothing the file holds. When
+    // that happened the body is written again, now that every item has one.
+    const bool Fresh = Stream.Size() == 0;
+    kr::ByteStream Scratch;
+    kr::ByteStream& Out = Fresh ? Stream : Scratch;
+    std::optional<kr::StreamingScope> ScratchScope;
+    if (!Fresh)
+        ScratchScope.emplace(Scratch, Version);
+    const int64_t UsersBefore = FormatEnhancementUsers();
+    WriteBody(Out);
+    if (FormatEnhancementUsers() != UsersBefore) {
+        Out.Clear();
+        WriteBody(Out);
+    }
+    if (!Fresh)
+        Stream.WriteBytes(Scratch.Data());
 }
 
 bool TFile::IsCompactFileFormat(kr::ByteStream& Stream, int Version)

@@ -20,6 +20,7 @@ TFileUIService::TFileUIService() = default;
 TFileUIService::~TFileUIService() = default;
 
 void TFileUIService::UpdateSavedFile(TUpdateSavedFile, const QString&, double, const QString&) {}
+void TFileUIService::LoadBackupFiles(const QString&, int) {}
 void TFileUIService::AddFileSaveEntry(const QString&, const QString&, double) {}
 void TFileUIService::StartRecordingTime() {}
 void TFileUIService::StopRecordingTime() {}

@@ -11,13 +11,12 @@
 #pragma once
 
 #include "core/casefile/fileoptions.h"
+#include "core/casefile/savedfiles.h"
 
 #include <QtCore/QString>
 
 #include <cstdint>
 
-// What happened to a saved file of the journal.
-enum TUpdateSavedFile : uint8_t { usfRename = 0, usfDelete = 1 };
 
 class TFileUIService
 {
@@ -49,6 +48,9 @@ public:
     virtual void UpdateSavedFile(TUpdateSavedFile What, const QString& OldName, double FileDate,
                                  const QString& NewName);
     virtual void AddFileSaveEntry(const QString& Description, const QString& FileName, double FileDate);
+    // A file was opened: its backups (BackupStem followed by "01", "02"...)
+    // join the journal as earlier saves.
+    virtual void LoadBackupFiles(const QString& BackupStem, int NoOfBackups);
 
     // Time recording and autosave around a save or a load.
     virtual void StartRecordingTime();

@@ -180,6 +180,11 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
         // The read is over and the file closed: the lock can take hold now.
         if (!Verify && !DontWarnBudgetMode && !Bytes)
             LockFile();
+        if (!Verify && !Bytes) {
+            QString Stem = kr::BackupFileName(*this, 1);
+            Stem.chop(2);
+            FileUI->LoadBackupFiles(Stem, FileUI->NoOfBackups());
+        }
     } else {
         Karvell->SetCurrentID(SavedID);
         TKRGlobal::RestoreEnhancementCache(std::move(SavedTable));

@@ -12,6 +12,7 @@
 // and snapshots.cpp (snapshots, list orders, saved files and backups).
 #pragma once
 
+#include "core/casefile/savedfiles.h"
 #include "core/framework/currency.h"
 #include "core/framework/datatypes.h"
 #include "core/framework/gridcols.h"
@@ -47,7 +48,6 @@ enum TUndoType : uint8_t {
 inline constexpr int UndoTypeCount = udEventsRates + 1;
 
 // What happened to a saved file or backup on disk.
-enum TUpdateSavedFile : uint8_t { usfRename = 0, usfDelete = 1 };
 
 // The windows whose changes have their own snapshot or reopen a window.
 // Only what the history itself needs is named; the window layer numbers
