@@ -480,10 +480,14 @@ QString TkrOptions::ExpandedFolder(const QString& Stored) const
 
 void TkrOptions::SetFolder(QString& Field, const QString& Value, const char* ErrorText)
 {
+    // An empty folder stays empty ("beside the case file", or the default):
+    // as "/" it would send backups and exports to the root folder.
     QString Stored = Value;
-    if (!Stored.endsWith(u'/'))
+    if (!Stored.isEmpty() && !Stored.endsWith(u'/'))
         Stored += u'/';
     Field = Stored;
+    if (Stored.isEmpty())
+        return;
     const QString Folder = ExpandedFolder(Stored);
     if (!QFileInfo(Folder).isDir() && !QDir().mkpath(Folder))
         ShowMessage(QString::fromLatin1(ErrorText) + u'"' + Stored + u'"');

@@ -427,6 +427,13 @@ TEST_F(LocalSettings, FoldersKeepTheirFormAndExpandOnReading)
     EXPECT_EQ(Prompt.Messages,
               QStringList{Q("Error creating backup directory \"") + Path("plain file/Backups/") + u'"'});
     EXPECT_EQ(O.ActualBackupsPath(), Path("plain file/Backups/"));
+    // An emptied folder stays empty (backups beside the case file), never
+    // the root folder.
+    Prompt.Messages.clear();
+    O.SetBackupsPath(QString());
+    EXPECT_EQ(O.ActualBackupsPath(), QString());
+    EXPECT_EQ(O.BackupsPath(), QString());
+    EXPECT_TRUE(Prompt.Messages.isEmpty());
 
     // Exported documents: the defined folder, or beside a saved case file.
     O.SetExportedDocumentsPath(Path("Exports"));
