@@ -339,6 +339,9 @@ public:
     void ConvertCounselFees();
     bool ValidatePartyWork() const;
     void RepairPartyWork();
+    // Every party work of every part takes its N260 sections from its party
+    // (files of data versions 169 to 184 need it after loading).
+    void FixN260Sections();
     // Month-first dates of the pending attendances are turned round; the
     // report is written to the path (the file system's error is raised
     // after the dates have changed).

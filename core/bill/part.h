@@ -234,6 +234,7 @@ public:
     // Every party work's party index is its position in the list.
     bool ValidatePartyWork() const;
     void RepairPartyWork();
+    void FixN260Sections();
     // Quick calculation into the second target adds nothing (billcalc.cpp).
     void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 

@@ -170,3 +170,17 @@ void TPart::RepairPartyWork()
         if (TPartyWork* PW = FPartyWork->PartyWork(i))
             PW->SetPartyIndex(i);
 }
+
+void TPart::FixN260Sections()
+{
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (TPartyWork* PW = FPartyWork->PartyWork(i))
+            PW->FixN260Sections();
+}
+
+void TBill::FixN260Sections()
+{
+    for (int i = 0; i < FParts->Count(); ++i)
+        if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i)))
+            Part->FixN260Sections();
+}

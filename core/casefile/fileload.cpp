@@ -177,6 +177,12 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
     }
     if (Result) {
         FileUI->StartRecordingTime();
+        // Files of these versions kept the parties' N260 sections apart from
+        // their work.
+        if (const int Version = FDiskFileProperties->Version(); Version >= 169 && Version <= 184)
+            for (int i = 0; i < FBills->Count(); ++i)
+                if (auto* Bill = dynamic_cast<TBill*>(FBills->GetItem(i)))
+                    Bill->FixN260Sections();
         // The read is over and the file closed: the lock can take hold now.
         if (!Verify && !DontWarnBudgetMode && !Bytes)
             LockFile();

@@ -210,3 +210,19 @@ TEST_F(BillPartyWork, RoutineRowsReadThePartyWorkOfEveryPart)
     EXPECT_EQ(Counts[4], 2) << "e-mails, the fifth kind";
     EXPECT_FALSE(First->RoutineCountsInPart(5, 0, Counts));
 }
+
+TEST_F(BillPartyWork, RepairingN260SectionsReachesEveryPart)
+{
+    TParty* P = AddParty(QStringLiteral("Claimant"));
+    App.Options().SetPartyN260(psdAll);
+    PartyUI->SetMultipleN260SetOption(psrNotSet);
+    P->SetN260Section(pnsOpponent);
+    for (int p = 0; p < 2; ++p) {
+        auto* A = dynamic_cast<TAttendance*>(Part(p)->PartyWorkAt(0)->Attendances()->Add(nullptr, -1));
+        ASSERT_NE(A, nullptr);
+        A->SetN260PartySection(pnsUnspecified);
+    }
+    Bill.FixN260Sections();
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(Part(p)->PartyWorkAt(0)->Attendances()->Attendance(0)->N260PartySection(), pnsOpponent) << p;
+}
