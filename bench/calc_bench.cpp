@@ -139,9 +139,11 @@ void BM_EditToFreshTotals(benchmark::State& State)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     };
     WaitForResult();
-    int32_t Time = 10;
+    auto* Item = F.Items[12345];
     for (auto _ : State) {
-        F.Items[12345]->SetTime(++Time);
+        // Always a different value, or the setter would change nothing and
+        // no calculation would start.
+        Item->SetTime(Item->Time() % 500 + 1);
         WaitForResult();
     }
 }

@@ -13,6 +13,7 @@ const TkrClassInfo& TGridList::ClassType() const { return StaticClass(); }
 TGridList::TGridList(TGridObject* AParent, bool OwnsObjects)
     : TGridObject(AParent), FOwnsObjects(OwnsObjects), FAllowVirtualSort(!OwnsObjects)
 {
+    MarkAsList();
 }
 
 TGridList::~TGridList()

@@ -66,7 +66,7 @@ TGridObject::~TGridObject()
 TGridObject* TGridObject::ParentObject() const
 {
     for (TGridObject* Up = FParent; Up; Up = Up->FParent)
-        if (!dynamic_cast<TGridList*>(Up))
+        if (!Up->FIsList)
             return Up;
     return nullptr;
 }
@@ -74,8 +74,8 @@ TGridObject* TGridObject::ParentObject() const
 TGridList* TGridObject::ParentContainer() const
 {
     for (TGridObject* Up = FParent; Up; Up = Up->FParent)
-        if (auto* List = dynamic_cast<TGridList*>(Up))
-            return List;
+        if (Up->FIsList)
+            return static_cast<TGridList*>(Up);
     return nullptr;
 }
 
@@ -83,9 +83,11 @@ TGridObject* TGridObject::FindOwner(QStringView ClName)
 {
     if (ClName == QLatin1String(ClassType().Name))
         return this;
-    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject())
-        if (ClName.compare(QLatin1String(Up->ClassType().Name), Qt::CaseInsensitive) == 0)
+    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject()) {
+        const QLatin1String Name(Up->ClassType().Name);
+        if (Name.size() == ClName.size() && ClName.compare(Name, Qt::CaseInsensitive) == 0)
             return Up;
+    }
     return nullptr;
 }
 
@@ -93,14 +95,14 @@ int TGridObject::ParentCount() const
 {
     int Count = 0;
     for (const TGridObject* Step = this; Step; Step = Step->FParent)
-        if (dynamic_cast<const TGridList*>(Step))
+        if (Step->FIsList)
             ++Count;
     return Count;
 }
 
 bool TGridObject::ParentIsList() const
 {
-    return dynamic_cast<TGridList*>(FParent) != nullptr;
+    return FParent && FParent->FIsList;
 }
 
 // TGridItem
@@ -122,7 +124,8 @@ void TGridItem::Merge(TGridItem*) {}
 
 TGridList* TGridItem::ListParent() const
 {
-    return dynamic_cast<TGridList*>(Parent());
+    TGridObject* Up = Parent();
+    return Up && Up->IsList() ? static_cast<TGridList*>(Up) : nullptr;
 }
 
 int TGridItem::ListIndex() const

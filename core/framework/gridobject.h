@@ -45,9 +45,16 @@ public:
     // Lists among the object and its ancestors.
     int ParentCount() const;
     bool ParentIsList() const;
+    // True for lists; set once by TGridList so the owner walks need no
+    // run-time type check at every level.
+    bool IsList() const { return FIsList; }
+
+protected:
+    void MarkAsList() { FIsList = true; }
 
 private:
     TGridObject* FParent = nullptr;
+    bool FIsList = false;
 };
 
 class TGridItem : public TGridObject

@@ -10,6 +10,7 @@
 // fees implement them.
 #pragma once
 
+#include "core/framework/ownercast.h"
 #include "core/framework/currency.h"
 #include "core/model/work.h"
 
@@ -99,7 +100,7 @@ template <class T>
 T* NearestOwner(const TGridObject* Obj)
 {
     for (TGridObject* P = Obj ? Obj->Parent() : nullptr; P; P = P->Parent())
-        if (auto* Found = dynamic_cast<T*>(P))
+        if (auto* Found = OwnerCast<T>(P))
             return Found;
     return nullptr;
 }
