@@ -387,25 +387,10 @@ bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool Check
     return FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCounselWork(CounselName, Exporting);
 }
 
-bool TPart::HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) const
-{
-    if (FMiscDisbs->HasCLSorIP(CLS, Exporting))
-        return true;
-    if (FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCLSorIP(CLS, Exporting))
-        return true;
-    for (TProceduralStep* Step : BillWorkSteps(*this))
-        if (Step->Disbursements()->HasCLSorIP(CLS, Exporting))
-            return true;
-    if (CheckCDFees && FCosts)
-        if (const TCDFee* Fee = FCosts->CDFee();
-            Fee && Fee->Enabled() && Fee->FeeType() == cfDisbursement && (CLS ? Fee->CLS() : Fee->InterPartes()))
-            return true;
-    return false;
-}
-
 TkrDataList* TPart::FindList(const QString& ListName) const
 {
-    std::vector<TkrDataList*> Own = {FRates.get(), FProceduralSteps.get(), FPartyWork.get(), FDocuments.get()};
+    std::vector<TkrDataList*> Own = {FRates.get(), FProceduralSteps.get(), FPartyWork.get(), FDocuments.get(),
+                                     TWAttendances()};
     for (TkrDataList* List : Own)
         if (BillWorkNameIs(List, ListName))
             return List;
