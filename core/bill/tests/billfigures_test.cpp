@@ -13,12 +13,14 @@
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
+#include "core/work/disbcalc.h"
 #include "core/work/disbui.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -328,6 +330,53 @@ TEST_F(BillFigures, DisbursementsOfAFundingInsideAttendances)
     }
 }
 
+TEST_F(BillFigures, LegalAidAndInterPartesWork)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TBill&, const std::array<TPart*, 3>&)> Make;
+        bool CLS;
+        bool IP;
+        bool IPOfPart0;
+        bool IPOfPart1;
+    };
+    const Case Cases[] = {
+        {"an inter-partes fare inside travelling",
+         [](TBill&, const auto& P) { Disb(Att(P[1]->TWAttendances(), 30).Disbursements(), 12, false); }, false, true,
+         false, true},
+        // The preparation item itself is work of an inter-partes category.
+        {"a legal-aid fee inside a preparation item",
+         [](TBill&, const auto& P) { Disb(Att(P[0]->PartyWorkAt(0)->Preparation(), 30).Disbursements(), 5, true); },
+         true, true, true, false},
+        {"a success fee used by the first part",
+         [](TBill& B, const auto& P) {
+             auto* SF = static_cast<TSuccessFee*>(B.SuccessFees()->Add(nullptr, -1));
+             SF->SetDescription(QStringLiteral("Uplift"));
+             Disb(SF->Disbursements(), 100).SetDescription(QStringLiteral("Premium"));
+             P[0]->SetSuccessFeeAssignment(0);
+         },
+         false, true, true, false},
+        {"summarily assessed costs of a step",
+         [](TBill&, const auto& P) { Step(*P[1], stHearingWithoutCounsel).SummaryAssessmentDetails()->SetEnabled(true); },
+         false, true, false, true},
+    };
+    for (const Case& Row : Cases) {
+        TBill B;
+        Staff(B);
+        B.Parties()->Add(nullptr, -1);
+        std::array<TPart*, 3> P{};
+        for (auto*& Part : P)
+            Part = static_cast<TPart*>(B.Parts()->Add(nullptr, -1));
+        EXPECT_FALSE(B.HasCLSWork(false) || B.HasIPWork(false)) << Row.Name;
+        Row.Make(B, P);
+        EXPECT_EQ(B.HasCLSWork(false), Row.CLS) << Row.Name;
+        EXPECT_EQ(B.HasIPWork(true), Row.IP) << Row.Name;
+        EXPECT_EQ(B.HasIPWork(true, P[0]), Row.IPOfPart0) << Row.Name;
+        EXPECT_EQ(P[1]->PartHasIPWork(true), Row.IPOfPart1) << Row.Name;
+    }
+}
+
 TEST_F(BillFigures, HearingsOfAPart)
 {
     TPart& P = *Parts[0];
@@ -421,6 +470,19 @@ TEST_F(BillFigures, AssessedCounselStartsFromNothingForLegalAidCounsel)
     Bill.CalcAssessedCounsel();
     EXPECT_TRUE(LA->AssessedClaim1Costs().IsZero());
     EXPECT_EQ(Private->AssessedClaim1Costs(), Currency::FromPounds(70));
+}
+
+TEST_F(BillFigures, AssessedDisbursementsOfThePartsInTheClaim)
+{
+    auto Assessed = [](TDisbursement& D, int Pounds) { D.SetAssessedAmount(Currency::FromPounds(Pounds)); };
+    Assessed(Disb(Step(*Parts[0], stOtherAttendance).Disbursements(), 45), 40);
+    Assessed(Disb(Att(Parts[0]->TWAttendances(), 20).Disbursements(), 9), 8);
+    Assessed(Disb(Parts[1]->MiscDisbs(), 12), 10);
+    Assessed(Disb(Parts[2]->MiscDisbs(), 100), 100);
+    Parts[2]->Options()->ExportSettings()->SetCLAIM1Export(etNotExported);
+    TDisbCalc DC;
+    Bill.CalcAssessedDisbs(DC);
+    EXPECT_EQ(DC.DisbTotal(), Currency::FromPounds(58)) << "the part left out of the claim adds nothing";
 }
 
 } // namespace
