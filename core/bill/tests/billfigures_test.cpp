@@ -377,6 +377,30 @@ TEST_F(BillFigures, LegalAidAndInterPartesWork)
     }
 }
 
+TEST_F(BillFigures, PropertyMarkersOfTheWork)
+{
+    using Place = std::function<TKRWork&(TPart&)>;
+    const std::pair<const char*, Place> Asked[] = {
+        {"step disbursements", [](TPart& P) -> TKRWork& { return Disb(Step(P, stOtherAttendance).Disbursements(), 1); }},
+        {"party preparation", [](TPart& P) -> TKRWork& { return Att(P.PartyWorkAt(0)->Preparation(), 10); }},
+        {"travelling", [](TPart& P) -> TKRWork& { return Att(P.TWAttendances(), 10); }},
+        {"costs disbursements", [](TPart& P) -> TKRWork& { return Disb(P.Costs()->Disbursements(), 1); }},
+    };
+    for (const auto& [Name, Make] : Asked) {
+        TKRWork& W = Make(*Parts[1]);
+        W.SetEstimated(true);
+        EXPECT_TRUE(Bill.HasProperty(ptEstimated, true)) << Name;
+        EXPECT_FALSE(Bill.HasProperty(ptPrintOut, false)) << Name;
+        W.SetExcluded(true);
+        EXPECT_FALSE(Parts[1]->HasProperty(ptEstimated, true)) << Name << ": excluded work does not export";
+        EXPECT_TRUE(Parts[1]->HasProperty(ptEstimated, false)) << Name;
+        W.SetEstimated(false);
+    }
+    // The part's own disbursements are not asked.
+    Disb(Parts[0]->MiscDisbs(), 1).SetEstimated(true);
+    EXPECT_FALSE(Bill.HasProperty(ptEstimated, false));
+}
+
 TEST_F(BillFigures, HearingsOfAPart)
 {
     TPart& P = *Parts[0];
