@@ -357,6 +357,8 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) c
     if (auto* Docs = dynamic_cast<TAttendanceList*>(FDocuments.get());
         Docs && Docs->HasWork(Exporting, CategoryName))
         return true;
+    if (const TAttendanceList* TW = TWAttendances(); TW && TW->HasWork(Exporting, CategoryName))
+        return true;
     for (TPartyWork* PW : BillWorkPartyWork(*this))
         if (PW->HasWork(Exporting, CategoryName, false))
             return true;

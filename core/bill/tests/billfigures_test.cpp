@@ -357,6 +357,10 @@ TEST_F(BillFigures, LegalAidAndInterPartesWork)
              P[0]->SetSuccessFeeAssignment(0);
          },
          false, true, true, false},
+        {"inter-partes travelling", [](TBill&, const auto& P) { Att(P[0]->TWAttendances(), 30); }, false, true, true,
+         false},
+        {"inter-partes documents", [](TBill&, const auto& P) { Att(P[1]->Documents(), 30); }, false, true, false,
+         true},
         {"summarily assessed costs of a step",
          [](TBill&, const auto& P) { Step(*P[1], stHearingWithoutCounsel).SummaryAssessmentDetails()->SetEnabled(true); },
          false, true, false, true},
