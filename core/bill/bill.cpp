@@ -511,16 +511,6 @@ bool BillAllPartyWork(const TkrDataList& Parts, int PartyIndex, F Test)
 
 } // namespace
 
-bool TBill::PartyHasWork(const QString& PartyName, bool Exporting, bool CountDisbs) const
-{
-    for (TPart* Part : BillParts(*FParts))
-        for (int i = 0; i < Part->PartyWork()->Count(); ++i)
-            if (TPartyWork* PW = Part->PartyWork()->PartyWork(i);
-                PW && PW->Party() && PW->Party()->Description() == PartyName && PW->HasWork(Exporting, QString(), CountDisbs))
-                return true;
-    return false;
-}
-
 void TBill::ReplacePartyCodes(const QString& PartyName, const QString& NewActivity, const QString& OldActivity)
 {
     for (TPart* Part : BillParts(*FParts))

@@ -24,6 +24,7 @@
 
 class TCalculation;
 class TCaseDetails;
+class TDisbCalc;
 class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
@@ -32,7 +33,8 @@ class TPart;
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
               public TAttendanceBill, public TBudgetPhaseBill, public TContingentPhaseBill, public TPartyBill,
-              public TAttendanceListBill, public TProcEventBill, public TPendingWorkBill
+              public TAttendanceListBill, public TProcEventBill, public TPendingWorkBill,
+              public TItemReferenceKeeper
 {
 public:
     explicit TBill(TGridObject* aParent = nullptr);
@@ -327,6 +329,73 @@ public:
     // The fill the lists share: references to the items of that kind of
     // every part, in part order.
     void FillBillList(TkrDataType DataType, TkrList* List);
+    TkrBillAttList* FillBillDocsList(bool Force) { return BillDocsList()->Fill(Force); }
+    TkrBillList* FillBillProcsList(bool Force) { return BillProcsList()->Fill(Force); }
+    TkrBillAttList* FillBillTWList(bool Force) { return BillTWList()->Fill(Force); }
+    TkrBillAttList* FillBillCostsAttsList(bool Force) { return BillCostsAttsList()->Fill(Force); }
+    TkrBillDisbList* FillBillMiscDisbsList(bool Force) { return BillMiscDisbsList()->Fill(Force); }
+    TkrBillDisbList* FillBillCostsDisbsList(bool Force) { return BillCostsDisbsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyAttsList(bool Force) { return BillPartyAttsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyLongTCsList(bool Force) { return BillPartyLongTCsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyLongLOsList(bool Force) { return BillPartyLongLOsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyLongEOsList(bool Force) { return BillPartyLongEOsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyLongLIsList(bool Force) { return BillPartyLongLIsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyStandardTCsList(bool Force) { return BillPartyStandardTCsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyStandardLOsList(bool Force) { return BillPartyStandardLOsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyStandardEOsList(bool Force) { return BillPartyStandardEOsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyStandardRLOsList(bool Force) { return BillPartyStandardRLOsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyStandardLIsList(bool Force) { return BillPartyStandardLIsList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyPrepList(bool Force) { return BillPartyPrepList()->Fill(Force); }
+    TkrBillAttList* FillBillPartyMiscList(bool Force) { return BillPartyMiscList()->Fill(Force); }
+    TkrBillDisbList* FillBillPartyDisbsList(bool Force) { return BillPartyDisbsList()->Fill(Force); }
+    TkrBillList* FillBillPartyRoutinesList(bool Force) { return BillPartyRoutinesList()->Fill(Force); }
+    // An item or list of the bill is leaving: the gathered lists (the
+    // bill's, the parts' and the rates by category) let go of it and of
+    // everything below it first.
+    void DropReferencesTo(const TGridObject* Root) override;
+
+    // Work figures and predicates of the bill (billfigures.cpp)
+    // The figures of the party at PartyIndex summed over every part that
+    // has party work at that position: times as hours and minutes, routine
+    // counts as whole numbers, disbursements as "amount (VAT)".
+    QString PartyAttendanceTime(int PartyIndex) const;
+    QString PartyLongTCTime(int PartyIndex) const;
+    QString PartyLongLOTime(int PartyIndex) const;
+    QString PartyLongEOTime(int PartyIndex) const;
+    QString PartyLongLITime(int PartyIndex) const;
+    QString PartyMiscAttsTime(int PartyIndex) const;
+    QString PartyPrepTime(int PartyIndex) const;
+    QString PartyTC(int PartyIndex) const;
+    QString PartyLO(int PartyIndex) const;
+    QString PartyLI(int PartyIndex) const;
+    QString PartyEmail(int PartyIndex) const;
+    QString PartyrLO(int PartyIndex) const;
+    QString PartyDisbs(int PartyIndex) const;
+    // The one-line total of the gathered party list of a party-work data
+    // type; empty for any other type.
+    QString AllPartsTotalRecordedStr(TkrDataType dt) const;
+    // One line per part with the part: "Part n: description", or "Part n".
+    void GetPartsValues(QList<std::pair<QString, TPart*>>& sl, bool FullDesc) const;
+    bool HasPartyPosition(TPartyPosition PartyPos) const;
+    bool HasWork(bool Exporting) const;
+    bool HasLumpSums() const;
+    bool HasEvents() const;
+    bool HasFamilyAspects() const;
+    bool HasSuccessFees() const;
+    bool HasVariationPart() const;
+    bool HasProperty(TPropertyType PropertyType, bool Exporting) const;
+    // Hearings of the chosen parts (positions from 0; excluded parts and an
+    // excluded bill give nothing).
+    bool PartIsChosen(const QList<int>& PartNos, int i) const;
+    int HearingCount(const QList<int>& PartNos) const;
+    QString HearingCountStr(const QList<int>& PartNos) const;
+    QString Hearings(const QList<int>& PartNos, bool multiline) const;
+    void HearingsEx(const QList<int>& PartNos, QStringList& HType, QStringList& HDate) const;
+    // Bulk walks over every part's work.
+    void ExcludeEstimated() override;
+    void MarkDisbsAssessedAsDrawn(bool Overwrite);
+    void CalcAssessedCounsel();
+    void CalcAssessedDisbs(TDisbCalc& DC) const;
 
     // Repairs of data that older files hold in forms the model no longer
     // has (repairs.cpp); reading an older file runs them itself.

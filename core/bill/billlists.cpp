@@ -10,6 +10,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
+#include "core/work/tw.h"
 
 #include <array>
 
@@ -77,6 +78,7 @@ TkrList* BillListsPartList(TPart& Part, TkrDataType Type)
     switch (Type) {
     case dtBillDocs: return Part.Documents();
     case dtBillProcs: return Part.ProceduralSteps();
+    case dtBillTW: return Part.TWAttendances();
     case dtBillCostsAtts: return Part.Costs() ? Part.Costs()->Attendances() : nullptr;
     case dtBillMiscDisbs: return Part.MiscDisbs();
     case dtBillCostsDisbs: return Part.Costs() ? Part.Costs()->Disbursements() : nullptr;
@@ -88,8 +90,34 @@ TkrList* BillListsPartList(TPart& Part, TkrDataType Type)
 // else the one remembered.
 void BillListsSetCurrent(TkrList& List, TGridItem* Remembered)
 {
-    auto* Last = dynamic_cast<TGridItem*>(UI->CurrentObject());
+    // Compared by address only: the object last made current may be gone.
+    TkrObj* LastObj = UI->CurrentObject();
+    auto* Last = LastObj ? static_cast<TGridItem*>(LastObj) : nullptr;
     List.SetCurrentItem(Last && List.IndexOf(Last) >= 0 ? Last : Remembered);
+}
+
+// Root is the object or one of its owners.
+bool BillListsIsWithin(const TGridObject* Object, const TGridObject* Root)
+{
+    for (const TGridObject* Up = Object; Up; Up = Up->Parent())
+        if (Up == Root)
+            return true;
+    return false;
+}
+
+// Takes out of the list, without telling anyone, every item that is Root or
+// lies below it; rows the list owns are freed. True when any went.
+bool BillListsDropWithin(TkrList* List, const TGridObject* Root)
+{
+    if (!List || List == Root)
+        return false;
+    bool Dropped = false;
+    for (int i = List->Count() - 1; i >= 0; --i)
+        if (BillListsIsWithin(List->GetItem(i), Root)) {
+            List->TGridList::Delete(i, List->OwnsObjects());
+            Dropped = true;
+        }
+    return Dropped;
 }
 
 void BillListsLocate(TGridItem* Item, const QString& Location)
@@ -252,9 +280,12 @@ void TBill::FillBillList(TkrDataType DataType, TkrList* List)
     List->Clear();
     TBillListsCurrent* Current = kr::BillListsCurrent();
     // The routine rows are built for the current party's work by the party
-    // work itself; until it builds them the list stays empty.
-    if (DataType == dtPartyWorkROutines || DataType == dtBillPartyRoutines)
+    // work itself; without one the list stays empty.
+    if (DataType == dtPartyWorkROutines || DataType == dtBillPartyRoutines) {
+        if (TPartyWork* PW = Current ? Current->CurrentPartyWork() : nullptr)
+            PW->BuildRoutinesList(*List);
         return;
+    }
     TPart* CurrentPart = Current ? Current->CurrentPart() : nullptr;
     for (int i = 0; i < FParts->Count(); ++i) {
         auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i));
@@ -292,7 +323,32 @@ void TBill::FillBillList(TkrDataType DataType, TkrList* List)
     BillListsSetCurrent(*List, Remembered);
 }
 
+void TBill::DropReferencesTo(const TGridObject* Root)
+{
+    // A list that lost rows refills at its next request: what replaces them
+    // (an undone edit, work moved to another part) is gathered then.
+    for (auto& List : FBillLists)
+        if (BillListsDropWithin(List.get(), Root))
+            if (auto* State = dynamic_cast<kr::TBillListState*>(List.get()))
+                State->SetReloadFlag();
+    BillListsDropWithin(FRatesByCategoryList.get(), Root);
+    // While the bill is freed its lists go before the parts they gather.
+    if (!FParts)
+        return;
+    for (int i = 0; i < FParts->Count(); ++i)
+        if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i))) {
+            BillListsDropWithin(Part->PartAttsList(), Root);
+            BillListsDropWithin(Part->PartDisbsList(), Root);
+        }
+}
+
 // The part's side
+
+TAttendanceList* TPart::TWAttendances() const
+{
+    auto* TW = dynamic_cast<TTW*>(TWHolder());
+    return TW ? TW->Attendances() : nullptr;
+}
 
 void TPart::FillPartAttsList()
 {
@@ -329,6 +385,7 @@ void TPart::FillPartAttsList()
             BillListsAppend(*FPartAttsList, List, Name + QLatin1String(Suffix));
     }
     BillListsAppend(*FPartAttsList, FDocuments.get(), QStringLiteral("Documents"));
+    BillListsAppend(*FPartAttsList, TWAttendances(), QStringLiteral("Travelling & Waiting"));
     if (FCosts)
         BillListsAppend(*FPartAttsList, FCosts->Attendances(), QStringLiteral("Costs of Assessment"));
     BillListsSetCurrent(*FPartAttsList, Remembered);
@@ -367,6 +424,7 @@ void TPart::FillPartDisbsList()
             BillListsAppendEmbedded(*FPartDisbsList, List, QStringLiteral("Embedded in ") + Name + QLatin1String(Label));
     }
     BillListsAppendEmbedded(*FPartDisbsList, FDocuments.get(), QStringLiteral("Embedded in Documents item: "));
+    BillListsAppendEmbedded(*FPartDisbsList, TWAttendances(), QStringLiteral("Embedded in Travelling & waiting item: "));
     BillListsAppend(*FPartDisbsList, FMiscDisbs.get(), QStringLiteral("Miscellaneous Disbursements"));
     if (FCosts) {
         BillListsAppend(*FPartDisbsList, FCosts->Disbursements(), QStringLiteral("Costs of Assessment"));

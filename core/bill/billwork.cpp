@@ -357,6 +357,8 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) c
     if (auto* Docs = dynamic_cast<TAttendanceList*>(FDocuments.get());
         Docs && Docs->HasWork(Exporting, CategoryName))
         return true;
+    if (const TAttendanceList* TW = TWAttendances(); TW && TW->HasWork(Exporting, CategoryName))
+        return true;
     for (TPartyWork* PW : BillWorkPartyWork(*this))
         if (PW->HasWork(Exporting, CategoryName, false))
             return true;
@@ -387,25 +389,10 @@ bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool Check
     return FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCounselWork(CounselName, Exporting);
 }
 
-bool TPart::HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) const
-{
-    if (FMiscDisbs->HasCLSorIP(CLS, Exporting))
-        return true;
-    if (FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCLSorIP(CLS, Exporting))
-        return true;
-    for (TProceduralStep* Step : BillWorkSteps(*this))
-        if (Step->Disbursements()->HasCLSorIP(CLS, Exporting))
-            return true;
-    if (CheckCDFees && FCosts)
-        if (const TCDFee* Fee = FCosts->CDFee();
-            Fee && Fee->Enabled() && Fee->FeeType() == cfDisbursement && (CLS ? Fee->CLS() : Fee->InterPartes()))
-            return true;
-    return false;
-}
-
 TkrDataList* TPart::FindList(const QString& ListName) const
 {
-    std::vector<TkrDataList*> Own = {FRates.get(), FProceduralSteps.get(), FPartyWork.get(), FDocuments.get()};
+    std::vector<TkrDataList*> Own = {FRates.get(), FProceduralSteps.get(), FPartyWork.get(), FDocuments.get(),
+                                     TWAttendances()};
     for (TkrDataList* List : Own)
         if (BillWorkNameIs(List, ListName))
             return List;

@@ -4,6 +4,7 @@
 #include "core/bill/partoptions.h"
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
+#include "core/model/partyposition.h"
 #include "core/model/linkedlist.h"
 #include "core/model/global.h"
 #include "core/model/proceventbill.h"
@@ -23,6 +24,7 @@
 class TCalcSection;
 class TCalculation;
 class TCosts;
+class TDisbCalc;
 class TFAS;
 class TDisbursementList;
 class TPartyWork;
@@ -213,6 +215,40 @@ public:
     TkrList* PartDisbsList() const { return FPartDisbsList.get(); }
     void FillPartAttsList();
     void FillPartDisbsList();
+    // The attendances of the part's travelling and waiting, or null.
+    TAttendanceList* TWAttendances() const;
+
+    // Work figures and predicates of the part (billfigures.cpp). Exporting
+    // false asks whether any work exists, true whether exported work does.
+    // The party work at the party's position, or null.
+    TPartyWork* GetPartyWorkFromPartyID(int PartyID) const { return PartyWorkAt(PartyID); }
+    bool PartyHasWork(int PartyID, bool Exporting, bool CheckDisbs) const;
+    // Over every party work whose party's description is the name exactly;
+    // the last one that matches decides.
+    bool PartyHasWork(const QString& PartyName, bool Exporting, bool CheckDisbs) const;
+    // A party of the bill placed at that position has exported work here.
+    bool HasPartyWork(TPartyPosition PartyPos) const;
+    bool ProcStepsHaveWork(bool Exporting) const;
+    bool PartiesHaveWork(bool Exporting) const;
+    bool DocumentsHaveWork(bool Exporting) const;
+    bool TWHasWork(bool Exporting) const;
+    bool MiscDisbsHaveWork(bool Exporting) const;
+    bool CostsHaveWork(bool Exporting) const;
+    bool WorkDoneHasWork(bool Exporting) const;
+    bool PartHasWork(bool Exporting) const;
+    bool HasLumpSums() const;
+    bool HasEvents() const;
+    bool HasProperty(TPropertyType PropertyType, bool Exporting) const;
+    // Hearing steps: all of them counted; the dated ones not excluded
+    // listed, steps on the date of the one before joining it.
+    int HearingCount() const;
+    QString Hearings(bool multiline) const;
+    void HearingsEx(QStringList& HType, QStringList& HDate) const;
+    // Bulk walks over the part's work in the part's order.
+    void ExcludeEstimated() override;
+    void MarkDisbsAssessedAsDrawn(bool Overwrite);
+    void CalcAssessedCounsel() const;
+    void CalcAssessedDisbs(TDisbCalc& DC) const;
 
     // Figures, lists by name, the events' re-linking and the repairs of
     // older data (billwork.cpp, repairs.cpp)
@@ -366,6 +402,16 @@ public:
     void UpdateFASFixedFee(uint8_t NatureOfProceedings);
     // The list of the step by its name, ignoring case, or null.
     TkrDataList* FindList(const QString& ListName) const;
+    // Work figures and bulk walks of the step (billfigures.cpp)
+    bool HasLumpSums() const;
+    bool HasProperty(TPropertyType PropertyType, bool Exporting) const;
+    // Hearings with or without counsel and advocates' meetings.
+    bool IsHearing() const;
+    void ExcludeEstimated() override;
+    // The disbursements, then those embedded in the attendances.
+    void MarkDisbsAssessedAsDrawn(bool Overwrite);
+    void CalcAssessedCounsel() const;
+    void CalcAssessedDisbs(TDisbCalc& DC, TGridObject* Part) const;
     void ProcEventValidation(TProcEventBill* Bill);
     void RateIndexDeleted(int FEType, int Id);
     void ConvertCounselFees();

@@ -9,8 +9,25 @@
 
 #include <atomic>
 
+namespace {
+
+// The bill's gathered work lists read the part, party position and party
+// work the user is on from the program's one `Current`.
+class TCurrentBillLists : public TBillListsCurrent
+{
+public:
+    TPart* CurrentPart() const override { return Current->Part(); }
+    int PartyWorkIndex() const override { return Current->PartyWorkIndex(); }
+    TPartyWork* CurrentPartyWork() const override { return Current->PartyWork(); }
+};
+
+} // namespace
+
 TCurrent::TCurrent(const QStringList& Arguments)
 {
+    static TCurrentBillLists BillLists;
+    if (!kr::BillListsCurrent())
+        kr::SetBillListsCurrent(&BillLists);
     for (const QString& Argument : Arguments)
         if (Argument.toUpper() == QLatin1String("/BREVANE"))
             FBudgetMode = true;

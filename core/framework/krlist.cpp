@@ -193,6 +193,7 @@ void TkrList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
         Remembered = static_cast<TkrObj*>(Obj)->DisplayIndex();
     if (UI->CurrentObject() && static_cast<TGridItem*>(UI->CurrentObject()) == Obj)
         UI->SetCurrentObject(nullptr);
+    ReleaseKeptReferences(Obj);
     TGridList::Delete(Obj, FreeMem, ExFlag);
     if (FListType == dtParts)
         UI->CurrentBillPartsChanged();
@@ -217,8 +218,18 @@ void TkrList::Clear()
     if (Count() == 0)
         return;
     UI->StopCalcThread();
+    ReleaseKeptReferences(this);
     TGridList::Clear();
     ListChanged(2);
+}
+
+void TkrList::ReleaseKeptReferences(const TGridObject* Root)
+{
+    if (!OwnsObjects())
+        return;
+    for (TGridObject* Up = Parent(); Up; Up = Up->Parent())
+        if (auto* Keeper = dynamic_cast<TItemReferenceKeeper*>(Up))
+            Keeper->DropReferencesTo(Root);
 }
 
 void TkrList::ForceUpdate()

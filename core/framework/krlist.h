@@ -25,6 +25,18 @@ class ByteStream;
 
 enum TSafeListType : uint8_t { sltFirst = 0, sltLast = 1 };
 
+// An owner that keeps references to items of the lists below it (views that
+// gather the work of many lists) and lets go of them before those items
+// leave their lists, so that no view is left holding a freed item.
+class TItemReferenceKeeper
+{
+public:
+    virtual ~TItemReferenceKeeper() = default;
+    // Root is leaving: an item taken out of its list, or a list whose items
+    // all go. Every reference to it or to anything below it is dropped.
+    virtual void DropReferencesTo(const TGridObject* Root) = 0;
+};
+
 class TkrList : public TGridList
 {
 public:
@@ -109,6 +121,10 @@ protected:
     int DisplayPosition(int Index) const;
     bool IndexValid(int Index) const { return IndexInRange(Index); }
     void ListChanged(int Kind);
+    // Every keeper above this list drops its references to Root (an item
+    // of this list, or the list itself) before it leaves; only lists that
+    // own their items free them.
+    void ReleaseKeptReferences(const TGridObject* Root);
     // A new item of the list's class: with this list as parent when the
     // list owns its items; null without a class.
     std::unique_ptr<TkrObj> CreateItem();

@@ -135,6 +135,7 @@ QString TPartyWork::AllPartsDataString(int ColType) const
     const int Position = ListIndex();
     int64_t Minutes = 0;
     Currency Disbs;
+    Currency DisbsVat;
     for (int p = 0; p < Parts->Count(); ++p) {
         auto* Part = dynamic_cast<TPartyWorkPart*>(Parts->GetItem(p));
         TPartyWork* PW = Part && Part->PartPartyWork() ? Part->PartPartyWork()->PartyWork(Position) : nullptr;
@@ -153,12 +154,15 @@ QString TPartyWork::AllPartsDataString(int ColType) const
         case cgcPartyWorkLI: Minutes += PW->TotalLI(); break;
         case cgcPartyWorkEmail: Minutes += PW->TotalEmail(); break;
         case cgcPartyWorkrLO: Minutes += PW->TotalrLO(); break;
-        case cgcDisbs: Disbs += PW->Disbursements()->TotalAmount(ctAll, vtPrincipal, false); break;
+        case cgcDisbs:
+            Disbs += PW->Disbursements()->TotalAmount(ctAll, vtPrincipal, false);
+            DisbsVat += PW->Disbursements()->TotalVat(ctAll, false);
+            break;
         default: break;
         }
     }
     switch (ColType) {
-    case cgcDisbs: return Disbs.ToFixedText(2);
+    case cgcDisbs: return Disbs.ToFixedText(2) + QStringLiteral(" (") + DisbsVat.ToFixedText(2) + QLatin1Char(')');
     case cgcPartyWorkTC:
     case cgcPartyWorkLO:
     case cgcPartyWorkLI:

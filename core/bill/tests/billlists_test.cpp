@@ -12,11 +12,17 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
+#include "core/work/feeearner.h"
+#include "core/work/routine.h"
+#include "core/work/costs.h"
 #include "core/work/successfee.h"
+#include "core/work/tw.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -153,6 +159,177 @@ TEST_F(BillLists, ThePartsWorkWithWhereItLives)
     TkrList* All = Bill.FillBillListOf(dtPartDisbs, true);
     EXPECT_EQ(Descriptions(All), QStringList({"Fare", "Court fee", "Premium"}));
     EXPECT_EQ(Premium.Location(), QStringLiteral("Success Fee Disbursements"));
+}
+
+TEST_F(BillLists, TravellingAndWaitingOfEveryPartWithWhereItLives)
+{
+    TAttendance& Journey = Add(Parts[0]->TWAttendances(), "Journey");
+    TDisbursement& Fare = Add<TDisbursement>(Journey.Disbursements(), "Fare");
+    Add(Parts[2]->TWAttendances(), "Wait");
+    EXPECT_EQ(Descriptions(Bill.FillBillTWList(true)), QStringList({"Journey", "Wait"}));
+
+    Add(Parts[0]->Documents(), "Bundle");
+    TAttendance& Costs = Add(Parts[0]->Costs()->Attendances(), "Drafting");
+    Parts[0]->FillPartAttsList();
+    EXPECT_EQ(Descriptions(Parts[0]->PartAttsList()), QStringList({"Bundle", "Journey", "Drafting"}));
+    EXPECT_EQ(Journey.Location(), QStringLiteral("Travelling & Waiting"));
+    EXPECT_EQ(Costs.Location(), QStringLiteral("Costs of Assessment"));
+    Parts[0]->FillPartDisbsList();
+    EXPECT_EQ(Descriptions(Parts[0]->PartDisbsList()), QStringList({"Fare"}));
+    EXPECT_EQ(Fare.Location(), QStringLiteral("Embedded in Travelling & waiting item: Journey"));
+}
+
+TEST_F(BillLists, EachNamedFillRefillsItsOwnList)
+{
+    using Filler = std::function<TkrList*(TBill&, bool)>;
+    const std::pair<Filler, TkrList*> Cases[] = {
+        {[](TBill& B, bool F) { return B.FillBillDocsList(F); }, Bill.BillDocsList()},
+        {[](TBill& B, bool F) { return B.FillBillProcsList(F); }, Bill.BillProcsList()},
+        {[](TBill& B, bool F) { return B.FillBillTWList(F); }, Bill.BillTWList()},
+        {[](TBill& B, bool F) { return B.FillBillCostsAttsList(F); }, Bill.BillCostsAttsList()},
+        {[](TBill& B, bool F) { return B.FillBillMiscDisbsList(F); }, Bill.BillMiscDisbsList()},
+        {[](TBill& B, bool F) { return B.FillBillCostsDisbsList(F); }, Bill.BillCostsDisbsList()},
+        {[](TBill& B, bool F) { return B.FillBillPartyAttsList(F); }, Bill.BillPartyAttsList()},
+        {[](TBill& B, bool F) { return B.FillBillPartyStandardRLOsList(F); }, Bill.BillPartyStandardRLOsList()},
+        {[](TBill& B, bool F) { return B.FillBillPartyDisbsList(F); }, Bill.BillPartyDisbsList()},
+    };
+    static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    Current.Part = Parts[1];
+    Current.PartyIndex = 0;
+    TPartyWork& PW = *Parts[1]->PartyWorkAt(0);
+    Add(Parts[1]->Documents(), "Doc");
+    Parts[1]->ProceduralSteps()->Add(nullptr, -1);
+    Add(Parts[1]->TWAttendances(), "TW");
+    Add(Parts[1]->Costs()->Attendances(), "Costs");
+    Add<TDisbursement>(Parts[1]->MiscDisbs(), "Misc");
+    Add<TDisbursement>(Parts[1]->Costs()->Disbursements(), "Costs disb");
+    Add(PW.Attendances(), "Party att");
+    Add(PW.StandardRLetters(), "Routine letter");
+    Add<TDisbursement>(PW.Disbursements(), "Party disb");
+    for (const auto& [Fill, List] : Cases) {
+        EXPECT_EQ(Fill(Bill, false), List) << List->ListName().toStdString();
+        EXPECT_EQ(List->Count(), 0) << "a list never filled nor stale stays empty";
+        EXPECT_EQ(Fill(Bill, true)->Count(), 1) << List->ListName().toStdString();
+    }
+}
+
+TEST_F(BillLists, RoutineRowsForTheCurrentPartysWork)
+{
+    static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    for (const char* Name : {"Ann", "Bob"})
+        static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
+    TkrBillList* Rows = Bill.FillBillPartyRoutinesList(true);
+    EXPECT_EQ(Rows->Count(), 0) << "no current party work";
+    Current.Part = Parts[0];
+    Current.PartyIndex = 0;
+    Bill.FillBillPartyRoutinesList(true);
+    ASSERT_EQ(Rows->Count(), Bill.WorkAssignments()->Count());
+    EXPECT_NE(dynamic_cast<TRoutine*>(Rows->GetItem(0)), nullptr);
+    EXPECT_TRUE(Rows->OwnsObjects());
+}
+
+TEST_F(BillLists, ListsByNameFavourThePartOverItsSteps)
+{
+    auto& Step = *static_cast<TProceduralStep*>(Parts[1]->ProceduralSteps()->Add(nullptr, -1));
+    Step.Attendances()->SetListName(Parts[1]->Documents()->ListName());
+    EXPECT_EQ(Bill.FindList(Parts[1]->Documents()->ListName().toUpper()), Parts[0]->Documents());
+    EXPECT_EQ(Parts[1]->FindList(Parts[1]->Documents()->ListName()), Parts[1]->Documents());
+    EXPECT_EQ(Bill.FindList(QStringLiteral("travelling and waiting attendances")), Parts[0]->TWAttendances());
+    EXPECT_EQ(Bill.FindList(Bill.BillDocsList()->ListName()), nullptr) << "gathered lists are not searched";
+}
+
+TEST_F(BillLists, AListThatLostAnItemRefillsAtItsNextRequest)
+{
+    Add(Parts[0]->Documents(), "A1");
+    Add(Parts[1]->Documents(), "B1");
+    TkrBillAttList* List = Bill.FillBillDocsList(true);
+    ASSERT_EQ(List->Count(), 2);
+    Parts[0]->Documents()->Delete(0, true);
+    EXPECT_EQ(Descriptions(List), QStringList({"B1"}));
+    EXPECT_TRUE(List->ReloadFlag());
+    Add(Parts[0]->Documents(), "A2");
+    EXPECT_EQ(Descriptions(Bill.FillBillDocsList(false)), QStringList({"A2", "B1"}));
+    // Lists that lost nothing are not marked.
+    EXPECT_FALSE(Bill.BillTWList()->ReloadFlag());
+}
+
+// Every gathered list is filled, an item or list goes, and every row of
+// every gathered list is read again: under the address sanitizer a row left
+// behind for a freed item fails here.
+TEST_F(BillLists, GatheredListsNeverKeepWhatLeavesTheBill)
+{
+    auto StepOf = [](TPart& P) { return static_cast<TProceduralStep*>(P.ProceduralSteps()->GetItem(0)); };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TBill&, TPart&)> Remove;
+        QStringList Gone;
+    };
+    const Case Cases[] = {
+        {"a document", [](TBill&, TPart& P) { P.Documents()->Delete(0, true); }, {"Doc"}},
+        {"a step with its work", [](TBill&, TPart& P) { P.ProceduralSteps()->Delete(0, true); },
+         {"Step", "Step att", "Step disb", "Embedded"}},
+        {"an attendance with its disbursement",
+         [StepOf](TBill&, TPart& P) { StepOf(P)->Attendances()->Delete(0, true); }, {"Step att", "Embedded"}},
+        {"a whole part", [](TBill& B, TPart&) { B.Parts()->Delete(0, true); },
+         {"Doc", "Step", "Step att", "Step disb", "Embedded", "TW", "Party att", "Party disb", "Misc"}},
+        {"a party", [](TBill& B, TPart&) { B.Parties()->Delete(0, true); }, {"Party att", "Party disb"}},
+        {"a cleared list", [](TBill&, TPart& P) { P.TWAttendances()->Clear(); }, {"TW"}},
+        {"a success fee", [](TBill& B, TPart&) { B.SuccessFees()->Delete(0, true); }, {"Premium"}},
+        {"an item taken out and freed by its taker",
+         [](TBill&, TPart& P) {
+             std::unique_ptr<TGridItem> Taken(P.MiscDisbs()->GetItem(0));
+             P.MiscDisbs()->Delete(0, false);
+         },
+         {"Misc"}},
+    };
+    for (const Case& Row : Cases) {
+        TBill B;
+        static_cast<TParty*>(B.Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+        auto& P0 = *static_cast<TPart*>(B.Parts()->Add(nullptr, -1));
+        B.Parts()->Add(nullptr, -1);
+        Add(P0.Documents(), "Doc");
+        auto& Step = *static_cast<TProceduralStep*>(P0.ProceduralSteps()->Add(nullptr, -1));
+        Step.SetDescription(QStringLiteral("Step"));
+        Add<TDisbursement>(Add(Step.Attendances(), "Step att").Disbursements(), "Embedded");
+        Add<TDisbursement>(Step.Disbursements(), "Step disb");
+        Add(P0.TWAttendances(), "TW");
+        Add(P0.PartyWorkAt(0)->Attendances(), "Party att");
+        Add<TDisbursement>(P0.PartyWorkAt(0)->Disbursements(), "Party disb");
+        Add<TDisbursement>(P0.MiscDisbs(), "Misc");
+        Add<TDisbursement>(static_cast<TSuccessFee*>(B.SuccessFees()->Add(nullptr, -1))->Disbursements(), "Premium");
+        Current.Part = &P0;
+        Current.PartyIndex = 0;
+        const TkrDataType Gathered[] = {dtPartAtts,      dtPartDisbs,     dtBillDocs,      dtBillProcs,
+                                        dtBillTW,        dtBillMiscDisbs, dtBillPartyAtts, dtBillPartyDisbs};
+        for (TkrDataType Type : Gathered)
+            B.FillBillListOf(Type, true);
+
+        auto ReadAll = [&B, &Gathered]() {
+            QStringList Seen;
+            std::vector<TkrList*> Lists;
+            for (TkrDataType Type : Gathered)
+                Lists.push_back(B.BillList(Type));
+            for (int i = 0; i < B.Parts()->Count(); ++i) {
+                Lists.push_back(static_cast<TPart*>(B.Parts()->GetItem(i))->PartAttsList());
+                Lists.push_back(static_cast<TPart*>(B.Parts()->GetItem(i))->PartDisbsList());
+            }
+            for (TkrList* List : Lists)
+                for (int i = 0; i < List->Count(); ++i)
+                    if (const QString Name = static_cast<TKRWork*>(List->GetItem(i))->Description();
+                        !Seen.contains(Name))
+                        Seen << Name;
+            return Seen;
+        };
+        const QStringList Before = ReadAll();
+        for (const QString& Name : Row.Gone)
+            ASSERT_TRUE(Before.contains(Name)) << Row.Name << ": " << Name.toStdString();
+        Current.Part = nullptr;
+        Row.Remove(B, P0);
+        const QStringList After = ReadAll();
+        for (const QString& Name : Before)
+            EXPECT_EQ(After.contains(Name), !Row.Gone.contains(Name)) << Row.Name << ": " << Name.toStdString();
+    }
 }
 
 } // namespace

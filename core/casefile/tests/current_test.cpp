@@ -83,6 +83,30 @@ TEST_F(CaseFile, CurrentObjectsAndTheirPositions)
     EXPECT_EQ(Now.BillIndex(), -1);
 }
 
+TEST_F(CaseFile, GatheredListsFollowTheCurrentPartAndParty)
+{
+    TCurrent Now(QStringList{});
+    TCurrent* Before = InstallCurrent(&Now);
+    Now.NewFile();
+    TBill* Bill = Now.Bill();
+    Bill->Parties()->Add(nullptr, -1);
+    Bill->Parties()->Add(nullptr, -1);
+    auto* First = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+    auto* Second = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+    First->Documents()->Add(nullptr, -1);
+    Second->Documents()->Add(nullptr, -1);
+    TGridItem* Chosen = Second->Documents()->Add(nullptr, -1);
+    Second->Documents()->SetCurrentItem(Chosen);
+    First->PartyWorkAt(1)->Attendances()->Add(nullptr, -1);
+    Second->PartyWork()->SetCurrentItemIndex(1);
+
+    Now.SetPart(Second);
+    EXPECT_EQ(Bill->FillBillDocsList(true)->CurrentItem(), Chosen);
+    EXPECT_EQ(Bill->FillBillPartyAttsList(true)->Count(), 1) << "the second party's work of every part";
+    Now.SetPart(nullptr);
+    InstallCurrent(Before);
+}
+
 TEST_F(CaseFile, OwnersPartColumnAndCategoryFields)
 {
     TFile File(nullptr);
