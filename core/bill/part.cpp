@@ -357,7 +357,7 @@ std::unique_ptr<TGridObject> PartHolderByName(const char* Name, TGridObject* Par
 
 void TPart::PartCreateStoredForm()
 {
-    FDocuments = std::make_unique<TkrDataList>(this, dtDocuments, true);
+    FDocuments = std::make_unique<TAttendanceList>(this, dtDocuments, true);
     FTWSlot = PartHolderByName("TTW", this);
     FDummy = std::make_unique<TDummyOldClass>(this);
     // A part made in a bill takes the bill's last success fee and its VAT
