@@ -44,8 +44,8 @@ QString PhaseCodingAllQuestion(const QString& W)
            + QStringLiteral("s of any attendances and disbursements within this procedural step to match the new ")
            + W + QStringLiteral(" if they are the same as the old ") + W
            + QStringLiteral(".\r\n\r\nHowever the program has detected that there are some ") + W
-           + QStringLiteral("s that differ from the old ") + W + QStringLiteral(". Would you like Karvell to alter these to the new ")
-           + W
+           + QStringLiteral("s that differ from the old ") + W
+           + QStringLiteral(". Would you like Karvell to alter these to the new ") + W
            + QStringLiteral(" also?\r\n\r\n(You can alter the way the program behaves in this situation in Options > "
                             "Local Settings > Phase/Task/Activity)");
 }

@@ -15,7 +15,9 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/costs.h"
 #include "core/work/partywork.h"
+#include "reference/presets/presets.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,32 @@ TEST_F(PhaseCoding, APartysActivityIsReplacedWhateverItsCase)
                            QStringLiteral("ATTENDING A WITNESS"));
     EXPECT_EQ(Lower->LAActivity(), "Attending the party");
     EXPECT_EQ(Other->LAActivity(), "Attending an expert");
+}
+
+TEST_F(PhaseCoding, AutomaticCodingReachesEveryListOfThePart)
+{
+    TkrPresets Presets;
+    Presets.FAutoTasks = {{"disclosure", "JC10"}};
+    App.SetPresets(&Presets);
+    Hub.Bill.Mode = kr::ptaJCodes;
+    static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    TPartyWork* Work = Part->PartyWorkAt(0);
+    ASSERT_NE(Work, nullptr);
+    std::vector<TKRWork*> Items = {
+        AddItem(Step->Attendances(), 0),      AddDisb(Step->Disbursements(), 0),
+        AddItem(Work->Attendances(), 0),      AddItem(Work->StandardLettersIn(), 0),
+        AddItem(Work->Preparation(), 0),      AddDisb(Work->Disbursements(), 0),
+        AddItem(Part->Documents(), 0),        AddDisb(Part->MiscDisbs(), 0),
+        AddItem(Part->Costs()->Attendances(), 0), AddDisb(Part->Costs()->Disbursements(), 0),
+    };
+    // Work in a step is coded by the step's description.
+    Step->SetDescription(QStringLiteral("Disclosure hearing"));
+    for (TKRWork* W : Items)
+        W->SetDescription(QStringLiteral("Disclosure list"));
+    Presets.FEnableAutoTasks = true;
+    Bill.ApplyAutoPTA(rcAll, false);
+    for (size_t i = 0; i < Items.size(); ++i)
+        EXPECT_EQ(Items[i]->TaskCode(), "JC10") << "item " << i;
 }
 
 // The hub's window refreshes as the coding switches see them.

@@ -201,7 +201,9 @@ TEST_F(RoutineSplit, AnOpenBudgetWindowIsWaitedFor)
     {
         // Once it has ended its figures are used as they are, without a
         // calculation of the split's own.
-        auto Phase = [&](int Index) { return static_cast<TCostsBudgetPhase*>(Bill.CostsBudgetPhases()->GetItem(Index)); };
+        auto Phase = [&](int Index) {
+            return static_cast<TCostsBudgetPhase*>(Bill.CostsBudgetPhases()->GetItem(Index));
+        };
         for (int Index : {2, 3}) {
             Phase(Index)->InitialiseCalc();
             Phase(Index)->Calc()->AddLumpSum(Currency::FromPounds(10), pwtIncurred);
