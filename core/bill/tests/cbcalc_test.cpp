@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 Currency Money(const char* Text)
@@ -91,6 +94,42 @@ protected:
     TPart* Part = nullptr;
     TProceduralStep* Step = nullptr;
 };
+
+TEST(BudgetCalculator, TimeIsPricedOnceAfterSumming)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::tuple<int32_t, const char*, TPartWorkType>> Added; // minutes, rate, work type
+        const char* Incurred;
+        const char* Anticipated;
+        int32_t IncurredTime;
+    };
+    const Case Cases[] = {
+        // Each minute alone would be 0.0167; three together are 0.05.
+        {"three single minutes", {{1, "1", pwtIncurred}, {1, "1", pwtIncurred}, {1, "1", pwtIncurred}}, "0.0500",
+         "0.0000", 3},
+        {"each rate on its own", {{30, "150", pwtIncurred}, {30, "100", pwtIncurred}}, "125.0000", "0.0000", 60},
+        {"each work type on its own", {{60, "150", pwtIncurred}, {60, "150", pwtAnticipated}}, "150.0000",
+         "150.0000", 60},
+        // 1 minute at 0.0030 is 0.00005: the half goes to the even digit.
+        {"halves to even", {{1, "0.003", pwtIncurred}}, "0.0000", "0.0000", 1},
+        {"no rate prices nothing", {{60, "0", pwtIncurred}, {60, "-10", pwtIncurred}}, "0.0000", "0.0000", 120},
+        {"work outside the budget is dropped", {{60, "150", pwtNonBudget}}, "0.0000", "0.0000", 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TCBCalc Calc;
+        for (const auto& [Minutes, Rate, Type] : C.Added)
+            Calc.AddTime(Minutes, Money(Rate), Type);
+        Currency Incurred, Anticipated, Variation;
+        Calc.Calculate(Incurred, Anticipated, Variation);
+        EXPECT_EQ(Incurred.ToFixedText(4), QLatin1String(C.Incurred));
+        EXPECT_EQ(Anticipated.ToFixedText(4), QLatin1String(C.Anticipated));
+        EXPECT_EQ(Calc.Time(pwtIncurred), C.IncurredTime);
+        EXPECT_EQ(Calc.Total(), Incurred + Anticipated + Variation);
+    }
+}
 
 TEST_F(BudgetCalculation, WhereAnItemLands)
 {
