@@ -143,11 +143,18 @@ TEST_F(RoutineSplit, OnlyUncodedCountedRoutineItemsAreSplit)
     AddCodedTime(40, 0, QStringLiteral("JB10"));
     AddLetters(7, 0, QStringLiteral("JC10"));
     AddLetters(0, 0, QString());
-    AddLetters(10, 0, QString());
+    AddLetters(10, 0, QString())->SetDescription(QStringLiteral("Letters to the court"));
     // Routine items are not coded time: this one changes no share.
     AddLetters(500, 0, QStringLiteral("JB10"));
     Bill.SplitTaskRoutinesByPercentage();
     EXPECT_EQ(Letters(), (QStringList{"JC10:7", ":0", "JB10:500", "JA10:6", "JB10:4"}));
+    // The shares are copies of the split item: letters of its fee earner.
+    for (int i = 3; i < Work->StandardLetters()->Count(); ++i) {
+        const TAttendance* L = Work->StandardLetters()->Attendance(i);
+        EXPECT_EQ(L->RateClass(), rcLO);
+        EXPECT_EQ(L->WorkAssignmentIndex(), 0);
+        EXPECT_EQ(L->Description(), "Letters to the court");
+    }
 }
 
 TEST_F(RoutineSplit, WithoutCodedTimeNothingChanges)
