@@ -521,7 +521,8 @@ void TBill::ReplacePartyCodes(const QString& PartyName, const QString& NewActivi
             for (TAttendanceList* List : {PW->Attendances(), PW->LongTelephoneCalls(), PW->LongLetters(),
                                           PW->LongEmails(), PW->LongLettersIn()})
                 for (int n = 0; n < List->Count(); ++n)
-                    if (TAttendance* A = List->Attendance(n); A && A->LAActivity() == OldActivity)
+                    if (TAttendance* A = List->Attendance(n);
+                        A && A->LAActivity().compare(OldActivity, Qt::CaseInsensitive) == 0)
                         A->SetLAActivity(NewActivity);
         }
 }

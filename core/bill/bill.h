@@ -3,6 +3,7 @@
 
 #include "core/bill/billlists.h"
 #include "core/bill/budgetphase.h"
+#include "core/bill/routinesplit.h"
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"
 #include "core/model/category.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TCalculation;
 class TCaseDetails;
@@ -221,7 +223,8 @@ public:
     bool ShowFormColumns() const { return FShowFormColumns; }
     void SetShowFormColumns(bool Value);
     bool ShowPTAColumns() const { return FShowPTAColumns; }
-    void SetShowPTAColumns(bool Value) { SetField(FShowPTAColumns, Value); }
+    // A change refreshes the open windows and their column widths.
+    void SetShowPTAColumns(bool Value);
     bool ExpandCLSAbbreviations() const { return FExpandCLSAbbreviations; }
     void SetExpandCLSAbbreviations(bool Value) { SetField(FExpandCLSAbbreviations, Value); }
     TSetAdditionalInfo SetAdditionalinfoProp() const { return FSetAdditionalinfo; }
@@ -428,7 +431,46 @@ public:
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
+    // Costs-budget calculation, phase coding and the split of routine items
+    // by percentage (cbcalc.cpp, phasecoding.cpp, routinesplit.cpp)
+    // Each part's work added to the phases' calculators, on top of what
+    // they hold (kr::RecalculateBudget clears them first).
+    void CBCalculate();
+    void CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
+                    const QString& TaskCode) override;
+    void CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool SolicitorClient,
+                      const QString& TaskCode) override;
+    void CBCalcDisb(int Phase, Currency Amount, int WorkType, bool SolicitorClient, const QString& TaskCode) override;
+    // The budget phase of the item's phase and task is PhaseID.
+    bool CBPhaseMatches(int32_t Phase, int32_t PhaseID, const QString& TaskCode) const;
+    // The phases become the emissions set and the work follows them.
+    void CreateEmissionsPhases();
+    void ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo);
+    void ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts);
+    // Work of the phase, pending work included, gets phase 0.
+    void UnassignPhase(int32_t PhaseID);
+    // Uncoded standard routine items split over the tasks (by coded time)
+    // or the budget phases (by budget total); a message when no shares can
+    // be worked out.
+    void SplitTaskRoutinesByPercentage();
+    void SplitPhaseRoutinesByPercentage();
+    bool CalcTaskPercentages();
+    // With the costs-budget window open its figures are used once its
+    // calculation has ended (false when it does not end in time); else the
+    // budget is worked out afresh first.
+    bool CalcPhasePercentages();
+    void StoreTimeByTask(int32_t Time, const QString& TaskCode) override;
+    void DoSplitRoutinesByPercentageTask(TAttendanceList& List) override;
+    void DoSplitRoutinesByPercentagePhase(TAttendanceList& List) override;
+    // The shares, largest first; null except while a split runs.
+    const std::vector<TTaskPC>* TaskPCs() const { return FTaskPCs.get(); }
+    const std::vector<TPhasePC>* PhasePCs() const { return FPhasePCs.get(); }
+
 private:
+    // Costs-budget calculation, phase coding and the split of routine items
+    std::unique_ptr<std::vector<TTaskPC>> FTaskPCs;
+    std::unique_ptr<std::vector<TPhasePC>> FPhasePCs;
+
     // Stored form, narrative and display switches
     std::unique_ptr<TGridObject> FExportOptions;
     std::unique_ptr<TkrDataList> FPendingAtts;

@@ -40,6 +40,8 @@ void TBudgetUIService::UpdateCostsBudgetSettings() {}
 void TBudgetUIService::CostsBudgetPhasesChanged() {}
 void TBudgetUIService::CostsBudgetWorkTypeChanged() {}
 void TBudgetUIService::UpdatePartyDetails() {}
+bool TBudgetUIService::CostsBudgetWindowOpen() const { return false; }
+bool TBudgetUIService::BudgetCalcRunning() const { return false; }
 
 namespace {
 TBudgetUIService& HeadlessBudgetUI()
@@ -227,72 +229,6 @@ void TCBSupportingDocumentation::LoadFromStream(kr::ByteStream& FS, uint16_t Ver
     FProfitActivities = StreamReadBoolean(FS);
     FDisbsActivities = StreamReadBoolean(FS);
     FProfitParties = StreamReadBoolean(FS);
-}
-
-// TCBCalc
-
-Currency TCBCalcItem::Calculate() const
-{
-    if (FTime <= 0 || FRate <= Currency())
-        return Currency();
-    const double TenThousandths = static_cast<double>(FTime) * static_cast<double>(FRate.Raw()) / 60.0;
-    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(TenThousandths)));
-}
-
-void TCBCalc::Clear()
-{
-    FTimedItems.clear();
-    for (int i = 0; i < 3; ++i) {
-        FLumpSums[i] = Currency();
-        FDisbursements[i] = Currency();
-    }
-    FTotal = Currency();
-}
-
-void TCBCalc::AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType)
-{
-    if (WorkType > pwtVariation)
-        return;
-    for (TCBCalcItem& Item : FTimedItems)
-        if (Item.FRate == HourlyRate && Item.FWorkType == WorkType) {
-            Item.FTime += Minutes;
-            return;
-        }
-    FTimedItems.push_back(TCBCalcItem{Minutes, HourlyRate, WorkType});
-}
-
-void TCBCalc::AddLumpSum(Currency Amount, TPartWorkType WorkType)
-{
-    if (WorkType <= pwtVariation)
-        FLumpSums[WorkType] += Amount;
-}
-
-void TCBCalc::AddDisb(Currency Amount, TPartWorkType WorkType)
-{
-    if (WorkType <= pwtVariation)
-        FDisbursements[WorkType] += Amount;
-}
-
-void TCBCalc::Calculate(Currency& Incurred, Currency& Anticipated, Currency& Variation)
-{
-    for (int i = 0; i < 3; ++i) {
-        FTimedWork[i] = Currency();
-        FTime[i] = 0;
-    }
-    for (const TCBCalcItem& Item : FTimedItems) {
-        if (Item.FWorkType > pwtVariation)
-            continue;
-        FTime[Item.FWorkType] += Item.FTime;
-        FTimedWork[Item.FWorkType] += Item.Calculate();
-    }
-    FTotal = Currency();
-    for (int i = 0; i < 3; ++i) {
-        FTotals[i] = FTimedWork[i] + FLumpSums[i] + FDisbursements[i];
-        FTotal += FTotals[i];
-    }
-    Incurred = FTotals[pwtIncurred];
-    Anticipated = FTotals[pwtAnticipated];
-    Variation = FTotals[pwtVariation];
 }
 
 // TCostsBudgetPhase

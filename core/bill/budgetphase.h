@@ -13,6 +13,7 @@
 // 1001 upwards for contingent, additional and interim phases the user adds.
 #pragma once
 
+#include "core/bill/cbcalc.h"
 #include "core/framework/currency.h"
 #include "core/framework/krobj.h"
 #include "core/model/recordeditem.h"
@@ -30,8 +31,6 @@ enum TBudgetPhaseType : uint8_t { bptStandard = 0, bptAdditional = 1, bptInterim
 // Whether a phase's budget percentage compares the anticipated costs or all
 // costs with its budget.
 enum TBudgetCalcMode : uint8_t { bcmBudget = 0, bcmAllCosts = 1 };
-// The budget nature of a part's work.
-enum TPartWorkType : uint8_t { pwtIncurred = 0, pwtAnticipated = 1, pwtVariation = 2, pwtNonBudget = 3 };
 enum TCBSupportingDocumentationGrouping : uint8_t { sdgNone = 0, sdgTask = 1, sdgLocation = 2 };
 enum TCBSupportingDocumentationType : uint8_t {
     csdItemOnly = 0,
@@ -87,6 +86,16 @@ public:
     // The party details window, when open on the current party work,
     // updates its controls (a default phase changed).
     virtual void UpdatePartyDetails();
+
+    // The budget calculation of the costs-budget window
+    // The costs-budget window is open: its own calculations keep the
+    // phases' figures.
+    virtual bool CostsBudgetWindowOpen() const;
+    // The window's background calculation has not yet ended. Answers false
+    // only once the figures of the last calculation are in the phases (a
+    // calculation that has ended is handed over on asking), so the figures
+    // read after it are never those of a calculation still running.
+    virtual bool BudgetCalcRunning() const;
 };
 
 struct TBudgetUIAccess
@@ -158,45 +167,6 @@ private:
     bool FProfitActivities = false;
     bool FDisbsActivities = false;
     bool FProfitParties = false;
-};
-
-// One rate and work type with its summed time.
-struct TCBCalcItem
-{
-    int32_t FTime = 0;
-    Currency FRate;
-    TPartWorkType FWorkType = pwtIncurred;
-    // Time x rate / 60, to the nearest ten-thousandth (ties to even); 0 for
-    // no time or no rate.
-    Currency Calculate() const;
-};
-
-// The calculator of one phase: what the bill's calculation hands it, by
-// work type (non-budget work is dropped), and its totals. Time is priced
-// once per rate and work type, after summing.
-class TCBCalc
-{
-public:
-    void Clear();
-    void AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType);
-    void AddLumpSum(Currency Amount, TPartWorkType WorkType);
-    void AddDisb(Currency Amount, TPartWorkType WorkType);
-    void Calculate(Currency& Incurred, Currency& Anticipated, Currency& Variation);
-
-    Currency GetIncurredProfit() const { return FTimedWork[pwtIncurred] + FLumpSums[pwtIncurred]; }
-    Currency GetAnticipatedProfit() const { return FTimedWork[pwtAnticipated] + FLumpSums[pwtAnticipated]; }
-    Currency GetVariationProfit() const { return FTimedWork[pwtVariation] + FLumpSums[pwtVariation]; }
-    int32_t Time(TPartWorkType WorkType) const { return WorkType <= pwtVariation ? FTime[WorkType] : 0; }
-    Currency Total() const { return FTotal; }
-
-private:
-    std::vector<TCBCalcItem> FTimedItems;
-    Currency FLumpSums[3];
-    Currency FDisbursements[3];
-    Currency FTimedWork[3];
-    int32_t FTime[3] = {0, 0, 0};
-    Currency FTotals[3];
-    Currency FTotal;
 };
 
 class TCostsBudgetPhase : public TkrListItem

@@ -6,6 +6,7 @@
 #include "core/model/krdate.h"
 #include "core/model/partyposition.h"
 #include "core/model/linkedlist.h"
+#include "core/model/partyhub.h"
 #include "core/model/global.h"
 #include "core/model/proceventbill.h"
 #include "core/work/dateattendance.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+class TBill;
 class TCalcSection;
 class TCalculation;
 class TCosts;
@@ -163,7 +165,7 @@ public:
     void SetPartEnhJustification(const QString& Value);
     const QString& BudgetAssumptions() const { return FBudgetAssumptions; }
     void SetBudgetAssumptions(const QString& Value) { SetField(FBudgetAssumptions, Value); }
-    TkrDataList* Documents() const { return FDocuments.get(); }
+    TAttendanceList* Documents() const { return FDocuments.get(); }
     // The costs of assessment and the travelling and waiting live with the
     // work lists; they are made by class name and are null while those
     // classes are not registered.
@@ -283,10 +285,20 @@ public:
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
+    // Costs-budget calculation, phase coding and the split of routine items
+    // by percentage (cbcalc.cpp, phasecoding.cpp, routinesplit.cpp)
+    // The part's work into the bill's budget by the part's work type.
+    void CBCalculate(TBill& Bill) const;
+    void ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo);
+    void ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts);
+    void UnassignPhase(int32_t PhaseID);
+    void CalcTimeByTask(TBill& Bill, bool WithRoutines) const;
+    void SplitRoutinesByPercentage(TBill& Bill);
+
 private:
     // Stored form, texts and legal-aid settings
     std::unique_ptr<TDummyOldClass> FDummy;
-    std::unique_ptr<TkrDataList> FDocuments;
+    std::unique_ptr<TAttendanceList> FDocuments;
     std::unique_ptr<TGridObject> FTWSlot;
     QString FExtraDesc;
     QString FPartNarrative;
@@ -442,7 +454,32 @@ public:
     void QuickCalculate(TCalcSection& Calc, bool FullRecalc, int Recoverability) const;
     void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 
+    // Costs-budget calculation, phase coding and the split of routine items
+    // by percentage (cbcalc.cpp, phasecoding.cpp, routinesplit.cpp)
+    // The step's work into the bill's budget; while its costs were
+    // summarily assessed, the allowed figures instead.
+    void CBCalculate(TBill& Bill, TPartWorkType WorkType) const;
+    // A new phase or task of the step is offered to its attendances and
+    // disbursements (by the local setting, asking where it says so).
+    void SetActualPhase(int32_t Value) override;
+    void SetTaskCode(const QString& Value) override;
+    void SetPhaseAndTask(int32_t Ph, const QString& TC) override;
+    bool WorkHasSamePhase(int32_t Phase) const;
+    bool WorkHasSameTask(const QString& Task) const;
+    TProcStepReturn AskChangeWorkCodes(bool Task, bool AllSame) const;
+    // FromPhase -2 / FromTask "-" (set for psrAll) stand for any.
+    void ChangeWorkCodes(int32_t FromPhase, int32_t ToPhase, QString FromTask, const QString& ToTask,
+                         TProcStepReturn Answer, bool DoPhase, bool DoTask);
+    // The step's phase in the numbering, unless the first item with a
+    // phase of its own (exported items only, with ExportingOnly) says
+    // otherwise.
+    int32_t EffectivePhase(int Mode, bool ExportingOnly) const;
+    void UnassignPhase(int32_t PhaseID);
+    void CalcTimeByTask(TBill& Bill, bool WithRoutines) const;
+
 private:
+    // Set while both codes change at once: the follow-up runs once.
+    bool FCheckForChildChanges = true;
     std::unique_ptr<TDisbursementList> FDisbursements;
     std::unique_ptr<TAttendanceList> FAttendances;
     QString FBriefDescription;

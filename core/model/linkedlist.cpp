@@ -150,6 +150,7 @@ void TLinkedListUIService::BeginUpdate() {}
 void TLinkedListUIService::EndUpdate() {}
 void TLinkedListUIService::SetDontCalculate(bool) {}
 void TLinkedListUIService::UpdateOpenWindows() {}
+void TLinkedListUIService::UpdateOpenWindowWidths() {}
 void TLinkedListUIService::RefreshCategories() {}
 void TLinkedListUIService::RefreshFeeEarners() {}
 void TLinkedListUIService::RefreshParts() {}

@@ -139,6 +139,9 @@ public:
     virtual void EndUpdate();
     virtual void SetDontCalculate(bool Value);
     virtual void UpdateOpenWindows();
+    // The open windows fit their column widths again (columns were shown
+    // or hidden).
+    virtual void UpdateOpenWindowWidths();
     // The categories window and the rates grid (skipped while verifying).
     virtual void RefreshCategories();
     // The fee-earner grid and the totals window's fee-earner box.

@@ -1,0 +1,204 @@
+// The phase calculator, and the budget calculation of the bill, its parts
+// and procedural steps: which lists each hands to the calculation and how
+// the bill finds the phase of each figure.
+
+#include "core/bill/cbcalc.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
+#include "core/bill/part.h"
+#include "core/work/attlist.h"
+#include "core/work/costs.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/tw.h"
+#include "reference/codetables/phasetaskactivity.h"
+
+#include <cmath>
+
+// TCBCalc
+
+Currency TCBCalcItem::Calculate() const
+{
+    if (FTime <= 0 || FRate <= Currency())
+        return Currency();
+    const double TenThousandths = static_cast<double>(FTime) * static_cast<double>(FRate.Raw()) / 60.0;
+    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(TenThousandths)));
+}
+
+void TCBCalc::Clear()
+{
+    FTimedItems.clear();
+    for (int i = 0; i < 3; ++i) {
+        FLumpSums[i] = Currency();
+        FDisbursements[i] = Currency();
+    }
+    FTotal = Currency();
+}
+
+void TCBCalc::AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType)
+{
+    if (WorkType > pwtVariation)
+        return;
+    for (TCBCalcItem& Item : FTimedItems)
+        if (Item.FRate == HourlyRate && Item.FWorkType == WorkType) {
+            Item.FTime += Minutes;
+            return;
+        }
+    FTimedItems.push_back(TCBCalcItem{Minutes, HourlyRate, WorkType});
+}
+
+void TCBCalc::AddLumpSum(Currency Amount, TPartWorkType WorkType)
+{
+    if (WorkType <= pwtVariation)
+        FLumpSums[WorkType] += Amount;
+}
+
+void TCBCalc::AddDisb(Currency Amount, TPartWorkType WorkType)
+{
+    if (WorkType <= pwtVariation)
+        FDisbursements[WorkType] += Amount;
+}
+
+void TCBCalc::Calculate(Currency& Incurred, Currency& Anticipated, Currency& Variation)
+{
+    for (int i = 0; i < 3; ++i) {
+        FTimedWork[i] = Currency();
+        FTime[i] = 0;
+    }
+    for (const TCBCalcItem& Item : FTimedItems) {
+        if (Item.FWorkType > pwtVariation)
+            continue;
+        FTime[Item.FWorkType] += Item.FTime;
+        FTimedWork[Item.FWorkType] += Item.Calculate();
+    }
+    FTotal = Currency();
+    for (int i = 0; i < 3; ++i) {
+        FTotals[i] = FTimedWork[i] + FLumpSums[i] + FDisbursements[i];
+        FTotal += FTotals[i];
+    }
+    Incurred = FTotals[pwtIncurred];
+    Anticipated = FTotals[pwtAnticipated];
+    Variation = FTotals[pwtVariation];
+}
+
+// The bill
+
+namespace {
+
+// The calculator of the phase a figure belongs to: in list order, the
+// first phase the mapping of the item's phase and task gives, except that a
+// solicitor-client figure stops at the first unassigned phase met.
+TCBCalc* CBCalcTargetOf(const TBill& Bill, int32_t Phase, bool SolicitorClient, const QString& TaskCode)
+{
+    const TkrDataList* Phases = Bill.CostsBudgetPhases();
+    if (!Phases)
+        return nullptr;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (!P)
+            continue;
+        if ((SolicitorClient && P->PhaseID() == 0) || Bill.CBPhaseMatches(Phase, P->PhaseID(), TaskCode))
+            return P->Calc();
+    }
+    return nullptr;
+}
+
+bool CBCalcBudgetWorkType(int WorkType) { return WorkType >= pwtIncurred && WorkType <= pwtVariation; }
+
+} // namespace
+
+bool TBill::CBPhaseMatches(int32_t Phase, int32_t PhaseID, const QString& TaskCode) const
+{
+    return kr::BillPhaseTaskToCBPhase(Phase, TaskCode) == PhaseID;
+}
+
+void TBill::CBCalculate()
+{
+    if (!FParts)
+        return;
+    for (int i = 0; i < FParts->Count(); ++i)
+        if (const auto* Part = dynamic_cast<const TPart*>(FParts->ItemAt(i)))
+            Part->CBCalculate(*this);
+}
+
+void TBill::CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
+                       const QString& TaskCode)
+{
+    if (!CBCalcBudgetWorkType(WorkType))
+        return;
+    if (TCBCalc* Calc = CBCalcTargetOf(*this, Phase, SolicitorClient, TaskCode))
+        Calc->AddTime(Minutes, HourlyRate, static_cast<TPartWorkType>(WorkType));
+}
+
+void TBill::CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool SolicitorClient,
+                         const QString& TaskCode)
+{
+    if (!CBCalcBudgetWorkType(WorkType))
+        return;
+    if (TCBCalc* Calc = CBCalcTargetOf(*this, Phase, SolicitorClient, TaskCode))
+        Calc->AddLumpSum(Amount, static_cast<TPartWorkType>(WorkType));
+}
+
+void TBill::CBCalcDisb(int Phase, Currency Amount, int WorkType, bool SolicitorClient, const QString& TaskCode)
+{
+    if (!CBCalcBudgetWorkType(WorkType))
+        return;
+    if (TCBCalc* Calc = CBCalcTargetOf(*this, Phase, SolicitorClient, TaskCode))
+        Calc->AddDisb(Amount, static_cast<TPartWorkType>(WorkType));
+}
+
+void kr::RecalculateBudget(TBill& Bill)
+{
+    // The calculation adds to what the calculators hold: each is cleared
+    // first, so that the bill's work is counted once.
+    TkrDataList* Phases = Bill.CostsBudgetPhases();
+    auto EachPhase = [Phases](auto&& Visit) {
+        for (int i = 0; Phases && i < Phases->Count(); ++i)
+            if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)))
+                Visit(*P);
+    };
+    EachPhase([](TCostsBudgetPhase& P) { P.InitialiseCalc(); });
+    Bill.CBCalculate();
+    EachPhase([](TCostsBudgetPhase& P) { P.Calculate(); });
+}
+
+// Parts and procedural steps
+
+void TPart::CBCalculate(TBill& Bill) const
+{
+    const TPartWorkType W = FOptions->PartWorkType();
+    for (int i = 0; i < FProceduralSteps->Count(); ++i)
+        if (const auto* Step = dynamic_cast<const TProceduralStep*>(FProceduralSteps->ItemAt(i)))
+            Step->CBCalculate(Bill, W);
+    for (int i = 0; i < FPartyWork->Count(); ++i)
+        if (const TPartyWork* PW = FPartyWork->PartyWork(i))
+            PW->CBCalculate(W);
+    Documents()->QuickCalculateCB(W);
+    if (const auto* TW = dynamic_cast<const TTW*>(TWHolder()))
+        TW->Attendances()->QuickCalculateCB(W);
+    FMiscDisbs->QuickCalculateCB(Bill, W, -1);
+    if (FCosts) {
+        FCosts->Attendances()->QuickCalculateCB(W);
+        FCosts->Disbursements()->QuickCalculateCB(Bill, W, -1);
+    }
+}
+
+void TProceduralStep::CBCalculate(TBill& Bill, TPartWorkType WorkType) const
+{
+    if (!FSummaryAssessmentDetails->Enabled()) {
+        FAttendances->QuickCalculateCB(WorkType);
+        FDisbursements->QuickCalculateCB(Bill, WorkType, -1);
+        return;
+    }
+    // The allowed figures stand for the step's work: all three are lump
+    // sums of the step's phase, and a step without a phase adds nothing.
+    const int32_t Phase = BudgetPhase();
+    if (Phase <= 0)
+        return;
+    for (Currency Amount : {FSummaryAssessmentDetails->Profit(), FSummaryAssessmentDetails->Counsel(),
+                            FSummaryAssessmentDetails->Disbs()})
+        if (!Amount.IsZero())
+            Bill.CBCalcAmount(Phase, Amount, WorkType, false, TaskCode());
+}

@@ -1,0 +1,74 @@
+// The costs-budget calculator of one budget phase, and the bill's budget
+// calculation that fills the calculators.
+//
+// The bill's calculation walks every part (its procedural steps, party
+// work, documents, travelling and waiting, disbursements and costs of
+// assessment) and hands each item's time, lump sum or disbursement to the
+// bill, which finds the item's phase and adds the figure to that phase's
+// calculator by the part's work type. The phase then totals its calculator.
+// The calculators are transient: nothing of them is saved.
+//
+// Threads: the calculators are not locked. RecalculateBudget runs on the
+// main thread, where no edit can come in between; a background calculation
+// must add into calculators of its own and leave the phases' figures to the
+// main thread once it has ended.
+#pragma once
+
+#include "core/framework/currency.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBill;
+
+// The budget nature of a part's work.
+enum TPartWorkType : uint8_t { pwtIncurred = 0, pwtAnticipated = 1, pwtVariation = 2, pwtNonBudget = 3 };
+
+// One rate and work type with its summed time.
+struct TCBCalcItem
+{
+    int32_t FTime = 0;
+    Currency FRate;
+    TPartWorkType FWorkType = pwtIncurred;
+    // Time x rate / 60, to the nearest ten-thousandth (ties to even); 0 for
+    // no time or no rate.
+    Currency Calculate() const;
+};
+
+// The calculator of one phase: what the bill's calculation hands it, by
+// work type (non-budget work is dropped), and its totals. Time is priced
+// once per rate and work type, after summing.
+class TCBCalc
+{
+public:
+    // Empties the timed items and the lump sums, disbursements and total;
+    // the timed work, times and per-type totals wait for Calculate.
+    void Clear();
+    void AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType);
+    void AddLumpSum(Currency Amount, TPartWorkType WorkType);
+    void AddDisb(Currency Amount, TPartWorkType WorkType);
+    void Calculate(Currency& Incurred, Currency& Anticipated, Currency& Variation);
+
+    // Timed work plus lump sums of the work type (disbursements excluded).
+    Currency GetIncurredProfit() const { return FTimedWork[pwtIncurred] + FLumpSums[pwtIncurred]; }
+    Currency GetAnticipatedProfit() const { return FTimedWork[pwtAnticipated] + FLumpSums[pwtAnticipated]; }
+    Currency GetVariationProfit() const { return FTimedWork[pwtVariation] + FLumpSums[pwtVariation]; }
+    int32_t Time(TPartWorkType WorkType) const { return WorkType <= pwtVariation ? FTime[WorkType] : 0; }
+    Currency Total() const { return FTotal; }
+
+private:
+    std::vector<TCBCalcItem> FTimedItems;
+    Currency FLumpSums[3];
+    Currency FDisbursements[3];
+    Currency FTimedWork[3];
+    int32_t FTime[3] = {0, 0, 0};
+    Currency FTotals[3];
+    Currency FTotal;
+};
+
+namespace kr {
+// The bill's budget worked out afresh on the calling thread (the main
+// thread): every phase's calculator cleared, the bill's work added once,
+// every phase totalled.
+void RecalculateBudget(TBill& Bill);
+} // namespace kr
