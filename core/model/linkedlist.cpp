@@ -153,6 +153,7 @@ void TLinkedListUIService::UpdateOpenWindows() {}
 void TLinkedListUIService::RefreshCategories() {}
 void TLinkedListUIService::RefreshFeeEarners() {}
 void TLinkedListUIService::RefreshParts() {}
+void TLinkedListUIService::UpdateSearchPartsList() {}
 void TLinkedListUIService::RefreshParties() {}
 
 TLinkedListUIService* TLinkedListUIAccess::operator->() const
