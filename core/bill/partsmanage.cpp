@@ -304,7 +304,6 @@ void TBill::PartAdded(int Index)
         for (int i = Index + 1; i < FParts->Count(); ++i)
             if (TCDFee* Fee = PartsManageFee(PartsManagePartAt(*FParts, i)); Fee && Fee->PartStart() >= Index)
                 Fee->SetPartStart(Fee->PartStart() + 1);
-    PartsChanged();
     LinkedUI->UpdateSearchPartsList();
 }
 

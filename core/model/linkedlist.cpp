@@ -313,6 +313,8 @@ TGridItem* TkrLinkedList::Add(TGridItem* Obj, int Index)
                         R->SetCategory(dynamic_cast<TCategory*>(Cats->GetItem(c)));
             B->AddPartyWorkToPart(NewPart);
             NewPart->SetLinkedRatesSource(Position);
+            // Views over every part's rates now see the new part's.
+            B->PartsChanged();
             if (Index != -1 && Position == Index)
                 for (TLinkedPart* Part : LinkedPartsOf(*B))
                     if (Part != NewPart && Part->LinkedRatesSource() >= Index)

@@ -15,6 +15,7 @@
 #include "core/model/linkedlist.h"
 #include "core/model/matter.h"
 #include "core/model/party.h"
+#include "core/model/pendingworkbill.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
@@ -143,6 +144,7 @@ TEST_F(PartsManage, EveryChangeOfThePartsRefreshesTheSearchWindowAndTheRatesView
     Bill.SetRatesByCategoryIndex(1);
     ASSERT_EQ(Bill.RatesByCategoryList()->Count(), 3);
     Bill.Parts()->Add(nullptr, 1);
+    EXPECT_EQ(Bill.RatesByCategoryList()->Count(), 4);
     Bill.Parts()->MoveItem(0, 2, false);
     Bill.Parts()->Delete(3, true);
     EXPECT_EQ(Windows.SearchRefreshes, 3);
@@ -371,6 +373,32 @@ TEST_F(PartsManage, StepsFromEveryClientsCertificate)
 
 // Importing parts from another bill
 
+// Pending work as the item editors make it: work proposed for a part by
+// the part's id.
+template <class Base>
+class ImportTestPending : public Base, public TPendingWorkItem
+{
+public:
+    using Base::Base;
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    int32_t ProposedPartID() const override { return FProposedPartID; }
+    void SetProposedPartID(int32_t Value) override { FProposedPartID = Value; }
+
+private:
+    int32_t FProposedPartID = 0;
+};
+template <>
+const TkrClassInfo& ImportTestPending<TAttendance>::StaticClass()
+{
+    return kr::ClassInfoFor<ImportTestPending<TAttendance>, TAttendance>("TPendingAttendance");
+}
+template <>
+const TkrClassInfo& ImportTestPending<TDisbursement>::StaticClass()
+{
+    return kr::ClassInfoFor<ImportTestPending<TDisbursement>, TDisbursement>("TPendingDisbursement");
+}
+
 class ImportParts : public PartsManage
 {
 protected:
@@ -517,6 +545,45 @@ TEST_F(ImportParts, AFeeRangeCutByTheImportIsMentioned)
               QStringLiteral("Part 4 was imported.  The Costs Draftsman's fee in that part applies to a range of "
                              "parts, not all of which were imported. You may wish to check that the Costs "
                              "Draftsman's fee is correct for this bill."));
+}
+
+TEST_F(ImportParts, PendingWorkComesOverProposedForTheImportedParts)
+{
+    for (const TkrClassInfo* Class : {&ImportTestPending<TAttendance>::StaticClass(),
+                                      &ImportTestPending<TDisbursement>::StaticClass()})
+        if (!kr::FindClass(Class->ClassName()))
+            kr::RegisterClass(*Class);
+    auto Propose = [](TGridItem* Item, const TPart* Part) {
+        dynamic_cast<TPendingWorkItem*>(Item)->SetProposedPartID(int32_t(Part->krID()));
+    };
+    Propose(Other->PendingAtts()->Add(nullptr, -1), OtherPart(3));
+    Propose(Other->PendingAtts()->Add(nullptr, -1), OtherPart(1));
+    Propose(Other->PendingDisbs()->Add(nullptr, -1), OtherPart(3));
+    ASSERT_EQ(Other->PendingAtts()->Count() + Other->PendingDisbs()->Count(), 3);
+
+    Bill.ImportParts(Other.get(), {3}, iptNone, false, true, false);
+    EXPECT_EQ(Prompts.Messages,
+              QStringList(QStringLiteral("Part 4 was imported.\n3 pending work items were imported.")));
+    auto Proposed = [](TkrList* List, int i) {
+        return dynamic_cast<TPendingWorkItem*>(List->GetItem(i))->ProposedPartID();
+    };
+    ASSERT_EQ(Bill.PendingAtts()->Count(), 2);
+    ASSERT_EQ(Bill.PendingDisbs()->Count(), 1);
+    EXPECT_EQ(Proposed(Bill.PendingAtts(), 0), int32_t(Part(1)->krID()));
+    // Work proposed for a part that was not imported is proposed for none.
+    EXPECT_EQ(Proposed(Bill.PendingAtts(), 1), 0);
+    EXPECT_EQ(Proposed(Bill.PendingDisbs(), 0), int32_t(Part(1)->krID()));
+
+    Other->PendingAtts()->Clear();
+    Other->PendingDisbs()->Delete(0, true);
+    Other->PendingAtts()->Add(nullptr, -1);
+    Prompts.Messages.clear();
+    Bill.ImportParts(Other.get(), {0, 1}, iptNone, false, true, false);
+    EXPECT_EQ(Prompts.Messages,
+              QStringList(QStringLiteral("Parts 1 and 2 were imported.\n1 pending work item was imported.")));
+    Prompts.Messages.clear();
+    Bill.ImportParts(Other.get(), {0}, iptNone, false, false, false);
+    EXPECT_EQ(Prompts.Messages, QStringList(QStringLiteral("Part 1 was imported.")));
 }
 
 TEST_F(ImportParts, InTheBudgetingEditionNothingRefersIntoTheReleasedBill)
