@@ -474,6 +474,7 @@ void TPart::SplitByDate(double Date, bool IsEarlierPart)
 
 void TBill::SortAttendancesByDate()
 {
+    PartsManageBracket Bracket;
     for (int i = 0; i < FParts->Count(); ++i)
         if (TPart* Part = PartsManagePartAt(*FParts, i))
             Part->SortAttendancesByDate();
