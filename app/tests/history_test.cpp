@@ -15,6 +15,7 @@
 #include "core/model/notes.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
+#include "core/work/attendanceui.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "tests/support/recordingui.h"
@@ -354,4 +355,30 @@ TEST_F(Snapshots, EntryWithoutItsSnapshotDoesNotUndo)
     EXPECT_EQ(Difference(Body(), After), "");
     EXPECT_EQ(App.LastUserEditIndex(), 0);
     EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error ")});
+}
+
+TEST_F(Snapshots, TheRatesViewAndTheCurrentAttendanceAreFoundAgain)
+{
+    Bill->SetRatesByCategoryIndex(0);
+    ASSERT_EQ(Bill->RatesByCategoryList()->Count(), 2);
+    AttsUI->SetCurrentAttendance(Att(2));
+    const uint32_t AttId = Att(2)->krID();
+    UndoUI->CreateUserEdit(udDeleteItem, dtFeeEarners, {FE(0)}, wtNone);
+    Bill->FeeEarners()->Delete(0, true);
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    // The parts were read anew: the view holds the new parts' entries and
+    // the current attendance is the new one with the same id.
+    Work = Cur.PartyWork();
+    ASSERT_NE(Work, nullptr);
+    EXPECT_EQ(Bill->RatesByCategoryIndex(), 0);
+    ASSERT_EQ(Bill->RatesByCategoryList()->Count(), 2);
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(Bill->RatesByCategoryList()->GetItem(p),
+                  static_cast<TPart*>(Bill->Parts()->GetItem(p))->Rates()->GetItem(0))
+            << p;
+    ASSERT_NE(AttsUI->CurrentAttendance(), nullptr);
+    EXPECT_EQ(AttsUI->CurrentAttendance(), Att(2));
+    EXPECT_EQ(Att(2)->krID(), AttId);
+    AttsUI->SetCurrentAttendance(nullptr);
 }

@@ -99,11 +99,6 @@ TCategory* TBill::Category(const QString& CatName) const
     return Index < 0 ? nullptr : dynamic_cast<TCategory*>(FCategories->GetItem(Index));
 }
 
-void TBill::PartsChanged()
-{
-    // The parts window is not part of the model; the hub refreshes it.
-}
-
 QString TBill::CategoryDescriptionByName(const QString& Name, int Which) const
 {
     const TCategory* Cat = Category(Name);
@@ -324,11 +319,6 @@ void TBill::ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged)
     FCounselAssignments->Delete(MergedCA, true);
 }
 
-// The parts' costs-of-assessment fees, which these renumber, are not built
-// yet.
-void TBill::PartAdded(int) {}
-void TBill::PartDeleted(int) {}
-void TBill::PartMoved(int, int) {}
 
 void TBill::DeleteByWorkAssignment(int Index, bool FreeMem)
 {
@@ -578,17 +568,23 @@ int TBill::PartyIndexOf(const QString& Name, TParty* Party, bool Create)
     for (int i = 0; i < FParties->Count(); ++i)
         if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P->Description().compare(Name, Qt::CaseInsensitive) == 0)
             return i;
-    if (!Create || !Party)
+    if (!Create)
         return -1;
     auto* New = dynamic_cast<TParty*>(FParties->Add(nullptr, -1));
     if (!New)
         return -1;
-    New->Assign(Party);
-    bool Used = false;
+    // The new party counts with no shortcut while the template's is
+    // looked for, so a template without one takes the next free one.
+    const int32_t Wanted = Party ? Party->ShortCut() : -1;
+    if (Party)
+        New->Assign(Party);
+    else
+        New->SetDescription(Name);
+    bool Used = Wanted == -1;
     for (int i = 0; i < FParties->Count() && !Used; ++i)
-        if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P != New && P->ShortCut() == Party->ShortCut())
+        if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P != New && P->ShortCut() == Wanted)
             Used = true;
-    New->SetShortCut(Used ? NextPartyShortcut() : Party->ShortCut());
+    New->SetShortCut(Used ? NextPartyShortcut() : Wanted);
     return FParties->IndexOf(New);
 }
 

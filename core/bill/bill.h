@@ -27,10 +27,20 @@
 class TCalculation;
 class TCaseDetails;
 class TDisbCalc;
+class TCLSFundingCertificate;
 class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
 class TPart;
+class TkrDate;
+
+// Which work of imported parts takes automatic phase, task and activity
+// codes (stored ordinals).
+enum TImportPTAType : uint8_t { iptNone = 0, iptBlank = 1, iptAll = 2 };
+// Merging parts: when the merged parts' fee earners are copied, and whether
+// categories are made where the parts' rates differ.
+enum TMergePartsCopyFeeEarners : uint8_t { mpfAlways = 0, mpfRateChange = 1, mpfNever = 2 };
+enum TMergePartsCopyCategories : uint8_t { mpcCreate = 0, mpcDoNothing = 1 };
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
@@ -465,6 +475,46 @@ public:
     // The shares, largest first; null except while a split runs.
     const std::vector<TTaskPC>* TaskPCs() const { return FTaskPCs.get(); }
     const std::vector<TPhasePC>* PhasePCs() const { return FPhasePCs.get(); }
+    // Managing the parts: lookups, splitting, sorting, certificates,
+    // importing from another bill and merging (partsmanage.cpp)
+    // Position of the first part with the object id, or -1; that part.
+    int GetPartIndexFromID(uint32_t ID) const;
+    TPart* GetPartFromID(uint32_t ID) const;
+    TParty* GetPartyFromID(uint32_t ID) const;
+    // The id of the first party whose description equals the text ignoring
+    // case; 0 when none does.
+    int32_t GetPartyIDFromDesc(const QString& Text) const;
+    // The id of the first party matching the text (its description alone,
+    // ignoring case, with MatchNameOnly); 0 when none does.
+    int32_t MatchParty(const QString& Text, bool MatchNameOnly) const;
+    bool ShortcutExists(int32_t Shortcut) const;
+    // The first part whose dates hold the date; a new part at the end when
+    // none does and CreateIfNone is set.
+    TPart* PartByDate(const TkrDate& Date, bool CreateIfNone);
+    // A copy of the part is put after it and the two share the work: the
+    // earlier keeps what lies before the date, the copy the rest. Null (and
+    // nothing done) unless the object is a part of this bill.
+    TPart* SplitPart(TGridItem* Ob, double Date, bool AssignStartAndEnd);
+    void SortAttendancesByDate();
+    // A procedural step for every funding item that counts; the number made.
+    int CreateProcStepsForCertificate(const TCLSFundingCertificate* Certificate);
+    int CreateProcStepsForCertificates();
+    // The parts of Other at the positions given are copied to the end of
+    // this bill, then (with DoPendingWork) its pending work; one message
+    // says what was imported. Nothing of this bill refers into Other
+    // afterwards.
+    void ImportParts(TBill* Other, const QList<int>& PartIndexes, TImportPTAType AssignPTA,
+                     bool NoPhaseConflicts, bool DoPendingWork, bool CreateContingentPhases);
+    // Before the parts are merged into the first: the rates they use, new
+    // categories where their rates differ, and fee-earner copies carrying
+    // their work at those rates.
+    void AdjustRatesOnMergeParts(const QList<TPart*>& Parts, TMergePartsCopyFeeEarners CopyFeeEarners,
+                                 TMergePartsCopyCategories CopyCategories);
+    void MergeRatesOfParts(const QList<TPart*>& Parts);
+    void CopyFeeEarnersOnMergeParts(const QList<TPart*>& Parts, TMergePartsCopyFeeEarners CopyFeeEarners,
+                                    TMergePartsCopyCategories CopyCategories);
+    // Fee earners by their display index of the older file format.
+    static int SortByDisplayIndex(TGridItem* Item1, TGridItem* Item2);
 
 private:
     // Costs-budget calculation, phase coding and the split of routine items

@@ -294,6 +294,18 @@ public:
     void UnassignPhase(int32_t PhaseID);
     void CalcTimeByTask(TBill& Bill, bool WithRoutines) const;
     void SplitRoutinesByPercentage(TBill& Bill);
+    // Splitting, sorting and copying from another bill (partsmanage.cpp)
+    // The part keeps the work before the date (IsEarlierPart) or from it
+    // on; only the later part keeps the costs of assessment.
+    void SplitByDate(double Date, bool IsEarlierPart);
+    void SortAttendancesByDate();
+    void CalculateSortDates();
+    void CalculateProcStepSortDates();
+    void CalculatePartyWorkSortDates();
+    // A copy of another bill's part: its work (people, parties and phases
+    // found or made in this bill) and settings, but not its rates, extra
+    // description or success fee.
+    void AssignEx(const TPart* Source, bool CreateContingentPhases);
 
 private:
     // Stored form, texts and legal-aid settings

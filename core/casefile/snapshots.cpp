@@ -22,6 +22,7 @@
 #include "core/model/global.h"
 #include "core/work/enhancementsettings.h"
 #include "core/model/notes.h"
+#include "core/work/attendanceui.h"
 #include "core/work/partywork.h"
 
 #include <QtCore/QDateTime>
@@ -116,6 +117,30 @@ struct TCurrentPlaces
     int PartyWork = -1;
     int ObjectType = -1;
     uint32_t ObjectID = 0;
+    int AttendanceType = -1;
+    uint32_t AttendanceID = 0;
+    int RatesByCategory = -1;
+
+    // The list type and id of an object held in a list; false otherwise.
+    static bool Locate(TkrObj* Ob, int& Type, uint32_t& ID)
+    {
+        auto* List = Ob ? dynamic_cast<TkrList*>(Ob->ParentContainer()) : nullptr;
+        if (!List)
+            return false;
+        Type = List->ListType();
+        ID = Ob->krID();
+        return true;
+    }
+    static TkrObj* Find(int Type, uint32_t ID)
+    {
+        if (Type < 0)
+            return nullptr;
+        if (TkrList* List = UndoUI->FindList(TkrDataType(Type)))
+            for (int i = 0; i < List->Count(); ++i)
+                if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)); Ob && Ob->krID() == ID)
+                    return Ob;
+        return nullptr;
+    }
 
     // With Clear, the pointers are dropped until Restore (a whole scope
     // replaces every object); without, they are only re-checked.
@@ -124,20 +149,22 @@ struct TCurrentPlaces
         if (TBill* Bill = Current->Bill()) {
             Part = Current->PartIndex();
             Party = Current->Party() ? Bill->Parties()->IndexOf(Current->Party()) : -1;
+            RatesByCategory = Bill->RatesByCategoryIndex();
+            // The bill-wide rates view holds entries of the parts: empty it
+            // before they can be read anew.
+            Bill->RatesByCategoryList()->Clear();
         }
+        Locate(AttsUI->CurrentAttendance(), AttendanceType, AttendanceID);
         if (TPart* P = Current->Part())
             PartyWork = Current->PartyWork() ? P->PartyWork()->IndexOf(Current->PartyWork()) : -1;
-        if (auto* Ob = dynamic_cast<TkrObj*>(UI->CurrentObject()))
-            if (auto* List = dynamic_cast<TkrList*>(Ob->ParentContainer())) {
-                ObjectType = List->ListType();
-                ObjectID = Ob->krID();
-            }
+        Locate(dynamic_cast<TkrObj*>(UI->CurrentObject()), ObjectType, ObjectID);
         if (!Clear)
             return;
         Current->SetPart(nullptr);
         Current->SetParty(nullptr);
         Current->SetPartyWork(nullptr);
         UI->SetCurrentObject(nullptr);
+        AttsUI->SetCurrentAttendance(nullptr);
     }
 
     void Restore() const
@@ -151,15 +178,13 @@ struct TCurrentPlaces
                                                                  : nullptr);
         if (P && P->PartyWork()->IndexInRange(PartyWork))
             Current->SetPartyWork(dynamic_cast<TPartyWork*>(P->PartyWork()->GetItem(PartyWork)));
-        UI->SetCurrentObject(nullptr);
-        if (ObjectType < 0)
-            return;
-        if (TkrList* List = UndoUI->FindList(TkrDataType(ObjectType)))
-            for (int i = 0; i < List->Count(); ++i)
-                if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)); Ob && Ob->krID() == ObjectID) {
-                    UI->SetCurrentObject(Ob);
-                    return;
-                }
+        // The rates view is filled again from the parts as they now are.
+        if (Bill->RatesByCategoryIndex() != RatesByCategory)
+            Bill->SetRatesByCategoryIndex(Bill->Categories()->IndexInRange(RatesByCategory) ? RatesByCategory : -1);
+        else
+            Bill->FillRatesByCategoryList();
+        AttsUI->SetCurrentAttendance(Find(AttendanceType, AttendanceID));
+        UI->SetCurrentObject(Find(ObjectType, ObjectID));
     }
 };
 

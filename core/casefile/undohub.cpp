@@ -298,6 +298,43 @@ TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, TkrDataTy
     return Finish(std::move(Entry), true);
 }
 
+TUserEdit* TUndoUIService::CreateUserEditFromControl(TUndoType Kind, TkrWindowType WindowType,
+                                                     const QString& Field, const QString& OldValue,
+                                                     const QString& NewValue, const QString& Section)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress() || FReplacementInProgress || IsUpdating())
+        return nullptr;
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetUndoType(Kind);
+    Entry->SetWindowType(WindowType);
+    Entry->SetCurrentPartIndex(dtFiles, nullptr);
+    Entry->SetField(Field);
+    Entry->SetOldValue(OldValue);
+    Entry->SetNewValue(NewValue);
+    Entry->SetSection(Section);
+    return Finish(std::move(Entry), true);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForMVPropChange(TkrObj* Object, TkrDataType DataType, int32_t PropID,
+                                                         int32_t OldValue, int32_t NewValue,
+                                                         const QString& OldName, const QString& NewName,
+                                                         TkrWindowType WindowType)
+{
+    if (!FEnableHistory || GetUndoRedoInProgress() || !Object)
+        return nullptr;
+    QString Field;
+    switch (PropID) {
+    case 67: Field = QStringLiteral("Work Type"); break;
+    case 72: Field = QStringLiteral("Phase Type"); break;
+    default: break;
+    }
+    TUserEdit* Entry =
+        CreateUserEditForPropChange(Object, DataType, PropID, Field, OldName, NewName, WindowType);
+    if (Entry)
+        Entry->SetPropValues(OldValue, NewValue);
+    return Entry;
+}
+
 TUserEdit* TUndoUIService::AddUserEdit(std::unique_ptr<TUserEdit> Entry, bool MergeAllowed)
 {
     if (!Entry)

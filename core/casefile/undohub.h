@@ -94,6 +94,16 @@ public:
     TUserEdit* CreateUserEditForPropChange(TkrObj* Object, TkrDataType DataType, int32_t PropID,
                                            const QString& Field, const QString& OldText, const QString& NewText,
                                            TkrWindowType WindowType);
+    // A value changed in a window's control (a text, an option, a number,
+    // a grid cell): not while a replacement or a batch update runs.
+    TUserEdit* CreateUserEditFromControl(TUndoType Kind, TkrWindowType WindowType, const QString& Field,
+                                         const QString& OldValue, const QString& NewValue,
+                                         const QString& Section);
+    // A change of a property with several values (67 a part's work type,
+    // 72 a budget phase's type): the values and their names.
+    TUserEdit* CreateUserEditForMVPropChange(TkrObj* Object, TkrDataType DataType, int32_t PropID,
+                                             int32_t OldValue, int32_t NewValue, const QString& OldName,
+                                             const QString& NewName, TkrWindowType WindowType);
     // Puts the entry at the front of the journal (or merges it into the
     // newest one of the same object, place and kind when allowed) and
     // returns the entry kept. The file's changed flag stays as it was.

@@ -154,6 +154,7 @@ void TLinkedListUIService::UpdateOpenWindowWidths() {}
 void TLinkedListUIService::RefreshCategories() {}
 void TLinkedListUIService::RefreshFeeEarners() {}
 void TLinkedListUIService::RefreshParts() {}
+void TLinkedListUIService::UpdateSearchPartsList() {}
 void TLinkedListUIService::RefreshParties() {}
 
 TLinkedListUIService* TLinkedListUIAccess::operator->() const
@@ -313,6 +314,8 @@ TGridItem* TkrLinkedList::Add(TGridItem* Obj, int Index)
                         R->SetCategory(dynamic_cast<TCategory*>(Cats->GetItem(c)));
             B->AddPartyWorkToPart(NewPart);
             NewPart->SetLinkedRatesSource(Position);
+            // Views over every part's rates now see the new part's.
+            B->PartsChanged();
             if (Index != -1 && Position == Index)
                 for (TLinkedPart* Part : LinkedPartsOf(*B))
                     if (Part != NewPart && Part->LinkedRatesSource() >= Index)

@@ -149,6 +149,8 @@ public:
     // The parts grid and the part-rates window.
     virtual void RefreshParts();
     virtual void RefreshParties();
+    // The search window's list of parts (when open).
+    virtual void UpdateSearchPartsList();
 };
 
 struct TLinkedListUIAccess

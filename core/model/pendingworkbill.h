@@ -21,3 +21,13 @@ public:
     // exactly; 0 when none does.
     virtual int32_t GetPartyIDFromStr(const QString& Text) const = 0;
 };
+
+// A pending attendance or disbursement: the part it is proposed for, by the
+// part's object id (0 none).
+class TPendingWorkItem
+{
+public:
+    virtual ~TPendingWorkItem() = default;
+    virtual int32_t ProposedPartID() const = 0;
+    virtual void SetProposedPartID(int32_t Value) = 0;
+};

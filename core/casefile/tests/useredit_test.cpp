@@ -4,6 +4,7 @@
 // backups as entries, and the hub's entry points.
 
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/undohub.h"
@@ -318,6 +319,63 @@ TEST_F(History, HistoryOffOrDuringUndoRecordsNothing)
     UndoUI->SetUndoInProgress(false);
     EXPECT_EQ(kr::UserEdits().Count(), 0);
     EXPECT_EQ(UndoUI->HistoryReport(), QStringLiteral("No History Items recorded"));
+}
+
+TEST_F(History, ControlChangesAreRecordedOutsideReplacementsAndUpdates)
+{
+    kr::UserEdits().Clear();
+    TUserEdit* E = UndoUI->CreateUserEditFromControl(udOption, wtFiles, QStringLiteral("Show VAT"),
+                                                     QStringLiteral("No"), QStringLiteral("Yes"),
+                                                     QStringLiteral("Options-General"));
+    ASSERT_NE(E, nullptr);
+    EXPECT_EQ(kr::UserEditAt(0), E);
+    EXPECT_EQ(E->UndoType(), udOption);
+    EXPECT_EQ(E->WindowType(), wtFiles);
+    EXPECT_EQ(E->Field(), QStringLiteral("Show VAT"));
+    EXPECT_EQ(E->OldValue(), QStringLiteral("No"));
+    EXPECT_EQ(E->NewValue(), QStringLiteral("Yes"));
+    EXPECT_EQ(E->Section(), QStringLiteral("Options-General"));
+
+    UndoUI->SetReplacementInProgress(true);
+    EXPECT_EQ(UndoUI->CreateUserEditFromControl(udAdvEdit, wtFiles, {}, {}, QStringLiteral("x"), {}), nullptr);
+    UndoUI->SetReplacementInProgress(false);
+    UndoUI->BeginUpdate();
+    EXPECT_EQ(UndoUI->CreateUserEditFromControl(udValue, wtFiles, {}, QStringLiteral("1"), QStringLiteral("2"), {}),
+              nullptr);
+    UndoUI->EndUpdate();
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+}
+
+TEST_F(History, MultiValuedPropertyChangesNameTheirProperty)
+{
+    kr::UserEdits().Clear();
+    TkrDataList* Parts = Cur.Bill()->Parts();
+    Parts->Add(nullptr, -1);
+    auto* Part = static_cast<TkrObj*>(Parts->Add(nullptr, -1));
+    const struct
+    {
+        int32_t PropID;
+        const char* Field;
+    } Cases[] = {{67, "Work Type"}, {72, "Phase Type"}};
+    for (const auto& C : Cases) {
+        TUserEdit* E = UndoUI->CreateUserEditForMVPropChange(Part, dtParts, C.PropID, 0, 2, QStringLiteral("old"),
+                                                             QStringLiteral("new"), wtNone);
+        ASSERT_NE(E, nullptr) << C.Field;
+        EXPECT_EQ(E->UndoType(), udPropChange);
+        EXPECT_EQ(E->Field(), QString::fromLatin1(C.Field));
+        EXPECT_EQ(E->PropID(), C.PropID);
+        EXPECT_EQ(E->OldPropValue(), 0);
+        EXPECT_EQ(E->NewPropValue(), 2);
+        EXPECT_EQ(E->OldValue(), QStringLiteral("old"));
+        EXPECT_EQ(E->NewValue(), QStringLiteral("new"));
+        // Until the grid filters, the row is the list position.
+        EXPECT_EQ(E->ItemNumber(), 1);
+        EXPECT_TRUE(E->SameItemID(Part));
+    }
+    EXPECT_EQ(kr::UserEdits().Count(), 2);
+    UndoUI->SetRedoInProgress(true);
+    EXPECT_EQ(UndoUI->CreateUserEditForMVPropChange(Part, dtParts, 67, 0, 1, {}, {}, wtNone), nullptr);
+    UndoUI->SetRedoInProgress(false);
 }
 
 TEST_F(History, SavedFilesAndBackupsFollowTheirFiles)
