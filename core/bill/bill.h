@@ -28,6 +28,7 @@ class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
 class TPart;
+struct TLiteBill;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
@@ -358,6 +359,30 @@ public:
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+    // Enhancements: the bill's level, the periods holding the work's date
+    // (Date null: none), the fee earner of the assignment and its category
+    // (billenh.cpp). A level that excludes everything ends the walk.
+    void CumulativeEnhancement(TRateClass RateClass, int WorkAssignment, const TkrDate* Date,
+                               Currency& NormalAmount, Currency& OverriddenAmount, bool& OverriddenOnly) const;
+    void EnhancementBreakdown(TRateClass RateClass, int WorkAssignment, const TkrDate* Date,
+                              TEnhancementBreakdown& BillBreak, TEnhancementBreakdown& CatBreak,
+                              TEnhancementBreakdown& FEBreak, TPeriodicBreakdownList* PeriodicList, QString& FEStr,
+                              bool& OverriddenOnly, bool& ExcludedAll) const;
+    // One line per level that has a text: bill, fee earner, category, periods.
+    QString EnhancementComposition(TRateClass RateClass, int WorkAssignment, const TkrDate* Date) const;
+    // The fee earner's percentage plus its category's, whatever the
+    // exclusion settings; 0 for what is missing.
+    Currency CategoryFEEnhancement(TRateClass RateClass, int WorkAssignment) const;
+    // The category whose enhancement applies to the assignment's work: the
+    // fee earner's, or its schedule category when the fee earner's is not a
+    // legal-aid category and it has one.
+    TCategory* EnhancementCategoryFromWA(int WorkAssignment) const;
+
+    // The basic bill (basicbill.cpp): the rows of every part, step, party
+    // work and list that is not excluded, each priced at its own part's
+    // rates and VAT; the lists are sorted and numbered by the caller.
+    void AddWorkToLiteBill(TLiteBill& Lists) const;
 
 private:
     // Stored form, narrative and display switches
