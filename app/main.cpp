@@ -4,6 +4,7 @@
 #include "app/soundplayer.h"
 #include "app/uihub.h"
 #include "core/framework/appversion.h"
+#include "export/engine/viewerlaunch.h"
 
 #include <QtWidgets/QApplication>
 
@@ -32,6 +33,13 @@ int main(int argc, char* argv[])
     {
         ~FileHubUninstall() { InstallFileUIService(nullptr); }
     } UninstallFileHub;
+    // Exported documents open in the viewers of the local settings.
+    kr::TViewerLaunch Viewers;
+    InstallExportUIService(&Viewers);
+    struct ViewersUninstall
+    {
+        ~ViewersUninstall() { InstallExportUIService(nullptr); }
+    } UninstallViewers;
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));

@@ -5,6 +5,7 @@
 
 #include "core/calc/totals/totalshub.h"
 #include "core/framework/ui.h"
+#include "export/engine/exportengine.h"
 
 class TUI : public TUIService
 {
@@ -19,6 +20,12 @@ public:
     // What the totals window opens, closes and reads.
     TTotalsHub& Totals() { return FTotals; }
 
+    // Documents: the export engine, and the basic bill of the current bill
+    // (nothing without one).
+    TExportEngine& ExportEngine() { return FExportEngine; }
+    void CreateBasicBill();
+
 private:
     TTotalsHub FTotals;
+    TExportEngine FExportEngine;
 };

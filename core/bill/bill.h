@@ -41,6 +41,7 @@ enum TImportPTAType : uint8_t { iptNone = 0, iptBlank = 1, iptAll = 2 };
 // categories are made where the parts' rates differ.
 enum TMergePartsCopyFeeEarners : uint8_t { mpfAlways = 0, mpfRateChange = 1, mpfNever = 2 };
 enum TMergePartsCopyCategories : uint8_t { mpcCreate = 0, mpcDoNothing = 1 };
+struct TLiteBill;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
               public TLinkedListBill, public TFeeEarnerBill, public TCounselBill, public TDisbursementBill,
@@ -515,6 +516,29 @@ public:
                                     TMergePartsCopyCategories CopyCategories);
     // Fee earners by their display index of the older file format.
     static int SortByDisplayIndex(TGridItem* Item1, TGridItem* Item2);
+    // Enhancements: the bill's level, the periods holding the work's date
+    // (Date null: none), the fee earner of the assignment and its category
+    // (billenh.cpp). A level that excludes everything ends the walk.
+    void CumulativeEnhancement(TRateClass RateClass, int WorkAssignment, const TkrDate* Date,
+                               Currency& NormalAmount, Currency& OverriddenAmount, bool& OverriddenOnly) const;
+    void EnhancementBreakdown(TRateClass RateClass, int WorkAssignment, const TkrDate* Date,
+                              TEnhancementBreakdown& BillBreak, TEnhancementBreakdown& CatBreak,
+                              TEnhancementBreakdown& FEBreak, TPeriodicBreakdownList* PeriodicList, QString& FEStr,
+                              bool& OverriddenOnly, bool& ExcludedAll) const;
+    // One line per level that has a text: bill, fee earner, category, periods.
+    QString EnhancementComposition(TRateClass RateClass, int WorkAssignment, const TkrDate* Date) const;
+    // The fee earner's percentage plus its category's, whatever the
+    // exclusion settings; 0 for what is missing.
+    Currency CategoryFEEnhancement(TRateClass RateClass, int WorkAssignment) const;
+    // The category whose enhancement applies to the assignment's work: the
+    // fee earner's, or its schedule category when the fee earner's is not a
+    // legal-aid category and it has one.
+    TCategory* EnhancementCategoryFromWA(int WorkAssignment) const;
+
+    // The basic bill (basicbill.cpp): the rows of every part, step, party
+    // work and list that is not excluded, each priced at its own part's
+    // rates and VAT; the lists are sorted and numbered by the caller.
+    void AddWorkToLiteBill(TLiteBill& Lists) const;
 
 private:
     // Costs-budget calculation, phase coding and the split of routine items

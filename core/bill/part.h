@@ -306,6 +306,23 @@ public:
     // found or made in this bill) and settings, but not its rates, extra
     // description or success fee.
     void AssignEx(const TPart* Source, bool CreateContingentPhases);
+    // Enhancements: the part's level, then the bill's levels (billenh.cpp).
+    // Date is the work item's date, or null for undated work.
+    void CumulativeEnhancement(TRateClass RateClass, int WorkAssignment, const TkrDate* Date,
+                               Currency& NormalAmount, Currency& OverriddenAmount, bool& OverriddenOnly) const;
+    void EnhancementBreakdown(TRateClass RateClass, int WorkAssignment, const TkrDate* Date,
+                              TEnhancementBreakdown& BillBreak, TEnhancementBreakdown& PartBreak,
+                              TEnhancementBreakdown& CatBreak, TEnhancementBreakdown& FEBreak,
+                              TPeriodicBreakdownList* PeriodicList, QString& FEStr, bool& OverriddenOnly,
+                              bool& ExcludedAll) const;
+    // The bill's lines, then "Part Enhancement: " and the part's level.
+    QString EnhancementComposition(TRateClass RateClass, int WorkAssignment, const TkrDate* Date) const;
+    void AttendanceCumulativeEnhancement(TRateClass RC, int WA, const TkrDate* Date, Currency& Normal,
+                                         Currency& Overridden, bool& OverriddenOnly) const override;
+    QString AttendanceEnhancementComposition(TRateClass RC, int WA, const TkrDate* Date) const override;
+    void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
+                                        TPeriodicBreakdownList* Periodic, QString& FEText, bool& OverriddenOnly,
+                                        bool& ExcludedAll) const override;
 
 private:
     // Stored form, texts and legal-aid settings

@@ -6,9 +6,8 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/model/enhancement.h"
 #include "core/model/krdate.h"
+#include "core/work/enhancementsettings.h"
 #include "core/work/vat.h"
-
-TPeriodicEnhancementLine::~TPeriodicEnhancementLine() = default;
 
 TEnhancementBreakdowns::TEnhancementBreakdowns()
     : Bill(std::make_unique<TEnhancementBreakdown>()), Part(std::make_unique<TEnhancementBreakdown>()),
@@ -19,20 +18,20 @@ TEnhancementBreakdowns::TEnhancementBreakdowns()
 
 TEnhancementBreakdowns::~TEnhancementBreakdowns() = default;
 
-void TAttendancePart::AttendanceEnhancementBreakdown(TRateClass, int, double, TEnhancementBreakdowns&,
-                                                     QList<TPeriodicEnhancementLine*>*, QString&, bool&,
+void TAttendancePart::AttendanceEnhancementBreakdown(TRateClass, int, const TkrDate*, TEnhancementBreakdowns&,
+                                                     TPeriodicBreakdownList*, QString&, bool&,
                                                      bool&) const
 {
 }
 
-void TAttendancePartyWork::AttendanceEnhancementBreakdown(TRateClass, int, double, TEnhancementBreakdowns&,
-                                                          QList<TPeriodicEnhancementLine*>*, QString&, bool&,
+void TAttendancePartyWork::AttendanceEnhancementBreakdown(TRateClass, int, const TkrDate*, TEnhancementBreakdowns&,
+                                                          TPeriodicBreakdownList*, QString&, bool&,
                                                           bool&) const
 {
 }
 
 void TKRTimedAttendance::EnhancementBreakdown(TEnhancementLevels& Out,
-                                              QList<TPeriodicEnhancementLine*>* Periodic) const
+                                              TPeriodicBreakdownList* Periodic) const
 {
     TEnhancementBreakdowns Levels;
     bool OverriddenOnly = false;
@@ -40,12 +39,11 @@ void TKRTimedAttendance::EnhancementBreakdown(TEnhancementLevels& Out,
     QString FEText;
     if (const TEnhancementItem* Own = const_cast<TKRTimedAttendance*>(this)->EnhancementR())
         Own->CumulativeValueEx(RateClass(), *Levels.Specific, OverriddenOnly, ExcludedAll);
-    const double Day = DateF()->EarliestDate();
     if (TAttendancePartyWork* PW = OwningPartyWork())
-        PW->AttendanceEnhancementBreakdown(RateClass(), WorkAssignmentIndex(), Day, Levels, Periodic, FEText,
+        PW->AttendanceEnhancementBreakdown(RateClass(), WorkAssignmentIndex(), DateF(), Levels, Periodic, FEText,
                                            OverriddenOnly, ExcludedAll);
     else if (TAttendancePart* Part = OwningPart())
-        Part->AttendanceEnhancementBreakdown(RateClass(), WorkAssignmentIndex(), Day, Levels, Periodic, FEText,
+        Part->AttendanceEnhancementBreakdown(RateClass(), WorkAssignmentIndex(), DateF(), Levels, Periodic, FEText,
                                              OverriddenOnly, ExcludedAll);
     QString SpecificText;
     if (!ExcludedAll) {
@@ -64,9 +62,7 @@ void TKRTimedAttendance::EnhancementBreakdown(TEnhancementLevels& Out,
             Out.CategoryOverride = !Out.Category.IsZero();
             Out.PartyOverride = !Out.Party.IsZero();
             if (Periodic)
-                for (TPeriodicEnhancementLine* Line : *Periodic)
-                    if (Line)
-                        Line->UseOverriddenRate();
+                Periodic->UseOverriddenRates();
         }
     }
     Out.BillTheory = Levels.Bill->Theoretical();

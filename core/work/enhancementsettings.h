@@ -56,6 +56,9 @@ public:
     // A new line with that periodic id, appended; owned by the list.
     virtual TPeriodicBreakdownLine& AddLine(int32_t PeriodicID) = 0;
     virtual void ClearLines() = 0;
+    // Only overridden levels apply to the item: every line's rate becomes
+    // its overridden rate and the line is marked overridden.
+    virtual void UseOverriddenRates() = 0;
 };
 
 class TIndividualEnh : public TkrListItem

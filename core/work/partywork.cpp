@@ -748,7 +748,7 @@ bool TPartyWork::RoutineCountsInPart(int PartIndex, int WA, int32_t Counts[5]) c
 
 TPartyWorkSchedules::~TPartyWorkSchedules() = default;
 
-void TPartyWork::AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
+void TPartyWork::AttendanceCumulativeEnhancement(TRateClass RC, int WA, const TkrDate* Date, Currency& Normal,
                                                  Currency& Overridden, bool& OverriddenOnly) const
 {
     if (!FParty)
@@ -759,7 +759,7 @@ void TPartyWork::AttendanceCumulativeEnhancement(TRateClass RC, int WA, double D
         Part->AttendanceCumulativeEnhancement(RC, WA, Date, Normal, Overridden, OverriddenOnly);
 }
 
-QString TPartyWork::AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const
+QString TPartyWork::AttendanceEnhancementComposition(TRateClass RC, int WA, const TkrDate* Date) const
 {
     QString Result;
     if (auto* Part = kr::NearestOwner<TAttendancePart>(this))

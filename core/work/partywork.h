@@ -256,13 +256,13 @@ public:
 
     // The party's level of the enhancement chain, then the part's (only
     // when the party's level counts); nothing without a party.
-    void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal, Currency& Overridden,
+    void AttendanceCumulativeEnhancement(TRateClass RC, int WA, const TkrDate* Date, Currency& Normal, Currency& Overridden,
                                          bool& OverriddenOnly) const override;
     // The part's composition, then the party's.
-    QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const override;
+    QString AttendanceEnhancementComposition(TRateClass RC, int WA, const TkrDate* Date) const override;
     // The party's record (without a party none), then the part's levels.
-    void AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
-                                        QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+    void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
+                                        TPeriodicBreakdownList* Periodic, QString& FEText,
                                         bool& OverriddenOnly, bool& ExcludedAll) const override;
     // The lists, when the party exists and exports.
     void AddExportingWork(TPartyWorkSchedules* Schedules) const;

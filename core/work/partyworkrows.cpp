@@ -174,8 +174,8 @@ QString TPartyWork::AllPartsDataString(int ColType) const
 
 // Enhancement breakdown
 
-void TPartyWork::AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
-                                                QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+void TPartyWork::AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
+                                                TPeriodicBreakdownList* Periodic, QString& FEText,
                                                 bool& OverriddenOnly, bool& ExcludedAll) const
 {
     if (FParty)

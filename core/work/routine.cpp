@@ -316,7 +316,7 @@ Currency TRoutine::CumulativeEnhancement(TRateClass RC) const
     Currency Normal;
     Currency Overridden;
     bool OverriddenOnly = false;
-    PW->AttendanceCumulativeEnhancement(RC, WorkASsignmentIndex(), 0, Normal, Overridden, OverriddenOnly);
+    PW->AttendanceCumulativeEnhancement(RC, WorkASsignmentIndex(), nullptr, Normal, Overridden, OverriddenOnly);
     return OverriddenOnly ? Overridden : Normal;
 }
 

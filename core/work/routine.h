@@ -20,7 +20,7 @@
 class TWorkAssignment;
 class TRatesClass;
 class TAttendanceBill;
-class TPeriodicEnhancementLine;
+class TPeriodicBreakdownList;
 struct TEnhancementLevels;
 
 // What a routine row asks of its party work: the standard routine items of
@@ -150,7 +150,7 @@ public:
     Currency CumulativeEnhancement(TRateClass RC) const;
     // The party work's breakdown for the row's assignment; the row's own
     // level is always 0.
-    void EnhancementBreakdown(TRateClass RC, TEnhancementLevels& Out, QList<TPeriodicEnhancementLine*>* Periodic) const;
+    void EnhancementBreakdown(TRateClass RC, TEnhancementLevels& Out, TPeriodicBreakdownList* Periodic) const;
 
     // Amounts at the rates in force.
     void Calculate();

@@ -31,7 +31,7 @@ QString TRoutine::AmountByCategoryStr(TRateClass Kind, const QString& CatName, b
 }
 
 void TRoutine::EnhancementBreakdown(TRateClass RC, TEnhancementLevels& Out,
-                                    QList<TPeriodicEnhancementLine*>* Periodic) const
+                                    TPeriodicBreakdownList* Periodic) const
 {
     auto* PW = dynamic_cast<TAttendancePartyWork*>(PartyWork());
     TEnhancementBreakdowns Levels;
@@ -39,7 +39,7 @@ void TRoutine::EnhancementBreakdown(TRateClass RC, TEnhancementLevels& Out,
     bool ExcludedAll = false;
     QString FEText;
     if (PW)
-        PW->AttendanceEnhancementBreakdown(RC, WorkASsignmentIndex(), 0, Levels, Periodic, FEText, OverriddenOnly,
+        PW->AttendanceEnhancementBreakdown(RC, WorkASsignmentIndex(), nullptr, Levels, Periodic, FEText, OverriddenOnly,
                                            ExcludedAll);
     auto Value = [&](const TEnhancementBreakdown& B) { return OverriddenOnly ? B.Overridden() : B.Normal(); };
     Out.Bill = Value(*Levels.Bill);

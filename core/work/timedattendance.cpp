@@ -69,10 +69,10 @@ TAttendanceBill::~TAttendanceBill() = default;
 TAttendancePart::~TAttendancePart() = default;
 TAttendancePartyWork::~TAttendancePartyWork() = default;
 TAttendanceStep::~TAttendanceStep() = default;
-void TAttendancePartyWork::AttendanceCumulativeEnhancement(TRateClass, int, double, Currency&, Currency&, bool&) const {}
-QString TAttendancePartyWork::AttendanceEnhancementComposition(TRateClass, int, double) const { return QString(); }
-void TAttendancePart::AttendanceCumulativeEnhancement(TRateClass, int, double, Currency&, Currency&, bool&) const {}
-QString TAttendancePart::AttendanceEnhancementComposition(TRateClass, int, double) const { return QString(); }
+void TAttendancePartyWork::AttendanceCumulativeEnhancement(TRateClass, int, const TkrDate*, Currency&, Currency&, bool&) const {}
+QString TAttendancePartyWork::AttendanceEnhancementComposition(TRateClass, int, const TkrDate*) const { return QString(); }
+void TAttendancePart::AttendanceCumulativeEnhancement(TRateClass, int, const TkrDate*, Currency&, Currency&, bool&) const {}
+QString TAttendancePart::AttendanceEnhancementComposition(TRateClass, int, const TkrDate*) const { return QString(); }
 
 QString kr::RateClassLongName(TRateClass RC)
 {
@@ -601,12 +601,11 @@ Currency TKRTimedAttendance::CumulativeEnhancement() const
     const TEnhancementItem* Own = const_cast<TKRTimedAttendance*>(this)->EnhancementR();
     if (!Own || !Own->CumulativeValue(FRateClass, Normal, Overridden, OverriddenOnly))
         return Currency();
-    const double Day = DateF()->EarliestDate();
     if (TAttendancePartyWork* PW = OwningPartyWork())
-        PW->AttendanceCumulativeEnhancement(FRateClass, FWorkAssignmentIndex, Day, Normal, Overridden,
+        PW->AttendanceCumulativeEnhancement(FRateClass, FWorkAssignmentIndex, DateF(), Normal, Overridden,
                                             OverriddenOnly);
     else if (TAttendancePart* Part = OwningPart())
-        Part->AttendanceCumulativeEnhancement(FRateClass, FWorkAssignmentIndex, Day, Normal, Overridden,
+        Part->AttendanceCumulativeEnhancement(FRateClass, FWorkAssignmentIndex, DateF(), Normal, Overridden,
                                               OverriddenOnly);
     return OverriddenOnly ? Overridden : Normal;
 }
@@ -633,12 +632,11 @@ QString TKRTimedAttendance::CumulativeEnhancementValueStr(Currency Amount) const
 
 QString TKRTimedAttendance::EnhancementComposition() const
 {
-    const double Day = DateF()->EarliestDate();
     QString Result;
     if (TAttendancePartyWork* PW = OwningPartyWork())
-        Result = PW->AttendanceEnhancementComposition(FRateClass, FWorkAssignmentIndex, Day);
+        Result = PW->AttendanceEnhancementComposition(FRateClass, FWorkAssignmentIndex, DateF());
     else if (TAttendancePart* Part = OwningPart())
-        Result = Part->AttendanceEnhancementComposition(FRateClass, FWorkAssignmentIndex, Day);
+        Result = Part->AttendanceEnhancementComposition(FRateClass, FWorkAssignmentIndex, DateF());
     const QString Own = const_cast<TKRTimedAttendance*>(this)->EnhancementR()->Composition(FRateClass);
     if (!Own.isEmpty())
         Result += QStringLiteral("Specific Enhancement: ") + Own;

@@ -26,16 +26,9 @@ class TEnhancementBreakdown;
 class TFeeEarner;
 class TRatesClass;
 class TFAS;
+class TkrDate;
+class TPeriodicBreakdownList;
 class TWorkAssignment;
-
-// A periodic enhancement line of an export: when only overridden levels
-// apply, its rate becomes its overridden rate and it is marked overridden.
-class TPeriodicEnhancementLine
-{
-public:
-    virtual ~TPeriodicEnhancementLine();
-    virtual void UseOverriddenRate() = 0;
-};
 
 // The records an enhancement breakdown fills, one per level of the chain.
 struct TEnhancementBreakdowns
@@ -112,13 +105,13 @@ public:
     virtual bool AttendancePartExcluded() const = 0;
     // The part's levels of the enhancement, as for party work; by default
     // none.
-    virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
+    virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, const TkrDate* Date, Currency& Normal,
                                                  Currency& Overridden, bool& OverriddenOnly) const;
-    virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const;
+    virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, const TkrDate* Date) const;
     // Fills the bill, part, category and fee-earner records (not the
     // party's) and the periodic lines; by default nothing.
-    virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
-                                                QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+    virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
+                                                TPeriodicBreakdownList* Periodic, QString& FEText,
                                                 bool& OverriddenOnly, bool& ExcludedAll) const;
 };
 
@@ -140,13 +133,13 @@ public:
     // Adds the party work's levels (bill, part, category, fee earner, party)
     // to the enhancement of an item of the rate class and assignment dated
     // so; by default none.
-    virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, double Date, Currency& Normal,
+    virtual void AttendanceCumulativeEnhancement(TRateClass RC, int WA, const TkrDate* Date, Currency& Normal,
                                                  Currency& Overridden, bool& OverriddenOnly) const;
     // The text of how that enhancement is made up; empty by default.
-    virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, double Date) const;
+    virtual QString AttendanceEnhancementComposition(TRateClass RC, int WA, const TkrDate* Date) const;
     // The party's record, then the part's levels; by default nothing.
-    virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, double Date, TEnhancementBreakdowns& Levels,
-                                                QList<TPeriodicEnhancementLine*>* Periodic, QString& FEText,
+    virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
+                                                TPeriodicBreakdownList* Periodic, QString& FEText,
                                                 bool& OverriddenOnly, bool& ExcludedAll) const;
 };
 
@@ -280,7 +273,7 @@ public:
     QString EnhancementComposition() const;
     // The item's enhancement level by level, from the party work's chain
     // (or the part's outside party work) and its own.
-    void EnhancementBreakdown(TEnhancementLevels& Out, QList<TPeriodicEnhancementLine*>* Periodic) const;
+    void EnhancementBreakdown(TEnhancementLevels& Out, TPeriodicBreakdownList* Periodic) const;
 
     // Legal aid
     bool ValidateLIs() const;

@@ -43,6 +43,13 @@ struct Lines final : TPeriodicBreakdownList
         return *Items.back();
     }
     void ClearLines() override { Items.clear(); }
+    void UseOverriddenRates() override
+    {
+        for (auto& L : Items)
+            L->Rate = L->Overridden;
+        OverriddenOnly = true;
+    }
+    bool OverriddenOnly = false;
 };
 
 class PeriodicEnhancements : public ::testing::Test
@@ -56,7 +63,6 @@ protected:
         P->StartDate()->SetDate(From);
         P->EndDate()->SetDate(To);
         P->SetDescription(QStringLiteral("Period %1").arg(Bill.Enhancement()->Periods()->Count()));
-        P->SetFullDescription(QStringLiteral("Full ") + P->Description());
         TEnhancementItem* E = P->EnhancementW();
         E->SetActualValue(rcPreparation, Currency::FromPounds(QByteArray(Percent).toInt()));
         E->SetExclude(Exclude);
@@ -91,7 +97,7 @@ TEST_F(PeriodicEnhancements, OverlappingPeriodsAddUp)
     EXPECT_EQ(Breakdown.Items[0]->ID, 0);
     EXPECT_EQ(Breakdown.Items[1]->ID, 1);
     EXPECT_EQ(Breakdown.Items[1]->Rate, Currency::FromPounds(20));
-    EXPECT_EQ(Breakdown.Items[1]->FullDescription, "Full Period 2");
+    EXPECT_EQ(Breakdown.Items[1]->FullDescription, "Period 2 between 11/01/2020 and 30/04/2020");
     EXPECT_EQ(Breakdown.Items[0]->Start, Jan2020);
 
     Work.SetDate(Mar2020 + 30);

@@ -166,7 +166,7 @@ public:
     bool PartyExcluded() const override { return Excluded; }
     // 10 % from the party, or an override of 25 % alone when set.
     bool OverrideOnly = false;
-    void AttendanceCumulativeEnhancement(TRateClass, int, double, Currency& Normal, Currency& Overridden,
+    void AttendanceCumulativeEnhancement(TRateClass, int, const TkrDate*, Currency& Normal, Currency& Overridden,
                                          bool& OverriddenOnly) const override
     {
         Normal += Currency::FromPounds(10);
