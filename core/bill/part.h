@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/bill/partoptions.h"
+#include "core/calc/fas.h"
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
 #include "core/model/linkedlist.h"
@@ -52,7 +53,7 @@ private:
 };
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
-              public TDisbursementPart, public TPartyWorkPart, public TAttendancePart
+              public TDisbursementPart, public TPartyWorkPart, public TAttendancePart, public TFASPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -167,7 +168,8 @@ public:
     // classes are not registered.
     TKRPersistent* CostsHolder() const;
     TKRPersistent* TWHolder() const;
-    uint8_t NatureOfProceedings() const { return FNatureOfProceedings; }
+    // The scheme claims of the part's steps follow this nature.
+    uint8_t NatureOfProceedings() const override { return FNatureOfProceedings; }
     void StoreNatureOfProceedings(uint8_t Value) { SetField(FNatureOfProceedings, Value); }
     uint8_t PartCostsType() const { return FPartCostsType; }
     void SetPartCostsType(uint8_t Value) { SetField(FPartCostsType, Value); }
@@ -395,6 +397,14 @@ public:
     // second target takes both lists and adds nothing.
     void QuickCalculate(TCalcSection& Calc, bool FullRecalc, int Recoverability) const;
     void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
+
+    // Dates and included work (procstepdates.cpp)
+    // A new date may carry the step's attendances with it: those on the old
+    // date, or all, as the local setting or the user's answer says.
+    void SetDate(const QString& Value) override;
+    // ctIP or ctCLS when all the step's included work is of that kind, else
+    // ctAll (mixed or none).
+    TClaimType IncludedWorkIs() const;
 
 private:
     std::unique_ptr<TDisbursementList> FDisbursements;

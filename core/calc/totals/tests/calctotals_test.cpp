@@ -276,6 +276,41 @@ TEST_F(Totals_, AStopEndsTheWalkAtTheNextItem)
     EXPECT_EQ(IP->FTimeIP, 20);
 }
 
+// A hearing's legal-aid work (30 minutes, 30.00) and a lump sum (25.00) in
+// a part of each nature: a scheme claim switched on takes the place of the
+// hearing's work only where the part's nature allows the scheme, and the
+// work counts again once the claim is off.
+TEST_F(Totals_, ASchemeClaimTakesThePlaceOfTheHearingsWork)
+{
+    TProceduralStep& Hearing = F.AddStep(stHearingWithoutCounsel);
+    TAttendance& Timed = TotalsBill::AddWork(*Hearing.Attendances(), WACLS, 30);
+    TotalsBill::AddWork(*Hearing.Attendances(), WACLS, 0, 100, "25");
+    TAttendanceList& Other = *F.AddStep().Attendances();
+    TotalsBill::AddWork(Other, WACLS, 60);
+
+    struct Case
+    {
+        uint8_t Nature;
+        bool SchemeApplies;
+    };
+    const Case Cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, true},
+                          {5, true},  {6, true},  {7, false}, {8, false}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(int(C.Nature));
+        F.Part->StoreNatureOfProceedings(C.Nature);
+        Hearing.FAS()->SetFASEnabled(false);
+        EXPECT_FALSE(Timed.Excluded());
+        EXPECT_EQ(Totals(F.Bill, 0).Totals().CLSNet(), Money("115"));
+
+        Hearing.FAS()->SetFASEnabled(true);
+        EXPECT_EQ(Hearing.FAS()->GetFASEnabled(), C.SchemeApplies);
+        EXPECT_EQ(Timed.Excluded(), C.SchemeApplies);
+        TCalcGroup G = Totals(F.Bill, 0);
+        EXPECT_EQ(G.Totals().CLSNet(), Money(C.SchemeApplies ? "60" : "115"));
+        EXPECT_EQ(G.Bill(0)->Part(0)->Totals.ProfitAdvCLSNet, Money(C.SchemeApplies ? "0" : "30"));
+    }
+}
+
 TEST(CalcHelpers, NaturesAndLists)
 {
     for (uint8_t N = 0; N < 9; ++N)
