@@ -5,6 +5,7 @@
 #include "core/calc/calchelpers.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/tests/totalsfixture.h"
+#include "core/work/tw.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,27 @@ TEST_F(Totals_, ASchemeClaimTakesThePlaceOfTheHearingsWork)
         EXPECT_EQ(G.Totals().CLSNet(), Money(C.SchemeApplies ? "60" : "115"));
         EXPECT_EQ(G.Bill(0)->Part(0)->Totals.ProfitAdvCLSNet, Money(C.SchemeApplies ? "0" : "30"));
     }
+}
+
+// The part's travelling and waiting counts with its other work of the part:
+// an hour of inter-partes travel (180.00) and a legal-aid lump sum (25.00).
+TEST_F(Totals_, TravellingAndWaitingCountsWithThePartsWork)
+{
+    auto* TW = dynamic_cast<TTW*>(F.Part->TWHolder());
+    ASSERT_NE(TW, nullptr);
+    TotalsBill::AddWork(*TW->Attendances(), WAIP, 60);
+    TotalsBill::AddWork(*TW->Attendances(), WACLS, 0, 100, "25");
+    TotalsBill::AddWork(*F.AddStep().Attendances(), WAIP, 30);
+
+    TCalcGroup G = Totals(F.Bill, 0);
+    const TPartCalc& P = *G.Bill(0)->Part(0);
+    const TCalcItem* IP = P.Work.FindCalcItem(WAIP, false);
+    ASSERT_TRUE(IP);
+    EXPECT_EQ(IP->FTimeIP, 60);
+    EXPECT_EQ(P.Work.FindCalcItem(WACLS, false)->FLumpSumCoreCLSNet, Money("25"));
+    EXPECT_EQ(P.Step(0)->FindCalcItem(WAIP, false)->FTimeIP, 30);
+    EXPECT_EQ(G.Totals().ProfitIPNet, Money("270"));
+    EXPECT_EQ(G.Totals().CLSNet(), Money("25"));
 }
 
 TEST(CalcHelpers, NaturesAndLists)
