@@ -67,7 +67,10 @@ void TProceduralStep::SetDate(const QString& Value)
         auto* A = dynamic_cast<TKRDateAttendance*>(FAttendances->GetItem(i));
         if (!A || (Answer == psrSame && A->DateF()->DateStr() != OldDate))
             continue;
+        // The attendance's date object keeps its own id.
+        const uint32_t Id = A->DateF()->krID();
         A->DateF()->Assign(DateF());
+        A->DateF()->SetkrID(Id);
         A->DataChanged();
         A->FieldUpdated(cgcDate);
     }

@@ -103,7 +103,9 @@ TEST_F(ProcStepDates, TheSettingAndTheAnswerChooseWhichAttendancesMove)
         Prompts.Questions.clear();
         Prompts.Script(C.Script);
         TProceduralStep& Step = AddStep(C.AllSame);
+        const uint32_t DateId = static_cast<TAttendance*>(Step.Attendances()->GetItem(0))->DateF()->krID();
         Step.SetDate(QStringLiteral("10/3/2026"));
+        EXPECT_EQ(static_cast<TAttendance*>(Step.Attendances()->GetItem(0))->DateF()->krID(), DateId);
         const QString New = Step.DateF()->DateStr();
         ASSERT_FALSE(New.isEmpty());
         EXPECT_EQ(DateOf(Step, 0) == New, C.SameMoved);
