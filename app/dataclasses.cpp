@@ -2,6 +2,7 @@
 
 #include "budget/budgetclasses.h"
 #include "core/casefile/file.h"
+#include "core/casefile/useredit.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
@@ -19,4 +20,6 @@ void RegisterDataClasses()
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
     RegisterEditorsDataClasses();
+    // The journal holds its entries in a list like any other.
+    RegisterUserEditClasses();
 }

@@ -36,17 +36,30 @@ QString TFileUI::DocsTagPhrase() const
     return Karvell->Options().DocsTagPhrase();
 }
 
+// With the history off the journal stays empty: saves, backups and the
+// backups found on opening are not journalled either.
+bool TFileUI::HistoryOn()
+{
+    return Karvell->Options().EnableHistory();
+}
+
 void TFileUI::UpdateSavedFile(TUpdateSavedFile What, const QString& OldName, double FileDate, const QString& NewName)
 {
+    if (!HistoryOn())
+        return;
     TUserEdit::UpdateSavedFile(What, OldName, FileDate, NewName);
 }
 
 void TFileUI::AddFileSaveEntry(const QString& Description, const QString& FileName, double FileDate)
 {
+    if (!HistoryOn())
+        return;
     TUserEdit::AddFileSaveEntry(Description, FileName, FileDate);
 }
 
 void TFileUI::LoadBackupFiles(const QString& BackupStem, int NoOfBackups)
 {
+    if (!HistoryOn())
+        return;
     TUserEdit::LoadBackupFiles(BackupStem, NoOfBackups);
 }

@@ -21,4 +21,7 @@ public:
                          const QString& NewName) override;
     void AddFileSaveEntry(const QString& Description, const QString& FileName, double FileDate) override;
     void LoadBackupFiles(const QString& BackupStem, int NoOfBackups) override;
+
+private:
+    static bool HistoryOn();
 };

@@ -1,8 +1,11 @@
 #include "app/dataclasses.h"
 #include "app/filehubservice.h"
+#include "app/karvellapp.h"
 #include "app/mainform.h"
 #include "app/soundplayer.h"
 #include "app/uihub.h"
+#include "app/undohubservice.h"
+#include "core/casefile/kroptions.h"
 #include "core/framework/appversion.h"
 #include "export/engine/viewerlaunch.h"
 
@@ -17,6 +20,15 @@ int main(int argc, char* argv[])
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
     RegisterDataClasses();
+
+    // The application object for the whole run; the model reaches it as
+    // Karvell.
+    TKarvell App;
+    InstallKarvellService(&App);
+    struct KarvellUninstall
+    {
+        ~KarvellUninstall() { InstallKarvellService(nullptr); }
+    } UninstallKarvell;
 
     // The real hub for the whole run; the model reaches it as UI.
     TUI Hub;
@@ -40,6 +52,18 @@ int main(int argc, char* argv[])
     {
         ~ViewersUninstall() { InstallExportUIService(nullptr); }
     } UninstallViewers;
+
+    // Edits are journalled through this one, while the local setting lets
+    // them.
+    TUndoUI UndoHub;
+    InstallUndoUIService(&UndoHub);
+    struct UndoHubUninstall
+    {
+        ~UndoHubUninstall() { InstallUndoUIService(nullptr); }
+    } UninstallUndoHub;
+    kr::TkrOptionsActions Actions;
+    Actions.ClearUserEdits = &TUndoUI::ClearUserEdits;
+    App.Options().SetActions(std::move(Actions));
 
     const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));

@@ -4,7 +4,6 @@
 // load/inflate, and the peak memory a load adds (MB).
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
-#include "bench/support/standins.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/fileformat.h"
@@ -46,7 +45,6 @@ void BM_CaseFileSaveLoadVsRaw(benchmark::State& State)
     static char* Argv[] = {Name, nullptr};
     static QCoreApplication App(Argc, Argv);
     RegisterDataClasses();
-    kr::bench::RegisterStandIns();
     FileUI->SetVerifySavedFiles(false);
     FileUI->SetLockFiles(false);
 

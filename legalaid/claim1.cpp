@@ -120,6 +120,19 @@ TClaim1::~TClaim1()
     FDomesticAbuse2010Settings.reset();
 }
 
+TClaim12010Settings* TClaim1::FixedFeeSettings(uint8_t NatureOfProceedings) const
+{
+    switch (NatureOfProceedings) {
+    case cnpCare2007: return FCare2007Settings.get();
+    case cnpCare2010: return FCare2010Settings.get();
+    case cnpPublicLaw2010: return FOtherPublicLaw2010Settings.get();
+    case cnpChildren2010: return FChildren2010Settings.get();
+    case cnpFinance2010: return FFinance2010Settings.get();
+    case cnpDomesticAbuse2010: return FDomesticAbuse2010Settings.get();
+    default: return nullptr;
+    }
+}
+
 // Setters
 
 void TClaim1::SetPageNosSubmitted(const QString& Value) { SetField(FPageNosSubmitted, Value); }

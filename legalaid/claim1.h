@@ -284,6 +284,9 @@ public:
     TPublicLaw2010* OtherPublicLaw2010Settings() const { return FOtherPublicLaw2010Settings.get(); }
     TPrivateLaw2010* Children2010Settings() const { return FChildren2010Settings.get(); }
     TPrivateLaw2010* Finance2010Settings() const { return FFinance2010Settings.get(); }
+    // The settings object of a family nature of proceedings (care 2007, the
+    // five 2010 natures); null for any other nature.
+    TClaim12010Settings* FixedFeeSettings(uint8_t NatureOfProceedings) const;
     bool Version12() const { return FVersion12; }
     void SetVersion12(bool Value);
     bool PanelMemberSFLA() const { return FPanelMemberSFLA; }

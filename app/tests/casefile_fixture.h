@@ -4,7 +4,6 @@
 
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
-#include "bench/support/standins.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/file.h"
@@ -57,7 +56,6 @@ protected:
     void SetUp() override
     {
         RegisterDataClasses();
-        kr::bench::RegisterStandIns();
         ASSERT_TRUE(Dir.isValid());
         App.SetNow(45658.5); // 2 January 2025, noon
     }

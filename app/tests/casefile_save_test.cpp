@@ -370,6 +370,32 @@ TEST_F(CaseFileSave, OlderTaggedFilesLoad)
     }
 }
 
+// Object ids are stored: a save, verified or not, hands out none, and the
+// loaded document carries the same ones (the bodies being equal says so for
+// every object; the parts show it directly).
+TEST_F(CaseFileSave, ASaveHandsOutNoIdsAndALoadKeepsThem)
+{
+    auto File = FullDocument(20);
+    TBill* Bill = BillOf(*File);
+    const uint32_t Counter = Karvell->CurrentID();
+    for (const char* Name : {"plain.krxd", "verified.krxd"}) {
+        FileHub.SetVerifySavedFiles(Name[0] == 'v');
+        ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path(QString::fromLatin1(Name)), false));
+        EXPECT_EQ(Karvell->CurrentID(), Counter) << Name;
+    }
+    auto Loaded = kr::LoadCaseFileDocument(Path("plain.krxd"), false, false);
+    ASSERT_TRUE(Loaded);
+    TBill* Read = BillOf(*Loaded);
+    EXPECT_EQ(Read->krID(), Bill->krID());
+    ASSERT_EQ(Read->Parts()->Count(), Bill->Parts()->Count());
+    for (int i = 0; i < Read->Parts()->Count(); ++i)
+        EXPECT_EQ(static_cast<TkrObj*>(Read->Parts()->ItemAt(i))->krID(),
+                  static_cast<TkrObj*>(Bill->Parts()->ItemAt(i))->krID())
+            << "part " << i;
+    // New objects never take an id the file holds.
+    EXPECT_GE(Karvell->CurrentID(), Counter);
+}
+
 TEST_F(CaseFileSave, TheFirstSaveOfANewDocumentKeepsEveryEnhancement)
 {
     // Items whose enhancement was never read have no table entry yet; the

@@ -2,7 +2,6 @@
 //   kr_write_casefile <file> [items]      (items: 100000 unless given)
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
-#include "bench/support/standins.h"
 #include "core/casefile/file.h"
 
 #include <QtCore/QCoreApplication>
@@ -25,7 +24,6 @@ int main(int argc, char** argv)
         return 2;
     }
     RegisterDataClasses();
-    kr::bench::RegisterStandIns();
     auto File = kr::bench::MakeBigCaseFile(Items);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");

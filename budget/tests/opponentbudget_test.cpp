@@ -9,6 +9,7 @@
 #include "core/framework/krlist.h"
 #include "core/framework/transfer.h"
 #include "core/model/modelclasses.h"
+#include "budget/tests/taggedbudget.h"
 #include "tests/support/transfertesting.h"
 #include "tests/support/testkarvell.h"
 
@@ -197,27 +198,6 @@ TEST_F(OpponentBudgets, LaterKeysAreGatedOnTheStreamingVersion)
         EXPECT_EQ(Read.StoredInitials(), QStringLiteral("D2"));
     }
     EXPECT_EQ(WriteBody(B, 209).size(), WriteBody(B, 208).size() + 4 + 2 * 2);
-}
-
-kr::ByteStream TaggedBudget(int Version, int32_t PhaseCount)
-{
-    kr::ByteStream S;
-    TagAssessmentHead(S, 91);
-    if (Version > 174) {
-        TagText(S, QStringLiteral("Claimant"));
-        TagInt(S, 0x00FF00);
-    }
-    if (Version >= 176) {
-        WriteTag(S, 0, 0);
-        TagByte(S, dtOpponentBudgetPhases);
-        TagInt(S, PhaseCount);
-        for (int i = 0; i < PhaseCount && i < 4; ++i) {
-            TagPersistentHead(S, 200 + i);
-            TagInt(S, 30 + i);
-        }
-        TagInt(S, -1);
-    }
-    return S;
 }
 
 TEST_F(OpponentBudgets, OlderTaggedFormByVersion)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/bill/partoptions.h"
+#include "core/calc/fas.h"
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
 #include "core/model/partyposition.h"
@@ -56,7 +57,7 @@ private:
 };
 
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
-              public TDisbursementPart, public TPartyWorkPart, public TAttendancePart
+              public TDisbursementPart, public TPartyWorkPart, public TAttendancePart, public TFASPart
 {
 public:
     explicit TPart(TGridObject* aParent = nullptr);
@@ -171,7 +172,8 @@ public:
     // classes are not registered.
     TKRPersistent* CostsHolder() const;
     TKRPersistent* TWHolder() const;
-    uint8_t NatureOfProceedings() const { return FNatureOfProceedings; }
+    // The scheme claims of the part's steps follow this nature.
+    uint8_t NatureOfProceedings() const override { return FNatureOfProceedings; }
     void StoreNatureOfProceedings(uint8_t Value) { SetField(FNatureOfProceedings, Value); }
     uint8_t PartCostsType() const { return FPartCostsType; }
     void SetPartCostsType(uint8_t Value) { SetField(FPartCostsType, Value); }
@@ -505,6 +507,13 @@ public:
     int32_t EffectivePhase(int Mode, bool ExportingOnly) const;
     void UnassignPhase(int32_t PhaseID);
     void CalcTimeByTask(TBill& Bill, bool WithRoutines) const;
+    // Dates and included work (procstepdates.cpp)
+    // A new date may carry the step's attendances with it: those on the old
+    // date, or all, as the local setting or the user's answer says.
+    void SetDate(const QString& Value) override;
+    // ctIP or ctCLS when all the step's included work is of that kind, else
+    // ctAll (mixed or none).
+    TClaimType IncludedWorkIs() const;
 
 private:
     // Set while both codes change at once: the follow-up runs once.

@@ -193,3 +193,10 @@ void RegisterCaseFileClasses()
     kr::RegisterClass(TTimeRecording::StaticClass());
     kr::RegisterClass(TTimeRecItem::StaticClass());
 }
+
+void TFile::QuickCalculate(TCalculation& Calc, bool FullRecalc) const
+{
+    for (int i = 0; i < FBills->Count(); ++i)
+        if (const auto* Bill = dynamic_cast<const TBill*>(FBills->GetItem(i)))
+            Bill->QuickCalculate(Calc, FullRecalc);
+}

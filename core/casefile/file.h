@@ -19,6 +19,7 @@
 #include <memory>
 
 class TBill;
+class TCalculation;
 class TDiskFileProperties;
 namespace kr {
 class ByteStream;
@@ -136,6 +137,10 @@ public:
     // description, recorded time, solicitors) and the case details of each
     // of its bills, each into a new bill; messages go to Warnings.
     void ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+
+    // Calculation
+    // Hands the calculation to each bill.
+    void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 
 private:
     bool LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBudgetMode);

@@ -328,6 +328,8 @@ void TFile::SaveCompactFileFormat(kr::ByteStream& Stream, int Version, const QSt
     // never read its enhancement gets its entry only while it is written,
     // after the table: its index would point at nothing the file holds. When
     // that happened the body is written again, now that every item has one.
+    // Writing the tree first, as the rates-class mode does, would not do:
+    // writing the table compacts it and so gives the indexes the tree holds.
     const bool Fresh = Stream.Size() == 0;
     kr::ByteStream Scratch;
     kr::ByteStream& Out = Fresh ? Stream : Scratch;

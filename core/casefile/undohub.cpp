@@ -167,7 +167,7 @@ TUserEdit* TUndoUIService::Finish(std::unique_ptr<TUserEdit> Entry, bool Add)
 TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, const QString& OldText, const QString& NewText,
                                           TkrWindowType WindowType)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress() || WorkUI->CMSImportInProgress() || UI->GetImportInProgress())
+    if (!EnableHistory() || GetUndoRedoInProgress() || WorkUI->CMSImportInProgress() || UI->GetImportInProgress())
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
     Entry->SetUndoType(Kind);
@@ -194,7 +194,7 @@ TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, const QString& OldText
 TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour,
                                           const QString& Field, TkrWindowType WindowType)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress())
+    if (!EnableHistory() || GetUndoRedoInProgress())
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
     Entry->SetUndoType(Kind);
@@ -216,7 +216,7 @@ TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, TkrDataType DataType, 
 TUserEdit* TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, TkrDataType DataType,
                                                   const QList<TkrObj*>& Items, TkrWindowType WindowType)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress())
+    if (!EnableHistory() || GetUndoRedoInProgress())
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
     Entry->SetCurrentPartIndex(DataType, Items.isEmpty() ? nullptr : Items.first());
@@ -242,7 +242,7 @@ TUserEdit* TUndoUIService::CreateUserEditForCell(TkrObj* Object, TkrDataType Dat
                                                  const QString& Field, const QString& OldText,
                                                  const QString& NewText, TkrWindowType WindowType)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress() || !Object)
+    if (!EnableHistory() || GetUndoRedoInProgress() || !Object)
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
     Entry->SetCurrentPartIndex(DataType, Object);
@@ -281,7 +281,7 @@ TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, TkrDataTy
                                                        const QString& Field, const QString& OldText,
                                                        const QString& NewText, TkrWindowType WindowType)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress() || !Object)
+    if (!EnableHistory() || GetUndoRedoInProgress() || !Object)
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
     Entry->SetPropID(PropID);

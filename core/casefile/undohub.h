@@ -37,8 +37,9 @@ public:
     // Controls record no history of their own during a replacement.
     bool ReplacementInProgress() const { return FReplacementInProgress; }
     void SetReplacementInProgress(bool Value) { FReplacementInProgress = Value; }
-    // Whether changes are journalled at all (the local setting).
-    bool EnableHistory() const { return FEnableHistory; }
+    // Whether changes are journalled at all (the local setting; the
+    // headless hub keeps its own flag).
+    virtual bool EnableHistory() const { return FEnableHistory; }
     void SetEnableHistory(bool Value) { FEnableHistory = Value; }
     bool IsUpdating() const { return FUpdateCount > 0; }
 

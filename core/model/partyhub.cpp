@@ -37,6 +37,7 @@ void TPartyUIService::SetUseMultiplePTASetOption(bool Value)
         FMultiplePhaseSetOption = psrNotSet;
         FMultipleTaskSetOption = psrNotSet;
         FMultipleActivitySetOption = psrNotSet;
+        FMultipleDateSetOption = psrNotSet;
     }
 }
 

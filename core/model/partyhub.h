@@ -37,8 +37,8 @@ public:
     TPartyUIService& operator=(const TPartyUIService&) = delete;
 
     // A change spanning several items is in progress: the first answer of
-    // each kind is remembered. Switching it on forgets the phase, task and
-    // activity answers (not the N260 one).
+    // each kind is remembered. Switching it on forgets the phase, task,
+    // activity and date answers (not the N260 one).
     bool UseMultiplePTASetOption() const { return FUseMultiplePTASetOption; }
     void SetUseMultiplePTASetOption(bool Value);
     TProcStepReturn MultiplePhaseSetOption() const { return FMultiplePhaseSetOption; }
@@ -47,6 +47,10 @@ public:
     void SetMultipleTaskSetOption(TProcStepReturn Value) { FMultipleTaskSetOption = Value; }
     TProcStepReturn MultipleActivitySetOption() const { return FMultipleActivitySetOption; }
     void SetMultipleActivitySetOption(TProcStepReturn Value) { FMultipleActivitySetOption = Value; }
+    // The answer about moving a procedural step's attendances to its new
+    // date.
+    TProcStepReturn MultipleDateSetOption() const { return FMultipleDateSetOption; }
+    void SetMultipleDateSetOption(TProcStepReturn Value) { FMultipleDateSetOption = Value; }
     TProcStepReturn MultipleN260SetOption() const { return FMultipleN260SetOption; }
     void SetMultipleN260SetOption(TProcStepReturn Value) { FMultipleN260SetOption = Value; }
 
@@ -68,6 +72,7 @@ private:
     TProcStepReturn FMultipleTaskSetOption = psrNotSet;
     TProcStepReturn FMultipleActivitySetOption = psrNotSet;
     TProcStepReturn FMultipleN260SetOption = psrNotSet;
+    TProcStepReturn FMultipleDateSetOption = psrNotSet;
     bool FUsingExtendedShortcuts = false;
 };
 

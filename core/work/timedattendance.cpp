@@ -391,6 +391,15 @@ void TKRTimedAttendance::SetWorkAssignmentIndex(int32_t Value)
     UI->UpdateVisibleColumn(cgcProperties);
 }
 
+void TKRTimedAttendance::SetExcluded(bool Value)
+{
+    if (Value == ActuallyExcluded())
+        return;
+    TKRDateAttendance::SetExcluded(Value);
+    if (TAttendanceBill* Bill = OwningBill())
+        Bill->WorkRemovedForWA(FWorkAssignmentIndex);
+}
+
 void TKRTimedAttendance::SetCounselAssignmentIndex(int32_t Value)
 {
     if (!SetField(FCounselAssignmentIndex, Value, cgcCounsel))

@@ -287,6 +287,9 @@ public:
 
     // Overrides
     bool GetExcluded() const override;
+    // Excluding or including the item changes whether its fee earner has
+    // exported work: the bill works both answers out again.
+    void SetExcluded(bool Value) override;
     bool Exporting() const override;
     bool GetAdditionalInfo() const override;
     void SetAdditionalInfo(bool Value) override;

@@ -2,7 +2,8 @@
 // and its summary assessment: both stored forms read back field by field,
 // the older tagged forms of the versions that changed the step (the type
 // renumbering, the summary assessment, who attended, the event),
-// and the re-linking of advocates an older file named by initials.
+// the re-linking of advocates an older file named by initials, and a whole
+// part of the older form holding such steps.
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -14,7 +15,12 @@
 #include "core/work/counsel.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/costs.h"
+#include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
+#include "core/bill/partoptions.h"
+#include "core/model/court.h"
+#include "core/work/vat.h"
 #include "legalaid/legalaidclasses.h"
 #include "legalaid/procstepevents.h"
 #include "tests/support/taggedform.h"
@@ -147,6 +153,153 @@ protected:
         return S;
     }
 
+    // A date object of the version (its day count, and from version 120 an
+    // empty entry list).
+    static void TagOldDate(kr::ByteStream& S, int Version, double Day)
+    {
+        WriteTag(S, 0, 0);
+        TagLegacyListItemHead(S);
+        TagDate(S, Day);
+        TagText(S, QString());
+        if (Version >= 120) {
+            TagEmptyList(S, dtDateItems);
+            TagText(S, QString());
+        }
+    }
+
+    // The older tagged form of a whole part of the version (147 to 160)
+    // holding two steps: a hearing attended by the solicitor and a meeting.
+    static kr::ByteStream LegacyPart(int Version)
+    {
+        const int V = Version;
+        kr::ByteStream S;
+        TagLegacyWork(S, V, QStringLiteral("Liability"));
+        WriteTag(S, 0, 0); // the enhancement object
+        TagLegacyListItemHead(S, 0);
+        kr::test::TagLegacySetUnits(S, Currency(), V);
+        TagInt(S, 0);
+        TagInt(S, -1); // rates of its own
+        TagText(S, QStringLiteral("(liability)"));
+
+        WriteTag(S, 0, 0); // the options
+        TagLegacyListItemHead(S);
+        TagBool(S, true); // dropped
+        TagBool(S, true); // extra in part
+        TagOldDate(S, V, 0);
+        TagOldDate(S, V, 0);
+        WriteTag(S, 0, 0); // their court
+        kr::test::TagPersistentHead(S);
+        TagText(S, QString());
+        TagText(S, QStringLiteral("HQ19X01234"));
+        TagText(S, QString());
+        for (int i = 0; i < 3; ++i)
+            TagInt(S, 0);
+        WriteTag(S, 0, 0); // their export settings
+        kr::test::TagPersistentHead(S);
+        for (int i = 0; i < 3; ++i)
+            TagBool(S, true);
+        TagInt(S, 0);
+        TagBool(S, true);
+        TagInt(S, 0);
+        for (int32_t Value : {int32_t(etNextAvailablePart), 2, int32_t(etNextAvailablePart), 3, int32_t(etSpecificPart)})
+            TagInt(S, Value);
+        TagText(S, QStringLiteral("Partner"));
+        TagText(S, QStringLiteral("Trainee"));
+        TagBool(S, false);
+        TagInt(S, ctIP);
+        TagInt(S, 2);
+        TagBool(S, false);
+        TagInt(S, 99);
+        for (int32_t Value : {int32_t(pnaInPart), int32_t(pnaUnused), int32_t(pnaWithPartRates)})
+            TagInt(S, Value);
+        TagBool(S, true);
+        TagInt(S, etNotExported);
+        TagInt(S, 4);
+        TagInt(S, etSpecificPart);
+        TagInt(S, 5);
+        TagOldDate(S, V, 0); // the summary-assessment hearing
+        TagText(S, QStringLiteral("Trial"));
+
+        WriteTag(S, 0, 0); // VAT
+        kr::test::TagAssessmentHead(S);
+        TagBool(S, true);
+        TagMoney(S, Currency::FromPounds(20));
+
+        WriteTag(S, 0, 0); // the record no longer used
+        kr::test::TagAssessmentHead(S);
+        for (int i = 0; i < 3; ++i)
+            TagBool(S, true);
+        for (int i = 0; i < 3; ++i)
+            TagMoney(S, Currency::FromPounds(1));
+        TagInt(S, 7);
+        TagEmptyList(S, dtSuccessFees);
+
+        WriteTag(S, 0, 0); // the costs of assessment
+        TagLegacyListItemHead(S);
+        TagBool(S, true); // attending the assessment
+        WriteTag(S, 0, 0); // the draftsman's fee
+        TagLegacyWork(S, V, QStringLiteral("Costs draftsman"));
+        TagBool(S, true);
+        TagBool(S, true);
+        TagBool(S, false);
+        TagMoney(S, Currency::FromPounds(5));
+        TagInt(S, -1);
+        TagBool(S, false);
+        TagMoney(S, Currency::FromPounds(120));
+        TagInt(S, 0x0201); // the fee type: the low byte counts
+        TagText(S, QStringLiteral("JS"));
+        TagText(S, QString());
+        TagOldDate(S, V, 0);
+        TagBool(S, false);
+        TagBool(S, true); // schedule costs at prescribed rates
+        TagEmptyList(S, dtCostsAtts);
+        TagEmptyList(S, dtCostsDisbs);
+        TagBool(S, true); // case-plan costs as a separate stage
+
+        TagEmptyList(S, dtPartRates);
+        WriteTag(S, 0, 0); // the steps
+        WriteTaggedByte(dtProcSteps, S, 0);
+        TagInt(S, 2);
+        S.WriteBytes(LegacyStep(V, stHearingWithoutCounsel, true).Data());
+        S.WriteBytes(LegacyStep(V, stAdvocatesMeeting, false).Data());
+        TagInt(S, 1);
+        TagEmptyList(S, dtMiscDisbs);
+        TagEmptyList(S, dtDocuments);
+        TagEmptyList(S, dtPartyWork);
+        WriteTag(S, 0, 0); // travelling and waiting
+        TagLegacyListItemHead(S);
+        TagEmptyList(S, dtTWAtts);
+
+        auto TagLimitation = [&](const char* Amount, int32_t Type) {
+            WriteTag(S, 0, 0);
+            TagLegacyWork(S, V, QString());
+            TagMoney(S, Money(Amount));
+            TagInt(S, Type);
+            TagInt(S, 1);
+            TagInt(S, 0);
+        };
+        TagLimitation("5000", 1);
+        TagText(S, QStringLiteral("Narrative of the part"));
+        TagText(S, QStringLiteral("Complex"));
+        TagInt(S, 0x0105); // nature of proceedings: the low byte counts
+        TagLimitation("2500", 2);
+        TagInt(S, 0); // success fee
+        TagText(S, QStringLiteral("1.50|2.50|3.50"));
+        TagText(S, QStringLiteral("Assumed"));
+        TagInt(S, 2);
+        for (const char* Amount : {"100", "200", "300"})
+            TagMoney(S, Money(Amount));
+        TagInt(S, 4); // default budget phase
+        if (V >= 149) // the previous solicitor's kinds of claim
+            for (bool Flag : {true, false, true, false, true})
+                TagBool(S, Flag);
+        if (V >= 159)
+            TagInt(S, 3);
+        return S;
+    }
+
+    static Currency Money(const char* Text) { return Currency::FromPounds(QByteArray(Text).toLongLong()); }
+
     TTestKarvell App;
     TBill Bill;
     TPart* Part = nullptr;
@@ -210,6 +363,65 @@ TEST_F(ProcStepStoredForm, OlderTaggedFormsByVersion)
         EXPECT_EQ(Event(Step).Solicitor()->EventType(), C.Solicitor);
         EXPECT_EQ(Event(Step).ProcEventType(), C.Kind);
         EXPECT_EQ(Step.CounselFGF(), C.FGF);
+    }
+}
+
+// A whole part as files of those versions hold it: its own fields, its
+// options, costs, limitations and travelling and waiting, and its steps
+// with their events, every byte used.
+TEST_F(ProcStepStoredForm, AWholeOlderPartReadsWithItsSteps)
+{
+    for (int Version : {147, 158, 160}) {
+        SCOPED_TRACE(Version);
+        auto* Read = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+        kr::test::ReadTagged(*Read, LegacyPart(Version), Version);
+        EXPECT_EQ(Read->Description(), "Liability");
+        EXPECT_EQ(Read->ExtraDesc(), "(liability)");
+        EXPECT_EQ(Read->RealUseRatesFromPart(), -1);
+        EXPECT_TRUE(Read->Options()->ExtraInPart());
+        EXPECT_EQ(Read->Options()->Court()->CaseNo(), "HQ19X01234");
+        EXPECT_EQ(Read->Options()->ExportSettings()->BillExportPart(), 2);
+        EXPECT_EQ(Read->Options()->SASHearingType(), "Trial");
+        EXPECT_TRUE(Read->VAT()->Enabled());
+        EXPECT_EQ(Read->VAT()->Amount(), Currency::FromPounds(20));
+        auto* Costs = dynamic_cast<TCosts*>(Read->CostsHolder());
+        ASSERT_NE(Costs, nullptr);
+        EXPECT_TRUE(Costs->AttendingAssessment());
+        EXPECT_TRUE(Costs->ScheduleCostsAtPrescribedRates());
+        EXPECT_EQ(Costs->CDFee()->Initials(), "JS");
+        EXPECT_EQ(Costs->CDFee()->HourlyRate(), Currency::FromPounds(120));
+        EXPECT_EQ(Costs->CDFee()->FeeType(), cfLumpSumProfit);
+        EXPECT_NE(Read->TWHolder(), nullptr);
+        EXPECT_EQ(Read->CLSLimitation()->Amount(), Currency::FromPounds(5000));
+        EXPECT_EQ(Read->IPLimitation()->Amount(), Currency::FromPounds(2500));
+        EXPECT_EQ(int(Read->IPLimitation()->LimitType()), 2);
+        EXPECT_EQ(Read->PartNarrative(), "Narrative of the part");
+        EXPECT_EQ(Read->PartEnhJustification(), "Complex");
+        EXPECT_EQ(Read->NatureOfProceedings(), cnpFinance2010);
+        EXPECT_EQ(Read->SuccessFeeAssignment(), 0);
+        EXPECT_EQ(Read->PrevSolProfitVat(), Currency::FromRaw(15000));
+        EXPECT_EQ(Read->PrevSolCounselVat(), Currency::FromRaw(35000));
+        EXPECT_EQ(Read->BudgetAssumptions(), "Assumed");
+        EXPECT_EQ(Read->PartCostsType(), 2);
+        EXPECT_EQ(Read->PrevSolCounsel(), Currency::FromPounds(300));
+        EXPECT_EQ(Read->DefaultBudgetPhase(), 4);
+        EXPECT_EQ(Read->PrevSolProfitCosts(), Version >= 149);
+        EXPECT_FALSE(Read->PrevSolFixedFee());
+        EXPECT_EQ(Read->PrevSolCounselEvents(), Version >= 149);
+        EXPECT_EQ(Read->LACourtType(), Version >= 159 ? 3 : 0);
+
+        ASSERT_EQ(Read->ProceduralSteps()->Count(), 2);
+        EXPECT_EQ(Read->ProceduralSteps()->CurrentItemIndex(), 1);
+        const auto& Hearing = *static_cast<TProceduralStep*>(Read->ProceduralSteps()->GetItem(0));
+        const auto& Meeting = *static_cast<TProceduralStep*>(Read->ProceduralSteps()->GetItem(1));
+        EXPECT_EQ(Hearing.ProcType(), stHearingWithoutCounsel);
+        EXPECT_EQ(Meeting.ProcType(), stAdvocatesMeeting);
+        EXPECT_EQ(Hearing.BriefDescription(), "Brief");
+        EXPECT_TRUE(Hearing.SummaryAssessmentDetails()->Enabled());
+        EXPECT_EQ(Event(Hearing).Solicitor()->EventType(), etAttendance);
+        EXPECT_EQ(Event(Meeting).Solicitor()->EventType(), etAttendance);
+        EXPECT_EQ(Event(Hearing).ProcEventType(), petInterim);
+        EXPECT_TRUE(Meeting.CounselFGF());
     }
 }
 

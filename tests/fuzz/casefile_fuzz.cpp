@@ -7,7 +7,6 @@
 // Seeds: a small and a larger file written by the program (the large-bill
 // command writes one), truncated and bit-flipped copies of them.
 #include "app/dataclasses.h"
-#include "bench/support/standins.h"
 #include "core/casefile/file.h"
 #include "core/casefile/fileformat.h"
 #include "core/framework/krstream.h"
@@ -43,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     static QCoreApplication App(Argc, Argv);
     static const bool Registered = [] {
         RegisterDataClasses();
-        kr::bench::RegisterStandIns();
         InstallPromptService(new CaseFileFuzzPrompt);
         return true;
     }();

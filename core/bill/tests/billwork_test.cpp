@@ -315,6 +315,29 @@ TEST_F(BillWork, AddedWorkSetsOnlyTheAnyWorkAnswer)
     EXPECT_EQ(FE->HasWorkCache(true), -1);
 }
 
+// Excluding or including an item changes whether its fee earner has
+// exported work, and may change whether it has any: both answers are worked
+// out again; setting the flag it already has keeps them.
+TEST_F(BillWork, ExcludingOrIncludingWorkClearsBothAnswers)
+{
+    TProceduralStep& Step = AddStep(*Parts[0], stNoAttendance);
+    auto* A = static_cast<TAttendance*>(Step.Attendances()->Add(nullptr, -1));
+    A->SetWorkAssignmentIndex(0);
+    ASSERT_EQ(Bill.FeeEarnerFromWA(0), FE);
+    for (const bool Exclude : {true, false}) {
+        SCOPED_TRACE(Exclude);
+        FE->SetHasWorkCache(false, 1);
+        FE->SetHasWorkCache(true, 1);
+        A->SetExcluded(!Exclude);
+        EXPECT_EQ(FE->HasWorkCache(false), 1);
+        EXPECT_EQ(FE->HasWorkCache(true), 1);
+        A->SetExcluded(Exclude);
+        EXPECT_EQ(A->Excluded(), Exclude);
+        EXPECT_EQ(FE->HasWorkCache(false), -1);
+        EXPECT_EQ(FE->HasWorkCache(true), -1);
+    }
+}
+
 TEST_F(BillWork, RatesByCategoryAreTheParts)
 {
     EXPECT_EQ(Bill.RatesByCategoryIndex(), -1);

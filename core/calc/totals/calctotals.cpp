@@ -9,6 +9,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
+#include "core/work/tw.h"
 #include "core/work/vat.h"
 
 namespace {
@@ -184,9 +185,8 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
     TCalcRun* Run = Result.Work.Run();
     Result.SuccessFee = Part.Excluded() ? -1 : Part.SuccessFeeAssignment();
 
-    // The part walk: steps, party works, documents, travelling and waiting
-    // (its list is not part of the model yet), miscellaneous disbursements,
-    // then the costs of assessment.
+    // The part walk: steps, party works, documents, travelling and waiting,
+    // miscellaneous disbursements, then the costs of assessment.
     auto Stopped = [Run] { return Run && Run->Stopped(); };
     TkrDataList* Steps = Part.ProceduralSteps();
     for (int i = 0; i < Steps->Count(); ++i) {
@@ -210,6 +210,8 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
     }
     if (const auto* Documents = dynamic_cast<const TAttendanceList*>(Part.Documents()))
         Documents->QuickCalculate(Result.Work, F, R);
+    if (const auto* TW = dynamic_cast<const TTW*>(Part.TWHolder()))
+        TW->Attendances()->QuickCalculate(Result.Work, F, R);
     Part.MiscDisbs()->QuickCalculate(Result.Work, R, true);
     Result.Totals.Add(Result.Work);
     if (const TCosts* Costs = Part.Costs()) {

@@ -9,6 +9,7 @@
 #include "core/framework/ui.h"
 #include "export/options/billexportchoices.h"
 #include "export/options/exportoptionsclasses.h"
+#include "export/options/tests/taggedchoices.h"
 #include "tests/support/transfertesting.h"
 #include "tests/support/taggedform.h"
 #include "tests/support/testkarvell.h"
@@ -265,44 +266,6 @@ TEST_F(BillExportChoices, TransferRenamesRetiredElectronicBillNames)
     TBillExportOptions ReadOther;
     ReadBody(ReadOther, WriteBody(Other));
     EXPECT_EQ(ReadOther.JBillTemplate(), QStringLiteral("new bill (precedent ab)"));
-}
-
-// The older tagged form of the version, with switches on and texts named
-// after their fields.
-kr::ByteStream TaggedChoices(int Version, const QString& BillTemplate)
-{
-    kr::ByteStream S;
-    TagPersistentHead(S, 12);
-    for (int i = 0; i < 4; ++i)
-        TagBool(S, true);
-    TagText(S, BillTemplate);
-    TagText(S, QStringLiteral("CCMS E Bill v1, ccms e bill v1"));
-    TagText(S, QStringLiteral("CP"));
-    TagText(S, QStringLiteral("BD"));
-    auto Pair = [&S](const char* Text) {
-        TagBool(S, true);
-        TagText(S, QString::fromUtf8(Text));
-    };
-    if (Version >= 63) {
-        Pair("NOC");
-        Pair("Misc");
-        Pair("Rep");
-    }
-    if (Version >= 66) {
-        Pair("Sch");
-        Pair("FS");
-    }
-    if (Version >= 67) {
-        TagBool(S, false);
-        TagBool(S, false);
-    }
-    if (Version >= 97)
-        Pair("CLS");
-    if (Version >= 135)
-        Pair("CB");
-    if (Version >= 189)
-        Pair("JB");
-    return S;
 }
 
 TEST_F(BillExportChoices, OlderTaggedFormByVersion)

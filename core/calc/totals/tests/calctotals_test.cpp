@@ -5,6 +5,7 @@
 #include "core/calc/calchelpers.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/tests/totalsfixture.h"
+#include "core/work/tw.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,62 @@ TEST_F(Totals_, AStopEndsTheWalkAtTheNextItem)
     const TCalcItem* IP = G.Bill(0)->Part(0)->Step(0)->FindCalcItem(WAIP, false);
     ASSERT_TRUE(IP);
     EXPECT_EQ(IP->FTimeIP, 20);
+}
+
+// A hearing's legal-aid work (30 minutes, 30.00) and a lump sum (25.00) in
+// a part of each nature: a scheme claim switched on takes the place of the
+// hearing's work only where the part's nature allows the scheme, and the
+// work counts again once the claim is off.
+TEST_F(Totals_, ASchemeClaimTakesThePlaceOfTheHearingsWork)
+{
+    TProceduralStep& Hearing = F.AddStep(stHearingWithoutCounsel);
+    TAttendance& Timed = TotalsBill::AddWork(*Hearing.Attendances(), WACLS, 30);
+    TotalsBill::AddWork(*Hearing.Attendances(), WACLS, 0, 100, "25");
+    TAttendanceList& Other = *F.AddStep().Attendances();
+    TotalsBill::AddWork(Other, WACLS, 60);
+
+    struct Case
+    {
+        uint8_t Nature;
+        bool SchemeApplies;
+    };
+    const Case Cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, true},
+                          {5, true},  {6, true},  {7, false}, {8, false}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(int(C.Nature));
+        F.Part->StoreNatureOfProceedings(C.Nature);
+        Hearing.FAS()->SetFASEnabled(false);
+        EXPECT_FALSE(Timed.Excluded());
+        EXPECT_EQ(Totals(F.Bill, 0).Totals().CLSNet(), Money("115"));
+
+        Hearing.FAS()->SetFASEnabled(true);
+        EXPECT_EQ(Hearing.FAS()->GetFASEnabled(), C.SchemeApplies);
+        EXPECT_EQ(Timed.Excluded(), C.SchemeApplies);
+        TCalcGroup G = Totals(F.Bill, 0);
+        EXPECT_EQ(G.Totals().CLSNet(), Money(C.SchemeApplies ? "60" : "115"));
+        EXPECT_EQ(G.Bill(0)->Part(0)->Totals.ProfitAdvCLSNet, Money(C.SchemeApplies ? "0" : "30"));
+    }
+}
+
+// The part's travelling and waiting counts with its other work of the part:
+// an hour of inter-partes travel (180.00) and a legal-aid lump sum (25.00).
+TEST_F(Totals_, TravellingAndWaitingCountsWithThePartsWork)
+{
+    auto* TW = dynamic_cast<TTW*>(F.Part->TWHolder());
+    ASSERT_NE(TW, nullptr);
+    TotalsBill::AddWork(*TW->Attendances(), WAIP, 60);
+    TotalsBill::AddWork(*TW->Attendances(), WACLS, 0, 100, "25");
+    TotalsBill::AddWork(*F.AddStep().Attendances(), WAIP, 30);
+
+    TCalcGroup G = Totals(F.Bill, 0);
+    const TPartCalc& P = *G.Bill(0)->Part(0);
+    const TCalcItem* IP = P.Work.FindCalcItem(WAIP, false);
+    ASSERT_TRUE(IP);
+    EXPECT_EQ(IP->FTimeIP, 60);
+    EXPECT_EQ(P.Work.FindCalcItem(WACLS, false)->FLumpSumCoreCLSNet, Money("25"));
+    EXPECT_EQ(P.Step(0)->FindCalcItem(WAIP, false)->FTimeIP, 30);
+    EXPECT_EQ(G.Totals().ProfitIPNet, Money("270"));
+    EXPECT_EQ(G.Totals().CLSNet(), Money("25"));
 }
 
 TEST(CalcHelpers, NaturesAndLists)
