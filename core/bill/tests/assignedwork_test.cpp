@@ -215,6 +215,22 @@ TEST_F(AssignedWork, MovingAFeeEarnersWorkForOnePartLeavesTheOtherPartsAlone)
     EXPECT_EQ(WALinks(*Part->DocumentAtts()), QList<int>({2, 1, 2}));
 }
 
+TEST_F(AssignedWork, TheEmissionsPhaseRenumberingReachesEveryItemOfThePart)
+{
+    std::vector<TKRWork*> Items;
+    for (auto& [Name, List] : AttendanceLists())
+        Items.push_back(AddAttendance(*List, 0));
+    for (auto& [Name, List] : DisbursementLists())
+        Items.push_back(AddDisbursement(*List, -1));
+    for (TKRWork* W : Items)
+        W->SetActualPhase(20);
+
+    Part->ReassignEmissionsPhases(true);
+
+    for (size_t i = 0; i < Items.size(); ++i)
+        EXPECT_EQ(Items[i]->ActualPhase(), 140) << i;
+}
+
 class AssignedWorkCategories : public AssignedWork
 {
 protected:
@@ -273,6 +289,21 @@ TEST_F(AssignedWorkCategories, DeletingACategoryUnlinksItsFeeEarnersUnlessTheMer
     Bill.Categories()->Delete(1, true);
     EXPECT_EQ(Categories(false), QList<int>({0, -1, 1, 2, 3}));
     EXPECT_EQ(Categories(true), QList<int>({3, 2, 1, -1, 0}));
+}
+
+TEST_F(AssignedWorkCategories, EveryPartsDefaultCategoriesFollowARenameOrADeletion)
+{
+    auto* Other = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+    for (TPart* P : {Part, Other}) {
+        P->Options()->ExportSettings()->SetBillDefaultCategory(QStringLiteral("C1"));
+        P->Options()->ExportSettings()->SetCasePlanDefaultCategory(QStringLiteral("C2"));
+    }
+    Bill.CategoryAt(1)->SetDescription(QStringLiteral("Senior"));
+    Bill.Categories()->Delete(2, true);
+    for (TPart* P : {Part, Other}) {
+        EXPECT_EQ(P->Options()->ExportSettings()->BillDefaultCategory(), "Senior");
+        EXPECT_EQ(P->Options()->ExportSettings()->CasePlanDefaultCategory(), "None");
+    }
 }
 
 TEST_F(AssignedWork, AFeeEarnersFundingChangeReachesTheDisbursementsInTheirAttendances)
