@@ -13,6 +13,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 
+#include "core/framework/karvell.h"
 #include "core/framework/ui.h"
 #include "core/model/category.h"
 #include "core/work/attendance.h"
@@ -23,6 +24,7 @@
 #include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
 #include "core/work/workassignment.h"
+#include "reference/presets/presets.h"
 
 #include <vector>
 
@@ -403,6 +405,25 @@ void TBill::UpdateDefaultCategories(const QString& OldName, const QString& NewNa
 void TBill::UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription)
 {
     UpdateDefaultCategories(OldDescription, NewDescription, false, QString());
+}
+
+void TBill::AddCategoryFromPreset(const QString& PresetName)
+{
+    const TkrPresets* Presets = Karvell->Presets();
+    if (!Presets)
+        return;
+    for (const TCategoryPreset& Preset : Presets->FCategoryPresets) {
+        if (Preset.Description.compare(PresetName, Qt::CaseInsensitive) != 0)
+            continue;
+        auto* Cat = dynamic_cast<TCategory*>(FCategories->Add(nullptr, -1));
+        if (!Cat)
+            return;
+        Cat->SetDescription(Preset.Description);
+        Cat->SetDescription2(Preset.Description2);
+        Cat->SetDescription3(Preset.Description3);
+        Cat->SetCLS(Preset.CLS);
+        return;
+    }
 }
 
 bool TBill::FeeEarnerHasEmbeddedDisbs(int FEIndex) const

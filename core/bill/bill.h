@@ -361,6 +361,9 @@ public:
     void UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription) override;
     bool CategoryHasEmbeddedDisbs(const QString& CategoryName) const override;
     void UpdateEmbeddedDisbsForCategory(const QString& CategoryName, bool CLS) override;
+    // A category made from the first category preset of that name (ignoring
+    // case) joins the categories; nothing when there is none.
+    void AddCategoryFromPreset(const QString& PresetName);
     // Searches: the parts, named "Part " and their number, then (for
     // disbursements) the success fees, then the pending work; each item
     // found gets its location and joins lst, which is never cleared.

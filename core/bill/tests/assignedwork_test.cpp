@@ -17,6 +17,7 @@
 #include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
 #include "core/work/workassignment.h"
+#include "reference/presets/presets.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -304,6 +305,30 @@ TEST_F(AssignedWorkCategories, EveryPartsDefaultCategoriesFollowARenameOrADeleti
         EXPECT_EQ(P->Options()->ExportSettings()->BillDefaultCategory(), "Senior");
         EXPECT_EQ(P->Options()->ExportSettings()->CasePlanDefaultCategory(), "None");
     }
+}
+
+TEST_F(AssignedWork, ACategoryIsAddedFromThePresetOfItsName)
+{
+    Bill.AddCategoryFromPreset(QStringLiteral("Partner"));
+    EXPECT_EQ(Bill.Categories()->Count(), 0) << "no presets";
+
+    TkrPresets Presets;
+    Presets.FCategoryPresets.push_back({QStringLiteral("Trainee"), QStringLiteral("T"), QString(), false});
+    Presets.FCategoryPresets.push_back({QStringLiteral("Partner"), QStringLiteral("Grade A"), QStringLiteral("A"), true});
+    Presets.FCategoryPresets.push_back({QStringLiteral("PARTNER"), QStringLiteral("Second"), QString(), false});
+    App.SetPresets(&Presets);
+    Bill.AddCategoryFromPreset(QStringLiteral("partner"));
+    Bill.AddCategoryFromPreset(QStringLiteral("Associate"));
+    App.SetPresets(nullptr);
+
+    ASSERT_EQ(Bill.Categories()->Count(), 1);
+    const TCategory* Cat = Bill.CategoryAt(0);
+    EXPECT_EQ(Cat->Description(), "Partner");
+    EXPECT_EQ(Cat->Description2(), "Grade A");
+    EXPECT_EQ(Cat->Description3(), "A");
+    EXPECT_TRUE(Cat->CLS());
+    // Every part has a rate entry for the new category.
+    EXPECT_EQ(Part->Rates()->Count(), 1);
 }
 
 TEST_F(AssignedWork, AFeeEarnersFundingChangeReachesTheDisbursementsInTheirAttendances)
