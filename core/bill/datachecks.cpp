@@ -687,7 +687,10 @@ bool RunDataCheckCommand(const TBill& Bill, TDataCheck Check, QList<TAttendance*
     const TDataCheckCommand& Command = DataCheckCommand(Check);
     if (Check == TDataCheck::SpellCheck)
         return false;
-    (Command.Disbursements ? static_cast<void>(Disbs.clear()) : static_cast<void>(Atts.clear()));
+    if (Command.Disbursements)
+        Disbs.clear();
+    else
+        Atts.clear();
     if (RunDataCheck(Bill, Check, Atts, Disbs) > 0)
         return true;
     ShowMessage(QString::fromLatin1(Command.NothingFound));
