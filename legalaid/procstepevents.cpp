@@ -126,9 +126,11 @@ void TAdvocateEvent::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Cou
 {
     if (Counsel != FIsCounsel)
         return;
+    // As for timed work: the moved link is tested again, so that a share
+    // moved to a later assignment still follows the removal of the old one.
     if (FAssignmentIndex == OldIndex)
         FAssignmentIndex = NewIndex;
-    else if (Decrement && OldIndex < FAssignmentIndex)
+    if (Decrement && OldIndex < FAssignmentIndex)
         --FAssignmentIndex;
 }
 
@@ -437,4 +439,10 @@ void TProcStepEvent::StepRateIndexDeleted(int FEType, int Id)
 {
     if (FEType >= ertSolicitor && FEType <= ertLeader)
         RateIndexDeleted(static_cast<TEventFEType>(FEType), Id);
+}
+
+void TProcStepEvent::StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
+{
+    for (TAdvocateEvent* Share : {FSolicitor.get(), FJuniorCounsel.get(), FLeadingCounsel.get()})
+        Share->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
 }

@@ -160,6 +160,7 @@ public:
     // leading counsel; people not found are created with a note.
     void ProcEventValidation(TProcEventBill* Bill) override;
     void StepRateIndexDeleted(int FEType, int Id) override;
+    void StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement) override;
 
     // Copying and merging (the event kind is not merged)
     void Assign(const TGridItem* Source) override;

@@ -242,15 +242,6 @@ int TBill::AddFeeEarnerCategory(const QString& Name, bool CLS)
     return FCategories->IndexOf(Cat);
 }
 
-// Attendances carry no embedded disbursements yet, and parts hold no timed
-// work: these answer for the work lists still to come.
-bool TBill::FeeEarnerHasEmbeddedDisbs(int) const
-{
-    return false;
-}
-
-void TBill::UpdateEmbeddedDisbs(const QString&, bool) {}
-
 bool TBill::FeeEarnerHasWork(TFeeEarner* FE, bool ExportOnly)
 {
     if (!FE)
@@ -291,63 +282,6 @@ void TBill::ResetHasWorkCaches()
             FE->ResetHasWorkCache();
 }
 
-void TBill::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
-{
-    for (TPart* Part : BillParts(*FParts))
-        Part->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
-    if (!Counsel)
-        ResetHasWorkCaches();
-}
-
-void TBill::ReassignWAOnMergeFE(TFeeEarner* Kept, TFeeEarner* Merged)
-{
-    const int KeptWA = BillAssignmentOf(*FWorkAssignments, FFeeEarners->IndexOf(Kept));
-    const int MergedWA = BillAssignmentOf(*FWorkAssignments, FFeeEarners->IndexOf(Merged));
-    if (FFeeEarners->IndexOf(Kept) < 0 || FFeeEarners->IndexOf(Merged) < 0 || KeptWA < 0 || MergedWA < 0)
-        return;
-    ReassignWorkAssignment(MergedWA, KeptWA, false, true);
-    FWorkAssignments->Delete(MergedWA, true);
-}
-
-void TBill::ReassignCAOnMergeCol(TCounsel* Kept, TCounsel* Merged)
-{
-    const int KeptCA = BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(Kept));
-    const int MergedCA = BillAssignmentOf(*FCounselAssignments, FCounsel->IndexOf(Merged));
-    if (FCounsel->IndexOf(Kept) < 0 || FCounsel->IndexOf(Merged) < 0 || KeptCA < 0 || MergedCA < 0)
-        return;
-    ReassignWorkAssignment(MergedCA, KeptCA, true, true);
-    FCounselAssignments->Delete(MergedCA, true);
-}
-
-
-void TBill::DeleteByWorkAssignment(int Index, bool FreeMem)
-{
-    for (TPart* Part : BillParts(*FParts))
-        Part->DeleteByWorkAssignment(Index, FreeMem);
-    ResetHasWorkCaches();
-}
-
-void TBill::DeleteByCounselAssignment(int Index, bool FreeMem)
-{
-    for (TPart* Part : BillParts(*FParts))
-        Part->DeleteByCounselAssignment(Index, FreeMem);
-}
-
-void TBill::UpdateFEOnDeleteCategory(TCategory* Cat)
-{
-    const int Position = FCategories->IndexOf(Cat);
-    if (Position < 0)
-        return;
-    for (int i = 0; i < FFeeEarners->Count(); ++i) {
-        auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->GetItem(i));
-        if (!FE)
-            continue;
-        FE->SetCheckDisbs(false);
-        FE->RenumberCategoryIndexes(kr::LinkedAfterDelete(FE->CategoryIndex(), Position),
-                                    kr::LinkedAfterDelete(FE->SchCategoryIndex(), Position));
-        FE->SetCheckDisbs(true);
-    }
-}
 
 int TBill::ValidateAssignments(bool Warn)
 {
@@ -946,7 +880,7 @@ void TBill::BillCreateStoredForm()
     // The choices' class lives with the export options, above the model.
     if (TkrObjClass Class = kr::FindClass(QStringLiteral("TBillExportOptions")); Class && Class->Construct)
         FExportOptions = Class->Construct(this);
-    FPendingAtts = std::make_unique<TkrDataList>(this, dtPendingAtts, true);
+    FPendingAtts = std::make_unique<TAttendanceList>(this, dtPendingAtts, true);
     FPendingDisbs = std::make_unique<TDisbursementList>(this, dtPendingDisbs, true);
     FShowCLSIP = AttsUI->BudgetMode() ? btIP : btAll;
 }

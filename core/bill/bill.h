@@ -432,6 +432,44 @@ public:
     // Swaps the first two "/"-separated components of a date text.
     static QString SwapDayAndMonth(const QString& Text);
 
+    // Moving and merging assigned work, and the data checks
+    // (assignedwork.cpp, datachecks.cpp)
+    // The work of fee earner OldFE moves to NewFE's assignment in ForPart
+    // alone; no assignment is removed.
+    void ReassignFeeEarner(int OldFE, int NewFE, TPart* ForPart);
+    void UpdateFEOnMergeCategories(TCategory* Kept, TCategory* Merged, const QString& KeptOldName) override;
+    // Every part's default categories follow a renamed or deleted category.
+    void UpdateDefaultCategories(const QString& OldName, const QString& NewName, bool Deleted,
+                                 const QString& AdditionalDesc);
+    void UpdateDefaultCategories(const QString& OldDescription, const QString& NewDescription) override;
+    bool CategoryHasEmbeddedDisbs(const QString& CategoryName) const override;
+    void UpdateEmbeddedDisbsForCategory(const QString& CategoryName, bool CLS) override;
+    // A category made from the first category preset of that name (ignoring
+    // case) joins the categories; nothing when there is none.
+    void AddCategoryFromPreset(const QString& PresetName);
+    // Searches: the parts, named "Part " and their number, then (for
+    // disbursements) the success fees, then the pending work; each item
+    // found gets its location and joins lst, which is never cleared.
+    void SearchForBlankTime(QList<TAttendance*>& lst) const;
+    void SearchForEstimatedTime(QList<TAttendance*>& lst) const;
+    void SearchForExcludedAtts(QList<TAttendance*>& lst) const;
+    void SearchForConflictingLAActivities(QList<TAttendance*>& lst) const;
+    void SearchForUnassignedPhaseAtts(QList<TAttendance*>& lst) const;
+    void SearchForUnassignedTaskAtts(QList<TAttendance*>& lst) const;
+    void SearchForUnassignedActivityAtts(QList<TAttendance*>& lst) const;
+    void SearchForBlankDisbs(QList<TDisbursement*>& lst) const;
+    void SearchForExcludedDisbs(QList<TDisbursement*>& lst) const;
+    void SearchForUnassignedPhaseDisbs(QList<TDisbursement*>& lst) const;
+    void SearchForUnassignedTaskDisbs(QList<TDisbursement*>& lst) const;
+    void SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& lst) const;
+    void SearchForOrphanedCounsel(QList<TDisbursement*>& lst) const;
+    // Validations: true when every part passes, asked in order.
+    // NotForOtherPublicLaw leaves out the parts of public law 2010.
+    bool FASValidation(bool NotForOtherPublicLaw) const;
+    bool Claim1ARoutineAdvocacyValidation() const;
+    bool CasePlanValidation() const;
+    bool ValidateLIs() const;
+
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     // Quick calculation into the second target: each part in order, which

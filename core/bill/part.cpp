@@ -180,50 +180,6 @@ void TPart::SetSuccessFeeAssignment(int32_t Value)
         UI->UpdateList(dtSuccessFees);
 }
 
-void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
-{
-    for (int i = 0; i < FPartyWork->Count(); ++i)
-        if (TPartyWork* PW = FPartyWork->PartyWork(i))
-            PW->DeleteByWorkAssignment(Index, FreeMem);
-    for (int i = 0; i < FProceduralSteps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
-            Step->DeleteByWorkAssignment(Index, FreeMem);
-}
-
-void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
-{
-    FMiscDisbs->DeleteByCounselAssignment(Index, FreeMem);
-    for (int i = 0; i < FPartyWork->Count(); ++i)
-        if (TPartyWork* PW = FPartyWork->PartyWork(i))
-            PW->DeleteByCounselAssignment(Index, FreeMem);
-    for (int i = 0; i < FProceduralSteps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i)))
-            Step->DeleteByCounselAssignment(Index, FreeMem);
-}
-
-void TPart::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
-{
-    if (Counsel)
-        FMiscDisbs->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
-    auto Reassigned = [&](int32_t Link) {
-        if (Link == OldIndex)
-            Link = NewIndex;
-        return Decrement && Link > OldIndex ? Link - 1 : Link;
-    };
-    for (int i = 0; i < FProceduralSteps->Count(); ++i) {
-        auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i));
-        if (!Step)
-            continue;
-        TSummaryAssessmentDetails* D = Step->SummaryAssessmentDetails();
-        if (Counsel)
-            Step->Disbursements()->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
-        if (Counsel)
-            D->SetCounselAssignmentIndex(Reassigned(D->CounselAssignmentIndex()));
-        else
-            D->SetWorkAssignmentIndex(Reassigned(D->WorkAssignmentIndex()));
-    }
-}
-
 // Parts hold no attendances yet; counsel has work through the
 // disbursements linked to its assignment.
 bool TPart::WorkAssignmentHasWork(int Index, bool ExportOnly, bool Counsel) const

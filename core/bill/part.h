@@ -24,6 +24,7 @@
 #include <memory>
 
 class TBill;
+class TAttendance;
 class TCalcSection;
 class TCalculation;
 class TCosts;
@@ -278,6 +279,43 @@ public:
     // Quick calculation into the second target adds nothing (billcalc.cpp).
     void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
 
+    // Moving and merging assigned work, and the data checks
+    // (assignedwork.cpp, datachecks.cpp)
+    // The lists of the part walk besides the steps, the party works and the
+    // part's own disbursements; null where the holder is missing.
+    TAttendanceList* DocumentAtts() const;
+    TAttendanceList* TWAtts() const;
+    TAttendanceList* CostsAtts() const;
+    TDisbursementList* CostsDisbs() const;
+    bool FeeEarnerHasEmbeddedDisbs(int WA) const;
+    void UpdateEmbeddedDisbs(int WA, TClaimType ClaimType);
+    void ReassignEmissionsPhases(bool FirstRun);
+    void UpdateDefaultCategories(const QString& OldName, const QString& NewName, bool Deleted,
+                                 const QString& AdditionalDesc);
+    // Searches: each item found gets its location, starting with PreDesc,
+    // and joins lst.
+    void SearchForBlankTime(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForEstimatedTime(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForExcludedAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForConflictingLAActivities(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedPhaseAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedTaskAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedActivityAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForBlankDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForExcludedDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedPhaseDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedTaskDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForOrphanedCounsel(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    // Validations: true when the part passes.
+    bool FASValidation() const;
+    bool Claim1ARoutineAdvocacyValidation() const;
+    bool CasePlanValidation() const;
+    bool ValidateLIs() const;
+    bool ValidatePreviousSols() const;
+    bool ValidateCounselFeesVat() const;
+    bool ValidateDisbsVat() const;
+
     // A full copy (rates and party work entry by entry when the counts
     // agree, or whole when this part has none), and a merge of the source's
     // work and texts into this part.
@@ -514,6 +552,35 @@ public:
     // ctIP or ctCLS when all the step's included work is of that kind, else
     // ctAll (mixed or none).
     TClaimType IncludedWorkIs() const;
+    // Moving and merging assigned work, and the data checks
+    // (assignedwork.cpp, datachecks.cpp)
+    void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+    bool FeeEarnerHasEmbeddedDisbs(int WA) const;
+    void UpdateEmbeddedDisbs(int WA, TClaimType ClaimType);
+    void ReassignEmissionsPhases(bool FirstRun);
+    // Searches of the attendances (and for disbursements the step's own
+    // list first): the location is PreDesc, a space and the step's date.
+    void SearchForBlankTime(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForEstimatedTime(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForExcludedAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForConflictingLAActivities(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedPhaseAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedTaskAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedActivityAtts(QList<TAttendance*>& lst, const QString& PreDesc) const;
+    void SearchForBlankDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForExcludedDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedPhaseDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedTaskDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    void SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    // Counsel's fees in a step whose type has no counsel, own and inside
+    // its attendances, located at PreDesc alone.
+    void SearchForOrphanedCounsel(QList<TDisbursement*>& lst, const QString& PreDesc) const;
+    // Validations: true when the step passes.
+    bool FASValidation() const;
+    bool Claim1ARoutineAdvocacyValidation() const;
+    bool ValidateLIs() const;
+    bool CounselFeesAreAtVatRateOf(Currency Rate) const;
+    bool DisbsAreAtVatRateOf(Currency Rate) const;
 
 private:
     // Set while both codes change at once: the follow-up runs once.

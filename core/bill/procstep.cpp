@@ -81,17 +81,6 @@ bool TProceduralStep::SummaryAssessmentEnabled() const
     return FSummaryAssessmentDetails && FSummaryAssessmentDetails->Enabled();
 }
 
-void TProceduralStep::DeleteByCounselAssignment(int Index, bool FreeMem)
-{
-    FDisbursements->DeleteByCounselAssignment(Index, FreeMem);
-    FSummaryAssessmentDetails->DeleteByCounselAssignment(Index, FreeMem);
-}
-
-void TProceduralStep::DeleteByWorkAssignment(int Index, bool FreeMem)
-{
-    FSummaryAssessmentDetails->DeleteByWorkAssignment(Index, FreeMem);
-}
-
 // Type and texts
 
 QString TProceduralStep::StepTypeText(int Value)

@@ -65,6 +65,10 @@ public:
     // The open file counts as changed.
     bool DataChangedFlag() const { return FDataChanged; }
     void SetDataChangedFlag(bool Value) { FDataChanged = Value; }
+    // Merging categories: while the merged rows are deleted, the fee
+    // earners keep the category positions the merge gave them.
+    bool DontUpdateFEOnDeleteCategory() const { return FDontUpdateFEOnDeleteCategory; }
+    void SetDontUpdateFEOnDeleteCategory(bool Value) { FDontUpdateFEOnDeleteCategory = Value; }
 
     // Changes and refreshes. The headless hub sets the data-changed flag in
     // ChangeData and does nothing in the others.
@@ -131,6 +135,7 @@ private:
     // Read by the calculation threads.
     std::atomic<bool> FClosing{false};
     bool FDataChanged = false;
+    bool FDontUpdateFEOnDeleteCategory = false;
     TkrObj* FCurrentObject = nullptr;
     TScanString* FScan = nullptr;
     std::unique_ptr<TGridList> FClipboard;

@@ -39,4 +39,7 @@ public:
     // An event-rate set of a kind (0 solicitor, 1 junior, 2 leader) was
     // deleted.
     virtual void StepRateIndexDeleted(int FEType, int Id) = 0;
+    // The advocates' links follow the work of an assignment that moves
+    // (counsel's shares with Counsel, the solicitor's without).
+    virtual void StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement) = 0;
 };

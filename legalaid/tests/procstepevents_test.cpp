@@ -191,8 +191,9 @@ TEST_F(ProcStepEvents, DeletedRateSetsAndRenumberedAssignments)
     EXPECT_EQ(Counsel.AssignmentIndex(), 4);
     Counsel.ReassignWorkAssignment(2, -1, true, true);
     EXPECT_EQ(Counsel.AssignmentIndex(), 3);
+    // Moved to a later assignment, the link still drops with the old one.
     Counsel.ReassignWorkAssignment(3, 7, true, true);
-    EXPECT_EQ(Counsel.AssignmentIndex(), 7);
+    EXPECT_EQ(Counsel.AssignmentIndex(), 6);
 }
 
 TEST_F(ProcStepEvents, AssignCopiesTheSharesAndMergeFillsAndJoins)

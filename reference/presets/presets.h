@@ -50,6 +50,16 @@ struct TDisbTypePreset
     int32_t GroupID = -2;
 };
 
+// A category the user keeps ready to add to a bill: its three
+// descriptions and whether it is a legal-aid category.
+struct TCategoryPreset
+{
+    QString Description;
+    QString Description2;
+    QString Description3;
+    bool CLS = false;
+};
+
 class TkrPresets
 {
 public:
@@ -64,6 +74,7 @@ public:
     std::vector<TTaskActivityValuePreset> FAutoActivities;
     std::vector<TTaskActivityValuePreset> FAutoExpenses;
     std::vector<TDisbTypePreset> FDisbTypes;
+    std::vector<TCategoryPreset> FCategoryPresets;
 
     bool FEnableAutoPhases = false;
     bool FEnableAutoTasks = false;

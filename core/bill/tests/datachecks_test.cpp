@@ -1,0 +1,359 @@
+// The data checks of a bill: what the searches find and the location text
+// each found item carries, the validations that pass or fail a bill, and
+// the commands' and warnings' messages.
+
+#include "core/bill/datachecks.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/calc/fas.h"
+#include "core/model/category.h"
+#include "core/model/party.h"
+#include "core/work/attendance.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/successfee.h"
+#include "core/work/vat.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
+
+#include <QtCore/QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataChecks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        RegisterBillClasses();
+        for (int i = 0; i < 2; ++i)
+            Bill.Parts()->Add(nullptr, -1);
+        auto* Party = static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1));
+        Party->SetDescription(QStringLiteral("Claimant"));
+        static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1))->SetDescription(QStringLiteral("Ms Brief"));
+        // Work counts only when done by a fee earner of a category.
+        static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Alice"));
+        FE->RenumberCategoryIndexes(0, -1);
+    }
+
+    TPart& Part(int i) const { return *static_cast<TPart*>(Bill.Parts()->ItemAt(i)); }
+    static TProceduralStep& AddStep(TPart& P, const char* Date, TStepType Type = stNoAttendance)
+    {
+        auto* S = static_cast<TProceduralStep*>(P.ProceduralSteps()->Add(nullptr, -1));
+        S->SetDate(QString::fromLatin1(Date));
+        S->SetProcType(Type);
+        return *S;
+    }
+    // An attendance with no time and no lump sum: blank time.
+    static TAttendance& AddAttendance(TAttendanceList& L)
+    {
+        auto* A = static_cast<TAttendance*>(L.Add(nullptr, -1));
+        A->SetWorkAssignmentIndex(0);
+        return *A;
+    }
+    static TAttendance& AddTimed(TAttendanceList& L)
+    {
+        TAttendance& A = AddAttendance(L);
+        A.SetTime(30);
+        return A;
+    }
+    // A disbursement without an amount that is not blank.
+    static TDisbursement& AddBlankDisb(TDisbursementList& L)
+    {
+        auto* D = static_cast<TDisbursement*>(L.Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Court fee"));
+        return *D;
+    }
+    static TDisbursement& AddDisb(TDisbursementList& L, const char* Amount, const char* Vat, int CA = -1)
+    {
+        TDisbursement& D = AddBlankDisb(L);
+        D.SetAmount(Money(Amount));
+        D.SetVAT(Money(Vat));
+        D.SetCounselAssignmentIndex(CA);
+        return D;
+    }
+    template <class T>
+    static QStringList Locations(const QList<T*>& Found)
+    {
+        QStringList Result;
+        for (const T* Item : Found)
+            Result << Item->Location();
+        return Result;
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TBill Bill;
+};
+
+TEST_F(DataChecks, BlankTimeIsFoundInWalkOrderWithWhereItLies)
+{
+    AddTimed(*AddStep(Part(0), "01/02/2019").Attendances());
+    TProceduralStep& Dated = AddStep(Part(0), "12/03/2019");
+    AddAttendance(*Dated.Attendances());
+    AddAttendance(*Part(0).PartyWorkAt(0)->Attendances());
+    AddAttendance(*Part(0).PartyWorkAt(0)->LongTelephoneCalls());
+    AddAttendance(*Part(0).TWAtts());
+    AddAttendance(*Part(0).CostsAtts());
+    AddTimed(*Part(1).DocumentAtts());
+    AddAttendance(*Part(1).DocumentAtts());
+    // A lump sum is not blank time.
+    AddAttendance(*Part(1).DocumentAtts()).SetLumpSum(Money("10"));
+
+    QList<TAttendance*> Found;
+    Bill.SearchForBlankTime(Found);
+    EXPECT_EQ(Locations(Found), QStringList({
+                                    "Part 1 - Procedural Step 12/03/2019",
+                                    "Part 1 - Claimant - attendance",
+                                    "Part 1 - Claimant - long telephone call",
+                                    "Part 1 - Travelling & Waiting",
+                                    "Part 1 - Costs attendances",
+                                    "Part 2 - Documents",
+                                }));
+    EXPECT_EQ(Found[0], Dated.Attendances()->Attendance(0));
+
+    // The list is never cleared: a second search finds everything again.
+    Bill.SearchForBlankTime(Found);
+    EXPECT_EQ(Found.size(), 12);
+}
+
+TEST_F(DataChecks, BlankDisbursementsComeFromEveryListIncludingThoseInsideAttendances)
+{
+    TProceduralStep& Step = AddStep(Part(0), "12/03/2019");
+    AddBlankDisb(*Step.Disbursements());
+    TAttendance& InStep = AddTimed(*Step.Attendances());
+    AddBlankDisb(*InStep.Disbursements());
+    AddBlankDisb(*Part(0).MiscDisbs());
+    AddBlankDisb(*Part(0).CostsDisbs());
+    TAttendance& Doc = AddTimed(*Part(1).DocumentAtts());
+    Doc.SetDate(QStringLiteral("05/06/2020"));
+    AddBlankDisb(*Doc.Disbursements());
+    AddDisb(*Part(1).MiscDisbs(), "12.00", "0");
+    // Wholly blank disbursements are not reported.
+    Part(1).MiscDisbs()->Add(nullptr, -1);
+    auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+    ASSERT_NE(Fee, nullptr);
+    AddBlankDisb(*Fee->Disbursements());
+
+    QList<TDisbursement*> Found;
+    Bill.SearchForBlankDisbs(Found);
+    EXPECT_EQ(Locations(Found), QStringList({
+                                    "Part 1 - Procedural Step 12/03/2019",
+                                    "Part 1 - Procedural Step 12/03/2019",
+                                    "Part 1 - Misc. Disbursements",
+                                    "Part 1 - Costs disbursements",
+                                    "Part 2 - Documents 05/06/2020",
+                                    "Success Fee 1 - Disbursements",
+                                }));
+}
+
+TEST_F(DataChecks, CounselsFeesAreOrphanedOnlyInStepsNotSetForCounsel)
+{
+    struct Case
+    {
+        TStepType Type;
+        bool Found;
+    };
+    const Case Cases[] = {
+        {stNoAttendance, false},         {stHearingWithoutCounsel, true}, {stHearingWithCounsel, false},
+        {stConferenceWithoutCounsel, true}, {stConferenceWithCounsel, false}, {stAdvocatesMeeting, true},
+        {stOtherAttendance, true},
+    };
+    TProceduralStep& Step = AddStep(Part(0), "12/03/2019", stHearingWithCounsel);
+    AddDisb(*Step.Disbursements(), "500", "100", 0);
+    AddDisb(*Step.Disbursements(), "40", "0");
+    AddDisb(*AddTimed(*Step.Attendances()).Disbursements(), "250", "50", 0);
+    // The part's own counsel's fees are not looked at.
+    AddDisb(*Part(0).MiscDisbs(), "300", "60", 0);
+    for (const Case& C : Cases) {
+        Step.SetProcType(C.Type);
+        QList<TDisbursement*> Found;
+        Bill.SearchForOrphanedCounsel(Found);
+        if (!C.Found) {
+            EXPECT_TRUE(Found.isEmpty()) << TProceduralStep::StepTypeText(C.Type).toStdString();
+            continue;
+        }
+        EXPECT_EQ(Locations(Found), QStringList({"Part 1 - Procedural Step", "Part 1 - Procedural Step"}))
+            << TProceduralStep::StepTypeText(C.Type).toStdString();
+        EXPECT_EQ(Found[0]->Amount(), Money("500"));
+        EXPECT_EQ(Found[1]->Amount(), Money("250"));
+    }
+}
+
+TEST_F(DataChecks, CodingSearchesSkipLegalAidAndIrrecoverableWork)
+{
+    TAttendance& Coded = AddTimed(*Part(0).DocumentAtts());
+    Coded.SetTaskCode(QStringLiteral("L100"));
+    TAttendance& Uncoded = AddTimed(*Part(0).DocumentAtts());
+    TAttendance& Excluded = AddTimed(*Part(1).CostsAtts());
+    Excluded.SetExcluded(true);
+    Excluded.SetEstimated(true);
+
+    QList<TAttendance*> Tasks;
+    Bill.SearchForUnassignedTaskAtts(Tasks);
+    EXPECT_TRUE(Tasks.contains(&Uncoded));
+    EXPECT_FALSE(Tasks.contains(&Coded));
+
+    QList<TAttendance*> Out;
+    Bill.SearchForExcludedAtts(Out);
+    EXPECT_EQ(Out, QList<TAttendance*>({&Excluded}));
+    EXPECT_EQ(Excluded.Location(), "Part 2 - Costs attendances");
+    QList<TAttendance*> Estimated;
+    Bill.SearchForEstimatedTime(Estimated);
+    EXPECT_EQ(Estimated, QList<TAttendance*>({&Excluded}));
+}
+
+TEST_F(DataChecks, AdvocacyUnderTheSchemeNeedsTheSchemesClaim)
+{
+    constexpr uint8_t Care2007 = 1;
+    constexpr uint8_t PublicLaw2010 = 3;
+    TPart& P = Part(1);
+    TProceduralStep& Step = AddStep(P, "12/03/2019", stHearingWithoutCounsel);
+    AddTimed(*Step.Attendances());
+
+    P.StoreNatureOfProceedings(PublicLaw2010);
+    EXPECT_FALSE(Bill.FASValidation(false));
+    EXPECT_TRUE(Bill.FASValidation(true));
+
+    struct Case
+    {
+        const char* Name;
+        uint8_t Nature;
+        TStepType Type;
+        bool Excluded;
+        bool Passes;
+    };
+    const Case Cases[] = {
+        {"public law 2010, solicitor advocate", PublicLaw2010, stHearingWithoutCounsel, false, false},
+        {"public law 2010, advocates' meeting", PublicLaw2010, stAdvocatesMeeting, false, false},
+        {"care 2007 is no scheme part", Care2007, stHearingWithoutCounsel, false, true},
+        {"hearing with counsel is no advocacy", PublicLaw2010, stHearingWithCounsel, false, true},
+        {"an excluded part is not exported", PublicLaw2010, stHearingWithoutCounsel, true, true},
+    };
+    for (const Case& C : Cases) {
+        P.StoreNatureOfProceedings(C.Nature);
+        Step.SetProcType(C.Type);
+        P.SetExcluded(C.Excluded);
+        EXPECT_EQ(Bill.FASValidation(false), C.Passes) << C.Name;
+    }
+    P.SetExcluded(false);
+    Step.SetProcType(stHearingWithoutCounsel);
+    P.StoreNatureOfProceedings(PublicLaw2010);
+    Step.Attendances()->Attendance(0)->SetExcluded(true);
+    EXPECT_TRUE(Bill.FASValidation(false)) << "no exported attendance";
+}
+
+TEST_F(DataChecks, RoutineItemsInAdvocacyFailTheClaimFormCheck)
+{
+    TProceduralStep& Step = AddStep(Part(0), "12/03/2019", stAdvocatesMeeting);
+    AddTimed(*Step.Attendances());
+    EXPECT_TRUE(Bill.Claim1ARoutineAdvocacyValidation());
+    AddAttendance(*Step.Attendances()).SetRateClass(rcLO);
+    EXPECT_FALSE(Bill.Claim1ARoutineAdvocacyValidation());
+    Step.SetProcType(stHearingWithCounsel);
+    EXPECT_TRUE(Bill.Claim1ARoutineAdvocacyValidation());
+    EXPECT_TRUE(Bill.CasePlanValidation());
+}
+
+TEST_F(DataChecks, APreviousSolicitorsPartNeedsAFigure)
+{
+    TPart& P = Part(0);
+    EXPECT_TRUE(P.ValidatePreviousSols());
+    P.Options()->ExportSettings()->SetCasePlanPart(cppEventsPrevSol);
+    EXPECT_FALSE(P.ValidatePreviousSols());
+    P.SetPrevSolCounselVat(Money("0.01"));
+    EXPECT_TRUE(P.ValidatePreviousSols());
+}
+
+TEST_F(DataChecks, DisbursementsMustCarryThePartsVatRate)
+{
+    TPart& P = Part(0);
+    P.VAT()->SetAmount(Money("20"));
+    Bill.VAT()->SetAmount(Money("20"));
+    AddDisb(*P.MiscDisbs(), "100", "20", 0);
+    AddDisb(*P.MiscDisbs(), "80", "0");
+    EXPECT_TRUE(P.ValidateCounselFeesVat());
+    EXPECT_TRUE(P.ValidateDisbsVat());
+
+    // A disbursement at 10 per cent inside a step's attendance.
+    TProceduralStep& Step = AddStep(P, "12/03/2019");
+    AddDisb(*AddTimed(*Step.Attendances()).Disbursements(), "50", "5");
+    EXPECT_TRUE(P.ValidateCounselFeesVat());
+    EXPECT_FALSE(P.ValidateDisbsVat());
+    // Counsel's fee at 10 per cent in the party work.
+    AddDisb(*P.PartyWorkAt(0)->Disbursements(), "200", "20", 0);
+    EXPECT_FALSE(P.ValidateCounselFeesVat());
+
+    P.VAT()->SetEnabled(false);
+    EXPECT_TRUE(P.ValidateCounselFeesVat());
+    EXPECT_TRUE(P.ValidateDisbsVat());
+}
+
+TEST_F(DataChecks, EachCommandSaysWhenItFindsNothing)
+{
+    const std::pair<TDataCheck, const char*> Cases[] = {
+        {TDataCheck::BlankTime, "No blank time found"},
+        {TDataCheck::BlankDisbs, "No blank disbursements found"},
+        {TDataCheck::EstimatedTime, "No estimated time found"},
+        {TDataCheck::UnassignedPhaseAtts, "No unassigned phases found"},
+        {TDataCheck::UnassignedPhaseDisbs, "No unassigned phases found"},
+        {TDataCheck::UnassignedTaskAtts, "No unassigned Tasks found"},
+        {TDataCheck::UnassignedTaskDisbs, "No unassigned Tasks found"},
+        {TDataCheck::UnassignedActivityAtts, "No unassigned Activities found"},
+        {TDataCheck::UnassignedExpenseDisbs, "No unassigned Expenses found"},
+        {TDataCheck::ExcludedAtts, "No excluded attendances found"},
+        {TDataCheck::ExcludedDisbs, "No excluded disbursements found"},
+        {TDataCheck::CounselsFees, "No mis-assigned Counsel's fees found"},
+        {TDataCheck::LAActivities, "No attendances where the LA Activity Conflicts with the Rate Type were found"},
+    };
+    for (const auto& [Check, Message] : Cases) {
+        Prompts.Messages.clear();
+        QList<TAttendance*> Atts;
+        QList<TDisbursement*> Disbs;
+        EXPECT_FALSE(kr::RunDataCheckCommand(Bill, Check, Atts, Disbs)) << Message;
+        EXPECT_EQ(Prompts.Messages, QStringList({Message}));
+    }
+}
+
+TEST_F(DataChecks, ACommandEmptiesItsListBeforeSearching)
+{
+    AddAttendance(*Part(0).DocumentAtts());
+    QList<TAttendance*> Atts;
+    QList<TDisbursement*> Disbs;
+    Bill.SearchForBlankTime(Atts);
+    EXPECT_TRUE(kr::RunDataCheckCommand(Bill, TDataCheck::BlankTime, Atts, Disbs));
+    EXPECT_EQ(Atts.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    EXPECT_EQ(kr::RunDataCheck(Bill, TDataCheck::BlankTime, Atts, Disbs), 1);
+    EXPECT_EQ(Atts.size(), 2);
+}
+
+TEST_F(DataChecks, WarningsGoOnOnlyWhenTheUserSaysYes)
+{
+    EXPECT_TRUE(kr::ConfirmBillWarning(TBillWarning::FASAdvocacy));
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::No});
+    EXPECT_TRUE(kr::ConfirmBillWarning(TBillWarning::PreviousSolicitors));
+    EXPECT_FALSE(kr::ConfirmBillWarning(TBillWarning::EBillAllCosts));
+    // Nobody to ask: the export stops.
+    EXPECT_FALSE(kr::ConfirmBillWarning(TBillWarning::Claim1ARoutineAdvocacy));
+    ASSERT_EQ(Prompts.Questions.size(), 3);
+    EXPECT_TRUE(Prompts.Questions[1].endsWith(
+        "difficulties to the Judge on assessment.\r\n\r\nDo you wish to proceed?"));
+    EXPECT_TRUE(kr::BillWarningText(TBillWarning::LettersInAtZeroRates)
+                    .endsWith("export wizard to \"Export Letters In where the rates are zero\"\r\n\r\n Do you want "
+                              "to continue?"));
+}
+
+} // namespace
