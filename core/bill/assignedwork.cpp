@@ -53,7 +53,7 @@ struct TAssignedWorkLists
     TDisbursementList* CostsDisbs;
 
     explicit TAssignedWorkLists(const TPart& Part)
-        : Documents(Part.DocumentAtts()), TW(Part.TWAtts()), Misc(Part.MiscDisbs()), CostsAtts(Part.CostsAtts()),
+        : Documents(Part.Documents()), TW(Part.TWAttendances()), Misc(Part.MiscDisbs()), CostsAtts(Part.CostsAtts()),
           CostsDisbs(Part.CostsDisbs())
     {
     }
@@ -168,19 +168,14 @@ void TProceduralStep::UpdateEmbeddedDisbs(int WA, TClaimType ClaimType)
 
 void TProceduralStep::ReassignEmissionsPhases(bool FirstRun)
 {
+    // The step is coded work too: left on its old identifier it would fall
+    // into whichever phase now bears that number.
+    TKRWork::ReassignEmissionsPhases(FirstRun);
     FAttendances->ReassignEmissionsPhases(FirstRun);
     FDisbursements->ReassignEmissionsPhases(FirstRun);
 }
 
 // Parts
-
-TAttendanceList* TPart::DocumentAtts() const { return dynamic_cast<TAttendanceList*>(FDocuments.get()); }
-
-TAttendanceList* TPart::TWAtts() const
-{
-    auto* TW = dynamic_cast<TTW*>(FTWSlot.get());
-    return TW ? TW->Attendances() : nullptr;
-}
 
 TAttendanceList* TPart::CostsAtts() const { return FCosts ? FCosts->Attendances() : nullptr; }
 TDisbursementList* TPart::CostsDisbs() const { return FCosts ? FCosts->Disbursements() : nullptr; }

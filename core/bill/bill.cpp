@@ -256,7 +256,7 @@ bool TBill::FeeEarnerHasWork(TFeeEarner* FE, bool ExportOnly)
         return false;
     bool Result = false;
     for (TPart* Part : BillParts(*FParts))
-        if (Part->WorkAssignmentHasWork(WA, ExportOnly, false)) {
+        if (Part->FeeEarnerActive(WA, ExportOnly)) {
             Result = true;
             break;
         }
@@ -264,13 +264,12 @@ bool TBill::FeeEarnerHasWork(TFeeEarner* FE, bool ExportOnly)
     return Result;
 }
 
-bool TBill::CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool, bool)
+bool TBill::CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool CheckJuniorEvents, bool CheckLeaderEvents)
 {
-    const int CA = Counsel ? FindCAIndex(Counsel->Description()) : -1;
-    if (CA < 0)
+    if (!Counsel)
         return false;
     for (TPart* Part : BillParts(*FParts))
-        if (Part->WorkAssignmentHasWork(CA, ExportOnly, true))
+        if (Part->CounselActive(Counsel->Description(), ExportOnly, CheckJuniorEvents, CheckLeaderEvents))
             return true;
     return false;
 }

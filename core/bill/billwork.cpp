@@ -368,6 +368,24 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) c
     return FCosts && FCosts->Attendances() && FCosts->Attendances()->HasWork(Exporting, CategoryName);
 }
 
+bool TPart::FeeEarnerActive(int WA, bool Exporting) const
+{
+    if (WA < 0)
+        return false;
+    for (TProceduralStep* Step : BillWorkSteps(*this))
+        if (Step->HasWork(WA, Exporting))
+            return true;
+    for (TPartyWork* PW : BillWorkPartyWork(*this))
+        if (PW->HasWorkForAssignment(WA, Exporting))
+            return true;
+    const TAttendanceList* Costs = FCosts ? FCosts->Attendances() : nullptr;
+    for (const TAttendanceList* List : {static_cast<const TAttendanceList*>(FDocuments.get()),
+                                        static_cast<const TAttendanceList*>(TWAttendances()), Costs})
+        if (List && List->HasWorkForAssignment(WA, Exporting))
+            return true;
+    return false;
+}
+
 bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool CheckJuniorEvents,
                           bool CheckLeaderEvents) const
 {

@@ -61,9 +61,9 @@ void DataChecksPartAtts(const TPart& Part, const QString& PreDesc, OnStep Step, 
         Step(*S, DataChecksStepLocation(PreDesc));
     for (TPartyWork* P : DataChecksPartyWork(Part))
         PW(*P, PreDesc);
-    if (TAttendanceList* L = Part.DocumentAtts())
+    if (TAttendanceList* L = Part.Documents())
         List(*L, PreDesc + QStringLiteral(" - Documents"));
-    if (TAttendanceList* L = Part.TWAtts())
+    if (TAttendanceList* L = Part.TWAttendances())
         List(*L, PreDesc + QStringLiteral(" - Travelling & Waiting"));
     if (TAttendanceList* L = Part.CostsAtts())
         List(*L, PreDesc + QStringLiteral(" - Costs attendances"));
@@ -79,9 +79,9 @@ void DataChecksPartDisbs(const TPart& Part, const QString& PreDesc, OnStep Step,
         Step(*S, DataChecksStepLocation(PreDesc));
     for (TPartyWork* P : DataChecksPartyWork(Part))
         PW(*P, PreDesc);
-    if (TAttendanceList* L = Part.DocumentAtts())
+    if (TAttendanceList* L = Part.Documents())
         Atts(*L, PreDesc + QStringLiteral(" - Documents"));
-    if (TAttendanceList* L = Part.TWAtts())
+    if (TAttendanceList* L = Part.TWAttendances())
         Atts(*L, PreDesc + QStringLiteral(" - Travelling & Waiting"));
     Disbs(*Part.MiscDisbs(), PreDesc + QStringLiteral(" - Misc. Disbursements"));
     if (TAttendanceList* L = Part.CostsAtts())
@@ -400,7 +400,7 @@ bool TPart::ValidateLIs() const
     for (const TPartyWork* PW : DataChecksPartyWork(*this))
         if (!PW->ValidateLIs())
             return false;
-    for (const TAttendanceList* L : {DocumentAtts(), TWAtts(), CostsAtts()})
+    for (const TAttendanceList* L : {Documents(), TWAttendances(), CostsAtts()})
         if (L && !L->ValidateLIs())
             return false;
     for (const TProceduralStep* Step : DataChecksSteps(*this))
@@ -434,7 +434,7 @@ bool DataChecksPartAtVat(const TPart& Part, OnStep Step, OnAtts Atts, OnDisbs Di
             return false;
     if (!Disbs(*Part.MiscDisbs()))
         return false;
-    for (const TAttendanceList* L : {Part.DocumentAtts(), Part.TWAtts()})
+    for (const TAttendanceList* L : {Part.Documents(), Part.TWAttendances()})
         if (L && !Atts(*L))
             return false;
     if (const TDisbursementList* L = Part.CostsDisbs(); L && !Disbs(*L))

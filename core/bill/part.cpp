@@ -180,28 +180,6 @@ void TPart::SetSuccessFeeAssignment(int32_t Value)
         UI->UpdateList(dtSuccessFees);
 }
 
-// Parts hold no attendances yet; counsel has work through the
-// disbursements linked to its assignment.
-bool TPart::WorkAssignmentHasWork(int Index, bool ExportOnly, bool Counsel) const
-{
-    if (!Counsel || Index < 0)
-        return false;
-    const auto Linked = [&](const TDisbursementList& L) {
-        for (int i = 0; i < L.Count(); ++i)
-            if (const TDisbursement* D = L.Disbursement(i);
-                D && D->CounselAssignmentIndex() == Index && (!ExportOnly || !D->Excluded()))
-                return true;
-        return false;
-    };
-    if (Linked(*FMiscDisbs))
-        return true;
-    for (int i = 0; i < FProceduralSteps->Count(); ++i)
-        if (const auto* Step = dynamic_cast<TProceduralStep*>(FProceduralSteps->GetItem(i));
-            Step && Linked(*Step->Disbursements()))
-            return true;
-    return false;
-}
-
 bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool) const
 {
     return false;

@@ -128,7 +128,10 @@ public:
     void DeleteByWorkAssignment(int Index, bool FreeMem);
     void DeleteByCounselAssignment(int Index, bool FreeMem);
     void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
-    bool WorkAssignmentHasWork(int Index, bool ExportOnly, bool Counsel) const;
+    // Work of the assignment in the steps (their advocates' events too),
+    // party works, documents, travelling and waiting and costs attendances;
+    // with Exporting, exported work only. Assignment -1 never has work.
+    bool FeeEarnerActive(int WA, bool Exporting) const;
     // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
@@ -283,8 +286,6 @@ public:
     // (assignedwork.cpp, datachecks.cpp)
     // The lists of the part walk besides the steps, the party works and the
     // part's own disbursements; null where the holder is missing.
-    TAttendanceList* DocumentAtts() const;
-    TAttendanceList* TWAtts() const;
     TAttendanceList* CostsAtts() const;
     TDisbursementList* CostsDisbs() const;
     bool FeeEarnerHasEmbeddedDisbs(int WA) const;

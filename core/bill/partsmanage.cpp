@@ -161,37 +161,6 @@ int PartsManageAssignmentOf(const TBill& Bill, int FEPosition)
     return -1;
 }
 
-// Whether the part holds work of the assignment: its steps, party work,
-// documents, travelling and waiting and costs attendances.
-bool PartsManageAssignmentActive(const TPart& Part, int WA)
-{
-    if (WA < 0)
-        return false;
-    for (int i = 0; i < Part.ProceduralSteps()->Count(); ++i)
-        if (const auto* Step = dynamic_cast<const TProceduralStep*>(Part.ProceduralSteps()->GetItem(i));
-            Step && Step->HasWork(WA, false))
-            return true;
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (const TPartyWork* PW = Part.PartyWork()->PartyWork(i); PW && PW->HasWorkForAssignment(WA, false))
-            return true;
-    for (int i = 0; i < Part.Documents()->Count(); ++i)
-        if (const auto* Doc = dynamic_cast<const TKRTimedAttendance*>(Part.Documents()->GetItem(i));
-            Doc && Doc->WorkAssignmentIndex() == WA)
-            return true;
-    if (const TTW* TW = PartsManageTW(Part); TW && TW->Attendances()->HasWorkForAssignment(WA, false))
-        return true;
-    return Part.Costs() && Part.Costs()->Attendances()->HasWorkForAssignment(WA, false);
-}
-
-// The fee earner's work in the one part moves to the other fee earner.
-void PartsManageReassignFeeEarner(TBill& Bill, int OldFE, int NewFE, TPart& ForPart)
-{
-    const int OldWA = PartsManageAssignmentOf(Bill, OldFE);
-    const int NewWA = PartsManageAssignmentOf(Bill, NewFE);
-    if (OldWA >= 0 && NewWA >= 0)
-        ForPart.ReassignWorkAssignment(OldWA, NewWA, false, false);
-}
-
 // Dated lists that are not attendance lists (the documents, the steps):
 // sort dates from the item before, by-day sorting keeping the order of a
 // day, and deleting by date.
@@ -231,34 +200,6 @@ void PartsManageDeleteByDate(TkrDataList& List, double Date, bool DeletePrior)
         if (const auto* Item = dynamic_cast<const TKRDateAttendance*>(List.GetItem(i));
             Item && (DeletePrior ? Item->DateF()->SortDate() < Date : Item->DateF()->SortDate() >= Date))
             List.Delete(i, true);
-}
-
-// Every work item of the part takes automatic phase, task and activity
-// codes.
-void PartsManageApplyAutoPTA(TPart& Part, TReplaceCode Replace, bool NoPhaseConflicts)
-{
-    for (int i = 0; i < Part.ProceduralSteps()->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(Part.ProceduralSteps()->GetItem(i))) {
-            ApplyAutoPTA(*Step, Replace, NoPhaseConflicts);
-            Step->Attendances()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-            Step->Disbursements()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-        }
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i)) {
-            for (TAttendanceList* List : PW->AttendanceLists())
-                List->ApplyAutoPTA(Replace, NoPhaseConflicts);
-            PW->Disbursements()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-        }
-    for (int i = 0; i < Part.Documents()->Count(); ++i)
-        if (auto* Doc = dynamic_cast<TKRWork*>(Part.Documents()->GetItem(i)))
-            ApplyAutoPTA(*Doc, Replace, NoPhaseConflicts);
-    if (TTW* TW = PartsManageTW(Part))
-        TW->Attendances()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-    Part.MiscDisbs()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-    if (TCosts* Costs = Part.Costs()) {
-        Costs->Attendances()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-        Costs->Disbursements()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-    }
 }
 
 // Copies of pending items of another bill, proposed for the part that the
@@ -758,8 +699,8 @@ void TBill::ImportParts(TBill* Other, const QList<int>& PartIndexes, TImportPTAT
         }
 
         switch (AssignPTA) {
-        case iptBlank: PartsManageApplyAutoPTA(*New, rcBlank, NoPhaseConflicts); break;
-        case iptAll: PartsManageApplyAutoPTA(*New, rcAll, NoPhaseConflicts); break;
+        case iptBlank: New->ApplyAutoPTA(rcBlank, NoPhaseConflicts); break;
+        case iptAll: New->ApplyAutoPTA(rcAll, NoPhaseConflicts); break;
         case iptNone: break;
         }
     }
@@ -900,7 +841,7 @@ void TBill::CopyFeeEarnersOnMergeParts(const QList<TPart*>& Parts, TMergePartsCo
             const bool CatValid = Cat >= 0 && size_t(Cat) < Cats.size();
             bool Copy = CopyFeeEarners == mpfAlways;
             if (CopyFeeEarners == mpfRateChange)
-                Copy = PartsManageAssignmentActive(*Part, PartsManageAssignmentOf(*this, f)) && CatValid &&
+                Copy = Part->FeeEarnerActive(PartsManageAssignmentOf(*this, f), false) && CatValid &&
                        Cats[size_t(Cat)].FReassignTo >= 0;
             if (!Copy)
                 continue;
@@ -909,7 +850,7 @@ void TBill::CopyFeeEarnersOnMergeParts(const QList<TPart*>& Parts, TMergePartsCo
                 continue;
             NewFE->Assign(FE);
             const int NewPosition = FFeeEarners->IndexOf(NewFE);
-            PartsManageReassignFeeEarner(*this, f, NewPosition, *Part);
+            ReassignFeeEarner(f, NewPosition, Part);
             if (CopyFeeEarners != mpfRateChange)
                 continue;
             if (CatValid && Cats[size_t(Cat)].FReassignTo >= 0)

@@ -75,12 +75,6 @@ std::vector<T*> PhaseCodingItems(const TkrDataList* List)
     return Items;
 }
 
-TAttendanceList* PhaseCodingTW(const TPart& Part)
-{
-    const auto* TW = dynamic_cast<const TTW*>(Part.TWHolder());
-    return TW ? TW->Attendances() : nullptr;
-}
-
 // Each party work's lists, in the coding order.
 template <class F>
 void PhaseCodingPartyLists(TPartyWork& PW, F&& Visit)
@@ -90,27 +84,6 @@ void PhaseCodingPartyLists(TPartyWork& PW, F&& Visit)
           PW.StandardTelephoneCalls(), PW.StandardLetters(), PW.StandardEmails(), PW.StandardRLetters(),
           PW.StandardLettersIn(), PW.Preparation(), PW.MiscellaneousAttendances()})
         Visit(*List);
-}
-
-// The part's work moves onto the identifiers of the emissions phase set.
-void PhaseCodingReassignEmissionsPhases(TPart& Part)
-{
-    for (TProceduralStep* Step : PhaseCodingItems<TProceduralStep>(Part.ProceduralSteps())) {
-        Step->ReassignEmissionsPhases(true);
-        Step->Attendances()->ReassignEmissionsPhases(true);
-        Step->Disbursements()->ReassignEmissionsPhases(true);
-    }
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
-            PW->ReassignEmissionsPhases(true);
-    Part.Documents()->ReassignEmissionsPhases(true);
-    if (TAttendanceList* TW = PhaseCodingTW(Part))
-        TW->ReassignEmissionsPhases(true);
-    Part.MiscDisbs()->ReassignEmissionsPhases(true);
-    if (TCosts* Costs = Part.Costs()) {
-        Costs->Attendances()->ReassignEmissionsPhases(true);
-        Costs->Disbursements()->ReassignEmissionsPhases(true);
-    }
 }
 
 } // namespace
@@ -150,7 +123,7 @@ void TBill::CreateEmissionsPhases()
                     break;
                 }
         for (TPart* Part : PhaseCodingItems<TPart>(FParts.get()))
-            PhaseCodingReassignEmissionsPhases(*Part);
+            Part->ReassignEmissionsPhases(true);
     } catch (...) {
         LinkedUI->EndUpdate();
         throw;
@@ -201,7 +174,7 @@ void TPart::ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo)
     for (TProceduralStep* Step : PhaseCodingItems<TProceduralStep>(FProceduralSteps.get()))
         Step->Attendances()->ApplyAutoCodes(Replace, NewCode, NewInfo);
     Documents()->ApplyAutoCodes(Replace, NewCode, NewInfo);
-    if (TAttendanceList* TW = PhaseCodingTW(*this))
+    if (TAttendanceList* TW = TWAttendances())
         TW->ApplyAutoCodes(Replace, NewCode, NewInfo);
     if (FCosts)
         FCosts->Attendances()->ApplyAutoCodes(Replace, NewCode, NewInfo);
@@ -219,7 +192,7 @@ void TPart::ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts)
             PW->Disbursements()->ApplyAutoPTA(Replace, NoPhaseConflicts);
         }
     Documents()->ApplyAutoPTA(Replace, NoPhaseConflicts);
-    if (TAttendanceList* TW = PhaseCodingTW(*this))
+    if (TAttendanceList* TW = TWAttendances())
         TW->ApplyAutoPTA(Replace, NoPhaseConflicts);
     FMiscDisbs->ApplyAutoPTA(Replace, NoPhaseConflicts);
     if (FCosts) {
@@ -236,7 +209,7 @@ void TPart::UnassignPhase(int32_t PhaseID)
         if (TPartyWork* PW = FPartyWork->PartyWork(i))
             PW->UnassignPhase(PhaseID);
     Documents()->UnassignPhase(PhaseID);
-    if (TAttendanceList* TW = PhaseCodingTW(*this))
+    if (TAttendanceList* TW = TWAttendances())
         TW->UnassignPhase(PhaseID);
     FMiscDisbs->UnassignPhase(PhaseID);
     if (FCosts) {

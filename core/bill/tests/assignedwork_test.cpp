@@ -35,9 +35,9 @@ protected:
         ASSERT_NE(Part, nullptr);
         Bill.Parties()->Add(nullptr, -1);
         ASSERT_NE(Part->PartyWorkAt(0), nullptr);
-        ASSERT_NE(Part->TWAtts(), nullptr);
+        ASSERT_NE(Part->TWAttendances(), nullptr);
         ASSERT_NE(Part->CostsAtts(), nullptr);
-        ASSERT_NE(Part->DocumentAtts(), nullptr);
+        ASSERT_NE(Part->Documents(), nullptr);
         for (const char* Name : {"Bob", "Xena", "Alice"})
             static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
         for (const char* Name : {"Counsel A", "Counsel B", "Counsel C"})
@@ -53,8 +53,8 @@ protected:
     {
         return {{"step", Step->Attendances()},
                 {"party work", Part->PartyWorkAt(0)->Attendances()},
-                {"documents", Part->DocumentAtts()},
-                {"travelling and waiting", Part->TWAtts()},
+                {"documents", Part->Documents()},
+                {"travelling and waiting", Part->TWAttendances()},
                 {"costs", Part->CostsAtts()}};
     }
     std::vector<std::pair<const char*, TDisbursementList*>> DisbursementLists() const
@@ -140,7 +140,7 @@ TEST_F(AssignedWork, MergingCounselMovesTheirFeesAndAttendances)
     for (auto& [Name, List] : DisbursementLists())
         for (int Link : {0, 1, 2})
             AddDisbursement(*List, Link);
-    TAttendance* Att = AddAttendance(*Part->DocumentAtts(), 0, 0);
+    TAttendance* Att = AddAttendance(*Part->Documents(), 0, 0);
     AddDisbursement(*Att->Disbursements(), 2);
     Summary().SetCounselAssignmentIndex(0);
 
@@ -205,15 +205,15 @@ TEST_F(AssignedWork, MovingAFeeEarnersWorkForOnePartLeavesTheOtherPartsAlone)
     auto* Other = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
     for (TPart* P : {Part, Other})
         for (int Link : {0, 1, 2})
-            AddAttendance(*P->DocumentAtts(), Link);
+            AddAttendance(*P->Documents(), Link);
 
     Bill.ReassignFeeEarner(0, 2, Part);
 
     // Nothing is removed, so nothing above the old assignment moves.
-    EXPECT_EQ(WALinks(*Part->DocumentAtts()), QList<int>({2, 1, 2}));
-    EXPECT_EQ(WALinks(*Other->DocumentAtts()), QList<int>({0, 1, 2}));
+    EXPECT_EQ(WALinks(*Part->Documents()), QList<int>({2, 1, 2}));
+    EXPECT_EQ(WALinks(*Other->Documents()), QList<int>({0, 1, 2}));
     Bill.ReassignFeeEarner(0, 7, Part);
-    EXPECT_EQ(WALinks(*Part->DocumentAtts()), QList<int>({2, 1, 2}));
+    EXPECT_EQ(WALinks(*Part->Documents()), QList<int>({2, 1, 2}));
 }
 
 TEST_F(AssignedWork, TheEmissionsPhaseRenumberingReachesEveryItemOfThePart)

@@ -470,3 +470,30 @@ TEST_F(BillWork, PartyWorkOutOfStepWithThePartiesIsRepaired)
 }
 
 } // namespace
+
+// Whether a fee earner has work is asked of the parts: a step's attendance
+// or a document counts, an excluded one only when not exporting, and
+// another assignment's work never does.
+TEST_F(BillWork, AFeeEarnersWorkIsFoundInTheParts)
+{
+    EXPECT_FALSE(Bill.FeeEarnerHasWork(FE, false));
+
+    TProceduralStep& Step = AddStep(*Parts[1], stNoAttendance);
+    auto* A = static_cast<TAttendance*>(Step.Attendances()->Add(nullptr, -1));
+    A->SetWorkAssignmentIndex(0);
+    A->SetExcluded(true);
+    FE->ResetHasWorkCache();
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(FE, false));
+    EXPECT_FALSE(Bill.FeeEarnerHasWork(FE, true));
+    EXPECT_FALSE(Parts[0]->FeeEarnerActive(0, false));
+    EXPECT_TRUE(Parts[1]->FeeEarnerActive(0, false));
+    EXPECT_FALSE(Parts[1]->FeeEarnerActive(1, false));
+    EXPECT_FALSE(Parts[1]->FeeEarnerActive(-1, false));
+
+    auto* Doc = static_cast<TKRTimedAttendance*>(Parts[0]->Documents()->Add(nullptr, -1));
+    Doc->SetWorkAssignmentIndex(0);
+    Doc->SetTime(30); // a blank item is never exported
+    EXPECT_TRUE(Parts[0]->FeeEarnerActive(0, true));
+    FE->ResetHasWorkCache();
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(FE, true));
+}

@@ -102,12 +102,12 @@ TEST_F(DataChecks, BlankTimeIsFoundInWalkOrderWithWhereItLies)
     AddAttendance(*Dated.Attendances());
     AddAttendance(*Part(0).PartyWorkAt(0)->Attendances());
     AddAttendance(*Part(0).PartyWorkAt(0)->LongTelephoneCalls());
-    AddAttendance(*Part(0).TWAtts());
+    AddAttendance(*Part(0).TWAttendances());
     AddAttendance(*Part(0).CostsAtts());
-    AddTimed(*Part(1).DocumentAtts());
-    AddAttendance(*Part(1).DocumentAtts());
+    AddTimed(*Part(1).Documents());
+    AddAttendance(*Part(1).Documents());
     // A lump sum is not blank time.
-    AddAttendance(*Part(1).DocumentAtts()).SetLumpSum(Money("10"));
+    AddAttendance(*Part(1).Documents()).SetLumpSum(Money("10"));
 
     QList<TAttendance*> Found;
     Bill.SearchForBlankTime(Found);
@@ -134,7 +134,7 @@ TEST_F(DataChecks, BlankDisbursementsComeFromEveryListIncludingThoseInsideAttend
     AddBlankDisb(*InStep.Disbursements());
     AddBlankDisb(*Part(0).MiscDisbs());
     AddBlankDisb(*Part(0).CostsDisbs());
-    TAttendance& Doc = AddTimed(*Part(1).DocumentAtts());
+    TAttendance& Doc = AddTimed(*Part(1).Documents());
     Doc.SetDate(QStringLiteral("05/06/2020"));
     AddBlankDisb(*Doc.Disbursements());
     AddDisb(*Part(1).MiscDisbs(), "12.00", "0");
@@ -191,9 +191,9 @@ TEST_F(DataChecks, CounselsFeesAreOrphanedOnlyInStepsNotSetForCounsel)
 
 TEST_F(DataChecks, CodingSearchesSkipLegalAidAndIrrecoverableWork)
 {
-    TAttendance& Coded = AddTimed(*Part(0).DocumentAtts());
+    TAttendance& Coded = AddTimed(*Part(0).Documents());
     Coded.SetTaskCode(QStringLiteral("L100"));
-    TAttendance& Uncoded = AddTimed(*Part(0).DocumentAtts());
+    TAttendance& Uncoded = AddTimed(*Part(0).Documents());
     TAttendance& Excluded = AddTimed(*Part(1).CostsAtts());
     Excluded.SetExcluded(true);
     Excluded.SetEstimated(true);
@@ -326,7 +326,7 @@ TEST_F(DataChecks, EachCommandSaysWhenItFindsNothing)
 
 TEST_F(DataChecks, ACommandEmptiesItsListBeforeSearching)
 {
-    AddAttendance(*Part(0).DocumentAtts());
+    AddAttendance(*Part(0).Documents());
     QList<TAttendance*> Atts;
     QList<TDisbursement*> Disbs;
     Bill.SearchForBlankTime(Atts);
