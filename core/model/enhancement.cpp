@@ -249,7 +249,10 @@ void TEnhancementItem::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TRatesClass::XMLTransfer(ToXML, Node);
     TransferByte(ToXML, Node, u"EnhancementExclude", FExclude);
-    FExclude = EnhancementExcludeOf(FExclude);
+    // Only a read may correct the value: a save runs beside the totals
+    // thread and must not write the model.
+    if (!ToXML)
+        FExclude = EnhancementExcludeOf(FExclude);
     if (UI->StreamingVersion() > 243)
         TransferInteger(ToXML, Node, u"RefCount", FRefCount);
 }
