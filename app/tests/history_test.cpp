@@ -4,6 +4,7 @@
 
 #include "app/dataclasses.h"
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -131,7 +132,25 @@ public:
 
     TAttendance* Att(int i) { return static_cast<TAttendance*>(Work->Attendances()->GetItem(i)); }
     TFeeEarner* FE(int i) { return static_cast<TFeeEarner*>(Bill->FeeEarners()->GetItem(i)); }
-    QByteArray Body() { return kr::test::WriteBody(*Bill); }
+    // The bill's body, then the enhancement of every attendance of the
+    // parties' work: the body names an attendance's enhancement by its
+    // place in the file's enhancement table, which is numbered only when
+    // the file is saved.
+    QByteArray Body()
+    {
+        QByteArray Result = kr::test::WriteBody(*Bill);
+        for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+            auto* P = static_cast<TPart*>(Bill->Parts()->GetItem(p));
+            for (int w = 0; w < P->PartyWork()->Count(); ++w) {
+                auto* W = static_cast<TPartyWork*>(P->PartyWork()->GetItem(w));
+                for (int a = 0; a < W->Attendances()->Count(); ++a)
+                    Result += '|' + static_cast<TAttendance*>(W->Attendances()->GetItem(a))
+                                        ->DataString(cgcEnhancement, true, false)
+                                        .toUtf8();
+            }
+        }
+        return Result;
+    }
 
     TCounsel* CounselAt(int i) { return static_cast<TCounsel*>(Bill->Counsel()->GetItem(i)); }
     TPart* PartAt(int i) { return static_cast<TPart*>(Bill->Parts()->GetItem(i)); }
@@ -340,6 +359,23 @@ TEST_F(Snapshots, EveryKindOfEditUndoesAndRedoesToTheSameBody)
              auto* S = static_cast<TProceduralStep*>(
                  static_cast<TPart*>(T.Other->Parts()->GetItem(1))->ProceduralSteps()->Add(nullptr, -1));
              S->SetDescription(QStringLiteral("Imported step"));
+         }},
+        {"phases renumbered for the emissions set",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udApplyTasksAndActivities, dtParts, {}, wtFiles);
+             T.Bill->CreateEmissionsPhases();
+         },
+         [](Snapshots& T) {
+             for (int32_t ID : {20, 130})
+                 static_cast<TCostsBudgetPhase*>(T.Bill->CostsBudgetPhases()->Add(nullptr, -1))->SetPhaseID(ID);
+             T.Att(0)->SetPhaseAndTask(20, QString());
+             T.Att(1)->SetPhaseAndTask(130, QString());
+         }},
+        {"enhancement of an attendance",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udEnhancementIndex, dtPartyWorkAtts, {T.Att(1)}, wtNone);
+             T.Att(1)->SaveCellData(cgcEnhancement, QStringLiteral("25"));
+             ASSERT_EQ(T.Att(1)->DataString(cgcEnhancement, false, false), QStringLiteral("25"));
          }},
         {"enhancement description",
          [](Snapshots& T) { T.Bill->Enhancement()->SetDescription(QStringLiteral("The case was complex.")); }},
