@@ -4,6 +4,7 @@
 
 #include "app/dataclasses.h"
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -12,12 +13,17 @@
 #include "core/framework/krlist.h"
 #include "core/framework/transfer.h"
 #include "core/model/category.h"
+#include "core/model/krdate.h"
 #include "core/model/notes.h"
 #include "core/model/rates.h"
+#include "core/model/workhub.h"
 #include "core/work/attendance.h"
 #include "core/work/attendanceui.h"
+#include "core/work/counsel.h"
+#include "core/work/enhancementsettings.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -43,6 +49,28 @@ public:
         TKRPersistent::XMLTransfer(ToXML, Node);
         TransferString(ToXML, Node, u"Text", Text);
     }
+};
+
+// Work coded by the court's task codes, so that routine items split over
+// the tasks.
+class HistoryTestCoding final : public kr::CodingBill
+{
+public:
+    uint8_t PTAMode() const override { return kr::ptaJCodes; }
+    QList<kr::BudgetPhaseName> BudgetPhases() const override { return {}; }
+    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override { return {}; }
+};
+
+class HistoryTestWorkHub final : public TWorkUIService
+{
+public:
+    HistoryTestWorkHub() { FPrevious = InstallWorkUIService(this); }
+    ~HistoryTestWorkHub() override { InstallWorkUIService(FPrevious); }
+    const kr::CodingBill* CodingBill() const override { return &Coding; }
+
+private:
+    HistoryTestCoding Coding;
+    TWorkUIService* FPrevious = nullptr;
 };
 
 class Snapshots : public ::testing::Test
@@ -104,9 +132,42 @@ public:
 
     TAttendance* Att(int i) { return static_cast<TAttendance*>(Work->Attendances()->GetItem(i)); }
     TFeeEarner* FE(int i) { return static_cast<TFeeEarner*>(Bill->FeeEarners()->GetItem(i)); }
-    QByteArray Body() { return kr::test::WriteBody(*Bill); }
+    // The bill's body, then the enhancement of every attendance of the
+    // parties' work: the body names an attendance's enhancement by its
+    // place in the file's enhancement table, which is numbered only when
+    // the file is saved.
+    QByteArray Body()
+    {
+        QByteArray Result = kr::test::WriteBody(*Bill);
+        for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+            auto* P = static_cast<TPart*>(Bill->Parts()->GetItem(p));
+            for (int w = 0; w < P->PartyWork()->Count(); ++w) {
+                auto* W = static_cast<TPartyWork*>(P->PartyWork()->GetItem(w));
+                for (int a = 0; a < W->Attendances()->Count(); ++a)
+                    Result += '|' + static_cast<TAttendance*>(W->Attendances()->GetItem(a))
+                                        ->DataString(cgcEnhancement, true, false)
+                                        .toUtf8();
+            }
+        }
+        return Result;
+    }
+
+    TCounsel* CounselAt(int i) { return static_cast<TCounsel*>(Bill->Counsel()->GetItem(i)); }
+    TPart* PartAt(int i) { return static_cast<TPart*>(Bill->Parts()->GetItem(i)); }
+    // Steps of the first part dated in the order given.
+    void DateSteps(std::initializer_list<const char*> Dates)
+    {
+        Step->SetDate(QString::fromLatin1(*Dates.begin()));
+        for (auto D = Dates.begin() + 1; D != Dates.end(); ++D) {
+            auto* S = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+            S->SetDate(QString::fromLatin1(*D));
+            S->SetDescription(QString::fromLatin1(*D));
+        }
+    }
 
     TRecordingUI Hub;
+    HistoryTestWorkHub WorkHub;
+    kr::TJournalledWorkHubs WorkJournal;
     TTestKarvell App;
     TScriptedPrompt Prompts;
     TCurrent Cur{QStringList()};
@@ -115,6 +176,7 @@ public:
     TPart* Part = nullptr;
     TProceduralStep* Step = nullptr;
     TPartyWork* Work = nullptr;
+    std::unique_ptr<TBill> Other;
 };
 
 // Empty when the bodies are equal, else where they part.
@@ -137,6 +199,8 @@ TEST_F(Snapshots, EveryKindOfEditUndoesAndRedoesToTheSameBody)
     {
         const char* Name;
         std::function<void(Snapshots&)> Edit;
+        // What the bill holds besides the common fixture (before the edit).
+        std::function<void(Snapshots&)> Prepare = nullptr;
     };
     const Case Cases[] = {
         {"cell text of a fee earner",
@@ -215,10 +279,118 @@ TEST_F(Snapshots, EveryKindOfEditUndoesAndRedoesToTheSameBody)
              UndoUI->AddUserEdit(std::unique_ptr<TUserEdit>(E), false);
              T.Bill->FeeEarners()->MoveItem(1, 0, false);
          }},
+        {"routine letters split over the tasks",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udSplitRoutinesByTask, dtParts, {}, wtFiles);
+             T.Bill->SplitTaskRoutinesByPercentage();
+         },
+         [](Snapshots& T) {
+             T.Att(0)->SetPhaseAndTask(0, QStringLiteral("JA10"));
+             T.Att(1)->SetPhaseAndTask(0, QStringLiteral("JB10"));
+             T.Att(2)->SetPhaseAndTask(0, QStringLiteral("JB10"));
+             auto* L = static_cast<TAttendance*>(T.Work->StandardLetters()->Add(nullptr, -1));
+             L->SetWorkAssignmentIndex(0);
+             L->SetRateClass(rcLO);
+             L->SetTime(5);
+         }},
+        {"fee earners merged",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udMerge, dtFeeEarners, {T.FE(0), T.FE(1)}, wtNone);
+             T.FE(0)->Merge(T.FE(1));
+             T.Bill->FeeEarners()->Delete(1, true);
+         }},
+        {"counsel merged",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udMerge, dtCounsel, {T.CounselAt(0), T.CounselAt(1)}, wtNone);
+             T.CounselAt(0)->Merge(T.CounselAt(1));
+             T.Bill->Counsel()->Delete(1, true);
+         },
+         [](Snapshots& T) {
+             for (const char* Name : {"Miss Grey", "Mr Stone"})
+                 static_cast<TCounsel*>(T.Bill->Counsel()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
+         }},
+        {"part split by date",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udSplitParts, dtParts, {T.Part}, wtFiles);
+             ASSERT_NE(T.Bill->SplitPart(T.Part, kr::EncodeDate(2019, 7, 1), true), nullptr);
+         },
+         [](Snapshots& T) { T.DateSteps({"01/03/2019", "01/09/2019"}); }},
+        {"parts merged with their work sorted by date",
+         [](Snapshots& T) {
+             TPart* Second = T.PartAt(1);
+             TUserEdit* E = UndoUI->CreateUserEditNotAdded(udMerge, dtParts, {T.Part, Second}, wtFiles);
+             T.Bill->AdjustRatesOnMergeParts({T.Part, Second}, mpfRateChange, mpcCreate);
+             T.Part->SortAttendancesByDate();
+             UndoUI->AddUserEdit(std::unique_ptr<TUserEdit>(E), false);
+             T.Part->Merge(Second);
+             T.Bill->Parts()->Delete(1, true);
+         },
+         [](Snapshots& T) {
+             T.DateSteps({"01/09/2019", "01/03/2019"});
+             static_cast<TRates*>(T.PartAt(1)->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(200));
+             auto* S = static_cast<TProceduralStep*>(T.PartAt(1)->ProceduralSteps()->Add(nullptr, -1));
+             S->SetDate(QStringLiteral("01/05/2019"));
+         }},
+        {"work sorted by date",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udSortWorkByDate, dtParts, {}, wtFiles);
+             T.Bill->SortAttendancesByDate();
+         },
+         [](Snapshots& T) {
+             T.DateSteps({"01/09/2019", "01/03/2019", "01/06/2019"});
+             const char* Dates[] = {"03/02/2019", "01/02/2019", "02/02/2019"};
+             for (int i = 0; i < 3; ++i)
+                 T.Att(i)->SetDate(QString::fromLatin1(Dates[i]));
+         }},
+        {"parts imported from another bill",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udImportFile, QString(), QStringLiteral("Other.kvl"), wtFiles);
+             T.Bill->ImportParts(T.Other.get(), {1}, iptNone, false, false, false);
+             T.Prompts.Messages.clear(); // what was imported
+         },
+         [](Snapshots& T) {
+             T.Other = std::make_unique<TBill>();
+             static_cast<TCategory*>(T.Other->Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+             auto* F = static_cast<TFeeEarner*>(T.Other->FeeEarners()->Add(nullptr, -1));
+             F->SetDescription(QStringLiteral("Dee Park"));
+             F->SetCategoryIndex(0);
+             for (int p = 0; p < 2; ++p)
+                 T.Other->Parts()->Add(nullptr, -1);
+             auto* S = static_cast<TProceduralStep*>(
+                 static_cast<TPart*>(T.Other->Parts()->GetItem(1))->ProceduralSteps()->Add(nullptr, -1));
+             S->SetDescription(QStringLiteral("Imported step"));
+         }},
+        {"phases renumbered for the emissions set",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udApplyTasksAndActivities, dtParts, {}, wtFiles);
+             T.Bill->CreateEmissionsPhases();
+         },
+         [](Snapshots& T) {
+             for (int32_t ID : {20, 130})
+                 static_cast<TCostsBudgetPhase*>(T.Bill->CostsBudgetPhases()->Add(nullptr, -1))->SetPhaseID(ID);
+             T.Att(0)->SetPhaseAndTask(20, QString());
+             T.Att(1)->SetPhaseAndTask(130, QString());
+         }},
+        {"enhancement of an attendance",
+         [](Snapshots& T) {
+             UndoUI->CreateUserEdit(udEnhancementIndex, dtPartyWorkAtts, {T.Att(1)}, wtNone);
+             T.Att(1)->SaveCellData(cgcEnhancement, QStringLiteral("25"));
+             ASSERT_EQ(T.Att(1)->DataString(cgcEnhancement, false, false), QStringLiteral("25"));
+         }},
+        {"enhancement description",
+         [](Snapshots& T) { T.Bill->Enhancement()->SetDescription(QStringLiteral("The case was complex.")); }},
+        {"fee earner made from a typed name",
+         [](Snapshots& T) {
+             T.Prompts.Script({TPromptAnswer::Yes}); // "Do you want to create the fee earner ..."
+             T.Att(2)->SetFeeEarnerName(QStringLiteral("Cy Moss"));
+             ASSERT_EQ(T.Bill->FeeEarners()->Count(), 3);
+         }},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Build();
+        if (C.Prepare)
+            C.Prepare(*this);
         Prompts.Messages.clear();
         const QByteArray Before = Body();
         C.Edit(*this);
@@ -231,6 +403,8 @@ TEST_F(Snapshots, EveryKindOfEditUndoesAndRedoesToTheSameBody)
         EXPECT_EQ(Difference(Body(), After), "");
         ASSERT_TRUE(UndoUI->UndoNext());
         EXPECT_EQ(Difference(Body(), Before), "");
+        // Replaying the change journals nothing of its own.
+        EXPECT_EQ(kr::UserEdits().Count(), 1);
         EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(QLatin1Char(0x7c)).toStdString();
     }
 }

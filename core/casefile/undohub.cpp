@@ -10,10 +10,12 @@
 #include "core/model/recordeditem.h"
 #include "core/model/workhub.h"
 #include "core/model/work.h"
+#include "core/work/attendanceui.h"
 #include "core/work/attlist.h"
 #include "core/work/timedattendance.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
+#include "core/work/peopleui.h"
 
 #include <atomic>
 
@@ -429,3 +431,40 @@ TUndoUIService* InstallUndoUIService(TUndoUIService* Service)
 {
     return InstalledUndoUI.exchange(Service, std::memory_order_acq_rel);
 }
+
+namespace kr {
+
+class TJournalledWorkHubs::TAtts final : public TAttendanceUIService
+{
+public:
+    void CreateUserEdit(TAttsUndoType Type, const QString& NewValue) override
+    {
+        UndoUI->CreateUserEdit(Type == TAttsUndoType::AutoCreateFE ? udAutoCreateFE : udAutoCreateCounsel,
+                               QString(), NewValue, wtFiles);
+    }
+};
+
+class TJournalledWorkHubs::TPeople final : public TPeopleUIService
+{
+public:
+    void CreateUserEdit(TPeopleUndoType Type, const QString& OldValue, const QString& NewValue) override
+    {
+        if (Type == TPeopleUndoType::EnhancementSettings)
+            UndoUI->CreateUserEdit(udEnhancementSettings, OldValue, NewValue, wtFiles);
+    }
+};
+
+TJournalledWorkHubs::TJournalledWorkHubs()
+    : FAtts(std::make_unique<TAtts>()), FPeople(std::make_unique<TPeople>())
+{
+    FPreviousAtts = InstallAttendanceUIService(FAtts.get());
+    FPreviousPeople = InstallPeopleUIService(FPeople.get());
+}
+
+TJournalledWorkHubs::~TJournalledWorkHubs()
+{
+    InstallAttendanceUIService(FPreviousAtts);
+    InstallPeopleUIService(FPreviousPeople);
+}
+
+} // namespace kr

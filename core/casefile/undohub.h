@@ -15,8 +15,10 @@
 
 #include <memory>
 
+class TAttendanceUIService;
 class TkrList;
 class TkrObj;
+class TPeopleUIService;
 
 class TUndoUIService
 {
@@ -140,3 +142,30 @@ inline constexpr TUndoUIAccess UndoUI{};
 // Installs Service (not owned) and returns the one it replaces; nullptr
 // restores the headless hub.
 TUndoUIService* InstallUndoUIService(TUndoUIService* Service);
+
+namespace kr {
+
+// Fee earners, counsel, attendances and the enhancement settings ask their
+// own hubs for undo entries (a fee earner or counsel made from a typed
+// name, a new enhancement description); while this lives those hubs put
+// the entries into the journal through UndoUI. It replaces the attendance
+// and people hubs it finds and puts them back when it ends, so it belongs
+// next to the undo hub for as long as that is installed.
+class TJournalledWorkHubs
+{
+public:
+    TJournalledWorkHubs();
+    ~TJournalledWorkHubs();
+    TJournalledWorkHubs(const TJournalledWorkHubs&) = delete;
+    TJournalledWorkHubs& operator=(const TJournalledWorkHubs&) = delete;
+
+private:
+    class TAtts;
+    class TPeople;
+    std::unique_ptr<TAtts> FAtts;
+    std::unique_ptr<TPeople> FPeople;
+    TAttendanceUIService* FPreviousAtts = nullptr;
+    TPeopleUIService* FPreviousPeople = nullptr;
+};
+
+} // namespace kr
