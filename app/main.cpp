@@ -61,6 +61,9 @@ int main(int argc, char* argv[])
     {
         ~UndoHubUninstall() { InstallUndoUIService(nullptr); }
     } UninstallUndoHub;
+    // New fee earners, counsel and enhancement names made while typing reach
+    // the journal too.
+    kr::TJournalledWorkHubs WorkJournal;
     kr::TkrOptionsActions Actions;
     Actions.ClearUserEdits = &TUndoUI::ClearUserEdits;
     App.Options().SetActions(std::move(Actions));
