@@ -1,5 +1,6 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/calc/fas.h"
 #include "core/model/notes.h"
@@ -13,34 +14,6 @@
 #include <array>
 
 namespace {
-
-std::vector<TPart*> BillWorkParts(const TkrDataList& Parts)
-{
-    std::vector<TPart*> Result;
-    for (int i = 0; i < Parts.Count(); ++i)
-        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
-            Result.push_back(Part);
-    return Result;
-}
-
-std::vector<TProceduralStep*> BillWorkSteps(const TPart& Part)
-{
-    std::vector<TProceduralStep*> Result;
-    TkrDataList* Steps = Part.ProceduralSteps();
-    for (int i = 0; i < Steps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(i)))
-            Result.push_back(Step);
-    return Result;
-}
-
-std::vector<TPartyWork*> BillWorkPartyWork(const TPart& Part)
-{
-    std::vector<TPartyWork*> Result;
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
-            Result.push_back(PW);
-    return Result;
-}
 
 bool BillWorkNameIs(const TkrList* List, const QString& Name)
 {
@@ -195,7 +168,7 @@ void TBill::FillRatesByCategoryList()
     const int Current = FRatesByCategoryList->CurrentItemIndex();
     FRatesByCategoryList->Clear();
     if (FRatesByCategoryIndex >= 0)
-        for (TPart* Part : BillWorkParts(*FParts))
+        for (TPart* Part : kr::PartsOf(*FParts))
             if (Part->Rates()->IndexInRange(FRatesByCategoryIndex))
                 FRatesByCategoryList->Add(Part->Rates()->GetItem(FRatesByCategoryIndex), -1);
     FRatesByCategoryList->SetCurrentItemIndex(FRatesByCategoryList->IndexInRange(Current) ? Current : 0);
@@ -211,7 +184,7 @@ QString TBill::CategoryNameByRBCIndex() const
 
 bool TBill::HasFASFees(uint8_t NatureOfProceedings) const
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->HasFASFees() && (NatureOfProceedings == 0 || Part->NatureOfProceedings() == NatureOfProceedings))
             return true;
     return false;
@@ -219,7 +192,7 @@ bool TBill::HasFASFees(uint8_t NatureOfProceedings) const
 
 void TBill::UpdateFASFixedFees(uint8_t NatureOfProceedings)
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (NatureOfProceedings == 0 || Part->NatureOfProceedings() == NatureOfProceedings)
             Part->UpdateFASFixedFees(Part->NatureOfProceedings());
 }
@@ -253,7 +226,7 @@ bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
     if (Pt)
         Parts.push_back(const_cast<TPart*>(Pt));
     else
-        Parts = BillWorkParts(*FParts);
+        Parts = kr::PartsOf(*FParts);
     for (int i = 0; i < FCategories->Count(); ++i)
         if (const TCategory* Cat = CategoryAt(i); Cat && Cat->CLS() == CLS)
             for (TPart* Part : Parts)
@@ -281,7 +254,7 @@ bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
             if (SuccessFeeExports(i))
                 return true;
     for (TPart* Part : Parts)
-        for (TProceduralStep* Step : BillWorkSteps(*Part)) {
+        for (TProceduralStep* Step : kr::StepsOf(*Part)) {
             if (!CLS && Step->SummaryAssessmentDetails()->Enabled())
                 return true;
             if (CLS
@@ -300,7 +273,7 @@ TkrDataList* TBill::FindList(const QString& ListName) const
                               FEnhancement->Periods(), FEnhancement->Individuals()})
         if (BillWorkNameIs(List, ListName))
             return List;
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (TkrDataList* Found = Part->FindList(ListName))
             return Found;
     return nullptr;
@@ -308,13 +281,13 @@ TkrDataList* TBill::FindList(const QString& ListName) const
 
 void TBill::ProcEventValidation()
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->ProcEventValidation(this);
 }
 
 void TBill::RateIndexDeleted(int FEType, int Id)
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->RateIndexDeleted(FEType, Id);
 }
 
@@ -322,7 +295,7 @@ void TBill::RateIndexDeleted(int FEType, int Id)
 
 bool TPart::HasFASFees() const
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->HasFASFees())
             return true;
     return false;
@@ -330,7 +303,7 @@ bool TPart::HasFASFees() const
 
 void TPart::UpdateFASFixedFees(uint8_t NatureOfProceedings)
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->UpdateFASFixedFee(NatureOfProceedings);
 }
 
@@ -359,10 +332,10 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) c
         return true;
     if (const TAttendanceList* TW = TWAttendances(); TW && TW->HasWork(Exporting, CategoryName))
         return true;
-    for (TPartyWork* PW : BillWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasWork(Exporting, CategoryName, false))
             return true;
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->Attendances()->HasWork(Exporting, CategoryName))
             return true;
     return FCosts && FCosts->Attendances() && FCosts->Attendances()->HasWork(Exporting, CategoryName);
@@ -372,10 +345,10 @@ bool TPart::FeeEarnerActive(int WA, bool Exporting) const
 {
     if (WA < 0)
         return false;
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->HasWork(WA, Exporting))
             return true;
-    for (TPartyWork* PW : BillWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasWorkForAssignment(WA, Exporting))
             return true;
     const TAttendanceList* Costs = FCosts ? FCosts->Attendances() : nullptr;
@@ -389,7 +362,7 @@ bool TPart::FeeEarnerActive(int WA, bool Exporting) const
 bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool CheckJuniorEvents,
                           bool CheckLeaderEvents) const
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this)) {
+    for (TProceduralStep* Step : kr::StepsOf(*this)) {
         if (Step->Excluded())
             continue;
         if (Step->Disbursements()->HasCounselWork(CounselName, Exporting))
@@ -399,7 +372,7 @@ bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool Check
                       || (CheckLeaderEvents && Event->StepLeaderEnabled())))
             return true;
     }
-    for (TPartyWork* PW : BillWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->Disbursements()->HasCounselWork(CounselName, Exporting))
             return true;
     if (FMiscDisbs->HasCounselWork(CounselName, Exporting))
@@ -422,7 +395,7 @@ TkrDataList* TPart::FindList(const QString& ListName) const
         if (BillWorkNameIs(FCosts->Disbursements(), ListName))
             return FCosts->Disbursements();
     }
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (TkrDataList* Found = Step->FindList(ListName))
             return Found;
     return nullptr;
@@ -430,12 +403,12 @@ TkrDataList* TPart::FindList(const QString& ListName) const
 
 void TPart::ProcEventValidation(TProcEventBill* Bill)
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->ProcEventValidation(Bill);
 }
 
 void TPart::RateIndexDeleted(int FEType, int Id)
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->RateIndexDeleted(FEType, Id);
 }
