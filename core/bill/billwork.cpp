@@ -7,6 +7,7 @@
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/enhancementsettings.h"
+#include "core/work/feeearner.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/workassignment.h"
@@ -411,4 +412,41 @@ void TPart::RateIndexDeleted(int FEType, int Id)
 {
     for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->RateIndexDeleted(FEType, Id);
+}
+
+// The fee earner behind an assignment and the default fee earner
+
+int TBill::FeeEarnerIndexFromWA(int WA) const
+{
+    const TWorkAssignment* A = WorkAssignmentAt(WA);
+    return A ? A->FeeEarnerIndex() : -1;
+}
+
+QString TBill::FeeEarnerInitialsFromWA(int WA) const
+{
+    if (WA == -1)
+        return QStringLiteral("Unassigned");
+    const TWorkAssignment* A = WorkAssignmentAt(WA);
+    if (!A)
+        return QStringLiteral("Unassigned Work");
+    if (A->FeeEarnerIndex() == -1)
+        return QStringLiteral("Unassigned Work #") + QString::number(WA);
+    const TFeeEarner* FE = FeeEarnerFromWA(WA);
+    return FE ? FE->Initials() : QString();
+}
+
+int TBill::DefaultFeeEarner() const { return FFeeEarners->Count() > 0 ? 0 : -1; }
+
+void TBill::SetDefaultFeeEarner(int Value)
+{
+    if (Value <= 0 || !FFeeEarners->IndexInRange(Value))
+        return;
+    FFeeEarners->MoveItem(Value, 0, false);
+}
+
+QString TBill::DefaultFeeEarnerStr() const
+{
+    if (DefaultFeeEarner() == -1)
+        return QStringLiteral("No Default fee earner assigned");
+    return FeeEarnerName(0);
 }
