@@ -12,6 +12,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/framework/karvell.h"
 #include "core/framework/ui.h"
@@ -40,70 +41,6 @@ int32_t AssignedWorkMovedLink(int32_t Link, int OldIndex, int NewIndex, bool Dec
     if (Decrement && Link > OldIndex)
         --Link;
     return Link;
-}
-
-// The lists of one part that the walks visit besides its steps and party
-// works; any may be missing (a part made without its holders).
-struct TAssignedWorkLists
-{
-    TAttendanceList* Documents;
-    TAttendanceList* TW;
-    TDisbursementList* Misc;
-    TAttendanceList* CostsAtts;
-    TDisbursementList* CostsDisbs;
-
-    explicit TAssignedWorkLists(const TPart& Part)
-        : Documents(Part.Documents()), TW(Part.TWAttendances()), Misc(Part.MiscDisbs()), CostsAtts(Part.CostsAtts()),
-          CostsDisbs(Part.CostsDisbs())
-    {
-    }
-
-    // The attendance lists in walk order.
-    std::vector<TAttendanceList*> Attendances() const
-    {
-        std::vector<TAttendanceList*> Result;
-        for (TAttendanceList* L : {Documents, TW, CostsAtts})
-            if (L)
-                Result.push_back(L);
-        return Result;
-    }
-    // The disbursement lists in walk order.
-    std::vector<TDisbursementList*> Disbursements() const
-    {
-        std::vector<TDisbursementList*> Result;
-        for (TDisbursementList* L : {Misc, CostsDisbs})
-            if (L)
-                Result.push_back(L);
-        return Result;
-    }
-};
-
-std::vector<TProceduralStep*> AssignedWorkSteps(const TPart& Part)
-{
-    std::vector<TProceduralStep*> Result;
-    TkrDataList* Steps = Part.ProceduralSteps();
-    for (int i = 0; i < Steps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(i)))
-            Result.push_back(Step);
-    return Result;
-}
-
-std::vector<TPartyWork*> AssignedWorkPartyWork(const TPart& Part)
-{
-    std::vector<TPartyWork*> Result;
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
-            Result.push_back(PW);
-    return Result;
-}
-
-std::vector<TPart*> AssignedWorkParts(const TkrDataList& Parts)
-{
-    std::vector<TPart*> Result;
-    for (int i = 0; i < Parts.Count(); ++i)
-        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
-            Result.push_back(Part);
-    return Result;
 }
 
 // The first assignment linked to the person at Position; -1 when none.
@@ -182,55 +119,53 @@ TDisbursementList* TPart::CostsDisbs() const { return FCosts ? FCosts->Disbursem
 
 void TPart::DeleteByWorkAssignment(int Index, bool FreeMem)
 {
-    for (TProceduralStep* Step : AssignedWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->DeleteByWorkAssignment(Index, FreeMem);
-    for (TPartyWork* PW : AssignedWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->DeleteByWorkAssignment(Index, FreeMem);
-    for (TAttendanceList* L : TAssignedWorkLists(*this).Attendances())
+    for (TAttendanceList* L : kr::OtherAttsOf(*this))
         L->DeleteByWorkAssignment(Index, FreeMem);
 }
 
 void TPart::DeleteByCounselAssignment(int Index, bool FreeMem)
 {
-    const TAssignedWorkLists Lists(*this);
-    for (TProceduralStep* Step : AssignedWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->DeleteByCounselAssignment(Index, FreeMem);
-    for (TPartyWork* PW : AssignedWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->DeleteByCounselAssignment(Index, FreeMem);
-    for (TAttendanceList* L : {Lists.Documents, Lists.TW})
+    for (TAttendanceList* L : {Documents(), TWAttendances()})
         if (L)
             L->DeleteByCounselAssignment(Index, FreeMem);
-    if (Lists.Misc)
-        Lists.Misc->DeleteByCounselAssignment(Index, FreeMem);
-    if (Lists.CostsAtts)
-        Lists.CostsAtts->DeleteByCounselAssignment(Index, FreeMem);
-    if (Lists.CostsDisbs)
-        Lists.CostsDisbs->DeleteByCounselAssignment(Index, FreeMem);
+    if (MiscDisbs())
+        MiscDisbs()->DeleteByCounselAssignment(Index, FreeMem);
+    if (CostsAtts())
+        CostsAtts()->DeleteByCounselAssignment(Index, FreeMem);
+    if (CostsDisbs())
+        CostsDisbs()->DeleteByCounselAssignment(Index, FreeMem);
 }
 
 void TPart::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
 {
-    const TAssignedWorkLists Lists(*this);
-    for (TProceduralStep* Step : AssignedWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
-    for (TPartyWork* PW : AssignedWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
-    for (TAttendanceList* L : Lists.Attendances())
+    for (TAttendanceList* L : kr::OtherAttsOf(*this))
         L->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
     if (Counsel)
-        for (TDisbursementList* L : Lists.Disbursements())
+        for (TDisbursementList* L : kr::OtherDisbsOf(*this))
             L->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
 }
 
 bool TPart::FeeEarnerHasEmbeddedDisbs(int WA) const
 {
-    for (const TProceduralStep* Step : AssignedWorkSteps(*this))
+    for (const TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->FeeEarnerHasEmbeddedDisbs(WA))
             return true;
-    for (const TPartyWork* PW : AssignedWorkPartyWork(*this))
+    for (const TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->FeeEarnerHasEmbeddedDisbs(WA))
             return true;
-    for (const TAttendanceList* L : TAssignedWorkLists(*this).Attendances())
+    for (const TAttendanceList* L : kr::OtherAttsOf(*this))
         if (L->FeeEarnerHasEmbeddedDisbs(WA))
             return true;
     return false;
@@ -238,30 +173,29 @@ bool TPart::FeeEarnerHasEmbeddedDisbs(int WA) const
 
 void TPart::UpdateEmbeddedDisbs(int WA, TClaimType ClaimType)
 {
-    for (TProceduralStep* Step : AssignedWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->UpdateEmbeddedDisbs(WA, ClaimType);
-    for (TPartyWork* PW : AssignedWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->UpdateEmbeddedDisbs(WA, ClaimType);
-    for (TAttendanceList* L : TAssignedWorkLists(*this).Attendances())
+    for (TAttendanceList* L : kr::OtherAttsOf(*this))
         L->UpdateEmbeddedDisbs(WA, ClaimType);
 }
 
 void TPart::ReassignEmissionsPhases(bool FirstRun)
 {
-    const TAssignedWorkLists Lists(*this);
-    for (TProceduralStep* Step : AssignedWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->ReassignEmissionsPhases(FirstRun);
-    for (TPartyWork* PW : AssignedWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->ReassignEmissionsPhases(FirstRun);
-    for (TAttendanceList* L : {Lists.Documents, Lists.TW})
+    for (TAttendanceList* L : {Documents(), TWAttendances()})
         if (L)
             L->ReassignEmissionsPhases(FirstRun);
-    if (Lists.Misc)
-        Lists.Misc->ReassignEmissionsPhases(FirstRun);
-    if (Lists.CostsAtts)
-        Lists.CostsAtts->ReassignEmissionsPhases(FirstRun);
-    if (Lists.CostsDisbs)
-        Lists.CostsDisbs->ReassignEmissionsPhases(FirstRun);
+    if (MiscDisbs())
+        MiscDisbs()->ReassignEmissionsPhases(FirstRun);
+    if (CostsAtts())
+        CostsAtts()->ReassignEmissionsPhases(FirstRun);
+    if (CostsDisbs())
+        CostsDisbs()->ReassignEmissionsPhases(FirstRun);
 }
 
 void TPart::UpdateDefaultCategories(const QString& OldName, const QString& NewName, bool Deleted,
@@ -275,7 +209,7 @@ void TPart::UpdateDefaultCategories(const QString& OldName, const QString& NewNa
 
 void TBill::DeleteByWorkAssignment(int Index, bool FreeMem)
 {
-    for (TPart* Part : AssignedWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->DeleteByWorkAssignment(Index, FreeMem);
     if (auto* Pending = dynamic_cast<TAttendanceList*>(FPendingAtts.get()))
         Pending->ReassignWorkAssignment(Index, -1, false, true);
@@ -284,7 +218,7 @@ void TBill::DeleteByWorkAssignment(int Index, bool FreeMem)
 
 void TBill::DeleteByCounselAssignment(int Index, bool FreeMem)
 {
-    for (TPart* Part : AssignedWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->DeleteByCounselAssignment(Index, FreeMem);
     if (auto* Pending = dynamic_cast<TAttendanceList*>(FPendingAtts.get()))
         Pending->ReassignWorkAssignment(Index, -1, true, true);
@@ -293,7 +227,7 @@ void TBill::DeleteByCounselAssignment(int Index, bool FreeMem)
 
 void TBill::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
 {
-    for (TPart* Part : AssignedWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
     if (auto* Pending = dynamic_cast<TAttendanceList*>(FPendingAtts.get()))
         Pending->ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
@@ -393,7 +327,7 @@ void TBill::UpdateFEOnMergeCategories(TCategory* Kept, TCategory* Merged, const 
 void TBill::UpdateDefaultCategories(const QString& OldName, const QString& NewName, bool Deleted,
                                     const QString& AdditionalDesc)
 {
-    for (TPart* Part : AssignedWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->UpdateDefaultCategories(OldName, NewName, Deleted, AdditionalDesc);
 }
 
@@ -426,7 +360,7 @@ bool TBill::FeeEarnerHasEmbeddedDisbs(int FEIndex) const
     const int WA = AssignedWorkFirstAssignment(*FWorkAssignments, FEIndex);
     if (WA < 0)
         return false;
-    for (const TPart* Part : AssignedWorkParts(*FParts))
+    for (const TPart* Part : kr::PartsOf(*FParts))
         if (Part->FeeEarnerHasEmbeddedDisbs(WA))
             return true;
     return false;
@@ -446,7 +380,7 @@ void TBill::UpdateEmbeddedDisbs(const QString& FEName, bool CLS)
     const int WA = FindWAIndex(FEName);
     if (WA < 0)
         return;
-    for (TPart* Part : AssignedWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->UpdateEmbeddedDisbs(WA, AssignedWorkClaimType(CLS));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/rates.h"
@@ -91,7 +92,7 @@ public:
             Disbursements(PW->Disbursements());
         }
         Attendances(P.Documents());
-        if (const auto* TW = dynamic_cast<const TTW*>(P.TWHolder()))
+        if (const TTW* TW = kr::TWOf(P))
             Attendances(TW->Attendances());
         Disbursements(P.MiscDisbs());
         if (const TCosts* Costs = P.Costs()) {

@@ -3,6 +3,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/narrativetabs.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 #include "core/bill/periodenh.h"
 #include "core/model/casedetails.h"
 #include "core/framework/karvell.h"
@@ -160,15 +161,6 @@ T* BillItemAt(TkrDataList* List, int Index)
     return List->IndexInRange(Index) ? dynamic_cast<T*>(List->ItemAt(Index)) : nullptr;
 }
 
-std::vector<TPart*> BillParts(const TkrDataList& Parts)
-{
-    std::vector<TPart*> Result;
-    for (int i = 0; i < Parts.Count(); ++i)
-        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
-            Result.push_back(Part);
-    return Result;
-}
-
 // The first assignment of the list linked to the position; -1 when none.
 int BillAssignmentOf(TkrDataList& Assignments, int Position)
 {
@@ -255,7 +247,7 @@ bool TBill::FeeEarnerHasWork(TFeeEarner* FE, bool ExportOnly)
     if (WA < 0)
         return false;
     bool Result = false;
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->FeeEarnerActive(WA, ExportOnly)) {
             Result = true;
             break;
@@ -268,7 +260,7 @@ bool TBill::CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool CheckJuniorE
 {
     if (!Counsel)
         return false;
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->CounselActive(Counsel->Description(), ExportOnly, CheckJuniorEvents, CheckLeaderEvents))
             return true;
     return false;
@@ -426,7 +418,7 @@ namespace {
 template <class F>
 bool BillAllPartyWork(const TkrDataList& Parts, int PartyIndex, F Test)
 {
-    for (TPart* Part : BillParts(Parts))
+    for (TPart* Part : kr::PartsOf(Parts))
         if (TPartyWork* PW = Part->PartyWorkAt(PartyIndex); PW && !Test(*PW))
             return false;
     return true;
@@ -436,7 +428,7 @@ bool BillAllPartyWork(const TkrDataList& Parts, int PartyIndex, F Test)
 
 void TBill::ReplacePartyCodes(const QString& PartyName, const QString& NewActivity, const QString& OldActivity)
 {
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         for (int i = 0; i < Part->PartyWork()->Count(); ++i) {
             TPartyWork* PW = Part->PartyWork()->PartyWork(i);
             if (!PW || !PW->Party() || PW->Party()->Description() != PartyName)
@@ -474,21 +466,21 @@ void TBill::UpdatePartyPTA(int PartyIndex, bool DoPhase, bool DoTask, bool DoAct
                            int32_t ToPhase, const QString& FromTask, const QString& ToTask,
                            const QString& FromActivity, const QString& ToActivity)
 {
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (TPartyWork* PW = Part->PartyWorkAt(PartyIndex))
             PW->UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity, ToActivity);
 }
 
 void TBill::UpdatePartyN260(int PartyIndex, int32_t FromValue, int32_t ToValue)
 {
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (TPartyWork* PW = Part->PartyWorkAt(PartyIndex))
             PW->UpdateN260(FromValue, ToValue);
 }
 
 void TBill::MergePartyWork(int Into, int From)
 {
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         TPartyWork* Own = Part->PartyWorkAt(Into);
         TPartyWork* Other = Part->PartyWorkAt(From);
         if (Own && Other)
@@ -523,7 +515,7 @@ int TBill::PartyIndexOf(const QString& Name, TParty* Party, bool Create)
 
 void TBill::PartyListAdded(int Index)
 {
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         auto* PW = dynamic_cast<TPartyWork*>(Part->PartyWork()->Add(nullptr, Index));
         Part->PartyWork()->StorePartyIndices();
         if (PW)
@@ -533,7 +525,7 @@ void TBill::PartyListAdded(int Index)
 
 void TBill::PartyListDeleted(int Index, bool FreeMem)
 {
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         if (Part->PartyWork()->IndexInRange(Index))
             Part->PartyWork()->Delete(Index, FreeMem);
         Part->PartyWork()->StorePartyIndices();
@@ -543,7 +535,7 @@ void TBill::PartyListDeleted(int Index, bool FreeMem)
 
 void TBill::PartyListMoved(int MoveFrom, int MoveTo)
 {
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         if (Part->PartyWork()->IndexInRange(MoveFrom) && Part->PartyWork()->IndexInRange(MoveTo))
             Part->PartyWork()->MoveItem(MoveFrom, MoveTo, false);
         Part->PartyWork()->StorePartyIndices();
@@ -553,7 +545,7 @@ void TBill::PartyListMoved(int MoveFrom, int MoveTo)
 
 void TBill::PartyListSwapped(int Item1, int Item2)
 {
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         if (Part->PartyWork()->IndexInRange(Item1) && Part->PartyWork()->IndexInRange(Item2))
             Part->PartyWork()->SwapItems(Item1, Item2);
         Part->PartyWork()->StorePartyIndices();
@@ -562,7 +554,7 @@ void TBill::PartyListSwapped(int Item1, int Item2)
 
 void TBill::PartyListCleared()
 {
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->PartyWork()->Clear();
 }
 
@@ -582,7 +574,7 @@ void TBill::UpdateCurrentPartyWork(int Index)
 {
     LinkedUI->BeginUpdate();
     try {
-        for (TPart* Part : BillParts(*FParts)) {
+        for (TPart* Part : kr::PartsOf(*FParts)) {
             Part->PartyWork()->SetUpdatingLists(true);
             Part->PartyWork()->SetCurrentItemIndex(Index);
             Part->PartyWork()->SetUpdatingLists(false);
@@ -735,7 +727,7 @@ void TBill::SetDefaultPhaseStr(const QString& Value)
 
 void TBill::ResetRoutinePhase(int PartyIndex)
 {
-    for (TPart* Part : BillParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->ResetRoutinePhase(PartyIndex);
 }
 
@@ -936,7 +928,7 @@ void TBill::SetDefaultFileLocation(const QString& Value)
 
 int32_t TBill::GetPartIDFromStr(const QString& Text, bool WithPartNo) const
 {
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         const QString Own = WithPartNo ? Part->DescriptionWithPartNo() : Part->Description();
         if (Own.compare(Text, Qt::CaseInsensitive) == 0)
             return static_cast<int32_t>(Part->krID());
@@ -1226,7 +1218,7 @@ bool TBill::ValidatePartRates()
 {
     bool Unchanged = true;
     const int Categories = FCategories->Count();
-    for (TPart* Part : BillParts(*FParts)) {
+    for (TPart* Part : kr::PartsOf(*FParts)) {
         TkrDataList* Rates = Part->Rates();
         if (Rates->Count() == Categories)
             continue;

@@ -578,6 +578,15 @@ public:
     // rates and VAT; the lists are sorted and numbered by the caller.
     void AddWorkToLiteBill(TLiteBill& Lists) const;
 
+    // The fee earner behind an assignment and the default fee earner, the
+    // first of the list (billwork.cpp)
+    int FeeEarnerIndexFromWA(int WA) const;
+    QString FeeEarnerInitialsFromWA(int WA) const;
+    int DefaultFeeEarner() const;
+    // Moves fee earner Value to the top, keeping the assignments right.
+    void SetDefaultFeeEarner(int Value);
+    QString DefaultFeeEarnerStr() const;
+
 private:
     // Costs-budget calculation, phase coding and the split of routine items
     std::unique_ptr<std::vector<TTaskPC>> FTaskPCs;

@@ -8,6 +8,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/framework/texthelpers.h"
 #include "core/framework/timeentry.h"
@@ -22,60 +23,12 @@
 
 namespace {
 
-std::vector<TPart*> BillFiguresParts(const TkrDataList& Parts)
-{
-    std::vector<TPart*> Result;
-    for (int i = 0; i < Parts.Count(); ++i)
-        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
-            Result.push_back(Part);
-    return Result;
-}
-
-std::vector<TProceduralStep*> BillFiguresSteps(const TPart& Part)
-{
-    std::vector<TProceduralStep*> Result;
-    TkrDataList* Steps = Part.ProceduralSteps();
-    for (int i = 0; i < Steps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(i)))
-            Result.push_back(Step);
-    return Result;
-}
-
-std::vector<TPartyWork*> BillFiguresPartyWork(const TPart& Part)
-{
-    std::vector<TPartyWork*> Result;
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
-            Result.push_back(PW);
-    return Result;
-}
-
-TAttendanceList* BillFiguresDocuments(const TPart& Part) { return dynamic_cast<TAttendanceList*>(Part.Documents()); }
-
-TAttendanceList* BillFiguresCostsAtts(const TPart& Part) { return Part.Costs() ? Part.Costs()->Attendances() : nullptr; }
-
-TDisbursementList* BillFiguresCostsDisbs(const TPart& Part)
-{
-    return Part.Costs() ? Part.Costs()->Disbursements() : nullptr;
-}
-
-// The attendance lists of a part outside its steps and party work, in the
-// part's order: documents, travelling and waiting, costs attendances.
-std::vector<TAttendanceList*> BillFiguresOtherAtts(const TPart& Part)
-{
-    std::vector<TAttendanceList*> Result;
-    for (TAttendanceList* List : {BillFiguresDocuments(Part), Part.TWAttendances(), BillFiguresCostsAtts(Part)})
-        if (List)
-            Result.push_back(List);
-    return Result;
-}
-
 // The sum over every part holding party work at the position.
 int32_t BillFiguresPartySum(const TkrDataList& Parts, int PartyIndex, const QString& What,
                             const std::function<int32_t(const TPartyWork&)>& Figure)
 {
     int32_t Sum = 0;
-    for (TPart* Part : BillFiguresParts(Parts))
+    for (TPart* Part : kr::PartsOf(Parts))
         if (const TPartyWork* PW = Part->PartyWorkAt(PartyIndex))
             Sum = kr::CheckedAdd32(Sum, Figure(*PW), What);
     return Sum;
@@ -168,7 +121,7 @@ QString TBill::PartyDisbs(int PartyIndex) const
 {
     Currency Amount;
     Currency Vat;
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (const TPartyWork* PW = Part->PartyWorkAt(PartyIndex)) {
             Amount += PW->Disbursements()->TotalAmount(ctAll, vtPrincipal, false);
             Vat += PW->Disbursements()->TotalVat(ctAll, false);
@@ -198,7 +151,7 @@ QString TBill::AllPartsTotalRecordedStr(TkrDataType dt) const
 
 void TBill::GetPartsValues(QList<std::pair<QString, TPart*>>& sl, bool FullDesc) const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         sl.append({FullDesc ? Part->DescriptionWithPartNo() : Part->PartDesc(), Part});
 }
 
@@ -214,7 +167,7 @@ bool TBill::HasPartyPosition(TPartyPosition PartyPos) const
 
 bool TBill::HasWork(bool Exporting) const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->PartHasWork(Exporting))
             return true;
     return false;
@@ -222,7 +175,7 @@ bool TBill::HasWork(bool Exporting) const
 
 bool TBill::HasLumpSums() const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->HasLumpSums())
             return true;
     return false;
@@ -230,7 +183,7 @@ bool TBill::HasLumpSums() const
 
 bool TBill::HasEvents() const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->HasEvents())
             return true;
     return false;
@@ -239,7 +192,7 @@ bool TBill::HasEvents() const
 bool TBill::HasFamilyAspects() const
 {
     // The natures of proceedings of the 2010 family fee schemes.
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->NatureOfProceedings() >= 2 && Part->NatureOfProceedings() <= 6)
             return true;
     return false;
@@ -258,7 +211,7 @@ bool TBill::HasSuccessFees() const
 
 bool TBill::HasVariationPart() const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->Options()->PartWorkType() == pwtVariation)
             return true;
     return false;
@@ -266,7 +219,7 @@ bool TBill::HasVariationPart() const
 
 bool TBill::HasProperty(TPropertyType PropertyType, bool Exporting) const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->HasProperty(PropertyType, Exporting))
             return true;
     return false;
@@ -274,7 +227,7 @@ bool TBill::HasProperty(TPropertyType PropertyType, bool Exporting) const
 
 bool TBill::PartyHasWork(const QString& PartyName, bool Exporting, bool CountDisbs) const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->PartyHasWork(PartyName, Exporting, CountDisbs))
             return true;
     return false;
@@ -327,13 +280,13 @@ void TBill::HearingsEx(const QList<int>& PartNos, QStringList& HType, QStringLis
 
 void TBill::ExcludeEstimated()
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->ExcludeEstimated();
 }
 
 void TBill::MarkDisbsAssessedAsDrawn(bool Overwrite)
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->MarkDisbsAssessedAsDrawn(Overwrite);
     DisbUI->UpdateAssDisbs(this);
 }
@@ -345,14 +298,14 @@ void TBill::CalcAssessedCounsel()
             C->SetAssessedClaim1Costs(Currency());
             C->SetAssessedClaim1Vat(Currency());
         }
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->Options()->ExportSettings()->CLAIM1Export() != etNotExported)
             Part->CalcAssessedCounsel();
 }
 
 void TBill::CalcAssessedDisbs(TDisbCalc& DC) const
 {
-    for (TPart* Part : BillFiguresParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->Options()->ExportSettings()->CLAIM1Export() != etNotExported)
             Part->CalcAssessedDisbs(DC);
 }
@@ -368,7 +321,7 @@ bool TPart::PartyHasWork(int PartyID, bool Exporting, bool CheckDisbs) const
 bool TPart::PartyHasWork(const QString& PartyName, bool Exporting, bool CheckDisbs) const
 {
     bool Result = false;
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->Party() && PW->Party()->Description() == PartyName)
             Result = PW->HasWork(Exporting, QString(), CheckDisbs);
     return Result;
@@ -392,7 +345,7 @@ bool TPart::ProcStepsHaveWork(bool Exporting) const
 {
     if (!Exporting)
         return FProceduralSteps->Count() > 0;
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (!Step->Excluded())
             return true;
     return false;
@@ -400,7 +353,7 @@ bool TPart::ProcStepsHaveWork(bool Exporting) const
 
 bool TPart::PartiesHaveWork(bool Exporting) const
 {
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasWork(Exporting, QString(), false))
             return true;
     return false;
@@ -408,7 +361,7 @@ bool TPart::PartiesHaveWork(bool Exporting) const
 
 bool TPart::DocumentsHaveWork(bool Exporting) const
 {
-    const TAttendanceList* Docs = BillFiguresDocuments(*this);
+    const TAttendanceList* Docs = Documents();
     return Docs && Docs->HasWork(Exporting, QString());
 }
 
@@ -435,13 +388,13 @@ bool TPart::PartHasWork(bool Exporting) const
 
 bool TPart::HasLumpSums() const
 {
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->HasLumpSums())
             return true;
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasLumpSums())
             return true;
-    for (TAttendanceList* List : BillFiguresOtherAtts(*this))
+    for (TAttendanceList* List : kr::OtherAttsOf(*this))
         if (List->HasLumpSums())
             return true;
     return false;
@@ -449,7 +402,7 @@ bool TPart::HasLumpSums() const
 
 bool TPart::HasEvents() const
 {
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (const TStepEvent* Event = Step->StepEvent(); Event && Event->StepEventEnabled())
             return true;
     return false;
@@ -457,27 +410,26 @@ bool TPart::HasEvents() const
 
 bool TPart::HasProperty(TPropertyType PropertyType, bool Exporting) const
 {
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->HasProperty(PropertyType, Exporting))
             return true;
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasProperty(PropertyType, Exporting))
             return true;
-    for (TAttendanceList* List : BillFiguresOtherAtts(*this))
+    for (TAttendanceList* List : kr::OtherAttsOf(*this))
         if (List->HasProperty(PropertyType, Exporting))
             return true;
-    TDisbursementList* CostsDisbs = BillFiguresCostsDisbs(*this);
-    return CostsDisbs && CostsDisbs->HasProperty(PropertyType, Exporting);
+    TDisbursementList* Costs = CostsDisbs();
+    return Costs && Costs->HasProperty(PropertyType, Exporting);
 }
 
 bool TPart::HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) const
 {
     if (FMiscDisbs->HasCLSorIP(CLS, Exporting))
         return true;
-    if (const TDisbursementList* CostsDisbs = BillFiguresCostsDisbs(*this);
-        CostsDisbs && CostsDisbs->HasCLSorIP(CLS, Exporting))
+    if (const TDisbursementList* Costs = CostsDisbs(); Costs && Costs->HasCLSorIP(CLS, Exporting))
         return true;
-    const std::vector<TProceduralStep*> Steps = BillFiguresSteps(*this);
+    const std::vector<TProceduralStep*> Steps = kr::StepsOf(*this);
     for (TProceduralStep* Step : Steps)
         if (Step->Disbursements()->HasCLSorIP(CLS, Exporting))
             return true;
@@ -489,12 +441,12 @@ bool TPart::HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) 
         if (Step->Attendances()->HasCLSorIPDisbursements(CLS, Exporting))
             return true;
     // The standard routine lists carry no disbursements of their own here.
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         for (TAttendanceList* List : {PW->Attendances(), PW->LongTelephoneCalls(), PW->LongLetters(), PW->LongEmails(),
                                       PW->LongLettersIn(), PW->Preparation(), PW->MiscellaneousAttendances()})
             if (List->HasCLSorIPDisbursements(CLS, Exporting))
                 return true;
-    for (TAttendanceList* List : BillFiguresOtherAtts(*this))
+    for (TAttendanceList* List : kr::OtherAttsOf(*this))
         if (List->HasCLSorIPDisbursements(CLS, Exporting))
             return true;
     return false;
@@ -505,7 +457,7 @@ bool TPart::HasCLSOrIPDisbursements(bool CLS, bool Exporting, bool CheckCDFees) 
 int TPart::HearingCount() const
 {
     int Count = 0;
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->IsHearing())
             ++Count;
     return Count;
@@ -515,7 +467,7 @@ QString TPart::Hearings(bool multiline) const
 {
     QString Result;
     QString LastDate;
-    for (TProceduralStep* Step : BillFiguresSteps(*this)) {
+    for (TProceduralStep* Step : kr::StepsOf(*this)) {
         if (Step->Excluded() || !Step->IsHearing())
             continue;
         const QString Date = Step->Date();
@@ -533,7 +485,7 @@ QString TPart::Hearings(bool multiline) const
 void TPart::HearingsEx(QStringList& HType, QStringList& HDate) const
 {
     QString LastDate;
-    for (TProceduralStep* Step : BillFiguresSteps(*this)) {
+    for (TProceduralStep* Step : kr::StepsOf(*this)) {
         if (Step->Excluded() || !Step->IsHearing())
             continue;
         const QString Date = Step->Date();
@@ -555,70 +507,70 @@ void TPart::HearingsEx(QStringList& HType, QStringList& HDate) const
 
 void TPart::ExcludeEstimated()
 {
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->ExcludeEstimated();
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->ExcludeEstimated();
-    if (TAttendanceList* Docs = BillFiguresDocuments(*this))
+    if (TAttendanceList* Docs = Documents())
         Docs->ExcludeEstimated();
     if (TAttendanceList* TW = TWAttendances())
         TW->ExcludeEstimated();
     FMiscDisbs->ExcludeEstimated();
-    if (TAttendanceList* Atts = BillFiguresCostsAtts(*this))
+    if (TAttendanceList* Atts = CostsAtts())
         Atts->ExcludeEstimated();
-    if (TDisbursementList* Disbs = BillFiguresCostsDisbs(*this))
+    if (TDisbursementList* Disbs = CostsDisbs())
         Disbs->ExcludeEstimated();
 }
 
 void TPart::MarkDisbsAssessedAsDrawn(bool Overwrite)
 {
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->MarkDisbsAssessedAsDrawn(Overwrite);
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->MarkDisbsAssessedAsDrawn(Overwrite);
-    if (TAttendanceList* Docs = BillFiguresDocuments(*this))
+    if (TAttendanceList* Docs = Documents())
         Docs->MarkDisbsAssessedAsDrawn(Overwrite);
     if (TAttendanceList* TW = TWAttendances())
         TW->MarkDisbsAssessedAsDrawn(Overwrite);
     FMiscDisbs->MarkDisbsAssessedAsDrawn(Overwrite);
-    if (TAttendanceList* Atts = BillFiguresCostsAtts(*this))
+    if (TAttendanceList* Atts = CostsAtts())
         Atts->MarkDisbsAssessedAsDrawn(Overwrite);
-    if (TDisbursementList* Disbs = BillFiguresCostsDisbs(*this))
+    if (TDisbursementList* Disbs = CostsDisbs())
         Disbs->MarkDisbsAssessedAsDrawn(Overwrite);
 }
 
 void TPart::CalcAssessedCounsel() const
 {
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->CalcAssessedCounsel();
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->CalcAssessedCounsel();
-    if (TAttendanceList* Docs = BillFiguresDocuments(*this))
+    if (TAttendanceList* Docs = Documents())
         Docs->CalcAssessedCounsel();
     if (TAttendanceList* TW = TWAttendances())
         TW->CalcAssessedCounsel();
     FMiscDisbs->CalcAssessedCounsel();
-    if (TAttendanceList* Atts = BillFiguresCostsAtts(*this))
+    if (TAttendanceList* Atts = CostsAtts())
         Atts->CalcAssessedCounsel();
-    if (TDisbursementList* Disbs = BillFiguresCostsDisbs(*this))
+    if (TDisbursementList* Disbs = CostsDisbs())
         Disbs->CalcAssessedCounsel();
 }
 
 void TPart::CalcAssessedDisbs(TDisbCalc& DC) const
 {
     auto* Self = const_cast<TPart*>(this);
-    for (TProceduralStep* Step : BillFiguresSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->CalcAssessedDisbs(DC, Self);
-    for (TPartyWork* PW : BillFiguresPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         PW->CalcAssessedDisbs(DC, Self);
-    if (TAttendanceList* Docs = BillFiguresDocuments(*this))
+    if (TAttendanceList* Docs = Documents())
         Docs->CalcAssessedDisbs(DC, Self);
     if (TAttendanceList* TW = TWAttendances())
         TW->CalcAssessedDisbs(DC, Self);
     FMiscDisbs->CalcAssessedDisbs(DC, Self);
-    if (TAttendanceList* Atts = BillFiguresCostsAtts(*this))
+    if (TAttendanceList* Atts = CostsAtts())
         Atts->CalcAssessedDisbs(DC, Self);
-    if (TDisbursementList* Disbs = BillFiguresCostsDisbs(*this))
+    if (TDisbursementList* Disbs = CostsDisbs())
         Disbs->CalcAssessedDisbs(DC, Self);
 }
 

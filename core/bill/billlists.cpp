@@ -2,6 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/ui.h"
 #include "core/model/party.h"
@@ -79,9 +80,9 @@ TkrList* BillListsPartList(TPart& Part, TkrDataType Type)
     case dtBillDocs: return Part.Documents();
     case dtBillProcs: return Part.ProceduralSteps();
     case dtBillTW: return Part.TWAttendances();
-    case dtBillCostsAtts: return Part.Costs() ? Part.Costs()->Attendances() : nullptr;
+    case dtBillCostsAtts: return Part.CostsAtts();
     case dtBillMiscDisbs: return Part.MiscDisbs();
-    case dtBillCostsDisbs: return Part.Costs() ? Part.Costs()->Disbursements() : nullptr;
+    case dtBillCostsDisbs: return Part.CostsDisbs();
     default: return nullptr;
     }
 }
@@ -346,7 +347,7 @@ void TBill::DropReferencesTo(const TGridObject* Root)
 
 TAttendanceList* TPart::TWAttendances() const
 {
-    auto* TW = dynamic_cast<TTW*>(TWHolder());
+    TTW* TW = kr::TWOf(*this);
     return TW ? TW->Attendances() : nullptr;
 }
 

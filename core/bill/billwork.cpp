@@ -1,11 +1,13 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/calc/fas.h"
 #include "core/model/notes.h"
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/enhancementsettings.h"
+#include "core/work/feeearner.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/workassignment.h"
@@ -13,34 +15,6 @@
 #include <array>
 
 namespace {
-
-std::vector<TPart*> BillWorkParts(const TkrDataList& Parts)
-{
-    std::vector<TPart*> Result;
-    for (int i = 0; i < Parts.Count(); ++i)
-        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
-            Result.push_back(Part);
-    return Result;
-}
-
-std::vector<TProceduralStep*> BillWorkSteps(const TPart& Part)
-{
-    std::vector<TProceduralStep*> Result;
-    TkrDataList* Steps = Part.ProceduralSteps();
-    for (int i = 0; i < Steps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(i)))
-            Result.push_back(Step);
-    return Result;
-}
-
-std::vector<TPartyWork*> BillWorkPartyWork(const TPart& Part)
-{
-    std::vector<TPartyWork*> Result;
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
-            Result.push_back(PW);
-    return Result;
-}
 
 bool BillWorkNameIs(const TkrList* List, const QString& Name)
 {
@@ -195,7 +169,7 @@ void TBill::FillRatesByCategoryList()
     const int Current = FRatesByCategoryList->CurrentItemIndex();
     FRatesByCategoryList->Clear();
     if (FRatesByCategoryIndex >= 0)
-        for (TPart* Part : BillWorkParts(*FParts))
+        for (TPart* Part : kr::PartsOf(*FParts))
             if (Part->Rates()->IndexInRange(FRatesByCategoryIndex))
                 FRatesByCategoryList->Add(Part->Rates()->GetItem(FRatesByCategoryIndex), -1);
     FRatesByCategoryList->SetCurrentItemIndex(FRatesByCategoryList->IndexInRange(Current) ? Current : 0);
@@ -211,7 +185,7 @@ QString TBill::CategoryNameByRBCIndex() const
 
 bool TBill::HasFASFees(uint8_t NatureOfProceedings) const
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (Part->HasFASFees() && (NatureOfProceedings == 0 || Part->NatureOfProceedings() == NatureOfProceedings))
             return true;
     return false;
@@ -219,7 +193,7 @@ bool TBill::HasFASFees(uint8_t NatureOfProceedings) const
 
 void TBill::UpdateFASFixedFees(uint8_t NatureOfProceedings)
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (NatureOfProceedings == 0 || Part->NatureOfProceedings() == NatureOfProceedings)
             Part->UpdateFASFixedFees(Part->NatureOfProceedings());
 }
@@ -253,7 +227,7 @@ bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
     if (Pt)
         Parts.push_back(const_cast<TPart*>(Pt));
     else
-        Parts = BillWorkParts(*FParts);
+        Parts = kr::PartsOf(*FParts);
     for (int i = 0; i < FCategories->Count(); ++i)
         if (const TCategory* Cat = CategoryAt(i); Cat && Cat->CLS() == CLS)
             for (TPart* Part : Parts)
@@ -281,7 +255,7 @@ bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
             if (SuccessFeeExports(i))
                 return true;
     for (TPart* Part : Parts)
-        for (TProceduralStep* Step : BillWorkSteps(*Part)) {
+        for (TProceduralStep* Step : kr::StepsOf(*Part)) {
             if (!CLS && Step->SummaryAssessmentDetails()->Enabled())
                 return true;
             if (CLS
@@ -300,7 +274,7 @@ TkrDataList* TBill::FindList(const QString& ListName) const
                               FEnhancement->Periods(), FEnhancement->Individuals()})
         if (BillWorkNameIs(List, ListName))
             return List;
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (TkrDataList* Found = Part->FindList(ListName))
             return Found;
     return nullptr;
@@ -308,13 +282,13 @@ TkrDataList* TBill::FindList(const QString& ListName) const
 
 void TBill::ProcEventValidation()
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->ProcEventValidation(this);
 }
 
 void TBill::RateIndexDeleted(int FEType, int Id)
 {
-    for (TPart* Part : BillWorkParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->RateIndexDeleted(FEType, Id);
 }
 
@@ -322,7 +296,7 @@ void TBill::RateIndexDeleted(int FEType, int Id)
 
 bool TPart::HasFASFees() const
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->HasFASFees())
             return true;
     return false;
@@ -330,7 +304,7 @@ bool TPart::HasFASFees() const
 
 void TPart::UpdateFASFixedFees(uint8_t NatureOfProceedings)
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->UpdateFASFixedFee(NatureOfProceedings);
 }
 
@@ -359,10 +333,10 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) c
         return true;
     if (const TAttendanceList* TW = TWAttendances(); TW && TW->HasWork(Exporting, CategoryName))
         return true;
-    for (TPartyWork* PW : BillWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasWork(Exporting, CategoryName, false))
             return true;
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->Attendances()->HasWork(Exporting, CategoryName))
             return true;
     return FCosts && FCosts->Attendances() && FCosts->Attendances()->HasWork(Exporting, CategoryName);
@@ -372,10 +346,10 @@ bool TPart::FeeEarnerActive(int WA, bool Exporting) const
 {
     if (WA < 0)
         return false;
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (Step->HasWork(WA, Exporting))
             return true;
-    for (TPartyWork* PW : BillWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->HasWorkForAssignment(WA, Exporting))
             return true;
     const TAttendanceList* Costs = FCosts ? FCosts->Attendances() : nullptr;
@@ -389,7 +363,7 @@ bool TPart::FeeEarnerActive(int WA, bool Exporting) const
 bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool CheckJuniorEvents,
                           bool CheckLeaderEvents) const
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this)) {
+    for (TProceduralStep* Step : kr::StepsOf(*this)) {
         if (Step->Excluded())
             continue;
         if (Step->Disbursements()->HasCounselWork(CounselName, Exporting))
@@ -399,7 +373,7 @@ bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool Check
                       || (CheckLeaderEvents && Event->StepLeaderEnabled())))
             return true;
     }
-    for (TPartyWork* PW : BillWorkPartyWork(*this))
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->Disbursements()->HasCounselWork(CounselName, Exporting))
             return true;
     if (FMiscDisbs->HasCounselWork(CounselName, Exporting))
@@ -422,7 +396,7 @@ TkrDataList* TPart::FindList(const QString& ListName) const
         if (BillWorkNameIs(FCosts->Disbursements(), ListName))
             return FCosts->Disbursements();
     }
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         if (TkrDataList* Found = Step->FindList(ListName))
             return Found;
     return nullptr;
@@ -430,12 +404,49 @@ TkrDataList* TPart::FindList(const QString& ListName) const
 
 void TPart::ProcEventValidation(TProcEventBill* Bill)
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->ProcEventValidation(Bill);
 }
 
 void TPart::RateIndexDeleted(int FEType, int Id)
 {
-    for (TProceduralStep* Step : BillWorkSteps(*this))
+    for (TProceduralStep* Step : kr::StepsOf(*this))
         Step->RateIndexDeleted(FEType, Id);
+}
+
+// The fee earner behind an assignment and the default fee earner
+
+int TBill::FeeEarnerIndexFromWA(int WA) const
+{
+    const TWorkAssignment* A = WorkAssignmentAt(WA);
+    return A ? A->FeeEarnerIndex() : -1;
+}
+
+QString TBill::FeeEarnerInitialsFromWA(int WA) const
+{
+    if (WA == -1)
+        return QStringLiteral("Unassigned");
+    const TWorkAssignment* A = WorkAssignmentAt(WA);
+    if (!A)
+        return QStringLiteral("Unassigned Work");
+    if (A->FeeEarnerIndex() == -1)
+        return QStringLiteral("Unassigned Work #") + QString::number(WA);
+    const TFeeEarner* FE = FeeEarnerFromWA(WA);
+    return FE ? FE->Initials() : QString();
+}
+
+int TBill::DefaultFeeEarner() const { return FFeeEarners->Count() > 0 ? 0 : -1; }
+
+void TBill::SetDefaultFeeEarner(int Value)
+{
+    if (Value <= 0 || !FFeeEarners->IndexInRange(Value))
+        return;
+    FFeeEarners->MoveItem(Value, 0, false);
+}
+
+QString TBill::DefaultFeeEarnerStr() const
+{
+    if (DefaultFeeEarner() == -1)
+        return QStringLiteral("No Default fee earner assigned");
+    return FeeEarnerName(0);
 }

@@ -7,6 +7,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
@@ -176,7 +177,7 @@ void TPart::CBCalculate(TBill& Bill) const
         if (const TPartyWork* PW = FPartyWork->PartyWork(i))
             PW->CBCalculate(W);
     Documents()->QuickCalculateCB(W);
-    if (const auto* TW = dynamic_cast<const TTW*>(TWHolder()))
+    if (const TTW* TW = kr::TWOf(*this))
         TW->Attendances()->QuickCalculateCB(W);
     FMiscDisbs->QuickCalculateCB(Bill, W, -1);
     if (FCosts) {

@@ -10,6 +10,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/calc/calchelpers.h"
 #include "core/calc/fas.h"
@@ -30,25 +31,6 @@ using TDataChecksDisbs = QList<TDisbursement*>;
 // The nature of proceedings whose parts the CCMS form's check leaves out.
 constexpr uint8_t DataChecksPublicLaw2010 = 3;
 
-std::vector<TProceduralStep*> DataChecksSteps(const TPart& Part)
-{
-    std::vector<TProceduralStep*> Result;
-    TkrDataList* Steps = Part.ProceduralSteps();
-    for (int i = 0; i < Steps->Count(); ++i)
-        if (auto* Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(i)))
-            Result.push_back(Step);
-    return Result;
-}
-
-std::vector<TPartyWork*> DataChecksPartyWork(const TPart& Part)
-{
-    std::vector<TPartyWork*> Result;
-    for (int i = 0; i < Part.PartyWork()->Count(); ++i)
-        if (TPartyWork* PW = Part.PartyWork()->PartyWork(i))
-            Result.push_back(PW);
-    return Result;
-}
-
 // Where a part's lists put their items.
 QString DataChecksStepLocation(const QString& PreDesc) { return PreDesc + QStringLiteral(" - Procedural Step"); }
 
@@ -57,9 +39,9 @@ QString DataChecksStepLocation(const QString& PreDesc) { return PreDesc + QStrin
 template <class OnStep, class OnPartyWork, class OnList>
 void DataChecksPartAtts(const TPart& Part, const QString& PreDesc, OnStep Step, OnPartyWork PW, OnList List)
 {
-    for (TProceduralStep* S : DataChecksSteps(Part))
+    for (TProceduralStep* S : kr::StepsOf(Part))
         Step(*S, DataChecksStepLocation(PreDesc));
-    for (TPartyWork* P : DataChecksPartyWork(Part))
+    for (TPartyWork* P : kr::PartyWorksOf(Part))
         PW(*P, PreDesc);
     if (TAttendanceList* L = Part.Documents())
         List(*L, PreDesc + QStringLiteral(" - Documents"));
@@ -75,9 +57,9 @@ template <class OnStep, class OnPartyWork, class OnAtts, class OnDisbs>
 void DataChecksPartDisbs(const TPart& Part, const QString& PreDesc, OnStep Step, OnPartyWork PW, OnAtts Atts,
                          OnDisbs Disbs)
 {
-    for (TProceduralStep* S : DataChecksSteps(Part))
+    for (TProceduralStep* S : kr::StepsOf(Part))
         Step(*S, DataChecksStepLocation(PreDesc));
-    for (TPartyWork* P : DataChecksPartyWork(Part))
+    for (TPartyWork* P : kr::PartyWorksOf(Part))
         PW(*P, PreDesc);
     if (TAttendanceList* L = Part.Documents())
         Atts(*L, PreDesc + QStringLiteral(" - Documents"));
@@ -369,7 +351,7 @@ void TPart::SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& lst, const QS
 
 void TPart::SearchForOrphanedCounsel(QList<TDisbursement*>& lst, const QString& PreDesc) const
 {
-    for (const TProceduralStep* Step : DataChecksSteps(*this))
+    for (const TProceduralStep* Step : kr::StepsOf(*this))
         Step->SearchForOrphanedCounsel(lst, DataChecksStepLocation(PreDesc));
 }
 
@@ -379,7 +361,7 @@ bool TPart::FASValidation() const
 {
     if (Excluded() || !IsFASPartType(FNatureOfProceedings))
         return true;
-    for (const TProceduralStep* Step : DataChecksSteps(*this))
+    for (const TProceduralStep* Step : kr::StepsOf(*this))
         if (!Step->FASValidation())
             return false;
     return true;
@@ -387,7 +369,7 @@ bool TPart::FASValidation() const
 
 bool TPart::Claim1ARoutineAdvocacyValidation() const
 {
-    for (const TProceduralStep* Step : DataChecksSteps(*this))
+    for (const TProceduralStep* Step : kr::StepsOf(*this))
         if (!Step->Claim1ARoutineAdvocacyValidation())
             return false;
     return true;
@@ -397,13 +379,13 @@ bool TPart::CasePlanValidation() const { return true; }
 
 bool TPart::ValidateLIs() const
 {
-    for (const TPartyWork* PW : DataChecksPartyWork(*this))
+    for (const TPartyWork* PW : kr::PartyWorksOf(*this))
         if (!PW->ValidateLIs())
             return false;
     for (const TAttendanceList* L : {Documents(), TWAttendances(), CostsAtts()})
         if (L && !L->ValidateLIs())
             return false;
-    for (const TProceduralStep* Step : DataChecksSteps(*this))
+    for (const TProceduralStep* Step : kr::StepsOf(*this))
         if (!Step->ValidateLIs())
             return false;
     return true;
@@ -429,7 +411,7 @@ namespace {
 template <class OnStep, class OnAtts, class OnDisbs, class OnPartyWork>
 bool DataChecksPartAtVat(const TPart& Part, OnStep Step, OnAtts Atts, OnDisbs Disbs, OnPartyWork PW)
 {
-    for (const TProceduralStep* S : DataChecksSteps(Part))
+    for (const TProceduralStep* S : kr::StepsOf(Part))
         if (!Step(*S))
             return false;
     if (!Disbs(*Part.MiscDisbs()))
@@ -441,7 +423,7 @@ bool DataChecksPartAtVat(const TPart& Part, OnStep Step, OnAtts Atts, OnDisbs Di
         return false;
     if (const TAttendanceList* L = Part.CostsAtts(); L && !Atts(*L))
         return false;
-    for (const TPartyWork* P : DataChecksPartyWork(Part))
+    for (const TPartyWork* P : kr::PartyWorksOf(Part))
         if (!PW(*P))
             return false;
     return true;

@@ -6,6 +6,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/framework/karvell.h"
 #include "core/framework/prompt.h"
@@ -70,8 +71,6 @@ TPart* PartsManagePartAt(const TkrDataList& Parts, int Position)
 }
 
 TCDFee* PartsManageFee(const TPart* Part) { return Part && Part->Costs() ? Part->Costs()->CDFee() : nullptr; }
-
-TTW* PartsManageTW(const TPart& Part) { return dynamic_cast<TTW*>(Part.TWHolder()); }
 
 TRates* PartsManageRatesAt(TkrDataList* Rates, int Position)
 {
@@ -408,7 +407,7 @@ void TPart::SplitByDate(double Date, bool IsEarlierPart)
             PW->Disbursements()->DeleteByDate(Date, DeletePrior);
         }
     PartsManageDeleteByDate(*FDocuments, Date, DeletePrior);
-    if (TTW* TW = PartsManageTW(*this))
+    if (TTW* TW = kr::TWOf(*this))
         TW->Attendances()->DeleteByDate(Date, DeletePrior);
     FMiscDisbs->DeleteByDate(Date, DeletePrior);
 }
@@ -437,7 +436,7 @@ void TPart::SortAttendancesByDate()
         PartsManageCalculateSortDates(*FDocuments);
         PartsManageSortByDay(*FDocuments);
     }
-    if (TTW* TW = PartsManageTW(*this))
+    if (TTW* TW = kr::TWOf(*this))
         TW->Attendances()->SortByDate();
     if (FCosts)
         FCosts->Attendances()->SortByDate();
@@ -451,7 +450,7 @@ void TPart::CalculateSortDates()
         Docs->CalculateSortDates();
     else
         PartsManageCalculateSortDates(*FDocuments);
-    if (TTW* TW = PartsManageTW(*this))
+    if (TTW* TW = kr::TWOf(*this))
         TW->Attendances()->CalculateSortDates();
     if (FCosts)
         FCosts->Attendances()->CalculateSortDates();
@@ -582,8 +581,8 @@ void TPart::AssignEx(const TPart* Source, bool CreateContingentPhases)
                 Doc->Assign(From);
         }
     }
-    if (TTW* TW = PartsManageTW(*this))
-        TW->AssignEx(PartsManageTW(*Source), CreateContingentPhases);
+    if (TTW* TW = kr::TWOf(*this))
+        TW->AssignEx(kr::TWOf(*Source), CreateContingentPhases);
     if (FCosts && Source->FCosts)
         FCosts->AssignEx(Source->FCosts.get(), CreateContingentPhases);
     FMiscDisbs->AssignEx(Source->FMiscDisbs.get(), CreateContingentPhases);

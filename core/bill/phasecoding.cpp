@@ -5,6 +5,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/ui.h"
@@ -65,16 +66,6 @@ TProcStepReturn PhaseCodingAnswer(const TProceduralStep& Step, bool Task, bool A
     return Answer;
 }
 
-template <class T>
-std::vector<T*> PhaseCodingItems(const TkrDataList* List)
-{
-    std::vector<T*> Items;
-    for (int i = 0; List && i < List->Count(); ++i)
-        if (auto* Item = dynamic_cast<T*>(List->GetItem(i)))
-            Items.push_back(Item);
-    return Items;
-}
-
 // Each party work's lists, in the coding order.
 template <class F>
 void PhaseCodingPartyLists(TPartyWork& PW, F&& Visit)
@@ -115,14 +106,14 @@ void TBill::CreateEmissionsPhases()
     };
     LinkedUI->BeginUpdate();
     try {
-        for (TCostsBudgetPhase* Phase : PhaseCodingItems<TCostsBudgetPhase>(FCostsBudgetPhases.get()))
+        for (TCostsBudgetPhase* Phase : kr::ItemsOf<TCostsBudgetPhase>(FCostsBudgetPhases.get()))
             for (const Renaming& R : Renamings)
                 if (Phase->PhaseID() == R.From) {
                     Phase->SetPhaseName(QString::fromLatin1(R.Name));
                     Phase->SetPhaseID(R.To);
                     break;
                 }
-        for (TPart* Part : PhaseCodingItems<TPart>(FParts.get()))
+        for (TPart* Part : kr::ItemsOf<TPart>(FParts.get()))
             Part->ReassignEmissionsPhases(true);
     } catch (...) {
         LinkedUI->EndUpdate();
@@ -133,23 +124,23 @@ void TBill::CreateEmissionsPhases()
 
 void TBill::ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo)
 {
-    for (TParty* Party : PhaseCodingItems<TParty>(FParties.get()))
+    for (TParty* Party : kr::ItemsOf<TParty>(FParties.get()))
         ApplyAutoCode(*Party, Replace, NewCode, NewInfo);
-    for (TPart* Part : PhaseCodingItems<TPart>(FParts.get()))
+    for (TPart* Part : kr::ItemsOf<TPart>(FParts.get()))
         Part->ApplyAutoCodes(Replace, NewCode, NewInfo);
 }
 
 void TBill::ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts)
 {
-    for (TPart* Part : PhaseCodingItems<TPart>(FParts.get()))
+    for (TPart* Part : kr::ItemsOf<TPart>(FParts.get()))
         Part->ApplyAutoPTA(Replace, NoPhaseConflicts);
 }
 
 void TBill::UnassignPhase(int32_t PhaseID)
 {
-    for (TPart* Part : PhaseCodingItems<TPart>(FParts.get()))
+    for (TPart* Part : kr::ItemsOf<TPart>(FParts.get()))
         Part->UnassignPhase(PhaseID);
-    for (TKRWork* Item : PhaseCodingItems<TKRWork>(FPendingAtts.get())) {
+    for (TKRWork* Item : kr::ItemsOf<TKRWork>(FPendingAtts.get())) {
         if (Item->ActualPhase() == PhaseID)
             Item->SetActualPhase(0);
         if (auto* A = dynamic_cast<TAttendance*>(Item))
@@ -171,7 +162,7 @@ void TBill::SetShowPTAColumns(bool Value)
 
 void TPart::ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo)
 {
-    for (TProceduralStep* Step : PhaseCodingItems<TProceduralStep>(FProceduralSteps.get()))
+    for (TProceduralStep* Step : kr::ItemsOf<TProceduralStep>(FProceduralSteps.get()))
         Step->Attendances()->ApplyAutoCodes(Replace, NewCode, NewInfo);
     Documents()->ApplyAutoCodes(Replace, NewCode, NewInfo);
     if (TAttendanceList* TW = TWAttendances())
@@ -182,7 +173,7 @@ void TPart::ApplyAutoCodes(TReplaceCode Replace, bool& NewCode, bool& NewInfo)
 
 void TPart::ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts)
 {
-    for (TProceduralStep* Step : PhaseCodingItems<TProceduralStep>(FProceduralSteps.get())) {
+    for (TProceduralStep* Step : kr::ItemsOf<TProceduralStep>(FProceduralSteps.get())) {
         Step->Attendances()->ApplyAutoPTA(Replace, NoPhaseConflicts);
         Step->Disbursements()->ApplyAutoPTA(Replace, NoPhaseConflicts);
     }
@@ -203,7 +194,7 @@ void TPart::ApplyAutoPTA(TReplaceCode Replace, bool NoPhaseConflicts)
 
 void TPart::UnassignPhase(int32_t PhaseID)
 {
-    for (TProceduralStep* Step : PhaseCodingItems<TProceduralStep>(FProceduralSteps.get()))
+    for (TProceduralStep* Step : kr::ItemsOf<TProceduralStep>(FProceduralSteps.get()))
         Step->UnassignPhase(PhaseID);
     for (int i = 0; i < FPartyWork->Count(); ++i)
         if (TPartyWork* PW = FPartyWork->PartyWork(i))

@@ -1,5 +1,6 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 
 #include "core/framework/filehelpers.h"
 #include "core/framework/krexceptions.h"
@@ -13,15 +14,6 @@
 #include <QtCore/QStringList>
 
 namespace {
-
-std::vector<TPart*> RepairsParts(const TkrDataList& Parts)
-{
-    std::vector<TPart*> Result;
-    for (int i = 0; i < Parts.Count(); ++i)
-        if (auto* Part = dynamic_cast<TPart*>(Parts.GetItem(i)))
-            Result.push_back(Part);
-    return Result;
-}
 
 QString RepairsPadded(const QString& Text)
 {
@@ -72,13 +64,13 @@ void TBill::ConvertOlderAssessedCounsel(Currency Amount, Currency Vat)
 
 void TBill::ConvertCounselFees()
 {
-    for (TPart* Part : RepairsParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->ConvertCounselFees();
 }
 
 bool TBill::ValidatePartyWork() const
 {
-    for (TPart* Part : RepairsParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         if (!Part->ValidatePartyWork())
             return false;
     return true;
@@ -86,7 +78,7 @@ bool TBill::ValidatePartyWork() const
 
 void TBill::RepairPartyWork()
 {
-    for (TPart* Part : RepairsParts(*FParts))
+    for (TPart* Part : kr::PartsOf(*FParts))
         Part->RepairPartyWork();
 }
 

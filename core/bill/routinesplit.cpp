@@ -5,6 +5,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/cbcalc.h"
 #include "core/bill/part.h"
+#include "core/bill/partwalk.h"
 #include "core/bill/routinesplit.h"
 #include "core/framework/prompt.h"
 #include "core/model/linkedlist.h"
@@ -261,7 +262,7 @@ void TPart::CalcTimeByTask(TBill& Bill, bool WithRoutines) const
         if (const TPartyWork* PW = FPartyWork->PartyWork(i))
             PW->CalcTimeByTask(&Bill, WithRoutines);
     Documents()->CalcTimeByTask(&Bill, WithRoutines);
-    if (const auto* TW = dynamic_cast<const TTW*>(TWHolder()))
+    if (const TTW* TW = kr::TWOf(*this))
         TW->Attendances()->CalcTimeByTask(&Bill, WithRoutines);
     if (FCosts)
         FCosts->Attendances()->CalcTimeByTask(&Bill, WithRoutines);

@@ -356,4 +356,65 @@ TEST_F(DataChecks, WarningsGoOnOnlyWhenTheUserSaysYes)
                               "to continue?"));
 }
 
+TEST_F(DataChecks, CommandsInTheOrderTheHubRunsThemWithTheirCaptions)
+{
+    const std::pair<TDataCheck, const char*> Expected[] = {
+        {TDataCheck::BlankTime, "Search For Blank Time"},
+        {TDataCheck::BlankDisbs, "Search For Blank Disbursements"},
+        {TDataCheck::EstimatedTime, "Search For Estimated Time"},
+        {TDataCheck::UnassignedPhaseAtts, "Search for Attendances with Unassigned Budget Phases"},
+        {TDataCheck::UnassignedPhaseDisbs, "Search for Disbursements with Unassigned Budget Phases"},
+        {TDataCheck::UnassignedTaskAtts, "Search for Attendances with Unassigned Tasks"},
+        {TDataCheck::UnassignedTaskDisbs, "Search for Disbursements with Unassigned Tasks"},
+        {TDataCheck::UnassignedActivityAtts, "Search for Attendances with Unassigned Activities"},
+        {TDataCheck::UnassignedExpenseDisbs, "Search for Disbursements with Unassigned Expenses"},
+        {TDataCheck::ExcludedAtts, "Search for Excluded Attendances"},
+        {TDataCheck::ExcludedDisbs, "Search for Excluded Disbursements"},
+        {TDataCheck::SpellCheck, nullptr},
+        {TDataCheck::CounselsFees, "Verify Counsel's Fees"},
+        {TDataCheck::LAActivities, "Search For Attendances with conflicting LA Activities"},
+    };
+    const auto& Commands = kr::DataCheckCommands();
+    ASSERT_EQ(Commands.size(), std::size(Expected));
+    for (size_t i = 0; i < Commands.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Commands[i].Check, Expected[i].first);
+        if (Expected[i].second)
+            EXPECT_STREQ(Commands[i].Caption, Expected[i].second);
+    }
+}
+
+TEST_F(DataChecks, WarningTextsInFull)
+{
+    const QString Continue = QStringLiteral("\r\n\r\nDo you want to continue?");
+    const std::pair<TBillWarning, QString> Cases[] = {
+        {TBillWarning::Claim1ARoutineAdvocacy,
+         QStringLiteral("The program has detected that you have recorded work at a routine rate type in a procedural "
+                        "step that is treated as advocacy. Due to the design of the CLAIM1A form it is not possible "
+                        "to claim such routine items as advocacy and they will be shown and counted as core costs.")
+             + Continue},
+        {TBillWarning::FASAdvocacy,
+         QStringLiteral("The program has detected that you have recorded advocacy work within a part to which the "
+                        "FAS scheme applies. Please note that this work will not be included in the exported "
+                        "document.")},
+        {TBillWarning::PreviousSolicitors,
+         QStringLiteral("The program has detected that you have one or more parts marked as representing previous "
+                        "solicitors but no figures have been entered for previous solicitors in Edit Part Details > "
+                        "Events Case Plans. Do you want to continue?")},
+        {TBillWarning::LettersInAtZeroRates,
+         QStringLiteral("The program has detected that you are exporting a Schedule of Inter Partes Costs at Legal "
+                        "Aid Rates with a file containing Letters In which are not set to appear in the main bill as "
+                        "their inter partes rate is zero. Such Letters In will not appear in the Legal Aid Schedule "
+                        "unless you also enable the option in the export wizard to \"Export Letters In where the "
+                        "rates are zero\"\r\n\r\n Do you want to continue?")},
+        {TBillWarning::EBillAllCosts,
+         QStringLiteral("The program has detected that you are exporting an Electronic Bill with the option to "
+                        "compare the budget with both incurred and anticipated costs. This is not strictly in "
+                        "accordance with Precedent S and may present difficulties to the Judge on assessment."
+                        "\r\n\r\nDo you wish to proceed?")},
+    };
+    for (const auto& [Warning, Text] : Cases)
+        EXPECT_EQ(kr::BillWarningText(Warning), Text) << static_cast<int>(Warning);
+}
+
 } // namespace

@@ -141,6 +141,57 @@ TEST_F(LinkedLists, DeletingAFeeEarnerKeepsOrDeletesItsWork)
     EXPECT_EQ(WA(1)->FeeEarnerName(), "Bob");
 }
 
+// After a plain deletion of the second fee earner its assignment stays,
+// linked to no one, and the third's assignment links the new position 1.
+TEST_F(LinkedLists, AssignmentsNameTheirFeeEarnerOrSayWhyNot)
+{
+    FE(0)->SetInitials(QStringLiteral("CR"));
+    FE(2)->SetInitials(QStringLiteral("BB"));
+    Bill.FeeEarners()->Delete(FE(1), true);
+    struct Case
+    {
+        int WA;
+        int Index;
+        const char* Name;
+        const char* Initials;
+    };
+    const Case Cases[] = {
+        {0, 0, "Carol", "CR"},
+        {1, -1, "Unassigned Work #1", "Unassigned Work #1"},
+        {2, 1, "Bob", "BB"},
+        {-1, -1, "Unassigned", "Unassigned"},
+        {3, -1, "Unassigned", "Unassigned Work"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.WA);
+        EXPECT_EQ(Bill.FeeEarnerIndexFromWA(C.WA), C.Index);
+        EXPECT_EQ(Bill.FeeEarnerNameFromWA(C.WA), QString::fromLatin1(C.Name));
+        EXPECT_EQ(Bill.FeeEarnerInitialsFromWA(C.WA), QString::fromLatin1(C.Initials));
+    }
+    // An assignment whose link names no fee earner has no initials.
+    WA(2)->SetFeeEarnerIndex(7);
+    EXPECT_EQ(Bill.FeeEarnerInitialsFromWA(2), QString());
+}
+
+TEST_F(LinkedLists, TheDefaultFeeEarnerIsTheFirstAndMovingOneThereKeepsTheWork)
+{
+    EXPECT_EQ(Bill.DefaultFeeEarner(), 0);
+    EXPECT_EQ(Bill.DefaultFeeEarnerStr(), "Carol");
+    Bill.SetDefaultFeeEarner(2);
+    EXPECT_EQ(Bill.DefaultFeeEarnerStr(), "Bob");
+    EXPECT_EQ(WorkDoneBy(), QStringList({"Carol", "Alice", "Bob"}));
+    EXPECT_EQ(WA(Bill.DefaultWA())->FeeEarnerName(), "Bob");
+    for (int Ignored : {0, 3, -1}) {
+        Bill.SetDefaultFeeEarner(Ignored);
+        EXPECT_EQ(Bill.DefaultFeeEarnerStr(), "Bob") << Ignored;
+    }
+
+    TBill Empty;
+    EXPECT_EQ(Empty.DefaultFeeEarner(), -1);
+    EXPECT_EQ(Empty.DefaultFeeEarnerStr(), "No Default fee earner assigned");
+    EXPECT_EQ(Empty.DefaultWA(), -1);
+}
+
 TEST_F(LinkedLists, AFeeEarnerForAnExistingAssignment)
 {
     auto* Made = new TFeeEarner(nullptr);
