@@ -132,14 +132,22 @@ QByteArray InflateRaw(QByteArrayView Data, int64_t Cap)
                 inflateEnd(&Z);
                 throw EkrStreamReadError(QStringLiteral("the body inflates beyond %1 bytes").arg(Cap));
             }
-            Out.resize(static_cast<qsizetype>(std::min<int64_t>(Cap, int64_t(Out.size()) * 2)));
+            // The next size from the ratio so far over the input left, with
+            // a margin, so that the buffer ends near the body's size.
+            const double Ratio = double(Z.total_out) / double(std::max<uLong>(1, Z.total_in));
+            const int64_t Guess = int64_t(Z.total_out) + int64_t(double(Z.avail_in) * Ratio * 1.125) + 65536;
+            const int64_t Next = std::max<int64_t>(Guess, int64_t(Out.size()) + int64_t(Out.size()) / 4);
+            Out.resize(static_cast<qsizetype>(std::min<int64_t>(Cap, Next)));
         }
     }
     const auto Written = static_cast<qsizetype>(Z.total_out);
     inflateEnd(&Z);
     if (Result != Z_STREAM_END)
         throw EkrStreamReadError(QStringLiteral("the body's compressed stream is damaged or cut short"));
+    // The body is held for the whole of the load: it gives back the room
+    // it did not need.
     Out.resize(Written);
+    Out.squeeze();
     return Out;
 }
 

@@ -144,6 +144,8 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
                         LoadFromStream(FS, static_cast<uint16_t>(Version));
                     } else {
                         kr::ByteStream Body(kr::InflateRaw(QByteArrayView(FS.Data()).sliced(FS.Position())));
+                        // The compressed form is not needed while the tree is read.
+                        FS.Clear();
                         Body.SetWriterAppVersion(FDiskFileProperties->AppVersion());
                         if (IsCompactFileFormat(Body, Version)) {
                             LoadCompactFileFormat(Body, Version);

@@ -9,12 +9,38 @@
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 
+#include <typeinfo>
+#include <utility>
+
 namespace {
 
 bool IsKrListItem(const TGridItem* Item)
 {
     return Item && Item->ClassType().InheritsFrom(u"TkrListItem");
 }
+
+// The items of a list as stored objects. Asking the class graph for each
+// item of a long list costs more than writing it; items of one class share
+// the answer, so it is asked again only when the class changes.
+class KrListPersistentCast
+{
+public:
+    TKRPersistent* operator()(TGridItem* Item)
+    {
+        if (!Item)
+            return nullptr;
+        const std::type_info& Type = typeid(*Item);
+        if (!FType || Type != *FType) {
+            FType = &Type;
+            FPersistent = dynamic_cast<TKRPersistent*>(Item) != nullptr;
+        }
+        return FPersistent ? static_cast<TKRPersistent*>(Item) : nullptr;
+    }
+
+private:
+    const std::type_info* FType = nullptr;
+    bool FPersistent = false;
+};
 
 // Lists hold items that hold lists: a damaged or hostile file could nest
 // them deeper than the stack can follow. Far beyond any real case file.
@@ -121,6 +147,7 @@ QString TkrList::TranslateListField(const QString& Field, QString& PreText, QStr
 TGridItem* TkrList::Add(TGridItem* Obj, int Index)
 {
     FOb = nullptr;
+    const bool NewItem = std::exchange(FAddingNewItem, false);
     if (UI->AbortLoad())
         return nullptr;
     UI->StopCalcThread();
@@ -135,8 +162,10 @@ TGridItem* TkrList::Add(TGridItem* Obj, int Index)
         Item = Created.get();
     }
     // An item the list holds already is not held twice (it would be freed
-    // twice).
-    if (IndexOf(Item) >= 0)
+    // twice). One just made cannot be held: searching for it would scan the
+    // list once more for every item added, which makes loading a long list
+    // slow.
+    if (!Created && !NewItem && IndexOf(Item) >= 0)
         return Item;
     auto* Data = dynamic_cast<TkrObj*>(Item);
     if (!Data) {
@@ -611,7 +640,15 @@ TKRPersistent* TkrList::AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringV
     auto* Item = dynamic_cast<TKRPersistent*>(Made.get());
     if (!Item)
         RaiseNoItemClass(Procedure);
-    Add(Item, -1);
+    {
+        struct ReadAddScope
+        {
+            bool& Flag;
+            ~ReadAddScope() { Flag = false; }
+        } Scope{FAddingNewItem};
+        FAddingNewItem = true;
+        Add(Item, -1);
+    }
     // An accepted item is normally the last one; only otherwise is the list
     // searched.
     const bool Accepted = (Count() > 0 && GetItem(Count() - 1) == Item) || IndexOf(Item) >= 0;
@@ -636,9 +673,10 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
     if (kr::ByteStream* Stream = UI->Streaming_MS()) {
         if (ToXML) {
             Stream->WriteInt32(Count());
-            if (Count() > 0 && dynamic_cast<TKRPersistent*>(GetItem(0)))
+            KrListPersistentCast AsPersistent;
+            if (Count() > 0 && AsPersistent(GetItem(0)))
                 for (int i = 0; i < Count(); ++i)
-                    if (auto* Item = dynamic_cast<TKRPersistent*>(GetItem(i)))
+                    if (auto* Item = AsPersistent(GetItem(i)))
                         Item->XMLTransfer(true, TXmlNode());
             return;
         }

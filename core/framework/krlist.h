@@ -145,6 +145,9 @@ private:
     TkrDataType FListType;
     TkrObj* FOb = nullptr;
     bool FNoReorder = false;
+    // Set while AddItemToRead adds the item it has just made, which the list
+    // cannot hold yet: Add then skips the search for it.
+    bool FAddingNewItem = false;
 };
 
 class TkrDataList : public TkrList

@@ -5,8 +5,10 @@
 #include "core/framework/streaming.h"
 #include "core/framework/win1252.h"
 
+#include <QtCore/QSysInfo>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kr {
@@ -14,14 +16,6 @@ namespace kr {
 namespace {
 
 constexpr int64_t KrStreamChunkLength = 255;
-
-template <typename T>
-T KrStreamReadLittle(ByteStream& Stream)
-{
-    unsigned char Bytes[sizeof(T)];
-    Stream.ReadBytes(Bytes, sizeof(T));
-    return qFromLittleEndian<T>(Bytes);
-}
 
 template <typename T>
 void KrStreamWriteLittle(ByteStream& Stream, T Value)
@@ -38,6 +32,35 @@ ByteStream::ByteStream() : FWriterAppVersion(AppFullVersion()) {}
 ByteStream::ByteStream(QByteArray Data)
     : FData(std::move(Data)), FWriterAppVersion(AppFullVersion())
 {
+    FSize = FData.size();
+}
+
+const QByteArray& ByteStream::Data() const
+{
+    if (FData.size() != FSize)
+        FData.resize(FSize);
+    return FData;
+}
+
+void ByteStream::Grow(int64_t End)
+{
+    // Doubling keeps the cost of a byte written constant however long the
+    // stream gets; the data itself stays FSize bytes.
+    FData.resize(std::max<int64_t>({End, int64_t(FData.size()) * 2, 256}));
+}
+
+const char* ByteStream::Take(int64_t Count, QStringView What)
+{
+    Need(Count, What);
+    const char* At = FData.constData() + FPosition;
+    FPosition += Count;
+    return At;
+}
+
+template <typename T>
+T ByteStream::ReadLittle()
+{
+    return qFromLittleEndian<T>(Take(sizeof(T), u"bytes"));
 }
 
 void ByteStream::SetPosition(int64_t Position)
@@ -50,6 +73,7 @@ void ByteStream::SetPosition(int64_t Position)
 void ByteStream::Clear()
 {
     FData.clear();
+    FSize = 0;
     FPosition = 0;
 }
 
@@ -87,10 +111,12 @@ void ByteStream::WriteBytes(const void* Source, int64_t Count)
     if (Count <= 0)
         return;
     const int64_t End = FPosition + Count;
-    if (End > Size())
-        FData.resize(End);
+    if (End > FData.size())
+        Grow(End);
+    // data() also parts the buffer from a copy Data() handed out.
     std::memcpy(FData.data() + FPosition, Source, static_cast<size_t>(Count));
     FPosition = End;
+    FSize = std::max(FSize, End);
 }
 
 void ByteStream::WriteBytes(QByteArrayView Bytes)
@@ -98,17 +124,17 @@ void ByteStream::WriteBytes(QByteArrayView Bytes)
     WriteBytes(Bytes.data(), Bytes.size());
 }
 
-uint8_t ByteStream::ReadByte() { return KrStreamReadLittle<uint8_t>(*this); }
+uint8_t ByteStream::ReadByte() { return ReadLittle<uint8_t>(); }
 bool ByteStream::ReadBoolean() { return ReadByte() != 0; }
-int16_t ByteStream::ReadInt16() { return KrStreamReadLittle<int16_t>(*this); }
-uint16_t ByteStream::ReadWord() { return KrStreamReadLittle<uint16_t>(*this); }
-int32_t ByteStream::ReadInt32() { return KrStreamReadLittle<int32_t>(*this); }
-uint32_t ByteStream::ReadCardinal() { return KrStreamReadLittle<uint32_t>(*this); }
-int64_t ByteStream::ReadInt64() { return KrStreamReadLittle<int64_t>(*this); }
+int16_t ByteStream::ReadInt16() { return ReadLittle<int16_t>(); }
+uint16_t ByteStream::ReadWord() { return ReadLittle<uint16_t>(); }
+int32_t ByteStream::ReadInt32() { return ReadLittle<int32_t>(); }
+uint32_t ByteStream::ReadCardinal() { return ReadLittle<uint32_t>(); }
+int64_t ByteStream::ReadInt64() { return ReadLittle<int64_t>(); }
 
 double ByteStream::ReadDouble()
 {
-    const uint64_t Bits = KrStreamReadLittle<uint64_t>(*this);
+    const uint64_t Bits = ReadLittle<uint64_t>();
     double Value;
     std::memcpy(&Value, &Bits, sizeof Value);
     return Value;
@@ -140,10 +166,14 @@ QString ByteStream::ReadWideText()
         return QString();
     Need(int64_t(Count) * 2, u"wide text");
     QString Result(Count, Qt::Uninitialized);
-    char16_t* Out = reinterpret_cast<char16_t*>(Result.data());
-    const unsigned char* In = reinterpret_cast<const unsigned char*>(FData.constData() + FPosition);
-    for (int32_t I = 0; I < Count; ++I)
-        Out[I] = qFromLittleEndian<char16_t>(In + 2 * I);
+    const char* In = FData.constData() + FPosition;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(Result.data(), In, size_t(Count) * 2);
+    } else {
+        char16_t* Out = reinterpret_cast<char16_t*>(Result.data());
+        for (int32_t I = 0; I < Count; ++I)
+            Out[I] = qFromLittleEndian<char16_t>(In + 2 * I);
+    }
     FPosition += int64_t(Count) * 2;
     return Result;
 }
@@ -151,8 +181,12 @@ QString ByteStream::ReadWideText()
 void ByteStream::WriteWideText(QStringView Text)
 {
     WriteInt32(static_cast<int32_t>(Text.size()));
-    for (QChar C : Text)
-        WriteWord(C.unicode());
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        WriteBytes(Text.utf16(), Text.size() * 2);
+    } else {
+        for (QChar C : Text)
+            WriteWord(C.unicode());
+    }
 }
 
 QString ByteStream::ReadChunkedText()

@@ -37,11 +37,11 @@ public:
     explicit ByteStream(QByteArray Data);
 
     // Queries
-    const QByteArray& Data() const noexcept { return FData; }
-    int64_t Size() const noexcept { return FData.size(); }
+    const QByteArray& Data() const;
+    int64_t Size() const noexcept { return FSize; }
     int64_t Position() const noexcept { return FPosition; }
-    int64_t Remaining() const noexcept { return FData.size() - FPosition; }
-    bool AtEnd() const noexcept { return FPosition >= FData.size(); }
+    int64_t Remaining() const noexcept { return FSize - FPosition; }
+    bool AtEnd() const noexcept { return FPosition >= FSize; }
 
     // The packed version of the program that wrote the bytes (see
     // AppFullVersion), for readers of the older tagged form whose layout
@@ -106,8 +106,17 @@ public:
 
 private:
     void Need(int64_t Count, QStringView What) const;
+    // The bytes of a fixed-size read, checked, and the position moved on.
+    const char* Take(int64_t Count, QStringView What);
+    // Makes room for the data to reach End bytes.
+    void Grow(int64_t End);
+    template <typename T>
+    T ReadLittle();
 
-    QByteArray FData;
+    // While writing, the buffer runs ahead of the data (FSize bytes) so that
+    // a field written does not resize it; Data() trims it.
+    mutable QByteArray FData;
+    int64_t FSize = 0;
     int64_t FPosition = 0;
     int FWriterAppVersion;
 };

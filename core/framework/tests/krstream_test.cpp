@@ -41,6 +41,48 @@ TEST(ByteStream, NumbersAreLittleEndian)
     EXPECT_TRUE(R.AtEnd());
 }
 
+// The write buffer runs ahead of the data: what Size, Data and a read see
+// must still be exactly the bytes written, and a copy taken must not change
+// when the stream goes on.
+TEST(ByteStream, DataIsExactlyWhatWasWrittenWhileTheBufferRunsAhead)
+{
+    kr::ByteStream S;
+    S.WriteWideText(u"A\u00e9\U0001F600");
+    EXPECT_EQ(S.Size(), 4 + 8);
+    const QByteArray Taken = S.Data();
+    EXPECT_EQ(Taken.toHex(), QByteArray("04000000" "4100" "e900" "3dd8" "00de"));
+
+    for (int32_t I = 0; I < 100000; ++I)
+        S.WriteInt32(I);
+    EXPECT_EQ(Taken.toHex(), QByteArray("04000000" "4100" "e900" "3dd8" "00de"));
+    EXPECT_EQ(S.Size(), 12 + 400000);
+    EXPECT_EQ(S.Data().size(), S.Size());
+    EXPECT_EQ(S.Remaining(), 0);
+
+    // Overwriting inside the data leaves its size; running past the end
+    // extends it by only what was written.
+    S.SetPosition(4);
+    S.WriteWord(u'B');
+    EXPECT_EQ(S.Size(), 12 + 400000);
+    S.SetPosition(S.Size() - 2);
+    S.WriteInt32(-1);
+    EXPECT_EQ(S.Size(), 12 + 400000 + 2);
+    EXPECT_EQ(S.Data().right(6).toHex(), QByteArray("9f86ffffffff"));
+
+    kr::ByteStream R(S.Data());
+    EXPECT_EQ(R.ReadWideText(), QStringView(u"B\u00e9\U0001F600").toString());
+    for (int32_t I = 0; I < 99999; ++I)
+        ASSERT_EQ(R.ReadInt32(), I);
+    EXPECT_EQ(R.ReadWord(), 0x869f);
+    EXPECT_EQ(R.ReadInt32(), -1);
+    EXPECT_TRUE(R.AtEnd());
+    EXPECT_THROW(R.ReadByte(), EkrStreamReadError);
+
+    S.Clear();
+    EXPECT_EQ(S.Size(), 0);
+    EXPECT_TRUE(S.Data().isEmpty());
+}
+
 TEST(ByteStream, ChunkedTextOf255BytesEndsWithAnEmptyChunk)
 {
     struct Case { int Length; QByteArray Lengths; };
