@@ -96,10 +96,12 @@ bool TAttendance::GetIsBlank() const
 
 bool TAttendance::Exporting() const { return TKRTimedAttendance::Exporting() && !IsBlank(); }
 
-bool TAttendance::GetExcluded() const
+bool TAttendance::GetExcluded() const { return TKRTimedAttendance::GetExcluded() || StepOrPartyExcludes(); }
+
+bool TAttendance::OwnersExclude() const { return ParentExcluded() || StepOrPartyExcludes(); }
+
+bool TAttendance::StepOrPartyExcludes() const
 {
-    if (TKRTimedAttendance::GetExcluded())
-        return true;
     if (TAttendanceStep* Step = OwningStep()) {
         TFAS* FAS = Step->StepFAS();
         if ((FAS && FAS->GetFASEnabled()) || Step->SummaryAssessmentEnabled())

@@ -46,6 +46,12 @@ public:
     // One line of text for exports of the list of that data type.
     QString ExportDescription(TkrDataType DT, TRateClass DefaultRC, const QString& MainCategory) const;
 
+    // Whether the item's owners leave it out whatever its own flag and
+    // assignment say: an excluded owner, a procedural step whose scheme
+    // claim or summary assessment takes the place of its work, an excluded
+    // party. The same for every item of a list.
+    bool OwnersExclude() const;
+
     // Overrides
     bool GetIsBlank() const override;
     bool Exporting() const override;
@@ -67,6 +73,8 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    bool StepOrPartyExcludes() const;
+
     std::unique_ptr<TDisbursementList> FDisbursements;
     QString FLocation;
     QString FCMSCategory;

@@ -3,6 +3,7 @@
 #include "core/calc/calcsection.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/timeentry.h"
 #include "core/framework/ui.h"
 #include "core/model/category.h"
@@ -11,6 +12,7 @@
 #include "core/model/workhub.h"
 #include "core/work/attendance.h"
 #include "core/work/attendanceui.h"
+#include "core/work/attendancewalk.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/vat.h"
@@ -30,6 +32,15 @@ int32_t kr::CheckedAdd32(int32_t A, int32_t B, const QString& What)
 }
 
 namespace {
+
+// Asks for the first two cache lines of an object (a list keeps its count
+// there) ahead of use; only a hint, it changes nothing.
+void AttListPrefetchObject(const void* Object)
+{
+    const auto* Bytes = static_cast<const char*>(Object);
+    __builtin_prefetch(Bytes);
+    __builtin_prefetch(Bytes + 64);
+}
 
 // The VAT of the part the list stands in, or null.
 const TVAT* AttListPartVat(const TGridObject* List)
@@ -68,7 +79,9 @@ TAttendanceList::TAttendanceList(TGridObject* AParent, TkrDataType ListDataType,
 
 TAttendance* TAttendanceList::Attendance(int Index) const
 {
-    return IndexInRange(Index) ? dynamic_cast<TAttendance*>(GetItem(Index)) : nullptr;
+    // The class check is remembered per class: the totals walk asks it of
+    // every item.
+    return IndexInRange(Index) ? kr::OwnerCast<TAttendance>(GetItem(Index)) : nullptr;
 }
 
 bool TAttendanceList::IsPartyList() const { return kr::IsPartyWorkType(ListType()); }
@@ -642,15 +655,32 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
     const auto* BillVatOwner = dynamic_cast<const TVATOwner*>(Bill);
     const bool V = PartVat && PartVat->Enabled() && PartVat->Amount() != Currency() && BillVatOwner
                    && BillVatOwner->VAT() && BillVatOwner->VAT()->Enabled();
-    auto VatOn = [&](Currency X) { return V ? PartVat->VatOn(X) : Currency(); };
+    // The part's VatOn, its switches read once for the list.
+    const bool PartVatOn = V && PartVat->EffectivelyEnabled();
+    const Currency PartVatRate = PartVat ? PartVat->ActualAmount() : Currency();
+    auto VatOn = [&](Currency X) { return PartVatOn ? kr::VatAtRate(X, PartVatRate) : Currency(); };
+    // The owners and the assignments' answers, asked once for the list.
+    kr::TAttendanceWalk Walk(this);
+    const bool SameBill = Walk.Bill() == AttBill && Walk.DisbursementBill() == Bill;
 
-    for (int i = 0; i < Count(); ++i) {
+    // The items and their disbursement lists lie apart on the heap, and the
+    // walk does little with each: it waits on memory unless it asks for the
+    // items a few places ahead, and for their lists once the items are in.
+    constexpr int ItemsAhead = 8;
+    constexpr int ListsAhead = 4;
+    const int N = Count();
+    for (int i = 0; i < N; ++i) {
         if (Section.Stopped())
             return;
+        if (i + ItemsAhead < N)
+            __builtin_prefetch(GetItem(i + ItemsAhead));
+        if (i + ListsAhead < N)
+            if (const TAttendance* Next = Attendance(i + ListsAhead))
+                AttListPrefetchObject(Next->Disbursements());
         TAttendance* A = Attendance(i);
-        if (!A || A->Excluded())
+        if (!A || Walk.Excluded(*A))
             continue;
-        const bool ItemCLS = A->IsCLS();
+        const bool ItemCLS = Walk.IsCLS(*A);
         const int32_t R = A->Recoverability();
         if (!ItemCLS && (R == -1 || (Recoverability == 50 && R <= 0) || (Recoverability == 100 && R < 100)))
             continue;
@@ -660,8 +690,9 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
         auto Scaled = [&](Currency X) { return X * P; };
         if (A->Disbursements()->Count() > 0)
             A->Disbursements()->QuickCalculate(Section, Recoverability, true);
-        const bool Counsel = A->IsCounsel();
-        const TCategory* Cat = AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+        const bool Counsel = Walk.IsCounsel(*A);
+        const TCategory* Cat = SameBill ? Walk.Category(A->WorkAssignmentIndex())
+                                        : AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
         if (!Cat && !Counsel)
             continue;
         // The amount a full recalculation works out counts at once; inside
@@ -670,7 +701,7 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
         // amount (asking Amount would walk the exclusion rules again).
         Currency M = A->RecordedAmount();
         if (FullRecalculation && !AttsUI->DontCalculate()) {
-            const Currency Fresh = A->CalculatedAmount();
+            const Currency Fresh = Walk.CalculatedAmount(*A);
             if (Fresh != A->RawAmount()) {
                 if (TCalcRun* Run = Section.Run())
                     Run->DeferAmount(A, Fresh);
@@ -683,7 +714,8 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
         bool CounselCLS = false;
         bool Leader = false;
         if (Counsel)
-            Bill->CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader);
+            SameBill ? Walk.CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader)
+                     : Bill->CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader);
         const bool L = Counsel ? CounselCLS : (Cat && Cat->CLS());
         TCalcItem* Item = Counsel ? Section.CalcItem(A->CounselAssignmentIndex(), true)
                                   : Section.CalcItem(A->WorkAssignmentIndex(), false);
@@ -734,15 +766,19 @@ void TAttendanceList::QuickCalculateCB(int WorkType) const
     auto* CBBill = dynamic_cast<TAttendanceListBill*>(Bill);
     if (!Bill || !AttBill || !CBBill)
         return;
+    kr::TAttendanceWalk Walk(this);
+    const bool SameBill = Walk.Bill() == AttBill;
     for (int i = 0; i < Count(); ++i) {
         const TAttendance* A = Attendance(i);
-        if (!A || A->Excluded())
+        if (!A || Walk.Excluded(*A))
             continue;
         if (A->Disbursements()->Count() > 0)
             A->Disbursements()->QuickCalculateCB(*Bill, WorkType, A->Recoverability() > 0 ? -1 : 0);
-        if (!AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false) && !A->IsCounsel())
+        const TCategory* Cat = SameBill ? Walk.Category(A->WorkAssignmentIndex())
+                                        : AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+        if (!Cat && !Walk.IsCounsel(*A))
             continue;
-        const int32_t Phase = A->IsCLS() ? 0 : A->BudgetPhase();
+        const int32_t Phase = Walk.IsCLS(*A) ? 0 : A->BudgetPhase();
         if (A->HasLumpSum())
             CBBill->CBCalcAmount(Phase, A->LumpSum(), WorkType, A->IsSolicitorClient(), A->TaskCode());
         else

@@ -45,7 +45,9 @@ TDisbursementList::TDisbursementList(TGridObject* AParent, TkrDataType ListDataT
 
 TDisbursement* TDisbursementList::Disbursement(int Index) const
 {
-    return dynamic_cast<TDisbursement*>(GetItem(Index));
+    // The class check is remembered per class: the totals walk asks it of
+    // every item.
+    return kr::OwnerCast<TDisbursement>(GetItem(Index));
 }
 
 TDisbursementBill* TDisbursementList::OwningBill() const
@@ -376,11 +378,22 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
     bool VatOn = !BillObject || !BillObject->VAT() || BillObject->VAT()->Enabled();
     if (const TDisbursementPart* Part = kr::NearestOwner<TDisbursementPart>(this))
         VatOn = VatOn && Part->VAT() && Part->VAT()->Enabled();
+    // Beyond its own flag an item is left out by its owners only, the same
+    // for every item of the list: the first item not excluded by itself
+    // answers for all of them.
+    int OwnersExclude = -1;
+    auto Excluded = [&OwnersExclude](const TDisbursement& D) {
+        if (D.ActuallyExcluded())
+            return true;
+        if (OwnersExclude < 0)
+            OwnersExclude = D.Excluded() ? 1 : 0;
+        return OwnersExclude == 1;
+    };
     for (int i = 0; i < Count(); ++i) {
         if (Section.Stopped())
             return;
         const TDisbursement* D = Disbursement(i);
-        if (!D || D->Excluded())
+        if (!D || Excluded(*D))
             continue;
         const bool CLS = D->CLS();
         const int32_t R = D->Recoverability();

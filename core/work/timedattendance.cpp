@@ -684,8 +684,12 @@ Currency TKRTimedAttendance::CalculatedAmount() const
     TAttendanceBill* Bill = OwningBill();
     if (!Part || !Bill)
         return Currency();
-    TRatesClass* Rates = IsCounsel() ? Bill->CounselRatesFromCA(FCounselAssignmentIndex)
-                                     : Part->AttendanceRates(Bill->CategoryIndexFromWA(FWorkAssignmentIndex, false));
+    return AmountAtRates(IsCounsel() ? Bill->CounselRatesFromCA(FCounselAssignmentIndex)
+                                     : Part->AttendanceRates(Bill->CategoryIndexFromWA(FWorkAssignmentIndex, false)));
+}
+
+Currency TKRTimedAttendance::AmountAtRates(TRatesClass* Rates) const
+{
     if (!Rates)
         return Currency();
     const TRatesClassUnit* Unit = Rates->RatesClassUnit(EffectiveRateClass());
@@ -733,8 +737,13 @@ bool TKRTimedAttendance::GetExcluded() const
         return false;
     if (IsCounsel())
         return Bill->CounselExcludedFromCA(FCounselAssignmentIndex);
-    TFeeEarner* FE = Bill->FeeEarnerFromWA(FWorkAssignmentIndex);
-    return !FE || FE->Excluded() || Bill->CategoryIndexFromWA(FWorkAssignmentIndex, false) == -1;
+    return FeeEarnerExcludes(*Bill, FWorkAssignmentIndex);
+}
+
+bool TKRTimedAttendance::FeeEarnerExcludes(const TAttendanceBill& Bill, int WA)
+{
+    TFeeEarner* FE = Bill.FeeEarnerFromWA(WA);
+    return !FE || FE->Excluded() || Bill.CategoryIndexFromWA(WA, false) == -1;
 }
 
 bool TKRTimedAttendance::Exporting() const

@@ -232,6 +232,9 @@ public:
     // What Calculate would store, without storing it: the totals thread
     // works the amounts out and the main thread stores them.
     Currency CalculatedAmount() const;
+    // What CalculatedAmount gives once the rates in force are found (none:
+    // 0), for walks that look the rates up once per assignment.
+    Currency AmountAtRates(TRatesClass* Rates) const;
     // Stores an amount worked out by CalculatedAmount (no notification: the
     // amount follows from the other fields).
     void StoreCalculatedAmount(Currency Value) { FAmount = Value; }
@@ -284,6 +287,10 @@ public:
     virtual void AssignEx(const TKRTimedAttendance* Source, bool CreateContingentPhase);
     // Written directly: no recalculation, no notification.
     virtual void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);
+
+    // Whether the bill leaves out the work of a work assignment: no fee
+    // earner, an excluded one, or no category.
+    static bool FeeEarnerExcludes(const TAttendanceBill& Bill, int WA);
 
     // Overrides
     bool GetExcluded() const override;

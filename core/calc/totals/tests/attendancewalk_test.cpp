@@ -1,0 +1,159 @@
+// A list walk answers for each item exactly as the item's own operations do,
+// whatever leaves the item out: its own flag, its fee earner, category or
+// counsel, an excluded owner, the step's summary assessment, the party.
+
+#include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/tests/totalsfixture.h"
+#include "core/model/party.h"
+#include "core/work/attendancewalk.h"
+#include "core/work/partywork.h"
+#include "core/work/summaryassessment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace kr::test;
+
+// Every item of the list, through a fresh walk, against the item itself.
+void ExpectWalkAgrees(TAttendanceList& List)
+{
+    kr::TAttendanceWalk Walk(&List);
+    EXPECT_EQ(Walk.Bill(), List.Count() > 0 ? List.Attendance(0)->OwningBill() : Walk.Bill());
+    for (int i = 0; i < List.Count(); ++i) {
+        const TAttendance& A = *List.Attendance(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Walk.Excluded(A), A.Excluded());
+        EXPECT_EQ(Walk.IsCounsel(A), A.IsCounsel());
+        EXPECT_EQ(Walk.IsCLS(A), A.IsCLS());
+        EXPECT_EQ(Walk.CalculatedAmount(A), A.CalculatedAmount());
+        EXPECT_EQ(Walk.Category(A.WorkAssignmentIndex()), A.OwningBill()->CategoryFromWA(A.WorkAssignmentIndex(), false));
+    }
+}
+
+// Work of every kind in one list: each fee earner, each counsel, a lump
+// sum, an assignment that does not exist and an item excluded itself.
+void AddMixedWork(TAttendanceList& List)
+{
+    TotalsBill::AddWork(List, WAIP, 60);
+    TotalsBill::AddWork(List, WACLS, 45);
+    TotalsBill::AddWork(List, WAIP, 30, 50, "12.50");
+    TotalsBill::AddWork(List, CALeader, 90, 100, nullptr, true);
+    TotalsBill::AddWork(List, CAJunior, 20, 100, nullptr, true);
+    TotalsBill::AddWork(List, 7, 30);
+    TotalsBill::AddWork(List, 5, 30, 100, nullptr, true);
+    TotalsBill::AddWork(List, WAIP, 15).SetExcluded(true);
+}
+
+struct WalkCase
+{
+    const char* Name;
+    std::function<void(TotalsBill&, TProceduralStep&)> Change;
+};
+
+class AttendanceWalkCases : public ::testing::TestWithParam<WalkCase>
+{
+};
+
+TEST_P(AttendanceWalkCases, AnswersAsTheItemsDo)
+{
+    TotalsBill F;
+    TProceduralStep& Step = F.AddStep(stHearingWithoutCounsel);
+    AddMixedWork(*Step.Attendances());
+    GetParam().Change(F, Step);
+    ExpectWalkAgrees(*Step.Attendances());
+}
+
+TKRWork* FeeEarner(TotalsBill& F, int Index) { return static_cast<TKRWork*>(F.Bill.FeeEarners()->ItemAt(Index)); }
+TKRWork* Category(TotalsBill& F, int Index) { return static_cast<TKRWork*>(F.Bill.Categories()->ItemAt(Index)); }
+TKRWork* Counsel(TotalsBill& F, int Index) { return static_cast<TKRWork*>(F.Bill.Counsel()->ItemAt(Index)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, AttendanceWalkCases,
+    ::testing::Values(
+        WalkCase{"AsBuilt", [](TotalsBill&, TProceduralStep&) {}},
+        WalkCase{"FeeEarnerExcluded", [](TotalsBill& F, TProceduralStep&) { FeeEarner(F, 0)->SetExcluded(true); }},
+        WalkCase{"CategoryExcluded", [](TotalsBill& F, TProceduralStep&) { Category(F, 1)->SetExcluded(true); }},
+        WalkCase{"FeeEarnerWithoutCategory",
+                 [](TotalsBill& F, TProceduralStep&) {
+                     static_cast<TFeeEarner*>(F.Bill.FeeEarners()->ItemAt(1))->SetCategoryIndex(-1);
+                 }},
+        WalkCase{"CounselExcluded", [](TotalsBill& F, TProceduralStep&) { Counsel(F, 0)->SetExcluded(true); }},
+        WalkCase{"StepExcluded", [](TotalsBill&, TProceduralStep& Step) { Step.SetExcluded(true); }},
+        WalkCase{"PartExcluded", [](TotalsBill& F, TProceduralStep&) { F.Part->SetExcluded(true); }},
+        WalkCase{"SummaryAssessment",
+                 [](TotalsBill&, TProceduralStep& Step) { Step.SummaryAssessmentDetails()->SetEnabled(true); }},
+        WalkCase{"SchemeClaim",
+                 [](TotalsBill& F, TProceduralStep& Step) {
+                     F.Part->StoreNatureOfProceedings(2);
+                     Step.FAS()->SetFASEnabled(true);
+                 }},
+        WalkCase{"RateChangedBehindTheAmounts",
+                 [](TotalsBill& F, TProceduralStep&) { F.SetRate(0, "240"); }}),
+    [](const ::testing::TestParamInfo<WalkCase>& Info) { return std::string(Info.param.Name); });
+
+// In party work the party's exclusion leaves the whole list out.
+TEST(AttendanceWalk, PartyWorkFollowsItsParty)
+{
+    TotalsBill F;
+    F.Bill.PartyList()->Add(nullptr, -1);
+    ASSERT_EQ(F.Part->PartyWork()->Count(), 1);
+    auto* PW = static_cast<TPartyWork*>(F.Part->PartyWork()->ItemAt(0));
+    AddMixedWork(*PW->Attendances());
+    ExpectWalkAgrees(*PW->Attendances());
+    ASSERT_NE(PW->Party(), nullptr);
+    PW->Party()->SetExcluded(true);
+    ASSERT_TRUE(PW->Attendances()->Attendance(0)->Excluded());
+    ExpectWalkAgrees(*PW->Attendances());
+}
+
+// Outside a bill nothing is left out but by the item's own flag, and no
+// amount is worked out.
+TEST(AttendanceWalk, AListOutsideABill)
+{
+    TScriptedPrompt Prompts;
+    TAttendanceList List(nullptr, dtProcStepAtts, true);
+    auto* A = static_cast<TAttendance*>(List.Add(nullptr, -1));
+    A->SetTime(30);
+    kr::TAttendanceWalk Walk(&List);
+    EXPECT_EQ(Walk.Bill(), nullptr);
+    EXPECT_EQ(Walk.Excluded(*A), A->Excluded());
+    EXPECT_FALSE(Walk.IsCounsel(*A));
+    EXPECT_FALSE(Walk.IsCLS(*A));
+    EXPECT_EQ(Walk.CalculatedAmount(*A), Currency());
+}
+
+// A step's disbursements: one left out by its own flag (it comes first, so
+// it must not answer for the others), two that count unless the step's
+// owners or its summary assessment leave the whole list out.
+TEST(AttendanceWalk, DisbursementsFollowTheirOwners)
+{
+    struct Case
+    {
+        const char* Name;
+        bool StepExcluded;
+        bool SummaryAssessment;
+        const char* Net;
+    };
+    const Case Cases[] = {{"Counted", false, false, "30"},
+                          {"StepExcluded", true, false, "0"},
+                          {"SummaryAssessment", false, true, "0"}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TotalsBill F;
+        TProceduralStep& Step = F.AddStep();
+        TotalsBill::AddDisb(*Step.Disbursements(), "100", "20").SetExcluded(true);
+        TotalsBill::AddDisb(*Step.Disbursements(), "10", "2");
+        TotalsBill::AddDisb(*Step.Disbursements(), "20", "4");
+        Step.SetExcluded(C.StepExcluded);
+        Step.SummaryAssessmentDetails()->SetEnabled(C.SummaryAssessment);
+        TCalcRun Run;
+        TCalcGroup G;
+        ASSERT_TRUE(G.Calculate({&F.Bill}, false, 0, Run));
+        EXPECT_EQ(G.Totals().DisbsIPNet, Money(C.Net));
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "core/work/attendancewalk.h"
+
+#include "core/framework/ownercast.h"
+#include "core/model/category.h"
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "core/work/feeearner.h"
+#include "core/work/timedattendance.h"
+
+namespace {
+
+// Assignment positions beyond this are looked up each time rather than
+// kept: a damaged file must not make the walk allocate without bound.
+constexpr int AttendanceWalkMaxKept = 4096;
+
+// The owner an item of List finds first: the list itself, then its owners.
+template <class T>
+T* AttendanceWalkOwner(const TGridObject* List)
+{
+    if (T* Self = kr::OwnerCast<T>(List))
+        return Self;
+    return kr::NearestOwner<T>(List);
+}
+
+} // namespace
+
+namespace kr {
+
+TAttendanceWalk::TAttendanceWalk(const TGridObject* List)
+    : FBill(AttendanceWalkOwner<TAttendanceBill>(List)), FPart(AttendanceWalkOwner<TAttendancePart>(List)),
+      FDisbBill(AttendanceWalkOwner<TDisbursementBill>(List)), FCounselCount(FBill ? FBill->CounselCount() : 0)
+{
+}
+
+bool TAttendanceWalk::Excluded(const TAttendance& A)
+{
+    if (A.ActuallyExcluded())
+        return true;
+    if (FOwnersExclude < 0)
+        FOwnersExclude = A.OwnersExclude() ? 1 : 0;
+    if (FOwnersExclude == 1)
+        return true;
+    if (!FBill)
+        return false;
+    return IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Excluded : WA(A.WorkAssignmentIndex()).Excluded;
+}
+
+bool TAttendanceWalk::IsCounsel(const TKRTimedAttendance& A) const
+{
+    return FBill && A.CounselAssignmentIndex() >= 0 && A.CounselAssignmentIndex() < FCounselCount;
+}
+
+bool TAttendanceWalk::IsCLS(const TKRTimedAttendance& A)
+{
+    if (!FBill)
+        return false;
+    if (const TCategory* Cat = WA(A.WorkAssignmentIndex()).Category; Cat && Cat->CLS())
+        return true;
+    if (A.CounselAssignmentIndex() >= 0 && FDisbBill) {
+        const TCAInfo& C = CA(A.CounselAssignmentIndex());
+        return C.Found && C.CLS;
+    }
+    return false;
+}
+
+Currency TAttendanceWalk::CalculatedAmount(const TKRTimedAttendance& A)
+{
+    if (A.HasLumpSum() || !FPart || !FBill)
+        return Currency();
+    return A.AmountAtRates(IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Rates : WA(A.WorkAssignmentIndex()).Rates);
+}
+
+TCategory* TAttendanceWalk::Category(int Index) { return FBill ? WA(Index).Category : nullptr; }
+
+bool TAttendanceWalk::CounselFromCA(int Index, bool& IsCLS, bool& IsLeader)
+{
+    const TCAInfo& C = CA(Index);
+    if (!C.Found)
+        return false;
+    IsCLS = C.CLS;
+    IsLeader = C.Leader;
+    return true;
+}
+
+const TAttendanceWalk::TWAInfo& TAttendanceWalk::WA(int Index)
+{
+    if (Index < 0 || Index >= AttendanceWalkMaxKept) {
+        FScratchWA = LookUpWA(Index);
+        return FScratchWA;
+    }
+    if (Index >= int(FWAs.size()))
+        FWAs.resize(Index + 1);
+    TWAInfo& Info = FWAs[Index];
+    if (!Info.Known)
+        Info = LookUpWA(Index);
+    return Info;
+}
+
+const TAttendanceWalk::TCAInfo& TAttendanceWalk::CA(int Index)
+{
+    if (Index < 0 || Index >= AttendanceWalkMaxKept) {
+        FScratchCA = LookUpCA(Index);
+        return FScratchCA;
+    }
+    if (Index >= int(FCAs.size()))
+        FCAs.resize(Index + 1);
+    TCAInfo& Info = FCAs[Index];
+    if (!Info.Known)
+        Info = LookUpCA(Index);
+    return Info;
+}
+
+TAttendanceWalk::TWAInfo TAttendanceWalk::LookUpWA(int Index) const
+{
+    TWAInfo Info;
+    Info.Known = true;
+    if (!FBill)
+        return Info;
+    Info.Excluded = TKRTimedAttendance::FeeEarnerExcludes(*FBill, Index);
+    Info.Category = FBill->CategoryFromWA(Index, false);
+    if (FPart)
+        Info.Rates = FPart->AttendanceRates(FBill->CategoryIndexFromWA(Index, false));
+    return Info;
+}
+
+TAttendanceWalk::TCAInfo TAttendanceWalk::LookUpCA(int Index) const
+{
+    TCAInfo Info;
+    Info.Known = true;
+    if (FBill) {
+        Info.Excluded = FBill->CounselExcludedFromCA(Index);
+        Info.Rates = FBill->CounselRatesFromCA(Index);
+    }
+    if (FDisbBill)
+        Info.Found = FDisbBill->CounselFromCA(Index, Info.CLS, Info.Leader);
+    return Info;
+}
+
+} // namespace kr

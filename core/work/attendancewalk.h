@@ -1,0 +1,83 @@
+// What a walk over one list of attendances knows once for all of its items.
+//
+// Every item of a list shares its owners (bill, part, step or party work),
+// and whether those owners leave the whole list out; the bill's answers for
+// a work or counsel assignment (fee earner, category, counsel's flags, the
+// rates in force in the part) are the same for every item tied to it. The
+// items' own operations (Excluded, IsCounsel, IsCLS, CalculatedAmount) walk
+// up the tree and ask the bill again for each question. A walk asks each
+// thing once and answers as those operations do. It holds for as long as
+// the bill is not changed, so a walk lives for one pass over one list.
+#pragma once
+
+#include "core/framework/currency.h"
+
+#include <vector>
+
+class TAttendance;
+class TAttendanceBill;
+class TAttendancePart;
+class TCategory;
+class TDisbursementBill;
+class TGridObject;
+class TKRTimedAttendance;
+class TRatesClass;
+
+namespace kr {
+
+class TAttendanceWalk
+{
+public:
+    // List: the list whose items are walked.
+    explicit TAttendanceWalk(const TGridObject* List);
+
+    // The items' own owners, as their OwningBill and OwningPart give them.
+    TAttendanceBill* Bill() const { return FBill; }
+    TAttendancePart* Part() const { return FPart; }
+    TDisbursementBill* DisbursementBill() const { return FDisbBill; }
+
+    // As the item's own Excluded, IsCounsel, IsCLS and CalculatedAmount.
+    bool Excluded(const TAttendance& A);
+    bool IsCounsel(const TKRTimedAttendance& A) const;
+    bool IsCLS(const TKRTimedAttendance& A);
+    Currency CalculatedAmount(const TKRTimedAttendance& A);
+    // As the bill's CategoryFromWA(WA, false).
+    TCategory* Category(int WA);
+    // As the disbursement bill's CounselFromCA(CA, IsCLS, IsLeader).
+    bool CounselFromCA(int CA, bool& IsCLS, bool& IsLeader);
+
+private:
+    struct TWAInfo
+    {
+        bool Known = false;
+        bool Excluded = false;
+        TCategory* Category = nullptr;
+        TRatesClass* Rates = nullptr;
+    };
+    struct TCAInfo
+    {
+        bool Known = false;
+        bool Excluded = false;
+        bool Found = false;
+        bool CLS = false;
+        bool Leader = false;
+        TRatesClass* Rates = nullptr;
+    };
+    const TWAInfo& WA(int Index);
+    const TCAInfo& CA(int Index);
+    TWAInfo LookUpWA(int Index) const;
+    TCAInfo LookUpCA(int Index) const;
+
+    TAttendanceBill* FBill = nullptr;
+    TAttendancePart* FPart = nullptr;
+    TDisbursementBill* FDisbBill = nullptr;
+    int FCounselCount = 0;
+    // -1 until the first item tells whether the owners exclude it.
+    int FOwnersExclude = -1;
+    std::vector<TWAInfo> FWAs;
+    std::vector<TCAInfo> FCAs;
+    TWAInfo FScratchWA;
+    TCAInfo FScratchCA;
+};
+
+} // namespace kr
