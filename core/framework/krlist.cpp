@@ -5,11 +5,11 @@
 #include "core/framework/krobj.h"
 #include "core/framework/krstream.h"
 #include "core/framework/objectlocation.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -18,29 +18,6 @@ bool IsKrListItem(const TGridItem* Item)
 {
     return Item && Item->ClassType().InheritsFrom(u"TkrListItem");
 }
-
-// The items of a list as stored objects. Asking the class graph for each
-// item of a long list costs more than writing it; items of one class share
-// the answer, so it is asked again only when the class changes.
-class KrListPersistentCast
-{
-public:
-    TKRPersistent* operator()(TGridItem* Item)
-    {
-        if (!Item)
-            return nullptr;
-        const std::type_info& Type = typeid(*Item);
-        if (!FType || Type != *FType) {
-            FType = &Type;
-            FPersistent = dynamic_cast<TKRPersistent*>(Item) != nullptr;
-        }
-        return FPersistent ? static_cast<TKRPersistent*>(Item) : nullptr;
-    }
-
-private:
-    const std::type_info* FType = nullptr;
-    bool FPersistent = false;
-};
 
 // Lists hold items that hold lists: a damaged or hostile file could nest
 // them deeper than the stack can follow. Far beyond any real case file.
@@ -673,7 +650,7 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
     if (kr::ByteStream* Stream = UI->Streaming_MS()) {
         if (ToXML) {
             Stream->WriteInt32(Count());
-            KrListPersistentCast AsPersistent;
+            const auto AsPersistent = [](TGridItem* Item) { return kr::OwnerCast<TKRPersistent>(Item); };
             if (Count() > 0 && AsPersistent(GetItem(0)))
                 for (int i = 0; i < Count(); ++i)
                     if (auto* Item = AsPersistent(GetItem(i)))
