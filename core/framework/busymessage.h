@@ -1,0 +1,50 @@
+// The busy message: a caption and two lines shown while long work runs on the
+// main thread (opening, saving and autosaving a case file, exporting or
+// previewing a document, closing the program).
+//
+// The model and the documents only call this service. The application answers
+// it with its message window (or the status bar until that window exists);
+// tests record the texts. An answer must not let queued events, timers or
+// input run in the middle of the caller's work: it repaints its own window at
+// most.
+#pragma once
+
+#include <QtCore/QString>
+
+class TBusyMessageService
+{
+public:
+    virtual ~TBusyMessageService() = default;
+
+    // Shows the message, or changes it while it shows. Each argument that is
+    // exactly "-" leaves its line (or the caption) as it was.
+    virtual void DisplayMessage(const QString& aCaption, const QString& MsgMajor,
+                                const QString& MsgMinor) = 0;
+
+    // Takes the message away.
+    virtual void HideMessage() = 0;
+};
+
+// The installed service. Until the application or a test installs one, a
+// headless service that shows nothing answers.
+TBusyMessageService& BusyMessage();
+
+// Installs Service (not owned; it must outlive its use) and returns the one it
+// replaces; nullptr restores the headless service.
+TBusyMessageService* InstallBusyMessageService(TBusyMessageService* Service);
+
+// Shows a busy message for the life of the object. Scopes nest: the message is
+// taken away when the outermost one ends, so a save inside an export does not
+// hide the export's message; an inner scope only changes the texts.
+class TBusyMessageScope
+{
+public:
+    TBusyMessageScope(const QString& aCaption, const QString& MsgMajor, const QString& MsgMinor);
+    ~TBusyMessageScope();
+
+    TBusyMessageScope(const TBusyMessageScope&) = delete;
+    TBusyMessageScope& operator=(const TBusyMessageScope&) = delete;
+
+    // Changes the texts; "-" leaves a line as it was.
+    void Update(const QString& aCaption, const QString& MsgMajor, const QString& MsgMinor);
+};
