@@ -110,6 +110,13 @@ public:
     QString GetUseRatesFromPartStr() const override;
     void SetUseRatesFromPartStr(const QString& Value) override;
     bool UsesRatesFromAnotherPart() const override;
+    // The position of the part at the end of the chain of rate sources (the
+    // part's own when it uses its own rates); -1 outside a bill or when a
+    // part in the chain does not exist.
+    int UltimateUseRatesFromPart() const;
+    // No entry of the rates in force here differs from the entry at the same
+    // position of the other part's rates in force (over this part's entries).
+    bool HasSameRatesAs(const TPart& OtherPart) const;
     bool PartExcluded() const override { return Excluded(); }
     // No part holds timed work of a rate class yet, so no category has any.
     bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
