@@ -211,11 +211,6 @@ void TPart::SetSuccessFeeAssignment(int32_t Value)
         UI->UpdateList(dtSuccessFees);
 }
 
-bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool) const
-{
-    return false;
-}
-
 int32_t TPart::GetDefaultPhase() const
 {
     return WorkUI->UsingBudgetPhases() ? FDefaultBudgetPhase : FDefaultJCodePhase;
