@@ -54,15 +54,6 @@ struct TPartMerge
 
 namespace {
 
-// The hub's update bracket, closed also when an operation fails.
-struct PartsManageBracket
-{
-    PartsManageBracket() { LinkedUI->BeginUpdate(); }
-    ~PartsManageBracket() { LinkedUI->EndUpdate(); }
-    PartsManageBracket(const PartsManageBracket&) = delete;
-    PartsManageBracket& operator=(const PartsManageBracket&) = delete;
-};
-
 bool PartsManageBudgetEdition() { return Karvell->BudgetEdition() || AttsUI->BudgetMode(); }
 
 TPart* PartsManagePartAt(const TkrDataList& Parts, int Position)
@@ -324,7 +315,7 @@ TPart* TBill::SplitPart(TGridItem* Ob, double Date, bool AssignStartAndEnd)
     const int Position = Part ? FParts->IndexOf(Part) : -1;
     if (Position < 0)
         return nullptr;
-    PartsManageBracket Bracket;
+    kr::TUpdateBracket Bracket(*LinkedUI);
     auto* Later = dynamic_cast<TPart*>(FParts->Add(nullptr, Position + 1));
     if (!Later)
         return nullptr;
@@ -382,7 +373,7 @@ void TPart::SplitByDate(double Date, bool IsEarlierPart)
 
 void TBill::SortAttendancesByDate()
 {
-    PartsManageBracket Bracket;
+    kr::TUpdateBracket Bracket(*LinkedUI);
     for (int i = 0; i < FParts->Count(); ++i)
         if (TPart* Part = PartsManagePartAt(*FParts, i))
             Part->SortAttendancesByDate();
@@ -449,7 +440,7 @@ int TBill::CreateProcStepsForCertificate(const TCLSFundingCertificate* Certifica
 {
     if (!Certificate)
         return 0;
-    PartsManageBracket Bracket;
+    kr::TUpdateBracket Bracket(*LinkedUI);
     if (FParts->Count() == 0)
         FParts->Add(nullptr, -1);
     int Made = 0;
@@ -562,7 +553,7 @@ void TBill::ImportParts(TBill* Other, const QList<int>& PartIndexes, TImportPTAT
 {
     if (!Other || Other == this)
         return;
-    PartsManageBracket Bracket;
+    kr::TUpdateBracket Bracket(*LinkedUI);
     const int N = FParts->Count();
     const bool Budget = PartsManageBudgetEdition();
     // Where the copy of the part at each place of the index list will
