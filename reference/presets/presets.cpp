@@ -19,16 +19,6 @@ constexpr char KeyExportDescription[] = "ExportDescription";
 constexpr char KeyAccountNumber[] = "AccountNumber";
 constexpr char KeyLeadingCounsel[] = "LeadingCounsel";
 
-// Exchanges one field: the entry takes the item's value, the item the
-// entry's old one (through its setter).
-template <class V, class ItemSet>
-void SwapField(V& PresetField, const V& ItemValue, ItemSet&& SetOnItem)
-{
-    const V Kept = PresetField;
-    PresetField = ItemValue;
-    SetOnItem(Kept);
-}
-
 } // namespace
 
 // TCategoryPreset
@@ -96,12 +86,13 @@ void TCategoryPreset::SwapWithItem(TGridItem* Item)
     auto* Cat = dynamic_cast<TCategory*>(Item);
     if (!Cat)
         return;
-    QString Name = Description();
-    SwapField(Name, Cat->Description(), [Cat](const QString& V) { Cat->SetDescription(V); });
-    SetDescription(Name);
-    SwapField(FDescription2, Cat->Description2(), [Cat](const QString& V) { Cat->SetDescription2(V); });
-    SwapField(FDescription3, Cat->Description3(), [Cat](const QString& V) { Cat->SetDescription3(V); });
-    SwapField(FCLS, Cat->CLS(), [Cat](bool V) { Cat->SetCLS(V); });
+    TCategoryPreset Old;
+    Old.CopyFromItem(Cat);
+    CopyToItem(Cat);
+    SetDescription(Old.Description());
+    FDescription2 = Old.FDescription2;
+    FDescription3 = Old.FDescription3;
+    FCLS = Old.FCLS;
 }
 
 // TFeeEarnerPreset
@@ -163,11 +154,14 @@ void TFeeEarnerPreset::SwapWithItem(TGridItem* Item)
     auto* FE = dynamic_cast<TFeeEarner*>(Item);
     if (!FE)
         return;
-    QString Name = Description();
-    SwapField(Name, FE->Description(), [FE](const QString& V) { FE->SetDescription(V); });
-    SetDescription(Name);
-    SwapField(FInitials, FE->Initials(), [FE](const QString& V) { FE->SetInitials(V); });
-    SwapField(FFurtherInfo, FE->FurtherRelevantInfo(), [FE](const QString& V) { FE->SetFurtherRelevantInfo(V); });
+    // The item's values are all read before any is set: its initials follow
+    // its name when none are stored, and would follow the new name.
+    TFeeEarnerPreset Old;
+    Old.CopyFromItem(FE);
+    CopyToItem(FE);
+    SetDescription(Old.Description());
+    FInitials = Old.FInitials;
+    FFurtherInfo = Old.FFurtherInfo;
 }
 
 // TCounselPreset
@@ -240,13 +234,16 @@ void TCounselPreset::SwapWithItem(TGridItem* Item)
     auto* C = dynamic_cast<TCounsel*>(Item);
     if (!C)
         return;
-    QString Name = Description();
-    SwapField(Name, C->Description(), [C](const QString& V) { C->SetDescription(V); });
-    SetDescription(Name);
-    SwapField(FExportDescription, C->ExportDescription(), [C](const QString& V) { C->SetExportDescription(V); });
-    SwapField(FAccountNumber, C->AccountNumber(), [C](const QString& V) { C->SetAccountNumber(V); });
-    SwapField(FLeadingCounsel, C->Leader(), [C](bool V) { C->SetLeader(V); });
-    SwapField(FFurtherInfo, C->FurtherInfo(), [C](const QString& V) { C->SetFurtherInfo(V); });
+    // Read first, as for fee earners: the export name follows the name when
+    // none is stored.
+    TCounselPreset Old;
+    Old.CopyFromItem(C);
+    CopyToItem(C);
+    SetDescription(Old.Description());
+    FExportDescription = Old.FExportDescription;
+    FAccountNumber = Old.FAccountNumber;
+    FLeadingCounsel = Old.FLeadingCounsel;
+    FFurtherInfo = Old.FFurtherInfo;
 }
 
 // TRatesPreset
