@@ -678,7 +678,9 @@ bool TObjectGrid::CellTextFits(int DCol, int DRow, int Margin)
 
 void TObjectGrid::focusInEvent(QFocusEvent* E)
 {
-    QAbstractScrollArea::focusInEvent(E);
+    // No repaint of the whole grid for a focus change: the cells that show
+    // the focus are repainted by the editor's placing.
+    E->accept();
     // An editor handing the focus back to the grid keeps its text open.
     if (FHiding)
         return;
@@ -688,7 +690,7 @@ void TObjectGrid::focusInEvent(QFocusEvent* E)
 
 void TObjectGrid::focusOutEvent(QFocusEvent* E)
 {
-    QAbstractScrollArea::focusOutEvent(E);
+    E->accept();
     if (E->reason() == Qt::PopupFocusReason || E->reason() == Qt::ActiveWindowFocusReason)
         return;
     HideEditor();
@@ -735,6 +737,18 @@ void TObjectGrid::DeliverTypedKey(QKeyEvent* E)
 
 void TObjectGrid::keyPressEvent(QKeyEvent* E)
 {
+    // A modifier pressed on its own is no key of the grid's (it would end a
+    // keyboard range made by holding Shift).
+    switch (E->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return;
+    default:
+        break;
+    }
     const QString Text = E->text();
     const bool Printable = !Text.isEmpty() && (Text[0].isPrint() || Text[0] == u'\b')
                            && !(E->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
