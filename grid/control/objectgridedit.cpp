@@ -220,20 +220,6 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
                 FEditCombo->setEditText(Text);
         }
         ObjectGridSetColour(FEditCombo, ObjectGridEditColour(FSelectionColour));
-        if (Kind == edComboEdit) {
-            const int Len = int(FEditCombo->currentText().size());
-            switch (Col->CaretPosition()) {
-            case cpEnd:
-                FEditCombo->SetEditSelection(Len, Len);
-                break;
-            case cpSelectAll:
-                FEditCombo->SetEditSelection(0, Len);
-                break;
-            default:
-                FEditCombo->SetEditSelection(0, 0);
-                break;
-            }
-        }
         Placed = FEditCombo;
         break;
     }
@@ -283,8 +269,25 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
         if (!Quiet)
             Placed->setFocus(Qt::OtherFocusReason);
         FEditCtrl = Placed;
-        if (Placed == FEditCombo)
+        if (Placed == FEditCombo) {
             FEditCombo->SizeDropDownWidth();
+            if (Kind == edComboEdit) {
+                // The caret by the text's own length, once the edit field has
+                // the focus (taking it would reset the selection).
+                const int Len = int(FEditCombo->currentText().size());
+                switch (Col->CaretPosition()) {
+                case cpEnd:
+                    FEditCombo->SetEditSelection(Len, Len);
+                    break;
+                case cpSelectAll:
+                    FEditCombo->SetEditSelection(0, Len);
+                    break;
+                default:
+                    FEditCombo->SetEditSelection(0, 0);
+                    break;
+                }
+            }
+        }
         if (Placed == FEditButton && OnGetEditReadOnly)
             FEditButton->setReadOnly(OnGetEditReadOnly(this, Col));
         else if (Placed == FEditButton)
