@@ -149,7 +149,9 @@ void TXLSXiPackage::Save(const QString& FileName) const
             if (Index < 0 && Source)
                 zip_source_free(Source);
             if (Index >= 0)
-                zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_DEFLATE, 0);
+                // zlib's usual level: libzip's own default (the best
+                // compression) costs several times the time for little.
+                zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_DEFLATE, 6);
         }
         if (Index < 0) {
             const QString Why = QString::fromUtf8(zip_strerror(Zip));
