@@ -45,6 +45,11 @@ void XlsxSheetsText(pugi::xml_node Parent, const char* Name, const QString& Text
     Parent.append_child(Name).text().set(kr::XLSXEscapeForbidden(Text).toUtf8().constData());
 }
 
+// Row and column numbers read from a part beyond these are not a
+// spreadsheet's (which ends at row 1,048,576 and column XFD); they are held
+// at the bound so that no arithmetic on them can overflow.
+constexpr int XlsxSheetsMaxNumber = 1 << 24;
+
 // The cell reference's column ("C12" gives 3), 0 when it has none.
 int XlsxSheetsRefColumn(const char* Ref)
 {
@@ -55,9 +60,14 @@ int XlsxSheetsRefColumn(const char* Ref)
             c = char(c - 'a' + 'A');
         if (c < 'A' || c > 'Z')
             break;
-        Col = Col * 26 + (c - 'A' + 1);
+        Col = std::min(Col * 26 + (c - 'A' + 1), XlsxSheetsMaxNumber);
     }
     return Col;
+}
+
+int XlsxSheetsBounded(long long Value)
+{
+    return int(std::clamp<long long>(Value, 1, XlsxSheetsMaxNumber));
 }
 
 } // namespace
@@ -181,8 +191,8 @@ void TXLSXiRow::LoadFromXML(const pugi::xml_node& Node)
         if (!XlsxSheetsIs(c, "c"))
             continue;
         const pugi::xml_attribute r = c.attribute("r");
-        const int Col = r ? XlsxSheetsRefColumn(r.value()) : LastCol + 1;
-        LastCol = Col > 0 ? Col : LastCol + 1;
+        const int Col = r ? XlsxSheetsRefColumn(r.value()) : 0;
+        LastCol = Col > 0 ? Col : XlsxSheetsBounded(LastCol + 1LL);
         FCells.emplace_back(LastCol);
         FCells.back().LoadFromXML(c);
     }
@@ -284,7 +294,8 @@ TXLSXiWorksheet::TXLSXiWorksheet(TXLSXInjector* aParent, const QString& PartName
     for (pugi::xml_node r = Root.child("sheetData").first_child(); r; r = r.next_sibling()) {
         if (!XlsxSheetsIs(r, "row"))
             continue;
-        const int No = r.attribute("r") ? r.attribute("r").as_int(LastRow + 1) : LastRow + 1;
+        const long long Next = LastRow + 1LL;
+        const int No = XlsxSheetsBounded(r.attribute("r") ? r.attribute("r").as_llong(Next) : Next);
         LastRow = No;
         FRows.push_back(std::make_unique<TXLSXiRow>(No));
         FRows.back()->LoadFromXML(r);
@@ -559,7 +570,7 @@ TXLSXiTable::TXLSXiTable(TXLSXInjector* aParent, const QString& PartName)
     bool Ok = false;
     const int Row = TopLeft.mid(Letters).toInt(&Ok);
     const int Col = ColumnNumber(TopLeft.left(Letters));
-    if (Ok && Row > 0 && Col > 0) {
+    if (Ok && Row > 0 && Row < XlsxSheetsMaxNumber && Col > 0) {
         FMinCol = Col;
         FMinRow = Row;
     }
