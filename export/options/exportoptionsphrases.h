@@ -11,6 +11,8 @@
 
 #include "core/framework/krobj.h"
 #include "core/framework/tokenservices.h"
+// Complete, for the covariant lookups.
+#include "export/options/exportphrase.h"
 
 #include <QtCore/QString>
 
@@ -21,10 +23,8 @@ class TBreakdownExportOptions;
 class TCasePlanExportOptions;
 class TCLAIM1ExportOptions;
 class TCostsBudgetExportOptions;
-class TExportPhrase;
 class TGeneralExportOptions;
 class TJBillExportOptions;
-class TkrExportOptions;
 class TNOCExportOptions;
 class TPropertyPhrases;
 class TReportExportOptions;
