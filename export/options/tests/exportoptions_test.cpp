@@ -10,6 +10,7 @@
 #include "core/casefile/kr2settings.h"
 #include "core/casefile/kroptions.h"
 #include "core/framework/krxml.h"
+#include "core/framework/tokens.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/breakdownexportoptions.h"
 #include "export/options/caseplanexportoptions.h"
@@ -137,6 +138,42 @@ TEST_F(ExportOptions, LookupsByNameFollowTheSearchOrder)
     FakeTemplate EBillTemplate(etkJBill);
     TExportOptions InEBill(&EBillTemplate);
     EXPECT_EQ(InEBill.PhraseByName(Text("FSSolicitorName")), InEBill.JBillEP()->FSSolicitorName());
+}
+
+// A template that hands the token language one container.
+class PhraseTemplate final : public TTokenTemplate
+{
+public:
+    explicit PhraseTemplate(const TExportOptions& Options) : FOptions(Options) {}
+    TExportingTemplate* ExportingTemplate() override { return nullptr; }
+    TDataAnswer TranslateDataObj(const QString&, const QString&) override { return {}; }
+    const TTokenPhraseOptions* Options() const override { return &FOptions; }
+
+private:
+    const TExportOptions& FOptions;
+};
+
+TEST_F(ExportOptions, PhraseReferencesResolveThroughTheContainer)
+{
+    // A bill template's solicitor's details quote other phrases by name;
+    // their simple texts print because no data object answers the fields.
+    FakeTemplate Owner(etkBill);
+    TExportOptions Local(&Owner);
+    PhraseTemplate Template(Local);
+    TBillExportOptions& Bill = *App.BillEP();
+    for (TExportPhrase* P : {Bill.FSSolicitorName(), Bill.FSSolicitorAddress(), Bill.FSSolicitorDX(),
+                             Bill.FSSolicitorFax(), Bill.FSSolicitorEmail(), Bill.FSSolicitorWeb(), Bill.FSSolicitorRef(),
+                             Bill.FSDraftsmanRef()})
+        P->SetSimpleText(QString());
+    Bill.FSSolicitorTel()->SetPhrase(Text("|$SIMPLETEXT$|"));
+    Bill.FSSolicitorTel()->SetSimpleText(Text("Phone 01"));
+    EXPECT_EQ(EvaluatePhrase(&Template, Local.BillEP()->FSSolicitorDetails(), nullptr), Text("Phone 01 \\par\\par "));
+    // By id as well; the application's container, searching every kind,
+    // finds the electronic bill's phrase of that name first.
+    TExportPhrase Quote(-1);
+    Quote.SetPhrase(Text("|$PHRASE.2370$|"));
+    EXPECT_EQ(EvaluatePhrase(&Template, &Quote, nullptr), Text("Phone 01"));
+    EXPECT_EQ(App.PhraseByName(Text("FSSolicitorTel")), App.JBillEP()->FSSolicitorTel());
 }
 
 TEST_F(ExportOptions, UseLocalRule)
