@@ -80,12 +80,13 @@ void TGeneralExportOptions::LoadSettings(TXmlNode Node)
     for (const TGeneralSwitch& S : Switches)
         this->*S.Field = kr::ReadSettingBool(Node, S.Key, S.Missing);
     // The positions fall back to the first when missing; a number outside
-    // the positions does too.
+    // the positions keeps the position held.
     for (auto [Key, Field] : {std::pair{"ProcStepCategoryPositionIP", &FProcStepCategoryPositionIP},
                               std::pair{"ProcStepCategoryPositionCLS", &FProcStepCategoryPositionCLS}}) {
-        const int32_t Value = kr::ReadSettingInt(Node, Key, 0);
-        *Field = (Value >= 0 && Value <= pcpEndFirstItem) ? static_cast<TProcStepCategoryPosition>(Value)
-                                                          : pcpBeforeDescription;
+        int32_t Value = 0;
+        kr::ReadOptionInt(Node, Key, Value);
+        if (Value >= 0 && Value <= pcpEndFirstItem)
+            *Field = static_cast<TProcStepCategoryPosition>(Value);
     }
     // Checks that once lived here switch the local checks on, never off.
     TkrOptions& Local = Karvell->Options();

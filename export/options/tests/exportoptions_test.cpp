@@ -392,6 +392,8 @@ TEST_F(ExportOptions, LoadingUpgradesOldTextsAndReadsLegacyValues)
         "</ExportPhrases>");
     App.BillEP()->SetOldRateClassNonDefaultProc(false);
     App.GeneralExportOptions()->SetOldSuccessFeeOnSAS(false);
+    App.GeneralExportOptions()->SetOldProcStepCategoryPositionIP(pcpEndDescription);
+    App.GeneralExportOptions()->SetOldProcStepCategoryPositionCLS(pcpEndDescription);
     EXPECT_FALSE(Karvell.Options().SpellCheck());
     App.LoadSettings(Doc.Root());
 
@@ -410,7 +412,8 @@ TEST_F(ExportOptions, LoadingUpgradesOldTextsAndReadsLegacyValues)
     EXPECT_EQ(Bill.DefaultColumnLines(), bclTable);
     EXPECT_EQ(Bill.DefaultFeeEarnerInfoInBill(), fiSchedule);
     EXPECT_EQ(Bill.DefaultLineColour(), 16);
-    EXPECT_EQ(App.GeneralExportOptions()->OldProcStepCategoryPositionIP(), pcpBeforeDescription);
+    EXPECT_EQ(App.GeneralExportOptions()->OldProcStepCategoryPositionIP(), pcpEndDescription);
+    EXPECT_EQ(App.GeneralExportOptions()->OldProcStepCategoryPositionCLS(), pcpBeforeDescription); // missing
 
     // The general switches take fixed values when missing; the legacy check
     // switches the local setting on and is never written.
