@@ -14,27 +14,35 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"
+#include "core/framework/ui.h"
 
 namespace {
 
 const QString KR2ReadError = QStringLiteral("Unexpected error loading Karvell 2 file.");
 
 // The cursor and the hub's update bracket for the length of the import.
+// The conversion builds the bill as an import does, with its linked lists
+// kept in step, though a file is being loaded.
 class KR2ImportScope
 {
 public:
-    KR2ImportScope()
+    KR2ImportScope() : FImporting(UI->GetImportInProgress())
     {
         FileUI->SetBusyCursor(true);
         FileUI->BeginUpdate();
+        UI->SetImportInProgress(true);
     }
     ~KR2ImportScope()
     {
+        UI->SetImportInProgress(FImporting);
         FileUI->SetBusyCursor(false);
         FileUI->EndUpdate();
     }
     KR2ImportScope(const KR2ImportScope&) = delete;
     KR2ImportScope& operator=(const KR2ImportScope&) = delete;
+
+private:
+    bool FImporting;
 };
 
 // "1 error:", "0 errors:".
