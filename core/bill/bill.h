@@ -41,6 +41,7 @@ enum TImportPTAType : uint8_t { iptNone = 0, iptBlank = 1, iptAll = 2 };
 // categories are made where the parts' rates differ.
 enum TMergePartsCopyFeeEarners : uint8_t { mpfAlways = 0, mpfRateChange = 1, mpfNever = 2 };
 enum TMergePartsCopyCategories : uint8_t { mpcCreate = 0, mpcDoNothing = 1 };
+struct BillObj;
 struct TLiteBill;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
@@ -416,6 +417,10 @@ public:
     // Graduated-fee counsel of the names are marked, or made; the list is
     // emptied.
     void ConvertFGFCounselNames(QStringList& Names);
+    // Converts a version-2 bill record into this empty bill (billkr2.cpp);
+    // the record's fee earners learn their new positions and its step
+    // disbursements their counsel's success fees. Messages go to the lists.
+    void ConvertKR2File(BillObj& Record, QStringList& Errors, QStringList& Warnings);
     // Assessed counsel's fees the claim kept for all counsel go to the
     // first legal-aid counsel, made as "Counsel" when there is none.
     void ConvertOlderAssessedCounsel(Currency Amount, Currency Vat);

@@ -35,6 +35,10 @@ class TFeeEarner;
 class TPartyWork;
 class TPartyWorkList;
 class TLimitation;
+struct BillObj;
+struct IndiVidualEnhObj;
+struct PartObj;
+struct ProcObj;
 class TSummaryAssessmentDetails;
 
 // Consumes a record that every part of the older tagged form carries after
@@ -147,6 +151,13 @@ public:
     bool FeeEarnerActive(int WA, bool Exporting) const;
     // The steps by the fee earner's assignment; the other lists by its name.
     bool FeeEarnerActive(const TFeeEarner* FE, bool Exporting) const;
+    // Version-2 files (billkr2.cpp): fills this new part from a part record
+    // (Enhancements null converts no enhancement of the items), and moves
+    // the work of the work assignments given, and the disbursements of
+    // summary assessment SASIndex, to the start of Target's lists.
+    void ConvertKR2File(const BillObj& Bill, const PartObj& Record, QStringList& Errors, QStringList& Warnings,
+                        const QList<IndiVidualEnhObj>* Enhancements);
+    void ConvertKR2SAS(TPart& Target, const QList<int>& WorkAssignments, int SASIndex);
     // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
@@ -522,6 +533,9 @@ public:
     void ProcEventValidation(TProcEventBill* Bill);
     void RateIndexDeleted(int FEType, int Id);
     void ConvertCounselFees();
+    // Fills this new step from a version-2 step record (billkr2.cpp).
+    void ConvertKR2File(const BillObj& Bill, const ProcObj& Record, QStringList& Errors, QStringList& Warnings,
+                        const QList<IndiVidualEnhObj>* Enhancements);
 
     // An assignment of the bill was deleted: the links to it and above it
     // follow.

@@ -131,9 +131,15 @@ public:
     bool Locked() const { return FLockHandle >= 0; }
 
     // Takes the file-wide records of a version-2 file (document tag,
-    // description, recorded time, solicitors) and the case details of each
-    // of its bills, each into a new bill; messages go to Warnings.
-    void ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+    // description, recorded time, solicitors) and each of its bills with
+    // its case details, each into a new bill; messages go to the lists.
+    void ConvertKR2File(FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+    // Reads a version-2 file from Stream (just after its header, whose
+    // version the disk-file properties hold) and converts it into this
+    // document (kr2import.cpp). False, after its one message, when the file
+    // cannot be read or its parties do not match; an error raised by the
+    // conversion passes on to the caller.
+    bool ImportKR2File(kr::ByteStream& Stream);
 
     // Calculation
     // Hands the calculation to each bill.
