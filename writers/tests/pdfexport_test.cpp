@@ -20,7 +20,8 @@ TEST(PdfExport, DocumentInfoNamesAuthorSubjectAndTitle)
 
 TEST(PdfExport, InformationGroupIsReplacedOrAdded)
 {
-    const QByteArray Fields = "{\\title T}{\\author A \\{b\\} \\u233?}{\\subject S}";
+    // Data text is escaped as RTF text.
+    const QByteArray Fields = "{\\title T}{\\author A \\'7bb\\'7d \\'E9}{\\subject S}";
     struct Case
     {
         const char* Name;
