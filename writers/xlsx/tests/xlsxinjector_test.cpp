@@ -97,6 +97,9 @@ TEST_F(XLSXInjector, OpeningAnnouncesItsStepsAndSavingRecalculatesWithoutTheChai
     pugi::xml_document Wb, Types, Rels;
     const pugi::xml_node Calc = Root(Wb, After, QStringLiteral("xl/workbook.xml")).child("calcPr");
     EXPECT_EQ(Attr(Calc, "calcId"), "191029");
+    EXPECT_TRUE(Part(After, QStringLiteral("xl/workbook.xml")).startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook"))
+        << "a rewritten part keeps its declaration and line break";
     EXPECT_EQ(Attr(Calc, "calcCompleted"), "0");
     EXPECT_EQ(Attr(Calc, "fullCalcOnLoad"), "1");
     EXPECT_FALSE(After.Contains(QStringLiteral("xl/calcChain.xml")));
