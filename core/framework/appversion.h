@@ -8,11 +8,6 @@ namespace kr {
 
 // "6.1.14.5562"
 QString AppVersion();
-// The version as the program names itself in documents: AppVersion without
-// its build number ("6.1.14"); "0.0" when the full text is shorter than two
-// characters.
-QString AppVersionStr();
-QString AppVersionStr(const QString& FullVersion);
 
 // The version packed as one number: major, minor and release take one, two
 // and two digits, the build four (6.1.14.5562 gives 601145562).

@@ -1,3 +1,4 @@
+#include "core/framework/appnames.h"
 #include "core/framework/appversion.h"
 
 #include <gtest/gtest.h>
