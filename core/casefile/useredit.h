@@ -17,6 +17,7 @@
 #include "core/framework/datatypes.h"
 #include "core/framework/gridcols.h"
 #include "core/framework/krobj.h"
+#include "core/framework/windowtypes.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -50,12 +51,6 @@ inline constexpr int UndoTypeCount = udEventsRates + 1;
 
 // What happened to a saved file or backup on disk.
 
-// The windows whose changes have their own snapshot or reopen a window.
-// Only what the history itself needs is named; the window layer numbers
-// the rest.
-inline constexpr TkrWindowType wtNone = 0;
-inline constexpr TkrWindowType wtNarrative = 1;
-inline constexpr TkrWindowType wtFiles = 2;
 
 // Snapshots above this many bytes in total are dropped from the older end.
 inline constexpr int64_t UndoMemoryCapBytes = 8192000;
