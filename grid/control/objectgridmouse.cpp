@@ -379,11 +379,11 @@ void TObjectGrid::contextMenuEvent(QContextMenuEvent* E)
     const QPoint Pos = viewport()->mapFrom(this, E->pos());
     if (OnPopUpMenuPopUp) {
         const TGridCoord Cell = MouseCoord(Pos.x(), Pos.y());
-        OnPopUpMenuPopUp(this, ColumnSettingsD(Cell.X), RowObjectD(Cell.Y), nullptr, Allow);
+        OnPopUpMenuPopUp(this, ColumnSettingsD(Cell.X), RowObjectD(Cell.Y), PopupMenu, Allow);
     }
-    if (Allow) {
+    if (Allow && PopupMenu) {
         HintsOff();
-        QAbstractScrollArea::contextMenuEvent(E);
+        RunMenu(*PopupMenu, E->globalPos());
         HintsOn();
     }
 }
