@@ -141,13 +141,15 @@ struct Screen
         Grid->setFocus();
         QApplication::processEvents();
     }
-    void Paint()
+    void Paint(QRect Clip = QRect())
     {
-        QImage Image(Grid->viewport()->size(), QImage::Format_RGB32);
         QPainter P(&Image);
-        Grid->PaintGrid(P, Image.rect());
+        if (Clip.isValid())
+            P.setClipRect(Clip);
+        Grid->PaintGrid(P, Clip.isValid() ? Clip : Image.rect());
         benchmark::DoNotOptimize(Image.bits());
     }
+    QImage Image{QSize(1920, 1080), QImage::Format_RGB32};
     QWidget Window;
     TObjectGrid* Grid;
 };
@@ -213,21 +215,24 @@ void BM_TypeTimeTabToFreshTotals(benchmark::State& State)
         -1, [&F] { return std::vector<const TBill*>{&F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
     auto WaitForResult = [&Results] {
         const int Before = Results;
-        while (Results == Before)
+        const auto Start = std::chrono::steady_clock::now();
+        while (Results == Before && std::chrono::steady_clock::now() - Start < std::chrono::seconds(10))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     };
     WaitForResult();
     const int TimeCol = S.Grid->ColumnIndexD(cgcTime);
     double GridMs = 0;
     double TotalsMs = 0;
-    int Minutes = 10;
+    int Minutes = 0;
     for (auto _ : State) {
         S.Grid->MoveCurrentCell(TimeCol, 5, true);
         QWidget* Edit = S.Grid->EditCtrl();
         // The typed time replaces the cell's text, as its caret rule has it.
         if (auto* Line = qobject_cast<QLineEdit*>(Edit))
             Line->selectAll();
-        Minutes = Minutes % 200 + 7;
+        // Always a different time, or nothing would be stored and no
+        // totals would follow.
+        Minutes = static_cast<TAttendance*>(S.Grid->RowObjectD(5))->Time() % 200 + 7;
         const QString Typed = QStringLiteral("%1:%2").arg(Minutes / 60).arg(Minutes % 60, 2, 10, QLatin1Char('0'));
         const auto Start = std::chrono::steady_clock::now();
         for (QChar Ch : Typed) {
@@ -236,7 +241,9 @@ void BM_TypeTimeTabToFreshTotals(benchmark::State& State)
         }
         QKeyEvent Tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(Edit, &Tab);
-        S.Paint();
+        // The repaint of what the store and the move invalidated: the edited
+        // cell and the new current one.
+        S.Paint(S.Grid->CellRect(TimeCol, 5).united(S.Grid->CellRect(TimeCol + 1, 5)));
         const auto Stored = std::chrono::steady_clock::now();
         WaitForResult();
         const auto Done = std::chrono::steady_clock::now();
