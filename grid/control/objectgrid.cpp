@@ -378,13 +378,13 @@ bool TObjectGrid::WantsSpellCheck(TGridColItem* Col, TGridRowItem* Row)
     return CanEdit;
 }
 
-TSpellingIntArray TObjectGrid::MisspeltWords(const QString& Text)
+TSpellingIntArray TObjectGrid::MisspeltWords(const QString& Text, quintptr Cell)
 {
     TSpellingIntArray Starts;
     if (!FSpeller)
         return Starts;
     for (const TSpeller::TWord& W : TSpeller::SplitWords(Text))
-        if (!FSpeller->Accept(W.Text))
+        if (!FSpeller->Accept(W.Text, Cell))
             Starts.append(W.Start);
     return Starts;
 }
@@ -401,7 +401,7 @@ QString TObjectGrid::CachedText(TGridRowItem* Row, TGridColItem* Col, bool IsAct
     const QString Display = Row->DataStringZB(Type, false, false, ZB);
     TSpellingIntArray Errors;
     if (!Display.isEmpty() && WantsSpellCheck(Col, Row))
-        Errors = MisspeltWords(Display);
+        Errors = MisspeltWords(Display, SpellingPlace(Row, Type));
     Row->SaveDataInternal(Type, Errors, ZB);
     Row->GetDataInternal(Type, Value, IsActive, Raw);
     return Value;
@@ -798,7 +798,7 @@ void TObjectGrid::SaveData(TGridRowItem* RowOb, TGridColItem* ColOb, QString Val
     const QString Display = RowOb->DataStringZB(ColOb->ColType(), false, false, ZB);
     TSpellingIntArray Errors;
     if (!Display.isEmpty() && WantsSpellCheck(ColOb, RowOb))
-        Errors = MisspeltWords(Display);
+        Errors = MisspeltWords(Display, SpellingPlace(RowOb, ColOb->ColType()));
     RowOb->SaveDataInternal(ColOb->ColType(), Errors, ZB);
 }
 

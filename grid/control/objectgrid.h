@@ -381,7 +381,11 @@ private:
     QFont CellFont(const TGridColItem* Col) const;
     bool BlankZeros(int ColType);
     bool WantsSpellCheck(TGridColItem* Col, TGridRowItem* Row);
-    TSpellingIntArray MisspeltWords(const QString& Text);
+    TSpellingIntArray MisspeltWords(const QString& Text, quintptr Cell);
+    static quintptr SpellingPlace(const TGridRowItem* Row, int ColType)
+    {
+        return quintptr(Row) * 31u + quintptr(ColType);
+    }
     bool TextChanged(TGridRowItem* Row, TGridColItem* Col);
     void FontChanged();
     void UpdateThumbs();

@@ -547,7 +547,8 @@ void TObjectGrid::SpellingSuggestions(int X, int Y)
         return;
     QString Word;
     int Start = 0;
-    if (!WordAt(Cell.X, Cell.Y, QPoint(X, Y), Word, Start) || FSpeller->Accept(Word))
+    const quintptr Place = SpellingPlace(Row, Col->ColType());
+    if (!WordAt(Cell.X, Cell.Y, QPoint(X, Y), Word, Start) || FSpeller->Accept(Word, Place))
         return;
     HintsOff();
     if (FInLiveSpellingPopup) {
@@ -597,8 +598,11 @@ void TObjectGrid::SpellingSuggestions(int X, int Y)
         NewWord = List->currentItem()->text();
     } else if (Chosen == Add) {
         FSpeller->AddWord(Word);
-    } else if (Chosen == IgnoreAll || Chosen == IgnoreOnce) {
+    } else if (Chosen == IgnoreAll) {
         FSpeller->IgnoreAll(Word);
+    } else if (Chosen == IgnoreOnce) {
+        // In this cell only.
+        FSpeller->Ignore(Word, Place);
     } else if (Replacements.contains(Chosen)) {
         NewWord = Chosen->text();
     }
