@@ -31,9 +31,11 @@ TObjectGrid*& ObjectGridDragSource()
 
 QAction* TObjectGrid::RunMenu(QMenu& Menu, const QPoint& GlobalPos)
 {
-    if (ExecMenu)
-        return ExecMenu(Menu, GlobalPos);
-    return Menu.exec(GlobalPos);
+    // No cell hint over an open menu.
+    HintsOff();
+    QAction* Chosen = ExecMenu ? ExecMenu(Menu, GlobalPos) : Menu.exec(GlobalPos);
+    HintsOn();
+    return Chosen;
 }
 
 // --- Sizing and moving ------------------------------------------------------------
