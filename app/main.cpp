@@ -1,10 +1,8 @@
 #include "app/dataclasses.h"
-#include "app/filehubservice.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
 #include "app/soundplayer.h"
 #include "app/uihub.h"
-#include "app/undohubservice.h"
 #include "core/casefile/kroptions.h"
 #include "core/framework/appversion.h"
 #include "export/engine/viewerlaunch.h"
@@ -30,21 +28,15 @@ int main(int argc, char* argv[])
         ~KarvellUninstall() { InstallKarvellService(nullptr); }
     } UninstallKarvell;
 
-    // The real hub for the whole run; the model reaches it as UI.
+    const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
+    App.SetBudgetEdition(Edition == TEdition::Budgeting);
+
+    // The one command hub for the whole run, installed before any file is
+    // made: the model reaches it as UI, WorkUI, UndoUI, FileUI and the rest.
+    // Edits are journalled through it while the local setting lets them,
+    // and saving and opening read the local settings through it.
     TUI Hub;
-    InstallUIService(&Hub);
-    struct HubUninstall
-    {
-        ~HubUninstall() { InstallUIService(nullptr); }
-    } UninstallHub;
-    // Saving and opening case files read the local settings and feed the
-    // journal through this one.
-    TFileUI FileHub;
-    InstallFileUIService(&FileHub);
-    struct FileHubUninstall
-    {
-        ~FileHubUninstall() { InstallFileUIService(nullptr); }
-    } UninstallFileHub;
+    Hub.Install();
     // Exported documents open in the viewers of the local settings.
     kr::TViewerLaunch Viewers;
     InstallExportUIService(&Viewers);
@@ -53,22 +45,10 @@ int main(int argc, char* argv[])
         ~ViewersUninstall() { InstallExportUIService(nullptr); }
     } UninstallViewers;
 
-    // Edits are journalled through this one, while the local setting lets
-    // them.
-    TUndoUI UndoHub;
-    InstallUndoUIService(&UndoHub);
-    struct UndoHubUninstall
-    {
-        ~UndoHubUninstall() { InstallUndoUIService(nullptr); }
-    } UninstallUndoHub;
-    // New fee earners, counsel and enhancement names made while typing reach
-    // the journal too.
-    kr::TJournalledWorkHubs WorkJournal;
     kr::TkrOptionsActions Actions;
-    Actions.ClearUserEdits = &TUndoUI::ClearUserEdits;
+    Actions.ClearUserEdits = &TCommandHub::ClearUserEdits;
     App.Options().SetActions(std::move(Actions));
 
-    const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
     QCoreApplication::setApplicationName(EditionTitle(Edition));
 
     TMainForm MainForm(Edition);

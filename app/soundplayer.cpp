@@ -1,5 +1,7 @@
 #include "app/soundplayer.h"
 
+#include "core/framework/appnames.h"
+
 #include "app/soundsynth.h"
 
 #include <QtCore/QCoreApplication>
@@ -64,7 +66,7 @@ void TQtSoundPlayer::Beep(int Frequency, int Milliseconds)
 
 QString AudioFilesPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/karvell/Audio Files"));
+    return kr::AudioFilesPath();
 }
 
 void InitialiseAudioEngine()

@@ -3,17 +3,16 @@
 #include "core/casefile/current.h"
 #include "export/engine/litebilltemplate.h"
 
-TUI::~TUI() { FTotals.Close(); }
-
-void TUI::ChangeData()
+TUI::~TUI()
 {
-    TUIService::ChangeData();
-    FTotals.ChangeData(VerifyingFile());
+    // Nothing may reach the totals or the export engine once they go.
+    Uninstall();
+    FTotals.Close();
 }
 
 void TUI::StopCalcThread(bool DontRestart) { FTotals.StopCalcThread(DontRestart); }
 
-void TUI::UpdateTotals(bool Full) { FTotals.UpdateTotals(Full, VerifyingFile()); }
+void TUI::DoUpdateTotals(bool Full) { FTotals.UpdateTotals(Full, VerifyingFile()); }
 
 void TUI::CreateBasicBill()
 {

@@ -1,21 +1,19 @@
 // The program's command hub as the application installs it: the headless
-// hub's flags and clipboard, plus the totals thread of the totals window,
-// stopped before every change and started again after it.
+// hub's answers for every service, plus the totals thread of the totals
+// window, stopped before every change and started again after it.
 #pragma once
 
+#include "app/hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
-#include "core/framework/ui.h"
 #include "export/engine/exportengine.h"
 
-class TUI : public TUIService
+class TUI : public TCommandHub
 {
 public:
     TUI() = default;
     ~TUI() override;
 
-    void ChangeData() override;
     void StopCalcThread(bool DontRestart = false) override;
-    void UpdateTotals(bool Full) override;
 
     // What the totals window opens, closes and reads.
     TTotalsHub& Totals() { return FTotals; }
@@ -24,6 +22,9 @@ public:
     // (nothing without one).
     TExportEngine& ExportEngine() { return FExportEngine; }
     void CreateBasicBill();
+
+protected:
+    void DoUpdateTotals(bool Full) override;
 
 private:
     TTotalsHub FTotals;

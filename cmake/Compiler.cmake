@@ -2,6 +2,13 @@
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# Debug information in linked programs is compressed: the test build links
+# every library into each of its many test programs, and uncompressed they
+# fill a disk.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 if(KARVELL_SANITIZE AND KARVELL_TSAN)
     message(FATAL_ERROR "KARVELL_SANITIZE and KARVELL_TSAN cannot be combined")
 endif()
@@ -22,7 +29,9 @@ if(KARVELL_FUZZ)
         message(FATAL_ERROR "The fuzz targets need clang (use the 'fuzz' preset)")
     endif()
     # Libraries are instrumented for coverage; only fuzz targets link the driver.
-    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+    # An undefined-behaviour report stops the run, so the fuzzer saves the input.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -41,6 +41,7 @@ enum TImportPTAType : uint8_t { iptNone = 0, iptBlank = 1, iptAll = 2 };
 // categories are made where the parts' rates differ.
 enum TMergePartsCopyFeeEarners : uint8_t { mpfAlways = 0, mpfRateChange = 1, mpfNever = 2 };
 enum TMergePartsCopyCategories : uint8_t { mpcCreate = 0, mpcDoNothing = 1 };
+struct BillObj;
 struct TLiteBill;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
@@ -416,6 +417,10 @@ public:
     // Graduated-fee counsel of the names are marked, or made; the list is
     // emptied.
     void ConvertFGFCounselNames(QStringList& Names);
+    // Converts a version-2 bill record into this empty bill (billkr2.cpp);
+    // the record's fee earners learn their new positions and its step
+    // disbursements their counsel's success fees. Messages go to the lists.
+    void ConvertKR2File(BillObj& Record, QStringList& Errors, QStringList& Warnings);
     // Assessed counsel's fees the claim kept for all counsel go to the
     // first legal-aid counsel, made as "Counsel" when there is none.
     void ConvertOlderAssessedCounsel(Currency Amount, Currency Vat);
@@ -577,6 +582,53 @@ public:
     // work and list that is not excluded, each priced at its own part's
     // rates and VAT; the lists are sorted and numbered by the caller.
     void AddWorkToLiteBill(TLiteBill& Lists) const;
+
+    // People found by position and name, the pick lists and the has-work
+    // questions (assignments.cpp). Positions outside a list give null, -1,
+    // false or the placeholder texts; nothing raises.
+    TFeeEarner* FeeEarner(int Index) const;
+    // The first fee earner (counsel) whose name equals Name ignoring case.
+    TFeeEarner* FeeEarner(const QString& Name) const;
+    TCounsel* GetCounsel(const QString& Name) const;
+    // "Unidentified Counsel" outside the list.
+    QString CounselName(int Index) const;
+    int FindFEIndex(const QString& Name) const;
+    int FindCounselIndex(const QString& Name) const;
+    // The first assignment linked to the person's position; -1 for a
+    // negative position or none.
+    int FindWAIndex(int FEIndex) const;
+    int FindCAIndex(int ColIndex) const;
+    int CounselIndexFromCA(int CA) const;
+    // The assignment's fee earner has a category (with the legal-aid flag).
+    bool WorkIsAssigned(int WA) const;
+    bool WorkIsCLS(int WA) const;
+    bool CounselIsCLS(int CA) const;
+    // "Unassigned" first unless StrictlyNames; then every fee earner, or with
+    // PartNo (not -1) those with work in that part (none without the part).
+    void GetFeeEarnerNames(QStringList& List, int PartNo, bool StrictlyNames) const;
+    void GetCounselNames(QStringList& List, bool StrictlyNames) const;
+    // Appends (without clearing) the categories that fit the funding
+    // display CatType (a TBillType).
+    void GetCategoryNames(QStringList& List, uint8_t CatType) const;
+    int FeeEarnerCountForPart(int PartIndex) const;
+    bool FeeEarnerHasPendingWork(const TFeeEarner* FE) const;
+    bool CounselHasPendingWork(const TCounsel* Counsel) const;
+    bool CounselHasWorkRC(const QString& CounselName, int RateClass, bool Exporting) const;
+    // Summary-assessment amounts, which hold money without attendances.
+    bool CounselHasNonRCWork(const QString& CounselName) const;
+    bool CategoryHasNonRCWork(const QString& CategoryName) const;
+    // Exported work of the category (by its own name) in any part.
+    bool CategoryHasWork(const QString& CategoryName) const;
+    // Legal-aid counsel with work; when exporting, the events the case plan
+    // bills as the solicitor's do not count.
+    bool HasLACounselFees(bool Exporting);
+    bool HasLeadingCounsel() const;
+    bool HasCLSCategories() const;
+    bool HasIPCategories() const;
+    // The rates in the part of the fee earner's category (schedule category
+    // with Sch); null when any of them is missing.
+    TRatesClass* RatesFromFE(const QString& FEName, int PartIndex, bool Sch) const;
+    TRatesClass* RatesFromFE(const TFeeEarner* FE, int PartIndex, bool Sch) const;
 
     // The fee earner behind an assignment and the default fee earner, the
     // first of the list (billwork.cpp)

@@ -14,6 +14,7 @@
 
 #include "core/framework/currency.h"
 #include "core/framework/krobj.h"
+#include "core/framework/windowtypes.h"
 
 #include <QtCore/QString>
 
@@ -102,7 +103,7 @@ const FixedCostsFigures& PublishedFixedCostsFigures();
 
 // The kind of the fixed-costs window, under which scans report the record's
 // texts.
-inline constexpr TkrWindowType FixedCostsWindowType = 57;
+inline constexpr TkrWindowType FixedCostsWindowType = wtFRC;
 
 } // namespace kr
 

@@ -23,7 +23,6 @@ class TCalculation;
 class TDiskFileProperties;
 namespace kr {
 class ByteStream;
-class CaseFileDisk;
 }
 class TFileOptions;
 class TKRNotes;
@@ -104,10 +103,8 @@ public:
     // temporary file beside it that is flushed, verified when the settings
     // ask, and only then renamed over the target; on failure the file on
     // disk is untouched and the result false. Version -1 means the current
-    // data version. Template: no lock afterwards. Disk: the disk operations
-    // (null: the real ones).
-    bool SaveFile(const QString& Description, int Version, const QString& FileName, bool Template,
-                  kr::CaseFileDisk* Disk = nullptr);
+    // data version. Template: no lock afterwards. The disk is kr::Files().
+    bool SaveFile(const QString& Description, int Version, const QString& FileName, bool Template);
     // The XML form beside the case file (never read back).
     void SaveFileAsXML();
     // The XML form's bytes.
@@ -134,9 +131,15 @@ public:
     bool Locked() const { return FLockHandle >= 0; }
 
     // Takes the file-wide records of a version-2 file (document tag,
-    // description, recorded time, solicitors) and the case details of each
-    // of its bills, each into a new bill; messages go to Warnings.
-    void ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+    // description, recorded time, solicitors) and each of its bills with
+    // its case details, each into a new bill; messages go to the lists.
+    void ConvertKR2File(FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+    // Reads a version-2 file from Stream (just after its header, whose
+    // version the disk-file properties hold) and converts it into this
+    // document (kr2import.cpp). False, after its one message, when the file
+    // cannot be read or its parties do not match; an error raised by the
+    // conversion passes on to the caller.
+    bool ImportKR2File(kr::ByteStream& Stream);
 
     // Calculation
     // Hands the calculation to each bill.
@@ -168,13 +171,19 @@ namespace kr {
 std::unique_ptr<TFile> LoadCaseFileDocument(const QString& FileName, bool Verify, bool DontWarnBudgetMode);
 
 // The file steps of the hub's save: the case file is written beside the
-// target, flushed and verified (SaveFile), the backups rotate and the old
-// file becomes backup 01 (a second name, so the target always holds a whole
-// file), the new file is renamed over the target and locked, and the
-// journal hears of every backup renamed or deleted and of the file saved.
-// On failure the target holds the old file and the result is false.
-bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
-                    CaseFileDisk* Disk = nullptr);
+// target, flushed and verified (SaveFile); the backups rotate (the oldest
+// only moved aside, each one number up, the old file becoming backup 01
+// under a second name, every step written down first and the folder
+// flushed after each); the new file is renamed over the target and locked;
+// then the oldest backup goes and the journal hears of every backup renamed
+// or deleted and of the file saved. On failure at any step the target and
+// every backup are as they were and the result is false.
+bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template);
+// Undoes what a save of Target stopped half-way (a killed process, a power
+// cut, an undo that failed) left of its backup rotation, or finishes it when
+// the new file was already in place. Every save runs it first; false when
+// it cannot be done (the save then touches nothing).
+bool RecoverInterruptedSave(const QString& Target);
 // The name of backup Number of the file (1 the newest): the backups folder
 // (or the file's own), the name body, the edition's backup extension and
 // the number in two digits. Empty when no backups are kept or the file is a

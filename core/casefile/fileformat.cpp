@@ -8,6 +8,7 @@
 #include "core/casefile/file.h"
 #include "core/casefile/fileoptions.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/appnames.h"
 #include "core/framework/appversion.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -151,16 +152,6 @@ QByteArray InflateRaw(QByteArrayView Data, int64_t Cap)
     return Out;
 }
 
-QString AppNameLong()
-{
-    return Karvell->BudgetEdition() ? QStringLiteral("Karvell Brevane") : QStringLiteral("Karvell Pellord");
-}
-
-QString AppStateText()
-{
-    return QStringLiteral("Final");
-}
-
 QString TempSaveFileName(const QString& FileName)
 {
     const qsizetype Slash = FileName.lastIndexOf(u'/');
@@ -224,8 +215,8 @@ void TFile::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 
 void TFile::WriteFileHeader(kr::ByteStream& Stream, const QString& Description, const QString& FName, int Version)
 {
-    const QString AppName = kr::AppNameLong();
-    const QString State = kr::AppStateText();
+    const QString AppName = kr::AppNAmeLong();
+    const QString State = kr::AppState();
     const int32_t AppVersion = kr::AppFullVersion();
     Stream.WriteByte(kr::CaseFileMark);
     WriteTaggedByte(kr::HeaderVersionInField, Stream, 0);
@@ -403,8 +394,8 @@ QByteArray TFile::XMLFileBytes(const QString& Description)
     TXmlNode Root = Doc.CreateRoot(u"KR_File");
     TXmlNode Header = Root.AppendChild(u"Header");
     Header.AppendChild(u"Version").SetText(QString::number(kr::CurrentDataVersion));
-    Header.AppendChild(u"AppName").SetText(kr::AppNameLong());
-    Header.AppendChild(u"AppState").SetText(kr::AppStateText());
+    Header.AppendChild(u"AppName").SetText(kr::AppNAmeLong());
+    Header.AppendChild(u"AppState").SetText(kr::AppState());
     Header.AppendChild(u"AppFullVersion").SetText(QString::number(kr::AppFullVersion()));
     Header.AppendChild(u"Description").SetText(Description);
     {

@@ -33,11 +33,6 @@ QByteArray DeflateRaw(QByteArrayView Data);
 // one that would inflate beyond Cap.
 QByteArray InflateRaw(QByteArrayView Data, int64_t Cap = MaxInflatedBodyBytes);
 
-// "Karvell Pellord", or "Karvell Brevane" in the budgeting edition.
-QString AppNameLong();
-// "Final".
-QString AppStateText();
-
 // The file name with the temporary marker "_&TMP" before its extension.
 QString TempSaveFileName(const QString& FileName);
 

@@ -99,15 +99,6 @@ private:
     bool FWas;
 };
 
-// A batch update of the windows for its lifetime.
-struct TBatchUpdate
-{
-    TBatchUpdate() { UndoUI->BeginUpdate(); }
-    ~TBatchUpdate() { UndoUI->EndUpdate(); }
-    TBatchUpdate(const TBatchUpdate&) = delete;
-    TBatchUpdate& operator=(const TBatchUpdate&) = delete;
-};
-
 // Where the user is, by position and identity, so that nothing pointing
 // into objects a snapshot replaces survives its reading.
 struct TCurrentPlaces
@@ -530,7 +521,7 @@ bool TUserEdit::RestoreBill()
         ShowMessage(QStringLiteral("Expansion error"));
         return false;
     }
-    TBatchUpdate Batch;
+    kr::TUpdateBracket Batch(*UndoUI);
     const bool TookRedo = Undoing && FRedoSnapshot.isEmpty() && SaveBill();
     // A whole-scope read only overwrites; when it fails part way the state
     // before it is read back, so that a bad snapshot changes nothing.
@@ -635,7 +626,7 @@ bool TUserEdit::RestoreListState(TGridList* List)
     TListOrder Order;
     if (!Current->MyFile() || !Current->Bill() || !List || Record.isEmpty() || !Order.Read(Record))
         return false;
-    TBatchUpdate Batch;
+    kr::TUpdateBracket Batch(*UndoUI);
     List->SortArray().assign(Order.SortArray.begin(), Order.SortArray.end());
     List->SetVirtualSortOrdered(Order.Virtual);
     List->SetCurrentItemIndex(Order.CurrentIndex);

@@ -304,7 +304,7 @@ TUserEdit* TUndoUIService::CreateUserEditFromControl(TUndoType Kind, TkrWindowTy
                                                      const QString& Field, const QString& OldValue,
                                                      const QString& NewValue, const QString& Section)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress() || FReplacementInProgress || IsUpdating())
+    if (!EnableHistory() || GetUndoRedoInProgress() || FReplacementInProgress || IsUpdating())
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
     Entry->SetUndoType(Kind);
@@ -322,7 +322,7 @@ TUserEdit* TUndoUIService::CreateUserEditForMVPropChange(TkrObj* Object, TkrData
                                                          const QString& OldName, const QString& NewName,
                                                          TkrWindowType WindowType)
 {
-    if (!FEnableHistory || GetUndoRedoInProgress() || !Object)
+    if (!EnableHistory() || GetUndoRedoInProgress() || !Object)
         return nullptr;
     QString Field;
     switch (PropID) {

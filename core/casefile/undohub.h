@@ -43,7 +43,8 @@ public:
     // headless hub keeps its own flag).
     virtual bool EnableHistory() const { return FEnableHistory; }
     void SetEnableHistory(bool Value) { FEnableHistory = Value; }
-    bool IsUpdating() const { return FUpdateCount > 0; }
+    // Inside a BeginUpdate / EndUpdate bracket.
+    virtual bool IsUpdating() const { return FUpdateCount > 0; }
 
     // Lists and names
     // The list of that data type in the open file, its bill or the current

@@ -17,6 +17,7 @@
 #include "core/framework/datatypes.h"
 #include "core/framework/gridcols.h"
 #include "core/framework/krobj.h"
+#include "core/framework/windowtypes.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -30,6 +31,7 @@
 class TGridList;
 class TkrDataList;
 class TkrList;
+class TkrPreset;
 
 // The kind of a change (stored as a byte; the ordinals are fixed).
 enum TUndoType : uint8_t {
@@ -49,12 +51,6 @@ inline constexpr int UndoTypeCount = udEventsRates + 1;
 
 // What happened to a saved file or backup on disk.
 
-// The windows whose changes have their own snapshot or reopen a window.
-// Only what the history itself needs is named; the window layer numbers
-// the rest.
-inline constexpr TkrWindowType wtNone = 0;
-inline constexpr TkrWindowType wtNarrative = 1;
-inline constexpr TkrWindowType wtFiles = 2;
 
 // Snapshots above this many bytes in total are dropped from the older end.
 inline constexpr int64_t UndoMemoryCapBytes = 8192000;
@@ -135,6 +131,11 @@ public:
     // The part that was current (-1: none; parts themselves and pending work
     // have none, pending work takes the part it names).
     void SetCurrentPartIndex(TkrDataType aDataType, TkrObj* Item);
+
+    // A preset applied to a row: the row's values before it, exchanged with
+    // the row on undo and again on redo.
+    TkrPreset* Preset() const { return FPreset.get(); }
+    void SetPreset(std::unique_ptr<TkrPreset> Value);
 
     // Positions of the edited items
     const QList<int32_t>& ItemNumbers() const { return FItemNumbers; }
@@ -247,6 +248,7 @@ private:
     uint32_t FItemID = 0;
     double FItemCreationDate = 0;
     QByteArray FUndoSnapshot;
+    std::unique_ptr<TkrPreset> FPreset;
     QByteArray FRedoSnapshot;
     bool FCompactStreaming = false;
     int32_t FParentIndex = -1;

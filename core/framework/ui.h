@@ -154,3 +154,23 @@ inline constexpr TUIAccess UI{};
 // Installs Service (not owned) and returns the one it replaces; nullptr
 // restores the headless hub.
 TUIService* InstallUIService(TUIService* Service);
+
+namespace kr {
+
+// A service's update bracket (BeginUpdate / EndUpdate) open for the guard's
+// lifetime: it closes however the scope is left, so that windows are never
+// left waiting for a refresh.
+template <class TService>
+class TUpdateBracket
+{
+public:
+    explicit TUpdateBracket(TService& Service) : FService(Service) { FService.BeginUpdate(); }
+    ~TUpdateBracket() { FService.EndUpdate(); }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    TService& FService;
+};
+
+} // namespace kr

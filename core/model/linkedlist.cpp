@@ -21,16 +21,6 @@ TLinkedListUIService& HeadlessLinkedListUI()
     return Headless;
 }
 
-// Ends the hub's batch update also when a step fails.
-class LinkedUpdateBracket
-{
-public:
-    LinkedUpdateBracket() { LinkedUI->BeginUpdate(); }
-    ~LinkedUpdateBracket() { LinkedUI->EndUpdate(); }
-    LinkedUpdateBracket(const LinkedUpdateBracket&) = delete;
-    LinkedUpdateBracket& operator=(const LinkedUpdateBracket&) = delete;
-};
-
 // One linked operation: the totals stop before its first step, and the
 // hub's batch update keeps them from starting again (every step marks the
 // file changed) until the last step is done. Nothing when the plain list
@@ -596,7 +586,7 @@ void TkrLinkedList::MoveLinkedItems(int MoveFrom, int MoveTo)
     TLinkedListBill* B = Bill();
     if (!B)
         return;
-    LinkedUpdateBracket Bracket;
+    kr::TUpdateBracket Bracket(*LinkedUI);
     auto Rule = [MoveFrom, MoveTo](int32_t x) { return kr::LinkedAfterMove(x, MoveFrom, MoveTo); };
     const bool ParentIsBill = dynamic_cast<TLinkedListBill*>(Parent()) == B;
     switch (FLinkedDataType) {

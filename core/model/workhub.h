@@ -45,12 +45,14 @@ public:
     TCacheRC Cache_RC() const { return FCache_RC; }
     void SetCache_RC(TCacheRC Value) { FCache_RC = Value; }
     // An undo snapshot is being taken.
-    bool SaveBillInProgress() const { return FSaveBillInProgress; }
-    void SetSaveBillInProgress(bool Value) { FSaveBillInProgress = Value; }
-    bool UndoRedoInProgress() const { return FUndoRedoInProgress; }
-    void SetUndoRedoInProgress(bool Value) { FUndoRedoInProgress = Value; }
-    bool CMSImportInProgress() const { return FCMSImportInProgress; }
-    void SetCMSImportInProgress(bool Value) { FCMSImportInProgress = Value; }
+    // (The application's hub holds these once, with the undo hub's and the
+    // command hub's flags.)
+    virtual bool SaveBillInProgress() const { return FSaveBillInProgress; }
+    virtual void SetSaveBillInProgress(bool Value) { FSaveBillInProgress = Value; }
+    virtual bool UndoRedoInProgress() const { return FUndoRedoInProgress; }
+    virtual void SetUndoRedoInProgress(bool Value) { FUndoRedoInProgress = Value; }
+    virtual bool CMSImportInProgress() const { return FCMSImportInProgress; }
+    virtual void SetCMSImportInProgress(bool Value) { FCMSImportInProgress = Value; }
     bool ConvertingKR2File() const { return FConvertingKR2File; }
     void SetConvertingKR2File(bool Value) { FConvertingKR2File = Value; }
 

@@ -47,14 +47,16 @@ public:
     TAttendanceUIService& operator=(const TAttendanceUIService&) = delete;
 
     // Amounts are not worked out while set (bulk changes recalculate once).
-    bool DontCalculate() const { return FDontCalculate; }
-    void SetDontCalculate(bool Value) { FDontCalculate = Value; }
+    // (The application's hub holds these three once, with the linked lists'
+    // and the undo hub's, and the edition with the application object.)
+    virtual bool DontCalculate() const { return FDontCalculate; }
+    virtual void SetDontCalculate(bool Value) { FDontCalculate = Value; }
     // The application is the costs-budget edition: work is preparation only.
-    bool BudgetMode() const { return FBudgetMode; }
-    void SetBudgetMode(bool Value) { FBudgetMode = Value; }
+    virtual bool BudgetMode() const { return FBudgetMode; }
+    virtual void SetBudgetMode(bool Value) { FBudgetMode = Value; }
     // The party-work window shows the work of every part.
-    bool WorkForAllParts() const { return FWorkForAllParts; }
-    void SetWorkForAllParts(bool Value) { FWorkForAllParts = Value; }
+    virtual bool WorkForAllParts() const { return FWorkForAllParts; }
+    virtual void SetWorkForAllParts(bool Value) { FWorkForAllParts = Value; }
     // The hub's party-work position in every part (-1 none).
     int32_t PartyWorkIndex() const { return FPartyWorkIndex; }
     void SetPartyWorkIndex(int32_t Value) { FPartyWorkIndex = Value; }

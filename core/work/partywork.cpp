@@ -1,5 +1,7 @@
 #include "core/work/partywork.h"
 
+#include "core/framework/windowtypes.h"
+
 #include "core/casefile/kr2disbursements.h"
 #include "core/casefile/kr2partywork.h"
 #include "core/casefile/kr2people.h"
@@ -37,7 +39,7 @@ namespace {
 const QString PartyWorkTaskMarker = QStringLiteral("ZXUJKDVWZ");
 
 // The window kind of the party work's rates and narrative.
-constexpr TkrWindowType PartyWorkWindow = 13;
+constexpr TkrWindowType PartyWorkWindow = wtPartyRate;
 
 } // namespace
 

@@ -1,0 +1,158 @@
+// The hub as the application installs it: one answer for every service, the
+// current bill seen through each, and the update bracket.
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/kroptions.h"
+#include "core/casefile/useredit.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "reference/codetables/codelookup.h"
+#include "reference/presets/presets.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A hub that counts what it refreshes and what it asks of the totals.
+class CountingHub final : public TCommandHub
+{
+public:
+    int Refreshes = 0;
+    int TotalsAsked = 0;
+    bool LastFull = false;
+
+protected:
+    void RefreshAfterUpdate() override { ++Refreshes; }
+    void DoUpdateTotals(bool Full) override
+    {
+        ++TotalsAsked;
+        LastFull = Full;
+    }
+};
+
+class Hub : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterBillModelClasses();
+        RegisterUserEditClasses();
+        Previous = InstallCurrent(&Cur);
+        Cur.NewFile();
+        H.Install();
+        kr::UserEdits().Clear();
+    }
+    void TearDown() override
+    {
+        H.Uninstall();
+        InstallCurrent(Previous);
+    }
+
+    TTestKarvell App;
+    TCurrent Cur{QStringList()};
+    TCurrent* Previous = nullptr;
+    CountingHub H;
+};
+
+} // namespace
+
+TEST_F(Hub, TheCurrentBillAnswersThroughEveryService)
+{
+    ASSERT_NE(Cur.Bill(), nullptr);
+    Cur.Bill()->SetPTAMode(kr::ptaJCodes);
+    EXPECT_EQ(WorkUI->CurrentPTAMode(), kr::ptaJCodes);
+    EXPECT_TRUE(DisbUI->HasCurrentBill());
+
+    // The user's preset types join the pick list only with a bill open.
+    TkrPresets Presets;
+    Presets.FDisbTypes.push_back({QStringLiteral("Courier"), 13});
+    App.SetPresets(&Presets);
+    EXPECT_TRUE(DisbUI->GetDisbTypeTexts(13, true).contains(QStringLiteral("Courier (preset)")));
+
+    Cur.SetMyFile(nullptr);
+    EXPECT_EQ(WorkUI->CurrentPTAMode(), kr::ptaNoBill);
+    EXPECT_FALSE(DisbUI->GetDisbTypeTexts(13, true).contains(QStringLiteral("Courier (preset)")));
+    App.SetPresets(nullptr);
+}
+
+TEST_F(Hub, AFlagSetThroughOneServiceReadsTheSameThroughAnother)
+{
+    AttsUI->SetWorkForAllParts(true);
+    EXPECT_TRUE(UndoUI->GetWorkForAllParts());
+    LinkedUI->SetDontCalculate(true);
+    EXPECT_TRUE(AttsUI->DontCalculate());
+    UndoUI->SetSaveBillInProgress(true);
+    EXPECT_TRUE(WorkUI->SaveBillInProgress());
+    WorkUI->SetSaveBillInProgress(false);
+    EXPECT_FALSE(UndoUI->SaveBillInProgress());
+    UndoUI->SetRedoInProgress(true);
+    EXPECT_TRUE(WorkUI->UndoRedoInProgress());
+    UndoUI->SetRedoInProgress(false);
+    WorkUI->SetCMSImportInProgress(true);
+    EXPECT_TRUE(UI->GetImportInProgress());
+    WorkUI->SetCMSImportInProgress(false);
+    AttsUI->SetBudgetMode(true);
+    EXPECT_TRUE(Karvell->BudgetEdition());
+    AttsUI->SetBudgetMode(false);
+    LinkedUI->BeginUpdate();
+    EXPECT_TRUE(UndoUI->IsUpdating());
+    LinkedUI->EndUpdate();
+    EXPECT_FALSE(H.IsUpdating());
+}
+
+TEST_F(Hub, HistoryFollowsTheLocalSettingForEveryEntryPoint)
+{
+    App.Options().SetEnableHistory(false);
+    EXPECT_EQ(UndoUI->CreateUserEditFromControl(udOption, wtFiles, QStringLiteral("Show VAT"), QStringLiteral("0"),
+                                                QStringLiteral("1"), QString()),
+              nullptr);
+    EXPECT_EQ(UndoUI->CreateUserEditForMVPropChange(Cur.Bill(), dtBills, 67, 0, 1, QString(), QString(), wtNone),
+              nullptr);
+    AttsUI->CreateUserEdit(TAttsUndoType::AutoCreateFE, QStringLiteral("Ann Hill"));
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
+
+    App.Options().SetEnableHistory(true);
+    AttsUI->CreateUserEdit(TAttsUndoType::AutoCreateFE, QStringLiteral("Ann Hill"));
+    ASSERT_EQ(kr::UserEdits().Count(), 1);
+    EXPECT_EQ(kr::UserEditAt(0)->UndoType(), udAutoCreateFE);
+}
+
+TEST_F(Hub, NestedBracketsRefreshOnceAndAskForTotalsOnce)
+{
+    {
+        kr::TUpdateBracket Outer(*LinkedUI);
+        UI->ChangeData();
+        {
+            kr::TUpdateBracket Inner(*UndoUI);
+            UI->UpdateTotals(true);
+            UI->ChangeData();
+        }
+        EXPECT_EQ(H.Refreshes, 0);
+        EXPECT_EQ(H.TotalsAsked, 0);
+    }
+    EXPECT_EQ(H.Refreshes, 1);
+    EXPECT_EQ(H.TotalsAsked, 1);
+    EXPECT_TRUE(H.LastFull);
+
+    // An exception leaving the brackets closes them all the same.
+    try {
+        kr::TUpdateBracket Outer(*UndoUI);
+        kr::TUpdateBracket Inner(*LinkedUI);
+        UI->ChangeData();
+        throw std::runtime_error("stop");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(H.IsUpdating());
+    EXPECT_EQ(H.Refreshes, 2);
+    EXPECT_EQ(H.TotalsAsked, 2);
+    EXPECT_FALSE(H.LastFull);
+
+    UI->ChangeData();
+    EXPECT_EQ(H.TotalsAsked, 3);
+}
