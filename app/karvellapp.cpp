@@ -3,6 +3,8 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/undohub.h"
+#include "core/framework/krxml.h"
+#include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/casedetails.h"
 #include "legalaid/claim1.h"
@@ -10,9 +12,13 @@
 #include "reference/presets/presets.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <pugixml.hpp>
 
 TKarvell::TKarvell() : FPresets(std::make_unique<TkrPresets>())
 {
+    FPreviousExportOptions = kr::InstallExportOptions(&FExportOptions);
     // Legal-aid codes stay codes in a bill that says so.
     FPresets->SetCLSExpansionAllowed([] {
         const TBill* Bill = Current->Bill();
@@ -20,10 +26,62 @@ TKarvell::TKarvell() : FPresets(std::make_unique<TkrPresets>())
     });
 }
 
-TKarvell::~TKarvell() = default;
+TKarvell::~TKarvell() { kr::InstallExportOptions(FPreviousExportOptions); }
 
 TkrPresets* TKarvell::Presets() { return FPresets.get(); }
 TkrPresetsBase* TKarvell::PresetsBase() { return FPresets.get(); }
+
+namespace {
+
+constexpr const char* ExportPhrasesRoot = "ExportPhrases";
+
+} // namespace
+
+void TKarvell::LoadExportPhrases()
+{
+    try {
+        TXmlDocument Doc;
+        if (!FExportPhrasesPath.isEmpty() && QFileInfo::exists(FExportPhrasesPath)) {
+            Doc.LoadFromFile(FExportPhrasesPath);
+            FExportOptions.LoadSettings(Doc.Root());
+            return;
+        }
+        // Older settings kept the phrases inside the local settings file.
+        if (!FOptions.FileName().isEmpty() && QFileInfo::exists(FOptions.FileName())) {
+            Doc.LoadFromFile(FOptions.FileName());
+            if (const TXmlNode Root = Doc.Root())
+                FExportOptions.LoadSettings(Root.FindChild(ExportPhrasesRoot));
+        }
+    } catch (const std::exception&) {
+        Prompt().ShowMessage(QStringLiteral("Error loading export phrases - using defaults instead."),
+                             TPromptKind::Error);
+    }
+}
+
+bool TKarvell::SaveExportPhrases()
+{
+    TXmlDocument Doc;
+    const TXmlNode Root = Doc.CreateRoot(ExportPhrasesRoot);
+    pugi::xml_node Node(Root.Handle());
+    Node.parent().insert_child_before(pugi::node_comment, Node).set_value(
+        "Karvell Export Phrases - Alter at your own risk!");
+    FExportOptions.SaveSettings(Root);
+    if (Doc.SaveToFile(FExportPhrasesPath, TXmlDocument::Encoding::Windows1252))
+        return true;
+    Prompt().ShowMessage(QStringLiteral("The export phrases file could not be saved. Please check your access "
+                                        "permissions. \n\nAny changes you have made to the phrases will not be saved."),
+                         TPromptKind::Error);
+    return false;
+}
+
+std::optional<TKR2Settings> TKarvell::ImportKR2Settings(const QString& IniPath)
+{
+    std::optional<TKR2Settings> Settings = ::ImportKR2Settings(FOptions, IniPath);
+    if (Settings)
+        if (const std::optional<kr::TIniFile> Ini = kr::TIniFile::Load(IniPath))
+            FExportOptions.ImportKR2Settings(*Ini);
+    return Settings;
+}
 
 uint8_t TKarvell::FixedFeePresets(uint8_t NatureOfProceedings) const
 {

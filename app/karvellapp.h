@@ -1,18 +1,23 @@
 // The application object of the running program: the local settings it
-// holds for the whole run, the user's presets, and the answers the data
-// objects ask of it that depend on the open case file (which fee tables the
-// legal-aid claim chooses, whether the bill writes out legal-aid codes).
+// holds for the whole run, the user's presets, the export phrases every
+// template falls back on, and the answers the data objects ask of it that
+// depend on the open case file (which fee tables the legal-aid claim
+// chooses, whether the bill writes out legal-aid codes).
 #pragma once
 
+#include "core/casefile/kr2settings.h"
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
+#include "export/options/exportoptionsphrases.h"
 
 #include <memory>
+#include <optional>
 
 class TKarvell : public TKarvellService
 {
 public:
-    // The presets are made with their built-in defaults.
+    // The presets are made with their built-in defaults; the export phrases
+    // are installed as the application's for the object's lifetime.
     TKarvell();
     ~TKarvell() override;
 
@@ -37,7 +42,29 @@ public:
     // Shut-down: the abbreviation files, then "Presets.xml".
     void SavePresets(const QString& SettingsFolder);
 
+    // The budgeting edition (fixed for the run).
+    bool BudgetMode() const { return BudgetEdition(); }
+
+    // The application's export phrases and options.
+    TExportOptions& ExportOptions() { return FExportOptions; }
+    // "Export Phrases.xml" in the user's settings folder.
+    const QString& ExportPhrasesPath() const { return FExportPhrasesPath; }
+    void SetExportPhrasesPath(const QString& Value) { FExportPhrasesPath = Value; }
+    // Reads the phrases file; when there is none, the "ExportPhrases"
+    // element of the local settings file, if it has one. A file that cannot
+    // be read is reported and the phrases keep what they held.
+    void LoadExportPhrases();
+    // Writes the phrases file (beside itself first, then replacing it); a
+    // failure is reported and false.
+    bool SaveExportPhrases();
+    // The settings of the version-2 program: the local settings' own keys,
+    // then the export options' (nothing when the file does not exist).
+    std::optional<TKR2Settings> ImportKR2Settings(const QString& IniPath);
+
 private:
     TkrOptions FOptions;
     std::unique_ptr<TkrPresets> FPresets;
+    TExportOptions FExportOptions;
+    TExportOptions* FPreviousExportOptions = nullptr;
+    QString FExportPhrasesPath;
 };

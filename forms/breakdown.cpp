@@ -5,6 +5,8 @@
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
+#include "export/options/breakdownexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
 
 namespace {
 
@@ -27,6 +29,23 @@ const TkrClassInfo& TBreakdown::ClassType() const { return StaticClass(); }
 TBreakdown::TBreakdown(TGridObject* aParent)
     : TExportingDocument(aParent), FFixedCosts(std::make_unique<TFixedCosts>(this))
 {
+    // A new breakdown starts from the user's last choices.
+    const TBreakdownExportOptions& Defaults = BreakdownExportOptions();
+    FBlankDisbMark = Defaults.DefaultBlankDisbMark();
+    FBlankDisbSeparateSummary = Defaults.DefaultBlankDisbSeparateSummary();
+    FBlankDatesToTop = Defaults.DefaultBlankDatesToTop();
+    FShowCategories = Defaults.DefaultShowCategories();
+    FShowDisbs = Defaults.DefaultShowDisbs();
+    FShowParties = Defaults.DefaultShowParties();
+    FCDFeeOnSuccessFee = Defaults.DefaultCDFeeOnSuccessFee();
+    FSuccessFeeOnSAS = Defaults.DefaultSuccessFeeOnSAS();
+    FSuccessFeeOnCostsOfAssessment = Defaults.DefaultSuccessFeeOnCostsOfAssessment();
+    FCostsSFInCostsSection = Defaults.DefaultCostsSFInCostsSection();
+    FHeaderFooterPageNo = Defaults.DefaultHeaderFooterPageNo();
+    FHeaderFooterDate = Defaults.DefaultHeaderFooterDate();
+    FHeaderFooterCoName = Defaults.DefaultHeaderFooterCoName();
+    FHeaderFooterRef = Defaults.DefaultHeaderFooterRef();
+    FHeaderFooterFilename = Defaults.DefaultHeaderFooterFilename();
 }
 
 TBreakdown::~TBreakdown() = default;

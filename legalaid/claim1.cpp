@@ -12,6 +12,8 @@
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
 #include "core/work/vat.h"
+#include "export/options/claim1exportoptions.h"
+#include "export/options/exportoptionsphrases.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1settings.h"
 
@@ -84,6 +86,12 @@ TClaim1::TClaim1(TGridObject* aParent) : TExportingDocument(aParent)
     FAssItems->SetDataType(&TClaim1Ass::StaticClass());
 
     FClaimType = cctLSC;
+    // A new claim starts from the user's last choices.
+    const TCLAIM1ExportOptions& Defaults = CLAIM1ExportOptions();
+    FBlankDisbMark = Defaults.DefaultBlankDisbMark();
+    FBlankDisbSeparateSummary = Defaults.DefaultBlankDisbSeparateSummary();
+    FBlankDatesToTop = Defaults.DefaultBlankDatesToTop();
+    FScheduleRowHeight = Defaults.DefaultScheduleRowHeight();
     for (int32_t* Answer : {&FLegalHelpCostsInc, &FLeaveRequired, &FMeansDetermination, &FOfferMade, &FDebtorLA,
                             &FDebtorEmployed})
         *Answer = -1;

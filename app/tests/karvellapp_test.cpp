@@ -12,7 +12,13 @@
 #include "core/model/workhub.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/generalexportoptions.h"
 #include "reference/presets/presets.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +116,78 @@ TEST_F(KarvellApp, WithoutAClaimOrASchemeNatureThe2010TableStands)
     EXPECT_EQ(Claim.FixedFeeSettings(cnpCare2007), Claim.Care2007Settings());
     EXPECT_EQ(App.FixedFeePresets(cnpPrivatelaw), ffp2010);
     EXPECT_EQ(TFAS::FASPresetFees(cnpPrivatelaw), nullptr);
+}
+
+// The export phrases file: its layout as written, the fall-back on the
+// local settings file, and the reports of a damaged or unwritable file.
+TEST_F(KarvellApp, ExportPhrasesFile)
+{
+    TScriptedPrompt Prompts;
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    EXPECT_EQ(&ApplicationExportOptions(), &App.ExportOptions());
+    App.SetExportPhrasesPath(Dir.filePath(QStringLiteral("Export Phrases.xml")));
+    App.ExportOptions().BillEP()->ProcHeading()->SetPhrase(QStringLiteral("Steps \u0151"));
+    ASSERT_TRUE(App.SaveExportPhrases());
+
+    QFile File(App.ExportPhrasesPath());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = File.readAll();
+    EXPECT_TRUE(Bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"));
+    const qsizetype Comment = Bytes.indexOf("<!--Karvell Export Phrases - Alter at your own risk!-->");
+    EXPECT_GT(Comment, 0);
+    EXPECT_GT(Bytes.indexOf("<ExportPhrases>"), Comment);
+    TXmlDocument Doc;
+    Doc.LoadFromBytes(Bytes);
+    QStringList Children;
+    for (const TXmlNode& Child : Doc.Root().Children())
+        Children << Child.Name();
+    EXPECT_EQ(Children.join(u','), QStringLiteral("Properties,GeneralExport,BillExport,CLAIM1Export,CasePlanExport,"
+                                                  "BreakdownExport,NOCExport,ReportExport,CostsBudgetExport,JBillExport"));
+
+    App.ExportOptions().BillEP()->ProcHeading()->SetPhrase(QString());
+    App.LoadExportPhrases();
+    EXPECT_EQ(App.ExportOptions().BillEP()->ProcHeading()->InternalPhrase(), QStringLiteral("Steps \u0151"));
+
+    // Without a phrases file the local settings file may hold them.
+    ASSERT_TRUE(QFile::remove(App.ExportPhrasesPath()));
+    const QString Local = Dir.filePath(QStringLiteral("Local Settings.xml"));
+    QFile LocalFile(Local);
+    ASSERT_TRUE(LocalFile.open(QIODevice::WriteOnly));
+    LocalFile.write("<LocalSettings><exportphrases><GeneralExport><AttsSort>false</AttsSort></GeneralExport>"
+                    "</exportphrases></LocalSettings>");
+    LocalFile.close();
+    App.Options().SetFileName(Local);
+    App.LoadExportPhrases();
+    EXPECT_FALSE(GeneralExportOptions().AttsSort());
+
+    // A damaged file is reported and changes nothing.
+    QFile Damaged(App.ExportPhrasesPath());
+    ASSERT_TRUE(Damaged.open(QIODevice::WriteOnly));
+    Damaged.write("<ExportPhrases><GeneralExport>");
+    Damaged.close();
+    App.LoadExportPhrases();
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error loading export phrases - using defaults instead.")});
+    EXPECT_FALSE(GeneralExportOptions().AttsSort());
+
+    App.SetExportPhrasesPath(Dir.filePath(QStringLiteral("missing/folder/Export Phrases.xml")));
+    EXPECT_FALSE(App.SaveExportPhrases());
+    EXPECT_TRUE(Prompts.Messages.last().startsWith(u"The export phrases file could not be saved."));
+}
+
+// The version-2 import reads the export keys after the local settings'.
+TEST_F(KarvellApp, VersionTwoSettingsReachTheExportOptions)
+{
+    QTemporaryDir Dir;
+    const QString Ini = Dir.filePath(QStringLiteral("kvd.ini"));
+    QFile File(Ini);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("[Export]\r\nNoSuccessFeeOnCostsOfAssessment=0\r\n[ExportDefs]\r\nDocs=Papers\r\n");
+    File.close();
+    ASSERT_TRUE(App.ImportKR2Settings(Ini).has_value());
+    EXPECT_TRUE(GeneralExportOptions().OldSuccessFeeOnCostsOfAssessment());
+    EXPECT_EQ(BillExportOptions().DocumentsHeading()->InternalPhrase(), QStringLiteral("Papers"));
+    EXPECT_FALSE(App.ImportKR2Settings(Dir.filePath(QStringLiteral("none.ini"))).has_value());
 }
 
 } // namespace

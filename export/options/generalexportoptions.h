@@ -1,20 +1,32 @@
-// The application's general export switches: choices that applied to every
-// document before each export document kept its own. Export documents read
-// them for the choices an older case file does not store, so an old file
-// opens with the user's current defaults.
+// The general, notice and report options of the export options container.
 //
-// Only the switches that the documents read are here so far; the phrases,
-// the settings file and the version-2 import come with the options
-// container. The application installs its object; until then (and in
-// tests) a headless one with the values of a new object answers.
+// TGeneralExportOptions holds switches that applied to every document
+// before each export document kept its own: export documents read them for
+// the choices an older case file does not store, so an old file opens with
+// the user's current defaults. It has no phrases of its own, and its common
+// phrases get no default texts until it is cleared.
+//
+// TNOCExportOptions holds the header and footer of the court forms;
+// TReportExportOptions the footer and four headings of the disbursement
+// report.
 #pragma once
 
-#include "export/options/exportoptiontypes.h"
+#include "export/options/exportphrase.h"
 
-class TGeneralExportOptions
+class TGeneralExportOptions : public TkrExportOptions
 {
 public:
-    TGeneralExportOptions() = default;
+    explicit TGeneralExportOptions(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    bool AttsSort() const { return FAttsSort; }
+    void SetAttsSort(bool Value) { FAttsSort = Value; }
+    bool NoPartialDateSort() const { return FNoPartialDateSort; }
+    void SetNoPartialDateSort(bool Value) { FNoPartialDateSort = Value; }
+    bool ShowZeroRatedSuccessFees() const { return FShowZeroRatedSuccessFees; }
+    void SetShowZeroRatedSuccessFees(bool Value) { FShowZeroRatedSuccessFees = Value; }
 
     // Switches that now live in each export document
     bool OldBlankDisbMark() const { return FBlankDisbMark; }
@@ -46,7 +58,16 @@ public:
     bool OldEnhInCLSSch() const { return FEnhInCLSSch; }
     void SetOldEnhInCLSSch(bool Value) { FEnhInCLSSch = Value; }
 
+    // Every switch reads its element, a missing one giving a fixed value;
+    // five legacy check elements that read true switch the local checks on.
+    void LoadSettings(TXmlNode Node) override;
+    void SaveSettings(TXmlNode Node, bool OverriddenOnly) const override;
+    void ImportKR2Settings(const kr::TIniFile& Ini) override;
+
 private:
+    bool FNoPartialDateSort = false;
+    bool FBlankDisbNoSummary = false;
+    bool FAttsSort = true;
     bool FBlankDisbMark = false;
     bool FBlankDisbSeparateSummary = false;
     bool FBlankDatesToTop = false;
@@ -57,18 +78,57 @@ private:
     bool FProcStepCategoryParenthesisIP = false;
     bool FProcStepCategoryParenthesisCLS = true;
     bool FSuccessFeeOnSAS = false;
+    bool FShowZeroRatedSuccessFees = false;
     bool FCDFeeOnSuccessFee = false;
     bool FSuccessFeeOnCostsOfAssessment = false;
     bool FRatesInCLSSch = false;
     bool FEnhInCLSSch = false;
 };
 
-// The application's general export options: the installed object, or the
-// headless one while none is installed.
+class TNOCExportOptions : public TkrExportOptions
+{
+public:
+    explicit TNOCExportOptions(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void DefaultValues() override;
+    // Only the header and the footer answer by id.
+    TExportPhrase* PhraseByID(int ID) const override;
+};
+
+class TReportExportOptions : public TkrExportOptions
+{
+public:
+    explicit TReportExportOptions(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TExportPhrase* DisbursementOther() const { return OwnPhraseByID(5003); }
+    TExportPhrase* DisbursementHeading() const { return OwnPhraseByID(5000); }
+    TExportPhrase* DisbursementCounsel() const { return OwnPhraseByID(5001); }
+    TExportPhrase* DisbursementExpert() const { return OwnPhraseByID(5002); }
+
+    void DefaultValues() override;
+    // An empty footer of the application's set gets the default again.
+    void LoadSettings(TXmlNode Node) override;
+    void SaveSettings(TXmlNode Node, bool OverriddenOnly) const override;
+    TExportPhrase* PhraseByID(int ID) const override;
+    // Only the four own names; the common names are not answered here.
+    TExportPhrase* PhraseByName(const QString& Name) const override;
+    void GetExportPhrases(TExportPhraseList& List) const;
+
+    static QString DefaultFooter();
+};
+
+// The application's general export options (the installed container's).
 const TGeneralExportOptions& GeneralExportOptions();
 
 namespace kr {
-// Installs the application's object (not owned; null: the headless one
-// again) and gives back the one installed before.
+// Installs an object that answers GeneralExportOptions() before the
+// container's (not owned; null: the container's again), and gives back the
+// one installed before. For tests that change a few switches.
 const TGeneralExportOptions* InstallGeneralExportOptions(const TGeneralExportOptions* Options);
 } // namespace kr

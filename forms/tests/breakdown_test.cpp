@@ -8,6 +8,8 @@
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/model/modelclasses.h"
+#include "export/options/breakdownexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
 #include "forms/breakdown.h"
 #include "forms/tests/taggeddocument.h"
 #include "tests/support/recordingui.h"
@@ -109,6 +111,30 @@ TEST_F(BreakdownTest, ANewDocumentHoldsTheFixedDefaults)
     EXPECT_EQ(B.FixedCosts()->Parent(), &B);
     EXPECT_EQ(B.ClassType().ClassName(), QStringLiteral("TBreakdown"));
     EXPECT_TRUE(B.ClassType().InheritsFrom(u"TExportingDocument"));
+}
+
+TEST_F(BreakdownTest, ANewDocumentTakesTheApplicationsDefaults)
+{
+    TExportOptions Options;
+    TBreakdownExportOptions& D = *Options.BreakdownEP();
+    D.SetDefaultShowCategories(true);
+    D.SetDefaultShowParties(true);
+    D.SetDefaultBlankDatesToTop(true);
+    D.SetDefaultSuccessFeeOnSAS(false);
+    D.SetDefaultHeaderFooterPageNo(hftFooter);
+    D.SetDefaultHeaderFooterRef(hftNone);
+    TExportOptions* Previous = kr::InstallExportOptions(&Options);
+    TBreakdown B;
+    kr::InstallExportOptions(Previous);
+    EXPECT_TRUE(B.ShowCategories());
+    EXPECT_TRUE(B.ShowParties());
+    EXPECT_FALSE(B.ShowDisbs());
+    EXPECT_TRUE(B.BlankDatesToTop());
+    EXPECT_FALSE(B.SuccessFeeOnSAS());
+    EXPECT_TRUE(B.CDFeeOnSuccessFee());
+    EXPECT_EQ(B.HeaderFooterPageNo(), hftFooter);
+    EXPECT_EQ(B.HeaderFooterRef(), hftNone);
+    EXPECT_EQ(B.HeaderFooterDate(), hftHeader);
 }
 
 TEST_F(BreakdownTest, SettersMarkTheFileOnlyOnAChange)

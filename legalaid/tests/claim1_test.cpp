@@ -9,6 +9,8 @@
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
 #include "core/model/modelclasses.h"
+#include "export/options/claim1exportoptions.h"
+#include "export/options/exportoptionsphrases.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1settings.h"
@@ -239,6 +241,22 @@ TEST_F(Claim1, StartsAsAnAuthorityClaimWithEveryAnswerOpen)
     EXPECT_FALSE(C.FGFEscapedLongHearing());
     C.SetFGFCaseEscaped(cbYes);
     EXPECT_TRUE(C.FGFEscapedLongHearing());
+}
+
+TEST_F(Claim1, ANewClaimTakesTheApplicationsDefaults)
+{
+    EXPECT_EQ(TClaim1().ScheduleRowHeight(), 400);
+    TExportOptions Options;
+    Options.CLAIM1EP()->SetDefaultScheduleRowHeight(567);
+    Options.CLAIM1EP()->SetDefaultBlankDisbMark(true);
+    Options.CLAIM1EP()->SetDefaultBlankDatesToTop(true);
+    TExportOptions* Previous = kr::InstallExportOptions(&Options);
+    TClaim1 C;
+    kr::InstallExportOptions(Previous);
+    EXPECT_EQ(C.ScheduleRowHeight(), 567);
+    EXPECT_TRUE(C.BlankDisbMark());
+    EXPECT_TRUE(C.BlankDatesToTop());
+    EXPECT_FALSE(C.BlankDisbSeparateSummary());
 }
 
 TEST_F(Claim1, BodyAndXmlKeepEveryStoredValue)
@@ -639,7 +657,8 @@ TEST_F(Claim1, TheTaggedFormReadsWhatEachVersionHolds)
         EXPECT_EQ(C.Finance2010Settings()->FixedFeePresets(), Version > 77 ? ffp2011 : ffp2010);
         EXPECT_EQ(C.Care2007Settings()->Region(), Version >= 78 ? purSouth : purNone);
         EXPECT_EQ(C.AssessedNatureOfProceedings(), Version >= 86 ? cnpChildren2010 : cnpAny);
-        EXPECT_EQ(C.ScheduleRowHeight(), Version >= 115 ? 300 : 0);
+        // Older files keep the row height a new claim takes from the options.
+        EXPECT_EQ(C.ScheduleRowHeight(), Version >= 115 ? 300 : 400);
         EXPECT_EQ(C.CCMSBilLType(), Version >= 152 ? cbtInterim : cbtFinal);
         EXPECT_EQ(C.CostsOfAllSolicitors(), cbYes); // outside a case file nothing moves
         // The stored totals became lines: the profit of 100 (a CLAIM 1A

@@ -47,4 +47,15 @@ TEST(PhraseDescriptions, PropertyNamesStopAtThePhraseIds)
     EXPECT_EQ(D::GetPropertyPhraseFriendlyName(2803), QString());
 }
 
+TEST(PhraseDescriptions, FieldDescriptionsFindTheFirstRowOfAName)
+{
+    // The document's grand total, not a later group's.
+    EXPECT_EQ(D::GetPhraseFieldDescription(0, QStringLiteral("grandtotal")),
+              QStringLiteral("LA + IP Profit, Counsel, Export & other disbursements plus VAT thereon"));
+    EXPECT_EQ(D::GetPhraseFieldDescription(2815, QStringLiteral("PAGEFIELD")),
+              QStringLiteral("Inserts the current page number of the document"));
+    EXPECT_FALSE(D::GetPhraseFieldDescription(0, QStringLiteral("TotalJuniorCounselVatCLSSch")).isEmpty());
+    EXPECT_EQ(D::GetPhraseFieldDescription(0, QStringLiteral("NoSuchField")), QString());
+}
+
 } // namespace

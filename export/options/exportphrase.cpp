@@ -1,0 +1,367 @@
+#include "export/options/exportphrase.h"
+
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/settingsvalues.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/phrasedescriptions.h"
+
+namespace {
+
+QString PhraseElementName(int ID) { return QStringLiteral("ItemID") + QString::number(ID); }
+
+} // namespace
+
+// TExportPhrase
+
+const TkrClassInfo& TExportPhrase::StaticClass()
+{
+    static const TkrClassInfo Info{"TExportPhrase", &TkrObj::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TExportPhrase::ClassType() const { return StaticClass(); }
+
+TExportPhrase::TExportPhrase(int ID, TGridObject* aParent)
+    : TkrObj(aParent), FDescription(TExportPhraseDescriptions::GetPhraseDescription(ID)), FUseLocal(ID == -1),
+      FID(ID)
+{
+}
+
+bool TExportPhrase::UnderApplication() const
+{
+    const TGridObject* Application = &ApplicationExportOptions();
+    for (const TGridObject* Owner = Parent(); Owner; Owner = Owner->Parent())
+        if (Owner == Application)
+            return true;
+    return false;
+}
+
+bool TExportPhrase::AnswersOwnTexts() const { return FUseLocal || UnderApplication(); }
+
+const TExportPhrase* TExportPhrase::ApplicationPhrase() const { return ApplicationExportOptions().PhraseByID(FID); }
+
+QString TExportPhrase::Phrase() const
+{
+    if (AnswersOwnTexts())
+        return FPhrase;
+    const TExportPhrase* Global = ApplicationPhrase();
+    if (!Global)
+        return QString();
+    return Global->FPhrase.isEmpty() ? Global->FSimpleText : Global->FPhrase;
+}
+
+QString TExportPhrase::SimpleText() const
+{
+    if (AnswersOwnTexts())
+        return FSimpleText;
+    const TExportPhrase* Global = ApplicationPhrase();
+    return Global ? Global->FSimpleText : QString();
+}
+
+QString TExportPhrase::SimpleText2() const
+{
+    if (AnswersOwnTexts())
+        return FSimpleText2;
+    const TExportPhrase* Global = ApplicationPhrase();
+    return Global ? Global->FSimpleText2 : QString();
+}
+
+void TExportPhrase::SetEditorFlags(bool FormatOnly, bool NoStyleFormatting)
+{
+    FFormatOnly = FormatOnly;
+    FNoStyleFormatting = NoStyleFormatting;
+}
+
+bool TExportPhrase::UsesSimpleText2() const { return FPhrase.contains(QStringLiteral("$SIMPLETEXT2$")); }
+
+QString TExportPhrase::ElementName() const { return PhraseElementName(FID); }
+
+void TExportPhrase::Clear()
+{
+    FPhrase.clear();
+    FSimpleText.clear();
+    FSimpleText2.clear();
+    FUseLocal = false;
+}
+
+void TExportPhrase::LoadSettings(TXmlNode Parent)
+{
+    if (!Parent)
+        return;
+    if (const TXmlNode Element = Parent.FindChild(ElementName())) {
+        FPhrase = kr::ReadSettingWholeString(Element, "Phrase", FPhrase);
+        FSimpleText = kr::ReadSettingWholeString(Element, "SimpleText", FSimpleText);
+        FSimpleText2 = kr::ReadSettingWholeString(Element, "SimpleText2", FSimpleText2);
+        kr::ReadOptionBool(Element, "UseLocal", FUseLocal);
+    }
+    // A phrase text that only repeats the simple text is kept as none, so
+    // the phrase follows later changes of the simple text.
+    if (FPhrase == FSimpleText)
+        FPhrase.clear();
+}
+
+TXmlNode TExportPhrase::WriteElement(TXmlNode Parent, bool OverriddenOnly) const
+{
+    if (!Parent || (OverriddenOnly && !FUseLocal))
+        return TXmlNode();
+    TXmlNode Element = Parent.AppendChild(ElementName());
+    kr::WriteOptionString(Element, "Phrase", FPhrase);
+    kr::WriteOptionString(Element, "SimpleText", FSimpleText);
+    kr::WriteOptionString(Element, "SimpleText2", FSimpleText2);
+    kr::WriteOptionBool(Element, "UseLocal", FUseLocal);
+    return Element;
+}
+
+void TExportPhrase::SaveSettings(TXmlNode Parent, bool OverriddenOnly) const { WriteElement(Parent, OverriddenOnly); }
+
+// TkrExportOptions
+
+const TkrClassInfo& TkrExportOptions::StaticClass()
+{
+    static const TkrClassInfo Info{"TkrExportOptions", &TkrObj::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TkrExportOptions::ClassType() const { return StaticClass(); }
+
+TkrExportOptions::TkrExportOptions(int Base, TGridObject* aParent)
+    : TkrObj(aParent), FBase(Base), FCDFeeDisb(std::make_unique<TExportPhrase>(Base + 11)),
+      FCDFeeHourly(std::make_unique<TExportPhrase>(Base + 12)),
+      FCDFeeLumpSum(std::make_unique<TExportPhrase>(Base + 13)),
+      FColumnFormat(std::make_unique<TExportPhrase>(Base + 3)),
+      FHeader(std::make_unique<TExportPhrase>(Base + 15, this)),
+      FFooter(std::make_unique<TExportPhrase>(Base + 16, this)), FCDMinFee(std::make_unique<TExportPhrase>(Base + 14))
+{
+    for (TExportPhrase* Fee : {CDFeeDisb(), CDFeeHourly(), CDFeeLumpSum(), CDMinFee()})
+        Fee->SetNoStyleFormatting(true);
+}
+
+TkrExportOptions::~TkrExportOptions() = default;
+
+void TkrExportOptions::DefaultValues()
+{
+    FHeader->SetPhrase(QString());
+    FFooter->SetPhrase(QString());
+    for (TExportPhrase* Fee : {CDFeeDisb(), CDFeeHourly(), CDFeeLumpSum()})
+        Fee->SetSimpleText(QStringLiteral("Costs Draftsman's fee"));
+    FCDMinFee->SetSimpleText(QStringLiteral(" (minimum fee)"));
+    FColumnFormat->SetDescription(QStringLiteral("The formatting for figures that appear in the main columns"));
+    FColumnFormat->SetPhrase(QStringLiteral("[xx  oo]"));
+    FColumnFormat->SetEditorFlags(true, true);
+}
+
+void TkrExportOptions::LoadSettings(TXmlNode Node)
+{
+    if (!Node)
+        return;
+    for (TExportPhrase* P : {CDFeeDisb(), CDFeeHourly(), CDFeeLumpSum(), CDMinFee(), ColumnFormat(), Header(), Footer()})
+        P->LoadSettings(Node);
+    kr::ReadOptionBool(Node, "DefaultBlankDisbSeparateSummary", FDefaultBlankDisbSeparateSummary);
+    kr::ReadOptionBool(Node, "DefaultBlankDisbMark", FDefaultBlankDisbMark);
+    kr::ReadOptionBool(Node, "DefaultBlankDatesToTop", FDefaultBlankDatesToTop);
+    kr::ReadOptionBool(Node, "DefaultCDFeeOnSuccessFee", FDefaultCDFeeOnSuccessFee);
+    kr::ReadOptionBool(Node, "DefaultSuccessFeeOnSAS", FDefaultSuccessFeeOnSAS);
+    kr::ReadOptionBool(Node, "DefaultSuccessFeeOnCostsOfAssessment", FDefaultSuccessFeeOnCostsOfAssessment);
+    kr::ReadOptionBool(Node, "DefaultCostsSFInCostsSection", FDefaultCostsSFInCostsSection);
+    kr::ReadOptionEnum(Node, "DefaultHeaderFooterDate", FDefaultHeaderFooterDate, hftFooter);
+    kr::ReadOptionEnum(Node, "DefaultHeaderFooterCoName", FDefaultHeaderFooterCoName, hftFooter);
+    kr::ReadOptionEnum(Node, "DefaultHeaderFooterRef", FDefaultHeaderFooterRef, hftFooter);
+    kr::ReadOptionEnum(Node, "DefaultHeaderFooterFilename", FDefaultHeaderFooterFilename, hftFooter);
+    kr::ReadOptionEnum(Node, "DefaultHeaderFooterPageNo", FDefaultHeaderFooterPageNo, hftFooter);
+}
+
+void TkrExportOptions::SaveSettings(TXmlNode Node, bool OverriddenOnly) const
+{
+    if (!Node)
+        return;
+    for (TExportPhrase* P : {CDFeeDisb(), CDFeeHourly(), CDFeeLumpSum(), CDMinFee(), ColumnFormat(), Header(), Footer()})
+        P->SaveSettings(Node, OverriddenOnly);
+    kr::WriteOptionBool(Node, "DefaultBlankDisbSeparateSummary", FDefaultBlankDisbSeparateSummary);
+    kr::WriteOptionBool(Node, "DefaultBlankDisbMark", FDefaultBlankDisbMark);
+    kr::WriteOptionBool(Node, "DefaultBlankDatesToTop", FDefaultBlankDatesToTop);
+    kr::WriteOptionBool(Node, "DefaultCDFeeOnSuccessFee", FDefaultCDFeeOnSuccessFee);
+    kr::WriteOptionBool(Node, "DefaultSuccessFeeOnSAS", FDefaultSuccessFeeOnSAS);
+    kr::WriteOptionBool(Node, "DefaultSuccessFeeOnCostsOfAssessment", FDefaultSuccessFeeOnCostsOfAssessment);
+    kr::WriteOptionBool(Node, "DefaultCostsSFInCostsSection", FDefaultCostsSFInCostsSection);
+    kr::WriteOptionInt(Node, "DefaultHeaderFooterDate", FDefaultHeaderFooterDate);
+    kr::WriteOptionInt(Node, "DefaultHeaderFooterCoName", FDefaultHeaderFooterCoName);
+    kr::WriteOptionInt(Node, "DefaultHeaderFooterRef", FDefaultHeaderFooterRef);
+    kr::WriteOptionInt(Node, "DefaultHeaderFooterFilename", FDefaultHeaderFooterFilename);
+    kr::WriteOptionInt(Node, "DefaultHeaderFooterPageNo", FDefaultHeaderFooterPageNo);
+}
+
+void TkrExportOptions::ImportKR2Settings(const kr::TIniFile&) {}
+
+void TkrExportOptions::Clear()
+{
+    for (TExportPhrase* P : {CDFeeDisb(), CDFeeHourly(), CDFeeLumpSum(), CDMinFee(), ColumnFormat(), Header(), Footer()})
+        P->Clear();
+    DefaultValues();
+}
+
+TExportPhrase* TkrExportOptions::PhraseByID(int) const { return nullptr; }
+
+TExportPhrase* TkrExportOptions::PhraseByName(const QString& Name) const
+{
+    const QString Upper = Name.toUpper();
+    if (Upper == u"CDFEEDISB")
+        return CDFeeDisb();
+    if (Upper == u"CDFEEHOURLY")
+        return CDFeeHourly();
+    if (Upper == u"CDFEELUMPSUM")
+        return CDFeeLumpSum();
+    if (Upper == u"CDMINFEE")
+        return CDMinFee();
+    if (Upper == u"COLUMNFORMAT")
+        return ColumnFormat();
+    if (Upper == u"HEADER")
+        return Header();
+    if (Upper == u"FOOTER")
+        return Footer();
+    return nullptr;
+}
+
+TExportPhrase* TkrExportOptions::CommonPhraseByID(int ID, uint8_t Which) const
+{
+    const int Offset = ID - FBase;
+    if ((Which & ciColumnFormat) && Offset == 3)
+        return ColumnFormat();
+    if (Which & ciFees) {
+        switch (Offset) {
+        case 11: return CDFeeDisb();
+        case 12: return CDFeeHourly();
+        case 13: return CDFeeLumpSum();
+        case 14: return CDMinFee();
+        default: break;
+        }
+    }
+    if ((Which & ciHeaderFooter) && Offset == 15)
+        return Header();
+    if ((Which & ciHeaderFooter) && Offset == 16)
+        return Footer();
+    return nullptr;
+}
+
+void TkrExportOptions::CreateOwnPhrases(const TPhraseName* Names, size_t Count, bool Owned)
+{
+    FOwnPhrases.reserve(FOwnPhrases.size() + Count);
+    for (size_t i = 0; i < Count; ++i) {
+        auto Phrase = std::make_unique<TExportPhrase>(Names[i].ID, Owned ? this : nullptr);
+        FOwnByID.insert(Names[i].ID, Phrase.get());
+        if (Names[i].Name) {
+            const QString Key = QString::fromUtf16(Names[i].Name).toLower();
+            if (!FOwnByName.contains(Key))
+                FOwnByName.insert(Key, Phrase.get());
+        }
+        FOwnPhrases.push_back(std::move(Phrase));
+    }
+}
+
+TExportPhrase* TkrExportOptions::OwnPhraseByID(int ID) const { return FOwnByID.value(ID, nullptr); }
+
+TExportPhrase* TkrExportOptions::OwnPhraseByName(const QString& Name) const
+{
+    return FOwnByName.value(Name.toLower(), nullptr);
+}
+
+void TkrExportOptions::ApplyDefaults(const TPhraseDefault* Defaults, size_t Count)
+{
+    for (size_t i = 0; i < Count; ++i) {
+        const TPhraseDefault& D = Defaults[i];
+        TExportPhrase* P = OwnPhraseByID(D.ID);
+        if (!P)
+            P = CommonPhraseByID(D.ID, ciAll);
+        if (!P)
+            continue;
+        if (D.Help)
+            P->SetDescription(QString::fromUtf16(D.Help));
+        if (D.SimpleText)
+            P->SetSimpleText(QString::fromUtf16(D.SimpleText));
+        if (D.SimpleText2)
+            P->SetSimpleText2(QString::fromUtf16(D.SimpleText2));
+        if (D.Phrase)
+            P->SetPhrase(QString::fromUtf16(D.Phrase));
+        if (D.Flags & pdFormatOnly)
+            P->SetEditorFlags(true, P->NoStyleFormatting());
+        if (D.Flags & pdNoStyleFormatting)
+            P->SetNoStyleFormatting(true);
+    }
+}
+
+void TkrExportOptions::LoadOwnPhrases(TXmlNode Node)
+{
+    for (const auto& P : FOwnPhrases)
+        P->LoadSettings(Node);
+}
+
+void TkrExportOptions::SaveOwnPhrases(TXmlNode Node, bool OverriddenOnly) const
+{
+    for (const auto& P : FOwnPhrases)
+        P->SaveSettings(Node, OverriddenOnly);
+}
+
+void TkrExportOptions::ClearOwnPhrases()
+{
+    for (const auto& P : FOwnPhrases)
+        P->Clear();
+}
+
+bool PhraseListConditionMet(TPhraseListCondition Condition, uint8_t BillKind)
+{
+    const bool CLS = BillKind == btAll || BillKind == btCLS;
+    const bool IP = BillKind == btAll || BillKind == btIP || BillKind == btCOP || BillKind == btCrim;
+    switch (Condition) {
+    case lcAlways: return true;
+    case lcCLS: return CLS;
+    case lcIP: return IP;
+    case lcCLSandIP: return CLS && IP;
+    case lcAllOrIP: return BillKind == btAll || BillKind == btIP;
+    }
+    return false;
+}
+
+void TkrExportOptions::AppendPhraseList(TExportPhraseList& List, const TPhraseListEntry* Entries, size_t Count) const
+{
+    // Without a bill every entry is offered, as for a bill of every kind.
+    const TBill* Bill = Current->Bill();
+    const uint8_t Kind = Bill ? Bill->ShowCLSIP() : static_cast<uint8_t>(btAll);
+    for (size_t i = 0; i < Count; ++i)
+        if (PhraseListConditionMet(Entries[i].Condition, Kind))
+            List.append({QString::fromUtf16(Entries[i].Caption), PhraseByID(Entries[i].ID)});
+}
+
+namespace kr {
+
+void ReadOptionBool(TXmlNode Node, QAnyStringView Key, bool& Value)
+{
+    if (const TXmlNode Element = Node.FindChild(Key)) {
+        bool Read = Value;
+        if (TryReadSettingBool(Element.Text().trimmed(), Read))
+            Value = Read;
+    }
+}
+
+void ReadOptionInt(TXmlNode Node, QAnyStringView Key, int32_t& Value)
+{
+    if (const TXmlNode Element = Node.FindChild(Key)) {
+        int32_t Read = Value;
+        if (TryReadSettingInt(Element.Text().trimmed(), Read))
+            Value = Read;
+    }
+}
+
+void WriteOptionBool(TXmlNode Node, QAnyStringView Key, bool Value)
+{
+    Node.AppendChild(Key).SetText(Value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void WriteOptionInt(TXmlNode Node, QAnyStringView Key, int32_t Value)
+{
+    Node.AppendChild(Key).SetText(QString::number(Value));
+}
+
+void WriteOptionString(TXmlNode Node, QAnyStringView Key, const QString& Value)
+{
+    Node.AppendChild(Key).SetText(Value);
+}
+
+} // namespace kr
