@@ -71,18 +71,20 @@ void BM_XmlWriteSaveLoadRead(benchmark::State& State)
 }
 BENCHMARK(BM_XmlWriteSaveLoadRead)->Range(64, 16384)->Complexity();
 
-// Every item looks for its element among the list's children by its KRID.
+// Every item finds its element among the list's children by its KRID, as a
+// list's XML write does.
 void BM_FindTransferNodeByKrid(benchmark::State& State)
 {
     std::vector<BenchRecord> Records = BenchRecords(State.range(0));
     for (auto _ : State) {
         TXmlDocument Doc;
         TXmlNode List = Doc.CreateRoot("Attendances");
+        TTransferNodeIndex Index(List);
         for (size_t I = 0; I < Records.size(); ++I)
-            Records[I].XMLTransfer(true, FindTransferNode(List, QString::number(I), Records[I].Id));
+            Records[I].XMLTransfer(true, Index.Find(QString::number(I), Records[I].Id));
     }
     State.SetComplexityN(State.range(0));
 }
-BENCHMARK(BM_FindTransferNodeByKrid)->Range(64, 4096)->Complexity();
+BENCHMARK(BM_FindTransferNodeByKrid)->Range(64, 131072)->Complexity();
 
 } // namespace

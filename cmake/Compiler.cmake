@@ -22,7 +22,9 @@ if(KARVELL_FUZZ)
         message(FATAL_ERROR "The fuzz targets need clang (use the 'fuzz' preset)")
     endif()
     # Libraries are instrumented for coverage; only fuzz targets link the driver.
-    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+    # An undefined-behaviour report stops the run, so the fuzzer saves the input.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

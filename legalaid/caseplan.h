@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/model/casedetails.h"
 #include "export/model/exportingdocument.h"
 #include "legalaid/legalaidtypes.h"
 
@@ -27,7 +28,7 @@ class TEventRate;
 class TSolicitorEventRate;
 class TCounselEventRate;
 
-class TCasePlan : public TExportingDocument
+class TCasePlan : public TExportingDocument, public TCasePlanCounselEvents
 {
 public:
     // Construction: under the case details, with empty dates, the plan date
@@ -162,9 +163,9 @@ public:
     void SetLeadingCounselEventsDescription(const QString& Value);
     const QString& JuniorCounselEventsDescription() const { return FJuniorCounselEventsDescription; }
     void SetJuniorCounselEventsDescription(const QString& Value);
-    bool LeadingCounselEventsBillAsSolicitor() const { return FLeadingCounselEventsBillAsSolicitor; }
+    bool LeadingCounselEventsBillAsSolicitor() const override { return FLeadingCounselEventsBillAsSolicitor; }
     void SetLeadingCounselEventsBillAsSolicitor(bool Value);
-    bool JuniorCounselEventsBillAsSolicitor() const { return FJuniorCounselEventsBillAsSolicitor; }
+    bool JuniorCounselEventsBillAsSolicitor() const override { return FJuniorCounselEventsBillAsSolicitor; }
     void SetJuniorCounselEventsBillAsSolicitor(bool Value);
     // The rate lists
     const std::vector<std::unique_ptr<TSolicitorEventRate>>& SolicitorEventsRates() const

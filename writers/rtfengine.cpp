@@ -1,11 +1,12 @@
 #include "writers/rtfengine.h"
 
+#include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
 #include "writers/exportcell.h"
 #include "writers/rtftext.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
-#include <QtCore/QSaveFile>
 
 #include <charconv>
 
@@ -927,10 +928,12 @@ bool SaveWithRetry(const QString& Path, const QString& Message,
                    const std::function<bool(QIODevice&)>& Write)
 {
     for (;;) {
-        QSaveFile File(Path);
-        if (File.open(QIODevice::WriteOnly) && Write(File) && File.commit())
+        // The whole document in memory, then written beside the old file,
+        // flushed and renamed over it.
+        QBuffer Buffer;
+        Buffer.open(QIODevice::WriteOnly);
+        if (Write(Buffer) && kr::DurableReplace(Path, Buffer.data()))
             return true;
-        File.cancelWriting();
         const TPromptAnswer Answer = Prompt().Ask(Message, TPromptKind::Error,
                                                   {TPromptAnswer::Abort, TPromptAnswer::Retry},
                                                   TPromptAnswer::Abort);

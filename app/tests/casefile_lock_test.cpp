@@ -1,10 +1,11 @@
-// The steps of a save with a failure at each one, the backups they rotate,
-// and the lock that keeps a second document off an open file.
+// The steps of a save, the backups they rotate, the verification, and the
+// lock that keeps a second document off an open file.
 
 #include "casefile_fixture.h"
 
 #include "core/casefile/diskfile.h"
 #include "core/casefile/filedisk.h"
+#include "tests/support/faultyfiles.h"
 
 #include <QtCore/QDir>
 
@@ -12,39 +13,9 @@ namespace {
 
 using CaseFileSteps = CaseFileOnDisk;
 
-// The real disk, failing at one chosen operation (counted from 1).
-class FailingDisk final : public kr::CaseFileDisk
-{
-public:
-    int FailAt = 0;
-    int Count = 0;
-    QStringList Done;
-
-    bool WriteWhole(const QString& Name, const QByteArray& Bytes) override
-    {
-        return Step(u"write", Name) && CaseFileDisk::WriteWhole(Name, Bytes);
-    }
-    bool Replace(const QString& From, const QString& To) override
-    {
-        return Step(u"replace", From) && CaseFileDisk::Replace(From, To);
-    }
-    bool Remove(const QString& Name) override { return Step(u"remove", Name) && CaseFileDisk::Remove(Name); }
-    bool LinkOrCopy(const QString& From, const QString& To) override
-    {
-        return Step(u"link", To) && CaseFileDisk::LinkOrCopy(From, To);
-    }
-
-private:
-    bool Step(QStringView What, const QString& Name)
-    {
-        Done << What.toString() + u' ' + Name.section(u'/', -1);
-        return ++Count != FailAt;
-    }
-};
-
 } // namespace
 
-TEST_F(CaseFileSteps, AFailureAtAnyStepLeavesAWholeFileAndConsistentBackups)
+TEST_F(CaseFileSteps, ASaveRotatesTheBackupsAndTellsTheJournal)
 {
     FileHub.SetNoOfBackups(3);
     const QString Target = Path("case.krxd");
@@ -61,51 +32,36 @@ TEST_F(CaseFileSteps, AFailureAtAnyStepLeavesAWholeFileAndConsistentBackups)
     ASSERT_EQ(ReadAll(Path("case.c02")), Saved[2]);
     EXPECT_EQ(FileHub.Journal.last(), "saved User Save case.krxd");
 
-    // A save that succeeds: its steps, in order.
+    // A save that succeeds: the journal hears of the moves once they are made.
     File->SetScratchPad(QStringLiteral("new"));
-    FailingDisk Probe;
     FileHub.Journal.clear();
-    ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false, &Probe));
-    EXPECT_EQ(Probe.Done, QStringList({"write case_&TMP.krxd", "replace case.c02", "replace case.c01",
-                                       "link case.c01", "replace case_&TMP.krxd"}));
+    ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
     EXPECT_EQ(FileHub.Journal, QStringList({"rename case.c02 case.c03", "rename case.c01 case.c02",
                                             "rename case.krxd case.c01", "saved User Save case.krxd"}));
-    const QByteArray NewFile = ReadAll(Target);
-    ASSERT_EQ(ReadAll(Path("case.c01")), Saved[0]);
-    ASSERT_EQ(ReadAll(Path("case.c03")), Saved[2]);
+    EXPECT_EQ(ReadAll(Path("case.c01")), Saved[0]);
+    EXPECT_EQ(ReadAll(Path("case.c02")), Saved[1]);
+    EXPECT_EQ(ReadAll(Path("case.c03")), Saved[2]);
 
-    // Now the full rotation (the oldest goes) with a failure at each step.
-    for (int FailAt = 1; FailAt <= 6; ++FailAt) {
-        SCOPED_TRACE(FailAt);
-        const QByteArray Before = ReadAll(Target);
-        QMap<QString, QByteArray> Backups;
-        for (const QString& B : QDir(Dir.path()).entryList({"case.c*"}))
-            Backups[B] = ReadAll(Path(B));
-        File->SetScratchPad(QStringLiteral("attempt %1").arg(FailAt));
-        FailingDisk Disk;
-        Disk.FailAt = FailAt;
-        FileHub.Journal.clear();
-        Prompts.Messages.clear();
-        const bool Ok = kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false, &Disk);
-        // The failed step, then the temporary file removed.
-        ASSERT_EQ(Disk.Done.size(), FailAt + 1) << Disk.Done.join(u", ").toStdString();
-        EXPECT_FALSE(Ok);
-        EXPECT_EQ(ReadAll(Target), Before) << "the target holds the old file";
-        EXPECT_FALSE(QFile::exists(Path("case_&TMP.krxd")));
-        EXPECT_EQ(Prompts.Messages.size(), 1);
-        // Every backup is a whole file that was saved before; the journal
-        // heard of exactly the moves that happened.
-        for (const QString& B : QDir(Dir.path()).entryList({"case.c*"})) {
-            const QByteArray Bytes = ReadAll(Path(B));
-            EXPECT_TRUE(Bytes == Before || Backups.values().contains(Bytes)) << B.toStdString();
-        }
-        const int Moves = static_cast<int>(FileHub.Journal.size());
-        EXPECT_EQ(Moves, std::max(0, FailAt - 2)) << FileHub.Journal.join(u", ").toStdString();
-        EXPECT_EQ(File->Filename(), Target);
-        // The failed save is followed by a good one before the next try.
-        ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
-    }
-    (void)NewFile;
+    // With every backup there, the oldest goes (and only once the new file
+    // is in place); the steps in order.
+    Saved.prepend(ReadAll(Target));
+    File->SetScratchPad(QStringLiteral("newer"));
+    FileHub.Journal.clear();
+    TFaultyFiles Probe;
+    ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+    EXPECT_EQ(FileHub.Journal, QStringList({"delete case.c03", "rename case.c02 case.c03", "rename case.c01 case.c02",
+                                            "rename case.krxd case.c01", "saved User Save case.krxd"}));
+    const QString Folder = Dir.path().section(u'/', -1);
+    EXPECT_EQ(Probe.Done,
+              QStringList({"write case_&TMP.krxd", "fsync case_&TMP.krxd", "write case_&ROT.krxd",
+                           "fsync case_&ROT.krxd", "fsync " + Folder, "rename case.c03 case_&OLD.c03", "fsync " + Folder,
+                           "rename case.c02 case.c03", "fsync " + Folder, "rename case.c01 case.c02", "fsync " + Folder,
+                           "link case.krxd case.c01", "fsync " + Folder, "rename case_&TMP.krxd case.krxd",
+                           "fsync " + Folder, "remove case_&OLD.c03", "fsync " + Folder, "remove case_&ROT.krxd",
+                           "fsync " + Folder}));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(ReadAll(Path(QStringLiteral("case.c%1").arg(n, 2, 10, QLatin1Char('0')))), Saved[n - 1]) << n;
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(CaseFileSteps, AFailedVerificationLeavesTheOldFile)
@@ -116,16 +72,22 @@ TEST_F(CaseFileSteps, AFailedVerificationLeavesTheOldFile)
     ASSERT_TRUE(File.SaveFile(QStringLiteral("User Save"), -1, Target, false));
     const QByteArray Old = ReadAll(Target);
     // A disk that writes a damaged file in place of the temporary one.
-    class DamagingDisk final : public kr::CaseFileDisk
+    class DamagingDisk final : public kr::FileSystem
     {
     public:
-        bool WriteWhole(const QString& Name, const QByteArray& Bytes) override
+        DamagingDisk() { FPrevious = kr::InstallFileSystem(this); }
+        ~DamagingDisk() override { kr::InstallFileSystem(FPrevious); }
+        bool Write(const QString& Name, const QByteArray& Bytes) override
         {
-            return CaseFileDisk::WriteWhole(Name, Bytes.left(Bytes.size() - 8) + QByteArray(8, '\x55'));
+            return FileSystem::Write(Name, Bytes.left(Bytes.size() - 8) + QByteArray(8, '\x55'));
         }
-    } Disk;
+        kr::FileSystem* FPrevious = nullptr;
+    };
     File.SetScratchPad(QStringLiteral("changed"));
-    EXPECT_FALSE(File.SaveFile(QStringLiteral("User Save"), -1, Target, false, &Disk));
+    {
+        DamagingDisk Disk;
+        EXPECT_FALSE(File.SaveFile(QStringLiteral("User Save"), -1, Target, false));
+    }
     EXPECT_EQ(ReadAll(Target), Old);
     EXPECT_FALSE(QFile::exists(kr::TempSaveFileName(Target)));
     EXPECT_EQ(Prompts.Messages,

@@ -25,8 +25,6 @@ class PresetKarvell final : public TKarvell
 public:
     PresetKarvell() { FPrevious = InstallKarvellService(this); }
     ~PresetKarvell() override { InstallKarvellService(FPrevious); }
-    TkrPresets* Presets() override { return &FPresets; }
-    TkrPresets FPresets;
 
 private:
     TKarvellService* FPrevious = nullptr;
@@ -71,7 +69,7 @@ private:
 
 TEST_F(KarvellApp, TheClaimsEditionChoosesTheSchemeTable)
 {
-    TkrPresets& P = App.FPresets;
+    TkrPresets& P = *App.Presets();
     struct Case
     {
         uint8_t Nature;

@@ -341,16 +341,16 @@ void TBill::AddCategoryFromPreset(const QString& PresetName)
     const TkrPresets* Presets = Karvell->Presets();
     if (!Presets)
         return;
-    for (const TCategoryPreset& Preset : Presets->FCategoryPresets) {
-        if (Preset.Description.compare(PresetName, Qt::CaseInsensitive) != 0)
+    for (const TCategoryPreset& Preset : Presets->Categories()) {
+        if (Preset.Description().compare(PresetName, Qt::CaseInsensitive) != 0)
             continue;
         auto* Cat = dynamic_cast<TCategory*>(FCategories->Add(nullptr, -1));
         if (!Cat)
             return;
-        Cat->SetDescription(Preset.Description);
-        Cat->SetDescription2(Preset.Description2);
-        Cat->SetDescription3(Preset.Description3);
-        Cat->SetCLS(Preset.CLS);
+        Cat->SetDescription(Preset.Description());
+        Cat->SetDescription2(Preset.Description2());
+        Cat->SetDescription3(Preset.Description3());
+        Cat->SetCLS(Preset.CLS());
         return;
     }
 }

@@ -213,14 +213,10 @@ int TBill::FindCAIndex(const QString& CounselName) const
 
 QString TBill::FeeEarnerName(int FEIndex) const
 {
+    // Outside the list the name is empty: every lookup of assignments and
+    // people answers a bad position without raising.
     auto* FE = BillItemAt<TFeeEarner>(FFeeEarners.get(), FEIndex);
-    if (!FE) {
-        EkrListRangeError E(QStringLiteral("Index: ") + QString::number(FEIndex) + QStringLiteral(", Count: ")
-                            + QString::number(FFeeEarners->Count()));
-        E.SetDetails(E.Details() + QStringLiteral(", called by function TBill.FeeEarnerName"));
-        throw E;
-    }
-    return FE->Description();
+    return FE ? FE->Description() : QString();
 }
 
 int TBill::AddFeeEarnerCategory(const QString& Name, bool CLS)

@@ -578,6 +578,53 @@ public:
     // rates and VAT; the lists are sorted and numbered by the caller.
     void AddWorkToLiteBill(TLiteBill& Lists) const;
 
+    // People found by position and name, the pick lists and the has-work
+    // questions (assignments.cpp). Positions outside a list give null, -1,
+    // false or the placeholder texts; nothing raises.
+    TFeeEarner* FeeEarner(int Index) const;
+    // The first fee earner (counsel) whose name equals Name ignoring case.
+    TFeeEarner* FeeEarner(const QString& Name) const;
+    TCounsel* GetCounsel(const QString& Name) const;
+    // "Unidentified Counsel" outside the list.
+    QString CounselName(int Index) const;
+    int FindFEIndex(const QString& Name) const;
+    int FindCounselIndex(const QString& Name) const;
+    // The first assignment linked to the person's position; -1 for a
+    // negative position or none.
+    int FindWAIndex(int FEIndex) const;
+    int FindCAIndex(int ColIndex) const;
+    int CounselIndexFromCA(int CA) const;
+    // The assignment's fee earner has a category (with the legal-aid flag).
+    bool WorkIsAssigned(int WA) const;
+    bool WorkIsCLS(int WA) const;
+    bool CounselIsCLS(int CA) const;
+    // "Unassigned" first unless StrictlyNames; then every fee earner, or with
+    // PartNo (not -1) those with work in that part (none without the part).
+    void GetFeeEarnerNames(QStringList& List, int PartNo, bool StrictlyNames) const;
+    void GetCounselNames(QStringList& List, bool StrictlyNames) const;
+    // Appends (without clearing) the categories that fit the funding
+    // display CatType (a TBillType).
+    void GetCategoryNames(QStringList& List, uint8_t CatType) const;
+    int FeeEarnerCountForPart(int PartIndex) const;
+    bool FeeEarnerHasPendingWork(const TFeeEarner* FE) const;
+    bool CounselHasPendingWork(const TCounsel* Counsel) const;
+    bool CounselHasWorkRC(const QString& CounselName, int RateClass, bool Exporting) const;
+    // Summary-assessment amounts, which hold money without attendances.
+    bool CounselHasNonRCWork(const QString& CounselName) const;
+    bool CategoryHasNonRCWork(const QString& CategoryName) const;
+    // Exported work of the category (by its own name) in any part.
+    bool CategoryHasWork(const QString& CategoryName) const;
+    // Legal-aid counsel with work; when exporting, the events the case plan
+    // bills as the solicitor's do not count.
+    bool HasLACounselFees(bool Exporting);
+    bool HasLeadingCounsel() const;
+    bool HasCLSCategories() const;
+    bool HasIPCategories() const;
+    // The rates in the part of the fee earner's category (schedule category
+    // with Sch); null when any of them is missing.
+    TRatesClass* RatesFromFE(const QString& FEName, int PartIndex, bool Sch) const;
+    TRatesClass* RatesFromFE(const TFeeEarner* FE, int PartIndex, bool Sch) const;
+
     // The fee earner behind an assignment and the default fee earner, the
     // first of the list (billwork.cpp)
     int FeeEarnerIndexFromWA(int WA) const;

@@ -326,22 +326,6 @@ bool TPart::PartHasCLSandIPWork(bool Exporting) const
     return Bill && Bill->HasCLSandIPWork(Exporting, this);
 }
 
-bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool) const
-{
-    if (auto* Docs = dynamic_cast<TAttendanceList*>(FDocuments.get());
-        Docs && Docs->HasWork(Exporting, CategoryName))
-        return true;
-    if (const TAttendanceList* TW = TWAttendances(); TW && TW->HasWork(Exporting, CategoryName))
-        return true;
-    for (TPartyWork* PW : kr::PartyWorksOf(*this))
-        if (PW->HasWork(Exporting, CategoryName, false))
-            return true;
-    for (TProceduralStep* Step : kr::StepsOf(*this))
-        if (Step->Attendances()->HasWork(Exporting, CategoryName))
-            return true;
-    return FCosts && FCosts->Attendances() && FCosts->Attendances()->HasWork(Exporting, CategoryName);
-}
-
 bool TPart::FeeEarnerActive(int WA, bool Exporting) const
 {
     if (WA < 0)
@@ -366,7 +350,8 @@ bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool Check
     for (TProceduralStep* Step : kr::StepsOf(*this)) {
         if (Step->Excluded())
             continue;
-        if (Step->Disbursements()->HasCounselWork(CounselName, Exporting))
+        if (Step->Attendances()->HasCounselWork(CounselName, Exporting)
+            || Step->Disbursements()->HasCounselWork(CounselName, Exporting))
             return true;
         if (const TStepEvent* Event = Step->StepEvent();
             Event && ((CheckJuniorEvents && Event->StepJuniorEnabled())
@@ -374,11 +359,18 @@ bool TPart::CounselActive(const QString& CounselName, bool Exporting, bool Check
             return true;
     }
     for (TPartyWork* PW : kr::PartyWorksOf(*this))
-        if (PW->Disbursements()->HasCounselWork(CounselName, Exporting))
+        if (PW->HasCounselWork(CounselName, Exporting))
+            return true;
+    for (const TAttendanceList* List : {static_cast<const TAttendanceList*>(FDocuments.get()),
+                                        static_cast<const TAttendanceList*>(TWAttendances())})
+        if (List && List->HasCounselWork(CounselName, Exporting))
             return true;
     if (FMiscDisbs->HasCounselWork(CounselName, Exporting))
         return true;
-    return FCosts && FCosts->Disbursements() && FCosts->Disbursements()->HasCounselWork(CounselName, Exporting);
+    if (const TAttendanceList* Costs = CostsAtts(); Costs && Costs->HasCounselWork(CounselName, Exporting))
+        return true;
+    const TDisbursementList* CostsDisbs = this->CostsDisbs();
+    return CostsDisbs && CostsDisbs->HasCounselWork(CounselName, Exporting);
 }
 
 TkrDataList* TPart::FindList(const QString& ListName) const

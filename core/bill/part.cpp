@@ -125,6 +125,37 @@ TkrDataList* TPart::UsingRates() const
     return Part->FRates.get();
 }
 
+int TPart::UltimateUseRatesFromPart() const
+{
+    int Position = PartPosition();
+    if (Position < 0)
+        return -1;
+    const TPart* At = this;
+    // A chain longer than the parts list would be a loop.
+    for (int Steps = 0; At->UsesRatesFromAnotherPart(); ++Steps) {
+        Position = At->FUseRatesFromPart;
+        At = PartAt(Position);
+        if (!At || Steps > 1000)
+            return -1;
+    }
+    return Position;
+}
+
+bool TPart::HasSameRatesAs(const TPart& OtherPart) const
+{
+    TkrDataList* Mine = UsingRates();
+    TkrDataList* Theirs = OtherPart.UsingRates();
+    if (!Mine || !Theirs)
+        return Mine == Theirs;
+    for (int i = 0; i < Mine->Count(); ++i) {
+        const auto* R1 = dynamic_cast<const TRatesClass*>(Mine->GetItem(i));
+        const auto* R2 = Theirs->IndexInRange(i) ? dynamic_cast<const TRatesClass*>(Theirs->GetItem(i)) : nullptr;
+        if (!R1 || !R2 || R1->IsDifferentFrom(R2))
+            return false;
+    }
+    return true;
+}
+
 int TPart::GetUseRatesFromPart() const
 {
     return FUseRatesFromPart == -1 ? PartPosition() : FUseRatesFromPart;
@@ -178,11 +209,6 @@ void TPart::SetSuccessFeeAssignment(int32_t Value)
 {
     if (SetField(FSuccessFeeAssignment, Value, cgcSuccessFeeAssignment))
         UI->UpdateList(dtSuccessFees);
-}
-
-bool TPart::CategoryHasWorkInUsingPartsRC(const QString&, TRateClass, bool, bool) const
-{
-    return false;
 }
 
 int32_t TPart::GetDefaultPhase() const

@@ -31,6 +31,7 @@ class TCosts;
 class TDisbCalc;
 class TFAS;
 class TDisbursementList;
+class TFeeEarner;
 class TPartyWork;
 class TPartyWorkList;
 class TLimitation;
@@ -110,10 +111,22 @@ public:
     QString GetUseRatesFromPartStr() const override;
     void SetUseRatesFromPartStr(const QString& Value) override;
     bool UsesRatesFromAnotherPart() const override;
+    // The position of the part at the end of the chain of rate sources (the
+    // part's own when it uses its own rates); -1 outside a bill or when a
+    // part in the chain does not exist.
+    int UltimateUseRatesFromPart() const;
+    // No entry of the rates in force here differs from the entry at the same
+    // position of the other part's rates in force (over this part's entries).
+    bool HasSameRatesAs(const TPart& OtherPart) const;
     bool PartExcluded() const override { return Excluded(); }
-    // No part holds timed work of a rate class yet, so no category has any.
+    // Work of the category (of one rate class) here, or in another part
+    // whose rates in force are this part's own: whether a rate line
+    // matters to any part that uses it (assignments.cpp).
+    bool CategoryHasWorkInUsingParts(const QString& CategoryName, bool Exporting, bool Sch) const;
     bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
                                        bool Schedule) const override;
+    // How many of the part's own rate entries belong to a category with work.
+    int ActualRatesCount(bool Exporting) const;
 
     // What the bill's linked lists keep in step.
     TkrDataList* LinkedRates() const override { return FRates.get(); }
@@ -132,6 +145,8 @@ public:
     // party works, documents, travelling and waiting and costs attendances;
     // with Exporting, exported work only. Assignment -1 never has work.
     bool FeeEarnerActive(int WA, bool Exporting) const;
+    // The steps by the fee earner's assignment; the other lists by its name.
+    bool FeeEarnerActive(const TFeeEarner* FE, bool Exporting) const;
     // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
@@ -265,8 +280,18 @@ public:
     bool PartHasCLSWork(bool Exporting) const;
     bool PartHasIPWork(bool Exporting) const;
     bool PartHasCLSandIPWork(bool Exporting) const;
-    // Work of the category (its fee earners' category name, exactly).
+    // Work of the category (its fee earners' category name, or schedule
+    // category name with Sch, exactly); of one rate class, leaving out steps
+    // whose costs were summarily assessed (assignments.cpp).
     bool CategoryHasWork(const QString& CategoryName, bool Exporting, bool Sch) const;
+    bool CategoryHasWorkRC(const QString& CategoryName, int RateClass, bool Exporting, bool Sch) const;
+    // Counsel's work of the rate class, accumulated into Result (nothing
+    // runs once it is true).
+    void CounselHasWorkRC(bool& Result, const QString& CounselName, int RateClass, bool Exporting) const;
+    // Enabled summary assessments with a counsel (profit) amount linked to
+    // the counsel (a fee earner of the category).
+    bool CounselHasNonRCWork(const QString& CounselName) const;
+    bool CategoryHasNonRCWork(const QString& CategoryName) const;
     // Fees of the counsel, or enabled counsel events of the steps.
     bool CounselActive(const QString& CounselName, bool Exporting, bool CheckJuniorEvents,
                        bool CheckLeaderEvents) const;

@@ -107,38 +107,6 @@ void PartsManageTakeOwnCopyOfRates(TPart& Part)
     Part.SetUseRatesFromPart(-1);
 }
 
-// The position of the part at the end of the part's chain of rate
-// references; -1 outside a bill or when the chain names no part.
-int PartsManageUltimateRatesPart(const TPart& Part, const TkrDataList& Parts)
-{
-    int Position = Parts.IndexOf(&Part);
-    const TPart* At = &Part;
-    for (int Steps = 0; At && At->UsesRatesFromAnotherPart(); ++Steps) {
-        if (Steps > Parts.Count())
-            return -1;
-        Position = At->RealUseRatesFromPart();
-        At = PartsManagePartAt(Parts, Position);
-    }
-    return At ? Position : -1;
-}
-
-// No entry of the rates A uses differs from the entry at the same position
-// of the rates B uses (over A's entries).
-bool PartsManageSameRates(const TPart& A, const TPart& B)
-{
-    TkrDataList* Mine = A.UsingRates();
-    TkrDataList* Theirs = B.UsingRates();
-    if (!Mine || !Theirs)
-        return Mine == Theirs;
-    for (int i = 0; i < Mine->Count(); ++i) {
-        const TRates* R1 = PartsManageRatesAt(Mine, i);
-        const TRates* R2 = PartsManageRatesAt(Theirs, i);
-        if (!R1 || !R2 || R1->IsDifferentFrom(R2))
-            return false;
-    }
-    return true;
-}
-
 // The first assignment of the fee earner at the position; -1 when none.
 int PartsManageAssignmentOf(const TBill& Bill, int FEPosition)
 {
@@ -756,14 +724,14 @@ void TBill::MergeRatesOfParts(const QList<TPart*>& Parts)
     TPart& First = *Parts.first();
     bool AllSame = true;
     for (int i = 1; i < Parts.size() && AllSame; ++i)
-        AllSame = Parts[i] && PartsManageSameRates(First, *Parts[i]) && PartsManageSameRates(*Parts[i], First);
+        AllSame = Parts[i] && First.HasSameRatesAs(*Parts[i]) && Parts[i]->HasSameRatesAs(First);
     if (AllSame)
         return;
     if (First.UsesRatesFromAnotherPart()) {
         bool Differs = false;
         for (int i = 1; i < Parts.size() && !Differs; ++i)
             Differs = Parts[i] && Parts[i]->GetUseRatesFromPart() != First.GetUseRatesFromPart() &&
-                      !PartsManageSameRates(*Parts[i], First);
+                      !Parts[i]->HasSameRatesAs(First);
         if (Differs)
             PartsManageTakeOwnCopyOfRates(First);
     }
@@ -777,7 +745,7 @@ void TBill::MergeRatesOfParts(const QList<TPart*>& Parts)
         TPart* Part = PartsManagePartAt(*FParts, i);
         if (!Part || Parts.contains(Part) || !Part->UsesRatesFromAnotherPart())
             continue;
-        if (Going.count(PartsManageUltimateRatesPart(*Part, *FParts)))
+        if (Going.count(Part->UltimateUseRatesFromPart()))
             PartsManageTakeOwnCopyOfRates(*Part);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/bill/partwalk.h"
 
 #include "core/framework/filehelpers.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/krexceptions.h"
 #include "core/model/krdate.h"
 #include "core/work/costs.h"
@@ -10,7 +11,6 @@
 #include "core/work/partywork.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
 
 namespace {
@@ -129,10 +129,10 @@ void TBill::FixUSDates(const QString& ReportPath)
     Lines.prepend(QString::number(Skipped) + QStringLiteral(" items skipped."));
     Lines.prepend(QString::number(Altered) + QStringLiteral(" items altered."));
     Lines.prepend(QString::number(FPendingAtts->Count()) + QStringLiteral(" items processed."));
-    QSaveFile File(ReportPath);
     const QByteArray Text = Lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-    if (!File.open(QIODevice::WriteOnly) || File.write(Text) != Text.size() || !File.commit())
-        throw EkrException(QStringLiteral("Cannot write the file ") + ReportPath, File.errorString());
+    if (!kr::DurableReplace(ReportPath, Text))
+        throw EkrException(QStringLiteral("Cannot write the file ") + ReportPath,
+                           QStringLiteral("the disk refused the write"));
 }
 
 void TPart::ConvertCounselFees()

@@ -6,7 +6,7 @@
 #include "core/framework/timeentry.h"
 #include "core/framework/transfer.h"
 #include "core/model/workhub.h"
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 
 #include <array>
 
@@ -225,7 +225,7 @@ TFASFees* TFAS::FASPresetFees(uint8_t Nature)
 {
     if (!IsFASPartType(Nature) || !WorkUI->CurrentBill())
         return nullptr;
-    TkrPresets* Presets = Karvell->Presets();
+    TkrPresetsBase* Presets = Karvell->PresetsBase();
     if (!Presets)
         return nullptr;
     // The 2011 kinds follow the 2010 ones in the same order of natures.

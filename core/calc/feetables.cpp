@@ -114,6 +114,8 @@ void kr::FlatFeeTable::SaveSettings(TXmlNode Node) const
 
 TCLAIM1AFees::TCLAIM1AFees(TCLAIM1AFeesType aType) : FlatFeeTable(Claim1AFeeNames, {}), FType(aType) {}
 
+void TCLAIM1AFees::ImportKR2Presets(const kr::TIniFile&) {}
+
 TPFLRSFees::TPFLRSFees(TPFLRSFeesType aType) : FlatFeeTable(PFLRSFeeNames, {}), FType(aType) {}
 
 TFASFees::TFASFees(TFASFeesType aType) : FlatFeeTable(FASFeeNames, FASBoltOnNames), FType(aType) {}

@@ -54,6 +54,8 @@ enum TFASBoltOnBundleType : uint8_t { fbbBundle1 = 0, fbbBundle2 = 1, fbbBundle3
 
 namespace kr {
 
+class TIniFile;
+
 // The amounts of a care-proceedings table: row (C child, J joined, P parent;
 // O other court, H High Court; 1 or 2+ clients) by region (Midlands, North,
 // South, Wales), in stored order.
@@ -127,6 +129,9 @@ class TCLAIM1AFees : public kr::FlatFeeTable
 {
 public:
     explicit TCLAIM1AFees(TCLAIM1AFeesType aType);
+    // The version-2 program's settings file: no key of it is known to
+    // hold figures of these tables, so nothing is read.
+    void ImportKR2Presets(const kr::TIniFile& Ini);
 
     TCLAIM1AFeesType FeesType() const { return FType; }
     Currency Fee(kr::Claim1AFee Which) const { return AmountAt(int(Which)); }

@@ -23,7 +23,6 @@ class TCalculation;
 class TDiskFileProperties;
 namespace kr {
 class ByteStream;
-class CaseFileDisk;
 }
 class TFileOptions;
 class TKRNotes;
@@ -104,10 +103,8 @@ public:
     // temporary file beside it that is flushed, verified when the settings
     // ask, and only then renamed over the target; on failure the file on
     // disk is untouched and the result false. Version -1 means the current
-    // data version. Template: no lock afterwards. Disk: the disk operations
-    // (null: the real ones).
-    bool SaveFile(const QString& Description, int Version, const QString& FileName, bool Template,
-                  kr::CaseFileDisk* Disk = nullptr);
+    // data version. Template: no lock afterwards. The disk is kr::Files().
+    bool SaveFile(const QString& Description, int Version, const QString& FileName, bool Template);
     // The XML form beside the case file (never read back).
     void SaveFileAsXML();
     // The XML form's bytes.
@@ -168,13 +165,19 @@ namespace kr {
 std::unique_ptr<TFile> LoadCaseFileDocument(const QString& FileName, bool Verify, bool DontWarnBudgetMode);
 
 // The file steps of the hub's save: the case file is written beside the
-// target, flushed and verified (SaveFile), the backups rotate and the old
-// file becomes backup 01 (a second name, so the target always holds a whole
-// file), the new file is renamed over the target and locked, and the
-// journal hears of every backup renamed or deleted and of the file saved.
-// On failure the target holds the old file and the result is false.
-bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
-                    CaseFileDisk* Disk = nullptr);
+// target, flushed and verified (SaveFile); the backups rotate (the oldest
+// only moved aside, each one number up, the old file becoming backup 01
+// under a second name, every step written down first and the folder
+// flushed after each); the new file is renamed over the target and locked;
+// then the oldest backup goes and the journal hears of every backup renamed
+// or deleted and of the file saved. On failure at any step the target and
+// every backup are as they were and the result is false.
+bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template);
+// Undoes what a save of Target stopped half-way (a killed process, a power
+// cut, an undo that failed) left of its backup rotation, or finishes it when
+// the new file was already in place. Every save runs it first; false when
+// it cannot be done (the save then touches nothing).
+bool RecoverInterruptedSave(const QString& Target);
 // The name of backup Number of the file (1 the newest): the backups folder
 // (or the file's own), the name body, the edition's backup extension and
 // the number in two digits. Empty when no backups are kept or the file is a

@@ -6,6 +6,7 @@
 #include "core/casefile/filedisk.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/fileformat.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
@@ -18,7 +19,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include <functional>
+#include <QtCore/QUrl>
+
+#include <cerrno>
 
 namespace {
 
@@ -73,8 +76,217 @@ const QString SaveDiskError = QStringLiteral(
     "An error was encountered whilst trying to save the file to disk. Please ensure you have enough disk space and "
     "that you have permission to save to the specified directory. The file has not been saved.");
 
-// Steps of a save between the verified temporary file and the rename.
-using SaveBeforeReplace = std::function<bool()>;
+// The renames of a backup rotation, written down (the rotation's journal,
+// beside the target) before the first of them, so that a save stopped
+// half-way (a failed step, a killed process, a power cut) is undone exactly:
+// the oldest backup is only moved aside until the new file is in place.
+struct SaveRotationStep
+{
+    enum Kind { Hold, Move, Link };
+    Kind What = Move;
+    QString From, To;
+    double Date = 0; // of From, for the saved-files journal
+};
+
+struct SaveRotationPlan
+{
+    QString Target, Temp;
+    QList<SaveRotationStep> Steps;
+
+    bool Empty() const { return Steps.isEmpty(); }
+    QString Journal() const { return SaveRotationJournalName(Target); }
+    static QString SaveRotationJournalName(const QString& Target) { return kr::MarkedFileName(Target, u"_&ROT"); }
+
+    QByteArray Text() const;
+    static bool FromText(const QByteArray& Text, SaveRotationPlan& Plan);
+};
+
+QString SaveRotationCopyName(const QString& To)
+{
+    return kr::MarkedFileName(To, u"_&TMP");
+}
+
+const char* const SaveRotationKinds[] = {"hold", "move", "link"};
+
+QByteArray SaveRotationPlan::Text() const
+{
+    QByteArray Out = "rotation\ntarget\t" + QUrl::toPercentEncoding(Target) + "\ntemp\t" +
+                     QUrl::toPercentEncoding(Temp) + '\n';
+    for (const SaveRotationStep& Step : Steps)
+        Out += QByteArray(SaveRotationKinds[Step.What]) + '\t' + QUrl::toPercentEncoding(Step.From) + '\t' +
+               QUrl::toPercentEncoding(Step.To) + '\n';
+    return Out + "end\n";
+}
+
+// False for a journal that was not written to its end (then no step of
+// its rotation was taken: the journal is flushed before the first).
+bool SaveRotationPlan::FromText(const QByteArray& Text, SaveRotationPlan& Plan)
+{
+    const QList<QByteArray> Lines = Text.split('\n');
+    if (Lines.size() < 5 || Lines[0] != "rotation" || !Text.endsWith("end\n"))
+        return false;
+    const auto Field = [](const QByteArray& Line, const char* Key, QString& Value) {
+        const QList<QByteArray> F = Line.split('\t');
+        if (F.size() != 2 || F[0] != Key)
+            return false;
+        Value = QString::fromUtf8(QByteArray::fromPercentEncoding(F[1]));
+        return !Value.isEmpty();
+    };
+    if (!Field(Lines[1], "target", Plan.Target) || !Field(Lines[2], "temp", Plan.Temp))
+        return false;
+    for (qsizetype i = 3; i < Lines.size() - 2; ++i) {
+        const QList<QByteArray> F = Lines[i].split('\t');
+        if (F.size() != 3)
+            return false;
+        SaveRotationStep Step;
+        int Kind = -1;
+        for (int k = 0; k < 3; ++k)
+            if (F[0] == SaveRotationKinds[k])
+                Kind = k;
+        if (Kind < 0)
+            return false;
+        Step.What = static_cast<SaveRotationStep::Kind>(Kind);
+        Step.From = QString::fromUtf8(QByteArray::fromPercentEncoding(F[1]));
+        Step.To = QString::fromUtf8(QByteArray::fromPercentEncoding(F[2]));
+        if (Step.From.isEmpty() || Step.To.isEmpty())
+            return false;
+        Plan.Steps << Step;
+    }
+    return Lines[Lines.size() - 2] == "end";
+}
+
+bool SaveExists(const QString& Name)
+{
+    return QFileInfo::exists(Name);
+}
+
+// The rotation of the backups of the file at Target: the oldest goes aside,
+// each moves one number up, and the file itself becomes backup 01 under a
+// second name (so the target always holds a whole file).
+SaveRotationPlan SavePlanRotation(const TFile& File, const QString& Target, const QString& Temp)
+{
+    SaveRotationPlan Plan;
+    Plan.Target = Target;
+    Plan.Temp = Temp;
+    const int Count = FileUI->NoOfBackups();
+    if (Count <= 0 || File.DiskFileProperties()->IsKR2File() || !QFileInfo(Target).isFile())
+        return Plan;
+    const QString Oldest = kr::BackupFileName(File, Count);
+    if (Oldest.isEmpty())
+        return Plan;
+    if (SaveExists(Oldest))
+        Plan.Steps << SaveRotationStep{SaveRotationStep::Hold, Oldest, kr::MarkedFileName(Oldest, u"_&OLD"),
+                                       kr::FileDateOf(Oldest)};
+    for (int n = Count - 1; n >= 1; --n) {
+        const QString From = kr::BackupFileName(File, n);
+        if (SaveExists(From))
+            Plan.Steps << SaveRotationStep{SaveRotationStep::Move, From, kr::BackupFileName(File, n + 1),
+                                           kr::FileDateOf(From)};
+    }
+    Plan.Steps << SaveRotationStep{SaveRotationStep::Link, Target, kr::BackupFileName(File, 1),
+                                   kr::FileDateOf(Target)};
+    return Plan;
+}
+
+// Each step's name is free when it is taken (the step before moved its
+// owner on), so a step was taken exactly when its new name exists; the
+// steps are taken in order, so the taken ones are a prefix.
+qsizetype SaveRotationStepsTaken(const SaveRotationPlan& Plan)
+{
+    qsizetype Taken = 0;
+    while (Taken < Plan.Steps.size() && SaveExists(Plan.Steps[Taken].To))
+        ++Taken;
+    return Taken;
+}
+
+bool SaveRotationTake(const SaveRotationStep& Step)
+{
+    kr::FileSystem& Disk = kr::Files();
+    bool Ok = false;
+    if (Step.What != SaveRotationStep::Link) {
+        Ok = Disk.Rename(Step.From, Step.To);
+    } else if (Disk.Link(Step.From, Step.To)) {
+        Ok = true;
+    } else if (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) {
+        // Another file system (a backups folder elsewhere): a flushed copy
+        // put in place by a rename.
+        QFile Source(Step.From);
+        const QString Copy = SaveRotationCopyName(Step.To);
+        Ok = Source.open(QIODevice::ReadOnly);
+        const QByteArray Bytes = Ok ? Source.readAll() : QByteArray();
+        Ok = Ok && Source.error() == QFileDevice::NoError && Disk.Write(Copy, Bytes) && Disk.Fsync(Copy) &&
+             Disk.Rename(Copy, Step.To);
+        if (!Ok)
+            Disk.Remove(Copy);
+    }
+    return Ok && Disk.Fsync(kr::FolderOf(Step.To));
+}
+
+bool SaveRotationUndoStep(const SaveRotationStep& Step)
+{
+    kr::FileSystem& Disk = kr::Files();
+    const bool Ok = Step.What == SaveRotationStep::Link
+                        ? Disk.Remove(Step.To) && Disk.Remove(SaveRotationCopyName(Step.To))
+                        : Disk.Rename(Step.To, Step.From);
+    return Ok && Disk.Fsync(kr::FolderOf(Step.To));
+}
+
+// Puts every backup back where the plan found it, then forgets the plan.
+bool SaveRotationUndo(const SaveRotationPlan& Plan)
+{
+    kr::FileSystem& Disk = kr::Files();
+    for (qsizetype i = SaveRotationStepsTaken(Plan); i-- > 0;)
+        if (!SaveRotationUndoStep(Plan.Steps[i]))
+            return false;
+    // A copy begun for backup 01 but not put in place.
+    if (!Plan.Empty() && Plan.Steps.back().What == SaveRotationStep::Link &&
+        !Disk.Remove(SaveRotationCopyName(Plan.Steps.back().To)))
+        return false;
+    // The temporary file goes last: while it is there, the journal says
+    // "undo" to the next save.
+    return Disk.Remove(Plan.Temp) && Disk.Fsync(kr::FolderOf(Plan.Temp)) && Disk.Remove(Plan.Journal()) &&
+           Disk.Fsync(kr::FolderOf(Plan.Journal()));
+}
+
+// After the new file is in place: the oldest backup goes for good.
+bool SaveRotationFinish(const SaveRotationPlan& Plan)
+{
+    kr::FileSystem& Disk = kr::Files();
+    bool Ok = true;
+    for (const SaveRotationStep& Step : Plan.Steps)
+        if (Step.What == SaveRotationStep::Hold)
+            Ok = Ok && Disk.Remove(Step.To) && Disk.Fsync(kr::FolderOf(Step.To));
+    return Ok && Disk.Remove(Plan.Journal()) && Disk.Fsync(kr::FolderOf(Plan.Journal()));
+}
+
+bool SaveRotationBegin(const SaveRotationPlan& Plan)
+{
+    kr::FileSystem& Disk = kr::Files();
+    const QString Journal = Plan.Journal();
+    if (Disk.Write(Journal, Plan.Text()) && Disk.Fsync(Journal) && Disk.Fsync(kr::FolderOf(Journal)))
+        return true;
+    Disk.Remove(Journal);
+    return false;
+}
+
+bool SaveRotationApply(const SaveRotationPlan& Plan)
+{
+    for (const SaveRotationStep& Step : Plan.Steps)
+        if (!SaveRotationTake(Step))
+            return false;
+    return true;
+}
+
+// The journal of the renames and deletions, told once the save has made them.
+void SaveRotationReport(const SaveRotationPlan& Plan)
+{
+    for (const SaveRotationStep& Step : Plan.Steps) {
+        if (Step.What == SaveRotationStep::Hold)
+            FileUI->UpdateSavedFile(usfDelete, Step.From, Step.Date, QString());
+        else
+            FileUI->UpdateSavedFile(usfRename, Step.From, Step.Date, Step.To);
+    }
+}
 
 class SaveRestoreScope
 {
@@ -94,7 +306,7 @@ private:
 };
 
 bool SaveFileSteps(TFile& File, const QString& Description, int Version, const QString& FileName, bool Template,
-                   kr::CaseFileDisk& Disk, const SaveBeforeReplace& BeforeReplace)
+                   bool Rotate)
 {
     SaveRestoreScope Restore;
     if (Version < 0)
@@ -151,69 +363,85 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         return false;
     }
 
-    // The whole file beside the target, flushed; the target is untouched
-    // until the new file is known to be good.
+    kr::FileSystem& Disk = kr::Files();
     const QString Temp = kr::TempSaveFileName(Name);
-    const auto Fail = [&](const QString& Message) {
-        Disk.Remove(Temp);
+    const auto Refuse = [&](const QString& Message) {
         RestoreProperties();
         if (!Message.isEmpty())
             ShowMessage(Message);
         return false;
     };
-    if (!Disk.WriteWhole(Temp, Bytes))
+    const auto Fail = [&](const QString& Message) {
+        Disk.Remove(Temp);
+        return Refuse(Message);
+    };
+    // A save stopped half-way before this one is undone (or finished) first;
+    // when that cannot be done, nothing more is touched.
+    if (!kr::RecoverInterruptedSave(Name))
+        return Refuse(SaveDiskError);
+
+    // The whole file beside the target, flushed; the target is untouched
+    // until the new file is known to be good.
+    if (!Disk.Write(Temp, Bytes) || !Disk.Fsync(Temp))
         return Fail(SaveDiskError);
     if (FileUI->VerifySavedFiles() && !SaveVerify(Temp, Bytes.size()))
         return Fail(QString());
-    if (BeforeReplace && !BeforeReplace())
+
+    const SaveRotationPlan Plan = Rotate ? SavePlanRotation(File, Name, Temp) : SaveRotationPlan{Name, Temp, {}};
+    if (!Plan.Empty()) {
+        if (!SaveRotationBegin(Plan))
+            return Fail(SaveDiskError);
+        if (!SaveRotationApply(Plan)) {
+            // An undo that fails leaves its journal for the next save.
+            if (!SaveRotationUndo(Plan))
+                return Refuse(SaveDiskError);
+            return Fail(SaveDiskError);
+        }
+    }
+    if (!Disk.Rename(Temp, Name)) {
+        if (!Plan.Empty() && !SaveRotationUndo(Plan))
+            return Refuse(SaveDiskError);
         return Fail(SaveDiskError);
-    if (!Disk.Replace(Temp, Name))
-        return Fail(SaveDiskError);
+    }
+    // The new file is in place: what follows only makes it last and tidies
+    // up (anything left is finished by the next save), so it cannot fail the
+    // save any more.
+    Disk.Fsync(kr::FolderOf(Name));
+    if (!Plan.Empty()) {
+        SaveRotationFinish(Plan);
+        SaveRotationReport(Plan);
+    }
     File.DiskFileProperties()->SetIsKR2File(false);
     if (!Template)
         File.LockFile();
     return true;
 }
 
-// Rotates the backups of the file at Target: the oldest goes, each moves
-// one number up, and the file itself becomes backup 01 under a second name.
-bool SaveRotateBackups(const TFile& File, const QString& Target, kr::CaseFileDisk& Disk)
-{
-    const int Count = FileUI->NoOfBackups();
-    if (Count <= 0 || File.DiskFileProperties()->IsKR2File() || !QFileInfo(Target).isFile())
-        return true;
-    const QString Oldest = kr::BackupFileName(File, Count);
-    if (QFileInfo::exists(Oldest)) {
-        const double Date = kr::FileDateOf(Oldest);
-        if (!Disk.Remove(Oldest))
-            return false;
-        FileUI->UpdateSavedFile(usfDelete, Oldest, Date, QString());
-    }
-    for (int n = Count - 1; n >= 1; --n) {
-        const QString From = kr::BackupFileName(File, n);
-        if (!QFileInfo::exists(From))
-            continue;
-        const QString To = kr::BackupFileName(File, n + 1);
-        const double Date = kr::FileDateOf(From);
-        if (!Disk.Replace(From, To))
-            return false;
-        FileUI->UpdateSavedFile(usfRename, From, Date, To);
-    }
-    const QString First = kr::BackupFileName(File, 1);
-    const double Date = kr::FileDateOf(Target);
-    if (!Disk.LinkOrCopy(Target, First))
-        return false;
-    FileUI->UpdateSavedFile(usfRename, Target, Date, First);
-    return true;
-}
-
 } // namespace
 
-bool TFile::SaveFile(const QString& Description, int Version, const QString& FileName, bool Template,
-                     kr::CaseFileDisk* Disk)
+bool kr::RecoverInterruptedSave(const QString& Target)
 {
-    return SaveFileSteps(*this, Description, Version, FileName, Template, Disk ? *Disk : kr::CaseFileDisk::Real(),
-                         {});
+    const QString Journal = SaveRotationPlan::SaveRotationJournalName(Target);
+    if (!SaveExists(Journal))
+        return true;
+    QFile In(Journal);
+    if (!In.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray Text = In.readAll();
+    In.close();
+    SaveRotationPlan Plan;
+    if (!SaveRotationPlan::FromText(Text, Plan) || Plan.Target != Target) {
+        // Never finished writing: no step was taken.
+        return kr::Files().Remove(Journal) && kr::Files().Fsync(kr::FolderOf(Journal));
+    }
+    // The temporary file is renamed over the target only after every step of
+    // the rotation: while it is there the save had not happened.
+    return SaveExists(Plan.Temp) ? SaveRotationUndo(Plan) : SaveRotationFinish(Plan);
+}
+
+bool TFile::SaveFile(const QString& Description, int Version, const QString& FileName, bool Template)
+{
+    return SaveFileSteps(*this, Description, Version, FileName, Template, false);
 }
 
 QString kr::BackupFileName(const TFile& File, int Number)
@@ -231,10 +459,8 @@ QString kr::BackupFileName(const TFile& File, int Number)
            QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
 }
 
-bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
-                        CaseFileDisk* Disk)
+bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template)
 {
-    CaseFileDisk& D = Disk ? *Disk : CaseFileDisk::Real();
     const QString Target = FileName.isEmpty() ? File.Filename() : FileName;
     File.UnlockFile();
     // The backups are named after the file being saved.
@@ -243,8 +469,7 @@ bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& 
     const bool KR2 = File.DiskFileProperties()->IsKR2File();
     bool Saved = false;
     try {
-        Saved = SaveFileSteps(File, Description, -1, Target, Template, D,
-                              [&] { return KR2 || SaveRotateBackups(File, Target, D); });
+        Saved = SaveFileSteps(File, Description, -1, Target, Template, !KR2);
     } catch (...) {
         File.SetFilename(Previous);
         throw;
@@ -273,10 +498,6 @@ void TFile::SaveFileAsXML()
         if (Prompt().Ask(QStringLiteral("Do you want to overwrite the file ") + Target + u'?', TPromptKind::Warning,
                          {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No) != TPromptAnswer::Yes)
             return;
-        if (!QFile::remove(Target) || QFileInfo::exists(Target)) {
-            ShowMessage(QStringLiteral("Error: Cannot delete ") + Target);
-            return;
-        }
     }
     QByteArray Bytes;
     try {
@@ -286,11 +507,8 @@ void TFile::SaveFileAsXML()
                                    "will now appear - please send it on to us."));
         throw;
     }
-    const QString Temp = kr::TempSaveFileName(Target);
-    kr::CaseFileDisk& D = kr::CaseFileDisk::Real();
-    const bool Ok = D.WriteWhole(Temp, Bytes) && D.Replace(Temp, Target);
-    if (!Ok)
-        D.Remove(Temp);
+    // The old XML form stays until the new one is whole beside it.
+    const bool Ok = kr::DurableReplace(Target, Bytes, {}, kr::TempSaveFileName(Target));
     ShowMessage(Ok ? Target + QStringLiteral(" file saved") : QStringLiteral("Error: ") + Target +
                                                                  QStringLiteral(" file save FAILED"));
 }

@@ -19,6 +19,8 @@ struct DisbsObj
     bool LA = false;      // legal-aid disbursement
     bool Counsel = false; // counsel's fee
     bool Exclude = false;
+    int32_t Tag = 0;
+    QString Notes;
     int32_t ColSFIndex = 0; // counsel's success fee; -1 or less: none
     int32_t SASIndex = -1;  // the summary assessment it belongs to; -1: none
     // Filled by the conversion from the counsel success fee of ColSFIndex.

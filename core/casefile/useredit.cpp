@@ -15,6 +15,7 @@
 #include "core/work/enhancementsettings.h"
 #include "core/work/partywork.h"
 #include "core/work/timedattendance.h"
+#include "reference/presets/presetentries.h"
 
 #include <QtCore/QTime>
 
@@ -94,6 +95,8 @@ TUserEdit::TUserEdit(TGridObject* aParent) : TkrObj(aParent)
 }
 
 TUserEdit::~TUserEdit() = default;
+
+void TUserEdit::SetPreset(std::unique_ptr<TkrPreset> Value) { FPreset = std::move(Value); }
 
 QString TUserEdit::UndoTypeStr(TUndoType Kind, const QString& Field)
 {
@@ -381,9 +384,21 @@ bool TUserEdit::ApplyDirect(bool Undoing, QString& Reason)
             PW->SetRoutinePhase(Value.toInt());
         return true;
     }
+    case udApplyPreset: {
+        if (!FPreset) {
+            Reason = QStringLiteral("Preset data not found");
+            return false;
+        }
+        TkrList* List = nullptr;
+        TkrObj* Ob = FindEditedItem(List, Reason);
+        if (!Ob)
+            return false;
+        FPreset->SwapWithItem(Ob);
+        return true;
+    }
     default:
-        // The counsel texts of the first claim form and presets have no
-        // holder in this program yet.
+        // The counsel texts of the first claim form have no holder in this
+        // program yet.
         Reason = QStringLiteral("Item Not Found");
         return false;
     }

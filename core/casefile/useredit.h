@@ -31,6 +31,7 @@
 class TGridList;
 class TkrDataList;
 class TkrList;
+class TkrPreset;
 
 // The kind of a change (stored as a byte; the ordinals are fixed).
 enum TUndoType : uint8_t {
@@ -130,6 +131,11 @@ public:
     // The part that was current (-1: none; parts themselves and pending work
     // have none, pending work takes the part it names).
     void SetCurrentPartIndex(TkrDataType aDataType, TkrObj* Item);
+
+    // A preset applied to a row: the row's values before it, exchanged with
+    // the row on undo and again on redo.
+    TkrPreset* Preset() const { return FPreset.get(); }
+    void SetPreset(std::unique_ptr<TkrPreset> Value);
 
     // Positions of the edited items
     const QList<int32_t>& ItemNumbers() const { return FItemNumbers; }
@@ -242,6 +248,7 @@ private:
     uint32_t FItemID = 0;
     double FItemCreationDate = 0;
     QByteArray FUndoSnapshot;
+    std::unique_ptr<TkrPreset> FPreset;
     QByteArray FRedoSnapshot;
     bool FCompactStreaming = false;
     int32_t FParentIndex = -1;

@@ -15,6 +15,7 @@ class TkrDataList;
 class TkrObj;
 class TkrOptions;
 class TkrPresets;
+class TkrPresetsBase;
 
 namespace kr {
 double NowAsDateTime();
@@ -30,8 +31,11 @@ public:
 
     // The local settings.
     virtual TkrOptions& Options() = 0;
-    // The user's presets; none (null) until the application loads them.
+    // The user's presets; none (null) until the application makes them.
+    // The whole store sits above the data model; the model reads the part
+    // it needs through PresetsBase(), which answers the same object.
     virtual TkrPresets* Presets();
+    virtual TkrPresetsBase* PresetsBase();
     // Which fixed-fee table the open bill's legal-aid claim chooses for a
     // nature of proceedings (0 the 2010 table, 1 and 2 the 2011 table).
     // Until the application answers from the claim, the 2010 table.
@@ -91,6 +95,7 @@ private:
 };
 
 inline TkrPresets* TKarvellService::Presets() { return nullptr; }
+inline TkrPresetsBase* TKarvellService::PresetsBase() { return nullptr; }
 inline uint8_t TKarvellService::FixedFeePresets(uint8_t) const { return 0; }
 
 // The one application object: call sites read `Karvell->Options()`.

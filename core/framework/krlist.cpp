@@ -677,11 +677,12 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
     const QString Element = ElementName();
     if (ToXML) {
         TXmlNode ListNode = FindTransferNode(ParentNode, Element, -1);
+        TTransferNodeIndex Index(ListNode);
         for (int i = 0; i < Count(); ++i) {
             auto* Item = dynamic_cast<TKRPersistent*>(GetItem(i));
             if (!Item || Item->IsBlank())
                 continue;
-            Item->XMLTransfer(true, FindTransferNode(ListNode, QString::number(i), Item->krID()));
+            Item->XMLTransfer(true, Index.Find(QString::number(i), Item->krID()));
         }
         return;
     }

@@ -1,11 +1,11 @@
 #include "core/framework/krxml.h"
 
+#include "core/framework/filesystem.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/win1252.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringDecoder>
 
 #include <pugixml.hpp>
@@ -768,15 +768,8 @@ QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
 
 bool TXmlDocument::SaveToFile(const QString& FileName, Encoding Enc, bool Indent) const
 {
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray Bytes = SaveToBytes(Enc, Indent);
-    if (File.write(Bytes) != Bytes.size()) {
-        File.cancelWriting();
-        return false;
-    }
-    return File.commit();
+    // Written beside the old file, flushed, then renamed over it.
+    return kr::DurableReplace(FileName, SaveToBytes(Enc, Indent));
 }
 
 // ---------------------------------------------------------------------------

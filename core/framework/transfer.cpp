@@ -3,6 +3,8 @@
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 
+#include <QtCore/QHash>
+
 namespace {
 
 // Texts below this data version are chunked one-byte text in the body.
@@ -277,6 +279,36 @@ void TransferStrings(bool ToXML, TXmlNode Node, QAnyStringView Key, QStringList&
     }
 }
 
+namespace {
+
+// The KRID an item element holds; a missing or unreadable one reads as 0.
+qlonglong StoredKrid(TXmlNode Child)
+{
+    bool Ok = false;
+    const TXmlNode Id = Child.FindChild(u"KRID");
+    const qlonglong Read = Id ? Id.Text().trimmed().toLongLong(&Ok) : 0;
+    return Ok ? Read : 0;
+}
+
+TXmlNode AppendWithKrid(TXmlNode ParentNode, QAnyStringView Name, int64_t ID)
+{
+    TXmlNode Created = ParentNode.AppendChild(Name);
+    Created.AppendChild(u"KRID").SetText(QString::number(ID));
+    return Created;
+}
+
+// Element names compare ignoring ASCII case, as the node searches do.
+QString FoldedName(QAnyStringView Name)
+{
+    QString Folded = Name.toString();
+    for (QChar& C : Folded)
+        if (C >= u'A' && C <= u'Z')
+            C = QChar(C.unicode() + (u'a' - u'A'));
+    return Folded;
+}
+
+} // namespace
+
 TXmlNode FindTransferNode(TXmlNode ParentNode, QAnyStringView Name, int64_t ID)
 {
     if (KrTransferBuffer() || !ParentNode)
@@ -286,15 +318,38 @@ TXmlNode FindTransferNode(TXmlNode ParentNode, QAnyStringView Name, int64_t ID)
             return Found;
         return ParentNode.AppendChild(Name);
     }
-    for (TXmlNode Child : ParentNode.FindChildren(Name)) {
-        bool Ok = false;
-        const TXmlNode Id = Child.FindChild(u"KRID");
-        const qlonglong Read = Id ? Id.Text().trimmed().toLongLong(&Ok) : 0;
-        if ((Ok ? Read : 0) == ID)
+    for (TXmlNode Child : ParentNode.FindChildren(Name))
+        if (StoredKrid(Child) == ID)
             return Child;
+    return AppendWithKrid(ParentNode, Name, ID);
+}
+
+struct TTransferNodeIndex::TTable
+{
+    QHash<std::pair<QString, qlonglong>, TXmlNode> Nodes;
+};
+
+TTransferNodeIndex::TTransferNodeIndex(TXmlNode ListNode) : FListNode(ListNode) {}
+
+TTransferNodeIndex::~TTransferNodeIndex() = default;
+
+TXmlNode TTransferNodeIndex::Find(QAnyStringView Name, int64_t ID)
+{
+    if (ID == -1 || KrTransferBuffer() || !FListNode)
+        return FindTransferNode(FListNode, Name, ID);
+    if (!FTable) {
+        FTable = std::make_unique<TTable>();
+        for (TXmlNode Child = FListNode.FirstChild(); Child; Child = Child.NextSibling()) {
+            std::pair<QString, qlonglong> Key{FoldedName(Child.Name()), StoredKrid(Child)};
+            if (!FTable->Nodes.contains(Key)) // the first one wins
+                FTable->Nodes.insert(std::move(Key), Child);
+        }
     }
-    TXmlNode Created = ParentNode.AppendChild(Name);
-    Created.AppendChild(u"KRID").SetText(QString::number(ID));
+    std::pair<QString, qlonglong> Key{FoldedName(Name), ID};
+    if (const auto Found = FTable->Nodes.constFind(Key); Found != FTable->Nodes.cend())
+        return Found.value();
+    TXmlNode Created = AppendWithKrid(FListNode, Name, ID);
+    FTable->Nodes.insert(std::move(Key), Created);
     return Created;
 }
 

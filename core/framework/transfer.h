@@ -25,6 +25,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 // Body: 4 bytes. XML: decimal.
@@ -76,6 +77,28 @@ void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, E& Value)
 // "KRID" reads as 0). When none is found, a new child Name is appended, with
 // a "KRID" child holding ID unless ID is -1.
 TXmlNode FindTransferNode(TXmlNode ParentNode, QAnyStringView Name, int64_t ID);
+
+// FindTransferNode for many items of one list: the list element's children
+// are read once into a table by name and KRID, so that writing a list of n
+// items costs n lookups rather than n searches of the whole list. Each
+// answer is the one FindTransferNode would give at that moment; elements it
+// appends join the table. The list element's direct children must change
+// only through this index while it is in use.
+class TTransferNodeIndex
+{
+public:
+    explicit TTransferNodeIndex(TXmlNode ListNode);
+    ~TTransferNodeIndex();
+    TTransferNodeIndex(const TTransferNodeIndex&) = delete;
+    TTransferNodeIndex& operator=(const TTransferNodeIndex&) = delete;
+
+    TXmlNode Find(QAnyStringView Name, int64_t ID);
+
+private:
+    struct TTable;
+    TXmlNode FListNode;
+    std::unique_ptr<TTable> FTable; // built on the first lookup by KRID
+};
 
 // Node routines of the XML exports and imports.
 // Append a new child; nil on a nil node.

@@ -5,7 +5,7 @@
 #include "core/model/work.h"
 #include "core/model/workhub.h"
 #include "reference/codetables/codelookup.h"
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 
 #include <initializer_list>
 
@@ -62,11 +62,11 @@ QString AutoPhaseLetters(int32_t Phase)
 
 } // namespace
 
-QString AutoCode(const std::vector<TValuePreset>& List, const QString& Desc, const QString& Default)
+QString AutoCode(const TkrPresetList<TValuePreset>& List, const QString& Desc, const QString& Default)
 {
     for (const TValuePreset& P : List)
-        if (AutoKeywordIn(P.Description, Desc))
-            return P.FValue;
+        if (AutoKeywordIn(P.Description(), Desc))
+            return P.Value();
     return Default;
 }
 
@@ -137,10 +137,10 @@ QString FixedPhaseTask(int32_t Phase, const QString& Desc)
 
 QString AutoTask(const TKRWork& Item, const QString& Desc, const QString& Default, const QString& PhaseChars)
 {
-    for (const TTaskActivityValuePreset& P : kr::CurrentPresets().FAutoTasks)
-        if (AutoKeywordIn(P.Description, Desc) &&
-            (PhaseChars.isEmpty() || P.FCode.left(2).compare(PhaseChars, Qt::CaseInsensitive) == 0))
-            return P.FCode;
+    for (const TTaskValuePreset& P : kr::CurrentPresets().AutoTasks())
+        if (AutoKeywordIn(P.Description(), Desc) &&
+            (PhaseChars.isEmpty() || P.Code().left(2).compare(PhaseChars, Qt::CaseInsensitive) == 0))
+            return P.Code();
     if (Item.ActualPhase() > 0)
         if (QString Fixed = FixedPhaseTask(Item.ActualPhase(), Desc); !Fixed.isEmpty())
             return Fixed;
@@ -156,29 +156,29 @@ QString AutoActivity(const TKRWork& Item, const QString& Desc, const QString& De
         if (AutoKeywordIn(QStringLiteral("Expert"), Party->Description())) return QStringLiteral("A114");
         if (AutoKeywordIn(QStringLiteral("Witness"), Party->Description())) return QStringLiteral("A113");
     }
-    for (const TTaskActivityValuePreset& P : kr::CurrentPresets().FAutoActivities)
-        if (AutoKeywordIn(P.Description, Desc))
-            return P.FCode;
+    for (const TActivityValuePreset& P : kr::CurrentPresets().AutoActivities())
+        if (AutoKeywordIn(P.Description(), Desc))
+            return P.Code();
     return Party ? QStringLiteral("A108") : Default;
 }
 
 QString AutoExpense(const QString& Desc, const QString& Default)
 {
-    for (const TTaskActivityValuePreset& P : kr::CurrentPresets().FAutoExpenses)
-        if (AutoKeywordIn(P.Description, Desc))
-            return P.FCode;
+    for (const TExpenseValuePreset& P : kr::CurrentPresets().AutoExpenses())
+        if (AutoKeywordIn(P.Description(), Desc))
+            return P.Code();
     return Default;
 }
 
 int32_t AutoPhase(const QString& Desc, int32_t Default)
 {
-    for (const TPhaseValuePreset& P : kr::CurrentPresets().FAutoPhases)
-        if (AutoKeywordIn(P.Description, Desc))
-            return P.FPhaseID;
+    for (const TPhaseValuePreset& P : kr::CurrentPresets().AutoPhases())
+        if (AutoKeywordIn(P.Description(), Desc))
+            return P.PhaseID();
     return Default;
 }
 
-bool ApplyAutoLAActivity(TKRWork& Item, const std::vector<TValuePreset>& List, TReplaceCode Replace,
+bool ApplyAutoLAActivity(TKRWork& Item, const TkrPresetList<TValuePreset>& List, TReplaceCode Replace,
                          const QString& Default)
 {
     if (Replace == rcBlank && !Item.Code().isEmpty())
@@ -195,7 +195,7 @@ bool ApplyAutoLAActivity(TKRWork& Item, const std::vector<TValuePreset>& List, T
 
 bool ApplyAutoTask(TKRWork& Item, TReplaceCode Replace, const QString& Default, bool UsePhase)
 {
-    if (!kr::CurrentPresets().FEnableAutoTasks || (Replace == rcBlank && !Item.TaskCode().isEmpty()))
+    if (!kr::CurrentPresets().EnableAutoTasks() || (Replace == rcBlank && !Item.TaskCode().isEmpty()))
         return false;
     const QString Letters = UsePhase ? AutoPhaseLetters(Item.ActualPhase()) : QString();
     TKRWork* Step = AutoOwner(Item, "TProceduralStep");
@@ -210,15 +210,15 @@ bool ApplyAutoActivity(TKRWork& Item, TReplaceCode Replace, const QString& Defau
 {
     if (Replace == rcBlank && !Item.ActivityCode().isEmpty())
         return false;
-    const TkrPresets& P = kr::CurrentPresets();
+    const TkrPresetsBase& P = kr::CurrentPresets();
     QString Code;
-    if (P.FEnableAutoActivities)
+    if (P.EnableAutoActivities())
         Code = AutoActivity(Item, Item.Description(), Default);
     if (Code.isEmpty()) {
         switch (Item.DataType()) {
-        case dtProcStepAtts: Code = P.FDefaultProcStepsActivity; break;
-        case dtDocuments: Code = P.FDefaultDocumentsActivity; break;
-        case dtTWAtts: Code = P.FDefaultTWActivity; break;
+        case dtProcStepAtts: Code = P.DefaultProcStepsActivity(); break;
+        case dtDocuments: Code = P.DefaultDocumentsActivity(); break;
+        case dtTWAtts: Code = P.DefaultTWActivity(); break;
         default: break;
         }
     }
@@ -230,7 +230,7 @@ bool ApplyAutoActivity(TKRWork& Item, TReplaceCode Replace, const QString& Defau
 
 bool ApplyAutoExpense(TKRWork& Item, TReplaceCode Replace, const QString& Default)
 {
-    if (!kr::CurrentPresets().FEnableAutoExpenses || (Replace == rcBlank && !Item.ActivityCode().isEmpty()))
+    if (!kr::CurrentPresets().EnableAutoExpenses() || (Replace == rcBlank && !Item.ActivityCode().isEmpty()))
         return false;
     const QString Code = AutoExpense(Item.Description(), Default);
     if (Code.isEmpty())
@@ -241,7 +241,7 @@ bool ApplyAutoExpense(TKRWork& Item, TReplaceCode Replace, const QString& Defaul
 
 bool ApplyAutoPhase(TKRWork& Item, TReplaceCode Replace, int32_t Default)
 {
-    if (!kr::CurrentPresets().FEnableAutoPhases ||
+    if (!kr::CurrentPresets().EnableAutoPhases() ||
         (Replace == rcBlank && (Item.ActualPhase() > 0 || !Item.TaskCode().isEmpty())))
         return false;
     int32_t Phase = 0;
@@ -268,8 +268,8 @@ bool ApplyAdditionalInfo(TKRWork& Item)
     bool Set = false;
     switch (Bill->SetAdditionalinfo()) {
     case saiByCode:
-        for (const TPreset& P : kr::CurrentPresets().FAutoCodesAdditionalInfo)
-            if (P.Description.compare(Item.Code(), Qt::CaseInsensitive) == 0)
+        for (const TkrPreset& P : kr::CurrentPresets().AutoCodesAdditionalInfo())
+            if (P.Description().compare(Item.Code(), Qt::CaseInsensitive) == 0)
                 Set = true;
         break;
     case saiNotBlank: Set = !Item.Description().isEmpty(); break;
@@ -282,20 +282,20 @@ bool ApplyAdditionalInfo(TKRWork& Item)
 
 void ApplyAutoCode(TKRWork& Item, TReplaceCode Replace, bool& NewCode, bool& NewInfo)
 {
-    const TkrPresets& P = kr::CurrentPresets();
+    const TkrPresetsBase& P = kr::CurrentPresets();
     if (AutoIs(Item, "TAttendance")) {
         if (Replace == rcAll || Item.LAActivity().isEmpty()) {
             if (AutoOwner(Item, "TProceduralStep"))
-                NewCode = ApplyAutoLAActivity(Item, P.FAutoCodesProcStep, Replace, QStringLiteral("Advocacy - Other Hearing"));
+                NewCode = ApplyAutoLAActivity(Item, P.AutoCodesProcStep(), Replace, QStringLiteral("Advocacy - Other Hearing"));
             else if (!AutoHasOwner(Item, "TPartyWork") || Item.DataType() == dtPartyWorkPrep)
-                NewCode = ApplyAutoLAActivity(Item, P.FAutoCodesGeneral, Replace, QStringLiteral("Preparation - other"));
+                NewCode = ApplyAutoLAActivity(Item, P.AutoCodesGeneral(), Replace, QStringLiteral("Preparation - other"));
         }
         if (NewCode)
             return;
         if (const TAutoCodingBill* Bill = AutoBill(Item); Bill && Bill->SetAdditionalinfo() == saiNotBlank)
             NewInfo = ApplyAdditionalInfo(Item);
     } else if (Item.ClassName() == QLatin1String("TParty")) {
-        NewCode = ApplyAutoLAActivity(Item, P.FAutoCodesParty, Replace, QStringLiteral("Attendance upon other"));
+        NewCode = ApplyAutoLAActivity(Item, P.AutoCodesParty(), Replace, QStringLiteral("Attendance upon other"));
     }
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 class TKRWork;
-struct TValuePreset;
+class TValuePreset;
+template <class T>
+class TkrPresetList;
 
 // What coding may overwrite.
 enum TReplaceCode : uint8_t { rcAll = 0, rcBlank = 1 };
@@ -27,7 +29,7 @@ public:
 };
 
 // Look-ups (they change nothing)
-QString AutoCode(const std::vector<TValuePreset>& List, const QString& Desc, const QString& Default);
+QString AutoCode(const TkrPresetList<TValuePreset>& List, const QString& Desc, const QString& Default);
 // The keyword lists, then the fixed table by the item's phase, then Default.
 QString AutoTask(const TKRWork& Item, const QString& Desc, const QString& Default, const QString& PhaseChars);
 // The fixed task of a phase for a description; empty when the table has none.
@@ -37,7 +39,7 @@ QString AutoExpense(const QString& Desc, const QString& Default);
 int32_t AutoPhase(const QString& Desc, int32_t Default);
 
 // Appliers: each returns whether it set something.
-bool ApplyAutoLAActivity(TKRWork& Item, const std::vector<TValuePreset>& List, TReplaceCode Replace,
+bool ApplyAutoLAActivity(TKRWork& Item, const TkrPresetList<TValuePreset>& List, TReplaceCode Replace,
                          const QString& Default);
 bool ApplyAutoTask(TKRWork& Item, TReplaceCode Replace, const QString& Default, bool UsePhase);
 bool ApplyAutoActivity(TKRWork& Item, TReplaceCode Replace, const QString& Default);

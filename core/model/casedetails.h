@@ -41,6 +41,16 @@ enum class TCaseDocument : int {
 };
 inline constexpr int CaseDocumentCount = 7;
 
+// What the bill asks of the case plan: whether counsel's events are billed
+// as the solicitor's (they then are no counsel's fees of their own).
+class TCasePlanCounselEvents
+{
+public:
+    virtual ~TCasePlanCounselEvents() = default;
+    virtual bool JuniorCounselEventsBillAsSolicitor() const = 0;
+    virtual bool LeadingCounselEventsBillAsSolicitor() const = 0;
+};
+
 class TCaseDetails : public TKRWork
 {
 public:

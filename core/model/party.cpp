@@ -578,9 +578,7 @@ void TParty::ConvertKR2File(const PartyObj& Source, QStringList&, QStringList& W
 {
     SetDescription(Source.PartyName);
     SetLAActivity(Source.Code);
-    bool Ok = false;
-    const int Number = Source.ShortCut.trimmed().toInt(&Ok);
-    FShortCut = Ok ? Number : ShortcutToNumber(Source.ShortCut, false);
+    FShortCut = Source.ShortCut;
     SetExcluded(Source.Exclude);
     FKR2Advocacy = Source.TreatAsAdvocacy;
     if (FKR2Advocacy) {

@@ -338,8 +338,11 @@ void TRatesClassUnit::LoadSettings(TXmlNode ParentNode)
     FAmount = RateClassReadFloat(ParentNode, "Amount");
     const TXmlNode Name = ParentNode.FindChild("Name");
     FName = Name ? Name.Text() : QString();
-    FRType = static_cast<TRateClass>(RateClassReadInt(ParentNode, "RateType") & 0xFF);
-    FCalcType = static_cast<TRateClassCalc>(RateClassReadInt(ParentNode, "CalcType") & 0xFF);
+    // A class or calculation outside its type reads as a missing one does.
+    const int32_t RType = RateClassReadInt(ParentNode, "RateType");
+    FRType = RType >= rcPreparation && RType <= rcEmail ? static_cast<TRateClass>(RType) : rcPreparation;
+    const int32_t Calc = RateClassReadInt(ParentNode, "CalcType");
+    FCalcType = Calc == rccUnitary ? rccUnitary : rccHourly;
     FDivisor = RateClassReadFloat(ParentNode, "Divisor");
     FEquivalentDivisor = RateClassReadFloat(ParentNode, "EquivalentDivisor");
     SetDefaultEquivalentDivisor();

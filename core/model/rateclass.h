@@ -92,6 +92,9 @@ public:
     // Sets up how the unit calculates, without notification (objects being
     // built, before anything can see them).
     void SetUpCalc(TRateClassCalc CalcType, Currency Divisor);
+    // The amount alone, without notification (rates kept in the presets,
+    // which belong to no case file).
+    void StoreAmount(Currency Value) { FAmount = Value; }
     void Merge(TGridItem* Ob) override;
 
     // Persistence

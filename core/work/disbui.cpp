@@ -1,6 +1,6 @@
 #include "core/work/disbui.h"
 
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 
 #include <atomic>
 #include <iterator>
@@ -130,10 +130,10 @@ QList<TDisbTypeEntry> TDisbUIService::GetDisbTypes(int GroupId, bool PresetMarke
             List.append({QString::fromLatin1(DisbUIExpertOther), -1});
     }
     if (HasCurrentBill() && !CurrentBillShowsCLSOnly()) {
-        const auto& Presets = kr::CurrentPresets().FDisbTypes;
-        for (int i = 0; i < static_cast<int>(Presets.size()); ++i)
-            if (All || Presets[i].GroupID == GroupId)
-                List.append({PresetMarker ? Presets[i].Description + DisbUIPresetMark : Presets[i].Description, i});
+        const auto& Presets = kr::CurrentPresets().DisbTypes();
+        for (int i = 0; i < Presets.Count(); ++i)
+            if (const TDisbTypePreset* P = Presets.Items(i); All || P->GroupID() == GroupId)
+                List.append({PresetMarker ? P->Description() + DisbUIPresetMark : P->Description(), i});
     }
     return List;
 }

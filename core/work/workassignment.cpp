@@ -42,9 +42,9 @@ QString TWorkAssignment::FeeEarnerName() const
     if (FeeEarnerIndex() == -1)
         return QStringLiteral("Unassigned");
     auto* Bill = dynamic_cast<TFeeEarnerBill*>(const_cast<TWorkAssignment*>(this)->FindOwner(u"TBill"));
-    if (!Bill)
-        return QStringLiteral("Unassigned");
-    return Bill->FeeEarnerName(FeeEarnerIndex());
+    const QString Name = Bill ? Bill->FeeEarnerName(FeeEarnerIndex()) : QString();
+    // The bill gives an empty name for a position that names no fee earner.
+    return Name.isEmpty() ? QStringLiteral("Unassigned") : Name;
 }
 
 const TkrClassInfo& TCounselAssignment::StaticClass()

@@ -221,6 +221,31 @@ bool LAActivityConflictsWithRateClass(const QString& Activity, int RateClass)
     return !Row || (Row->Groups & Allowed) == 0;
 }
 
+void GetLAActivityGroups(QStringList& List)
+{
+    List = {QStringLiteral("Attendances"), QStringLiteral("Preparation"), QStringLiteral("Hearings"),
+            QStringLiteral("Travelling"), QStringLiteral("Waiting")};
+}
+
+void GetLAActivityDescriptions(QStringList& List) { List.append(kr::LAActivityDescriptions()); }
+
+void GetHearingAttendanceTypes(QStringList& List)
+{
+    List.append({QStringLiteral("No Attendance"), QStringLiteral("Hearing (Solicitor Advocate)"),
+                 QStringLiteral("Hearing (Counsel Advocate)"), QStringLiteral("Conference Without Counsel"),
+                 QStringLiteral("Conference With Counsel"), QStringLiteral("Advocates' Meeting"),
+                 QStringLiteral("Other Attendance")});
+}
+
+void GetProcEventTypes(QStringList& List)
+{
+    List = {QStringLiteral("Interim/Directions/Review Hearing"), QStringLiteral("Issues Resolution Hearing"),
+            QStringLiteral("Case Management Conference"), QStringLiteral("Advocates Meeting"),
+            QStringLiteral("Finding-of-Fact Hearing"), QStringLiteral("Pre-Hearing Review"),
+            QStringLiteral("Final Hearing"), QStringLiteral("Conference"), QStringLiteral("Over-Run Payment"),
+            QStringLiteral("Under-Run Payment")};
+}
+
 namespace kr {
 
 const QStringList& LAActivityDescriptions()

@@ -28,6 +28,18 @@ bool IsLACodePrefix(const QString& Text, QString& Description);
 // is one allowed for the class. rcRLO allows none, the user classes all.
 bool LAActivityConflictsWithRateClass(const QString& Activity, int RateClass);
 
+// The fixed lists of the pick lists. Those that empty the list first say
+// so; the others append.
+// Empties the list and fills it with the five CLAIM 1 columns.
+void GetLAActivityGroups(QStringList& List);
+// Appends the activity pick list (the 48 descriptions, then "AEX").
+void GetLAActivityDescriptions(QStringList& List);
+// Appends the seven kinds of procedural step, in the order of the step
+// type enumeration.
+void GetHearingAttendanceTypes(QStringList& List);
+// Empties the list and fills it with the ten procedural-step event kinds.
+void GetProcEventTypes(QStringList& List);
+
 namespace kr {
 
 // The activity pick list: the 48 descriptions in order, then the code

@@ -4,7 +4,7 @@
 // fees to the penny, worked in the money type so that no binary fraction
 // can tip a half.
 
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 
 #include <array>
 
@@ -193,7 +193,7 @@ void DefaultFeesFillEvents(kr::EventFeeTable& Table, const DefaultEventTable& Va
 
 } // namespace
 
-void TkrPresets::DefaultFixedFees()
+void TkrPresetsBase::DefaultFixedFees()
 {
     for (int i = 0; i < kr::Claim1AFeeCount; ++i)
         FCare2007Fees.SetFee(kr::Claim1AFee(i), Currency::FromPounds(DefaultCare2007Pounds[size_t(i)]));
@@ -217,7 +217,7 @@ void TkrPresets::DefaultFixedFees()
     DefaultFeesFillEvents(FMultiCounselEventFees, DefaultMultiCounsel);
 }
 
-TFASFees* TkrPresets::FASFees(TFASFeesType Kind)
+TFASFees* TkrPresetsBase::FASFees(TFASFeesType Kind)
 {
     TFASFees* Tables[] = {&FFASCare2010Fees,  &FFASPublicLaw2010Fees, &FFASChildren2010Fees,
                           &FFASFinance2010Fees, &FFASDomesticAbuse2010Fees, &FFASCare2011Fees,

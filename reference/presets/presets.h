@@ -1,157 +1,285 @@
-// The user's presets that work items read: the keyword lists of automatic
-// coding (a keyword and the legal-aid activity, phase, task, activity or
-// expense it gives), the switches that turn the kinds of coding on, and the
-// default activities of procedural steps, documents and travelling; and the
-// legal-aid fixed-fee tables, filled with the published figures when the
-// presets are made.
+// The user's presets: the one store of the application (Karvell->Presets()).
 //
-// Each list is ordered: the first entry whose keyword occurs in a text wins.
+// TkrPresets is the part the data model reads (TkrPresetsBase) and the lists
+// whose entries apply to objects of a bill: categories (grades in the
+// budgeting edition), fee earners, counsel and named sets of rates. It
+// builds the defaults of every list, writes the store to the presets file
+// and reads it back with the repairs of older files, moves chosen entries
+// to and from preset exchange files, and takes the lists of the version-2
+// program's settings file.
 #pragma once
 
-#include "core/calc/feetables.h"
+#include "reference/presets/presetsbase.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <utility>
 
-// A keyword alone (the additional-information codes).
-struct TPreset
-{
-    QString Description;
-};
+class TRatesClassUnit;
 
-// A keyword and a value text (a legal-aid activity, code or description).
-struct TValuePreset
-{
-    QString Description;
-    QString FValue;
-};
+namespace kr {
+class TIniFile;
+}
 
-// A keyword and a phase number.
-struct TPhaseValuePreset
-{
-    QString Description;
-    int32_t FPhaseID = 0;
-};
-
-// A keyword and a task, activity or expense code.
-struct TTaskActivityValuePreset
-{
-    QString Description;
-    QString FCode;
-};
-
-// The user's own disbursement type, in a disbursement group (-1
-// "Non-Expert", 0 and up the expert groups, -2 none).
-struct TDisbTypePreset
-{
-    QString Description;
-    int32_t GroupID = -2;
-};
-
-// A category the user keeps ready to add to a bill: its three
-// descriptions and whether it is a legal-aid category.
-struct TCategoryPreset
-{
-    QString Description;
-    QString Description2;
-    QString Description3;
-    bool CLS = false;
-};
-
-class TkrPresets
+// A category kept ready to add to a bill.
+class TCategoryPreset : public TkrPreset
 {
 public:
-    TkrPresets();
+    explicit TCategoryPreset(TGridObject* aParent = nullptr);
 
-    std::vector<TValuePreset> FAutoCodesGeneral;
-    std::vector<TValuePreset> FAutoCodesProcStep;
-    std::vector<TValuePreset> FAutoCodesParty;
-    std::vector<TPreset> FAutoCodesAdditionalInfo;
-    std::vector<TPhaseValuePreset> FAutoPhases;
-    std::vector<TTaskActivityValuePreset> FAutoTasks;
-    std::vector<TTaskActivityValuePreset> FAutoActivities;
-    std::vector<TTaskActivityValuePreset> FAutoExpenses;
-    std::vector<TDisbTypePreset> FDisbTypes;
-    std::vector<TCategoryPreset> FCategoryPresets;
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
 
-    bool FEnableAutoPhases = false;
-    bool FEnableAutoTasks = false;
-    bool FEnableAutoActivities = false;
-    bool FEnableAutoExpenses = false;
+    bool CLS() const { return FCLS; }
+    void SetCLS(bool Value) { FCLS = Value; }
+    const QString& Description2() const { return FDescription2; }
+    void SetDescription2(const QString& Value) { FDescription2 = Value; }
+    const QString& Description3() const { return FDescription3; }
+    void SetDescription3(const QString& Value) { FDescription3 = Value; }
 
-    QString FDefaultProcStepsActivity;
-    QString FDefaultDocumentsActivity;
-    QString FDefaultTWActivity;
-
-    // The fixed-fee tables
-    TCLAIM1AFees& Care2007Fees() { return FCare2007Fees; }
-    TCLAIM1AFees& Care2010Fees() { return FCare2010Fees; }
-    TCLAIM1AFees& Care2011Fees() { return FCare2011Fees; }
-    TCLAIM1AFees& Care2014Fees() { return FCare2014Fees; }
-    TPFLRSFees& PFLRSChildren2010Fees() { return FPFLRSChildren2010Fees; }
-    TPFLRSFees& PFLRSFinancial2010Fees() { return FPFLRSFinancial2010Fees; }
-    TPFLRSFees& PFLRSDomesticAbuse2010Fees() { return FPFLRSDomesticAbuse2010Fees; }
-    TPFLRSFees& PFLRSChildren2011Fees() { return FPFLRSChildren2011Fees; }
-    TPFLRSFees& PFLRSFinancial2011Fees() { return FPFLRSFinancial2011Fees; }
-    TPFLRSFees& PFLRSDomesticAbuse2011Fees() { return FPFLRSDomesticAbuse2011Fees; }
-    TFASFees& FASCare2010Fees() { return FFASCare2010Fees; }
-    TFASFees& FASPublicLaw2010Fees() { return FFASPublicLaw2010Fees; }
-    TFASFees& FASChildren2010Fees() { return FFASChildren2010Fees; }
-    TFASFees& FASFinance2010Fees() { return FFASFinance2010Fees; }
-    TFASFees& FASDomesticAbuse2010Fees() { return FFASDomesticAbuse2010Fees; }
-    TFASFees& FASCare2011Fees() { return FFASCare2011Fees; }
-    TFASFees& FASPublicLaw2011Fees() { return FFASPublicLaw2011Fees; }
-    TFASFees& FASChildren2011Fees() { return FFASChildren2011Fees; }
-    TFASFees& FASFinance2011Fees() { return FFASFinance2011Fees; }
-    TFASFees& FASDomesticAbuse2011Fees() { return FFASDomesticAbuse2011Fees; }
-    TSingleCounselEventFees& SingleCounselEventFees() { return FSingleCounselEventFees; }
-    TMultiCounselEventFees& MultiCounselEventFees() { return FMultiCounselEventFees; }
-    TSingleCounselEventFees& SolicitorAdvocateEventFees() { return FSolicitorAdvocateEventFees; }
-    TSingleCounselEventFees& SolicitorAdvocateFASEventFees() { return FSolicitorAdvocateFASEventFees; }
-    // The family advocacy table of a kind (none for a kind out of range).
-    TFASFees* FASFees(TFASFeesType Kind);
-
-    // Fills every fixed-fee table with the published figures (the dates
-    // stay zero); the later schedules are the earlier ones cut by a tenth.
-    void DefaultFixedFees();
+    void Assign(const TGridItem* Source) override;
+    void LoadSettings(TXmlNode ParentNode) override;
+    void SaveSettings(TXmlNode ParentNode) const override;
+    // With a TCategory: the description, its two others and the legal-aid flag.
+    void CopyToItem(TGridItem* Item) override;
+    void CopyFromItem(TGridItem* Item) override;
+    void SwapWithItem(TGridItem* Item) override;
 
 private:
-    TCLAIM1AFees FCare2007Fees{cftCare2007};
-    TCLAIM1AFees FCare2010Fees{cftCare2010};
-    TCLAIM1AFees FCare2011Fees{cftCare2011};
-    TCLAIM1AFees FCare2014Fees{cftCare2014};
-    TPFLRSFees FPFLRSChildren2010Fees{pftChildren};
-    TPFLRSFees FPFLRSFinancial2010Fees{pftFinance};
-    TPFLRSFees FPFLRSDomesticAbuse2010Fees{pftDomesticAbuse};
-    TPFLRSFees FPFLRSChildren2011Fees{pftChildren2011};
-    TPFLRSFees FPFLRSFinancial2011Fees{pftFinance2011};
-    TPFLRSFees FPFLRSDomesticAbuse2011Fees{pftDomesticAbuse2011};
-    TFASFees FFASCare2010Fees{fftCare};
-    TFASFees FFASPublicLaw2010Fees{fftPublic};
-    TFASFees FFASChildren2010Fees{fftChildren};
-    TFASFees FFASFinance2010Fees{fftFinance};
-    TFASFees FFASDomesticAbuse2010Fees{fftDomesticAbuse};
-    TFASFees FFASCare2011Fees{fftCare2011};
-    TFASFees FFASPublicLaw2011Fees{fftPublic2011};
-    TFASFees FFASChildren2011Fees{fftChildren2011};
-    TFASFees FFASFinance2011Fees{fftFinance2011};
-    TFASFees FFASDomesticAbuse2011Fees{fftDomesticAbuse2011};
-    TSingleCounselEventFees FSingleCounselEventFees;
-    TMultiCounselEventFees FMultiCounselEventFees;
-    TSingleCounselEventFees FSolicitorAdvocateEventFees;
-    TSingleCounselEventFees FSolicitorAdvocateFASEventFees;
+    bool FCLS = true;
+    QString FDescription2;
+    QString FDescription3;
+};
+
+// A fee earner kept ready to add to a bill.
+class TFeeEarnerPreset : public TkrPreset
+{
+public:
+    explicit TFeeEarnerPreset(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    const QString& Initials() const { return FInitials; }
+    void SetInitials(const QString& Value) { FInitials = Value; }
+    const QString& FurtherInfo() const { return FFurtherInfo; }
+    void SetFurtherInfo(const QString& Value) { FFurtherInfo = Value; }
+
+    void Assign(const TGridItem* Source) override;
+    void LoadSettings(TXmlNode ParentNode) override;
+    void SaveSettings(TXmlNode ParentNode) const override;
+    // With a TFeeEarner: name, initials and further relevant information.
+    void CopyToItem(TGridItem* Item) override;
+    void CopyFromItem(TGridItem* Item) override;
+    void SwapWithItem(TGridItem* Item) override;
+
+private:
+    QString FInitials;
+    QString FFurtherInfo;
+};
+
+// Counsel kept ready to add to a bill.
+class TCounselPreset : public TkrPreset
+{
+public:
+    explicit TCounselPreset(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    const QString& ExportDescription() const { return FExportDescription; }
+    void SetExportDescription(const QString& Value) { FExportDescription = Value; }
+    const QString& AccountNumber() const { return FAccountNumber; }
+    void SetAccountNumber(const QString& Value) { FAccountNumber = Value; }
+    bool LeadingCounsel() const { return FLeadingCounsel; }
+    void SetLeadingCounsel(bool Value) { FLeadingCounsel = Value; }
+    const QString& FurtherInfo() const { return FFurtherInfo; }
+    void SetFurtherInfo(const QString& Value) { FFurtherInfo = Value; }
+
+    void Assign(const TGridItem* Source) override;
+    void LoadSettings(TXmlNode ParentNode) override;
+    void SaveSettings(TXmlNode ParentNode) const override;
+    // With a TCounsel: name, export name, account number, leader, further
+    // information.
+    void CopyToItem(TGridItem* Item) override;
+    void CopyFromItem(TGridItem* Item) override;
+    void SwapWithItem(TGridItem* Item) override;
+
+private:
+    QString FExportDescription;
+    QString FAccountNumber;
+    bool FLeadingCounsel = false;
+    QString FFurtherInfo;
+};
+
+// A named set of rates, one unit for each of nine rate classes.
+class TRatesPreset : public TkrPreset
+{
+public:
+    explicit TRatesPreset(TGridObject* aParent = nullptr);
+    ~TRatesPreset() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TRatesClassUnit& Hourly() const { return *FHourly; }
+    TRatesClassUnit& Advocacy() const { return *FAdvocacy; }
+    TRatesClassUnit& Counsel() const { return *FCounsel; }
+    TRatesClassUnit& TW() const { return *FTW; }
+    TRatesClassUnit& TC() const { return *FTC; }
+    TRatesClassUnit& LO() const { return *FLO; }
+    TRatesClassUnit& LI() const { return *FLI; }
+    TRatesClassUnit& rLO() const { return *FrLO; }
+    TRatesClassUnit& Email() const { return *FEmail; }
+
+    void Assign(const TGridItem* Source) override;
+    // An absent rate-class element leaves its unit as it is.
+    void LoadSettings(TXmlNode ParentNode) override;
+    void SaveSettings(TXmlNode ParentNode) const override;
+
+private:
+    // The units under their element names, in the order they are written.
+    std::array<std::pair<const char*, TRatesClassUnit*>, 9> Units() const;
+
+    std::unique_ptr<TRatesClassUnit> FrLO;
+    std::unique_ptr<TRatesClassUnit> FAdvocacy;
+    std::unique_ptr<TRatesClassUnit> FTC;
+    std::unique_ptr<TRatesClassUnit> FLI;
+    std::unique_ptr<TRatesClassUnit> FLO;
+    std::unique_ptr<TRatesClassUnit> FHourly;
+    std::unique_ptr<TRatesClassUnit> FCounsel;
+    std::unique_ptr<TRatesClassUnit> FTW;
+    std::unique_ptr<TRatesClassUnit> FEmail;
+};
+
+// The kinds by which the presets window and the exchange files address the
+// lists (stored by ordinal).
+enum TPresetType : uint8_t {
+    ptAtts,
+    ptDisbs,
+    ptParties,
+    ptPartyStatus,
+    ptCategories,
+    ptGrades,
+    ptFeeEarners,
+    ptCounsel,
+    ptRates,
+    ptCertificates,
+    ptCertificateGroups,
+    ptPhases,
+    ptTasks,
+    ptActivities,
+    ptExpenses,
+    ptAutoCodesGeneral,
+    ptAutoCodesProc,
+    ptAutoCodesParty,
+    ptAdditionalInfo,
+    ptSASHearingTypes,
+    ptNOCInstruments,
+    ptCaseTypes,
+    ptAttsLocations,
+    ptDisbsLocations,
+    ptNOCPresets,
+    ptNOCCOPPresets,
+    ptDisbTypePresets,
+};
+inline constexpr int PresetTypeCount = ptDisbTypePresets + 1;
+
+class TkrPresets : public TkrPresetsBase
+{
+public:
+    // Every list filled with its defaults (the abbreviations excepted:
+    // they come from their files).
+    explicit TkrPresets(TGridObject* aParent = nullptr);
+    ~TkrPresets() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The lists of bill objects
+    TkrPresetList<TCategoryPreset>& Categories() { return FCategories; }
+    const TkrPresetList<TCategoryPreset>& Categories() const { return FCategories; }
+    TkrPresetList<TFeeEarnerPreset>& FeeEarners() { return FFeeEarners; }
+    const TkrPresetList<TFeeEarnerPreset>& FeeEarners() const { return FFeeEarners; }
+    TkrPresetList<TCategoryPreset>& Grades() { return FGrades; }
+    const TkrPresetList<TCategoryPreset>& Grades() const { return FGrades; }
+    TkrPresetList<TCounselPreset>& Counsel() { return FCounsel; }
+    const TkrPresetList<TCounselPreset>& Counsel() const { return FCounsel; }
+    TkrPresetList<TRatesPreset>& Rates() { return FRates; }
+    const TkrPresetList<TRatesPreset>& Rates() const { return FRates; }
+    // The list of a kind (every kind has one).
+    TkrPresetListBase& List(TPresetType Kind);
+
+    // Defaults
+    // Appends every built-in entry; run once, on empty lists.
+    void DefaultSettings();
+    void DefaultCategories();
+    void DefaultFeeEarners();
+    void DefaultGrades();
+    void DefaultCounsel();
+    void DefaultRates();
+    // Empties the lists (the abbreviations too); the notice-of-commencement
+    // lists, the fee tables, the switches and the default activities stay.
+    void Clear();
+
+    // The presets file
+    void SaveSettings(TXmlNode ParentNode) const;
+    // Reads what the node holds, list by list, repairing older files and
+    // topping up what they lack. A malformed file raises EkrException and
+    // keeps what was read before.
+    void LoadSettings(TXmlNode ParentNode);
+
+    // "Presets.xml" itself. Loading gives false when the file is not there
+    // (the store untouched); a file that cannot be read is reported ("Error
+    // loading presets - using defaults instead."), keeps what was read before
+    // the fault and is kept aside under a new name. Saving writes beside
+    // the file and replaces it; a failure is reported and the old file stays.
+    bool LoadFromFile(const QString& Path);
+    bool SaveToFile(const QString& Path) const;
+
+    // Exchange files: Import appends the items numbered in Indexes read
+    // from the node; otherwise the list's entries at the positions in
+    // Indexes are written into it.
+    void ImportExportPresets(bool Import, TXmlNode ParentNode, TPresetType Kind, const QList<int>& Indexes);
+
+    // The version-2 settings: the lists the file has entries for are
+    // replaced; nothing when the file does not exist.
+    void LoadKR2Presets(const QString& IniPath);
+    void LoadKR2Presets(const kr::TIniFile& Ini);
+
+private:
+    TkrPresetList<TCategoryPreset> FCategories;
+    TkrPresetList<TFeeEarnerPreset> FFeeEarners;
+    TkrPresetList<TCategoryPreset> FGrades;
+    TkrPresetList<TCounselPreset> FCounsel;
+    TkrPresetList<TRatesPreset> FRates;
 };
 
 namespace kr {
 
-// A whole number stored as text in the presets; a text that is no number or
-// does not fit in 32 bits reads as 0.
-int32_t PresetInteger(const QString& Text);
+// The element of a kind in the presets and exchange files ("AutoTask").
+QString PresetListElement(TPresetType Kind);
+// The word of a kind in an exchange file's comment and default name
+// ("Fee Earner"); empty for kinds without import and export.
+QString PresetKindWord(TPresetType Kind);
+// "Karvell Exported Fee Earner Presets" and its file name with ".xml".
+QString PresetExchangeComment(TPresetType Kind);
+QString PresetExchangeFileName(TPresetType Kind);
+// A new exchange document for a kind: root "Presets" after the comment,
+// and the kind's element under it.
+TXmlNode NewPresetExchangeDocument(TXmlDocument& Doc, TPresetType Kind);
+// The kind's element of an exchange document; nil when there is none.
+TXmlNode FindPresetExchangeElement(const TXmlDocument& Doc, TPresetType Kind);
+// Adds a comment ahead of the document's root.
+void AddRootComment(TXmlNode Root, const QString& Text);
 
-// The presets of the application object (Karvell->Presets()), or an empty
-// set when it has none.
-const TkrPresets& CurrentPresets();
+// The presets file and an exchange document: root "Presets" after the
+// comment.
+inline constexpr char PresetsFileName[] = "Presets.xml";
+inline constexpr char PresetsComment[] = "Karvell Presets - Alter at your own risk!";
 
 } // namespace kr

@@ -7,6 +7,9 @@
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
 
+#include <cstddef>
+#include <type_traits>
+
 class TTestKarvell final : public TKarvellService
 {
 public:
@@ -17,9 +20,24 @@ public:
 
     TkrOptions& Options() override { return FOptions; }
 
-    // None unless the test sets them (not owned).
+    // None unless the test sets them (not owned). A whole store answers
+    // both; the model's part alone (TkrPresetsBase) only PresetsBase().
     TkrPresets* Presets() override { return FPresets; }
-    void SetPresets(TkrPresets* Value) { FPresets = Value; }
+    TkrPresetsBase* PresetsBase() override { return FPresetsBase; }
+    template <class T>
+    void SetPresets(T* Value)
+    {
+        FPresetsBase = Value;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, TkrPresets>)
+            FPresets = Value;
+        else
+            FPresets = nullptr;
+    }
+    void SetPresets(std::nullptr_t)
+    {
+        FPresets = nullptr;
+        FPresetsBase = nullptr;
+    }
 
     // The real time until SetNow; then the time set, moved only by Advance.
     double Now() const override { return FClockSet ? FNow : TKarvellService::Now(); }
@@ -34,6 +52,7 @@ private:
     TKarvellService* FPrevious = nullptr;
     TkrOptions FOptions;
     TkrPresets* FPresets = nullptr;
+    TkrPresetsBase* FPresetsBase = nullptr;
     bool FClockSet = false;
     double FNow = 0;
 };

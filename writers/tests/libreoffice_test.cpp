@@ -5,6 +5,7 @@
 // `ctest -L libreoffice`.
 #include "writers/exportcell.h"
 #include "writers/officeconverter.h"
+#include "writers/pdfexport.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
@@ -233,6 +234,43 @@ TEST_F(LibreOffice, XlsIsMadeThroughTheConverter)
     QFile f(Xls97);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(8) == QByteArray::fromHex("D0CF11E0A1B11AE1")); // a compound document
+}
+
+QString PdfInfoField(const QString& Pdf, const QString& Field)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Pdf});
+    p.waitForFinished(60000);
+    for (const QString& Line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (Line.startsWith(Field + u':'))
+            return Line.mid(Field.size() + 1).trimmed();
+    return {};
+}
+
+TEST_F(LibreOffice, RtfExportedAsPdfCarriesAuthorSubjectAndTitle)
+{
+    TkrRTFEngine Rtf;
+    Rtf.SetFileName(File(QStringLiteral("ignored.rtf")));
+    Rtf.SetTitle(QStringLiteral("A title the PDF replaces"));
+    Rtf.SetAuthor(QStringLiteral("Someone else"));
+    Rtf.StartSection(true);
+    Rtf.Para(QStringLiteral("Bill text"), pkNone, paLeft);
+    Rtf.EndSection(true);
+    ASSERT_TRUE(Rtf.SaveToFile());
+    QFile Saved(File(QStringLiteral("ignored.rtf")));
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+
+    const QString Pdf = File(QStringLiteral("Bill of Costs.pdf"));
+    const kr::TPdfDocumentInfo Info = kr::PdfDocumentInfo(
+        Pdf, QStringLiteral("<Your Name>"), QStringLiteral("<Your Firm Name>"),
+        QStringLiteral("Karvell Pellord"), QStringLiteral("6.1.14"), QStringLiteral("example.org"));
+    const auto Result = kr::ExportRTFToPDF(Saved.readAll(), Pdf, Info, Converter);
+    ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+    EXPECT_EQ(PdfInfoField(Pdf, QStringLiteral("Author")), QStringLiteral("<Your Name> - <Your Firm Name>"));
+    EXPECT_EQ(PdfInfoField(Pdf, QStringLiteral("Subject")),
+              QStringLiteral("Produced by Karvell Pellord 6.1.14 - example.org"));
+    EXPECT_EQ(PdfInfoField(Pdf, QStringLiteral("Title")), QStringLiteral("Bill of Costs"));
+    EXPECT_TRUE(PdfText(Pdf).contains(QStringLiteral("Bill text")));
 }
 
 } // namespace

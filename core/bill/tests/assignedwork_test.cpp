@@ -313,9 +313,21 @@ TEST_F(AssignedWork, ACategoryIsAddedFromThePresetOfItsName)
     EXPECT_EQ(Bill.Categories()->Count(), 0) << "no presets";
 
     TkrPresets Presets;
-    Presets.FCategoryPresets.push_back({QStringLiteral("Trainee"), QStringLiteral("T"), QString(), false});
-    Presets.FCategoryPresets.push_back({QStringLiteral("Partner"), QStringLiteral("Grade A"), QStringLiteral("A"), true});
-    Presets.FCategoryPresets.push_back({QStringLiteral("PARTNER"), QStringLiteral("Second"), QString(), false});
+    Presets.Categories().Clear();
+    const struct
+    {
+        const char* Name;
+        const char* Second;
+        const char* Third;
+        bool CLS;
+    } Categories[] = {{"Trainee", "T", "", false}, {"Partner", "Grade A", "A", true}, {"PARTNER", "Second", "", false}};
+    for (const auto& C : Categories) {
+        TCategoryPreset* Cat = Presets.Categories().AddNew();
+        Cat->SetDescription(QString::fromLatin1(C.Name));
+        Cat->SetDescription2(QString::fromLatin1(C.Second));
+        Cat->SetDescription3(QString::fromLatin1(C.Third));
+        Cat->SetCLS(C.CLS);
+    }
     App.SetPresets(&Presets);
     Bill.AddCategoryFromPreset(QStringLiteral("partner"));
     Bill.AddCategoryFromPreset(QStringLiteral("Associate"));

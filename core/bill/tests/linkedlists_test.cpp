@@ -320,12 +320,10 @@ TEST_F(LinkedLists, AssignmentProblemsAreReported)
         "\r\n\r\nError details: A fee earner has work assigned to it from more than one source."));
     WA(2)->SetFeeEarnerIndex(5);
     EXPECT_EQ(Bill.ValidateAssignments(false), 1);
-    EXPECT_THROW(WA(2)->FeeEarnerName(), EkrListRangeError);
-    try {
-        WA(2)->FeeEarnerName();
-    } catch (const EkrListRangeError& E) {
-        EXPECT_TRUE(E.Details().endsWith(", called by function TBill.FeeEarnerName"));
-    }
+    // A link to no fee earner reads as unassigned work; the bill's name of
+    // a position outside its list is empty rather than an error.
+    EXPECT_EQ(WA(2)->FeeEarnerName(), QStringLiteral("Unassigned"));
+    EXPECT_EQ(Bill.FeeEarnerName(5), QString());
 }
 
 // Fee earners inside the bill

@@ -729,4 +729,23 @@ TEST_F(MergeParts, AFirstPartUsingOtherRatesTakesItsOwnCopyWhenTheOthersDiffer)
     EXPECT_EQ(RatesOf(Part(0), 0)->Preparation()->Amount(), Currency::FromPounds(410));
 }
 
+TEST_F(MergeParts, TheEndOfTheRatesChainAndRatesComparedThroughIt)
+{
+    Part(1)->SetUseRatesFromPart(0);
+    Part(2)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Part(2)->UltimateUseRatesFromPart(), 0);
+    EXPECT_EQ(Part(0)->UltimateUseRatesFromPart(), 0);
+    EXPECT_EQ(Part(2)->UsingRates(), Part(0)->Rates());
+    TPart Loose;
+    EXPECT_EQ(Loose.UltimateUseRatesFromPart(), -1);
+
+    // Part 3's own rates equal part 1's; a change to part 1 shows through the chain.
+    Part(2)->SetUseRatesFromPart(-1);
+    EXPECT_TRUE(Part(1)->HasSameRatesAs(*Part(2)));
+    RatesOf(Part(0), 1)->Preparation()->SetAmount(Currency::FromPounds(999));
+    EXPECT_FALSE(Part(1)->HasSameRatesAs(*Part(2)));
+    EXPECT_FALSE(Part(2)->HasSameRatesAs(*Part(1)));
+    EXPECT_TRUE(Part(1)->HasSameRatesAs(*Part(0)));
+}
+
 } // namespace

@@ -17,7 +17,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/costs.h"
 #include "core/work/partywork.h"
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 
 #include <gtest/gtest.h>
 
@@ -276,8 +276,10 @@ TEST_F(PhaseCoding, APartysActivityIsReplacedWhateverItsCase)
 
 TEST_F(PhaseCoding, AutomaticCodingReachesEveryListOfThePart)
 {
-    TkrPresets Presets;
-    Presets.FAutoTasks = {{"disclosure", "JC10"}};
+    TkrPresetsBase Presets;
+    TTaskValuePreset* Rule = Presets.AutoTasks().AddNew();
+    Rule->SetDescription(QStringLiteral("disclosure"));
+    Rule->SetCode(QStringLiteral("JC10"));
     App.SetPresets(&Presets);
     Hub.Bill.Mode = kr::ptaJCodes;
     static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
@@ -294,7 +296,7 @@ TEST_F(PhaseCoding, AutomaticCodingReachesEveryListOfThePart)
     Step->SetDescription(QStringLiteral("Disclosure hearing"));
     for (TKRWork* W : Items)
         W->SetDescription(QStringLiteral("Disclosure list"));
-    Presets.FEnableAutoTasks = true;
+    Presets.SetEnableAutoTasks(true);
     Bill.ApplyAutoPTA(rcAll, false);
     for (size_t i = 0; i < Items.size(); ++i)
         EXPECT_EQ(Items[i]->TaskCode(), "JC10") << "item " << i;

@@ -7,7 +7,7 @@
 #include "core/framework/streaming.h"
 #include "core/model/work.h"
 #include "core/model/workhub.h"
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/testkarvell.h"
 
@@ -277,15 +277,19 @@ private:
 class FASKarvell final : public TKarvellService
 {
 public:
-    FASKarvell() { FPrevious = InstallKarvellService(this); }
+    FASKarvell()
+    {
+        FPrevious = InstallKarvellService(this);
+        FPresets.DefaultFixedFees();
+    }
     ~FASKarvell() override { InstallKarvellService(FPrevious); }
     TkrOptions& Options() override { return FOptions; }
-    TkrPresets* Presets() override { return WithPresets ? &FPresets : nullptr; }
+    TkrPresetsBase* PresetsBase() override { return WithPresets ? &FPresets : nullptr; }
     uint8_t FixedFeePresets(uint8_t) const override { return Choice; }
 
     bool WithPresets = true;
     uint8_t Choice = 0;
-    TkrPresets FPresets;
+    TkrPresetsBase FPresets;
 
 private:
     TKarvellService* FPrevious = nullptr;
@@ -296,7 +300,7 @@ TEST(FAS, PresetFeesFollowTheNatureAndTheClaimsChoice)
 {
     FASHub Hub;
     FASKarvell App;
-    TkrPresets& P = App.FPresets;
+    TkrPresetsBase& P = App.FPresets;
     struct Case
     {
         uint8_t Nature;

@@ -322,6 +322,36 @@ TEST(FindTransferNode, FindsByNameDepthFirstOrByKrid)
     EXPECT_TRUE(FindTransferNode(Bill, "Notes", -1).IsNull());
 }
 
+// The index must answer exactly as the search does, including for duplicate
+// and id-less elements, other letter case, and elements it appended itself.
+TEST(FindTransferNode, IndexAnswersAsTheSearchDoes)
+{
+    const QByteArray Xml = "<L><0><KRID>7</KRID></0><1><KRID>7</KRID></1><1><KRID>7</KRID></1>"
+                           "<1/><A><KRID>x</KRID></A><2><KRID> 9 </KRID></2></L>";
+    struct Lookup
+    {
+        const char* Name;
+        int64_t ID;
+    };
+    const Lookup Lookups[] = {{"1", 7}, {"1", 0}, {"a", 0}, {"2", 9}, {"0", 8}, {"0", 8}, {"3", 0}, {"1", 7}};
+    TXmlDocument Searched, Indexed;
+    Searched.LoadFromBytes(Xml);
+    Indexed.LoadFromBytes(Xml);
+    TTransferNodeIndex Index(Indexed.Root());
+    for (const Lookup& L : Lookups) {
+        const TXmlNode S = FindTransferNode(Searched.Root(), L.Name, L.ID);
+        const TXmlNode I = Index.Find(L.Name, L.ID);
+        const QList<TXmlNode> SC = Searched.Root().Children(), IC = Indexed.Root().Children();
+        ASSERT_EQ(SC.size(), IC.size()) << L.Name << " " << L.ID;
+        EXPECT_EQ(SC.indexOf(S), IC.indexOf(I)) << L.Name << " " << L.ID;
+    }
+    EXPECT_EQ(Searched.SaveToBytes(TXmlDocument::Encoding::Utf8, false),
+              Indexed.SaveToBytes(TXmlDocument::Encoding::Utf8, false));
+
+    TTransferNodeIndex Nil{TXmlNode()};
+    EXPECT_TRUE(Nil.Find("0", 1).IsNull());
+}
+
 TEST(XmlNodeRoutines, WriteAndReadNodes)
 {
     TXmlDocument Doc;

@@ -10,11 +10,15 @@
 #include "core/model/work.h"
 #include "core/model/workhub.h"
 #include "reference/codetables/phasetaskactivity.h"
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/recordingui.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -23,8 +27,33 @@ struct TPresetsKarvell
 {
     TPresetsKarvell() { Karvell.SetPresets(&P); }
     TTestKarvell Karvell;
-    TkrPresets P;
+    TkrPresetsBase P;
 };
+
+// Replaces a rule list by the keywords and codes given.
+template <class T>
+void SetRules(TkrPresetList<T>& List, std::initializer_list<std::pair<const char*, const char*>> Rules)
+{
+    List.Clear();
+    for (const auto& [Keyword, Code] : Rules) {
+        T* Rule = List.AddNew();
+        Rule->SetDescription(QString::fromLatin1(Keyword));
+        if constexpr (std::is_base_of_v<TValuePreset, T>)
+            Rule->SetValue(QString::fromLatin1(Code));
+        else
+            Rule->SetCode(QString::fromLatin1(Code));
+    }
+}
+
+void SetPhaseRules(TkrPresetList<TPhaseValuePreset>& List, std::initializer_list<std::pair<const char*, int>> Rules)
+{
+    List.Clear();
+    for (const auto& [Keyword, ID] : Rules) {
+        TPhaseValuePreset* Rule = List.AddNew();
+        Rule->SetDescription(QString::fromLatin1(Keyword));
+        Rule->SetPhaseID(ID);
+    }
+}
 
 class TModeBill final : public kr::CodingBill
 {
@@ -165,7 +194,7 @@ TEST_F(AutoCoding, TheFixedTaskTableTestsInItsOrder)
 
 TEST_F(AutoCoding, KeywordsComeFirstUnlessTheyBelongToAnotherPhase)
 {
-    App.P.FAutoTasks = {{"CMC", "JI10"}, {"", "JA10"}};
+    SetRules(App.P.AutoTasks(), {{"CMC", "JI10"}, {"", "JA10"}});
     TKRWork W;
     W.SetActualPhase(70);
     EXPECT_EQ(AutoTask(W, "CMC", "", "JF"), "JF30") << "JI is not JF: the fixed table decides";
@@ -175,7 +204,7 @@ TEST_F(AutoCoding, KeywordsComeFirstUnlessTheyBelongToAnotherPhase)
 
     // The applier is switched on by the presets and fills only blanks.
     EXPECT_FALSE(ApplyAutoTask(W, rcBlank, "", false));
-    App.P.FEnableAutoTasks = true;
+    App.P.SetEnableAutoTasks(true);
     W.SetActualPhase(20);
     W.SetDescription("Legal research");
     EXPECT_TRUE(ApplyAutoTask(W, rcBlank, "", true));
@@ -190,7 +219,7 @@ TEST_F(AutoCoding, ATypedDescriptionGivesNewAttendancesTheirLegalAidActivity)
 {
     TTestBill Bill;
     auto* Att = static_cast<TKRWork*>(Bill.Work.Add(nullptr, -1));
-    App.P.FAutoCodesGeneral = {{"client", "Attendance upon client"}};
+    SetRules(App.P.AutoCodesGeneral(), {{"client", "Attendance upon client"}});
     Att->SetDescription("Letter to court");
     EXPECT_EQ(Att->LAActivity(), "Preparation - other");
     auto* Other = static_cast<TKRWork*>(Bill.Work.Add(nullptr, -1));
@@ -209,8 +238,8 @@ TEST_F(AutoCoding, ATypedDescriptionGivesNewAttendancesTheirLegalAidActivity)
 
 TEST_F(AutoCoding, PartyWorkActivitiesFollowTheParty)
 {
-    App.P.FAutoActivities = {{"letter", "A104"}};
-    App.P.FEnableAutoActivities = true;
+    SetRules(App.P.AutoActivities(), {{"letter", "A104"}});
+    App.P.SetEnableAutoActivities(true);
     TKRWork Client;
     Client.SetDescription("Mr Smith");
     Coding.Client = &Client;
@@ -234,9 +263,11 @@ TEST_F(AutoCoding, PartyWorkActivitiesFollowTheParty)
 TEST_F(AutoCoding, BudgetModeSetsOnlyThePhase)
 {
     Coding.Bill.Mode = kr::ptaBudgetPhases;
-    App.P.FEnableAutoPhases = App.P.FEnableAutoTasks = App.P.FEnableAutoActivities = true;
-    App.P.FAutoPhases = {{"disclosure", 70}};
-    App.P.FAutoActivities = {{"disclosure", "A104"}};
+    App.P.SetEnableAutoPhases(true);
+    App.P.SetEnableAutoTasks(true);
+    App.P.SetEnableAutoActivities(true);
+    SetPhaseRules(App.P.AutoPhases(), {{"disclosure", 70}});
+    SetRules(App.P.AutoActivities(), {{"disclosure", "A104"}});
     TTestBill Bill;
     auto* Att = static_cast<TKRWork*>(Bill.Work.Add(nullptr, -1));
     Att->SetDescription("Disclosure list");
@@ -255,8 +286,8 @@ TEST_F(AutoCoding, BudgetModeSetsOnlyThePhase)
 
 TEST_F(AutoCoding, APhaseMoveClearsATaskOfAnotherPhase)
 {
-    App.P.FEnableAutoPhases = true;
-    App.P.FAutoPhases = {{"witness", 90}, {"list", 70}};
+    App.P.SetEnableAutoPhases(true);
+    SetPhaseRules(App.P.AutoPhases(), {{"witness", 90}, {"list", 70}});
     TKRWork W;
     W.SetPhaseAndTask(70, "JF20");
     W.SetDescription("Witness statement");

@@ -1,7 +1,7 @@
 #include "core/work/disbui.h"
 #include "tests/support/testkarvell.h"
 
-#include "reference/presets/presets.h"
+#include "reference/presets/presetsbase.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,12 @@ TEST(DisbursementPickLists, GroupsAndTheirIds)
 TEST(DisbursementPickLists, TypesByGroupWithCcmsMarksAndPresets)
 {
     TTestKarvell App;
-    TkrPresets Presets;
-    Presets.FDisbTypes = {{QStringLiteral("Tree surgeon"), 0}, {QStringLiteral("Bailiff"), -1}};
+    TkrPresetsBase Presets;
+    for (const auto& [Name, Group] : {std::pair{"Tree surgeon", 0}, std::pair{"Bailiff", -1}}) {
+        TDisbTypePreset* Type = Presets.DisbTypes().AddNew();
+        Type->SetDescription(QString::fromLatin1(Name));
+        Type->SetGroupID(Group);
+    }
     App.SetPresets(&Presets);
 
     // Headless: no bill, so no presets.

@@ -377,7 +377,7 @@ TEST_F(Parties, MergingAndConverting)
 
     PartyObj Old;
     Old.PartyName = QStringLiteral("Expert");
-    Old.ShortCut = QStringLiteral("4");
+    Old.ShortCut = 4;
     Old.Exclude = true;
     Old.Enh = 25;
     Old.TreatAsAdvocacy = true;

@@ -1,0 +1,134 @@
+#include "core/framework/filesystem.h"
+
+#include <QtCore/QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<kr::FileSystem*> InstalledFileSystem{nullptr};
+
+QByteArray FileSystemPath(const QString& Name)
+{
+    return QFile::encodeName(Name);
+}
+
+bool FileSystemWriteAll(int Fd, const char* Data, qsizetype Size)
+{
+    while (Size > 0) {
+        const ssize_t Done = ::write(Fd, Data, static_cast<size_t>(Size));
+        if (Done < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        Data += Done;
+        Size -= Done;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace kr {
+
+FileSystem::~FileSystem() = default;
+
+bool FileSystem::Write(const QString& Name, const QByteArray& Bytes)
+{
+    const int Fd = ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (Fd < 0)
+        return false;
+    const bool Ok = FileSystemWriteAll(Fd, Bytes.constData(), Bytes.size());
+    return ::close(Fd) == 0 && Ok;
+}
+
+bool FileSystem::Fsync(const QString& Name)
+{
+    // A folder opens read-only; a file is flushed through the same call.
+    const int Fd = ::open(FileSystemPath(Name).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    int Result;
+    do
+        Result = ::fsync(Fd);
+    while (Result != 0 && errno == EINTR);
+    // Some file systems cannot flush a folder; their entries are then as
+    // safe as they can be made.
+    const bool Ok = Result == 0 || errno == EINVAL;
+    return ::close(Fd) == 0 && Ok;
+}
+
+bool FileSystem::Rename(const QString& From, const QString& To)
+{
+    return ::rename(FileSystemPath(From).constData(), FileSystemPath(To).constData()) == 0;
+}
+
+bool FileSystem::Link(const QString& From, const QString& To)
+{
+    return ::link(FileSystemPath(From).constData(), FileSystemPath(To).constData()) == 0;
+}
+
+bool FileSystem::Remove(const QString& Name)
+{
+    return ::unlink(FileSystemPath(Name).constData()) == 0 || errno == ENOENT;
+}
+
+FileSystem& FileSystem::Real()
+{
+    static FileSystem Disk;
+    return Disk;
+}
+
+FileSystem& Files()
+{
+    FileSystem* Installed = InstalledFileSystem.load(std::memory_order_acquire);
+    return Installed ? *Installed : FileSystem::Real();
+}
+
+FileSystem* InstallFileSystem(FileSystem* Files)
+{
+    return InstalledFileSystem.exchange(Files, std::memory_order_acq_rel);
+}
+
+QString FolderOf(const QString& Name)
+{
+    const qsizetype Slash = Name.lastIndexOf(u'/');
+    if (Slash < 0)
+        return QStringLiteral(".");
+    if (Slash == 0)
+        return QStringLiteral("/");
+    return Name.left(Slash);
+}
+
+QString MarkedFileName(const QString& Name, QStringView Marker)
+{
+    const qsizetype Slash = Name.lastIndexOf(u'/');
+    const qsizetype Dot = Name.lastIndexOf(u'.');
+    if (Dot <= Slash + 1)
+        return Name + Marker.toString();
+    return Name.left(Dot) + Marker.toString() + Name.mid(Dot);
+}
+
+bool DurableReplace(const QString& Target, const QByteArray& Bytes,
+                    const std::function<bool(const QString& TempName)>& Check, const QString& TempName)
+{
+    FileSystem& Disk = Files();
+    const QString Temp = TempName.isEmpty() ? MarkedFileName(Target, u"_&TMP") : TempName;
+    const bool Ok = Disk.Write(Temp, Bytes) && Disk.Fsync(Temp) && (!Check || Check(Temp))
+                    && Disk.Rename(Temp, Target);
+    if (!Ok) {
+        Disk.Remove(Temp);
+        return false;
+    }
+    // The rename is made; flushing the folder makes it last. A failure here
+    // cannot be undone (the old file is gone), so it does not fail the save.
+    Disk.Fsync(FolderOf(Target));
+    return true;
+}
+
+} // namespace kr

@@ -1,0 +1,58 @@
+// The file-system calls that replace a file on disk, one call per step, so
+// that a save can be followed step by step and a test can make any step
+// fail (or stop the process before it). Everything the program replaces
+// goes through DurableReplace or the case file's own steps built on the
+// same calls: the new file is written beside the old one under a temporary
+// name, flushed to the disk, and only then renamed over it; the folder is
+// flushed after every rename, link and unlink, so the change survives a
+// power cut.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace kr {
+
+class FileSystem
+{
+public:
+    virtual ~FileSystem();
+
+    // Creates or truncates Name and writes Bytes (not yet flushed).
+    virtual bool Write(const QString& Name, const QByteArray& Bytes);
+    // Flushes a file, or a folder's entries, to the disk.
+    virtual bool Fsync(const QString& Name);
+    // Renames From over To in one step (To, if it exists, is replaced).
+    virtual bool Rename(const QString& From, const QString& To);
+    // To becomes a second name of From; fails when To exists or the two
+    // cannot share the file (another file system).
+    virtual bool Link(const QString& From, const QString& To);
+    // Removes the name; true also when there was nothing to remove.
+    virtual bool Remove(const QString& Name);
+
+    // The real disk.
+    static FileSystem& Real();
+};
+
+// The installed file system (the real disk unless a test installs another).
+FileSystem& Files();
+// Installs Files (not owned; it must outlive its use; nullptr: the real
+// disk) and returns the one it replaces.
+FileSystem* InstallFileSystem(FileSystem* Files);
+
+// The folder that holds Name.
+QString FolderOf(const QString& Name);
+// Name with Marker put before its extension: "case.krxd" -> "case_&TMP.krxd".
+QString MarkedFileName(const QString& Name, QStringView Marker);
+
+// Writes Bytes under TempName (default: MarkedFileName(Target, u"_&TMP")),
+// flushes it, lets Check look at it (false: give up), renames it over
+// Target and flushes the folder. On any failure Target is as it was and
+// the temporary file is gone.
+bool DurableReplace(const QString& Target, const QByteArray& Bytes,
+                    const std::function<bool(const QString& TempName)>& Check = {},
+                    const QString& TempName = QString());
+
+} // namespace kr

@@ -1,0 +1,698 @@
+// Sorting, selection, and row insertion, deletion, moves and drops of the
+// object grid.
+#include "grid/control/grideditors.h"
+#include "grid/control/objectgrid.h"
+
+#include <QtCore/QLocale>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
+
+namespace {
+
+// Row counts at which the row numbers gain or lose a digit.
+bool ObjectGridIsPowerOfTen(int N)
+{
+    if (N < 10)
+        return false;
+    while (N % 10 == 0)
+        N /= 10;
+    return N == 1;
+}
+
+int ObjectGridDigitCount(int N)
+{
+    int D = 1;
+    while (N >= 10) {
+        N /= 10;
+        ++D;
+    }
+    return D;
+}
+
+} // namespace
+
+// --- Sorting -----------------------------------------------------------------------
+
+int TObjectGrid::CreationSort(TGridItem* Item1, TGridItem* Item2)
+{
+    if (Item1->CreationDate() > Item2->CreationDate())
+        return 1;
+    if (Item1->CreationDate() < Item2->CreationDate())
+        return -1;
+    return 0;
+}
+
+int TObjectGrid::UndoSort(TGridItem* Item1, TGridItem* Item2)
+{
+    return Item1->PreSortOrder() - Item2->PreSortOrder();
+}
+
+int TObjectGrid::VirtualSort(TGridItem* Item1, TGridItem* Item2)
+{
+    return Item1->VirtualSortOrder() - Item2->VirtualSortOrder();
+}
+
+int TObjectGrid::SortProc(TGridItem* Item1, TGridItem* Item2)
+{
+    if (!FRows)
+        return 0;
+    const TSortArray& Sort = FRows->SortArray();
+    if (Sort.size() < 2)
+        return 0;
+    auto* R1 = dynamic_cast<TGridRowItem*>(Item1);
+    auto* R2 = dynamic_cast<TGridRowItem*>(Item2);
+    static const QLocale UK(QLocale::English, QLocale::UnitedKingdom);
+    bool LastDescending = false;
+    for (size_t I = 0; I + 1 < Sort.size(); I += 2) {
+        TGridColItem* Col = ColumnSettingsD(Sort[I]);
+        LastDescending = Sort[I + 1] != 0;
+        if (!Col)
+            break;
+        const QString A = R1 ? CachedText(R1, Col, false, true) : QString();
+        const QString B = R2 ? CachedText(R2, Col, false, true) : QString();
+        bool OkA = false;
+        bool OkB = false;
+        const double NA = UK.toDouble(A, &OkA);
+        const double NB = UK.toDouble(B, &OkB);
+        int Result;
+        if (OkA && OkB)
+            Result = NA < NB ? -1 : (NA > NB ? 1 : 0);
+        else
+            Result = QString::localeAwareCompare(A, B);
+        if (Result != 0)
+            return LastDescending ? -Result : Result;
+    }
+    int Result = CreationSort(Item1, Item2);
+    if (Result == 0)
+        Result = Item1->PreSortOrder() > Item2->PreSortOrder() ? 1 : (Item1->PreSortOrder() < Item2->PreSortOrder() ? -1 : 0);
+    return LastDescending ? -Result : Result;
+}
+
+void TObjectGrid::ClearSortIndicators()
+{
+    if (FRows)
+        FRows->ClearSortArray();
+}
+
+void TObjectGrid::SortColumns(TSortType SortType)
+{
+    if (!FRows)
+        return;
+    TListSortCompareEx Compare;
+    switch (SortType) {
+    case stColumn:
+        Compare = [this](TGridItem* A, TGridItem* B) { return SortProc(A, B); };
+        break;
+    case stUndo:
+        Compare = &TObjectGrid::UndoSort;
+        break;
+    case stCreation:
+        Compare = SpecialCreationSort ? SpecialCreationSort : TListSortCompareEx(&TObjectGrid::CreationSort);
+        break;
+    case stVirtual:
+        if (!FRows->AllowVirtualSort() || !FRows->VirtualSortOrdered())
+            return;
+        Compare = &TObjectGrid::VirtualSort;
+        break;
+    }
+    FUndoSortAction->setEnabled(SortType == stColumn);
+    HideEditor();
+    // Always through the list's own quicksort: the column comparison is not a
+    // strict weak ordering.
+    FRows->Sort(Compare, SortType == stColumn && FRows->SortArray().size() == 2);
+    MoveCurrentCell(FCurrent.X, FRows->CurrentItemIndex() + 1, true);
+    UpdateGrid();
+}
+
+void TObjectGrid::HeaderSortClick(int DCol, bool Shift, const QPoint& At)
+{
+    bool CanSort = true;
+    TGridColItem* Col = ColumnSettingsD(DCol);
+    if (OnCanSortColumn)
+        OnCanSortColumn(this, Col, CanSort);
+    if (!CanSort || !FRows)
+        return;
+    if (DCol == 0) {
+        RunMenu(*FSortMenu, viewport()->mapToGlobal(At));
+        return;
+    }
+    if (OnSaveForUndo)
+        OnSaveForUndo(this, gudSortColumn, nullptr, Col, QString(), QString());
+    FRows->AddToSortArray(DCol, Shift);
+    SortColumns(stColumn);
+}
+
+void TObjectGrid::UndoSortCommand()
+{
+    if (OnSaveForUndo)
+        OnSaveForUndo(this, gudSortUndo, nullptr, nullptr, QString(), QString());
+    ClearSortIndicators();
+    SortColumns(stUndo);
+}
+
+void TObjectGrid::NaturalOrderCommand()
+{
+    if (OnSaveForUndo)
+        OnSaveForUndo(this, gudSortCreation, nullptr, nullptr, QString(), QString());
+    ClearSortIndicators();
+    SortColumns(stCreation);
+}
+
+// --- Selection ----------------------------------------------------------------------
+
+bool TObjectGrid::RowSelected(int DRow) const
+{
+    return std::binary_search(FSelectedRows.begin(), FSelectedRows.end(), DRow);
+}
+
+void TObjectGrid::SetMultiSelectMode(bool Value)
+{
+    if (Value == FMultiSelectMode)
+        return;
+    if (Value) {
+        FMultiSelectMode = true;
+        if (RowCountR() > 0) {
+            const int D = FCurrent.Y >= 1 && FCurrent.Y <= RowCountR() ? FCurrent.Y : 1;
+            AddToSelection(D);
+        } else {
+            ClearSelection(false);
+        }
+        HideEditor();
+        if (parentWidget() && parentWidget()->isVisible())
+            setFocus(Qt::OtherFocusReason);
+    } else {
+        ClearSelection(false);
+        FMultiSelectMode = false;
+        ShowEditor();
+    }
+    FSelectionDelta = 0;
+    InvalidateRow(FCurrent.Y);
+}
+
+void TObjectGrid::ClearSelection(bool bNoUpdate)
+{
+    if (bNoUpdate) {
+        FSelectedRows.clear();
+    } else {
+        const std::vector<int> Old = std::move(FSelectedRows);
+        FSelectedRows.clear();
+        if (FMultiSelectMode) {
+            // Runs of consecutive rows.
+            size_t I = 0;
+            while (I < Old.size()) {
+                size_t J = I;
+                while (J + 1 < Old.size() && Old[J + 1] == Old[J] + 1)
+                    ++J;
+                InvalidateRange(Old[I], Old[J]);
+                I = J + 1;
+            }
+        }
+    }
+    FSelectionDelta = 0;
+    if (OnSelectRow)
+        OnSelectRow(this);
+}
+
+void TObjectGrid::SelectAll()
+{
+    if (RowCountR() == 0) {
+        ClearSelection(false);
+        return;
+    }
+    const int N = RowCountR();
+    const bool WasEmpty = FSelectedRows.empty();
+    std::vector<int> All(static_cast<size_t>(N));
+    for (int i = 0; i < N; ++i)
+        All[static_cast<size_t>(i)] = i + 1;
+    FSelectedRows.swap(All);
+    if (WasEmpty || All.size() != FSelectedRows.size())
+        InvalidateGrid();
+}
+
+void TObjectGrid::AddToSelection(int DRow)
+{
+    if (FMultiSelectMode && !RowSelected(DRow)) {
+        FSelectedRows.insert(std::lower_bound(FSelectedRows.begin(), FSelectedRows.end(), DRow), DRow);
+        if (OnSelectRow)
+            OnSelectRow(this);
+    }
+    FFirstSel = DRow;
+    InvalidateRow(DRow);
+}
+
+void TObjectGrid::AddToSelection(TGridRowItem* Ob)
+{
+    if (!Ob || !FRows)
+        return;
+    // The rows shown first, the list only when the object is elsewhere.
+    const int Last = std::min(LastFullVisibleRow() + 1, RowCountD() - 1);
+    for (int D = FTopLeft.Y; D <= Last; ++D)
+        if (RowObjectD(D) == Ob) {
+            AddToSelection(D);
+            return;
+        }
+    const int R = FRows->IndexOf(Ob);
+    if (R >= 0)
+        AddToSelection(R + 1);
+}
+
+void TObjectGrid::AddSelectionRange(int FromRow, int ToRow)
+{
+    if (!FMultiSelectMode)
+        return;
+    if (FromRow > ToRow)
+        std::swap(FromRow, ToRow);
+    bool Added = false;
+    for (int D = FromRow; D <= ToRow; ++D)
+        if (!RowSelected(D)) {
+            FSelectedRows.insert(std::lower_bound(FSelectedRows.begin(), FSelectedRows.end(), D), D);
+            Added = true;
+        }
+    if (Added && OnSelectRow)
+        OnSelectRow(this);
+    InvalidateRange(FromRow, ToRow);
+}
+
+void TObjectGrid::RemoveFromSelection(int DRow)
+{
+    int Valid = 0;
+    for (int D : FSelectedRows)
+        if (D >= 1 && D <= RowCountR())
+            ++Valid;
+    if (Valid <= 1 || !RowSelected(DRow))
+        return;
+    FSelectedRows.erase(std::lower_bound(FSelectedRows.begin(), FSelectedRows.end(), DRow));
+    ResetSelection();
+    if (OnSelectRow)
+        OnSelectRow(this);
+    InvalidateRow(DRow);
+}
+
+void TObjectGrid::ResetSelection()
+{
+    if (!FMultiSelectMode || RowCountR() == 0) {
+        ClearSelection(true);
+        return;
+    }
+    bool Changed = false;
+    if (FSelectedRows.empty() && FCurrent.Y >= 1 && FCurrent.Y <= RowCountR()) {
+        FSelectedRows.push_back(FCurrent.Y);
+        Changed = true;
+    }
+    const size_t Before = FSelectedRows.size();
+    const int N = RowCountR();
+    std::erase_if(FSelectedRows, [N](int D) { return D < 1 || D > N; });
+    Changed = Changed || FSelectedRows.size() != Before;
+    if (!RowSelected(FCurrent.Y)) {
+        int NewRow;
+        if (!FSelectedRows.empty()) {
+            NewRow = FSelectedRows.front();
+        } else {
+            FSelectedRows.push_back(1);
+            NewRow = 1;
+            FFirstSel = 1;
+        }
+        FCurrent.Y = NewRow;
+        int R = NewRow - 1;
+        if (OnGetRowObject)
+            OnGetRowObject(this, R);
+        if (FRows->IndexInRange(R))
+            FRows->SetCurrentItemIndex(R);
+        if (OnCurrentItemChanged)
+            OnCurrentItemChanged(this, RowObjectD(NewRow));
+    }
+    if (Changed)
+        InvalidateGrid();
+}
+
+void TObjectGrid::SetSingleSelection()
+{
+    ClearSelection(true);
+    ResetSelection();
+}
+
+void TObjectGrid::UpdateSelection()
+{
+    if (FMultiSelectMode) {
+        for (int D : FSelectedRows)
+            InvalidateRow(D);
+    } else {
+        HideEditor();
+        ShowEditor();
+    }
+}
+
+int TObjectGrid::SelectedCount() const
+{
+    return FMultiSelectMode ? int(FSelectedRows.size()) : 1;
+}
+
+QList<TGridRowItem*> TObjectGrid::SelectedObjects() const
+{
+    QList<TGridRowItem*> Result;
+    if (FMultiSelectMode) {
+        for (int D : FSelectedRows)
+            if (TGridRowItem* Row = RowObjectD(D))
+                Result.append(Row);
+    } else if (TGridRowItem* Row = CurrentRowObject()) {
+        Result.append(Row);
+    }
+    return Result;
+}
+
+QList<int> TObjectGrid::SelectedIndices() const
+{
+    QList<int> Result;
+    for (TGridRowItem* Row : SelectedObjects())
+        Result.append(Row->ListIndex());
+    return Result;
+}
+
+QList<int> TObjectGrid::SelectedIndexes() const
+{
+    QList<int> Result;
+    if (FMultiSelectMode) {
+        for (int D : FSelectedRows)
+            Result.append(D - 1);
+    } else if (FRows && FRows->IndexInRange(FCurrent.Y - 1)) {
+        Result.append(FCurrent.Y - 1);
+    }
+    return Result;
+}
+
+int TObjectGrid::FirstSelectedRowR() const
+{
+    if (RowCountR() == 0)
+        return 0;
+    if (!FMultiSelectMode)
+        return FCurrent.Y - 1;
+    return FSelectedRows.empty() ? 0 : FSelectedRows.front() - 1;
+}
+
+// --- Row changes ----------------------------------------------------------------------
+
+void TObjectGrid::InsertRow(int DRow)
+{
+    if (!FRows)
+        return;
+    HideEditor();
+    const bool Append = DRow <= 0 || DRow - 1 >= FRows->Count();
+    TGridItem* Item = FRows->Add(nullptr, Append ? -1 : DRow - 1);
+    if (!Item)
+        return;
+    const int D = Append ? RowCountD() - 1 : DRow;
+    auto* Row = dynamic_cast<TGridRowItem*>(Item);
+    if (OnItemAdded)
+        OnItemAdded(this, Row, D);
+    ItemAdded(Row, D);
+    if (D == FCurrent.Y && D + 1 <= RowCountD() - 1)
+        MoveCurrentCell(1, D + 1, false);
+    MoveCurrentCell(1, D, true);
+    RecalcScrollRanges();
+    if (ObjectGridIsPowerOfTen(RowCountR())) {
+        FFixedColDigits = 0;
+        UpdateGrid();
+    } else {
+        InvalidateRowsFrom(D);
+    }
+}
+
+void TObjectGrid::DeleteRow(int DRow, bool ExFlag)
+{
+    if (!FRows)
+        return;
+    HideEditor();
+    if (!FRows->IndexInRange(DRow - 1))
+        return;
+    TGridItem* Item = FRows->GetItem(DRow - 1);
+    ItemDeleted(dynamic_cast<TGridRowItem*>(Item), DRow - 1);
+    FRows->Delete(DRow - 1, true, ExFlag);
+    RecalcScrollRanges();
+    if (RowCountR() > 0 && FCurrent.Y >= DRow)
+        MoveCurrentCell(FCurrent.X, DRow, true);
+    const int N = RowCountR();
+    if (N == 0 || ObjectGridIsPowerOfTen(N + 1)) {
+        FFixedColDigits = 0;
+        UpdateGrid();
+    } else {
+        InvalidateRowsFrom(DRow);
+    }
+}
+
+void TObjectGrid::DeleteRow(TGridRowItem* Ob, bool ExFlag)
+{
+    if (!FRows)
+        return;
+    DeleteRow(FRows->IndexOf(Ob) + 1, ExFlag);
+}
+
+void TObjectGrid::DeleteSelection(bool ExFlag)
+{
+    if (!FRows)
+        return;
+    if (!FMultiSelectMode) {
+        DeleteRow(FCurrent.Y, ExFlag);
+        return;
+    }
+    const int N = int(FSelectedRows.size());
+    if (N == 0)
+        return;
+    HideEditor();
+    BeginUpdate();
+    const int First = FSelectedRows.front();
+    const std::vector<int> Rows = FSelectedRows;
+    for (auto It = Rows.rbegin(); It != Rows.rend(); ++It)
+        if (FRows->IndexInRange(*It - 1))
+            FRows->Delete(*It - 1, true, ExFlag);
+    FSelectedRows.clear();
+    RecalcScrollRanges();
+    const int Count = RowCountR();
+    if (Count == 0) {
+        FFixedColDigits = 0;
+        UpdateGrid();
+    } else {
+        MoveCurrentCell(FCurrent.X, std::min(First, RowCountD() - 1), true);
+        if (ObjectGridDigitCount(Count + N) == ObjectGridDigitCount(Count)) {
+            InvalidateRowsFrom(std::min(First, RowCountD() - 1));
+        } else {
+            FFixedColDigits = 0;
+            UpdateGrid();
+        }
+    }
+    EndUpdate();
+}
+
+void TObjectGrid::MoveRows(int MoveFromD, int MoveToD, bool Copy)
+{
+    if (!FRows)
+        return;
+    HideEditor();
+    FRows->MoveItem(MoveFromD - 1, MoveToD - 1, Copy);
+    if (FCurrent.Y == MoveFromD)
+        MoveCurrentCell(FCurrent.X, MoveToD, true);
+    else if (FCurrent.Y == MoveToD)
+        MoveCurrentCell(FCurrent.X, MoveFromD, true);
+    FRows->SetVirtualListOrder();
+    ItemMoved(MoveFromD - 1, MoveToD - 1);
+    InvalidateRange(MoveFromD, MoveToD);
+    ShowEditor();
+}
+
+void TObjectGrid::MoveSelectedRowsTo(int ToRowD, bool Copy)
+{
+    if (!FRows)
+        return;
+    HideEditor();
+    if (OnSaveForUndo)
+        OnSaveForUndo(this, Copy ? gudCopy : gudMove, nullptr, nullptr, QString(),
+                      QStringLiteral("To ") + QString::number(ToRowD));
+    if (!FMultiSelectMode) {
+        MoveRows(FCurrent.Y, ToRowD, Copy);
+        return;
+    }
+    if (FSelectedRows.empty())
+        return;
+    BeginUpdate();
+    const int From = std::min(FSelectedRows.front(), ToRowD);
+    const int To = std::max(FSelectedRows.back(), ToRowD);
+    const QList<TGridRowItem*> Objects = SelectedObjects();
+    QList<TGridItem*> Collected;
+    int Target = ToRowD - 1;
+    for (int I = 0; I < Objects.size(); ++I) {
+        const int Index = FRows->IndexOf(Objects[I]);
+        if (Index < 0)
+            continue;
+        FRows->MoveItem(Index, std::min(Target, FRows->Count() - (Copy ? 0 : 1)), Copy);
+        if (FRows->IndexInRange(Target))
+            Collected.append(FRows->GetItem(Target));
+        const bool NextBefore = !Copy && I + 1 < Objects.size() && FRows->IndexOf(Objects[I + 1]) <= Target;
+        if (!NextBefore)
+            ++Target;
+    }
+    if (!Collected.isEmpty()) {
+        MoveCurrentCell(FCurrent.X, FRows->IndexOf(Collected.first()) + 1, true);
+        ClearSelection(false);
+        for (TGridItem* Item : Collected)
+            AddToSelection(FRows->IndexOf(Item) + 1);
+    }
+    FRows->SetVirtualListOrder();
+    InvalidateRange(From, To + int(Copy ? Collected.size() : 0));
+    EndUpdate();
+}
+
+void TObjectGrid::MoveSelectedRowsUp(int MoveBy)
+{
+    int D = FCurrent.Y;
+    if (FMultiSelectMode) {
+        if (FSelectedRows.empty())
+            return;
+        D = FSelectedRows.front();
+    }
+    if (D - MoveBy > 0)
+        MoveSelectedRowsTo(D - MoveBy, false);
+}
+
+void TObjectGrid::MoveSelectedRowsDown(int MoveBy)
+{
+    int D = FCurrent.Y;
+    if (FMultiSelectMode) {
+        if (FSelectedRows.empty())
+            return;
+        D = FSelectedRows.back();
+    }
+    if (D + MoveBy < RowCountD())
+        MoveSelectedRowsTo(D + MoveBy, false);
+}
+
+void TObjectGrid::MoveColumn(int FromD, int ToD)
+{
+    if (FromD == ToD || !FColumns)
+        return;
+    const int FromR = ColumnDToR(FromD);
+    const int ToR = ColumnDToR(ToD);
+    if (FromR < 0 || ToR < 0)
+        return;
+    HideEditor();
+    FColumns->MoveItem(FromR, ToR, false);
+    if (FCurrent.X == FromD)
+        FCurrent.X = ToD;
+    else if (FCurrent.X >= std::min(FromD, ToD) && FCurrent.X <= std::max(FromD, ToD))
+        FCurrent.X += FromD > ToD ? 1 : -1;
+    viewport()->update();
+    if (OnColumnMoved)
+        OnColumnMoved(this, FromD, ToD);
+    RecalcScrollRanges();
+    ShowEditor();
+}
+
+void TObjectGrid::DragDrop(TObjectGrid* Source, int X, int Y, Qt::KeyboardModifiers Modifiers)
+{
+    const bool Copy = Modifiers & Qt::ControlModifier;
+    if (!FRows) {
+        if (OnDragDrop)
+            OnDragDrop(this, Source);
+        return;
+    }
+    FMoveTimer.stop();
+    FLineDrawn = false;
+    if (Source)
+        Source->FGridState = gsNormal;
+    viewport()->unsetCursor();
+    if (Source == this && FMoveIndex == FMovePos)
+        return;
+    int Target = MouseCoord(X, Y).Y;
+    if (Target == 0)
+        Target = 1;
+    if (Target < 0 || Target > RowCountD() - 1)
+        Target = std::max(1, RowCountD() - 1);
+    if (Source && Source != this) {
+        const QList<TGridRowItem*> Dragged = Source->SelectedObjects();
+        QList<TGridItem*> Added;
+        QList<TGridRowItem*> Taken;
+        if (!OnCheckDrop || OnCheckDrop(this, Dragged)) {
+            if (OnSaveForUndo)
+                OnSaveForUndo(this, Copy ? gudCopy : gudMoveFromGrid, nullptr, nullptr, QString(), QString());
+            // After the target row, in the order they were selected.
+            int Index = Target;
+            for (TGridRowItem* Ob : Dragged) {
+                TGridItem* New = FRows->Add(nullptr, Index < FRows->Count() ? Index : -1);
+                if (New)
+                    ++Index;
+                if (!New)
+                    continue;
+                New->Assign(Ob);
+                FRows->ForceUpdate();
+                Added.append(New);
+                Taken.append(Ob);
+            }
+            if (!Copy) {
+                // Only what this list took is removed from the source, each
+                // object from the list that owns it; a view that shows it lets
+                // it go first.
+                TGridList* SourceRows = Source->Rows();
+                for (auto It = Taken.rbegin(); It != Taken.rend(); ++It) {
+                    TGridRowItem* Ob = *It;
+                    TGridList* Owner = Ob->ParentContainer();
+                    if (SourceRows && SourceRows != Owner && SourceRows->IndexOf(Ob) >= 0)
+                        SourceRows->Delete(Ob, false);
+                    if (Owner && Owner->IndexOf(Ob) >= 0)
+                        Owner->Delete(Ob, true);
+                    else if (SourceRows && SourceRows->IndexOf(Ob) >= 0)
+                        SourceRows->Delete(Ob, true);
+                }
+                if (Source->RowCountR() > 0) {
+                    Source->FSelectedRows.clear();
+                    Source->MoveCurrentCell(Source->FCurrent.X, std::min(Source->FCurrent.Y, Source->RowCountR()),
+                                            false);
+                } else {
+                    Source->ClearSelection(true);
+                }
+            }
+        }
+        Source->UpdateGrid();
+        if (!Added.isEmpty()) {
+            MoveCurrentCell(FCurrent.X, FRows->IndexOf(Added.first()) + 1, false);
+            for (int I = 1; I < Added.size(); ++I)
+                AddToSelection(FRows->IndexOf(Added[I]) + 1);
+        }
+    } else if (Source == this) {
+        if (Copy && FMoveIndex < FMovePos)
+            MoveSelectedRowsTo(Target + 1, true);
+        else
+            MoveSelectedRowsTo(Target, Copy);
+    }
+    UpdateGrid();
+    if (!FMultiSelectMode)
+        ShowEditor();
+    if (OnDragDrop)
+        OnDragDrop(this, Source);
+}
+
+// --- Clipboard -------------------------------------------------------------------
+
+void TObjectGrid::CopyText()
+{
+    if (FEditCtrl == FGridEdit)
+        FGridEdit->copy();
+}
+
+void TObjectGrid::CutText()
+{
+    if (FEditCtrl == FGridEdit)
+        FGridEdit->cut();
+}
+
+void TObjectGrid::PasteText()
+{
+    if (FEditCtrl)
+        FGridEdit->PasteFromClipboardEx();
+}
+
+bool TObjectGrid::CanPasteText()
+{
+    return IsActiveControl() && FEditCtrl && FEditControl == edNormal;
+}

@@ -1,0 +1,79 @@
+// Lists of key=value lines.
+
+#include "core/framework/krexceptions.h"
+#include "reference/presets/valuelist.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ValueList, KeysAndValues)
+{
+    TValueList L;
+    L.AddKeyValue("doc", "document");
+    L.AddKeyValue("DOC", "x");
+    EXPECT_EQ(L.Count(), 1);
+    L.Add("a=b=c");
+    L.Add("abc");
+    EXPECT_EQ(L.Key(1), "a");
+    EXPECT_EQ(L.Value(1), "b=c");
+    EXPECT_TRUE(L.ChangeValue("d", 1));
+    EXPECT_EQ(L.Strings(1), "a=d");
+    EXPECT_EQ(L.Key(2), "");
+    EXPECT_EQ(L.Value(2), "abc");
+    EXPECT_TRUE(L.ChangeValue("d", 2));
+    EXPECT_EQ(L.Strings(2), "d");
+    EXPECT_FALSE(L.ChangeValue("x", -1));
+    EXPECT_FALSE(L.ChangeValue("x", 9));
+    EXPECT_EQ(L.Value(-1), "");
+    EXPECT_EQ(L.Value(9), "");
+    EXPECT_THROW(L.Value(-2), EkrListRangeError);
+    EXPECT_TRUE(L.ChangeValue("paper", "DOC"));
+    EXPECT_EQ(L.Value("doc", false), "paper");
+
+    TValueList N;
+    for (const char* Line : {"n=12", "n=12a", "n="})
+        N.Add(Line);
+    EXPECT_EQ(N.IntValue(0), 12);
+    EXPECT_EQ(N.IntValue(1), -1);
+    EXPECT_EQ(N.IntValue(2), -1);
+    EXPECT_EQ(N.IntValue(3), -1);
+    QStringList Keys, Values;
+    N.Keys(Keys);
+    N.Values(Values);
+    EXPECT_EQ(Keys, QStringList({"n", "n", "n"}));
+    EXPECT_EQ(Values, QStringList({"12", "12a", ""}));
+}
+
+TEST(ValueList, CaseOfKeysInLookups)
+{
+    TValueList L;
+    L.Add("acl=attending client");
+    EXPECT_EQ(L.Value("acl", false), "attending client");
+    EXPECT_EQ(L.Value("ACL", true), "attending client");
+    EXPECT_EQ(L.Value("acl", true), "");
+}
+
+TEST(ValueList, ASortedListOrdersWithoutRegardToCaseAndRefusesChanges)
+{
+    TValueList L;
+    L.SetSorted(true);
+    L.AddKeyValue("psg", "perusing");
+    L.AddKeyValue("doc", "document");
+    L.Add("Zed=1");
+    L.Add("apple=2");
+    EXPECT_EQ(L.Lines(), QStringList({"apple=2", "doc=document", "psg=perusing", "Zed=1"}));
+    EXPECT_EQ(L.Add("PSG=PERUSING"), -1);
+    EXPECT_THROW(L.ChangeValue("x", 0), EkrListRangeError);
+
+    // Reading sorts and drops lines equal but for case; a final break adds
+    // no line; the encoding read is written back.
+    TValueList R;
+    R.SetSorted(true);
+    R.LoadFromBytes("\xEF\xBB\xBF" "b=2\r\na=1\nB=2\ra=\xC3\xA9\r\n");
+    EXPECT_EQ(R.Lines(), QStringList({"a=1", QString::fromUtf8("a=\u00e9"), "b=2"}));
+    EXPECT_EQ(R.Encoding(), TValueList::TFileEncoding::Utf8Bom);
+    EXPECT_EQ(R.SaveToBytes(), QByteArray("\xEF\xBB\xBF" "a=1\r\na=\xC3\xA9\r\nb=2\r\n"));
+}
+
+} // namespace

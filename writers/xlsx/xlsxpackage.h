@@ -1,0 +1,62 @@
+// The ZIP package of a workbook, held in memory.
+//
+// A template is read whole into memory: entry names are only keys, never
+// paths on disk, and the inflated sizes are capped so that a damaged or
+// hostile file cannot make the program allocate without bound. Saving
+// writes a new archive beside the target and renames it over the target,
+// so a failure leaves the old file as it was. Entries keep their order and
+// their time stamps, so the same contents always give the same bytes.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+// A package that cannot be read or written.
+class EkrXLSXPackageError : public std::runtime_error
+{
+public:
+    explicit EkrXLSXPackageError(const QString& Message)
+        : std::runtime_error(Message.toStdString()) {}
+};
+
+class TXLSXiPackage
+{
+public:
+    // Limits on what one package may hold once inflated.
+    static constexpr int64_t MaxEntryBytes = int64_t(256) * 1024 * 1024;
+    static constexpr int64_t MaxTotalBytes = int64_t(512) * 1024 * 1024;
+    static constexpr int64_t MaxEntries = 20000;
+
+    struct TEntry
+    {
+        QString Name;       // as stored ("xl/worksheets/sheet1.xml")
+        QByteArray Data;    // inflated
+        std::time_t Time = 0;
+    };
+
+    // Reads the archive in FileName (or in Bytes); EkrXLSXPackageError when
+    // it is not a readable ZIP archive or passes the limits.
+    static TXLSXiPackage FromFile(const QString& FileName);
+    static TXLSXiPackage FromBytes(const QByteArray& Bytes);
+
+    // The entry named Name (exact), or null.
+    const TEntry* Find(const QString& Name) const;
+    bool Contains(const QString& Name) const { return Find(Name) != nullptr; }
+    // Replaces the entry's data, or adds the entry at the end.
+    void Set(const QString& Name, const QByteArray& Data);
+    // Removes the entry; false when there was none.
+    bool Remove(const QString& Name);
+    const std::vector<TEntry>& Entries() const { return FEntries; }
+
+    // Writes the archive to FileName: a new file beside it, renamed over it.
+    // EkrXLSXPackageError when it cannot be written.
+    void Save(const QString& FileName) const;
+
+private:
+    std::vector<TEntry> FEntries;
+};
