@@ -172,8 +172,8 @@ public:
     // part, step, party work or attendance, or the matter's current case
     // party's certificate: TryFindList gives null where there is none,
     // FindList raises, naming what is not current.
-    TkrList* TryFindList(TkrDataType DataType);
-    TkrList* FindList(TkrDataType DataType) override;
+    TkrList* TryFindList(TkrDataType DataType) override;
+    TkrList* FindList(TkrDataType DataType);
     QString FullWindowName(TkrWindowType WindowType) override;
     // The data type of a window's grid.
     TkrDataType GetListDataType(TkrWindowType WindowType, const QString& GridName, bool bReload);
@@ -189,6 +189,20 @@ public:
     static bool IsPartyWorkType(TkrDataType DataType);
     // Whether items of one list may be pasted into or moved to another.
     static bool DataIsAssignable(TkrDataType Source, TkrDataType Target);
+    // The places work can be moved or copied to: each entry the capitalised
+    // plural name with its data type.
+    struct TLocation
+    {
+        QString Name;
+        TkrDataType DataType;
+    };
+    static QList<TLocation> GetAttsLocations();
+    static QList<TLocation> GetDisbsLocations();
+    // The location codes of imported and exported work ("PROC_STEP",
+    // "PW_ATT", ... "COSTS"), compared without regard to case; dtFiles (0)
+    // for an unknown code, empty for a type without one.
+    static TkrDataType GetLocationDataTypeFromInput(bool IsAtt, const QString& Code);
+    static QString GetLocationFieldForOutput(bool IsAtt, TkrDataType DataType);
     // True with a bill; otherwise "Please create a bill first".
     bool CheckForBill();
 
@@ -226,6 +240,21 @@ public:
     std::unique_ptr<TKRPersistent> CreateClipboardObject() override;
     void NameCacheTransfer(bool ToXML, TXmlNode Node) override;
     TNameCache& NameCache() { return FNameCache; }
+
+    // Moves and copies (the bodies are in hubmoves.cpp)
+    // Asks the user to pick one of the items under the caption: the
+    // position picked, or -1 when cancelled. The application answers with
+    // a list window; until it sets one, every question is cancelled.
+    using TChooser = std::function<int(const QString& Caption, const QStringList& Items)>;
+    void SetChooser(TChooser Chooser) { FChooser = std::move(Chooser); }
+    // Moves or copies the objects into the list of that data type in the
+    // current part (a step's list: the step picked, or a new one; a party's
+    // list: the party picked), with one entry "to " + the list's name. A
+    // move frees the objects. False when nothing was moved.
+    bool MoveOrCopyToLocation(TkrDataType LocationType, const QList<TkrObj*>& Objects, bool Copy);
+    // The same into the list of the objects' own type in the part at
+    // PartPos; the new objects are appended to Created.
+    bool MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, QList<TkrObj*>& Created, bool Copy);
 
     // Journal commands (the bodies are in hubjournal.cpp)
     // The current grid as the entries record it.
@@ -282,6 +311,8 @@ protected:
 
 private:
     class TBillCoding;
+    // Copies (or moves) the objects into Target with one journal entry.
+    bool TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects, bool Copy, QList<TkrObj*>* Created);
     template <class T>
     void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const, void (T::*Set)(bool),
                   bool OnlyWhenChanged = false);
@@ -301,6 +332,7 @@ private:
     QHash<TkrWindowType, TWindowOpener> FOpeners;
     THubDispatch FDispatch;
     TNameCache FNameCache;
+    TChooser FChooser;
 
     struct TPrevious;
     std::unique_ptr<TPrevious> FPrevious;

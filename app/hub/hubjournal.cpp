@@ -18,6 +18,7 @@
 #include "core/model/work.h"
 #include "core/work/disbursement.h"
 #include "core/work/timedattendance.h"
+#include "export/options/phrasedescriptions.h"
 
 // The current grid ---------------------------------------------------------------
 
@@ -39,7 +40,7 @@ int TCommandHub::CurrentGridRow(const TkrObj* Object) const
 
 QString TCommandHub::PropertyFriendlyName(int32_t PropID) const
 {
-    return QString::number(PropID);
+    return TExportPhraseDescriptions::GetPropertyPhraseFriendlyName(PropID);
 }
 
 TPromptAnswer TCommandHub::NotHistMessageDlg(const QString& Text, TPromptKind Kind,

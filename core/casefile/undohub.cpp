@@ -46,7 +46,7 @@ void TUndoUIService::SetRedoInProgress(bool Value)
 
 // Lists and names
 
-TkrList* TUndoUIService::FindList(TkrDataType DataType)
+TkrList* TUndoUIService::TryFindList(TkrDataType DataType)
 {
     TFile* File = Current->MyFile();
     TBill* Bill = Current->Bill();
@@ -233,7 +233,7 @@ TUserEdit* TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, TkrDataType Da
     if (Kind == udAddOpponentBudget || Kind == udDeleteOpponentBudget)
         Entry->SetField(QStringLiteral("Opponent Name"));
     QList<int32_t> Positions;
-    if (TkrList* List = FindList(DataType))
+    if (TkrList* List = TryFindList(DataType))
         for (TkrObj* Ob : Items) {
             const int Position = List->IndexOf(Ob);
             if (Position >= 0)
@@ -260,7 +260,7 @@ TUserEdit* TUndoUIService::CreateUserEditForCell(TkrObj* Object, TkrDataType Dat
     Entry->SetField(Field);
     Entry->SetOldValue(OldText);
     Entry->SetNewValue(NewText);
-    if (TkrList* List = FindList(DataType))
+    if (TkrList* List = TryFindList(DataType))
         Entry->SetItemNumber(List->IndexOf(Object));
     Entry->SetItemID(Object);
     // What the cell's edit changes besides its text, so that undo can put
@@ -296,7 +296,7 @@ TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, TkrDataTy
     Entry->SetWindowType(WindowType);
     Entry->SetDataType(DataType);
     Entry->SetUndoType(udPropChange);
-    if (TkrList* List = FindList(DataType))
+    if (TkrList* List = TryFindList(DataType))
         Entry->SetItemNumber(List->IndexOf(Object));
     Entry->SetField(Field);
     Entry->SetOldValue(OldText);
@@ -332,7 +332,7 @@ TUserEdit* TUndoUIService::PropChangeEntry(TkrObj* Object, int32_t PropID, const
             return nullptr;
         // Undo finds the object by its position in the list; a grid that
         // shows the list filtered has its own row numbers.
-        TkrList* List = FindList(Place.DataType);
+        TkrList* List = TryFindList(Place.DataType);
         Row = List ? List->IndexOf(Object) : -1;
         if (Row < 0)
             Row = CurrentGridRow(Object);

@@ -48,8 +48,9 @@ public:
 
     // Lists and names
     // The list of that data type in the open file, its bill or the current
-    // part; null when there is none.
-    virtual TkrList* FindList(TkrDataType DataType);
+    // part; null when there is none (the application's hub also has a
+    // FindList that raises instead).
+    virtual TkrList* TryFindList(TkrDataType DataType);
     virtual QString ListName(TkrDataType DataType);
     virtual QString FullWindowName(TkrWindowType WindowType);
     static bool IsAttendanceType(TkrDataType DataType);

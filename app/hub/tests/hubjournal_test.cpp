@@ -121,6 +121,7 @@ TEST_F(Journal, AMarkCommandInvertsEachFlagAndUndoGivesBackTheBody)
     TUserEdit* Newest = kr::UserEditAt(0);
     EXPECT_EQ(Newest->UndoType(), udPropChange);
     EXPECT_EQ(Newest->PropID(), 51);
+    EXPECT_EQ(Newest->Field(), QStringLiteral("Excluded"));
     EXPECT_EQ(Newest->WindowType(), wtDocuments);
     EXPECT_EQ(Newest->DataType(), dtDocuments);
     EXPECT_EQ(Newest->ItemNumber(), 1);
