@@ -40,13 +40,6 @@
 #include <algorithm>
 #include <array>
 
-// The record's own answer lives with its one user: the bill's conversion is
-// below the case-file library in the link order.
-QString TSummaryAssessment::HearingDate() const
-{
-    return FHearingDate >= 1 ? kr::ShortDateText(FHearingDate) : FPartHearingDate;
-}
-
 namespace {
 
 // The 2007 care proceedings of the legal-aid schemes.
