@@ -54,6 +54,7 @@ TBill::TBill(TGridObject* aParent)
 
 TBill::~TBill()
 {
+    FClosingBill = true;
     FExportOptions.reset();
     FRatesByCategoryList.reset();
     for (auto& List : FBillLists)
@@ -771,6 +772,8 @@ void TBill::WorkAddedForWA(int WA)
 
 void TBill::WorkRemovedForWA(int WA)
 {
+    if (FClosingBill)
+        return;
     if (TFeeEarner* FE = BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA))
         FE->ResetHasWorkCache();
 }

@@ -342,6 +342,54 @@ public:
     bool ValidateCounselFeesVat() const;
     bool ValidateDisbsVat() const;
 
+    // The part as a row of the parts window and a node of the case walk
+    // (partrows.cpp). The columns the part knows (texts, limits, dates,
+    // success fee, nature of proceedings, summary assessment, costs type,
+    // default phase, court type) and the base's for the rest.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    // The work item's icons, the VAT mark and the mark of the work type.
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+    bool GetChildDrawAttention() const override;
+    // Walks the part's sections, unless the running scan leaves the part out.
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // Ids for the part and every record it holds that is saved with one.
+    void ItemAdded() override;
+    // The proposed parts of pending work and the main window's part status
+    // follow a new description.
+    void SetDescription(const QString& Value) override;
+    // Every list of the part's work converts to the one funding.
+    void ConvertToCLSorIP(TClaimType CT);
+    QString NatureOfProceedingsStr() const;
+    void SetNatureOfProceedingsStr(const QString& Value);
+    // A nature of the family advocacy scheme, for a part with scheme fees,
+    // asks first whether those fees are brought up to date (Yes), kept (No)
+    // or the change dropped (Cancel).
+    void SetNatureOfProceedings(uint8_t Value);
+    // "None", or the description of the bill's success fee.
+    QString SuccessFeeAssignmentStr() const;
+    void SetSuccessFeeAssignmentStr(const QString& Value);
+    // The previous solicitor's figures as two-decimal texts; typed money
+    // is read as amounts are (invalid text gives 0).
+    QString PrevSolProfitStr() const { return FPrevSolProfit.ToFixedText(2); }
+    void SetPrevSolProfitStr(const QString& Value);
+    QString PrevSolDisbsStr() const { return FPrevSolDisbs.ToFixedText(2); }
+    void SetPrevSolDisbsStr(const QString& Value);
+    QString PrevSolCounselStr() const { return FPrevSolCounsel.ToFixedText(2); }
+    void SetPrevSolCounselStr(const QString& Value);
+    QString PrevSolProfitVatStr() const { return FPrevSolProfitVat.ToFixedText(2); }
+    void SetPrevSolProfitVatStr(const QString& Value);
+    QString PrevSolDisbsVatStr() const { return FPrevSolDisbsVat.ToFixedText(2); }
+    void SetPrevSolDisbsVatStr(const QString& Value);
+    QString PrevSolCounselVatStr() const { return FPrevSolCounselVat.ToFixedText(2); }
+    void SetPrevSolCounselVatStr(const QString& Value);
+    // ctAll with legal-aid and inter-partes work, ctCLS with legal-aid work
+    // alone, else ctIP.
+    TClaimType WorkClaimType() const;
+    // The date lies between the part's start and end dates.
+    bool DateIsInRange(const TkrDate& Date, bool IncludeBlankDates) const;
+
     // A full copy (rates and party work entry by entry when the counts
     // agree, or whole when this part has none), and a merge of the source's
     // work and texts into this part.
@@ -522,6 +570,8 @@ public:
     void ProcEventValidation(TProcEventBill* Bill);
     void RateIndexDeleted(int FEType, int Id);
     void ConvertCounselFees();
+    // The attendances and the disbursements convert to the one funding.
+    void ConvertToCLSorIP(TClaimType CT);
 
     // An assignment of the bill was deleted: the links to it and above it
     // follow.

@@ -49,12 +49,8 @@ inline constexpr int UndoTypeCount = udEventsRates + 1;
 
 // What happened to a saved file or backup on disk.
 
-// The windows whose changes have their own snapshot or reopen a window.
-// Only what the history itself needs is named; the window layer numbers
-// the rest.
-inline constexpr TkrWindowType wtNone = 0;
-inline constexpr TkrWindowType wtNarrative = 1;
-inline constexpr TkrWindowType wtFiles = 2;
+// The window types the history names (wtNone, wtNarrative, wtFiles) are
+// declared with TkrWindowType.
 
 // Snapshots above this many bytes in total are dropped from the older end.
 inline constexpr int64_t UndoMemoryCapBytes = 8192000;
