@@ -503,7 +503,7 @@ enum TStepType : uint8_t {
 // conference, a meeting) with its own attendances and disbursements, its
 // scheme claim, its summary-assessment figures and its advocates' event.
 class TProceduralStep : public TKRDateAttendance, public TDisbursementOwner, public TAttendanceStep,
-                        public TAttendanceListStep
+                        public TAttendanceListStep, public TStepClaimOwner
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -544,6 +544,9 @@ public:
     QString StepTaskCode() const override { return TaskCode(); }
     TFAS* StepFAS() const override { return FFAS.get(); }
     bool SummaryAssessmentEnabled() const override;
+    // The scheme claim or the summary assessment went on or off: the bill's
+    // fee earners work out again whether they have work.
+    void StepClaimSwitched() override;
 
     // Work of the step (exported work only, with Exporting): any, of one
     // work assignment, and the scheme claim.

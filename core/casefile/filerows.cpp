@@ -117,4 +117,6 @@ void TFile::ItemAdded()
     FLetterNotes->ItemAdded();
     FFileOptions->ItemAdded();
     FSolicitor->ItemAdded();
+    FTimeRecording->ItemAdded();
+    FLastDate->ItemAdded();
 }

@@ -216,6 +216,31 @@ TEST_F(Assignments, CounselWorkOfARateClassAndOutsideTheClasses)
     EXPECT_FALSE(Bill.CategoryHasNonRCWork(Q("Partner")));
 }
 
+TEST_F(Assignments, CounselsWorkLeadsWhenItsCounselLeads)
+{
+    auto* Work = AddAtt(Parts[1]->Documents(), -1);
+    EXPECT_FALSE(Work->IsLeadingCounsel());
+    Work->SetCounselAssignmentIndex(0);
+    EXPECT_TRUE(Work->IsLeadingCounsel());
+    Work->SetCounselAssignmentIndex(1);
+    EXPECT_FALSE(Work->IsLeadingCounsel());
+}
+
+TEST_F(Assignments, SwitchingAStepsClaimMakesTheFeeEarnersAskAgain)
+{
+    auto* Ann = static_cast<TFeeEarner*>(Bill.FeeEarners()->ItemAt(0));
+    auto* Own = AddAtt(Step->Attendances(), 2);
+    auto* Cat = static_cast<TFeeEarner*>(Bill.FeeEarners()->ItemAt(2));
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(Cat, true));
+    // With its costs summarily assessed the step's work is not exported.
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    EXPECT_FALSE(Bill.FeeEarnerHasWork(Cat, true));
+    Step->SummaryAssessmentDetails()->SetEnabled(false);
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(Cat, true));
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(Ann, true));
+    (void)Own;
+}
+
 TEST_F(Assignments, PendingWorkOfFeeEarnersAndCounsel)
 {
     auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->ItemAt(2));
