@@ -271,12 +271,16 @@ void TBill::ResetHasWorkCaches()
 }
 
 
+int TBill::CheckWorkAssignments() const { return BillCheckAssignments(*FWorkAssignments, FFeeEarners->Count()); }
+
+int TBill::CheckCounselAssignments() const { return BillCheckAssignments(*FCounselAssignments, FCounsel->Count()); }
+
 int TBill::ValidateAssignments(bool Warn)
 {
-    int Result = BillCheckAssignments(*FWorkAssignments, FFeeEarners->Count());
+    int Result = CheckWorkAssignments();
     bool Counsel = false;
     if (Result == 0) {
-        Result = BillCheckAssignments(*FCounselAssignments, FCounsel->Count());
+        Result = CheckCounselAssignments();
         Counsel = true;
     }
     if (Result != 0 && Warn) {

@@ -122,6 +122,10 @@ public:
     void DeleteByCounselAssignment(int Index, bool FreeMem) override;
     void UpdateFEOnDeleteCategory(TCategory* Cat) override;
     int ValidateAssignments(bool Warn) override;
+    // 0 sound; 1 an assignment links no fee earner (counsel); 2 two link the
+    // same one.
+    int CheckWorkAssignments() const;
+    int CheckCounselAssignments() const;
 
     QString FeeEarnerName(int FEIndex) const override;
     TCategory* FeeEarnerCategory(int Position) const override { return CategoryAt(Position); }

@@ -96,6 +96,22 @@ public:
     // limitation (not saved).
     double ExportLimitationFactor() const { return FExportLimitationFactor; }
     void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
+    // What an export in progress keeps on the part (not saved): its claim
+    // type, whether the special export part is used, and the part's import
+    // identifier.
+    TClaimType ExportingClaimType() const { return FExportingClaimType; }
+    void SetExportingClaimType(TClaimType Value) { FExportingClaimType = Value; }
+    bool UseSpecialExportPart() const { return FUseSpecialExportPart; }
+    void SetUseSpecialExportPart(bool Value) { FUseSpecialExportPart = Value; }
+    const QString& PartID() const { return FPartID; }
+    void SetPartID(const QString& Value) { FPartID = Value; }
+    // Further previous-solicitor amounts (not saved).
+    Currency PrevSolProfitNet() const { return FPrevSolProfitNet; }
+    void SetPrevSolProfitNet(Currency Value) { SetField(FPrevSolProfitNet, Value); }
+    Currency PrevSolDisbsNet() const { return FPrevSolDisbsNet; }
+    void SetPrevSolDisbsNet(Currency Value) { SetField(FPrevSolDisbsNet, Value); }
+    Currency PrevSolCounselNet() const { return FPrevSolCounselNet; }
+    void SetPrevSolCounselNet(Currency Value) { SetField(FPrevSolCounselNet, Value); }
 
     // Rates: one TRates per category position. A part may take its rates
     // from another part (which may take them from a third).
@@ -115,6 +131,10 @@ public:
     // part's own when it uses its own rates); -1 outside a bill or when a
     // part in the chain does not exist.
     int UltimateUseRatesFromPart() const;
+    // Whether the part may take its rates from the part at Position without
+    // the chain of rate sources coming back to it (always while a file
+    // loads, for -1 and for the part's own position).
+    bool CanSetRatesFromPart(int Position) const;
     // No entry of the rates in force here differs from the entry at the same
     // position of the other part's rates in force (over this part's entries).
     bool HasSameRatesAs(const TPart& OtherPart) const;
@@ -476,6 +496,12 @@ private:
     std::unique_ptr<TLimitation> FCLSLimitation;
     std::unique_ptr<TLimitation> FIPLimitation;
     double FExportLimitationFactor = 1.0;
+    TClaimType FExportingClaimType = ctAll;
+    bool FUseSpecialExportPart = false;
+    QString FPartID;
+    Currency FPrevSolProfitNet;
+    Currency FPrevSolDisbsNet;
+    Currency FPrevSolCounselNet;
     std::unique_ptr<TkrDataList> FRates;
     int32_t FUseRatesFromPart = -1;
     std::unique_ptr<TkrList> FPartAttsList;

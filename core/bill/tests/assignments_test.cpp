@@ -16,6 +16,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/workassignment.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -136,6 +137,10 @@ TEST_F(Assignments, PeopleByPositionAndNameNeverRaise)
     EXPECT_TRUE(Bill.CounselIsCLS(0));
     EXPECT_FALSE(Bill.CounselIsCLS(1));
     EXPECT_FALSE(Bill.CounselIsCLS(-1));
+    EXPECT_EQ(Bill.CheckWorkAssignments(), 0);
+    static_cast<TWorkAssignment*>(Bill.WorkAssignments()->ItemAt(1))->SetFeeEarnerIndex(0);
+    EXPECT_EQ(Bill.CheckWorkAssignments(), 2);
+    EXPECT_EQ(Bill.CheckCounselAssignments(), 0);
 }
 
 TEST_F(Assignments, PickListsInOrderAndFiltered)
