@@ -42,6 +42,14 @@
 
 namespace {
 
+// The hearing date of a summary assessment as short date text when there is
+// one, else the stored text (worked out here: the record's own routine is in
+// the case-file library, which the bill's cannot link).
+QString KR2HearingDateText(const TSummaryAssessment& S)
+{
+    return S.FHearingDate >= 1 ? kr::ShortDateText(S.FHearingDate) : S.FPartHearingDate;
+}
+
 // The 2007 care proceedings of the legal-aid schemes.
 constexpr uint8_t KR2Care2007Proceedings = 1;
 
@@ -783,7 +791,7 @@ void TBill::ConvertKR2File(BillObj& R, QStringList& Errors, QStringList& Warning
                     break;
                 Made << Target;
                 QString Description = QStringLiteral("Costs for Summary Assessment");
-                const QString Hearing = S.HearingDate();
+                const QString Hearing = KR2HearingDateText(S);
                 if (!Hearing.isEmpty()) {
                     Description += QStringLiteral(" on ") + Hearing;
                     // The day number itself, never its text read back.
@@ -811,7 +819,7 @@ void TBill::ConvertKR2File(BillObj& R, QStringList& Errors, QStringList& Warning
             Moved = true;
         }
         if (Moved)
-            Warnings << QStringLiteral("Warning - Work assigned to Summary assessment schedule dated ") + S.HearingDate()
+            Warnings << QStringLiteral("Warning - Work assigned to Summary assessment schedule dated ") + KR2HearingDateText(S)
                             + QStringLiteral(" has been moved to its own part.");
     }
 

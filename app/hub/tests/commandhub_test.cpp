@@ -71,7 +71,9 @@ TEST_F(Hub, TheCurrentBillAnswersThroughEveryService)
 
     // The user's preset types join the pick list only with a bill open.
     TkrPresets Presets;
-    Presets.FDisbTypes.push_back({QStringLiteral("Courier"), 13});
+    TDisbTypePreset* Courier = Presets.DisbTypes().AddNew();
+    Courier->SetDescription(QStringLiteral("Courier"));
+    Courier->SetGroupID(13);
     App.SetPresets(&Presets);
     EXPECT_TRUE(DisbUI->GetDisbTypeTexts(13, true).contains(QStringLiteral("Courier (preset)")));
 
