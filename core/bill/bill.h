@@ -123,6 +123,10 @@ public:
     void DeleteByCounselAssignment(int Index, bool FreeMem) override;
     void UpdateFEOnDeleteCategory(TCategory* Cat) override;
     int ValidateAssignments(bool Warn) override;
+    // 0 sound; 1 an assignment links no fee earner (counsel); 2 two link the
+    // same one.
+    int CheckWorkAssignments() const;
+    int CheckCounselAssignments() const;
 
     QString FeeEarnerName(int FEIndex) const override;
     TCategory* FeeEarnerCategory(int Position) const override { return CategoryAt(Position); }
@@ -485,6 +489,28 @@ public:
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
+    // The bill as a row of the bills window and a node of the case walk
+    // (billrows.cpp).
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+    // The bill, else the first of its parts, fee earners, counsel,
+    // categories, parties and success fees that draws attention.
+    bool GetChildDrawAttention() const override;
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    // Every category takes the funding and every part's work converts;
+    // ctAll changes nothing.
+    void ConvertToCLSorIP(TClaimType CT);
+    void GetAttendanceEnhValues(QStringList& List) const;
+    void GetExcludeEnhValues(QStringList& List) const;
+    // Some budget phase has a budget.
+    bool AnyCostsBudget() const;
+    // A part's description changed; pending work reads descriptions as it
+    // shows them, so nothing is kept to update.
+    void UpdateProposedPartDescriptions();
+
     // Costs-budget calculation, phase coding and the split of routine items
     // by percentage (cbcalc.cpp, phasecoding.cpp, routinesplit.cpp)
     // Each part's work added to the phases' calculators, on top of what
@@ -640,6 +666,10 @@ public:
     QString DefaultFeeEarnerStr() const;
 
 private:
+    // Set while the bill is destroyed: work going with it does not reset the
+    // fee earners' has-work answers.
+    bool FClosingBill = false;
+
     // Costs-budget calculation, phase coding and the split of routine items
     std::unique_ptr<std::vector<TTaskPC>> FTaskPCs;
     std::unique_ptr<std::vector<TPhasePC>> FPhasePCs;

@@ -451,22 +451,6 @@ void TPart::ConvertKR2SAS(TPart& Target, const QList<int>& WorkAssignments, int 
 
 namespace {
 
-// The part's rates in force equal the other's, entry by entry.
-bool KR2SameRates(const TPart& Part, const TPart& Other)
-{
-    const TkrDataList* Mine = Part.UsingRates();
-    const TkrDataList* Theirs = Other.UsingRates();
-    if (!Mine || !Theirs)
-        return Mine == Theirs;
-    for (int i = 0; i < Mine->Count(); ++i) {
-        auto* A = dynamic_cast<const TRatesClass*>(Mine->GetItem(i));
-        auto* B = Theirs->IndexInRange(i) ? dynamic_cast<const TRatesClass*>(Theirs->GetItem(i)) : nullptr;
-        if (!A || !B || A->IsDifferentFrom(B))
-            return false;
-    }
-    return true;
-}
-
 // Whether part Position taking its rates from part Source would bring the
 // chain back to itself (or run off the parts list).
 bool KR2RatesLoop(const TkrDataList& Parts, int Position, int Source)
@@ -781,7 +765,7 @@ void TBill::ConvertKR2File(BillObj& R, QStringList& Errors, QStringList& Warning
                 continue;
             TPart* Target = nullptr;
             for (TPart* T : Made)
-                if (T->VAT()->Amount() == Part->VAT()->Amount() && KR2SameRates(*T, *Part)) {
+                if (T->VAT()->Amount() == Part->VAT()->Amount() && T->HasSameRatesAs(*Part)) {
                     Target = T;
                     break;
                 }

@@ -141,6 +141,21 @@ public:
     // conversion passes on to the caller.
     bool ImportKR2File(kr::ByteStream& Stream);
 
+    // The document as the root of the case walk (filerows.cpp)
+    void Assign(const TGridItem* Source) override;
+    // Inside one batch update: the file's notes, the solicitor firm, the bills.
+    void ScanStr() override;
+    // Each bill in turn, the options naming the bill.
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // The bills list by its name (ignoring case), else the first list of that
+    // name a bill finds; null when none.
+    TkrDataList* FindList(const QString& ListName) const;
+    // A fresh tree: the document's node, the bills under it.
+    void Explore(TExploreTree& TV, TExploreTree::Node AParent) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    bool GetChildDrawAttention() const override;
+    void ItemAdded() override;
+
     // Calculation
     // Hands the calculation to each bill.
     void QuickCalculate(TCalculation& Calc, bool FullRecalc) const;
