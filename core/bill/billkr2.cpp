@@ -42,14 +42,6 @@
 
 namespace {
 
-// The hearing date of a summary assessment as short date text when there is
-// one, else the stored text (worked out here: the record's own routine is in
-// the case-file library, which the bill's cannot link).
-QString KR2HearingDateText(const TSummaryAssessment& S)
-{
-    return S.FHearingDate >= 1 ? kr::ShortDateText(S.FHearingDate) : S.FPartHearingDate;
-}
-
 // The 2007 care proceedings of the legal-aid schemes.
 constexpr uint8_t KR2Care2007Proceedings = 1;
 
@@ -775,7 +767,7 @@ void TBill::ConvertKR2File(BillObj& R, QStringList& Errors, QStringList& Warning
                     break;
                 Made << Target;
                 QString Description = QStringLiteral("Costs for Summary Assessment");
-                const QString Hearing = KR2HearingDateText(S);
+                const QString Hearing = S.HearingDate();
                 if (!Hearing.isEmpty()) {
                     Description += QStringLiteral(" on ") + Hearing;
                     // The day number itself, never its text read back.
@@ -803,7 +795,7 @@ void TBill::ConvertKR2File(BillObj& R, QStringList& Errors, QStringList& Warning
             Moved = true;
         }
         if (Moved)
-            Warnings << QStringLiteral("Warning - Work assigned to Summary assessment schedule dated ") + KR2HearingDateText(S)
+            Warnings << QStringLiteral("Warning - Work assigned to Summary assessment schedule dated ") + S.HearingDate()
                             + QStringLiteral(" has been moved to its own part.");
     }
 
