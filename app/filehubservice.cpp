@@ -5,6 +5,9 @@
 #include "core/casefile/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/karvell.h"
+#include "windows/case/listform.h"
+
+#include <QtWidgets/QApplication>
 
 bool TFileUI::LockFiles() const
 {
@@ -62,4 +65,29 @@ void TFileUI::LoadBackupFiles(const QString& BackupStem, int NoOfBackups)
     if (!HistoryOn())
         return;
     TUserEdit::LoadBackupFiles(BackupStem, NoOfBackups);
+}
+
+void TFileUI::SetBusyCursor(bool Busy)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    if (Busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFileUI::ShowList(const QString& Caption, const QStringList& Lines, int Width, int Height,
+                       const QString& HelpTopic)
+{
+    TFileUIService::ShowList(Caption, Lines, Width, Height, HelpTopic);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // The list is read with the normal cursor.
+    const bool Busy = QApplication::overrideCursor() != nullptr;
+    if (Busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    TkrListForm::ShowList(Caption, Lines, Width, Height, HelpTopic, QApplication::activeWindow());
+    if (Busy)
+        QApplication::restoreOverrideCursor();
 }

@@ -21,6 +21,11 @@ public:
                          const QString& NewName) override;
     void AddFileSaveEntry(const QString& Description, const QString& FileName, double FileDate) override;
     void LoadBackupFiles(const QString& BackupStem, int NoOfBackups) override;
+    // The hourglass over every window, and the list window, while a
+    // widgets application runs.
+    void SetBusyCursor(bool Busy) override;
+    void ShowList(const QString& Caption, const QStringList& Lines, int Width, int Height,
+                  const QString& HelpTopic) override;
 
 private:
     static bool HistoryOn();

@@ -31,6 +31,7 @@ public:
     // The presets' expansion; the text unchanged while a file loads or an
     // undo or redo runs.
     QString ExpandString(const QString& Text, TkrObj* Obj, QString& LACode) override;
+    using TKarvellService::ExpandString;
 
     // The presets' files in the settings folder.
     static QString AbbreviationsPath(const QString& SettingsFolder);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/model/claim1olderdata.h"
+#include "core/model/kr2conversion.h"
 #include "core/framework/currency.h"
 #include "export/model/exportingdocument.h"
 #include "legalaid/legalaidtypes.h"
@@ -51,7 +52,8 @@ enum class TClaim1StoredTotal : int {
 };
 inline constexpr int Claim1StoredTotalCount = 16;
 
-class TClaim1 : public TExportingDocument, public TClaim1OlderData, public TClaim1SchemeData
+class TClaim1 : public TExportingDocument, public TClaim1OlderData, public TClaim1SchemeData,
+                public TKR2Claim1Conversion
 {
 public:
     // Construction: under the case details, with the six settings objects,
@@ -385,6 +387,10 @@ public:
     // other disbursements; a line only where net or VAT is not 0. Refuses,
     // with a message, to run over a list that already holds lines.
     void UpgradeAssessedCosts();
+    // Takes a version-2 claim record's answers, dates, outcome, assessed
+    // totals and fixed-fee answers (claim1kr2.cpp); its assessed counsel
+    // costs go to the bill's first legal-aid counsel.
+    void ConvertKR2File(const Tkr2Claim1& Claim) override;
 
     // Overrides
     // Copies every stored field but the form type, the fixed-fee flag, the

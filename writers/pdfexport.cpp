@@ -1,5 +1,6 @@
 #include "writers/pdfexport.h"
 
+#include "core/framework/appnames.h"
 #include "core/framework/filehelpers.h"
 #include "writers/rtftext.h"
 
@@ -71,6 +72,12 @@ TPdfDocumentInfo PdfDocumentInfo(const QString& FName, const QString& Draftsmans
                    QStringLiteral(" - ") + WebAddress;
     Info.Title = FileNameWithoutExt(FName);
     return Info;
+}
+
+TPdfDocumentInfo PdfDocumentInfo(const QString& FName, const QString& DraftsmansName,
+                                 const QString& DraftsmansFirm, const QString& WebAddress)
+{
+    return PdfDocumentInfo(FName, DraftsmansName, DraftsmansFirm, AppNAmeLong(), AppVersionStr(), WebAddress);
 }
 
 QByteArray RTFWithDocumentInfo(const QByteArray& Rtf, const TPdfDocumentInfo& Info)

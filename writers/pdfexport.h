@@ -24,6 +24,10 @@ TPdfDocumentInfo PdfDocumentInfo(const QString& FName, const QString& Draftsmans
                                  const QString& DraftsmansFirm, const QString& AppNameLong,
                                  const QString& AppVersionText, const QString& WebAddress);
 
+// The same for the running program: its long name and version text.
+TPdfDocumentInfo PdfDocumentInfo(const QString& FName, const QString& DraftsmansName,
+                                 const QString& DraftsmansFirm, const QString& WebAddress);
+
 // Rtf with its title, author and subject replaced by Info's (the rest of its
 // information group kept); a document without an information group gets one
 // after its header tables.

@@ -14,9 +14,11 @@
 #pragma once
 
 #include "app/hub/dispatch.h"
+#include "app/hub/namecache.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/undohub.h"
+#include "core/framework/prompt.h"
 #include "core/framework/tokenservices.h"
 #include "core/framework/ui.h"
 #include "core/model/caseparty.h"
@@ -28,6 +30,9 @@
 #include "core/work/disbui.h"
 #include "core/work/peopleui.h"
 
+#include <QtCore/QHash>
+
+#include <functional>
 #include <memory>
 
 class TBill;
@@ -162,6 +167,139 @@ public:
     void ResetExportNoteNumber() { FExportNoteNumber = 0; }
     void ResetExportScheduleNumber() { FExportScheduleNumber = 0; }
 
+    // Lookups (the bodies are in hublookups.cpp)
+    // The list of that data type in the open file, its bill, the current
+    // part, step, party work or attendance, or the matter's current case
+    // party's certificate: TryFindList gives null where there is none,
+    // FindList raises, naming what is not current.
+    TkrList* TryFindList(TkrDataType DataType) override;
+    TkrList* FindList(TkrDataType DataType);
+    QString FullWindowName(TkrWindowType WindowType) override;
+    // The data type of a window's grid.
+    TkrDataType GetListDataType(TkrWindowType WindowType, const QString& GridName, bool bReload);
+    // The class name of the edit window for a grid's data type; empty for
+    // none.
+    static QString GetEditWindow(TkrDataType DataType);
+    // Whether a column kind is shown in this edition.
+    static bool ColTypeIsWanted(TkrGridCol ColType);
+    // The families of lists the hub's commands treat alike: routine items
+    // (dtPartyWorkROutines and the five standard lists) and party work (the
+    // party work and its lists).
+    static bool IsRoutineType(TkrDataType DataType);
+    static bool IsPartyWorkType(TkrDataType DataType);
+    // Whether items of one list may be pasted into or moved to another.
+    static bool DataIsAssignable(TkrDataType Source, TkrDataType Target);
+    // The places work can be moved or copied to: each entry the capitalised
+    // plural name with its data type.
+    struct TLocation
+    {
+        QString Name;
+        TkrDataType DataType;
+    };
+    static QList<TLocation> GetAttsLocations();
+    static QList<TLocation> GetDisbsLocations();
+    // The location codes of imported and exported work ("PROC_STEP",
+    // "PW_ATT", ... "COSTS"), compared without regard to case; dtFiles (0)
+    // for an unknown code, empty for a type without one.
+    static TkrDataType GetLocationDataTypeFromInput(bool IsAtt, const QString& Code);
+    static QString GetLocationFieldForOutput(bool IsAtt, TkrDataType DataType);
+    // True with a bill; otherwise "Please create a bill first".
+    bool CheckForBill();
+
+    // Window openers: each window's folder registers the opener of its kind.
+    using TWindowOpener = std::function<void()>;
+    void RegisterOpener(TkrWindowType WindowType, TWindowOpener Opener);
+    // Opens the window of that kind; false when no opener is registered.
+    bool OpenWindow(TkrWindowType WindowType);
+    void OpenWindowByDataType(TkrDataType DataType) override;
+    // Makes each object current in the list that holds it (or its parent
+    // current in the parent's list) and opens that list's window.
+    void OpenOriginalWindow(const QList<TkrObj*>& Objects);
+    void OpenParentWindow(const QList<TkrObj*>& Objects);
+
+    // The program clipboard (the bodies are in hubclipboard.cpp)
+    // Copies of the objects of a list of that data type, with the names
+    // behind them; nothing without such a list or objects.
+    void CopyToClipBoard(const QList<TkrObj*>& Objects, TkrDataType DataType);
+    bool ClipboardHasItems();
+    int GetClipboardCount();
+    // The date of the first copied item when it is an attendance, else
+    // empty.
+    QString ClipboardAttsDate();
+    // 0 when there is no list of that type or the copied items may not go
+    // there; -1 when pending attendances with negative time would go
+    // anywhere but the pending list; 1 otherwise.
+    int ClipboardDataIsCompatible(TkrDataType DataType);
+    // Inserts copies of the copied items at Index (after it with
+    // ilAfter, each next one after the previous) into the list of that
+    // type; pasted parties take the next free shortcut. The number pasted;
+    // 0 unless compatible.
+    enum TInsertLocation : uint8_t { ilBefore = 0, ilAfter = 1 };
+    int PasteFromClipBoard(TkrDataType DataType, int Index, bool CheckDates, TInsertLocation Location);
+    void ClipBoardClear() override;
+    std::unique_ptr<TKRPersistent> CreateClipboardObject() override;
+    void NameCacheTransfer(bool ToXML, TXmlNode Node) override;
+    TNameCache& NameCache() { return FNameCache; }
+
+    // Moves and copies (the bodies are in hubmoves.cpp)
+    // Asks the user to pick one of the items under the caption: the
+    // position picked, or -1 when cancelled. The application answers with
+    // a list window; until it sets one, every question is cancelled.
+    using TChooser = std::function<int(const QString& Caption, const QStringList& Items)>;
+    void SetChooser(TChooser Chooser) { FChooser = std::move(Chooser); }
+    // Moves or copies the objects into the list of that data type in the
+    // current part (a step's list: the step picked, or a new one; a party's
+    // list: the party picked), with one entry "to " + the list's name. A
+    // move frees the objects. False when nothing was moved.
+    bool MoveOrCopyToLocation(TkrDataType LocationType, const QList<TkrObj*>& Objects, bool Copy);
+    // The same into the list of the objects' own type in the part at
+    // PartPos; the new objects are appended to Created.
+    bool MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, QList<TkrObj*>& Created, bool Copy);
+
+    // Journal commands (the bodies are in hubjournal.cpp)
+    // The current grid as the entries record it.
+    bool CurrentGridPlace(TGridPlace& Place) const override;
+    int CurrentGridRow(const TkrObj* Object) const override;
+    QString PropertyFriendlyName(int32_t PropID) const override;
+    // A question whose answer is Yes at once while an undo or redo runs.
+    TPromptAnswer NotHistMessageDlg(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
+                                    TPromptAnswer Default);
+    // Each command inverts one flag of every object of the class that
+    // carries it, with a property-change entry for each; other objects are
+    // skipped.
+    void MarkAttention(const QList<TkrObj*>& Objects);
+    void MarkExcluded(const QList<TkrObj*>& Objects);
+    void MarkEstimated(const QList<TkrObj*>& Objects);
+    void MarkAdditionalInfo(const QList<TkrObj*>& Objects);
+    void MarkPrintout(const QList<TkrObj*>& Objects);
+    void MarkCLS(const QList<TkrObj*>& Objects);
+    void MarkPaid(const QList<TkrObj*>& Objects);
+    void MarkInvoice(const QList<TkrObj*>& Objects);
+    void MarkReceipt(const QList<TkrObj*>& Objects);
+    void MarkPreAgreed(const QList<TkrObj*>& Objects);
+    void MarkFullDetails(const QList<TkrObj*>& Objects);
+    void MarkEventsCounselFGF(const QList<TkrObj*>& Objects);
+    // These three journal an entry only when the value really changed (a
+    // disbursement may refuse the change).
+    void MarkExpertFees(const QList<TkrObj*>& Objects);
+    void MarkCourtFees(const QList<TkrObj*>& Objects);
+    void MarkAdditionalPhase(const QList<TkrObj*>&) {}
+    // Work items whose recoverability differs take the value (property 55).
+    void MarkRecoverability(const QList<TkrObj*>& Objects, int32_t Value);
+    // Parts whose work type differs (property 67), and phases that may be
+    // removed whose type differs (property 72).
+    void SetPartWorkType(const QList<TkrObj*>& Objects, uint8_t Kind);
+    void SetBudgetPhaseType(const QList<TkrObj*>& Objects, uint8_t Kind);
+    // Inside a bracket: one entry for the list's blank items, which are
+    // then removed.
+    void CleanUpList(TkrList* List, TkrDataType DataType);
+    // One entry for all: an assessment instrument per step in the case
+    // details, dated Date (else the step's date) and named from Text (else
+    // the step's description or brief description).
+    void AddAssessmentInstruments(const QList<TkrObj*>& Steps, const QString& Text, const QString& Date);
+    // The scratch pad's text changed.
+    TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText);
+
     // Empties the edit history (the history was switched on or off).
     static void ClearUserEdits();
 
@@ -173,6 +311,11 @@ protected:
 
 private:
     class TBillCoding;
+    // Copies (or moves) the objects into Target with one journal entry.
+    bool TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects, bool Copy, QList<TkrObj*>* Created);
+    template <class T>
+    void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const, void (T::*Set)(bool),
+                  bool OnlyWhenChanged = false);
     // The open windows whose grids show a list of that data type.
     THubDispatch::TWindowFilter ShowingList(TkrDataType DataType) const;
 
@@ -186,7 +329,10 @@ private:
     int FExportNoteNumber = 0;
     int FExportScheduleNumber = 0;
     std::unique_ptr<TBillCoding> FCoding;
+    QHash<TkrWindowType, TWindowOpener> FOpeners;
     THubDispatch FDispatch;
+    TNameCache FNameCache;
+    TChooser FChooser;
 
     struct TPrevious;
     std::unique_ptr<TPrevious> FPrevious;

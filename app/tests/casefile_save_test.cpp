@@ -154,8 +154,9 @@ TEST_F(CaseFileSave, HeaderRefusalsAndQuestions)
          QStringLiteral("Sorry, this file is too old to convert. Please open and save it in a recent version of "
                         "Karvell 2, then try again."),
          {}},
-        {"version 2", KR2Version(140), false, {}, false,
-         QStringLiteral("This is a Karvell 2 file. Karvell 2 files cannot be converted by this version."), {}},
+        // A version-2 header with nothing after it.
+        {"version 2", KR2Version(140), false, {}, false, QStringLiteral("Unexpected error loading Karvell 2 file."),
+         {}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);

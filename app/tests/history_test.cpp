@@ -23,6 +23,7 @@
 #include "core/work/enhancementsettings.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "reference/presets/presets.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
@@ -555,4 +556,38 @@ TEST_F(Snapshots, TheRatesViewAndTheCurrentAttendanceAreFoundAgain)
     EXPECT_EQ(AttsUI->CurrentAttendance(), Att(2));
     EXPECT_EQ(Att(2)->krID(), AttId);
     AttsUI->SetCurrentAttendance(nullptr);
+}
+
+TEST_F(Snapshots, APresetAppliedToAFeeEarnerSwapsBackAndForth)
+{
+    FE(0)->SetFurtherRelevantInfo(QStringLiteral("Partner since 2001"));
+    TFeeEarnerPreset Preset;
+    Preset.SetDescription(QStringLiteral("Tom Brown"));
+    Preset.SetInitials(QStringLiteral("TJB"));
+    Preset.SetFurtherInfo(QStringLiteral("Trainee"));
+
+    TUserEdit* E = UndoUI->CreateUserEdit(udApplyPreset, dtFeeEarners, {FE(0)}, wtNone);
+    ASSERT_NE(E, nullptr);
+    auto Before = std::make_unique<TFeeEarnerPreset>();
+    Before->CopyFromItem(FE(0));
+    E->SetPreset(std::move(Before));
+    Preset.CopyToItem(FE(0));
+    EXPECT_EQ(FE(0)->Initials(), QStringLiteral("TJB"));
+
+    ASSERT_TRUE(UndoUI->UndoNext()) << Prompts.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(FE(0)->Description(), QStringLiteral("Ann Hill"));
+    EXPECT_EQ(FE(0)->Initials(), QStringLiteral("AH"));
+    EXPECT_EQ(FE(0)->FurtherRelevantInfo(), QStringLiteral("Partner since 2001"));
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(FE(0)->Description(), QStringLiteral("Tom Brown"));
+    EXPECT_EQ(FE(0)->Initials(), QStringLiteral("TJB"));
+    EXPECT_EQ(FE(0)->FurtherRelevantInfo(), QStringLiteral("Trainee"));
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(FE(0)->Initials(), QStringLiteral("AH"));
+
+    // An entry that lost its preset says so and changes nothing.
+    E->SetPreset(nullptr);
+    EXPECT_FALSE(UndoUI->RedoNext());
+    EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Error Preset data not found"));
+    EXPECT_EQ(FE(0)->Description(), QStringLiteral("Ann Hill"));
 }

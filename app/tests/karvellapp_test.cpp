@@ -17,6 +17,7 @@
 #include "reference/presets/presets.h"
 #include "tests/support/scriptedprompt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -191,3 +192,50 @@ TEST_F(KarvellApp, VersionTwoSettingsReachTheExportOptions)
 }
 
 } // namespace
+
+TEST_F(KarvellApp, ThePresetsComeFromTheirFilesOrTheVersion2Settings)
+{
+    QTemporaryDir Dir;
+    TScriptedPrompt Prompt;
+    const QString Ini = Dir.filePath("kvd.ini");
+    const auto WriteIni = [&Ini](const QByteArray& Bytes) {
+        QFile F(Ini);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Bytes);
+    };
+    WriteIni("[Disb]\r\n0=Paid fee\r\n");
+    const QString Settings = Dir.filePath("Settings");
+    App.LoadPresets(Settings, Ini);
+    ASSERT_EQ(App.Presets()->Disbursements().Count(), 1) << "no presets file: the version-2 lists";
+    EXPECT_EQ(App.Presets()->Abbreviations().Count(), 12);
+    App.Presets()->Abbreviations().AddKeyValue("cl", "client");
+    App.SavePresets(Settings);
+    for (const char* Name : {"Presets.xml", "abbreviations.dat", "clsabbrev.dat"})
+        EXPECT_TRUE(QFile::exists(QDir(Settings).filePath(QString::fromLatin1(Name)))) << Name;
+
+    WriteIni("[Disb]\r\n0=Other\r\n");
+    TKarvell Next;
+    Next.LoadPresets(Settings, Ini);
+    ASSERT_EQ(Next.Presets()->Disbursements().Count(), 1);
+    EXPECT_EQ(Next.Presets()->Disbursements().Items(0)->Description(), "Paid fee") << "the presets file wins";
+    EXPECT_EQ(Next.Presets()->Abbreviations().Value("cl", false), "client");
+    EXPECT_TRUE(Prompt.Messages.isEmpty());
+}
+
+TEST_F(KarvellApp, TypedTextIsExpandedUnlessAFileLoadsOrTheBillKeepsCodes)
+{
+    App.Presets()->DefaultAbbreviations();
+    App.Presets()->DefaultCLSAbbreviations();
+    QString Code;
+    EXPECT_EQ(App.ExpandString("psg ACL", nullptr, Code), "perusing Attending client");
+    EXPECT_EQ(Code, "ACL");
+    UI->SetLoadingFile(true);
+    EXPECT_EQ(App.ExpandString("psg", nullptr), "psg");
+    UI->SetLoadingFile(false);
+
+    Cur.NewFile();
+    Cur.Bill()->SetExpandCLSAbbreviations(false);
+    Code.clear();
+    EXPECT_EQ(App.ExpandString("psg ACL", nullptr, Code), "perusing ACL");
+    EXPECT_EQ(Code, "ACL");
+}

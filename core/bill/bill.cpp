@@ -54,6 +54,7 @@ TBill::TBill(TGridObject* aParent)
 
 TBill::~TBill()
 {
+    FClosingBill = true;
     FExportOptions.reset();
     FRatesByCategoryList.reset();
     for (auto& List : FBillLists)
@@ -270,12 +271,16 @@ void TBill::ResetHasWorkCaches()
 }
 
 
+int TBill::CheckWorkAssignments() const { return BillCheckAssignments(*FWorkAssignments, FFeeEarners->Count()); }
+
+int TBill::CheckCounselAssignments() const { return BillCheckAssignments(*FCounselAssignments, FCounsel->Count()); }
+
 int TBill::ValidateAssignments(bool Warn)
 {
-    int Result = BillCheckAssignments(*FWorkAssignments, FFeeEarners->Count());
+    int Result = CheckWorkAssignments();
     bool Counsel = false;
     if (Result == 0) {
-        Result = BillCheckAssignments(*FCounselAssignments, FCounsel->Count());
+        Result = CheckCounselAssignments();
         Counsel = true;
     }
     if (Result != 0 && Warn) {
@@ -771,6 +776,8 @@ void TBill::WorkAddedForWA(int WA)
 
 void TBill::WorkRemovedForWA(int WA)
 {
+    if (FClosingBill)
+        return;
     if (TFeeEarner* FE = BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA))
         FE->ResetHasWorkCache();
 }

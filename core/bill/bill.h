@@ -41,6 +41,7 @@ enum TImportPTAType : uint8_t { iptNone = 0, iptBlank = 1, iptAll = 2 };
 // categories are made where the parts' rates differ.
 enum TMergePartsCopyFeeEarners : uint8_t { mpfAlways = 0, mpfRateChange = 1, mpfNever = 2 };
 enum TMergePartsCopyCategories : uint8_t { mpcCreate = 0, mpcDoNothing = 1 };
+struct BillObj;
 struct TLiteBill;
 
 class TBill : public TKRGlobal, public TVATOwner, public TRatesBill, public TAutoCodingBill, public TCategoryBill,
@@ -122,6 +123,10 @@ public:
     void DeleteByCounselAssignment(int Index, bool FreeMem) override;
     void UpdateFEOnDeleteCategory(TCategory* Cat) override;
     int ValidateAssignments(bool Warn) override;
+    // 0 sound; 1 an assignment links no fee earner (counsel); 2 two link the
+    // same one.
+    int CheckWorkAssignments() const;
+    int CheckCounselAssignments() const;
 
     QString FeeEarnerName(int FEIndex) const override;
     TCategory* FeeEarnerCategory(int Position) const override { return CategoryAt(Position); }
@@ -416,6 +421,10 @@ public:
     // Graduated-fee counsel of the names are marked, or made; the list is
     // emptied.
     void ConvertFGFCounselNames(QStringList& Names);
+    // Converts a version-2 bill record into this empty bill (billkr2.cpp);
+    // the record's fee earners learn their new positions and its step
+    // disbursements their counsel's success fees. Messages go to the lists.
+    void ConvertKR2File(BillObj& Record, QStringList& Errors, QStringList& Warnings);
     // Assessed counsel's fees the claim kept for all counsel go to the
     // first legal-aid counsel, made as "Counsel" when there is none.
     void ConvertOlderAssessedCounsel(Currency Amount, Currency Vat);
@@ -479,6 +488,28 @@ public:
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+
+    // The bill as a row of the bills window and a node of the case walk
+    // (billrows.cpp).
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+    // The bill, else the first of its parts, fee earners, counsel,
+    // categories, parties and success fees that draws attention.
+    bool GetChildDrawAttention() const override;
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    // Every category takes the funding and every part's work converts;
+    // ctAll changes nothing.
+    void ConvertToCLSorIP(TClaimType CT);
+    void GetAttendanceEnhValues(QStringList& List) const;
+    void GetExcludeEnhValues(QStringList& List) const;
+    // Some budget phase has a budget.
+    bool AnyCostsBudget() const;
+    // A part's description changed; pending work reads descriptions as it
+    // shows them, so nothing is kept to update.
+    void UpdateProposedPartDescriptions();
 
     // Costs-budget calculation, phase coding and the split of routine items
     // by percentage (cbcalc.cpp, phasecoding.cpp, routinesplit.cpp)
@@ -635,6 +666,10 @@ public:
     QString DefaultFeeEarnerStr() const;
 
 private:
+    // Set while the bill is destroyed: work going with it does not reset the
+    // fee earners' has-work answers.
+    bool FClosingBill = false;
+
     // Costs-budget calculation, phase coding and the split of routine items
     std::unique_ptr<std::vector<TTaskPC>> FTaskPCs;
     std::unique_ptr<std::vector<TPhasePC>> FPhasePCs;

@@ -141,6 +141,36 @@ int TPart::UltimateUseRatesFromPart() const
     return Position;
 }
 
+bool TPart::CanSetRatesFromPart(int Position) const
+{
+    const int Own = PartPosition();
+    if (UI->LoadingFile() || Position == -1 || Position == Own)
+        return true;
+    const auto* Bill = dynamic_cast<const TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    if (!Bill || Own < 0)
+        return false;
+    const TkrDataList& Parts = *Bill->Parts();
+    QList<bool> Visited(Parts.Count(), false);
+    Visited[Own] = true;
+    const TPart* Left = nullptr;
+    const TPart* At = PartAt(Position);
+    if (!At)
+        return false;
+    for (;;) {
+        const int AtPosition = Parts.IndexOf(At);
+        // A part in no list, or one naming itself, ends the chain.
+        if (AtPosition < 0 || At == Left)
+            return true;
+        if (Visited[AtPosition])
+            return false;
+        Visited[AtPosition] = true;
+        Left = At;
+        At = PartAt(At->GetUseRatesFromPart());
+        if (!At)
+            return true;
+    }
+}
+
 bool TPart::HasSameRatesAs(const TPart& OtherPart) const
 {
     TkrDataList* Mine = UsingRates();

@@ -35,6 +35,10 @@ class TFeeEarner;
 class TPartyWork;
 class TPartyWorkList;
 class TLimitation;
+struct BillObj;
+struct IndiVidualEnhObj;
+struct PartObj;
+struct ProcObj;
 class TSummaryAssessmentDetails;
 
 // Consumes a record that every part of the older tagged form carries after
@@ -96,6 +100,22 @@ public:
     // limitation (not saved).
     double ExportLimitationFactor() const { return FExportLimitationFactor; }
     void SetExportLimitationFactor(double Value) { FExportLimitationFactor = Value; }
+    // What an export in progress keeps on the part (not saved): its claim
+    // type, whether the special export part is used, and the part's import
+    // identifier.
+    TClaimType ExportingClaimType() const { return FExportingClaimType; }
+    void SetExportingClaimType(TClaimType Value) { FExportingClaimType = Value; }
+    bool UseSpecialExportPart() const { return FUseSpecialExportPart; }
+    void SetUseSpecialExportPart(bool Value) { FUseSpecialExportPart = Value; }
+    const QString& PartID() const { return FPartID; }
+    void SetPartID(const QString& Value) { FPartID = Value; }
+    // Further previous-solicitor amounts (not saved).
+    Currency PrevSolProfitNet() const { return FPrevSolProfitNet; }
+    void SetPrevSolProfitNet(Currency Value) { SetField(FPrevSolProfitNet, Value); }
+    Currency PrevSolDisbsNet() const { return FPrevSolDisbsNet; }
+    void SetPrevSolDisbsNet(Currency Value) { SetField(FPrevSolDisbsNet, Value); }
+    Currency PrevSolCounselNet() const { return FPrevSolCounselNet; }
+    void SetPrevSolCounselNet(Currency Value) { SetField(FPrevSolCounselNet, Value); }
 
     // Rates: one TRates per category position. A part may take its rates
     // from another part (which may take them from a third).
@@ -115,6 +135,10 @@ public:
     // part's own when it uses its own rates); -1 outside a bill or when a
     // part in the chain does not exist.
     int UltimateUseRatesFromPart() const;
+    // Whether the part may take its rates from the part at Position without
+    // the chain of rate sources coming back to it (always while a file
+    // loads, for -1 and for the part's own position).
+    bool CanSetRatesFromPart(int Position) const;
     // No entry of the rates in force here differs from the entry at the same
     // position of the other part's rates in force (over this part's entries).
     bool HasSameRatesAs(const TPart& OtherPart) const;
@@ -147,6 +171,13 @@ public:
     bool FeeEarnerActive(int WA, bool Exporting) const;
     // The steps by the fee earner's assignment; the other lists by its name.
     bool FeeEarnerActive(const TFeeEarner* FE, bool Exporting) const;
+    // Version-2 files (billkr2.cpp): fills this new part from a part record
+    // (Enhancements null converts no enhancement of the items), and moves
+    // the work of the work assignments given, and the disbursements of
+    // summary assessment SASIndex, to the start of Target's lists.
+    void ConvertKR2File(const BillObj& Bill, const PartObj& Record, QStringList& Errors, QStringList& Warnings,
+                        const QList<IndiVidualEnhObj>* Enhancements);
+    void ConvertKR2SAS(TPart& Target, const QList<int>& WorkAssignments, int SASIndex);
     // The part's own disbursements.
     TDisbursementList* MiscDisbs() const { return FMiscDisbs.get(); }
 
@@ -342,6 +373,54 @@ public:
     bool ValidateCounselFeesVat() const;
     bool ValidateDisbsVat() const;
 
+    // The part as a row of the parts window and a node of the case walk
+    // (partrows.cpp). The columns the part knows (texts, limits, dates,
+    // success fee, nature of proceedings, summary assessment, costs type,
+    // default phase, court type) and the base's for the rest.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
+    // The work item's icons, the VAT mark and the mark of the work type.
+    void PropertyIndices(TPropertyIndexArray& ImageArray) override;
+    bool GetChildDrawAttention() const override;
+    // Walks the part's sections, unless the running scan leaves the part out.
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // Ids for the part and every record it holds that is saved with one.
+    void ItemAdded() override;
+    // The proposed parts of pending work and the main window's part status
+    // follow a new description.
+    void SetDescription(const QString& Value) override;
+    // Every list of the part's work converts to the one funding.
+    void ConvertToCLSorIP(TClaimType CT);
+    QString NatureOfProceedingsStr() const;
+    void SetNatureOfProceedingsStr(const QString& Value);
+    // A nature of the family advocacy scheme, for a part with scheme fees,
+    // asks first whether those fees are brought up to date (Yes), kept (No)
+    // or the change dropped (Cancel).
+    void SetNatureOfProceedings(uint8_t Value);
+    // "None", or the description of the bill's success fee.
+    QString SuccessFeeAssignmentStr() const;
+    void SetSuccessFeeAssignmentStr(const QString& Value);
+    // The previous solicitor's figures as two-decimal texts; typed money
+    // is read as amounts are (invalid text gives 0).
+    QString PrevSolProfitStr() const { return FPrevSolProfit.ToFixedText(2); }
+    void SetPrevSolProfitStr(const QString& Value);
+    QString PrevSolDisbsStr() const { return FPrevSolDisbs.ToFixedText(2); }
+    void SetPrevSolDisbsStr(const QString& Value);
+    QString PrevSolCounselStr() const { return FPrevSolCounsel.ToFixedText(2); }
+    void SetPrevSolCounselStr(const QString& Value);
+    QString PrevSolProfitVatStr() const { return FPrevSolProfitVat.ToFixedText(2); }
+    void SetPrevSolProfitVatStr(const QString& Value);
+    QString PrevSolDisbsVatStr() const { return FPrevSolDisbsVat.ToFixedText(2); }
+    void SetPrevSolDisbsVatStr(const QString& Value);
+    QString PrevSolCounselVatStr() const { return FPrevSolCounselVat.ToFixedText(2); }
+    void SetPrevSolCounselVatStr(const QString& Value);
+    // ctAll with legal-aid and inter-partes work, ctCLS with legal-aid work
+    // alone, else ctIP.
+    TClaimType WorkClaimType() const;
+    // The date lies between the part's start and end dates.
+    bool DateIsInRange(const TkrDate& Date, bool IncludeBlankDates) const;
+
     // A full copy (rates and party work entry by entry when the counts
     // agree, or whole when this part has none), and a merge of the source's
     // work and texts into this part.
@@ -428,6 +507,12 @@ private:
     std::unique_ptr<TLimitation> FCLSLimitation;
     std::unique_ptr<TLimitation> FIPLimitation;
     double FExportLimitationFactor = 1.0;
+    TClaimType FExportingClaimType = ctAll;
+    bool FUseSpecialExportPart = false;
+    QString FPartID;
+    Currency FPrevSolProfitNet;
+    Currency FPrevSolDisbsNet;
+    Currency FPrevSolCounselNet;
     std::unique_ptr<TkrDataList> FRates;
     int32_t FUseRatesFromPart = -1;
     std::unique_ptr<TkrList> FPartAttsList;
@@ -455,7 +540,7 @@ enum TStepType : uint8_t {
 // conference, a meeting) with its own attendances and disbursements, its
 // scheme claim, its summary-assessment figures and its advocates' event.
 class TProceduralStep : public TKRDateAttendance, public TDisbursementOwner, public TAttendanceStep,
-                        public TAttendanceListStep
+                        public TAttendanceListStep, public TStepClaimOwner
 {
 public:
     explicit TProceduralStep(TGridObject* aParent = nullptr);
@@ -496,6 +581,9 @@ public:
     QString StepTaskCode() const override { return TaskCode(); }
     TFAS* StepFAS() const override { return FFAS.get(); }
     bool SummaryAssessmentEnabled() const override;
+    // The scheme claim or the summary assessment went on or off: the bill's
+    // fee earners work out again whether they have work.
+    void StepClaimSwitched() override;
 
     // Work of the step (exported work only, with Exporting): any, of one
     // work assignment, and the scheme claim.
@@ -522,6 +610,11 @@ public:
     void ProcEventValidation(TProcEventBill* Bill);
     void RateIndexDeleted(int FEType, int Id);
     void ConvertCounselFees();
+    // Fills this new step from a version-2 step record (billkr2.cpp).
+    void ConvertKR2File(const BillObj& Bill, const ProcObj& Record, QStringList& Errors, QStringList& Warnings,
+                        const QList<IndiVidualEnhObj>* Enhancements);
+    // The attendances and the disbursements convert to the one funding.
+    void ConvertToCLSorIP(TClaimType CT);
 
     // An assignment of the bill was deleted: the links to it and above it
     // follow.

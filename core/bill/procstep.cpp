@@ -165,6 +165,12 @@ bool TProceduralStep::HasWork(int WA, bool Exporting) const
 
 bool TProceduralStep::HasFASFees() const { return FFAS->Enabled(); }
 
+void TProceduralStep::StepClaimSwitched()
+{
+    if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill")))
+        Bill->ResetHasWorkCaches();
+}
+
 namespace {
 
 // The natures of proceedings of the 2010 family fee schemes: care, public

@@ -148,7 +148,13 @@ uint8_t TFAS::PartNature() const
     return Part ? Part->NatureOfProceedings() : 0;
 }
 
-void TFAS::SetFASEnabled(bool Value) { SetField(FFASEnabled, Value, cgcAtts); }
+void TFAS::SetFASEnabled(bool Value)
+{
+    if (!SetField(FFASEnabled, Value, cgcAtts))
+        return;
+    if (auto* Owner = dynamic_cast<TStepClaimOwner*>(Parent()))
+        Owner->StepClaimSwitched();
+}
 void TFAS::SetFEInitials(const QString& Value) { SetField(FFEInitials, Value); }
 void TFAS::SetCourtLevel(TFASCourtLevel Value) { SetField(FCourtLevel, Value); }
 void TFAS::SetHearingType(TFASHearingType Value) { SetField(FHearingType, Value, cgcFAS); }

@@ -53,6 +53,16 @@ public:
     virtual bool AllowsFAS() const;
 };
 
+// The owner of a claim that takes the place of a procedural step's work
+// (the scheme claim, the summary assessment): switching the claim on or off
+// changes which work counts, so the answers kept about it go stale.
+class TStepClaimOwner
+{
+public:
+    virtual ~TStepClaimOwner() = default;
+    virtual void StepClaimSwitched() = 0;
+};
+
 class TFAS : public TKRPersistent
 {
 public:

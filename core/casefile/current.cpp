@@ -52,6 +52,9 @@ TFile* TCurrent::NewFile(std::unique_ptr<TFile>* Previous)
     std::unique_ptr<TFile> Before = SetMyFile(std::make_unique<TFile>(nullptr));
     if (Previous)
         *Previous = std::move(Before);
+    // A new blank file is made while the program runs: its records get ids
+    // as anything added then does (a file read keeps the ids it holds).
+    FFile->ItemAdded();
     return FFile.get();
 }
 
@@ -60,6 +63,20 @@ TBill* TCurrent::Bill() const
     if (!FFile || FFile->Bills()->Count() == 0)
         return nullptr;
     return dynamic_cast<TBill*>(FFile->Bills()->GetItem(0));
+}
+
+TPart* TCurrent::Part() const { return PartIndex() >= 0 ? FPart : nullptr; }
+
+TParty* TCurrent::Party() const
+{
+    TBill* TheBill = Bill();
+    return FParty && TheBill && TheBill->Parties()->IndexOf(FParty) >= 0 ? FParty : nullptr;
+}
+
+TPartyWork* TCurrent::PartyWork() const
+{
+    TPart* Own = Part();
+    return FPartyWork && Own && Own->PartyWork()->IndexOf(FPartyWork) >= 0 ? FPartyWork : nullptr;
 }
 
 int TCurrent::BillIndex() const
@@ -83,12 +100,14 @@ int TCurrent::PartIndex() const
 
 int TCurrent::PartyWorkIndex() const
 {
-    return FPart ? FPart->PartyWork()->CurrentItemIndex() : -1;
+    TPart* Own = Part();
+    return Own ? Own->PartyWork()->CurrentItemIndex() : -1;
 }
 
 int TCurrent::ProcIndex() const
 {
-    return FPart ? FPart->ProceduralSteps()->CurrentItemIndex() : -1;
+    TPart* Own = Part();
+    return Own ? Own->ProceduralSteps()->CurrentItemIndex() : -1;
 }
 
 namespace {

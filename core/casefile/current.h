@@ -36,11 +36,15 @@ public:
     TFile* NewFile(std::unique_ptr<TFile>* Previous = nullptr);
 
     // The objects worked on (not owned)
-    TPart* Part() const { return FPart; }
+    // Each answers only while the object is still where it was chosen (the
+    // part in the open bill, the party in its parties, the party work in
+    // the current part); a deleted one reads as none, so nothing is read
+    // through a pointer to freed memory.
+    TPart* Part() const;
     void SetPart(TPart* Value) { FPart = Value; }
-    TParty* Party() const { return FParty; }
+    TParty* Party() const;
     void SetParty(TParty* Value) { FParty = Value; }
-    TPartyWork* PartyWork() const { return FPartyWork; }
+    TPartyWork* PartyWork() const;
     void SetPartyWork(TPartyWork* Value) { FPartyWork = Value; }
     int PTAMode() const { return FPTAMode; }
     void SetPTAMode(int Value) { FPTAMode = Value; }

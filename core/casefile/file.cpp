@@ -161,7 +161,7 @@ void TFile::Clear()
     Karvell->SetCurrentID(1000);
 }
 
-void TFile::ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings)
+void TFile::ConvertKR2File(FileObj& KR2File, QStringList& Errors, QStringList& Warnings)
 {
     FDocsTag = KR2File.DocsTag;
     FDiskFileProperties->SetDesc(KR2File.FileDesc);
@@ -176,10 +176,11 @@ void TFile::ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringL
     Warnings << QStringLiteral("Warning - Solicitor's VAT No may contain extra unnecessary text.");
 
     // One bill per bill record (the loader refuses a file left with more
-    // than one); each takes its record's case details.
+    // than one); each takes its record and its record's case details.
     FBills->Clear();
-    for (const BillObj& Record : KR2File.BillList) {
+    for (BillObj& Record : KR2File.BillList) {
         auto* Bill = static_cast<TBill*>(FBills->Append(std::make_unique<TBill>(nullptr)));
+        Bill->ConvertKR2File(Record, Errors, Warnings);
         Bill->CaseDetails()->ConvertKR2File(KR2File.FrontSheet, Record, Errors, Warnings);
     }
 }

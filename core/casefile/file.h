@@ -131,9 +131,30 @@ public:
     bool Locked() const { return FLockHandle >= 0; }
 
     // Takes the file-wide records of a version-2 file (document tag,
-    // description, recorded time, solicitors) and the case details of each
-    // of its bills, each into a new bill; messages go to Warnings.
-    void ConvertKR2File(const FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+    // description, recorded time, solicitors) and each of its bills with
+    // its case details, each into a new bill; messages go to the lists.
+    void ConvertKR2File(FileObj& KR2File, QStringList& Errors, QStringList& Warnings);
+    // Reads a version-2 file from Stream (just after its header, whose
+    // version the disk-file properties hold) and converts it into this
+    // document (kr2import.cpp). False, after its one message, when the file
+    // cannot be read or its parties do not match; an error raised by the
+    // conversion passes on to the caller.
+    bool ImportKR2File(kr::ByteStream& Stream);
+
+    // The document as the root of the case walk (filerows.cpp)
+    void Assign(const TGridItem* Source) override;
+    // Inside one batch update: the file's notes, the solicitor firm, the bills.
+    void ScanStr() override;
+    // Each bill in turn, the options naming the bill.
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // The bills list by its name (ignoring case), else the first list of that
+    // name a bill finds; null when none.
+    TkrDataList* FindList(const QString& ListName) const;
+    // A fresh tree: the document's node, the bills under it.
+    void Explore(TExploreTree& TV, TExploreTree::Node AParent) override;
+    void ExploreDetails(TKRExplorationList& MyList) override;
+    bool GetChildDrawAttention() const override;
+    void ItemAdded() override;
 
     // Calculation
     // Hands the calculation to each bill.

@@ -25,6 +25,27 @@ void TFileUIService::AddFileSaveEntry(const QString&, const QString&, double) {}
 void TFileUIService::StartRecordingTime() {}
 void TFileUIService::StopRecordingTime() {}
 void TFileUIService::StartAutoSave() {}
+void TFileUIService::SetBusyCursor(bool) {}
+void TFileUIService::BeginUpdate() {}
+void TFileUIService::EndUpdate() {}
+
+void TFileUIService::ShowStatus(const QString& Text)
+{
+    FLastStatus = Text;
+}
+
+void TFileUIService::ShowList(const QString& Caption, const QStringList& Lines, int, int, const QString&)
+{
+    FLastListCaption = Caption;
+    FLastList = Lines;
+}
+
+void TFileUIService::ClearLastList()
+{
+    FLastListCaption.clear();
+    FLastList.clear();
+    FLastStatus.clear();
+}
 
 TFileUIService* TFileUIAccess::operator->() const
 {

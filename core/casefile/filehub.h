@@ -14,6 +14,7 @@
 #include "core/casefile/savedfiles.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 
@@ -52,6 +53,25 @@ public:
     // join the journal as earlier saves.
     virtual void LoadBackupFiles(const QString& BackupStem, int NoOfBackups);
 
+    // Importing a version-2 file: the hourglass cursor while it runs, the
+    // hub's update bracket around the conversion, the status bar's text,
+    // and the modal read-only list of its errors and warnings (a caption,
+    // the lines, the window's size and its help topic). The headless hub
+    // keeps the last status and list for tests to read.
+    virtual void SetBusyCursor(bool Busy);
+    virtual void BeginUpdate();
+    virtual void EndUpdate();
+    virtual void ShowStatus(const QString& Text);
+    virtual void ShowList(const QString& Caption, const QStringList& Lines, int Width, int Height,
+                          const QString& HelpTopic);
+    const QString& LastStatus() const { return FLastStatus; }
+    const QString& LastListCaption() const { return FLastListCaption; }
+    const QStringList& LastList() const { return FLastList; }
+    void ClearLastList();
+    // The address that messages about damaged files ask users to send them to.
+    virtual QString SupportEmail() const { return FSupportEmail; }
+    void SetSupportEmail(const QString& Value) { FSupportEmail = Value; }
+
     // Time recording and autosave around a save or a load.
     virtual void StartRecordingTime();
     virtual void StopRecordingTime();
@@ -64,6 +84,10 @@ private:
     QString FBackupsPath;
     TDocsTagType FDocsTagType = dttRomanLower;
     QString FDocsTagPhrase = QStringLiteral(" (^1)");
+    QString FSupportEmail = QStringLiteral("support@karvell.co.uk");
+    QString FLastStatus;
+    QString FLastListCaption;
+    QStringList FLastList;
 };
 
 struct TFileUIAccess

@@ -133,8 +133,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));
             if (ReadFileHeader(FS, Name)) {
                 if (FDiskFileProperties->IsKR2File()) {
-                    ShowMessage(QStringLiteral("This is a Karvell 2 file. Karvell 2 files cannot be converted by "
-                                               "this version."));
+                    Accepted = Result = ImportKR2File(FS);
                 } else if (LoadAcceptHeader(*FDiskFileProperties, DontWarnBudgetMode)) {
                     Accepted = true;
                     const int Version = FDiskFileProperties->Version();

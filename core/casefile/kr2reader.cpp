@@ -806,11 +806,6 @@ void FileObj::LoadFromStream(kr::ByteStream& Stream, int32_t /*ProgramVersion*/,
     KR2Reader(Stream, Version).ReadFile(*this);
 }
 
-QString TSummaryAssessment::HearingDate() const
-{
-    return FHearingDate >= 1 ? kr::ShortDateText(FHearingDate) : FPartHearingDate;
-}
-
 void BillObj::VerifyRatesDescriptions()
 {
     for (qsizetype i = 0; i < GlobalRatesList.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "core/casefile/kr2claim1.h"
 #include "core/casefile/kr2parts.h"
 #include "core/framework/currency.h"
+#include "core/model/krdate.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -84,7 +85,7 @@ struct TSummaryAssessment
 
     // The hearing date as short date text when there is one, else the
     // stored text.
-    QString HearingDate() const;
+    QString HearingDate() const { return FHearingDate >= 1 ? kr::ShortDateText(FHearingDate) : FPartHearingDate; }
     const QString& HearingType() const { return FHearingType; }
     bool Assessed() const { return FAssessed; }
 };

@@ -126,7 +126,7 @@ struct TCurrentPlaces
     {
         if (Type < 0)
             return nullptr;
-        if (TkrList* List = UndoUI->FindList(TkrDataType(Type)))
+        if (TkrList* List = UndoUI->TryFindList(TkrDataType(Type)))
             for (int i = 0; i < List->Count(); ++i)
                 if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)); Ob && Ob->krID() == ID)
                     return Ob;
@@ -304,7 +304,7 @@ bool TUserEdit::DecideCompact() const
     if (IsInsertionKind(FUndoType))
         return IsCompactType(FDataType);
     if (IsInPlaceKind(FUndoType) || IsDeletionKind(FUndoType) || FUndoType == udCopy) {
-        TkrList* List = UndoUI->FindList(FDataType);
+        TkrList* List = UndoUI->TryFindList(FDataType);
         if (!List)
             return false;
         for (int32_t N : FItemNumbers)
@@ -422,7 +422,7 @@ bool TUserEdit::CompactTransfer(bool ToStream, bool Undoing)
     }
     kr::ByteStream& S = *UI->Streaming_MS();
     QString Reason;
-    TkrList* List = ToStream ? UndoUI->FindList(FDataType) : FindEditedList(Reason);
+    TkrList* List = ToStream ? UndoUI->TryFindList(FDataType) : FindEditedList(Reason);
     if (!List) {
         ShowMessage(QStringLiteral("Item not found"));
         return false;

@@ -4,6 +4,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/datatypenames.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/model/notes.h"
@@ -45,7 +46,7 @@ void TUndoUIService::SetRedoInProgress(bool Value)
 
 // Lists and names
 
-TkrList* TUndoUIService::FindList(TkrDataType DataType)
+TkrList* TUndoUIService::TryFindList(TkrDataType DataType)
 {
     TFile* File = Current->MyFile();
     TBill* Bill = Current->Bill();
@@ -107,14 +108,12 @@ QString TUndoUIService::FullWindowName(TkrWindowType)
 
 bool TUndoUIService::IsAttendanceType(TkrDataType DataType)
 {
-    const TkrObjClass Class = kr::DataTypeClass(DataType);
-    return Class && Class->InheritsFrom(u"TKRTimedAttendance");
+    return kr::IsAttendanceType(DataType);
 }
 
 bool TUndoUIService::IsDisbursementType(TkrDataType DataType)
 {
-    const TkrObjClass Class = kr::DataTypeClass(DataType);
-    return Class && Class->InheritsFrom(u"TDisbursement");
+    return kr::IsDisbursementType(DataType);
 }
 
 int TUndoUIService::GridIndexToRowIndex(TkrList*, int GridIndex)
@@ -127,6 +126,12 @@ int TUndoUIService::GetCurrentOpponentBudgetIndex()
     TBill* Bill = Current->Bill();
     return Bill ? Bill->OpponentBudgets()->CurrentItemIndex() : -1;
 }
+
+// The current grid
+
+bool TUndoUIService::CurrentGridPlace(TGridPlace&) const { return false; }
+int TUndoUIService::CurrentGridRow(const TkrObj*) const { return -1; }
+QString TUndoUIService::PropertyFriendlyName(int32_t) const { return QString(); }
 
 // Window requests
 
@@ -228,7 +233,7 @@ TUserEdit* TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, TkrDataType Da
     if (Kind == udAddOpponentBudget || Kind == udDeleteOpponentBudget)
         Entry->SetField(QStringLiteral("Opponent Name"));
     QList<int32_t> Positions;
-    if (TkrList* List = FindList(DataType))
+    if (TkrList* List = TryFindList(DataType))
         for (TkrObj* Ob : Items) {
             const int Position = List->IndexOf(Ob);
             if (Position >= 0)
@@ -255,7 +260,7 @@ TUserEdit* TUndoUIService::CreateUserEditForCell(TkrObj* Object, TkrDataType Dat
     Entry->SetField(Field);
     Entry->SetOldValue(OldText);
     Entry->SetNewValue(NewText);
-    if (TkrList* List = FindList(DataType))
+    if (TkrList* List = TryFindList(DataType))
         Entry->SetItemNumber(List->IndexOf(Object));
     Entry->SetItemID(Object);
     // What the cell's edit changes besides its text, so that undo can put
@@ -291,13 +296,81 @@ TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, TkrDataTy
     Entry->SetWindowType(WindowType);
     Entry->SetDataType(DataType);
     Entry->SetUndoType(udPropChange);
-    if (TkrList* List = FindList(DataType))
+    if (TkrList* List = TryFindList(DataType))
         Entry->SetItemNumber(List->IndexOf(Object));
     Entry->SetField(Field);
     Entry->SetOldValue(OldText);
     Entry->SetNewValue(NewText);
     Entry->SetItemID(Object);
     return Finish(std::move(Entry), true);
+}
+
+namespace {
+
+QString BoolText(bool Value)
+{
+    return Value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+TUserEdit* TUndoUIService::PropChangeEntry(TkrObj* Object, int32_t PropID, const QString& OldText,
+                                           const QString& NewText, bool Add)
+{
+    if (!EnableHistory() || GetUndoRedoInProgress() || !Object)
+        return nullptr;
+    TGridPlace Place;
+    int Row = -1;
+    if (dynamic_cast<TkrNoteItem*>(Object)) {
+        // Notes are edited beside what they belong to.
+        Place.WindowType = wtNotes;
+        Place.DataType = dtNotes;
+        if (auto* Owner = dynamic_cast<TkrRecordedItem*>(UI->CurrentObject()); Owner && Owner->Notes())
+            Row = Owner->Notes()->IndexOf(Object);
+    } else {
+        if (!CurrentGridPlace(Place))
+            return nullptr;
+        // Undo finds the object by its position in the list; a grid that
+        // shows the list filtered has its own row numbers.
+        TkrList* List = TryFindList(Place.DataType);
+        Row = List ? List->IndexOf(Object) : -1;
+        if (Row < 0)
+            Row = CurrentGridRow(Object);
+    }
+    auto Entry = std::make_unique<TUserEdit>(nullptr);
+    Entry->SetPropID(PropID);
+    Entry->SetCurrentPartIndex(Place.DataType, Object);
+    Entry->SetWindowType(Place.WindowType);
+    Entry->SetDataType(Place.DataType);
+    Entry->SetUndoType(udPropChange);
+    Entry->SetItemNumber(Row);
+    Entry->SetField(PropertyFriendlyName(PropID));
+    Entry->SetOldValue(OldText);
+    Entry->SetNewValue(NewText);
+    Entry->SetItemID(Object);
+    return Finish(std::move(Entry), Add);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, int32_t PropID, const QString& OldText,
+                                                       const QString& NewText)
+{
+    return PropChangeEntry(Object, PropID, OldText, NewText, true);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForPropChangeNoAdd(TkrObj* Object, int32_t PropID,
+                                                            const QString& OldText, const QString& NewText)
+{
+    return PropChangeEntry(Object, PropID, OldText, NewText, false);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForPropChange(TkrObj* Object, int32_t PropID, bool OldValue)
+{
+    return PropChangeEntry(Object, PropID, BoolText(OldValue), BoolText(!OldValue), true);
+}
+
+TUserEdit* TUndoUIService::CreateUserEditForPropChangeNoAdd(TkrObj* Object, int32_t PropID, bool OldValue)
+{
+    return PropChangeEntry(Object, PropID, BoolText(OldValue), BoolText(!OldValue), false);
 }
 
 TUserEdit* TUndoUIService::CreateUserEditFromControl(TUndoType Kind, TkrWindowType WindowType,

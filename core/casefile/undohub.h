@@ -48,8 +48,9 @@ public:
 
     // Lists and names
     // The list of that data type in the open file, its bill or the current
-    // part; null when there is none.
-    virtual TkrList* FindList(TkrDataType DataType);
+    // part; null when there is none (the application's hub also has a
+    // FindList that raises instead).
+    virtual TkrList* TryFindList(TkrDataType DataType);
     virtual QString ListName(TkrDataType DataType);
     virtual QString FullWindowName(TkrWindowType WindowType);
     static bool IsAttendanceType(TkrDataType DataType);
@@ -59,6 +60,20 @@ public:
     virtual bool GetWorkForAllParts() { return FWorkForAllParts; }
     virtual void SetWorkForAllParts(bool Value) { FWorkForAllParts = Value; }
     virtual int GetCurrentOpponentBudgetIndex();
+
+    // The grid the user works in, as entries record where a change was
+    // made. The headless hub has none.
+    struct TGridPlace
+    {
+        TkrWindowType WindowType = wtNone;
+        TkrDataType DataType = dtUnknown;
+    };
+    virtual bool CurrentGridPlace(TGridPlace& Place) const;
+    // The object's position among the current grid's rows; -1 when it does
+    // not show it.
+    virtual int CurrentGridRow(const TkrObj* Object) const;
+    // The name of a property as the history shows it (headless: empty).
+    virtual QString PropertyFriendlyName(int32_t PropID) const;
 
     // Window requests (the headless hub makes the part current and counts
     // its batch updates, and has nothing else to show)
@@ -98,6 +113,17 @@ public:
     TUserEdit* CreateUserEditForPropChange(TkrObj* Object, TkrDataType DataType, int32_t PropID,
                                            const QString& Field, const QString& OldText, const QString& NewText,
                                            TkrWindowType WindowType);
+    // A change of one property of an object in the current grid (a note in
+    // the notes window, at its position among the current object's notes):
+    // none without a current grid, unless the object is a note. The field is
+    // the property's name. The NoAdd forms leave the entry to the caller.
+    TUserEdit* CreateUserEditForPropChange(TkrObj* Object, int32_t PropID, const QString& OldText,
+                                           const QString& NewText);
+    TUserEdit* CreateUserEditForPropChangeNoAdd(TkrObj* Object, int32_t PropID, const QString& OldText,
+                                                const QString& NewText);
+    // A Boolean property: its old value and the inverse, as texts.
+    TUserEdit* CreateUserEditForPropChange(TkrObj* Object, int32_t PropID, bool OldValue);
+    TUserEdit* CreateUserEditForPropChangeNoAdd(TkrObj* Object, int32_t PropID, bool OldValue);
     // A value changed in a window's control (a text, an option, a number,
     // a grid cell): not while a replacement or a batch update runs.
     TUserEdit* CreateUserEditFromControl(TUndoType Kind, TkrWindowType WindowType, const QString& Field,
@@ -123,6 +149,8 @@ public:
 
 private:
     TUserEdit* Finish(std::unique_ptr<TUserEdit> Entry, bool Add);
+    TUserEdit* PropChangeEntry(TkrObj* Object, int32_t PropID, const QString& OldText, const QString& NewText,
+                               bool Add);
 
     bool FSaveBillInProgress = false;
     bool FUndoInProgress = false;

@@ -649,7 +649,7 @@ void TUserEdit::RestoreCurrentState()
     if (Bill->PTAMode() != S.PTAMode)
         Bill->SetPTAMode(S.PTAMode);
     if (S.ObjectType != 255)
-        if (TkrList* List = UndoUI->FindList(TkrDataType(S.ObjectType)))
+        if (TkrList* List = UndoUI->TryFindList(TkrDataType(S.ObjectType)))
             for (int i = 0; i < List->Count(); ++i)
                 if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)); Ob && Ob->krID() == S.ObjectID) {
                     UI->SetCurrentObject(Ob);
@@ -680,7 +680,7 @@ TkrList* TUserEdit::FindEditedList(QString& Reason)
     }
     if (FPartIndex >= 0 && FPartIndex != Current->PartIndex())
         UndoUI->ChangeParts(FPartIndex);
-    TkrList* List = UndoUI->FindList(FDataType);
+    TkrList* List = UndoUI->TryFindList(FDataType);
     if (!List)
         Reason = QStringLiteral("List not found");
     return List;

@@ -51,6 +51,8 @@ inline constexpr int UndoTypeCount = udEventsRates + 1;
 
 // What happened to a saved file or backup on disk.
 
+// The window types the history names (wtNone, wtNarrative, wtFiles) are
+// declared with TkrWindowType.
 
 // Snapshots above this many bytes in total are dropped from the older end.
 inline constexpr int64_t UndoMemoryCapBytes = 8192000;

@@ -318,5 +318,9 @@ void TGridList::StoreClear()
     // still found in it.
     std::vector<TStoreEntry> Items;
     Items.swap(FList);
+    // An empty store has no current item: a list read back with no current
+    // item (-1, which the setter refuses) must not keep a position past its
+    // end.
+    FCurrentItemIndex = -1;
     Items.clear();
 }

@@ -227,8 +227,9 @@ void TGridRowItem::SaveDataInternal(int ColType, const TSpellingIntArray& ErrorA
         Cell->DataStr = Display;
         FRowHeight = 0;
     }
-    Cell->ActiveDataStr = Active;
-    Cell->RawDataStr = RawText;
+    // Equal texts share one copy: most cells show what they edit and sort by.
+    Cell->ActiveDataStr = Active == Cell->DataStr ? Cell->DataStr : Active;
+    Cell->RawDataStr = RawText == Cell->DataStr ? Cell->DataStr : RawText;
     Cell->MisSpelledWordsIndexArray = ErrorArray;
     Cell->ValidFlag = true;
 }

@@ -197,8 +197,7 @@ void TkrList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
     int Remembered = -1;
     if (IsKrListItem(Obj))
         Remembered = static_cast<TkrObj*>(Obj)->DisplayIndex();
-    if (UI->CurrentObject() && static_cast<TGridItem*>(UI->CurrentObject()) == Obj)
-        UI->SetCurrentObject(nullptr);
+    ReleaseCurrentObjectWithin(Obj);
     ReleaseKeptReferences(Obj);
     TGridList::Delete(Obj, FreeMem, ExFlag);
     if (FListType == dtParts)
@@ -224,9 +223,23 @@ void TkrList::Clear()
     if (Count() == 0)
         return;
     UI->StopCalcThread();
+    if (OwnsObjects())
+        ReleaseCurrentObjectWithin(this);
     ReleaseKeptReferences(this);
     TGridList::Clear();
     ListChanged(2);
+}
+
+void TkrList::ReleaseCurrentObjectWithin(const TGridObject* Root)
+{
+    // The hub's current object may lie anywhere inside what goes (the
+    // attendance of a step of a deleted part): it is let go before anything
+    // is freed, so the hub never holds a pointer into freed memory.
+    for (const TGridObject* Up = UI->CurrentObject(); Up; Up = Up->Parent())
+        if (Up == Root) {
+            UI->SetCurrentObject(nullptr);
+            return;
+        }
 }
 
 void TkrList::ReleaseKeptReferences(const TGridObject* Root)

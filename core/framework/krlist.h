@@ -125,6 +125,8 @@ protected:
     // of this list, or the list itself) before it leaves; only lists that
     // own their items free them.
     void ReleaseKeptReferences(const TGridObject* Root);
+    // The hub lets go of its current object when it lies within Root.
+    void ReleaseCurrentObjectWithin(const TGridObject* Root);
     // A new item of the list's class: with this list as parent when the
     // list owns its items; null without a class.
     std::unique_ptr<TkrObj> CreateItem();

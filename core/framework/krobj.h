@@ -30,6 +30,14 @@ class ByteStream;
 
 // The window a search runs in (the program's window kinds).
 using TkrWindowType = int32_t;
+// The windows the model names: those whose changes have their own snapshot
+// or reopen a window, and the locations a search reports. The window layer
+// numbers the rest.
+inline constexpr TkrWindowType wtNone = 0;
+inline constexpr TkrWindowType wtNarrative = 1;
+inline constexpr TkrWindowType wtFiles = 2;
+inline constexpr TkrWindowType wtBills = 3;
+inline constexpr TkrWindowType wtPartyRate = 13;
 
 enum TFindReplaceOperation : uint8_t { frFind = 0, frReplace = 1 };
 
@@ -69,6 +77,8 @@ public:
     // A new node under Parent (null: a top-level node) showing Text, holding
     // the object as its data.
     virtual Node AddNode(Node Parent, const QString& Text, TGridObject* Data) = 0;
+    // Removes every node (a document's exploration starts afresh).
+    virtual void Clear() {}
 };
 
 // What a work-item question asks (lists ask it of their work items).

@@ -1,6 +1,8 @@
 #include "core/framework/scan.h"
 
 #include "core/framework/gridlist.h"
+#include "core/casefile/kroptions.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krobj.h"
 
 void TScanString::CheckID(TkrObj* Ob)
@@ -20,4 +22,11 @@ void TScanString::CheckID(TkrObj* Ob)
 void TScanString::DoDrawAttentionFound(TkrObj*)
 {
     ++FDrawAttentionCount;
+}
+
+bool TScanString::DoPartScan(int)
+{
+    if (FOperation == scsopSpellCheck)
+        return Karvell->Options().SpellExcluded() || !FScanningPart || !FScanningPart->Excluded();
+    return true;
 }

@@ -74,6 +74,14 @@ public:
     // The party work being scanned by the search-and-replace scan.
     TkrObj* ScanningPartyWork() const { return FScanningPartyWork; }
     void SetScanningPartyWork(TkrObj* Value) { FScanningPartyWork = Value; }
+    // The part being walked, set by the part for the length of its walk.
+    TkrObj* ScanningPart() const { return FScanningPart; }
+    void SetScanningPart(TkrObj* Value) { FScanningPart = Value; }
+    // Whether the part at PartIndex of the bill's parts is walked. A
+    // spelling check leaves out an excluded part unless the local settings
+    // include excluded work; the search window answers for a text search
+    // with its ticked parts; every other scan walks every part.
+    virtual bool DoPartScan(int PartIndex);
 
 private:
     TScanStringOperation FOperation;
@@ -82,4 +90,5 @@ private:
     int FDuplicateCount = 0;
     int FDrawAttentionCount = 0;
     TkrObj* FScanningPartyWork = nullptr;
+    TkrObj* FScanningPart = nullptr;
 };

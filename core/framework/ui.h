@@ -94,6 +94,9 @@ public:
     virtual void RefreshPartyWorkWindows();
     // The current bill's parts changed (a part was deleted).
     virtual void CurrentBillPartsChanged();
+    // A part's description changed: when it is the current part, the main
+    // window shows its new status. The headless hub has no window.
+    virtual void UpdatePartStatus(TkrObj* Part);
 
     // The current object of the hub (never a note).
     TkrObj* CurrentObject() const { return FCurrentObject; }

@@ -1,6 +1,7 @@
 #include "core/model/casedetails.h"
 
 #include "core/casefile/kr2records.h"
+#include "core/model/kr2conversion.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krlist.h"
@@ -403,6 +404,8 @@ void TCaseDetails::ConvertKR2File(const FrontSheetObj& FrontSheet, const BillObj
     TCourt* Court = M->Court();
     const bool ClaimBill = Bill.billtype == 5;
     const Tkr2Claim1& Claim = Bill.Claim1;
+    if (auto* ClaimDocument = dynamic_cast<TKR2Claim1Conversion*>(CLAIM1()))
+        ClaimDocument->ConvertKR2File(Claim);
 
     if (Court->SetupCourtFromString(ClaimBill ? Claim.FCourtName : FrontSheet.Court))
         Warnings << QStringLiteral("Warning - The Court type was estimated by reading the textual description. "

@@ -299,22 +299,24 @@ void TKRWork::UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t From
                         const QString& FromTask, const QString& ToTask, const QString& FromActivity,
                         const QString& ToActivity)
 {
+    // Each code goes through the one setter path: the totals stop, the code
+    // is stored, the file is marked changed and the cell redrawn.
     if (DoPhase && DoTask) {
         const bool ByTask = !FromTask.isEmpty() && (FromTask == QLatin1String("-") || FromTask == FTaskCode);
         const bool ByPhase = FromTask.isEmpty() && (FromPhase == -2 || FromPhase == FPhase);
         if (ByTask || ByPhase) {
-            FPhase = ToPhase;
-            FTaskCode = ToTask;
+            SetField(FPhase, ToPhase, cgcPhase);
+            SetField(FTaskCode, ToTask, cgcTask);
         }
     } else if (DoPhase) {
         if (FromPhase == -2 || FromPhase == FPhase)
-            FPhase = ToPhase;
+            SetField(FPhase, ToPhase, cgcPhase);
     } else if (DoTask) {
         if (FromTask == QLatin1String("-") || FromTask == FTaskCode)
-            FTaskCode = ToTask;
+            SetField(FTaskCode, ToTask, cgcTask);
     }
     if (DoActivity && (FromActivity == QLatin1String("-") || FromActivity == FActivityCode))
-        FActivityCode = ToActivity;
+        SetField(FActivityCode, ToActivity, cgcActivity);
 }
 
 int32_t TKRWork::GetDefaultPhase() const { return 0; }
@@ -578,9 +580,24 @@ QString TKRWork::DCode() const
 
 QString TKRWork::CCode() const
 {
-    return FActivityCode.startsWith(QLatin1Char('A'), Qt::CaseInsensitive)
-               ? TCodeLookup::JCodeToCOPCode(FActivityCode) : QString();
+    QString Code = FActivityCode.startsWith(QLatin1Char('A'), Qt::CaseInsensitive)
+                       ? TCodeLookup::JCodeToCOPCode(FActivityCode) : QString();
+    QString Implied;
+    QString Description;
+    if ((Code.isEmpty() || Code == QLatin1String("C14")) && ImpliedCOPActivity(Implied, Description))
+        Code = Implied;
+    return Code;
 }
+
+bool TKRWork::HasImpliedActivity() const
+{
+    if (WorkUI->CurrentPTAMode() != kr::ptaCOP)
+        return false;
+    const QString Code = TCodeLookup::JCodeToCOPCode(FActivityCode);
+    return Code.isEmpty() || Code == QLatin1String("C14");
+}
+
+bool TKRWork::ImpliedCOPActivity(QString&, QString&) const { return false; }
 
 QString TKRWork::TaskDesc() const { return kr::TaskDescription(FTaskCode, WorkUI->CodingBill()); }
 
@@ -591,7 +608,13 @@ void TKRWork::SetTaskDesc(const QString& Text)
 
 QString TKRWork::ActivityDesc() const
 {
-    return kr::ActivityDescription(FActivityCode, kr::ptaCurrentMode, WorkUI->CodingBill());
+    const QString Text = kr::ActivityDescription(FActivityCode, kr::ptaCurrentMode, WorkUI->CodingBill());
+    if (WorkUI->CurrentPTAMode() != kr::ptaCOP
+        || !(Text.isEmpty() || Text == QLatin1String("Other Activity") || Text == QLatin1String("Unassigned")))
+        return Text;
+    QString Code;
+    QString Implied;
+    return ImpliedCOPActivity(Code, Implied) ? Implied : Text;
 }
 
 void TKRWork::SetActivityDesc(const QString& Text)
@@ -690,7 +713,14 @@ QString TKRWork::DataString(int ColType, bool IsActive, bool Raw)
             return BudgetPhaseStr();
         return IsActive ? ActualPhaseStr() : UserPhaseStr();
     case cgcTask: return TaskDesc();
-    case cgcActivity: return ActivityDesc();
+    case cgcActivity:
+        if (!HasImpliedActivity())
+            return ActivityDesc();
+        // The implied activity shows in brackets; the cell being edited
+        // offers the catch-all activity, or none.
+        if (!IsActive)
+            return QLatin1Char('(') + ActivityDesc() + QLatin1Char(')');
+        return FActivityCode.isEmpty() ? QStringLiteral("Unassigned") : QStringLiteral("Other Activity");
     case cgcCMSActivity: return FCMSActivity;
     case cgcExportDesc: return ExportDescription();
     case cgcRecoverability: return QString::number(FRecoverability);

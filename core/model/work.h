@@ -146,8 +146,17 @@ public:
     QString CCode() const;
     QString TaskDesc() const;
     void SetTaskDesc(const QString& Text);
+    // In Court of Protection mode an attendance with no activity of its own
+    // (none, or the catch-all "C14") shows the activity its rate class and
+    // list imply.
     QString ActivityDesc() const;
     void SetActivityDesc(const QString& Text);
+    // Court of Protection mode, and the activity code gives the catch-all
+    // activity or none.
+    bool HasImpliedActivity() const;
+    // The activity the item implies in Court of Protection mode; false when
+    // it implies none (only attendances imply one).
+    virtual bool ImpliedCOPActivity(QString& Code, QString& Description) const;
 
     // part x 10^13 + location x 10^12 + owner x 10^7 + sub-list x 10^6 +
     // index: the order of claim lines.

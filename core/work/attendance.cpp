@@ -2,6 +2,7 @@
 
 #include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
@@ -246,4 +247,44 @@ void RegisterAttendanceClasses()
     kr::RegisterClass(TKRTimedAttendance::StaticClass());
     kr::RegisterClass(TAttendance::StaticClass());
     kr::RegisterClass(TRoutine::StaticClass());
+}
+
+// Court of Protection activities implied by the rate class and the list
+
+bool TAttendance::ImpliedCOPActivity(QString& Code, QString& Description) const
+{
+    const auto* List = dynamic_cast<const TkrList*>(Parent());
+    const int ListType = List ? List->ListType() : -1;
+    // Preparation and counsel are told apart by the list; outside one they
+    // imply nothing.
+    if (!List && (RateClass() == rcPreparation || RateClass() == rcCounsel))
+        return false;
+    auto Take = [&](const char* C, const char* D) {
+        Code = QString::fromLatin1(C);
+        Description = QString::fromLatin1(D);
+        return true;
+    };
+    switch (RateClass()) {
+    case rcPreparation:
+        switch (ListType) {
+        case dtProcStepAtts: return Take("C08", "Hearing Attendances");
+        case dtPartyWorkAtts: return Take("C01", "Personal Attendances");
+        case dtPartyWorkLongTCs: return Take("C02", "Timed Telephone Calls");
+        case dtTWAtts: return Take("C07", "Billable travel and waiting time");
+        case dtCostsAtts: return Take("C12", "Bill of costs");
+        case dtPendingAtts: return Take("C09", "Implied from final location");
+        case dtPartyWorkLongLOs:
+        case dtPartyWorkLongEOs: return Take("C04", "Timed Letters/Emails Out");
+        default: return Take("C09", "Plan, Prepare, Draft, Review");
+        }
+    case rcAdvocacy: return Take("C08", "Hearing Attendances");
+    case rcCounsel:
+        return ListType == dtProcStepAtts ? Take("C08", "Hearing Attendances") : Take("C01", "Personal Attendances");
+    case rcTW: return Take("C07", "Billable travel and waiting time");
+    case rcTC: return Take("C03", "Telephone Calls");
+    case rcLO:
+    case rcEmail: return Take("C05", "Letters/Emails Out");
+    case rcRLO: return Take("C06", "Enclosure Letters/Emails Out");
+    default: return false;
+    }
 }

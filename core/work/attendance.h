@@ -52,6 +52,10 @@ public:
     // party. The same for every item of a list.
     bool OwnersExclude() const;
 
+    // The Court of Protection activity of the item's rate class and, for
+    // preparation and counsel, of the list holding it.
+    bool ImpliedCOPActivity(QString& Code, QString& Description) const override;
+
     // Overrides
     bool GetIsBlank() const override;
     bool Exporting() const override;

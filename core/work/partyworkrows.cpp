@@ -53,7 +53,7 @@ QString TPartyWork::RoutinePhaseStr() const
         if (Shown == 92)
             Shown = PWRowsSameCode(Task, "JI20") ? 100 : PWRowsSameCode(Task, "JI30") ? 135 : 50;
         // Named as the J-code phase: a budget has no name for it.
-        return QStringLiteral("N/A (") + kr::PhaseStr(Shown, Coding, 2, true) + QStringLiteral(")");
+        return QStringLiteral("N/A (") + kr::PhaseStr(Shown, Coding, kr::ptaJCodes, true) + QStringLiteral(")");
     }
     int32_t B = 0;
     if (FRoutinePhase == -1)

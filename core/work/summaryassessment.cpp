@@ -1,5 +1,7 @@
 #include "core/work/summaryassessment.h"
 
+#include "core/calc/fas.h"
+
 #include "core/framework/krstream.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/transfer.h"
@@ -24,7 +26,13 @@ const TkrClassInfo& TSummaryAssessmentDetails::ClassType() const { return Static
 
 TSummaryAssessmentDetails::TSummaryAssessmentDetails(TGridObject* aParent) : TkrAssessment(aParent) {}
 
-void TSummaryAssessmentDetails::SetEnabled(bool Value) { SetField(FEnabled, Value); }
+void TSummaryAssessmentDetails::SetEnabled(bool Value)
+{
+    if (!SetField(FEnabled, Value))
+        return;
+    if (auto* Owner = dynamic_cast<TStepClaimOwner*>(Parent()))
+        Owner->StepClaimSwitched();
+}
 void TSummaryAssessmentDetails::SetProfit(Currency Value) { SetField(FProfit, Value); }
 void TSummaryAssessmentDetails::SetProfitVat(Currency Value) { SetField(FProfitVat, Value); }
 void TSummaryAssessmentDetails::SetDisbs(Currency Value) { SetField(FDisbs, Value); }

@@ -418,6 +418,18 @@ bool TKRTimedAttendance::IsCounsel() const
     return Bill && FCounselAssignmentIndex >= 0 && FCounselAssignmentIndex < Bill->CounselCount();
 }
 
+bool TKRTimedAttendance::IsLeadingCounsel() const
+{
+    if (!IsCounsel())
+        return false;
+    auto* Bill = dynamic_cast<TDisbursementBill*>(const_cast<TKRTimedAttendance*>(this)->FindOwner(u"TBill"));
+    bool CLS = false;
+    bool Leader = false;
+    if (!Bill || !Bill->CounselFromCA(FCounselAssignmentIndex, CLS, Leader))
+        return true;
+    return Leader;
+}
+
 bool TKRTimedAttendance::IsCLS() const
 {
     TAttendanceBill* Bill = OwningBill();

@@ -211,6 +211,9 @@ public:
     void SetPrintOut(bool Value);
     const QString& UndoFECounsel() const { return FUndoFECounsel; }
     bool IsCounsel() const;
+    // Counsel's work whose counsel leads (counsel's work of counsel the
+    // bill cannot find counts as it is).
+    bool IsLeadingCounsel() const;
     bool IsCLS() const;
     bool CanBeCLS() const;
     int CategoryIndex() const;

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+struct BillObj;
+
 class TExportingBillSectionProperties : public TKRPersistent
 {
 public:
@@ -30,6 +32,8 @@ public:
     // Takes the application's defaults for the section's kind and position;
     // a kind without defaults keeps its values.
     void DefaultValues();
+    // The schedule settings of a version-2 bill (exportingbillkr2.cpp).
+    void ConvertKR2File(const BillObj& Bill);
 
     // Settings; these setters report a change only when the value differs.
     bool SeparateEnh() const { return FSeparateEnh; }

@@ -10,6 +10,7 @@
 // lines are built per export and are not part of the document's store.
 #pragma once
 
+#include "core/model/kr2conversion.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/model/exportingdocument.h"
 #include "export/options/exportoptiontypes.h"
@@ -21,7 +22,7 @@
 #include <cstdint>
 #include <memory>
 
-class TExportingBill : public TExportingDocument
+class TExportingBill : public TExportingDocument, public TKR2ExportingBillConversion
 {
 public:
     explicit TExportingBill(TGridObject* aParent = nullptr);
@@ -56,6 +57,11 @@ public:
     TExportingBillSectionProperties* SectionProps(TkrDataType DT, TPartyPosition PartyPosition) const;
     // How that section claims attendances; by summary without a section.
     TBillAttsClaimType ClaimType(TkrDataType DT, TPartyPosition PartyPosition) const;
+
+    // Version-2 files (exportingbillkr2.cpp)
+    void ConvertKR2EnhancementMarker(bool MarkExcluded, const QString& Marker) override;
+    void ConvertKR2GradeDescriptions(const RatesObj& Grade) override;
+    void ConvertKR2File(const BillObj& Bill) override;
 
     // Settings; each setter reports a change only when the value differs.
     int32_t LineColour() const { return FLineColour; }

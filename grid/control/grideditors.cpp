@@ -265,11 +265,7 @@ void TGridEdit::keyPressEvent(QKeyEvent* E)
     if (HandleEditKey(E))
         return;
     const QString Text = E->text();
-    if (FListVisible && !Text.isEmpty() && Text[0].isPrint() && !(E->modifiers() & Qt::AltModifier)) {
-        QLineEdit::keyPressEvent(E);
-    } else {
-        QLineEdit::keyPressEvent(E);
-    }
+    QLineEdit::keyPressEvent(E);
     if (!Text.isEmpty() && FGrid && FGrid->OnKeyPress && Text[0] != u'\t' && Text[0] != u'\r') {
         QChar Ch = Text[0];
         FGrid->OnKeyPress(this, Ch);

@@ -76,6 +76,9 @@ struct TObjectGridEvents
     std::function<QString(TObjectGrid*, TGridColItem*)> OnGetColumnHeader;
     Fn<TObjectGrid*, TGridRowItem*> OnExpandRow;
     Fn<TObjectGrid*, int, int> OnRowMoved;
+    // Declared for owners that connect it; the grid always sorts by its own
+    // column comparison and never asks.
+    Fn<TObjectGrid*, int, TListSortCompareEx&> OnGetSortProcEvent;
     Fn<TObjectGrid*, int, int, bool&> OnSelectCell;
     Fn<TObjectGrid*> OnSelectRow;
     // The owner stores the value itself; NewText comes back as the stored

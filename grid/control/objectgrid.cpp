@@ -378,13 +378,13 @@ bool TObjectGrid::WantsSpellCheck(TGridColItem* Col, TGridRowItem* Row)
     return CanEdit;
 }
 
-TSpellingIntArray TObjectGrid::MisspeltWords(const QString& Text)
+TSpellingIntArray TObjectGrid::MisspeltWords(const QString& Text, quintptr Cell)
 {
     TSpellingIntArray Starts;
     if (!FSpeller)
         return Starts;
     for (const TSpeller::TWord& W : TSpeller::SplitWords(Text))
-        if (!FSpeller->Accept(W.Text))
+        if (!FSpeller->Accept(W.Text, Cell))
             Starts.append(W.Start);
     return Starts;
 }
@@ -401,7 +401,7 @@ QString TObjectGrid::CachedText(TGridRowItem* Row, TGridColItem* Col, bool IsAct
     const QString Display = Row->DataStringZB(Type, false, false, ZB);
     TSpellingIntArray Errors;
     if (!Display.isEmpty() && WantsSpellCheck(Col, Row))
-        Errors = MisspeltWords(Display);
+        Errors = MisspeltWords(Display, SpellingPlace(Row, Type));
     Row->SaveDataInternal(Type, Errors, ZB);
     Row->GetDataInternal(Type, Value, IsActive, Raw);
     return Value;
@@ -798,7 +798,7 @@ void TObjectGrid::SaveData(TGridRowItem* RowOb, TGridColItem* ColOb, QString Val
     const QString Display = RowOb->DataStringZB(ColOb->ColType(), false, false, ZB);
     TSpellingIntArray Errors;
     if (!Display.isEmpty() && WantsSpellCheck(ColOb, RowOb))
-        Errors = MisspeltWords(Display);
+        Errors = MisspeltWords(Display, SpellingPlace(RowOb, ColOb->ColType()));
     RowOb->SaveDataInternal(ColOb->ColType(), Errors, ZB);
 }
 
@@ -1490,11 +1490,13 @@ void TObjectGrid::PaintGrid(QPainter& P, const QRect& Clip)
         int D;
         int Left;
         int Width;
+        TGridColItem* Col;
     };
     std::vector<ShownCol> Cols;
     for (int D = CA.FirstGridCell, X = FixedW; D < CA.GridCellCount && X < CA.GridExtent; ++D) {
-        const int Wd = ColWidthD(D);
-        Cols.push_back({D, X, Wd});
+        TGridColItem* Col = ColumnSettingsD(D);
+        const int Wd = Col ? Col->Width() : 64;
+        Cols.push_back({D, X, Wd, Col});
         X += Wd + 1;
     }
 
@@ -1527,7 +1529,7 @@ void TObjectGrid::PaintGrid(QPainter& P, const QRect& Clip)
                 const QRect Box(C.Left, Y, C.Width, RH);
                 if (!Box.intersects(Clip))
                     continue;
-                TGridColItem* Col = ColumnSettingsD(C.D);
+                TGridColItem* Col = C.Col;
                 QColor Bg;
                 if (Col && Col->UseColumnStyle())
                     Bg = ObjectGridColour(Col->Color());
@@ -1545,7 +1547,7 @@ void TObjectGrid::PaintGrid(QPainter& P, const QRect& Clip)
                 if ((State & gdSelected) || (!FMultiSelectMode && (State & gdFocused)))
                     Bg = ObjectGridColour(FSelectionColour);
                 P.fillRect(Box, Bg);
-                PaintCellContent(P, C.D, D, Box, State, Editable, Bg);
+                PaintCellContent(P, C.D, D, Box, State, Editable, Bg, Col, Row, true);
             }
         }
         Y += RH + 1;
@@ -1592,6 +1594,29 @@ void TObjectGrid::PaintGrid(QPainter& P, const QRect& Clip)
         P.fillRect(QRect(RightBoundary, 0, W - RightBoundary, H - StatusRowHeight()), Bg);
     if (BottomBoundary < RA.GridExtent)
         P.fillRect(QRect(0, BottomBoundary, std::min(RightBoundary, W), RA.GridExtent - BottomBoundary), Bg);
+
+    // The guide of a column being sized, and the line where moved rows or a
+    // moved column would land.
+    if (FGridState == gsColSizing || FGridState == gsRowSizing) {
+        P.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        if (FGridState == gsColSizing)
+            P.drawLine(FSizingPos, 0, FSizingPos, BottomBoundary);
+        else
+            P.drawLine(0, FSizingPos, RightBoundary, FSizingPos);
+    } else if (FLineDrawn && (FGridState == gsRowMoving || FGridState == gsColMoving)) {
+        P.setPen(QPen(Qt::blue, 2, Qt::DotLine));
+        if (FGridState == gsRowMoving) {
+            const QRect R = CellRect(1, FMovePos);
+            const int LY = FMoveIndex < FMovePos ? R.bottom() + 1 : R.top();
+            if (!R.isEmpty())
+                P.drawLine(0, LY, W, LY);
+        } else {
+            const QRect R = CellRect(FMovePos, 0);
+            const int LX = FMoveIndex < FMovePos ? R.right() + 1 : R.left();
+            if (!R.isEmpty())
+                P.drawLine(LX, 0, LX, H);
+        }
+    }
 }
 
 void TObjectGrid::PaintFixedCell(QPainter& P, int DCol, int DRow, QRect Box, TColor Colour, bool LastPartial,
@@ -1700,12 +1725,14 @@ void TObjectGrid::PaintPercentageBar(QPainter& P, QRect Box, int Percentage)
 }
 
 void TObjectGrid::PaintCellContent(QPainter& P, int DCol, int DRow, QRect Box, TGridDrawState State, bool Editable,
-                                   QColor Background)
+                                   QColor Background, TGridColItem* Col, TGridRowItem* Row, bool Known)
 {
     const QRect Area = Box.adjusted(FCellPadding, FCellPadding, -FCellPadding, -FCellPadding);
     int Flags = 0;
-    TGridColItem* Col = ColumnSettingsD(DCol);
-    TGridRowItem* Row = RowObjectD(DRow);
+    if (!Known) {
+        Col = ColumnSettingsD(DCol);
+        Row = RowObjectD(DRow);
+    }
     QString Text;
     TSpellingIntArray Misspelt;
     bool DrawText = true;
@@ -1806,11 +1833,17 @@ void TObjectGrid::PaintCellContent(QPainter& P, int DCol, int DRow, QRect Box, T
     }
     if (!DrawText || Text.isEmpty())
         return;
-    P.setFont(Font);
+    if (P.font() != Font)
+        P.setFont(Font);
     P.setPen(TextColour);
     if (Flags & Qt::TextSingleLine) {
-        const QString Shown = QFontMetrics(Font).elidedText(Text, Qt::ElideRight, std::max(0, Area.width()));
-        P.drawText(Area, Flags, Shown);
+        // Cut short with an ellipsis only when it does not fit; most texts do.
+        const QFontMetrics FM = P.fontMetrics();
+        const int Room = std::max(0, Area.width());
+        if (Text.size() * FM.maxWidth() > Room && FM.horizontalAdvance(Text) > Room)
+            P.drawText(Area, Flags, FM.elidedText(Text, Qt::ElideRight, Room));
+        else
+            P.drawText(Area, Flags, Text);
     } else {
         P.drawText(Area, Flags, Text);
     }

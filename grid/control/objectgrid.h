@@ -100,6 +100,9 @@ public:
     // How long the pointer rests before a hint shows, and how long it shows.
     int HintPause = 500;
     int HintHidePause = 2500;
+    // The control's own context menu (not owned), shown unless the owner's
+    // OnPopUpMenuPopUp refuses.
+    QMenu* PopupMenu = nullptr;
     // How a pop-up menu is shown: the chosen action, or none.
     std::function<QAction*(QMenu&, const QPoint& GlobalPos)> ExecMenu;
 
@@ -378,7 +381,11 @@ private:
     QFont CellFont(const TGridColItem* Col) const;
     bool BlankZeros(int ColType);
     bool WantsSpellCheck(TGridColItem* Col, TGridRowItem* Row);
-    TSpellingIntArray MisspeltWords(const QString& Text);
+    TSpellingIntArray MisspeltWords(const QString& Text, quintptr Cell);
+    static quintptr SpellingPlace(const TGridRowItem* Row, int ColType)
+    {
+        return quintptr(Row) * 31u + quintptr(ColType);
+    }
     bool TextChanged(TGridRowItem* Row, TGridColItem* Col);
     void FontChanged();
     void UpdateThumbs();
@@ -390,8 +397,10 @@ private:
     // Painting
     void PaintFixedCell(QPainter& P, int DCol, int DRow, QRect Box, TColor Colour, bool LastPartial,
                         bool PartialBottom);
+    // Col and Row as the caller found them (looked up here when not given).
     void PaintCellContent(QPainter& P, int DCol, int DRow, QRect Box, TGridDrawState State, bool Editable,
-                          QColor Background);
+                          QColor Background, TGridColItem* Col = nullptr, TGridRowItem* Row = nullptr,
+                          bool Known = false);
     void PaintSortIndicator(QPainter& P, int DCol, QRect Box);
     void PaintImages(QPainter& P, const TPropertyIndexArray& Indexes, QRect Area, bool CrossNegative);
     void PaintPercentageBar(QPainter& P, QRect Box, int Percentage);

@@ -164,7 +164,6 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
     FEditCol = Col;
     QWidget* Placed = nullptr;
     const QFont Font = CellFont(Col);
-    const QFontMetrics FM(Font);
     switch (Kind) {
     case edNone:
         FEditOb = nullptr;
@@ -176,13 +175,9 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
         QString Text = DRow == -1 ? (OnGetFilterString ? OnGetFilterString(this, Col) : QString())
                                   : GetEditText(DCol, DRow);
         Text = PilcrowFromLineBreaks(Text, true);
-        const int K = FM.height() + 2 * FCellPadding;
-        const int Offset = std::max(2, (H - K) / 2 + 5);
-        QRect EBox(Box.left(), Box.top() + Offset, W, H - Offset);
-        if (DRow > 0 && !CellTextFits(DCol, DRow, 0))
-            EBox.adjust(0, 3, 0, 0);
-        // A single-line editor centred on the cell's text line.
-        EBox = QRect(Box.left(), Box.top() + 1, W, H - 2);
+        // A single-line editor over the cell's text area; it centres its
+        // line itself.
+        const QRect EBox(Box.left(), Box.top() + 1, W, H - 2);
         FGridEdit->Items().clear();
         if (OnGetEditItems)
             OnGetEditItems(this, Col, FGridEdit->Items());

@@ -31,9 +31,11 @@ TObjectGrid*& ObjectGridDragSource()
 
 QAction* TObjectGrid::RunMenu(QMenu& Menu, const QPoint& GlobalPos)
 {
-    if (ExecMenu)
-        return ExecMenu(Menu, GlobalPos);
-    return Menu.exec(GlobalPos);
+    // No cell hint over an open menu.
+    HintsOff();
+    QAction* Chosen = ExecMenu ? ExecMenu(Menu, GlobalPos) : Menu.exec(GlobalPos);
+    HintsOn();
+    return Chosen;
 }
 
 // --- Sizing and moving ------------------------------------------------------------
@@ -379,11 +381,11 @@ void TObjectGrid::contextMenuEvent(QContextMenuEvent* E)
     const QPoint Pos = viewport()->mapFrom(this, E->pos());
     if (OnPopUpMenuPopUp) {
         const TGridCoord Cell = MouseCoord(Pos.x(), Pos.y());
-        OnPopUpMenuPopUp(this, ColumnSettingsD(Cell.X), RowObjectD(Cell.Y), nullptr, Allow);
+        OnPopUpMenuPopUp(this, ColumnSettingsD(Cell.X), RowObjectD(Cell.Y), PopupMenu, Allow);
     }
-    if (Allow) {
+    if (Allow && PopupMenu) {
         HintsOff();
-        QAbstractScrollArea::contextMenuEvent(E);
+        RunMenu(*PopupMenu, E->globalPos());
         HintsOn();
     }
 }
@@ -547,7 +549,8 @@ void TObjectGrid::SpellingSuggestions(int X, int Y)
         return;
     QString Word;
     int Start = 0;
-    if (!WordAt(Cell.X, Cell.Y, QPoint(X, Y), Word, Start) || FSpeller->Accept(Word))
+    const quintptr Place = SpellingPlace(Row, Col->ColType());
+    if (!WordAt(Cell.X, Cell.Y, QPoint(X, Y), Word, Start) || FSpeller->Accept(Word, Place))
         return;
     HintsOff();
     if (FInLiveSpellingPopup) {
@@ -597,8 +600,11 @@ void TObjectGrid::SpellingSuggestions(int X, int Y)
         NewWord = List->currentItem()->text();
     } else if (Chosen == Add) {
         FSpeller->AddWord(Word);
-    } else if (Chosen == IgnoreAll || Chosen == IgnoreOnce) {
+    } else if (Chosen == IgnoreAll) {
         FSpeller->IgnoreAll(Word);
+    } else if (Chosen == IgnoreOnce) {
+        // In this cell only.
+        FSpeller->Ignore(Word, Place);
     } else if (Replacements.contains(Chosen)) {
         NewWord = Chosen->text();
     }

@@ -3,6 +3,7 @@
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 
+#include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -32,6 +35,45 @@ int ObjectGridDigitCount(int N)
     }
     return D;
 }
+
+// The sort texts of every row, read once before a column sort: each key's
+// number (when the text reads as one in en-GB) or its collation key. The
+// comparison is the column comparison itself, over these.
+class ObjectGridSortKeys
+{
+public:
+    std::unordered_map<const TGridItem*, int> Index;
+    std::vector<char> IsNumber;
+    std::vector<double> Number;
+    std::vector<QCollatorSortKey> Text;
+    std::vector<char> Descending;
+    bool TieDescending = false;
+    int KeyCount = 0;
+
+    int Compare(TGridItem* A, TGridItem* B) const
+    {
+        const auto IA = Index.find(A);
+        const auto IB = Index.find(B);
+        const bool LastDescending = TieDescending;
+        if (IA != Index.end() && IB != Index.end()) {
+            for (int K = 0; K < KeyCount; ++K) {
+                const size_t SA = size_t(IA->second) * size_t(KeyCount) + size_t(K);
+                const size_t SB = size_t(IB->second) * size_t(KeyCount) + size_t(K);
+                int Result;
+                if (IsNumber[SA] && IsNumber[SB])
+                    Result = Number[SA] < Number[SB] ? -1 : (Number[SA] > Number[SB] ? 1 : 0);
+                else
+                    Result = Text[SA].compare(Text[SB]);
+                if (Result != 0)
+                    return Descending[size_t(K)] ? -Result : (Result < 0 ? -1 : 1);
+            }
+        }
+        int Result = TObjectGrid::CreationSort(A, B);
+        if (Result == 0)
+            Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
+        return LastDescending ? -Result : Result;
+    }
+};
 
 } // namespace
 
@@ -81,8 +123,10 @@ int TObjectGrid::SortProc(TGridItem* Item1, TGridItem* Item2)
         int Result;
         if (OkA && OkB)
             Result = NA < NB ? -1 : (NA > NB ? 1 : 0);
-        else
-            Result = QString::localeAwareCompare(A, B);
+        else {
+            static const QCollator Collator(UK);
+            Result = Collator.compare(A, B);
+        }
         if (Result != 0)
             return LastDescending ? -Result : Result;
     }
@@ -104,9 +148,46 @@ void TObjectGrid::SortColumns(TSortType SortType)
         return;
     TListSortCompareEx Compare;
     switch (SortType) {
-    case stColumn:
-        Compare = [this](TGridItem* A, TGridItem* B) { return SortProc(A, B); };
+    case stColumn: {
+        // The texts are read once per row, not once per comparison.
+        auto Keys = std::make_shared<ObjectGridSortKeys>();
+        const TSortArray& Sort = FRows->SortArray();
+        std::vector<TGridColItem*> KeyCols;
+        for (size_t I = 0; I + 1 < Sort.size(); I += 2) {
+            // Ties go by the direction of the last pair looked at.
+            Keys->TieDescending = Sort[I + 1] != 0;
+            TGridColItem* Col = ColumnSettingsD(Sort[I]);
+            if (!Col)
+                break;
+            Keys->Descending.push_back(Sort[I + 1] != 0);
+            KeyCols.push_back(Col);
+        }
+        Keys->KeyCount = int(KeyCols.size());
+        static const QLocale UK(QLocale::English, QLocale::UnitedKingdom);
+        QCollator Collator(UK);
+        Collator.setCaseSensitivity(Qt::CaseSensitive);
+        const int N = FRows->Count();
+        Keys->Index.reserve(size_t(N));
+        const size_t Cells = size_t(N) * KeyCols.size();
+        Keys->IsNumber.reserve(Cells);
+        Keys->Number.reserve(Cells);
+        Keys->Text.reserve(Cells);
+        for (int i = 0; i < N; ++i) {
+            TGridItem* Item = FRows->GetItem(i);
+            Keys->Index.emplace(Item, i);
+            auto* Row = dynamic_cast<TGridRowItem*>(Item);
+            for (TGridColItem* Col : KeyCols) {
+                const QString Raw = Row ? CachedText(Row, Col, false, true) : QString();
+                bool Ok = false;
+                const double Value = UK.toDouble(Raw, &Ok);
+                Keys->IsNumber.push_back(Ok);
+                Keys->Number.push_back(Ok ? Value : 0);
+                Keys->Text.push_back(Collator.sortKey(Raw));
+            }
+        }
+        Compare = [Keys](TGridItem* A, TGridItem* B) { return Keys->Compare(A, B); };
         break;
+    }
     case stUndo:
         Compare = &TObjectGrid::UndoSort;
         break;

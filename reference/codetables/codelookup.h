@@ -32,15 +32,18 @@ enum TUTBMSCodeType : uint8_t {
 
 namespace kr {
 
-// Phase-code modes of a bill (the bill's PTAMode).
-inline constexpr uint8_t ptaBudgetPhases = 0;
-inline constexpr uint8_t ptaNewBill = 1;
-inline constexpr uint8_t ptaJCodes = 2;
-inline constexpr uint8_t ptaCOP = 3;
-// Passed as a mode, stands for the current bill's mode.
-inline constexpr uint8_t ptaCurrentMode = 255;
+// Phase-code modes of a bill (the bill's PTAMode). An enumeration, so that a
+// flag passed where a mode belongs does not compile.
+enum TPTAMode : int {
+    ptaBudgetPhases = 0,
+    ptaNewBill = 1,
+    ptaJCodes = 2,
+    ptaCOP = 3,
+    // Passed as a mode, stands for the current bill's mode (so does -1).
+    ptaCurrentMode = 255,
+};
 // The mode reported when no bill is open.
-inline constexpr uint8_t ptaNoBill = ptaNewBill;
+inline constexpr TPTAMode ptaNoBill = ptaNewBill;
 
 // Where the tables learn the current bill's mode: the command hub installs a
 // function at start-up. Until then (and in tests that install none) the mode

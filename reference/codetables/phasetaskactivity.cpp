@@ -161,7 +161,7 @@ int PhaseIndex(const QString& Text, const CodingBill* Bill)
     return -1;
 }
 
-QString PhaseStr(int PhaseID, const CodingBill* Bill, int Mode, bool CheckOpponentBudgets)
+QString PhaseStr(int PhaseID, const CodingBill* Bill, TPTAMode Mode, bool CheckOpponentBudgets)
 {
     const uint8_t M = ResolvedMode(Mode, Bill);
     if (M == ptaCOP)

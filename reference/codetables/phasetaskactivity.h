@@ -70,7 +70,7 @@ int PhaseIndex(const QString& Text, const CodingBill* Bill);
 // ids of 1000 and above in any mode, are named by the bill's costs budget
 // (CBPhaseStr); otherwise the fixed name of an id the mode has a code for,
 // else "ERROR - UNKNOWN PHASE".
-QString PhaseStr(int PhaseID, const CodingBill* Bill, int Mode = ptaCurrentMode,
+QString PhaseStr(int PhaseID, const CodingBill* Bill, TPTAMode Mode = ptaCurrentMode,
                  bool CheckOpponentBudgets = false);
 // The name of the bill's costs-budget phase with that id (-1 counts as 0),
 // else with AlsoOpponents of an opponent budget's phase, else

@@ -16,10 +16,15 @@ TEST(PdfExport, DocumentInfoNamesAuthorSubjectAndTitle)
     EXPECT_EQ(I.Author, QStringLiteral("<Your Name> - <Your Firm Name>"));
     EXPECT_EQ(I.Subject, QStringLiteral("Produced by Karvell Pellord 6.1.14 - example.org"));
     EXPECT_EQ(I.Title, QStringLiteral("Bill of Costs.final")) << "only the last extension goes";
+    EXPECT_EQ(kr::PdfDocumentInfo(QStringLiteral("a.pdf"), QStringLiteral("N"), QStringLiteral("F"),
+                                  QStringLiteral("example.org"))
+                  .Subject,
+              QStringLiteral("Produced by Karvell Pellord 6.1.14 - example.org"));
 }
 
 TEST(PdfExport, InformationGroupIsReplacedOrAdded)
 {
+    // Data text is escaped as RTF text.
     const QByteArray Fields = "{\\title T}{\\author A \\'7bb\\'7d \\'E9}{\\subject S}";
     struct Case
     {

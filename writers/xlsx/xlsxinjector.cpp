@@ -5,7 +5,9 @@
 #include "writers/xlsx/xlsxxml.h"
 #include "writers/xlsxhelpers.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 
 #include <cstring>
 
@@ -390,6 +392,15 @@ int TXLSXInjector::AddSharedString(const QString& s, const TXLSXiStyle* XS, int&
 }
 
 // --- Saving
+
+QString TXLSXInjector::PreviewFileName()
+{
+    // The user's cache folder, not the shared temporary one, so no other
+    // user can put a file or link in its place.
+    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/KRXLSXi");
+    QDir().mkpath(Folder);
+    return Folder + QStringLiteral("/xlsxipreview.xlsx");
+}
 
 bool TXLSXInjector::InjectAndSave()
 {

@@ -89,6 +89,10 @@ public:
     // False (nothing written) when the template was not found.
     bool InjectAndSave();
 
+    // Where a workbook filled for the preview is written: "xlsxipreview.xlsx"
+    // in the user's own "KRXLSXi" folder (made when missing).
+    static QString PreviewFileName();
+
     // The package's entry names of the parts the filler reads.
     static QString WorksheetEntry(const QString& PartName) { return QStringLiteral("xl/worksheets/") + PartName; }
     static QString TableEntry(const QString& PartName) { return QStringLiteral("xl/tables/") + PartName; }

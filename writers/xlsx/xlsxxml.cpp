@@ -30,6 +30,17 @@ std::unique_ptr<pugi::xml_document> ParsePart(const QByteArray& Bytes)
         Doc->load_buffer(Bytes.constData(), size_t(Bytes.size()), XlsxXmlParseFlags, pugi::encoding_auto);
     if (!Result || !Doc->document_element())
         return nullptr;
+    // The line break after the declaration lies outside every element, where
+    // the parser keeps no text; it is put back so the part saves as it was.
+    const pugi::xml_node Decl = Doc->first_child();
+    if (Decl.type() == pugi::node_declaration) {
+        const qsizetype End = Bytes.indexOf("?>");
+        qsizetype i = End + 2;
+        while (End >= 0 && i < Bytes.size() && (Bytes[i] == ' ' || Bytes[i] == '\r' || Bytes[i] == '\n' || Bytes[i] == '\t'))
+            ++i;
+        if (End >= 0 && i > End + 2)
+            Doc->insert_child_after(pugi::node_pcdata, Decl).set_value(Bytes.mid(End + 2, i - End - 2).constData());
+    }
     return Doc;
 }
 

@@ -7,6 +7,7 @@
 #include "core/casefile/file.h"
 #include "core/casefile/kroptions.h"
 #include "core/casefile/useredit.h"
+#include "core/framework/krexceptions.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "reference/codetables/codelookup.h"
 #include "reference/presets/presets.h"
@@ -71,7 +72,9 @@ TEST_F(Hub, TheCurrentBillAnswersThroughEveryService)
 
     // The user's preset types join the pick list only with a bill open.
     TkrPresets Presets;
-    Presets.FDisbTypes.push_back({QStringLiteral("Courier"), 13});
+    TDisbTypePreset* Courier = Presets.DisbTypes().AddNew();
+    Courier->SetDescription(QStringLiteral("Courier"));
+    Courier->SetGroupID(13);
     App.SetPresets(&Presets);
     EXPECT_TRUE(DisbUI->GetDisbTypeTexts(13, true).contains(QStringLiteral("Courier (preset)")));
 
@@ -155,4 +158,70 @@ TEST_F(Hub, NestedBracketsRefreshOnceAndAskForTotalsOnce)
 
     UI->ChangeData();
     EXPECT_EQ(H.TotalsAsked, 3);
+}
+
+TEST_F(Hub, ListsAreFoundOrTheMissingCurrentObjectIsNamed)
+{
+    EXPECT_EQ(H.TryFindList(dtPartRates), nullptr);
+    try {
+        H.FindList(dtPartRates);
+        ADD_FAILURE() << "no part is current";
+    } catch (const EkrObjectParentError& Error) {
+        EXPECT_EQ(Error.Details(),
+                  QStringLiteral("Attempt to locate the Rates List failed as there is no CurrentPart defined."));
+    }
+    EXPECT_EQ(H.FindList(dtFeeEarners), Cur.Bill()->FeeEarners());
+    EXPECT_EQ(H.FindList(dtBills), Cur.MyFile()->Bills());
+    EXPECT_THROW(H.FindList(dtClipboard), EkrListLocationError);
+    Cur.SetMyFile(nullptr);
+    EXPECT_THROW(H.FindList(dtFeeEarners), EkrObjectParentError);
+}
+
+TEST_F(Hub, EditWindowsAndWantedColumns)
+{
+    EXPECT_EQ(TCommandHub::GetEditWindow(dtPendingAtts), QStringLiteral("TEditPendingAttendanceWindow"));
+    EXPECT_EQ(TCommandHub::GetEditWindow(dtPartyWorkLongLIs), QStringLiteral("TEditAttendanceWindow"));
+    EXPECT_EQ(TCommandHub::GetEditWindow(dtSuccessFeeDisbs), QStringLiteral("TEditDisbursementWindow"));
+    EXPECT_EQ(TCommandHub::GetEditWindow(dtBillProcs), QStringLiteral("TEditProcWindow"));
+    EXPECT_EQ(TCommandHub::GetEditWindow(dtWorkAssignments), QString());
+    EXPECT_EQ(H.GetListDataType(wtPartyWork, QString(), false), dtPartyWork);
+
+    EXPECT_TRUE(TCommandHub::ColTypeIsWanted(cgcCLS));
+    EXPECT_FALSE(TCommandHub::ColTypeIsWanted(cgcBudgetRates));
+    App.SetBudgetEdition(true);
+    EXPECT_TRUE(TCommandHub::ColTypeIsWanted(cgcBudgetRates));
+    for (TkrGridCol Hidden : {cgcCLS, cgcEnhancement, cgcSFDamages, cgcBirthDate, cgcCounselRate, cgcRateEmail,
+                              cgcFAS, cgcRecoverability, cgcFEInfo,
+                              cgcExplanation})
+        EXPECT_FALSE(TCommandHub::ColTypeIsWanted(Hidden)) << int(Hidden);
+    for (TkrGridCol Shown : {cgcDate, cgcDesc, cgcTime, cgcPhase, cgcBudgetAmount, cgcCMSCategory})
+        EXPECT_TRUE(TCommandHub::ColTypeIsWanted(Shown)) << int(Shown);
+    App.SetBudgetEdition(false);
+}
+
+TEST_F(Hub, LocationCodesBothWays)
+{
+    const struct
+    {
+        bool IsAtt;
+        const char* Code;
+        TkrDataType Type;
+    } Cases[] = {
+        {true, "PROC_STEP", dtProcStepAtts}, {true, "pw_llo", dtPartyWorkLongLOs}, {true, "PW_RLO", dtPartyWorkStandardRLOs},
+        {true, "DOC", dtDocuments},          {true, "COSTS", dtCostsAtts},         {false, "PROC_STEP", dtProcStepDisbs},
+        {false, "PW_DISB", dtPartyWorkDisbs}, {false, "Misc", dtMiscDisbs},        {false, "COSTS", dtCostsDisbs},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(TCommandHub::GetLocationDataTypeFromInput(Case.IsAtt, QString::fromLatin1(Case.Code)), Case.Type)
+            << Case.Code;
+        EXPECT_EQ(TCommandHub::GetLocationFieldForOutput(Case.IsAtt, Case.Type), QString::fromLatin1(Case.Code).toUpper());
+    }
+    EXPECT_EQ(TCommandHub::GetLocationDataTypeFromInput(true, QStringLiteral("PW_DISB")), dtFiles);
+    EXPECT_EQ(TCommandHub::GetLocationDataTypeFromInput(false, QStringLiteral("DOC")), dtFiles);
+    EXPECT_EQ(TCommandHub::GetLocationFieldForOutput(false, dtDocuments), QString());
+
+    const auto Atts = TCommandHub::GetAttsLocations();
+    ASSERT_EQ(Atts.size(), 16);
+    EXPECT_EQ(Atts.first().Name, QStringLiteral("Procedural step attendances"));
+    EXPECT_EQ(TCommandHub::GetDisbsLocations().last().Name, QStringLiteral("Costs disbursements"));
 }

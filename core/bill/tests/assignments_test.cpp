@@ -16,6 +16,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/workassignment.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -136,6 +137,10 @@ TEST_F(Assignments, PeopleByPositionAndNameNeverRaise)
     EXPECT_TRUE(Bill.CounselIsCLS(0));
     EXPECT_FALSE(Bill.CounselIsCLS(1));
     EXPECT_FALSE(Bill.CounselIsCLS(-1));
+    EXPECT_EQ(Bill.CheckWorkAssignments(), 0);
+    static_cast<TWorkAssignment*>(Bill.WorkAssignments()->ItemAt(1))->SetFeeEarnerIndex(0);
+    EXPECT_EQ(Bill.CheckWorkAssignments(), 2);
+    EXPECT_EQ(Bill.CheckCounselAssignments(), 0);
 }
 
 TEST_F(Assignments, PickListsInOrderAndFiltered)
@@ -214,6 +219,31 @@ TEST_F(Assignments, CounselWorkOfARateClassAndOutsideTheClasses)
     SA->SetWorkAssignmentIndex(1);
     EXPECT_TRUE(Bill.CategoryHasNonRCWork(Q("assistant")));
     EXPECT_FALSE(Bill.CategoryHasNonRCWork(Q("Partner")));
+}
+
+TEST_F(Assignments, CounselsWorkLeadsWhenItsCounselLeads)
+{
+    auto* Work = AddAtt(Parts[1]->Documents(), -1);
+    EXPECT_FALSE(Work->IsLeadingCounsel());
+    Work->SetCounselAssignmentIndex(0);
+    EXPECT_TRUE(Work->IsLeadingCounsel());
+    Work->SetCounselAssignmentIndex(1);
+    EXPECT_FALSE(Work->IsLeadingCounsel());
+}
+
+TEST_F(Assignments, SwitchingAStepsClaimMakesTheFeeEarnersAskAgain)
+{
+    auto* Ann = static_cast<TFeeEarner*>(Bill.FeeEarners()->ItemAt(0));
+    auto* Own = AddAtt(Step->Attendances(), 2);
+    auto* Cat = static_cast<TFeeEarner*>(Bill.FeeEarners()->ItemAt(2));
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(Cat, true));
+    // With its costs summarily assessed the step's work is not exported.
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    EXPECT_FALSE(Bill.FeeEarnerHasWork(Cat, true));
+    Step->SummaryAssessmentDetails()->SetEnabled(false);
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(Cat, true));
+    EXPECT_TRUE(Bill.FeeEarnerHasWork(Ann, true));
+    (void)Own;
 }
 
 TEST_F(Assignments, PendingWorkOfFeeEarnersAndCounsel)

@@ -736,6 +736,13 @@ TEST_F(MergeParts, TheEndOfTheRatesChainAndRatesComparedThroughIt)
     EXPECT_EQ(Part(2)->UltimateUseRatesFromPart(), 0);
     EXPECT_EQ(Part(0)->UltimateUseRatesFromPart(), 0);
     EXPECT_EQ(Part(2)->UsingRates(), Part(0)->Rates());
+    // The first part may not take the rates of a part whose chain leads back.
+    EXPECT_FALSE(Part(0)->CanSetRatesFromPart(2));
+    EXPECT_FALSE(Part(0)->CanSetRatesFromPart(1));
+    EXPECT_TRUE(Part(0)->CanSetRatesFromPart(-1));
+    EXPECT_TRUE(Part(0)->CanSetRatesFromPart(0));
+    EXPECT_FALSE(Part(0)->CanSetRatesFromPart(7));
+    EXPECT_TRUE(Part(1)->CanSetRatesFromPart(2) == false);
     TPart Loose;
     EXPECT_EQ(Loose.UltimateUseRatesFromPart(), -1);
 

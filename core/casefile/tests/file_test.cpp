@@ -58,7 +58,8 @@ TEST_F(CaseFile, ClearingEmptiesTheFileForTheNextOne)
 {
     TFile File;
     QStringList Errors, Warnings;
-    File.ConvertKR2File(KR2File(2), Errors, Warnings); // a tag, a firm and two bills
+    FileObj Old = KR2File(2); // a tag, a firm and two bills
+    File.ConvertKR2File(Old, Errors, Warnings);
     ASSERT_EQ(File.Bills()->Count(), 2);
     File.DiskFileProperties()->SetFileNameFull(QStringLiteral("/cases/smith.krxd"));
     File.DiskFileProperties()->SetAppVersion(601145562);
@@ -93,7 +94,8 @@ TEST_F(CaseFile, AVersion2FileGivesItsTagDescriptionTimeSolicitorsAndCaseDetails
 {
     TFile File;
     QStringList Errors, Warnings;
-    File.ConvertKR2File(KR2File(1), Errors, Warnings);
+    FileObj Old = KR2File(1);
+    File.ConvertKR2File(Old, Errors, Warnings);
     EXPECT_EQ(File.DocsTag(), 7);
     EXPECT_EQ(File.DiskFileProperties()->Desc(), QStringLiteral("Smith v Jones"));
     ASSERT_EQ(File.TimeRecording()->TimeList()->Count(), 1);
@@ -112,11 +114,15 @@ TEST_F(CaseFile, AVersion2FileGivesItsTagDescriptionTimeSolicitorsAndCaseDetails
     ASSERT_EQ(Details->Matter()->Parties()->Count(), 1);
 
     EXPECT_TRUE(Errors.isEmpty());
-    ASSERT_EQ(Warnings.size(), 3);
+    // The bill's own two messages come before its case details'.
+    ASSERT_EQ(Warnings.size(), 5);
     EXPECT_EQ(Warnings[0],
               QStringLiteral("Information - Discarding Solicitor field \"IsFirm\" - not available in this version."));
     EXPECT_EQ(Warnings[1], QStringLiteral("Warning - Solicitor's VAT No may contain extra unnecessary text."));
-    EXPECT_TRUE(Warnings[2].startsWith(QStringLiteral("Warning - The Court type")));
+    EXPECT_EQ(Warnings[2],
+              QStringLiteral("Warning - Attempted to distinguish between hearings and conferences for Procedural Steps"));
+    EXPECT_EQ(Warnings[3], QStringLiteral("Warning - Party attendances may be out of date order"));
+    EXPECT_TRUE(Warnings[4].startsWith(QStringLiteral("Warning - The Court type")));
 }
 
 TEST_F(CaseFile, AVersion2FileWithoutRecordedTimeLeavesRecordingOff)

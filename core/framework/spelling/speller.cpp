@@ -57,9 +57,11 @@ QList<TSpeller::TWord> TSpeller::SplitWords(const QString& Text)
     return Words;
 }
 
-bool TSpeller::Accept(const QString& Word) const
+bool TSpeller::Accept(const QString& Word, quintptr Context) const
 {
     if (Word.isEmpty() || FIgnored.contains(Word))
+        return true;
+    if (Context != 0 && FIgnoredIn.contains(QPair<quintptr, QString>(Context, Word)))
         return true;
     return Known(Word);
 }

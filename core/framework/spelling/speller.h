@@ -30,19 +30,23 @@ public:
     // words to check and are left out.
     static QList<TWord> SplitWords(const QString& Text);
 
-    // True when the word is spelt right, was added or is ignored.
-    bool Accept(const QString& Word) const;
+    // True when the word is spelt right, was added or is ignored (in every
+    // place, or in the place Context names: a cell, a field).
+    bool Accept(const QString& Word, quintptr Context = 0) const;
     virtual QStringList Suggestions(const QString& Word) const = 0;
     // Adds the word to the user's word list, which is kept from run to run.
     virtual void AddWord(const QString& Word) = 0;
     // The word is accepted for the rest of the session.
     void IgnoreAll(const QString& Word) { FIgnored.insert(Word); }
+    // The word is accepted for the rest of the session in one place only.
+    void Ignore(const QString& Word, quintptr Context) { FIgnoredIn.insert(QPair<quintptr, QString>(Context, Word)); }
 
 protected:
     virtual bool Known(const QString& Word) const = 0;
 
 private:
     QSet<QString> FIgnored;
+    QSet<QPair<quintptr, QString>> FIgnoredIn;
 };
 
 // Hunspell with a dictionary pair (name.aff and name.dic) and a user word

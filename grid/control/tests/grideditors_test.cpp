@@ -253,6 +253,7 @@ protected:
         G->ClearAllDataInternal();
         G->viewport()->repaint();
     }
+    void TearDown() override { G->SetSpeller(nullptr); }
     QTemporaryDir Dir;
     std::unique_ptr<THunspellSpeller> Speller;
 };
@@ -317,6 +318,38 @@ TEST_F(SpellingTest, AddedWordIsNoLongerMarked)
     Rows.Row(1)->GetMisSpelledWordsIndexArray(tcText, Marks);
     EXPECT_TRUE(Marks.isEmpty());
     EXPECT_EQ(Rows.Row(1)->Cells[tcText], QStringLiteral("Perusing atendance notes"));
+}
+
+TEST_F(SpellingTest, IgnoreKeepsToTheCellAndIgnoreAllToEveryCell)
+{
+    Rows.Row(2)->Cells[tcText] = QStringLiteral("Perusing atendance notes");
+    Rows.Row(2)->ClearDataInternal(-1);
+    const char* Choice = "Ignore";
+    G->ExecMenu = [&](QMenu& Menu, const QPoint&) -> QAction* {
+        for (QAction* A : Menu.actions())
+            if (A->text() == QString::fromUtf8(Choice))
+                return A;
+        return nullptr;
+    };
+    const QFontMetrics FM(G->font());
+    auto RightClick = [&](int DRow) {
+        const QRect Box = G->CellRect(1, DRow);
+        QTest::mouseClick(G->viewport(), Qt::RightButton, {},
+                          QPoint(Box.left() + G->CellPadding() + FM.horizontalAdvance(QStringLiteral("Perusing aten")),
+                                 Box.center().y()));
+    };
+    auto Marks = [&](int R) {
+        TSpellingIntArray M;
+        G->CachedText(Rows.Row(R), Text, false, false);
+        Rows.Row(R)->GetMisSpelledWordsIndexArray(tcText, M);
+        return M.size();
+    };
+    RightClick(2);
+    EXPECT_EQ(Marks(1), 0);
+    EXPECT_EQ(Marks(2), 1);
+    Choice = "Ignore All";
+    RightClick(3);
+    EXPECT_EQ(Marks(2), 0);
 }
 
 } // namespace

@@ -446,4 +446,57 @@ TEST_F(RowsTest, ThumbWithNothingToScrollIsAtTheStart)
     EXPECT_EQ(G->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(RowsTest, HiddenColumnsShiftTheDisplayIndexes)
+{
+    Fill(Rows, {"a"});
+    Show(Rows);
+    EXPECT_EQ(G->ColumnIndexD(tcNumber), 2);
+    int OwnerHides = tcText;
+    G->OnIsColumnHidden = [&](TObjectGrid*, TGridColItem* Col, bool& Hidden) {
+        if (Col->ColType() == OwnerHides)
+            Hidden = true;
+    };
+    EXPECT_EQ(G->ColumnIndexD(tcText), -1);
+    EXPECT_EQ(G->ColumnIndexD(tcNumber), 1);
+    EXPECT_EQ(G->ColumnSettingsD(1), Number);
+    EXPECT_EQ(G->ColCountD(), 2);
+    EXPECT_EQ(G->ColumnSettingsT(999), nullptr);
+    EXPECT_EQ(G->ColumnIndexD(999), -1);
+}
+
+TEST_F(RowsTest, ColumnGuideMenuMarksDisabledAndHiddenColumns)
+{
+    auto* Third = AddColumn(Cols, tcCombo, QStringLiteral("Third"), edNormal);
+    Third->SetHidden(true);
+    Fill(Rows, {"a"});
+    Show(Rows);
+    G->OnIsColumnHidden = [](TObjectGrid*, TGridColItem* Col, bool& Hidden) {
+        if (Col->ColType() == tcNumber)
+            Hidden = true;
+    };
+    QList<int> Clicked;
+    G->OnColumnGuideClick = [&](TObjectGrid*, int I) { Clicked << I; };
+    QStringList Captions;
+    G->ExecMenu = [&](QMenu& Menu, const QPoint&) -> QAction* {
+        for (QAction* A : Menu.actions())
+            if (!A->isSeparator())
+                Captions << A->text() + (A->isEnabled() ? QString() : QStringLiteral(" [off]"));
+        for (QAction* A : Menu.actions())
+            if (A->data().toInt() == 2 || A->data().toInt() == 3)
+                A->trigger();
+        return nullptr;
+    };
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(Captions, (QStringList{"Name", "Number (disabled) [off]", "Third (hidden)", "Adjust Column Visibility"}));
+    EXPECT_EQ(Clicked, (QList<int>{2, 3}));
+}
+
+TEST_F(RowsTest, PlainHeaderClickShowsTheSortHint)
+{
+    Fill(Rows, {"a"});
+    Show(Rows);
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, G->CellRect(1, 0).center());
+    EXPECT_EQ(G->HintText(), QStringLiteral("ctrl + click to sort (shift + click to add to sort)"));
+}
+
 } // namespace

@@ -151,3 +151,22 @@ TEST(LAActivities, RateClassConflicts)
 }
 
 } // namespace
+
+TEST(LAActivityLists, FillersEmptyOrAppendAsTheySay)
+{
+    QStringList List{QStringLiteral("kept")};
+    GetLAActivityDescriptions(List);
+    ASSERT_EQ(List.size(), 50);
+    EXPECT_EQ(List.at(0), "kept");
+    EXPECT_EQ(List.at(1), "Attendance upon client");
+    EXPECT_EQ(List.last(), "AEX");
+    GetHearingAttendanceTypes(List);
+    EXPECT_EQ(List.size(), 57);
+    EXPECT_EQ(List.last(), "Other Attendance");
+    GetLAActivityGroups(List);
+    EXPECT_EQ(List, QStringList({"Attendances", "Preparation", "Hearings", "Travelling", "Waiting"}));
+    GetProcEventTypes(List);
+    ASSERT_EQ(List.size(), 10);
+    EXPECT_EQ(List.first(), "Interim/Directions/Review Hearing");
+    EXPECT_EQ(List.last(), "Under-Run Payment");
+}

@@ -86,13 +86,13 @@ TEST(PhaseTaskActivity, PhaseIndexOfText)
 
 TEST(PhaseTaskActivity, PhaseNames)
 {
-    const std::tuple<const CodingBill*, int, int, bool, const char*> Cases[] = {
+    const std::tuple<const CodingBill*, TPTAMode, int, bool, const char*> Cases[] = {
         // bill, mode, phase, opponents, name
         {&COPBill, ptaCurrentMode, 20, false, ""},
         {&COPBill, ptaCurrentMode, 0, false, ""},
         {&BudgetBill, ptaCurrentMode, 0, false, "Unassigned or Solicitor/Client costs"},
         {&BudgetBill, ptaCurrentMode, -1, false, "Unassigned or Solicitor/Client costs"},
-        {&BudgetBill, -1, 20, false, "Pre-action costs"},
+        {&BudgetBill, TPTAMode(-1), 20, false, "Pre-action costs"},
         {&BudgetBill, ptaCurrentMode, 1001, false, "Contingent: strike out"},
         {&BudgetBill, ptaCurrentMode, 10, false, "ERROR - UNKNOWN PHASE"},
         {&BudgetBill, ptaCurrentMode, 2001, false, "ERROR - UNKNOWN PHASE"},
@@ -315,3 +315,10 @@ TEST(PhaseTaskActivity, TaskLists)
 }
 
 } // namespace
+
+// A flag passed where the mode belongs does not compile.
+template <class M>
+concept PhaseStrTakesAsMode = requires(M Mode) { kr::PhaseStr(1, nullptr, Mode); };
+static_assert(PhaseStrTakesAsMode<kr::TPTAMode>);
+static_assert(!PhaseStrTakesAsMode<bool>);
+static_assert(!PhaseStrTakesAsMode<int>);

@@ -5,7 +5,9 @@
 #include "writers/xlsx/tests/xlsxcheck.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,9 @@ TEST_F(XLSXInjector, OpeningAnnouncesItsStepsAndSavingRecalculatesWithoutTheChai
     pugi::xml_document Wb, Types, Rels;
     const pugi::xml_node Calc = Root(Wb, After, QStringLiteral("xl/workbook.xml")).child("calcPr");
     EXPECT_EQ(Attr(Calc, "calcId"), "191029");
+    EXPECT_TRUE(Part(After, QStringLiteral("xl/workbook.xml")).startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook"))
+        << "a rewritten part keeps its declaration and line break";
     EXPECT_EQ(Attr(Calc, "calcCompleted"), "0");
     EXPECT_EQ(Attr(Calc, "fullCalcOnLoad"), "1");
     EXPECT_FALSE(After.Contains(QStringLiteral("xl/calcChain.xml")));
@@ -448,6 +453,35 @@ TEST_F(XLSXInjector, ADamagedTemplateRaisesAndLeavesTheOutputAlone)
     EXPECT_THROW(TXLSXInjector(Bad, Out()), EkrXLSXPackageError);
     ASSERT_TRUE(o.open(QIODevice::ReadOnly));
     EXPECT_EQ(o.readAll(), QByteArray("old"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(XLSXPackage, EntriesKeepTheirOrderAndBytes)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("p.xlsx"));
+    TXLSXiPackage p;
+    p.Set(QStringLiteral("b.xml"), "<b/>");
+    p.Set(QStringLiteral("a/"), QByteArray());
+    p.Set(QStringLiteral("a/c.bin"), QByteArray("\0\1\2", 3));
+    p.Set(QStringLiteral("b.xml"), "<b>2</b>");
+    p.Save(Path);
+    const TXLSXiPackage q = TXLSXiPackage::FromFile(Path);
+    ASSERT_EQ(q.Entries().size(), 3u);
+    EXPECT_EQ(q.Entries()[0].Name, QStringLiteral("b.xml"));
+    EXPECT_EQ(q.Entries()[0].Data, QByteArray("<b>2</b>"));
+    EXPECT_EQ(q.Entries()[2].Data, QByteArray("\0\1\2", 3));
+    EXPECT_THROW(TXLSXiPackage::FromBytes(QByteArray("not a zip")), EkrXLSXPackageError);
+}
+
+TEST(XLSXPackage, PreviewFileIsInTheUsersOwnFolder)
+{
+    const QString Name = TXLSXInjector::PreviewFileName();
+    EXPECT_TRUE(Name.endsWith(QLatin1String("/KRXLSXi/xlsxipreview.xlsx")));
+    EXPECT_TRUE(QFileInfo(Name).dir().exists());
 }
 
 } // namespace

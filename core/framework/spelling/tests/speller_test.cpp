@@ -36,6 +36,10 @@ TEST(Speller, BritishDictionaryAcceptsSuggestsAndKeepsAddedWords)
     EXPECT_FALSE(Speller->Accept(QStringLiteral("Karvellish")));
     Speller->IgnoreAll(QStringLiteral("Karvellish"));
     EXPECT_TRUE(Speller->Accept(QStringLiteral("Karvellish")));
+    Speller->Ignore(QStringLiteral("Brevanish"), 7);
+    EXPECT_TRUE(Speller->Accept(QStringLiteral("Brevanish"), 7));
+    EXPECT_FALSE(Speller->Accept(QStringLiteral("Brevanish"), 8));
+    EXPECT_FALSE(Speller->Accept(QStringLiteral("Brevanish")));
 
     Speller->AddWord(QStringLiteral("draftsmanship's"));
     Speller->AddWord(QStringLiteral("Brevanese"));

@@ -1,0 +1,546 @@
+// The hub's lookups: the list of a data type, window captions and grids,
+// edit windows, wanted columns, assignable lists and the window openers.
+
+#include "app/hub/commandhub.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/datatypenames.h"
+#include "core/framework/karvell.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/krlist.h"
+#include "core/framework/prompt.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/windownames.h"
+#include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/funding.h"
+#include "core/model/matter.h"
+#include "core/model/notes.h"
+#include "core/model/party.h"
+#include "core/model/recordeditem.h"
+#include "core/work/attendance.h"
+#include "core/work/costs.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
+#include "core/work/tw.h"
+
+namespace {
+
+// What must be current for a data type's list to exist.
+enum class TListOwner { None, File, Bill, Part, Step, PartyWork, Attendance, CaseParty, OpponentBudget };
+
+TListOwner OwnerOf(TkrDataType DataType)
+{
+    switch (DataType) {
+    case dtBills:
+    case dtNotes: return TListOwner::File;
+    case dtUserEdits: return TListOwner::None;
+    case dtProcStepAtts:
+    case dtProcStepDisbs: return TListOwner::Step;
+    case dtEmbeddedDisbs: return TListOwner::Attendance;
+    case dtCLSFundingItems: return TListOwner::CaseParty;
+    case dtOpponentBudgetPhases: return TListOwner::OpponentBudget;
+    case dtPartRates:
+    case dtProcSteps:
+    case dtPartyWork:
+    case dtDocuments:
+    case dtTWAtts:
+    case dtMiscDisbs:
+    case dtCostsAtts:
+    case dtCostsDisbs: return TListOwner::Part;
+    default: break;
+    }
+    if (TCommandHub::IsPartyWorkType(DataType) && DataType != dtPartyWork)
+        return TListOwner::PartyWork;
+    return TListOwner::Bill;
+}
+
+QString OwnerName(TListOwner Owner)
+{
+    switch (Owner) {
+    case TListOwner::File: return QStringLiteral("File");
+    case TListOwner::Bill: return QStringLiteral("Bill");
+    case TListOwner::Part: return QStringLiteral("Part");
+    case TListOwner::Step: return QStringLiteral("ProcStep");
+    case TListOwner::PartyWork: return QStringLiteral("PartyWork");
+    case TListOwner::Attendance: return QStringLiteral("Attendance");
+    case TListOwner::CaseParty: return QStringLiteral("CaseParty");
+    case TListOwner::OpponentBudget: return QStringLiteral("OpponentBudget");
+    case TListOwner::None: break;
+    }
+    return QString();
+}
+
+TkrList* PartyWorkList(TPartyWork* Work, TkrDataType DataType)
+{
+    if (!Work)
+        return nullptr;
+    switch (DataType) {
+    case dtPartyWorkAtts: return Work->Attendances();
+    case dtPartyWorkLongTCs: return Work->LongTelephoneCalls();
+    case dtPartyWorkLongLOs: return Work->LongLetters();
+    case dtPartyWorkLongEOs: return Work->LongEmails();
+    case dtPartyWorkLongLIs: return Work->LongLettersIn();
+    case dtPartyWorkStandardTCs: return Work->StandardTelephoneCalls();
+    case dtPartyWorkStandardLOs: return Work->StandardLetters();
+    case dtPartyWorkStandardEOs: return Work->StandardEmails();
+    case dtPartyWorkStandardRLOs: return Work->StandardRLetters();
+    case dtPartyWorkStandardLIs: return Work->StandardLettersIn();
+    case dtPartyWorkPrep: return Work->Preparation();
+    case dtPartyWorkMisc: return Work->MiscellaneousAttendances();
+    case dtPartyWorkDisbs: return Work->Disbursements();
+    default: return nullptr;
+    }
+}
+
+TkrList* PartList(TPart* Part, TkrDataType DataType)
+{
+    if (!Part)
+        return nullptr;
+    switch (DataType) {
+    case dtPartRates: return Part->Rates();
+    case dtProcSteps: return Part->ProceduralSteps();
+    case dtPartyWork: return Part->PartyWork();
+    case dtDocuments: return Part->Documents();
+    case dtTWAtts: return Part->TWAttendances();
+    case dtMiscDisbs: return Part->MiscDisbs();
+    case dtCostsAtts: return Part->CostsAtts();
+    case dtCostsDisbs: return Part->CostsDisbs();
+    default: return nullptr;
+    }
+}
+
+TkrList* BillList(TBill* Bill, TkrDataType DataType)
+{
+    switch (DataType) {
+    case dtParts: return Bill->Parts();
+    case dtParties: return Bill->Parties();
+    case dtCategories: return Bill->Categories();
+    case dtFeeEarners: return Bill->FeeEarners();
+    case dtCounsel: return Bill->Counsel();
+    case dtWorkAssignments: return Bill->WorkAssignments();
+    case dtCounselAssignments: return Bill->CounselAssignments();
+    case dtSuccessFees: return Bill->SuccessFees();
+    case dtCostsBudgetPhases: return Bill->CostsBudgetPhases();
+    case dtOpponentBudgets: return Bill->OpponentBudgets();
+    case dtPendingAtts: return Bill->PendingAtts();
+    case dtPendingDisbs: return Bill->PendingDisbs();
+    case dtAssessmentInstruments: return Bill->CaseDetails() ? Bill->CaseDetails()->Instruments() : nullptr;
+    case dtCaseParty:
+        return Bill->CaseDetails() && Bill->CaseDetails()->Matter() ? Bill->CaseDetails()->Matter()->Parties()
+                                                                     : nullptr;
+    case dtMatters: return Bill->CaseDetails() ? Bill->CaseDetails()->Matters() : nullptr;
+    default: break;
+    }
+    if (DataType == dtPartAtts || DataType == dtPartDisbs || (DataType >= dtBillDocs && DataType <= dtBillCostsDisbs) ||
+        (DataType >= dtBillPartyLongLOs && DataType <= dtBillPartyPrep) ||
+        (DataType >= dtBillPartyStandardTCs && DataType <= dtBillPartyStandardLIs) ||
+        DataType == dtBillPartyRoutines)
+        return Bill->BillList(DataType);
+    return nullptr;
+}
+
+} // namespace
+
+TkrList* TCommandHub::TryFindList(TkrDataType DataType)
+{
+    if (DataType == dtUserEdits)
+        return &Karvell->UserEdits();
+    TFile* File = Current->MyFile();
+    if (!File)
+        return nullptr;
+    if (DataType == dtBills)
+        return File->Bills();
+    if (DataType == dtNotes) {
+        // The notes of the current object, else the file's letter notes.
+        if (auto* Owner = dynamic_cast<TkrRecordedItem*>(CurrentObject()))
+            return Owner->Notes();
+        return File->LetterNotes();
+    }
+    TBill* Bill = Current->Bill();
+    if (!Bill)
+        return nullptr;
+    switch (OwnerOf(DataType)) {
+    case TListOwner::Bill: return BillList(Bill, DataType);
+    case TListOwner::Part: return PartList(Current->Part(), DataType);
+    case TListOwner::PartyWork: return PartyWorkList(Current->PartyWork(), DataType);
+    case TListOwner::Step: {
+        TPart* Part = Current->Part();
+        auto* Step = Part ? dynamic_cast<TProceduralStep*>(Part->ProceduralSteps()->CurrentItem()) : nullptr;
+        if (!Step)
+            return nullptr;
+        return DataType == dtProcStepAtts ? static_cast<TkrList*>(Step->Attendances()) : Step->Disbursements();
+    }
+    case TListOwner::Attendance: {
+        auto* Att = dynamic_cast<TAttendance*>(CurrentAttendance());
+        return Att ? Att->Disbursements() : nullptr;
+    }
+    case TListOwner::CaseParty: {
+        auto* Parties = dynamic_cast<TkrDataList*>(BillList(Bill, dtCaseParty));
+        auto* Party = Parties ? dynamic_cast<TCaseParty*>(Parties->CurrentItem()) : nullptr;
+        return Party && Party->CLSFundingCertificate() ? Party->CLSFundingCertificate()->FundingItems() : nullptr;
+    }
+    case TListOwner::OpponentBudget: {
+        TkrDataList* Budgets = Bill->OpponentBudgets();
+        auto* Budget = Budgets ? dynamic_cast<TBudgetPhaseHolder*>(Budgets->CurrentItem()) : nullptr;
+        return Budget ? Budget->Phases() : nullptr;
+    }
+    case TListOwner::File:
+    case TListOwner::None: break;
+    }
+    return nullptr;
+}
+
+TkrList* TCommandHub::FindList(TkrDataType DataType)
+{
+    if (TkrList* List = TryFindList(DataType))
+        return List;
+    const QString Name = kr::DataTypeListName(DataType);
+    // Name what is missing: the first owner on the way down that is not
+    // current.
+    TListOwner Missing = OwnerOf(DataType);
+    if (!Current->MyFile())
+        Missing = TListOwner::File;
+    else if (!Current->Bill() && Missing != TListOwner::File)
+        Missing = TListOwner::Bill;
+    else if (!Current->Part() &&
+             (Missing == TListOwner::Step || Missing == TListOwner::PartyWork))
+        Missing = TListOwner::Part;
+    const bool OwnerMissing =
+        Missing != TListOwner::None &&
+        (Missing == TListOwner::File ? !Current->MyFile()
+         : Missing == TListOwner::Bill ? !Current->Bill()
+         : Missing == TListOwner::Part ? !Current->Part()
+                                       : true);
+    if (OwnerMissing)
+        throw EkrObjectParentError(QStringLiteral("Attempt to locate the ") + Name +
+                                   QStringLiteral(" List failed as there is no Current") + OwnerName(Missing) +
+                                   QStringLiteral(" defined."));
+    throw EkrListLocationError(Name.isEmpty() ? QString::number(DataType) : Name);
+}
+
+QString TCommandHub::FullWindowName(TkrWindowType WindowType)
+{
+    kr::TWindowNameContext Context;
+    TBill* Bill = Current->Bill();
+    if (Bill) {
+        Context.PartCount = Bill->Parts()->Count();
+        Context.PartNumber = Current->PartIndex() + 1;
+    }
+    Context.WorkForAllParts = FWorkForAllParts;
+    const TkrDataType Shown = FDispatch.CurrentGrid() ? FDispatch.CurrentGrid()->HubListDataType() : dtUnknown;
+    Context.CurrentIsPending = Shown == dtPendingAtts || Shown == dtPendingDisbs;
+    if (TParty* Party = Current->Party()) {
+        Context.PartyDescription = Party->Description();
+        Context.PartyShortcut = Party->DataString(cgcShortcut, false, false);
+    }
+    if (Bill && WindowType == wtEditCostsBudgetPhases) {
+        const int Index = GetCurrentOpponentBudgetIndex();
+        TkrDataList* Budgets = Bill->OpponentBudgets();
+        if (Index >= 0 && Budgets && Budgets->IndexInRange(Index)) {
+            Context.ShowsOpponentBudget = true;
+            if (auto* Budget = dynamic_cast<TkrObj*>(Budgets->GetItem(Index)))
+                Context.OpponentBudgetName = Budget->DataString(cgcDesc, false, false);
+        }
+    }
+    if (auto* Owner = dynamic_cast<TkrObj*>(CurrentObject()); Owner && WindowType == wtNotes)
+        Context.NotesContext = QStringLiteral(" - ") + Owner->DataString(cgcDesc, false, false);
+    return kr::FullWindowName(WindowType, Context);
+}
+
+TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString&, bool bReload)
+{
+    const TkrDataType DataType = kr::WindowListDataType(WindowType);
+    // The bill-wide lists are filled from the parts when a frame opens on
+    // them.
+    if (bReload && Current->Bill() && (DataType == dtPartAtts || DataType == dtPartDisbs))
+        if (TryFindList(DataType))
+            UpdateList(DataType);
+    return DataType;
+}
+
+QString TCommandHub::GetEditWindow(TkrDataType DataType)
+{
+    switch (DataType) {
+    case dtPendingAtts: return QStringLiteral("TEditPendingAttendanceWindow");
+    case dtPendingDisbs: return QStringLiteral("TEditPendingDisbursementWindow");
+    case dtBills: return QStringLiteral("TEditBillWindow");
+    case dtParties: return QStringLiteral("TEditPartyWindow");
+    case dtParts: return QStringLiteral("TEditPartWindow");
+    case dtProcSteps:
+    case dtBillProcs: return QStringLiteral("TEditProcWindow");
+    case dtCaseParty: return QStringLiteral("TEditCasePartyWindow");
+    case dtCostsBudgetPhases:
+    case dtOpponentBudgetPhases: return QStringLiteral("TEditCostsBudgetPhaseWindow");
+    case dtRates:
+    case dtPartRates: return QStringLiteral("TEditRatesWindow");
+    case dtCategories: return QStringLiteral("TEditCategoryWindow");
+    case dtFeeEarners: return QStringLiteral("TEditFeeEarnerWindow");
+    case dtPeriodicEnh: return QStringLiteral("TEditPeriodicForm");
+    case dtSuccessFees: return QStringLiteral("TEditSuccessFeeWindow");
+    case dtAssessmentInstruments: return QStringLiteral("TEditAssessmentInstrumentsWindow");
+    case dtCLSFundingItems: return QStringLiteral("TEditFundingItemsWindow");
+    case dtCounsel: return QStringLiteral("TEditCounselWindow");
+    case dtNotes: return QStringLiteral("TEditNotesWindow");
+    default: break;
+    }
+    if (kr::IsAttendanceType(DataType))
+        return QStringLiteral("TEditAttendanceWindow");
+    if (kr::IsDisbursementType(DataType))
+        return QStringLiteral("TEditDisbursementWindow");
+    return QString();
+}
+
+bool TCommandHub::ColTypeIsWanted(TkrGridCol ColType)
+{
+    if (!Karvell->BudgetEdition())
+        return ColType != cgcBudgetRates && ColType != cgcBudgetCategory;
+    const auto In = [ColType](TkrGridCol From, TkrGridCol To) { return ColType >= From && ColType <= To; };
+    switch (ColType) {
+    case cgcCLS:
+    case cgcColSFLocation:
+    case cgcRatesClass:
+    case cgcExtraDesc:
+    case cgcCLSLtdAmount:
+    case cgcSchDesc:
+    case cgcMiscHeading:
+    case cgcCategory:
+    case cgcScheduleCategory:
+    case cgcRateRLO:
+    case cgcRateDisplayrLO:
+    case cgcRateDisplayEmail:
+    case cgcPartyWorkrLO:
+    case cgcProposedLocation:
+    case cgcProposedParty:
+    case cgcIPLtdAmount:
+    case cgcSuccessFeePercentage:
+    case cgcColSFVatRate:
+    case cgcAssessedDisb:
+    case cgcAssessedDisbVat:
+    case cgcLongRLOs:
+    case cgcSFVatRate:
+    case cgcProcEvent:
+    case cgcEntryNo:
+    case cgcLTMID:
+    case cgcExplanation: return false;
+    default: break;
+    }
+    return !(In(cgcLAActivity, cgcExportPosition) || In(cgcDesc2, cgcSFLocation) ||
+             In(cgcTitle, cgcFundingCertificate) || In(cgcLSCAccount, cgcClaim1Column) ||
+             In(cgcRateDisplayPreparation, cgcrLO) || In(cgcExpertPrepCost, cgcNatureOfProceedings) ||
+             In(cgcDisbTypeOther, cgcRecoverability) || In(cgcPayingParty, cgcFEInfo));
+}
+
+bool TCommandHub::IsRoutineType(TkrDataType DataType)
+{
+    return DataType == dtPartyWorkROutines ||
+           (DataType >= dtPartyWorkStandardTCs && DataType <= dtPartyWorkStandardLIs);
+}
+
+bool TCommandHub::IsPartyWorkType(TkrDataType DataType)
+{
+    switch (DataType) {
+    case dtPartyWork:
+    case dtPartyWorkAtts:
+    case dtPartyWorkLongTCs:
+    case dtPartyWorkMisc:
+    case dtPartyWorkROutines:
+    case dtPartyWorkDisbs:
+    case dtPartyWorkTC:
+    case dtPartyWorkLO:
+    case dtPartyWorkLI:
+    case dtPartyWorkLongLOs:
+    case dtPartyWorkLongEOs:
+    case dtPartyWorkLongLIs:
+    case dtPartyWorkPrep: return true;
+    default: return DataType >= dtPartyWorkStandardTCs && DataType <= dtPartyWorkStandardLIs;
+    }
+}
+
+bool TCommandHub::DataIsAssignable(TkrDataType Source, TkrDataType Target)
+{
+    if (Source == Target)
+        return true;
+    if (IsRoutineType(Target))
+        return false;
+    if (IsRoutineType(Source))
+        return kr::IsAttendanceType(Target);
+    if (kr::IsAttendanceType(Source))
+        return kr::IsAttendanceType(Target);
+    if (kr::IsDisbursementType(Source))
+        return kr::IsDisbursementType(Target);
+    return false;
+}
+
+namespace {
+
+struct TLocationCode
+{
+    TkrDataType DataType;
+    const char* Code;
+};
+
+constexpr TLocationCode AttsLocationCodes[] = {
+    {dtProcStepAtts, "PROC_STEP"},         {dtPartyWorkAtts, "PW_ATT"},
+    {dtPartyWorkLongTCs, "PW_LTC"},        {dtPartyWorkLongLOs, "PW_LLO"},
+    {dtPartyWorkLongEOs, "PW_LEO"},        {dtPartyWorkLongLIs, "PW_LLI"},
+    {dtPartyWorkPrep, "PW_PREP"},          {dtPartyWorkMisc, "PW_MISC"},
+    {dtPartyWorkStandardTCs, "PW_TC"},     {dtPartyWorkStandardLOs, "PW_LO"},
+    {dtPartyWorkStandardEOs, "PW_EO"},     {dtPartyWorkStandardRLOs, "PW_RLO"},
+    {dtPartyWorkStandardLIs, "PW_LI"},     {dtDocuments, "DOC"},
+    {dtTWAtts, "TWA"},                     {dtCostsAtts, "COSTS"},
+};
+
+constexpr TLocationCode DisbsLocationCodes[] = {
+    {dtProcStepDisbs, "PROC_STEP"},
+    {dtPartyWorkDisbs, "PW_DISB"},
+    {dtMiscDisbs, "MISC"},
+    {dtCostsDisbs, "COSTS"},
+};
+
+// The order the pick lists offer the attendance locations in.
+constexpr TkrDataType AttsLocationOrder[] = {
+    dtProcStepAtts,         dtPartyWorkAtts,        dtPartyWorkLongTCs,     dtPartyWorkLongLOs,
+    dtPartyWorkLongEOs,     dtPartyWorkLongLIs,     dtPartyWorkStandardTCs, dtPartyWorkStandardLOs,
+    dtPartyWorkStandardEOs, dtPartyWorkStandardRLOs, dtPartyWorkStandardLIs, dtPartyWorkPrep,
+    dtPartyWorkMisc,        dtDocuments,            dtTWAtts,               dtCostsAtts,
+};
+
+QString Capitalised(const QString& Text)
+{
+    return Text.isEmpty() ? Text : Text.left(1).toUpper() + Text.mid(1);
+}
+
+} // namespace
+
+QList<TCommandHub::TLocation> TCommandHub::GetAttsLocations()
+{
+    QList<TLocation> List;
+    for (TkrDataType DataType : AttsLocationOrder)
+        List.append({Capitalised(kr::DataTypeStr(DataType, true)), DataType});
+    return List;
+}
+
+QList<TCommandHub::TLocation> TCommandHub::GetDisbsLocations()
+{
+    QList<TLocation> List;
+    for (const TLocationCode& Row : DisbsLocationCodes)
+        List.append({Capitalised(kr::DataTypeStr(Row.DataType, true)), Row.DataType});
+    return List;
+}
+
+TkrDataType TCommandHub::GetLocationDataTypeFromInput(bool IsAtt, const QString& Code)
+{
+    const auto Find = [&Code](const auto& Table) {
+        for (const TLocationCode& Row : Table)
+            if (Code.compare(QLatin1String(Row.Code), Qt::CaseInsensitive) == 0)
+                return Row.DataType;
+        return dtFiles;
+    };
+    return IsAtt ? Find(AttsLocationCodes) : Find(DisbsLocationCodes);
+}
+
+QString TCommandHub::GetLocationFieldForOutput(bool IsAtt, TkrDataType DataType)
+{
+    const auto Find = [DataType](const auto& Table) {
+        for (const TLocationCode& Row : Table)
+            if (Row.DataType == DataType)
+                return QString::fromLatin1(Row.Code);
+        return QString();
+    };
+    return IsAtt ? Find(AttsLocationCodes) : Find(DisbsLocationCodes);
+}
+
+bool TCommandHub::CheckForBill()
+{
+    if (Current->Bill())
+        return true;
+    ShowMessage(QStringLiteral("Please create a bill first"));
+    return false;
+}
+
+// Window openers -----------------------------------------------------------------
+
+void TCommandHub::RegisterOpener(TkrWindowType WindowType, TWindowOpener Opener)
+{
+    if (Opener)
+        FOpeners.insert(WindowType, std::move(Opener));
+    else
+        FOpeners.remove(WindowType);
+}
+
+bool TCommandHub::OpenWindow(TkrWindowType WindowType)
+{
+    const auto Found = FOpeners.constFind(WindowType);
+    if (Found == FOpeners.constEnd())
+        return false;
+    (*Found)();
+    return true;
+}
+
+namespace {
+
+TkrWindowType WindowOfDataType(TkrDataType DataType)
+{
+    for (int Type = 0; Type < wtNone; ++Type)
+        if (kr::WindowListDataType(Type) == DataType)
+            return Type;
+    return wtNone;
+}
+
+} // namespace
+
+void TCommandHub::OpenWindowByDataType(TkrDataType DataType)
+{
+    OpenWindow(WindowOfDataType(DataType));
+}
+
+namespace {
+
+// Makes the object current in its list and the owners its list needs
+// current in theirs; the data type of the list, or dtUnknown.
+TkrDataType MakeCurrent(TkrObj* Object)
+{
+    auto* List = Object ? dynamic_cast<TkrList*>(Object->ParentContainer()) : nullptr;
+    if (!List)
+        return dtUnknown;
+    List->SetCurrentItem(Object);
+    if (auto* Step = dynamic_cast<TProceduralStep*>(List->ParentObject()))
+        MakeCurrent(Step);
+    else if (auto* Work = dynamic_cast<TPartyWork*>(List->ParentObject())) {
+        MakeCurrent(Work);
+        Current->SetPartyWork(Work);
+    } else if (auto* Att = dynamic_cast<TAttendance*>(List->ParentObject())) {
+        MakeCurrent(Att);
+        AttsUI->SetCurrentAttendance(Att);
+    } else if (auto* Part = dynamic_cast<TPart*>(List->ParentObject())) {
+        MakeCurrent(Part);
+        Current->SetPart(Part);
+    }
+    return List->ListType();
+}
+
+} // namespace
+
+void TCommandHub::OpenOriginalWindow(const QList<TkrObj*>& Objects)
+{
+    for (TkrObj* Object : Objects) {
+        const TkrDataType DataType = MakeCurrent(Object);
+        if (DataType != dtUnknown)
+            OpenWindowByDataType(DataType);
+    }
+}
+
+void TCommandHub::OpenParentWindow(const QList<TkrObj*>& Objects)
+{
+    for (TkrObj* Object : Objects) {
+        auto* List = Object ? Object->ParentContainer() : nullptr;
+        auto* Parent = List ? dynamic_cast<TkrObj*>(List->ParentObject()) : nullptr;
+        const TkrDataType DataType = MakeCurrent(Parent);
+        if (DataType != dtUnknown)
+            OpenWindowByDataType(DataType);
+    }
+}

@@ -1,0 +1,136 @@
+// The mouse on the grid: sizing a column, expanding a row, the property
+// menu, button cells, and bringing a search hit in a hidden column into view.
+#include "grid/control/tests/gridfixture.h"
+
+#include <QtWidgets/QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExpandingRow : public TestRow
+{
+public:
+    using TestRow::TestRow;
+    bool GetHasPropertyHint() const override { return true; }
+    QString GetPropertyHint() const override { return QStringLiteral("Has notes"); }
+};
+
+class MouseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Name = AddColumn(Cols, tcText, QStringLiteral("Name"), edNormal, 120);
+        Props = AddColumn(Cols, tcProps, QStringLiteral("Properties"), edNone, 80);
+        Button = AddColumn(Cols, tcButton, QStringLiteral("Detail"), edButton, 80);
+        Hidden = AddColumn(Cols, tcCombo, QStringLiteral("Hidden"), edNormal, 80);
+        Hidden->SetHidden(true);
+        for (int i = 0; i < 3; ++i)
+            Rows.AddRow(QStringLiteral("row %1").arg(i + 1));
+        Rows.SetCurrentItemIndex(0);
+        G = Host.Grid;
+        G->SetColumns(&Cols);
+        G->SetRows(&Rows);
+        Host.ShowActive();
+    }
+
+    TestList Cols;
+    TestList Rows;
+    GridHost Host;
+    TObjectGrid* G = nullptr;
+    TGridColItem *Name, *Props, *Button, *Hidden;
+};
+
+TEST_F(MouseTest, DraggingAHeaderLineSizesTheColumn)
+{
+    const QRect Header = G->CellRect(1, 0);
+    const QPoint Line(Header.right() + 1, Header.center().y());
+    int Reported = 0;
+    G->OnColumnWidthChanged = [&](TObjectGrid*, TGridColItem*, int& W, bool&) { Reported = W; };
+    QTest::mousePress(G->viewport(), Qt::LeftButton, {}, Line + QPoint(-2, 0));
+    EXPECT_EQ(G->GridState(), gsColSizing);
+    const QPoint To = Line + QPoint(40, 0);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(To), G->viewport()->mapToGlobal(QPointF(To)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(G->viewport(), &Move);
+    QTest::mouseRelease(G->viewport(), Qt::LeftButton, {}, To);
+    EXPECT_EQ(Name->Width(), 162);
+    EXPECT_EQ(Reported, 162);
+    EXPECT_EQ(G->GridState(), gsNormal);
+
+    // A press further inside the header starts no sizing.
+    QTest::mousePress(G->viewport(), Qt::LeftButton, {}, Header.center());
+    EXPECT_EQ(G->GridState(), gsNormal);
+    QTest::mouseRelease(G->viewport(), Qt::LeftButton, {}, Header.center());
+}
+
+TEST_F(MouseTest, RowNumberClickTogglesAnExpandableRow)
+{
+    Rows.Row(1)->SetAllowExpansion(true);
+    G->ResetRowHeights();
+    int Expanded = 0;
+    G->OnExpandRow = [&](TObjectGrid*, TGridRowItem*) { ++Expanded; };
+    EXPECT_EQ(G->RowNumberText(2), QStringLiteral("2+"));
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, G->CellRect(0, 2).center());
+    EXPECT_TRUE(Rows.Row(1)->Expanded());
+    EXPECT_EQ(G->RowNumberText(2), QStringLiteral("2-"));
+    EXPECT_EQ(Expanded, 1);
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, G->CellRect(0, 1).center());
+    EXPECT_EQ(Expanded, 1); // a row that cannot expand
+}
+
+TEST_F(MouseTest, PropertyMenuOpensByClickAndByAltDown)
+{
+    int Asked = 0;
+    TGridRowItem* AskedFor = nullptr;
+    G->OnGetPropertyMenu = [&](TObjectGrid*, TGridRowItem* Row, QMenu*& Menu) {
+        ++Asked;
+        AskedFor = Row;
+        Menu->addAction(QStringLiteral("Estimated"));
+    };
+    int Shown = 0;
+    G->ExecMenu = [&](QMenu& Menu, const QPoint&) -> QAction* {
+        Shown += Menu.actions().size();
+        return nullptr;
+    };
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, G->CellRect(2, 3).center());
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(AskedFor, Rows.Row(2));
+    EXPECT_EQ(G->CurrentRowD(), 3);
+    EXPECT_EQ(Shown, 1);
+    G->setFocus();
+    QTest::keyClick(G, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Asked, 2);
+    // On a text column Alt+Down shows nothing.
+    G->MoveCurrentCell(1, 1, true);
+    QTest::keyClick(G->EditCtrl(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Asked, 2);
+}
+
+TEST_F(MouseTest, ButtonCellsReportTheirClickAndStoreNothing)
+{
+    QList<QObject*> Senders;
+    G->OnButtonClick = [&](QObject* Sender, int, int, TGridColItem*) { Senders << Sender; };
+    G->MoveCurrentCell(3, 2, true);
+    ASSERT_EQ(G->EditCtrl(), G->GridButton());
+    QTest::mouseClick(G->GridButton(), Qt::LeftButton);
+    G->setFocus();
+    int Enter = Qt::Key_Return;
+    G->KeyDown(Enter, Qt::NoModifier);
+    EXPECT_EQ(Senders, (QList<QObject*>{G->GridButton(), G}));
+    G->MoveCurrentCell(3, 3, true);
+    EXPECT_EQ(Rows.Row(1)->Saves, 0);
+}
+
+TEST_F(MouseTest, SearchHitInAHiddenColumnShowsItForTheMoment)
+{
+    const int Width = G->SelectCellForHighlight(2, tcCombo);
+    EXPECT_EQ(Width, G->ColumnsWidthD());
+    EXPECT_TRUE(Hidden->TempVisible());
+    EXPECT_EQ(G->CurrentColD(), G->ColumnIndexD(tcCombo));
+    EXPECT_EQ(G->CurrentRowD(), 3);
+    EXPECT_EQ(G->SelectCellForHighlight(0, tcText), -1);
+}
+
+} // namespace
