@@ -16,6 +16,8 @@
 #include "export/billmodel/exportingbill.h"
 #include "reference/codetables/phasetaskactivity.h"
 
+#include <QtCore/QCoreApplication>
+
 // The open bill as the phase and code helpers read it.
 // It holds nothing: each answer reads the bill open at that moment.
 class TCommandHub::TBillCoding final : public kr::CodingBill
@@ -396,6 +398,22 @@ void TCommandHub::CasePartyDestroying(TCaseParty* Party)
     if (Party)
         FDispatch.Send(TkrMessage::CasePartyChanged, 1, Party->krID(),
                        [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
+}
+
+void TCommandHub::CheckLargeFileWatchdog()
+{
+    if (!LoadingFile() || !THubDispatch::OnMainThread())
+        return;
+    if (!FWatchdogClock.isValid()) {
+        FWatchdogClock.start();
+        return;
+    }
+    if (FWatchdogClock.elapsed() < FWatchdogIntervalMs)
+        return;
+    FWatchdogClock.restart();
+    // Only the repaints the windows asked for are delivered; every other
+    // posted event waits for the load to end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void TCommandHub::SetCurrentGrid(THubGrid* Grid)

@@ -30,6 +30,7 @@
 #include "core/work/disbui.h"
 #include "core/work/peopleui.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 
 #include <functional>
@@ -113,6 +114,10 @@ public:
     void PostRefresh(TAttsWindow Window) override;
     void DispatchRowChanged(TGridRowItem* Row) override;
     void CasePartyDestroying(TCaseParty* Party) override;
+    // While a file loads, at most a repaint, at most once per interval (a
+    // minute unless a test sets another).
+    void CheckLargeFileWatchdog() override;
+    void SetWatchdogInterval(int Milliseconds) { FWatchdogIntervalMs = Milliseconds; }
     // The current grid frame: the notes and history grids never become
     // current.
     void SetCurrentGrid(THubGrid* Grid);
@@ -333,6 +338,8 @@ private:
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;
+    QElapsedTimer FWatchdogClock;
+    int FWatchdogIntervalMs = 60000;
 
     struct TPrevious;
     std::unique_ptr<TPrevious> FPrevious;

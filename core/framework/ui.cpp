@@ -37,6 +37,7 @@ void TUIService::InitialiseObjects() {}
 void TUIService::DetachListFromGrids(TGridList*) {}
 void TUIService::RefreshPartyWorkWindows() {}
 void TUIService::CurrentBillPartsChanged() {}
+void TUIService::CheckLargeFileWatchdog() {}
 
 void TUIService::SetCurrentObject(TkrObj* Value)
 {

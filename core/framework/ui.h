@@ -94,6 +94,10 @@ public:
     virtual void RefreshPartyWorkWindows();
     // The current bill's parts changed (a part was deleted).
     virtual void CurrentBillPartsChanged();
+    // Called now and then while a large file loads: about once a minute the
+    // windows repaint; nothing else runs (no input, timer or posted message,
+    // which could change what is being read).
+    virtual void CheckLargeFileWatchdog();
 
     // The current object of the hub (never a note).
     TkrObj* CurrentObject() const { return FCurrentObject; }
