@@ -13,6 +13,7 @@
 #include "core/model/notes.h"
 #include "core/model/party.h"
 #include "core/work/partywork.h"
+#include "core/work/timedattendance.h"
 #include "export/billmodel/exportingbill.h"
 #include "reference/codetables/phasetaskactivity.h"
 
@@ -242,9 +243,47 @@ void TCommandHub::SetCurrentObject(TkrObj* Value)
     if (dynamic_cast<TkrNoteItem*>(Value))
         return;
     TUIService::SetCurrentObject(Value);
+    if (auto* Att = dynamic_cast<TKRTimedAttendance*>(Value))
+        SetCurrentAttendance(Att);
+    // With the work of all parts shown, the object's part becomes current.
+    if (FWorkForAllParts && Value)
+        if (auto* Part = dynamic_cast<TPart*>(Value->FindOwner(u"TPart")); Part && Part != Current->Part())
+            if (TBill* Bill = Current->Bill(); Bill && Bill->Parts()->IndexOf(Part) >= 0)
+                ChangeParts(Bill->Parts()->IndexOf(Part));
     if (auto* Party = dynamic_cast<TCaseParty*>(Value))
         FDispatch.Post(TkrMessage::CasePartyChanged, 0, Party->krID(),
                        [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
+}
+
+void TCommandHub::ChangeParts(int PartIndex)
+{
+    TUndoUIService::ChangeParts(PartIndex);
+    ReloadAllGrids();
+}
+
+void TCommandHub::ReloadAllGrids()
+{
+    FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ReloadGrids); });
+}
+
+void TCommandHub::ShowCurrentObject()
+{
+    FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ShowCurrentObject); });
+}
+
+void TCommandHub::UpdateOnStatusChanged()
+{
+    UpdateOpenWindows();
+}
+
+void TCommandHub::UpdateUserEditForm()
+{
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtUserEdit; });
+}
+
+void TCommandHub::UpdateNotes()
+{
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtNotes; });
 }
 
 // Refreshes ------------------------------------------------------------------
@@ -422,6 +461,9 @@ void TCommandHub::SetCurrentGrid(THubGrid* Grid)
                  Grid->HubGridName() == QLatin1String("UserEditGrid")))
         return;
     FDispatch.SetCurrentGrid(Grid);
+    if (Grid)
+        SetCurrentObject(Grid->HubCurrentRowObject());
+    UpdateNotes();
 }
 
 // The current bill -----------------------------------------------------------

@@ -119,8 +119,17 @@ public:
     void CheckLargeFileWatchdog() override;
     void SetWatchdogInterval(int Milliseconds) { FWatchdogIntervalMs = Milliseconds; }
     // The current grid frame: the notes and history grids never become
-    // current.
+    // current. The frame's current row becomes the current object and the
+    // notes window follows.
     void SetCurrentGrid(THubGrid* Grid);
+    // Window requests of the edit history and the part windows.
+    void ChangeParts(int PartIndex) override;
+    void ReloadAllGrids() override;
+    void ShowCurrentObject() override;
+    void UpdateOnStatusChanged() override;
+    void UpdateUserEditForm() override;
+    // The notes window's caption and grid follow the current object.
+    void UpdateNotes();
     THubGrid* CurrentGrid() const { return FDispatch.CurrentGrid(); }
 
     // Changes and totals. The totals wait inside the bracket.

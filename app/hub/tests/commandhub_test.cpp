@@ -3,6 +3,7 @@
 
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/kroptions.h"
@@ -224,4 +225,23 @@ TEST_F(Hub, LocationCodesBothWays)
     ASSERT_EQ(Atts.size(), 16);
     EXPECT_EQ(Atts.first().Name, QStringLiteral("Procedural step attendances"));
     EXPECT_EQ(TCommandHub::GetDisbsLocations().last().Name, QStringLiteral("Costs disbursements"));
+}
+
+TEST_F(Hub, WithAllPartsShownAnObjectBringsItsPart)
+{
+    TBill* Bill = Cur.Bill();
+    Bill->Parts()->Add(nullptr, -1);
+    Bill->Parts()->Add(nullptr, -1);
+    H.ChangeParts(0);
+    auto* Second = static_cast<TPart*>(Bill->Parts()->GetItem(1));
+    auto* Doc = static_cast<TkrObj*>(Second->Documents()->Add(nullptr, -1));
+    UI->SetCurrentObject(Doc);
+    EXPECT_EQ(Cur.Part(), static_cast<TPart*>(Bill->Parts()->GetItem(0)));
+    AttsUI->SetWorkForAllParts(true);
+    UI->SetCurrentObject(Doc);
+    EXPECT_EQ(Cur.Part(), Second);
+    EXPECT_EQ(AttsUI->CurrentAttendance(), Doc);
+    AttsUI->SetWorkForAllParts(false);
+    UI->SetCurrentObject(nullptr);
+    AttsUI->SetCurrentAttendance(nullptr);
 }
