@@ -118,6 +118,30 @@ public:
     // minute unless a test sets another).
     void CheckLargeFileWatchdog() override;
     void SetWatchdogInterval(int Milliseconds) { FWatchdogIntervalMs = Milliseconds; }
+    // The refreshes the model asks of particular windows (the bodies are in
+    // hubrefresh.cpp). Each is posted to those windows that are open; inside
+    // the bracket none is, as its close refreshes every window.
+    void RefreshCategories() override;
+    void RefreshFeeEarners() override;
+    void RefreshParts() override;
+    void RefreshParties() override;
+    void UpdateOpenWindowWidths() override;
+    void UpdateSearchPartsList() override;
+    void RefreshPartyDetails() override;
+    void RefreshPartyDetailsLabels() override;
+    void RefreshBillSections() override;
+    void RefreshPartyWorkWindows() override;
+    void CurrentBillPartsChanged() override;
+    void UpdateCostsBudgetSettings() override;
+    void CostsBudgetPhasesChanged() override;
+    void CostsBudgetWorkTypeChanged() override;
+    void UpdatePartyDetails() override;
+    void UpdateFeeEarners() override;
+    void ReloadCategoryForm() override;
+    void PostClaim1AssessedCosts() override;
+    void UpdateDisbTotalsWindows() override;
+    void CounselListChanged() override;
+    void UpdateCostsControls() override;
     // The current grid frame: the notes and history grids never become
     // current. The frame's current row becomes the current object and the
     // notes window follows.
@@ -330,6 +354,9 @@ private:
     template <class T>
     void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const, void (T::*Set)(bool),
                   bool OnlyWhenChanged = false);
+    // Posts the message to the open windows of those kinds, unless inside
+    // the bracket.
+    void RefreshWindows(TkrMessage Message, std::initializer_list<TkrWindowType> Types);
     // The open windows whose grids show a list of that data type.
     THubDispatch::TWindowFilter ShowingList(TkrDataType DataType) const;
 

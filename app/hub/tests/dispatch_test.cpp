@@ -224,3 +224,23 @@ TEST_F(Dispatch, ALongLoadLetsWindowsRepaintAndNothingElse)
     DeliverPosted();
     EXPECT_EQ(Window.Received.size(), 1);
 }
+TEST_F(Dispatch, AWindowsOwnRefreshReachesItAloneAndWaitsForTheBracket)
+{
+    FakeWindow Categories(H.Dispatch(), wtCategories, dtCategories);
+    FakeWindow Documents(H.Dispatch(), wtDocuments, dtDocuments);
+    LinkedUI->RefreshCategories();
+    PeopleUI->PostClaim1AssessedCosts();
+    DeliverPosted();
+    ASSERT_EQ(Categories.Received.size(), 1);
+    EXPECT_EQ(Categories.Received[0].Message, 3033);
+    EXPECT_TRUE(Documents.Received.isEmpty());
+    {
+        kr::TUpdateBracket Bracket(*LinkedUI);
+        LinkedUI->RefreshCategories();
+        DeliverPosted();
+        EXPECT_EQ(Categories.Received.size(), 1);
+    }
+    // The close refreshes every window once.
+    EXPECT_EQ(Categories.Received.size(), 2);
+    EXPECT_EQ(Documents.Received.size(), 1);
+}
