@@ -9,9 +9,12 @@
 #include "core/casefile/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krexceptions.h"
+#include "core/model/casedetails.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
 #include "reference/codetables/codelookup.h"
 #include "reference/presets/presets.h"
+#include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -244,4 +247,26 @@ TEST_F(Hub, WithAllPartsShownAnObjectBringsItsPart)
     AttsUI->SetWorkForAllParts(false);
     UI->SetCurrentObject(nullptr);
     AttsUI->SetCurrentAttendance(nullptr);
+}
+
+TEST_F(Hub, ExportNumbersStartFromTheExportingBill)
+{
+    auto* Exporting = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
+    ASSERT_NE(Exporting, nullptr);
+    Exporting->SetStartNumberingAt(5);
+    H.ResetExportNumber();
+    EXPECT_EQ(ExportNumbers().CurrentExportNumberStr(), QStringLiteral("4"));
+    EXPECT_EQ(ExportNumbers().NextExportNumberStr(), QStringLiteral("5"));
+    EXPECT_EQ(ExportNumbers().NextExportNumberStr(), QStringLiteral("6"));
+    EXPECT_EQ(ExportNumbers().NextExportScheduleNumberStr(), QStringLiteral("1"));
+    H.ResetExportScheduleNumber();
+    EXPECT_EQ(ExportNumbers().CurrentExportScheduleNumberStr(), QStringLiteral("0"));
+
+    TScriptedPrompt Prompts;
+    EXPECT_TRUE(H.CheckForBill());
+    Cur.SetMyFile(nullptr);
+    H.ResetExportNumber();
+    EXPECT_EQ(ExportNumbers().NextExportNumberStr(), QStringLiteral("1"));
+    EXPECT_FALSE(H.CheckForBill());
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Please create a bill first")});
 }
