@@ -2,6 +2,9 @@
 
 #include "core/casefile/current.h"
 #include "export/engine/litebilltemplate.h"
+#include "windows/case/listform.h"
+
+#include <QtWidgets/QApplication>
 
 TUI::~TUI()
 {
@@ -18,4 +21,29 @@ void TUI::CreateBasicBill()
 {
     if (TBill* Bill = Current->Bill())
         kr::ExportLiteBillTemplate(*Bill, FExportEngine);
+}
+
+void TUI::SetBusyCursor(bool Busy)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    if (Busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TUI::ShowList(const QString& Caption, const QStringList& Lines, int Width, int Height,
+                       const QString& HelpTopic)
+{
+    TFileUIService::ShowList(Caption, Lines, Width, Height, HelpTopic);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // The list is read with the normal cursor.
+    const bool Busy = QApplication::overrideCursor() != nullptr;
+    if (Busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    TkrListForm::ShowList(Caption, Lines, Width, Height, HelpTopic, QApplication::activeWindow());
+    if (Busy)
+        QApplication::restoreOverrideCursor();
 }

@@ -23,6 +23,12 @@ public:
     TExportEngine& ExportEngine() { return FExportEngine; }
     void CreateBasicBill();
 
+    // The case file's answers that need widgets: the hourglass over every
+    // window, and the list window, while a widgets application runs.
+    void SetBusyCursor(bool Busy) override;
+    void ShowList(const QString& Caption, const QStringList& Lines, int Width, int Height,
+                  const QString& HelpTopic) override;
+
 protected:
     void DoUpdateTotals(bool Full) override;
 
