@@ -2,6 +2,13 @@
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# Debug information in linked programs is compressed: the test build links
+# every library into each of its many test programs, and uncompressed they
+# fill a disk.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 if(KARVELL_SANITIZE AND KARVELL_TSAN)
     message(FATAL_ERROR "KARVELL_SANITIZE and KARVELL_TSAN cannot be combined")
 endif()

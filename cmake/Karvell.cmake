@@ -7,6 +7,17 @@
 # their file: InstalledPrompt, not Installed).
 option(KARVELL_UNITY "Unity builds for the libraries that ask for them" ON)
 
+# The test builds link each library once, as a shared object: with static
+# libraries every one of the many test programs would carry its own copy of
+# everything below it, many gigabytes in all. The compile commands are the
+# same either way (no export macro), so the compiler cache serves both.
+if(KARVELL_TESTS)
+    set(kr_default_shared ON)
+else()
+    set(kr_default_shared OFF)
+endif()
+option(KARVELL_SHARED_LIBS "Build the project's libraries as shared objects" ${kr_default_shared})
+
 set(KARVELL_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "TZ=Europe/London"
@@ -34,7 +45,12 @@ function(kr_add_library target)
         file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
         list(APPEND sources ${headers})
     endif()
-    add_library(${target} STATIC ${sources})
+    if(KARVELL_SHARED_LIBS)
+        add_library(${target} SHARED ${sources})
+        set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    else()
+        add_library(${target} STATIC ${sources})
+    endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC
         ${CMAKE_SOURCE_DIR})

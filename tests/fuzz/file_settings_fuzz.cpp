@@ -64,7 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     static FileSettingsSilentPrompt Silent;
     static const bool Installed = (InstallPromptService(&Silent), true);
     (void)Installed;
-    (void)FileSettingsRoot();
+    static const struct FileSettingsFuzzCleanUp
+    {
+        FileSettingsFuzzCleanUp() { (void)FileSettingsRoot(); }
+        ~FileSettingsFuzzCleanUp() { QDir(FileSettingsRoot()).removeRecursively(); }
+    } CleanUp;
 
     TXmlDocument Doc;
     if (!Doc.TryLoadFromBytes(QByteArray(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size))))

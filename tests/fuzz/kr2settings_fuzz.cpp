@@ -20,9 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     (void)kr::KR2ProfileNames(Ini);
     (void)kr::KR2DefaultProfile(Ini, 3);
 
-    // The import reads a file: one per process, rewritten for each input.
+    // The import reads a file: one per process, rewritten for each input
+    // and removed at the end.
     static const QString Path =
         QDir::tempPath() + QStringLiteral("/fuzz_kr2settings_%1.ini").arg(static_cast<qint64>(::getpid()));
+    static const struct Kr2SettingsFuzzCleanUp
+    {
+        ~Kr2SettingsFuzzCleanUp() { QFile::remove(Path); }
+    } CleanUp;
     {
         QFile Out(Path);
         if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate))
