@@ -262,6 +262,12 @@ bool SaveRotationFinish(const SaveRotationPlan& Plan)
 bool SaveRotationBegin(const SaveRotationPlan& Plan)
 {
     kr::FileSystem& Disk = kr::Files();
+    // A step is known to be taken by its new name: none may be there yet
+    // (left by hand, or by a crash before any journal was written).
+    for (const SaveRotationStep& Step : Plan.Steps)
+        if ((Step.What == SaveRotationStep::Hold && !Disk.Remove(Step.To)) ||
+            (Step.What == SaveRotationStep::Link && !Disk.Remove(SaveRotationCopyName(Step.To))))
+            return false;
     const QString Journal = Plan.Journal();
     if (Disk.Write(Journal, Plan.Text()) && Disk.Fsync(Journal) && Disk.Fsync(kr::FolderOf(Journal)))
         return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 const TkrClassInfo& TGridList::StaticClass()
 {
@@ -49,13 +50,26 @@ void TGridList::SetCurrentItem(const TGridItem* Value)
 
 void TGridList::ForceUpdate() {}
 
+bool TGridList::HoldsAdded(const TGridItem* Item, int Index) const
+{
+    const int Count = static_cast<int>(FList.size());
+    if (Count > 0 && FList.back().get() == Item)
+        return true;
+    if (Index >= 0 && Index < Count && FList[static_cast<size_t>(Index)].get() == Item)
+        return true;
+    for (const TStoreEntry& Entry : FList)
+        if (Entry.get() == Item)
+            return true;
+    return false;
+}
+
 TGridItem* TGridList::Add(TGridItem* Obj, int Index)
 {
     if (!Obj)
         return nullptr;
     // An item the list holds already is not held twice (it would be freed
     // twice).
-    if (IndexOf(Obj) >= 0)
+    if (!std::exchange(FAddingOwnedItem, false) && IndexOf(Obj) >= 0)
         return Obj;
     if (Index != -1 && (Index < 0 || Index > GetCount()))
         throw std::out_of_range("list index out of bounds");

@@ -102,8 +102,12 @@ public:
         if (!FOwnsObjects)
             return nullptr;
         T* Raw = Item.get();
+        // An item just made cannot be held already: Add skips the search
+        // for it, which would scan the list once per item appended.
+        FAddingOwnedItem = true;
         Add(Raw, Index);
-        if (IndexOf(Raw) < 0)
+        FAddingOwnedItem = false;
+        if (!HoldsAdded(Raw, Index))
             return nullptr;
         Item.release();
         return Raw;
@@ -132,8 +136,12 @@ protected:
     // index.
     void StoreClear();
     void SetCurrentIndexField(int Value) { FCurrentItemIndex = Value; }
+    // Set while Append hands Add an item just made.
+    bool FAddingOwnedItem = false;
 
 private:
+    // Whether Add took Item (asked at Index): where it went, else a search.
+    bool HoldsAdded(const TGridItem* Item, int Index) const;
     void QuickSort(int L, int R);
 
     int FCurrentItemIndex = -1;

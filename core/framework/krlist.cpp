@@ -124,7 +124,7 @@ QString TkrList::TranslateListField(const QString& Field, QString& PreText, QStr
 TGridItem* TkrList::Add(TGridItem* Obj, int Index)
 {
     FOb = nullptr;
-    const bool NewItem = std::exchange(FAddingNewItem, false);
+    const bool NewItem = std::exchange(FAddingNewItem, false) | std::exchange(FAddingOwnedItem, false);
     if (UI->AbortLoad())
         return nullptr;
     UI->StopCalcThread();

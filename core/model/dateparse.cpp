@@ -10,6 +10,9 @@
 #include "core/model/workhub.h"
 
 #include <atomic>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 const char16_t* const kr::DateOutsidePartWarning =
     u"The date you have entered is outside the range of dates specified for this part. Do you want to continue?";
@@ -69,9 +72,25 @@ int DateParseOrdinalDayOf(const QString& Word)
 
 int DateParseMonthNameIndex(const QString& Word)
 {
+    // Asked of every word typed: the names are made once, and a word that
+    // cannot be one is turned away at once.
+    struct Names
+    {
+        QString Long[12], Short[12];
+        Names()
+        {
+            for (int Month = 1; Month <= 12; ++Month) {
+                Long[Month - 1] = kr::LongMonthName(Month);
+                Short[Month - 1] = kr::ShortMonthName(Month);
+            }
+        }
+    };
+    static const Names Months;
+    if (Word.size() < 3 || !Word.at(0).isLetter())
+        return 0;
     for (int Month = 1; Month <= 12; ++Month)
-        if (Word.compare(kr::LongMonthName(Month), Qt::CaseInsensitive) == 0
-            || Word.compare(kr::ShortMonthName(Month), Qt::CaseInsensitive) == 0)
+        if (Word.compare(Months.Long[Month - 1], Qt::CaseInsensitive) == 0
+            || Word.compare(Months.Short[Month - 1], Qt::CaseInsensitive) == 0)
             return Month;
     return 0;
 }
@@ -107,11 +126,32 @@ private:
         bool AnyFound() const { return DayFound || MonthFound || YearFound; }
     };
 
+    // A missing month and year are taken from a run of dates (the earlier
+    // entries, newest first; the later groups of the text, in order). Only
+    // three of them can change anything: the first with a year, the first
+    // with a month and the first with a year after that one; so each run
+    // is summed up once and read in constant time.
+    struct THint
+    {
+        int d = 0, m = 0, y = 0;
+        qsizetype Rank = 0; // the order in which the run is read
+        bool Set = false;
+    };
+    struct THints
+    {
+        THint FirstYear, FirstMonth, YearAfterMonth;
+    };
+    // The hints of a run that reads (d, m, y) first and then Rest.
+    static THints Before(int d, int m, int y, qsizetype Rank, const THints& Rest);
+    void ApplyHints(const THints& Hints, bool Earlier);
+    static THints EntryHints(const TkrDate& Source);
+    // The hints of the later groups scanned from Position on.
+    const THints& LaterHints(qsizetype Position);
+
     void ScanDateGroup(qsizetype& Position, TGroup& G) const;
     void ParseDateGroup(TGroup& G, qsizetype Position);
     void InferMonthAndYear(int d, int m, int y, bool Earlier);
     bool Inferred() const { return FMonth != 0 && FYear != 0; }
-    void InferFromEntries(const TkrDate* Source);
     void AddDateItem(double Date, int Day, int Month, int Year, const QString& LeadingText);
     void AddText(const QString& Text) { AddDateItem(0, 0, 0, 0, Text); }
     bool CheckDateWarnings(int Day, int Month, int Year);
@@ -124,7 +164,85 @@ private:
     int FDay = 0, FMonth = 0, FYear = 0;
     bool FSuccess = false;
     bool FAbort = false;
+    // The entries of FDate so far, and the other dates' entries once read.
+    THints FOwnHints;
+    bool FOwnHintsRead = false;
+    std::optional<THints> FPreviousHints;
+    const TkrDate* FLastDate = nullptr;
+    THints FLastHints;
+    // The hints of the later groups from each position scanned.
+    std::unordered_map<qsizetype, THints> FLater;
+    const THints FNoHints;
 };
+
+TDateParser::THints TDateParser::Before(int d, int m, int y, qsizetype Rank, const THints& Rest)
+{
+    const THint Here{d, m, y, Rank, true};
+    const bool HasMonth = m >= 1 && m <= 12;
+    THints H;
+    H.FirstYear = y > 0 ? Here : Rest.FirstYear;
+    H.FirstMonth = HasMonth ? Here : Rest.FirstMonth;
+    H.YearAfterMonth = HasMonth ? Rest.FirstYear : Rest.YearAfterMonth;
+    return H;
+}
+
+void TDateParser::ApplyHints(const THints& H, bool Earlier)
+{
+    // Every other date of the run leaves the month and year as they are.
+    if (H.FirstYear.Set && (!H.FirstMonth.Set || H.FirstYear.Rank < H.FirstMonth.Rank))
+        InferMonthAndYear(H.FirstYear.d, H.FirstYear.m, H.FirstYear.y, Earlier);
+    if (H.FirstMonth.Set)
+        InferMonthAndYear(H.FirstMonth.d, H.FirstMonth.m, H.FirstMonth.y, Earlier);
+    if (H.YearAfterMonth.Set)
+        InferMonthAndYear(H.YearAfterMonth.d, H.YearAfterMonth.m, H.YearAfterMonth.y, Earlier);
+}
+
+TDateParser::THints TDateParser::EntryHints(const TkrDate& Source)
+{
+    // Read newest first: each entry comes before the older ones.
+    THints H;
+    for (int i = 0; i < Source.Count(); ++i) {
+        const TDateItem* Entry = Source.Item(i);
+        H = Before(Entry->Day(), Entry->Month(), Entry->Year(), -i, H);
+    }
+    return H;
+}
+
+const TDateParser::THints& TDateParser::LaterHints(qsizetype Position)
+{
+    if (Position == -1)
+        return FNoHints;
+    // Scan forward to the first position already summed up, then sum up
+    // the new ones from the back.
+    struct TScanned
+    {
+        qsizetype At, Next;
+        int d, m, y;
+    };
+    std::vector<TScanned> Path;
+    const THints* Known = &FNoHints;
+    for (qsizetype At = Position; At != -1;) {
+        if (const auto Found = FLater.find(At); Found != FLater.end()) {
+            Known = &Found->second;
+            break;
+        }
+        TGroup Next;
+        qsizetype After = At;
+        ScanDateGroup(After, Next);
+        DateParseExpandTwoDigitYear(Next.YearText);
+        Path.push_back({At, After, DateParseNumberOf(Next.DayText), DateParseNumberOf(Next.MonthText),
+                        DateParseNumberOf(Next.YearText)});
+        At = After;
+    }
+    if (Path.empty())
+        return *Known;
+    THints Rest = *Known;
+    for (auto It = Path.rbegin(); It != Path.rend(); ++It) {
+        Rest = Before(It->d, It->m, It->y, It->At, Rest);
+        FLater.emplace(It->At, Rest);
+    }
+    return FLater.find(Position)->second;
+}
 
 bool TDateParser::Run()
 {
@@ -276,22 +394,30 @@ void TDateParser::ParseDateGroup(TGroup& G, qsizetype Position)
     if (Year == 0) {
         // Earlier entries of this text, the later groups of this text, the
         // previous item's date, then the last date entered in the file.
-        InferFromEntries(&FDate);
+        if (!FOwnHintsRead) {
+            FOwnHints = EntryHints(FDate);
+            FOwnHintsRead = true;
+        }
+        ApplyHints(FOwnHints, true);
         qsizetype Later = Position;
         const qsizetype Slash = G.TrailingText.indexOf(QLatin1Char('/'));
         if (Slash >= 0 && Later != -1)
             Later = std::max<qsizetype>(1, Later - (G.TrailingText.size() - Slash));
-        while (!Inferred() && Later != -1) {
-            TGroup Next;
-            ScanDateGroup(Later, Next);
-            DateParseExpandTwoDigitYear(Next.YearText);
-            InferMonthAndYear(DateParseNumberOf(Next.DayText), DateParseNumberOf(Next.MonthText),
-                              DateParseNumberOf(Next.YearText), false);
+        if (!Inferred())
+            ApplyHints(LaterHints(Later), false);
+        if (FPreviousDate && !Inferred()) {
+            if (!FPreviousHints)
+                FPreviousHints = FPreviousDate == &FDate ? FOwnHints : EntryHints(*FPreviousDate);
+            ApplyHints(*FPreviousHints, true);
         }
-        InferFromEntries(FPreviousDate);
         if (auto* File = dynamic_cast<TDateOwner*>(FDate.FindOwner(u"TFile")))
-            if (const TkrDate* Last = File->LastDate(); Last != &FDate)
-                InferFromEntries(Last);
+            if (const TkrDate* Last = File->LastDate(); Last && Last != &FDate && !Inferred()) {
+                if (Last != FLastDate) {
+                    FLastHints = EntryHints(*Last);
+                    FLastDate = Last;
+                }
+                ApplyHints(FLastHints, true);
+            }
         if (kr::TryEncodeDate(FYear, FMonth, FDay, Value))
             AddDateItem(Value, FDay, FMonth, FYear, G.LeadingText);
         else
@@ -311,16 +437,6 @@ void TDateParser::ParseDateGroup(TGroup& G, qsizetype Position)
         AddDateItem(0, Day, Month, Year, G.LeadingText);
     } else {
         AddText(G.RawPiece);
-    }
-}
-
-void TDateParser::InferFromEntries(const TkrDate* Source)
-{
-    if (!Source)
-        return;
-    for (int i = Source->Count() - 1; i >= 0 && !Inferred(); --i) {
-        const TDateItem* Entry = Source->Item(i);
-        InferMonthAndYear(Entry->Day(), Entry->Month(), Entry->Year(), true);
     }
 }
 
@@ -359,7 +475,12 @@ void TDateParser::AddDateItem(double Date, int Day, int Month, int Year, const Q
         FAbort = true;
         return;
     }
+    if (!FOwnHintsRead) {
+        FOwnHints = EntryHints(FDate);
+        FOwnHintsRead = true;
+    }
     FDate.AppendItem(Date, Day, Month, Year, LeadingText);
+    FOwnHints = Before(Day, Month, Year, -(FDate.Count() - 1), FOwnHints);
     FSuccess = true;
 }
 

@@ -74,19 +74,20 @@ QString ExtractBodyText(const QString& Reply)
         if (End >= 0)
             Text.truncate(End);
     }
+    // One pass: once a "<" has no ">" after it, no later one has either, so
+    // the rest is kept as it is.
     QString Result;
     Result.reserve(Text.size());
     qsizetype I = 0;
     while (I < Text.size()) {
-        if (Text.at(I) == QLatin1Char('<')) {
-            const qsizetype Close = Text.indexOf(QLatin1Char('>'), I + 1);
-            if (Close >= 0) {
-                I = Close + 1;
-                continue;
-            }
+        const qsizetype Open = Text.indexOf(QLatin1Char('<'), I);
+        const qsizetype Close = Open < 0 ? -1 : Text.indexOf(QLatin1Char('>'), Open + 1);
+        if (Close < 0) {
+            Result += QStringView(Text).mid(I);
+            break;
         }
-        Result += Text.at(I);
-        ++I;
+        Result += QStringView(Text).mid(I, Open - I);
+        I = Close + 1;
     }
     return Result;
 }

@@ -648,6 +648,51 @@ TEST_F(Dates, OlderFilesGiveTheDatesTheyHeld)
     EXPECT_EQ(Date.RawValue(), QStringLiteral("on 12/3/2019"));
 }
 
+TEST_F(Dates, LongTextsParseInOnePass)
+{
+    // Each group without a year asks the groups after it; none of them has
+    // one. Such text compresses to almost nothing, so a small file can hold
+    // a megabyte of it: asking anew for each group would take hours here.
+    // (The times are measured by the text benchmark.)
+    struct Case
+    {
+        const char* Name;
+        const char* Unit;
+    };
+    const Case Cases[] = {
+        {"days and slashes", "3/ "},
+        {"months", "/4 "},
+        {"words", "12 x "},
+    };
+    for (const Case& C : Cases) {
+        QString Text;
+        const QString Unit = QString::fromUtf8(C.Unit);
+        while (Text.size() < (1 << 20))
+            Text += Unit;
+        TkrDate Date(nullptr, true);
+        ASSERT_TRUE(Date.SetDateStr(Text));
+        EXPECT_GT(Date.Count(), 100000) << C.Name;
+        EXPECT_EQ(Date.RawValue().size(), Text.size()) << C.Name;
+    }
+
+    // The same through an older file's date text (read with the parser).
+    TRecordingUI Hub;
+    Hub.SetLoadingFile(true);
+    QString Old;
+    while (Old.size() < 32 * 1024)
+        Old += QStringLiteral("1 ");
+    kr::ByteStream S;
+    TagAssessment(S);
+    TagDate(S, 0);
+    TagText(S, Old);
+    S.SetPosition(0);
+    TkrDate Date(nullptr, true);
+    Date.LoadFromStream(S, 119);
+    EXPECT_TRUE(S.AtEnd());
+    ASSERT_GT(Date.Count(), 2700);
+    EXPECT_TRUE(Describe(Date).startsWith(QStringLiteral("<>F1/1/2001;"))) << "1 1 1 is the first of January 2001";
+}
+
 namespace {
 
 // Day counts come from files: one outside every calendar decodes as no date.

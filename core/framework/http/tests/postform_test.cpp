@@ -31,10 +31,24 @@ TEST(PostFormText, BodyTextOnly)
         {"<body>open to the end <br>", "open to the end "},
         {"<body>a</body>b</body>", "a"},
         {"a < b without a close", "a < b without a close"},
+        {"<i>x</i> < y <b>z", "x z"},
+        {"<<a>>b", ">b"},
         {"", ""},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(ExtractBodyText(Q(C.Reply)), Q(C.Expected)) << C.Reply;
+}
+
+TEST(PostFormText, LongRepliesTakeOnePass)
+{
+    // Sixteen megabytes of "<" with no ">", and as many short tags.
+    const QString Open(16 << 20, u'<');
+    QString Tags;
+    for (int i = 0; i < (16 << 20) / 8; ++i)
+        Tags += QStringLiteral("<b>x</b>");
+    // (Their times are measured by the text benchmark.)
+    EXPECT_EQ(ExtractBodyText(Open).size(), Open.size());
+    EXPECT_EQ(ExtractBodyText(Tags).size(), Tags.size() / 8);
 }
 
 TEST(PostFormText, FieldsAreFormEncoded)
