@@ -14,6 +14,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
+#include "core/work/vat.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -118,6 +119,7 @@ public:
         Totals.ChangeData();
     }
     void StopCalcThread(bool DontRestart) override { Totals.StopCalcThread(DontRestart); }
+    void StopCalcThreadFor(TkrObj* Changed) override { Totals.StopCalcThreadFor(Changed); }
     void UpdateTotals(bool Full) override { Totals.UpdateTotals(Full); }
 
     TTotalsHub Totals;
@@ -140,10 +142,35 @@ void BM_EditToFreshTotals(benchmark::State& State)
     };
     WaitForResult();
     auto* Item = F.Items[12345];
+    const int Incremental = Hub.Totals.Thread().StartedIncremental();
     for (auto _ : State) {
         // Always a different value, or the setter would change nothing and
         // no calculation would start.
         Item->SetTime(Item->Time() % 500 + 1);
+        WaitForResult();
+    }
+    // The share of the edits that worked out only the item's own section.
+    State.counters["incremental"] =
+        double(Hub.Totals.Thread().StartedIncremental() - Incremental) / double(State.iterations());
+}
+
+// A part's VAT switched: every section of the bill may change.
+void BM_VATSwitchToFreshTotals(benchmark::State& State)
+{
+    GeneratedFile& F = File();
+    BenchHub Hub;
+    int Results = 0;
+    Hub.Totals.Open(
+        -1, [&F] { return std::vector<const TBill*>{&F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
+    auto WaitForResult = [&Results] {
+        const int Before = Results;
+        while (Results == Before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    WaitForResult();
+    TVAT* VAT = static_cast<TPart*>(F.Bill.Parts()->ItemAt(1))->VAT();
+    for (auto _ : State) {
+        VAT->SetEnabled(!VAT->Enabled());
         WaitForResult();
     }
 }
@@ -169,6 +196,7 @@ void BM_StopDuringFullRecalculation(benchmark::State& State)
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialRecalculation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditToFreshTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VATSwitchToFreshTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopDuringFullRecalculation)->Unit(benchmark::kMicrosecond);
 
 // The hub posts its results through the event loop, so the benchmarks run

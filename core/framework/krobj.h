@@ -154,7 +154,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         DataChanged();
         FieldUpdated(ColType);
@@ -167,7 +167,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         AfterStore();
         DataChanged();
@@ -181,7 +181,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         return true;
     }
@@ -190,7 +190,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         DataChanged();
         return true;

@@ -6,9 +6,15 @@
 
 #include <QtCore/QMetaObject>
 
+namespace {
+// More marks than this cost more to look up than a walk of everything saves.
+constexpr size_t MaxChangedObjects = 4096;
+} // namespace
+
 struct TCalcThread::TDone
 {
     unsigned Generation = 0;
+    std::vector<const TBill*> Bills;
     std::unique_ptr<TCalcGroup> Result;
     std::vector<TCalcRun::TNewAmount> NewAmounts;
 };
@@ -30,15 +36,33 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
 {
     Stop();
     std::vector<const TBill*> Bills = FSource ? FSource() : std::vector<const TBill*>();
+    // The sections the marks fall in, when only they need working out.
+    std::shared_ptr<std::unordered_set<const TGridObject*>> Changed;
+    if (!FullRecalc && !FAllChanged && FLast && FLast->Complete() && !FLast->FullRecalc() &&
+        FLast->Recoverability() == Recoverability && Bills == FLastBills) {
+        Changed = std::make_shared<std::unordered_set<const TGridObject*>>();
+        for (const TGridObject* Object : FChanged) {
+            const TGridObject* Section = TCalcGroup::SectionOf(Object);
+            if (!Section) {
+                Changed.reset();
+                break;
+            }
+            Changed->insert(Section);
+        }
+    }
     FLastFull = FullRecalc;
     FLastRecoverability = Recoverability;
     FRunning = true;
     ++FStarted;
+    if (Changed)
+        ++FStartedIncremental;
     FStop.store(false, std::memory_order_release);
-    FWorker = std::thread(&TCalcThread::Work, this, FullRecalc, Recoverability, std::move(Bills), FGeneration);
+    FWorker = std::thread(&TCalcThread::Work, this, FullRecalc, Recoverability, std::move(Bills), FGeneration,
+                          std::move(Changed));
 }
 
-void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation)
+void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
+                       std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed)
 {
     auto Done = std::make_unique<TDone>();
     Done->Generation = Generation;
@@ -46,7 +70,14 @@ void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TB
     TCalcRun Run(&FStop);
     if (FCheckHook)
         Run.SetCheckHook(FCheckHook);
-    const bool Complete = Done->Result->Calculate(Bills, FullRecalc, Recoverability, Run);
+    // FLast stays as it is while the worker runs: the main thread replaces
+    // it only after joining.
+    bool Complete = false;
+    if (Changed)
+        Complete = Done->Result->Recalculate(*FLast, *Changed, Run);
+    if (!Complete && !Run.Stopped())
+        Complete = Done->Result->Calculate(Bills, FullRecalc, Recoverability, Run);
+    Done->Bills = std::move(Bills);
     if (!Complete)
         return;
     Done->NewAmounts = Run.TakeNewAmounts();
@@ -90,9 +121,37 @@ void TCalcThread::Deliver()
     FRunning = false;
     for (const TCalcRun::TNewAmount& A : Done->NewAmounts)
         A.Item->StoreCalculatedAmount(A.Amount);
+    // The stores above change nothing the result does not already hold.
+    FLast = std::move(Done->Result);
+    FLastBills = std::move(Done->Bills);
+    FChanged.clear();
+    FAllChanged = false;
     ++FDelivered;
     if (FConsumer)
-        FConsumer(*Done->Result);
+        FConsumer(*FLast);
+}
+
+void TCalcThread::MarkChanged(const TGridObject* Changed)
+{
+    if (FAllChanged)
+        return;
+    FChanged.insert(Changed);
+    if (FChanged.size() > MaxChangedObjects)
+        MarkAllChanged();
+}
+
+void TCalcThread::MarkAllChanged()
+{
+    FAllChanged = true;
+    FChanged.clear();
+}
+
+void TCalcThread::Forget()
+{
+    Stop();
+    FLast.reset();
+    FLastBills.clear();
+    MarkAllChanged();
 }
 
 void TCalcThread::WaitAndDeliver()
