@@ -13,8 +13,11 @@
 #include "core/model/notes.h"
 #include "core/model/party.h"
 #include "core/work/partywork.h"
+#include "core/work/timedattendance.h"
 #include "export/billmodel/exportingbill.h"
 #include "reference/codetables/phasetaskactivity.h"
+
+#include <QtCore/QCoreApplication>
 
 // The open bill as the phase and code helpers read it.
 // It holds nothing: each answer reads the bill open at that moment.
@@ -240,9 +243,47 @@ void TCommandHub::SetCurrentObject(TkrObj* Value)
     if (dynamic_cast<TkrNoteItem*>(Value))
         return;
     TUIService::SetCurrentObject(Value);
+    if (auto* Att = dynamic_cast<TKRTimedAttendance*>(Value))
+        SetCurrentAttendance(Att);
+    // With the work of all parts shown, the object's part becomes current.
+    if (FWorkForAllParts && Value)
+        if (auto* Part = dynamic_cast<TPart*>(Value->FindOwner(u"TPart")); Part && Part != Current->Part())
+            if (TBill* Bill = Current->Bill(); Bill && Bill->Parts()->IndexOf(Part) >= 0)
+                ChangeParts(Bill->Parts()->IndexOf(Part));
     if (auto* Party = dynamic_cast<TCaseParty*>(Value))
         FDispatch.Post(TkrMessage::CasePartyChanged, 0, Party->krID(),
                        [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
+}
+
+void TCommandHub::ChangeParts(int PartIndex)
+{
+    TUndoUIService::ChangeParts(PartIndex);
+    ReloadAllGrids();
+}
+
+void TCommandHub::ReloadAllGrids()
+{
+    FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ReloadGrids); });
+}
+
+void TCommandHub::ShowCurrentObject()
+{
+    FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ShowCurrentObject); });
+}
+
+void TCommandHub::UpdateOnStatusChanged()
+{
+    UpdateOpenWindows();
+}
+
+void TCommandHub::UpdateUserEditForm()
+{
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtUserEdit; });
+}
+
+void TCommandHub::UpdateNotes()
+{
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtNotes; });
 }
 
 // Refreshes ------------------------------------------------------------------
@@ -398,12 +439,31 @@ void TCommandHub::CasePartyDestroying(TCaseParty* Party)
                        [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
 }
 
+void TCommandHub::CheckLargeFileWatchdog()
+{
+    if (!LoadingFile() || !THubDispatch::OnMainThread())
+        return;
+    if (!FWatchdogClock.isValid()) {
+        FWatchdogClock.start();
+        return;
+    }
+    if (FWatchdogClock.elapsed() < FWatchdogIntervalMs)
+        return;
+    FWatchdogClock.restart();
+    // Only the repaints the windows asked for are delivered; every other
+    // posted event waits for the load to end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 void TCommandHub::SetCurrentGrid(THubGrid* Grid)
 {
     if (Grid && (Grid->HubGridName() == QLatin1String("NotesGrid") ||
                  Grid->HubGridName() == QLatin1String("UserEditGrid")))
         return;
     FDispatch.SetCurrentGrid(Grid);
+    if (Grid)
+        SetCurrentObject(Grid->HubCurrentRowObject());
+    UpdateNotes();
 }
 
 // The current bill -----------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "core/work/disbui.h"
 #include "core/work/peopleui.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 
 #include <functional>
@@ -113,9 +114,46 @@ public:
     void PostRefresh(TAttsWindow Window) override;
     void DispatchRowChanged(TGridRowItem* Row) override;
     void CasePartyDestroying(TCaseParty* Party) override;
+    // While a file loads, at most a repaint, at most once per interval (a
+    // minute unless a test sets another).
+    void CheckLargeFileWatchdog() override;
+    void SetWatchdogInterval(int Milliseconds) { FWatchdogIntervalMs = Milliseconds; }
+    // The refreshes the model asks of particular windows (the bodies are in
+    // hubrefresh.cpp). Each is posted to those windows that are open; inside
+    // the bracket none is, as its close refreshes every window.
+    void RefreshCategories() override;
+    void RefreshFeeEarners() override;
+    void RefreshParts() override;
+    void RefreshParties() override;
+    void UpdateOpenWindowWidths() override;
+    void UpdateSearchPartsList() override;
+    void RefreshPartyDetails() override;
+    void RefreshPartyDetailsLabels() override;
+    void RefreshBillSections() override;
+    void RefreshPartyWorkWindows() override;
+    void CurrentBillPartsChanged() override;
+    void UpdateCostsBudgetSettings() override;
+    void CostsBudgetPhasesChanged() override;
+    void CostsBudgetWorkTypeChanged() override;
+    void UpdatePartyDetails() override;
+    void UpdateFeeEarners() override;
+    void ReloadCategoryForm() override;
+    void PostClaim1AssessedCosts() override;
+    void UpdateDisbTotalsWindows() override;
+    void CounselListChanged() override;
+    void UpdateCostsControls() override;
     // The current grid frame: the notes and history grids never become
-    // current.
+    // current. The frame's current row becomes the current object and the
+    // notes window follows.
     void SetCurrentGrid(THubGrid* Grid);
+    // Window requests of the edit history and the part windows.
+    void ChangeParts(int PartIndex) override;
+    void ReloadAllGrids() override;
+    void ShowCurrentObject() override;
+    void UpdateOnStatusChanged() override;
+    void UpdateUserEditForm() override;
+    // The notes window's caption and grid follow the current object.
+    void UpdateNotes();
     THubGrid* CurrentGrid() const { return FDispatch.CurrentGrid(); }
 
     // Changes and totals. The totals wait inside the bracket.
@@ -316,6 +354,9 @@ private:
     template <class T>
     void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const, void (T::*Set)(bool),
                   bool OnlyWhenChanged = false);
+    // Posts the message to the open windows of those kinds, unless inside
+    // the bracket.
+    void RefreshWindows(TkrMessage Message, std::initializer_list<TkrWindowType> Types);
     // The open windows whose grids show a list of that data type.
     THubDispatch::TWindowFilter ShowingList(TkrDataType DataType) const;
 
@@ -333,6 +374,8 @@ private:
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;
+    QElapsedTimer FWatchdogClock;
+    int FWatchdogIntervalMs = 60000;
 
     struct TPrevious;
     std::unique_ptr<TPrevious> FPrevious;

@@ -26,6 +26,7 @@
 
 class TGridList;
 class TGridRowItem;
+class TkrObj;
 
 // The window messages.
 enum class TkrMessage : int {
@@ -97,6 +98,8 @@ public:
     virtual int HubObjectRow(uint32_t ObjectID) const = 0;
     // The frame lets go of the list (it is about to be freed).
     virtual void HubDetachList(TGridList* List) = 0;
+    // The object of the frame's current row; null when none.
+    virtual TkrObj* HubCurrentRowObject() const { return nullptr; }
 };
 
 class THubDispatch

@@ -82,8 +82,8 @@ int TCommandHub::PasteFromClipBoard(TkrDataType DataType, int Index, bool CheckD
     if (ClipboardDataIsCompatible(DataType) != 1)
         return 0;
     TkrList* List = TryFindList(DataType);
-    // The dates of work pasted into a part are the part's own business: the
-    // part's lists check them as they take each item.
+    // Pasted work is not yet checked against the part's dates: CheckDates is
+    // accepted and not acted on.
     (void)CheckDates;
     kr::TUpdateBracket Bracket(*this);
     int At = Location == ilAfter ? Index + 1 : Index;

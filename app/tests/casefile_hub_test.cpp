@@ -1,7 +1,7 @@
 // The application's case-file hub answers what saving and opening read from
 // the local settings of the application object.
 
-#include "app/filehubservice.h"
+#include "app/hub/commandhub.h"
 #include "core/casefile/kroptions.h"
 #include "tests/support/testkarvell.h"
 
@@ -10,8 +10,8 @@
 TEST(CaseFileHub, AnswersFromTheLocalSettings)
 {
     TTestKarvell App;
-    TFileUI FileHub;
-    TFileUIService* Previous = InstallFileUIService(&FileHub);
+    TCommandHub Hub;
+    TFileUIService* Previous = InstallFileUIService(&Hub);
     TkrOptions& O = App.Options();
     O.SetLockFiles(true);
     O.SetVerifySavedFiles(true);

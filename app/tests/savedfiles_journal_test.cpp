@@ -5,8 +5,7 @@
 // the journal.
 
 #include "app/dataclasses.h"
-#include "app/filehubservice.h"
-#include "app/undohubservice.h"
+#include "app/hub/commandhub.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
 #include "core/casefile/kroptions.h"
@@ -28,8 +27,8 @@ protected:
     {
         RegisterDataClasses();
         ASSERT_TRUE(Dir.isValid());
-        FPreviousFileHub = InstallFileUIService(&FileHub);
-        FPreviousUndoHub = InstallUndoUIService(&UndoHub);
+        FPreviousFileHub = InstallFileUIService(&Hub);
+        FPreviousUndoHub = InstallUndoUIService(&Hub);
         TkrOptions& O = App.Options();
         O.SetNoOfBackups(2);
         O.SetLockFiles(false);
@@ -37,7 +36,7 @@ protected:
         O.SetBackupsPath(QString());
         O.SetEnableHistory(true);
         kr::TkrOptionsActions Actions;
-        Actions.ClearUserEdits = &TUndoUI::ClearUserEdits;
+        Actions.ClearUserEdits = &TCommandHub::ClearUserEdits;
         O.SetActions(std::move(Actions));
     }
     void TearDown() override
@@ -69,8 +68,8 @@ protected:
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TFileUI FileHub;
-    TUndoUI UndoHub;
+    // The hub answers both services, as in the running program.
+    TCommandHub Hub;
     QTemporaryDir Dir;
 
 private:
@@ -102,7 +101,7 @@ TEST_F(SavedFilesJournal, SavesRotateTheirEntriesWithTheBackupsAndALoadListsTheB
 
     // The program starts afresh and opens the file: its backups are listed,
     // backup 01 nearest the front.
-    TUndoUI::ClearUserEdits();
+    TCommandHub::ClearUserEdits();
     std::unique_ptr<TFile> Loaded = kr::LoadCaseFileDocument(Path("case.krxd"), false, false);
     ASSERT_TRUE(Loaded);
     EXPECT_EQ(Journal(), (QStringList{"Prev case.c01", "Prev case.c02"}));
@@ -120,14 +119,14 @@ TEST_F(SavedFilesJournal, TheHistorySettingGovernsTheJournal)
     // Switching the history off empties the journal, and saves add nothing.
     App.Options().SetEnableHistory(false);
     EXPECT_EQ(kr::UserEdits().Count(), 0);
-    EXPECT_FALSE(UndoHub.EnableHistory());
+    EXPECT_FALSE(Hub.EnableHistory());
     ASSERT_TRUE(Save(Doc, "Second"));
     EXPECT_EQ(kr::UserEdits().Count(), 0);
     EXPECT_EQ(UndoUI->CreateUserEdit(udNarrative, QStringLiteral("a"), QStringLiteral("b"), wtNarrative), nullptr);
     // Switched on again, the next save journals itself and the backups it
     // moves, which no entry knew of.
     App.Options().SetEnableHistory(true);
-    EXPECT_TRUE(UndoHub.EnableHistory());
+    EXPECT_TRUE(Hub.EnableHistory());
     ASSERT_TRUE(Save(Doc, "Third"));
     EXPECT_EQ(Journal(), (QStringList{"Third case.krxd", "Backup case.c01", "Backup case.c02"}));
 }

@@ -449,7 +449,7 @@ bool KR2RatesLoop(const TkrDataList& Parts, int Position, int Source)
 {
     int At = Source;
     for (int Steps = 0; Steps <= Parts.Count(); ++Steps) {
-        if (At == Position)
+        if (At == Position || !Parts.IndexInRange(At))
             return true;
         auto* Part = dynamic_cast<const TPart*>(Parts.GetItem(At));
         if (!Part)

@@ -17,6 +17,8 @@
 #include "core/framework/krxml.h"
 #include "core/framework/ui.h"
 
+#include "core/framework/windowtypes.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -28,16 +30,6 @@ namespace kr {
 class ByteStream;
 }
 
-// The window a search runs in (the program's window kinds).
-using TkrWindowType = int32_t;
-// The windows the model names: those whose changes have their own snapshot
-// or reopen a window, and the locations a search reports. The window layer
-// numbers the rest.
-inline constexpr TkrWindowType wtNone = 0;
-inline constexpr TkrWindowType wtNarrative = 1;
-inline constexpr TkrWindowType wtFiles = 2;
-inline constexpr TkrWindowType wtBills = 3;
-inline constexpr TkrWindowType wtPartyRate = 13;
 
 enum TFindReplaceOperation : uint8_t { frFind = 0, frReplace = 1 };
 

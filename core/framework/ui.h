@@ -101,6 +101,10 @@ public:
     // A part's description changed: when it is the current part, the main
     // window shows its new status. The headless hub has no window.
     virtual void UpdatePartStatus(TkrObj* Part);
+    // Called now and then while a large file loads: about once a minute the
+    // windows repaint; nothing else runs (no input, timer or posted message,
+    // which could change what is being read).
+    virtual void CheckLargeFileWatchdog();
 
     // The current object of the hub (never a note).
     TkrObj* CurrentObject() const { return FCurrentObject; }

@@ -274,6 +274,13 @@ QString PresetExchangeFileName(TPresetType Kind);
 TXmlNode NewPresetExchangeDocument(TXmlDocument& Doc, TPresetType Kind);
 // The kind's element of an exchange document; nil when there is none.
 TXmlNode FindPresetExchangeElement(const TXmlDocument& Doc, TPresetType Kind);
+// Reads an exchange file for a kind into Doc: the kind's element, or nil
+// with Message set ("No presets of this type found in the file.", or the
+// parser's error for a file that is no XML).
+TXmlNode ReadPresetExchangeFile(TXmlDocument& Doc, const QString& FileName, TPresetType Kind, QString& Message);
+// The items of an exchange element for the selection dialog: each item
+// element's number and description, in number order.
+QList<std::pair<int, QString>> PresetExchangeItems(TXmlNode Element);
 // Adds a comment ahead of the document's root.
 void AddRootComment(TXmlNode Root, const QString& Text);
 

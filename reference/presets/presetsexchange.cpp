@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 void TkrPresets::ImportExportPresets(bool Import, TXmlNode ParentNode, TPresetType Kind, const QList<int>& Indexes)
 {
     if (Kind >= PresetTypeCount || !ParentNode)
@@ -44,4 +46,35 @@ TXmlNode kr::FindPresetExchangeElement(const TXmlDocument& Doc, TPresetType Kind
 {
     const TXmlNode Root = Doc.Root();
     return Root ? Root.FindChild(PresetListElement(Kind)) : TXmlNode();
+}
+
+TXmlNode kr::ReadPresetExchangeFile(TXmlDocument& Doc, const QString& FileName, TPresetType Kind, QString& Message)
+{
+    Message.clear();
+    try {
+        Doc.LoadFromFile(FileName);
+    } catch (const std::exception& E) {
+        Message = QString::fromUtf8(E.what());
+        return TXmlNode();
+    }
+    const TXmlNode Element = FindPresetExchangeElement(Doc, Kind);
+    if (!Element)
+        Message = QStringLiteral("No presets of this type found in the file.");
+    return Element;
+}
+
+QList<std::pair<int, QString>> kr::PresetExchangeItems(TXmlNode Element)
+{
+    QList<std::pair<int, QString>> Items;
+    for (const TXmlNode& Child : Element.Children()) {
+        const QString Name = Child.Name();
+        if (!Name.startsWith(QLatin1String("Item"), Qt::CaseInsensitive))
+            continue;
+        bool Ok = false;
+        const int Number = Name.mid(4).toInt(&Ok);
+        if (Ok && Number >= 0 && Name.mid(4) == QString::number(Number))
+            Items.append({Number, ReadPresetString(Child, "Description")});
+    }
+    std::stable_sort(Items.begin(), Items.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    return Items;
 }

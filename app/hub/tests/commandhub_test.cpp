@@ -3,14 +3,18 @@
 
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krexceptions.h"
+#include "core/model/casedetails.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
 #include "reference/codetables/codelookup.h"
 #include "reference/presets/presets.h"
+#include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +228,45 @@ TEST_F(Hub, LocationCodesBothWays)
     ASSERT_EQ(Atts.size(), 16);
     EXPECT_EQ(Atts.first().Name, QStringLiteral("Procedural step attendances"));
     EXPECT_EQ(TCommandHub::GetDisbsLocations().last().Name, QStringLiteral("Costs disbursements"));
+}
+
+TEST_F(Hub, WithAllPartsShownAnObjectBringsItsPart)
+{
+    TBill* Bill = Cur.Bill();
+    Bill->Parts()->Add(nullptr, -1);
+    Bill->Parts()->Add(nullptr, -1);
+    H.ChangeParts(0);
+    auto* Second = static_cast<TPart*>(Bill->Parts()->GetItem(1));
+    auto* Doc = static_cast<TkrObj*>(Second->Documents()->Add(nullptr, -1));
+    UI->SetCurrentObject(Doc);
+    EXPECT_EQ(Cur.Part(), static_cast<TPart*>(Bill->Parts()->GetItem(0)));
+    AttsUI->SetWorkForAllParts(true);
+    UI->SetCurrentObject(Doc);
+    EXPECT_EQ(Cur.Part(), Second);
+    EXPECT_EQ(AttsUI->CurrentAttendance(), Doc);
+    AttsUI->SetWorkForAllParts(false);
+    UI->SetCurrentObject(nullptr);
+    AttsUI->SetCurrentAttendance(nullptr);
+}
+
+TEST_F(Hub, ExportNumbersStartFromTheExportingBill)
+{
+    auto* Exporting = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
+    ASSERT_NE(Exporting, nullptr);
+    Exporting->SetStartNumberingAt(5);
+    H.ResetExportNumber();
+    EXPECT_EQ(ExportNumbers().CurrentExportNumberStr(), QStringLiteral("4"));
+    EXPECT_EQ(ExportNumbers().NextExportNumberStr(), QStringLiteral("5"));
+    EXPECT_EQ(ExportNumbers().NextExportNumberStr(), QStringLiteral("6"));
+    EXPECT_EQ(ExportNumbers().NextExportScheduleNumberStr(), QStringLiteral("1"));
+    H.ResetExportScheduleNumber();
+    EXPECT_EQ(ExportNumbers().CurrentExportScheduleNumberStr(), QStringLiteral("0"));
+
+    TScriptedPrompt Prompts;
+    EXPECT_TRUE(H.CheckForBill());
+    Cur.SetMyFile(nullptr);
+    H.ResetExportNumber();
+    EXPECT_EQ(ExportNumbers().NextExportNumberStr(), QStringLiteral("1"));
+    EXPECT_FALSE(H.CheckForBill());
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Please create a bill first")});
 }

@@ -196,3 +196,51 @@ TEST_F(Dispatch, AClosedWindowGetsNothingOfWhatWasPostedToIt)
     H.SetCurrentGrid(&Other);
     EXPECT_EQ(H.CurrentGrid(), &Other);
 }
+
+TEST_F(Dispatch, ALongLoadLetsWindowsRepaintAndNothingElse)
+{
+    FakeWindow Window(H.Dispatch(), wtDocuments, dtDocuments);
+    int Repaints = 0;
+    struct RepaintCounter final : QObject
+    {
+        int* Count;
+        explicit RepaintCounter(int* C) : Count(C) {}
+        bool event(QEvent* Event) override
+        {
+            if (Event->type() == QEvent::UpdateRequest)
+                ++*Count;
+            return QObject::event(Event);
+        }
+    } Painted(&Repaints);
+    H.SetWatchdogInterval(0);
+    UI->SetLoadingFile(true);
+    UI->CheckLargeFileWatchdog(); // the first call starts the clock
+    UI->UpdateVisibleCell(nullptr, cgcDesc, false);
+    QCoreApplication::postEvent(&Painted, new QEvent(QEvent::UpdateRequest));
+    UI->CheckLargeFileWatchdog();
+    EXPECT_EQ(Repaints, 1);
+    EXPECT_TRUE(Window.Received.isEmpty());
+    UI->SetLoadingFile(false);
+    DeliverPosted();
+    EXPECT_EQ(Window.Received.size(), 1);
+}
+TEST_F(Dispatch, AWindowsOwnRefreshReachesItAloneAndWaitsForTheBracket)
+{
+    FakeWindow Categories(H.Dispatch(), wtCategories, dtCategories);
+    FakeWindow Documents(H.Dispatch(), wtDocuments, dtDocuments);
+    LinkedUI->RefreshCategories();
+    PeopleUI->PostClaim1AssessedCosts();
+    DeliverPosted();
+    ASSERT_EQ(Categories.Received.size(), 1);
+    EXPECT_EQ(Categories.Received[0].Message, 3033);
+    EXPECT_TRUE(Documents.Received.isEmpty());
+    {
+        kr::TUpdateBracket Bracket(*LinkedUI);
+        LinkedUI->RefreshCategories();
+        DeliverPosted();
+        EXPECT_EQ(Categories.Received.size(), 1);
+    }
+    // The close refreshes every window once.
+    EXPECT_EQ(Categories.Received.size(), 2);
+    EXPECT_EQ(Documents.Received.size(), 1);
+}

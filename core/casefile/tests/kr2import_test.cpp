@@ -257,12 +257,15 @@ TEST_F(KR2Import, PartsThatShareRatesInACircleKeepTheirOwn)
     F.BillList[0].PartsList[2].FRateIndex = 1;
     F.BillList[0].PartsList[0].FRateIndex = 3;
     F.BillList[0].PartsList[1].FRateIndex = 1; // 1 -> 3 -> 1 would close a circle
+    F.BillList[0].PartsList << Part("no such part", 40) << Part("before the first", -2);
     auto Doc = Load(FileBytes(F, 153));
     ASSERT_TRUE(Doc);
     EXPECT_TRUE(Prompts.Messages.isEmpty());
     TBill* Bill = BillOf(*Doc);
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < 5; ++p)
         EXPECT_NE(PartOf(*Bill, p)->UsingRates(), nullptr) << p;
+    EXPECT_EQ(PartOf(*Bill, 3)->GetUseRatesFromPart(), 3);
+    EXPECT_EQ(PartOf(*Bill, 4)->GetUseRatesFromPart(), 4);
     EXPECT_TRUE(FileUI->LastList().join(u'\n').contains(QStringLiteral("would make a loop")));
 }
 

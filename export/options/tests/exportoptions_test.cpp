@@ -319,6 +319,19 @@ TEST_F(ExportOptions, LoadingKeepsWhatTheNodeLacks)
     EXPECT_EQ(Names, QStringList({"ItemID1114"}));
     EXPECT_TRUE(Node.FindChild("DefaultScheduleRowHeight"));
     EXPECT_TRUE(Node.FindChild("DefaultHeaderFooterPageNo"));
+
+    Local.PropertyPhrases()->Receipt()->SetUseLocal(true);
+    const TXmlNode Properties = Overridden.Root().AppendChild("Properties");
+    Local.PropertyPhrases()->SaveSettings(Properties, true);
+    ASSERT_EQ(Properties.ChildCount(), 1);
+    EXPECT_EQ(Properties.FirstChild().Name(), Text("ItemID9"));
+    EXPECT_EQ(Properties.FirstChild().FindChild("Explanation").Text(),
+              Text("Disbursements with a receipt are marked (r)"));
+    const TXmlNode EBill = Overridden.Root().AppendChild("JBillExport");
+    Local.JBillEP()->SaveSettings(EBill, true);
+    EXPECT_FALSE(EBill.FindChild("ItemID9000"));
+    EXPECT_TRUE(EBill.FindChild("DefaultCertificateGroup"));
+    EXPECT_TRUE(EBill.FindChild("DefaultBlankDisbMark"));
 }
 
 TEST_F(ExportOptions, ClearEmptiesOrRestoresByKind)

@@ -133,4 +133,48 @@ TEST_F(MouseTest, SearchHitInAHiddenColumnShowsItForTheMoment)
     EXPECT_EQ(G->SelectCellForHighlight(0, tcText), -1);
 }
 
+TEST_F(MouseTest, WrappedDisplayGrowsARowWithItsTextAndMeasuresItAgainWhenItChanges)
+{
+    const int Single = G->RowHeightR(0);
+    G->SetExpanded(true);
+    Rows.Row(0)->Cells[tcText] = QStringLiteral("Attendance at court on the application for directions, waiting");
+    Rows.Row(0)->ClearDataInternal(-1);
+    const int Wrapped = G->RowHeightR(0);
+    EXPECT_GT(Wrapped, Single);
+    const QFontMetrics FM(G->font());
+    const QRect Text = FM.boundingRect(QRect(0, 0, Name->Width() - 2 * G->CellPadding(), 100000), Qt::TextWordWrap,
+                                       Rows.Row(0)->Cells[tcText]);
+    EXPECT_EQ(Wrapped, Text.height() + 2 * G->CellPadding());
+    // A shorter text: the stale height is found changed and measured again.
+    Rows.Row(0)->Cells[tcText] = QStringLiteral("Short");
+    Rows.Row(0)->ClearDataInternal(-1);
+    EXPECT_EQ(G->RowHeightR(0), Single);
+    // An unchanged text keeps its height without measuring.
+    Rows.Row(0)->ClearDataInternal(-1);
+    EXPECT_EQ(G->RowHeightR(0), Single);
+}
+
+TEST_F(MouseTest, PercentageBarFillsItsShareOfTheCell)
+{
+    int Percentage = 50;
+    G->OnGetCellColour = [&](TObjectGrid*, TGridColItem* Col, TGridRowItem* Row, TColor&, int& P) {
+        if (Col == Name && Row == Rows.Row(1))
+            P = Percentage;
+    };
+    G->MoveCurrentCell(3, 3, true);
+    auto Green = [&](double Fraction) {
+        const QRect Box = G->CellRect(1, 2);
+        const QImage Shot = G->viewport()->grab().toImage();
+        const QColor C = Shot.pixelColor(Box.left() + int(Box.width() * Fraction), Box.bottom() - 1);
+        return C.red() == 0xBE && C.green() == 0xFF && C.blue() == 0xBE;
+    };
+    G->viewport()->repaint();
+    EXPECT_TRUE(Green(0.25));
+    EXPECT_FALSE(Green(0.75));
+    Percentage = 25;
+    G->viewport()->repaint();
+    EXPECT_TRUE(Green(0.1));
+    EXPECT_FALSE(Green(0.4));
+}
+
 } // namespace

@@ -4,6 +4,9 @@
 #include "core/model/rateclass.h"
 #include "reference/presets/presets.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +68,34 @@ TEST(PresetExchange, ImportedValuesOutsideTheirTypeReadAsMissing)
     EXPECT_EQ(P.AttsLocations().Items(1)->DataType(), dtDocuments);
     EXPECT_EQ(kr::PresetListElement(ptTasks), "AutoTask");
     EXPECT_EQ(kr::PresetKindWord(ptDisbTypePresets), "Disbursement Type");
+}
+
+TEST(PresetExchange, AFileIsReadForTheSelectionOfItsItems)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("Karvell Exported Party Presets.xml");
+    {
+        QFile F(Path);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("<Presets><Parties><Count>3</Count><Item2><Description>Court</Description></Item2>"
+                "<Item0><Description>Client</Description></Item0><Itemx/><Item10><Description>Ten</Description>"
+                "</Item10></Parties></Presets>");
+    }
+    TXmlDocument Doc;
+    QString Message;
+    const TXmlNode Element = kr::ReadPresetExchangeFile(Doc, Path, ptParties, Message);
+    ASSERT_TRUE(Element) << Message.toStdString();
+    const QList<std::pair<int, QString>> Items = kr::PresetExchangeItems(Element);
+    ASSERT_EQ(Items.size(), 3);
+    EXPECT_EQ(Items.at(0), std::pair(0, QStringLiteral("Client")));
+    EXPECT_EQ(Items.at(1), std::pair(2, QStringLiteral("Court")));
+    EXPECT_EQ(Items.at(2).first, 10);
+
+    TXmlDocument Other;
+    EXPECT_FALSE(kr::ReadPresetExchangeFile(Other, Path, ptGrades, Message));
+    EXPECT_EQ(Message, "No presets of this type found in the file.");
+    EXPECT_FALSE(kr::ReadPresetExchangeFile(Other, Dir.filePath("missing.xml"), ptParties, Message));
+    EXPECT_FALSE(Message.isEmpty());
 }
 
 constexpr char KR2Ini[] = "[ProcEng]\r\n0=Engaged on\r\n1=Conference\r\n[ProcTW]\r\n"
