@@ -7,8 +7,8 @@
 #include <QtCore/QMetaObject>
 
 namespace {
-// More marks than this cost more to look up than a walk of everything saves.
-constexpr size_t MaxChangedObjects = 4096;
+// Past so many sections a walk of everything costs little more.
+constexpr size_t MaxChangedSections = 1024;
 } // namespace
 
 struct TCalcThread::TDone
@@ -36,19 +36,11 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
 {
     Stop();
     std::vector<const TBill*> Bills = FSource ? FSource() : std::vector<const TBill*>();
-    // The sections the marks fall in, when only they need working out.
+    // The sections marked, when only they need working out.
     std::shared_ptr<std::unordered_set<const TGridObject*>> Changed;
     if (!FullRecalc && !FAllChanged && FLast && FLast->Complete() && !FLast->FullRecalc() &&
         FLast->Recoverability() == Recoverability && Bills == FLastBills) {
-        Changed = std::make_shared<std::unordered_set<const TGridObject*>>();
-        for (const TGridObject* Object : FChanged) {
-            const TGridObject* Section = TCalcGroup::SectionOf(Object);
-            if (!Section) {
-                Changed.reset();
-                break;
-            }
-            Changed->insert(Section);
-        }
+        Changed = std::make_shared<std::unordered_set<const TGridObject*>>(FChanged);
     }
     FLastFull = FullRecalc;
     FLastRecoverability = Recoverability;
@@ -119,9 +111,10 @@ void TCalcThread::Deliver()
     // The worker has posted its last word; it ends at once.
     Join();
     FRunning = false;
+    // The stores change nothing the result does not already hold.
+    MarkAllChanged();
     for (const TCalcRun::TNewAmount& A : Done->NewAmounts)
         A.Item->StoreCalculatedAmount(A.Amount);
-    // The stores above change nothing the result does not already hold.
     FLast = std::move(Done->Result);
     FLastBills = std::move(Done->Bills);
     FChanged.clear();
@@ -135,8 +128,15 @@ void TCalcThread::MarkChanged(const TGridObject* Changed)
 {
     if (FAllChanged)
         return;
-    FChanged.insert(Changed);
-    if (FChanged.size() > MaxChangedObjects)
+    // The section is found now, while the object is certainly there; only
+    // its address is kept, and never followed.
+    const TGridObject* Section = TCalcGroup::SectionOf(Changed);
+    if (!Section) {
+        MarkAllChanged();
+        return;
+    }
+    FChanged.insert(Section);
+    if (FChanged.size() > MaxChangedSections)
         MarkAllChanged();
 }
 

@@ -113,6 +113,7 @@ private:
     // worker reads it while it runs, so it is replaced only after a join.
     std::unique_ptr<TCalcGroup> FLast;
     std::vector<const TBill*> FLastBills;
+    // The sections marked changed (see TCalcGroup::SectionOf).
     std::unordered_set<const TGridObject*> FChanged;
     bool FAllChanged = true;
     // Handed over from the worker under the lock
