@@ -1,6 +1,7 @@
 #include "app/uihub.h"
 
 #include "core/casefile/current.h"
+#include "core/framework/krobj.h"
 #include "export/engine/litebilltemplate.h"
 #include "windows/case/listform.h"
 
@@ -14,6 +15,7 @@ TUI::~TUI()
 }
 
 void TUI::StopCalcThread(bool DontRestart) { FTotals.StopCalcThread(DontRestart); }
+void TUI::StopCalcThreadFor(TkrObj* Changed) { FTotals.StopCalcThreadFor(Changed); }
 
 void TUI::DoUpdateTotals(bool Full) { FTotals.UpdateTotals(Full, VerifyingFile()); }
 

@@ -14,6 +14,7 @@ public:
     ~TUI() override;
 
     void StopCalcThread(bool DontRestart = false) override;
+    void StopCalcThreadFor(TkrObj* Changed) override;
 
     // What the totals window opens, closes and reads.
     TTotalsHub& Totals() { return FTotals; }

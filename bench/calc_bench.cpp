@@ -1,7 +1,9 @@
 // The totals of a generated case file of 100,000 work items: a full and a
 // partial recalculation beside a plain loop over the same amounts in a flat
-// array (the "ratio" counter), the time from a single-field edit to fresh
-// totals, and how long a stop takes while a full recalculation runs.
+// array (the "ratio" counter); the short path an edit takes (one section
+// worked out again over the last result) alone, through the thread, and
+// from the setter to fresh totals through the hub; a part's VAT switch to
+// fresh totals; and how long a stop takes while a full recalculation runs.
 
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
@@ -14,6 +16,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
+#include "core/work/vat.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -99,6 +102,23 @@ void Recalculation(benchmark::State& State, bool Full)
     State.counters["ratio"] = TotalMs / double(State.iterations()) / Flat;
 }
 
+// The short path alone: one step's section worked out again over the last
+// partial result, without the thread and the event loop around it.
+void BM_RecalculateOneSection(benchmark::State& State)
+{
+    GeneratedFile& F = File();
+    TCalcRun FirstRun;
+    TCalcGroup Previous;
+    Previous.Calculate({&F.Bill}, false, -1, FirstRun);
+    const TCalcChanges Changed{TCalcGroup::SectionOf(F.Items[12345])};
+    for (auto _ : State) {
+        TCalcRun Run;
+        TCalcGroup Group;
+        Group.Recalculate(Previous, Changed, Run);
+        benchmark::DoNotOptimize(Group.Totals().Total());
+    }
+}
+
 void BM_FullRecalculation(benchmark::State& State) { Recalculation(State, true); }
 void BM_PartialRecalculation(benchmark::State& State) { Recalculation(State, false); }
 
@@ -118,6 +138,7 @@ public:
         Totals.ChangeData();
     }
     void StopCalcThread(bool DontRestart) override { Totals.StopCalcThread(DontRestart); }
+    void StopCalcThreadFor(TkrObj* Changed) override { Totals.StopCalcThreadFor(Changed); }
     void UpdateTotals(bool Full) override { Totals.UpdateTotals(Full); }
 
     TTotalsHub Totals;
@@ -133,17 +154,74 @@ void BM_EditToFreshTotals(benchmark::State& State)
     int Results = 0;
     Hub.Totals.Open(
         -1, [&F] { return std::vector<const TBill*>{&F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
+    // Asleep until the result is posted, as the program's event loop waits
+    // (a busy poll would contend with the worker for the event queue).
     auto WaitForResult = [&Results] {
         const int Before = Results;
         while (Results == Before)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
     WaitForResult();
     auto* Item = F.Items[12345];
+    const int Incremental = Hub.Totals.Thread().StartedIncremental();
     for (auto _ : State) {
         // Always a different value, or the setter would change nothing and
         // no calculation would start.
         Item->SetTime(Item->Time() % 500 + 1);
+        WaitForResult();
+    }
+    // The share of the edits that worked out only the item's own section.
+    State.counters["incremental"] =
+        double(Hub.Totals.Thread().StartedIncremental() - Incremental) / double(State.iterations());
+}
+
+// An edit and its calculation on the thread, waited for directly: the
+// edit path without the event loop's hand-over.
+void BM_EditThroughThread(benchmark::State& State)
+{
+    GeneratedFile& F = File();
+    BenchHub Hub;
+    TCalcThread& Thread = Hub.Totals.Thread();
+    Thread.SetSource([&F] { return std::vector<const TBill*>{&F.Bill}; });
+    Thread.Start(false, -1);
+    Thread.WaitAndDeliver();
+    auto* Item = F.Items[12345];
+    const int Incremental = Thread.StartedIncremental();
+    for (auto _ : State) {
+        Item->SetTime(Item->Time() % 500 + 1);
+        Thread.Start(false, -1);
+        Thread.WaitAndDeliver();
+    }
+    State.counters["incremental"] = double(Thread.StartedIncremental() - Incremental) / double(State.iterations());
+}
+
+// The setter alone, with no totals window open.
+void BM_SetTimeAlone(benchmark::State& State)
+{
+    auto* Item = File().Items[12345];
+    for (auto _ : State)
+        Item->SetTime(Item->Time() % 500 + 1);
+}
+
+// A part's VAT switched: every section of the bill may change.
+void BM_VATSwitchToFreshTotals(benchmark::State& State)
+{
+    GeneratedFile& F = File();
+    BenchHub Hub;
+    int Results = 0;
+    Hub.Totals.Open(
+        -1, [&F] { return std::vector<const TBill*>{&F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
+    // Asleep until the result is posted, as the program's event loop waits
+    // (a busy poll would contend with the worker for the event queue).
+    auto WaitForResult = [&Results] {
+        const int Before = Results;
+        while (Results == Before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    WaitForResult();
+    TVAT* VAT = static_cast<TPart*>(F.Bill.Parts()->ItemAt(1))->VAT();
+    for (auto _ : State) {
+        VAT->SetEnabled(!VAT->Enabled());
         WaitForResult();
     }
 }
@@ -168,7 +246,11 @@ void BM_StopDuringFullRecalculation(benchmark::State& State)
 
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialRecalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateOneSection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetTimeAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditThroughThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditToFreshTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VATSwitchToFreshTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopDuringFullRecalculation)->Unit(benchmark::kMicrosecond);
 
 // The hub posts its results through the event loop, so the benchmarks run

@@ -58,6 +58,7 @@ public:
         Totals.ChangeData();
     }
     void StopCalcThread(bool DontRestart) override { Totals.StopCalcThread(DontRestart); }
+    void StopCalcThreadFor(TkrObj* Changed) override { Totals.StopCalcThreadFor(Changed); }
     void UpdateTotals(bool Full) override { Totals.UpdateTotals(Full); }
 
     TTotalsHub Totals;

@@ -9,6 +9,34 @@ bool TCalcRun::Stopped() const
     return UI->Closing() || (FStop && FStop->load(std::memory_order_acquire));
 }
 
+namespace {
+std::vector<std::unique_ptr<TCalcItem>> CopyItems(const std::vector<std::unique_ptr<TCalcItem>>& Items)
+{
+    std::vector<std::unique_ptr<TCalcItem>> Result(Items.size());
+    for (size_t i = 0; i < Items.size(); ++i)
+        if (Items[i])
+            Result[i] = std::make_unique<TCalcItem>(*Items[i]);
+    return Result;
+}
+} // namespace
+
+TCalcSection::TCalcSection(const TCalcSection& Other)
+    : TCounselFeeTotals(Other), FRun(Other.FRun), FDisbsExpertCLSNet(Other.FDisbsExpertCLSNet),
+      FDisbsExpertCLSVAT(Other.FDisbsExpertCLSVAT), FDisbsExpertIPNet(Other.FDisbsExpertIPNet),
+      FDisbsExpertIPVAT(Other.FDisbsExpertIPVAT), FDisbsOtherCLSNet(Other.FDisbsOtherCLSNet),
+      FDisbsOtherCLSVAT(Other.FDisbsOtherCLSVAT), FDisbsOtherIPNet(Other.FDisbsOtherIPNet),
+      FDisbsOtherIPVAT(Other.FDisbsOtherIPVAT), FCounselSF(Other.FCounselSF), FWorkItems(CopyItems(Other.FWorkItems)),
+      FCounselItems(CopyItems(Other.FCounselItems))
+{
+}
+
+TCalcSection& TCalcSection::operator=(const TCalcSection& Other)
+{
+    if (this != &Other)
+        *this = TCalcSection(Other);
+    return *this;
+}
+
 bool TCalcSection::Stopped() const { return FRun ? FRun->Stopped() : UI->Closing(); }
 
 void TCounselFeeTotals::AddCounselFee(bool Leader, bool CLS, Currency Net, Currency VAT, bool WithVAT)

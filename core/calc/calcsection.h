@@ -135,6 +135,11 @@ class TCalcSection : public TCounselFeeTotals
 public:
     TCalcSection() = default;
     explicit TCalcSection(TCalcRun* Run) : FRun(Run) {}
+    // A copy has items of its own and belongs to the same run.
+    TCalcSection(const TCalcSection& Other);
+    TCalcSection& operator=(const TCalcSection& Other);
+    TCalcSection(TCalcSection&&) = default;
+    TCalcSection& operator=(TCalcSection&&) = default;
 
     // The run the section belongs to (null outside one: nothing stops and
     // amounts are stored at once).

@@ -146,7 +146,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         DataChanged();
         FieldUpdated(ColType);
@@ -159,7 +159,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         AfterStore();
         DataChanged();
@@ -173,7 +173,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         return true;
     }
@@ -182,7 +182,7 @@ protected:
     {
         if (Field == Value)
             return false;
-        UI->StopCalcThread();
+        UI->StopCalcThreadFor(this);
         Field = Value;
         DataChanged();
         return true;

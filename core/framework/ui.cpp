@@ -32,6 +32,7 @@ void TUIService::UpdateVisibleCell(TGridRowItem*, TkrGridCol, bool) {}
 void TUIService::UpdateVisibleColumn(TkrGridCol) {}
 void TUIService::UpdateList(TkrDataType) {}
 void TUIService::StopCalcThread(bool) {}
+void TUIService::StopCalcThreadFor(TkrObj*) { StopCalcThread(false); }
 void TUIService::UpdateTotals(bool) {}
 void TUIService::InitialiseObjects() {}
 void TUIService::DetachListFromGrids(TGridList*) {}

@@ -82,6 +82,10 @@ public:
     virtual void UpdateList(TkrDataType dType);
     // Stops the background calculations; returns when they are stopped.
     virtual void StopCalcThread(bool DontRestart = false);
+    // The same before a change to Changed's own fields alone: the totals may
+    // then work out again only the section that holds it. Any other stop
+    // counts as a change to anything.
+    virtual void StopCalcThreadFor(TkrObj* Changed);
     // The open totals window recalculates (Full: every amount worked out
     // again), unless a file is being verified.
     virtual void UpdateTotals(bool Full);

@@ -6,9 +6,15 @@
 
 #include <QtCore/QMetaObject>
 
+namespace {
+// Past so many sections a walk of everything costs little more.
+constexpr size_t MaxChangedSections = 1024;
+} // namespace
+
 struct TCalcThread::TDone
 {
     unsigned Generation = 0;
+    std::vector<const TBill*> Bills;
     std::unique_ptr<TCalcGroup> Result;
     std::vector<TCalcRun::TNewAmount> NewAmounts;
 };
@@ -30,15 +36,25 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
 {
     Stop();
     std::vector<const TBill*> Bills = FSource ? FSource() : std::vector<const TBill*>();
+    // The sections marked, when only they need working out.
+    std::shared_ptr<std::unordered_set<const TGridObject*>> Changed;
+    if (!FullRecalc && !FAllChanged && FLast && FLast->Complete() && !FLast->FullRecalc() &&
+        FLast->Recoverability() == Recoverability && Bills == FLastBills) {
+        Changed = std::make_shared<std::unordered_set<const TGridObject*>>(FChanged);
+    }
     FLastFull = FullRecalc;
     FLastRecoverability = Recoverability;
     FRunning = true;
     ++FStarted;
+    if (Changed)
+        ++FStartedIncremental;
     FStop.store(false, std::memory_order_release);
-    FWorker = std::thread(&TCalcThread::Work, this, FullRecalc, Recoverability, std::move(Bills), FGeneration);
+    FWorker = std::thread(&TCalcThread::Work, this, FullRecalc, Recoverability, std::move(Bills), FGeneration,
+                          std::move(Changed));
 }
 
-void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation)
+void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
+                       std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed)
 {
     auto Done = std::make_unique<TDone>();
     Done->Generation = Generation;
@@ -46,7 +62,14 @@ void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TB
     TCalcRun Run(&FStop);
     if (FCheckHook)
         Run.SetCheckHook(FCheckHook);
-    const bool Complete = Done->Result->Calculate(Bills, FullRecalc, Recoverability, Run);
+    // FLast stays as it is while the worker runs: the main thread replaces
+    // it only after joining.
+    bool Complete = false;
+    if (Changed)
+        Complete = Done->Result->Recalculate(*FLast, *Changed, Run);
+    if (!Complete && !Run.Stopped())
+        Complete = Done->Result->Calculate(Bills, FullRecalc, Recoverability, Run);
+    Done->Bills = std::move(Bills);
     if (!Complete)
         return;
     Done->NewAmounts = Run.TakeNewAmounts();
@@ -88,11 +111,47 @@ void TCalcThread::Deliver()
     // The worker has posted its last word; it ends at once.
     Join();
     FRunning = false;
+    // The stores change nothing the result does not already hold.
+    MarkAllChanged();
     for (const TCalcRun::TNewAmount& A : Done->NewAmounts)
         A.Item->StoreCalculatedAmount(A.Amount);
+    FLast = std::move(Done->Result);
+    FLastBills = std::move(Done->Bills);
+    FChanged.clear();
+    FAllChanged = false;
     ++FDelivered;
     if (FConsumer)
-        FConsumer(*Done->Result);
+        FConsumer(*FLast);
+}
+
+void TCalcThread::MarkChanged(const TGridObject* Changed)
+{
+    if (FAllChanged)
+        return;
+    // The section is found now, while the object is certainly there; only
+    // its address is kept, and never followed.
+    const TGridObject* Section = TCalcGroup::SectionOf(Changed);
+    if (!Section) {
+        MarkAllChanged();
+        return;
+    }
+    FChanged.insert(Section);
+    if (FChanged.size() > MaxChangedSections)
+        MarkAllChanged();
+}
+
+void TCalcThread::MarkAllChanged()
+{
+    FAllChanged = true;
+    FChanged.clear();
+}
+
+void TCalcThread::Forget()
+{
+    Stop();
+    FLast.reset();
+    FLastBills.clear();
+    MarkAllChanged();
 }
 
 void TCalcThread::WaitAndDeliver()

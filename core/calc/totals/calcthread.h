@@ -16,11 +16,13 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 class TBill;
 class TCalcGroup;
 class TCalcRun;
+class TGridObject;
 
 namespace kr {
 // Lives on the main thread; the worker posts to its slot by name, so the
@@ -75,9 +77,21 @@ public:
     // (tests and benchmarks; the main thread).
     void WaitAndDeliver();
 
+    // What changed since the last delivered result (main thread): one
+    // object's own fields, or anything at all.
+    void MarkChanged(const TGridObject* Changed);
+    void MarkAllChanged();
+    // Forgets the last result; the next calculation walks everything.
+    void Forget();
+    // The last delivered result, null before the first.
+    const TCalcGroup* LastResult() const { return FLast.get(); }
+    // Calculations started that worked out only the changed sections.
+    int StartedIncremental() const { return FStartedIncremental; }
+
 private:
     struct TDone;
-    void Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation);
+    void Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
+              std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed);
     void Deliver();
     void Join();
 
@@ -93,7 +107,15 @@ private:
     bool FLastFull = false;
     int FLastRecoverability = 0;
     int FStarted = 0;
+    int FStartedIncremental = 0;
     int FDelivered = 0;
+    // The last delivered result and the bills it was worked out from; the
+    // worker reads it while it runs, so it is replaced only after a join.
+    std::unique_ptr<TCalcGroup> FLast;
+    std::vector<const TBill*> FLastBills;
+    // The sections marked changed (see TCalcGroup::SectionOf).
+    std::unordered_set<const TGridObject*> FChanged;
+    bool FAllChanged = true;
     // Handed over from the worker under the lock
     std::mutex FDoneLock;
     std::unique_ptr<TDone> FDone;

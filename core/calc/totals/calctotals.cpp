@@ -178,6 +178,41 @@ void TCalcGroup::CalculateBill(TBillCalc& Result, TCalcRun& Run)
         CalculateSuccessFees(Result, Run);
 }
 
+namespace {
+
+// The quick calculations of each kind of section, shared by the walk of
+// everything and the recalculation after an edit.
+void CalculateStep(const TGridObject* Item, TCalcSection& Section, bool F, int R)
+{
+    if (const auto* Step = dynamic_cast<const TProceduralStep*>(Item))
+        Step->QuickCalculate(Section, F, R);
+}
+
+void CalculateParty(const TGridObject* Item, TCalcSection& Section, bool F, int R)
+{
+    if (const auto* PW = dynamic_cast<const TPartyWork*>(Item))
+        PW->QuickCalculate(Section, F, R);
+}
+
+void CalculateWork(const TPart& Part, TCalcSection& Section, bool F, int R)
+{
+    if (const auto* Documents = dynamic_cast<const TAttendanceList*>(Part.Documents()))
+        Documents->QuickCalculate(Section, F, R);
+    if (const auto* TW = dynamic_cast<const TTW*>(Part.TWHolder()))
+        TW->Attendances()->QuickCalculate(Section, F, R);
+    Part.MiscDisbs()->QuickCalculate(Section, R, true);
+}
+
+void CalculateCosts(const TPart& Part, TCalcSection& Section, bool F, int R)
+{
+    if (const TCosts* Costs = Part.Costs()) {
+        Costs->Attendances()->QuickCalculate(Section, F, R);
+        Costs->Disbursements()->QuickCalculate(Section, R, true);
+    }
+}
+
+} // namespace
+
 void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Result)
 {
     const bool F = FFullRecalc;
@@ -193,8 +228,7 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
         if (Stopped())
             return;
         auto Section = std::make_unique<TCalcSection>(Run);
-        if (const auto* Step = dynamic_cast<const TProceduralStep*>(Steps->ItemAt(i)))
-            Step->QuickCalculate(*Section, F, R);
+        CalculateStep(Steps->ItemAt(i), *Section, F, R);
         Result.Totals.Add(*Section);
         Result.Steps.push_back(std::move(Section));
     }
@@ -203,22 +237,132 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
         if (Stopped())
             return;
         auto Section = std::make_unique<TCalcSection>(Run);
-        if (const auto* PW = dynamic_cast<const TPartyWork*>(PartyWork->ItemAt(i)))
-            PW->QuickCalculate(*Section, F, R);
+        CalculateParty(PartyWork->ItemAt(i), *Section, F, R);
         Result.Totals.Add(*Section);
         Result.Parties.push_back(std::move(Section));
     }
-    if (const auto* Documents = dynamic_cast<const TAttendanceList*>(Part.Documents()))
-        Documents->QuickCalculate(Result.Work, F, R);
-    if (const auto* TW = dynamic_cast<const TTW*>(Part.TWHolder()))
-        TW->Attendances()->QuickCalculate(Result.Work, F, R);
-    Part.MiscDisbs()->QuickCalculate(Result.Work, R, true);
+    CalculateWork(Part, Result.Work, F, R);
     Result.Totals.Add(Result.Work);
-    if (const TCosts* Costs = Part.Costs()) {
-        Costs->Attendances()->QuickCalculate(Result.Costs, F, R);
-        Costs->Disbursements()->QuickCalculate(Result.Costs, R, true);
-    }
+    CalculateCosts(Part, Result.Costs, F, R);
     Result.Totals.Add(Result.Costs);
+}
+
+// The recalculation after an edit
+
+const TGridObject* TCalcGroup::SectionOf(const TGridObject* Changed)
+{
+    if (!Changed)
+        return nullptr;
+    // A part's VAT reaches every section of the part and nothing outside it
+    // but the success fees, which are always worked out again.
+    if (const auto* Part = dynamic_cast<const TPart*>(Changed->Parent()); Part && Part->VAT() == Changed)
+        return Changed;
+    // Up from the changed object to the first object a section is worked
+    // out from; on the way there must be a list, or the change is to that
+    // object's own fields, which may reach other sections.
+    bool InList = false;
+    const TGridObject* Below = Changed;
+    for (const TGridObject* Up = Changed->Parent(); Up; Below = Up, Up = Up->Parent()) {
+        if (Up->IsList()) {
+            InList = true;
+            continue;
+        }
+        if (dynamic_cast<const TProceduralStep*>(Up) || dynamic_cast<const TPartyWork*>(Up))
+            return InList ? Up : nullptr;
+        if (const auto* Costs = dynamic_cast<const TCosts*>(Up)) {
+            const auto* Part = dynamic_cast<const TPart*>(Costs->Parent());
+            return InList && Part && Part->Costs() == Costs ? Up : nullptr;
+        }
+        if (const auto* TW = dynamic_cast<const TTW*>(Up)) {
+            const auto* Part = dynamic_cast<const TPart*>(TW->Parent());
+            return InList && Part && Part->TWHolder() == TW ? Part : nullptr;
+        }
+        if (const auto* Part = dynamic_cast<const TPart*>(Up)) {
+            const bool OwnWork = Below == Part->Documents() || Below == Part->MiscDisbs();
+            return InList && OwnWork ? Part : nullptr;
+        }
+        if (dynamic_cast<const TBill*>(Up))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run)
+{
+    FFullRecalc = false;
+    FRecoverability = Previous.FRecoverability;
+    FComplete = false;
+    FBills.clear();
+    FTotals = TTotals();
+    if (!Previous.FComplete || Previous.FFullRecalc)
+        return false;
+    for (const auto& PreviousBill : Previous.FBills) {
+        if (Run.Stopped())
+            return false;
+        auto Result = std::make_unique<TBillCalc>();
+        Result->Bill = PreviousBill->Bill;
+        TkrDataList* Parts = Result->Bill->Parts();
+        for (const auto& PreviousPart : PreviousBill->Parts) {
+            const auto* Part = PreviousPart->PartIndex < Parts->Count()
+                                   ? dynamic_cast<const TPart*>(Parts->ItemAt(PreviousPart->PartIndex))
+                                   : nullptr;
+            if (!Part)
+                return false;
+            auto PartResult = std::make_unique<TPartCalc>(&Run);
+            PartResult->PartIndex = PreviousPart->PartIndex;
+            if (!RecalculatePart(*Part, *PreviousPart, Changed, *PartResult))
+                return false;
+            Result->Totals.Add(PartResult->Totals);
+            Result->Parts.push_back(std::move(PartResult));
+        }
+        if (Run.Stopped())
+            return false;
+        CalculateSuccessFees(*Result, Run);
+        FTotals.Add(Result->Totals);
+        FBills.push_back(std::move(Result));
+    }
+    FComplete = !Run.Stopped();
+    return FComplete;
+}
+
+bool TCalcGroup::RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
+                                 TPartCalc& Result)
+{
+    const int R = FRecoverability;
+    TCalcRun* Run = Result.Work.Run();
+    TkrDataList* Steps = Part.ProceduralSteps();
+    TPartyWorkList* PartyWork = Part.PartyWork();
+    if (Steps->Count() != int(Previous.Steps.size()) || PartyWork->Count() != int(Previous.Parties.size()))
+        return false;
+    Result.SuccessFee = Part.Excluded() ? -1 : Part.SuccessFeeAssignment();
+    // A section untouched by the edit is the previous one; a touched one is
+    // worked out afresh. Either way the part sums every section again.
+    const bool WholePart = Part.VAT() && Changed.count(Part.VAT());
+    auto Take = [&](const TGridObject* Holder, const TCalcSection& Old, TCalcSection& Section, auto&& Calculate) {
+        if (WholePart || Changed.count(Holder))
+            Calculate(Section);
+        else {
+            Section = Old;
+            Section.SetRun(Run);
+        }
+        Result.Totals.Add(Section);
+    };
+    for (int i = 0; i < Steps->Count(); ++i) {
+        auto Section = std::make_unique<TCalcSection>(Run);
+        const TGridObject* Step = Steps->ItemAt(i);
+        Take(Step, *Previous.Steps[size_t(i)], *Section,
+             [&](TCalcSection& S) { CalculateStep(Step, S, false, R); });
+        Result.Steps.push_back(std::move(Section));
+    }
+    for (int i = 0; i < PartyWork->Count(); ++i) {
+        auto Section = std::make_unique<TCalcSection>(Run);
+        const TGridObject* PW = PartyWork->ItemAt(i);
+        Take(PW, *Previous.Parties[size_t(i)], *Section, [&](TCalcSection& S) { CalculateParty(PW, S, false, R); });
+        Result.Parties.push_back(std::move(Section));
+    }
+    Take(&Part, Previous.Work, Result.Work, [&](TCalcSection& S) { CalculateWork(Part, S, false, R); });
+    Take(Part.Costs(), Previous.Costs, Result.Costs, [&](TCalcSection& S) { CalculateCosts(Part, S, false, R); });
+    return !(Run && Run->Stopped());
 }
 
 void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)

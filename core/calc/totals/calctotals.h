@@ -8,6 +8,12 @@
 // Calculate walks the bills' work lists through their quick calculations.
 // It only reads the model: what a full recalculation would store is kept in
 // the run (TCalcRun) for the main thread to store.
+//
+// Recalculate follows an edit: it works out again only the sections that
+// hold a changed object, takes every other section from the previous
+// result, and sums the parts, the bills' success fees and the file again
+// from the sections. Both paths run the same quick calculations and the
+// same sums, so their figures agree to the last ten-thousandth.
 #pragma once
 
 #include "core/calc/calcsection.h"
@@ -15,10 +21,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class TBill;
+class TGridObject;
 class TPart;
+
+// The sections an edit touched, by the object each section is worked out
+// from: a procedural step, a party work, the costs of assessment, or a part
+// for the rest of its own work; a part's VAT stands for all of its sections.
+using TCalcChanges = std::unordered_set<const TGridObject*>;
 
 // Sums of sections, by funding, net and VAT.
 class TTotals
@@ -135,6 +148,17 @@ public:
     // recoverability; 50 and 100: filters; anything else: all). False when
     // the run was stopped before the end; the totals are then incomplete.
     bool Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run);
+    // A partial recalculation of the bills of Previous (a complete partial
+    // result) after changes to the sections in Changed alone. False when
+    // stopped, or when the bills no longer have the shape of Previous (the
+    // caller then walks everything).
+    bool Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run);
+    // The section that an edit of Changed's own fields changes alone: the
+    // object it is worked out from (a part's VAT for every section of that
+    // part), or null when the edit may reach further (a part's, a step's or
+    // a bill's own fields, lists outside the work, a free object) and
+    // everything must be worked out again.
+    static const TGridObject* SectionOf(const TGridObject* Changed);
 
     bool FullRecalc() const { return FFullRecalc; }
     int Recoverability() const { return FRecoverability; }
@@ -147,6 +171,7 @@ public:
 private:
     void CalculateBill(TBillCalc& Result, TCalcRun& Run);
     void CalculatePart(const TBill& Bill, const TPart& Part, TPartCalc& Result);
+    bool RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed, TPartCalc& Result);
     void CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run);
 
     bool FFullRecalc = false;

@@ -18,7 +18,7 @@ void TTotalsHub::Open(int Recoverability, TCalcThread::TSource Source, TCalcThre
 
 void TTotalsHub::Close()
 {
-    FThread.Stop();
+    FThread.Forget();
     FOpen = false;
     FQueued = false;
     FPendingFull = false;
@@ -37,6 +37,19 @@ void TTotalsHub::SetRecoverability(int Value)
 }
 
 void TTotalsHub::StopCalcThread(bool DontRestart)
+{
+    // What such a stop goes before is unknown: it may change anything.
+    FThread.MarkAllChanged();
+    Stop(DontRestart);
+}
+
+void TTotalsHub::StopCalcThreadFor(const TGridObject* Changed)
+{
+    FThread.MarkChanged(Changed);
+    Stop(false);
+}
+
+void TTotalsHub::Stop(bool DontRestart)
 {
     const bool WasRunning = FThread.Running();
     const bool WasFull = FThread.LastFull();

@@ -31,6 +31,8 @@ public:
 
     // The hub's services
     void StopCalcThread(bool DontRestart);
+    // A stop before a change to Changed's own fields alone.
+    void StopCalcThreadFor(const TGridObject* Changed);
     // Does nothing while Suspended (a file is being verified or updated).
     void UpdateTotals(bool Full, bool Suspended = false);
     void ChangeData(bool Suspended = false) { UpdateTotals(false, Suspended); }
@@ -40,6 +42,7 @@ public:
     bool RestartPending() const { return FQueued; }
 
 private:
+    void Stop(bool DontRestart);
     void Schedule(bool Full);
     void RunPending();
 

@@ -41,6 +41,7 @@ public:
         Totals.ChangeData(VerifyingFile());
     }
     void StopCalcThread(bool DontRestart) override { Totals.StopCalcThread(DontRestart); }
+    void StopCalcThreadFor(TkrObj* Changed) override { Totals.StopCalcThreadFor(Changed); }
     void UpdateTotals(bool Full) override { Totals.UpdateTotals(Full, VerifyingFile()); }
 
     TTotalsHub Totals;
