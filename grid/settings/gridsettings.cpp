@@ -136,12 +136,12 @@ void TkrGridColitem::SaveSettings(TXmlNode Parent) const { SaveColumn(*this, Par
 
 const TkrClassInfo& TGridSettings::StaticClass()
 {
-    static const TkrClassInfo Info{"TGridSettings", &TGridObject::StaticClass(), kr::ConstructAs<TGridSettings>};
+    static const TkrClassInfo Info{"TGridSettings", &TWindowGridOptions::StaticClass(), kr::ConstructAs<TGridSettings>};
     return Info;
 }
 const TkrClassInfo& TGridSettings::ClassType() const { return StaticClass(); }
 
-TGridSettings::TGridSettings(TGridObject* aParent) : TGridObject(aParent)
+TGridSettings::TGridSettings(TGridObject* aParent) : TWindowGridOptions(aParent)
 {
     DefaultValues();
 }
@@ -306,4 +306,10 @@ void TGridSettings::SaveSettings(TXmlNode Parent) const
         for (const auto& Col : FColumns)
             SaveColumn(*Col, Cols);
     }
+}
+
+void RegisterGridSettingsClasses()
+{
+    kr::RegisterClass(TGridSettings::StaticClass());
+    kr::RegisterClass(TkrGridColitem::StaticClass());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/casefile/settingsvalues.h"
+#include "core/casefile/windowoptions.h"
 #include "core/framework/datatypes.h"
 #include "core/framework/gridobject.h"
 #include "core/framework/krxml.h"
@@ -65,7 +66,7 @@ public:
     void SaveSettings(TXmlNode Parent) const;
 };
 
-class TGridSettings : public TGridObject
+class TGridSettings : public TWindowGridOptions
 {
 public:
     explicit TGridSettings(TGridObject* aParent = nullptr);
@@ -79,7 +80,7 @@ public:
     void DefaultValues();
     void Assign(const TGridSettings& Source);
 
-    const QString& GridName() const { return FGridName; }
+    const QString& GridName() const override { return FGridName; }
     void SetGridName(const QString& Value) { FGridName = Value; }
     bool ShowBands() const { return FShowBands; }
     void SetShowBands(bool Value) { FShowBands = Value; }
@@ -119,9 +120,9 @@ public:
     void ResetTempVisibleColumns();
 
     // Given the grid's own element.
-    void LoadSettings(TXmlNode Node);
+    void LoadSettings(TXmlNode Node) override;
     // Appends the grid's element, named after GridName, to "Grids".
-    void SaveSettings(TXmlNode Parent) const;
+    void SaveSettings(TXmlNode Parent) const override;
 
 private:
     QString FGridName;
@@ -139,3 +140,7 @@ private:
     bool FUseLocalFontsAndColours = false;
     TColor FSelectionColour = 0x00FEF4EE;
 };
+
+// Makes the settings classes known by name, so the window options read their
+// grids; repeating it does nothing.
+void RegisterGridSettingsClasses();

@@ -261,3 +261,51 @@ TEST(GridSettingsStorage, DefaultsKeepNameListsAndVersion)
     EXPECT_EQ(Settings.Font(), TkrFont{});
     EXPECT_EQ(Settings.ListDataType(), dtFiles);
 }
+
+TEST(GridSettingsStorage, WindowOptionsReadTheirGridsAndKeepTheirOtherChildren)
+{
+    RegisterGridSettingsClasses();
+    TXmlDocument Doc;
+    Doc.LoadFromBytes("<Windows><FeeEarners><WindowName>Fee Earners</WindowName><Width>640</Width>"
+                      "<Grids><A><Name>FeeEarnerGrid</Name><Version>1</Version></A><Skipped/>"
+                      "<B><Name>FeeEarnerGrid</Name><Version>2</Version></B></Grids>"
+                      "<Extra><Kept>yes</Kept></Extra></FeeEarners></Windows>");
+    TWindowOptions Window;
+    Window.LoadSettings(Doc.Root().FirstChild());
+    EXPECT_EQ(Window.DPI(), 96);
+    ASSERT_EQ(Window.GridList().size(), 2u);
+    auto* First = dynamic_cast<TGridSettings*>(Window.GetGridOptions(QStringLiteral("FeeEarnerGrid")));
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->Version(), 1);
+    EXPECT_EQ(Window.GetGridOptions(QStringLiteral("feeearnergrid")), nullptr);
+
+    // A grid reset puts new settings in the old one's place.
+    auto Fresh = std::make_unique<TGridSettings>();
+    Fresh->SetGridName(QStringLiteral("CounselGrid"));
+    Window.ReplaceGridOptions(First, std::move(Fresh));
+    Window.SetDPI(120);
+
+    TXmlDocument Out;
+    Window.SaveSettings(Out.CreateRoot("Windows"));
+    const TXmlNode Saved = Out.Root().FindChild("FeeEarners", Qt::CaseSensitive);
+    EXPECT_EQ(Saved.FindChild("Width").Text(), "640");
+    EXPECT_EQ(Saved.FindChild("Extra").FindChild("Kept").Text(), "yes");
+    EXPECT_EQ(Saved.FindChild("DPI").Text(), "120");
+    EXPECT_EQ(Saved.FindChildren("Grids").size(), 1);
+    EXPECT_EQ(ChildNames(Saved.FindChild("Grids")), QStringList({"CounselGrid", "FeeEarnerGrid"}));
+
+    // Read again, the same element comes back.
+    TWindowOptions Again;
+    Again.LoadSettings(Saved);
+    EXPECT_EQ(Again.DPI(), 120);
+    TXmlDocument Out2;
+    Again.SaveSettings(Out2.CreateRoot("Windows"));
+    EXPECT_EQ(Out2.SaveToBytes(), Out.SaveToBytes());
+
+    // A window's own new options without grids write no "Grids".
+    TXmlDocument Out3;
+    TWindowOptions Empty;
+    Empty.SetWindowName(QStringLiteral("Plain"));
+    Empty.SaveSettings(Out3.CreateRoot("Windows"));
+    EXPECT_FALSE(Out3.Root().FirstChild().FindChild("Grids"));
+}
