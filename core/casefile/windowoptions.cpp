@@ -10,14 +10,76 @@ namespace {
 
 constexpr unsigned WindowOptionsParse = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
 
+constexpr int32_t DefaultDPI = 96;
+
 } // namespace
+
+const TkrClassInfo& TWindowGridOptions::StaticClass()
+{
+    static const TkrClassInfo Info{"TWindowGridOptions", &TGridObject::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TWindowGridOptions::ClassType() const { return StaticClass(); }
+
+TWindowOptions::TWindowOptions() = default;
+TWindowOptions::~TWindowOptions() = default;
+
+TWindowGridOptions* TWindowOptions::GetGridOptions(const QString& Name) const
+{
+    for (const auto& Grid : FGrids)
+        if (Grid->GridName() == Name)
+            return Grid.get();
+    return nullptr;
+}
+
+TWindowGridOptions* TWindowOptions::AddGridOptions(std::unique_ptr<TWindowGridOptions> Options)
+{
+    if (!Options)
+        return nullptr;
+    FGrids.push_back(std::move(Options));
+    FGridsRead = true;
+    return FGrids.back().get();
+}
+
+TWindowGridOptions* TWindowOptions::ReplaceGridOptions(const TWindowGridOptions* Old,
+                                                       std::unique_ptr<TWindowGridOptions> New)
+{
+    if (!New)
+        return nullptr;
+    for (auto& Grid : FGrids) {
+        if (Grid.get() == Old) {
+            Grid = std::move(New);
+            return Grid.get();
+        }
+    }
+    return AddGridOptions(std::move(New));
+}
 
 void TWindowOptions::LoadSettings(TXmlNode Node)
 {
     if (!Node)
         return;
     FWindowName = kr::ReadSettingString(Node, "WindowName", QString());
+    FDPI = kr::ReadSettingInt(Node, "DPI", DefaultDPI);
     FReadName = Node.Name();
+    FGrids.clear();
+    FGridsRead = false;
+    if (const TkrObjClass GridClass = kr::FindClass(QStringLiteral("TGridSettings")); GridClass && GridClass->Construct) {
+        FGridsRead = true;
+        if (const TXmlNode Grids = Node.FindChild("Grids")) {
+            for (const TXmlNode Child : Grids.Children()) {
+                if (Child.ChildCount() == 0)
+                    continue;
+                std::unique_ptr<TGridObject> Made = GridClass->Construct(nullptr);
+                auto* Grid = dynamic_cast<TWindowGridOptions*>(Made.get());
+                if (!Grid)
+                    break;
+                Made.release();
+                FGrids.emplace_back(Grid);
+                Grid->LoadSettings(Child);
+            }
+        }
+    }
     // pugixml holds the names in the escaped form the XML layer gave them, so
     // the copy reads back as it stands.
     std::ostringstream Stream;
@@ -56,4 +118,14 @@ void TWindowOptions::SaveSettings(TXmlNode Parent) const
     if (!NameNode)
         NameNode = Element.AppendChild("WindowName");
     NameNode.SetText(FWindowName);
+    kr::WriteSettingInt(Element, "DPI", FDPI);
+    if (!FGridsRead)
+        return;
+    while (const TXmlNode Old = Element.FindChild("Grids"))
+        Element.RemoveChild(Old);
+    if (FGrids.empty())
+        return;
+    const TXmlNode Grids = Element.AppendChild("Grids");
+    for (const auto& Grid : FGrids)
+        Grid->SaveSettings(Grids);
 }

@@ -1,16 +1,41 @@
 // The stored options of one window (its place, size and grid settings),
 // kept with the local settings under their "Windows" element.
 //
-// Only the window's name is interpreted here; everything else the window's
-// element holds is kept as read and written back unchanged, so settings the
-// windows store survive a load and save by a program that does not read
-// them.
+// The window's name, its screen density and the settings of its grid frames
+// are interpreted here; everything else the window's element holds is kept
+// as read and written back unchanged, so settings the windows store survive a
+// load and save by a program that does not read them.
+//
+// The grid settings class lives with the grid; it registers itself by the
+// name "TGridSettings" and is reached here only through TWindowGridOptions.
+// Until it is registered the "Grids" element passes through untouched.
 #pragma once
 
+#include "core/framework/gridobject.h"
 #include "core/framework/krxml.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// What the window's options need of one grid frame's settings.
+class TWindowGridOptions : public TGridObject
+{
+public:
+    using TGridObject::TGridObject;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    virtual const QString& GridName() const = 0;
+    // Given the grid's own element.
+    virtual void LoadSettings(TXmlNode Node) = 0;
+    // Appends the grid's element to "Grids".
+    virtual void SaveSettings(TXmlNode Parent) const = 0;
+};
 
 class TWindowOptions
 {
@@ -19,11 +44,30 @@ public:
     const QString& WindowName() const { return FWindowName; }
     void SetWindowName(const QString& Value) { FWindowName = Value; }
 
-    // Reads "WindowName" and keeps the whole element.
+    TWindowOptions();
+    ~TWindowOptions();
+    TWindowOptions(const TWindowOptions&) = delete;
+    TWindowOptions& operator=(const TWindowOptions&) = delete;
+
+    // The screen density the window was last laid out for; 96 when never
+    // stored.
+    int32_t DPI() const { return FDPI; }
+    void SetDPI(int32_t Value) { FDPI = Value; }
+
+    // The grid frames' settings, in the order they were added or read.
+    const std::vector<std::unique_ptr<TWindowGridOptions>>& GridList() const { return FGrids; }
+    // The first settings whose grid name equals Name exactly; null when none.
+    TWindowGridOptions* GetGridOptions(const QString& Name) const;
+    TWindowGridOptions* AddGridOptions(std::unique_ptr<TWindowGridOptions> Options);
+    // Frees Old and puts New in its place (appended when Old is not held).
+    TWindowGridOptions* ReplaceGridOptions(const TWindowGridOptions* Old, std::unique_ptr<TWindowGridOptions> New);
+
+    // Reads "WindowName", "DPI" and the grids, and keeps the whole element.
     void LoadSettings(TXmlNode Node);
     // Appends to Parent one element named after the window name without its
     // blanks and "&" characters, holding what was read with "WindowName"
-    // set to the current name.
+    // and "DPI" set to the current values, then "Grids" when there is at
+    // least one grid's settings.
     void SaveSettings(TXmlNode Parent) const;
 
     // The element name SaveSettings uses.
@@ -31,6 +75,11 @@ public:
 
 private:
     QString FWindowName;
+    int32_t FDPI = 96;
+    std::vector<std::unique_ptr<TWindowGridOptions>> FGrids;
+    // The grids were read into the list (the settings class was known), so
+    // the stored "Grids" gives way to the list on saving.
+    bool FGridsRead = false;
     // The element as read (empty for options made by a window), and the
     // name it was read under, used when the window name gives none.
     QByteArray FStored;
