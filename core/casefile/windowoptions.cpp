@@ -19,10 +19,6 @@ const TkrClassInfo& TWindowGridOptions::StaticClass()
     static const TkrClassInfo Info{"TWindowGridOptions", &TGridObject::StaticClass(), nullptr};
     return Info;
 }
-const TkrClassInfo& TWindowGridOptions::ClassType() const { return StaticClass(); }
-
-TWindowOptions::TWindowOptions() = default;
-TWindowOptions::~TWindowOptions() = default;
 
 TWindowGridOptions* TWindowOptions::GetGridOptions(const QString& Name) const
 {

@@ -28,7 +28,10 @@ public:
     using TGridObject::TGridObject;
 
     static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
+    // Inline, so that the class has no key function: the framework's default
+    // application service destroys window options (through the local
+    // settings) without linking this library.
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
 
     virtual const QString& GridName() const = 0;
     // Given the grid's own element.
@@ -44,8 +47,9 @@ public:
     const QString& WindowName() const { return FWindowName; }
     void SetWindowName(const QString& Value) { FWindowName = Value; }
 
-    TWindowOptions();
-    ~TWindowOptions();
+    // Inline, for the same reason as the grid options' class type.
+    TWindowOptions() = default;
+    ~TWindowOptions() = default;
     TWindowOptions(const TWindowOptions&) = delete;
     TWindowOptions& operator=(const TWindowOptions&) = delete;
 
