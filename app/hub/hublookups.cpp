@@ -2,6 +2,7 @@
 // edit windows, wanted columns, assignable lists and the window openers.
 
 #include "app/hub/commandhub.h"
+#include "app/hub/hublists.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -74,28 +75,6 @@ QString OwnerName(TListOwner Owner)
     return QString();
 }
 
-TkrList* PartyWorkList(TPartyWork* Work, TkrDataType DataType)
-{
-    if (!Work)
-        return nullptr;
-    switch (DataType) {
-    case dtPartyWorkAtts: return Work->Attendances();
-    case dtPartyWorkLongTCs: return Work->LongTelephoneCalls();
-    case dtPartyWorkLongLOs: return Work->LongLetters();
-    case dtPartyWorkLongEOs: return Work->LongEmails();
-    case dtPartyWorkLongLIs: return Work->LongLettersIn();
-    case dtPartyWorkStandardTCs: return Work->StandardTelephoneCalls();
-    case dtPartyWorkStandardLOs: return Work->StandardLetters();
-    case dtPartyWorkStandardEOs: return Work->StandardEmails();
-    case dtPartyWorkStandardRLOs: return Work->StandardRLetters();
-    case dtPartyWorkStandardLIs: return Work->StandardLettersIn();
-    case dtPartyWorkPrep: return Work->Preparation();
-    case dtPartyWorkMisc: return Work->MiscellaneousAttendances();
-    case dtPartyWorkDisbs: return Work->Disbursements();
-    default: return nullptr;
-    }
-}
-
 TkrList* PartList(TPart* Part, TkrDataType DataType)
 {
     if (!Part)
@@ -144,6 +123,28 @@ TkrList* BillList(TBill* Bill, TkrDataType DataType)
 }
 
 } // namespace
+
+TkrList* PartyWorkList(TPartyWork* Work, TkrDataType DataType)
+{
+    if (!Work)
+        return nullptr;
+    switch (DataType) {
+    case dtPartyWorkAtts: return Work->Attendances();
+    case dtPartyWorkLongTCs: return Work->LongTelephoneCalls();
+    case dtPartyWorkLongLOs: return Work->LongLetters();
+    case dtPartyWorkLongEOs: return Work->LongEmails();
+    case dtPartyWorkLongLIs: return Work->LongLettersIn();
+    case dtPartyWorkStandardTCs: return Work->StandardTelephoneCalls();
+    case dtPartyWorkStandardLOs: return Work->StandardLetters();
+    case dtPartyWorkStandardEOs: return Work->StandardEmails();
+    case dtPartyWorkStandardRLOs: return Work->StandardRLetters();
+    case dtPartyWorkStandardLIs: return Work->StandardLettersIn();
+    case dtPartyWorkPrep: return Work->Preparation();
+    case dtPartyWorkMisc: return Work->MiscellaneousAttendances();
+    case dtPartyWorkDisbs: return Work->Disbursements();
+    default: return nullptr;
+    }
+}
 
 TkrList* TCommandHub::TryFindList(TkrDataType DataType)
 {

@@ -2,6 +2,7 @@
 // another part.
 
 #include "app/hub/commandhub.h"
+#include "app/hub/hublists.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -13,28 +14,6 @@
 #include "core/work/partywork.h"
 
 namespace {
-
-TkrList* PartyWorkListOf(TPartyWork* Work, TkrDataType DataType)
-{
-    if (!Work)
-        return nullptr;
-    switch (DataType) {
-    case dtPartyWorkAtts: return Work->Attendances();
-    case dtPartyWorkLongTCs: return Work->LongTelephoneCalls();
-    case dtPartyWorkLongLOs: return Work->LongLetters();
-    case dtPartyWorkLongEOs: return Work->LongEmails();
-    case dtPartyWorkLongLIs: return Work->LongLettersIn();
-    case dtPartyWorkStandardTCs: return Work->StandardTelephoneCalls();
-    case dtPartyWorkStandardLOs: return Work->StandardLetters();
-    case dtPartyWorkStandardEOs: return Work->StandardEmails();
-    case dtPartyWorkStandardRLOs: return Work->StandardRLetters();
-    case dtPartyWorkStandardLIs: return Work->StandardLettersIn();
-    case dtPartyWorkPrep: return Work->Preparation();
-    case dtPartyWorkMisc: return Work->MiscellaneousAttendances();
-    case dtPartyWorkDisbs: return Work->Disbursements();
-    default: return nullptr;
-    }
-}
 
 TkrList* PartListOf(TPart* Part, TkrDataType DataType)
 {
@@ -139,7 +118,7 @@ bool TCommandHub::MoveOrCopyToLocation(TkrDataType LocationType, const QList<Tkr
         const int Choice = Choose(QStringLiteral("Select a party..."), Items);
         if (Choice < 0 || !Part->PartyWork()->IndexInRange(Choice))
             return false;
-        Target = PartyWorkListOf(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Choice)), LocationType);
+        Target = PartyWorkList(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Choice)), LocationType);
     } else {
         Target = PartListOf(Part, LocationType);
     }
@@ -163,7 +142,7 @@ bool TCommandHub::MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, Q
         auto* Work = dynamic_cast<TPartyWork*>(Source->ParentObject());
         const int Party = Work && Work->ParentContainer() ? Work->ParentContainer()->IndexOf(Work) : -1;
         if (Part->PartyWork()->IndexInRange(Party))
-            Target = PartyWorkListOf(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Party)), DataType);
+            Target = PartyWorkList(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Party)), DataType);
     }
     return TransferObjects(Target, Objects, Copy, &Created);
 }
