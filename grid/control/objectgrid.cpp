@@ -30,6 +30,29 @@ TColor ObjectGridTColor(const QColor& C)
 
 constexpr int ObjectGridThumbRange = 127;
 
+// Where a scroll-bar action takes the first scrolled row or column: one step,
+// a page (the page sizes asked only for a page action), the thumb's place or
+// an end, kept within 1 .. Largest.
+template <class PageBack, class PageForward>
+int ObjectGridScrollTarget(int Action, int Current, int Largest, int SliderPosition, PageBack Back,
+                           PageForward Forward)
+{
+    int Target = Current;
+    switch (Action) {
+    case QAbstractSlider::SliderSingleStepSub: Target -= 1; break;
+    case QAbstractSlider::SliderSingleStepAdd: Target += 1; break;
+    case QAbstractSlider::SliderPageStepSub: Target -= std::max(1, Back()); break;
+    case QAbstractSlider::SliderPageStepAdd: Target += std::max(1, Forward()); break;
+    case QAbstractSlider::SliderMove:
+        Target = 1 + int(std::lround(double(SliderPosition) * (Largest - 1) / ObjectGridThumbRange));
+        break;
+    case QAbstractSlider::SliderToMinimum: Target = 1; break;
+    case QAbstractSlider::SliderToMaximum: Target = Largest; break;
+    default: break;
+    }
+    return std::clamp(Target, 1, std::max(1, Largest));
+}
+
 // The number of decimal digits the row numbers need for a count of display
 // rows (1 up to 9 rows, 2 up to 99, ...).
 int ObjectGridDigits(int RowCountD)
@@ -1367,33 +1390,9 @@ void TObjectGrid::OnVerticalScroll(int Action)
     if (isVisible() && focusPolicy() != Qt::NoFocus && !hasFocus() && !IsActiveControl())
         setFocus(Qt::OtherFocusReason);
     const int Largest = MaxTopLeftRow(RowCountD() - 1);
-    int Top = FTopLeft.Y;
-    switch (Action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        Top -= 1;
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        Top += 1;
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        Top -= std::max(1, Top - MaxTopLeftRow(Top));
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        Top += std::max(1, LastFullVisibleRow() - FTopLeft.Y);
-        break;
-    case QAbstractSlider::SliderMove:
-        Top = 1 + int(std::lround(double(V->sliderPosition()) * (Largest - 1) / ObjectGridThumbRange));
-        break;
-    case QAbstractSlider::SliderToMinimum:
-        Top = 1;
-        break;
-    case QAbstractSlider::SliderToMaximum:
-        Top = Largest;
-        break;
-    default:
-        break;
-    }
-    Top = std::clamp(Top, 1, std::max(1, Largest));
+    const int Top = ObjectGridScrollTarget(
+        Action, FTopLeft.Y, Largest, V->sliderPosition(), [&] { return FTopLeft.Y - MaxTopLeftRow(FTopLeft.Y); },
+        [&] { return LastFullVisibleRow() - FTopLeft.Y; });
     if (Top != FTopLeft.Y)
         MoveTopLeft(FTopLeft.X, Top);
     V->setSliderPosition(ThumbPosition(FTopLeft.Y, Largest));
@@ -1407,33 +1406,9 @@ void TObjectGrid::OnHorizontalScroll(int Action)
         return;
     }
     const int Largest = MaxTopLeftCol(ColCountD() - 1);
-    int Left = FTopLeft.X;
-    switch (Action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        Left -= 1;
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        Left += 1;
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        Left -= std::max(1, Left - MaxTopLeftCol(Left));
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        Left += std::max(1, LastFullVisibleCol() - FTopLeft.X);
-        break;
-    case QAbstractSlider::SliderMove:
-        Left = 1 + int(std::lround(double(H->sliderPosition()) * (Largest - 1) / ObjectGridThumbRange));
-        break;
-    case QAbstractSlider::SliderToMinimum:
-        Left = 1;
-        break;
-    case QAbstractSlider::SliderToMaximum:
-        Left = Largest;
-        break;
-    default:
-        break;
-    }
-    Left = std::clamp(Left, 1, std::max(1, Largest));
+    const int Left = ObjectGridScrollTarget(
+        Action, FTopLeft.X, Largest, H->sliderPosition(), [&] { return FTopLeft.X - MaxTopLeftCol(FTopLeft.X); },
+        [&] { return LastFullVisibleCol() - FTopLeft.X; });
     if (Left != FTopLeft.X)
         MoveTopLeft(Left, FTopLeft.Y);
     H->setSliderPosition(ThumbPosition(FTopLeft.X, Largest));
