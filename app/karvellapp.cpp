@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/undohub.h"
+#include "core/framework/keepaside.h"
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
@@ -39,9 +40,11 @@ constexpr const char* ExportPhrasesRoot = "ExportPhrases";
 
 void TKarvell::LoadExportPhrases()
 {
+    bool FromPhrasesFile = false;
     try {
         TXmlDocument Doc;
         if (!FExportPhrasesPath.isEmpty() && QFileInfo::exists(FExportPhrasesPath)) {
+            FromPhrasesFile = true;
             Doc.LoadFromFile(FExportPhrasesPath);
             FExportOptions.LoadSettings(Doc.Root());
             return;
@@ -53,6 +56,11 @@ void TKarvell::LoadExportPhrases()
                 FExportOptions.LoadSettings(Root.FindChild(ExportPhrasesRoot));
         }
     } catch (const std::exception&) {
+        // The close writes the phrases again: the user's damaged file is kept
+        // under another name rather than overwritten. (The local settings
+        // file is its own loader's to keep.)
+        if (FromPhrasesFile)
+            kr::KeepAside(FExportPhrasesPath);
         Prompt().ShowMessage(QStringLiteral("Error loading export phrases - using defaults instead."),
                              TPromptKind::Error);
     }

@@ -19,6 +19,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ protected:
         return *Claim;
     }
 
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     PresetKarvell App;
     CurrentBillHub Hub;
 
@@ -162,7 +163,8 @@ TEST_F(KarvellApp, ExportPhrasesFile)
     App.LoadExportPhrases();
     EXPECT_FALSE(GeneralExportOptions().AttsSort());
 
-    // A damaged file is reported and changes nothing.
+    // A damaged file is reported, changes nothing and is kept aside, so the
+    // close does not write over it.
     QFile Damaged(App.ExportPhrasesPath());
     ASSERT_TRUE(Damaged.open(QIODevice::WriteOnly));
     Damaged.write("<ExportPhrases><GeneralExport>");
@@ -170,6 +172,8 @@ TEST_F(KarvellApp, ExportPhrasesFile)
     App.LoadExportPhrases();
     EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error loading export phrases - using defaults instead.")});
     EXPECT_FALSE(GeneralExportOptions().AttsSort());
+    EXPECT_FALSE(QFileInfo::exists(App.ExportPhrasesPath()));
+    EXPECT_EQ(QDir(Dir.path()).entryList({QStringLiteral("Export Phrases (unreadable *).xml")}).size(), 1);
 
     App.SetExportPhrasesPath(Dir.filePath(QStringLiteral("missing/folder/Export Phrases.xml")));
     EXPECT_FALSE(App.SaveExportPhrases());
