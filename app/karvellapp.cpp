@@ -112,6 +112,14 @@ QString TKarvell::ExpandString(const QString& Text, TkrObj* Obj, QString& LACode
     return FPresets->ExpandString(Text, Obj, LACode);
 }
 
+QString TKarvell::ExpandStringWithCursorAdjust(const QString& Text, TGridObject* Obj, QString& LACode, int& Caret,
+                                               int& SelEnd)
+{
+    if (UI->LoadingFile() || UndoUI->GetUndoRedoInProgress())
+        return Text;
+    return FPresets->ExpandStringWithCursorAdjust(Text, Obj, LACode, Caret, SelEnd, false);
+}
+
 QString TKarvell::AbbreviationsPath(const QString& SettingsFolder)
 {
     return QDir(SettingsFolder).filePath(QStringLiteral("abbreviations.dat"));

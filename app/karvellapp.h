@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class TGridObject;
+
 class TKarvell : public TKarvellService
 {
 public:
@@ -32,6 +34,11 @@ public:
     // undo or redo runs.
     QString ExpandString(const QString& Text, TkrObj* Obj, QString& LACode) override;
     using TKarvellService::ExpandString;
+    // The same for an edit control, moving its caret and selection end with
+    // the text (tabs are kept); unchanged while a file loads or an undo or
+    // redo runs.
+    QString ExpandStringWithCursorAdjust(const QString& Text, TGridObject* Obj, QString& LACode, int& Caret,
+                                         int& SelEnd);
 
     // The presets' files in the settings folder.
     static QString AbbreviationsPath(const QString& SettingsFolder);

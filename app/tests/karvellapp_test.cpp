@@ -235,7 +235,15 @@ TEST_F(KarvellApp, TypedTextIsExpandedUnlessAFileLoadsOrTheBillKeepsCodes)
     EXPECT_EQ(Code, "ACL");
     UI->SetLoadingFile(true);
     EXPECT_EQ(App.ExpandString("psg", nullptr), "psg");
+    int Caret = 3;
+    int SelEnd = 3;
+    EXPECT_EQ(App.ExpandStringWithCursorAdjust("psg", nullptr, Code, Caret, SelEnd), "psg");
+    EXPECT_EQ(Caret, 3);
     UI->SetLoadingFile(false);
+    // In an edit control the caret follows the text and tabs stay.
+    EXPECT_EQ(App.ExpandStringWithCursorAdjust("psg\tdoc", nullptr, Code, Caret, SelEnd), "perusing\tdocument");
+    EXPECT_EQ(Caret, 8);
+    EXPECT_EQ(SelEnd, 8);
 
     Cur.NewFile();
     Cur.Bill()->SetExpandCLSAbbreviations(false);
