@@ -1,11 +1,10 @@
 #include "app/edition.h"
 
+#include "core/framework/karvell.h"
+
 TEdition EditionFromArguments(const QStringList& Arguments)
 {
-    for (const QString& Argument : Arguments)
-        if (Argument.compare(QLatin1String("/BREVANE"), Qt::CaseInsensitive) == 0)
-            return TEdition::Budgeting;
-    return TEdition::Drafting;
+    return kr::BudgetEditionRequested(Arguments) ? TEdition::Budgeting : TEdition::Drafting;
 }
 
 QString EditionTitle(TEdition Edition)

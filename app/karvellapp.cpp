@@ -3,6 +3,9 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/undohub.h"
+#include "core/framework/appnames.h"
+#include "core/framework/filehelpers.h"
+#include "core/framework/keepaside.h"
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
@@ -15,6 +18,8 @@
 #include <QtCore/QFileInfo>
 
 #include <pugixml.hpp>
+
+#include <stdexcept>
 
 TKarvell::TKarvell() : FPresets(std::make_unique<TkrPresets>())
 {
@@ -39,9 +44,11 @@ constexpr const char* ExportPhrasesRoot = "ExportPhrases";
 
 void TKarvell::LoadExportPhrases()
 {
+    bool FromPhrasesFile = false;
     try {
         TXmlDocument Doc;
         if (!FExportPhrasesPath.isEmpty() && QFileInfo::exists(FExportPhrasesPath)) {
+            FromPhrasesFile = true;
             Doc.LoadFromFile(FExportPhrasesPath);
             FExportOptions.LoadSettings(Doc.Root());
             return;
@@ -53,6 +60,11 @@ void TKarvell::LoadExportPhrases()
                 FExportOptions.LoadSettings(Root.FindChild(ExportPhrasesRoot));
         }
     } catch (const std::exception&) {
+        // The close writes the phrases again: the user's damaged file is kept
+        // under another name rather than overwritten. (The local settings
+        // file is its own loader's to keep.)
+        if (FromPhrasesFile)
+            kr::KeepAside(FExportPhrasesPath);
         Prompt().ShowMessage(QStringLiteral("Error loading export phrases - using defaults instead."),
                              TPromptKind::Error);
     }
@@ -100,6 +112,14 @@ QString TKarvell::ExpandString(const QString& Text, TkrObj* Obj, QString& LACode
     return FPresets->ExpandString(Text, Obj, LACode);
 }
 
+QString TKarvell::ExpandStringWithCursorAdjust(const QString& Text, TGridObject* Obj, QString& LACode, int& Caret,
+                                               int& SelEnd)
+{
+    if (UI->LoadingFile() || UndoUI->GetUndoRedoInProgress())
+        return Text;
+    return FPresets->ExpandStringWithCursorAdjust(Text, Obj, LACode, Caret, SelEnd, false);
+}
+
 QString TKarvell::AbbreviationsPath(const QString& SettingsFolder)
 {
     return QDir(SettingsFolder).filePath(QStringLiteral("abbreviations.dat"));
@@ -126,4 +146,92 @@ void TKarvell::SavePresets(const QString& SettingsFolder)
 {
     FPresets->SaveAbbreviations(AbbreviationsPath(SettingsFolder), CLSAbbreviationsPath(SettingsFolder));
     FPresets->SaveToFile(PresetsPath(SettingsFolder));
+}
+
+void TKarvell::SetFixedPaths(const QString& SettingsFolder)
+{
+    FSettingsFolder = SettingsFolder.isEmpty() ? kr::SettingsDir() : SettingsFolder;
+    QDir().mkpath(FSettingsFolder);
+    FExportPhrasesPath = QDir(FSettingsFolder).filePath(QStringLiteral("Export Phrases.xml"));
+}
+
+QString TKarvell::LocalFileSettingsPath() const
+{
+    return QDir(FSettingsFolder).filePath(QStringLiteral("File Settings.xml"));
+}
+
+QString TKarvell::ProfilesPath() const { return QDir(FSettingsFolder).filePath(QStringLiteral("Profiles.xml")); }
+
+QString TKarvell::LocalSettingsPath()
+{
+    if (FDefaultProfile >= 0 && FDefaultProfile < FProfiles.size()) {
+        const QString Path = QDir(FSettingsFolder).filePath(FProfiles.at(FDefaultProfile) + QStringLiteral(".xml"));
+        if (QFileInfo::exists(Path))
+            return Path;
+    }
+    FDefaultProfile = -1;
+    return QDir(FSettingsFolder).filePath(QStringLiteral("Local Settings.xml"));
+}
+
+QStringList TKarvell::SetProfiles(const QStringList& Names)
+{
+    QStringList Refused;
+    FProfiles.clear();
+    for (const QString& Name : Names)
+        (IsSafeName(Name) ? FProfiles : Refused) << Name;
+    if (FDefaultProfile >= FProfiles.size())
+        FDefaultProfile = -1;
+    return Refused;
+}
+
+namespace {
+
+constexpr const char* ProfilesRoot = "Profiles";
+constexpr const char* ProfileElement = "Profile";
+constexpr const char* DefaultProfileAttribute = "DefaultProfile";
+
+} // namespace
+
+bool TKarvell::LoadProfiles()
+{
+    const QString Path = ProfilesPath();
+    FProfiles.clear();
+    FDefaultProfile = -1;
+    if (!QFileInfo::exists(Path))
+        return false;
+    try {
+        TXmlDocument Doc;
+        Doc.LoadFromFile(Path);
+        const TXmlNode Root = Doc.Root();
+        if (!Root || !Root.NameIs(ProfilesRoot))
+            throw std::runtime_error("not a profiles file");
+        QStringList Names;
+        for (const TXmlNode& Child : Root.FindChildren(ProfileElement))
+            Names << Child.Text();
+        SetProfiles(Names);
+        bool Ok = false;
+        const int Index = Root.Attribute(DefaultProfileAttribute).toInt(&Ok);
+        FDefaultProfile = Ok && Index >= 0 && Index < FProfiles.size() ? Index : -1;
+    } catch (const std::exception&) {
+        FProfiles.clear();
+        FDefaultProfile = -1;
+        kr::KeepAside(Path);
+        Prompt().ShowMessage(QStringLiteral("Error loading profiles - using defaults instead."), TPromptKind::Error);
+    }
+    return true;
+}
+
+bool TKarvell::SaveProfiles()
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot(ProfilesRoot);
+    Root.SetAttribute(DefaultProfileAttribute, QString::number(FDefaultProfile));
+    for (const QString& Name : FProfiles)
+        Root.AppendChild(ProfileElement).SetText(Name);
+    if (Doc.SaveToFile(ProfilesPath()))
+        return true;
+    Prompt().ShowMessage(QStringLiteral("The profiles file could not be saved. Please check your access "
+                                        "permissions."),
+                         TPromptKind::Error);
+    return false;
 }

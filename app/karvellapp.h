@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class TGridObject;
+
 class TKarvell : public TKarvellService
 {
 public:
@@ -32,6 +34,11 @@ public:
     // undo or redo runs.
     QString ExpandString(const QString& Text, TkrObj* Obj, QString& LACode) override;
     using TKarvellService::ExpandString;
+    // The same for an edit control, moving its caret and selection end with
+    // the text (tabs are kept); unchanged while a file loads or an undo or
+    // redo runs.
+    QString ExpandStringWithCursorAdjust(const QString& Text, TGridObject* Obj, QString& LACode, int& Caret,
+                                         int& SelEnd);
 
     // The presets' files in the settings folder.
     static QString AbbreviationsPath(const QString& SettingsFolder);
@@ -42,6 +49,33 @@ public:
     void LoadPresets(const QString& SettingsFolder, const QString& KR2IniPath);
     // Shut-down: the abbreviation files, then "Presets.xml".
     void SavePresets(const QString& SettingsFolder);
+
+    // The settings folder and the files in it. SetFixedPaths creates the
+    // folder when it is missing (empty: the user's settings folder).
+    void SetFixedPaths(const QString& SettingsFolder = QString());
+    const QString& SettingsFolder() const { return FSettingsFolder; }
+    QString LocalFileSettingsPath() const;
+    QString ProfilesPath() const;
+    // The chosen profile's settings file when DefaultProfile names one that
+    // exists; otherwise "Local Settings.xml", and DefaultProfile becomes -1.
+    QString LocalSettingsPath();
+
+    // Profiles: names of settings files in the settings folder (the profile
+    // name with ".xml"), and the one in use (-1 none). A name that is not a
+    // safe file name is never taken.
+    const QStringList& Profiles() const { return FProfiles; }
+    // The names kept, in order; those refused go back.
+    QStringList SetProfiles(const QStringList& Names);
+    int DefaultProfile() const { return FDefaultProfile; }
+    void SetDefaultProfileIndex(int Value) { FDefaultProfile = Value; }
+    // "Profiles.xml": root "Profiles" with a "DefaultProfile" attribute and
+    // one "Profile" child per name. A missing file is no profiles; one that
+    // cannot be read is reported, kept aside, and gives no profiles. False
+    // when there was no file to read.
+    bool LoadProfiles();
+    // Writes "Profiles.xml"; a failure is reported and false, the old file
+    // kept.
+    bool SaveProfiles();
 
     // The budgeting edition (fixed for the run).
     bool BudgetMode() const { return BudgetEdition(); }
@@ -68,4 +102,7 @@ private:
     TExportOptions FExportOptions;
     TExportOptions* FPreviousExportOptions = nullptr;
     QString FExportPhrasesPath;
+    QString FSettingsFolder;
+    QStringList FProfiles;
+    int FDefaultProfile = -1;
 };

@@ -1,6 +1,8 @@
 #include "app/dataclasses.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
+#include "app/messageboxprompt.h"
+#include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/uihub.h"
 #include "core/casefile/kroptions.h"
@@ -14,6 +16,17 @@ int main(int argc, char* argv[])
     QApplication Application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Karvell"));
     QCoreApplication::setApplicationVersion(kr::AppVersion());
+    // Messages and questions from here on are message boxes.
+    TMessageBoxPrompt Prompts;
+
+    // One copy per edition: the lock is named after the edition's title, so
+    // the drafting and the budgeting editions may run side by side.
+    const QStringList Arguments = QCoreApplication::arguments();
+    const TEdition Edition = EditionFromArguments(Arguments);
+    QCoreApplication::setApplicationName(EditionTitle(Edition));
+    TSingleInstance Instance(EditionTitle(Edition));
+    if (!MayStartInstance(Instance, Arguments))
+        return 0;
 
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
@@ -28,7 +41,7 @@ int main(int argc, char* argv[])
         ~KarvellUninstall() { InstallKarvellService(nullptr); }
     } UninstallKarvell;
 
-    const TEdition Edition = EditionFromArguments(QCoreApplication::arguments());
+    // The edition is set once, before any file is made or read.
     App.SetBudgetEdition(Edition == TEdition::Budgeting);
 
     // The one command hub for the whole run, installed before any file is
@@ -48,8 +61,6 @@ int main(int argc, char* argv[])
     kr::TkrOptionsActions Actions;
     Actions.ClearUserEdits = &TCommandHub::ClearUserEdits;
     App.Options().SetActions(std::move(Actions));
-
-    QCoreApplication::setApplicationName(EditionTitle(Edition));
 
     TMainForm MainForm(Edition);
     MainForm.show();

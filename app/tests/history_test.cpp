@@ -171,7 +171,7 @@ public:
     kr::TJournalledWorkHubs WorkJournal;
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
     TBill* Bill = nullptr;
     TPart* Part = nullptr;

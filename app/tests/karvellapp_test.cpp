@@ -19,6 +19,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ protected:
         return *Claim;
     }
 
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     PresetKarvell App;
     CurrentBillHub Hub;
 
@@ -162,7 +163,8 @@ TEST_F(KarvellApp, ExportPhrasesFile)
     App.LoadExportPhrases();
     EXPECT_FALSE(GeneralExportOptions().AttsSort());
 
-    // A damaged file is reported and changes nothing.
+    // A damaged file is reported, changes nothing and is kept aside, so the
+    // close does not write over it.
     QFile Damaged(App.ExportPhrasesPath());
     ASSERT_TRUE(Damaged.open(QIODevice::WriteOnly));
     Damaged.write("<ExportPhrases><GeneralExport>");
@@ -170,6 +172,8 @@ TEST_F(KarvellApp, ExportPhrasesFile)
     App.LoadExportPhrases();
     EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error loading export phrases - using defaults instead.")});
     EXPECT_FALSE(GeneralExportOptions().AttsSort());
+    EXPECT_FALSE(QFileInfo::exists(App.ExportPhrasesPath()));
+    EXPECT_EQ(QDir(Dir.path()).entryList({QStringLiteral("Export Phrases (unreadable *).xml")}).size(), 1);
 
     App.SetExportPhrasesPath(Dir.filePath(QStringLiteral("missing/folder/Export Phrases.xml")));
     EXPECT_FALSE(App.SaveExportPhrases());
@@ -231,11 +235,90 @@ TEST_F(KarvellApp, TypedTextIsExpandedUnlessAFileLoadsOrTheBillKeepsCodes)
     EXPECT_EQ(Code, "ACL");
     UI->SetLoadingFile(true);
     EXPECT_EQ(App.ExpandString("psg", nullptr), "psg");
+    int Caret = 3;
+    int SelEnd = 3;
+    EXPECT_EQ(App.ExpandStringWithCursorAdjust("psg", nullptr, Code, Caret, SelEnd), "psg");
+    EXPECT_EQ(Caret, 3);
     UI->SetLoadingFile(false);
+    // In an edit control the caret follows the text and tabs stay.
+    EXPECT_EQ(App.ExpandStringWithCursorAdjust("psg\tdoc", nullptr, Code, Caret, SelEnd), "perusing\tdocument");
+    EXPECT_EQ(Caret, 8);
+    EXPECT_EQ(SelEnd, 8);
 
     Cur.NewFile();
     Cur.Bill()->SetExpandCLSAbbreviations(false);
     Code.clear();
     EXPECT_EQ(App.ExpandString("psg ACL", nullptr, Code), "perusing ACL");
     EXPECT_EQ(Code, "ACL");
+}
+
+// The settings folder is made on first start; profiles name settings files
+// in it and never reach outside it.
+TEST_F(KarvellApp, SettingsFolderAndProfiles)
+{
+    TScriptedPrompt Prompts;
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Folder = Dir.filePath(QStringLiteral("user/Settings"));
+    App.SetFixedPaths(Folder);
+    EXPECT_TRUE(QFileInfo(Folder).isDir());
+    EXPECT_EQ(App.ExportPhrasesPath(), Folder + QStringLiteral("/Export Phrases.xml"));
+    EXPECT_EQ(App.LocalFileSettingsPath(), Folder + QStringLiteral("/File Settings.xml"));
+
+    // No profiles file at first start: no profiles and no message.
+    EXPECT_FALSE(App.LoadProfiles());
+    EXPECT_TRUE(App.Profiles().isEmpty());
+    EXPECT_EQ(App.LocalSettingsPath(), Folder + QStringLiteral("/Local Settings.xml"));
+
+    EXPECT_EQ(App.SetProfiles({QStringLiteral("Office"), QStringLiteral("../x"), QStringLiteral("a/b"),
+                               QStringLiteral("Home PC")}),
+              (QStringList{QStringLiteral("../x"), QStringLiteral("a/b")}));
+    EXPECT_EQ(App.Profiles(), (QStringList{QStringLiteral("Office"), QStringLiteral("Home PC")}));
+    App.SetDefaultProfileIndex(1);
+    // The chosen profile counts only once its settings file exists.
+    EXPECT_EQ(App.LocalSettingsPath(), Folder + QStringLiteral("/Local Settings.xml"));
+    EXPECT_EQ(App.DefaultProfile(), -1);
+    App.SetDefaultProfileIndex(1);
+    QFile Home(Folder + QStringLiteral("/Home PC.xml"));
+    ASSERT_TRUE(Home.open(QIODevice::WriteOnly));
+    Home.close();
+    EXPECT_EQ(App.LocalSettingsPath(), Home.fileName());
+    ASSERT_TRUE(App.SaveProfiles());
+    const QByteArray Saved = [&] {
+        QFile F(App.ProfilesPath());
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    }();
+
+    // Read back, written again byte for byte; a name edited into the file
+    // that would leave the folder is not taken.
+    App.SetProfiles({});
+    ASSERT_TRUE(App.LoadProfiles());
+    EXPECT_EQ(App.Profiles(), (QStringList{QStringLiteral("Office"), QStringLiteral("Home PC")}));
+    EXPECT_EQ(App.DefaultProfile(), 1);
+    ASSERT_TRUE(App.SaveProfiles());
+    {
+        QFile F(App.ProfilesPath());
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+        EXPECT_EQ(F.readAll(), Saved);
+    }
+    {
+        QFile F(App.ProfilesPath());
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("<Profiles DefaultProfile=\"0\"><Profile>../../etc/x</Profile><Profile>Office</Profile></Profiles>");
+    }
+    ASSERT_TRUE(App.LoadProfiles());
+    EXPECT_EQ(App.Profiles(), QStringList{QStringLiteral("Office")});
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+
+    // A damaged file: its message, no profiles, and the file kept aside.
+    {
+        QFile F(App.ProfilesPath());
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("<Profiles><Profile>Office");
+    }
+    ASSERT_TRUE(App.LoadProfiles());
+    EXPECT_TRUE(App.Profiles().isEmpty());
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error loading profiles - using defaults instead.")});
+    EXPECT_FALSE(QFileInfo::exists(App.ProfilesPath()));
+    EXPECT_EQ(QDir(Folder).entryList({QStringLiteral("Profiles (unreadable *).xml")}).size(), 1);
 }

@@ -4,8 +4,7 @@
 #include "core/bill/part.h"
 #include "core/work/partywork.h"
 #include "core/casefile/file.h"
-
-#include <QtCore/QCoreApplication>
+#include "core/framework/karvell.h"
 
 #include <atomic>
 
@@ -23,20 +22,14 @@ public:
 
 } // namespace
 
-TCurrent::TCurrent(const QStringList& Arguments)
+TCurrent::TCurrent()
 {
     static TCurrentBillLists BillLists;
     if (!kr::BillListsCurrent())
         kr::SetBillListsCurrent(&BillLists);
-    for (const QString& Argument : Arguments)
-        if (Argument.toUpper() == QLatin1String("/BREVANE"))
-            FBudgetMode = true;
 }
 
-TCurrent::TCurrent()
-    : TCurrent(QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList())
-{
-}
+bool TCurrent::BudgetMode() const { return Karvell->BudgetEdition(); }
 
 TCurrent::~TCurrent() = default;
 

@@ -3,8 +3,6 @@
 // party and party work, and the edition switch.
 #pragma once
 
-#include <QtCore/QStringList>
-
 #include <memory>
 
 class TBill;
@@ -16,15 +14,14 @@ class TPartyWork;
 class TCurrent
 {
 public:
-    // The budgeting edition when an argument, in upper case, is "/BREVANE".
-    explicit TCurrent(const QStringList& Arguments);
-    // From the program's own command line.
     TCurrent();
     ~TCurrent();
     TCurrent(const TCurrent&) = delete;
     TCurrent& operator=(const TCurrent&) = delete;
 
-    bool BudgetMode() const { return FBudgetMode; }
+    // The application's edition, so that the file, the hub and the bills
+    // never disagree about it.
+    bool BudgetMode() const;
 
     // The open file (owned)
     TFile* MyFile() const { return FFile.get(); }
@@ -58,7 +55,6 @@ public:
     int ProcIndex() const;
 
 private:
-    bool FBudgetMode = false;
     std::unique_ptr<TFile> FFile;
     TPart* FPart = nullptr;
     TParty* FParty = nullptr;
@@ -75,5 +71,5 @@ struct TCurrentAccess
 inline constexpr TCurrentAccess Current{};
 
 // Installs the program's instance (not owned) and returns the one it
-// replaces; nullptr restores the default one made from the command line.
+// replaces; nullptr restores the default one.
 TCurrent* InstallCurrent(TCurrent* Instance);

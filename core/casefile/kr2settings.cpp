@@ -1,6 +1,7 @@
 #include "core/casefile/kr2settings.h"
 
 #include "core/casefile/kroptions.h"
+#include "core/framework/filehelpers.h"
 #include "core/framework/win1252.h"
 
 #include <QtCore/QFile>
@@ -11,17 +12,11 @@
 
 namespace kr {
 
-bool IsSafeProfileName(const QString& Name)
-{
-    return !Name.trimmed().isEmpty() && !Name.contains(QLatin1Char('/')) && !Name.contains(QLatin1Char('\\')) &&
-           !Name.contains(QLatin1String("..")) && !Name.contains(QChar(0));
-}
-
 QStringList KR2ProfileNames(const TIniFile& Profiles, QStringList* Refused)
 {
     QStringList Names;
     for (const auto& [Key, Value] : Profiles.ReadSection(QStringLiteral("Profiles"))) {
-        if (IsSafeProfileName(Value))
+        if (IsSafeName(Value))
             Names << Value;
         else if (Refused)
             *Refused << Value;

@@ -26,8 +26,6 @@ namespace kr {
 QStringList KR2ProfileNames(const TIniFile& Profiles, QStringList* Refused = nullptr);
 // "General"/"DefaultProfile": -1 when missing or not an index of the list.
 int KR2DefaultProfile(const TIniFile& Profiles, int ProfileCount);
-// A profile name usable as a file name in the settings folder.
-bool IsSafeProfileName(const QString& Name);
 
 } // namespace kr
 

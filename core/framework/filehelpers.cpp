@@ -149,6 +149,16 @@ QString RemoveInvalidFileNameChars(const QString& Text)
     return Result;
 }
 
+bool IsSafeName(const QString& Name)
+{
+    if (Name.trimmed().isEmpty() || Name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar C : Name)
+        if (C == QLatin1Char('/') || C == QLatin1Char('\\') || C.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 bool IsXMLFileName(const QString& Name)
 {
     return Name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);

@@ -20,6 +20,10 @@ QString AddSuffixToFileName(const QString& Path, const QString& Suffix);
 QString MakeValidFileName(const QString& Path);
 // Text without '"', "*", "/", ":", "<", ">", "?", "\" and "|", trimmed.
 QString RemoveInvalidFileNameChars(const QString& Text);
+// A name taken from settings or the user that becomes one file or folder
+// name inside a known folder: not blank, and holding no "/", "\", ".." or
+// control character, so it can never reach outside that folder.
+bool IsSafeName(const QString& Name);
 // The name ends ".XML" (any case).
 bool IsXMLFileName(const QString& Name);
 // Text with $NAME and ${NAME} replaced by the environment's values; names

@@ -27,6 +27,14 @@ std::atomic<TKarvellService*> InstalledKarvell{nullptr};
 
 } // namespace
 
+bool kr::BudgetEditionRequested(const QStringList& Arguments)
+{
+    for (const QString& Argument : Arguments)
+        if (Argument.compare(QLatin1String("/BREVANE"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 TKarvellService::TKarvellService() = default;
 TKarvellService::~TKarvellService() = default;
 

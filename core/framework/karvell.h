@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@ class TkrPresetsBase;
 
 namespace kr {
 double NowAsDateTime();
+// The command line asks for the budgeting edition: one argument is
+// "/BREVANE", in any case, anywhere among them.
+bool BudgetEditionRequested(const QStringList& Arguments);
 }
 
 class TKarvellService
@@ -62,7 +66,8 @@ public:
 
     // The running edition: the budgeting edition saves ".krxq" case files
     // and numbers its backups after ".q"; the drafting edition uses ".krxd"
-    // and ".c".
+    // and ".c". Set once at start-up, before any file is made or read; the
+    // current-object access point and the command hub answer from it.
     bool BudgetEdition() const { return FBudgetEdition; }
     void SetBudgetEdition(bool Value) { FBudgetEdition = Value; }
     QString GetCaseFileExtension() const

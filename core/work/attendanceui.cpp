@@ -1,6 +1,7 @@
 #include "core/work/attendanceui.h"
 
 #include "core/framework/appversion.h"
+#include "core/framework/karvell.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ TAttendanceUIService& HeadlessAttendanceUI()
 
 TAttendanceUIService::TAttendanceUIService() : FFileAppVersion(kr::AppFullVersion()) {}
 TAttendanceUIService::~TAttendanceUIService() = default;
+
+bool TAttendanceUIService::BudgetMode() const { return Karvell->BudgetEdition(); }
+void TAttendanceUIService::SetBudgetMode(bool Value) { Karvell->SetBudgetEdition(Value); }
 QString TAttendanceUIService::RoutineCOPActivityCode() const { return QString(); }
 void TAttendanceUIService::UpdateAttsColType(TkrGridCol) {}
 void TAttendanceUIService::UpdatePartAtts() {}

@@ -52,8 +52,9 @@ public:
     virtual bool DontCalculate() const { return FDontCalculate; }
     virtual void SetDontCalculate(bool Value) { FDontCalculate = Value; }
     // The application is the costs-budget edition: work is preparation only.
-    virtual bool BudgetMode() const { return FBudgetMode; }
-    virtual void SetBudgetMode(bool Value) { FBudgetMode = Value; }
+    // The edition is the application object's one flag.
+    virtual bool BudgetMode() const;
+    virtual void SetBudgetMode(bool Value);
     // The party-work window shows the work of every part.
     virtual bool WorkForAllParts() const { return FWorkForAllParts; }
     virtual void SetWorkForAllParts(bool Value) { FWorkForAllParts = Value; }
@@ -96,7 +97,6 @@ public:
 
 private:
     bool FDontCalculate = false;
-    bool FBudgetMode = false;
     bool FWorkForAllParts = false;
     int32_t FPartyWorkIndex = 0;
     TMultiEditWarningType FFECounselMultiFlag = mewNormal;

@@ -60,7 +60,7 @@ public:
     }
 
     TTestKarvell App;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
     CountingHub H;
 };

@@ -99,7 +99,7 @@ public:
     static void DeliverPosted() { QCoreApplication::sendPostedEvents(); }
 
     TTestKarvell App;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
     TCommandHub H;
 };

@@ -64,7 +64,7 @@ public:
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
     TCommandHub H;
     TPart* Part = nullptr;

@@ -100,7 +100,7 @@ public:
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
     TCommandHub H;
     DocumentsGrid Grid;

@@ -69,7 +69,7 @@ public:
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
     TCommandHub H;
     QStringList Asked;

@@ -6,10 +6,12 @@
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/clipboardtransfer.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/model/category.h"
 #include "core/model/notes.h"
+#include "core/work/attendanceui.h"
 #include "core/work/partywork.h"
 #include "tests/support/recordingui.h"
 
@@ -38,12 +40,30 @@ TEST_F(CaseFile, BudgetModeFromTheCommandLine)
                           {{}, false},
                           {{QStringLiteral("/BREVANEX")}, false}};
     for (const Case& C : Cases)
-        EXPECT_EQ(TCurrent(C.Arguments).BudgetMode(), C.BudgetMode) << C.Arguments.join(' ').toStdString();
+        EXPECT_EQ(kr::BudgetEditionRequested(C.Arguments), C.BudgetMode) << C.Arguments.join(' ').toStdString();
+}
+
+// The edition is one flag: the current-object access point and the work
+// items' service read and set the application's, so a budgeting run never
+// saves or opens files as the drafting edition.
+TEST_F(CaseFile, OneEditionFlagForTheFileTheBillsAndTheWork)
+{
+    TCurrent Now;
+    for (const bool Budget : {true, false}) {
+        Karvell->SetBudgetEdition(Budget);
+        EXPECT_EQ(Now.BudgetMode(), Budget);
+        EXPECT_EQ(AttsUI->BudgetMode(), Budget);
+        EXPECT_EQ(Karvell->GetCaseFileExtension(), Budget ? QStringLiteral(".krxq") : QStringLiteral(".krxd"));
+    }
+    AttsUI->SetBudgetMode(true);
+    EXPECT_TRUE(Now.BudgetMode());
+    AttsUI->SetBudgetMode(false);
+    EXPECT_FALSE(Karvell->BudgetEdition());
 }
 
 TEST_F(CaseFile, CurrentObjectsAndTheirPositions)
 {
-    TCurrent Now(QStringList{});
+    TCurrent Now;
     EXPECT_EQ(Now.Bill(), nullptr);
     EXPECT_EQ(Now.BillIndex(), -1);
     EXPECT_EQ(Now.PartyIndex(), -1);
@@ -85,7 +105,7 @@ TEST_F(CaseFile, CurrentObjectsAndTheirPositions)
 
 TEST_F(CaseFile, GatheredListsFollowTheCurrentPartAndParty)
 {
-    TCurrent Now(QStringList{});
+    TCurrent Now;
     TCurrent* Before = InstallCurrent(&Now);
     Now.NewFile();
     TBill* Bill = Now.Bill();

@@ -28,7 +28,7 @@ protected:
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TCurrent Now{QStringList{}};
+    TCurrent Now;
 };
 
 void CollectIDs(const TXmlNode& Node, QStringList& IDs)

@@ -438,7 +438,7 @@ TEST_F(LocalSettings, FoldersKeepTheirFormAndExpandOnReading)
     // Exported documents: the defined folder, or beside a saved case file.
     O.SetExportedDocumentsPath(Path("Exports"));
     O.SetExportedDocumentsLocation(edlSameAsFile);
-    TCurrent Now(QStringList{});
+    TCurrent Now;
     TCurrent* Before = InstallCurrent(&Now);
     EXPECT_EQ(O.ExportedDocumentsPath(), Path("Exports/"));
     TFile* File = Now.NewFile();

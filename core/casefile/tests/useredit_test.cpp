@@ -49,7 +49,7 @@ protected:
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    TCurrent Cur{QStringList()};
+    TCurrent Cur;
     TCurrent* Previous = nullptr;
 };
 

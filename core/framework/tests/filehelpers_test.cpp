@@ -30,6 +30,18 @@ TEST(FileNames, TitlesExtensionsAndValidNames)
     EXPECT_FALSE(IsXMLFileName(Q("ml")));
 }
 
+// Names from settings files become file names in the settings folder: any
+// that could reach outside it, or hide a control character, are refused.
+TEST(FileNames, SafeNames)
+{
+    for (const char* Name : {"Office", "Home PC", "a.b", "Caf\xc3\xa9", ".hidden"})
+        EXPECT_TRUE(IsSafeName(QString::fromUtf8(Name))) << Name;
+    for (const char* Name : {"", "  ", "../x", "a/b", "/etc", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f"})
+        EXPECT_FALSE(IsSafeName(QString::fromUtf8(Name))) << Name;
+    EXPECT_FALSE(IsSafeName(QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+    EXPECT_FALSE(IsSafeName(QStringLiteral("a") + QChar(0x85) + QStringLiteral("b")));
+}
+
 TEST(FileNames, ShortenPath)
 {
     const QString Path = Q("/home/user/Documents/Karvell Files/Clients/Smith/bill.krxd");

@@ -490,7 +490,7 @@ TEST_F(ExportingBill, TaggedOptionsBefore113And117ComeFromElsewhere)
 TEST_F(ExportingBill, Version197HoldsThePhasePartsOnlyFromLaterProgramVersions)
 {
     EXPECT_TRUE(ReadTagged(197)->ShowPhaseParts()); // no open file: not held
-    TCurrent Instance(QStringList{});
+    TCurrent Instance;
     TCurrent* Previous = InstallCurrent(&Instance);
     Instance.NewFile();
     Instance.MyFile()->DiskFileProperties()->SetAppVersion(405043390);

@@ -536,7 +536,7 @@ TEST_F(ExportOptions, EditorListsByBillKind)
 {
     RegisterCaseFileClasses();
     RegisterExportOptionsClasses();
-    TCurrent Instance(QStringList{});
+    TCurrent Instance;
     TCurrent* Previous = InstallCurrent(&Instance);
     const TBillExportOptions& Bill = *App.BillEP();
     auto Count = [](auto&& Fill) {

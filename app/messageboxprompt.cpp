@@ -1,0 +1,82 @@
+#include "app/messageboxprompt.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+namespace {
+
+QMessageBox::Icon IconOf(TPromptKind Kind)
+{
+    switch (Kind) {
+    case TPromptKind::Information:
+        return QMessageBox::Information;
+    case TPromptKind::Warning:
+        return QMessageBox::Warning;
+    case TPromptKind::Error:
+        return QMessageBox::Critical;
+    case TPromptKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct TButtonPair
+{
+    TPromptAnswer Answer;
+    QMessageBox::StandardButton Button;
+};
+
+constexpr TButtonPair ButtonPairs[] = {
+    {TPromptAnswer::Ok, QMessageBox::Ok},           {TPromptAnswer::Cancel, QMessageBox::Cancel},
+    {TPromptAnswer::Yes, QMessageBox::Yes},         {TPromptAnswer::No, QMessageBox::No},
+    {TPromptAnswer::YesToAll, QMessageBox::YesToAll}, {TPromptAnswer::NoToAll, QMessageBox::NoToAll},
+    {TPromptAnswer::Abort, QMessageBox::Abort},     {TPromptAnswer::Retry, QMessageBox::Retry},
+    {TPromptAnswer::Ignore, QMessageBox::Ignore},
+};
+
+QMessageBox::StandardButton ButtonOf(TPromptAnswer Answer)
+{
+    for (const TButtonPair& Pair : ButtonPairs)
+        if (Pair.Answer == Answer)
+            return Pair.Button;
+    return QMessageBox::NoButton;
+}
+
+TPromptAnswer AnswerOf(int Button, TPromptAnswer Default)
+{
+    for (const TButtonPair& Pair : ButtonPairs)
+        if (Pair.Button == Button)
+            return Pair.Answer;
+    return Default;
+}
+
+} // namespace
+
+TMessageBoxPrompt::TMessageBoxPrompt() { FPrevious = InstallPromptService(this); }
+
+TMessageBoxPrompt::~TMessageBoxPrompt() { InstallPromptService(FPrevious); }
+
+void TMessageBoxPrompt::ShowMessage(const QString& Text, TPromptKind Kind)
+{
+    QMessageBox Box(IconOf(Kind), QCoreApplication::applicationName(), Text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    Box.exec();
+}
+
+TPromptAnswer TMessageBoxPrompt::Ask(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
+                                     TPromptAnswer Default)
+{
+    QMessageBox::StandardButtons Standard;
+    for (const TPromptAnswer Answer : Buttons)
+        Standard |= ButtonOf(Answer);
+    if (Standard == QMessageBox::NoButton)
+        Standard = QMessageBox::Ok;
+    QMessageBox Box(IconOf(Kind), QCoreApplication::applicationName(), Text, Standard,
+                    QApplication::activeWindow());
+    Box.setDefaultButton(ButtonOf(Default));
+    // Closing the box without a button gives the default (Escape, the
+    // window's close button).
+    const int Pressed = Box.exec();
+    return AnswerOf(Box.clickedButton() ? Box.standardButton(Box.clickedButton()) : Pressed, Default);
+}

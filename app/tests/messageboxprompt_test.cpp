@@ -1,0 +1,60 @@
+// Questions in message boxes: the buttons asked for, the answer of the one
+// pressed, and the default when the box is closed without one.
+
+#include "app/messageboxprompt.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Acts on the box once it is shown.
+void WhenShown(std::function<void(QMessageBox&)> Act)
+{
+    QTimer::singleShot(0, [Act] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Act(*Box);
+    });
+}
+
+} // namespace
+
+TEST(MessageBoxPrompt, AnswersAreTheButtonsPressed)
+{
+    TMessageBoxPrompt Prompts;
+    QStringList Texts;
+    WhenShown([&](QMessageBox& Box) {
+        Texts << Box.text();
+        EXPECT_EQ(Box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        Box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(Prompt().Ask(QStringLiteral("Go on?"), TPromptKind::Confirmation,
+                           {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes),
+              TPromptAnswer::No);
+
+    WhenShown([](QMessageBox& Box) { Box.button(QMessageBox::Retry)->click(); });
+    EXPECT_EQ(Prompt().Ask(QStringLiteral("Again?"), TPromptKind::Warning,
+                           {TPromptAnswer::Abort, TPromptAnswer::Retry, TPromptAnswer::Ignore}, TPromptAnswer::Abort),
+              TPromptAnswer::Retry);
+
+    WhenShown([](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); });
+    EXPECT_EQ(Prompt().Ask(QStringLiteral("Save?"), TPromptKind::Confirmation,
+                           {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Cancel}, TPromptAnswer::Yes),
+              TPromptAnswer::Cancel);
+
+    WhenShown([&](QMessageBox& Box) {
+        Texts << Box.text();
+        EXPECT_EQ(Box.icon(), QMessageBox::Critical);
+        Box.button(QMessageBox::Ok)->click();
+    });
+    Prompt().ShowMessage(QStringLiteral("It failed."), TPromptKind::Error);
+    EXPECT_EQ(Texts, (QStringList{QStringLiteral("Go on?"), QStringLiteral("It failed.")}));
+}
