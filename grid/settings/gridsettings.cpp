@@ -178,6 +178,11 @@ void TGridSettings::Assign(const TGridSettings& Source)
         Copy->Assign(*Bar);
         FToolbars.push_back(std::move(Copy));
     }
+    // Filters are copied whole: a copy edited in the settings window and
+    // assigned back must keep the conditions it was given.
+    FFilters.clear();
+    for (const auto& Filter : Source.FFilters)
+        FFilters.push_back(std::make_unique<TGridFilter>(*Filter));
     FGridName = Source.FGridName;
     FShowBands = Source.FShowBands;
     FExpanded = Source.FExpanded;
@@ -199,6 +204,12 @@ TGridColItem* TGridSettings::AddColumn(std::unique_ptr<TGridColItem> Col)
     Col->SetParent(this);
     FColumns.push_back(std::move(Col));
     return FColumns.back().get();
+}
+
+TGridFilter* TGridSettings::AddFilter()
+{
+    FFilters.push_back(std::make_unique<TGridFilter>());
+    return FFilters.back().get();
 }
 
 void TGridSettings::CreateToolbarSettings()

@@ -2,7 +2,8 @@
 // multiple selection, its toolbars and its columns, kept with the options of
 // the window that holds the frame under that window's "Grids" element.
 //
-// Plain data: nothing here knows a widget.
+// Plain data: nothing here knows a widget. The row filters live with the
+// settings in memory only and are never written.
 #pragma once
 
 #include "core/casefile/settingsvalues.h"
@@ -11,6 +12,7 @@
 #include "core/framework/gridobject.h"
 #include "core/framework/krxml.h"
 #include "grid/settings/gridcolitem.h"
+#include "grid/settings/gridfilter.h"
 
 #include <QtCore/QString>
 
@@ -110,6 +112,10 @@ public:
     const std::vector<std::unique_ptr<TGridColItem>>& Columns() const { return FColumns; }
     std::vector<std::unique_ptr<TGridToolbar>>& Toolbars() { return FToolbars; }
     const std::vector<std::unique_ptr<TGridToolbar>>& Toolbars() const { return FToolbars; }
+    std::vector<std::unique_ptr<TGridFilter>>& Filters() { return FFilters; }
+    const std::vector<std::unique_ptr<TGridFilter>>& Filters() const { return FFilters; }
+    // Appends a new filter, every field at its initial value.
+    TGridFilter* AddFilter();
 
     // Appends a column made with the column defaults, parented here.
     TGridColItem* AddColumn(std::unique_ptr<TGridColItem> Col);
@@ -128,6 +134,7 @@ private:
     QString FGridName;
     std::vector<std::unique_ptr<TGridColItem>> FColumns;
     std::vector<std::unique_ptr<TGridToolbar>> FToolbars;
+    std::vector<std::unique_ptr<TGridFilter>> FFilters;
     bool FShowBands = false;
     bool FExpanded = false;
     bool FMultiSelect = false;
