@@ -44,8 +44,8 @@ public:
     const QString& WindowName() const { return FWindowName; }
     void SetWindowName(const QString& Value) { FWindowName = Value; }
 
-    TWindowOptions();
-    ~TWindowOptions();
+    TWindowOptions() = default;
+    ~TWindowOptions() = default;
     TWindowOptions(const TWindowOptions&) = delete;
     TWindowOptions& operator=(const TWindowOptions&) = delete;
 
@@ -55,7 +55,8 @@ public:
     void SetDPI(int32_t Value) { FDPI = Value; }
 
     // The grid frames' settings, in the order they were added or read.
-    const std::vector<std::unique_ptr<TWindowGridOptions>>& GridList() const { return FGrids; }
+    int GridCount() const { return static_cast<int>(FGrids.size()); }
+    TWindowGridOptions* GridOptions(int Index) const;
     // The first settings whose grid name equals Name exactly; null when none.
     TWindowGridOptions* GetGridOptions(const QString& Name) const;
     TWindowGridOptions* AddGridOptions(std::unique_ptr<TWindowGridOptions> Options);
@@ -76,7 +77,9 @@ public:
 private:
     QString FWindowName;
     int32_t FDPI = 96;
-    std::vector<std::unique_ptr<TWindowGridOptions>> FGrids;
+    // Held by their base: the framework's settings owner frees window
+    // options without linking this library.
+    std::vector<std::unique_ptr<TGridObject>> FGrids;
     // The grids were read into the list (the settings class was known), so
     // the stored "Grids" gives way to the list on saving.
     bool FGridsRead = false;
