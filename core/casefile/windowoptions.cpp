@@ -19,12 +19,20 @@ const TkrClassInfo& TWindowGridOptions::StaticClass()
     static const TkrClassInfo Info{"TWindowGridOptions", &TGridObject::StaticClass(), nullptr};
     return Info;
 }
+const TkrClassInfo& TWindowGridOptions::ClassType() const { return StaticClass(); }
+
+TWindowGridOptions* TWindowOptions::GridOptions(int Index) const
+{
+    if (Index < 0 || Index >= GridCount())
+        return nullptr;
+    return static_cast<TWindowGridOptions*>(FGrids[static_cast<size_t>(Index)].get());
+}
 
 TWindowGridOptions* TWindowOptions::GetGridOptions(const QString& Name) const
 {
-    for (const auto& Grid : FGrids)
-        if (Grid->GridName() == Name)
-            return Grid.get();
+    for (int I = 0; I < GridCount(); ++I)
+        if (TWindowGridOptions* Grid = GridOptions(I); Grid->GridName() == Name)
+            return Grid;
     return nullptr;
 }
 
@@ -32,9 +40,10 @@ TWindowGridOptions* TWindowOptions::AddGridOptions(std::unique_ptr<TWindowGridOp
 {
     if (!Options)
         return nullptr;
+    TWindowGridOptions* Added = Options.get();
     FGrids.push_back(std::move(Options));
     FGridsRead = true;
-    return FGrids.back().get();
+    return Added;
 }
 
 TWindowGridOptions* TWindowOptions::ReplaceGridOptions(const TWindowGridOptions* Old,
@@ -44,8 +53,9 @@ TWindowGridOptions* TWindowOptions::ReplaceGridOptions(const TWindowGridOptions*
         return nullptr;
     for (auto& Grid : FGrids) {
         if (Grid.get() == Old) {
+            TWindowGridOptions* Added = New.get();
             Grid = std::move(New);
-            return Grid.get();
+            return Added;
         }
     }
     return AddGridOptions(std::move(New));
@@ -122,6 +132,6 @@ void TWindowOptions::SaveSettings(TXmlNode Parent) const
     if (FGrids.empty())
         return;
     const TXmlNode Grids = Element.AppendChild("Grids");
-    for (const auto& Grid : FGrids)
-        Grid->SaveSettings(Grids);
+    for (int I = 0; I < GridCount(); ++I)
+        GridOptions(I)->SaveSettings(Grids);
 }

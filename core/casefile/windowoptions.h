@@ -28,10 +28,7 @@ public:
     using TGridObject::TGridObject;
 
     static const TkrClassInfo& StaticClass();
-    // Inline, so that the class has no key function: the framework's default
-    // application service destroys window options (through the local
-    // settings) without linking this library.
-    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    const TkrClassInfo& ClassType() const override;
 
     virtual const QString& GridName() const = 0;
     // Given the grid's own element.
@@ -47,7 +44,6 @@ public:
     const QString& WindowName() const { return FWindowName; }
     void SetWindowName(const QString& Value) { FWindowName = Value; }
 
-    // Inline, for the same reason as the grid options' class type.
     TWindowOptions() = default;
     ~TWindowOptions() = default;
     TWindowOptions(const TWindowOptions&) = delete;
@@ -59,7 +55,8 @@ public:
     void SetDPI(int32_t Value) { FDPI = Value; }
 
     // The grid frames' settings, in the order they were added or read.
-    const std::vector<std::unique_ptr<TWindowGridOptions>>& GridList() const { return FGrids; }
+    int GridCount() const { return static_cast<int>(FGrids.size()); }
+    TWindowGridOptions* GridOptions(int Index) const;
     // The first settings whose grid name equals Name exactly; null when none.
     TWindowGridOptions* GetGridOptions(const QString& Name) const;
     TWindowGridOptions* AddGridOptions(std::unique_ptr<TWindowGridOptions> Options);
@@ -80,7 +77,9 @@ public:
 private:
     QString FWindowName;
     int32_t FDPI = 96;
-    std::vector<std::unique_ptr<TWindowGridOptions>> FGrids;
+    // Held by their base: the framework's settings owner frees window
+    // options without linking this library.
+    std::vector<std::unique_ptr<TGridObject>> FGrids;
     // The grids were read into the list (the settings class was known), so
     // the stored "Grids" gives way to the list on saving.
     bool FGridsRead = false;

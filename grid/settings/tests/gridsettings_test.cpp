@@ -273,7 +273,7 @@ TEST(GridSettingsStorage, WindowOptionsReadTheirGridsAndKeepTheirOtherChildren)
     TWindowOptions Window;
     Window.LoadSettings(Doc.Root().FirstChild());
     EXPECT_EQ(Window.DPI(), 96);
-    ASSERT_EQ(Window.GridList().size(), 2u);
+    ASSERT_EQ(Window.GridCount(), 2);
     auto* First = dynamic_cast<TGridSettings*>(Window.GetGridOptions(QStringLiteral("FeeEarnerGrid")));
     ASSERT_NE(First, nullptr);
     EXPECT_EQ(First->Version(), 1);
