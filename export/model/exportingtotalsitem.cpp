@@ -337,8 +337,21 @@ QString TExportingTotalsDisbItem::TarnwickHeadingCSV()
 
 // TExportingPartTarnwick
 
-TExportingPartTarnwick::TExportingPartTarnwick(TGridObject* Part) : FPart(Part) {}
-TExportingPartTarnwick::~TExportingPartTarnwick() = default;
+TExportingPartTarnwick::TExportingPartTarnwick(TGridObject* Part, TGridList& Categories, TGridList& Disbs)
+    : FPart(Part), FCategories(Categories), FDisbs(Disbs)
+{
+}
+
+int TExportingPartTarnwick::CategoryCount() const { return FCategories.Count(); }
+TExportingTotalsItem* TExportingPartTarnwick::Category(int Index) const
+{
+    return static_cast<TExportingTotalsItem*>(FCategories.GetItem(Index));
+}
+int TExportingPartTarnwick::DisbCount() const { return FDisbs.Count(); }
+TExportingTotalsDisbItem* TExportingPartTarnwick::Disb(int Index) const
+{
+    return static_cast<TExportingTotalsDisbItem*>(FDisbs.GetItem(Index));
+}
 
 TExportingTotalsItem* TExportingPartTarnwick::FindTarnwickTotals(TkrObj* MyItem, TRateClass RC)
 {
@@ -375,7 +388,8 @@ TExportingTotalsItem* TExportingPartTarnwick::FindTarnwickTotals(TkrObj* MyItem,
         TCategory* Category = Bill->CategoryFromWA(Row->WorkASsignmentIndex(), false);
         if (!Category)
             return nullptr;
-        const TRatesClass* Rates = Bill->RatesFromWA(Row->WorkASsignmentIndex(), Part->AttendancePartIndex(), false);
+        const TRatesClass* Rates =
+            Bill->RatesFromWA(Row->WorkASsignmentIndex(), Part->AttendancePartIndex(), false);
         if (!Rates)
             return nullptr;
         Rate = Rates->EquivalentValue(RC);
@@ -385,10 +399,12 @@ TExportingTotalsItem* TExportingPartTarnwick::FindTarnwickTotals(TkrObj* MyItem,
         if (Step && Step->SummaryAssessmentEnabled())
             Description = TExportingTotalsItem::SummarilyAssessedDescription();
     }
-    for (const auto& Line : FCategories)
+    for (int i = 0; i < CategoryCount(); ++i) {
+        TExportingTotalsItem* Line = Category(i);
         if (Line->Description().compare(Description, Qt::CaseInsensitive) == 0 && Line->Rate() == Rate
             && Line->VatRate() == VatRate)
-            return Line.get();
+            return Line;
+    }
     auto Line = std::make_unique<TExportingTotalsItem>(FPart);
     Line->SetDescription(Description);
     Line->SetRate(Rate);
@@ -398,14 +414,13 @@ TExportingTotalsItem* TExportingPartTarnwick::FindTarnwickTotals(TkrObj* MyItem,
 
 TExportingTotalsItem* TExportingPartTarnwick::AddTotalsLine(std::unique_ptr<TExportingTotalsItem> Line)
 {
-    FCategories.push_back(std::move(Line));
-    return FCategories.back().get();
+    Line->SetParent(FPart);
+    return FCategories.Append(std::move(Line));
 }
 
 TExportingTotalsDisbItem* TExportingPartTarnwick::AddDisbLine()
 {
-    FDisbs.push_back(std::make_unique<TExportingTotalsDisbItem>(FPart));
-    return FDisbs.back().get();
+    return FDisbs.Append(std::make_unique<TExportingTotalsDisbItem>(FPart));
 }
 
 void TExportingPartTarnwick::AddDisbursement(TkrDataType DT, TkrObj* Item, Currency PartVatRate,
@@ -426,14 +441,14 @@ void TExportingPartTarnwick::AddDisbursement(TkrDataType DT, TkrObj* Item, Curre
 void TExportingPartTarnwick::CalculateTarnwickSF(Currency SFPercentage, Currency LimitByPercentage,
                                                  Currency aVatRate)
 {
-    FTarnwickSF = SFPercentage;
-    for (const auto& Line : FCategories)
-        Line->CalculateSF(SFPercentage, LimitByPercentage, aVatRate);
+    for (int i = 0; i < CategoryCount(); ++i)
+        Category(i)->CalculateSF(SFPercentage, LimitByPercentage, aVatRate);
 }
 
 void TExportingPartTarnwick::SplitTarnwickCDCosts(TExportingTotalsItem& CD, TExportingTotalsItem& NonCD)
 {
-    for (const auto& Line : FCategories) {
+    for (int i = 0; i < CategoryCount(); ++i) {
+        TExportingTotalsItem* Line = Category(i);
         Line->Calculate(Currency::FromPounds(100));
         (Line->IsCostsDraftsmanLine() ? CD : NonCD).Combine(*Line);
     }
@@ -441,14 +456,14 @@ void TExportingPartTarnwick::SplitTarnwickCDCosts(TExportingTotalsItem& CD, TExp
 
 void TExportingPartTarnwick::UpdateTarnwickDisbs(Currency VatRateLast)
 {
-    for (const auto& Line : FDisbs)
-        Line->RecalcVat(VatRateLast);
+    for (int i = 0; i < DisbCount(); ++i)
+        Disb(i)->RecalcVat(VatRateLast);
 }
 
 void TExportingPartTarnwick::WriteTarnwickDisbsCSV(QStringList& sl) const
 {
-    for (const auto& Line : FDisbs)
-        sl.append(Line->TarnwickCSV());
+    for (int i = 0; i < DisbCount(); ++i)
+        sl.append(Disb(i)->TarnwickCSV());
 }
 
 // Texts

@@ -6,13 +6,13 @@
 // schedules write two CSV files from them: the totals record and the
 // disbursement records.
 //
-// TExportingPartTarnwick is the part's share: the two owning lists, the
-// success-fee percentage last applied and the operations on them. An export
-// part holds one and answers its Tarnwick operations through it.
+// TExportingPartTarnwick gives an export part's Tarnwick operations over the
+// part's two lists.
 #pragma once
 
 #include "core/framework/currency.h"
 #include "core/framework/datatypes.h"
+#include "core/framework/gridlist.h"
 #include "core/framework/krobj.h"
 #include "core/model/rateclass.h"
 
@@ -21,7 +21,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class TCounsel;
 class TExportingDocument;
@@ -205,25 +204,18 @@ private:
     bool FVatOutstanding = false;
 };
 
-// An export part's share of the totals: its totals lines, its disbursement
-// lines and the success-fee percentage last applied. The lines are owned
-// here; their owner link is the part.
+// The Tarnwick operations of an export part, over its two owning lists of
+// totals lines and disbursement lines (the lines' owner link is the part).
+// A view: it owns nothing and is made where it is needed.
 class TExportingPartTarnwick
 {
 public:
-    using TotalsList = std::vector<std::unique_ptr<TExportingTotalsItem>>;
-    using DisbsList = std::vector<std::unique_ptr<TExportingTotalsDisbItem>>;
+    TExportingPartTarnwick(TGridObject* Part, TGridList& Categories, TGridList& Disbs);
 
-    // Part is the export part the lines belong to.
-    explicit TExportingPartTarnwick(TGridObject* Part);
-    ~TExportingPartTarnwick();
-    TExportingPartTarnwick(const TExportingPartTarnwick&) = delete;
-    TExportingPartTarnwick& operator=(const TExportingPartTarnwick&) = delete;
-
-    const TotalsList& TarnwickCategories() const { return FCategories; }
-    const DisbsList& TarnwickDisbs() const { return FDisbs; }
-    Currency TarnwickSF() const { return FTarnwickSF; }
-    void SetTarnwickSF(Currency Value) { FTarnwickSF = Value; }
+    int CategoryCount() const;
+    TExportingTotalsItem* Category(int Index) const;
+    int DisbCount() const;
+    TExportingTotalsDisbItem* Disb(int Index) const;
 
     // The totals line for a work record, found or made; null when the
     // record has none (no bill part, bill, category, counsel or rates, or
@@ -238,6 +230,7 @@ public:
     void AddDisbursement(TkrDataType DT, TkrObj* Disb, Currency PartVatRate, Currency PartVatRateLast,
                          bool EBillPart);
 
+    // The success fee on every totals line (the part keeps the percentage).
     void CalculateTarnwickSF(Currency SFPercentage, Currency LimitByPercentage, Currency aVatRate);
     // Adds every totals line (calculated at 100) into CD or NonCD.
     void SplitTarnwickCDCosts(TExportingTotalsItem& CD, TExportingTotalsItem& NonCD);
@@ -247,9 +240,8 @@ public:
 
 private:
     TGridObject* FPart;
-    TotalsList FCategories;
-    DisbsList FDisbs;
-    Currency FTarnwickSF;
+    TGridList& FCategories;
+    TGridList& FDisbs;
 };
 
 namespace kr {

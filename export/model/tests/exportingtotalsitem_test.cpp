@@ -114,7 +114,9 @@ TEST(TotalsLine, CombineTakesMissingTextsAndSums)
 
 TEST(TotalsLine, CostsDraftsmanNamesInAnyCase)
 {
-    TExportingPartTarnwick Part(nullptr);
+    TGridList Lines1(nullptr, true);
+    TGridList Lines2(nullptr, true);
+    TExportingPartTarnwick Part(nullptr, Lines1, Lines2);
     struct Case
     {
         const char* Description;
@@ -190,7 +192,9 @@ TEST_F(TotalsCollection, OneLinePerCategoryRateAndVatRate)
     auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
     Counsel->SetDescription(QStringLiteral("PARTNER"));
     Counsel->Rates()->Preparation()->SetAmount(Money("200"));
-    TExportingPartTarnwick Part(nullptr);
+    TGridList Lines1(nullptr, true);
+    TGridList Lines2(nullptr, true);
+    TExportingPartTarnwick Part(nullptr, Lines1, Lines2);
     for (auto [P, WA, Minutes] : {std::tuple{0, 0, 60}, {0, 1, 30}, {1, 0, 60}, {0, -1, 15}}) {
         TAttendance& A = Att(*Parts[P], std::max(WA, 0), Minutes);
         if (WA < 0)
@@ -201,12 +205,12 @@ TEST_F(TotalsCollection, OneLinePerCategoryRateAndVatRate)
     }
     // "Partner" and counsel "PARTNER" at 200.00 share a line; the second
     // category makes another, and so does the second part's 150.00.
-    ASSERT_EQ(Part.TarnwickCategories().size(), 3u);
-    EXPECT_EQ(Part.TarnwickCategories()[0]->Time(), 75);
-    EXPECT_EQ(Part.TarnwickCategories()[0]->Rate(), Money("200"));
-    EXPECT_EQ(Part.TarnwickCategories()[0]->VatRate(), Money("20"));
-    EXPECT_EQ(Part.TarnwickCategories()[1]->Description(), QStringLiteral("Assistant"));
-    EXPECT_EQ(Part.TarnwickCategories()[2]->Rate(), Money("150"));
+    ASSERT_EQ(Part.CategoryCount(), 3);
+    EXPECT_EQ(Part.Category(0)->Time(), 75);
+    EXPECT_EQ(Part.Category(0)->Rate(), Money("200"));
+    EXPECT_EQ(Part.Category(0)->VatRate(), Money("20"));
+    EXPECT_EQ(Part.Category(1)->Description(), QStringLiteral("Assistant"));
+    EXPECT_EQ(Part.Category(2)->Rate(), Money("150"));
 
     // Legal-aid work and work without a bill part have no line.
     TAttendance& Legal = Att(*Parts[0], 2, 60);
@@ -214,12 +218,14 @@ TEST_F(TotalsCollection, OneLinePerCategoryRateAndVatRate)
     EXPECT_EQ(Part.FindTarnwickTotals(&Legal, Legal.RateClass()), nullptr);
     TAttendance Loose;
     EXPECT_EQ(Part.FindTarnwickTotals(&Loose, rcPreparation), nullptr);
-    EXPECT_EQ(Part.TarnwickCategories().size(), 3u);
+    EXPECT_EQ(Part.CategoryCount(), 3);
 }
 
 TEST_F(TotalsCollection, LumpSumAttendanceIsItsOwnRate)
 {
-    TExportingPartTarnwick Part(nullptr);
+    TGridList Lines1(nullptr, true);
+    TGridList Lines2(nullptr, true);
+    TExportingPartTarnwick Part(nullptr, Lines1, Lines2);
     TAttendance& A = Att(*Parts[0], 0, 0);
     A.SetLumpSum(Money("150"));
     TExportingTotalsItem* Line = Part.FindTarnwickTotals(&A, A.RateClass());
@@ -233,7 +239,9 @@ TEST_F(TotalsCollection, LumpSumAttendanceIsItsOwnRate)
 
 TEST_F(TotalsCollection, DisbursementRecords)
 {
-    TExportingPartTarnwick Part(nullptr);
+    TGridList Lines1(nullptr, true);
+    TGridList Lines2(nullptr, true);
+    TExportingPartTarnwick Part(nullptr, Lines1, Lines2);
     struct Case
     {
         const char* Description;
@@ -287,16 +295,18 @@ TEST_F(TotalsCollection, CounselSuccessFeeLines)
 
     // A counsel's fee makes its own line and its success fee's, at the
     // part's rate while the counsel's success-fee rate is unset.
-    TExportingPartTarnwick Part(nullptr);
+    TGridList Lines1(nullptr, true);
+    TGridList Lines2(nullptr, true);
+    TExportingPartTarnwick Part(nullptr, Lines1, Lines2);
     auto* D = static_cast<TDisbursement*>(Parts[0]->MiscDisbs()->Add(nullptr, -1));
     D->SetDescription(QStringLiteral("Counsel's fee"));
     D->SetCounselAssignmentIndex(CA);
     D->SetAmount(Money("300"));
     ASSERT_TRUE(D->Counsel());
     Part.AddDisbursement(dtMiscDisbs, D, Money("-2"), Money("17.5"), false);
-    ASSERT_EQ(Part.TarnwickDisbs().size(), 2u);
-    EXPECT_EQ(Part.TarnwickDisbs()[0]->TarnwickDisbStr(), QStringLiteral("Counsel"));
-    const TExportingTotalsDisbItem& SF = *Part.TarnwickDisbs()[1];
+    ASSERT_EQ(Part.DisbCount(), 2);
+    EXPECT_EQ(Part.Disb(0)->TarnwickDisbStr(), QStringLiteral("Counsel"));
+    const TExportingTotalsDisbItem& SF = *Part.Disb(1);
     EXPECT_EQ(SF.Detail(), QStringLiteral("Counsel Success Fee"));
     EXPECT_EQ(SF.CounselSFStr(), QStringLiteral("50.00"));
     EXPECT_EQ(SF.AmountStr(), QStringLiteral("150.00"));
