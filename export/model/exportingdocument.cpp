@@ -31,6 +31,15 @@ const TkrClassInfo& TExportingDocument::ClassType() const { return StaticClass()
 
 TExportingDocument::TExportingDocument(TGridObject* aParent) : TKRPersistent(aParent) {}
 
+TExportingDocument::~TExportingDocument() = default;
+
+TkrObj* TExportingDocument::CasePartyLine(int Index) const
+{
+    return Index >= 0 && Index < CasePartyCount() ? FCaseParties[size_t(Index)].get() : nullptr;
+}
+
+const QStringList* TExportingDocument::CasePartyNotes(int) const { return nullptr; }
+
 // Options
 
 void TExportingDocument::SetBlankDisbMark(bool Value) { SetField(FBlankDisbMark, Value); }
@@ -66,6 +75,7 @@ QString TExportingDocument::COPTemplateTypeStr() const { return QString(); }
 void TExportingDocument::Clear()
 {
     FNotes.clear();
+    FCaseParties.clear();
     FWantRoutines = true;
     FConsecutiveNumber = -1;
 }

@@ -22,6 +22,8 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class TExportingTemplate;
 
@@ -29,6 +31,7 @@ class TExportingDocument : public TKRPersistent
 {
 public:
     explicit TExportingDocument(TGridObject* aParent = nullptr);
+    ~TExportingDocument() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
@@ -76,6 +79,11 @@ public:
     bool WantXMLTotals() const { return FWantXMLTotals; }
     void SetWantXMLTotals(bool Value) { FWantXMLTotals = Value; }
     const QStringList& Notes() const { return FNotes; }
+    // The case-party lines the template prints, in the matter's order, and
+    // the notes of each (null when it has none).
+    int CasePartyCount() const { return static_cast<int>(FCaseParties.size()); }
+    TkrObj* CasePartyLine(int Index) const;
+    const QStringList* CasePartyNotes(int Index) const;
     // Increments the consecutive number and gives the new value: 1 first
     // after creation, 0 first after Clear.
     int32_t NextConsecutiveNumber();
@@ -114,6 +122,7 @@ public:
 
 protected:
     QStringList FNotes;
+    std::vector<std::unique_ptr<TkrObj>> FCaseParties;
     bool FWantIP = true;
     bool FWantCLS = true;
     bool FSplitCLSIP = false;
