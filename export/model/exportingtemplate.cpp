@@ -63,27 +63,19 @@ void ReadString(TXmlNode Node, const char* Key, QString& Value)
         Value = Child.Text();
 }
 
-// A data object as the phrase evaluator sees it.
-class TObjTokenData final : public TTokenDataObject
-{
-public:
-    explicit TObjTokenData(TkrObj* Obj) : FObj(Obj) {}
-
-    TDataAnswer TranslateDataObj(TExportingTemplate* Template, const QString& PreText, const QString& PostText,
-                                 const QString& Obj, const QString& Field, const QString& Format) override
-    {
-        return FObj ? FObj->TranslateDataObj(Template, PreText, PostText, Obj, Field, Format) : TDataAnswer();
-    }
-    bool EvaluateExportCondition(TExportingTemplate* Template, const QString& Field) override
-    {
-        return FObj && FObj->EvaluateExportCondition(Template, Field);
-    }
-
-private:
-    TkrObj* FObj;
-};
-
 } // namespace
+
+TDataAnswer TkrObjTokenData::TranslateDataObj(TExportingTemplate* Template, const QString& PreText,
+                                              const QString& PostText, const QString& Obj, const QString& Field,
+                                              const QString& Format)
+{
+    return FObj ? FObj->TranslateDataObj(Template, PreText, PostText, Obj, Field, Format) : TDataAnswer();
+}
+
+bool TkrObjTokenData::EvaluateExportCondition(TExportingTemplate* Template, const QString& Field)
+{
+    return FObj && FObj->EvaluateExportCondition(Template, Field);
+}
 
 namespace kr {
 
@@ -400,7 +392,7 @@ void TExportingTemplate::ExportHeadingTail(TExportingDocument*) {}
 
 void TExportingTemplate::ExportCourtLines(TExportingDocument* Doc)
 {
-    TObjTokenData Data(Doc);
+    TkrObjTokenData Data(Doc);
     const TBillExportOptions* Bill = FOptions->BillEP();
     const QString s = EvaluatePhrase(this, Bill->FSCourt(), &Data);
     const QString s2 = EvaluatePhrase(this, Bill->FSCaseNo(), &Data);
@@ -410,7 +402,7 @@ void TExportingTemplate::ExportCourtLines(TExportingDocument* Doc)
 
 void TExportingTemplate::ExportMatterOf(TExportingDocument* Doc)
 {
-    TObjTokenData Data(Doc);
+    TkrObjTokenData Data(Doc);
     const QString s = EvaluatePhrase(this, FOptions->BillEP()->FSMatterOf(), &Data);
     if (s.isEmpty())
         return;
@@ -426,11 +418,11 @@ void TExportingTemplate::ExportBetweenParties(TExportingDocument* Doc)
     if (Count == 0)
         return;
     const TBillExportOptions* Bill = FOptions->BillEP();
-    TObjTokenData DocData(Doc);
+    TkrObjTokenData DocData(Doc);
     ExportSimpleText(EvaluatePhrase(this, Bill->FSBetween(), &DocData));
     ExportSimpleText(QString());
     for (int i = 0; i < Count; ++i) {
-        TObjTokenData PartyData(Doc->CasePartyLine(i));
+        TkrObjTokenData PartyData(Doc->CasePartyLine(i));
         ExportCasePartyText(QString(), EvaluatePhrase(this, Bill->FSCasePartyName(), &PartyData),
                             EvaluatePhrase(this, Bill->FSCasePartyStatus(), &PartyData), Doc->CasePartyNotes(i));
         ExportCasePartyText(QString(), QString(), QString(), nullptr);

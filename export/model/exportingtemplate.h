@@ -74,6 +74,20 @@ public:
     virtual TkrRTFEngine* ExportRTF() = 0;
 };
 
+// A data object as the phrase evaluator sees it: its DATA fields and
+// conditions are the object's own answers (none without an object).
+class TkrObjTokenData final : public TTokenDataObject
+{
+public:
+    explicit TkrObjTokenData(TkrObj* Obj) : FObj(Obj) {}
+    TDataAnswer TranslateDataObj(TExportingTemplate* Template, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+    bool EvaluateExportCondition(TExportingTemplate* Template, const QString& Field) override;
+
+private:
+    TkrObj* FObj;
+};
+
 namespace kr {
 // The writer of the installed source, or null.
 TkrRTFEngine* ExportRTFWriter();
