@@ -334,6 +334,39 @@ private:
     bool FCanDoEBill = false;
 };
 
+// What the engine knows of an installed template when it makes one: the
+// arguments of every template's constructor.
+struct TExportingTemplateArgs
+{
+    QString TemplateName;
+    QString Group;
+    QString Location;
+    bool CLS = false;
+    bool IP = false;
+    bool SplitCLSIP = false;
+    bool COP = false;
+    bool Crim = false;
+    QString PreviewTemplate;
+    TGridObject* Parent = nullptr;
+};
+using TExportingTemplateMaker = std::unique_ptr<TExportingTemplate> (*)(const TExportingTemplateArgs& Args);
+
+namespace kr {
+// Template classes by name, as the registry entries of installed templates
+// name them. Registering a name again replaces its maker.
+void RegisterTemplateClass(const QString& ClassName, TExportingTemplateMaker Maker);
+// A new template of the named class, initialised; null for a class that is
+// not registered.
+std::unique_ptr<TExportingTemplate> CreateTemplate(const QString& ClassName, const TExportingTemplateArgs& Args);
+// The maker for class T.
+template <class T>
+std::unique_ptr<TExportingTemplate> MakeTemplate(const TExportingTemplateArgs& A)
+{
+    return std::make_unique<T>(A.TemplateName, A.Group, A.Location, A.CLS, A.IP, A.SplitCLSIP, A.COP, A.Crim,
+                               A.PreviewTemplate, A.Parent);
+}
+} // namespace kr
+
 // A template of class T, made and initialised: its class's defaults, then
 // its settings file.
 template <class T, class... A>

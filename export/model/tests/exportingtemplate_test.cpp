@@ -425,3 +425,39 @@ TEST_F(ExportingTemplate, CourtHeadingPrintsPartiesWithConjunctionsBetween)
 }
 
 } // namespace
+
+namespace {
+
+// Made the way the engine makes installed templates: by class name.
+class RegisteredTemplate final : public TExportingTemplate
+{
+public:
+    using TExportingTemplate::TExportingTemplate;
+    static const TkrClassInfo& StaticClass()
+    {
+        static const TkrClassInfo Info{"TRegisteredTemplate", &TExportingTemplate::StaticClass(), nullptr};
+        return Info;
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+};
+
+TEST_F(ExportingTemplate, TemplatesAreMadeByClassNameAndInitialised)
+{
+    kr::RegisterTemplateClass(Q("TRegisteredTemplate"), kr::MakeTemplate<RegisteredTemplate>);
+    Write(Q("Made"), "<TRegisteredTemplate><CellPadding>55</CellPadding></TRegisteredTemplate>");
+    TExportingTemplateArgs Args;
+    Args.TemplateName = Q("Made");
+    Args.Location = Dir.path();
+    Args.IP = true;
+    Args.PreviewTemplate = Q("P");
+    const std::unique_ptr<TExportingTemplate> T = kr::CreateTemplate(Q("TRegisteredTemplate"), Args);
+    ASSERT_NE(dynamic_cast<RegisteredTemplate*>(T.get()), nullptr);
+    EXPECT_EQ(T->Name(), Q("Made"));
+    EXPECT_EQ(T->CellPadding(), 55);
+    EXPECT_TRUE(T->ISIP());
+    EXPECT_FALSE(T->ISCLS());
+    EXPECT_EQ(T->PreviewTemplate(), Q("P"));
+    EXPECT_EQ(kr::CreateTemplate(Q("TUnknownTemplate"), Args), nullptr);
+}
+
+} // namespace
