@@ -147,8 +147,8 @@ TEST_F(PartRows, ColumnTextsRoundTrip)
     EXPECT_EQ(Part->DataString(cgcIPLtdAmount, false, true), Part->IPLimitation()->AmountStr());
     EXPECT_EQ(Part->SuccessFeeAssignment(), 1);
     EXPECT_EQ(Part->NatureOfProceedings(), 5);
-    EXPECT_EQ(Part->PartCostsType(), 1);
-    EXPECT_EQ(Part->LACourtType(), 9);
+    EXPECT_EQ(Part->PartCostsType(), pcAnticipated);
+    EXPECT_EQ(Part->LACourtType(), lctFamilyHJ);
     EXPECT_EQ(Part->DataString(cgcDefaultPhase, false, false), Part->DefaultPhaseStr());
     // Texts that name nothing: no success fee, no nature, the court kept.
     Part->SaveCellData(cgcSuccessFeeAssignment, Q("Other"));
@@ -156,7 +156,7 @@ TEST_F(PartRows, ColumnTextsRoundTrip)
     Part->SaveCellData(cgcNatureOfProceedings, Q("Nothing like it"));
     EXPECT_EQ(Part->NatureOfProceedings(), 0);
     Part->SaveCellData(cgcLACourtType, Q("Family court"));
-    EXPECT_EQ(Part->LACourtType(), 9);
+    EXPECT_EQ(Part->LACourtType(), lctFamilyHJ);
     // The stored form carries them.
     TPart Copy;
     Copy.Assign(Part);
