@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-using namespace kr::exportmodel;
 
 TExportingRatesCategoryLine::~TExportingRatesCategoryLine() = default;
 TExportingRatesReferenceLine::~TExportingRatesReferenceLine() = default;
@@ -56,11 +55,11 @@ void TExportingPart::AddNotes(const TkrRecordedItem* Ob)
 
 void TExportingPart::SetVatRate(Currency Value)
 {
-    if (FVatRate == VatRateNotSet) {
+    if (FVatRate == kr::exportmodel::VatRateNotSet) {
         FVatRate = Value;
         FVatRateFirst = Value;
     } else if (Value != FVatRate) {
-        FVatRate = VatRateVarious;
+        FVatRate = kr::exportmodel::VatRateVarious;
     }
     FVatRateLast = Value;
 }
@@ -481,7 +480,7 @@ void TExportingPart::Clear()
     FDisbsList->Clear();
     FSuccessFees->Clear();
     FCounselsSuccessFees->Clear();
-    FVatRate = VatRateNotSet;
+    FVatRate = kr::exportmodel::VatRateNotSet;
     FProfitVat = Currency();
     FProfitLimitedCLS = false;
     FProfitLimitedIP = false;
@@ -491,11 +490,11 @@ void TExportingPart::Clear()
 
 namespace {
 
-int Sign(int64_t Difference) { return Difference < 0 ? -1 : (Difference > 0 ? 1 : 0); }
+int PartCompareSign(int64_t Difference) { return Difference < 0 ? -1 : (Difference > 0 ? 1 : 0); }
 
 // Whole days of a sort date; a date that is not above 0 counts as the top or
 // the bottom of the list.
-int64_t SortDay(double Value, bool BlankToTop)
+int64_t PartSortDay(double Value, bool BlankToTop)
 {
     if (!(Value > 0))
         return BlankToTop ? 0 : 999999;
@@ -506,12 +505,12 @@ int64_t SortDay(double Value, bool BlankToTop)
 
 int TExportingPart::CompareItemCategoryName(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(QString::localeAwareCompare(A->CategoryName().toLower(), B->CategoryName().toLower()));
+    return PartCompareSign(QString::localeAwareCompare(A->CategoryName().toLower(), B->CategoryName().toLower()));
 }
 
 int TExportingPart::CompareItemCategory(TExportingSchItem* A, TExportingSchItem* B)
 {
-    if (int R = Sign(int64_t(A->CategoryOrder()) - B->CategoryOrder()))
+    if (int R = PartCompareSign(int64_t(A->CategoryOrder()) - B->CategoryOrder()))
         return R;
     if (int R = CompareItemCategoryName(A, B))
         return R;
@@ -520,12 +519,12 @@ int TExportingPart::CompareItemCategory(TExportingSchItem* A, TExportingSchItem*
 
 int TExportingPart::CompareItemFeeEarnerName(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(QString::localeAwareCompare(A->FeeEarnerName().toLower(), B->FeeEarnerName().toLower()));
+    return PartCompareSign(QString::localeAwareCompare(A->FeeEarnerName().toLower(), B->FeeEarnerName().toLower()));
 }
 
 int TExportingPart::CompareItemFeeEarner(TExportingSchItem* A, TExportingSchItem* B)
 {
-    if (int R = Sign(int64_t(A->FeeEarnerOrder()) - B->FeeEarnerOrder()))
+    if (int R = PartCompareSign(int64_t(A->FeeEarnerOrder()) - B->FeeEarnerOrder()))
         return R;
     if (int R = CompareItemFeeEarnerName(A, B))
         return R;
@@ -537,53 +536,53 @@ int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B)
     // One document decides for both lines, so the order stays consistent.
     TExportingDocument* Doc = A->ExportingDocument();
     const bool Top = Doc && Doc->BlankDatesToTop();
-    const int64_t A1 = SortDay(A->Date()->SortDate(), Top);
-    const int64_t B1 = SortDay(B->Date()->SortDate(), Top);
-    if (int R = Sign(A1 - B1))
+    const int64_t A1 = PartSortDay(A->Date()->SortDate(), Top);
+    const int64_t B1 = PartSortDay(B->Date()->SortDate(), Top);
+    if (int R = PartCompareSign(A1 - B1))
         return R;
-    const int64_t A2 = A->Date()->SortDate2() > 0 ? SortDay(A->Date()->SortDate2(), Top) : A1;
-    const int64_t B2 = B->Date()->SortDate2() > 0 ? SortDay(B->Date()->SortDate2(), Top) : B1;
-    if (int R = Sign(A2 - B2))
+    const int64_t A2 = A->Date()->SortDate2() > 0 ? PartSortDay(A->Date()->SortDate2(), Top) : A1;
+    const int64_t B2 = B->Date()->SortDate2() > 0 ? PartSortDay(B->Date()->SortDate2(), Top) : B1;
+    if (int R = PartCompareSign(A2 - B2))
         return R;
-    return Sign(int64_t(A->WorkIndex()) - B->WorkIndex());
+    return PartCompareSign(int64_t(A->WorkIndex()) - B->WorkIndex());
 }
 
 int TExportingPart::CompareItemEnhRate(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return ComparePence(B->EnhRate(), A->EnhRate());
+    return kr::exportmodel::ComparePence(B->EnhRate(), A->EnhRate());
 }
 
 int TExportingPart::CompareItemLeader(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(int64_t(B->Leader()) - A->Leader());
+    return PartCompareSign(int64_t(B->Leader()) - A->Leader());
 }
 
 int TExportingPart::CompareItemLumpSum(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return ComparePence(A->LumpSum(), B->LumpSum());
+    return kr::exportmodel::ComparePence(A->LumpSum(), B->LumpSum());
 }
 
 int TExportingPart::CompareItemNaturalOrder(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(int64_t(A->NaturalOrder()) - B->NaturalOrder());
+    return PartCompareSign(int64_t(A->NaturalOrder()) - B->NaturalOrder());
 }
 
 int TExportingPart::CompareItemPartNo(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(int64_t(A->PartNo()) - B->PartNo());
+    return PartCompareSign(int64_t(A->PartNo()) - B->PartNo());
 }
 
 int TExportingPart::CompareItemRate(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return ComparePence(B->Rate(), A->Rate());
+    return kr::exportmodel::ComparePence(B->Rate(), A->Rate());
 }
 
 int TExportingPart::CompareItemRateClass(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(int64_t(A->RateClass()) - B->RateClass());
+    return PartCompareSign(int64_t(A->RateClass()) - B->RateClass());
 }
 
 int TExportingPart::CompareItemWorkType(TExportingSchItem* A, TExportingSchItem* B)
 {
-    return Sign(int64_t(A->WorkType()) - B->WorkType());
+    return PartCompareSign(int64_t(A->WorkType()) - B->WorkType());
 }

@@ -18,6 +18,7 @@
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
+#include "export/model/exportingtemplate.h"
 #include "export/model/exporttypes.h"
 
 #include <QtCore/QString>

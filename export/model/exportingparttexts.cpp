@@ -16,7 +16,6 @@
 
 #include <functional>
 
-using namespace kr::exportmodel;
 
 QString TExportingPart::MoneyStr(Currency Value) const
 {
@@ -27,7 +26,7 @@ QString TExportingPart::MarkedStr(Currency Value, bool Blank) const
 {
     TExportingDocument* Doc = ExportingDocument();
     if (Blank && Doc && Doc->BlankDisbMark())
-        return BlankDisbMarkText;
+        return kr::exportmodel::BlankDisbMarkText;
     return MoneyStr(Value);
 }
 
@@ -35,16 +34,16 @@ QString TExportingPart::MarkedStrF(Currency Value, bool Blank, const QString& Fo
 {
     TExportingDocument* Doc = ExportingDocument();
     if (Blank && Doc && Doc->BlankDisbMark())
-        return BlankDisbMarkText;
+        return kr::exportmodel::BlankDisbMarkText;
     return FormatMoneyPattern(Value, Format, Padding);
 }
 
 QString TExportingPart::VatRateStr() const
 {
     // Neither marker is a rate: several rates read "Various", none empty.
-    if (FVatRate == VatRateVarious)
+    if (FVatRate == kr::exportmodel::VatRateVarious)
         return QStringLiteral("Various");
-    if (FVatRate == VatRateNotSet || FVatRate.IsZero())
+    if (FVatRate == kr::exportmodel::VatRateNotSet || FVatRate.IsZero())
         return {};
     return FormatMoneyPattern(FVatRate, QString(), 0);
 }
@@ -144,7 +143,7 @@ QString TExportingPart::DefaultCategoryStr(const QString& Format) const
 
 QString TExportingPart::SpecialCLSIPPartHeading(TExportingTemplate* T) const
 {
-    if (!T || !TemplateSplitCLSIP(T))
+    if (!T || !kr::exportmodel::TemplateSplitCLSIP(T))
         return {};
     if (!FTotalProfitCLS.IsZero() || !TotalDisbsCLS().IsZero())
         return QStringLiteral("Legal Aid Costs");
@@ -156,7 +155,7 @@ QString TExportingPart::SpecialCLSIPPartHeading(TExportingTemplate* T) const
 bool TExportingPart::EvaluateExportCondition(TExportingTemplate* T, const QString& Field)
 {
     bool Answer = false;
-    if (T && TemplateFundingCondition(T, Field, Answer))
+    if (T && kr::exportmodel::TemplateFundingCondition(T, Field, Answer))
         return Answer;
     return TkrObj::EvaluateExportCondition(T, Field);
 }
@@ -275,9 +274,9 @@ TDataAnswer TExportingPart::TranslateDataObj(TExportingTemplate* T, const QStrin
         return TDataAnswer::Plain(SpecialCLSIPPartHeading(T));
     if (Field == L("VATRATE")) {
         // The markers are no rates: several rates print "Various", none nothing.
-        if (FVatRate == VatRateVarious)
+        if (FVatRate == kr::exportmodel::VatRateVarious)
             return TDataAnswer::Plain(QStringLiteral("Various"));
-        if (FVatRate == VatRateNotSet)
+        if (FVatRate == kr::exportmodel::VatRateNotSet)
             return {};
         return TDataAnswer::RTF(FormatNumberPattern(FVatRate, Format));
     }

@@ -71,17 +71,17 @@ namespace kr::exportmodel {
 
 namespace {
 
-TPart* OwningPart(TGridObject* Ob)
+TPart* ExportOwningPart(TGridObject* Ob)
 {
     return Ob ? static_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr;
 }
 
-TBill* OwningBill(TPart* Part)
+TBill* ExportOwningBill(TPart* Part)
 {
     return Part ? static_cast<TBill*>(Part->FindOwner(u"TBill")) : nullptr;
 }
 
-int32_t WorkAssignmentOf(TGridObject* R)
+int32_t ExportWorkAssignmentOf(TGridObject* R)
 {
     if (auto* Att = dynamic_cast<TAttendance*>(R))
         return Att->WorkAssignmentIndex();
@@ -94,8 +94,8 @@ int32_t WorkAssignmentOf(TGridObject* R)
 
 bool AttendanceCanBePriced(TAttendance* A, bool SchRates)
 {
-    TPart* Part = OwningPart(A);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = ExportOwningPart(A);
+    TBill* Bill = ExportOwningBill(Part);
     if (!A || !Bill)
         return false;
     if (A->IsCounsel()) {
@@ -110,11 +110,11 @@ bool RoutineCanBePriced(TGridObject* R, TRateClass, bool SchRates)
 {
     if (!dynamic_cast<TRoutine*>(R) && !dynamic_cast<TAttendance*>(R))
         return false;
-    TPart* Part = OwningPart(R);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = ExportOwningPart(R);
+    TBill* Bill = ExportOwningBill(Part);
     if (!Bill)
         return false;
-    const int32_t WA = WorkAssignmentOf(R);
+    const int32_t WA = ExportWorkAssignmentOf(R);
     TCategory* Cat = Bill->CategoryFromWA(WA, false);
     return Cat && Bill->RatesFromWA(WA, Part->AttendancePartIndex(), SchRates && !Cat->CLS());
 }
@@ -139,7 +139,6 @@ Currency MinimumFeeShare(Currency Fee, Currency Minimum, Currency Sum)
 
 } // namespace kr::exportmodel
 
-using namespace kr::exportmodel;
 
 // ---- Construction ----------------------------------------------------------
 
@@ -425,8 +424,8 @@ void TExportingSchItem::AddNotes(const TkrRecordedItem* Item, bool AppendInfo)
 
 bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
 {
-    TPart* Part = OwningPart(A);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = kr::exportmodel::ExportOwningPart(A);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
     FOriginalPartNo = Part->AttendancePartIndex();
     TCounsel* Counsel = nullptr;
     TCategory* Category = nullptr;
@@ -516,8 +515,8 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
 void TExportingSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool StoreFull, bool SchRates)
 {
     auto* A = dynamic_cast<TAttendance*>(Ob);
-    TPart* Part = OwningPart(Ob);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
     if (!A || !Bill)
         return;
     if (StoreFull) {
@@ -556,12 +555,12 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
     if (!Att && !Routine)
         return;
     if (StoreFull) {
-        TPart* Part = OwningPart(R);
-        TBill* Bill = OwningBill(Part);
+        TPart* Part = kr::exportmodel::ExportOwningPart(R);
+        TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
         if (!Bill)
             return;
         FOriginalPartNo = Part->AttendancePartIndex();
-        const int32_t WA = WorkAssignmentOf(R);
+        const int32_t WA = kr::exportmodel::ExportWorkAssignmentOf(R);
         TCategory* Category = Bill->CategoryFromWA(WA, false);
         if (!Category)
             return;
@@ -618,7 +617,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
     auto* D = dynamic_cast<TDisbursement*>(Ob);
     if (!D)
         return;
-    TPart* Part = OwningPart(D);
+    TPart* Part = kr::exportmodel::ExportOwningPart(D);
     if (StoreFull) {
         auto* Step = static_cast<TProceduralStep*>(D->FindOwner(u"TProceduralStep"));
         auto* PW = static_cast<TPartyWork*>(D->FindOwner(u"TPartyWork"));
@@ -691,8 +690,8 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
 bool TExportingSchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool SchRates)
 {
     auto* A = dynamic_cast<TAttendance*>(Ob);
-    TPart* Part = OwningPart(Ob);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
     if (!A || !Bill)
         return false;
     if (A->HasLumpSum() != HasLumpSum())
@@ -727,11 +726,11 @@ bool TExportingSchItem::CompareRoutines(TkrDataType, TGridObject* R, TRateClass 
     auto* Routine = dynamic_cast<TRoutine*>(R);
     if (!Att && !Routine)
         return false;
-    TPart* Part = OwningPart(R);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = kr::exportmodel::ExportOwningPart(R);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
     if (!Bill)
         return false;
-    const int32_t WA = WorkAssignmentOf(R);
+    const int32_t WA = kr::exportmodel::ExportWorkAssignmentOf(R);
     TCategory* Category = Bill->CategoryFromWA(WA, false);
     if (!Category)
         return false;

@@ -20,24 +20,23 @@
 #include <array>
 #include <utility>
 
-using namespace kr::exportmodel;
 
 namespace {
 
 // The value of the decimal digits after the first character, up to the first
 // other character (0 when there are none): "P3" 3, "X12" 12.
-int32_t NumberAfterFirst(const QString& Code)
+int32_t LineNumberAfterFirst(const QString& Code)
 {
     int64_t N = 0;
     for (int I = 1; I < Code.size() && Code[I].isDigit(); ++I) {
         N = N * 10 + Code[I].digitValue();
-        if (N > LastSortSeq)
-            return LastSortSeq;
+        if (N > kr::exportmodel::LastSortSeq)
+            return kr::exportmodel::LastSortSeq;
     }
     return static_cast<int32_t>(N);
 }
 
-struct TRateClassNames
+struct TLineRateClassNames
 {
     const char* Long;
     const char* Short;
@@ -45,9 +44,9 @@ struct TRateClassNames
     const char* Many;
 };
 
-const TRateClassNames& NamesOf(TRateClass RC)
+const TLineRateClassNames& LineRateClassNames(TRateClass RC)
 {
-    static const TRateClassNames Names[] = {
+    static const TLineRateClassNames Names[] = {
         {"Preparation", "Preparation", "", ""},
         {"Advocacy", "Advocacy", "", ""},
         {"Attending Counsel", "Counsel", "", ""},
@@ -66,11 +65,11 @@ const TRateClassNames& NamesOf(TRateClass RC)
 }
 
 // A data value written with the field's format as its case code.
-TDataAnswer Plain(const QString& Text) { return TDataAnswer::Plain(Text); }
-// A value the line has already turned into RTF (money, numbers, dates).
-TDataAnswer RTF(const QString& Text) { return TDataAnswer::RTF(Text); }
+TDataAnswer LineAnswerPlain(const QString& Text) { return TDataAnswer::Plain(Text); }
+// A value the line has already turned into LineAnswerRTF (money, numbers, dates).
+TDataAnswer LineAnswerRTF(const QString& Text) { return TDataAnswer::RTF(Text); }
 // Data text the field prints without a case code, escaped all the same.
-TDataAnswer Escaped(const QString& Text) { return TDataAnswer::RTF(RTFEscape(Text)); }
+TDataAnswer LineAnswerEscaped(const QString& Text) { return TDataAnswer::RTF(RTFEscape(Text)); }
 
 } // namespace
 
@@ -79,7 +78,7 @@ TDataAnswer Escaped(const QString& Text) { return TDataAnswer::RTF(RTFEscape(Tex
 QString TExportingSchItem::BlankMark() const
 {
     TExportingDocument* Doc = ExportingDocument();
-    return Doc && Doc->BlankDisbMark() ? BlankDisbMarkText : QString();
+    return Doc && Doc->BlankDisbMark() ? kr::exportmodel::BlankDisbMarkText : QString();
 }
 
 QString TExportingSchItem::Money(Currency Value, const QString& Format, int Padding)
@@ -361,7 +360,7 @@ QString TExportingSchItem::PhaseName() const
                                         "Costs Assessment"};
     if (FPhaseCode.isEmpty())
         return {};
-    const int32_t N = NumberAfterFirst(FPhaseCode);
+    const int32_t N = LineNumberAfterFirst(FPhaseCode);
     return N >= 1 && N <= 15 ? QLatin1String(Names[N - 1]) : QString();
 }
 
@@ -406,21 +405,21 @@ int TExportingSchItem::PTAMode() const { return WorkUI->CurrentPTAMode(); }
 int32_t TExportingSchItem::PhaseSortSeq() const
 {
     if (FPhaseCode.isEmpty())
-        return LastSortSeq;
+        return kr::exportmodel::LastSortSeq;
     if (FPhaseCode[0].toUpper() == QLatin1Char('P'))
-        return NumberAfterFirst(FPhaseCode);
+        return LineNumberAfterFirst(FPhaseCode);
     const QString Task = FTaskCode.left(2).toUpper();
     if (Task.size() == 2 && Task[0] == QLatin1Char('J') && Task[1] >= QLatin1Char('A') && Task[1] <= QLatin1Char('M'))
         return Task[1].unicode() - 'A' + 1;
-    return LastSortSeq;
+    return kr::exportmodel::LastSortSeq;
 }
 
 int32_t TExportingSchItem::TaskSortSeq() const
 {
     if (FTaskCode.isEmpty())
-        return LastSortSeq;
+        return kr::exportmodel::LastSortSeq;
     if (FTaskCode[0].toUpper() == QLatin1Char('T'))
-        return NumberAfterFirst(FTaskCode);
+        return LineNumberAfterFirst(FTaskCode);
     static const char* const Codes[] = {
         "JA00", "JA10", "JB00", "JB10", "JB20", "JB30", "JC00", "JC10", "JC20", "JC30", "JD00",
         "JD10", "JD20", "JE00", "JE10", "JE20", "JE30", "JE40", "JF00", "JF10", "JF20", "JF30",
@@ -430,15 +429,15 @@ int32_t TExportingSchItem::TaskSortSeq() const
     for (int I = 0; I < static_cast<int>(std::size(Codes)); ++I)
         if (FTaskCode == QLatin1String(Codes[I]))
             return I + 1;
-    return LastSortSeq;
+    return kr::exportmodel::LastSortSeq;
 }
 
 int32_t TExportingSchItem::ActivitySortSeq() const
 {
     if (FActivityCode.isEmpty())
-        return LastSortSeq;
+        return kr::exportmodel::LastSortSeq;
     if (FActivityCode.size() < 4)
-        return NumberAfterFirst(FActivityCode);
+        return LineNumberAfterFirst(FActivityCode);
     static const std::pair<const char*, int32_t> Codes[] = {
         {"A112", 2},  {"A106", 3},  {"A113", 4},  {"A114", 5}, {"A107", 6}, {"A108", 7},
         {"A105", 8},  {"A129", 9},  {"A101", 10}, {"A102", 11}, {"A103", 12}, {"A104", 13},
@@ -453,17 +452,17 @@ int32_t TExportingSchItem::ActivitySortSeq() const
         if (Ok && FActivityCode[2].isDigit() && FActivityCode[3].isDigit() && Last >= 16 && Last <= 28)
             return Last;
     }
-    return LastSortSeq;
+    return kr::exportmodel::LastSortSeq;
 }
 
 int32_t TExportingSchItem::ExpenseSortSeq() const
 {
     if (FExpenseCode.isEmpty())
-        return LastSortSeq;
+        return kr::exportmodel::LastSortSeq;
     const QChar First = FExpenseCode[0].toUpper();
     if (First != QLatin1Char('D') && First != QLatin1Char('X'))
-        return LastSortSeq;
-    return NumberAfterFirst(FExpenseCode);
+        return kr::exportmodel::LastSortSeq;
+    return LineNumberAfterFirst(FExpenseCode);
 }
 
 int32_t TExportingSchItem::ActivityExpenseSortSeq() const
@@ -473,7 +472,7 @@ int32_t TExportingSchItem::ActivityExpenseSortSeq() const
     if (!FExpenseCode.isEmpty()) {
         // An expense without a sort number stays last rather than wrapping.
         const int32_t N = ExpenseSortSeq();
-        return N >= LastSortSeq - 1000 ? LastSortSeq : N + 1000;
+        return N >= kr::exportmodel::LastSortSeq - 1000 ? kr::exportmodel::LastSortSeq : N + 1000;
     }
     return 0;
 }
@@ -602,11 +601,11 @@ QString TExportingSchItem::CategoryNameNonDefault(const QString& Format) const
     return RTFEscape(FCategoryName, Format);
 }
 
-QString TExportingSchItem::RateClassStr() const { return RTFEscape(QLatin1String(NamesOf(FRateClass).Long)); }
+QString TExportingSchItem::RateClassStr() const { return RTFEscape(QLatin1String(LineRateClassNames(FRateClass).Long)); }
 
 QString TExportingSchItem::RateClassShortStr() const
 {
-    return RTFEscape(QLatin1String(NamesOf(FRateClass).Short));
+    return RTFEscape(QLatin1String(LineRateClassNames(FRateClass).Short));
 }
 
 QString TExportingSchItem::RateClassStrEx() const
@@ -628,7 +627,7 @@ QString TExportingSchItem::RoutineTypeStr() const
 {
     if (FDataType != dtPartyWorkROutines)
         return {};
-    const TRateClassNames& Names = NamesOf(FRateClass);
+    const TLineRateClassNames& Names = LineRateClassNames(FRateClass);
     return RTFEscape(QLatin1String(FTime == 1 ? Names.One : Names.Many));
 }
 
@@ -649,7 +648,7 @@ QString TExportingSchItem::DateIfDifferent(const QString& Format) const
 bool TExportingSchItem::EvaluateExportCondition(TExportingTemplate* T, const QString& Field)
 {
     bool Answer = false;
-    if (T && TemplateFundingCondition(T, Field, Answer))
+    if (T && kr::exportmodel::TemplateFundingCondition(T, Field, Answer))
         return Answer;
     return TkrObj::EvaluateExportCondition(T, Field);
 }
@@ -661,143 +660,143 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     const int Pad = Padding();
     const bool Timed = FTime != 0 && !HasLumpSum();
     // The seven markers print a property phrase's simple text.
-    auto Marker = [&](bool Condition, TPropertyPhraseGetter Which) {
+    auto Marker = [&](bool Condition, kr::exportmodel::TPropertyPhraseGetter Which) {
         if (!Condition || !T)
             return TDataAnswer();
-        return Plain(TemplatePropertySimpleText(T, Which));
+        return LineAnswerPlain(kr::exportmodel::TemplatePropertySimpleText(T, Which));
     };
     using F = QLatin1String;
     if (Field == F("ACTIVITYCODE"))
-        return Escaped(FActivityCode);
+        return LineAnswerEscaped(FActivityCode);
     if (Field == F("ACTIVITYDESCRIPTION"))
-        return Plain(ActivityDescription());
+        return LineAnswerPlain(ActivityDescription());
     if (Field == F("AMOUNT") || Field == F("PROFITAMOUNT"))
-        return RTF(ProfitStrF(Format, Pad));
+        return LineAnswerRTF(ProfitStrF(Format, Pad));
     if (Field == F("AMOUNTCLS"))
-        return RTF(ProfitCLSF(Format, Pad));
+        return LineAnswerRTF(ProfitCLSF(Format, Pad));
     if (Field == F("AMOUNTIP"))
-        return RTF(ProfitIPF(Format, Pad));
+        return LineAnswerRTF(ProfitIPF(Format, Pad));
     if (Field == F("BASICAMOUNT"))
-        return RTF(Money(FBasic, Format, Pad));
+        return LineAnswerRTF(Money(FBasic, Format, Pad));
     if (Field == F("CATEGORYNAME") || Field == F("CATEGORYNAME1"))
-        return Plain(FCategoryName);
+        return LineAnswerPlain(FCategoryName);
     if (Field == F("CATEGORYNAME2"))
-        return Plain(FCategoryName2);
+        return LineAnswerPlain(FCategoryName2);
     if (Field == F("CATEGORYNAME3"))
-        return Plain(FCategoryName3);
+        return LineAnswerPlain(FCategoryName3);
     if (Field == F("CATEGORYNAMENONDEFAULT"))
-        return RTF(CategoryNameNonDefault(Format));
+        return LineAnswerRTF(CategoryNameNonDefault(Format));
     if (Field == F("CATEGORYORDER"))
-        return RTF(FormatIntegerPattern(FCategoryOrder, Format));
+        return LineAnswerRTF(FormatIntegerPattern(FCategoryOrder, Format));
     if (Field == F("CODE"))
-        return Plain(FCode);
+        return LineAnswerPlain(FCode);
     if (Field == F("COUNSELAMOUNT"))
-        return RTF(CounselStrF(Format, Pad));
+        return LineAnswerRTF(CounselStrF(Format, Pad));
     if (Field == F("DATATYPE"))
-        return Plain(kr::DataTypeStr(FDataType, false));
+        return LineAnswerPlain(kr::DataTypeStr(FDataType, false));
     if (Field == F("DATE"))
-        return Escaped(FDate->FormatDate(Format));
+        return LineAnswerEscaped(FDate->FormatDate(Format));
     if (Field == F("DATEIFDIFFERENT"))
-        return Escaped(DateIfDifferent(Format));
+        return LineAnswerEscaped(DateIfDifferent(Format));
     if (Field == F("DATEPAID"))
-        return Escaped(FDatePaid->FormatDate(Format));
+        return LineAnswerEscaped(FDatePaid->FormatDate(Format));
     if (Field == F("DESCRIPTION"))
-        return Plain(Description());
+        return LineAnswerPlain(Description());
     if (Field == F("DISBURSEMENTAMOUNT"))
-        return RTF(CombinedDisbursementStrF(Format, Pad));
+        return LineAnswerRTF(CombinedDisbursementStrF(Format, Pad));
     if (Field == F("DISBURSEMENTLESSEXPERTAMOUNT"))
-        return RTF(DisbursementStrF(Format, Pad));
+        return LineAnswerRTF(DisbursementStrF(Format, Pad));
     if (Field == F("DRAFTSMANAMOUNT"))
-        return RTF(Money(FDraftsmanAmount, Format, Pad));
+        return LineAnswerRTF(Money(FDraftsmanAmount, Format, Pad));
     if (Field == F("ENHAMOUNT"))
-        return RTF(Money(FEnhAmount, Format, Pad));
+        return LineAnswerRTF(Money(FEnhAmount, Format, Pad));
     if (Field == F("ENHRATE"))
-        return RTF(FormatNumberPattern(FEnhRate, Format));
+        return LineAnswerRTF(FormatNumberPattern(FEnhRate, Format));
     if (Field == F("ESTIMATED"))
         return Marker(FEstimated, &TPropertyPhrases::Estimated);
     if (Field == F("EXPERT"))
         return Marker(!FExpert.IsZero(), &TPropertyPhrases::Expert);
     if (Field == F("EXPERTAMOUNT"))
-        return RTF(ExpertStrF(Format, Pad));
+        return LineAnswerRTF(ExpertStrF(Format, Pad));
     if (Field == F("FEEEARNERINITIALS"))
-        return Plain(FFeeEarnerInitials);
+        return LineAnswerPlain(FFeeEarnerInitials);
     if (Field == F("FEEEARNERNAME"))
-        return Plain(FFeeEarnerName);
+        return LineAnswerPlain(FFeeEarnerName);
     if (Field == F("HEADER"))
-        return Escaped(FHeader);
+        return LineAnswerEscaped(FHeader);
     if (Field == F("INITIALS"))
-        return Plain(FInitials);
+        return LineAnswerPlain(FInitials);
     if (Field == F("INVOICE"))
         return Marker(FInvoice, &TPropertyPhrases::Invoice);
     if (Field == F("INVOICENO"))
-        return Plain(FInvoiceNo);
+        return LineAnswerPlain(FInvoiceNo);
     if (Field == F("INVOICEDATE"))
-        return Escaped(FInvoiceDate->FormatDate(Format));
+        return LineAnswerEscaped(FInvoiceDate->FormatDate(Format));
     if (Field == F("ITEMS"))
-        return Timed ? RTF(FormatIntegerPattern(FTime, Format)) : TDataAnswer();
+        return Timed ? LineAnswerRTF(FormatIntegerPattern(FTime, Format)) : TDataAnswer();
     if (Field == F("ITEMSRC"))
-        return RTF(ItemsRCStr(Format));
+        return LineAnswerRTF(ItemsRCStr(Format));
     if (Field == F("LEADER"))
         return Marker(FLeader, &TPropertyPhrases::LeadingCounsel);
     if (Field == F("LUMPSUM"))
-        return RTF(Money(FLumpSum, Format, Pad));
+        return LineAnswerRTF(Money(FLumpSum, Format, Pad));
     if (Field == F("NATURALORDER"))
-        return RTF(FormatIntegerPattern(FNaturalOrder, Format));
+        return LineAnswerRTF(FormatIntegerPattern(FNaturalOrder, Format));
     if (Field == F("ORIGINALDISBURSEMENTAMOUNT"))
-        return RTF(Money(FOriginalDisbursement, Format, Pad));
+        return LineAnswerRTF(Money(FOriginalDisbursement, Format, Pad));
     if (Field == F("PAID"))
         return Marker(FPaid, &TPropertyPhrases::Paid);
     if (Field == F("PARTNO"))
-        return RTF(FormatIntegerPattern(PartNo(), Format));
+        return LineAnswerRTF(FormatIntegerPattern(PartNo(), Format));
     if (Field == F("PARTNOIFMULTI"))
-        return RTF(PartNoIfMulti(Format));
+        return LineAnswerRTF(PartNoIfMulti(Format));
     if (Field == F("PARTYNAME"))
-        return Plain(FPartyName);
+        return LineAnswerPlain(FPartyName);
     if (Field == F("PAYEE"))
-        return Plain(FPayee);
+        return LineAnswerPlain(FPayee);
     if (Field == F("PERCENTAGE"))
-        return RTF(PercentageStr(Format, false));
+        return LineAnswerRTF(PercentageStr(Format, false));
     if (Field == F("PERCENTAGEIFACTIVE"))
-        return RTF(PercentageStr(Format, true));
+        return LineAnswerRTF(PercentageStr(Format, true));
     if (Field == F("PRINTOUT"))
         return Marker(FPrintOut, &TPropertyPhrases::PrintOut);
     if (Field == F("RATE"))
-        return RTF(FormatNumberPattern(FRate, Format));
+        return LineAnswerRTF(FormatNumberPattern(FRate, Format));
     if (Field == F("RATECLASS"))
-        return RTF(RateClassStr());
+        return LineAnswerRTF(RateClassStr());
     if (Field == F("RATECLASSNONDEFAULT"))
-        return RTF(RateClassNonDefaultStr());
+        return LineAnswerRTF(RateClassNonDefaultStr());
     if (Field == F("RATECLASSSHORT"))
-        return RTF(RateClassShortStr());
+        return LineAnswerRTF(RateClassShortStr());
     if (Field == F("RATECLASSNONDEFAULTSHORT"))
-        return RTF(RateClassNonDefaultShortStr());
+        return LineAnswerRTF(RateClassNonDefaultShortStr());
     if (Field == F("RECEIPT"))
         return Marker(FReceipt, &TPropertyPhrases::Receipt);
     if (Field == F("ROUTINETYPE"))
-        return RTF(RoutineTypeStr());
+        return LineAnswerRTF(RoutineTypeStr());
     if (Field == F("SPECIFICENHRATE"))
-        return RTF(SpecificEnhRateStrF(Format, Pad));
+        return LineAnswerRTF(SpecificEnhRateStrF(Format, Pad));
     if (Field == F("TASKCODE"))
-        return Escaped(FTaskCode);
+        return LineAnswerEscaped(FTaskCode);
     if (Field == F("TASKDESCRIPTION"))
-        return Plain(TaskDescription());
+        return LineAnswerPlain(TaskDescription());
     if (Field == F("TIME"))
-        return Timed ? RTF(FormatMinutesPattern(FTime, Format)) : TDataAnswer();
+        return Timed ? LineAnswerRTF(FormatMinutesPattern(FTime, Format)) : TDataAnswer();
     if (Field == F("TIMEEQUIVALENT"))
-        return Timed ? RTF(FormatMinutesPattern(TimeEquivalent(), Format)) : TDataAnswer();
+        return Timed ? LineAnswerRTF(FormatMinutesPattern(TimeEquivalent(), Format)) : TDataAnswer();
     if (Field == F("TIMERC"))
-        return RTF(TimeRCStr(Format));
+        return LineAnswerRTF(TimeRCStr(Format));
     if (Field == F("TOTALAMOUNT"))
-        return RTF(Money(FTotal, Format, Pad));
+        return LineAnswerRTF(Money(FTotal, Format, Pad));
     if (Field == F("VAT") || Field == F("VATAMOUNT"))
-        return RTF(VatAmountStrF(Format, Pad));
+        return LineAnswerRTF(VatAmountStrF(Format, Pad));
     if (Field == F("VATCLS"))
-        return RTF(VatAmountCLSF(Format, Pad));
+        return LineAnswerRTF(VatAmountCLSF(Format, Pad));
     if (Field == F("VATIP"))
-        return RTF(VatAmountIPF(Format, Pad));
+        return LineAnswerRTF(VatAmountIPF(Format, Pad));
     if (Field == F("VATRATE"))
-        return RTF(FormatNumberPattern(FVATRate, Format));
+        return LineAnswerRTF(FormatNumberPattern(FVATRate, Format));
     if (Field == F("VATRATEIFMULTI"))
-        return RTF(VatRateIfMultiStr(Format));
+        return LineAnswerRTF(VatRateIfMultiStr(Format));
     return TkrObj::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }

@@ -17,9 +17,6 @@ enum TExportWorkType : uint8_t {
 // The budget stage of a line's work.
 enum TBudgetType : uint8_t { btPreBudget = 0, btBudgeted = 1, btNonBudgeted = 2 };
 
-// How a document groups its export parts.
-enum TPartsByPhase : uint8_t { pbpNone = 0, pbpBudget = 1, pbpBill = 2 };
-
 // Whether a category line of the same name already stands among a part's
 // rate lines, and whether its rates are the same.
 enum TBillRatesExist : uint8_t { tbrNo = 0, tbrRatesDiffer = 1, tbrIdentical = 2 };

@@ -4,6 +4,8 @@
 // to template data fields.
 
 #include "core/framework/textconvert.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/propertyphrases.h"
 #include "core/model/krdate.h"
 #include "tests/support/testkarvell.h"
 
@@ -315,6 +317,29 @@ TEST_F(ExportLine, CategoryNameNonDefault)
     EXPECT_EQ(L->CategoryNameNonDefault(QString()), QString());
     Part->SetDefaultCategory(QStringLiteral("Trainee"));
     EXPECT_EQ(L->CategoryNameNonDefault(QString()), QStringLiteral("Partner"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportLine, TemplateMarkersAndConditions)
+{
+    TExportingTemplate T(QStringLiteral("Bill"), QString(), QString(), true, false, false, false, false, QString());
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    auto Field = [&](const char* Name) {
+        return L->TranslateDataObj(&T, {}, {}, QStringLiteral("DATA"), QLatin1String(Name), QString());
+    };
+    EXPECT_TRUE(Field("ESTIMATED").IsEmpty());
+    L->SetEstimated(true);
+    const TDataAnswer A = Field("ESTIMATED");
+    EXPECT_EQ(A.Kind(), TDataAnswerKind::PlainText) << "escaped by the evaluator";
+    EXPECT_EQ(A.Text(), T.ExportOptions()->PropertyPhrases()->Estimated()->SimpleText());
+    EXPECT_FALSE(A.Text().isEmpty());
+    EXPECT_TRUE(L->EvaluateExportCondition(&T, QStringLiteral("iscls")));
+    EXPECT_FALSE(L->EvaluateExportCondition(&T, QStringLiteral("IsIP")));
+    EXPECT_FALSE(L->EvaluateExportCondition(nullptr, QStringLiteral("IsCLS")));
+    EXPECT_FALSE(Part->EvaluateExportCondition(&T, QStringLiteral("IsCLSandIP")));
 }
 
 } // namespace
