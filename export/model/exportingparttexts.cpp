@@ -48,6 +48,191 @@ QString TExportingPart::VatRateStr() const
     return FormatMoneyPattern(FVatRate, QString(), 0);
 }
 
+
+// ---- Plain, marked and formatted texts of the totals -----------------------
+
+QString TExportingPart::ActualProfitCLSStr() const { return MoneyStr(ActualProfitCLS()); }
+QString TExportingPart::ActualProfitCLSVatStr() const { return MoneyStr(ActualProfitCLSVat()); }
+QString TExportingPart::ActualProfitIPStr() const { return MoneyStr(ActualProfitIP()); }
+QString TExportingPart::ActualProfitIPVatStr() const { return MoneyStr(ActualProfitIPVat()); }
+QString TExportingPart::ActualProfitStr() const { return MoneyStr(ActualProfit()); }
+QString TExportingPart::ActualProfitVatStr() const { return MoneyStr(ActualProfitVat()); }
+QString TExportingPart::CostsProfitForSuccessFeeStr() const { return MoneyStr(CostsProfitForSuccessFee()); }
+QString TExportingPart::GrandTotalStr() const { return MoneyStr(GrandTotal()); }
+QString TExportingPart::NetTotalStr() const { return MoneyStr(NetTotal()); }
+QString TExportingPart::ProfitForSuccessFeeStr() const { return MoneyStr(ProfitForSuccessFee()); }
+QString TExportingPart::ProfitVatStr() const { return MoneyStr(ProfitVat()); }
+QString TExportingPart::TotalCounselStr() const { return MoneyStr(TotalCounsel()); }
+QString TExportingPart::TotalCounselVatStr() const { return MoneyStr(TotalCounselVat()); }
+QString TExportingPart::TotalDisbsStr() const { return MoneyStr(TotalDisbs()); }
+QString TExportingPart::TotalDisbsVatStr() const { return MoneyStr(TotalDisbsVat()); }
+QString TExportingPart::TotalExpertStr() const { return MoneyStr(TotalExpert()); }
+QString TExportingPart::TotalExpertVatStr() const { return MoneyStr(TotalExpertVat()); }
+QString TExportingPart::TotalJuniorCounselStr() const { return MoneyStr(TotalJuniorCounsel()); }
+QString TExportingPart::TotalJuniorCounselVatStr() const { return MoneyStr(TotalJuniorCounselVat()); }
+QString TExportingPart::TotalLeadingCounselStr() const { return MoneyStr(TotalLeadingCounsel()); }
+QString TExportingPart::TotalLeadingCounselVatStr() const { return MoneyStr(TotalLeadingCounselVat()); }
+QString TExportingPart::TotalNonCounselDisbsStr() const { return MoneyStr(TotalNonCounselDisbs()); }
+QString TExportingPart::TotalNonCounselDisbsVatStr() const { return MoneyStr(TotalNonCounselDisbsVat()); }
+QString TExportingPart::TotalOtherDisbsStr() const { return MoneyStr(TotalOtherDisbs()); }
+QString TExportingPart::TotalOtherDisbsVatStr() const { return MoneyStr(TotalOtherDisbsVat()); }
+QString TExportingPart::TotalProfitCLSStr() const { return MoneyStr(TotalProfitCLS()); }
+QString TExportingPart::TotalProfitIPStr() const { return MoneyStr(TotalProfitIP()); }
+QString TExportingPart::TotalProfitStr() const { return MoneyStr(TotalProfit()); }
+QString TExportingPart::TotalProfitVatStr() const { return MoneyStr(TotalProfitVat()); }
+QString TExportingPart::VatTotalStr() const { return MoneyStr(VatTotal()); }
+QString TExportingPart::VatRateFirstStr() const { return MoneyStr(VatRateFirst()); }
+QString TExportingPart::VatRateLastStr() const { return MoneyStr(VatRateLast()); }
+QString TExportingPart::ActualVatTotalStr() const { return MoneyStr(VatTotal()); }
+QString TExportingPart::ActualProfitVatStrEx() const { return MarkedStr(ActualProfitVat(), false); }
+QString TExportingPart::TotalProfitVatStrEx() const { return MarkedStr(TotalProfitVat(), false); }
+QString TExportingPart::NetTotalStrEx() const { return MarkedStr(NetTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP()); }
+QString TExportingPart::VatTotalStrEx() const { return MarkedStr(VatTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP()); }
+QString TExportingPart::ActualVatTotalStrEx() const { return MarkedStr(VatTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP()); }
+QString TExportingPart::TotalCounselVatStrEx() const { return MarkedStr(TotalCounselVat(), BlankTotalCounselCLS() || BlankTotalCounselIP()); }
+QString TExportingPart::TotalDisbsVatStrEx() const { return MarkedStr(TotalDisbsVat(), BlankTotalDisbsCLS() || BlankTotalDisbsIP()); }
+QString TExportingPart::TotalExpertVatStrEx() const { return MarkedStr(TotalExpertVat(), FBlankTotalExpertCLS || FBlankTotalExpertIP); }
+QString TExportingPart::TotalJuniorCounselVatStrEx() const { return MarkedStr(TotalJuniorCounselVat(), FBlankJuniorCounselCLS || FBlankJuniorCounselIP); }
+QString TExportingPart::TotalLeadingCounselVatStrEx() const { return MarkedStr(TotalLeadingCounselVat(), FBlankLeadingCounselCLS || FBlankLeadingCounselIP); }
+QString TExportingPart::TotalNonCounselDisbsVatStrEx() const { return MarkedStr(TotalNonCounselDisbsVat(), BlankNonCounselDisbsCLS() || BlankNonCounselDisbsIP()); }
+QString TExportingPart::TotalOtherDisbsVatStrEx() const { return MarkedStr(TotalOtherDisbsVat(), FBlankOtherDisbsCLS || FBlankOtherDisbsIP); }
+QString TExportingPart::ActualProfitAndDisbsStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(ActualProfit() + TotalDisbs(), BlankTotalDisbsCLS() || BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::ActualProfitAndDisbsCLSStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(FActualProfitCLS + TotalDisbsCLS(), BlankTotalDisbsCLS(), Format, Padding);
+}
+QString TExportingPart::ActualProfitAndDisbsIPStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(FActualProfitIP + TotalDisbsIP(), BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::ActualVatTotalStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(ActualVatTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP(), Format, Padding);
+}
+QString TExportingPart::ActualVatTotalCLSStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(ActualVatTotalCLS(), BlankGrandTotalCLS(), Format, Padding);
+}
+QString TExportingPart::ActualVatTotalIPStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(ActualVatTotalIP(), BlankGrandTotalIP(), Format, Padding);
+}
+QString TExportingPart::ExpertStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalExpert(), FBlankTotalExpertCLS || FBlankTotalExpertIP, Format, Padding);
+}
+QString TExportingPart::ExpertVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalExpertVat(), FBlankTotalExpertCLS || FBlankTotalExpertIP, Format, Padding);
+}
+QString TExportingPart::GrandTotalStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(GrandTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP(), Format, Padding);
+}
+QString TExportingPart::NetTotalStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(NetTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP(), Format, Padding);
+}
+QString TExportingPart::VatTotalStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(VatTotal(), BlankGrandTotalCLS() || BlankGrandTotalIP(), Format, Padding);
+}
+QString TExportingPart::VatTotalCLSStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(VatTotalCLS(), BlankGrandTotalCLS(), Format, Padding);
+}
+QString TExportingPart::VatTotalIPStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(VatTotalIP(), BlankGrandTotalIP(), Format, Padding);
+}
+QString TExportingPart::TotalCounselStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalCounsel(), BlankTotalCounselCLS() || BlankTotalCounselIP(), Format, Padding);
+}
+QString TExportingPart::TotalCounselVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalCounselVat(), BlankTotalCounselCLS() || BlankTotalCounselIP(), Format, Padding);
+}
+QString TExportingPart::TotalDisbsStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalDisbs(), BlankTotalDisbsCLS() || BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalDisbsCLSStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalDisbsCLS(), BlankTotalDisbsCLS(), Format, Padding);
+}
+QString TExportingPart::TotalDisbsIPStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalDisbsIP(), BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalDisbsVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalDisbsVat(), BlankTotalDisbsCLS() || BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalJuniorCounselStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalJuniorCounsel(), FBlankJuniorCounselCLS || FBlankJuniorCounselIP, Format, Padding);
+}
+QString TExportingPart::TotalJuniorCounselVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalJuniorCounselVat(), FBlankJuniorCounselCLS || FBlankJuniorCounselIP, Format, Padding);
+}
+QString TExportingPart::TotalLeadingCounselStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalLeadingCounsel(), FBlankLeadingCounselCLS || FBlankLeadingCounselIP, Format, Padding);
+}
+QString TExportingPart::TotalLeadingCounselVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalLeadingCounselVat(), FBlankLeadingCounselCLS || FBlankLeadingCounselIP, Format, Padding);
+}
+QString TExportingPart::TotalNonCounselDisbsStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalNonCounselDisbs(), BlankNonCounselDisbsCLS() || BlankNonCounselDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalNonCounselDisbsVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalNonCounselDisbsVat(), BlankNonCounselDisbsCLS() || BlankNonCounselDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalOtherDisbsStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalOtherDisbs(), FBlankOtherDisbsCLS || FBlankOtherDisbsIP, Format, Padding);
+}
+QString TExportingPart::TotalOtherDisbsVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalOtherDisbsVat(), FBlankOtherDisbsCLS || FBlankOtherDisbsIP, Format, Padding);
+}
+QString TExportingPart::TotalProfitAndCounselStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalProfit() + TotalCounsel(), BlankTotalDisbsCLS() || BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalProfitAndCounselCLSStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(FTotalProfitCLS + TotalCounselCLS(), BlankTotalDisbsCLS(), Format, Padding);
+}
+QString TExportingPart::TotalProfitAndCounselIPStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(FTotalProfitIP + TotalCounselIP(), BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalProfitAndCounselVatStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalProfitVat() + TotalCounselVat(), BlankTotalDisbsCLS() || BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalProfitAndDisbsStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(TotalProfit() + TotalDisbs(), BlankTotalDisbsCLS() || BlankTotalDisbsIP(), Format, Padding);
+}
+QString TExportingPart::TotalProfitAndDisbsCLSStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(FTotalProfitCLS + TotalDisbsCLS(), BlankTotalDisbsCLS(), Format, Padding);
+}
+QString TExportingPart::TotalProfitAndDisbsIPStrF(TExportingTemplate*, const QString& Format, int Padding) const
+{
+    return MarkedStrF(FTotalProfitIP + TotalDisbsIP(), BlankTotalDisbsIP(), Format, Padding);
+}
+
 QString TExportingPart::TotalLeadingCounselStrEx() const
 {
     return MarkedStr(TotalLeadingCounsel(), FBlankLeadingCounselCLS || FBlankLeadingCounselIP);

@@ -156,7 +156,6 @@ TEST_F(ExportPart, BlankFlagsAndMarks)
     for (const char* Name : {"TOTALEXPERT", "TOTALDISBS", "TOTALNONCOUNSELDISBS", "GRANDTOTAL", "TOTALVAT",
                              "TOTALPROFITANDDISBS"})
         EXPECT_EQ(Field(Name), Mark) << Name;
-    EXPECT_EQ(Field("TOTALEXPERTNOMARKER"), QString()) << "not a part field";
     EXPECT_EQ(Field("TOTALDISBSNOMARKER"), QStringLiteral("40.00"));
     EXPECT_EQ(Field("TOTALVATNOMARKER"), QStringLiteral("3.00"));
     EXPECT_EQ(Field("TOTALPROFIT"), QStringLiteral("100.00"));
@@ -173,6 +172,11 @@ TEST_F(ExportPart, BlankCounselMarksOnlyItsTotals)
     EXPECT_EQ(Field("TOTALPROFITANDCOUNSEL"), QStringLiteral("  x"));
     EXPECT_EQ(Field("TOTALCOUNSEL"), QStringLiteral("  x"));
     EXPECT_EQ(Field("TOTALEXPERT"), QStringLiteral("25.00"));
+    EXPECT_EQ(Part->TotalProfitAndCounselStrF(nullptr, QString(), 0), QStringLiteral("  x"));
+    EXPECT_EQ(Part->ExpertStrF(nullptr, QString(), 0), QStringLiteral("25.00"));
+    EXPECT_EQ(Part->TotalCounselStrEx(), QStringLiteral("  x"));
+    EXPECT_EQ(Part->TotalExpertStr(), QStringLiteral("25.00"));
+    EXPECT_EQ(Part->TotalProfitStr(), QString()) << "plain texts are empty for zero";
 }
 
 TEST_F(ExportPart, CostsDraftsmanTotalsPassUpThroughAPhaseLine)
