@@ -261,3 +261,45 @@ TEST_F(ExportLineFill, ExportingLeavesTheCaseDataAsItWas)
 }
 
 } // namespace
+
+#include "core/framework/krlist.h"
+#include "core/model/party.h"
+#include "core/work/partywork.h"
+#include "core/work/routine.h"
+
+namespace {
+
+TEST_F(ExportLineFill, RoutineItemsCountByKind)
+{
+    RatesOf(Part, 0)->LO()->SetAmount(Currency::FromPounds(20));
+    auto* Party = static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1));
+    Party->SetDescription(QStringLiteral("Claimant"));
+    TPartyWork* PW = Part->PartyWork()->PartyWork(0);
+    ASSERT_NE(PW, nullptr);
+    std::unique_ptr<TkrList> Routines = PW->BuildRoutinesList();
+    auto* Row = dynamic_cast<TRoutine*>(Routines->ItemAt(0));
+    ASSERT_NE(Row, nullptr);
+    Row->SetLettersOut(3);
+    ASSERT_EQ(Row->LettersOut(), 3);
+    ASSERT_EQ(Row->CountExp(rcLO), 3);
+    ASSERT_TRUE(kr::exportmodel::RoutineCanBePriced(Row, rcLO, false));
+    TTestLine* L = NewLine(dtPartyWorkROutines);
+    ASSERT_TRUE(!L->CompareRoutines(dtPartyWorkROutines, Row, rcLO, false));
+    L->AddRoutineValues(dtPartyWorkROutines, Row, rcLO, true, false);
+    EXPECT_EQ(L->Time(), 3);
+    EXPECT_EQ(L->RateClass(), rcLO);
+    EXPECT_EQ(L->CalcType(), rccUnitary);
+    EXPECT_EQ(L->PartyName(), QStringLiteral("Claimant"));
+    EXPECT_TRUE(L->CompareRoutines(dtPartyWorkROutines, Row, rcLO, false));
+    L->Calculate();
+    EXPECT_EQ(L->Basic(), Currency::FromPounds(60));
+    EXPECT_EQ(L->RoutineTypeStr(), QStringLiteral("letters out"));
+
+    // A standard letters record itself adds its own count.
+    auto* Letters = static_cast<TAttendance*>(PW->StandardLetters()->ItemAt(0));
+    ASSERT_NE(Letters, nullptr);
+    L->AddRoutineValues(dtPartyWorkROutines, Letters, rcLO, false, false);
+    EXPECT_EQ(L->Time(), 3 + Letters->Time());
+}
+
+} // namespace
