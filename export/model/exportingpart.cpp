@@ -448,8 +448,10 @@ void TExportingPart::Sort()
     });
     if (ExportWizardOptions().SortByDate()) {
         CalculateSortDates(FItems.get(), true);
-        FItems->StableSort([](TGridItem* A, TGridItem* B) {
-            return CompareItemDate(static_cast<TExportingSchItem*>(A), static_cast<TExportingSchItem*>(B));
+        TExportingDocument* Doc = ExportingDocument();
+        const bool Top = Doc && Doc->BlankDatesToTop();
+        FItems->StableSort([Top](TGridItem* A, TGridItem* B) {
+            return CompareItemDate(static_cast<TExportingSchItem*>(A), static_cast<TExportingSchItem*>(B), Top);
         });
     }
 }
@@ -535,7 +537,11 @@ int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B)
 {
     // One document decides for both lines, so the order stays consistent.
     TExportingDocument* Doc = A->ExportingDocument();
-    const bool Top = Doc && Doc->BlankDatesToTop();
+    return CompareItemDate(A, B, Doc && Doc->BlankDatesToTop());
+}
+
+int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B, bool Top)
+{
     const int64_t A1 = PartSortDay(A->Date()->SortDate(), Top);
     const int64_t B1 = PartSortDay(B->Date()->SortDate(), Top);
     if (int R = PartCompareSign(A1 - B1))

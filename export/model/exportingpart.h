@@ -495,6 +495,8 @@ public:
     static int CompareItemFeeEarnerName(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemFeeEarner(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemDate(TExportingSchItem* A, TExportingSchItem* B);
+    // The same with the document's choice for undated lines given.
+    static int CompareItemDate(TExportingSchItem* A, TExportingSchItem* B, bool BlankDatesToTop);
     static int CompareItemEnhRate(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemLeader(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemLumpSum(TExportingSchItem* A, TExportingSchItem* B);

@@ -65,6 +65,17 @@ void TExportingList::Sort(TListSortCompareEx SortProc, bool)
         StableSort(SortProc);
 }
 
+int TExportingList::IndexOfNear(const TGridItem* Ob) const
+{
+    for (int I : {FHint, FHint + 1})
+        if (IndexInRange(I) && GetItem(I) == Ob)
+            return FHint = I;
+    const int Found = IndexOf(Ob);
+    if (Found >= 0)
+        FHint = Found;
+    return Found;
+}
+
 // ---- Shared helpers --------------------------------------------------------
 
 namespace kr::exportmodel {

@@ -49,6 +49,12 @@ public:
     void StableSort(const std::function<int(TGridItem* A, TGridItem* B)>& Compare);
     // The list's own sort is stable too.
     void Sort(TListSortCompareEx SortProc, bool AllowUndo) override;
+    // IndexOf that looks first just after the item found last, so that a
+    // template walking the lines in order finds each at once.
+    int IndexOfNear(const TGridItem* Ob) const;
+
+private:
+    mutable int FHint = 0;
 };
 
 namespace kr::exportmodel {

@@ -634,7 +634,8 @@ QString TExportingSchItem::RoutineTypeStr() const
 QString TExportingSchItem::DateIfDifferent(const QString& Format) const
 {
     if (FParentList) {
-        const int Index = FParentList->IndexOf(this);
+        auto* Own = dynamic_cast<const TExportingList*>(FParentList);
+        const int Index = Own ? Own->IndexOfNear(this) : FParentList->IndexOf(this);
         if (Index > 0)
             if (auto* Before = dynamic_cast<TExportingSchItem*>(FParentList->GetItem(Index - 1));
                 Before && Before->Date()->IsSameDate(*FDate))
