@@ -124,6 +124,8 @@ public:
     void RefreshCategories() override;
     void RefreshFeeEarners() override;
     void RefreshParts() override;
+    // The rates grids reload and the rates windows show the rates in force.
+    void UpdateRatesWindows() override;
     void RefreshParties() override;
     void UpdateOpenWindowWidths() override;
     void UpdateSearchPartsList() override;

@@ -11,6 +11,10 @@
 #include "core/model/casedetails.h"
 #include "core/model/instrument.h"
 #include "core/work/attendance.h"
+#include "core/work/costs.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "legalaid/legalaidclasses.h"
@@ -239,4 +243,45 @@ TEST_F(Journal, QuestionsAskedDuringAnUndoAnswerYes)
               TPromptAnswer::Yes);
     UndoUI->SetUndoInProgress(false);
     EXPECT_EQ(Prompts.Questions.size(), 1);
+}
+
+TEST_F(Journal, AReplaceInTheWholeFileIsUndoneToTheSameBodyAndRedoneAgain)
+{
+    auto Add = [](TkrDataList* List, const char* Text) {
+        static_cast<TKRWork*>(List->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Text));
+    };
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(QStringLiteral("hearing on quantum"));
+    Add(Step->Attendances(), "attending on quantum");
+    Add(Step->Disbursements(), "quantum court fee");
+    if (Part->PartyWork()->Count() == 0)
+        Part->PartyWork()->Add(nullptr, -1);
+    Add(Part->PartyWorkAt(0)->Attendances(), "call about quantum");
+    Add(Part->Documents(), "quantum schedule");
+    Add(Part->TWAttendances(), "travel, quantum hearing");
+    Add(Part->MiscDisbs(), "courier with quantum papers");
+    Add(Part->CostsAtts(), "drafting the quantum bill");
+    Bill->SetNarrative(QStringLiteral("A dispute about quantum."));
+    kr::UserEdits().Clear();
+    App.SetLastUserEditIndex(0);
+    const QByteArray Before = Body();
+
+    ASSERT_NE(UndoUI->CreateUserEdit(udReplaceAll, QStringLiteral("quantum"), QStringLiteral("fees"), wtFiles),
+              nullptr);
+    TFindReplaceOptions Options;
+    Options.DoAll = true;
+    Options.Operation = frReplace;
+    Cur.MyFile()->FindReplace(QStringLiteral("quantum"), QStringLiteral("fees"), Options);
+    const QByteArray Replaced = Body();
+    ASSERT_NE(Replaced, Before);
+    // Every text of the part's lists was reached, and nothing else changed.
+    const QString Word = QStringLiteral("quantum");
+    EXPECT_FALSE(Replaced.contains(QByteArray(reinterpret_cast<const char*>(Word.utf16()), Word.size() * 2)));
+    EXPECT_EQ(Doc(2)->Description(), QStringLiteral("fees schedule"));
+    EXPECT_EQ(Doc(0)->Description(), QStringLiteral("Letter to client"));
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(FirstDifference(Body(), Before), -1);
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(FirstDifference(Body(), Replaced), -1);
 }

@@ -756,3 +756,56 @@ TEST_F(MergeParts, TheEndOfTheRatesChainAndRatesComparedThroughIt)
 }
 
 } // namespace
+
+namespace {
+
+// A rates hub that may be inside an update and counts the rates windows'
+// refreshes.
+class RecordingRatesUI final : public TRatesUIService
+{
+public:
+    RecordingRatesUI() { FPrevious = InstallRatesUIService(this); }
+    ~RecordingRatesUI() override { InstallRatesUIService(FPrevious); }
+    bool Updating = false;
+    int Refreshes = 0;
+    bool IsUpdating() const override { return Updating; }
+    void UpdateRatesWindows() override { ++Refreshes; }
+
+private:
+    TRatesUIService* FPrevious = nullptr;
+};
+
+TEST_F(MergeParts, InsideAnUpdateAPartMayPointAtAnyPartAndEachChangeRefreshesTheRatesWindows)
+{
+    RecordingRatesUI Rates;
+    Part(1)->SetUseRatesFromPart(0);
+    EXPECT_EQ(Rates.Refreshes, 1);
+    // Outside an update the loop is refused with the message and no refresh.
+    Part(0)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_FALSE(Part(0)->UsesRatesFromAnotherPart());
+    EXPECT_EQ(Rates.Refreshes, 1);
+    // A command rearranging the parts stores what it is given, its own
+    // position included, and mends the chain before its update ends.
+    Rates.Updating = true;
+    Part(2)->SetUseRatesFromPart(2);
+    EXPECT_EQ(Part(2)->RealUseRatesFromPart(), 2);
+    Part(0)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Part(0)->RealUseRatesFromPart(), 1);
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Rates.Refreshes, 3);
+    // Setting what is stored changes nothing.
+    Part(0)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Rates.Refreshes, 3);
+    Part(0)->SetUseRatesFromPart(-1);
+}
+
+TEST_F(MergeParts, MultipleCategoriesAndFeeEarnersForTheExports)
+{
+    EXPECT_TRUE(Bill.ExportingMultipleCategories());
+    EXPECT_FALSE(Bill.ExportingMultipleFeeEarners());
+    Bill.FeeEarners()->Add(nullptr, -1);
+    EXPECT_TRUE(Bill.ExportingMultipleFeeEarners());
+}
+
+} // namespace
