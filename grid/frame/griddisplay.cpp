@@ -419,7 +419,7 @@ void TkrGrid::FGridGetRowIndex(int DRow, QString& Value) const
         Value = QString::number(DRow);
 }
 
-int TkrGrid::SelectCellForHighlight(int ItemIdx, int ColType)
+int TkrGrid::SelectCellForHighlight(int ItemIdx, TkrGridCol ColType)
 {
     const int Result = FGrid->SelectCellForHighlight(ItemIdx, ColType);
     if (Result > 0) {

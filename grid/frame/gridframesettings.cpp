@@ -14,7 +14,7 @@
 #include "core/framework/karvell.h"
 #include "core/work/disbursementlist.h"
 #include "grid/control/objectgrid.h"
-#include "grid/frame/gridframeowner.h"
+#include "windows/base/krform.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridimages.h"
 #include "grid/settings/columnsetup.h"
@@ -47,7 +47,7 @@ QAction* TkrGrid::ToggleOf(TGridToolbarType Type) const
 
 void TkrGrid::Initialise(TWindowOptions*)
 {
-    TGridFrameOwner* O = Owner();
+    TkrForm* O = Owner();
     if (!O)
         return;
     BeginUpdate();
@@ -67,7 +67,7 @@ void TkrGrid::ApplySettings()
         ShowEditor(WasShowing);
         EndUpdate();
     });
-    TGridFrameOwner* O = Owner();
+    TkrForm* O = Owner();
     TWindowOptions* Options = O ? O->FormSettings() : nullptr;
     if (!O || !Options)
         return;
@@ -84,14 +84,13 @@ void TkrGrid::ApplySettings()
         CreateDefaultSettings();
         FGridSettings = static_cast<TGridSettings*>(Options->AddGridOptions(std::move(FOwnSettings)));
     }
-    // A stored density of 0 or below cannot be scaled from: the current one
-    // is stored in its place.
-    const int Density = O->PixelsPerInch();
-    if (Density != Options->DPI()) {
-        if (Options->DPI() > 0)
-            ScaleColumnWidths(&FGridSettings->Columns(), Density, Options->DPI());
-        Options->SetDPI(Density);
-    }
+    // The widths follow a changed screen density. The window stores the new
+    // density once all its frames have applied theirs, so a second frame of
+    // the same window is rescaled too. A stored density of 0 or below
+    // cannot be scaled from.
+    const int Density = O->logicalDpiX();
+    if (Density > 0 && Options->DPI() > 0 && Density != Options->DPI())
+        ScaleColumnWidths(&FGridSettings->Columns(), Density, Options->DPI());
     FGridSettings->ResetTempVisibleColumns();
     aResetTempVisibleColumns->setEnabled(false);
     aResetTempVisibleColumns->setVisible(false);
@@ -130,7 +129,7 @@ void TkrGrid::SetupColumns()
 
 void TkrGrid::UpdateActionVisibility()
 {
-    TGridFrameOwner* O = Owner();
+    TkrForm* O = Owner();
     const bool CLS = O && O->CLS();
     const bool IP = O && O->IP();
     const bool Budgeting = Karvell->BudgetEdition();
@@ -261,7 +260,7 @@ void TkrGrid::ResetGrid()
         if (H)
             H->EndUpdate();
     });
-    TGridFrameOwner* O = Owner();
+    TkrForm* O = Owner();
     TWindowOptions* Options = O ? O->FormSettings() : nullptr;
     if (!O || !Options)
         return;

@@ -10,7 +10,7 @@
 #include "core/framework/krobj.h"
 #include "core/framework/ui.h"
 #include "grid/control/objectgrid.h"
-#include "grid/frame/gridframeowner.h"
+#include "windows/base/krform.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/virlist.h"
 
@@ -70,7 +70,7 @@ void TkrGrid::ResetGridList()
         EndUpdate();
         RefreshButtons();
     });
-    TGridFrameOwner* O = Owner();
+    TkrForm* O = Owner();
     if (!O) {
         FGrid->SetColumns(nullptr);
         FGrid->SetRows(nullptr);
@@ -173,7 +173,7 @@ void TkrGrid::RefreshCurrentRow()
         RefreshRow(-1);
 }
 
-void TkrGrid::RefreshColType(int ColType)
+void TkrGrid::RefreshColType(TkrGridCol ColType)
 {
     if (FGrid->Rows())
         FGrid->RefreshColumnT(ColType);
@@ -188,8 +188,8 @@ void TkrGrid::ResetRowHeights() { FGrid->ResetRowHeights(); }
 
 void TkrGrid::SetFormWidth()
 {
-    if (TGridFrameOwner* O = Owner())
-        O->SetFormWidth(ColumnsWidth());
+    if (TkrForm* O = Owner())
+        O->SetFormWidth(FGrid->ColumnsWidthD());
 }
 
 void TkrGrid::UpdateOnStatusChanged()

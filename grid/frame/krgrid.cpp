@@ -6,7 +6,7 @@
 #include "core/framework/krobj.h"
 #include "core/framework/ui.h"
 #include "grid/control/objectgrid.h"
-#include "grid/frame/gridframeowner.h"
+#include "windows/base/krform.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridimages.h"
 #include "grid/frame/virlist.h"
@@ -391,30 +391,29 @@ void TkrGrid::SetCurrentRowR(int Value) { FGrid->SetCurrentRowR(Value); }
 bool TkrGrid::ReadOnly() const { return FGrid->ReadOnly(); }
 void TkrGrid::SetReadOnly(bool Value) { FGrid->SetReadOnly(Value); }
 
-TGridFrameOwner* TkrGrid::Owner() const
+TkrForm* TkrGrid::Owner() const
 {
     for (QWidget* Up = parentWidget(); Up; Up = Up->parentWidget())
-        if (auto* O = dynamic_cast<TGridFrameOwner*>(Up))
-            return O;
+        if (auto* Form = qobject_cast<TkrForm*>(Up))
+            return Form;
     return nullptr;
 }
 
 QWidget* TkrGrid::OwnerWindow() const
 {
-    TGridFrameOwner* O = Owner();
-    return O ? O->OwnerWidget() : nullptr;
+    return Owner();
 }
 
 TkrWindowType TkrGrid::WindowType() const
 {
-    TGridFrameOwner* O = Owner();
+    TkrForm* O = Owner();
     return O ? O->WindowType() : wtFiles;
 }
 
 QString TkrGrid::WindowCaption() const
 {
-    TGridFrameOwner* O = Owner();
-    return O ? O->WindowCaption() : QString();
+    TkrForm* O = Owner();
+    return O ? O->windowTitle() : QString();
 }
 
 int TkrGrid::HubObjectRow(uint32_t ObjectID) const
@@ -602,7 +601,7 @@ void TkrGrid::FreeVirtualList()
 
 void TkrGrid::FrameEnter()
 {
-    if (TGridFrameOwner* O = Owner())
+    if (TkrForm* O = Owner())
         O->SetActiveFrame(this);
 }
 
@@ -617,4 +616,58 @@ void TkrGrid::FocusChanged(QWidget* Old, QWidget* Now)
     // from outside.
     if (Now && (Now == this || isAncestorOf(Now)) && !(Old && (Old == this || isAncestorOf(Old))))
         FrameEnter();
+}
+
+// --- What the window sees -------------------------------------------------------
+
+void TkrGrid::ApplySettings(TWindowOptions*)
+{
+    ApplySettings();
+}
+
+void TkrGrid::SaveSettings(TWindowOptions*)
+{
+    SaveCurrentCell(false);
+    SaveSettings();
+}
+
+void TkrGrid::RefocusEditor()
+{
+    if (FGrid->EditorShowing()) {
+        FGrid->HideEditor();
+        FGrid->ShowEditor();
+    }
+}
+
+void TkrGrid::InvalidateGridField(uint32_t ObjectID, TkrGridCol ColType)
+{
+    if (ObjectID == 0) {
+        RefreshColType(ColType);
+        return;
+    }
+    const int Row = HubObjectRow(ObjectID);
+    if (Row >= 0)
+        InvalidateGridField(dynamic_cast<TGridRowItem*>(FGrid->Rows()->GetItem(Row)), ColType);
+}
+
+void TkrGrid::RedrawObjectRows(uint32_t ObjectID)
+{
+    if (ObjectID == 0) {
+        ReloadGrid();
+        return;
+    }
+    const int Row = HubObjectRow(ObjectID);
+    if (Row >= 0)
+        FGrid->UpdateRowByOb(dynamic_cast<TGridRowItem*>(FGrid->Rows()->GetItem(Row)));
+}
+
+void TkrGrid::ListUpdated(TkrDataType DataType)
+{
+    if (DataType == FListDataType)
+        ResetGridList();
+}
+
+bool TkrGrid::NonTextInput() const
+{
+    return FGrid->NonTextInput();
 }

@@ -5,7 +5,8 @@
 // two pop-up menus. The frame answers the grid's questions with the
 // program's rules for the list it shows, keeps the grid's settings and tells
 // the command hub which grid is current. It reaches the hub only through
-// the hub library and its owning window only through TGridFrameOwner.
+// the hub library; its owning window is the nearest program window
+// (TkrForm) up its parents, which drives it through TkrFormFrame.
 #pragma once
 
 #include "app/hub/dispatch.h"
@@ -13,6 +14,7 @@
 #include "core/framework/gridcoltexts.h"
 #include "core/framework/windowtypes.h"
 #include "grid/settings/gridsettings.h"
+#include "windows/base/formframe.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -26,7 +28,7 @@ class QMenu;
 class QToolBar;
 class TCommandHub;
 class TGridColItem;
-class TGridFrameOwner;
+class TkrForm;
 class TGridList;
 class TGridRowItem;
 class TkrGrid;
@@ -69,7 +71,7 @@ public:
 // Installs the windows (not owned) and returns the previous ones.
 TGridFrameServices* InstallGridFrameServices(TGridFrameServices* Windows);
 
-class TkrGrid : public QWidget, public THubGrid
+class TkrGrid : public QWidget, public THubGrid, public TkrFormFrame
 {
     Q_OBJECT
 
@@ -127,16 +129,16 @@ public:
     void DeleteItem(TGridRowItem* RowObject);
     void BeginUpdate();
     void EndUpdate();
-    void CleanUp();
-    void Closing();
-    bool FilterRowShowing() const;
-    void CLSIPRefresh();
+    void CleanUp() override;
+    void Closing() override;
+    bool FilterRowShowing() const override;
+    void CLSIPRefresh() override;
     bool ColumnisDisabled(const TGridColItem* Column) const;
     TGridColItem* ColumnSettingsD(int DCol) const;
     TGridColItem* ColumnSettingsR(int RCol) const;
     TGridColItem* ColumnSettingsT(int ColType) const;
     int ColumnsWidth() const;
-    void Commit();
+    void Commit() override;
     bool EditorShowing() const;
     bool IsStandardRoutineList() const;
     void CreateDefaultSettings();
@@ -148,14 +150,14 @@ public:
     void MoveToFilteredRow(int Step);
     void FreeVirtualList();
     // The owning window (null when none) and its widget.
-    TGridFrameOwner* Owner() const;
+    TkrForm* Owner() const;
     QWidget* OwnerWindow() const;
 
     // --- Display answers (griddisplay.cpp) ------------------------------------
     TColHiddenReason ColumnHiddenReason(const TGridColItem* Col) const;
     int RowIndexToGridIndex(TkrDataType DataType, int Index) const;
     int GridIndexToRowIndex(TkrDataType DataType, int Index) const;
-    int SelectCellForHighlight(int ItemIdx, int ColType);
+    int SelectCellForHighlight(int ItemIdx, TkrGridCol ColType) override;
     QString ColumnHeader(TGridColItem* Col) const;
     void InitialiseLiveSpelling();
 
@@ -164,15 +166,15 @@ public:
     bool FilterMatch(TGridRowItem* RowObject);
 
     // --- Row list, refresh and editor (gridrowlist.cpp) ----------------------------
-    void ResetGridList();
+    void ResetGridList() override;
     void UpdateControls();
     void DetachListFromGrid(TGridList* List);
-    void ReloadGrid();
+    void ReloadGrid() override;
     void ReloadModalGrid();
     void RefreshGrid();
     void RefreshRow(int DRow);
     void RefreshCurrentRow();
-    void RefreshColType(int ColType);
+    void RefreshColType(TkrGridCol ColType) override;
     void InvalidateGridField(TGridRowItem* RowObject, int ColType);
     void ResetRowHeights();
     void SetFormWidth();
@@ -180,19 +182,19 @@ public:
     TGridRowItem* GridObject(int DRow) const;
     int SelectedCount() const;
     QList<TGridRowItem*> SelectedObjects() const;
-    void SetSingleSelection();
-    void AddToSelection(int DRow);
+    void SetSingleSelection() override;
+    void AddToSelection(int DRow) override;
     void SetRowD(int DRow);
     void SetRowR(int RRow);
     void SetFirstColumn();
     void StoreCurrentRow();
-    void HideEditor();
+    void HideEditor() override;
     void ShowEditor(bool Show);
-    void ActivateEditor();
-    void SaveCurrentCell(bool Deactivated);
+    void ActivateEditor() override;
+    void SaveCurrentCell(bool Deactivated) override;
     void SelectEditorText(int FirstChar, int LastChar);
-    void KillHint();
-    void ShowCurrentObject();
+    void KillHint() override;
+    void ShowCurrentObject() override;
 
     // --- Buttons (gridbuttons.cpp) ---------------------------------------------------
     void RefreshButtons();
@@ -208,11 +210,27 @@ public:
     void UpdateActionVisibility();
     void ResetGrid();
     void SaveSettings();
-    void SetToolbarSize(int Density);
+    void SetToolbarSize(int Density) override;
     void SelectRow(TGridRowItem* RowObject);
     // Opens the grid settings window at a page (-1: none) and column.
     void OpenGridSettings(int PageNumber, int ColumnNumber);
     void OpenColumnSettings(TGridColItem* Column);
+
+    // --- What the window sees ------------------------------------------------------------
+    QWidget* FrameWidget() override { return this; }
+    THubGrid* FrameHubGrid() override { return this; }
+    TkrDataType FrameListDataType() const override { return FListDataType; }
+    void ApplySettings(TWindowOptions* FormSettings) override;
+    // The open cell is stored before the settings.
+    void SaveSettings(TWindowOptions* FormSettings) override;
+    // The window's control update: it fits its width to the columns.
+    void ColumnsWidth() override { SetFormWidth(); }
+    void RefocusEditor() override;
+    void InvalidateGridField(uint32_t ObjectID, TkrGridCol ColType) override;
+    void RedrawObjectRows(uint32_t ObjectID) override;
+    void ListUpdated(TkrDataType DataType) override;
+    void ReloadRows() override { ReloadGrid(); }
+    bool NonTextInput() const override;
 
     // --- What the hub sees -------------------------------------------------------------
     QString HubGridName() const override { return objectName(); }

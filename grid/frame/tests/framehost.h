@@ -1,70 +1,40 @@
-// A small program window for frame tests: it answers what a frame asks of
-// its window and rebuilds its frames' lists on the reset message, as the
-// window base does.
+// A small program window for frame tests: the window base hosting one grid
+// frame, with the grid initialisation every grid window adds on show.
 #pragma once
 
-#include "app/hub/dispatch.h"
-#include "core/casefile/windowoptions.h"
-#include "grid/frame/gridframeowner.h"
 #include "grid/frame/krgrid.h"
+#include "windows/base/krform.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QVBoxLayout>
-#include <QtWidgets/QWidget>
 
-class TFrameHost : public QWidget, public TGridFrameOwner
+class TFrameHost : public TkrForm
 {
 public:
-    explicit TFrameHost(TkrWindowType Type, const QString& GridName) : FType(Type)
+    TFrameHost(TkrWindowType Type, const QString& GridName)
     {
-        Options.SetWindowName(QStringLiteral("Test Window"));
-        auto* Layout = new QVBoxLayout(this);
-        Frame = new TkrGrid(this, GridName);
+        SetCommonName(QStringLiteral("Test Window"));
+        SetWindowType(Type);
+        auto* Layout = new QVBoxLayout(ClientArea());
+        Layout->setContentsMargins(0, 0, 0, 0);
+        Frame = new TkrGrid(ClientArea(), GridName);
         Layout->addWidget(Frame);
         resize(900, 400);
     }
 
-    QWidget* OwnerWidget() override { return this; }
-    TkrWindowType WindowType() const override { return FType; }
-    QString WindowCaption() const override { return QStringLiteral("Fee Earners"); }
-    TWindowOptions* FormSettings() override { return &Options; }
-    int PixelsPerInch() const override { return Density; }
-    bool CLS() const override { return FCLS; }
-    bool IP() const override { return FIP; }
-    void SetFormWidth(int Width) override { LastFormWidth = Width; }
-    void SetActiveFrame(TkrGrid* F) override { Active = F; }
-
-    // What the window base does on show.
-    void Open()
+    void SetFormWidth(int Width) override
     {
-        Frame->ApplySettings();
-        Frame->Initialise();
-        Frame->ResetGridList();
-        show();
+        LastFormWidth = Width;
+        TkrForm::SetFormWidth(Width);
     }
-    // Delivers posted messages (the reset message among them).
-    static void Deliver() { QCoreApplication::sendPostedEvents(); }
 
-    TWindowOptions Options;
     TkrGrid* Frame = nullptr;
-    TkrGrid* Active = nullptr;
-    int Density = 96;
     int LastFormWidth = -1;
-    int Resets = 0;
-    bool FCLS = false;
-    bool FIP = false;
 
 protected:
-    bool event(QEvent* E) override
+    void FormShow() override
     {
-        if (TkrMessageEvent::MessageOf(E) == int(TkrMessage::ResetGridList)) {
-            ++Resets;
-            Frame->ResetGridList();
-            return true;
-        }
-        return QWidget::event(E);
+        TkrForm::FormShow();
+        Frame->Initialise();
+        Frame->ResetGridList();
     }
-
-private:
-    TkrWindowType FType;
 };

@@ -15,6 +15,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -49,6 +50,12 @@ protected:
         H.Uninstall();
         InstallCurrent(Previous);
     }
+    void Open()
+    {
+        Host->show();
+        QCoreApplication::processEvents();
+    }
+    TWindowOptions* Options() const { return Host->FormSettings(); }
     TkrList* FeeEarners() const { return Cur.Bill()->FeeEarners(); }
 
     TTestKarvell App;
@@ -146,7 +153,7 @@ TEST_F(FrameTest, TheFrameFindsTheFeeEarnersAndRegistersWithTheHub)
 {
     EXPECT_TRUE(Frame->inherits("TkrGrid"));
     EXPECT_TRUE(H.Dispatch().Grids().contains(Frame));
-    Host->Open();
+    Open();
     EXPECT_EQ(Frame->ListDataType(), dtFeeEarners);
     EXPECT_EQ(Frame->GridRows(), FeeEarners());
     EXPECT_EQ(Frame->WindowType(), wtFeeEarners);
@@ -157,7 +164,7 @@ TEST_F(FrameTest, TheFrameFindsTheFeeEarnersAndRegistersWithTheHub)
     EXPECT_NE(Frame->ColumnSettingsT(cgcProperties), nullptr);
     EXPECT_EQ(Frame->Grid()->CellsD(Frame->Grid()->ColumnIndexD(cgcDesc), 2), QStringLiteral("Bob Jones"));
     // The settings went into the window's options.
-    EXPECT_EQ(Host->Options.GetGridOptions(QStringLiteral("FeeEarnerGrid")), Frame->GridSettings());
+    EXPECT_EQ(Options()->GetGridOptions(QStringLiteral("FeeEarnerGrid")), Frame->GridSettings());
     // The buttons follow the list: rows exist, so editing is offered.
     EXPECT_TRUE(Frame->aEditItem->isEnabled());
     EXPECT_FALSE(Frame->aOpenOriginalWindow->isEnabled());
@@ -167,7 +174,7 @@ TEST_F(FrameTest, TheFrameFindsTheFeeEarnersAndRegistersWithTheHub)
 
 TEST_F(FrameTest, FeeEarnersWithoutWorkAreBlueWhileTheSettingAsks)
 {
-    Host->Open();
+    Open();
     TGridColItem* Desc = Frame->ColumnSettingsT(cgcDesc);
     auto* FE = static_cast<TGridRowItem*>(FeeEarners()->GetItem(0));
     TColor C = 0x123456;
@@ -181,7 +188,7 @@ TEST_F(FrameTest, FeeEarnersWithoutWorkAreBlueWhileTheSettingAsks)
 
 TEST_F(FrameTest, HeadersHintsAndRowNumbers)
 {
-    Host->Open();
+    Open();
     QString Hint;
     TGridColItem* Desc = Frame->ColumnSettingsT(cgcDesc);
     Frame->Grid()->OnGetColumnHint(Frame->Grid(), Desc, Hint);
