@@ -61,8 +61,37 @@ void TkrGrid::SyncColumnOrder()
     Columns = std::move(Ordered);
 }
 
+void TkrGrid::PruneView()
+{
+    // The real list may have freed objects the view still holds: they leave
+    // the view before the grid touches any row. Constant time while the
+    // real list's membership is unchanged.
+    if (!FVList || FGrid->Rows() != FVList.get() || !FVList->MayHoldDeparted())
+        return;
+    if (!FVList->HoldsDeparted()) {
+        FVList->DropDeparted();
+        return;
+    }
+    // The open cell is stored while the grid's rows still match the view
+    // (a cell of a departed row stores nothing); then the grid lets go of
+    // the view while it shrinks.
+    const bool WasShowing = FGrid->EditorShowing();
+    FGrid->HideEditor();
+    TGridItem* Was = FVList->CurrentItem();
+    if (Was && !FVList->InOriginalList(Was))
+        Was = nullptr;
+    FGrid->SetRows(nullptr);
+    FVList->DropDeparted();
+    if (Was)
+        FVList->SetCurrentItem(Was);
+    FGrid->SetRows(FVList.get());
+    if (WasShowing)
+        FGrid->ShowEditor();
+}
+
 void TkrGrid::ResetGridList()
 {
+    PruneView();
     BeginUpdate();
     const kr::TKeepDataChanged Keep;
     const auto Finally = qScopeGuard([this] {
@@ -145,6 +174,7 @@ void TkrGrid::DetachListFromGrid(TGridList* List)
 
 void TkrGrid::ReloadGrid()
 {
+    PruneView();
     if (FGrid->Rows())
         FGrid->ClearAllDataInternal();
     FGrid->UpdateGrid();
@@ -160,10 +190,15 @@ void TkrGrid::ReloadModalGrid()
     FGrid->ShowEditor();
 }
 
-void TkrGrid::RefreshGrid() { FGrid->UpdateGrid(); }
+void TkrGrid::RefreshGrid()
+{
+    PruneView();
+    FGrid->UpdateGrid();
+}
 
 void TkrGrid::RefreshRow(int DRow)
 {
+    PruneView();
     FGrid->UpdateRowD(DRow < 0 ? FGrid->CurrentRowD() : DRow);
 }
 
@@ -175,12 +210,14 @@ void TkrGrid::RefreshCurrentRow()
 
 void TkrGrid::RefreshColType(TkrGridCol ColType)
 {
+    PruneView();
     if (FGrid->Rows())
         FGrid->RefreshColumnT(ColType);
 }
 
 void TkrGrid::InvalidateGridField(TGridRowItem* RowObject, int ColType)
 {
+    PruneView();
     FGrid->InvalidateField(ColType, RowObject);
 }
 
@@ -205,7 +242,11 @@ TGridRowItem* TkrGrid::GridObject(int DRow) const
 }
 
 int TkrGrid::SelectedCount() const { return FGrid->SelectedCount(); }
-QList<TGridRowItem*> TkrGrid::SelectedObjects() const { return FGrid->SelectedObjects(); }
+QList<TGridRowItem*> TkrGrid::SelectedObjects() const
+{
+    const_cast<TkrGrid*>(this)->PruneView();
+    return FGrid->SelectedObjects();
+}
 void TkrGrid::SetSingleSelection() { FGrid->SetSingleSelection(); }
 void TkrGrid::AddToSelection(int DRow) { FGrid->AddToSelection(DRow); }
 void TkrGrid::SetRowD(int DRow) { FGrid->SetCurrentRowD(DRow); }

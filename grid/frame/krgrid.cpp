@@ -418,6 +418,7 @@ QString TkrGrid::WindowCaption() const
 
 int TkrGrid::HubObjectRow(uint32_t ObjectID) const
 {
+    const_cast<TkrGrid*>(this)->PruneView();
     TGridList* Rows = FGrid ? FGrid->Rows() : nullptr;
     if (!Rows || ObjectID == 0)
         return -1;
@@ -586,10 +587,10 @@ void TkrGrid::FreeVirtualList()
     if (FGrid && FGrid->Rows() == FVList.get())
         FGrid->SetRows(nullptr);
     std::vector<TGridItem*> Orphans;
+    FVList->DropDeparted();
     if (FVList->ListType() == dtPartyWorkROutines) {
         // Routine rows made for the view alone have no parent of their own;
         // the view is their only holder.
-        FVList->DropDeparted();
         for (int i = 0; i < FVList->Count(); ++i)
             if (!FVList->GetItem(i)->Parent())
                 Orphans.push_back(FVList->GetItem(i));
@@ -641,6 +642,7 @@ void TkrGrid::RefocusEditor()
 
 void TkrGrid::InvalidateGridField(uint32_t ObjectID, TkrGridCol ColType)
 {
+    PruneView();
     if (ObjectID == 0) {
         RefreshColType(ColType);
         return;
@@ -652,6 +654,7 @@ void TkrGrid::InvalidateGridField(uint32_t ObjectID, TkrGridCol ColType)
 
 void TkrGrid::RedrawObjectRows(uint32_t ObjectID)
 {
+    PruneView();
     if (ObjectID == 0) {
         ReloadGrid();
         return;

@@ -324,6 +324,8 @@ private:
     // The settings' columns as the grid sees them (a list that does not
     // own them), rebuilt when the settings' list changed.
     void BindColumns();
+    // Drops from the bound view the objects its real list let go of.
+    void PruneView();
     // The grid's column order back into the settings.
     void SyncColumnOrder();
     void SetFilterString(TGridColItem* Col, const QString& Text);

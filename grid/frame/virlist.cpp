@@ -3,6 +3,8 @@
 TkrVirList::TkrVirList(TGridObject* AParent, TkrDataType ListType, TkrList* Original, TkrGrid* Grid)
     : TkrList(AParent, ListType, false), FOriginalList(Original), FFilteredGrid(Grid)
 {
+    if (FOriginalList)
+        FPrunedStamp = FOriginalList->MembershipStamp();
 }
 
 void TkrVirList::Relearn() const
@@ -26,6 +28,19 @@ bool TkrVirList::InOriginalList(const TGridItem* Obj) const
     return FOriginalMembers.count(Obj) > 0;
 }
 
+bool TkrVirList::MayHoldDeparted() const
+{
+    return FOriginalList && FOriginalList->MembershipStamp() != FPrunedStamp;
+}
+
+bool TkrVirList::HoldsDeparted() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (!InOriginalList(GetItem(i)))
+            return true;
+    return false;
+}
+
 void TkrVirList::DropDeparted()
 {
     // The departed objects may be freed already: they are only taken out
@@ -33,6 +48,8 @@ void TkrVirList::DropDeparted()
     for (int i = Count() - 1; i >= 0; --i)
         if (!InOriginalList(GetItem(i)))
             RemoveFromView(i);
+    if (FOriginalList)
+        FPrunedStamp = FOriginalList->MembershipStamp();
 }
 
 void TkrVirList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)

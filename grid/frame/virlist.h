@@ -32,6 +32,11 @@ public:
     // real list's membership is learnt again only after it changed, so a
     // painted cell never walks the list.
     bool InOriginalList(const TGridItem* Obj) const;
+    // Whether the real list changed its membership since the view last
+    // dropped what left it (constant time).
+    bool MayHoldDeparted() const;
+    // Whether an object of the view has left the real list.
+    bool HoldsDeparted() const;
     // Drops from the view every object the real list no longer holds.
     void DropDeparted();
 
@@ -42,6 +47,7 @@ private:
     TkrList* FOriginalList;
     TkrGrid* FFilteredGrid;
     mutable uint64_t FLearntStamp = 0;
+    uint64_t FPrunedStamp = 0;
     mutable bool FLearnt = false;
     mutable std::unordered_set<const TGridItem*> FOriginalMembers;
 };

@@ -7,16 +7,21 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/casefile/kroptions.h"
+#include "core/framework/ui.h"
 #include "core/model/category.h"
 #include "core/work/feeearner.h"
+#include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridimages.h"
+#include "grid/frame/virlist.h"
 #include "grid/settings/gridsettings.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
@@ -218,4 +223,170 @@ TEST_F(FrameTest, TheUpdateBracketStartsAndEndsTheGridsOnce)
     EXPECT_FALSE(Frame->Grid()->IsUpdating());
     Frame->EndUpdate();
     EXPECT_FALSE(Frame->IsUpdating());
+}
+
+namespace {
+
+// Opens the filter row's editor on the column of that kind and types Text.
+void TypeFilter(TObjectGrid* G, int ColType, const QString& Text)
+{
+    int Key = Qt::Key_PageDown;
+    G->KeyDown(Key, Qt::ControlModifier);
+    ASSERT_TRUE(G->StatusRowEditorActive());
+    while (G->StatusRowEditorDCol() < G->ColumnIndexD(ColType))
+        QTest::keyClick(G->GridEdit(), Qt::Key_Tab);
+    G->GridEdit()->setText(Text);
+    Key = Qt::Key_PageUp;
+    G->KeyDown(Key, Qt::ControlModifier);
+}
+
+QStringList Descriptions(TGridList* Rows)
+{
+    QStringList Out;
+    for (int i = 0; Rows && i < Rows->Count(); ++i)
+        Out << static_cast<TFeeEarner*>(Rows->GetItem(i))->Description();
+    return Out;
+}
+
+} // namespace
+
+TEST_F(FrameTest, TypingInTheFilterRowKeepsTheMatchingRowsAndLeavesTheFileUnchanged)
+{
+    Open();
+    FeeEarners()->SetCurrentItemIndex(2);
+    Frame->StoreCurrentRow();
+    UI->SetDataChangedFlag(false);
+    Frame->aShowFilter->trigger();
+    ASSERT_TRUE(Frame->FilterRowShowing());
+    EXPECT_TRUE(Frame->aShowFilter->isChecked());
+    ASSERT_NE(Frame->VirtualList(), nullptr);
+    EXPECT_EQ(Frame->GridRows(), Frame->VirtualList());
+
+    TObjectGrid* G = Frame->Grid();
+    TypeFilter(G, cgcDesc, QStringLiteral("smith"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Alice Smith", "Carol Smithers"}));
+    EXPECT_EQ(G->OnGetFilterString(G, Frame->ColumnSettingsT(cgcDesc)), QStringLiteral("smith"));
+    EXPECT_FALSE(UI->DataChangedFlag());
+    EXPECT_EQ(FeeEarners()->Count(), 3);
+    EXPECT_EQ(static_cast<TFeeEarner*>(Frame->CurrentRowObject())->Description(), QStringLiteral("Carol Smithers"));
+
+    // Case-sensitive: only the lower-case word passes.
+    TypeFilter(G, cgcDesc, QStringLiteral("Smithers(cs)"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Carol Smithers"}));
+
+    // Hiding the row binds the real list, the same object current.
+    Frame->aShowFilter->trigger();
+    EXPECT_FALSE(Frame->FilterRowShowing());
+    EXPECT_EQ(Frame->VirtualList(), nullptr);
+    EXPECT_EQ(Frame->GridRows(), FeeEarners());
+    EXPECT_EQ(static_cast<TFeeEarner*>(Frame->CurrentRowObject())->Description(), QStringLiteral("Carol Smithers"));
+    EXPECT_FALSE(UI->DataChangedFlag());
+}
+
+TEST_F(FrameTest, ClearingAFilterRestoresTheRowsAndStepsSkipRowsThatFail)
+{
+    Open();
+    Frame->aShowFilter->trigger();
+    TObjectGrid* G = Frame->Grid();
+    TypeFilter(G, cgcDesc, QStringLiteral("<>Bob Jones"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Alice Smith", "Carol Smithers"}));
+    TypeFilter(G, cgcDesc, QStringLiteral("  "));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Frame->GridSettings()->Filters().size(), 0u);
+    EXPECT_EQ(Descriptions(Frame->GridRows()).size(), 3);
+    // Without filters the steps do nothing.
+    TGridRowItem* Was = Frame->CurrentRowObject();
+    Frame->MoveToFilteredRow(1);
+    EXPECT_EQ(Frame->CurrentRowObject(), Was);
+}
+
+TEST_F(FrameTest, DeletingThroughTheFilteredViewDeletesFromTheListOnce)
+{
+    Open();
+    Frame->aShowFilter->trigger();
+    TkrVirList* View = Frame->VirtualList();
+    ASSERT_NE(View, nullptr);
+    TGridItem* Bob = FeeEarners()->GetItem(1);
+    EXPECT_TRUE(View->InOriginalList(Bob));
+    View->Delete(Bob, true);
+    EXPECT_EQ(FeeEarners()->Count(), 2);
+    EXPECT_EQ(View->Count(), 2);
+    // An object the real list let go of is no row of the view any more.
+    // An object the real list frees is no row of the view from then on,
+    // also before the view is told (inside the hub's bracket).
+    TGridItem* Alice = FeeEarners()->GetItem(0);
+    H.BeginUpdate();
+    FeeEarners()->Delete(Alice, true);
+    EXPECT_FALSE(View->InOriginalList(Alice));
+    int Row = 0;
+    Frame->Grid()->OnGetRowObject(Frame->Grid(), Row);
+    EXPECT_EQ(Row, -1);
+    H.EndUpdate();
+    EXPECT_EQ(Descriptions(View), (QStringList{"Carol Smithers"}));
+    Frame->aShowFilter->trigger();
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Carol Smithers"}));
+}
+
+TEST_F(FrameTest, TheVisibleStateIsStoredOnCloseAndAppliedOnTheNextShow)
+{
+    Open();
+    Frame->aShowBandsExecute();
+    Frame->aMainToolbarToggle->trigger();
+    EXPECT_TRUE(Frame->MainToolbar()->isHidden());
+    EXPECT_FALSE(Frame->aMainToolbarToggle->isChecked());
+    Frame->Grid()->ColumnSettingsT(cgcDesc)->SetWidth(222);
+    const bool Bands = Frame->Grid()->ShowBands();
+    Host->close();
+    auto* Stored = dynamic_cast<TGridSettings*>(
+        App.Options().GetFormOptions(QStringLiteral("Test Window"))->GetGridOptions(QStringLiteral("FeeEarnerGrid")));
+    ASSERT_NE(Stored, nullptr);
+    EXPECT_EQ(Stored->ShowBands(), Bands);
+    bool MainVisible = true;
+    for (const auto& T : Stored->Toolbars())
+        if (T->ToolbarType() == gtMain)
+            MainVisible = T->visible();
+    EXPECT_FALSE(MainVisible);
+
+    // A new window of the same name takes them, twice over.
+    Host = std::make_unique<TFrameHost>(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    Frame = Host->Frame;
+    Open();
+    EXPECT_EQ(Frame->GridSettings(), Stored);
+    EXPECT_EQ(Frame->Grid()->ShowBands(), Bands);
+    EXPECT_EQ(Frame->ColumnSettingsT(cgcDesc)->Width(), 222);
+    Frame->ApplySettings();
+    EXPECT_TRUE(Frame->MainToolbar()->isHidden());
+    EXPECT_FALSE(Frame->aMainToolbarToggle->isChecked());
+}
+
+TEST_F(FrameTest, ColumnWidthsFollowTheScreenDensityOnce)
+{
+    Open();
+    const int Density = Host->logicalDpiX();
+    ASSERT_GT(Density, 0);
+    Host->close();
+    TWindowOptions* Stored = App.Options().GetFormOptions(QStringLiteral("Test Window"));
+    auto* Settings = dynamic_cast<TGridSettings*>(Stored->GetGridOptions(QStringLiteral("FeeEarnerGrid")));
+    Settings->GetColumns(Frame->ColumnSettingsT(cgcDesc)->Name())->SetWidth(100);
+    // Laid out at half the density: twice as wide now, and only once.
+    Stored->SetDPI(Density / 2);
+    Host = std::make_unique<TFrameHost>(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    Frame = Host->Frame;
+    Open();
+    EXPECT_EQ(Frame->ColumnSettingsT(cgcDesc)->Width(), 100 * Density / (Density / 2));
+    EXPECT_EQ(Stored->DPI(), Density);
+    Host->close();
+    Host->show();
+    EXPECT_EQ(Frame->ColumnSettingsT(cgcDesc)->Width(), 100 * Density / (Density / 2));
+
+    // A stored density of 0: nothing is rescaled and the current one is
+    // stored.
+    Host->close();
+    Stored->SetDPI(0);
+    Host->show();
+    EXPECT_EQ(Frame->ColumnSettingsT(cgcDesc)->Width(), 100 * Density / (Density / 2));
+    EXPECT_EQ(Stored->DPI(), Density);
 }
