@@ -2,6 +2,7 @@
 // selected, and preparing the pop-up menu.
 
 #include "grid/frame/krgrid.h"
+#include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"

@@ -7,6 +7,7 @@
 #include "app/hub/commandhub.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridframeutil.h"
+#include "grid/frame/gridsettingsforms.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
@@ -98,14 +99,19 @@ void TkrGrid::aPropertiesToolbarToggleExecute()
 
 void TkrGrid::OpenGridSettings(int PageNumber, int ColumnNumber)
 {
-    TGridFrameServices* S = kr::GridFrameServices();
-    if (!S || !FGridSettings || FGridSettingsFormOpen)
+    if (!FGridSettings || FGridSettingsForm)
         return;
     TGridColItem* WasCurrent = FGrid->CurrentColumnObject();
     FGrid->HideEditor();
-    FGridSettingsFormOpen = true;
-    const auto Finally = qScopeGuard([this] { FGridSettingsFormOpen = false; });
-    const bool Ok = S->ShowGridSettings(*this, PageNumber, ColumnNumber, aShowFilter->isEnabled());
+    auto Form = std::make_unique<TGridSettingsForm>(window());
+    FGridSettingsForm = Form.get();
+    const auto Finally = qScopeGuard([this] { FGridSettingsForm = nullptr; });
+    Form->SetGridSettings(FGridSettings);
+    Form->SetParentGrid(this);
+    Form->SetShowPageNumber(PageNumber);
+    Form->SetShowColumnNumber(ColumnNumber);
+    Form->SetFiltersEnabled(aShowFilter->isEnabled());
+    const bool Ok = Form->exec() == mrOk;
     if (TCommandHub* H = Hub())
         H->SetCurrentGrid(this);
     if (!Ok)
@@ -121,11 +127,15 @@ void TkrGrid::OpenGridSettings(int PageNumber, int ColumnNumber)
 
 void TkrGrid::OpenColumnSettings(TGridColItem* Column)
 {
-    TGridFrameServices* S = kr::GridFrameServices();
-    if (!S || !Column)
+    if (!Column)
         return;
     FGrid->HideEditor();
-    if (S->ShowColumnSettings(*this, *Column)) {
+    TColumnSettingsForm Form(window());
+    Form.SetParentGrid(this);
+    Form.SetWindowType(wtGridColSettings);
+    Form.SetColumn(Column);
+    Form.SetColWidth(Column->Width());
+    if (Form.exec() == mrOk) {
         if (Column->Hidden(FGrid))
             SetFormWidth();
         ReloadGrid();

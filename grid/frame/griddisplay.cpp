@@ -3,6 +3,7 @@
 // between grid rows and list rows.
 
 #include "grid/frame/krgrid.h"
+#include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"

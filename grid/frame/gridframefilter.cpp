@@ -5,6 +5,7 @@
 
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridframeutil.h"
+#include "grid/frame/gridsettingsforms.h"
 #include "grid/settings/gridfiltering.h"
 
 #include <QtCore/QCoreApplication>
@@ -55,7 +56,7 @@ void TkrGrid::FilterPropertySelect(int PropertyIndex)
     if (!FGridSettings)
         return;
     TGridFilterList& Filters = FGridSettings->Filters();
-    TGridFrameServices* Windows = FGridSettingsFormOpen ? kr::GridFrameServices() : nullptr;
+    TGridSettingsForm* Windows = FGridSettingsForm;
     {
         kr::TKeepDataChanged Keep;
         TGridFilter* Filter = nullptr;

@@ -17,6 +17,8 @@
 #include "windows/base/krform.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridimages.h"
+#include "grid/frame/gridsettingsforms.h"
+#include "core/framework/prompt.h"
 #include "grid/settings/columnsetup.h"
 
 #include <QtCore/QScopeGuard>
@@ -241,11 +243,11 @@ void TkrGrid::UpdateActionVisibility()
 
 void TkrGrid::ResetGrid()
 {
-    TGridFrameServices* S = kr::GridFrameServices();
     const QString Question = QStringLiteral(
         "This will delete all changes you have made to this grid and reinitialise the grid with its default values. "
         "Are you sure you want to do this?");
-    if (!S || !S->ConfirmReset(Question))
+    if (Prompt().Ask(Question, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::Yes) != TPromptAnswer::Yes)
         return;
     TCommandHub* H = Hub();
     if (H)
@@ -271,8 +273,8 @@ void TkrGrid::ResetGrid()
     FGridSettings = nullptr;
     CreateDefaultSettings();
     FGridSettings = static_cast<TGridSettings*>(Options->ReplaceGridOptions(Old, std::move(FOwnSettings)));
-    if (FGridSettingsFormOpen)
-        S->SetGridSettings(FGridSettings);
+    if (FGridSettingsForm)
+        FGridSettingsForm->SetGridSettings(FGridSettings);
     SetupColumns();
     FGridSettings->SetVersion(kr::AppFullVersion());
     ApplyFontAndColours();

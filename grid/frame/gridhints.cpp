@@ -2,6 +2,7 @@
 // lists of combo columns and the suggestions of the description editor.
 
 #include "grid/frame/krgrid.h"
+#include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
 #include "app/hub/picklists.h"

@@ -2,6 +2,7 @@
 // redrawing, selection, the current row and column, and the cell editor.
 
 #include "grid/frame/krgrid.h"
+#include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"

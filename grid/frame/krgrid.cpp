@@ -1,4 +1,5 @@
 #include "grid/frame/krgrid.h"
+#include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
 #include "core/casefile/windowoptions.h"
@@ -117,10 +118,10 @@ const char* const ImageProperty = "krImage";
 
 } // namespace
 
-TGridFrameServices* InstallGridFrameServices(TGridFrameServices* Windows)
+TGridFrameServices* InstallGridFrameServices(TGridFrameServices* Services)
 {
     TGridFrameServices* Previous = GFrameServices;
-    GFrameServices = Windows;
+    GFrameServices = Services;
     return Previous;
 }
 

@@ -17,6 +17,7 @@
 #include "windows/base/formframe.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
@@ -30,6 +31,7 @@ class TCommandHub;
 class TGridColItem;
 class TkrForm;
 class TGridList;
+class TGridSettingsForm;
 class TGridRowItem;
 class TkrGrid;
 class TkrList;
@@ -38,26 +40,14 @@ class TkrVirList;
 class TObjectGrid;
 class TSpeller;
 
-// What the frame asks of the layers above it: the settings windows, the
-// properties menu and the spelling checker. The windows library installs
-// the real ones; without them the commands that need them do nothing.
+// What the frame asks of the layers above it: the properties menu, the
+// spelling checker and the colour picker. The application installs the real
+// ones; without them the frame offers no properties menu and no live
+// spelling, and the swatches use Qt's colour dialog.
 class TGridFrameServices
 {
 public:
     virtual ~TGridFrameServices() = default;
-    // Shows the grid settings window modally; true when closed with OK.
-    virtual bool ShowGridSettings(TkrGrid& Frame, int PageNumber, int ColumnNumber, bool FiltersEnabled) = 0;
-    // Shows the column settings window for the column; true on OK.
-    virtual bool ShowColumnSettings(TkrGrid& Frame, TGridColItem& Column) = 0;
-    // The open grid settings window's selected property filter, when one is
-    // selected; null otherwise.
-    virtual TGridFilter* SelectedPropertyFilter() { return nullptr; }
-    // The open grid settings window refreshes its filter page.
-    virtual void FilterChange() {}
-    // The open grid settings window now edits these settings.
-    virtual void SetGridSettings(TGridSettings*) {}
-    // Asks the question of ResetGrid; true for Yes.
-    virtual bool ConfirmReset(const QString& Text) = 0;
     // Fills the menu with the property entries the list offers for the row
     // object; for the filter row (no object) each entry calls the frame's
     // FilterPropertySelect.
@@ -67,9 +57,11 @@ public:
     }
     // The program's spelling checker; null when none.
     virtual TSpeller* Speller() { return nullptr; }
+    // The chosen colour, or Colour when the choice is cancelled.
+    virtual TColor PickColour(TColor Colour) { return Colour; }
 };
-// Installs the windows (not owned) and returns the previous ones.
-TGridFrameServices* InstallGridFrameServices(TGridFrameServices* Windows);
+// Installs the services (not owned) and returns the previous ones.
+TGridFrameServices* InstallGridFrameServices(TGridFrameServices* Services);
 
 class TkrGrid : public QWidget, public THubGrid, public TkrFormFrame
 {
@@ -122,6 +114,7 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
     TGridSettings* GridSettings() const { return FGridSettings; }
+    TGridSettingsForm* GridSettingsForm() const { return FGridSettingsForm; }
     // The filtered view while the filter row is shown; null otherwise.
     TkrVirList* VirtualList() const { return FVList.get(); }
 
@@ -360,7 +353,8 @@ private:
     // here only while there is no window to hold them.
     TGridSettings* FGridSettings = nullptr;
     std::unique_ptr<TGridSettings> FOwnSettings;
-    bool FGridSettingsFormOpen = false;
+    // The grid settings window while it is open.
+    QPointer<TGridSettingsForm> FGridSettingsForm;
     int FUpdateCount = 0;
     bool FUseLocalFontAndColours = false;
     bool FDefaultMultiSelectMode = false;

@@ -14,6 +14,7 @@
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridimages.h"
+#include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/virlist.h"
 #include "grid/settings/gridsettings.h"
 #include "tests/support/scriptedprompt.h"
@@ -22,7 +23,17 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -389,4 +400,140 @@ TEST_F(FrameTest, ColumnWidthsFollowTheScreenDensityOnce)
     Host->show();
     EXPECT_EQ(Frame->ColumnSettingsT(cgcDesc)->Width(), 100 * Density / (Density / 2));
     EXPECT_EQ(Stored->DPI(), Density);
+}
+
+namespace {
+
+// Runs Work on the modal window once it shows.
+template <class TForm>
+void WhenShown(std::function<void(TForm&)> Work)
+{
+    QTimer::singleShot(0, [Work] {
+        auto* Form = qobject_cast<TForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(Form, nullptr);
+        Work(*Form);
+    });
+}
+
+QListWidgetItem* ColumnEntry(TGridSettingsForm& Form, TGridColItem* Col)
+{
+    for (int i = 0; i < Form.ColumnsBox->count(); ++i)
+        if (Form.ColumnsBox->item(i)->data(Qt::UserRole).value<void*>() == Col)
+            return Form.ColumnsBox->item(i);
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(FrameTest, TheGridSettingsWindowAppliesOnOkAndLeavesTheGridOnCancel)
+{
+    Open();
+    TGridColItem* Initials = Frame->ColumnSettingsT(cgcInitials);
+    WhenShown<TGridSettingsForm>([&](TGridSettingsForm& Form) {
+        EXPECT_EQ(Form.windowTitle(), QStringLiteral("Grid Settings"));
+        EXPECT_TRUE(Form.MainToolbarBox->isChecked());
+        QListWidgetItem* Entry = ColumnEntry(Form, Initials);
+        ASSERT_NE(Entry, nullptr);
+        EXPECT_EQ(Entry->checkState(), Qt::Checked);
+        Entry->setCheckState(Qt::Unchecked);
+        Form.CancelBtn()->click();
+    });
+    Frame->aGridSettings->trigger();
+    EXPECT_FALSE(Initials->StoredHidden());
+    EXPECT_EQ(Frame->GridSettingsForm(), nullptr);
+
+    WhenShown<TGridSettingsForm>([&](TGridSettingsForm& Form) {
+        ColumnEntry(Form, Initials)->setCheckState(Qt::Unchecked);
+        Form.MainToolbarBox->setChecked(false);
+        Form.OKBtn()->click();
+    });
+    Frame->aGridSettings->trigger();
+    EXPECT_TRUE(Initials->StoredHidden());
+    EXPECT_TRUE(Frame->MainToolbar()->isHidden());
+    EXPECT_FALSE(Frame->aMainToolbarToggle->isChecked());
+}
+
+TEST_F(FrameTest, TheStatusRowOpensTheFiltersSectionAndFilterEditsKeepTheFileUnchanged)
+{
+    Open();
+    Frame->aShowFilter->trigger();
+    UI->SetDataChangedFlag(false);
+    WhenShown<TGridSettingsForm>([&](TGridSettingsForm& Form) {
+        // The section is chosen when the window first becomes active.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form.PageControl()->currentWidget() == Form.FiltersPage; }, 2000));
+        EXPECT_EQ(Form.SectionBox()->currentItem()->text(), QStringLiteral("Filters"));
+        Form.AddFilterButton->click();
+        ASSERT_EQ(Form.FilterBox->count(), 1);
+        Form.FilterColumnBox->setCurrentIndex(Form.FilterColumnBox->findText(Frame->ColumnSettingsT(cgcDesc)->Name()));
+        Form.FilterEdit->setText(QStringLiteral("Jones"));
+        Form.FilterChange();
+        EXPECT_EQ(Form.FilterBox->item(0)->text(), Frame->ColumnSettingsT(cgcDesc)->Name() + QStringLiteral(" [ Jones ]"));
+        // A second filter joined by OR.
+        Form.AddFilterButton->click();
+        Form.FilterColumnBox->setCurrentIndex(Form.FilterColumnBox->findText(Frame->ColumnSettingsT(cgcDesc)->Name()));
+        Form.FilterEdit->setText(QStringLiteral("Alice"));
+        Form.FilterJoinBox->setCurrentIndex(1);
+        Form.FilterChange();
+        EXPECT_TRUE(Form.FilterBox->item(1)->text().startsWith(QStringLiteral("OR ")));
+        Form.OKBtn()->click();
+    });
+    Frame->Grid()->OnStatusRowClick(Frame->Grid(), 0);
+    EXPECT_FALSE(UI->DataChangedFlag());
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Alice Smith", "Bob Jones"}));
+}
+
+TEST_F(FrameTest, DefaultValuesResetTheGridAfterItsQuestion)
+{
+    Open();
+    Frame->aShowBandsExecute();
+    TGridSettings* Old = Frame->GridSettings();
+    // Declined: nothing changes.
+    Prompts.Script({TPromptAnswer::No});
+    Frame->ResetGrid();
+    EXPECT_EQ(Frame->GridSettings(), Old);
+    Prompts.Script({TPromptAnswer::Yes});
+    WhenShown<TGridSettingsForm>([&](TGridSettingsForm& Form) {
+        Form.Button1->click();
+        EXPECT_EQ(Form.GridSettings(), Frame->GridSettings());
+        Form.CancelBtn()->click();
+    });
+    Frame->aGridSettings->trigger();
+    EXPECT_NE(Frame->GridSettings(), nullptr);
+    EXPECT_EQ(Options()->GetGridOptions(QStringLiteral("FeeEarnerGrid")), Frame->GridSettings());
+    EXPECT_EQ(Options()->GridCount(), 1);
+    EXPECT_FALSE(Frame->Grid()->ShowBands());
+    EXPECT_NE(Frame->ColumnSettingsT(cgcInitials), nullptr);
+    EXPECT_EQ(Frame->GridRows(), FeeEarners());
+}
+
+TEST_F(FrameTest, TheColumnSettingsWindowEditsOneColumn)
+{
+    Open();
+    TGridColItem* Desc = Frame->ColumnSettingsT(cgcDesc);
+    const int Width = Desc->Width();
+    WhenShown<TColumnSettingsForm>([&](TColumnSettingsForm& Form) {
+        EXPECT_EQ(Form.windowTitle(), QStringLiteral("Column Settings"));
+        EXPECT_EQ(Form.NameLabel->text(), Desc->Name());
+        EXPECT_EQ(Form.WidthBox->value(), Width);
+        Form.WidthBox->setValue(Width + 50);
+        Form.CancelBtn()->click();
+    });
+    Frame->OpenColumnSettings(Desc);
+    EXPECT_EQ(Desc->Width(), Width);
+    WhenShown<TColumnSettingsForm>([&](TColumnSettingsForm& Form) {
+        Form.WidthBox->setValue(Width + 50);
+        Form.AlignRightBtn->setChecked(true);
+        Form.OKBtn()->click();
+    });
+    Frame->OpenColumnSettings(Desc);
+    EXPECT_EQ(Desc->Width(), Width + 50);
+    EXPECT_EQ(Desc->Alignment(), taRightJustify);
+    // Default values give the kind's own width back, and OK keeps it.
+    WhenShown<TColumnSettingsForm>([&](TColumnSettingsForm& Form) {
+        Form.DefaultValuesBtn->click();
+        EXPECT_EQ(Form.WidthBox->value(), Width);
+        Form.OKBtn()->click();
+    });
+    Frame->OpenColumnSettings(Desc);
+    EXPECT_EQ(Desc->Width(), Width);
 }
