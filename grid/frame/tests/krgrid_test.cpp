@@ -23,7 +23,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -36,6 +38,8 @@
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -536,4 +540,33 @@ TEST_F(FrameTest, TheColumnSettingsWindowEditsOneColumn)
     });
     Frame->OpenColumnSettings(Desc);
     EXPECT_EQ(Desc->Width(), Width);
+}
+
+// The window as the user sees it, kept as a picture in the test output (on
+// the virtual X server as well as offscreen).
+using FrameWindow = FrameTest;
+
+TEST_F(FrameWindow, KeepsAScreenshotOfTheFeeEarners)
+{
+    Open();
+    Frame->aShowFilter->trigger();
+    Frame->aShowBandsExecute();
+    QTest::qWait(50);
+    const QPixmap Shot = Host->grab();
+    ASSERT_FALSE(Shot.isNull());
+    EXPECT_EQ(Shot.size(), Host->size());
+    const QString Folder = qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) +
+                           QStringLiteral("/test-output/grid_frame");
+    QDir().mkpath(Folder);
+    const QString File = Folder + QStringLiteral("/fee-earners-") + QGuiApplication::platformName() +
+                         QStringLiteral(".png");
+    ASSERT_TRUE(Shot.save(File));
+    std::cout << "Screenshot: " << File.toStdString() << std::endl;
+    // Something was drawn: the picture is not one flat colour.
+    const QImage Image = Shot.toImage();
+    bool Varied = false;
+    for (int y = 0; y < Image.height() && !Varied; y += 7)
+        for (int x = 0; x < Image.width() && !Varied; x += 7)
+            Varied = Image.pixel(x, y) != Image.pixel(0, 0);
+    EXPECT_TRUE(Varied);
 }
