@@ -252,6 +252,10 @@ public:
     // Opens the window of that kind; false when no opener is registered.
     bool OpenWindow(TkrWindowType WindowType);
     void OpenWindowByDataType(TkrDataType DataType) override;
+    // The people and steps windows the grids open (hubopeners.cpp).
+    void ShowFeeEarners();
+    void ShowCounsel();
+    void ShowProcSteps();
     // Makes each object current in the list that holds it (or its parent
     // current in the parent's list) and opens that list's window.
     void OpenOriginalWindow(const QList<TkrObj*>& Objects);
