@@ -2,11 +2,11 @@
 // another part.
 
 #include "app/hub/commandhub.h"
-#include "app/hub/hublists.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/casefile/currentlists.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
@@ -118,7 +118,7 @@ bool TCommandHub::MoveOrCopyToLocation(TkrDataType LocationType, const QList<Tkr
         const int Choice = Choose(QStringLiteral("Select a party..."), Items);
         if (Choice < 0 || !Part->PartyWork()->IndexInRange(Choice))
             return false;
-        Target = PartyWorkList(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Choice)), LocationType);
+        Target = kr::PartyWorkListOfType(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Choice)), LocationType);
     } else {
         Target = PartListOf(Part, LocationType);
     }
@@ -142,7 +142,7 @@ bool TCommandHub::MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, Q
         auto* Work = dynamic_cast<TPartyWork*>(Source->ParentObject());
         const int Party = Work && Work->ParentContainer() ? Work->ParentContainer()->IndexOf(Work) : -1;
         if (Part->PartyWork()->IndexInRange(Party))
-            Target = PartyWorkList(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Party)), DataType);
+            Target = kr::PartyWorkListOfType(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Party)), DataType);
     }
     return TransferObjects(Target, Objects, Copy, &Created);
 }
