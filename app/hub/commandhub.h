@@ -35,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TBill;
 
@@ -319,10 +320,20 @@ public:
     void MarkPreAgreed(const QList<TkrObj*>& Objects);
     void MarkFullDetails(const QList<TkrObj*>& Objects);
     void MarkEventsCounselFGF(const QList<TkrObj*>& Objects);
+    // Counsel's leader and fixed-graduated-fee flags, a note's privacy, the
+    // VAT switch of a part or the bill, a case party as the client, and a
+    // success fee's limit.
+    void MarkLeadingCounsel(const QList<TkrObj*>& Objects);
+    void MarkFGFCounsel(const QList<TkrObj*>& Objects);
+    void MarkPrivate(const QList<TkrObj*>& Objects);
+    void MarkVatEnabled(const QList<TkrObj*>& Objects);
+    void MarkClient(const QList<TkrObj*>& Objects);
+    void MarkSFLimit(const QList<TkrObj*>& Objects);
     // These three journal an entry only when the value really changed (a
     // disbursement may refuse the change).
     void MarkExpertFees(const QList<TkrObj*>& Objects);
     void MarkCourtFees(const QList<TkrObj*>& Objects);
+    void MarkExpertRateAuthorised(const QList<TkrObj*>& Objects);
     void MarkAdditionalPhase(const QList<TkrObj*>&) {}
     // Work items whose recoverability differs take the value (property 55).
     void MarkRecoverability(const QList<TkrObj*>& Objects, int32_t Value);
@@ -353,9 +364,14 @@ private:
     class TBillCoding;
     // Copies (or moves) the objects into Target with one journal entry.
     bool TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects, bool Copy, QList<TkrObj*>* Created);
-    template <class T>
-    void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const, void (T::*Set)(bool),
-                  bool OnlyWhenChanged = false);
+    // One Boolean property of an object that carries it.
+    struct TFlag
+    {
+        std::function<bool()> Get;
+        std::function<void(bool)> Set;
+    };
+    using TFlagOf = std::function<std::optional<TFlag>(TkrObj*)>;
+    void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, const TFlagOf& FlagOf, bool OnlyWhenChanged = false);
     // Posts the message to the open windows of those kinds, unless inside
     // the bracket.
     void RefreshWindows(TkrMessage Message, std::initializer_list<TkrWindowType> Types);
