@@ -296,6 +296,10 @@ public:
     // The same into the list of the objects' own type in the part at
     // PartPos; the new objects are appended to Created.
     bool MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, QList<TkrObj*>& Created, bool Copy);
+    // A new pending item copied from a placed attendance (or disbursement)
+    // of the open bill proposes that item's part, the list it came from
+    // (SourceLocation) and, from a party's work, the current party.
+    static void AssignPendingFields(TkrObj* Pending, const TkrObj* Source, TkrDataType SourceLocation);
 
     // Journal commands (the bodies are in hubjournal.cpp)
     // The current grid as the entries record it.
