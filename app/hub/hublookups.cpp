@@ -237,13 +237,62 @@ QString Capitalised(const QString& Text)
     return Text.isEmpty() ? Text : Text.left(1).toUpper() + Text.mid(1);
 }
 
+// The letters typed into a location box, in the order the hint lists them.
+struct TLocationLetter
+{
+    char Letter;
+    TkrDataType DataType;
+};
+
+constexpr TLocationLetter AttsLocationLetters[] = {
+    {'S', dtProcStepAtts},         {'A', dtPartyWorkAtts},         {'G', dtPartyWorkLongTCs},
+    {'N', dtPartyWorkLongLOs},     {'F', dtPartyWorkLongEOs},      {'J', dtPartyWorkLongLIs},
+    {'T', dtPartyWorkStandardTCs}, {'L', dtPartyWorkStandardLOs},  {'E', dtPartyWorkStandardEOs},
+    {'R', dtPartyWorkStandardRLOs}, {'I', dtPartyWorkStandardLIs}, {'P', dtPartyWorkPrep},
+    {'M', dtPartyWorkMisc},        {'D', dtDocuments},             {'W', dtTWAtts},
+    {'C', dtCostsAtts},
+};
+
+constexpr TLocationLetter DisbsLocationLetters[] = {
+    {'S', dtProcStepDisbs},
+    {'P', dtPartyWorkDisbs},
+    {'M', dtMiscDisbs},
+    {'C', dtCostsDisbs},
+};
+
+QString LocationName(TkrDataType DataType) { return Capitalised(kr::DataTypeStr(DataType, true)); }
+
+template <size_t N>
+QString DecodeLetter(const TLocationLetter (&Letters)[N], QChar Key)
+{
+    const QChar Upper = Key.toUpper();
+    for (const TLocationLetter& Row : Letters)
+        if (Upper == QLatin1Char(Row.Letter))
+            return LocationName(Row.DataType);
+    return QString();
+}
+
+template <size_t N>
+QString LettersHint(const TLocationLetter (&Letters)[N])
+{
+    QStringList Lines;
+    for (const TLocationLetter& Row : Letters)
+        Lines << QString(QLatin1Char(Row.Letter)) + QStringLiteral(": ") + LocationName(Row.DataType);
+    return Lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
+
+QString TCommandHub::AttsLocationShortcutDecode(QChar Key) { return DecodeLetter(AttsLocationLetters, Key); }
+QString TCommandHub::DisbsLocationShortcutDecode(QChar Key) { return DecodeLetter(DisbsLocationLetters, Key); }
+QString TCommandHub::AttsLocationShortcutHint() { return LettersHint(AttsLocationLetters); }
+QString TCommandHub::DisbsLocationShortcutHint() { return LettersHint(DisbsLocationLetters); }
 
 QList<TCommandHub::TLocation> TCommandHub::GetAttsLocations()
 {
     QList<TLocation> List;
     for (TkrDataType DataType : AttsLocationOrder)
-        List.append({Capitalised(kr::DataTypeStr(DataType, true)), DataType});
+        List.append({LocationName(DataType), DataType});
     return List;
 }
 
@@ -251,7 +300,7 @@ QList<TCommandHub::TLocation> TCommandHub::GetDisbsLocations()
 {
     QList<TLocation> List;
     for (const TLocationCode& Row : DisbsLocationCodes)
-        List.append({Capitalised(kr::DataTypeStr(Row.DataType, true)), Row.DataType});
+        List.append({LocationName(Row.DataType), Row.DataType});
     return List;
 }
 
