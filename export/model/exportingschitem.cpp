@@ -22,6 +22,8 @@
 #include "reference/codetables/laactivities.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -63,6 +65,25 @@ void TExportingList::Sort(TListSortCompareEx SortProc, bool)
 {
     if (SortProc)
         StableSort(SortProc);
+}
+
+TGridItem* TExportingList::Add(TGridItem* Obj, int Index)
+{
+    if (!Obj)
+        return nullptr;
+    // An item this list owns has the list as its parent; only such an item
+    // can be held already (it would be freed twice if held twice).
+    const bool Fresh = std::exchange(FAddingOwnedItem, false) || Obj->Parent() != this;
+    if (!Fresh && IndexOfNear(Obj) >= 0)
+        return Obj;
+    if (Index != -1 && (Index < 0 || Index > Count()))
+        throw std::out_of_range("list index out of bounds");
+    Obj->SetParent(this);
+    const int At = Index == -1 ? Count() : Index;
+    StoreInsert(At, Obj);
+    SetCurrentIndexField(At);
+    FHint = At;
+    return Obj;
 }
 
 int TExportingList::IndexOfNear(const TGridItem* Ob) const
@@ -159,10 +180,22 @@ TExportingSchItem::TExportingSchItem(TGridObject* aParent, int32_t aNaturalOrder
       FNaturalOrder(aNaturalOrder),
       FDate(std::make_unique<TkrDate>(this, true)),
       FDataType(DT),
-      FParentList(aParentList),
-      FDatePaid(std::make_unique<TkrDate>(this, true)),
-      FInvoiceDate(std::make_unique<TkrDate>(this, true))
+      FParentList(aParentList)
 {
+}
+
+TkrDate* TExportingSchItem::DatePaid() const
+{
+    if (!FDatePaid)
+        FDatePaid = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
+    return FDatePaid.get();
+}
+
+TkrDate* TExportingSchItem::InvoiceDate() const
+{
+    if (!FInvoiceDate)
+        FInvoiceDate = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
+    return FInvoiceDate.get();
 }
 
 TExportingSchItem::~TExportingSchItem() = default;
@@ -297,8 +330,15 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     FPaid = S->FPaid;
     FReceipt = S->FReceipt;
     FInvoice = S->FInvoice;
-    FDatePaid->Assign(S->FDatePaid.get());
-    FInvoiceDate->Assign(S->FInvoiceDate.get());
+    // A date never made is blank.
+    if (S->FDatePaid)
+        DatePaid()->Assign(S->FDatePaid.get());
+    else
+        FDatePaid.reset();
+    if (S->FInvoiceDate)
+        InvoiceDate()->Assign(S->FInvoiceDate.get());
+    else
+        FInvoiceDate.reset();
     FIsAdvocacy = S->FIsAdvocacy;
     FWorkIndex = S->FWorkIndex;
     FCLS = S->FCLS;
@@ -479,9 +519,10 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
         }
         FLumpSum = Currency();
     }
-    if (Step && Step->Date() != A->Date()) {
+    const QString ADate = A->Date();
+    if (Step && Step->Date() != ADate) {
         FDate->Assign(Step->DateF());
-        FDescription = A->Date().isEmpty() ? QString() : QStringLiteral("(") + A->Date() + QStringLiteral(") ");
+        FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
         FDescription += A->TKRWork::ExportDescription();
     } else {
         FDate->Assign(A->DateF());
@@ -652,8 +693,8 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FPaid = D->Paid();
         FReceipt = D->Receipt();
         FInvoice = D->Invoice();
-        FDatePaid->Assign(D->DatePaid());
-        FInvoiceDate->Assign(D->InvoiceDate());
+        DatePaid()->Assign(D->DatePaid());
+        InvoiceDate()->Assign(D->InvoiceDate());
         FEstimated = D->Estimated();
         FCLS = D->CLS();
         if (PW && PW->Party())

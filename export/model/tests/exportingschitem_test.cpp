@@ -343,3 +343,16 @@ TEST_F(ExportLine, TemplateMarkersAndConditions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportLine, PartNumberOnlyWhenTheSchedulesHaveSeveralParts)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    EXPECT_EQ(L->PartNo(), 1);
+    EXPECT_EQ(L->PartNoIfMulti(QString()), QString());
+    Schedules.AddPart();
+    EXPECT_EQ(L->PartNoIfMulti(QString()), QStringLiteral("1"));
+}
+
+} // namespace
