@@ -442,16 +442,18 @@ void TExportingSchItem::PriceHourlyFee(Currency Fee, Currency HourlyRate)
         FLumpSum = Fee;
         return;
     }
-    // Minutes = fee × 60 ÷ rate, exactly in ten-thousandths, to the nearest
-    // minute; kept only when those minutes at the rate give the fee back.
+    // Minutes = fee × 60 ÷ rate, in fixed point, to the nearest minute; kept
+    // only when those minutes at the rate give the fee back to the
+    // ten-thousandth it was rounded to (|fee × 60 - minutes × rate| is then
+    // at most half a ten-thousandth times 60).
     const __int128 Num = static_cast<__int128>(Fee.Raw()) * 60;
     const __int128 Den = HourlyRate.Raw();
     __int128 Minutes = Num / Den;
     const __int128 Rem = Num % Den;
     if (Rem * 2 >= Den)
         ++Minutes;
-    const bool Whole = Minutes >= 0 && Minutes <= std::numeric_limits<int32_t>::max() &&
-                       Minutes * Den == Num;
+    const __int128 Gap = Minutes * Den - Num;
+    const bool Whole = Minutes >= 0 && Minutes <= std::numeric_limits<int32_t>::max() && Gap <= 30 && Gap >= -30;
     SetRateClass(rcPreparation);
     if (Whole)
         FTime = static_cast<int32_t>(Minutes);
