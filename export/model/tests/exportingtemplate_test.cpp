@@ -82,15 +82,15 @@ TEST_F(ExportingTemplate, NewTemplateHasTheDefaults)
                            T->FooterMargin()})
         EXPECT_EQ(Margin, 283);
     EXPECT_EQ(T->CellPadding(), 100);
-    EXPECT_EQ(T->Orientation(), tpoPortrait);
+    EXPECT_EQ(T->Orientation(), poPortrait);
     EXPECT_FALSE(T->HasChanged());
     EXPECT_TRUE(T->ISCLS());
     EXPECT_TRUE(T->IsCLSandIP());
     EXPECT_EQ(T->SettingsFilePath(), Path(Q("Bill")));
 
-    struct Case { int32_t Width, Height; TTemplatePageOrientation Expected; };
-    for (const Case& C : {Case{16834, 11907, tpoLandscape}, Case{11907, 11907, tpoPortrait},
-                          Case{11907, 16834, tpoPortrait}}) {
+    struct Case { int32_t Width, Height; TPageOrientation Expected; };
+    for (const Case& C : {Case{16834, 11907, poLandscape}, Case{11907, 11907, poPortrait},
+                          Case{11907, 16834, poPortrait}}) {
         T->SetPaperWidth(C.Width);
         T->SetPaperHeight(C.Height);
         EXPECT_EQ(T->Orientation(), C.Expected) << C.Width << " x " << C.Height;
