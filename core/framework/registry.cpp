@@ -1,0 +1,322 @@
+#include "core/framework/registry.h"
+
+#include <QtCore/QSettings>
+
+#include <algorithm>
+
+namespace kr {
+
+namespace {
+
+constexpr const char* StorageOrganisation = "Karvell";
+constexpr const char* StorageName = "Registry";
+// A key that holds nothing yet still exists: this hidden value marks it.
+// Stored names never start with "%" followed by a letter other than a hex
+// digit pair, so the two reserved names cannot collide with a real one.
+constexpr const char* KeyMarker = "%key";
+constexpr const char* DefaultValueName = "%default";
+
+QSettings::Scope ScopeOf(TRegistryRoot Root)
+{
+    return Root == TRegistryRoot::CurrentUser ? QSettings::UserScope : QSettings::SystemScope;
+}
+
+// One key or value name as a QSettings name: "/" separates QSettings groups
+// and "\" is a separator on some platforms, so both are escaped along with
+// the escape character itself.
+QString Encode(const QString& Name)
+{
+    QString Result;
+    Result.reserve(Name.size());
+    for (const QChar C : Name) {
+        if (C == u'%')
+            Result += QStringLiteral("%25");
+        else if (C == u'/')
+            Result += QStringLiteral("%2F");
+        else if (C == u'\\')
+            Result += QStringLiteral("%5C");
+        else
+            Result += C;
+    }
+    return Result;
+}
+
+QString Decode(const QString& Stored)
+{
+    QString Result;
+    Result.reserve(Stored.size());
+    for (qsizetype I = 0; I < Stored.size(); ++I) {
+        if (Stored.at(I) == u'%' && I + 2 < Stored.size()) {
+            const QStringView Code = QStringView(Stored).mid(I + 1, 2);
+            if (Code == u"25" || Code == u"2F" || Code == u"5C") {
+                Result += Code == u"25" ? u'%' : Code == u"2F" ? u'/' : u'\\';
+                I += 2;
+                continue;
+            }
+        }
+        Result += Stored.at(I);
+    }
+    return Result;
+}
+
+void SortByLetters(QStringList& Names)
+{
+    std::stable_sort(Names.begin(), Names.end(), [](const QString& A, const QString& B) {
+        return QString::compare(A, B, Qt::CaseInsensitive) < 0;
+    });
+}
+
+// The stored name among Candidates that matches Name: the same spelling
+// first, then one that differs only in case.
+const QString* Match(const QStringList& Candidates, const QString& Name)
+{
+    for (const QString& Candidate : Candidates)
+        if (Candidate == Name)
+            return &Candidate;
+    for (const QString& Candidate : Candidates)
+        if (QString::compare(Candidate, Name, Qt::CaseInsensitive) == 0)
+            return &Candidate;
+    return nullptr;
+}
+
+} // namespace
+
+TRegistry::TRegistry(TRegistryRoot Root)
+    : FRoot(Root), FSettings(std::make_unique<QSettings>(QSettings::IniFormat, ScopeOf(Root),
+                                                         QString::fromLatin1(StorageOrganisation),
+                                                         QString::fromLatin1(StorageName)))
+{
+    // The user's keys never show the machine's, nor the reverse.
+    FSettings->setFallbacksEnabled(false);
+}
+
+TRegistry::~TRegistry() = default;
+
+void TRegistry::SetStorageFolder(TRegistryRoot Root, const QString& Folder)
+{
+    QSettings::setPath(QSettings::IniFormat, ScopeOf(Root), Folder);
+}
+
+QStringList TRegistry::AbsoluteNames(const QString& Key) const
+{
+    QStringList Names = Key.startsWith(u'\\') ? QStringList() : FCurrentNames;
+    for (const QString& Part : Key.split(u'\\', Qt::SkipEmptyParts))
+        Names << Part;
+    return Names;
+}
+
+bool TRegistry::Resolve(const QStringList& Names, QString& Group) const
+{
+    QString Path;
+    for (const QString& Name : Names) {
+        FSettings->beginGroup(Path);
+        const QStringList Children = FSettings->childGroups();
+        FSettings->endGroup();
+        QStringList Decoded;
+        for (const QString& Child : Children)
+            Decoded << Decode(Child);
+        const QString* Found = Match(Decoded, Name);
+        if (!Found)
+            return false;
+        Path = Path.isEmpty() ? Encode(*Found) : Path + u'/' + Encode(*Found);
+    }
+    Group = Path;
+    return true;
+}
+
+bool TRegistry::OpenKey(const QString& Key, bool CanCreate)
+{
+    const QStringList Names = AbsoluteNames(Key);
+    QStringList Stored;
+    QString Path;
+    QString FirstMade; // the highest key this call makes
+    for (const QString& Name : Names) {
+        FSettings->beginGroup(Path);
+        QStringList Decoded;
+        for (const QString& Child : FSettings->childGroups())
+            Decoded << Decode(Child);
+        FSettings->endGroup();
+        const QString* Found = Match(Decoded, Name);
+        const QString Actual = Found ? *Found : Name;
+        Path = Path.isEmpty() ? Encode(Actual) : Path + u'/' + Encode(Actual);
+        Stored << Actual;
+        if (!Found) {
+            if (!CanCreate)
+                return false;
+            if (FirstMade.isEmpty())
+                FirstMade = Path;
+            FSettings->setValue(Path + u'/' + QString::fromLatin1(KeyMarker), QString());
+        }
+    }
+    if (!FirstMade.isEmpty() && !Flush()) {
+        // Nothing reached the file: nor may it seem to in this process.
+        FSettings->remove(FirstMade);
+        return false;
+    }
+    FCurrentNames = Stored;
+    FReadOnly = false;
+    FOpen = true;
+    return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const QString& Key)
+{
+    if (!OpenKey(Key, false))
+        return false;
+    FReadOnly = true;
+    return true;
+}
+
+void TRegistry::CloseKey()
+{
+    FSettings->sync();
+    FCurrentNames.clear();
+    FReadOnly = false;
+    FOpen = false;
+}
+
+QString TRegistry::CurrentPath() const { return FCurrentNames.join(u'\\'); }
+
+bool TRegistry::KeyExists(const QString& Key) const
+{
+    QString Group;
+    return Resolve(AbsoluteNames(Key), Group);
+}
+
+bool TRegistry::DeleteKey(const QString& Key)
+{
+    const QStringList Names = AbsoluteNames(Key);
+    QString Group;
+    if (Names.isEmpty() || !Resolve(Names, Group))
+        return false;
+    FSettings->remove(Group);
+    // The parent stays, even when the deleted key was all it held.
+    QStringList Parent = Names;
+    Parent.removeLast();
+    QString ParentGroup;
+    if (!Parent.isEmpty() && Resolve(Parent, ParentGroup))
+        FSettings->setValue(ParentGroup + u'/' + QString::fromLatin1(KeyMarker), QString());
+    return Flush();
+}
+
+QStringList TRegistry::GetKeyNames() const
+{
+    QString Group;
+    if (!Resolve(FCurrentNames, Group))
+        return {};
+    FSettings->beginGroup(Group);
+    QStringList Names;
+    for (const QString& Child : FSettings->childGroups())
+        Names << Decode(Child);
+    FSettings->endGroup();
+    SortByLetters(Names);
+    return Names;
+}
+
+QStringList TRegistry::GetValueNames() const
+{
+    QString Group;
+    if (!Resolve(FCurrentNames, Group))
+        return {};
+    FSettings->beginGroup(Group);
+    QStringList Names;
+    for (const QString& Child : FSettings->childKeys()) {
+        if (Child == QLatin1String(KeyMarker))
+            continue;
+        Names << (Child == QLatin1String(DefaultValueName) ? QString() : Decode(Child));
+    }
+    FSettings->endGroup();
+    SortByLetters(Names);
+    return Names;
+}
+
+QString TRegistry::StoredValueName(const QString& Name) const
+{
+    QString Group;
+    if (!Resolve(FCurrentNames, Group))
+        return {};
+    if (Name.isEmpty())
+        return Group + u'/' + QString::fromLatin1(DefaultValueName);
+    FSettings->beginGroup(Group);
+    QStringList Decoded;
+    for (const QString& Child : FSettings->childKeys())
+        if (Child != QLatin1String(KeyMarker) && Child != QLatin1String(DefaultValueName))
+            Decoded << Decode(Child);
+    FSettings->endGroup();
+    const QString* Found = Match(Decoded, Name);
+    return Group + u'/' + Encode(Found ? *Found : Name);
+}
+
+bool TRegistry::ValueExists(const QString& Name) const
+{
+    const QString Stored = StoredValueName(Name);
+    return !Stored.isEmpty() && FSettings->contains(Stored);
+}
+
+QString TRegistry::ReadString(const QString& Name) const
+{
+    const QString Stored = StoredValueName(Name);
+    if (Stored.isEmpty())
+        return {};
+    const QVariant Value = FSettings->value(Stored);
+    // A hand-written file may hold a comma in a plain value, which the INI
+    // reader hands back as a list.
+    if (Value.typeId() == QMetaType::QStringList)
+        return Value.toStringList().join(u',');
+    return Value.toString();
+}
+
+int TRegistry::ReadInteger(const QString& Name, int Default) const
+{
+    if (!ValueExists(Name))
+        return Default;
+    bool Ok = false;
+    const int Value = ReadString(Name).trimmed().toInt(&Ok);
+    return Ok ? Value : Default;
+}
+
+bool TRegistry::ReadBool(const QString& Name, bool Default) const
+{
+    return ReadInteger(Name, Default ? 1 : 0) != 0;
+}
+
+bool TRegistry::Write(const QString& Name, const QString& Value)
+{
+    if (!FOpen || FReadOnly)
+        return false;
+    const QString Stored = StoredValueName(Name);
+    if (Stored.isEmpty())
+        return false;
+    const QVariant Old = FSettings->value(Stored);
+    FSettings->setValue(Stored, Value);
+    if (Flush())
+        return true;
+    // The file keeps its old value, and so does what this process reads.
+    if (Old.isValid())
+        FSettings->setValue(Stored, Old);
+    else
+        FSettings->remove(Stored);
+    return false;
+}
+
+bool TRegistry::WriteString(const QString& Name, const QString& Value) { return Write(Name, Value); }
+
+bool TRegistry::WriteInteger(const QString& Name, int Value) { return Write(Name, QString::number(Value)); }
+
+bool TRegistry::WriteBool(const QString& Name, bool Value) { return WriteInteger(Name, Value ? 1 : 0); }
+
+bool TRegistry::DeleteValue(const QString& Name)
+{
+    if (!FOpen || FReadOnly || !ValueExists(Name))
+        return false;
+    FSettings->remove(StoredValueName(Name));
+    return Flush();
+}
+
+bool TRegistry::Flush()
+{
+    FSettings->sync();
+    return FSettings->status() == QSettings::NoError;
+}
+
+} // namespace kr

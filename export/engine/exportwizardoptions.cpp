@@ -1,0 +1,60 @@
+#include "export/engine/exportwizardoptions.h"
+
+#include "core/casefile/settingsvalues.h"
+#include "core/framework/karvell.h"
+
+void TExportWizardOptions::SetTempNotes(bool Value)
+{
+    if (Value) {
+        if (!FNotes)
+            FTempNotes = true;
+        FNotes = true;
+    } else {
+        if (FTempNotes)
+            FNotes = false;
+        FTempNotes = false;
+    }
+}
+
+void TExportWizardOptions::LoadSettings(TXmlNode ParentNode)
+{
+    if (!ParentNode)
+        return;
+    FFileSave = kr::ReadSettingInt(ParentNode, "FileSave", 0);
+    FViewRTF = kr::ReadSettingBool(ParentNode, "RTFView", true);
+    FViewPDF = kr::ReadSettingBool(ParentNode, "PDFView", true);
+    FViewXLS = kr::ReadSettingBool(ParentNode, "XLSView", true);
+    FDraft = kr::ReadSettingBool(ParentNode, "Draft", false);
+    FNotes = kr::ReadSettingBool(ParentNode, "Notes", false);
+    FSortByDate = kr::ReadSettingBool(ParentNode, "SortByDate", true);
+    // An ordinal outside the type reads as the default.
+    FCPHearings = kr::ReadSettingInt(ParentNode, "CPHearings", 0) == milSingleLine ? milSingleLine : milMultiLine;
+    FClaim1PartBreak = kr::ReadSettingBool(ParentNode, "Claim1PartBreak", false);
+    FCPEventsPartBreak = kr::ReadSettingBool(ParentNode, "CPEventsPartBreak", false);
+    if (Karvell->BudgetEdition())
+        return;
+    FLettersInAtZeroRates = kr::ReadSettingBool(ParentNode, "LettersInAtZeroRates", false);
+    FXMLTotals = kr::ReadSettingBool(ParentNode, "XMLTotals", false);
+    FCCMSCompatibleFileName = kr::ReadSettingBool(ParentNode, "CCMSCompatibleFileName", false);
+}
+
+void TExportWizardOptions::SaveSettings(TXmlNode ParentNode) const
+{
+    if (!ParentNode)
+        return;
+    kr::WriteSettingInt(ParentNode, "FileSave", FFileSave);
+    kr::WriteSettingBool(ParentNode, "RTFView", FViewRTF);
+    kr::WriteSettingBool(ParentNode, "PDFView", FViewPDF);
+    kr::WriteSettingBool(ParentNode, "XLSView", FViewXLS);
+    kr::WriteSettingBool(ParentNode, "Draft", FDraft);
+    kr::WriteSettingBool(ParentNode, "Notes", FNotes);
+    kr::WriteSettingBool(ParentNode, "SortByDate", FSortByDate);
+    kr::WriteSettingInt(ParentNode, "CPHearings", FCPHearings);
+    kr::WriteSettingBool(ParentNode, "Claim1PartBreak", FClaim1PartBreak);
+    kr::WriteSettingBool(ParentNode, "CPEventsPartBreak", FCPEventsPartBreak);
+    if (Karvell->BudgetEdition())
+        return;
+    kr::WriteSettingBool(ParentNode, "LettersInAtZeroRates", FLettersInAtZeroRates);
+    kr::WriteSettingBool(ParentNode, "XMLTotals", FXMLTotals);
+    kr::WriteSettingBool(ParentNode, "CCMSCompatibleFileName", FCCMSCompatibleFileName);
+}
