@@ -3,6 +3,8 @@
 // on request and freed once the workbook is saved.
 #pragma once
 
+#include <QtCore/QString>
+
 #include <memory>
 
 class TkrXLSEngine;
@@ -21,6 +23,15 @@ public:
     TkrXLSEngine& CreateXLS();
     void FreeXLS();
 
+    // The two totals files the last export wrote for the outside totals
+    // processor; emptied when another case file is opened.
+    const QString& LastTarnwickPartsFile() const { return FLastTarnwickPartsFile; }
+    void SetLastTarnwickPartsFile(const QString& Value) { FLastTarnwickPartsFile = Value; }
+    const QString& LastTarnwickDisbsFile() const { return FLastTarnwickDisbsFile; }
+    void SetLastTarnwickDisbsFile(const QString& Value) { FLastTarnwickDisbsFile = Value; }
+
 private:
+    QString FLastTarnwickPartsFile;
+    QString FLastTarnwickDisbsFile;
     std::unique_ptr<TkrXLSEngine> FXLS;
 };
