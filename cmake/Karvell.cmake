@@ -31,6 +31,28 @@ set(KARVELL_PCH_CORE <cstdint> <memory> <string> <vector> <QtCore/QString> <QtCo
     <QtCore/QStringList> <QtCore/QHash> <QtCore/QDateTime> <QtCore/QObject>)
 set(KARVELL_PCH_WIDGETS <QtWidgets/QWidget> <QtWidgets/QMainWindow> <QtWidgets/QDialog>)
 
+# Every library shares one of two precompiled headers instead of making its
+# own: each is some 150 MB in a sanitizer build, and thirty copies of the same
+# headers filled the disk of a machine that holds several build folders. The
+# holder is made on first use, with the flags every library gets.
+function(_kr_pch_holder holder)
+    if(TARGET ${holder})
+        return()
+    endif()
+    cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
+    add_library(${holder} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pchholder.cpp)
+    target_link_libraries(${holder} PUBLIC Qt6::Core)
+    set(pch ${KARVELL_PCH_CORE})
+    if(ARG_WIDGETS)
+        target_link_libraries(${holder} PUBLIC Qt6::Widgets)
+        list(APPEND pch ${KARVELL_PCH_WIDGETS})
+    endif()
+    if(KARVELL_SHARED_LIBS)
+        set_target_properties(${holder} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    target_precompile_headers(${holder} PRIVATE ${pch})
+endfunction()
+
 # kr_add_library(<target> [UNITY] [WIDGETS] [SOURCES <files>...] [LINK <libs>...])
 #
 # Builds the static library <target> from the .cpp files of the calling folder
@@ -55,12 +77,14 @@ function(kr_add_library target)
     target_include_directories(${target} PUBLIC
         ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Core ${ARG_LINK})
-    set(pch ${KARVELL_PCH_CORE})
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
-        list(APPEND pch ${KARVELL_PCH_WIDGETS})
+        _kr_pch_holder(kr_pch_widgets WIDGETS)
+        target_precompile_headers(${target} REUSE_FROM kr_pch_widgets)
+    else()
+        _kr_pch_holder(kr_pch_core)
+        target_precompile_headers(${target} REUSE_FROM kr_pch_core)
     endif()
-    target_precompile_headers(${target} PRIVATE ${pch})
     if(ARG_UNITY AND KARVELL_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()

@@ -27,7 +27,7 @@ public:
     uint8_t PTAMode() const override
     {
         TBill* Bill = Current->Bill();
-        return Bill ? Bill->PTAMode() : kr::ptaNoBill;
+        return Bill ? static_cast<uint8_t>(Bill->PTAMode()) : static_cast<uint8_t>(kr::ptaNoBill);
     }
     QList<kr::BudgetPhaseName> BudgetPhases() const override
     {

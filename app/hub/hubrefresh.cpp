@@ -19,6 +19,12 @@ void TCommandHub::RefreshCategories()
 
 void TCommandHub::RefreshFeeEarners() { RefreshWindows(TkrMessage::UpdateControls, {wtFeeEarners, wtTotals}); }
 void TCommandHub::RefreshParts() { RefreshWindows(TkrMessage::UpdateControls, {wtParts, wtPartRates}); }
+void TCommandHub::UpdateRatesWindows()
+{
+    UpdateList(dtPartRates);
+    RefreshWindows(TkrMessage::UpdateControls, {wtRates, wtPartRates});
+}
+
 void TCommandHub::RefreshParties() { RefreshWindows(TkrMessage::UpdateControls, {wtParties}); }
 
 void TCommandHub::UpdateOpenWindowWidths()

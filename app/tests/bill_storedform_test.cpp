@@ -49,7 +49,7 @@ protected:
         auto* Part = static_cast<TPart*>(Bill.Parts()->GetItem(1));
         Part->SetExtraDesc(QStringLiteral("Quantum only"));
         Part->StoreNatureOfProceedings(1);
-        Part->SetLACourtType(9);
+        Part->SetLACourtType(lctFamilyHJ);
         Part->SetPrevSolCounselVat(Currency::FromPence(725));
         Part->SetBudgetAssumptions(QStringLiteral("No experts"));
         static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1))

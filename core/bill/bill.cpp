@@ -50,6 +50,7 @@ TBill::TBill(TGridObject* aParent)
     FOpponentBudgets = std::make_unique<TkrDataList>(this, dtOpponentBudgets, true);
     CreateDefaultPhases(FCostsBudgetPhases.get());
     FNarrativeTabs = std::make_unique<TNarrativeTabs>(this);
+    WorkUI->ResetLastEntryNo();
 }
 
 TBill::~TBill()

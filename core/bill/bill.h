@@ -637,6 +637,9 @@ public:
     // display CatType (a TBillType).
     void GetCategoryNames(QStringList& List, uint8_t CatType) const;
     int FeeEarnerCountForPart(int PartIndex) const;
+    // More than one category / more than one fee earner in the bill.
+    bool ExportingMultipleCategories() const { return FCategories->Count() > 1; }
+    bool ExportingMultipleFeeEarners() const { return FFeeEarners->Count() > 1; }
     bool FeeEarnerHasPendingWork(const TFeeEarner* FE) const;
     bool CounselHasPendingWork(const TCounsel* Counsel) const;
     bool CounselHasWorkRC(const QString& CounselName, int RateClass, bool Exporting) const;

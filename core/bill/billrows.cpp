@@ -135,8 +135,8 @@ void TBill::FindReplace(const QString& Find, const QString& Replace, TFindReplac
     ReplaceWithOptions(Text, Find, Replace, Options);
     SetField(FValueOfAssets, Text);
     FCaseDetails->FindReplace(Find, Replace, Options);
-    for (TkrList* List : {FFeeEarners.get(), FCounsel.get(), FCategories.get(), FParties.get()})
-        List->FindReplace(Find, Replace, Options);
+    for (const TkrDataList* List : {FFeeEarners.get(), FCounsel.get(), FCategories.get(), FParties.get()})
+        kr::FindReplaceInItems(List, Find, Replace, Options);
     for (int i = 0; i < FParts->Count() && !Options.Aborting; ++i)
         if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i))) {
             Options.CurrPart = i;

@@ -193,24 +193,22 @@ int TPart::GetUseRatesFromPart() const
 
 void TPart::SetUseRatesFromPart(int Value)
 {
-    const int Own = PartPosition();
-    const int Stored = Value == Own ? -1 : Value;
-    if (Stored == FUseRatesFromPart)
+    // Inside an update the parts are being rearranged: the chain is checked
+    // when they are all in place.
+    const bool Updating = RatesUI->IsUpdating();
+    const int Requested = Value;
+    if (!Updating && Value == PartPosition())
+        Value = -1;
+    if (!Updating && !CanSetRatesFromPart(Value)) {
+        ShowMessage(QStringLiteral("You cannot set this part to use rates from part ") + QString::number(Requested + 1)
+                    + QStringLiteral(" because that would cause an infinite loop in the chain of parts using "
+                                     "rates from other parts."));
         return;
-    // Following the chain from the new source must not come back here.
-    int Position = Stored;
-    for (int Steps = 0; Position != -1 && Steps <= 1000; ++Steps) {
-        if (Position == Own) {
-            ShowMessage(QStringLiteral("You cannot set this part to use rates from part ") + QString::number(Value + 1)
-                        + QStringLiteral(" because that would cause an infinite loop in the chain of parts using "
-                                         "rates from other parts."));
-            return;
-        }
-        const TPart* Next = PartAt(Position);
-        Position = Next ? Next->FUseRatesFromPart : -1;
     }
-    SetField(FUseRatesFromPart, Stored);
-    UI->UpdateList(dtPartRates);
+    if (!SetField(FUseRatesFromPart, Value))
+        return;
+    RatesUI->UpdateRatesWindows();
+    RatesUI->UpdateTotals(false);
 }
 
 QString TPart::GetUseRatesFromPartStr() const
@@ -391,12 +389,12 @@ void TPart::SetPartEnhJustification(const QString& Value)
 
 QString TPart::PartCostsTypeStr() const
 {
-    return FPartCostsType == 1 ? QStringLiteral("Anticipated") : QStringLiteral("Actual");
+    return FPartCostsType == pcAnticipated ? QStringLiteral("Anticipated") : QStringLiteral("Actual");
 }
 
 void TPart::SetPartCostsTypeStr(const QString& Value)
 {
-    SetPartCostsType(Value.compare(QLatin1String("Anticipated"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+    SetPartCostsType(Value.compare(QLatin1String("Anticipated"), Qt::CaseInsensitive) == 0 ? pcAnticipated : pcActual);
 }
 
 QString TPart::LACourtTypeStr() const
@@ -420,7 +418,7 @@ void TPart::SetLACourtTypeStr(const QString& Value)
     for (size_t i = 0; i < std::size(PartCourtTexts); ++i)
         if (Value.compare(QLatin1String(PartCourtTexts[i].Own), Qt::CaseInsensitive) == 0
             || Value.compare(QLatin1String(PartCourtTexts[i].CCMS), Qt::CaseInsensitive) == 0) {
-            SetLACourtType(static_cast<uint8_t>(i));
+            SetLACourtType(static_cast<TLACourtType>(i));
             return;
         }
 }
@@ -591,7 +589,7 @@ void TPart::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (Version >= 124) {
         SetPrevSolVATStr(StreamReadString(FS, true));
         FBudgetAssumptions = StreamReadString(FS, true);
-        FPartCostsType = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+        FPartCostsType = static_cast<TPartCosts>(StreamReadInteger(FS) & 0xFF);
     }
     if (Version >= 129) {
         FPrevSolProfit = StreamReadCurrency(FS);
@@ -605,7 +603,7 @@ void TPart::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
                            &FPrevSolCounselEvents})
             *Flag = StreamReadBoolean(FS);
     if (Version >= 159)
-        FLACourtType = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+        FLACourtType = static_cast<TLACourtType>(StreamReadInteger(FS) & 0xFF);
     if (Version >= 190) {
         StreamReadString(FS, true);
         StreamReadString(FS, true);

@@ -62,6 +62,26 @@ private:
     std::unique_ptr<TkrDataList> FList;
 };
 
+// Whether a part's costs are those incurred or those still expected (one
+// byte in the stored forms).
+enum TPartCosts : uint8_t { pcActual = 0, pcAnticipated = 1 };
+
+// The court of a legal-aid claim (one byte in the stored forms).
+enum TLACourtType : uint8_t {
+    lctCountyCourt = 0,
+    lctCourtOfAppeal = 1,
+    lctCourtOfProtection = 2,
+    lctCrownCourt = 3,
+    lctEAT = 4,
+    lctHighCourt = 5,
+    lctMagistratesCourt = 6,
+    lctSupremeCourt = 7,
+    lctUpperTribunals = 8,
+    lctFamilyHJ = 9,
+    lctFamilyCJ = 10,
+    lctFamilyOJ = 11,
+};
+
 class TPart : public TKRGlobal, public TVATOwner, public TDateOwner, public TRatesPart, public TLinkedPart,
               public TDisbursementPart, public TPartyWorkPart, public TAttendancePart, public TFASPart
 {
@@ -225,12 +245,12 @@ public:
     // The scheme claims of the part's steps follow this nature.
     uint8_t NatureOfProceedings() const override { return FNatureOfProceedings; }
     void StoreNatureOfProceedings(uint8_t Value) { SetField(FNatureOfProceedings, Value); }
-    uint8_t PartCostsType() const { return FPartCostsType; }
-    void SetPartCostsType(uint8_t Value) { SetField(FPartCostsType, Value); }
+    TPartCosts PartCostsType() const { return FPartCostsType; }
+    void SetPartCostsType(TPartCosts Value) { SetField(FPartCostsType, Value); }
     QString PartCostsTypeStr() const;
     void SetPartCostsTypeStr(const QString& Value);
-    uint8_t LACourtType() const { return FLACourtType; }
-    void SetLACourtType(uint8_t Value) { SetField(FLACourtType, Value, cgcLACourtType); }
+    TLACourtType LACourtType() const { return FLACourtType; }
+    void SetLACourtType(TLACourtType Value) { SetField(FLACourtType, Value, cgcLACourtType); }
     // Empty unless the nature of proceedings names a court (not "any" and
     // not tribunals); writing takes either text of a court, ignoring case.
     QString LACourtTypeStr() const;
@@ -479,8 +499,8 @@ private:
     QString FPartEnhJustification;
     QString FBudgetAssumptions;
     uint8_t FNatureOfProceedings = 0;
-    uint8_t FPartCostsType = 0;
-    uint8_t FLACourtType = 0;
+    TPartCosts FPartCostsType = pcActual;
+    TLACourtType FLACourtType = lctCountyCourt;
     Currency FPrevSolProfit;
     Currency FPrevSolDisbs;
     Currency FPrevSolCounsel;

@@ -207,8 +207,8 @@ void TPart::FindReplace(const QString& Find, const QString& Replace, TFindReplac
     if (Options.Aborting)
         return;
     TKRGlobal::FindReplace(Find, Replace, Options);
-    FProceduralSteps->FindReplace(Find, Replace, Options);
-    FPartyWork->FindReplace(Find, Replace, Options);
+    kr::FindReplaceInItems(FProceduralSteps.get(), Find, Replace, Options);
+    kr::FindReplaceInItems(FPartyWork.get(), Find, Replace, Options);
     for (TkrList* List : {static_cast<TkrList*>(FDocuments.get()), static_cast<TkrList*>(TWAttendances()),
                           static_cast<TkrList*>(FMiscDisbs.get()), static_cast<TkrList*>(CostsAtts()),
                           static_cast<TkrList*>(CostsDisbs())})

@@ -10,6 +10,16 @@ namespace kr {
 
 std::vector<TPart*> PartsOf(const TkrDataList& Parts) { return ItemsOf<TPart>(&Parts); }
 
+void FindReplaceInItems(const TkrDataList* List, const QString& Find, const QString& Replace,
+                        TFindReplaceOptions& Options)
+{
+    for (TkrObj* Item : ItemsOf<TkrObj>(List)) {
+        if (Options.Aborting)
+            return;
+        Item->FindReplace(Find, Replace, Options);
+    }
+}
+
 std::vector<TProceduralStep*> StepsOf(const TPart& Part) { return ItemsOf<TProceduralStep>(Part.ProceduralSteps()); }
 
 std::vector<TPartyWork*> PartyWorksOf(const TPart& Part) { return ItemsOf<TPartyWork>(Part.PartyWork()); }

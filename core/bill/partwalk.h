@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct TFindReplaceOptions;
+class QString;
 class TAttendanceList;
 class TDisbursementList;
 class TPart;
@@ -29,6 +31,11 @@ std::vector<T*> ItemsOf(const TkrDataList* List)
 }
 
 std::vector<TPart*> PartsOf(const TkrDataList& Parts);
+// Find and replace in each item of a list whose own find and replace does
+// not reach its items (the plain and linked lists), in list order, until
+// the search is aborted.
+void FindReplaceInItems(const TkrDataList* List, const QString& Find, const QString& Replace,
+                        TFindReplaceOptions& Options);
 std::vector<TProceduralStep*> StepsOf(const TPart& Part);
 std::vector<TPartyWork*> PartyWorksOf(const TPart& Part);
 // The part's attendance lists outside its steps and party works, those it

@@ -98,9 +98,16 @@ public:
 
     // The notes of work items are exported.
     virtual bool Notes() const = 0;
+    // Items are sorted by date where a document allows it (default true).
+    virtual bool SortByDate() const { return true; }
+    // Letters in whose rates are zero still make lines (default false).
+    virtual bool LettersInAtZeroRates() const { return false; }
+    // Legal-aid claims describe each part before its lines (default false).
+    virtual bool Claim1PartBreak() const { return false; }
 };
 
-// The installed options; headless: notes are not exported.
+// The installed options; headless: notes are not exported and the other
+// switches keep their defaults.
 TExportWizardOptionsService& ExportWizardOptions();
 
 // Installs Service (not owned) and returns the one it replaces; nullptr

@@ -18,6 +18,8 @@ TRatesUIService::TRatesUIService() = default;
 TRatesUIService::~TRatesUIService() = default;
 
 void TRatesUIService::UpdateTotals(bool) {}
+void TRatesUIService::UpdateRatesWindows() {}
+bool TRatesUIService::IsUpdating() const { return false; }
 
 namespace {
 

@@ -18,6 +18,7 @@ class TCategory;
 class TRatesClass;
 
 // What rate sets need of the command hub: refreshing the totals and the
+// rates windows, whether an update bracket is open, and the
 // rate-set table of the body being transferred (whether the body shares its
 // rate sets through that table is the hub's cache mode, crcRC). The headless
 // hub keeps the table; the application installs the real hub.
@@ -30,6 +31,11 @@ public:
     TRatesUIService& operator=(const TRatesUIService&) = delete;
 
     virtual void UpdateTotals(bool Full);
+    // The open rates windows show the rates in force again.
+    virtual void UpdateRatesWindows();
+    // Inside the hub's update bracket (a command rearranging parts may then
+    // point a part at any part's rates without the loop check).
+    virtual bool IsUpdating() const;
     std::vector<std::unique_ptr<TRatesClass>>& RatesClassTable() { return FRatesClassTable; }
 
 private:

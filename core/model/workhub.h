@@ -59,6 +59,8 @@ public:
     // The hub keeps the largest entry number it is told of.
     void SetLastEntryNo(int64_t Value);
     int64_t LastEntryNo() const { return FLastEntryNo; }
+    // A new bill starts the running entry number again.
+    void ResetLastEntryNo() { FLastEntryNo = 0; }
 
     // The current bill (null when no file is open).
     virtual TKRWork* CurrentBill() const;

@@ -22,13 +22,22 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class TBill;
+class TCaseDetails;
+class TCaseParty;
 class TExportingTemplate;
+class TFile;
+class TkrRecordedItem;
+class TMatter;
 
 class TExportingDocument : public TKRPersistent
 {
 public:
     explicit TExportingDocument(TGridObject* aParent = nullptr);
+    ~TExportingDocument() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
@@ -76,9 +85,145 @@ public:
     bool WantXMLTotals() const { return FWantXMLTotals; }
     void SetWantXMLTotals(bool Value) { FWantXMLTotals = Value; }
     const QStringList& Notes() const { return FNotes; }
+    // The case-party lines the template prints, in the matter's order, and
+    // the notes of each (null when it has none).
+    int CasePartyCount() const { return static_cast<int>(FCaseParties.size()); }
+    TkrObj* CasePartyLine(int Index) const;
+    const QStringList* CasePartyNotes(int Index) const;
     // Increments the consecutive number and gives the new value: 1 first
     // after creation, 0 first after Clear.
     int32_t NextConsecutiveNumber();
+
+    // Gathering for an export
+    // The notes of Item, when the export wizard exports notes.
+    void AddNotes(const TkrRecordedItem& Item);
+
+    // Texts of the case. Each is empty (a count 0) without owning case
+    // details; the solicitor texts without an owning case file.
+    TCaseParty* PrincipalClient() const;
+    QString Narrative();
+    QString EnhancementDescription();
+    QString CourtName() const;
+    QString CourtTitle() const;
+    // The court's heading as lines, appended to Lines.
+    void CourtTitleLines(QStringList& Lines) const;
+    QString CaseType() const;
+    QString CaseNo() const;
+    QString MatterOf() const;
+    QString Claimant() const;
+    QString Claimants() const;
+    int ClaimantCount() const;
+    QString Defendant() const;
+    QString Defendants() const;
+    int DefendantCount() const;
+    QString CoRespondent() const;
+    QString ThirdParties() const;
+    int ThirdPartyCount() const;
+    QString ShortParties() const;
+    QString FullParties() const;
+    // "A & ors. -v- C": the first paying and first receiving party.
+    QString ShortPartiesPR() const;
+    QString AssessmentBasis() const;
+    QString SCCORef() const;
+    QString COPBillType() const;
+    QString COPPropertyAddress() const;
+    QString COPBillDescription();
+    QString COPBillCertDescription();
+    QString COPGMStartDate(const QString& Format) const;
+    QString COPGMEndDate(const QString& Format) const;
+    // "the X dated ..., the Y dated ... and the Z dated ..."; an instrument
+    // without a date is followed by twenty spaces to write one in.
+    QString AssessmentAuthoritiesStr(TExportingTemplate* T, const QString& Format) const;
+    int AssessmentAuthoritiesCount() const;
+
+    // Parties by their part in the costs
+    QString PayingParties() const;
+    QString PayingPartiesNames() const;
+    QString PayingPartiesPossessive() const;
+    QString ReceivingParties();
+    QString ReceivingPartiesBrief();
+    QString ReceivingPartiesPossessive();
+    QString ProtectedParties() const;
+    // Whether the receiving parties are more than one (or plural).
+    bool MultiReceivingParties();
+    // The receiving parties when there is one, else empty; and the reverse.
+    QString ReceivingPartiesSingular();
+    QString ReceivingPartiesMultiple();
+
+    // Certificates and the main client
+    QString CertificateNos() const;
+    QString NonMainCertificateNos() const;
+    QString CertificateDates(const QString& Format = QString()) const;
+    QString CertificateDate(const QString& Format = QString()) const;
+    QString EmergencyCertificateDate(const QString& Format = QString()) const;
+    QString CertificateDetailsStr(TExportingTemplate* T, const QString& Format) const;
+    QString MainClientName() const;
+    QString MainClientStatus() const;
+    QString MainClientFirstName() const;
+    QString MainClientLastName() const;
+    QString MainClientTitle() const;
+    QString MainClientBirthSurname() const;
+    QString MainClientDateOfBirth() const;
+    QString MainClientInitials() const;
+    QString MainClientCasePartyTypeStr() const;
+    QString MainClientCLSFundingCertificateNo() const;
+    QString MainClientCCMSCertificateNo() const;
+
+    // The solicitor firm of the case file
+    QString SolicitorName() const;
+    QString SolicitorAddress1() const;
+    QString SolicitorAddress2() const;
+    QString SolicitorAddress3() const;
+    QString SolicitorAddress4() const;
+    QString SolicitorPostCode() const;
+    QString SolicitorAddressee() const;
+    QString SolicitorDX() const;
+    QString SolicitorTel() const;
+    QString SolicitorFax() const;
+    QString SolicitorEmail() const;
+    QString SolicitorWeb() const;
+    QString SolicitorRef() const;
+    QString SolicitorContactName() const;
+    QString SolicitorConductingSolicitor() const;
+    QString SolicitorStatus() const;
+    QString SolicitorVATNo() const;
+    // Box Number, 1 to 14.
+    QString SolicitorSupplierNo(int Number) const;
+    // Address lines and post code, one a line; ServiceAddress adds the name
+    // before and the DX and reference after.
+    QString SolicitorAddress() const;
+    QString ServiceAddress() const;
+    QString LAAAccountno() const;
+
+    // The costs draftsman and the case file
+    QString DraftsmanName() const;
+    QString DraftsmanFirm() const;
+    QString DraftsmanDescription() const;
+    // The initials, then "/" and FileNameID when the file has a name.
+    QString DraftsmanRef() const;
+    // The current case file's full name.
+    QString FileName() const;
+    // The file's name without folder and extension, with " - " and the bill's
+    // description when the file holds more than one bill.
+    QString FileNameID() const;
+    // The export date and time (the application's clock) in Format.
+    QString DateOfExport(const QString& Format) const;
+
+    // Notice of commencement
+    QString NOCCourtFee(TExportingTemplate* T, const QString& Format, int Padding) const;
+    QString NOCDefCostsCertFee(TExportingTemplate* T, const QString& Format, int Padding) const;
+    QString NOCDefCostsCertCosts(TExportingTemplate* T, const QString& Format, int Padding) const;
+    QString NOCServiceDate(TExportingTemplate* T, const QString& Format) const;
+    QString NOCHearingEstimate(TExportingTemplate* T, const QString& Format) const;
+
+    // Page header and footer, as RTF: the pieces the document's choices put
+    // there, data text escaped; empty without a template.
+    virtual QString BillHeaderTop(TExportingTemplate* ET, const QString& Format);
+    virtual QString BillFooter(TExportingTemplate* ET, const QString& Format);
+    QString BillHeader(TExportingTemplate* ET, const QString& Format);
+    QString BillHeaderPage(TExportingTemplate* ET);
+    // The page-number field.
+    static QString PageField();
 
     // Part narratives of the document's export parts. A document without
     // export parts has none: false and empty.
@@ -107,13 +252,31 @@ public:
     virtual QString PropertyDescription(TExportingTemplate* T, const QString& Format);
 
     // Overrides
+    // The document's DATA fields (exact upper-case names); others go to the
+    // inherited answer. Data values answer as plain text; the header, footer
+    // and page field as RTF.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+    // "IsCLS", "IsIP" and "IsCLSandIP" from the template's funding flags.
+    bool EvaluateExportCondition(TExportingTemplate* T, const QString& Field) override;
     // Copies the notes and the three blank-line options; no other option.
     void Assign(const TGridItem* Source) override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 protected:
+    TCaseDetails* Details() const;
+    TMatter* Matter() const;
+    TFile* OwningFile() const;
+    TBill* OwningBill() const;
+    // One text of the parties of a type in the costs (see the .cpp).
+    QString PartiesText(uint8_t PartyType, bool Names, bool Possessive, bool The, bool StatusRequired,
+                        bool* Multiple) const;
+    // The header or footer text: the pieces placed at Where.
+    QString HeaderFooterText(THeaderFooterType Where, const QString& Format) const;
+
     QStringList FNotes;
+    std::vector<std::unique_ptr<TkrObj>> FCaseParties;
     bool FWantIP = true;
     bool FWantCLS = true;
     bool FSplitCLSIP = false;

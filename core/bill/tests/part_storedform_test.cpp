@@ -73,8 +73,8 @@ TEST_F(PartStoredForm, XmlRoundTripOfTheSettings)
     P->SetPartEnhJustification(QStringLiteral("Complex"));
     P->SetBudgetAssumptions(QStringLiteral("Trial of three days"));
     P->StoreNatureOfProceedings(2);
-    P->SetPartCostsType(1);
-    P->SetLACourtType(10);
+    P->SetPartCostsType(pcAnticipated);
+    P->SetLACourtType(lctFamilyCJ);
     P->SetPrevSolProfit(Currency::FromPounds(100));
     P->SetPrevSolDisbs(Currency::FromPounds(20));
     P->SetPrevSolCounsel(Currency::FromPounds(30));
@@ -92,7 +92,7 @@ TEST_F(PartStoredForm, XmlRoundTripOfTheSettings)
     EXPECT_EQ(Read.BudgetAssumptions(), "Trial of three days");
     EXPECT_EQ(Read.NatureOfProceedings(), 2);
     EXPECT_EQ(Read.PartCostsTypeStr(), "Anticipated");
-    EXPECT_EQ(Read.LACourtType(), 10);
+    EXPECT_EQ(Read.LACourtType(), lctFamilyCJ);
     EXPECT_EQ(Read.PrevSolProfit(), Currency::FromPounds(100));
     EXPECT_EQ(Read.PrevSolDisbs(), Currency::FromPounds(20));
     EXPECT_EQ(Read.PrevSolCounsel(), Currency::FromPounds(30));
@@ -134,7 +134,7 @@ TEST_F(PartStoredForm, PreviousSolicitorsVatBothSidesOfItsGate)
 TEST_F(PartStoredForm, CourtTypeTexts)
 {
     TPart* P = Part(0);
-    P->SetLACourtType(9);
+    P->SetLACourtType(lctFamilyHJ);
     P->StoreNatureOfProceedings(9); // tribunals
     EXPECT_TRUE(P->LACourtTypeStr().isEmpty());
     P->StoreNatureOfProceedings(0);
@@ -143,11 +143,11 @@ TEST_F(PartStoredForm, CourtTypeTexts)
     EXPECT_EQ(P->LACourtTypeStr(), "Family Court - High court judge");
     EXPECT_EQ(P->LACourtTypeCCMSStr(), "High court judge");
     P->SetLACourtTypeStr(QStringLiteral("circuit judge/district judge/costs judge"));
-    EXPECT_EQ(P->LACourtType(), 10);
+    EXPECT_EQ(P->LACourtType(), lctFamilyCJ);
     P->SetLACourtTypeStr(QStringLiteral("Family court"));
-    EXPECT_EQ(P->LACourtType(), 10);
+    EXPECT_EQ(P->LACourtType(), lctFamilyCJ);
     P->SetLACourtTypeStr(QStringLiteral("high court judge"));
-    EXPECT_EQ(P->LACourtType(), 9);
+    EXPECT_EQ(P->LACourtType(), lctFamilyHJ);
 }
 
 TEST_F(PartStoredForm, DescriptionWithPartNo)

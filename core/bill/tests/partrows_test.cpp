@@ -147,8 +147,8 @@ TEST_F(PartRows, ColumnTextsRoundTrip)
     EXPECT_EQ(Part->DataString(cgcIPLtdAmount, false, true), Part->IPLimitation()->AmountStr());
     EXPECT_EQ(Part->SuccessFeeAssignment(), 1);
     EXPECT_EQ(Part->NatureOfProceedings(), 5);
-    EXPECT_EQ(Part->PartCostsType(), 1);
-    EXPECT_EQ(Part->LACourtType(), 9);
+    EXPECT_EQ(Part->PartCostsType(), pcAnticipated);
+    EXPECT_EQ(Part->LACourtType(), lctFamilyHJ);
     EXPECT_EQ(Part->DataString(cgcDefaultPhase, false, false), Part->DefaultPhaseStr());
     // Texts that name nothing: no success fee, no nature, the court kept.
     Part->SaveCellData(cgcSuccessFeeAssignment, Q("Other"));
@@ -156,7 +156,7 @@ TEST_F(PartRows, ColumnTextsRoundTrip)
     Part->SaveCellData(cgcNatureOfProceedings, Q("Nothing like it"));
     EXPECT_EQ(Part->NatureOfProceedings(), 0);
     Part->SaveCellData(cgcLACourtType, Q("Family court"));
-    EXPECT_EQ(Part->LACourtType(), 9);
+    EXPECT_EQ(Part->LACourtType(), lctFamilyHJ);
     // The stored form carries them.
     TPart Copy;
     Copy.Assign(Part);
@@ -268,9 +268,20 @@ TEST_F(PartRows, FindReplaceChangesExactlyTheTextsHoldingTheWord)
     EXPECT_EQ(static_cast<TKRWork*>(Part->Documents()->ItemAt(1))->Description(), Q("unrelated"));
     Bill.FindReplace(Q("court"), Q("tribunal"), Options);
     EXPECT_EQ(static_cast<TKRWork*>(Part->TWAttendances()->ItemAt(0))->Description(), Q("travel to tribunal"));
+    // The steps, the party work and the bill's own lists are reached item by item.
+    Bill.FindReplace(Q("step"), Q("stage"), Options);
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(0));
+    EXPECT_EQ(Step->Description(), Q("stage hearing"));
+    EXPECT_EQ(static_cast<TKRWork*>(Step->Attendances()->ItemAt(0))->Description(), Q("stage attendance"));
+    Bill.FindReplace(Q("call"), Q("telephone"), Options);
+    EXPECT_EQ(static_cast<TKRWork*>(Part->PartyWorkAt(0)->Attendances()->ItemAt(0))->Description(),
+              Q("party telephone"));
+    Bill.FindReplace(Q("Partner"), Q("Senior"), Options);
+    EXPECT_EQ(static_cast<TCategory*>(Bill.Categories()->ItemAt(0))->Description(), Q("Senior"));
     Options.Aborting = true;
     Bill.FindReplace(Q("party"), Q("x"), Options);
-    EXPECT_EQ(static_cast<TKRWork*>(Part->PartyWorkAt(0)->Attendances()->ItemAt(0))->Description(), Q("party call"));
+    EXPECT_EQ(static_cast<TKRWork*>(Part->PartyWorkAt(0)->Attendances()->ItemAt(0))->Description(),
+              Q("party telephone"));
 }
 
 TEST_F(PartRows, ANewPartGivesIdsToEverythingItSavesWithOne)

@@ -384,6 +384,8 @@ public:
     const TkrClassInfo& ClassType() const override { return StaticClass(); }
     int32_t ProposedPartID() const override { return FProposedPartID; }
     void SetProposedPartID(int32_t Value) override { FProposedPartID = Value; }
+    void SetProposedPartyID(int32_t) override {}
+    void SetProposedLocation(TkrDataType) override {}
 
 private:
     int32_t FProposedPartID = 0;
@@ -753,6 +755,59 @@ TEST_F(MergeParts, TheEndOfTheRatesChainAndRatesComparedThroughIt)
     EXPECT_FALSE(Part(1)->HasSameRatesAs(*Part(2)));
     EXPECT_FALSE(Part(2)->HasSameRatesAs(*Part(1)));
     EXPECT_TRUE(Part(1)->HasSameRatesAs(*Part(0)));
+}
+
+} // namespace
+
+namespace {
+
+// A rates hub that may be inside an update and counts the rates windows'
+// refreshes.
+class RecordingRatesUI final : public TRatesUIService
+{
+public:
+    RecordingRatesUI() { FPrevious = InstallRatesUIService(this); }
+    ~RecordingRatesUI() override { InstallRatesUIService(FPrevious); }
+    bool Updating = false;
+    int Refreshes = 0;
+    bool IsUpdating() const override { return Updating; }
+    void UpdateRatesWindows() override { ++Refreshes; }
+
+private:
+    TRatesUIService* FPrevious = nullptr;
+};
+
+TEST_F(MergeParts, InsideAnUpdateAPartMayPointAtAnyPartAndEachChangeRefreshesTheRatesWindows)
+{
+    RecordingRatesUI Rates;
+    Part(1)->SetUseRatesFromPart(0);
+    EXPECT_EQ(Rates.Refreshes, 1);
+    // Outside an update the loop is refused with the message and no refresh.
+    Part(0)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_FALSE(Part(0)->UsesRatesFromAnotherPart());
+    EXPECT_EQ(Rates.Refreshes, 1);
+    // A command rearranging the parts stores what it is given, its own
+    // position included, and mends the chain before its update ends.
+    Rates.Updating = true;
+    Part(2)->SetUseRatesFromPart(2);
+    EXPECT_EQ(Part(2)->RealUseRatesFromPart(), 2);
+    Part(0)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Part(0)->RealUseRatesFromPart(), 1);
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Rates.Refreshes, 3);
+    // Setting what is stored changes nothing.
+    Part(0)->SetUseRatesFromPart(1);
+    EXPECT_EQ(Rates.Refreshes, 3);
+    Part(0)->SetUseRatesFromPart(-1);
+}
+
+TEST_F(MergeParts, MultipleCategoriesAndFeeEarnersForTheExports)
+{
+    EXPECT_TRUE(Bill.ExportingMultipleCategories());
+    EXPECT_FALSE(Bill.ExportingMultipleFeeEarners());
+    Bill.FeeEarners()->Add(nullptr, -1);
+    EXPECT_TRUE(Bill.ExportingMultipleFeeEarners());
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+// Compiled only so that the shared precompiled headers have a target to belong to.

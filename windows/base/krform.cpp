@@ -1,0 +1,619 @@
+#include "windows/base/krform.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/kroptions.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/windowoptions.h"
+#include "core/framework/karvell.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
+#include "core/framework/windownames.h"
+#include "core/work/disbursement.h"
+#include "grid/control/objectgrid.h"
+#include "windows/base/formframe.h"
+#include "windows/base/formmessages.h"
+#include "windows/base/formui.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+TkrFormFrame::~TkrFormFrame() = default;
+TkrChangeReporter::~TkrChangeReporter() = default;
+TkrExitNotified::~TkrExitNotified() = default;
+
+TCommandHub* InstalledHub()
+{
+    return dynamic_cast<TCommandHub*>(&*UI);
+}
+
+namespace {
+
+bool KrFormIsModifierKey(int Key)
+{
+    return Key == Qt::Key_Shift || Key == Qt::Key_Control || Key == Qt::Key_Alt || Key == Qt::Key_Meta
+           || Key == Qt::Key_AltGr || Key == Qt::Key_CapsLock;
+}
+
+// The widget is the window or one of its descendants (not a window of its
+// own, such as a combo's list).
+bool KrFormOwns(const QWidget* Window, const QObject* Object)
+{
+    const auto* Widget = qobject_cast<const QWidget*>(Object);
+    return Widget && Widget->window() == Window;
+}
+
+} // namespace
+
+TkrForm::TkrForm(QWidget* Parent) : QDialog(Parent)
+{
+    FLayout = new QVBoxLayout(this);
+    FClientArea = new QWidget(this);
+    FClientArea->setObjectName(QStringLiteral("ClientArea"));
+    FPanel1 = new QWidget(this);
+    FPanel1->setObjectName(QStringLiteral("Panel1"));
+    FPanel1->setLayout(new QHBoxLayout);
+    FPanel1->layout()->setContentsMargins(0, 0, 0, 0);
+    FPanel1->hide();
+    FLayout->addWidget(FClientArea, 1);
+    FLayout->addWidget(FPanel1, 0);
+    // At creation: the legal-aid costs unless budgeting, and the rest.
+    FCLS = !Karvell->BudgetEdition();
+    if (TCommandHub* Hub = InstalledHub()) {
+        Hub->Dispatch().RegisterWindow(this);
+        FRegistered = true;
+    }
+}
+
+TkrForm::~TkrForm()
+{
+    if (FFilterInstalled)
+        qApp->removeEventFilter(this);
+    if (FRegistered)
+        if (TCommandHub* Hub = InstalledHub())
+            Hub->Dispatch().UnRegisterWindow(this);
+}
+
+void TkrForm::SetCommonName(const QString& Name)
+{
+    FCommonName = Name;
+}
+
+void TkrForm::SetWindowType(TkrWindowType Type)
+{
+    FWindowType = Type;
+}
+
+// Funding flags ---------------------------------------------------------------
+
+void TkrForm::SetFundingFlags()
+{
+    const bool Budgeting = Karvell->BudgetEdition();
+    if (const TBill* Bill = Current->Bill()) {
+        const uint8_t View = Bill->ShowCLSIP();
+        FCLS = View == btAll || View == btCLS;
+        FIP = View == btAll || View == btIP;
+        FCOP = View == btAll || View == btCOP;
+        FCrim = View == btAll || View == btCrim;
+        FPTA = View == btAll || View == btPTA;
+    } else {
+        FCLS = FCOP = FCrim = FPTA = true;
+        FIP = true;
+    }
+    if (Budgeting)
+        FCLS = FCOP = FCrim = false;
+}
+
+// Frames ------------------------------------------------------------------------
+
+QList<TkrFormFrame*> TkrForm::Frames() const
+{
+    QList<TkrFormFrame*> Result;
+    for (QWidget* Child : findChildren<QWidget*>())
+        if (auto* Frame = dynamic_cast<TkrFormFrame*>(Child))
+            Result.append(Frame);
+    return Result;
+}
+
+TkrFormFrame* TkrForm::GetActiveGrid() const
+{
+    const QList<TkrFormFrame*> All = Frames();
+    return All.isEmpty() ? nullptr : All.first();
+}
+
+TkrFormFrame* TkrForm::ActiveFrame() const
+{
+    return FActiveFrame ? dynamic_cast<TkrFormFrame*>(FActiveFrame.data()) : nullptr;
+}
+
+void TkrForm::SetActiveFrame(TkrFormFrame* Frame)
+{
+    FActiveFrame = Frame ? Frame->FrameWidget() : nullptr;
+    if (Frame && Frame->FrameHubGrid())
+        if (TCommandHub* Hub = InstalledHub())
+            Hub->SetCurrentGrid(Frame->FrameHubGrid());
+}
+
+// Operations ----------------------------------------------------------------------
+
+void TkrForm::UpdateControls()
+{
+    for (TkrFormFrame* Frame : Frames()) {
+        Frame->ReloadGrid();
+        Frame->ColumnsWidth();
+    }
+}
+
+void TkrForm::CLSIPRefresh()
+{
+    Commit();
+    for (TkrFormFrame* Frame : Frames())
+        Frame->CLSIPRefresh();
+    UpdateCaption();
+}
+
+void TkrForm::WindowUpdateEx()
+{
+    for (TkrFormFrame* Frame : Frames())
+        Frame->ReloadGrid();
+    UpdateControls();
+}
+
+void TkrForm::UpdateField(uint32_t ObjectID)
+{
+    for (TkrFormFrame* Frame : Frames())
+        Frame->RedrawObjectRows(ObjectID);
+}
+
+void TkrForm::ListUpdated(TkrDataType DataType)
+{
+    for (TkrFormFrame* Frame : Frames())
+        Frame->ListUpdated(DataType);
+}
+
+void TkrForm::Commit()
+{
+    for (TkrFormFrame* Frame : Frames())
+        Frame->Commit();
+}
+
+void TkrForm::CleanUp()
+{
+    for (TkrFormFrame* Frame : Frames())
+        Frame->CleanUp();
+}
+
+std::unique_ptr<TWindowOptions> TkrForm::DefaultWindowOptions() const
+{
+    auto Options = std::make_unique<TWindowOptions>();
+    Options->SetWindowName(FCommonName);
+    return Options;
+}
+
+void TkrForm::ApplySettings()
+{
+    TkrOptions& Options = Karvell->Options();
+    FFormSettings = FCommonName.isEmpty() ? nullptr : Options.GetFormOptions(FCommonName);
+    if (!FFormSettings && !FCommonName.isEmpty())
+        FFormSettings = Options.AddWindowOptions(DefaultWindowOptions());
+    for (TkrFormFrame* Frame : Frames())
+        Frame->ApplySettings(FFormSettings);
+    // Laid out for another density: the frames' toolbars follow the screen.
+    // Qt scales the geometry itself, so the logical density decides.
+    if (FFormSettings) {
+        const int DPI = logicalDpiX();
+        if (DPI > 0 && FFormSettings->DPI() != DPI) {
+            for (TkrFormFrame* Frame : Frames())
+                Frame->SetToolbarSize(DPI);
+            FFormSettings->SetDPI(DPI);
+        }
+    }
+}
+
+void TkrForm::StoreWindowSettings()
+{
+    if (!FFormSettings && !FCommonName.isEmpty()) {
+        TkrOptions& Options = Karvell->Options();
+        FFormSettings = Options.GetFormOptions(FCommonName);
+        if (!FFormSettings)
+            FFormSettings = Options.AddWindowOptions(DefaultWindowOptions());
+    }
+    for (TkrFormFrame* Frame : Frames())
+        Frame->SaveSettings(FFormSettings);
+}
+
+void TkrForm::SetFormWidth(int Pixels)
+{
+    if (Pixels <= 0)
+        return;
+    int Width = Pixels;
+    if (const QScreen* Screen = screen())
+        Width = std::min(Width, Screen->availableGeometry().width());
+    resize(std::max(Width, minimumWidth()), height());
+}
+
+void TkrForm::UpdateCaption()
+{
+    QString Caption;
+    try {
+        Caption = UndoUI->FullWindowName(FWindowType);
+    } catch (const std::exception&) {
+        Caption.clear();
+    }
+    // Without the program's hub the kind names the window alone.
+    if (Caption.isEmpty())
+        Caption = kr::FullWindowName(FWindowType, kr::TWindowNameContext());
+    setWindowTitle(Caption.isEmpty() ? QStringLiteral("Unknown window") : Caption);
+}
+
+void TkrForm::HighlightText(int ItemIdx, TkrGridCol ColType, int Start, int Length)
+{
+    for (TkrFormFrame* Frame : Frames()) {
+        const int Wanted = Frame->SelectCellForHighlight(ItemIdx, ColType);
+        if (Wanted > 0 && Wanted > width())
+            SetFormWidth(Wanted);
+    }
+    QCoreApplication::postEvent(this, new TkrHighlightSelectEvent(Start, Start + Length));
+}
+
+// The window's life -----------------------------------------------------------------
+
+void TkrForm::FormShow()
+{
+    FClosing = false;
+    SetFundingFlags();
+    ApplySettings();
+    UpdateCaption();
+    UpdateControls();
+}
+
+void TkrForm::FormClose()
+{
+    FClosing = true;
+    StoreWindowSettings();
+    for (TkrFormFrame* Frame : Frames())
+        Frame->Closing();
+}
+
+void TkrForm::CloseOnce()
+{
+    if (!FShown)
+        return;
+    FShown = false;
+    FormClose();
+}
+
+void TkrForm::FormActivate()
+{
+    if (!FFilterInstalled) {
+        qApp->installEventFilter(this);
+        FFilterInstalled = true;
+    }
+    // The active frame: the focused frame, the frame holding the focus, or
+    // the first.
+    TkrFormFrame* Active = nullptr;
+    for (QWidget* W = QApplication::focusWidget(); W && !Active && W != this; W = W->parentWidget())
+        Active = dynamic_cast<TkrFormFrame*>(W);
+    if (!Active)
+        Active = GetActiveGrid();
+    if (!Active)
+        return;
+    SetActiveFrame(Active);
+    Active->ActivateEditor();
+}
+
+void TkrForm::FormDeactivate()
+{
+    TCommandHub* Hub = InstalledHub();
+    for (TkrFormFrame* Frame : Frames()) {
+        Frame->SaveCurrentCell(true);
+        Frame->KillHint();
+        if (Hub && Frame->FrameHubGrid() && Hub->CurrentGrid() == Frame->FrameHubGrid())
+            Hub->SetCurrentGrid(nullptr);
+    }
+    if (FFilterInstalled) {
+        qApp->removeEventFilter(this);
+        FFilterInstalled = false;
+    }
+}
+
+// Messages ----------------------------------------------------------------------------
+
+void TkrForm::HubMessage(const TkrMessageEvent& Message)
+{
+    const QList<TkrFormFrame*> All = Frames();
+    const auto ColType = static_cast<TkrGridCol>(Message.Param());
+    const auto DataType = static_cast<TkrDataType>(Message.Param());
+    switch (Message.Message()) {
+    case TkrMessage::UpdateCell:
+        for (TkrFormFrame* Frame : All)
+            Frame->InvalidateGridField(Message.ObjectID(), ColType);
+        break;
+    case TkrMessage::UpdateColumn:
+        for (TkrFormFrame* Frame : All)
+            Frame->RefreshColType(ColType);
+        break;
+    case TkrMessage::ReloadGrids:
+        for (TkrFormFrame* Frame : All)
+            Frame->ReloadGrid();
+        break;
+    case TkrMessage::UpdateRows:
+        UpdateField(Message.ObjectID());
+        break;
+    case TkrMessage::UpdateList:
+        ListUpdated(DataType);
+        break;
+    case TkrMessage::ReloadRows:
+        for (TkrFormFrame* Frame : All)
+            Frame->ReloadRows();
+        break;
+    case TkrMessage::BillTypeChanged:
+        SetFundingFlags();
+        CLSIPRefresh();
+        break;
+    case TkrMessage::UpdateControls:
+        UpdateControls();
+        break;
+    case TkrMessage::ShowCurrentObject:
+        for (TkrFormFrame* Frame : All)
+            Frame->ShowCurrentObject();
+        break;
+    case TkrMessage::SelectObjects:
+        // The frame bound to the list (its data type in the ID), the row in
+        // the parameter.
+        for (TkrFormFrame* Frame : All) {
+            if (Frame->FrameListDataType() != static_cast<TkrDataType>(Message.ObjectID()))
+                continue;
+            if (Message.Param() < 0)
+                Frame->SetSingleSelection();
+            else
+                Frame->AddToSelection(Message.Param() + 1);
+        }
+        break;
+    case TkrMessage::ResetGridList:
+        for (TkrFormFrame* Frame : All)
+            Frame->ResetGridList();
+        break;
+    case TkrMessage::RoutineCellEdited:
+        for (TkrFormFrame* Frame : All)
+            Frame->RoutineCellEdited(Message.ObjectID());
+        break;
+    case TkrMessage::ResetFilteredGrids:
+        for (TkrFormFrame* Frame : All)
+            if (Frame->FilterRowShowing())
+                Frame->ResetGridList();
+        break;
+    default:
+        break;
+    }
+}
+
+void TkrForm::ControlChanged(TkrControlChangedEvent& Event)
+{
+    Event.Answer = nullptr;
+    if (UndoUI->GetUndoRedoInProgress())
+        return;
+    const auto* Reporter = dynamic_cast<const TkrChangeReporter*>(Event.Control);
+    if (!Reporter)
+        return;
+    TUserEdit* Entry = UndoUI->CreateUserEditFromControl(
+        Reporter->ChangeKind(), FWindowType, Reporter->ChangeField(), Reporter->ChangeOldValue(),
+        Reporter->ChangeNewValue(), Reporter->ChangeSection(Event.Path, Event.HasPath));
+    if (Reporter->WantsEntry())
+        Event.Answer = Entry;
+}
+
+void TkrForm::EntryValue(const TkrEntryValueEvent& Event)
+{
+    if (Event.Entry)
+        Event.Entry->SetNewValue(Event.Value);
+}
+
+void TkrForm::SelectControlText(const TkrSelectControlTextEvent& Event)
+{
+    QWidget* Control = GetIndexedControl(Event.ControlIndex);
+    if (!Control)
+        return;
+    for (TkrFormFrame* Frame : Frames())
+        Frame->HideEditor();
+    Control->setFocus(Qt::OtherFocusReason);
+    const int Start = std::max(0, Event.Start);
+    const int Length = std::max(0, Event.Length);
+    if (auto* Line = qobject_cast<QLineEdit*>(Control)) {
+        Line->setSelection(Start, Length);
+    } else if (auto* Plain = qobject_cast<QPlainTextEdit*>(Control)) {
+        QTextCursor Cursor = Plain->textCursor();
+        Cursor.setPosition(std::min(Start, Plain->document()->characterCount() - 1));
+        Cursor.setPosition(std::min(Start + Length, Plain->document()->characterCount() - 1),
+                           QTextCursor::KeepAnchor);
+        Plain->setTextCursor(Cursor);
+        Plain->ensureCursorVisible();
+    } else if (auto* Rich = qobject_cast<QTextEdit*>(Control)) {
+        QTextCursor Cursor = Rich->textCursor();
+        Cursor.setPosition(std::min(Start, Rich->document()->characterCount() - 1));
+        Cursor.setPosition(std::min(Start + Length, Rich->document()->characterCount() - 1),
+                           QTextCursor::KeepAnchor);
+        Rich->setTextCursor(Cursor);
+        Rich->ensureCursorVisible();
+    }
+}
+
+// Keys ----------------------------------------------------------------------------------
+
+bool TkrForm::FocusInTextControl() const
+{
+    QWidget* Focus = QApplication::focusWidget();
+    if (!Focus || Focus->window() != this)
+        return false;
+    // An in-cell editor sits on the grid's viewport, or on the grid itself.
+    for (QWidget* Up = Focus->parentWidget(); Up; Up = Up->parentWidget()) {
+        if (qobject_cast<TObjectGrid*>(Up))
+            return false;
+        if (Up != Focus->parentWidget())
+            break;
+    }
+    // A spin box or an editable combo's line edit counts as its control.
+    const QWidget* Control = Focus;
+    if (qobject_cast<QLineEdit*>(Focus) && Focus->parentWidget()
+        && (qobject_cast<QComboBox*>(Focus->parentWidget()) || qobject_cast<QAbstractSpinBox*>(Focus->parentWidget())))
+        Control = Focus->parentWidget();
+    return qobject_cast<const QLineEdit*>(Control) || qobject_cast<const QComboBox*>(Control)
+           || qobject_cast<const QAbstractSpinBox*>(Control) || qobject_cast<const QPlainTextEdit*>(Control)
+           || qobject_cast<const QTextEdit*>(Control);
+}
+
+bool TkrForm::FormShortCut(int& Key, int ShiftState)
+{
+    if (kr::IsFunctionVirtualKey(Key) && FormUI->ProcessPartyShortcut(Key, ShiftState))
+        return true;
+    if (Key != 0 && !FocusInTextControl()) {
+        if (TkrFormFrame* Frame = GetActiveGrid()) {
+            int FrameKey = Key;
+            const bool CtrlShift = (ShiftState & kr::ssShift) && (ShiftState & kr::ssCtrl) && !(ShiftState & kr::ssAlt);
+            if (CtrlShift && Frame->NonTextInput()) {
+                if (FrameKey == kr::vkLeft)
+                    FrameKey = kr::vkComma;
+                else if (FrameKey == kr::vkRight)
+                    FrameKey = kr::vkPeriod;
+            }
+            if (Frame->ProcessShortcut(FrameKey, ShiftState)) {
+                Key = FrameKey;
+                return true;
+            }
+        }
+    }
+    return Key != 0 && FormUI->ProcessShortcut(Key, ShiftState);
+}
+
+bool TkrForm::HandleKey(QKeyEvent* Event)
+{
+    if (KrFormIsModifierKey(Event->key()))
+        return false;
+    int Key = kr::VirtualKeyFromQtKey(Event->key());
+    if (Key == kr::vkNone)
+        return false;
+    const int Shift = FormUI->ShiftState(Event->modifiers(), QApplication::mouseButtons());
+    return FormShortCut(Key, Shift);
+}
+
+// Qt's events ---------------------------------------------------------------------------
+
+bool TkrForm::event(QEvent* Event)
+{
+    const int Type = static_cast<int>(Event->type());
+    if (TkrMessageEvent::MessageOf(Event) != 0) {
+        if (!UndoUI->IsUpdating())
+            HubMessage(*static_cast<TkrMessageEvent*>(Event));
+        return true;
+    }
+    if (Type == static_cast<int>(TkrFormMessage::ControlChanged)) {
+        ControlChanged(*static_cast<TkrControlChangedEvent*>(Event));
+        return true;
+    }
+    if (Type == static_cast<int>(TkrFormMessage::EntryValue)) {
+        EntryValue(*static_cast<TkrEntryValueEvent*>(Event));
+        return true;
+    }
+    if (Type == static_cast<int>(TkrFormMessage::SelectControlText)) {
+        if (!UndoUI->IsUpdating())
+            SelectControlText(*static_cast<TkrSelectControlTextEvent*>(Event));
+        return true;
+    }
+    if (Type == static_cast<int>(TkrFormMessage::HighlightSelect)) {
+        const auto* Highlight = static_cast<TkrHighlightSelectEvent*>(Event);
+        HighlightSelect(Highlight->Start, Highlight->End);
+        return true;
+    }
+    if (Event->type() == TRefocusEditorEvent::EventType()) {
+        if (!UndoUI->IsUpdating()) {
+            // Only when the grid frame holding the focus is the active
+            // control.
+            for (QWidget* W = QApplication::focusWidget(); W && W != this; W = W->parentWidget())
+                if (auto* Frame = dynamic_cast<TkrFormFrame*>(W)) {
+                    Frame->RefocusEditor();
+                    break;
+                }
+        }
+        return true;
+    }
+    return QDialog::event(Event);
+}
+
+bool TkrForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if ((Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress)
+        || !KrFormOwns(this, Watched))
+        return QDialog::eventFilter(Watched, Event);
+    // A key the focused control leaves goes on to its parents, and this
+    // filter sees it again at each: the handler runs at the first only.
+    auto* Receiver = static_cast<QWidget*>(Watched);
+    const bool Propagating = Event == FLastKeyEvent && Event->type() == FLastKeyType && FLastKeyReceiver
+                             && FLastKeyReceiver != Receiver && Receiver->isAncestorOf(FLastKeyReceiver);
+    FLastKeyEvent = Event;
+    FLastKeyType = Event->type();
+    FLastKeyReceiver = Receiver;
+    if (Propagating)
+        return false;
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Event->type() == QEvent::ShortcutOverride) {
+        // Asked first whether the key is a shortcut: the window's handler
+        // runs now, and a key it used neither fires an action nor reaches the
+        // control.
+        FOverrideKey = Key->key();
+        FOverrideHandled = HandleKey(Key);
+        if (FOverrideHandled) {
+            Event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (FOverrideKey != 0 && FOverrideKey == Key->key()) {
+        const bool Handled = FOverrideHandled;
+        FOverrideKey = 0;
+        FOverrideHandled = false;
+        return Handled;
+    }
+    FOverrideKey = 0;
+    return HandleKey(Key);
+}
+
+void TkrForm::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (Event->spontaneous() || FShown)
+        return;
+    FShown = true;
+    FormShow();
+}
+
+void TkrForm::closeEvent(QCloseEvent* Event)
+{
+    CloseOnce();
+    QDialog::closeEvent(Event);
+}
+
+void TkrForm::done(int Result)
+{
+    CloseOnce();
+    QDialog::done(Result);
+}
+
+void TkrForm::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
+}

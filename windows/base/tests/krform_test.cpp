@@ -1,0 +1,577 @@
+// The window bases driven offscreen: the funding flags, the hosted frames
+// (settings, messages, activation, keys), the change reports for the edit
+// history, and the modal, modeless, options and wizard windows.
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/kroptions.h"
+#include "core/casefile/useredit.h"
+#include "core/casefile/windowoptions.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
+#include "core/work/disbursement.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
+#include "tests/support/testkarvell.h"
+#include "windows/base/formframe.h"
+#include "windows/base/formmessages.h"
+#include "windows/base/formui.h"
+#include "windows/base/krmodal.h"
+#include "windows/base/krmodeless.h"
+#include "windows/base/markassessedform.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A frame that records what the window asks of it.
+class RecordingFrame final : public QWidget, public TkrFormFrame, public THubGrid
+{
+public:
+    explicit RecordingFrame(QWidget* Parent, const QString& Name = QStringLiteral("Grid")) : QWidget(Parent)
+    {
+        setObjectName(Name);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    QWidget* FrameWidget() override { return this; }
+    THubGrid* FrameHubGrid() override { return this; }
+    TkrDataType FrameListDataType() const override { return dtFeeEarners; }
+    void ApplySettings(TWindowOptions* Options) override { Log << QStringLiteral("apply:%1").arg(Options != nullptr); }
+    void SaveSettings(TWindowOptions* Options) override { Log << QStringLiteral("save:%1").arg(Options != nullptr); }
+    void Closing() override { Log << QStringLiteral("closing"); }
+    void SaveCurrentCell(bool Deactivated) override { Log << QStringLiteral("savecell:%1").arg(Deactivated); }
+    void ActivateEditor() override { Log << QStringLiteral("activate"); }
+    void Commit() override { Log << QStringLiteral("commit"); }
+    void CleanUp() override { Log << QStringLiteral("cleanup"); }
+    void CLSIPRefresh() override { Log << QStringLiteral("clsip"); }
+    void InvalidateGridField(uint32_t ID, TkrGridCol Col) override
+    {
+        Log << QStringLiteral("cell:%1:%2").arg(ID).arg(static_cast<int>(Col));
+    }
+    void RefreshColType(TkrGridCol Col) override { Log << QStringLiteral("col:%1").arg(static_cast<int>(Col)); }
+    void ReloadGrid() override { Log << QStringLiteral("reload"); }
+    void ShowCurrentObject() override { Log << QStringLiteral("current"); }
+    void SetSingleSelection() override { Log << QStringLiteral("single"); }
+    void AddToSelection(int Row) override { Log << QStringLiteral("add:%1").arg(Row); }
+    void ResetGridList() override { Log << QStringLiteral("reset"); }
+    bool FilterRowShowing() const override { return Filtered; }
+    bool NonTextInput() const override { return NonText; }
+    bool ProcessShortcut(int& Key, int Shift) override
+    {
+        Keys << QStringLiteral("%1/%2").arg(Key).arg(Shift);
+        return HandledKeys.contains(Key);
+    }
+
+    QString HubGridName() const override { return objectName(); }
+    TkrWindowType HubWindowType() const override { return wtFeeEarners; }
+    TkrDataType HubListDataType() const override { return dtFeeEarners; }
+    int HubObjectRow(uint32_t) const override { return -1; }
+    void HubDetachList(TGridList*) override {}
+
+    QStringList Log;
+    QStringList Keys;
+    QList<int> HandledKeys;
+    bool Filtered = false;
+    bool NonText = false;
+};
+
+// An edit that reports one change as a text control would.
+class ReportingEdit final : public QLineEdit, public TkrChangeReporter, public TkrExitNotified
+{
+public:
+    using QLineEdit::QLineEdit;
+    TUndoType ChangeKind() const override { return udAdvEdit; }
+    QString ChangeField() const override { return QStringLiteral("Reference"); }
+    QString ChangeOldValue() const override { return QStringLiteral("old"); }
+    QString ChangeNewValue() const override { return text(); }
+    QString ChangeSection(const QString& Path, bool HasPath) const override
+    {
+        return HasPath ? Path : QStringLiteral("<none>");
+    }
+    bool WantsEntry() const override { return Wants; }
+    void ControlExit() override { ++Exits; }
+    bool Wants = false;
+    int Exits = 0;
+};
+
+// The application's shortcuts, recorded.
+class RecordingFormUI final : public TFormUIService
+{
+public:
+    RecordingFormUI() { FPrevious = InstallFormUIService(this); }
+    ~RecordingFormUI() override { InstallFormUIService(FPrevious); }
+    bool ProcessPartyShortcut(int& Key, int) override
+    {
+        Party << Key;
+        return PartyHandles;
+    }
+    bool ProcessShortcut(int& Key, int) override
+    {
+        Program << Key;
+        return false;
+    }
+    void ShowHelp(const QString& Topic) override { Help << Topic; }
+    QList<int> Party;
+    QList<int> Program;
+    QStringList Help;
+    bool PartyHandles = false;
+
+private:
+    TFormUIService* FPrevious = nullptr;
+};
+
+class WindowBase : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterBillModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterUserEditClasses();
+        Previous = InstallCurrent(&Cur);
+        Cur.NewFile();
+        Hub.Install();
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+    }
+    void TearDown() override
+    {
+        Hub.Uninstall();
+        InstallCurrent(Previous);
+    }
+
+    static void Activate(QWidget& W)
+    {
+        W.show();
+        W.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+    }
+
+    TTestKarvell App;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TCommandHub Hub;
+    RecordingFormUI Shortcuts;
+};
+
+// A window with one frame and one text control.
+class TestWindow final : public TkrForm
+{
+public:
+    TestWindow()
+    {
+        SetCommonName(QStringLiteral("Test Window"));
+        SetWindowType(wtFeeEarners);
+        auto* Layout = new QVBoxLayout(ClientArea());
+        Edit = new ReportingEdit(ClientArea());
+        Frame = new RecordingFrame(ClientArea());
+        Layout->addWidget(Edit);
+        Layout->addWidget(Frame);
+    }
+    int Refreshes = 0;
+    void UpdateControls() override
+    {
+        ++Refreshes;
+        TkrForm::UpdateControls();
+    }
+    ReportingEdit* Edit;
+    RecordingFrame* Frame;
+};
+
+} // namespace
+
+TEST_F(WindowBase, FundingFlagsFollowTheBillAtShowAndOnTheHubsMessage)
+{
+    struct Case
+    {
+        uint8_t View;
+        bool CLS, IP, COP, Crim;
+    };
+    const Case Cases[] = {
+        {btAll, true, true, true, true},    {btIP, false, true, false, false}, {btCLS, true, false, false, false},
+        {btCOP, false, false, true, false}, {btCrim, false, false, false, true},
+    };
+    for (const Case& C : Cases) {
+        Cur.Bill()->SetShowCLSIP(C.View);
+        TestWindow W;
+        W.show();
+        EXPECT_EQ(W.CLS(), C.CLS) << int(C.View);
+        EXPECT_EQ(W.IP(), C.IP) << int(C.View);
+        EXPECT_EQ(W.COP(), C.COP) << int(C.View);
+        EXPECT_EQ(W.Crim(), C.Crim) << int(C.View);
+    }
+
+    // The hub's funding message sets them again and refreshes the frames.
+    Cur.Bill()->SetShowCLSIP(btAll);
+    TestWindow W;
+    W.show();
+    Cur.Bill()->SetShowCLSIP(btIP);
+    W.Frame->Log.clear();
+    Hub.Dispatch().Send(TkrMessage::BillTypeChanged);
+    EXPECT_FALSE(W.CLS());
+    EXPECT_TRUE(W.IP());
+    EXPECT_EQ(W.Frame->Log, (QStringList{"commit", "clsip"}));
+
+    // The budgeting edition shows no legal-aid, private-client or criminal
+    // costs whatever the bill says.
+    App.SetBudgetEdition(true);
+    Cur.Bill()->SetShowCLSIP(btAll);
+    W.SetFundingFlags();
+    EXPECT_FALSE(W.CLS());
+    EXPECT_TRUE(W.IP());
+    EXPECT_FALSE(W.COP());
+    EXPECT_FALSE(W.Crim());
+    App.SetBudgetEdition(false);
+}
+
+TEST_F(WindowBase, ShowAppliesAndCloseStoresTheSettingsOfEveryFrame)
+{
+    TestWindow W;
+    W.show();
+    EXPECT_EQ(W.Frame->Log.value(0), QStringLiteral("apply:1"));
+    ASSERT_NE(W.FormSettings(), nullptr);
+    EXPECT_EQ(W.FormSettings()->WindowName(), QStringLiteral("Test Window"));
+    EXPECT_EQ(App.Options().GetFormOptions(QStringLiteral("Test Window")), W.FormSettings());
+    EXPECT_EQ(W.FormSettings()->DPI(), W.logicalDpiX());
+    EXPECT_EQ(W.Refreshes, 1);
+    // The caption comes from the hub.
+    EXPECT_EQ(W.windowTitle(), Hub.FullWindowName(wtFeeEarners));
+
+    W.Frame->Log.clear();
+    W.close();
+    EXPECT_TRUE(W.Closing());
+    EXPECT_EQ(W.Frame->Log, (QStringList{"save:1", "closing"}));
+    // Closing once stores once.
+    W.close();
+    EXPECT_EQ(W.Frame->Log.size(), 2);
+
+    // Shown again, the window finds the same options.
+    TestWindow Again;
+    Again.show();
+    EXPECT_EQ(Again.FormSettings(), W.FormSettings());
+    EXPECT_EQ(App.Options().WindowList().size(), 1u);
+}
+
+TEST_F(WindowBase, HubMessagesReachTheFramesExceptInsideTheUpdateBracket)
+{
+    TestWindow W;
+    W.show();
+    W.Frame->Log.clear();
+    Hub.Dispatch().Send(TkrMessage::UpdateCell, cgcDesc, 1234);
+    Hub.Dispatch().Send(TkrMessage::UpdateColumn, cgcDesc);
+    Hub.Dispatch().Send(TkrMessage::ShowCurrentObject);
+    Hub.Dispatch().Send(TkrMessage::SelectObjects, -1, dtFeeEarners);
+    Hub.Dispatch().Send(TkrMessage::SelectObjects, 4, dtFeeEarners);
+    Hub.Dispatch().Send(TkrMessage::SelectObjects, 4, dtCounsel);
+    Hub.Dispatch().Send(TkrMessage::ResetGridList, dtFeeEarners);
+    Hub.Dispatch().Send(TkrMessage::ResetFilteredGrids);
+    W.Frame->Filtered = true;
+    Hub.Dispatch().Send(TkrMessage::ResetFilteredGrids);
+    const QString Cell = QStringLiteral("cell:1234:%1").arg(static_cast<int>(cgcDesc));
+    const QString Col = QStringLiteral("col:%1").arg(static_cast<int>(cgcDesc));
+    EXPECT_EQ(W.Frame->Log, (QStringList{Cell, Col, "current", "single", "add:5", "reset", "reset"}));
+
+    W.Frame->Log.clear();
+    W.Refreshes = 0;
+    Hub.BeginUpdate();
+    Hub.Dispatch().Send(TkrMessage::ReloadGrids);
+    Hub.Dispatch().Send(TkrMessage::UpdateControls);
+    EXPECT_TRUE(W.Frame->Log.isEmpty());
+    EXPECT_EQ(W.Refreshes, 0);
+    // The bracket's close refreshes the window once.
+    Hub.EndUpdate();
+    EXPECT_EQ(W.Refreshes, 1);
+}
+
+TEST_F(WindowBase, ActivationMakesTheFrameCurrentAndDeactivationStoresItsCell)
+{
+    TestWindow W;
+    Hub.Dispatch().RegisterGrid(W.Frame);
+    Activate(W);
+    EXPECT_EQ(Hub.CurrentGrid(), static_cast<THubGrid*>(W.Frame));
+    EXPECT_EQ(W.ActiveFrame(), static_cast<TkrFormFrame*>(W.Frame));
+    EXPECT_TRUE(W.Frame->Log.contains(QStringLiteral("activate")));
+
+    W.Frame->Log.clear();
+    QWidget Other;
+    Activate(Other);
+    EXPECT_TRUE(W.Frame->Log.contains(QStringLiteral("savecell:1")));
+    EXPECT_EQ(Hub.CurrentGrid(), nullptr);
+    Hub.Dispatch().UnRegisterGrid(W.Frame);
+}
+
+TEST_F(WindowBase, ControlChangesBecomeOneEntryWithTheWindowsKind)
+{
+    TestWindow W;
+    W.show();
+    W.Edit->setText(QStringLiteral("new"));
+    TkrControlChangedEvent Report(W.Edit, QStringLiteral("-Export-Options"), true);
+    QCoreApplication::sendEvent(&W, &Report);
+    ASSERT_EQ(kr::UserEdits().Count(), 1);
+    auto* Entry = static_cast<TUserEdit*>(kr::UserEdits().GetItem(0));
+    EXPECT_EQ(Entry->UndoType(), udAdvEdit);
+    EXPECT_EQ(Entry->WindowType(), wtFeeEarners);
+    EXPECT_EQ(Entry->Field(), QStringLiteral("Reference"));
+    EXPECT_EQ(Entry->OldValue(), QStringLiteral("old"));
+    EXPECT_EQ(Entry->NewValue(), QStringLiteral("new"));
+    EXPECT_EQ(Entry->Section(), QStringLiteral("-Export-Options"));
+    EXPECT_EQ(Report.Answer, nullptr);
+
+    // A control that wants its entry is answered, and sets its value.
+    W.Edit->Wants = true;
+    TkrControlChangedEvent Grid(W.Edit, QString(), false);
+    QCoreApplication::sendEvent(&W, &Grid);
+    ASSERT_NE(Grid.Answer, nullptr);
+    EXPECT_EQ(Grid.Answer->Section(), QStringLiteral("<none>"));
+    TkrEntryValueEvent Value(Grid.Answer, QStringLiteral("validated"));
+    QCoreApplication::sendEvent(&W, &Value);
+    EXPECT_EQ(Grid.Answer->NewValue(), QStringLiteral("validated"));
+
+    // While an undo runs nothing is recorded.
+    Hub.SetUndoInProgress(true);
+    TkrControlChangedEvent During(W.Edit, QString(), false);
+    QCoreApplication::sendEvent(&W, &During);
+    Hub.SetUndoInProgress(false);
+    EXPECT_EQ(kr::UserEdits().Count(), 2);
+    EXPECT_EQ(During.Answer, nullptr);
+}
+
+TEST_F(WindowBase, ShortcutKeysGoToThePartiesTheFrameAndTheProgramInTurn)
+{
+    TestWindow W;
+    Activate(W);
+    W.Frame->setFocus();
+
+    // A function key goes to the party shortcuts first, then on.
+    QTest::keyClick(W.Frame, Qt::Key_F5);
+    EXPECT_EQ(Shortcuts.Party, QList<int>{kr::vkF1 + 4});
+    EXPECT_EQ(W.Frame->Keys, QStringList{QStringLiteral("116/0")});
+    EXPECT_EQ(Shortcuts.Program, QList<int>{116});
+    Shortcuts.PartyHandles = true;
+    QTest::keyClick(W.Frame, Qt::Key_F6);
+    EXPECT_EQ(W.Frame->Keys.size(), 1);
+    Shortcuts.PartyHandles = false;
+
+    // The frame handles a key: nothing further sees it.
+    W.Frame->HandledKeys = {kr::vkA};
+    QTest::keyClick(W.Frame, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(W.Frame->Keys.last(), QStringLiteral("65/%1").arg(kr::ssShift | kr::ssCtrl));
+    EXPECT_EQ(Shortcuts.Program.size(), 1);
+
+    // Ctrl+Shift+Left is the comma key for a grid that takes no text.
+    QTest::keyClick(W.Frame, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(W.Frame->Keys.last().startsWith(QStringLiteral("37/")));
+    W.Frame->NonText = true;
+    QTest::keyClick(W.Frame, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(W.Frame->Keys.last().startsWith(QStringLiteral("190/")));
+
+    // In a text control of the window the frame is passed over.
+    W.Edit->setFocus();
+    const int Before = W.Frame->Keys.size();
+    QTest::keyClick(W.Edit, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(W.Frame->Keys.size(), Before);
+    EXPECT_EQ(Shortcuts.Program.last(), kr::vkA + 1);
+}
+
+TEST_F(WindowBase, ModalButtonsCommitCleanUpAndClose)
+{
+    struct Modal final : TkrModal
+    {
+        Modal()
+        {
+            Frame = new RecordingFrame(ClientArea());
+            SetHelpTopic(QStringLiteral("Breakdown_Settings"));
+        }
+        void OKBtnClick() override
+        {
+            TkrModal::OKBtnClick();
+            if (StayOpen)
+                SetModalResult(mrNone);
+        }
+        RecordingFrame* Frame;
+        bool StayOpen = false;
+    };
+    {
+        Modal M;
+        EXPECT_EQ(M.CommonName(), QStringLiteral("Generic Karvell Modal Window"));
+        M.show();
+        M.Frame->Log.clear();
+        M.StayOpen = true;
+        M.OKBtn()->click();
+        EXPECT_TRUE(M.isVisible());
+        M.StayOpen = false;
+        M.OKBtn()->click();
+        EXPECT_FALSE(M.isVisible());
+        EXPECT_EQ(M.result(), mrOk);
+        EXPECT_EQ(M.Frame->Log.mid(0, 2), (QStringList{"commit", "cleanup"}));
+        EXPECT_TRUE(M.Frame->Log.contains(QStringLiteral("save:1")));
+        M.HelpBtn()->click();
+        EXPECT_EQ(Shortcuts.Help, QStringList{QStringLiteral("Breakdown_Settings")});
+    }
+    {
+        Modal M;
+        M.show();
+        M.Frame->Log.clear();
+        QTest::keyClick(&M, Qt::Key_Escape);
+        EXPECT_EQ(M.result(), mrCancel);
+        EXPECT_EQ(M.Frame->Log.value(0), QStringLiteral("cleanup"));
+        EXPECT_FALSE(M.Frame->Log.contains(QStringLiteral("commit")));
+    }
+    {
+        // Alt+Enter is OK, Alt+Shift+Enter Cancel.
+        Modal M;
+        Activate(M);
+        QTest::keyClick(&M, Qt::Key_Return, Qt::AltModifier);
+        EXPECT_EQ(M.result(), mrOk);
+        Modal N;
+        Activate(N);
+        QTest::keyClick(&N, Qt::Key_Return, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(N.result(), mrCancel);
+    }
+}
+
+TEST_F(WindowBase, TheDeleteQuestionAnswersYesOrNo)
+{
+    TDeleteDialog D;
+    EXPECT_EQ(D.windowTitle(), QStringLiteral("Warning"));
+    D.show();
+    D.YesBtn()->click();
+    EXPECT_EQ(D.result(), mrYes);
+    D.show();
+    D.NoBtn()->click();
+    EXPECT_EQ(D.result(), mrNo);
+}
+
+TEST_F(WindowBase, OptionDialogShowsThePageOfTheChosenSection)
+{
+    struct Options final : TkrOptionDialog
+    {
+        void ShowSection(int Data) override { Shown << Data; }
+        QList<int> Shown;
+    };
+    Options D;
+    D.AddSection(QStringLiteral("First"), 0);
+    D.AddSection(QStringLiteral("Second"), 1);
+    D.AddPage(new QLabel(QStringLiteral("one")));
+    D.AddPage(new QLabel(QStringLiteral("two")));
+    D.show();
+    EXPECT_EQ(D.PageControl()->currentIndex(), 0);
+    EXPECT_TRUE(D.SectionBox()->selectedItems().isEmpty());
+    D.SectionBox()->setCurrentRow(1);
+    EXPECT_EQ(D.PageControl()->currentIndex(), 2);
+    D.SectionBox()->clearSelection();
+    EXPECT_EQ(D.PageControl()->currentIndex(), 0);
+
+    D.SetMultiTab(false);
+    D.SectionBox()->setCurrentRow(1);
+    EXPECT_EQ(D.PageControl()->currentIndex(), 1);
+    EXPECT_EQ(D.Shown, QList<int>{1});
+}
+
+TEST_F(WindowBase, WizardStepsThroughItsPagesAndFinishesOnTheLast)
+{
+    struct Wizard final : TkrWizard
+    {
+        void AdjustPageIndex(int& Index, bool Forward) override
+        {
+            // Page 2 is skipped both ways.
+            if (Index == 2)
+                Index += Forward ? 1 : -1;
+        }
+        void FinishWizard() override { ++Finished; }
+        int Finished = 0;
+    };
+    Wizard W;
+    EXPECT_EQ(W.CommonName(), QStringLiteral("Generic Karvell Wizard"));
+    for (int I = 0; I < 3; ++I)
+        W.AddPage(new QWidget);
+    W.show();
+    EXPECT_FALSE(W.OKBtn()->isVisible());
+    EXPECT_EQ(W.PageIndex(), 0);
+    EXPECT_FALSE(W.PreviousBtn()->isEnabled());
+    W.NextBtn()->click();
+    EXPECT_EQ(W.PageIndex(), 1);
+    EXPECT_TRUE(W.PreviousBtn()->isEnabled());
+    W.NextBtn()->click();
+    EXPECT_EQ(W.PageIndex(), 3);
+    EXPECT_EQ(W.NextBtn()->text(), QStringLiteral("Finish"));
+    W.PreviousBtn()->click();
+    EXPECT_EQ(W.PageIndex(), 1);
+    EXPECT_EQ(W.NextBtn()->text(), QStringLiteral("Next"));
+    W.NextBtn()->click();
+    W.NextBtn()->click();
+    EXPECT_EQ(W.Finished, 1);
+    EXPECT_EQ(W.result(), mrOk);
+}
+
+namespace {
+
+class SingleWindow final : public TkrModeless
+{
+public:
+    explicit SingleWindow(QWidget* Parent) : TkrModeless(Parent)
+    {
+        SetCommonName(QStringLiteral("Single Window"));
+        Edit = new ReportingEdit(ClientArea());
+    }
+    ReportingEdit* Edit;
+};
+
+SingleWindow* TheSingleWindow = nullptr;
+
+} // namespace
+
+TEST_F(WindowBase, ModelessWindowIsMadeOnceAndCommitsItsActiveControlOnClose)
+{
+    SingleWindow* First = TkrModeless::CreateSingleInstance(TheSingleWindow, wtScratchPad);
+    ASSERT_EQ(First, TheSingleWindow);
+    EXPECT_EQ(First->WindowType(), wtScratchPad);
+    EXPECT_EQ(TkrModeless::CreateSingleInstance(TheSingleWindow, wtScratchPad), First);
+    Activate(*First);
+    First->Edit->setFocus();
+    QPointer<SingleWindow> Watch(First);
+    First->CloseBtn()->click();
+    EXPECT_GE(First->Edit->Exits, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Watch.isNull());
+    EXPECT_EQ(TheSingleWindow, nullptr);
+    EXPECT_NE(App.Options().GetFormOptions(QStringLiteral("Single Window")), nullptr);
+}
+
+TEST_F(WindowBase, MarkAssessedQuestionAnswersYesForAllAndNoForTheUnassessed)
+{
+    const auto Answer = [](std::function<void(TMarkAssessedForm&)> Step) {
+        QTimer::singleShot(0, [Step] {
+            for (QWidget* W : QApplication::topLevelWidgets())
+                if (auto* Form = qobject_cast<TMarkAssessedForm*>(W); Form && Form->isVisible())
+                    Step(*Form);
+        });
+        return CanMarkAllDisbsAsAssessed();
+    };
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.OKBtn()->click(); }), mrYes);
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) {
+                  F.Choices()->button(1)->click();
+                  F.OKBtn()->click();
+              }),
+              mrNo);
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.CancelBtn()->click(); }), mrCancel);
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.reject(); }), mrCancel);
+}
