@@ -6,16 +6,22 @@
 #include "app/hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
 #include "app/filedialogs.h"
+#include "core/casefile/kroptions.h"
+#include "core/casefile/timerecording.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/viewerlaunch.h"
 
 #include <functional>
+#include <memory>
 
+class QObject;
+class QTimer;
 class TKarvell;
 
-class TUI : public TCommandHub
+class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
 public:
-    TUI() = default;
+    TUI();
     ~TUI() override;
 
     void StopCalcThread(bool DontRestart = false) override;
@@ -85,11 +91,79 @@ public:
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
 
+    // Timers (uitimers.cpp)
+    // What the local settings do to the running program: the autosave
+    // timer, the hints, a full recalculation, the journal emptied.
+    kr::TkrOptionsActions OptionsActions();
+    // The autosave timer, started with its interval (ms) or stopped; a save
+    // starts it again from the local settings.
+    void StartAutoSaveTimer(int32_t IntervalMs);
+    void StopAutoSave();
+    void StartAutoSave() override;
+    bool AutoSaveTimerActive() const;
+    int AutoSaveTimerInterval() const;
+    // The autosave's tick: the changed, named file saved as "Auto Save"
+    // once its folder has shown it takes a file (tried on a worker, a few
+    // seconds at most, so an unreachable drive cannot hang the window).
+    // Nothing while a load, save or check of a file or an undo or redo
+    // runs: a question inside those runs events, and a second transfer
+    // would overwrite the one under way. True when it saved.
+    bool AutoSaveTick();
+    // A file is loaded, saved or checked, or an undo or redo runs.
+    bool TransferInProgress() const;
+    // Pending edits of the windows committed, and the autosave's sound
+    // (set by the windows; none in tests).
+    std::function<void()> CommitEdits;
+    std::function<void()> PlayAutoSaveSound;
+    // The hints of the local settings reach the windows.
+    std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
+
+    // Time recording. The idle timer stops the recording after the file's
+    // idle time; the next input of the user starts it again.
+    void SetIdleTimer(int64_t IntervalMs) override;
+    bool IdleTimerActive() const;
+    int IdleTimerInterval() const;
+    void IdleTimeout();
+    // Input seen by the application's event filter: the idle timer starts
+    // again, and recording stopped for idleness resumes.
+    void UserInput();
+    // Watches the application's keyboard and mouse input for the above.
+    void InstallInputFilter();
+    void StartRecordingTime() override;
+    // The save's pause of the recording.
+    void StopRecordingTime() override { StopRecordingTime(tsrFileSaved); }
+    void StopRecordingTime(TTimeRecStopReason Reason);
+    bool Idling() const { return FIdling; }
+    // The time recording window refreshes its controls.
+    std::function<void()> OnTimeRecordingChanged;
+
+    // Viewers. The file must exist; the viewer starts on a worker, waited
+    // for 30 seconds at most, the file passed as one argument.
+    bool LaunchWP(const QString& FileName) override;
+    bool LaunchWPApp(const QString& FileName, const QString& Program);
+    // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
+    // ".xlsx"): the name of its desktop entry, empty when none is known.
+    static QString DefaultAppPath(const QString& Extension);
+
+    // The close (the main window has asked about the open file): the
+    // clipboard and the file emptied, the timers stopped, the grid windows
+    // closed, the settings saved.
+    void Close();
+    std::function<void()> CloseGridWindows;
+    // The hub's end: the shared enhancement table freed.
+    void DataModuleDestroy();
+
 protected:
     void DoUpdateTotals(bool Full) override;
 
 private:
     void AfterFileChange();
+    void RestartIdleTimer();
+
+    std::unique_ptr<QTimer> FAutoSaveTimer;
+    std::unique_ptr<QTimer> FIdleTimer;
+    std::unique_ptr<QObject> FInputFilter;
+    bool FIdling = false;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;
