@@ -5,6 +5,7 @@
 
 #include "app/hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
+#include "app/commandline.h"
 #include "app/filedialogs.h"
 #include "core/casefile/kroptions.h"
 #include "core/casefile/timerecording.h"
@@ -91,6 +92,20 @@ public:
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
 
+    // Start-up (uistart.cpp): the application object joined, an empty file,
+    // the settings folder, the installed templates' key, the shared
+    // enhancement table, the settings, the settings applied, a new file,
+    // then (once the event loop runs) the case file of the command line,
+    // and the autosave timer. Initialising holds meanwhile.
+    void Initialise(TKarvell& KR, const TCommandLine& Line);
+    bool Initialising() const { return FInitialising; }
+    // The command line's "Create Basic Bill" switch.
+    bool BasicBill() const { return FBasicBill; }
+    // Start-up texts on the splash or the status bar.
+    std::function<void(const QString& Text)> Progress;
+    // The general and window settings applied to the windows.
+    std::function<void()> ApplyGeneralSettings;
+
     // Timers (uitimers.cpp)
     // What the local settings do to the running program: the autosave
     // timer, the hints, a full recalculation, the journal emptied.
@@ -164,6 +179,8 @@ private:
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
     bool FIdling = false;
+    bool FInitialising = false;
+    bool FBasicBill = false;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;
