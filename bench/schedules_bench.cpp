@@ -166,4 +166,3 @@ BENCHMARK(BM_SchedulesCalculate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

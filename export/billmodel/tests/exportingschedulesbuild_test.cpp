@@ -233,7 +233,7 @@ TEST_F(SchedulesBuild, PartsAndScheduleTotals)
     EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
 
     // The split stage made an inter-partes and a legal-aid part of number
-    // 1; stages 2 and 3 share part 2.
+    // one; stages 2 and 3 share the second.
     ASSERT_EQ(S.PartCount(), 4);
     TExportingPart* SplitIP = ExportPart(1, ctIP);
     TExportingPart* SplitCLS = ExportPart(1, ctCLS);
