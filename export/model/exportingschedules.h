@@ -38,6 +38,7 @@ class TExportingList;
 class TExportingPart;
 class TExportingSchItem;
 class TExportingSuccessFeeLine;
+class TExportingTotalsItem;
 class TBill;
 class TkrListItem;
 class TkrExportOptions;
@@ -140,6 +141,9 @@ public:
 
     // ---- Totals processor -----------------------------------------------
     virtual TGridList* GetTarnwickPartsList();
+    // The totals line of export part EP for a work record, found or made
+    // (none for records without one); the electronic bill answers its own.
+    virtual TExportingTotalsItem* FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC);
     void WriteTarnwickCSV(QStringList& sl);
     void WriteTarnwickDisbsCSV(QStringList& sl);
 

@@ -66,6 +66,11 @@ TGridList* TExportingSchedules::PartsList(TGridItem*) { return FParts.get(); }
 
 TGridList* TExportingSchedules::GetTarnwickPartsList() { return FParts.get(); }
 
+TExportingTotalsItem* TExportingSchedules::FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC)
+{
+    return EP ? BuildTarnwickOf(EP).FindTarnwickTotals(MyItem, RC) : nullptr;
+}
+
 bool TExportingSchedules::HasProperty(TPropertyType PropertyType) const
 {
     for (int i = 0; i < PartCount(); ++i)
@@ -383,7 +388,7 @@ void TExportingSchedules::AddTarnwickWork(TExportingPart* EP, TGridItem* Item, T
         return;
     }
     auto* Work = dynamic_cast<TkrObj*>(Item);
-    if (TExportingTotalsItem* Line = Tarnwick.FindTarnwickTotals(Work, RC)) {
+    if (TExportingTotalsItem* Line = FindTarnwickTotals(EP, Work, RC)) {
         if (Routine)
             Line->AddRoutineValues(RC, Document(), DT, Work);
         else
@@ -401,7 +406,7 @@ bool TExportingSchedules::AddProc(TGridItem* Ob)
     if (!EP)
         return false;
     TExportingPartTarnwick Tarnwick = BuildTarnwickOf(EP);
-    if (TExportingTotalsItem* Line = Tarnwick.FindTarnwickTotals(Step, rcPreparation))
+    if (TExportingTotalsItem* Line = FindTarnwickTotals(EP, Step, rcPreparation))
         Line->AddValues(Document(), dtProcSteps, Step);
     const TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
     TBill* Bill = BuildOwningBill(BillPart);

@@ -37,17 +37,23 @@ Currency Money(const char* Text)
     return Value;
 }
 
-// Letters in whatever their rates.
-class LettersInAtZero final : public TExportWizardOptionsService
+// The export wizard's choices a test sets.
+class WizardChoices final : public TExportWizardOptionsService
 {
 public:
-    LettersInAtZero() { FPrevious = InstallExportWizardOptionsService(this); }
-    ~LettersInAtZero() override { InstallExportWizardOptionsService(FPrevious); }
+    WizardChoices(bool LettersIn, bool PartBreak) : FLettersIn(LettersIn), FPartBreak(PartBreak)
+    {
+        FPrevious = InstallExportWizardOptionsService(this);
+    }
+    ~WizardChoices() override { InstallExportWizardOptionsService(FPrevious); }
     bool Notes() const override { return false; }
-    bool LettersInAtZeroRates() const override { return true; }
+    bool LettersInAtZeroRates() const override { return FLettersIn; }
+    bool Claim1PartBreak() const override { return FPartBreak; }
 
 private:
     TExportWizardOptionsService* FPrevious = nullptr;
+    bool FLettersIn;
+    bool FPartBreak;
 };
 
 // A bill of an inter-partes category at 200.00 an hour and a legal-aid one
@@ -173,11 +179,36 @@ TEST_F(SchedulesAdd, LettersInAtZeroRates)
     ASSERT_EQ(S.PartCount(), 1);
     EXPECT_EQ(S.Part(0)->Items()->Count(), 0);
 
-    LettersInAtZero Shown;
+    WizardChoices Shown(true, false);
     S.Clear();
     Push(*Parts[0]);
     ASSERT_EQ(S.PartCount(), 1);
     EXPECT_EQ(S.Part(0)->Items()->Count(), 1);
+}
+
+TEST_F(SchedulesAdd, VaryingRatesAndDisbursementCount)
+{
+    for (TPart* P : Parts) {
+        auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Fee"));
+        D->SetAmount(Money("10"));
+        Push(*P);
+    }
+    ASSERT_EQ(S.PartCount(), 2);
+    EXPECT_FALSE(S.VaryingVatRate());
+    EXPECT_EQ(S.DisbsCt(), 2);
+    {
+        // With a line describing each part, the lines of all but the last
+        // part count twice.
+        WizardChoices Break(false, true);
+        EXPECT_EQ(S.DisbsCt(), 3);
+    }
+    // A second part at another rate.
+    Parts[1]->VAT()->SetAmount(Money("17.5"));
+    S.Clear();
+    for (TPart* P : Parts)
+        Push(*P);
+    EXPECT_TRUE(S.VaryingVatRate());
 }
 
 TEST_F(SchedulesAdd, GroupingByBudgetPhaseMakesNoParts)
