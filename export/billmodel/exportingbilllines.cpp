@@ -12,7 +12,7 @@
 namespace {
 
 // The export part among Ob's owners (Ob itself excluded).
-TExportingPart* OwningExportPart(const TGridObject* Ob)
+TExportingPart* LinesOwningExportPart(const TGridObject* Ob)
 {
     for (TGridObject* P = Ob ? Ob->Parent() : nullptr; P; P = P->Parent())
         if (auto* Part = dynamic_cast<TExportingPart*>(P))
@@ -20,7 +20,7 @@ TExportingPart* OwningExportPart(const TGridObject* Ob)
     return nullptr;
 }
 
-Currency Percent(Currency Amount, Currency Percentage) { return kr::VatAtRate(Amount, Percentage); }
+Currency LinesPercent(Currency Amount, Currency Percentage) { return kr::VatAtRate(Amount, Percentage); }
 
 } // namespace
 
@@ -38,7 +38,7 @@ TExportingBillSchItem::TExportingBillSchItem(TGridObject* aParent, int32_t aNatu
 {
 }
 
-TExportingPart* TExportingBillSchItem::ExportingPart() const { return OwningExportPart(this); }
+TExportingPart* TExportingBillSchItem::ExportingPart() const { return LinesOwningExportPart(this); }
 
 // TExportingSuccessFee
 
@@ -56,7 +56,7 @@ TExportingSuccessFee::TExportingSuccessFee(TGridObject* aParent, int32_t aNatura
 
 Currency TExportingSuccessFee::ActualSuccessFee() const
 {
-    return FEnabled ? RoundMoney(Percent(FSFOn, FSFPercentage)) : Currency();
+    return FEnabled ? RoundMoney(LinesPercent(FSFOn, FSFPercentage)) : Currency();
 }
 
 Currency TExportingSuccessFee::CalculateSFAmount()
@@ -67,7 +67,7 @@ Currency TExportingSuccessFee::CalculateSFAmount()
 
 Currency TExportingSuccessFee::CalculateSFVat()
 {
-    FSFVat = RoundMoney(Percent(FSFAmount, VATRate()));
+    FSFVat = RoundMoney(LinesPercent(FSFAmount, VATRate()));
     return FSFVat;
 }
 
@@ -116,7 +116,7 @@ Currency TExportingSolicitorSuccessFee::CalculateSFAmount()
 {
     TExportingSuccessFee::CalculateSFAmount();
     if (FLimit) {
-        const Currency Cap = Percent(FDamages, FLimitPercentage);
+        const Currency Cap = LinesPercent(FDamages, FLimitPercentage);
         if (FSFAmount > Cap)
             FSFAmount = Cap;
     }
@@ -217,7 +217,7 @@ TExportingRatesCatItem::~TExportingRatesCatItem() = default;
 
 TGridList* TExportingRatesCatItem::RateItems() const { return FItems.get(); }
 
-TExportingPart* TExportingRatesCatItem::ExportingPart() const { return OwningExportPart(this); }
+TExportingPart* TExportingRatesCatItem::ExportingPart() const { return LinesOwningExportPart(this); }
 
 // TExportingBillPhase
 
@@ -259,7 +259,7 @@ void TExportingBillPhase::AddPhaseOtherDisbs(bool CLS, Currency Amount, Currency
     }
 }
 
-TExportingPart* TExportingBillPhase::ExportingPart() const { return OwningExportPart(this); }
+TExportingPart* TExportingBillPhase::ExportingPart() const { return LinesOwningExportPart(this); }
 
 void RegisterBillLineClasses()
 {

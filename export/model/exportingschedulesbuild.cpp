@@ -506,7 +506,7 @@ void TExportingSchedules::AddCDFee(TGridItem* BillPartItem)
     const int32_t Actual = CDFeeActualExportPart(BillPart);
     if (Actual >= 0) {
         for (TCDFeeEntry& Entry : FCDFees) {
-            TCDFee* Listed = Entry.Part->Costs()->CDFee();
+            TCDFee* Listed = Entry.Part->Costs() ? Entry.Part->Costs()->CDFee() : nullptr;
             if (!Listed || !Listed->Enabled() || CDFeeActualExportPart(Entry.Part) != Actual)
                 continue;
             Fee->ApplyExportParts();

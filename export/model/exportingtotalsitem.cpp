@@ -6,6 +6,7 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/textconvert.h"
+#include "core/framework/win1252.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
@@ -16,6 +17,8 @@
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/model/exportingdocument.h"
+
+#include <QtCore/QSaveFile>
 
 #include <cmath>
 
@@ -474,3 +477,18 @@ QString kr::TarnwickTotalsHeadingCSV()
 }
 
 QString kr::TarnwickMoneyStr(Currency Amount) { return Amount.ToFixedText(2); }
+
+bool kr::SaveTarnwickFile(const QString& FileName, const QStringList& Lines)
+{
+    QByteArray Bytes;
+    for (const QString& Line : Lines)
+        Bytes += ToWindows1252(Line) + "\r\n";
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly))
+        return false;
+    if (File.write(Bytes) != Bytes.size()) {
+        File.cancelWriting();
+        return false;
+    }
+    return File.commit();
+}
