@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "export/options/exportoptionsphrases.h"
 

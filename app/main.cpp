@@ -5,7 +5,7 @@
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/uihub.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "export/engine/viewerlaunch.h"
 
