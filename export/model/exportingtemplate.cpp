@@ -8,6 +8,7 @@
 #include "core/framework/prompt.h"
 #include "core/framework/tokens.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingcasepartyitem.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/breakdownexportoptions.h"
 #include "export/options/caseplanexportoptions.h"
