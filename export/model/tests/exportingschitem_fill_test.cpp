@@ -341,3 +341,26 @@ TEST_F(ExportLineFill, CounselsWorkMergedIntoACounselsFeeLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportLineFill, LegalAidWorkMergesOnlyAtTheSameEnhancement)
+{
+    Category->SetCLS(true);
+    TAttendance* First = Attend(30);
+    TAttendance* Same = Attend(15);
+    TAttendance* Other = Attend(20);
+    ASSERT_TRUE(First->IsCLS());
+    First->SetEnhStr(QStringLiteral("50"));
+    Same->SetEnhStr(QStringLiteral("50"));
+    Other->SetEnhStr(QStringLiteral("25"));
+    TTestLine* L = NewLine();
+    L->AddAttendanceValues(dtProcStepAtts, First, true, false);
+    EXPECT_TRUE(L->CLS());
+    EXPECT_EQ(L->EnhRate(), First->CumulativeEnhancement());
+    EXPECT_EQ(L->SpecificEnhRate(), First->SpecificEnhancement());
+    EXPECT_TRUE(L->CompareAttendances(dtProcStepAtts, Same, false));
+    EXPECT_FALSE(L->CompareAttendances(dtProcStepAtts, Other, false));
+}
+
+} // namespace
