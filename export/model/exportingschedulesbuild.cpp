@@ -9,7 +9,7 @@
 #include "core/bill/partoptions.h"
 #include "core/calc/calchelpers.h"
 #include "core/calc/fas.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/prompt.h"

@@ -6,7 +6,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
 #include "core/framework/tokens.h"

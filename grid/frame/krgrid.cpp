@@ -1,8 +1,10 @@
 #include "grid/frame/krgrid.h"
+
+#include "grid/frame/gridcommandset.h"
 #include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
-#include "core/casefile/windowoptions.h"
+#include "core/framework/windowoptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krobj.h"
 #include "core/framework/ui.h"
@@ -156,6 +158,7 @@ TkrGrid::TkrGrid(QWidget* Parent, const QString& Name) : QWidget(Parent)
     FGrid->PopupMenu = GridPopUpMenu;
     ConnectGridEvents();
     ConnectActions();
+    kr::AttachGridCommands(*this);
 
     miStreamSize->setVisible(false);
     FDefaultMultiSelectMode = false;

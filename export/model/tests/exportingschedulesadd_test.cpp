@@ -5,7 +5,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
