@@ -265,6 +265,63 @@ TEST_F(SchedulesAdd, MinimumFeeSharedBetweenFundings)
     EXPECT_EQ(Again.TotalCDFees(), Currency());
 }
 
+// Schedules that merge fees by the bill's actual export part.
+class MergingSchedules : public TTestSchedules
+{
+public:
+    using TTestSchedules::TTestSchedules;
+
+protected:
+    int32_t CDFeeActualExportPart(TPart* Pt) const override
+    {
+        return Pt->Options()->ExportSettings()->Committed().BillActualExportPart;
+    }
+};
+
+TEST_F(SchedulesAdd, MergedFeesWidenOnlyTheExportCopies)
+{
+    MergingSchedules M{&Document};
+    M.PartNumbers = S.PartNumbers;
+    Fee(*Parts[0], cfDisbursement);
+    Fee(*Parts[1], cfDisbursement);
+    TCDFee* First = Parts[0]->Costs()->CDFee();
+    TCDFee* Second = Parts[1]->Costs()->CDFee();
+    First->SetInterPartes(false);
+    Second->SetCLS(false);
+    for (TPart* P : Parts)
+        P->Options()->ExportSettings()->Committed().BillActualExportPart = 1;
+    M.AddCDFee(Parts[0]);
+    M.AddCDFee(Parts[1]);
+    // One entry covering both parts, claiming both kinds of funding.
+    ASSERT_EQ(M.CDFees().size(), 1u);
+    EXPECT_EQ(M.CDFees()[0].Part, Parts[0]);
+    EXPECT_TRUE(M.CDFees()[0].CLS);
+    EXPECT_TRUE(M.CDFees()[0].InterPartes);
+    EXPECT_EQ(First->ExportPartStart(), 0);
+    EXPECT_EQ(First->ExportPartEnd(), 1);
+    // The fees keep what the user set.
+    EXPECT_TRUE(First->CLS());
+    EXPECT_FALSE(First->InterPartes());
+    EXPECT_FALSE(Second->CLS());
+    EXPECT_TRUE(Second->InterPartes());
+
+    // Another actual part, or a kind of document that merges nothing,
+    // lists each fee.
+    Parts[1]->Options()->ExportSettings()->Committed().BillActualExportPart = 2;
+    MergingSchedules Apart{&Document};
+    Apart.AddCDFee(Parts[0]);
+    Apart.AddCDFee(Parts[1]);
+    EXPECT_EQ(Apart.CDFees().size(), 2u);
+    S.AddCDFee(Parts[0]);
+    S.AddCDFee(Parts[0]);
+    EXPECT_EQ(S.CDFees().size(), 2u);
+    // A fee that is off is not listed.
+    Second->SetEnabled(false);
+    TTestSchedules Off{&Document};
+    Off.AddCDFee(Parts[1]);
+    EXPECT_TRUE(Off.CDFees().empty());
+}
+
 TEST_F(SchedulesAdd, HourlyFeeInWholeMinutes)
 {
     // 10 % of 900.00 is 90.00: half an hour at 180.00.
