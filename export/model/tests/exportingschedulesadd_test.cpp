@@ -12,6 +12,9 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/summaryassessment.h"
+#include "export/model/exportingtotalsitem.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
@@ -209,6 +212,47 @@ TEST_F(SchedulesAdd, VaryingRatesAndDisbursementCount)
     for (TPart* P : Parts)
         Push(*P);
     EXPECT_TRUE(S.VaryingVatRate());
+}
+
+TEST_F(SchedulesAdd, SummaryAssessmentForTheTotalsProcessor)
+{
+    auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Mr Grey"));
+    Counsel->SetSuccessFeePercentage(Money("25"));
+    Counsel->SetSFVatRate(Currency::FromPounds(-1));
+    auto* Step = static_cast<TProceduralStep*>(Parts[0]->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(QStringLiteral("Hearing"));
+    TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+    SAS->SetEnabled(true);
+    SAS->SetProfit(Money("500"));
+    SAS->SetCounsel(Money("400"));
+    SAS->SetCounselAssignmentIndex(Bill.FindCAIndex(QStringLiteral("Mr Grey")));
+    // Without the totals processor a step adds nothing.
+    EXPECT_FALSE(S.AddProc(Step));
+    EXPECT_EQ(S.PartCount(), 0);
+
+    S.SetTarnwickTotals(true);
+    S.AddPartDetails(Parts[0]);
+    EXPECT_FALSE(S.AddProc(Step));
+    ASSERT_EQ(S.PartCount(), 1);
+    TExportingPart* EP = S.Part(0);
+    ASSERT_EQ(EP->TarnwickCategories()->Count(), 1);
+    auto* Line = static_cast<TExportingTotalsItem*>(EP->TarnwickCategories()->GetItem(0));
+    EXPECT_EQ(Line->Description(), QStringLiteral("Summarily Assessed Costs"));
+    EXPECT_EQ(Line->SASProfit(), Money("500"));
+    EXPECT_EQ(Line->SASCounsel(), Money("400"));
+    ASSERT_EQ(EP->TarnwickDisbs()->Count(), 2);
+    // The counsel's fee stands as a record without amount; its success fee
+    // waits for the part's last VAT rate until the file is written.
+    QStringList Disbs;
+    S.WriteTarnwickDisbsCSV(Disbs);
+    EXPECT_EQ(Disbs, (QStringList{
+                         TExportingTotalsDisbItem::TarnwickHeadingCSV(),
+                         QStringLiteral("Counsel Fee on Summary Assessment,Counsel Fee on Summary Assessment "
+                                        "(Hearing - Mr Grey),0.00,0.00,0.00,No,Standard"),
+                         QStringLiteral("Counsel Success Fee,Counsel Success Fee (Hearing - Mr Grey),25.00,100.00,"
+                                        "20.00,No,Standard"),
+                     }));
 }
 
 TEST_F(SchedulesAdd, GroupingByBudgetPhaseMakesNoParts)
