@@ -15,6 +15,7 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
@@ -325,6 +326,33 @@ TEST_F(SchedulesBuild, SuccessFeeAtTheEndOfTheBillWithDisbursements)
     S.WriteTarnwickDisbsCSV(Disbs);
     EXPECT_TRUE(Disbs.contains(QStringLiteral("Insurance premium,Insurance premium,0.00,60.00,12.00,No,ATE")))
         << Disbs.join(u'\n').toStdString();
+}
+
+TEST_F(SchedulesBuild, CounselSuccessFeeAtEachPart)
+{
+    auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Miss Brown"));
+    Counsel->SetSuccessFeePercentage(Money("50"));
+    Counsel->SetSFLocation(sfclEachPart);
+    Counsel->SetSFVatRate(Currency::FromPounds(-1));
+    auto* D = static_cast<TDisbursement*>(Parts[3]->MiscDisbs()->Add(nullptr, -1));
+    D->SetDescription(QStringLiteral("Counsel's fee"));
+    D->SetCounselAssignmentIndex(Bill.FindCAIndex(QStringLiteral("Miss Brown")));
+    D->SetAmount(Money("300"));
+    D->SetVAT(Money("60"));
+    Build();
+    TExportingPart* WithSF = ExportPart(3, ctAll);
+    ASSERT_NE(WithSF, nullptr);
+    ASSERT_EQ(WithSF->CounselsSuccessFees()->Count(), 1);
+    auto* Fee = static_cast<TExportingCounselSuccessFee*>(WithSF->CounselsSuccessFees()->GetItem(0));
+    EXPECT_EQ(Fee->SFAmount(), Money("150"));
+    EXPECT_EQ(Fee->SFVat(), Money("30"));
+    EXPECT_EQ(Fee->WorkType(), ewtCounselDisb);
+    // Junior counsel's totals carry the fee once, in the part and the
+    // schedules.
+    EXPECT_EQ(WithSF->TotalJuniorCounselIP(), Money("450"));
+    EXPECT_EQ(S.TotalJuniorCounselIP(), Money("450"));
+    EXPECT_EQ(S.TotalJuniorCounselIPVat(), Money("90"));
 }
 
 TEST_F(SchedulesBuild, SecondCalculationTotalsFeeLinesOnce)
