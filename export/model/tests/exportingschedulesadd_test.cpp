@@ -255,6 +255,25 @@ TEST_F(SchedulesAdd, SummaryAssessmentForTheTotalsProcessor)
                      }));
 }
 
+TEST_F(SchedulesAdd, TotalsRecordWithoutFeesOrDisbursements)
+{
+    S.SetTarnwickTotals(true);
+    Att(Parts[0]->Documents(), 0, 60);
+    Att(Parts[0]->Documents(), 1, 60);
+    Push(*Parts[0]);
+    S.Calculate(true, dtBills);
+    QStringList Totals;
+    S.WriteTarnwickCSV(Totals);
+    // Legal-aid work makes no totals line; without a fee the last two
+    // columns are 0.00, without disbursements the fourth and fifth empty.
+    ASSERT_EQ(Totals.size(), 2);
+    EXPECT_EQ(Totals[1], QStringLiteral("200.00,0.00,40.00,,,0.00,0.00"));
+    // A second write of the same tree gives the same record.
+    QStringList Again;
+    S.WriteTarnwickCSV(Again);
+    EXPECT_EQ(Again, Totals);
+}
+
 TEST_F(SchedulesAdd, GroupingByBudgetPhaseMakesNoParts)
 {
     S.SetPartsByPhase(pbpBudget);
