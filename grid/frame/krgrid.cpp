@@ -675,3 +675,8 @@ bool TkrGrid::NonTextInput() const
 {
     return FGrid->NonTextInput();
 }
+
+TGridSettingsForm* TkrGrid::GridSettingsForm() const
+{
+    return FGridSettingsForm;
+}

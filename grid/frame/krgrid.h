@@ -114,7 +114,7 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
     TGridSettings* GridSettings() const { return FGridSettings; }
-    TGridSettingsForm* GridSettingsForm() const { return FGridSettingsForm; }
+    TGridSettingsForm* GridSettingsForm() const;
     // The filtered view while the filter row is shown; null otherwise.
     TkrVirList* VirtualList() const { return FVList.get(); }
 

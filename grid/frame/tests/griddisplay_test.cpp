@@ -1,0 +1,205 @@
+// What the frame shows of a bill's lists: pick lists and suggestions by
+// column kind, hidden columns from the bill's facts, text colours and the
+// routine rows' order.
+#include "grid/frame/tests/framehost.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/kroptions.h"
+#include "core/framework/currency.h"
+#include "core/model/category.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "core/work/workassignment.h"
+#include "grid/control/objectgrid.h"
+#include "reference/presets/presets.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterGridSettingsClasses();
+        Previous = InstallCurrent(&Cur);
+        H.Install();
+        Cur.NewFile();
+        TBill* Bill = Cur.Bill();
+        static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+        for (const char* Name : {"Alice Smith", "Bob Jones"}) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QString::fromLatin1(Name));
+            FE->SetCategoryIndex(0);
+        }
+        Bill->FeeEarners()->SetCurrentItemIndex(0);
+        Bill->Parts()->Add(nullptr, -1);
+        Bill->Parts()->SetCurrentItemIndex(0);
+        Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
+        Cur.SetPart(Part);
+    }
+    void TearDown() override
+    {
+        Host.reset();
+        H.Uninstall();
+        InstallCurrent(Previous);
+    }
+    TkrGrid* OpenWindow(TkrWindowType Type, const char* GridName)
+    {
+        Host = std::make_unique<TFrameHost>(Type, QString::fromLatin1(GridName));
+        Host->show();
+        QCoreApplication::processEvents();
+        return Host->Frame;
+    }
+    QStringList Combo(TkrGrid* Frame, int ColType)
+    {
+        TGridColItem Col;
+        Col.SetColType(ColType);
+        QStringList Items;
+        Frame->Grid()->OnGetComboItems(Frame->Grid(), &Col, Items);
+        return Items;
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TCommandHub H;
+    TPart* Part = nullptr;
+    std::unique_ptr<TFrameHost> Host;
+};
+
+} // namespace
+
+TEST_F(DisplayTest, ComboListsByColumnKind)
+{
+    TkrGrid* Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    struct Case
+    {
+        int ColType;
+        QStringList Starts;
+        int Count; // -1: any
+    } Cases[] = {
+        {cgcFE, {"Unassigned", "Alice Smith", "Bob Jones"}, 3},
+        {cgcProcType,
+         {"No Attendance", "Hearing (Solicitor Advocate)", "Hearing (Counsel Advocate)", "Conference Without Counsel",
+          "Conference With Counsel", "Advocates' Meeting", "Other Attendance"},
+         7},
+        {cgcClaim1Column, {"Attendances", "Preparation", "Hearings", "Travelling", "Waiting"}, 5},
+        {cgcCategory, {"Unassigned", "New", "Partner"}, -1},
+        {cgcSuccessFeeAssignment, {"None"}, 1},
+        {cgcDesc, {}, 0},
+        // The lists that follow the row being edited: a fee earner is
+        // neither a disbursement nor a part.
+        {cgcDisbType, {}, 0},
+        {cgcCounselN260Type, {}, 0},
+        {cgcLACourtType, {}, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.ColType);
+        const QStringList Items = Combo(Frame, C.ColType);
+        if (C.Count >= 0)
+            EXPECT_EQ(Items.size(), C.Count);
+        EXPECT_EQ(Items.mid(0, C.Starts.size()), C.Starts);
+    }
+    // The property column's combo and every kind without a list: nothing.
+    EXPECT_TRUE(Combo(Frame, cgcProperties).isEmpty());
+}
+
+TEST_F(DisplayTest, TheDescriptionSuggestsThePresetsOfTheList)
+{
+    TkrPresets Presets;
+    Presets.FeeEarners().Clear();
+    Presets.FeeEarners().AddNew()->SetDescription(QStringLiteral("Trainee Solicitor"));
+    App.SetPresets(&Presets);
+    TkrGrid* Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    QStringList Items;
+    Frame->Grid()->OnGetEditItems(Frame->Grid(), Frame->ColumnSettingsT(cgcDesc), Items);
+    EXPECT_EQ(Items, QStringList{"Trainee Solicitor"});
+    Items.clear();
+    Frame->Grid()->OnGetEditItems(Frame->Grid(), Frame->ColumnSettingsT(cgcInitials), Items);
+    EXPECT_TRUE(Items.isEmpty());
+    App.SetPresets(nullptr);
+}
+
+TEST_F(DisplayTest, HiddenColumnsFollowTheBillsFacts)
+{
+    TkrGrid* Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    TBill* Bill = Cur.Bill();
+    TGridColItem Col;
+    const auto Reason = [&](int ColType) {
+        Col.SetColType(ColType);
+        return Frame->ColumnHiddenReason(&Col);
+    };
+    Bill->SetShowCLSIP(btCLS);
+    EXPECT_EQ(Reason(cgcSAS), chrFeatures);
+    EXPECT_EQ(Reason(cgcCLSLtdAmount), chrNotHidden);
+    EXPECT_EQ(Reason(cgcIPLtdAmount), chrFeatures);
+    Bill->SetShowCLSIP(btAll);
+    EXPECT_EQ(Reason(cgcScheduleCategory), chrNotHidden);
+    EXPECT_EQ(Reason(cgcBill), chrSingleBill);
+    EXPECT_EQ(Reason(cgcPart), chrNotWFAP);
+    H.SetWorkForAllParts(true);
+    EXPECT_EQ(Reason(cgcPart), chrSinglePart);
+    // The grid's hidden answer includes the reason.
+    Bill->SetShowCLSIP(btIP);
+    bool Hidden = false;
+    Col.SetColType(cgcScheduleCategory);
+    Frame->Grid()->OnIsColumnHidden(Frame->Grid(), &Col, Hidden);
+    EXPECT_TRUE(Hidden);
+    // Without a bill nothing is hidden by reason.
+    Cur.NewFile();
+    Cur.MyFile()->Bills()->Clear();
+    EXPECT_EQ(Reason(cgcSAS), chrNotHidden);
+}
+
+TEST_F(DisplayTest, AttendanceTimesAreColouredByTheirState)
+{
+    TkrGrid* Frame = OpenWindow(wtDocuments, "DocumentsGrid");
+    ASSERT_EQ(Frame->ListDataType(), dtDocuments);
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetTime(30);
+    TGridColItem Time, Enh, Desc;
+    Time.SetColType(cgcTime);
+    Enh.SetColType(cgcEnhancement);
+    Desc.SetColType(cgcDesc);
+    const auto Colour = [&](TGridColItem& Col) {
+        TColor C = 0x123456;
+        Frame->Grid()->OnGetTextColour(Frame->Grid(), &Col, Att, C);
+        return C;
+    };
+    EXPECT_EQ(Colour(Time), TColor(0x123456));
+    Att->SetLumpSum(Currency::FromPounds(10));
+    EXPECT_EQ(Colour(Time), TColor(0xC0C0C0));
+    EXPECT_EQ(Colour(Enh), TColor(0xC0C0C0));
+    EXPECT_EQ(Colour(Desc), TColor(0x123456));
+    Att->SetNegativeTime(true);
+    EXPECT_EQ(Colour(Time), TColor(0x0000FF));
+}
+
+TEST_F(DisplayTest, RoutineRowsShowInFeeEarnerOrder)
+{
+    TkrGrid* Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    TkrDataList* WAs = Cur.Bill()->WorkAssignments();
+    WAs->Clear();
+    for (int FE : {1, 0})
+        static_cast<TWorkAssignment*>(WAs->Add(nullptr, -1))->SetFeeEarnerIndex(FE);
+    EXPECT_EQ(Frame->RowIndexToGridIndex(dtPartyWorkROutines, 0), 1);
+    EXPECT_EQ(Frame->RowIndexToGridIndex(dtPartyWorkROutines, 1), 0);
+    EXPECT_EQ(Frame->GridIndexToRowIndex(dtPartyWorkROutines, 0), 1);
+    EXPECT_EQ(Frame->GridIndexToRowIndex(dtPartyWorkROutines, 1), 0);
+    // No assignment of fee earner 2: the index stays.
+    EXPECT_EQ(Frame->GridIndexToRowIndex(dtPartyWorkROutines, 2), 2);
+    // Any other list: the same index.
+    EXPECT_EQ(Frame->RowIndexToGridIndex(dtFeeEarners, 0), 0);
+}
