@@ -20,6 +20,7 @@
 #include "tests/support/testkarvell.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,59 @@ TEST_F(DisplayTest, RoutineRowsShowInFeeEarnerOrder)
     EXPECT_EQ(Frame->GridIndexToRowIndex(dtPartyWorkROutines, 2), 2);
     // Any other list: the same index.
     EXPECT_EQ(Frame->RowIndexToGridIndex(dtFeeEarners, 0), 0);
+}
+
+TEST_F(DisplayTest, TheButtonsFollowTheListAndTheSelection)
+{
+    // An empty attendance list: the main and state groups only.
+    TkrGrid* Frame = OpenWindow(wtDocuments, "DocumentsGrid");
+    ASSERT_EQ(Frame->GridRows(), Part->Documents());
+    Frame->RefreshButtons();
+    EXPECT_TRUE(Frame->aAddItem->isEnabled());
+    EXPECT_TRUE(Frame->aGridSettings->isEnabled());
+    for (QAction* A : {Frame->aEstimated, Frame->aMoveUp, Frame->aEditItem, Frame->aDeleteItem, Frame->aSplit,
+                       Frame->aMerge, Frame->aSelectAll, Frame->aNotes, Frame->aEnhancementComposition})
+        EXPECT_FALSE(A->isEnabled()) << A->objectName().toStdString();
+    // With rows: editing, splitting and the enhancement composition.
+    Part->Documents()->Add(nullptr, -1);
+    Frame->ResetGridList();
+    EXPECT_TRUE(Frame->aEditItem->isEnabled());
+    EXPECT_TRUE(Frame->aSplit->isEnabled());
+    EXPECT_TRUE(Frame->aEnhancementComposition->isEnabled());
+    EXPECT_TRUE(Frame->aEstimated->isEnabled());
+
+    // Fee earners in multi-select: never Cut; Paste only with a clipboard.
+    Host.reset();
+    Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    Frame->aMultiSelect->trigger();
+    EXPECT_TRUE(Frame->MultiSelectMode());
+    EXPECT_TRUE(Frame->aMultiSelect->isChecked());
+    EXPECT_FALSE(Frame->aCut->isEnabled());
+    EXPECT_TRUE(Frame->aCopy->isEnabled());
+    EXPECT_FALSE(Frame->aPaste->isEnabled());
+    EXPECT_FALSE(Frame->aCharMap->isEnabled());
+    Frame->aSelectAllExecute();
+    EXPECT_EQ(Frame->SelectedCount(), 2);
+    // Single selection again: the clipboard actions, no merging.
+    Frame->aMultiSelect->trigger();
+    EXPECT_TRUE(Frame->aCut->isEnabled());
+    EXPECT_FALSE(Frame->aMerge->isEnabled());
+}
+
+TEST_F(DisplayTest, TheActionsShownFollowTheListAndTheWindowsFunding)
+{
+    TkrGrid* Frame = OpenWindow(wtDocuments, "DocumentsGrid");
+    // The window base shows both funding kinds for a bill of all costs.
+    const bool CLS = Host->CLS(), IP = Host->IP();
+    EXPECT_TRUE(Frame->aEstimated->isVisible());
+    EXPECT_TRUE(Frame->aPrintout->isVisible());
+    EXPECT_EQ(Frame->aAdditionalInfo->isVisible(), CLS);
+    EXPECT_EQ(Frame->aRecoverabilityGreen->isVisible(), IP);
+    EXPECT_FALSE(Frame->aPaid->isVisible());
+    EXPECT_TRUE(Frame->aExportGrid->isVisible());
+    Host.reset();
+    Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    EXPECT_FALSE(Frame->aEstimated->isVisible());
+    EXPECT_TRUE(Frame->aDrawAttention->isVisible());
+    EXPECT_TRUE(Frame->aExclude->isVisible());
 }

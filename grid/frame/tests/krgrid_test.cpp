@@ -570,3 +570,19 @@ TEST_F(FrameWindow, KeepsAScreenshotOfTheFeeEarners)
             Varied = Image.pixel(x, y) != Image.pixel(0, 0);
     EXPECT_TRUE(Varied);
 }
+
+TEST_F(FrameTest, AWidthTooLargeToRescaleIsReportedAndTheWindowStillOpens)
+{
+    Open();
+    Host->close();
+    TWindowOptions* Stored = App.Options().GetFormOptions(QStringLiteral("Test Window"));
+    auto* Settings = dynamic_cast<TGridSettings*>(Stored->GetGridOptions(QStringLiteral("FeeEarnerGrid")));
+    Settings->Columns().front()->SetWidth(2000000000);
+    Stored->SetDPI(Host->logicalDpiX() / 2);
+    Host->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Host->isVisible());
+    ASSERT_FALSE(Prompts.Messages.isEmpty());
+    EXPECT_TRUE(Prompts.Messages.back().contains(QStringLiteral("overflow")));
+    EXPECT_EQ(Frame->GridRows(), FeeEarners());
+}
