@@ -586,3 +586,21 @@ TEST_F(FrameTest, AWidthTooLargeToRescaleIsReportedAndTheWindowStillOpens)
     EXPECT_TRUE(Prompts.Messages.back().contains(QStringLiteral("overflow")));
     EXPECT_EQ(Frame->GridRows(), FeeEarners());
 }
+
+TEST_F(FrameTest, TheActiveFrameIsTheHubsCurrentGridAndItsOpenCellIsStoredOnClose)
+{
+    Open();
+    Host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Host.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(H.CurrentGrid(), Frame);
+    EXPECT_EQ(Host->ActiveFrame(), Frame);
+    // A typed description still in its editor reaches the fee earner when
+    // the window closes.
+    TObjectGrid* G = Frame->Grid();
+    G->MoveCurrentCell(G->ColumnIndexD(cgcDesc), 1, true);
+    ASSERT_TRUE(G->EditorShowing());
+    G->GridEdit()->setText(QStringLiteral("Alice Smith-Jones"));
+    Host->close();
+    EXPECT_EQ(static_cast<TFeeEarner*>(FeeEarners()->GetItem(0))->Description(), QStringLiteral("Alice Smith-Jones"));
+}
