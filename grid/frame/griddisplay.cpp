@@ -307,7 +307,8 @@ void TkrGrid::FGridGetTextColour(TGridColItem* Col, TGridRowItem* Row, TColor& C
             Colour = clBlue;
         break;
     case dtParts:
-        if (auto* P = dynamic_cast<TPart*>(Row); P && ColType == cgcVatRate && P->VAT() && !P->VAT()->EffectivelyEnabled())
+        if (auto* P = dynamic_cast<TPart*>(Row);
+            P && ColType == cgcVatRate && P->VAT() && !P->VAT()->EffectivelyEnabled())
             Colour = clSilver;
         break;
     case dtProcSteps:

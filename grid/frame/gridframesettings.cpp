@@ -97,8 +97,9 @@ void TkrGrid::ApplySettings()
         try {
             ScaleColumnWidths(&FGridSettings->Columns(), Density, Options->DPI());
         } catch (const std::overflow_error&) {
-            Prompt().ShowMessage(QStringLiteral("Integer overflow while rescaling the columns of %1.").arg(objectName()),
-                                 TPromptKind::Error);
+            Prompt().ShowMessage(
+                QStringLiteral("Integer overflow while rescaling the columns of %1.").arg(objectName()),
+                TPromptKind::Error);
         }
     }
     FGridSettings->ResetTempVisibleColumns();

@@ -471,7 +471,8 @@ TEST_F(FrameTest, TheStatusRowOpensTheFiltersSectionAndFilterEditsKeepTheFileUnc
         Form.FilterColumnBox->setCurrentIndex(Form.FilterColumnBox->findText(Frame->ColumnSettingsT(cgcDesc)->Name()));
         Form.FilterEdit->setText(QStringLiteral("Jones"));
         Form.FilterChange();
-        EXPECT_EQ(Form.FilterBox->item(0)->text(), Frame->ColumnSettingsT(cgcDesc)->Name() + QStringLiteral(" [ Jones ]"));
+        EXPECT_EQ(Form.FilterBox->item(0)->text(),
+                  Frame->ColumnSettingsT(cgcDesc)->Name() + QStringLiteral(" [ Jones ]"));
         // A second filter joined by OR.
         Form.AddFilterButton->click();
         Form.FilterColumnBox->setCurrentIndex(Form.FilterColumnBox->findText(Frame->ColumnSettingsT(cgcDesc)->Name()));
