@@ -605,3 +605,18 @@ TEST_F(FrameTest, TheActiveFrameIsTheHubsCurrentGridAndItsOpenCellIsStoredOnClos
     Host->close();
     EXPECT_EQ(static_cast<TFeeEarner*>(FeeEarners()->GetItem(0))->Description(), QStringLiteral("Alice Smith-Jones"));
 }
+
+TEST_F(FrameTest, LargeToolbarPicturesFromAHundredAndTwentyPixelsPerInch)
+{
+    Frame->SetToolbarSize(96);
+    EXPECT_EQ(Frame->MainToolbar()->iconSize(), QSize(16, 16));
+    EXPECT_EQ(Frame->Grid()->Images(), &kr::GridImages());
+    Frame->SetToolbarSize(120);
+    EXPECT_EQ(Frame->StateToolbar()->iconSize(), QSize(32, 32));
+    EXPECT_EQ(Frame->Grid()->Images(), &kr::GridImages32());
+    EXPECT_EQ(kr::GridImages32().front().size(), QSize(32, 32));
+    EXPECT_EQ(kr::GridImagesDisabled().size(), kr::GridImages().size());
+    // Every picture differs from its neighbour, so no two indexes look alike.
+    for (int i = 1; i < kr::GridImageCount; ++i)
+        EXPECT_NE(kr::GridImages()[i].toImage(), kr::GridImages()[i - 1].toImage()) << i;
+}
