@@ -29,12 +29,14 @@
 #include "core/work/attendanceui.h"
 #include "core/work/disbui.h"
 #include "core/work/peopleui.h"
+#include "reference/codetables/phasetaskactivity.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TBill;
 
@@ -238,11 +240,63 @@ public:
     };
     static QList<TLocation> GetAttsLocations();
     static QList<TLocation> GetDisbsLocations();
+    // The location name of a letter typed into a location box (either
+    // case); empty for a key that names none. The hints list every letter
+    // with its name, one a line, in the order of the pick lists' letters.
+    static QString AttsLocationShortcutDecode(QChar Key);
+    static QString DisbsLocationShortcutDecode(QChar Key);
+    static QString AttsLocationShortcutHint();
+    static QString DisbsLocationShortcutHint();
     // The location codes of imported and exported work ("PROC_STEP",
     // "PW_ATT", ... "COSTS"), compared without regard to case; dtFiles (0)
     // for an unknown code, empty for a type without one.
     static TkrDataType GetLocationDataTypeFromInput(bool IsAtt, const QString& Code);
     static QString GetLocationFieldForOutput(bool IsAtt, TkrDataType DataType);
+    // Pick lists from the open bill, the presets and the settings (the
+    // bodies are in hubpicklists.cpp). Each clears the list first, but
+    // GetCategories and GetExportPositions add to it; the bill's lists are
+    // empty without a bill.
+    void GetFeeEarnerNames(QStringList& List, bool StrictlyNames) const;
+    void GetCounselNames(QStringList& List, bool StrictlyNames) const;
+    // "Unassigned", "New", a separator, the bill's categories that fit its
+    // funding display (the schedule list: its legal-aid ones, and only in a
+    // bill showing all funding) and another separator after them, then the
+    // preset categories that fit and are not listed yet.
+    void GetFECategories(QStringList& List, bool Schedule) const;
+    void GetCategories(QStringList& List) const;
+    // "None", then the bill's success fees.
+    void GetSuccessFees(QStringList& List) const;
+    // The phase codes of the open bill's coding mode.
+    void GetPhases(kr::PickList& List, bool IncludeContingents, bool GetAllModes) const;
+    void GetTasks(QStringList& List, int PhaseID) const;
+    void GetActivities(QStringList& List) const;
+    // The paying, receiving and neither types, and the protected party
+    // where the bill shows all funding or the Court of Protection.
+    void GetCasePartyTypes(QStringList& List) const;
+    // Where a party's work may be exported, after-success-fees only where
+    // the bill shows success fees.
+    void GetExportPositions(QStringList& List) const;
+    // Every party shortcut text (132 with the extended shortcuts, else 96).
+    void GetPartyShortcuts(QStringList& List) const;
+    static void GetLACourtTypes(QStringList& List);
+    static void GetCasePlanPartNames(QStringList& List);
+    // The rates presets by name; a click on one copies its nine units into
+    // the rates object (false when it is none or there is no such preset)
+    // and the totals are worked out again.
+    void GetRatesPresets(QStringList& List) const;
+    bool RatesPresetClick(int PresetIndex, TkrObj* Ob);
+    // VAT at the current part's setting, else the bill's (0 with neither);
+    // the text form gives two decimals.
+    Currency VatOn(Currency Net) const;
+    QString VatOn(const QString& Net) const;
+    // A total split into net and VAT by the same setting; otherwise "Numbers
+    // only please." and false.
+    bool SplitVat(const QString& Total, QString& Net, QString& Vat) const;
+    // The local mileage phrase for the distance at the mileage rate.
+    QString GetMileage(const QString& Distance) const;
+    // The open file's next document tag; empty without a file.
+    QString GetDocTag();
+
     // True with a bill; otherwise "Please create a bill first".
     bool CheckForBill();
 
@@ -252,6 +306,10 @@ public:
     // Opens the window of that kind; false when no opener is registered.
     bool OpenWindow(TkrWindowType WindowType);
     void OpenWindowByDataType(TkrDataType DataType) override;
+    // The people and steps windows the grids open (hubopeners.cpp).
+    void ShowFeeEarners();
+    void ShowCounsel();
+    void ShowProcSteps();
     // Makes each object current in the list that holds it (or its parent
     // current in the parent's list) and opens that list's window.
     void OpenOriginalWindow(const QList<TkrObj*>& Objects);
@@ -295,6 +353,10 @@ public:
     // The same into the list of the objects' own type in the part at
     // PartPos; the new objects are appended to Created.
     bool MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, QList<TkrObj*>& Created, bool Copy);
+    // A new pending item copied from a placed attendance (or disbursement)
+    // of the open bill proposes that item's part, the list it came from
+    // (SourceLocation) and, from a party's work, the current party.
+    static void AssignPendingFields(TkrObj* Pending, const TkrObj* Source, TkrDataType SourceLocation);
 
     // Journal commands (the bodies are in hubjournal.cpp)
     // The current grid as the entries record it.
@@ -319,10 +381,20 @@ public:
     void MarkPreAgreed(const QList<TkrObj*>& Objects);
     void MarkFullDetails(const QList<TkrObj*>& Objects);
     void MarkEventsCounselFGF(const QList<TkrObj*>& Objects);
+    // Counsel's leader and fixed-graduated-fee flags, a note's privacy, the
+    // VAT switch of a part or the bill, a case party as the client, and a
+    // success fee's limit.
+    void MarkLeadingCounsel(const QList<TkrObj*>& Objects);
+    void MarkFGFCounsel(const QList<TkrObj*>& Objects);
+    void MarkPrivate(const QList<TkrObj*>& Objects);
+    void MarkVatEnabled(const QList<TkrObj*>& Objects);
+    void MarkClient(const QList<TkrObj*>& Objects);
+    void MarkSFLimit(const QList<TkrObj*>& Objects);
     // These three journal an entry only when the value really changed (a
     // disbursement may refuse the change).
     void MarkExpertFees(const QList<TkrObj*>& Objects);
     void MarkCourtFees(const QList<TkrObj*>& Objects);
+    void MarkExpertRateAuthorised(const QList<TkrObj*>& Objects);
     void MarkAdditionalPhase(const QList<TkrObj*>&) {}
     // Work items whose recoverability differs take the value (property 55).
     void MarkRecoverability(const QList<TkrObj*>& Objects, int32_t Value);
@@ -353,9 +425,14 @@ private:
     class TBillCoding;
     // Copies (or moves) the objects into Target with one journal entry.
     bool TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects, bool Copy, QList<TkrObj*>* Created);
-    template <class T>
-    void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const, void (T::*Set)(bool),
-                  bool OnlyWhenChanged = false);
+    // One Boolean property of an object that carries it.
+    struct TFlag
+    {
+        std::function<bool()> Get;
+        std::function<void(bool)> Set;
+    };
+    using TFlagOf = std::function<std::optional<TFlag>(TkrObj*)>;
+    void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, const TFlagOf& FlagOf, bool OnlyWhenChanged = false);
     // Posts the message to the open windows of those kinds, unless inside
     // the bracket.
     void RefreshWindows(TkrMessage Message, std::initializer_list<TkrWindowType> Types);

@@ -3,7 +3,14 @@
 
 #include "app/hub/commandhub.h"
 
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/kroptions.h"
+#include "core/framework/datatypenames.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
+#include "core/model/dateparse.h"
+#include "core/model/eventsounds.h"
 #include "core/model/party.h"
 #include "core/work/dateattendance.h"
 #include "core/work/timedattendance.h"
@@ -77,14 +84,50 @@ int TCommandHub::ClipboardDataIsCompatible(TkrDataType DataType)
     return 1;
 }
 
+namespace {
+
+// Dated work pasted into a part's attendances, pending work or steps must
+// lie within the part's dates, or the user agrees to its going there as
+// for a date typed in (the local date settings decide whether to ask, to
+// sound or both).
+bool ClipboardDatesFitPart(TCommandHub& Hub, TkrList& List, TkrDataType DataType)
+{
+    if (!kr::IsAttendanceType(DataType) && DataType != dtPendingAtts && DataType != dtProcSteps)
+        return true;
+    if (!Karvell->Options().BeepDateOutsidePart())
+        return true;
+    auto* Part = dynamic_cast<TPart*>(List.FindOwner(u"TPart"));
+    if (!Part && DataType == dtPendingAtts)
+        Part = Current->Part();
+    if (!Part)
+        return true;
+    bool Outside = false;
+    for (int i = 0; i < Hub.ClipboardList().Count() && !Outside; ++i)
+        if (auto* Dated = dynamic_cast<TKRDateAttendance*>(Hub.ClipboardList().GetItem(i)); Dated && Dated->DateF())
+            Outside = !Part->DateIsInRange(*Dated->DateF(), true);
+    if (!Outside)
+        return true;
+    const TDateWarning How = Karvell->Options().DateWarning();
+    if (How == dwBeep || How == dwBoth)
+        AudioEngine().PlayTextInDate();
+    if (How != dwMessage && How != dwBoth)
+        return true;
+    const QString Text = QString::fromUtf16(kr::DateOutsidePartWarning) + QStringLiteral("\r\n\r\n")
+                         + QString::fromUtf16(kr::DateWarningFooter);
+    return Hub.NotHistMessageDlg(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                                 TPromptAnswer::No)
+           == TPromptAnswer::Yes;
+}
+
+} // namespace
+
 int TCommandHub::PasteFromClipBoard(TkrDataType DataType, int Index, bool CheckDates, TInsertLocation Location)
 {
     if (ClipboardDataIsCompatible(DataType) != 1)
         return 0;
     TkrList* List = TryFindList(DataType);
-    // Pasted work is not yet checked against the part's dates: CheckDates is
-    // accepted and not acted on.
-    (void)CheckDates;
+    if (CheckDates && !ClipboardDatesFitPart(*this, *List, DataType))
+        return 0;
     kr::TUpdateBracket Bracket(*this);
     int At = Location == ilAfter ? Index + 1 : Index;
     if (At < 0 || At > List->Count())

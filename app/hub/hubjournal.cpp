@@ -12,12 +12,19 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/category.h"
+#include "core/model/notes.h"
 #include "core/model/funding.h"
 #include "core/model/instrument.h"
 #include "core/model/recordeditem.h"
 #include "core/model/work.h"
+#include "core/work/costs.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
+#include "core/work/successfee.h"
 #include "core/work/timedattendance.h"
+#include "core/work/vat.h"
 #include "export/options/phrasedescriptions.h"
 
 // The current grid ---------------------------------------------------------------
@@ -53,96 +60,195 @@ TPromptAnswer TCommandHub::NotHistMessageDlg(const QString& Text, TPromptKind Ki
 
 // Mark commands ------------------------------------------------------------------
 
-template <class T>
-void TCommandHub::MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, bool (T::*Get)() const,
-                           void (T::*Set)(bool), bool OnlyWhenChanged)
+void TCommandHub::MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, const TFlagOf& FlagOf,
+                           bool OnlyWhenChanged)
 {
     kr::TUpdateBracket Bracket(*this);
     for (TkrObj* Object : Objects) {
-        auto* Item = dynamic_cast<T*>(Object);
-        if (!Item)
+        const std::optional<TFlag> Flag = Object ? FlagOf(Object) : std::nullopt;
+        if (!Flag)
             continue;
-        const bool Old = (Item->*Get)();
+        const bool Old = Flag->Get();
         if (!OnlyWhenChanged) {
             TUndoUIService::CreateUserEditForPropChange(Object, PropID, Old);
-            (Item->*Set)(!Old);
+            Flag->Set(!Old);
             continue;
         }
         std::unique_ptr<TUserEdit> Entry(TUndoUIService::CreateUserEditForPropChangeNoAdd(Object, PropID, Old));
-        (Item->*Set)(!Old);
-        if (Entry && (Item->*Get)() != Old)
+        Flag->Set(!Old);
+        if (Entry && Flag->Get() != Old)
             AddUserEdit(std::move(Entry), false);
     }
 }
 
+namespace {
+
+// The flag of objects of class T through its getter and setter.
+template <class T>
+struct TMemberFlag
+{
+    using Class = T;
+    bool (T::*Get)() const;
+    void (T::*Set)(bool);
+};
+
+// The first of the classes that the object is of gives its flag.
+template <class... T>
+auto FlagOfClasses(TMemberFlag<T>... Members)
+{
+    return [=](TkrObj* Object) -> std::optional<TCommandHub::TFlag> {
+        std::optional<TCommandHub::TFlag> Found;
+        auto Try = [&](auto Member) {
+            using Class = typename decltype(Member)::Class;
+            if (Found)
+                return;
+            if (auto* Item = dynamic_cast<Class*>(Object))
+                Found = TCommandHub::TFlag{[Item, Member] { return (Item->*Member.Get)(); },
+                                           [Item, Member](bool Value) { (Item->*Member.Set)(Value); }};
+        };
+        (Try(Members), ...);
+        return Found;
+    };
+}
+
+} // namespace
+
 void TCommandHub::MarkAttention(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TkrRecordedItem>(Objects, 5, &TkrRecordedItem::DrawAttention, &TkrRecordedItem::SetDrawAttention);
+    MarkFlag(Objects, 5,
+             FlagOfClasses(TMemberFlag<TkrRecordedItem>{&TkrRecordedItem::DrawAttention,
+                                                        &TkrRecordedItem::SetDrawAttention}));
 }
 
 void TCommandHub::MarkExcluded(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TKRWork>(Objects, 51, &TKRWork::ActuallyExcluded, &TKRWork::SetExcluded);
+    MarkFlag(Objects, 51,
+             FlagOfClasses(TMemberFlag<TKRWork>{&TKRWork::ActuallyExcluded, &TKRWork::SetExcluded},
+                           TMemberFlag<TCLSFundingItem>{&TCLSFundingItem::Excluded, &TCLSFundingItem::SetExcluded}));
 }
 
 void TCommandHub::MarkEstimated(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TKRWork>(Objects, 1, &TKRWork::Estimated, &TKRWork::SetEstimated);
+    MarkFlag(Objects, 1, FlagOfClasses(TMemberFlag<TKRWork>{&TKRWork::Estimated, &TKRWork::SetEstimated}));
 }
 
 void TCommandHub::MarkAdditionalInfo(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TKRWork>(Objects, 6, &TKRWork::AdditionalInfo, &TKRWork::SetAdditionalInfo);
+    MarkFlag(Objects, 6, FlagOfClasses(TMemberFlag<TKRWork>{&TKRWork::AdditionalInfo, &TKRWork::SetAdditionalInfo}));
 }
 
 void TCommandHub::MarkPrintout(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TKRTimedAttendance>(Objects, 2, &TKRTimedAttendance::PrintOut, &TKRTimedAttendance::SetPrintOut);
+    MarkFlag(Objects, 2,
+             FlagOfClasses(TMemberFlag<TKRTimedAttendance>{&TKRTimedAttendance::PrintOut,
+                                                           &TKRTimedAttendance::SetPrintOut}));
 }
 
 void TCommandHub::MarkCLS(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TDisbursement>(Objects, 4, &TDisbursement::CLS, &TDisbursement::SetCLS);
+    MarkFlag(Objects, 4,
+             FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::CLS, &TDisbursement::SetCLS},
+                           TMemberFlag<TCategory>{&TCategory::CLS, &TCategory::SetCLS},
+                           TMemberFlag<TCounsel>{&TCounsel::CLS, &TCounsel::SetCLS},
+                           TMemberFlag<TCostsOb>{&TCostsOb::CLS, &TCostsOb::SetCLS}));
 }
 
 void TCommandHub::MarkPaid(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TDisbursement>(Objects, 15, &TDisbursement::Paid, &TDisbursement::SetPaid);
+    MarkFlag(Objects, 15, FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::Paid, &TDisbursement::SetPaid}));
 }
 
 void TCommandHub::MarkInvoice(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TDisbursement>(Objects, 13, &TDisbursement::Invoice, &TDisbursement::SetInvoice);
+    MarkFlag(Objects, 13,
+             FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::Invoice, &TDisbursement::SetInvoice}));
 }
 
 void TCommandHub::MarkReceipt(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TDisbursement>(Objects, 9, &TDisbursement::Receipt, &TDisbursement::SetReceipt);
+    MarkFlag(Objects, 9,
+             FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::Receipt, &TDisbursement::SetReceipt}));
 }
 
 void TCommandHub::MarkPreAgreed(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TKRWork>(Objects, 17, &TKRWork::PreAgreed, &TKRWork::SetPreAgreed);
+    MarkFlag(Objects, 17, FlagOfClasses(TMemberFlag<TKRWork>{&TKRWork::PreAgreed, &TKRWork::SetPreAgreed}));
 }
 
 void TCommandHub::MarkFullDetails(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TCLSFundingItem>(Objects, 54, &TCLSFundingItem::FullDetails, &TCLSFundingItem::SetFullDetails);
+    MarkFlag(Objects, 54,
+             FlagOfClasses(TMemberFlag<TCLSFundingItem>{&TCLSFundingItem::FullDetails,
+                                                        &TCLSFundingItem::SetFullDetails}));
 }
 
 void TCommandHub::MarkEventsCounselFGF(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TProceduralStep>(Objects, 62, &TProceduralStep::CounselFGF, &TProceduralStep::SetCounselFGF);
+    MarkFlag(Objects, 62,
+             FlagOfClasses(TMemberFlag<TProceduralStep>{&TProceduralStep::CounselFGF,
+                                                        &TProceduralStep::SetCounselFGF}));
 }
 
 void TCommandHub::MarkExpertFees(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TDisbursement>(Objects, 12, &TDisbursement::ExpertFees, &TDisbursement::SetExpertFees, true);
+    MarkFlag(Objects, 12,
+             FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::ExpertFees, &TDisbursement::SetExpertFees}),
+             true);
 }
 
 void TCommandHub::MarkCourtFees(const QList<TkrObj*>& Objects)
 {
-    MarkFlag<TDisbursement>(Objects, 16, &TDisbursement::CourtFees, &TDisbursement::SetCourtFees, true);
+    MarkFlag(Objects, 16,
+             FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::CourtFees, &TDisbursement::SetCourtFees}),
+             true);
+}
+
+void TCommandHub::MarkExpertRateAuthorised(const QList<TkrObj*>& Objects)
+{
+    MarkFlag(Objects, 52,
+             FlagOfClasses(TMemberFlag<TDisbursement>{&TDisbursement::ExpertAuthorityToExceedRate,
+                                                      &TDisbursement::SetExpertAuthorityToExceedRate}),
+             true);
+}
+
+void TCommandHub::MarkLeadingCounsel(const QList<TkrObj*>& Objects)
+{
+    MarkFlag(Objects, 10, FlagOfClasses(TMemberFlag<TCounsel>{&TCounsel::Leader, &TCounsel::SetLeader}));
+}
+
+void TCommandHub::MarkFGFCounsel(const QList<TkrObj*>& Objects)
+{
+    MarkFlag(Objects, 53, FlagOfClasses(TMemberFlag<TCounsel>{&TCounsel::FGF, &TCounsel::SetFGF}));
+}
+
+void TCommandHub::MarkPrivate(const QList<TkrObj*>& Objects)
+{
+    MarkFlag(Objects, 57, FlagOfClasses(TMemberFlag<TkrNoteItem>{&TkrNoteItem::IsPrivate, &TkrNoteItem::SetIsPrivate}));
+}
+
+void TCommandHub::MarkVatEnabled(const QList<TkrObj*>& Objects)
+{
+    // The switch is the VAT setting's, shown on the row of its part or bill.
+    MarkFlag(Objects, 58, [](TkrObj* Object) -> std::optional<TFlag> {
+        TVAT* Vat = nullptr;
+        if (auto* Part = dynamic_cast<TPart*>(Object))
+            Vat = Part->VAT();
+        else if (auto* Bill = dynamic_cast<TBill*>(Object))
+            Vat = Bill->VAT();
+        if (!Vat)
+            return std::nullopt;
+        return TFlag{[Vat] { return Vat->Enabled(); }, [Vat](bool Value) { Vat->SetEnabled(Value); }};
+    });
+}
+
+void TCommandHub::MarkClient(const QList<TkrObj*>& Objects)
+{
+    MarkFlag(Objects, 14, FlagOfClasses(TMemberFlag<TCaseParty>{&TCaseParty::IsClient, &TCaseParty::SetIsClient}));
+}
+
+void TCommandHub::MarkSFLimit(const QList<TkrObj*>& Objects)
+{
+    MarkFlag(Objects, 56, FlagOfClasses(TMemberFlag<TSuccessFee>{&TSuccessFee::Limit, &TSuccessFee::SetLimit}));
 }
 
 void TCommandHub::MarkRecoverability(const QList<TkrObj*>& Objects, int32_t Value)

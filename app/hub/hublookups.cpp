@@ -2,11 +2,11 @@
 // edit windows, wanted columns, assignable lists and the window openers.
 
 #include "app/hub/commandhub.h"
-#include "app/hub/hublists.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/casefile/currentlists.h"
 #include "core/casefile/file.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/karvell.h"
@@ -28,171 +28,9 @@
 #include "core/work/partywork.h"
 #include "core/work/tw.h"
 
-namespace {
-
-// What must be current for a data type's list to exist.
-enum class TListOwner { None, File, Bill, Part, Step, PartyWork, Attendance, CaseParty, OpponentBudget };
-
-TListOwner OwnerOf(TkrDataType DataType)
-{
-    switch (DataType) {
-    case dtBills:
-    case dtNotes: return TListOwner::File;
-    case dtUserEdits: return TListOwner::None;
-    case dtProcStepAtts:
-    case dtProcStepDisbs: return TListOwner::Step;
-    case dtEmbeddedDisbs: return TListOwner::Attendance;
-    case dtCLSFundingItems: return TListOwner::CaseParty;
-    case dtOpponentBudgetPhases: return TListOwner::OpponentBudget;
-    case dtPartRates:
-    case dtProcSteps:
-    case dtPartyWork:
-    case dtDocuments:
-    case dtTWAtts:
-    case dtMiscDisbs:
-    case dtCostsAtts:
-    case dtCostsDisbs: return TListOwner::Part;
-    default: break;
-    }
-    if (TCommandHub::IsPartyWorkType(DataType) && DataType != dtPartyWork)
-        return TListOwner::PartyWork;
-    return TListOwner::Bill;
-}
-
-QString OwnerName(TListOwner Owner)
-{
-    switch (Owner) {
-    case TListOwner::File: return QStringLiteral("File");
-    case TListOwner::Bill: return QStringLiteral("Bill");
-    case TListOwner::Part: return QStringLiteral("Part");
-    case TListOwner::Step: return QStringLiteral("ProcStep");
-    case TListOwner::PartyWork: return QStringLiteral("PartyWork");
-    case TListOwner::Attendance: return QStringLiteral("Attendance");
-    case TListOwner::CaseParty: return QStringLiteral("CaseParty");
-    case TListOwner::OpponentBudget: return QStringLiteral("OpponentBudget");
-    case TListOwner::None: break;
-    }
-    return QString();
-}
-
-TkrList* PartList(TPart* Part, TkrDataType DataType)
-{
-    if (!Part)
-        return nullptr;
-    switch (DataType) {
-    case dtPartRates: return Part->Rates();
-    case dtProcSteps: return Part->ProceduralSteps();
-    case dtPartyWork: return Part->PartyWork();
-    case dtDocuments: return Part->Documents();
-    case dtTWAtts: return Part->TWAttendances();
-    case dtMiscDisbs: return Part->MiscDisbs();
-    case dtCostsAtts: return Part->CostsAtts();
-    case dtCostsDisbs: return Part->CostsDisbs();
-    default: return nullptr;
-    }
-}
-
-TkrList* BillList(TBill* Bill, TkrDataType DataType)
-{
-    switch (DataType) {
-    case dtParts: return Bill->Parts();
-    case dtParties: return Bill->Parties();
-    case dtCategories: return Bill->Categories();
-    case dtFeeEarners: return Bill->FeeEarners();
-    case dtCounsel: return Bill->Counsel();
-    case dtWorkAssignments: return Bill->WorkAssignments();
-    case dtCounselAssignments: return Bill->CounselAssignments();
-    case dtSuccessFees: return Bill->SuccessFees();
-    case dtCostsBudgetPhases: return Bill->CostsBudgetPhases();
-    case dtOpponentBudgets: return Bill->OpponentBudgets();
-    case dtPendingAtts: return Bill->PendingAtts();
-    case dtPendingDisbs: return Bill->PendingDisbs();
-    case dtAssessmentInstruments: return Bill->CaseDetails() ? Bill->CaseDetails()->Instruments() : nullptr;
-    case dtCaseParty:
-        return Bill->CaseDetails() && Bill->CaseDetails()->Matter() ? Bill->CaseDetails()->Matter()->Parties()
-                                                                     : nullptr;
-    case dtMatters: return Bill->CaseDetails() ? Bill->CaseDetails()->Matters() : nullptr;
-    default: break;
-    }
-    if (DataType == dtPartAtts || DataType == dtPartDisbs || (DataType >= dtBillDocs && DataType <= dtBillCostsDisbs) ||
-        (DataType >= dtBillPartyLongLOs && DataType <= dtBillPartyPrep) ||
-        (DataType >= dtBillPartyStandardTCs && DataType <= dtBillPartyStandardLIs) ||
-        DataType == dtBillPartyRoutines)
-        return Bill->BillList(DataType);
-    return nullptr;
-}
-
-} // namespace
-
-TkrList* PartyWorkList(TPartyWork* Work, TkrDataType DataType)
-{
-    if (!Work)
-        return nullptr;
-    switch (DataType) {
-    case dtPartyWorkAtts: return Work->Attendances();
-    case dtPartyWorkLongTCs: return Work->LongTelephoneCalls();
-    case dtPartyWorkLongLOs: return Work->LongLetters();
-    case dtPartyWorkLongEOs: return Work->LongEmails();
-    case dtPartyWorkLongLIs: return Work->LongLettersIn();
-    case dtPartyWorkStandardTCs: return Work->StandardTelephoneCalls();
-    case dtPartyWorkStandardLOs: return Work->StandardLetters();
-    case dtPartyWorkStandardEOs: return Work->StandardEmails();
-    case dtPartyWorkStandardRLOs: return Work->StandardRLetters();
-    case dtPartyWorkStandardLIs: return Work->StandardLettersIn();
-    case dtPartyWorkPrep: return Work->Preparation();
-    case dtPartyWorkMisc: return Work->MiscellaneousAttendances();
-    case dtPartyWorkDisbs: return Work->Disbursements();
-    default: return nullptr;
-    }
-}
-
 TkrList* TCommandHub::TryFindList(TkrDataType DataType)
 {
-    if (DataType == dtUserEdits)
-        return &Karvell->UserEdits();
-    TFile* File = Current->MyFile();
-    if (!File)
-        return nullptr;
-    if (DataType == dtBills)
-        return File->Bills();
-    if (DataType == dtNotes) {
-        // The notes of the current object, else the file's letter notes.
-        if (auto* Owner = dynamic_cast<TkrRecordedItem*>(CurrentObject()))
-            return Owner->Notes();
-        return File->LetterNotes();
-    }
-    TBill* Bill = Current->Bill();
-    if (!Bill)
-        return nullptr;
-    switch (OwnerOf(DataType)) {
-    case TListOwner::Bill: return BillList(Bill, DataType);
-    case TListOwner::Part: return PartList(Current->Part(), DataType);
-    case TListOwner::PartyWork: return PartyWorkList(Current->PartyWork(), DataType);
-    case TListOwner::Step: {
-        TPart* Part = Current->Part();
-        auto* Step = Part ? dynamic_cast<TProceduralStep*>(Part->ProceduralSteps()->CurrentItem()) : nullptr;
-        if (!Step)
-            return nullptr;
-        return DataType == dtProcStepAtts ? static_cast<TkrList*>(Step->Attendances()) : Step->Disbursements();
-    }
-    case TListOwner::Attendance: {
-        auto* Att = dynamic_cast<TAttendance*>(CurrentAttendance());
-        return Att ? Att->Disbursements() : nullptr;
-    }
-    case TListOwner::CaseParty: {
-        auto* Parties = dynamic_cast<TkrDataList*>(BillList(Bill, dtCaseParty));
-        auto* Party = Parties ? dynamic_cast<TCaseParty*>(Parties->CurrentItem()) : nullptr;
-        return Party && Party->CLSFundingCertificate() ? Party->CLSFundingCertificate()->FundingItems() : nullptr;
-    }
-    case TListOwner::OpponentBudget: {
-        TkrDataList* Budgets = Bill->OpponentBudgets();
-        auto* Budget = Budgets ? dynamic_cast<TBudgetPhaseHolder*>(Budgets->CurrentItem()) : nullptr;
-        return Budget ? Budget->Phases() : nullptr;
-    }
-    case TListOwner::File:
-    case TListOwner::None: break;
-    }
-    return nullptr;
+    return kr::FindCurrentList(DataType);
 }
 
 TkrList* TCommandHub::FindList(TkrDataType DataType)
@@ -202,23 +40,22 @@ TkrList* TCommandHub::FindList(TkrDataType DataType)
     const QString Name = kr::DataTypeListName(DataType);
     // Name what is missing: the first owner on the way down that is not
     // current.
-    TListOwner Missing = OwnerOf(DataType);
+    using kr::TListOwner;
+    TListOwner Missing = kr::ListOwnerOf(DataType);
     if (!Current->MyFile())
         Missing = TListOwner::File;
     else if (!Current->Bill() && Missing != TListOwner::File)
         Missing = TListOwner::Bill;
-    else if (!Current->Part() &&
-             (Missing == TListOwner::Step || Missing == TListOwner::PartyWork))
+    else if (!Current->Part() && (Missing == TListOwner::Step || Missing == TListOwner::PartyWork))
         Missing = TListOwner::Part;
-    const bool OwnerMissing =
-        Missing != TListOwner::None &&
-        (Missing == TListOwner::File ? !Current->MyFile()
-         : Missing == TListOwner::Bill ? !Current->Bill()
-         : Missing == TListOwner::Part ? !Current->Part()
-                                       : true);
+    const bool OwnerMissing = Missing != TListOwner::None
+                              && (Missing == TListOwner::File   ? !Current->MyFile()
+                                  : Missing == TListOwner::Bill ? !Current->Bill()
+                                  : Missing == TListOwner::Part ? !Current->Part()
+                                                                : true);
     if (OwnerMissing)
         throw EkrObjectParentError(QStringLiteral("Attempt to locate the ") + Name +
-                                   QStringLiteral(" List failed as there is no Current") + OwnerName(Missing) +
+                                   QStringLiteral(" List failed as there is no Current") + kr::ListOwnerName(Missing) +
                                    QStringLiteral(" defined."));
     throw EkrListLocationError(Name.isEmpty() ? QString::number(DataType) : Name);
 }
@@ -343,22 +180,7 @@ bool TCommandHub::IsRoutineType(TkrDataType DataType)
 
 bool TCommandHub::IsPartyWorkType(TkrDataType DataType)
 {
-    switch (DataType) {
-    case dtPartyWork:
-    case dtPartyWorkAtts:
-    case dtPartyWorkLongTCs:
-    case dtPartyWorkMisc:
-    case dtPartyWorkROutines:
-    case dtPartyWorkDisbs:
-    case dtPartyWorkTC:
-    case dtPartyWorkLO:
-    case dtPartyWorkLI:
-    case dtPartyWorkLongLOs:
-    case dtPartyWorkLongEOs:
-    case dtPartyWorkLongLIs:
-    case dtPartyWorkPrep: return true;
-    default: return DataType >= dtPartyWorkStandardTCs && DataType <= dtPartyWorkStandardLIs;
-    }
+    return kr::IsPartyWorkType(DataType);
 }
 
 bool TCommandHub::DataIsAssignable(TkrDataType Source, TkrDataType Target)
@@ -415,13 +237,62 @@ QString Capitalised(const QString& Text)
     return Text.isEmpty() ? Text : Text.left(1).toUpper() + Text.mid(1);
 }
 
+// The letters typed into a location box, in the order the hint lists them.
+struct TLocationLetter
+{
+    char Letter;
+    TkrDataType DataType;
+};
+
+constexpr TLocationLetter AttsLocationLetters[] = {
+    {'S', dtProcStepAtts},         {'A', dtPartyWorkAtts},         {'G', dtPartyWorkLongTCs},
+    {'N', dtPartyWorkLongLOs},     {'F', dtPartyWorkLongEOs},      {'J', dtPartyWorkLongLIs},
+    {'T', dtPartyWorkStandardTCs}, {'L', dtPartyWorkStandardLOs},  {'E', dtPartyWorkStandardEOs},
+    {'R', dtPartyWorkStandardRLOs}, {'I', dtPartyWorkStandardLIs}, {'P', dtPartyWorkPrep},
+    {'M', dtPartyWorkMisc},        {'D', dtDocuments},             {'W', dtTWAtts},
+    {'C', dtCostsAtts},
+};
+
+constexpr TLocationLetter DisbsLocationLetters[] = {
+    {'S', dtProcStepDisbs},
+    {'P', dtPartyWorkDisbs},
+    {'M', dtMiscDisbs},
+    {'C', dtCostsDisbs},
+};
+
+QString LocationName(TkrDataType DataType) { return Capitalised(kr::DataTypeStr(DataType, true)); }
+
+template <size_t N>
+QString DecodeLetter(const TLocationLetter (&Letters)[N], QChar Key)
+{
+    const QChar Upper = Key.toUpper();
+    for (const TLocationLetter& Row : Letters)
+        if (Upper == QLatin1Char(Row.Letter))
+            return LocationName(Row.DataType);
+    return QString();
+}
+
+template <size_t N>
+QString LettersHint(const TLocationLetter (&Letters)[N])
+{
+    QStringList Lines;
+    for (const TLocationLetter& Row : Letters)
+        Lines << QString(QLatin1Char(Row.Letter)) + QStringLiteral(": ") + LocationName(Row.DataType);
+    return Lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
+
+QString TCommandHub::AttsLocationShortcutDecode(QChar Key) { return DecodeLetter(AttsLocationLetters, Key); }
+QString TCommandHub::DisbsLocationShortcutDecode(QChar Key) { return DecodeLetter(DisbsLocationLetters, Key); }
+QString TCommandHub::AttsLocationShortcutHint() { return LettersHint(AttsLocationLetters); }
+QString TCommandHub::DisbsLocationShortcutHint() { return LettersHint(DisbsLocationLetters); }
 
 QList<TCommandHub::TLocation> TCommandHub::GetAttsLocations()
 {
     QList<TLocation> List;
     for (TkrDataType DataType : AttsLocationOrder)
-        List.append({Capitalised(kr::DataTypeStr(DataType, true)), DataType});
+        List.append({LocationName(DataType), DataType});
     return List;
 }
 
@@ -429,7 +300,7 @@ QList<TCommandHub::TLocation> TCommandHub::GetDisbsLocations()
 {
     QList<TLocation> List;
     for (const TLocationCode& Row : DisbsLocationCodes)
-        List.append({Capitalised(kr::DataTypeStr(Row.DataType, true)), Row.DataType});
+        List.append({LocationName(Row.DataType), Row.DataType});
     return List;
 }
 

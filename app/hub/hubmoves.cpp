@@ -2,15 +2,18 @@
 // another part.
 
 #include "app/hub/commandhub.h"
-#include "app/hub/hublists.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/casefile/currentlists.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
 #include "core/model/party.h"
+#include "core/model/pendingworkbill.h"
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
 #include "core/work/partywork.h"
 
 namespace {
@@ -60,6 +63,8 @@ bool TCommandHub::TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects
         if (!Item)
             continue;
         Item->Assign(Object);
+        if (Target->ListType() == dtPendingAtts || Target->ListType() == dtPendingDisbs)
+            AssignPendingFields(Item.get(), Object, Source->ListType());
         // A list that refuses the item leaves it to its giver.
         if (!Target->Add(Item.get(), -1) || Target->IndexOf(Item.get()) < 0)
             continue;
@@ -118,11 +123,34 @@ bool TCommandHub::MoveOrCopyToLocation(TkrDataType LocationType, const QList<Tkr
         const int Choice = Choose(QStringLiteral("Select a party..."), Items);
         if (Choice < 0 || !Part->PartyWork()->IndexInRange(Choice))
             return false;
-        Target = PartyWorkList(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Choice)), LocationType);
+        Target = kr::PartyWorkListOfType(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Choice)), LocationType);
+    } else if (LocationType == dtPendingAtts) {
+        Target = Bill->PendingAtts();
+    } else if (LocationType == dtPendingDisbs) {
+        Target = Bill->PendingDisbs();
     } else {
         Target = PartListOf(Part, LocationType);
     }
     return TransferObjects(Target, Objects, Copy, nullptr);
+}
+
+void TCommandHub::AssignPendingFields(TkrObj* Pending, const TkrObj* Source, TkrDataType SourceLocation)
+{
+    auto* Item = dynamic_cast<TPendingWorkItem*>(Pending);
+    if (!Item || !Source || dynamic_cast<const TPendingWorkItem*>(Source))
+        return;
+    const bool SameKind = (dynamic_cast<TAttendance*>(Pending) && dynamic_cast<const TAttendance*>(Source))
+                          || (dynamic_cast<TDisbursement*>(Pending) && dynamic_cast<const TDisbursement*>(Source));
+    if (!SameKind)
+        return;
+    TBill* Bill = Current->Bill();
+    auto* Owner = const_cast<TkrObj*>(Source)->FindOwner(u"TPart");
+    if (auto* SourcePart = dynamic_cast<TPart*>(Owner); SourcePart && Bill)
+        Item->SetProposedPartID(Bill->GetPartIDFromStr(SourcePart->DescriptionWithPartNo(), true));
+    Item->SetProposedLocation(SourceLocation);
+    if (TPartyWork* Work = IsPartyWorkType(SourceLocation) ? Current->PartyWork() : nullptr)
+        if (TkrObj* Party = Work->Party())
+            Item->SetProposedPartyID(static_cast<int32_t>(Party->krID()));
 }
 
 bool TCommandHub::MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, QList<TkrObj*>& Created, bool Copy)
@@ -142,7 +170,7 @@ bool TCommandHub::MoveOrCopyToPart(int PartPos, const QList<TkrObj*>& Objects, Q
         auto* Work = dynamic_cast<TPartyWork*>(Source->ParentObject());
         const int Party = Work && Work->ParentContainer() ? Work->ParentContainer()->IndexOf(Work) : -1;
         if (Part->PartyWork()->IndexInRange(Party))
-            Target = PartyWorkList(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Party)), DataType);
+            Target = kr::PartyWorkListOfType(static_cast<TPartyWork*>(Part->PartyWork()->GetItem(Party)), DataType);
     }
     return TransferObjects(Target, Objects, Copy, &Created);
 }

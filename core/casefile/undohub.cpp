@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/casefile/currentlists.h"
 #include "core/casefile/file.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/karvell.h"
@@ -48,52 +49,7 @@ void TUndoUIService::SetRedoInProgress(bool Value)
 
 TkrList* TUndoUIService::TryFindList(TkrDataType DataType)
 {
-    TFile* File = Current->MyFile();
-    TBill* Bill = Current->Bill();
-    TPart* Part = Current->Part();
-    switch (DataType) {
-    case dtBills: return File ? File->Bills() : nullptr;
-    case dtUserEdits: return &Karvell->UserEdits();
-    case dtNotes:
-        // The notes of the current object, else the file's letter notes.
-        if (auto* Owner = dynamic_cast<TkrRecordedItem*>(UI->CurrentObject()))
-            return Owner->Notes();
-        return File ? File->LetterNotes() : nullptr;
-    default: break;
-    }
-    if (!Bill)
-        return nullptr;
-    switch (DataType) {
-    case dtParts: return Bill->Parts();
-    case dtParties: return Bill->Parties();
-    case dtCategories: return Bill->Categories();
-    case dtFeeEarners: return Bill->FeeEarners();
-    case dtCounsel: return Bill->Counsel();
-    case dtWorkAssignments: return Bill->WorkAssignments();
-    case dtCounselAssignments: return Bill->CounselAssignments();
-    case dtSuccessFees: return Bill->SuccessFees();
-    case dtCostsBudgetPhases: return Bill->CostsBudgetPhases();
-    case dtOpponentBudgets: return Bill->OpponentBudgets();
-    case dtPendingAtts: return Bill->PendingAtts();
-    case dtPendingDisbs: return Bill->PendingDisbs();
-    default: break;
-    }
-    if (!Part)
-        return nullptr;
-    auto* Step = dynamic_cast<TProceduralStep*>(Part->ProceduralSteps()->CurrentItem());
-    TPartyWork* PW = Current->PartyWork();
-    switch (DataType) {
-    case dtPartyWorkAtts: return PW ? PW->Attendances() : nullptr;
-    case dtPartyWorkMisc: return PW ? PW->MiscellaneousAttendances() : nullptr;
-    case dtPartyWorkDisbs: return PW ? PW->Disbursements() : nullptr;
-    case dtProcStepAtts: return Step ? Step->Attendances() : nullptr;
-    case dtProcStepDisbs: return Step ? Step->Disbursements() : nullptr;
-    case dtProcSteps: return Part->ProceduralSteps();
-    case dtPartRates: return Part->Rates();
-    case dtDocuments: return Part->Documents();
-    case dtPartyWork: return Part->PartyWork();
-    default: return nullptr;
-    }
+    return kr::FindCurrentList(DataType);
 }
 
 QString TUndoUIService::ListName(TkrDataType DataType)

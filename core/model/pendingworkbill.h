@@ -5,6 +5,8 @@
 // by walking up its owners.
 #pragma once
 
+#include "core/framework/datatypes.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -22,12 +24,15 @@ public:
     virtual int32_t GetPartyIDFromStr(const QString& Text) const = 0;
 };
 
-// A pending attendance or disbursement: the part it is proposed for, by the
-// part's object id (0 none).
+// A pending attendance or disbursement: the part and the party it is
+// proposed for, by their object ids (0 none), and the kind of list it is
+// proposed to go into (dtFiles none).
 class TPendingWorkItem
 {
 public:
     virtual ~TPendingWorkItem() = default;
     virtual int32_t ProposedPartID() const = 0;
     virtual void SetProposedPartID(int32_t Value) = 0;
+    virtual void SetProposedPartyID(int32_t Value) = 0;
+    virtual void SetProposedLocation(TkrDataType Value) = 0;
 };

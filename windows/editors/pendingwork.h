@@ -7,6 +7,7 @@
 // nothing counts as no proposal.
 #pragma once
 
+#include "core/model/pendingworkbill.h"
 #include "core/work/attendance.h"
 #include "core/work/disbursement.h"
 
@@ -24,7 +25,7 @@ struct PendingProposals
 
 } // namespace kr
 
-class TPendingAttendance : public TAttendance
+class TPendingAttendance : public TAttendance, public TPendingWorkItem
 {
 public:
     // Construction: an attendance with no proposals.
@@ -35,11 +36,11 @@ public:
 
     // The proposals
     TkrDataType ProposedLocation() const { return FProposals.Location; }
-    void SetProposedLocation(TkrDataType Value);
+    void SetProposedLocation(TkrDataType Value) override;
     int32_t ProposedPartyID() const { return FProposals.PartyID; }
-    void SetProposedPartyID(int32_t Value);
-    int32_t ProposedPartID() const { return FProposals.PartID; }
-    void SetProposedPartID(int32_t Value);
+    void SetProposedPartyID(int32_t Value) override;
+    int32_t ProposedPartID() const override { return FProposals.PartID; }
+    void SetProposedPartID(int32_t Value) override;
 
     // Copying: the proposals come only from another pending attendance;
     // merging keeps this item's.
@@ -53,7 +54,7 @@ private:
     kr::PendingProposals FProposals;
 };
 
-class TPendingDisbursement : public TDisbursement
+class TPendingDisbursement : public TDisbursement, public TPendingWorkItem
 {
 public:
     // Construction: a disbursement with no proposals.
@@ -64,11 +65,11 @@ public:
 
     // The proposals
     TkrDataType ProposedLocation() const { return FProposals.Location; }
-    void SetProposedLocation(TkrDataType Value);
+    void SetProposedLocation(TkrDataType Value) override;
     int32_t ProposedPartyID() const { return FProposals.PartyID; }
-    void SetProposedPartyID(int32_t Value);
-    int32_t ProposedPartID() const { return FProposals.PartID; }
-    void SetProposedPartID(int32_t Value);
+    void SetProposedPartyID(int32_t Value) override;
+    int32_t ProposedPartID() const override { return FProposals.PartID; }
+    void SetProposedPartID(int32_t Value) override;
 
     // Copying: the proposals come only from another pending disbursement;
     // merging keeps this item's.

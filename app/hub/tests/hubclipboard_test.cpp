@@ -141,3 +141,33 @@ TEST_F(Clipboard, FeeEarnersAreFoundByNameInABillOfAnotherOrder)
     EXPECT_EQ(Doc(2)->FeeEarnerName(), QStringLiteral("Bob Lee"));
     EXPECT_EQ(Doc(2)->Description(), QStringLiteral("Letter to client"));
 }
+
+TEST_F(Clipboard, DatedWorkPastedOutsideThePartsDatesGoesInOnlyWhenTheUserAgrees)
+{
+    Doc(0)->SetDate(QStringLiteral("15/03/2020"));
+    Doc(1)->SetDate(QStringLiteral("10/01/2020"));
+    Part->SaveCellData(cgcStartDate, QStringLiteral("1/1/2020"));
+    Part->SaveCellData(cgcEndDate, QStringLiteral("31/1/2020"));
+    ASSERT_TRUE(Prompts.Questions.isEmpty());
+
+    // Inside the dates nothing is asked.
+    H.CopyToClipBoard({Doc(1)}, dtDocuments);
+    EXPECT_EQ(H.PasteFromClipBoard(dtDocuments, 0, true, TCommandHub::ilAfter), 1);
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+
+    H.CopyToClipBoard({Doc(0), Doc(1)}, dtDocuments);
+    Prompts.Script({TPromptAnswer::No, TPromptAnswer::Yes});
+    EXPECT_EQ(H.PasteFromClipBoard(dtDocuments, 0, true, TCommandHub::ilAfter), 0);
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(
+        QStringLiteral("The date you have entered is outside the range of dates specified for this part.")));
+    EXPECT_EQ(Part->Documents()->Count(), 3);
+    EXPECT_EQ(H.PasteFromClipBoard(dtDocuments, 0, true, TCommandHub::ilAfter), 2);
+    EXPECT_EQ(Part->Documents()->Count(), 5);
+
+    // Without the check, or with the warning switched off, nothing is asked.
+    EXPECT_EQ(H.PasteFromClipBoard(dtDocuments, 0, false, TCommandHub::ilAfter), 2);
+    App.Options().SetBeepDateOutsidePart(false);
+    EXPECT_EQ(H.PasteFromClipBoard(dtDocuments, 0, true, TCommandHub::ilAfter), 2);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+}

@@ -9,9 +9,16 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/category.h"
+#include "core/model/matter.h"
+#include "core/model/notes.h"
 #include "core/model/instrument.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/successfee.h"
+#include "core/work/vat.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
@@ -284,4 +291,119 @@ TEST_F(Journal, AReplaceInTheWholeFileIsUndoneToTheSameBodyAndRedoneAgain)
     EXPECT_EQ(FirstDifference(Body(), Before), -1);
     ASSERT_TRUE(UndoUI->RedoNext());
     EXPECT_EQ(FirstDifference(Body(), Replaced), -1);
+}
+
+namespace {
+
+// A grid showing whichever list of the open file has its data type.
+class AnyListGrid final : public THubGrid
+{
+public:
+    TCommandHub* Hub = nullptr;
+    TkrDataType Type = dtUnknown;
+    TkrWindowType Window = wtNone;
+    QString HubGridName() const override { return QStringLiteral("Grid"); }
+    TkrWindowType HubWindowType() const override { return Window; }
+    TkrDataType HubListDataType() const override { return Type; }
+    int HubObjectRow(uint32_t ObjectID) const override
+    {
+        TkrList* List = Hub->TryFindList(Type);
+        for (int i = 0; List && i < List->Count(); ++i)
+            if (static_cast<TkrObj*>(List->GetItem(i))->krID() == ObjectID)
+                return i;
+        return -1;
+    }
+    void HubDetachList(TGridList*) override {}
+};
+
+} // namespace
+
+TEST_F(Journal, EveryFlagCommandInvertsItsOwnPropertyAndUndoGivesBackTheBody)
+{
+    Bill->Counsel()->Add(nullptr, -1);
+    Bill->SuccessFees()->Add(nullptr, -1);
+    Bill->Categories()->Add(nullptr, -1);
+    Part->MiscDisbs()->Add(nullptr, -1);
+    Bill->CaseDetails()->Matters()->Add(nullptr, -1);
+    Bill->CaseDetails()->Matter()->Parties()->Add(nullptr, -1);
+    Doc(0)->Notes()->AddNote(QStringLiteral("Call back"), false);
+    AnyListGrid Shown;
+    Shown.Hub = &H;
+    H.Dispatch().RegisterGrid(&Shown);
+    // Each object is found again in the open bill, which an undo may replace.
+    using TFind = std::function<TkrObj*(TBill&)>;
+    const TFind Counsel = [](TBill& B) { return static_cast<TkrObj*>(B.Counsel()->ItemAt(0)); };
+    const TFind FirstPart = [](TBill& B) { return static_cast<TkrObj*>(B.Parts()->ItemAt(0)); };
+    struct Case
+    {
+        const char* Name;
+        void (TCommandHub::*Mark)(const QList<TkrObj*>&);
+        TkrDataType Type;
+        TkrWindowType Window;
+        TFind Find;
+        int32_t PropID;
+        std::function<bool(TkrObj*)> Get;
+    };
+    const Case Cases[] = {
+        {"leading counsel", &TCommandHub::MarkLeadingCounsel, dtCounsel, wtCounsel, Counsel, 10,
+         [](TkrObj* Ob) { return static_cast<TCounsel*>(Ob)->Leader(); }},
+        {"counsel on fixed fees", &TCommandHub::MarkFGFCounsel, dtCounsel, wtCounsel, Counsel, 53,
+         [](TkrObj* Ob) { return static_cast<TCounsel*>(Ob)->FGF(); }},
+        {"legal aid counsel", &TCommandHub::MarkCLS, dtCounsel, wtCounsel, Counsel, 4,
+         [](TkrObj* Ob) { return static_cast<TCounsel*>(Ob)->CLS(); }},
+        {"legal aid category", &TCommandHub::MarkCLS, dtCategories, wtCategories,
+         [](TBill& B) { return static_cast<TkrObj*>(B.Categories()->ItemAt(0)); }, 4,
+         [](TkrObj* Ob) { return static_cast<TCategory*>(Ob)->CLS(); }},
+        {"expert rate authorised", &TCommandHub::MarkExpertRateAuthorised, dtMiscDisbs, wtMiscDisbs,
+         [](TBill& B) {
+             return static_cast<TkrObj*>(static_cast<TPart*>(B.Parts()->ItemAt(0))->MiscDisbs()->ItemAt(0));
+         },
+         52, [](TkrObj* Ob) { return static_cast<TDisbursement*>(Ob)->ExpertAuthorityToExceedRate(); }},
+        {"private note", &TCommandHub::MarkPrivate, dtDocuments, wtDocuments,
+         [](TBill& B) {
+             auto* P = static_cast<TPart*>(B.Parts()->ItemAt(0));
+             return static_cast<TkrObj*>(static_cast<TKRWork*>(P->Documents()->ItemAt(0))->Notes()->ItemAt(0));
+         },
+         57, [](TkrObj* Ob) { return static_cast<TkrNoteItem*>(Ob)->IsPrivate(); }},
+        {"part VAT", &TCommandHub::MarkVatEnabled, dtParts, wtParts, FirstPart, 58,
+         [](TkrObj* Ob) { return static_cast<TPart*>(Ob)->VAT()->Enabled(); }},
+        {"client", &TCommandHub::MarkClient, dtCaseParty, wtEditCaseParty,
+         [](TBill& B) { return static_cast<TkrObj*>(B.CaseDetails()->Matter()->Parties()->ItemAt(0)); }, 14,
+         [](TkrObj* Ob) { return static_cast<TCaseParty*>(Ob)->IsClient(); }},
+        {"success fee limit", &TCommandHub::MarkSFLimit, dtSuccessFees, wtSuccessFees,
+         [](TBill& B) { return static_cast<TkrObj*>(B.SuccessFees()->ItemAt(0)); }, 56,
+         [](TkrObj* Ob) { return static_cast<TSuccessFee*>(Ob)->Limit(); }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Shown.Type = C.Type;
+        Shown.Window = C.Window;
+        H.SetCurrentGrid(&Shown);
+        // A note's entry places it among the notes of the current object.
+        H.SetCurrentObject(Doc(0));
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        const QByteArray Before = Body();
+        TkrObj* Object = C.Find(*Bill);
+        ASSERT_NE(Object, nullptr);
+        const bool Old = C.Get(Object);
+        // An object of another class is passed over.
+        (H.*C.Mark)({Doc(1), Object});
+        EXPECT_EQ(C.Get(Object), !Old);
+        ASSERT_EQ(Entries(), 1);
+        EXPECT_EQ(kr::UserEditAt(0)->PropID(), C.PropID);
+        ASSERT_TRUE(UndoAll());
+        EXPECT_EQ(FirstDifference(Body(), Before), -1);
+        EXPECT_EQ(C.Get(C.Find(*Bill)), Old);
+    }
+    // The bill's own switch, from the bills list.
+    Shown.Type = dtBills;
+    Shown.Window = wtBills;
+    H.SetCurrentGrid(&Shown);
+    const bool Was = Bill->VAT()->Enabled();
+    H.MarkVatEnabled({Bill});
+    EXPECT_EQ(Bill->VAT()->Enabled(), !Was);
+    EXPECT_EQ(kr::UserEditAt(0)->PropID(), 58);
+    H.SetCurrentGrid(&Grid);
+    H.Dispatch().UnRegisterGrid(&Shown);
 }

@@ -14,6 +14,8 @@
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "legalaid/legalaidclasses.h"
+#include "windows/editors/editorsdataclasses.h"
+#include "windows/editors/pendingwork.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
@@ -142,4 +144,42 @@ TEST_F(Moves, WorkMovesToAnotherPart)
     auto* Other = static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(1));
     EXPECT_EQ(Other->Documents()->IndexOf(Created.first()), 0);
     EXPECT_EQ(Documents()->Count(), 1);
+}
+
+TEST_F(Moves, WorkGoingIntoPendingProposesWhereItCameFrom)
+{
+    RegisterEditorsDataClasses();
+    Cur.Bill()->Parties()->Add(nullptr, -1);
+    auto* Party = static_cast<TParty*>(Cur.Bill()->Parties()->GetItem(0));
+    Party->SetDescription(QStringLiteral("Claimant"));
+    auto* Work = static_cast<TPartyWork*>(Part()->PartyWork()->GetItem(0));
+    static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1))->SetDescription(QStringLiteral("Call"));
+    Cur.SetPartyWork(Work);
+    TkrDataList* Pending = Cur.Bill()->PendingAtts();
+
+    ASSERT_TRUE(H.MoveOrCopyToLocation(dtPendingAtts, {static_cast<TkrObj*>(Work->Attendances()->GetItem(0))}, true));
+    ASSERT_EQ(Pending->Count(), 1);
+    auto* Call = dynamic_cast<TPendingAttendance*>(Pending->GetItem(0));
+    ASSERT_NE(Call, nullptr);
+    EXPECT_EQ(Call->Description(), QStringLiteral("Call"));
+    EXPECT_NE(Part()->krID(), 0u);
+    EXPECT_EQ(Call->ProposedPartID(), int32_t(Part()->krID()));
+    EXPECT_EQ(Call->ProposedLocation(), dtPartyWorkAtts);
+    EXPECT_EQ(Call->ProposedPartyID(), int32_t(Party->krID()));
+    EXPECT_EQ(Work->Attendances()->Count(), 1);
+
+    // A document proposes its list and no party, and moving it takes it out.
+    ASSERT_TRUE(H.MoveOrCopyToLocation(dtPendingAtts, {AllDocuments().first()}, false));
+    ASSERT_EQ(Pending->Count(), 2);
+    auto* Letter = dynamic_cast<TPendingAttendance*>(Pending->GetItem(1));
+    ASSERT_NE(Letter, nullptr);
+    EXPECT_EQ(Letter->Description(), QStringLiteral("Letter to client"));
+    EXPECT_EQ(Letter->ProposedLocation(), dtDocuments);
+    EXPECT_EQ(Letter->ProposedPartyID(), 0);
+    EXPECT_EQ(Letter->ProposedPartID(), int32_t(Part()->krID()));
+    EXPECT_EQ(Documents()->Count(), 1);
+
+    // A pending item moved again keeps its own proposals.
+    TCommandHub::AssignPendingFields(Call, Letter, dtDocuments);
+    EXPECT_EQ(Call->ProposedLocation(), dtPartyWorkAtts);
 }

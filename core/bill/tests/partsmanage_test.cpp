@@ -384,6 +384,8 @@ public:
     const TkrClassInfo& ClassType() const override { return StaticClass(); }
     int32_t ProposedPartID() const override { return FProposedPartID; }
     void SetProposedPartID(int32_t Value) override { FProposedPartID = Value; }
+    void SetProposedPartyID(int32_t) override {}
+    void SetProposedLocation(TkrDataType) override {}
 
 private:
     int32_t FProposedPartID = 0;
