@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class DisplayTest : public ::testing::Test
@@ -258,4 +260,35 @@ TEST_F(DisplayTest, TheActionsShownFollowTheListAndTheWindowsFunding)
     EXPECT_FALSE(Frame->aEstimated->isVisible());
     EXPECT_TRUE(Frame->aDrawAttention->isVisible());
     EXPECT_TRUE(Frame->aExclude->isVisible());
+}
+
+TEST_F(DisplayTest, EveryColumnKindButTheListedOnesHasAHeaderHint)
+{
+    TkrGrid* Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    const std::set<int> NoHint = {
+        cgcFixed,         cgcProperties,    cgcCLS,          cgcPaid,           cgcInvoice,          cgcReceipt,
+        cgcBillType,      cgcPhaseTask,     cgcProposedPart, cgcProposedLocation, cgcProposedParty,  cgcCMSHourlyRate,
+        cgcTimeStamp,     cgcChangePart,    cgcChangeLocation, cgcChangeItem,   cgcChangeField,      cgcOldValue,
+        cgcNewValue,      cgcUndoType,      cgcBudgetAssumptions, cgcPartCostsType, cgcLongRLOs,     cgcNewCosts,
+        cgcSFVatRate,     cgcAllocationPercentage, cgcCMSCategory, cgcOPGCategory, cgcRatePartName};
+    int WithHint = 0;
+    for (int Kind = cgcFixed; Kind <= cgcOSAnticipatedCounsel; ++Kind) {
+        TGridColItem Col;
+        Col.SetColType(Kind);
+        QString Hint;
+        Frame->Grid()->OnGetColumnHint(Frame->Grid(), &Col, Hint);
+        EXPECT_EQ(Hint.isEmpty(), NoHint.count(Kind) > 0) << Kind;
+        WithHint += Hint.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(WithHint, 174);
+    // The activity column speaks of expenses in a disbursement grid.
+    TGridColItem Activity;
+    Activity.SetColType(cgcActivity);
+    QString Hint;
+    Frame->Grid()->OnGetColumnHint(Frame->Grid(), &Activity, Hint);
+    EXPECT_EQ(Hint, QStringLiteral("The Activity designation for electronic bills"));
+    Frame->SetListDataType(dtPartDisbs);
+    Hint.clear();
+    Frame->Grid()->OnGetColumnHint(Frame->Grid(), &Activity, Hint);
+    EXPECT_EQ(Hint, QStringLiteral("The Expense designation for electronic bills"));
 }
