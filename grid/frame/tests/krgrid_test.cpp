@@ -620,3 +620,33 @@ TEST_F(FrameTest, LargeToolbarPicturesFromAHundredAndTwentyPixelsPerInch)
     for (int i = 1; i < kr::GridImageCount; ++i)
         EXPECT_NE(kr::GridImages()[i].toImage(), kr::GridImages()[i - 1].toImage()) << i;
 }
+
+TEST_F(FrameTest, TheWindowsOfThePeopleAndStepsFindTheirLists)
+{
+    EXPECT_EQ(H.GetListDataType(wtFeeEarners, QStringLiteral("FeeEarnerGrid"), false), dtFeeEarners);
+    EXPECT_EQ(H.GetListDataType(wtCounsel, QStringLiteral("CounselGrid"), false), dtCounsel);
+    EXPECT_EQ(H.GetListDataType(wtProcSteps, QStringLiteral("ProcGrid"), false), dtProcSteps);
+}
+
+TEST_F(FrameTest, FilteredStepsAndTheModalReloadFollowTheFilters)
+{
+    Open();
+    // Filters without the filter row: the steps skip the rows that fail.
+    Frame->Grid()->OnSetFilterString(Frame->Grid(), Frame->ColumnSettingsT(cgcDesc), QStringLiteral("smith"));
+    QCoreApplication::sendPostedEvents();
+    FeeEarners()->SetCurrentItemIndex(0);
+    Frame->StoreCurrentRow();
+    Frame->MoveToFilteredRow(1);
+    EXPECT_EQ(Frame->CurrentRowObject(), FeeEarners()->GetItem(2));
+    Frame->MoveToFilteredRow(1);
+    EXPECT_EQ(Frame->CurrentRowObject(), FeeEarners()->GetItem(2));
+    Frame->MoveToFilteredRow(-1);
+    EXPECT_EQ(Frame->CurrentRowObject(), FeeEarners()->GetItem(0));
+
+    // With the row shown, a row that stops matching leaves at the reload.
+    Frame->aShowFilter->trigger();
+    EXPECT_EQ(Frame->GridRows()->Count(), 2);
+    static_cast<TFeeEarner*>(FeeEarners()->GetItem(2))->SetDescription(QStringLiteral("Carol Brown"));
+    Frame->ReloadModalGrid();
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Alice Smith"}));
+}
