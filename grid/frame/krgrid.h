@@ -325,6 +325,8 @@ private:
     void SyncColumnOrder();
     void SetFilterString(TGridColItem* Col, const QString& Text);
     void HandleColumnGuideClick(int Index);
+    // The Copy To and Move To submenus for the selection.
+    void FillCopyMoveMenus();
 
     // Grid event answers (griddisplay.cpp, gridhints.cpp)
     void FGridIsColumnHidden(TGridColItem* Col, bool& Hidden) const;

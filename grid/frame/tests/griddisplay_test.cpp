@@ -21,6 +21,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -291,4 +292,42 @@ TEST_F(DisplayTest, EveryColumnKindButTheListedOnesHasAHeaderHint)
     Hint.clear();
     Frame->Grid()->OnGetColumnHint(Frame->Grid(), &Activity, Hint);
     EXPECT_EQ(Hint, QStringLiteral("The Expense designation for electronic bills"));
+}
+
+TEST_F(DisplayTest, CopyToAndMoveToOfferTheTargetsOfTheSelection)
+{
+    Cur.Bill()->Parts()->Add(nullptr, -1);
+    Cur.Bill()->Parts()->SetCurrentItemIndex(0);
+    Cur.SetPart(Part);
+    Part->Documents()->Add(nullptr, -1);
+    TkrGrid* Frame = OpenWindow(wtDocuments, "DocumentsGrid");
+    ASSERT_EQ(Frame->SelectedObjects().size(), 1);
+    Frame->GridPopUpMenuPopup();
+    ASSERT_TRUE(Frame->CopyToMenu->menuAction()->isVisible());
+    const auto Captions = [](QMenu* Menu) {
+        QStringList Out;
+        for (QAction* A : Menu->actions())
+            Out << (A->isSeparator() ? QStringLiteral("-") : A->text());
+        return Out;
+    };
+    EXPECT_EQ(Captions(Frame->CopyToMenu),
+              (QStringList{"Part", "-", "Procedural Step...", "Party Attendances...", "Party Long Telephone Calls...",
+                           "Party Long Letters Out...", "Party Long Emails...", "Party Long Letters In...",
+                           "Party Preparation...", "Party Miscellaneous Attendances...", "Documents",
+                           "Travelling & Waiting", "Costs of Assessment", "Pending Work"}));
+    QMenu* CopyParts = Frame->CopyToMenu->actions().front()->menu();
+    QMenu* MoveParts = Frame->MoveToMenu->actions().front()->menu();
+    ASSERT_NE(CopyParts, nullptr);
+    ASSERT_NE(MoveParts, nullptr);
+    EXPECT_EQ(Captions(MoveParts), (QStringList{"Part 1", "Part 2"}));
+    // Nothing moves into the part that holds it; copies may go anywhere.
+    EXPECT_TRUE(CopyParts->actions()[0]->isEnabled());
+    EXPECT_FALSE(MoveParts->actions()[0]->isEnabled());
+    EXPECT_TRUE(MoveParts->actions()[1]->isEnabled());
+    // The fee earners offer neither.
+    Host.reset();
+    Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    Frame->GridPopUpMenuPopup();
+    EXPECT_FALSE(Frame->CopyToMenu->menuAction()->isVisible());
+    EXPECT_EQ(Frame->VersionMenu->text(), QStringLiteral("Grid Version 1.2.0"));
 }
