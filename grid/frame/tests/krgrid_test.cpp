@@ -650,3 +650,27 @@ TEST_F(FrameTest, FilteredStepsAndTheModalReloadFollowTheFilters)
     Frame->ReloadModalGrid();
     EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Alice Smith"}));
 }
+
+TEST_F(FrameTest, WithoutItsOwnLookTheGridFollowsTheProgramWideSettings)
+{
+    Open();
+    ASSERT_FALSE(Frame->GridSettings()->FontAndColoursEnabled());
+    App.Options().SetGridBand(0x00112233);
+    App.Options().SetGridBackground(0x00445566);
+    TkrFont Font;
+    Font.Name = QStringLiteral("Courier");
+    Font.Size = 11;
+    App.Options().SetGridFont(Font);
+    Frame->ApplySettings();
+    EXPECT_EQ(Frame->BandColour(), TColor(0x00112233));
+    EXPECT_EQ(Frame->BackgroundColour(), TColor(0x00445566));
+    EXPECT_EQ(Frame->GridFont().pointSize(), 11);
+    // Its own look, once switched on and stored, wins.
+    Frame->GridSettings()->SetFontAndColoursEnabled(true);
+    Frame->GridSettings()->SetBandColour(0x00010203);
+    Frame->ApplySettings();
+    EXPECT_TRUE(Frame->UseLocalFontAndColours());
+    EXPECT_EQ(Frame->BandColour(), TColor(0x00010203));
+    Frame->SaveSettings();
+    EXPECT_EQ(Frame->GridSettings()->BandColour(), TColor(0x00010203));
+}
