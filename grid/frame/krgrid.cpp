@@ -659,11 +659,6 @@ void TkrGrid::FrameEnter()
         O->SetActiveFrame(this);
 }
 
-bool TkrGrid::event(QEvent* E)
-{
-    return QWidget::event(E);
-}
-
 void TkrGrid::FocusChanged(QWidget* Old, QWidget* Now)
 {
     // The frame is entered when the focus comes to it or anything inside it

@@ -296,8 +296,8 @@ public:
     void GridPopUpMenuPopup();
     void FrameEnter();
 
-protected:
-    bool event(QEvent* E) override;
+private:
+    // The frame is entered when the focus comes into it.
     void FocusChanged(QWidget* Old, QWidget* Now);
 
 private:
