@@ -14,6 +14,7 @@
 #include "core/framework/busymessage.h"
 #include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
+#include "core/framework/registry.h"
 #include "core/model/global.h"
 
 #include <QtCore/QDir>
@@ -265,6 +266,43 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     if (!kr::DurableReplace(Target, Bytes))
         return Failed();
     return DoLoad(Target, true, false) || Failed();
+}
+
+// The outside totals processor ------------------------------------------------
+
+bool TUI::SendLastExportedTotals()
+{
+    const QString Parts = FExportEngine.LastTarnwickPartsFile();
+    const QString Disbs = FExportEngine.LastTarnwickDisbsFile();
+    if (Parts.isEmpty() || Disbs.isEmpty() || !QFileInfo(Parts).isFile() || !QFileInfo(Disbs).isFile()) {
+        Prompt().ShowMessage(QStringLiteral("There are no exported costs totals to send."), TPromptKind::Warning);
+        return false;
+    }
+    kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
+    if (!Reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Karvell\\Tarnwick")))
+        return false;
+    const QString PartsFolder = Reg.ReadString(QStringLiteral("PartsPath"));
+    const QString DisbsFolder = Reg.ReadString(QStringLiteral("DisbsPath"));
+    for (const QString& Folder : {PartsFolder, DisbsFolder})
+        if (Folder.trimmed().isEmpty() || !QFileInfo(Folder).isDir()) {
+            Prompt().ShowMessage(QStringLiteral("The costs totals could not be sent: the processor's folder \"") +
+                                     Folder + QStringLiteral("\" does not exist."),
+                                 TPromptKind::Error);
+            return false;
+        }
+    // Each file under its own name inside the folder, never elsewhere.
+    const auto Send = [](const QString& File, const QString& Folder) {
+        QFile In(File);
+        if (!In.open(QIODevice::ReadOnly))
+            return false;
+        return kr::DurableReplace(QDir(Folder).filePath(QFileInfo(File).fileName()), In.readAll());
+    };
+    if (!Send(Parts, PartsFolder) || !Send(Disbs, DisbsFolder)) {
+        Prompt().ShowMessage(QStringLiteral("The costs totals could not be sent to the processor."),
+                             TPromptKind::Error);
+        return false;
+    }
+    return true;
 }
 
 // File information ------------------------------------------------------------

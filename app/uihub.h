@@ -84,6 +84,12 @@ public:
     // Sounds the alert (set by the application; none in tests).
     std::function<void()> PlayAlert;
 
+    // The two totals files of the last export copied into the outside
+    // totals processor's folders, named by the machine-wide settings: only
+    // those two files, each into a folder that exists, replacing a file of
+    // the same name there whole. True when both were sent.
+    bool SendLastExportedTotals();
+
     // File dialogs. Each is true when a name was chosen; only an empty name
     // is refused.
     bool SelectInputFile(TFileFilterSet Kind, QString& FileName, QStringList* List = nullptr);

@@ -11,6 +11,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
+#include "core/framework/registry.h"
 #include "core/work/workassignment.h"
 #include "tests/support/scriptedprompt.h"
 
@@ -297,4 +298,31 @@ TEST_F(FileCommands, DialogsRefuseOnlyAnEmptyName)
     EXPECT_EQ(Name, "/tmp/rows.csv");
     EXPECT_EQ(Dialogs.Filters.last(), "XML files|*.xml|CSV Files|*.csv|All Files|*.*");
     EXPECT_EQ(DialogFilter("XML files|*.xml|Proc|*.csv;*.xls"), "XML files (*.xml);;Proc (*.csv *.xls)");
+}
+
+TEST_F(FileCommands, TheLastExportedTotalsGoOnlyIntoTheProcessorsFolders)
+{
+    kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Path("etc"));
+    const auto Write = [](const QString& Name, const QByteArray& Bytes) {
+        QFile F(Name);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Bytes);
+    };
+    Write(Path("bill.totals.csv"), "totals");
+    Write(Path("bill.disbursements.csv"), "disbs");
+    Hub.ExportEngine().SetLastTarnwickPartsFile(Path("bill.totals.csv"));
+    Hub.ExportEngine().SetLastTarnwickDisbsFile(Path("bill.disbursements.csv"));
+    ASSERT_TRUE(QDir().mkpath(Path("parts")));
+    {
+        kr::TRegistry Machine(kr::TRegistryRoot::LocalMachine);
+        ASSERT_TRUE(Machine.OpenKey(R"(\Software\Karvell\Tarnwick)", true));
+        ASSERT_TRUE(Machine.WriteString("PartsPath", Path("parts")));
+        ASSERT_TRUE(Machine.WriteString("DisbsPath", Path("disbs")));
+    }
+    EXPECT_FALSE(Hub.SendLastExportedTotals()) << "a folder that is not there";
+    EXPECT_FALSE(QFileInfo::exists(Path("parts/bill.totals.csv"))) << "nothing is sent by halves";
+    ASSERT_TRUE(QDir().mkpath(Path("disbs")));
+    EXPECT_TRUE(Hub.SendLastExportedTotals());
+    EXPECT_EQ(ReadAll(Path("parts/bill.totals.csv")), "totals");
+    EXPECT_EQ(ReadAll(Path("disbs/bill.disbursements.csv")), "disbs");
 }
