@@ -83,11 +83,7 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     Current->SetMyFile(nullptr).reset();
     Karvell->SetCurrentID(1000);
     std::unique_ptr<TFile> Document;
-    {
-        TBusyMessageScope Busy(QStringLiteral("Loading"), QStringLiteral("Loading file"),
-                               QFileInfo(FileName).fileName());
-        Document = kr::LoadCaseFileDocument(FileName, false, false);
-    }
+    Document = kr::LoadCaseFileDocument(FileName, false, false);
     const bool Loaded = Document != nullptr;
     if (Loaded) {
         Current->SetMyFile(std::move(Document));
@@ -154,8 +150,6 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     bool Saved = false;
     try {
         StopCalcThread(true);
-        TBusyMessageScope Busy(QStringLiteral("Saving"), QStringLiteral("Saving file"),
-                               QFileInfo(FileName.isEmpty() ? File->Filename() : FileName).fileName());
         Saved = kr::DoSaveCaseFile(*File, Description, FileName, Template);
     } catch (...) {
         FSaving = false;

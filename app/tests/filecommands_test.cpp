@@ -13,6 +13,7 @@
 #include "core/casefile/filedisk.h"
 #include "core/framework/registry.h"
 #include "core/work/workassignment.h"
+#include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QDateTime>
@@ -325,4 +326,22 @@ TEST_F(FileCommands, TheLastExportedTotalsGoOnlyIntoTheProcessorsFolders)
     EXPECT_TRUE(Hub.SendLastExportedTotals());
     EXPECT_EQ(ReadAll(Path("parts/bill.totals.csv")), "totals");
     EXPECT_EQ(ReadAll(Path("disbs/bill.disbursements.csv")), "disbs");
+}
+
+TEST_F(FileCommands, LoadingVerifyingAndSavingShowTheirTexts)
+{
+    TRecordingBusyMessage Busy;
+    App.Options().SetVerifySavedFiles(true);
+    SaveAs("case", "shown");
+    const QString Case = Path("case.krxd");
+    ASSERT_TRUE(Hub.DoLoad(Case));
+    EXPECT_EQ(Busy.Shown.join(u'\n').toStdString(),
+              (QStringList{"Save File|Karvell is saving your file|Please wait while the file " + Case + " is saved.",
+                           "Verify File|Karvell is verifying your saved file|Please wait while the file " + Case +
+                               " is checked.",
+                           "Load File|Karvell is loading your file|Please wait while the file " + Case +
+                               " is loaded."})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(Busy.Hidden, 2) << "the check inside the save hides nothing";
 }
