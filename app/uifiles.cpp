@@ -15,6 +15,7 @@
 #include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
 #include "core/framework/registry.h"
+#include "core/model/eventsounds.h"
 #include "core/model/global.h"
 
 #include <QtCore/QDir>
@@ -132,8 +133,7 @@ bool TUI::FileIsSaving(bool Warn)
     if (!FSaving)
         return false;
     if (Warn) {
-        if (PlayAlert)
-            PlayAlert();
+        AudioEngine().PlayAlert();
         Prompt().ShowMessage(QStringLiteral("Sorry, you can't do that whilst the file is saving."),
                              TPromptKind::Warning);
     }

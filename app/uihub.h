@@ -81,8 +81,6 @@ public:
     const QString& ApplicationTitle() const { return FApplicationTitle; }
     QString AppCaption() const;
     std::function<void(const QString& Caption)> OnCaptionChanged;
-    // Sounds the alert (set by the application; none in tests).
-    std::function<void()> PlayAlert;
 
     // The two totals files of the last export copied into the outside
     // totals processor's folders, named by the machine-wide settings: only
@@ -105,8 +103,10 @@ public:
     // and the autosave timer. Initialising holds meanwhile.
     void Initialise(TKarvell& KR, const TCommandLine& Line);
     bool Initialising() const { return FInitialising; }
-    // The command line's "Create Basic Bill" switch.
+    // The command line's "Create Basic Bill" switch, and the splash shown
+    // without fading.
     bool BasicBill() const { return FBasicBill; }
+    bool NoAlphaBlend() const { return FNoAlphaBlend; }
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
     // The general and window settings applied to the windows.
@@ -132,10 +132,8 @@ public:
     bool AutoSaveTick();
     // A file is loaded, saved or checked, or an undo or redo runs.
     bool TransferInProgress() const;
-    // Pending edits of the windows committed, and the autosave's sound
-    // (set by the windows; none in tests).
+    // Pending edits of the windows committed (set by the windows).
     std::function<void()> CommitEdits;
-    std::function<void()> PlayAutoSaveSound;
     // The hints of the local settings reach the windows.
     std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
 
@@ -171,7 +169,8 @@ public:
     // closed, the settings saved.
     void Close();
     std::function<void()> CloseGridWindows;
-    // The hub's end: the shared enhancement table freed.
+    // The hub's end: the shared enhancement table freed, the audio engine
+    // released.
     void DataModuleDestroy();
 
 protected:
@@ -187,6 +186,7 @@ private:
     bool FIdling = false;
     bool FInitialising = false;
     bool FBasicBill = false;
+    bool FNoAlphaBlend = false;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;

@@ -14,6 +14,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     FInitialising = true;
     SetKR(&KR);
     FBasicBill = Line.BasicBill;
+    FNoAlphaBlend = Line.NoAlphaBlend;
     KR.Options().SetActions(OptionsActions());
     KR.WindowHooks().Progress = [this](const QString& Text) {
         if (Progress)
