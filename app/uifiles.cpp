@@ -126,6 +126,24 @@ bool TUI::SaveChangesFirst()
     }
 }
 
+bool TUI::NewFileCommand()
+{
+    if (FileIsSaving(true) || !SaveChangesFirst())
+        return false;
+    CreateNewFile();
+    return true;
+}
+
+bool TUI::OpenFileCommand(const QString& FileName)
+{
+    if (FileIsSaving(true) || !SaveChangesFirst())
+        return false;
+    QString Name = FileName;
+    if (Name.isEmpty() && !SelectInputFile(ffsKR, Name))
+        return false;
+    return DoLoad(Name);
+}
+
 // Save --------------------------------------------------------------------
 
 bool TUI::FileIsSaving(bool Warn)

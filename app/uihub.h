@@ -70,6 +70,12 @@ public:
     // offered for saving. False when the user cancels or the save fails:
     // the open file then stays as it is.
     bool SaveChangesFirst();
+    // The File menu's New and Open: the changed file offered for saving
+    // first (a cancel or a failed save stops them, the file staying open
+    // with its changes), then a new file, or the file named (asked for
+    // when empty) read in.
+    bool NewFileCommand();
+    bool OpenFileCommand(const QString& FileName = QString());
     // The open file replaced by an earlier copy of it (a backup, known by
     // its name and its date), after the open file itself is saved; the
     // copies newer than it go.

@@ -278,6 +278,17 @@ TEST_F(FileCommands, AFailedSaveBeforeOpeningKeepsTheFileAndItsChanges)
     EXPECT_FALSE(Hub.SaveChangesFirst());
     EXPECT_EQ(Current->Bill()->Narrative(), "unsaved");
     EXPECT_TRUE(Hub.DataChangedFlag());
+    // The open and the new stop there too.
+    Prompts.Script({TPromptAnswer::Yes});
+    SaveAs("other", "other");
+    Current->Bill()->SetNarrative("unsaved again");
+    Hub.SetDataChangedFlag(true);
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::No});
+    EXPECT_FALSE(Hub.OpenFileCommand(Path("case.krxd")));
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::No});
+    EXPECT_FALSE(Hub.NewFileCommand());
+    EXPECT_EQ(Current->MyFile()->Filename(), Path("other.krxd"));
+    EXPECT_EQ(Current->Bill()->Narrative(), "unsaved again");
     Prompts.Script({TPromptAnswer::Cancel});
     EXPECT_FALSE(Hub.SaveChangesFirst());
     Prompts.Script({TPromptAnswer::No});
