@@ -17,3 +17,8 @@ void TCommandHub::ShowProcSteps()
 {
     OpenWindow(wtProcSteps);
 }
+
+bool TCommandHub::FileIsSaving(bool)
+{
+    return false;
+}

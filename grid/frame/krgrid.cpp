@@ -1,4 +1,6 @@
 #include "grid/frame/krgrid.h"
+
+#include "grid/frame/gridcommandset.h"
 #include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
@@ -156,6 +158,7 @@ TkrGrid::TkrGrid(QWidget* Parent, const QString& Name) : QWidget(Parent)
     FGrid->PopupMenu = GridPopUpMenu;
     ConnectGridEvents();
     ConnectActions();
+    kr::AttachGridCommands(*this);
 
     miStreamSize->setVisible(false);
     FDefaultMultiSelectMode = false;

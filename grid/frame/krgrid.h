@@ -224,6 +224,8 @@ public:
     void ListUpdated(TkrDataType DataType) override;
     void ReloadRows() override { ReloadGrid(); }
     bool NonTextInput() const override;
+    // The frame's keys (gridshortcuts.cpp, through its command set).
+    bool ProcessShortcut(int& Key, int ShiftState) override;
 
     // --- What the hub sees -------------------------------------------------------------
     QString HubGridName() const override { return objectName(); }
