@@ -159,3 +159,16 @@ TEST(CrashHandler, ADyingProcessLeavesAReportOfferedOnce)
             Offered << Path;
     EXPECT_EQ(Offered.size(), 2) << "each report is offered once";
 }
+
+TEST(TerminationHandler, ARequestToEndReachesTheEventLoop)
+{
+    int Requests = 0;
+    kr::InstallTerminationHandler([&Requests] { ++Requests; });
+    std::raise(SIGTERM);
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Requests == 0 && Clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Requests, 1);
+    kr::InstallTerminationHandler({});
+}
