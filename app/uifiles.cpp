@@ -185,6 +185,25 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     return Saved;
 }
 
+namespace {
+
+// Work wrongly assigned to fee earners or counsel: the user decides whether
+// the save goes ahead.
+bool AssignmentsAllowSave()
+{
+    TBill* Bill = Current->Bill();
+    if (!Bill || Bill->ValidateAssignments(false) == 0)
+        return true;
+    return Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is "
+                                       "recommended that you abort the save and revert to a previously saved backup "
+                                       "file or at the very least check the work exports properly before proceeding. "
+                                       "Do you wish to continue with the save?"),
+                        TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                        TPromptAnswer::No) == TPromptAnswer::Yes;
+}
+
+} // namespace
+
 bool TUI::SaveFile(int Version)
 {
     TFile* File = Current->MyFile();
@@ -192,13 +211,7 @@ bool TUI::SaveFile(int Version)
         return false;
     if (File->Filename().isEmpty() || File->DiskFileProperties()->IsKR2File())
         return SaveFileAs(Version);
-    if (TBill* Bill = Current->Bill(); Bill && Bill->ValidateAssignments(false) != 0 &&
-        Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is recommended "
-                                    "that you abort the save and revert to a previously saved backup file or at the "
-                                    "very least check the work exports properly before proceeding. Do you wish to "
-                                    "continue with the save?"),
-                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
-                     TPromptAnswer::No) != TPromptAnswer::Yes)
+    if (!AssignmentsAllowSave())
         return false;
     return DoSave(Version, QStringLiteral("User Save"), QString(), false);
 }
@@ -213,13 +226,7 @@ bool TUI::SaveFileAs(int Version)
         return false;
     if (QFileInfo(Name).suffix().isEmpty())
         Name += Karvell->GetCaseFileExtension();
-    if (TBill* Bill = Current->Bill(); Bill && Bill->ValidateAssignments(false) != 0 &&
-        Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is recommended "
-                                    "that you abort the save and revert to a previously saved backup file or at the "
-                                    "very least check the work exports properly before proceeding. Do you wish to "
-                                    "continue with the save?"),
-                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
-                     TPromptAnswer::No) != TPromptAnswer::Yes)
+    if (!AssignmentsAllowSave())
         return false;
     return DoSave(Version, QStringLiteral("User Save"), Name, false);
 }
@@ -245,7 +252,7 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     // The open file is kept first, as the newest backup. That save moves
     // every backup one number on, the chosen copy too: it is found again
     // by its date.
-    if (!DoSave(-1, QStringLiteral("Auto Save before Revert"), QString(), false))
+    if (!DoSave(-1, QStringLiteral("User Save"), QString(), false))
         return Failed();
     QString Copy;
     int CopyNumber = 0;
