@@ -2,6 +2,7 @@
 
 #include "core/casefile/current.h"
 #include "core/framework/krobj.h"
+#include "core/framework/spelling/speller.h"
 #include "export/engine/litebilltemplate.h"
 #include "windows/case/listform.h"
 

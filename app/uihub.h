@@ -18,6 +18,7 @@
 class QObject;
 class QTimer;
 class TKarvell;
+class TSpeller;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -113,6 +114,10 @@ public:
     // without fading.
     bool BasicBill() const { return FBasicBill; }
     bool NoAlphaBlend() const { return FNoAlphaBlend; }
+    // The spelling checker with the British English dictionary and the
+    // user's learning dictionary ("Learning Dictionary.dic" in the settings
+    // folder); none when no dictionary is installed.
+    TSpeller* Speller() const { return FSpeller.get(); }
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
     // The general and window settings applied to the windows.
@@ -189,6 +194,7 @@ private:
     std::unique_ptr<QTimer> FAutoSaveTimer;
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
+    std::unique_ptr<TSpeller> FSpeller;
     bool FIdling = false;
     bool FInitialising = false;
     bool FBasicBill = false;

@@ -10,6 +10,7 @@
 #include "core/casefile/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
+#include "core/framework/spelling/speller.h"
 #include "core/model/eventsounds.h"
 #include "core/model/global.h"
 
