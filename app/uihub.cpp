@@ -1,5 +1,7 @@
 #include "app/uihub.h"
 
+#include "app/karvellapp.h"
+
 #include "core/casefile/current.h"
 #include "core/framework/krobj.h"
 #include "core/framework/spelling/speller.h"
@@ -15,6 +17,9 @@ TUI::~TUI()
     FInputFilter.reset();
     FAutoSaveTimer->stop();
     FIdleTimer->stop();
+    // The local settings outlive the hub: their actions must not call it.
+    if (FKR)
+        FKR->Options().SetActions({});
     // Nothing may reach the totals or the export engine once they go.
     Uninstall();
     FTotals.Close();
