@@ -6,6 +6,7 @@
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
+#include "grid/settings/gridsettings.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
 
@@ -22,4 +23,6 @@ void RegisterDataClasses()
     RegisterEditorsDataClasses();
     // The journal holds its entries in a list like any other.
     RegisterUserEditClasses();
+    // Window options keep their grids' settings.
+    RegisterGridSettingsClasses();
 }

@@ -4,6 +4,8 @@
 #include "core/casefile/current.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/appnames.h"
+#include "core/model/global.h"
+#include "core/framework/inifile.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/keepaside.h"
 #include "core/framework/krxml.h"
@@ -24,6 +26,7 @@
 TKarvell::TKarvell() : FPresets(std::make_unique<TkrPresets>())
 {
     FPreviousExportOptions = kr::InstallExportOptions(&FExportOptions);
+    FPreviousWizardOptions = InstallExportWizardOptionsService(&FExportWizardOptions);
     // Legal-aid codes stay codes in a bill that says so.
     FPresets->SetCLSExpansionAllowed([] {
         const TBill* Bill = Current->Bill();
@@ -31,7 +34,11 @@ TKarvell::TKarvell() : FPresets(std::make_unique<TkrPresets>())
     });
 }
 
-TKarvell::~TKarvell() { kr::InstallExportOptions(FPreviousExportOptions); }
+TKarvell::~TKarvell()
+{
+    InstallExportWizardOptionsService(FPreviousWizardOptions);
+    kr::InstallExportOptions(FPreviousExportOptions);
+}
 
 TkrPresets* TKarvell::Presets() { return FPresets.get(); }
 TkrPresetsBase* TKarvell::PresetsBase() { return FPresets.get(); }
@@ -81,7 +88,8 @@ bool TKarvell::SaveExportPhrases()
     if (Doc.SaveToFile(FExportPhrasesPath, TXmlDocument::Encoding::Windows1252))
         return true;
     Prompt().ShowMessage(QStringLiteral("The export phrases file could not be saved. Please check your access "
-                                        "permissions. \n\nAny changes you have made to the phrases will not be saved."),
+                                        "permissions. \r\n\r\nAny changes you have made to the phrases will not be "
+                                        "saved."),
                          TPromptKind::Error);
     return false;
 }
@@ -235,3 +243,166 @@ bool TKarvell::SaveProfiles()
                          TPromptKind::Error);
     return false;
 }
+
+// Switching the profile ------------------------------------------------------
+
+void TKarvell::SetDefaultProfile(int Value)
+{
+    if (Value < 0 || Value >= FProfiles.size())
+        Value = -1;
+    if (Value == FDefaultProfile)
+        return;
+    const auto Call = [](const std::function<void()>& Hook) {
+        if (Hook)
+            Hook();
+    };
+    if (FWindowHooks.SetBusyCursor)
+        FWindowHooks.SetBusyCursor(true);
+    Call(FWindowHooks.CloseGridWindows);
+    Call(FWindowHooks.StoreWindowSettings);
+    GiveRecentFiles();
+    FOptions.Save();
+    FDefaultProfile = Value;
+    FOptions.Load(LocalSettingsPath());
+    TakeRecentFiles();
+    Call(FWindowHooks.ReloadToolbars);
+    Call(FWindowHooks.ApplySettings);
+    if (FWindowHooks.SetBusyCursor)
+        FWindowHooks.SetBusyCursor(false);
+}
+
+// The version-2 settings -----------------------------------------------------
+
+QString TKarvell::KR2IniPath() { return QDir(kr::SettingsDir2to4()).filePath(QStringLiteral("kvd.ini")); }
+
+void TKarvell::Progress(const QString& Text) const
+{
+    if (FWindowHooks.Progress)
+        FWindowHooks.Progress(Text);
+}
+
+void TKarvell::ImportKR2Settings()
+{
+    Progress(QStringLiteral("Importing Karvell 2 settings"));
+    const QDir Old(kr::SettingsDir2to4());
+    const QDir Folder(FSettingsFolder);
+    // One settings file of the version-2 program saved as one of ours.
+    const auto Convert = [this](const QString& IniPath, const QString& Target) {
+        TkrOptions Converted;
+        Converted.SetDefaultFolders(FOptions.DefaultFolders());
+        if (::ImportKR2Settings(Converted, IniPath)) {
+            Converted.SetFileName(Target);
+            Converted.Save();
+        }
+    };
+    // The main settings first, while no profile is chosen: they become
+    // "Local Settings.xml".
+    Convert(KR2IniPath(), LocalSettingsPath());
+    if (const std::optional<kr::TIniFile> Ini = kr::TIniFile::Load(KR2IniPath()))
+        FExportOptions.ImportKR2Settings(*Ini);
+    if (const std::optional<kr::TIniFile> Profiles = kr::TIniFile::Load(Old.filePath(QStringLiteral("profiles.ini")))) {
+        const QStringList Names = kr::KR2ProfileNames(*Profiles);
+        SetProfiles(Names);
+        FDefaultProfile = kr::KR2DefaultProfile(*Profiles, static_cast<int>(FProfiles.size()));
+        for (const QString& Name : FProfiles)
+            Convert(Old.filePath(Name + QStringLiteral(".ini")), Folder.filePath(Name + QStringLiteral(".xml")));
+        // The profiles are read back from their file by the settings that
+        // follow.
+        SaveProfiles();
+    }
+}
+
+// The export wizard's file ----------------------------------------------------
+
+namespace {
+
+constexpr const char* ExportWizardSettingsRoot = "ExportWizardSettings";
+
+} // namespace
+
+QString TKarvell::ExportWizardSettingsPath() const
+{
+    return QDir(FSettingsFolder).filePath(QStringLiteral("Export Wizard Settings.xml"));
+}
+
+bool TKarvell::LoadExportWizardSettings()
+{
+    const QString Path = ExportWizardSettingsPath();
+    if (!QFileInfo::exists(Path))
+        return true;
+    try {
+        TXmlDocument Doc;
+        Doc.LoadFromFile(Path);
+        FExportWizardOptions.LoadSettings(Doc.Root());
+        return true;
+    } catch (const std::exception&) {
+        kr::KeepAside(Path);
+        Prompt().ShowMessage(QStringLiteral("Error loading export wizard settings - using defaults instead."),
+                             TPromptKind::Error);
+        return false;
+    }
+}
+
+bool TKarvell::SaveExportWizardSettings()
+{
+    TXmlDocument Doc;
+    FExportWizardOptions.SaveSettings(Doc.CreateRoot(ExportWizardSettingsRoot));
+    if (Doc.SaveToFile(ExportWizardSettingsPath(), TXmlDocument::Encoding::Windows1252))
+        return true;
+    Prompt().ShowMessage(QStringLiteral("The export wizard settings file could not be saved. Please check your access "
+                                        "permissions. \r\n\r\nAny changes you have made to your settings will not be "
+                                        "saved."),
+                         TPromptKind::Error);
+    return false;
+}
+
+// All the settings ----------------------------------------------------------
+
+void TKarvell::LoadSettings()
+{
+    if (FSettingsFolder.isEmpty())
+        SetFixedPaths();
+    // The folders a settings file without them falls back on.
+    if (FOptions.DefaultFolders().DocsPath.isEmpty())
+        FOptions.SetDefaultFolders(kr::StandardDefaultFolders());
+    if (!QFileInfo::exists(ProfilesPath()) && QFileInfo::exists(KR2IniPath()) &&
+        Prompt().Ask(QStringLiteral("Do you want to import your settings from Karvell 2?"), TPromptKind::Confirmation,
+                     {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes) == TPromptAnswer::Yes)
+        ImportKR2Settings();
+    LoadProfiles();
+    FOptions.SetFileSettingsPath(LocalFileSettingsPath());
+    FOptions.Load(LocalSettingsPath());
+    TakeRecentFiles();
+    LoadExportWizardSettings();
+    LoadExportPhrases();
+    LoadPresets(FSettingsFolder, KR2IniPath());
+}
+
+bool TKarvell::SaveSettings()
+{
+    bool Ok = SaveProfiles();
+    if (FWindowHooks.SaveToolbarPositions)
+        FWindowHooks.SaveToolbarPositions();
+    GiveRecentFiles();
+    Ok = FOptions.Save() && Ok;
+    Ok = SaveExportWizardSettings() && Ok;
+    Ok = SaveExportPhrases() && Ok;
+    FPresets->SaveAbbreviations(AbbreviationsPath(FSettingsFolder), CLSAbbreviationsPath(FSettingsFolder));
+    return FPresets->SaveToFile(PresetsPath(FSettingsFolder)) && Ok;
+}
+
+// Recent files ---------------------------------------------------------------
+
+void TKarvell::TakeRecentFiles()
+{
+    FMRU.SetMaxItems(FOptions.MRUCount());
+    FOptions.SetMRUMaxItems(FMRU.MaxItems());
+    FMRU.AddStrings(BudgetEdition() ? FOptions.BudgetMRU() : FOptions.PellordMRU());
+}
+
+void TKarvell::GiveRecentFiles()
+{
+    FMRU.SaveStrings(BudgetEdition() ? FOptions.BudgetMRU() : FOptions.PellordMRU());
+}
+
+void TKarvell::CreateNewFile() { TKRGlobal::ClearEnhancementCache(false); }

@@ -5,15 +5,38 @@
 // chooses, whether the bill writes out legal-aid codes).
 #pragma once
 
+#include "app/mru.h"
 #include "core/casefile/kr2settings.h"
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
+#include "export/engine/exportwizardoptions.h"
 #include "export/options/exportoptionsphrases.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class TGridObject;
+
+// What loading and saving the settings and switching the profile ask of
+// the windows; each may be left unset (no windows, as in tests).
+struct TKarvellWindowHooks
+{
+    // Start-up text on the splash or the status bar.
+    std::function<void(const QString& Text)> Progress;
+    // The busy cursor while a profile switch runs.
+    std::function<void(bool Busy)> SetBusyCursor;
+    // The grid windows closed and the windows' settings stored in the local
+    // settings, before those are written.
+    std::function<void()> CloseGridWindows;
+    std::function<void()> StoreWindowSettings;
+    // The main window's toolbar positions into the local settings.
+    std::function<void()> SaveToolbarPositions;
+    // After another profile's settings are read: the main window's toolbars
+    // rebuilt, the general and window settings applied.
+    std::function<void()> ReloadToolbars;
+    std::function<void()> ApplySettings;
+};
 
 class TKarvell : public TKarvellService
 {
@@ -67,6 +90,12 @@ public:
     // The names kept, in order; those refused go back.
     QStringList SetProfiles(const QStringList& Names);
     int DefaultProfile() const { return FDefaultProfile; }
+    // Switching the profile: the grid windows closed, the window settings
+    // stored and the current profile's settings written, then the new
+    // profile's read and the windows brought up to them. Nothing when the
+    // value is unchanged; an index outside the profiles means none.
+    void SetDefaultProfile(int Value);
+    // The index alone, no files read or written.
     void SetDefaultProfileIndex(int Value) { FDefaultProfile = Value; }
     // "Profiles.xml": root "Profiles" with a "DefaultProfile" attribute and
     // one "Profile" child per name. A missing file is no profiles; one that
@@ -95,9 +124,53 @@ public:
     // The settings of the version-2 program: the local settings' own keys,
     // then the export options' (nothing when the file does not exist).
     std::optional<TKR2Settings> ImportKR2Settings(const QString& IniPath);
+    // The version-2 program's main settings file ("kvd.ini" in its folder).
+    static QString KR2IniPath();
+    // Everything of the version-2 program: its main settings become the
+    // local settings file, each of its profiles a profile settings file,
+    // and the profiles file is written with them.
+    void ImportKR2Settings();
+
+    // The export wizard's choices, and their file in the settings folder.
+    TExportWizardOptions& ExportWizardOptions() { return FExportWizardOptions; }
+    QString ExportWizardSettingsPath() const;
+    bool LoadExportWizardSettings();
+    bool SaveExportWizardSettings();
+
+    // Every settings file, in order: at start (offering the version-2
+    // settings when this program has none yet) the profiles, the local
+    // settings, the export wizard's, the export phrases, the abbreviations
+    // and the presets. A missing file is no failure: its defaults stand. A
+    // file that cannot be read gives its message and its defaults and is
+    // kept aside, so the close never writes over it.
+    void LoadSettings();
+    // At the close, the same files written (the main window's toolbar
+    // positions first taken in); each failure gives its message and keeps
+    // the old file. False when any failed.
+    bool SaveSettings();
+
+    // The recent files of the running edition: filled from the local
+    // settings when they are read, handed back to them before they are
+    // written; its length is the MRUCount setting.
+    TkrMRU& MRU() { return FMRU; }
+
+    // A new case file begins: the shared enhancement table is emptied.
+    void CreateNewFile();
+
+    // The windows' part in the above.
+    TKarvellWindowHooks& WindowHooks() { return FWindowHooks; }
 
 private:
+    void Progress(const QString& Text) const;
+    // The recent files from the local settings, and back into them.
+    void TakeRecentFiles();
+    void GiveRecentFiles();
+
     TkrOptions FOptions;
+    TExportWizardOptions FExportWizardOptions;
+    TExportWizardOptionsService* FPreviousWizardOptions = nullptr;
+    TKarvellWindowHooks FWindowHooks;
+    TkrMRU FMRU;
     std::unique_ptr<TkrPresets> FPresets;
     TExportOptions FExportOptions;
     TExportOptions* FPreviousExportOptions = nullptr;

@@ -10,22 +10,13 @@
 #pragma once
 
 #include "export/model/exportingdocument.h"
+#include "export/model/exporttypes.h"
 
 #include <QtCore/QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-
-// The kind of an export line. The report uses the last three as its
-// sections: counsel's fees, experts' fees and other disbursements.
-enum TExportWorkType : uint8_t {
-    ewtProfit = 0,
-    ewtCounselAtts = 1,
-    ewtCounselDisb = 2,
-    ewtExpert = 3,
-    ewtDisb = 4,
-};
 
 // A column keeps its nominal width, or shares the room the fixed columns
 // leave.

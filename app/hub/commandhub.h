@@ -315,6 +315,22 @@ public:
     // Opens the window of that kind; false when no opener is registered.
     bool OpenWindow(TkrWindowType WindowType);
     void OpenWindowByDataType(TkrDataType DataType) override;
+    // While the case file is saved, commands that change it refuse: with
+    // Warn, after the alert and "Sorry, you can't do that whilst the file
+    // is saving.". The application's hub knows its saves; this one never
+    // saves.
+    virtual bool FileIsSaving(bool Warn);
+    // A keyboard completion records one entry for all its cell changes.
+    bool AutoCompleteInProgress() const { return FAutoCompleteInProgress; }
+    void SetAutoCompleteInProgress(bool Value) { FAutoCompleteInProgress = Value; }
+    // "All" in the warnings about routine items without their codes: no
+    // more warnings this session when adding / when removing.
+    bool FDontWarnAboutRoutineTaskActivity = false;
+    bool FDontWarnAboutRoutineTaskActivityDelete = false;
+    // The people and steps windows the grids open (hubopeners.cpp).
+    void ShowFeeEarners();
+    void ShowCounsel();
+    void ShowProcSteps();
     // Makes each object current in the list that holds it (or its parent
     // current in the parent's list) and opens that list's window.
     void OpenOriginalWindow(const QList<TkrObj*>& Objects);
@@ -451,6 +467,7 @@ private:
     bool FTotalsWaitingFull = false;
     bool FDontCalculate = false;
     bool FWorkForAllParts = false;
+    bool FAutoCompleteInProgress = false;
     int FExportNumber = 0;
     int FExportNoteNumber = 0;
     int FExportScheduleNumber = 0;

@@ -98,9 +98,46 @@ std::optional<TKR2Settings> ImportKR2Settings(TkrOptions& Options, const QString
     const std::optional<kr::TIniFile> Ini = kr::TIniFile::Load(IniPath);
     if (!Ini)
         return std::nullopt;
-    TKR2Settings S = ReadKR2Settings(*Ini);
+    const TKR2Settings S = ReadKR2Settings(*Ini);
+    Options.SetDraftsmansFirm(S.DraftsmansFirm);
+    Options.SetDraftsmansDescription(S.DraftsmansDescription);
+    Options.SetDraftsmansInitials(S.DraftsmansInitials);
+    Options.SetDraftsmanVAT(S.DraftsmanVAT);
+    Options.SetDraftsmansMinFee(S.DraftsmansMinFee);
+    Options.SetCommitOnAutoSave(S.CommitOnAutoSave);
     Options.SetInterpretUnits(S.InterpretUnits);
+    Options.SetMRUCount(S.MRUCount);
+    Options.SetAutosave(S.Autosave);
+    Options.SetAutoSaveBeep(S.AutoSaveBeep);
+    Options.SetAutosaveTime(S.AutosaveTime);
+    Options.SetAutoSavePrompt(S.AutoSavePrompt);
+    Options.SetNoOfBackups(S.NoOfBackups);
+    Options.SetSuppressAssistant(S.SuppressAssistant);
+    Options.SetBeepTextInDate(S.BeepTextInDate);
+    Options.SetPreventTextInDate(S.PreventTextInDate);
+    Options.SetBeepTCLOLI(S.BeepTCLOLI);
+    Options.SetAlwaysShowTotals(S.AlwaysShowTotals);
     Options.SetDateWindow(S.DateWindow);
     Options.SetDefaultVATRate(S.DefaultVATRate);
+    Options.SetLiveSpelling(S.LiveSpelling);
+    Options.SetSpellCaseDetails(S.SpellCaseDetails);
+    Options.SetSpellFeeEarners(S.SpellFeeEarners);
+    Options.SetColourFE(S.ColourFE);
+    Options.SetColourProc(S.ColourProc);
+    Options.SetBlankGridZeros(S.BlankGridZeros);
+    Options.SetSetSASProcDisbs(S.SetSASProcDisbs);
+    Options.SetLockFiles(S.LockFiles);
+    Options.SetDocsTagPhrase(S.DocsTagPhrase);
+    // A style the program does not have reads as the first.
+    Options.SetDocsTagType(S.DocsTagType >= dttRomanLower && S.DocsTagType <= dttAlphaMixed
+                               ? static_cast<TDocsTagType>(S.DocsTagType)
+                               : dttRomanLower);
+    Options.SetMileagePhrase(S.MileagePhrase);
+    Options.SetmileageRate(S.mileageRate);
+    Options.SetBlankDisbCheck(S.BlankDisbCheck);
+    Options.SetSpellCheck(S.SpellCheck);
+    Options.SetBlankTimeCheck(S.BlankTimeCheck);
+    Options.SetCounselsFeeCheck(S.CounselsFeeCheck);
+    Options.SetCacheKRXLSXi(S.CacheKRXLSXi);
     return S;
 }

@@ -77,9 +77,8 @@ struct TKR2Settings
 // Reads the settings of the table from the INI file, in the table's order.
 TKR2Settings ReadKR2Settings(const kr::TIniFile& Ini);
 
-// Reads the INI file at IniPath into the options (straight into their
-// fields: no folder is made, no timer touched); nothing when the file does
-// not exist. Gives the settings read, for the caller to store those the
-// options do not hold yet and to name the file the options will be saved
-// to.
+// Reads the INI file at IniPath into the options, every setting of the
+// table (the autosave timer follows its two settings when the options have
+// actions installed; no folder is made); nothing when the file does not
+// exist. Gives the settings read.
 std::optional<TKR2Settings> ImportKR2Settings(TkrOptions& Options, const QString& IniPath);

@@ -3,6 +3,7 @@
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
+#include "core/framework/keepaside.h"
 #include "core/framework/prompt.h"
 
 #include <pugixml.hpp>
@@ -747,12 +748,19 @@ void TkrOptions::Load(const QString& Name)
 {
     FFileName = Name;
     if (QFileInfo::exists(Name)) {
+        bool Parsed = false;
         try {
             TXmlDocument Doc;
             Doc.LoadFromFile(Name);
+            Parsed = true;
             if (const TXmlNode Root = Doc.Root())
                 LoadSettings(Root);
         } catch (const std::exception&) {
+            // A file that is not XML at all gives what a missing one gives.
+            if (!Parsed)
+                SetDefaultToolbarPositions();
+            // The next save must not overwrite what the user had.
+            kr::KeepAside(Name);
             ShowMessage(QStringLiteral("Error loading local settings - using defaults instead."));
         }
     } else {
@@ -765,6 +773,7 @@ void TkrOptions::Load(const QString& Name)
             if (const TXmlNode Root = Doc.Root())
                 LoadFileSettings(Root);
         } catch (const std::exception&) {
+            kr::KeepAside(FFileSettingsPath);
             ShowMessage(QStringLiteral("Error loading file settings - using defaults instead."));
         }
     }

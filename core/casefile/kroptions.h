@@ -105,8 +105,9 @@ public:
     void SetFileSettingsPath(const QString& Value) { FFileSettingsPath = Value; }
     // Reads the local settings file FileName and then the file settings
     // file. A file that cannot be read shows "Error loading local settings -
-    // using defaults instead." (or "... file settings ..."); what was read
-    // before the failure stays. Without a local settings file only the
+    // using defaults instead." (or "... file settings ...") and is kept
+    // aside under a new name, so the next save does not overwrite it; what
+    // was read before the failure stays. Without a local settings file only the
     // toolbar layouts change (to the defaults).
     void Load(const QString& FileName);
     // Writes both files, each beside itself first, then replacing it. A file

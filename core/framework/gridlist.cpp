@@ -303,12 +303,14 @@ void TGridList::AddToSortArray(int DCol, bool Adding)
 void TGridList::StoreInsert(int Index, TGridItem* Item)
 {
     FList.insert(FList.begin() + Index, TStoreEntry(Item, TStoreDeleter{FOwnsObjects}));
+    ++FMembershipStamp;
 }
 
 void TGridList::StoreRemove(int Index, bool FreeMem)
 {
     TStoreEntry Entry = std::move(FList[static_cast<size_t>(Index)]);
     FList.erase(FList.begin() + Index);
+    ++FMembershipStamp;
     if (!FreeMem)
         Entry.release();
     // Entry frees an owned item here, after the store no longer holds it.
@@ -332,6 +334,7 @@ void TGridList::StoreClear()
     // still found in it.
     std::vector<TStoreEntry> Items;
     Items.swap(FList);
+    ++FMembershipStamp;
     // An empty store has no current item: a list read back with no current
     // item (-1, which the setter refuses) must not keep a position past its
     // end.

@@ -44,6 +44,10 @@ public:
     int IndexOf(const TGridItem* Ob) const;
     // The item at a valid store index.
     TGridItem* GetItem(int Index) const { return FList[static_cast<size_t>(Index)].get(); }
+    // Changes whenever an item joins or leaves the store (not on moves), so
+    // a view can tell in constant time whether what it learnt of the
+    // membership still holds.
+    uint64_t MembershipStamp() const { return FMembershipStamp; }
 
     // The current item
     int CurrentItemIndex() const { return FCurrentItemIndex; }
@@ -151,4 +155,5 @@ private:
     bool FVirtualSortOrdered = false;
     std::vector<TStoreEntry> FList;
     TSortArray FSortArray;
+    uint64_t FMembershipStamp = 0;
 };

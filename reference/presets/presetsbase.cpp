@@ -1,5 +1,7 @@
 #include "reference/presets/presetsbase.h"
 
+#include "reference/codetables/laactivities.h"
+
 #include "core/framework/karvell.h"
 
 #include <initializer_list>
@@ -114,6 +116,19 @@ void AddValues(TkrPresetList<TValuePreset>& List, std::initializer_list<std::pai
     }
 }
 
+// Legal-aid rules name their activity by its description. The built-in
+// rules are written as activity codes and given as the descriptions those
+// stand for, exactly as a presets file holding codes is read, so a new
+// user's rules set activities the same way before and after a restart.
+void AddActivityRules(TkrPresetList<TValuePreset>& List,
+                      std::initializer_list<std::pair<const char*, const char*>> Rules)
+{
+    AddValues(List, Rules);
+    for (TValuePreset& Rule : List)
+        if (const QString Description = LACodeToActivityDescription(Rule.Value()); !Description.isEmpty())
+            Rule.SetValue(Description);
+}
+
 template <class T>
 void AddCodes(TkrPresetList<T>& List, std::initializer_list<std::pair<const char*, const char*>> Rules)
 {
@@ -161,7 +176,7 @@ void TkrPresetsBase::DefaultPartyStatus()
 
 void TkrPresetsBase::DefaultAutoCodesGeneral()
 {
-    AddValues(FAutoCodesGeneral,
+    AddActivityRules(FAutoCodesGeneral,
               {{"pleading", "dpl"},     {"defence", "dpl"},     {"claim", "dpl"},     {"statement", "dst"},
                {"affidavit", "daf"},    {"agreement", "dag"},   {"attendance", "dan"}, {"application", "dap"},
                {"bill", "dbl"},         {"consent", "dcn"},     {"order", "dcn"},     {"review", "dfl"},
@@ -172,12 +187,12 @@ void TkrPresetsBase::DefaultAutoCodesGeneral()
 
 void TkrPresetsBase::DefaultAutoCodesProcStep()
 {
-    AddValues(FAutoCodesProcStep, {{"directions", "hdi"}, {"interlocutory", "hin"}, {"trial", "hfn"}});
+    AddActivityRules(FAutoCodesProcStep, {{"directions", "hdi"}, {"interlocutory", "hin"}, {"trial", "hfn"}});
 }
 
 void TkrPresetsBase::DefaultAutoCodesParty()
 {
-    AddValues(FAutoCodesParty, {{"client", "acl"},
+    AddActivityRules(FAutoCodesParty, {{"client", "acl"},
                                 {"defendant", "aos"},
                                 {"claimant", "aos"},
                                 {"petitioner", "aos"},

@@ -9,12 +9,14 @@
 // never posted, so the entry exists before the control goes on.
 #pragma once
 
-#include "core/casefile/useredit.h"
-
 #include <QtCore/QEvent>
 #include <QtCore/QString>
 
+#include <cstdint>
+
 class QWidget;
+class TUserEdit;
+enum TUndoType : uint8_t;
 
 enum class TkrFormMessage : int {
     SelectControlText = 3041,

@@ -9,6 +9,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
+#include "core/framework/windownames.h"
 #include "core/work/disbursement.h"
 #include "grid/control/objectgrid.h"
 #include "windows/base/formframe.h"
@@ -248,6 +249,9 @@ void TkrForm::UpdateCaption()
     } catch (const std::exception&) {
         Caption.clear();
     }
+    // Without the program's hub the kind names the window alone.
+    if (Caption.isEmpty())
+        Caption = kr::FullWindowName(FWindowType, kr::TWindowNameContext());
     setWindowTitle(Caption.isEmpty() ? QStringLiteral("Unknown window") : Caption);
 }
 

@@ -20,8 +20,12 @@
 #include "windows/base/formui.h"
 #include "windows/base/krmodal.h"
 #include "windows/base/krmodeless.h"
+#include "windows/base/markassessedform.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -31,6 +35,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -548,4 +554,24 @@ TEST_F(WindowBase, ModelessWindowIsMadeOnceAndCommitsItsActiveControlOnClose)
     EXPECT_TRUE(Watch.isNull());
     EXPECT_EQ(TheSingleWindow, nullptr);
     EXPECT_NE(App.Options().GetFormOptions(QStringLiteral("Single Window")), nullptr);
+}
+
+TEST_F(WindowBase, MarkAssessedQuestionAnswersYesForAllAndNoForTheUnassessed)
+{
+    const auto Answer = [](std::function<void(TMarkAssessedForm&)> Step) {
+        QTimer::singleShot(0, [Step] {
+            for (QWidget* W : QApplication::topLevelWidgets())
+                if (auto* Form = qobject_cast<TMarkAssessedForm*>(W); Form && Form->isVisible())
+                    Step(*Form);
+        });
+        return CanMarkAllDisbsAsAssessed();
+    };
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.OKBtn()->click(); }), mrYes);
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) {
+                  F.Choices()->button(1)->click();
+                  F.OKBtn()->click();
+              }),
+              mrNo);
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.CancelBtn()->click(); }), mrCancel);
+    EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.reject(); }), mrCancel);
 }

@@ -1,0 +1,594 @@
+#include "export/model/exportingpart.h"
+
+#include "core/bill/part.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/tokenservices.h"
+#include "core/model/krdate.h"
+#include "core/work/worknotes.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingschitem.h"
+
+#include <cmath>
+
+
+TExportingRatesCategoryLine::~TExportingRatesCategoryLine() = default;
+TExportingRatesReferenceLine::~TExportingRatesReferenceLine() = default;
+TExportingSuccessFeeAmounts::~TExportingSuccessFeeAmounts() = default;
+TExportingPhaseTotals::~TExportingPhaseTotals() = default;
+TExportingPartOwner::~TExportingPartOwner() = default;
+
+// ---- Construction ----------------------------------------------------------
+
+TExportingPart::TExportingPart(TGridObject* aParent)
+    : TkrObj(aParent),
+      FItems(std::make_unique<TExportingList>(this)),
+      FCLSLimitation(std::make_unique<TLimitation>(this)),
+      FEndDate(std::make_unique<TkrDate>(this, true)),
+      FStartDate(std::make_unique<TkrDate>(this, true)),
+      FDisbsList(std::make_unique<TExportingList>(this)),
+      FIPLimitation(std::make_unique<TLimitation>(this)),
+      FCounselsSuccessFees(std::make_unique<TExportingList>(this)),
+      FSuccessFees(std::make_unique<TExportingList>(this)),
+      FRates(std::make_unique<TExportingList>(this)),
+      FTarnwickCategories(std::make_unique<TExportingList>(this)),
+      FTarnwickDisbs(std::make_unique<TExportingList>(this))
+{
+}
+
+TExportingPart::~TExportingPart() = default;
+
+const TkrClassInfo& TExportingPart::StaticClass()
+{
+    static const TkrClassInfo Info{"TExportingPart", &TkrObj::StaticClass(), nullptr};
+    return Info;
+}
+
+const TkrClassInfo& TExportingPart::ClassType() const { return StaticClass(); }
+
+// ---- Content ---------------------------------------------------------------
+
+void TExportingPart::AddNotes(const TkrRecordedItem* Ob)
+{
+    if (Ob && ExportWizardOptions().Notes())
+        kr::AddWorkItemNotes(FNotes, *Ob, false);
+}
+
+void TExportingPart::SetVatRate(Currency Value)
+{
+    if (FVatRate == kr::exportmodel::VatRateNotSet) {
+        FVatRate = Value;
+        FVatRateFirst = Value;
+    } else if (Value != FVatRate) {
+        FVatRate = kr::exportmodel::VatRateVarious;
+    }
+    FVatRateLast = Value;
+}
+
+// ---- Derived values --------------------------------------------------------
+
+Currency TExportingPart::NetTotal() const
+{
+    return TotalLeadingCounsel() + TotalJuniorCounsel() + TotalExpert() + ActualProfit() + TotalOtherDisbs();
+}
+
+Currency TExportingPart::VatTotal() const
+{
+    return TotalLeadingCounselVat() + TotalJuniorCounselVat() + TotalExpertVat() + ActualProfitVat() +
+           TotalOtherDisbsVat();
+}
+
+Currency TExportingPart::VatTotalCLS() const
+{
+    return TotalCounselCLSVat() + FTotalExpertCLSVat + FTotalOtherDisbsCLSVat + FTotalProfitCLSVat;
+}
+
+Currency TExportingPart::VatTotalIP() const
+{
+    return TotalCounselIPVat() + FTotalExpertIPVat + FTotalOtherDisbsIPVat + FTotalProfitIPVat;
+}
+
+Currency TExportingPart::ActualVatTotalCLS() const
+{
+    return TotalCounselCLSVat() + FTotalExpertCLSVat + FTotalOtherDisbsCLSVat + FActualProfitCLSVat;
+}
+
+Currency TExportingPart::ActualVatTotalIP() const
+{
+    return TotalCounselIPVat() + FTotalExpertIPVat + FTotalOtherDisbsIPVat + FActualProfitIPVat;
+}
+
+bool TExportingPart::ProfitLimited() const
+{
+    switch (FClaimType) {
+    case ctAll:
+        return FProfitLimitedIP || FProfitLimitedCLS;
+    case ctIP:
+        return FProfitLimitedIP;
+    case ctCLS:
+        return FProfitLimitedCLS;
+    }
+    return false;
+}
+
+bool TExportingPart::HasLeadingCounsel() const
+{
+    return !TotalLeadingCounsel().IsZero() || FBlankLeadingCounselCLS || FBlankLeadingCounselIP;
+}
+
+bool TExportingPart::HasJuniorCounsel() const
+{
+    return !TotalJuniorCounsel().IsZero() || FBlankJuniorCounselCLS || FBlankJuniorCounselIP;
+}
+
+bool TExportingPart::HasExpert() const
+{
+    return !TotalExpert().IsZero() || FBlankTotalExpertCLS || FBlankTotalExpertIP;
+}
+
+bool TExportingPart::HasOtherDisbs() const
+{
+    return !TotalOtherDisbs().IsZero() || FBlankOtherDisbsCLS || FBlankOtherDisbsIP;
+}
+
+TClaimType TExportingPart::EffectiveClaimType() const
+{
+    if (FClaimType == ctAll)
+        return ctAll;
+    if (TExportingPartOwner* Owner = Schedules()) {
+        TGridList* Parts = Owner->OwnerParts();
+        for (int I = 0; Parts && I < Parts->Count(); ++I) {
+            auto* Other = dynamic_cast<TExportingPart*>(Parts->GetItem(I));
+            if (!Other || Other == this || Other->Rates()->Count() != 1)
+                continue;
+            auto* Ref = dynamic_cast<TExportingRatesReferenceLine*>(Other->Rates()->GetItem(0));
+            if (Ref && Ref->RatesFromPart() == FPartNo && Other->ClaimType() != FClaimType)
+                return ctAll;
+        }
+    }
+    return FClaimType;
+}
+
+// ---- Queries ---------------------------------------------------------------
+
+TExportingDocument* TExportingPart::ExportingDocument() const
+{
+    for (TGridObject* Ob = ParentObject(); Ob; Ob = Ob->ParentObject()) {
+        if (auto* Doc = dynamic_cast<TExportingDocument*>(Ob))
+            return Doc;
+        if (!dynamic_cast<TkrObj*>(Ob))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+TExportingPartOwner* TExportingPart::Schedules() const
+{
+    return dynamic_cast<TExportingPartOwner*>(ParentObject());
+}
+
+int TExportingPart::RatesClassCount(TRateClass RC) const
+{
+    int N = 0;
+    for (int I = 0; I < FItems->Count(); ++I)
+        if (auto* Line = dynamic_cast<TExportingSchItem*>(FItems->GetItem(I)); Line && Line->RateClass() == RC)
+            ++N;
+    return N;
+}
+
+bool TExportingPart::HasCategory(const QString& CatName) const
+{
+    for (int I = 0; I < FItems->Count(); ++I)
+        if (auto* Line = dynamic_cast<TExportingSchItem*>(FItems->GetItem(I));
+            Line && Line->CategoryName().compare(CatName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool TExportingPart::CategoryIsDefault(const QString& CatName) const
+{
+    return FDefaultCategory != QLatin1String("None") &&
+           FDefaultCategory.compare(CatName, Qt::CaseInsensitive) == 0;
+}
+
+bool TExportingPart::HasProperty(TPropertyType PropertyType) const
+{
+    return ListHasProperty(PropertyType, FItems.get()) || ListHasProperty(PropertyType, FDisbsList.get());
+}
+
+bool TExportingPart::ListHasProperty(TPropertyType PropertyType, TGridList* List) const
+{
+    for (int I = 0; List && I < List->Count(); ++I) {
+        auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I));
+        if (!Line || !WantedForProperty(Line) || !WantedForPropertyType(Line, PropertyType, List))
+            continue;
+        switch (PropertyType) {
+        case ptEstimated:
+            if (Line->Estimated())
+                return true;
+            break;
+        case ptPrintOut:
+            if (Line->PrintOut())
+                return true;
+            break;
+        case ptReceipt:
+            if (Line->Receipt())
+                return true;
+            break;
+        case ptInvoice:
+            if (Line->Invoice())
+                return true;
+            break;
+        case ptDrawAttention:
+            break;
+        }
+    }
+    return false;
+}
+
+bool TExportingPart::WantedForProperty(TExportingSchItem*) const { return true; }
+
+bool TExportingPart::WantedForPropertyType(TExportingSchItem*, TPropertyType, TGridList*) const { return true; }
+
+bool TExportingPart::HasWork(bool) const
+{
+    return FItems->Count() > 0 || !TotalLeadingCounsel().IsZero() || !TotalJuniorCounsel().IsZero() ||
+           !TotalExpert().IsZero() || !TotalOtherDisbs().IsZero();
+}
+
+bool TExportingPart::IsExporting(TkrObj* Pt) const
+{
+    auto* Part = dynamic_cast<TPart*>(Pt);
+    return !(Part && Part->Excluded());
+}
+
+int TExportingPart::SuccessFeeCount(bool Costs) const
+{
+    int N = 0;
+    for (int I = 0; I < FSuccessFees->Count(); ++I)
+        if (auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(FSuccessFees->GetItem(I)); SF && SF->Costs() == Costs)
+            ++N;
+    return N;
+}
+
+void TExportingPart::IncCounselSF(Currency Value, int32_t CA)
+{
+    if (CA < 0)
+        return; // no counsel assignment: nothing to keep
+    if (FColSFArray.size() < static_cast<size_t>(CA) + 1)
+        FColSFArray.resize(static_cast<size_t>(CA) + 1);
+    FColSFArray[static_cast<size_t>(CA)] += Value;
+}
+
+Currency TExportingPart::CounselFeesForSF(int32_t CA) const
+{
+    if (CA < 0 || static_cast<size_t>(CA) >= FColSFArray.size())
+        return {};
+    return FColSFArray[static_cast<size_t>(CA)];
+}
+
+// ---- Calculation -----------------------------------------------------------
+
+void TExportingPart::Calculate()
+{
+    for (Currency* Total :
+         {&FTotalProfitCLS, &FTotalProfitCLSVat, &FActualProfitCLS, &FActualProfitCLSVat, &FTotalProfitIP,
+          &FTotalProfitIPVat, &FActualProfitIP, &FActualProfitIPVat, &FTotalOtherDisbsCLS, &FTotalOtherDisbsCLSVat,
+          &FTotalOtherDisbsIP, &FTotalOtherDisbsIPVat, &FTotalExpertCLS, &FTotalExpertCLSVat, &FTotalExpertIP,
+          &FTotalExpertIPVat, &FTotalLeadingCounselCLS, &FTotalLeadingCounselCLSVat, &FTotalJuniorCounselCLS,
+          &FTotalJuniorCounselCLSVat, &FTotalLeadingCounselIP, &FTotalLeadingCounselIPVat, &FTotalJuniorCounselIP,
+          &FTotalJuniorCounselIPVat, &FProfitForSuccessFee, &FCostsProfitForSuccessFee})
+        *Total = Currency();
+    CalculateItems();
+    DoCalculatePartTotals(true);
+}
+
+void TExportingPart::CalculateItems()
+{
+    for (TExportingList* List : {FItems.get(), FDisbsList.get()})
+        for (int I = 0; I < List->Count(); ++I)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I))) {
+                Line->Calculate();
+                AddItemTotals(Line);
+            }
+}
+
+void TExportingPart::AddItemTotals(TExportingSchItem* Item)
+{
+    switch (Item->WorkType()) {
+    case ewtProfit:
+        (Item->CLS() ? FTotalProfitCLS : FTotalProfitIP) += Item->Profit();
+        break;
+    case ewtCounselAtts:
+        if (Item->CLS())
+            (Item->Leader() ? FTotalLeadingCounselCLS : FTotalJuniorCounselCLS) += Item->Counsel();
+        else
+            (Item->Leader() ? FTotalLeadingCounselIP : FTotalJuniorCounselIP) += Item->Counsel();
+        break;
+    default:
+        CalculateDisbTotals(Item);
+    }
+}
+
+void TExportingPart::CalculateDisbTotals(TExportingSchItem* MyItem)
+{
+    const bool CLS = MyItem->CLS();
+    const Currency Vat = MyItem->VATAmount();
+    switch (MyItem->WorkType()) {
+    case ewtCounselDisb: {
+        const bool Lead = MyItem->Leader();
+        (CLS ? (Lead ? FTotalLeadingCounselCLS : FTotalJuniorCounselCLS)
+             : (Lead ? FTotalLeadingCounselIP : FTotalJuniorCounselIP)) += MyItem->Counsel();
+        (CLS ? (Lead ? FTotalLeadingCounselCLSVat : FTotalJuniorCounselCLSVat)
+             : (Lead ? FTotalLeadingCounselIPVat : FTotalJuniorCounselIPVat)) += Vat;
+        if (MyItem->Counsel().IsZero()) {
+            (CLS ? (Lead ? FBlankLeadingCounselCLS : FBlankJuniorCounselCLS)
+                 : (Lead ? FBlankLeadingCounselIP : FBlankJuniorCounselIP)) = true;
+            if (FInCLSSchedule)
+                (Lead ? FBlankCLSSchLeadingCounsel : FBlankCLSSchJuniorCounsel) = true;
+        }
+        break;
+    }
+    case ewtExpert:
+        (CLS ? FTotalExpertCLS : FTotalExpertIP) += MyItem->Expert();
+        (CLS ? FTotalExpertCLSVat : FTotalExpertIPVat) += Vat;
+        if (MyItem->Expert().IsZero()) {
+            (CLS ? FBlankTotalExpertCLS : FBlankTotalExpertIP) = true;
+            if (FInCLSSchedule)
+                FBlankCLSSchTotalExpert = true;
+        }
+        break;
+    case ewtDisb:
+        (CLS ? FTotalOtherDisbsCLS : FTotalOtherDisbsIP) += MyItem->Disbursement();
+        (CLS ? FTotalOtherDisbsCLSVat : FTotalOtherDisbsIPVat) += Vat;
+        if (MyItem->Disbursement().IsZero()) {
+            (CLS ? FBlankOtherDisbsCLS : FBlankOtherDisbsIP) = true;
+            if (FInCLSSchedule)
+                FBlankCLSSchOtherDisbs = true;
+        }
+        break;
+    case ewtProfit:
+    case ewtCounselAtts:
+        break;
+    }
+}
+
+Currency TExportingPart::LimitedVat(Currency Profit) const
+{
+    return RoundMoney(kr::VatAtRate(Profit, FVatRateFirst));
+}
+
+void TExportingPart::DoCalculatePartTotals(bool DoLimitation)
+{
+    FProfitForSuccessFeePreLimitation = FProfitForSuccessFee;
+    FCostsProfitForSuccessFeePreLimitation = FCostsProfitForSuccessFee;
+    FCounselSFAmount = Currency();
+    FCounselSFVat = Currency();
+    for (int I = 0; I < FCounselsSuccessFees->Count(); ++I)
+        if (auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(FCounselsSuccessFees->GetItem(I))) {
+            FCounselSFAmount += SF->SFAmount();
+            FCounselSFVat += SF->SFVat();
+        }
+    if (!DoLimitation)
+        return;
+    FActualProfitCLS = FTotalProfitCLS;
+    FActualProfitIP = FTotalProfitIP;
+    if (!FActualProfitCLS.IsZero() && FCLSLimitation->IsLimited(FActualProfitCLS, LimitBillType()) &&
+        FActualProfitCLS != FTotalProfitCLS) {
+        FActualProfitCLSVat = LimitedVat(FActualProfitCLS);
+        FProfitLimitedCLS = true;
+    } else {
+        FActualProfitCLSVat = FTotalProfitCLSVat;
+    }
+    if (!FActualProfitIP.IsZero() && FIPLimitation->IsLimited(FActualProfitIP, LimitBillType()) &&
+        FActualProfitIP != FTotalProfitIP) {
+        FActualProfitIPVat = LimitedVat(FActualProfitIP);
+        FProfitLimitedIP = true;
+        FProfitForSuccessFee = FActualProfitIP;
+    } else {
+        FActualProfitIPVat = FTotalProfitIPVat;
+    }
+}
+
+void TExportingPart::ProfitForCDFee(Currency& IPProfit, Currency& CLSProfit) const
+{
+    IPProfit = FActualProfitIP;
+    CLSProfit = FActualProfitCLS;
+}
+
+TGridList* TExportingPart::CDFeeList(TGridObject* Ob, TGridObject*) const
+{
+    if (auto* Line = dynamic_cast<TExportingSchItem*>(Ob))
+        return Line->WorkType() != ewtProfit ? FDisbsList.get() : FItems.get();
+    return nullptr;
+}
+
+void TExportingPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
+{
+    TGridList* List = CDFeeList(Ob, Pt);
+    auto* Item = dynamic_cast<TGridItem*>(Ob);
+    if (!List || !Item)
+        return;
+    List->Add(Item, -1);
+    if (auto* Line = dynamic_cast<TExportingSchItem*>(Ob))
+        Line->SetParentList(List);
+}
+
+void TExportingPart::AddCDFeeTotals(TExportingSchItem* Item, TCDFeeType FeeType, TExportingDocument*)
+{
+    const bool CLS = Item->CLS();
+    // The same additions go up through a phase line to the part above it.
+    for (TExportingPart* Target = this; Target;) {
+        if (FeeType == cfDisbursement) {
+            (CLS ? Target->FTotalOtherDisbsCLS : Target->FTotalOtherDisbsIP) += Item->Disbursement();
+            (CLS ? Target->FTotalOtherDisbsCLSVat : Target->FTotalOtherDisbsIPVat) += Item->VATAmount();
+        } else {
+            (CLS ? Target->FTotalProfitCLS : Target->FTotalProfitIP) += Item->Profit();
+            (CLS ? Target->FActualProfitCLS : Target->FActualProfitIP) += Item->Profit();
+            (CLS ? Target->FTotalProfitCLSVat : Target->FTotalProfitIPVat) += Item->VATAmount();
+            (CLS ? Target->FActualProfitCLSVat : Target->FActualProfitIPVat) += Item->VATAmount();
+        }
+        TGridObject* Owner = Target->ParentObject();
+        auto* Phase = dynamic_cast<TExportingPhaseTotals*>(Owner);
+        if (!Phase)
+            break;
+        if (FeeType == cfDisbursement)
+            Phase->AddPhaseOtherDisbs(CLS, Item->Disbursement(), Item->VATAmount());
+        else
+            Phase->AddPhaseProfit(CLS, Item->Profit(), Item->VATAmount());
+        Target = dynamic_cast<TExportingPart*>(Owner->ParentObject());
+    }
+}
+
+// ---- Order -------------------------------------------------------------------
+
+void TExportingPart::Sort()
+{
+    FRates->StableSort([](TGridItem* A, TGridItem* B) {
+        return CompareItemCategory(static_cast<TExportingSchItem*>(A), static_cast<TExportingSchItem*>(B));
+    });
+    if (ExportWizardOptions().SortByDate()) {
+        CalculateSortDates(FItems.get(), true);
+        TExportingDocument* Doc = ExportingDocument();
+        const bool Top = Doc && Doc->BlankDatesToTop();
+        FItems->StableSort([Top](TGridItem* A, TGridItem* B) {
+            return CompareItemDate(static_cast<TExportingSchItem*>(A), static_cast<TExportingSchItem*>(B), Top);
+        });
+    }
+}
+
+void TExportingPart::CalculateSortDates(TGridList* List, bool Carry)
+{
+    double Carried = Carry ? 0 : -1;
+    TkrDataType Previous = dtFiles;
+    for (int I = 0; List && I < List->Count(); ++I) {
+        auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I));
+        if (!Line)
+            continue;
+        if (Carry && Line->DataType() != Previous)
+            Carried = 0;
+        Previous = Line->DataType();
+        Line->Date()->CalculateSortDate(Carried);
+        if (Carry && Line->Date()->SortDate() > 0)
+            Carried = Line->Date()->SortDate();
+    }
+}
+
+void TExportingPart::Clear()
+{
+    FNotes.clear();
+    for (int I = FItems->Count() - 1; I >= 0; --I)
+        FItems->Delete(I, true);
+    FRates->Clear();
+    FDisbsList->Clear();
+    FSuccessFees->Clear();
+    FCounselsSuccessFees->Clear();
+    FVatRate = kr::exportmodel::VatRateNotSet;
+    FProfitVat = Currency();
+    FProfitLimitedCLS = false;
+    FProfitLimitedIP = false;
+}
+
+// ---- Comparers ---------------------------------------------------------------
+
+namespace {
+
+int PartCompareSign(int64_t Difference) { return Difference < 0 ? -1 : (Difference > 0 ? 1 : 0); }
+
+// Whole days of a sort date; a date that is not above 0 counts as the top or
+// the bottom of the list.
+int64_t PartSortDay(double Value, bool BlankToTop)
+{
+    if (!(Value > 0))
+        return BlankToTop ? 0 : 999999;
+    return static_cast<int64_t>(std::trunc(Value));
+}
+
+} // namespace
+
+int TExportingPart::CompareItemCategoryName(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(QString::localeAwareCompare(A->CategoryName().toLower(), B->CategoryName().toLower()));
+}
+
+int TExportingPart::CompareItemCategory(TExportingSchItem* A, TExportingSchItem* B)
+{
+    if (int R = PartCompareSign(int64_t(A->CategoryOrder()) - B->CategoryOrder()))
+        return R;
+    if (int R = CompareItemCategoryName(A, B))
+        return R;
+    return CompareItemRate(A, B);
+}
+
+int TExportingPart::CompareItemFeeEarnerName(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(QString::localeAwareCompare(A->FeeEarnerName().toLower(), B->FeeEarnerName().toLower()));
+}
+
+int TExportingPart::CompareItemFeeEarner(TExportingSchItem* A, TExportingSchItem* B)
+{
+    if (int R = PartCompareSign(int64_t(A->FeeEarnerOrder()) - B->FeeEarnerOrder()))
+        return R;
+    if (int R = CompareItemFeeEarnerName(A, B))
+        return R;
+    return CompareItemCategory(A, B);
+}
+
+int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B)
+{
+    // One document decides for both lines, so the order stays consistent.
+    TExportingDocument* Doc = A->ExportingDocument();
+    return CompareItemDate(A, B, Doc && Doc->BlankDatesToTop());
+}
+
+int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B, bool Top)
+{
+    const int64_t A1 = PartSortDay(A->Date()->SortDate(), Top);
+    const int64_t B1 = PartSortDay(B->Date()->SortDate(), Top);
+    if (int R = PartCompareSign(A1 - B1))
+        return R;
+    const int64_t A2 = A->Date()->SortDate2() > 0 ? PartSortDay(A->Date()->SortDate2(), Top) : A1;
+    const int64_t B2 = B->Date()->SortDate2() > 0 ? PartSortDay(B->Date()->SortDate2(), Top) : B1;
+    if (int R = PartCompareSign(A2 - B2))
+        return R;
+    return PartCompareSign(int64_t(A->WorkIndex()) - B->WorkIndex());
+}
+
+int TExportingPart::CompareItemEnhRate(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return kr::exportmodel::ComparePence(B->EnhRate(), A->EnhRate());
+}
+
+int TExportingPart::CompareItemLeader(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(int64_t(B->Leader()) - A->Leader());
+}
+
+int TExportingPart::CompareItemLumpSum(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return kr::exportmodel::ComparePence(A->LumpSum(), B->LumpSum());
+}
+
+int TExportingPart::CompareItemNaturalOrder(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(int64_t(A->NaturalOrder()) - B->NaturalOrder());
+}
+
+int TExportingPart::CompareItemPartNo(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(int64_t(A->PartNo()) - B->PartNo());
+}
+
+int TExportingPart::CompareItemRate(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return kr::exportmodel::ComparePence(B->Rate(), A->Rate());
+}
+
+int TExportingPart::CompareItemRateClass(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(int64_t(A->RateClass()) - B->RateClass());
+}
+
+int TExportingPart::CompareItemWorkType(TExportingSchItem* A, TExportingSchItem* B)
+{
+    return PartCompareSign(int64_t(A->WorkType()) - B->WorkType());
+}

@@ -1,0 +1,810 @@
+#include "export/model/exportingschitem.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/model/category.h"
+#include "core/model/krdate.h"
+#include "core/model/notes.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/routine.h"
+#include "core/work/vat.h"
+#include "core/work/worknotes.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingpart.h"
+#include "reference/codetables/laactivities.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+// ---- TExportingList ------------------------------------------------------
+
+TExportingList::TExportingList(TGridObject* aParent) : TGridList(aParent, true) {}
+
+const TkrClassInfo& TExportingList::StaticClass()
+{
+    static const TkrClassInfo Info{"TExportingList", &TGridList::StaticClass(), nullptr};
+    return Info;
+}
+
+const TkrClassInfo& TExportingList::ClassType() const { return StaticClass(); }
+
+void TExportingList::StableSort(const std::function<int(TGridItem* A, TGridItem* B)>& Compare)
+{
+    const int N = Count();
+    if (N < 2)
+        return;
+    std::vector<TGridItem*> Items;
+    Items.reserve(static_cast<size_t>(N));
+    for (int I = 0; I < N; ++I)
+        Items.push_back(GetItem(I));
+    std::stable_sort(Items.begin(), Items.end(),
+                     [&](TGridItem* A, TGridItem* B) { return Compare(A, B) < 0; });
+    TGridItem* Current = CurrentItem();
+    // Taken out from the end (no item is freed) and put back in order.
+    for (int I = N - 1; I >= 0; --I)
+        StoreRemove(I, false);
+    for (TGridItem* Item : Items)
+        StoreAppend(Item);
+    if (Current)
+        SetCurrentItem(Current);
+}
+
+void TExportingList::Sort(TListSortCompareEx SortProc, bool)
+{
+    if (SortProc)
+        StableSort(SortProc);
+}
+
+TGridItem* TExportingList::Add(TGridItem* Obj, int Index)
+{
+    if (!Obj)
+        return nullptr;
+    // An item this list owns has the list as its parent; only such an item
+    // can be held already (it would be freed twice if held twice).
+    const bool Fresh = std::exchange(FAddingOwnedItem, false) || Obj->Parent() != this;
+    if (!Fresh && IndexOfNear(Obj) >= 0)
+        return Obj;
+    if (Index != -1 && (Index < 0 || Index > Count()))
+        throw std::out_of_range("list index out of bounds");
+    Obj->SetParent(this);
+    const int At = Index == -1 ? Count() : Index;
+    StoreInsert(At, Obj);
+    SetCurrentIndexField(At);
+    FHint = At;
+    return Obj;
+}
+
+int TExportingList::IndexOfNear(const TGridItem* Ob) const
+{
+    for (int I : {FHint, FHint + 1})
+        if (IndexInRange(I) && GetItem(I) == Ob)
+            return FHint = I;
+    const int Found = IndexOf(Ob);
+    if (Found >= 0)
+        FHint = Found;
+    return Found;
+}
+
+// ---- Shared helpers --------------------------------------------------------
+
+namespace kr::exportmodel {
+
+namespace {
+
+TPart* ExportOwningPart(TGridObject* Ob)
+{
+    return Ob ? static_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr;
+}
+
+TBill* ExportOwningBill(TPart* Part)
+{
+    return Part ? static_cast<TBill*>(Part->FindOwner(u"TBill")) : nullptr;
+}
+
+int32_t ExportWorkAssignmentOf(TGridObject* R)
+{
+    if (auto* Att = dynamic_cast<TAttendance*>(R))
+        return Att->WorkAssignmentIndex();
+    if (auto* Routine = dynamic_cast<TRoutine*>(R))
+        return Routine->WorkASsignmentIndex();
+    return -1;
+}
+
+} // namespace
+
+bool AttendanceCanBePriced(TAttendance* A, bool SchRates)
+{
+    TPart* Part = ExportOwningPart(A);
+    TBill* Bill = ExportOwningBill(Part);
+    if (!A || !Bill)
+        return false;
+    if (A->IsCounsel()) {
+        TCounsel* C = Bill->CounselFromCA(A->CounselAssignmentIndex());
+        return C && C->Rates();
+    }
+    TCategory* Cat = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+    return Cat && Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates && !Cat->CLS());
+}
+
+bool RoutineCanBePriced(TGridObject* R, TRateClass, bool SchRates)
+{
+    if (!dynamic_cast<TRoutine*>(R) && !dynamic_cast<TAttendance*>(R))
+        return false;
+    TPart* Part = ExportOwningPart(R);
+    TBill* Bill = ExportOwningBill(Part);
+    if (!Bill)
+        return false;
+    const int32_t WA = ExportWorkAssignmentOf(R);
+    TCategory* Cat = Bill->CategoryFromWA(WA, false);
+    return Cat && Bill->RatesFromWA(WA, Part->AttendancePartIndex(), SchRates && !Cat->CLS());
+}
+
+int ComparePence(Currency A, Currency B)
+{
+    // Each amount cut to whole pence toward zero, so that the relation is an
+    // equivalence and the comparers stay strict weak orders.
+    const int64_t PA = A.Raw() / 100;
+    const int64_t PB = B.Raw() / 100;
+    return PA < PB ? -1 : (PA > PB ? 1 : 0);
+}
+
+Currency MinimumFeeShare(Currency Fee, Currency Minimum, Currency Sum)
+{
+    if (Sum.IsZero())
+        return Fee;
+    const double Share = static_cast<double>(Fee.Raw()) * static_cast<double>(Minimum.Raw()) /
+                         static_cast<double>(Sum.Raw());
+    return RoundMoney(Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Share))));
+}
+
+} // namespace kr::exportmodel
+
+
+// ---- Construction ----------------------------------------------------------
+
+TExportingSchItem::TExportingSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
+                                     TkrDataType DT)
+    : TkrObj(aParent),
+      FNaturalOrder(aNaturalOrder),
+      FDate(std::make_unique<TkrDate>(this, true)),
+      FDataType(DT),
+      FParentList(aParentList)
+{
+}
+
+TkrDate* TExportingSchItem::DatePaid() const
+{
+    if (!FDatePaid)
+        FDatePaid = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
+    return FDatePaid.get();
+}
+
+TkrDate* TExportingSchItem::InvoiceDate() const
+{
+    if (!FInvoiceDate)
+        FInvoiceDate = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
+    return FInvoiceDate.get();
+}
+
+TExportingSchItem::~TExportingSchItem() = default;
+
+const TkrClassInfo& TExportingSchItem::StaticClass()
+{
+    static const TkrClassInfo Info{"TExportingSchItem", &TkrObj::StaticClass(), nullptr};
+    return Info;
+}
+
+const TkrClassInfo& TExportingSchItem::ClassType() const { return StaticClass(); }
+
+void TExportingSchItem::SetTaskCode(const QString& Value)
+{
+    FTaskCode = Value;
+    if (FAutoSetPhaseFromTask && Value.size() == 4)
+        FPhaseCode = Value.left(2) + QStringLiteral("00");
+}
+
+void TExportingSchItem::SetRateClass(TRateClass Value)
+{
+    FRateClass = Value;
+    switch (Value) {
+    case rcTC:
+    case rcLO:
+    case rcLI:
+    case rcRLO:
+    case rcEmail:
+        FCalcType = rccUnitary;
+        break;
+    default:
+        FCalcType = rccHourly;
+    }
+}
+
+int32_t TExportingSchItem::TimeEquivalent() const
+{
+    switch (FRateClass) {
+    case rcTC:
+    case rcLO:
+    case rcEmail:
+        return FTime * 6;
+    case rcLI:
+    case rcRLO:
+        return FTime * 3;
+    default:
+        return FTime;
+    }
+}
+
+bool TExportingSchItem::IsBlankDisb() const
+{
+    switch (FWorkType) {
+    case ewtCounselDisb:
+        return FCounsel.IsZero();
+    case ewtExpert:
+        return FExpert.IsZero();
+    case ewtDisb:
+        return FDisbursement.IsZero();
+    default:
+        return false;
+    }
+}
+
+TRateClass TExportingSchItem::DefaultRateClass() const
+{
+    switch (FDataType) {
+    case dtProcSteps:
+    case dtProcStepAtts:
+        return FIsAdvocacy ? rcAdvocacy : rcCounsel;
+    case dtPartyWorkROutines:
+        return FRateClass;
+    case dtTWAtts:
+        return rcTW;
+    default:
+        return rcPreparation;
+    }
+}
+
+TExportingDocument* TExportingSchItem::ExportingDocument() const
+{
+    for (TGridObject* Ob = ParentObject(); Ob; Ob = Ob->ParentObject()) {
+        if (auto* Doc = dynamic_cast<TExportingDocument*>(Ob))
+            return Doc;
+        if (!dynamic_cast<TkrObj*>(Ob))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
+{
+    TkrObj::Assign(Source);
+    auto* S = dynamic_cast<const TExportingSchItem*>(Source);
+    if (!S)
+        return;
+    FTime = S->FTime;
+    FRateClass = S->FRateClass;
+    FRate = S->FRate;
+    FEnhRate = S->FEnhRate;
+    FVATRate = S->FVATRate;
+    if (S->FWorkType == ewtCounselDisb || S->FWorkType == ewtExpert || S->FWorkType == ewtDisb)
+        FVATAmount = S->FVATAmount;
+    FCategoryOrder = S->FCategoryOrder;
+    FNotes = S->FNotes;
+    FCalcType = S->FCalcType;
+    FCategoryName = S->FCategoryName;
+    FCategoryName2 = S->FCategoryName2;
+    FCategoryName3 = S->FCategoryName3;
+    FNaturalOrder = S->FNaturalOrder;
+    FLumpSum = S->FLumpSum;
+    FDescription = S->FDescription;
+    FDate->Assign(S->FDate.get());
+    FDataType = S->FDataType;
+    FExpert = S->FExpert;
+    FDisbursement = S->FDisbursement;
+    FCounsel = S->FCounsel;
+    FPartyName = S->FPartyName;
+    FCode = S->FCode;
+    FInitials = S->FInitials;
+    FEstimated = S->FEstimated;
+    FPrintOut = S->FPrintOut;
+    FHeader = S->FHeader;
+    FPartyPosition = S->FPartyPosition;
+    FWorkType = S->FWorkType;
+    FLeader = S->FLeader;
+    FFeeEarnerName = S->FFeeEarnerName;
+    FSpecificEnhRate = S->FSpecificEnhRate;
+    FFeeEarnerInitials = S->FFeeEarnerInitials;
+    FInvoiceNo = S->FInvoiceNo;
+    FPayee = S->FPayee;
+    FPaid = S->FPaid;
+    FReceipt = S->FReceipt;
+    FInvoice = S->FInvoice;
+    // A date never made is blank.
+    if (S->FDatePaid)
+        DatePaid()->Assign(S->FDatePaid.get());
+    else
+        FDatePaid.reset();
+    if (S->FInvoiceDate)
+        InvoiceDate()->Assign(S->FInvoiceDate.get());
+    else
+        FInvoiceDate.reset();
+    FIsAdvocacy = S->FIsAdvocacy;
+    FWorkIndex = S->FWorkIndex;
+    FCLS = S->FCLS;
+    FStoredItemNumber = S->FStoredItemNumber;
+    FExpertCourtRate = S->FExpertCourtRate;
+    FExpertAuthorityToExceedRate = S->FExpertAuthorityToExceedRate;
+    FExpertType = S->FExpertType;
+    FExpertPrepCost = S->FExpertPrepCost;
+    FExpertGroup = S->FExpertGroup;
+    FExpertCourtCost = S->FExpertCourtCost;
+    FExpertOtherCosts = S->FExpertOtherCosts;
+    FExpertPrepRate = S->FExpertPrepRate;
+    FExpertTravelCosts = S->FExpertTravelCosts;
+    if (!IgnoreCalcValues) {
+        FBasic = S->FBasic;
+        FEnhAmount = S->FEnhAmount;
+        FProfit = S->FProfit;
+        FVATAmount = S->FVATAmount;
+        FTotal = S->FTotal;
+        FDraftsmanAmount = S->FDraftsmanAmount;
+        FContainsBlankDisbursement = S->FContainsBlankDisbursement;
+    }
+}
+
+// ---- Calculation -----------------------------------------------------------
+
+void TExportingSchItem::Calculate()
+{
+    if (FWorkType == ewtProfit || FWorkType == ewtCounselAtts) {
+        CalculateBasic();
+        CalculateEnh();
+        CalculateProfit();
+        CalculateVat();
+    }
+    CalculateTotal();
+}
+
+void TExportingSchItem::CalculateBasic()
+{
+    FBasic = Currency();
+    Currency Amount;
+    if (!FLumpSum.IsZero()) {
+        Amount = FLumpSum;
+    } else {
+        const double PerUnit = static_cast<double>(FRate.Raw()) / (FCalcType == rccHourly ? 600000.0 : 10000.0);
+        const double Count = PerUnit * static_cast<double>(FTime) * 10000.0;
+        Amount = Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Count)));
+    }
+    if (FWorkType == ewtCounselAtts)
+        FCounsel = Amount;
+    else
+        FBasic = Amount;
+}
+
+void TExportingSchItem::CalculateEnh()
+{
+    FEnhAmount = Currency();
+    if (FWorkType == ewtProfit && FLumpSum.IsZero() && !FEnhRate.IsZero())
+        FEnhAmount = kr::VatAtRate(FBasic, FEnhRate);
+}
+
+void TExportingSchItem::CalculateProfit()
+{
+    FProfit = FWorkType == ewtProfit ? FBasic + FEnhAmount : Currency();
+}
+
+void TExportingSchItem::CalculateVat()
+{
+    FVATAmount = Currency();
+    if (!FVATRate.IsZero())
+        FVATAmount = kr::VatAtRate(FWorkType == ewtCounselAtts ? FCounsel : FProfit, FVATRate);
+}
+
+void TExportingSchItem::CalculateTotal()
+{
+    FTotal = Currency();
+    switch (FWorkType) {
+    case ewtProfit:
+        FTotal = FProfit + VATAmount();
+        break;
+    case ewtCounselAtts:
+    case ewtCounselDisb:
+        FTotal = (FLumpSum.IsZero() ? FCounsel : FLumpSum) + VATAmount();
+        break;
+    case ewtExpert:
+        FTotal = FExpert + VATAmount();
+        break;
+    case ewtDisb:
+        FTotal = FDisbursement + VATAmount();
+        break;
+    }
+}
+
+void TExportingSchItem::PriceHourlyFee(Currency Fee, Currency HourlyRate)
+{
+    FRate = HourlyRate;
+    FEnhRate = Currency();
+    FTime = 0;
+    FLumpSum = Currency();
+    if (HourlyRate.Raw() <= 0) {
+        FLumpSum = Fee;
+        return;
+    }
+    // Minutes = fee × 60 ÷ rate, in fixed point, to the nearest minute; kept
+    // only when those minutes at the rate give the fee back to the
+    // ten-thousandth it was rounded to (|fee × 60 - minutes × rate| is then
+    // at most half a ten-thousandth times 60).
+    const __int128 Num = static_cast<__int128>(Fee.Raw()) * 60;
+    const __int128 Den = HourlyRate.Raw();
+    __int128 Minutes = Num / Den;
+    const __int128 Rem = Num % Den;
+    if (Rem * 2 >= Den)
+        ++Minutes;
+    const __int128 Gap = Minutes * Den - Num;
+    const bool Whole = Minutes >= 0 && Minutes <= std::numeric_limits<int32_t>::max() && Gap <= 30 && Gap >= -30;
+    SetRateClass(rcPreparation);
+    if (Whole)
+        FTime = static_cast<int32_t>(Minutes);
+    else
+        FLumpSum = Fee;
+}
+
+void TExportingSchItem::SetVATAmountAndTotal(Currency Value)
+{
+    FVATAmount = Value;
+    CalculateTotal();
+}
+
+// ---- Filling from the bill's work ------------------------------------------
+
+void TExportingSchItem::AddNotes(const TkrRecordedItem* Item, bool AppendInfo)
+{
+    if (Item)
+        kr::AddWorkItemNotes(FNotes, *Item, AppendInfo);
+}
+
+bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
+{
+    TPart* Part = kr::exportmodel::ExportOwningPart(A);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    FOriginalPartNo = Part->AttendancePartIndex();
+    TCounsel* Counsel = nullptr;
+    TCategory* Category = nullptr;
+    TRatesClass* Rates = nullptr;
+    if (A->IsCounsel()) {
+        FWorkType = ewtCounselAtts;
+        Counsel = Bill->CounselFromCA(A->CounselAssignmentIndex());
+        if (!Counsel)
+            return false;
+        Rates = Counsel->Rates();
+        FCLS = Counsel->CLS();
+        if (!FCLS)
+            if (TExportingPart* EP = ExportingPart())
+                EP->IncCounselSF(A->Amount(), A->CounselAssignmentIndex());
+    } else {
+        FWorkType = ewtProfit;
+        Category = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+        if (!Category)
+            return false;
+        FCLS = Category->CLS();
+        Rates = Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates && !FCLS);
+    }
+    if (!Rates)
+        return false;
+    auto* Step = static_cast<TProceduralStep*>(A->FindOwner(u"TProceduralStep"));
+    auto* PW = static_cast<TPartyWork*>(A->FindOwner(u"TPartyWork"));
+    if (A->HasLumpSum()) {
+        FLumpSum = A->LumpSum();
+        FTime = 0;
+        FRate = Currency();
+        FEnhRate = Currency();
+        FSpecificEnhRate = Currency();
+    } else {
+        FTime = A->Time();
+        FRate = Rates->ActualValue(A->RateClass());
+        if (!Counsel) {
+            const bool LegalAid = A->IsCLS();
+            FEnhRate = LegalAid ? A->CumulativeEnhancement() : Currency();
+            FSpecificEnhRate = LegalAid ? A->SpecificEnhancement() : Currency();
+        }
+        FLumpSum = Currency();
+    }
+    const QString ADate = A->Date();
+    if (Step && Step->Date() != ADate) {
+        FDate->Assign(Step->DateF());
+        FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
+        FDescription += A->TKRWork::ExportDescription();
+    } else {
+        FDate->Assign(A->DateF());
+        FDescription = A->TKRWork::ExportDescription();
+    }
+    FWorkIndex = A->WorkIndex();
+    if (Step) {
+        FHeader = Step->ExportDescription();
+        FIsAdvocacy = Step->ProcType() == stHearingWithoutCounsel || Step->ProcType() == stAdvocatesMeeting;
+    }
+    if (PW && PW->Party()) {
+        FPartyName = PW->Party()->ExportDescription();
+        FPartyPosition = PW->Party()->PartyPosition();
+    }
+    FEstimated = A->Estimated();
+    FPrintOut = A->PrintOut();
+    if (TRatesClassUnit* Unit = Rates->RatesClassUnit(A->RateClass()))
+        FCalcType = Unit->CalcType();
+    SetRateClass(A->EffectiveRateClass());
+    if (Counsel) {
+        FCategoryName = Counsel->ExportDescription();
+        FCategoryOrder = Bill->Counsel()->IndexOf(Counsel);
+        FLeader = Counsel->Leader();
+        FFeeEarnerName = FCategoryName;
+        FFeeEarnerInitials = Counsel->Initials();
+    } else {
+        FCategoryName = Category->ExportDescription();
+        FCategoryOrder = Bill->Categories()->IndexOf(Category);
+        if (TFeeEarner* FE = Bill->FeeEarnerFromWA(A->WorkAssignmentIndex())) {
+            FFeeEarnerName = FE->Description();
+            FFeeEarnerInitials = FE->Initials();
+        }
+    }
+    FInitials = FFeeEarnerInitials;
+    FCode = A->Code().toUpper();
+    if (FCode.isEmpty() && !A->LAActivity().isEmpty())
+        FCode = LAActivityDescriptionToCode(A->LAActivity());
+    FVATRate = Part->VAT()->Amount();
+    return true;
+}
+
+void TExportingSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool StoreFull, bool SchRates)
+{
+    auto* A = dynamic_cast<TAttendance*>(Ob);
+    TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    if (!A || !Bill)
+        return;
+    if (StoreFull) {
+        if (!StoreAttendanceFull(A, SchRates))
+            return;
+    } else if (FWorkType == ewtCounselDisb && A->IsCounsel()) {
+        TCounsel* Counsel = Bill->CounselFromCA(A->CounselAssignmentIndex());
+        if (!Counsel || !Counsel->Rates())
+            return;
+        Currency Principal = A->LumpSum();
+        if (!A->HasLumpSum()) {
+            double Rate = Counsel->Rates()->ActualValue(A->RateClass()).ToDouble();
+            TRatesClassUnit* Unit = Counsel->Rates()->RatesClassUnit(A->RateClass());
+            if (Unit && Unit->CalcType() == rccHourly)
+                Rate /= 60.0;
+            Principal = RoundMoney(Currency::FromDouble(Rate * A->Time()));
+        }
+        FCounsel += Principal;
+        FVATAmount += Part->VAT()->VatOn(Principal);
+    } else if (A->HasLumpSum()) {
+        FLumpSum += A->LumpSum();
+    } else {
+        int32_t Sum = 0;
+        if (__builtin_add_overflow(FTime, A->Time(), &Sum))
+            throw EkrException(QStringLiteral("Integer overflow"), QString());
+        FTime = Sum;
+    }
+    if (A->Notes() && A->Notes()->HasNotes())
+        AddNotes(A, true);
+}
+
+void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass RC, bool StoreFull, bool SchRates)
+{
+    auto* Att = dynamic_cast<TAttendance*>(R);
+    auto* Routine = dynamic_cast<TRoutine*>(R);
+    if (!Att && !Routine)
+        return;
+    if (StoreFull) {
+        TPart* Part = kr::exportmodel::ExportOwningPart(R);
+        TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+        if (!Bill)
+            return;
+        FOriginalPartNo = Part->AttendancePartIndex();
+        const int32_t WA = kr::exportmodel::ExportWorkAssignmentOf(R);
+        TCategory* Category = Bill->CategoryFromWA(WA, false);
+        if (!Category)
+            return;
+        FCLS = Category->CLS();
+        TRatesClass* Rates = Bill->RatesFromWA(WA, Part->AttendancePartIndex(), SchRates && !FCLS);
+        if (!Rates)
+            return;
+        FWorkType = ewtProfit;
+        FRate = Rates->ActualValue(RC);
+        FCalcType = rccUnitary;
+        SetRateClass(RC);
+        if (FCLS)
+            FEnhRate = Routine ? Routine->CumulativeEnhancement(RC) : Att->CumulativeEnhancement();
+        FCategoryName = Category->ExportDescription();
+        FCategoryOrder = Bill->Categories()->IndexOf(Category);
+        if (TFeeEarner* FE = Bill->FeeEarnerFromWA(WA)) {
+            FFeeEarnerName = FE->Description();
+            FFeeEarnerInitials = FE->Initials();
+        }
+        auto* PW = static_cast<TPartyWork*>(R->FindOwner(u"TPartyWork"));
+        FPartyName = PW && PW->Party() ? PW->Party()->ExportDescription() : QString();
+        FVATRate = Part->VAT()->Amount();
+    }
+    int32_t Add = 0;
+    if (Att) {
+        Add = Att->Time();
+    } else {
+        switch (RC) {
+        case rcTC:
+        case rcLO:
+        case rcLI:
+        case rcRLO:
+        case rcEmail:
+            Add = Routine->CountExp(RC);
+            break;
+        default:
+            break;
+        }
+    }
+    int32_t Sum = 0;
+    if (__builtin_add_overflow(FTime, Add, &Sum))
+        throw EkrException(QStringLiteral("Integer overflow"), QString());
+    FTime = Sum;
+    if (Att) {
+        if (Att->Notes() && Att->Notes()->HasNotes())
+            AddNotes(Att, true);
+    } else if (RC == Routine->FirstRateClass()) {
+        AddNotes(Routine, true);
+    }
+}
+
+void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool StoreFull)
+{
+    auto* D = dynamic_cast<TDisbursement*>(Ob);
+    if (!D)
+        return;
+    TPart* Part = kr::exportmodel::ExportOwningPart(D);
+    if (StoreFull) {
+        auto* Step = static_cast<TProceduralStep*>(D->FindOwner(u"TProceduralStep"));
+        auto* PW = static_cast<TPartyWork*>(D->FindOwner(u"TPartyWork"));
+        auto* Att = static_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
+        if (Part)
+            FOriginalPartNo = Part->AttendancePartIndex();
+        FTime = 0;
+        FRate = Currency();
+        FEnhRate = Currency();
+        FLumpSum = Currency();
+        FSpecificEnhRate = Currency();
+        if (Att) {
+            FDate->Assign(Att->DateF());
+            FFeeEarnerName = Att->FeeEarnerName();
+        } else if (Step) {
+            FDate->Assign(Step->DateF());
+        }
+        FDescription = D->ExportDescription();
+        FInvoiceNo = D->InvoiceNo();
+        FPayee = D->Payee();
+        FPaid = D->Paid();
+        FReceipt = D->Receipt();
+        FInvoice = D->Invoice();
+        DatePaid()->Assign(D->DatePaid());
+        InvoiceDate()->Assign(D->InvoiceDate());
+        FEstimated = D->Estimated();
+        FCLS = D->CLS();
+        if (PW && PW->Party())
+            FPartyName = PW->Party()->ExportDescription();
+        if (D->Counsel() && !FCLS)
+            if (TExportingPart* EP = ExportingPart())
+                EP->IncCounselSF(D->Amount(), D->CounselAssignmentIndex());
+    }
+    FWorkIndex = D->WorkIndex();
+    if (D->ExpertFees()) {
+        FExpertGroup = D->DisbGroup();
+        FExpertType = D->DisbType();
+        FExpertPrepRate = D->ExpertPrepRate();
+        FExpertPrepCost = D->ExpertPrepCost();
+        FExpertCourtRate = D->ExpertCourtRate();
+        FExpertCourtCost = D->ExpertCourtCost();
+        FExpertTravelCosts = D->ExpertTravelCosts();
+        FExpertOtherCosts = D->ExpertOtherCosts();
+        FExpertAuthorityToExceedRate = D->ExpertAuthorityToExceedRate();
+        FWorkType = ewtExpert;
+        FExpert = D->Amount();
+        FRate = FExpertPrepRate.IsZero() ? FExpertCourtRate : FExpertPrepRate;
+    } else if (D->Counsel()) {
+        FWorkType = ewtCounselDisb;
+        FCounsel = D->Amount();
+        FLeader = D->LeadingCounsel();
+    } else {
+        FCourtFees = D->CourtFees();
+        FWorkType = ewtDisb;
+        FDisbursement = D->Amount();
+    }
+    if (!Part || Part->VAT()->EffectivelyEnabled()) {
+        FVATAmount = D->VAT();
+        FVATRate = Part ? Part->VAT()->Amount() : FVATRate;
+    } else {
+        FVATAmount = Currency();
+        FVATRate = Currency();
+    }
+    FPercentage = D->Percentage();
+    FOriginalDisbursement = D->ActiveAmount();
+    if (D->Notes() && D->Notes()->HasNotes())
+        AddNotes(D, true);
+}
+
+bool TExportingSchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool SchRates)
+{
+    auto* A = dynamic_cast<TAttendance*>(Ob);
+    TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    if (!A || !Bill)
+        return false;
+    if (A->HasLumpSum() != HasLumpSum())
+        return false;
+    if (A->IsCounsel()) {
+        TCounsel* Counsel = Bill->CounselFromCA(A->CounselAssignmentIndex());
+        if (!Counsel)
+            return false;
+        if (FWorkType == ewtCounselDisb)
+            return FDescription == Counsel->ExportDescription();
+        if (FWorkType == ewtCounselAtts)
+            return Counsel->Rates() && Counsel->Rates()->ActualValue(A->RateClass()) == FRate &&
+                   A->RateClass() == FRateClass && FCategoryName == Counsel->ExportDescription();
+        return false;
+    }
+    TCategory* Category = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+    if (!Category)
+        return false;
+    TRatesClass* Rates =
+        Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates && !Category->CLS());
+    if (!Rates || FWorkType != ewtProfit)
+        return false;
+    if (Rates->ActualValue(A->RateClass()) != FRate || A->RateClass() != FRateClass ||
+        FCategoryName != CategoryMatchName(Category))
+        return false;
+    return !A->IsCLS() || A->CumulativeEnhancement() == FEnhRate;
+}
+
+bool TExportingSchItem::CompareRoutines(TkrDataType, TGridObject* R, TRateClass RC, bool SchRates)
+{
+    auto* Att = dynamic_cast<TAttendance*>(R);
+    auto* Routine = dynamic_cast<TRoutine*>(R);
+    if (!Att && !Routine)
+        return false;
+    TPart* Part = kr::exportmodel::ExportOwningPart(R);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    if (!Bill)
+        return false;
+    const int32_t WA = kr::exportmodel::ExportWorkAssignmentOf(R);
+    TCategory* Category = Bill->CategoryFromWA(WA, false);
+    if (!Category)
+        return false;
+    TRatesClass* Rates = Bill->RatesFromWA(WA, Part->AttendancePartIndex(), SchRates && !Category->CLS());
+    if (!Rates || FWorkType != ewtProfit)
+        return false;
+    const Currency Enh = Routine ? Routine->CumulativeEnhancement(RC) : Att->CumulativeEnhancement();
+    return Rates->ActualValue(RC) == FRate && (!FCLS || Enh == FEnhRate) && RC == FRateClass &&
+           FCategoryName == CategoryMatchName(Category);
+}
+
+bool TExportingSchItem::CompareDisbursements(TkrDataType, TGridObject*) { return false; }
+
+void TExportingSchItem::CDFeeAdded(TExportingSchItem*) {}
+
+void TExportingSchItem::RTFExport(TExportingTemplate*) {}
+
+QString TExportingSchItem::CategoryMatchName(const TkrObj* WorkObject) const
+{
+    if (auto* Category = dynamic_cast<const TCategory*>(WorkObject))
+        return Category->ExportDescription();
+    return {};
+}

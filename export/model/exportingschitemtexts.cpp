@@ -1,0 +1,805 @@
+// The texts of an export line, its code tables and sort numbers, and its
+// answers to template data fields.
+
+#include "export/model/exportingschitem.h"
+
+#include "core/framework/datatypenames.h"
+#include "core/framework/formatpatterns.h"
+#include "core/framework/textconvert.h"
+#include "core/framework/timeentry.h"
+#include "core/model/krdate.h"
+#include "core/model/workhub.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingpart.h"
+#include "export/model/templatequeries.h"
+#include "export/options/propertyphrases.h"
+#include "reference/codetables/phasetaskactivity.h"
+
+#include <QtCore/QHash>
+
+#include <array>
+#include <utility>
+
+
+namespace {
+
+// The value of the decimal digits after the first character, up to the first
+// other character (0 when there are none): "P3" 3, "X12" 12.
+int32_t LineNumberAfterFirst(const QString& Code)
+{
+    int64_t N = 0;
+    for (int I = 1; I < Code.size() && Code[I].isDigit(); ++I) {
+        N = N * 10 + Code[I].digitValue();
+        if (N > kr::exportmodel::LastSortSeq)
+            return kr::exportmodel::LastSortSeq;
+    }
+    return static_cast<int32_t>(N);
+}
+
+struct TLineRateClassNames
+{
+    const char* Long;
+    const char* Short;
+    const char* One;
+    const char* Many;
+};
+
+const TLineRateClassNames& LineRateClassNames(TRateClass RC)
+{
+    static const TLineRateClassNames Names[] = {
+        {"Preparation", "Preparation", "", ""},
+        {"Advocacy", "Advocacy", "", ""},
+        {"Attending Counsel", "Counsel", "", ""},
+        {"Travel & Waiting", "TW", "", ""},
+        {"Telephone Calls", "Telephone Calls", "telephone call", "telephone calls"},
+        {"Letters Out", "Letters Out", "letter out", "letters out"},
+        {"Letters In", "Letters In", "letter in", "letters in"},
+        {"Routine Letters Out", "Routine Letters Out", "routine letter out", "routine letters out"},
+        {"", "User 1", "", ""},
+        {"", "User 2", "", ""},
+        {"", "User 3", "", ""},
+        {"", "User 4", "", ""},
+        {"Emails Out", "Emails Out", "email out", "emails out"},
+    };
+    return Names[RC <= rcEmail ? RC : rcPreparation];
+}
+
+// A data value written with the field's format as its case code.
+TDataAnswer LineAnswerPlain(const QString& Text) { return TDataAnswer::Plain(Text); }
+// A value the line has already turned into LineAnswerRTF (money, numbers, dates).
+TDataAnswer LineAnswerRTF(const QString& Text) { return TDataAnswer::RTF(Text); }
+// Data text the field prints without a case code, escaped all the same.
+TDataAnswer LineAnswerEscaped(const QString& Text) { return TDataAnswer::RTF(RTFEscape(Text)); }
+
+} // namespace
+
+// ---- Helpers ---------------------------------------------------------------
+
+QString TExportingSchItem::BlankMark() const
+{
+    TExportingDocument* Doc = ExportingDocument();
+    return Doc && Doc->BlankDisbMark() ? kr::exportmodel::BlankDisbMarkText : QString();
+}
+
+QString TExportingSchItem::Money(Currency Value, const QString& Format, int Padding)
+{
+    return FormatMoneyPattern(Value, Format, Padding);
+}
+
+QString TExportingSchItem::MoneyOrEmpty(Currency Value)
+{
+    return Value.IsZero() ? QString() : FormatMoneyPattern(Value, QString(), 0);
+}
+
+QString TExportingSchItem::PercentText(Currency Value)
+{
+    return Value.IsZero() ? QString() : Value.ToPlainText(0);
+}
+
+// ---- Text properties -------------------------------------------------------
+
+int32_t TExportingSchItem::PartNo() const
+{
+    auto* Part = dynamic_cast<TExportingPart*>(ParentObject());
+    return Part ? Part->PartNo() : 0;
+}
+
+QString TExportingSchItem::DateStrEx() const { return FDate->DateStr(); }
+
+QString TExportingSchItem::TimeStr() const
+{
+    if (FTime == 0)
+        return {};
+    switch (FRateClass) {
+    case rcTC:
+    case rcLO:
+    case rcLI:
+    case rcRLO:
+    case rcEmail:
+        return QString::number(FTime);
+    default:
+        return MinutesToHMM(FTime);
+    }
+}
+
+QString TExportingSchItem::RateStr() const { return MoneyOrEmpty(FRate); }
+QString TExportingSchItem::BasicStr() const { return MoneyOrEmpty(FBasic); }
+QString TExportingSchItem::EnhAmountStr() const { return MoneyOrEmpty(FEnhAmount); }
+QString TExportingSchItem::ProfitStr() const { return MoneyOrEmpty(FProfit); }
+QString TExportingSchItem::TotalStr() const { return MoneyOrEmpty(FTotal); }
+QString TExportingSchItem::LumpSumStr() const { return MoneyOrEmpty(FLumpSum); }
+QString TExportingSchItem::CounselStr() const { return MoneyOrEmpty(FCounsel); }
+QString TExportingSchItem::DisbursementStr() const { return MoneyOrEmpty(FDisbursement); }
+QString TExportingSchItem::ExpertStr() const { return MoneyOrEmpty(FExpert); }
+QString TExportingSchItem::ExpertPrepRateStr() const { return MoneyOrEmpty(FExpertPrepRate); }
+QString TExportingSchItem::ExpertPrepCostStr() const { return MoneyOrEmpty(FExpertPrepCost); }
+QString TExportingSchItem::ExpertCourtRateStr() const { return MoneyOrEmpty(FExpertCourtRate); }
+QString TExportingSchItem::ExpertCourtCostStr() const { return MoneyOrEmpty(FExpertCourtCost); }
+QString TExportingSchItem::ExpertTravelCostsStr() const { return MoneyOrEmpty(FExpertTravelCosts); }
+QString TExportingSchItem::ExpertOtherCostsStr() const { return MoneyOrEmpty(FExpertOtherCosts); }
+QString TExportingSchItem::VatAmountStr() const { return MoneyOrEmpty(VATAmount()); }
+
+QString TExportingSchItem::CombinedDisbursementStr() const
+{
+    if (FDisbursement.IsZero() && FExpert.IsZero())
+        return {};
+    return FormatMoneyPattern(FDisbursement + FExpert, QString(), 0);
+}
+
+QString TExportingSchItem::EnhRateStr() const { return PercentText(FEnhRate); }
+QString TExportingSchItem::SpecificEnhRateStr() const { return PercentText(FSpecificEnhRate); }
+QString TExportingSchItem::VatRateStr() const { return PercentText(FVATRate); }
+
+QString TExportingSchItem::EnhRateStrEx() const
+{
+    const QString S = EnhRateStr();
+    return S.isEmpty() ? S : S + QLatin1Char('%');
+}
+
+QString TExportingSchItem::CounselStrEx() const
+{
+    return FWorkType == ewtCounselDisb && FCounsel.IsZero() ? BlankMark() : CounselStr();
+}
+
+QString TExportingSchItem::DisbursementStrEx() const
+{
+    return FWorkType == ewtDisb && FDisbursement.IsZero() ? BlankMark() : DisbursementStr();
+}
+
+QString TExportingSchItem::ExpertStrEx() const
+{
+    return FWorkType == ewtExpert && FExpert.IsZero() ? BlankMark() : ExpertStr();
+}
+
+QString TExportingSchItem::CombinedDisbursementStrEx() const
+{
+    if ((FWorkType == ewtDisb && FDisbursement.IsZero()) || (FWorkType == ewtExpert && FExpert.IsZero()))
+        return BlankMark();
+    return CombinedDisbursementStr();
+}
+
+QString TExportingSchItem::TotalStrEx() const { return IsBlankDisb() ? BlankMark() : TotalStr(); }
+
+QString TExportingSchItem::VatAmountStrEx() const { return IsBlankDisb() ? BlankMark() : VatAmountStr(); }
+
+QString TExportingSchItem::PartyOrderStr() const
+{
+    return FPartyOrder < 0 ? QString() : QString::number(FPartyOrder);
+}
+
+QString TExportingSchItem::BudgetTypeStr() const
+{
+    switch (FBudgetType) {
+    case btPreBudget:
+        return QStringLiteral("Pre-Budget");
+    case btBudgeted:
+        return QStringLiteral("Budgeted");
+    case btNonBudgeted:
+        return QStringLiteral("Non-Budgeted");
+    }
+    return {};
+}
+
+QString TExportingSchItem::BudgetTypeShortStr() const
+{
+    switch (FBudgetType) {
+    case btPreBudget:
+        return QStringLiteral("Pre");
+    case btBudgeted:
+        return QStringLiteral("Post");
+    case btNonBudgeted:
+        return QStringLiteral("Non");
+    }
+    return {};
+}
+
+QString TExportingSchItem::ExpertAuthorityToExceedRateStr() const
+{
+    return FExpertAuthorityToExceedRate ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+QString TExportingSchItem::ExpertGroupCode() const
+{
+    static const std::pair<const char*, const char*> Groups[] = {
+        {"Medical", "MED"},       {"Psychologist", "PSO"},         {"Psychiatrist", "PSI"},
+        {"Enquiry Agent", "ENQ"}, {"Accountant", "ACC"},           {"Structural Expert", "STR"},
+        {"Media & IT", "MIT"},    {"Laboratory", "LAB"},           {"Traffic", "TRA"},
+        {"Identification", "IDN"}, {"Independent Social Worker", "ISW"}, {"Interpreter", "INT"},
+        {"Other", "OTH"},
+    };
+    for (const auto& [Group, Code] : Groups)
+        if (FExpertGroup == QLatin1String(Group))
+            return QLatin1String(Code);
+    return FExpertGroup;
+}
+
+QString TExportingSchItem::ExpertTypeCode() const
+{
+    static const std::pair<const char*, const char*> Types[] = {
+        {"A & E Consultant", "AEC"},
+        {"Accident Reconstruction", "ACR"},
+        {"Accountant", "ACC"},
+        {"Accountant General Staff", "ACC"},
+        {"Accountant Manager", "ACC"},
+        {"Accountant Partner", "ACC"},
+        {"Anaesthetist", "ANA"},
+        {"Architect", "ARC"},
+        {"Back calculations", "BAC"},
+        {"Benefit Expert", "BEN"},
+        {"Cardiologist", "CAR"},
+        {"Cell telephone site analysis", "CEL"},
+        {"Child psychologist", "CSO"},
+        {"Child psychiatrist", "CSI"},
+        {"Computer expert", "CRE"},
+        {"Consultant engineer", "ENG"},
+        {"Dentist", "DEN"},
+        {"Dermatologist", "DRM"},
+        {"Disability Consultant", "DIS"},
+        {"DNA - test of sample", "DNA"},
+        {"DNA - preparation of report", "DNA"},
+        {"Doctor (GP)", "DGP"},
+        {"Drug Expert", "DRG"},
+        {"Employment consultant", "EMP"},
+        {"Enquiry Agent", "ENQ"},
+        {"ENT surgeon", "SEN"},
+        {"Facial Mapping", "FME"},
+        {"Fingerprint Expert", "FNG"},
+        {"Fire Investigation", "FII"},
+        {"Firearm Expert", "FIA"},
+        {"Forensic Scientist", "FOR"},
+        {"General surgeon", "SUR"},
+        {"Geneticist", "GEN"},
+        {"GP (records report)", "GRE"},
+        {"Gynaecologist", "GYN"},
+        {"Haematologist", "HAE"},
+        {"Handwriting Expert", "HAN"},
+        {"Independent Social Worker", "ISW"},
+        {"Interpreter", "INT"},
+        {"Lip reader / Signer", "LRS"},
+        {"Mediator", "MEA"},
+        {"Medical consultant", "MCN"},
+        {"Medical microbiologist", "MIC"},
+        {"Medical Report", "MRE"},
+        {"Meteorologist", "MET"},
+        {"Midwife", "MID"},
+        {"Neonatologist", "NEO"},
+        {"Neonatologist (non-clin neg cerebral palsy)", "NEO"},
+        {"Neonatologist (clin neg cerebral palsy)", "NEO"},
+        {"Neurologist", "NEU"},
+        {"Neurologist (non-clin neg cerebral palsy)", "NEU"},
+        {"Neurologist (clin neg cerebral palsy)", "NEU"},
+        {"Neuropsychiatrist", "NEP"},
+        {"Neuroradiologist", "NER"},
+        {"Neuroradiologist (non-clin neg cerebral palsy)", "NER"},
+        {"Neuroradiologist (clin neg cerebral palsy)", "NER"},
+        {"Neurosurgeon", "NES"},
+        {"Nursing expert", "NUR"},
+        {"Obstetrician", "OBS"},
+        {"Occupational therapist", "OCC"},
+        {"Oncologist", "ONC"},
+        {"Orthopaedic surgeon", "SOR"},
+        {"Overnight Expenses", "OVE"},
+        {"Paediatrician", "PAE"},
+        {"Pathologist", "PAT"},
+        {"Pharmacologist", "PHA"},
+        {"Photocopying", "PHC"},
+        {"Photographer", "PHG"},
+        {"Physiotherapist", "PHY"},
+        {"Plastic surgeon", "SPL"},
+        {"Process server", "PSR"},
+        {"Psychiatrist", "PSI"},
+        {"Psychologist", "PSO"},
+        {"Psychotherapist", "PST"},
+        {"Radiologist", "RAD"},
+        {"Rheumatologist", "RHE"},
+        {"Risk assessment expert", "RAE"},
+        {"Speech therapist", "SPE"},
+        {"Surveyor (Non-Housing Disrepair)", "SUV"},
+        {"Surveyor", "SUV"},
+        {"Surveyor (Housing Disrepair)", "SUD"},
+        {"Telecoms expert", "TEL"},
+        {"Toxicologist", "TOX"},
+        {"Transcripts", "TRC"},
+        {"Translator", "TRL"},
+        {"Urologist", "URO"},
+        {"Vet", "VET"},
+        {"Voice Recognition Expert", "VRE"},
+        {"Expert - Other", "OTH"},
+    };
+    for (const auto& [Type, Code] : Types)
+        if (FExpertType.compare(QLatin1String(Type), Qt::CaseInsensitive) == 0)
+            return QLatin1String(Code);
+    return FExpertType;
+}
+
+QString TExportingSchItem::PhaseCodeSort() const
+{
+    if (FPhaseCode.isEmpty())
+        return QStringLiteral("ZZZZ");
+    if (FPhaseCode.size() == 2 && FPhaseCode[0] == QLatin1Char('P') && FPhaseCode[1].isDigit())
+        return QStringLiteral("P0") + FPhaseCode[1];
+    return FPhaseCode;
+}
+
+QString TExportingSchItem::PhaseName() const
+{
+    static const char* const Names[] = {"Initial and Pre-action protocol work",
+                                        "Issue / Statements of Case",
+                                        "Case Management Conference",
+                                        "Disclosure",
+                                        "Witness Statements",
+                                        "Expert Reports",
+                                        "Pre-Trial Review",
+                                        "Trial Preparation",
+                                        "Trial",
+                                        "ADR / Settlement",
+                                        "Interim Applications and Hearings (Interlocutory Applications)",
+                                        "Funding",
+                                        "Budgeting incl. costs estimates",
+                                        "Costs Management Conference",
+                                        "Costs Assessment"};
+    if (FPhaseCode.isEmpty())
+        return {};
+    const int32_t N = LineNumberAfterFirst(FPhaseCode);
+    return N >= 1 && N <= 15 ? QLatin1String(Names[N - 1]) : QString();
+}
+
+QString TExportingSchItem::TaskDescription() const
+{
+    return kr::TaskDescription(FTaskCode, WorkUI->CodingBill());
+}
+
+QString TExportingSchItem::ActivityDescription() const
+{
+    return kr::ActivityDescription(FActivityCode, 255, WorkUI->CodingBill());
+}
+
+QString TExportingSchItem::Taskname() const
+{
+    const QString S = TaskDescription();
+    return S == QLatin1String("Unassigned") ? QString() : S;
+}
+
+QString TExportingSchItem::ActivityName() const
+{
+    return kr::ActivityDescription(FActivityCode, PTAMode(), WorkUI->CodingBill());
+}
+
+QString TExportingSchItem::ExpenseName() const
+{
+    const QString S = kr::ActivityDescription(FExpenseCode, 255, WorkUI->CodingBill());
+    return S == QLatin1String("Unassigned") ? QString() : S;
+}
+
+QString TExportingSchItem::ActivityExpenseName() const
+{
+    if (!FActivityCode.isEmpty())
+        return ActivityName();
+    if (!FExpenseCode.isEmpty())
+        return ExpenseName();
+    return {};
+}
+
+int TExportingSchItem::PTAMode() const { return WorkUI->CurrentPTAMode(); }
+
+int32_t TExportingSchItem::PhaseSortSeq() const
+{
+    if (FPhaseCode.isEmpty())
+        return kr::exportmodel::LastSortSeq;
+    if (FPhaseCode[0].toUpper() == QLatin1Char('P'))
+        return LineNumberAfterFirst(FPhaseCode);
+    const QString Task = FTaskCode.left(2).toUpper();
+    if (Task.size() == 2 && Task[0] == QLatin1Char('J') && Task[1] >= QLatin1Char('A') && Task[1] <= QLatin1Char('M'))
+        return Task[1].unicode() - 'A' + 1;
+    return kr::exportmodel::LastSortSeq;
+}
+
+int32_t TExportingSchItem::TaskSortSeq() const
+{
+    if (FTaskCode.isEmpty())
+        return kr::exportmodel::LastSortSeq;
+    if (FTaskCode[0].toUpper() == QLatin1Char('T'))
+        return LineNumberAfterFirst(FTaskCode);
+    static const char* const Codes[] = {
+        "JA00", "JA10", "JB00", "JB10", "JB20", "JB30", "JC00", "JC10", "JC20", "JC30", "JD00",
+        "JD10", "JD20", "JE00", "JE10", "JE20", "JE30", "JE40", "JF00", "JF10", "JF20", "JF30",
+        "JF40", "JG00", "JG10", "JG20", "JH00", "JH10", "JH20", "JH30", "JI00", "JI10", "JI20",
+        "JI30", "JJ00", "JJ10", "JJ20", "JJ30", "JJ40", "JJ50", "JJ60", "JJ70", "JK00", "JK10",
+        "JK20", "JL00", "JL10", "JL20", "JL30", "JM00", "JM10", "JM20", "JM30", "JM40"};
+    for (int I = 0; I < static_cast<int>(std::size(Codes)); ++I)
+        if (FTaskCode == QLatin1String(Codes[I]))
+            return I + 1;
+    return kr::exportmodel::LastSortSeq;
+}
+
+int32_t TExportingSchItem::ActivitySortSeq() const
+{
+    if (FActivityCode.isEmpty())
+        return kr::exportmodel::LastSortSeq;
+    if (FActivityCode.size() < 4)
+        return LineNumberAfterFirst(FActivityCode);
+    static const std::pair<const char*, int32_t> Codes[] = {
+        {"A112", 2},  {"A106", 3},  {"A113", 4},  {"A114", 5}, {"A107", 6}, {"A108", 7},
+        {"A105", 8},  {"A129", 9},  {"A101", 10}, {"A102", 11}, {"A103", 12}, {"A104", 13},
+        {"A109", 13}, {"A110", 14}, {"A111", 29},
+    };
+    for (const auto& [Code, N] : Codes)
+        if (FActivityCode == QLatin1String(Code))
+            return N;
+    if (FActivityCode.size() == 4 && FActivityCode.startsWith(QLatin1String("A1"))) {
+        bool Ok = false;
+        const int Last = FActivityCode.mid(2, 2).toInt(&Ok);
+        if (Ok && FActivityCode[2].isDigit() && FActivityCode[3].isDigit() && Last >= 16 && Last <= 28)
+            return Last;
+    }
+    return kr::exportmodel::LastSortSeq;
+}
+
+int32_t TExportingSchItem::ExpenseSortSeq() const
+{
+    if (FExpenseCode.isEmpty())
+        return kr::exportmodel::LastSortSeq;
+    const QChar First = FExpenseCode[0].toUpper();
+    if (First != QLatin1Char('D') && First != QLatin1Char('X'))
+        return kr::exportmodel::LastSortSeq;
+    return LineNumberAfterFirst(FExpenseCode);
+}
+
+int32_t TExportingSchItem::ActivityExpenseSortSeq() const
+{
+    if (!FActivityCode.isEmpty())
+        return ActivitySortSeq();
+    if (!FExpenseCode.isEmpty()) {
+        // An expense without a sort number stays last rather than wrapping.
+        const int32_t N = ExpenseSortSeq();
+        return N >= kr::exportmodel::LastSortSeq - 1000 ? kr::exportmodel::LastSortSeq : N + 1000;
+    }
+    return 0;
+}
+
+// ---- Formatted texts -------------------------------------------------------
+
+QString TExportingSchItem::ProfitStrF(const QString& Format, int Padding) const
+{
+    return Money(FProfit, Format, Padding);
+}
+
+QString TExportingSchItem::ProfitCLSF(const QString& Format, int Padding) const
+{
+    return FCLS ? ProfitStrF(Format, Padding) : QString();
+}
+
+QString TExportingSchItem::ProfitIPF(const QString& Format, int Padding) const
+{
+    return FCLS ? QString() : ProfitStrF(Format, Padding);
+}
+
+QString TExportingSchItem::CounselStrF(const QString& Format, int Padding) const
+{
+    if (FWorkType == ewtCounselDisb)
+        return FCounsel.IsZero() ? BlankMark() : Money(FCounsel, Format, Padding);
+    if (FWorkType == ewtCounselAtts)
+        return Money(FCounsel, Format, Padding);
+    return {};
+}
+
+QString TExportingSchItem::CounselCLSF(const QString& Format, int Padding) const
+{
+    return FCLS ? CounselStrF(Format, Padding) : QString();
+}
+
+QString TExportingSchItem::CounselIPF(const QString& Format, int Padding) const
+{
+    return FCLS ? QString() : CounselStrF(Format, Padding);
+}
+
+QString TExportingSchItem::DisbursementStrF(const QString& Format, int Padding) const
+{
+    if (FWorkType != ewtDisb)
+        return {};
+    return FDisbursement.IsZero() ? BlankMark() : Money(FDisbursement, Format, Padding);
+}
+
+QString TExportingSchItem::ExpertStrF(const QString& Format, int Padding) const
+{
+    if (FWorkType != ewtExpert)
+        return {};
+    return FExpert.IsZero() ? BlankMark() : Money(FExpert, Format, Padding);
+}
+
+QString TExportingSchItem::CombinedDisbursementStrF(const QString& Format, int Padding) const
+{
+    if (FWorkType != ewtExpert && FWorkType != ewtDisb)
+        return {};
+    if (FDisbursement.IsZero() && FExpert.IsZero())
+        return BlankMark();
+    return Money(FDisbursement + FExpert, Format, Padding);
+}
+
+QString TExportingSchItem::VatAmountStrF(const QString& Format, int Padding) const
+{
+    const bool DisbKind = FWorkType == ewtCounselDisb || FWorkType == ewtExpert || FWorkType == ewtDisb;
+    if (DisbKind && FCounsel.IsZero() && FExpert.IsZero() && FDisbursement.IsZero() && VATAmount().IsZero())
+        return BlankMark();
+    return Money(VATAmount(), Format, Padding);
+}
+
+QString TExportingSchItem::VatAmountCLSF(const QString& Format, int Padding) const
+{
+    return FCLS ? VatAmountStrF(Format, Padding) : QString();
+}
+
+QString TExportingSchItem::VatAmountIPF(const QString& Format, int Padding) const
+{
+    return FCLS ? QString() : VatAmountStrF(Format, Padding);
+}
+
+QString TExportingSchItem::SpecificEnhRateStrF(const QString& Format, int Padding) const
+{
+    return HasLumpSum() ? QString() : Money(FSpecificEnhRate, Format, Padding);
+}
+
+QString TExportingSchItem::OriginalDisbursementStr() const { return MoneyOrEmpty(FOriginalDisbursement); }
+
+QString TExportingSchItem::PercentageStr(const QString& Format, bool IfActive) const
+{
+    if (IfActive && FPercentage == Currency::FromPounds(100))
+        return {};
+    return FormatNumberPattern(FPercentage, Format);
+}
+
+QString TExportingSchItem::ItemsRCStr(const QString& Format) const
+{
+    return FCalcType == rccUnitary ? FormatIntegerPattern(FTime, Format) : QString();
+}
+
+QString TExportingSchItem::TimeRCStr(const QString& Format) const
+{
+    return FCalcType == rccHourly ? FormatMinutesPattern(FTime, Format) : QString();
+}
+
+QString TExportingSchItem::PartNoIfMulti(const QString& Format) const
+{
+    // The schedules above the line, whatever their document's class.
+    TExportingPartOwner* Schedules = nullptr;
+    for (TGridObject* Ob = ParentObject(); Ob && !Schedules; Ob = Ob->ParentObject())
+        Schedules = dynamic_cast<TExportingPartOwner*>(Ob);
+    if (Schedules && Schedules->OwnerParts() && Schedules->OwnerParts()->Count() > 1)
+        return FormatIntegerPattern(PartNo(), Format);
+    return {};
+}
+
+QString TExportingSchItem::VatRateIfMultiStr(const QString& Format) const
+{
+    TExportingPart* Part = ExportingPart();
+    return Part && Part->VaryingVatRate() ? FormatNumberPattern(FVATRate, Format) : QString();
+}
+
+QString TExportingSchItem::CategoryNameNonDefault(const QString& Format) const
+{
+    if (auto* Part = dynamic_cast<TExportingPart*>(ExportingPart()))
+        if (FCategoryName.compare(Part->DefaultCategory(), Qt::CaseInsensitive) == 0)
+            return {};
+    return RTFEscape(FCategoryName, Format);
+}
+
+QString TExportingSchItem::RateClassStr() const { return RTFEscape(QLatin1String(LineRateClassNames(FRateClass).Long)); }
+
+QString TExportingSchItem::RateClassShortStr() const
+{
+    return RTFEscape(QLatin1String(LineRateClassNames(FRateClass).Short));
+}
+
+QString TExportingSchItem::RateClassStrEx() const
+{
+    return FRateClass == rcPreparation ? QString() : QStringLiteral("(") + RateClassStr() + QStringLiteral(")");
+}
+
+QString TExportingSchItem::RateClassNonDefaultStr() const
+{
+    return ShowsRateClass() && FRateClass != DefaultRateClass() ? RateClassStr() : QString();
+}
+
+QString TExportingSchItem::RateClassNonDefaultShortStr() const
+{
+    return ShowsRateClass() && FRateClass != DefaultRateClass() ? RateClassShortStr() : QString();
+}
+
+QString TExportingSchItem::RoutineTypeStr() const
+{
+    if (FDataType != dtPartyWorkROutines)
+        return {};
+    const TLineRateClassNames& Names = LineRateClassNames(FRateClass);
+    return RTFEscape(QLatin1String(FTime == 1 ? Names.One : Names.Many));
+}
+
+QString TExportingSchItem::DateIfDifferent(const QString& Format) const
+{
+    if (FParentList) {
+        auto* Own = dynamic_cast<const TExportingList*>(FParentList);
+        const int Index = Own ? Own->IndexOfNear(this) : FParentList->IndexOf(this);
+        if (Index > 0)
+            if (auto* Before = dynamic_cast<TExportingSchItem*>(FParentList->GetItem(Index - 1));
+                Before && Before->Date()->IsSameDate(*FDate))
+                return {};
+    }
+    return FDate->FormatDate(Format);
+}
+
+// ---- Template conditions and data fields -----------------------------------
+
+bool TExportingSchItem::EvaluateExportCondition(TExportingTemplate* T, const QString& Field)
+{
+    bool Answer = false;
+    if (T && kr::exportmodel::TemplateFundingCondition(T, Field, Answer))
+        return Answer;
+    return TkrObj::EvaluateExportCondition(T, Field);
+}
+
+TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                const QString& PostText, const QString& Obj,
+                                                const QString& Field, const QString& Format)
+{
+    const int Pad = Padding();
+    const bool Timed = FTime != 0 && !HasLumpSum();
+    // The seven markers print a property phrase's simple text.
+    auto Marker = [&](bool Condition, kr::exportmodel::TPropertyPhraseGetter Which) {
+        if (!Condition || !T)
+            return TDataAnswer();
+        return LineAnswerPlain(kr::exportmodel::TemplatePropertySimpleText(T, Which));
+    };
+    using F = QLatin1String;
+    if (Field == F("ACTIVITYCODE"))
+        return LineAnswerEscaped(FActivityCode);
+    if (Field == F("ACTIVITYDESCRIPTION"))
+        return LineAnswerPlain(ActivityDescription());
+    if (Field == F("AMOUNT") || Field == F("PROFITAMOUNT"))
+        return LineAnswerRTF(ProfitStrF(Format, Pad));
+    if (Field == F("AMOUNTCLS"))
+        return LineAnswerRTF(ProfitCLSF(Format, Pad));
+    if (Field == F("AMOUNTIP"))
+        return LineAnswerRTF(ProfitIPF(Format, Pad));
+    if (Field == F("BASICAMOUNT"))
+        return LineAnswerRTF(Money(FBasic, Format, Pad));
+    if (Field == F("CATEGORYNAME") || Field == F("CATEGORYNAME1"))
+        return LineAnswerPlain(FCategoryName);
+    if (Field == F("CATEGORYNAME2"))
+        return LineAnswerPlain(FCategoryName2);
+    if (Field == F("CATEGORYNAME3"))
+        return LineAnswerPlain(FCategoryName3);
+    if (Field == F("CATEGORYNAMENONDEFAULT"))
+        return LineAnswerRTF(CategoryNameNonDefault(Format));
+    if (Field == F("CATEGORYORDER"))
+        return LineAnswerRTF(FormatIntegerPattern(FCategoryOrder, Format));
+    if (Field == F("CODE"))
+        return LineAnswerPlain(FCode);
+    if (Field == F("COUNSELAMOUNT"))
+        return LineAnswerRTF(CounselStrF(Format, Pad));
+    if (Field == F("DATATYPE"))
+        return LineAnswerPlain(kr::DataTypeStr(FDataType, false));
+    if (Field == F("DATE"))
+        return LineAnswerEscaped(FDate->FormatDate(Format));
+    if (Field == F("DATEIFDIFFERENT"))
+        return LineAnswerEscaped(DateIfDifferent(Format));
+    if (Field == F("DATEPAID"))
+        return LineAnswerEscaped(DatePaid()->FormatDate(Format));
+    if (Field == F("DESCRIPTION"))
+        return LineAnswerPlain(Description());
+    if (Field == F("DISBURSEMENTAMOUNT"))
+        return LineAnswerRTF(CombinedDisbursementStrF(Format, Pad));
+    if (Field == F("DISBURSEMENTLESSEXPERTAMOUNT"))
+        return LineAnswerRTF(DisbursementStrF(Format, Pad));
+    if (Field == F("DRAFTSMANAMOUNT"))
+        return LineAnswerRTF(Money(FDraftsmanAmount, Format, Pad));
+    if (Field == F("ENHAMOUNT"))
+        return LineAnswerRTF(Money(FEnhAmount, Format, Pad));
+    if (Field == F("ENHRATE"))
+        return LineAnswerRTF(FormatNumberPattern(FEnhRate, Format));
+    if (Field == F("ESTIMATED"))
+        return Marker(FEstimated, &TPropertyPhrases::Estimated);
+    if (Field == F("EXPERT"))
+        return Marker(!FExpert.IsZero(), &TPropertyPhrases::Expert);
+    if (Field == F("EXPERTAMOUNT"))
+        return LineAnswerRTF(ExpertStrF(Format, Pad));
+    if (Field == F("FEEEARNERINITIALS"))
+        return LineAnswerPlain(FFeeEarnerInitials);
+    if (Field == F("FEEEARNERNAME"))
+        return LineAnswerPlain(FFeeEarnerName);
+    if (Field == F("HEADER"))
+        return LineAnswerEscaped(FHeader);
+    if (Field == F("INITIALS"))
+        return LineAnswerPlain(FInitials);
+    if (Field == F("INVOICE"))
+        return Marker(FInvoice, &TPropertyPhrases::Invoice);
+    if (Field == F("INVOICENO"))
+        return LineAnswerPlain(FInvoiceNo);
+    if (Field == F("INVOICEDATE"))
+        return LineAnswerEscaped(InvoiceDate()->FormatDate(Format));
+    if (Field == F("ITEMS"))
+        return Timed ? LineAnswerRTF(FormatIntegerPattern(FTime, Format)) : TDataAnswer();
+    if (Field == F("ITEMSRC"))
+        return LineAnswerRTF(ItemsRCStr(Format));
+    if (Field == F("LEADER"))
+        return Marker(FLeader, &TPropertyPhrases::LeadingCounsel);
+    if (Field == F("LUMPSUM"))
+        return LineAnswerRTF(Money(FLumpSum, Format, Pad));
+    if (Field == F("NATURALORDER"))
+        return LineAnswerRTF(FormatIntegerPattern(FNaturalOrder, Format));
+    if (Field == F("ORIGINALDISBURSEMENTAMOUNT"))
+        return LineAnswerRTF(Money(FOriginalDisbursement, Format, Pad));
+    if (Field == F("PAID"))
+        return Marker(FPaid, &TPropertyPhrases::Paid);
+    if (Field == F("PARTNO"))
+        return LineAnswerRTF(FormatIntegerPattern(PartNo(), Format));
+    if (Field == F("PARTNOIFMULTI"))
+        return LineAnswerRTF(PartNoIfMulti(Format));
+    if (Field == F("PARTYNAME"))
+        return LineAnswerPlain(FPartyName);
+    if (Field == F("PAYEE"))
+        return LineAnswerPlain(FPayee);
+    if (Field == F("PERCENTAGE"))
+        return LineAnswerRTF(PercentageStr(Format, false));
+    if (Field == F("PERCENTAGEIFACTIVE"))
+        return LineAnswerRTF(PercentageStr(Format, true));
+    if (Field == F("PRINTOUT"))
+        return Marker(FPrintOut, &TPropertyPhrases::PrintOut);
+    if (Field == F("RATE"))
+        return LineAnswerRTF(FormatNumberPattern(FRate, Format));
+    if (Field == F("RATECLASS"))
+        return LineAnswerRTF(RateClassStr());
+    if (Field == F("RATECLASSNONDEFAULT"))
+        return LineAnswerRTF(RateClassNonDefaultStr());
+    if (Field == F("RATECLASSSHORT"))
+        return LineAnswerRTF(RateClassShortStr());
+    if (Field == F("RATECLASSNONDEFAULTSHORT"))
+        return LineAnswerRTF(RateClassNonDefaultShortStr());
+    if (Field == F("RECEIPT"))
+        return Marker(FReceipt, &TPropertyPhrases::Receipt);
+    if (Field == F("ROUTINETYPE"))
+        return LineAnswerRTF(RoutineTypeStr());
+    if (Field == F("SPECIFICENHRATE"))
+        return LineAnswerRTF(SpecificEnhRateStrF(Format, Pad));
+    if (Field == F("TASKCODE"))
+        return LineAnswerEscaped(FTaskCode);
+    if (Field == F("TASKDESCRIPTION"))
+        return LineAnswerPlain(TaskDescription());
+    if (Field == F("TIME"))
+        return Timed ? LineAnswerRTF(FormatMinutesPattern(FTime, Format)) : TDataAnswer();
+    if (Field == F("TIMEEQUIVALENT"))
+        return Timed ? LineAnswerRTF(FormatMinutesPattern(TimeEquivalent(), Format)) : TDataAnswer();
+    if (Field == F("TIMERC"))
+        return LineAnswerRTF(TimeRCStr(Format));
+    if (Field == F("TOTALAMOUNT"))
+        return LineAnswerRTF(Money(FTotal, Format, Pad));
+    if (Field == F("VAT") || Field == F("VATAMOUNT"))
+        return LineAnswerRTF(VatAmountStrF(Format, Pad));
+    if (Field == F("VATCLS"))
+        return LineAnswerRTF(VatAmountCLSF(Format, Pad));
+    if (Field == F("VATIP"))
+        return LineAnswerRTF(VatAmountIPF(Format, Pad));
+    if (Field == F("VATRATE"))
+        return LineAnswerRTF(FormatNumberPattern(FVATRate, Format));
+    if (Field == F("VATRATEIFMULTI"))
+        return LineAnswerRTF(VatRateIfMultiStr(Format));
+    return TkrObj::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}

@@ -1,0 +1,367 @@
+// The export line on its own: its calculation (the worked examples to the
+// ten-thousandth), what a copy takes, the setters with a rule, the code
+// tables and sort numbers, its texts with the blank mark, and its answers
+// to template data fields.
+
+#include "core/framework/textconvert.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/propertyphrases.h"
+#include "core/model/krdate.h"
+#include "tests/support/testkarvell.h"
+
+#include "exportmodelfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+class ExportLine : public ::testing::Test
+{
+protected:
+    TTestKarvell App;
+    TExportingDocument Doc;
+    TTestSchedules Schedules{&Doc};
+    TTestPart* Part = Schedules.AddPart();
+};
+
+TEST_F(ExportLine, ProfitLineWorkedExample)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    L->SetRate(Currency::FromPounds(200));
+    L->SetTime(35);
+    L->SetEnhRate(Currency::FromPounds(50));
+    L->SetVATRate(Currency::FromPounds(20));
+    L->Calculate();
+    EXPECT_EQ(L->Basic(), Money("116.6667"));
+    EXPECT_EQ(L->EnhAmount(), Money("58.3334"));
+    EXPECT_EQ(L->Profit(), Money("175.0001"));
+    EXPECT_EQ(L->VATAmount(), Money("35.0000"));
+    EXPECT_EQ(L->Total(), Money("210.0001"));
+    // Calculating again changes nothing.
+    L->Calculate();
+    EXPECT_EQ(L->Total(), Money("210.0001"));
+}
+
+TEST_F(ExportLine, UnitaryLettersAndTimeEquivalent)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    L->SetRateClass(rcLO);
+    L->SetRate(Currency::FromPounds(20));
+    L->SetTime(3);
+    L->Calculate();
+    EXPECT_EQ(L->CalcType(), rccUnitary);
+    EXPECT_EQ(L->Basic(), Currency::FromPounds(60));
+    EXPECT_EQ(L->TimeEquivalent(), 18);
+    L->SetRateClass(rcLI);
+    EXPECT_EQ(L->TimeEquivalent(), 9);
+    L->SetRateClass(rcTW);
+    EXPECT_EQ(L->CalcType(), rccHourly);
+    L->SetRateClass(rcEmail);
+    EXPECT_EQ(L->CalcType(), rccUnitary);
+}
+
+TEST_F(ExportLine, LumpSumCounselAndDisbursementLines)
+{
+    TTestLine* Lump = AddLine(*Part, ewtProfit);
+    Lump->SetLumpSum(Currency::FromPounds(100));
+    Lump->SetEnhRate(Currency::FromPounds(50));
+    Lump->SetVATRate(Currency::FromPounds(20));
+    Lump->Calculate();
+    EXPECT_EQ(Lump->EnhAmount(), Currency());
+    EXPECT_EQ(Lump->Profit(), Currency::FromPounds(100));
+    EXPECT_EQ(Lump->VATAmount(), Currency::FromPounds(20));
+
+    TTestLine* Counsel = AddLine(*Part, ewtCounselAtts);
+    Counsel->SetRate(Currency::FromPounds(120));
+    Counsel->SetTime(30);
+    Counsel->SetVATRate(Currency::FromPounds(20));
+    Counsel->Calculate();
+    EXPECT_EQ(Counsel->Basic(), Currency());
+    EXPECT_EQ(Counsel->Profit(), Currency());
+    EXPECT_EQ(Counsel->Counsel(), Currency::FromPounds(60));
+    EXPECT_EQ(Counsel->VATAmount(), Currency::FromPounds(12));
+    EXPECT_EQ(Counsel->Total(), Currency::FromPounds(72));
+
+    TTestLine* Disb = AddLine(*Part, ewtDisb, true);
+    Disb->SetDisbursement(Currency::FromPounds(50));
+    Disb->SetVATAmount(Money("7.33"));
+    Disb->SetVATRate(Currency::FromPounds(20));
+    Disb->Calculate();
+    EXPECT_EQ(Disb->VATAmount(), Money("7.33")) << "a disbursement keeps its record's VAT";
+    EXPECT_EQ(Disb->Total(), Money("57.33"));
+}
+
+TEST_F(ExportLine, HourlyFeeFromTheFeeInWholeMinutes)
+{
+    TTestLine* Fee = AddLine(*Part, ewtProfit);
+    Fee->PriceHourlyFee(Currency::FromPounds(90), Currency::FromPounds(180));
+    EXPECT_EQ(Fee->Time(), 30);
+    EXPECT_EQ(Fee->LumpSum(), Currency());
+    Fee->SetVATRate(Currency::FromPounds(20));
+    Fee->Calculate();
+    EXPECT_EQ(Fee->Profit(), Currency::FromPounds(90));
+
+    // A fee cut to whole minutes at the rate, rounded to the ten-thousandth,
+    // is still those minutes.
+    TTestLine* Seven = AddLine(*Part, ewtProfit);
+    Seven->PriceHourlyFee(Money("11.6667"), Currency::FromPounds(100));
+    EXPECT_EQ(Seven->Time(), 7);
+    EXPECT_EQ(Seven->LumpSum(), Currency());
+    Seven->Calculate();
+    EXPECT_EQ(Seven->Profit(), Money("11.6667")) << "the line agrees with the fee";
+
+    // A share of a minimum fee is no whole number of minutes: a lump sum.
+    const Currency Share = kr::exportmodel::MinimumFeeShare(Money("33.33"), Currency::FromPounds(100), Money("44.44"));
+    EXPECT_EQ(Share, Money("75.00"));
+    TTestLine* Odd = AddLine(*Part, ewtProfit);
+    Odd->PriceHourlyFee(Money("75.01"), Currency::FromPounds(180));
+    EXPECT_EQ(Odd->Time(), 0);
+    EXPECT_EQ(Odd->LumpSum(), Money("75.01"));
+    Odd->Calculate();
+    EXPECT_EQ(Odd->Profit(), Money("75.01"));
+
+    // The VAT set afterwards is in the total.
+    Odd->SetVATAmountAndTotal(Money("15.00"));
+    EXPECT_EQ(Odd->Total(), Money("90.01"));
+}
+
+TEST_F(ExportLine, MinimumFeeSplit)
+{
+    using kr::exportmodel::MinimumFeeShare;
+    const Currency Min = Currency::FromPounds(100);
+    const Currency Sum = Currency::FromPounds(40);
+    EXPECT_EQ(MinimumFeeShare(Currency::FromPounds(30), Min, Sum), Currency::FromPounds(75));
+    EXPECT_EQ(MinimumFeeShare(Currency::FromPounds(10), Min, Sum), Currency::FromPounds(25));
+}
+
+TEST_F(ExportLine, AssignCopiesRecordVatOnlyFromDisbursementKinds)
+{
+    TTestLine* Source = AddLine(*Part, ewtProfit);
+    Source->SetRate(Currency::FromPounds(100));
+    Source->SetTime(60);
+    Source->SetVATRate(Currency::FromPounds(20));
+    Source->SetDescription(QStringLiteral("Attendance"));
+    Source->Calculate();
+    TTestLine Copy(Part);
+    Copy.Assign(Source, true);
+    EXPECT_EQ(Copy.Description(), QStringLiteral("Attendance"));
+    EXPECT_EQ(Copy.Time(), 60);
+    EXPECT_EQ(Copy.VATAmount(), Currency());
+    EXPECT_EQ(Copy.Total(), Currency());
+    Copy.Assign(Source, false);
+    EXPECT_EQ(Copy.Total(), Currency::FromPounds(120));
+
+    TTestLine* Disb = AddLine(*Part, ewtDisb, true);
+    Disb->SetVATAmount(Currency::FromPounds(4));
+    TTestLine DisbCopy(Part);
+    DisbCopy.Assign(Disb, true);
+    EXPECT_EQ(DisbCopy.VATAmount(), Currency::FromPounds(4));
+}
+
+TEST_F(ExportLine, TaskCodeSetsThePhaseWhenAsked)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    L->SetTaskCode(QStringLiteral("JB20"));
+    EXPECT_EQ(L->PhaseCode(), QString());
+    L->SetAutoSetPhaseFromTask(true);
+    L->SetTaskCode(QStringLiteral("JB20"));
+    EXPECT_EQ(L->PhaseCode(), QStringLiteral("JB00"));
+    L->SetTaskCode(QStringLiteral("T12"));
+    EXPECT_EQ(L->PhaseCode(), QStringLiteral("JB00"));
+}
+
+TEST_F(ExportLine, SortNumbers)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    constexpr int32_t Last = kr::exportmodel::LastSortSeq;
+    struct Case
+    {
+        const char* Phase;
+        const char* PhaseSort;
+        int32_t PhaseSeq;
+    };
+    for (const Case& C : {Case{"P3", "P03", 3}, Case{"P12", "P12", 12}, Case{"", "ZZZZ", Last}}) {
+        L->SetPhaseCode(QLatin1String(C.Phase));
+        EXPECT_EQ(L->PhaseCodeSort(), QLatin1String(C.PhaseSort)) << C.Phase;
+        EXPECT_EQ(L->PhaseSortSeq(), C.PhaseSeq) << C.Phase;
+    }
+    L->SetPhaseCode(QStringLiteral("JC00"));
+    L->SetTaskCode(QStringLiteral("JC10"));
+    EXPECT_EQ(L->PhaseSortSeq(), 3);
+    for (auto [Task, Seq] : {std::pair{"T7", 7}, {"JA00", 1}, {"JH00", 27}, {"JM40", 54}, {"ja00", Last}, {"", Last}}) {
+        L->SetTaskCode(QLatin1String(Task));
+        EXPECT_EQ(L->TaskSortSeq(), Seq) << Task;
+    }
+    for (auto [Act, Seq] : {std::pair{"A5", 5}, {"A112", 2}, {"A109", 13}, {"A120", 20}, {"A111", 29},
+                            {"A115", Last}, {"", Last}}) {
+        L->SetActivityCode(QLatin1String(Act));
+        EXPECT_EQ(L->ActivitySortSeq(), Seq) << Act;
+    }
+    L->SetActivityCode(QString());
+    L->SetExpenseCode(QStringLiteral("X12"));
+    EXPECT_EQ(L->ExpenseSortSeq(), 12);
+    EXPECT_EQ(L->ActivityExpenseSortSeq(), 1012);
+    L->SetExpenseCode(QStringLiteral("Q1"));
+    EXPECT_EQ(L->ExpenseSortSeq(), Last);
+    EXPECT_EQ(L->ActivityExpenseSortSeq(), Last) << "an expense without a number stays last";
+}
+
+TEST_F(ExportLine, CodeTablesAndNames)
+{
+    TTestLine* L = AddLine(*Part, ewtExpert, true);
+    L->SetExpertType(QStringLiteral("neurologist (clin neg cerebral palsy)"));
+    EXPECT_EQ(L->ExpertTypeCode(), QStringLiteral("NEU"));
+    L->SetExpertType(QStringLiteral("Astrologer"));
+    EXPECT_EQ(L->ExpertTypeCode(), QStringLiteral("Astrologer"));
+    L->SetExpertGroup(QStringLiteral("medical"));
+    EXPECT_EQ(L->ExpertGroupCode(), QStringLiteral("medical"));
+    L->SetExpertGroup(QStringLiteral("Medical"));
+    EXPECT_EQ(L->ExpertGroupCode(), QStringLiteral("MED"));
+    L->SetPhaseCode(QStringLiteral("P9"));
+    EXPECT_EQ(L->PhaseName(), QStringLiteral("Trial"));
+    L->SetPhaseCode(QStringLiteral("P16"));
+    EXPECT_EQ(L->PhaseName(), QString());
+}
+
+TEST_F(ExportLine, Texts)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    L->SetTime(95);
+    EXPECT_EQ(L->TimeStr(), QStringLiteral("1:35"));
+    L->SetRateClass(rcTC);
+    L->SetTime(4);
+    EXPECT_EQ(L->TimeStr(), QStringLiteral("4"));
+    L->SetEnhRate(Currency::FromPounds(50));
+    EXPECT_EQ(L->EnhRateStrEx(), QStringLiteral("50%"));
+    L->SetEnhRate(Currency());
+    EXPECT_EQ(L->EnhRateStrEx(), QString());
+    L->SetVATRate(Money("17.5"));
+    EXPECT_EQ(L->VatRateStr(), QStringLiteral("17.5"));
+    L->SetDataType(dtPartyWorkROutines);
+    L->SetTime(1);
+    EXPECT_EQ(L->RoutineTypeStr(), QStringLiteral("telephone call"));
+    L->SetTime(2);
+    EXPECT_EQ(L->RoutineTypeStr(), QStringLiteral("telephone calls"));
+    EXPECT_EQ(L->RateClassNonDefaultStr(), QString()) << "a routine line shows its own class";
+
+    TTestLine* Step = AddLine(*Part, ewtProfit);
+    Step->SetDataType(dtProcStepAtts);
+    Step->SetRateClass(rcCounsel);
+    EXPECT_EQ(Step->RateClassNonDefaultStr(), QString());
+    Step->SetRateClass(rcTW);
+    EXPECT_EQ(Step->RateClassNonDefaultStr(), QStringLiteral("Travel & Waiting"));
+    Step->SetLumpSum(Currency::FromPounds(5));
+    EXPECT_EQ(Step->RateClassNonDefaultStr(), QString());
+}
+
+TEST_F(ExportLine, BlankDisbursementMark)
+{
+    TTestLine* Disb = AddLine(*Part, ewtDisb, true);
+    TTestLine* Profit = AddLine(*Part, ewtProfit);
+    EXPECT_EQ(Disb->CombinedDisbursementStrF(QString(), 0), QString()) << "no mark while the option is off";
+    Doc.SetBlankDisbMark(true);
+    const QString Mark = QStringLiteral("  x");
+    EXPECT_EQ(Disb->CombinedDisbursementStrF(QString(), 0), Mark);
+    EXPECT_EQ(Disb->DisbursementStrF(QString(), 0), Mark);
+    EXPECT_EQ(Disb->VatAmountStrF(QString(), 0), Mark);
+    EXPECT_EQ(Disb->TotalStrEx(), Mark);
+    EXPECT_NE(Profit->VatAmountStrF(QString(), 0), Mark);
+    EXPECT_TRUE(Disb->IsBlankDisb());
+    EXPECT_FALSE(Profit->IsBlankDisb());
+}
+
+TEST_F(ExportLine, DataFields)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    L->SetTime(30);
+    L->SetLumpSum(Currency::FromPounds(10));
+    auto Field = [&](const char* Name, const QString& Format = QString()) {
+        return L->TranslateDataObj(nullptr, {}, {}, QStringLiteral("DATA"), QLatin1String(Name), Format);
+    };
+    EXPECT_TRUE(Field("TIME").IsEmpty()) << "a lump sum hides the time";
+    L->SetLumpSum(Currency());
+    EXPECT_FALSE(Field("TIME").IsEmpty());
+    EXPECT_EQ(Field("LUMPSUM", QStringLiteral("zxx.oo")).Text(), QStringLiteral("0.00")) << "zero prints by the money pattern";
+    EXPECT_TRUE(Field("NOSUCHFIELD").IsEmpty());
+    EXPECT_TRUE(Field("ESTIMATED").IsEmpty());
+    L->SetEstimated(true);
+    EXPECT_TRUE(Field("ESTIMATED").IsEmpty()) << "no template, no marker";
+
+    // Data text never reaches the RTF unescaped, also in the fields that
+    // print it without a case code.
+    const QString Nasty = QStringLiteral("a\\b{c}");
+    L->SetHeader(Nasty);
+    L->SetActivityCode(Nasty);
+    L->SetTaskCode(Nasty);
+    L->SetDescription(Nasty);
+    for (const char* Name : {"HEADER", "ACTIVITYCODE", "TASKCODE", "DESCRIPTION"}) {
+        const TDataAnswer A = Field(Name);
+        const QString Written = A.Kind() == TDataAnswerKind::PlainText ? RTFEscape(A.Text()) : A.Text();
+        EXPECT_EQ(Written, RTFEscape(Nasty)) << Name;
+    }
+}
+
+TEST_F(ExportLine, DateIfDifferent)
+{
+    TTestLine* First = AddLine(*Part, ewtProfit);
+    TTestLine* Second = AddLine(*Part, ewtProfit);
+    First->Date()->SetDateStr(QStringLiteral("01/02/2020"));
+    Second->Date()->SetDateStr(QStringLiteral("01/02/2020"));
+    EXPECT_FALSE(First->DateIfDifferent(QStringLiteral("dd/mm/yy")).isEmpty());
+    EXPECT_TRUE(Second->DateIfDifferent(QStringLiteral("dd/mm/yy")).isEmpty());
+}
+
+TEST_F(ExportLine, CategoryNameNonDefault)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    L->SetCategoryName(QStringLiteral("Partner"));
+    Part->SetDefaultCategory(QStringLiteral("PARTNER"));
+    EXPECT_EQ(L->CategoryNameNonDefault(QString()), QString());
+    Part->SetDefaultCategory(QStringLiteral("Trainee"));
+    EXPECT_EQ(L->CategoryNameNonDefault(QString()), QStringLiteral("Partner"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportLine, TemplateMarkersAndConditions)
+{
+    TExportingTemplate T(QStringLiteral("Bill"), QString(), QString(), true, false, false, false, false, QString());
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    auto Field = [&](const char* Name) {
+        return L->TranslateDataObj(&T, {}, {}, QStringLiteral("DATA"), QLatin1String(Name), QString());
+    };
+    EXPECT_TRUE(Field("ESTIMATED").IsEmpty());
+    L->SetEstimated(true);
+    const TDataAnswer A = Field("ESTIMATED");
+    EXPECT_EQ(A.Kind(), TDataAnswerKind::PlainText) << "escaped by the evaluator";
+    EXPECT_EQ(A.Text(), T.ExportOptions()->PropertyPhrases()->Estimated()->SimpleText());
+    EXPECT_FALSE(A.Text().isEmpty());
+    EXPECT_TRUE(L->EvaluateExportCondition(&T, QStringLiteral("iscls")));
+    EXPECT_FALSE(L->EvaluateExportCondition(&T, QStringLiteral("IsIP")));
+    EXPECT_FALSE(L->EvaluateExportCondition(nullptr, QStringLiteral("IsCLS")));
+    EXPECT_FALSE(Part->EvaluateExportCondition(&T, QStringLiteral("IsCLSandIP")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportLine, PartNumberOnlyWhenTheSchedulesHaveSeveralParts)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    EXPECT_EQ(L->PartNo(), 1);
+    EXPECT_EQ(L->PartNoIfMulti(QString()), QString());
+    Schedules.AddPart();
+    EXPECT_EQ(L->PartNoIfMulti(QString()), QStringLiteral("1"));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The frame's routine counts: a right click on a count cell of a routine row
+// adds one routine item, Shift with it removes one, each coded with the
+// current phase, task and activity and recorded for undo; the lowest value
+// a count's spin may reach; and the frame's other right-click and menu
+// answers.
+
+#include "grid/frame/gridcommandset.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/undohub.h"
+#include "core/framework/prompt.h"
+#include "core/model/eventsounds.h"
+#include "core/model/party.h"
+#include "core/work/attendanceui.h"
+#include "core/work/attlist.h"
+#include "core/work/disbursement.h"
+#include "core/work/partywork.h"
+#include "core/work/routine.h"
+#include "grid/control/objectgrid.h"
+#include "grid/frame/gridsettingsforms.h"
+#include "grid/frame/krgrid.h"
+#include "grid/settings/gridcolitem.h"
+#include "windows/base/krform.h"
+#include "windows/base/markassessedform.h"
+
+#include <QtCore/QScopeGuard>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+// The rate class and sound of a count column; false for another column.
+bool RoutineCountColumn(TkrGridCol ColType, TRateClass& Kind, TkrSoundType& Sound)
+{
+    switch (ColType) {
+    case cgcTC: Kind = rcTC, Sound = cstTC; return true;
+    case cgcLO: Kind = rcLO, Sound = cstLO; return true;
+    case cgcLI: Kind = rcLI, Sound = cstLI; return true;
+    case cgcrLO: Kind = rcRLO, Sound = cstrLO; return true;
+    case cgcEmail: Kind = rcEmail, Sound = cstEmail; return true;
+    default: return false;
+    }
+}
+
+TAttendanceList* RoutineStandardList(const TPartyWork& Work, TkrGridCol ColType)
+{
+    switch (ColType) {
+    case cgcTC: return Work.StandardTelephoneCalls();
+    case cgcLO: return Work.StandardLetters();
+    case cgcLI: return Work.StandardLettersIn();
+    case cgcrLO: return Work.StandardRLetters();
+    case cgcEmail: return Work.StandardEmails();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void TkrGridCommands::SetRoutines(TkrGridCol ColType, TGridRowItem* Row, bool Remove, bool Coding)
+{
+    F.HideEditor();
+    bool ShowAgain = true;
+    const auto Finally = qScopeGuard([this, &ShowAgain] {
+        if (ShowAgain)
+            F.ShowEditor(true);
+    });
+    if (!Row)
+        Row = F.CurrentRowObject();
+    auto* Routine = dynamic_cast<TRoutine*>(Row);
+    TRateClass Kind = rcTC;
+    TkrSoundType Sound = cstTC;
+    if (!Routine || !RoutineCountColumn(ColType, Kind, Sound))
+        return;
+    TCommandHub* H = Hub();
+    TBill* Bill = Current->Bill();
+    TPartyWork* Work = Current->PartyWork();
+    const bool LegalAid = Routine->IsCLS();
+
+    int32_t Phase = -1;
+    QString Task = QStringLiteral("-");
+    QString Activity;
+    const TkrForm* Owner = F.Owner();
+    const bool Codes = Owner && (Owner->IP() || Owner->COP());
+    if (Coding && Work && !LegalAid && Codes && Bill) {
+        const uint8_t Mode = Bill->PTAMode();
+        if (Mode == 3) {
+            Task.clear();
+            Activity = AttsUI->RoutineCOPActivityCode();
+        } else {
+            Phase = Work->RoutinePhase();
+            Task = Work->RoutineTaskCode();
+            Activity = Work->Party() ? Work->PartyActivityCode() : QString();
+        }
+        const bool PhaseMissing = Mode == 0 && Phase == -1;
+        const bool CodesMissing = (Mode == 1 || Mode == 2) && (Task.isEmpty() || Activity.isEmpty());
+        bool Unused = false;
+        bool& Quiet = !H ? Unused : Remove ? H->FDontWarnAboutRoutineTaskActivityDelete
+                                           : H->FDontWarnAboutRoutineTaskActivity;
+        if ((PhaseMissing || CodesMissing) && !Quiet) {
+            const QString What = PhaseMissing ? QStringLiteral("the phase") : QStringLiteral("the task and activity");
+            const QString Text =
+                (Remove ? QStringLiteral("You are deleting standard items for an inter partes fee earner without first "
+                                         "specifying ")
+                                + What
+                                + QStringLiteral(". This may result in the wrong items being deleted. Do you want to "
+                                                 "continue?")
+                        : QStringLiteral("You are recording standard items for an inter partes fee earner without "
+                                         "first specifying ")
+                              + What + QStringLiteral(". Do you want to continue?"))
+                + QStringLiteral("\r\n\r\nIf you don't want to see this message again this session click \"All\".");
+            const TPromptAnswer Answer =
+                Prompt().Ask(Text, TPromptKind::Warning,
+                             {TPromptAnswer::Yes, TPromptAnswer::Cancel, TPromptAnswer::YesToAll}, TPromptAnswer::Cancel);
+            if (Answer == TPromptAnswer::Cancel) {
+                ShowAgain = false;
+                return;
+            }
+            if (Answer == TPromptAnswer::YesToAll)
+                Quiet = true;
+        }
+    }
+    if (LegalAid) {
+        Phase = -1;
+        Task = QStringLiteral("-");
+        Activity.clear();
+    }
+
+    const int Step = Remove ? -1 : 1;
+    const int Old = Routine->Count(Kind);
+    if (Old + Step < 0)
+        return;
+    std::unique_ptr<TUserEdit> Entry;
+    if (!UndoUI->SaveBillInProgress() && !UndoUI->GetUndoRedoInProgress() && !(H && H->AutoCompleteInProgress())) {
+        QString Location = QStringLiteral("-");
+        if (Bill)
+            if (auto* Party = dynamic_cast<TParty*>(Bill->Parties()->CurrentItem()))
+                Location += Party->Description();
+        if (TGridColItem* Col = F.ColumnSettingsT(ColType))
+            Entry.reset(MakeUserEdit(udTextChange, Row, Col, QString::number(Old), QString::number(Old + Step), Location));
+    }
+    if (Bill && Bill->BudgetPhases())
+        Routine->SetCountPhase(Kind, Old + Step, Phase, false, Task);
+    else
+        Routine->SetCountTaskActivityCode(Kind, Old + Step, Phase, Task, Activity, false);
+    const bool Done = !Remove || Routine->Count(Kind) < Old;
+    if (Done) {
+        AudioEngine().Play(Sound);
+        if (Entry)
+            UndoUI->AddUserEdit(std::move(Entry), false);
+    }
+    Entry.reset();
+    F.InvalidateGridField(Row, ColType);
+}
+
+void TkrGridCommands::GetSpinLimitsForRoutines(bool Phase, TGridRowItem* Row, TkrGridCol ColType, int& Lowest,
+                                               int& Highest)
+{
+    Highest = INT_MAX;
+    Lowest = 0;
+    TPartyWork* Current = ::Current->PartyWork();
+    auto* Routine = dynamic_cast<TRoutine*>(Row);
+    if (!Phase || !Current || !Routine || Routine->IsCLS())
+        return;
+    const int32_t RoutinePhase = Current->RoutinePhase();
+    auto* Owner = dynamic_cast<TPartyWork*>(Routine->FindOwner(u"TPartyWork"));
+    if (!Owner)
+        return;
+    TAttendanceList* List = RoutineStandardList(*Owner, ColType);
+    TGridList* Rows = Routine->ParentContainer();
+    if (!List || !Rows)
+        return;
+    const int WA = Rows->IndexOf(Routine);
+    Lowest = List->GetRoutineCount(WA) - List->GetRoutinePhaseCount(WA, RoutinePhase);
+}
+
+void TkrGridCommands::FGridRightClick(TGridColItem* Col, TGridRowItem* Row, Qt::KeyboardModifiers Modifiers)
+{
+    if (!Col || !dynamic_cast<TRoutine*>(Row))
+        return;
+    TRateClass Kind;
+    TkrSoundType Sound;
+    if (RoutineCountColumn(static_cast<TkrGridCol>(Col->ColType()), Kind, Sound))
+        SetRoutines(static_cast<TkrGridCol>(Col->ColType()), Row, (Modifiers & Qt::ShiftModifier) != 0, true);
+}
+
+void TkrGridCommands::MarkAssessedAsDrawnMenuClick()
+{
+    if (Saving())
+        return;
+    const QList<TkrObj*> Objects = Selection();
+    bool Overwrite = true;
+    if (Objects.size() >= 2) {
+        const int Answer = MarkAssessedQuestion ? MarkAssessedQuestion() : CanMarkAllDisbsAsAssessed(&F);
+        if (Answer != mrYes && Answer != mrNo)
+            return;
+        Overwrite = Answer == mrYes;
+    }
+    QList<TkrObj*> Disbs;
+    for (TkrObj* Object : Objects)
+        if (dynamic_cast<TDisbursement*>(Object))
+            Disbs.append(Object);
+    if (Disbs.isEmpty())
+        return;
+    // Recorded before the marking, so that undo gives the amounts back.
+    UndoUI->CreateUserEdit(udMarkDisbsAssessedAsDrawn, F.ListDataType(), Disbs, F.WindowType());
+    for (TkrObj* Object : Disbs)
+        static_cast<TDisbursement*>(Object)->MarkAssessedAsDrawn(Overwrite);
+    F.Grid()->UpdateGrid();
+}

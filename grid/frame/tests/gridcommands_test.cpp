@@ -1,0 +1,296 @@
+// The frame's commands over a real bill, driven offscreen: the entries they
+// record, what they change, what undo gives back and what they refuse.
+#include "grid/frame/gridsettingsforms.h"
+#include "grid/frame/tests/framehost.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
+#include "core/model/category.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
+#include "grid/control/objectgrid.h"
+#include "grid/frame/gridcommandset.h"
+#include "grid/settings/gridsettings.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "windows/base/kreditwindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A hub that can say the file is being saved.
+class SavingHub final : public TCommandHub
+{
+public:
+    bool Saving = false;
+    bool FileIsSaving(bool Warn) override
+    {
+        if (Saving && Warn)
+            Prompt().ShowMessage(QStringLiteral("Sorry, you can't do that whilst the file is saving."),
+                                 TPromptKind::Warning);
+        return Saving;
+    }
+};
+
+class Commands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterBillModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterUserEditClasses();
+        RegisterGridSettingsClasses();
+        Previous = InstallCurrent(&Cur);
+        H.Install();
+        Cur.NewFile();
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        TBill* Bill = Cur.Bill();
+        static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+        for (const char* Name : {"Alice Smith", "Bob Jones", "Carol Smithers"}) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QString::fromLatin1(Name));
+            FE->SetCategoryIndex(0);
+        }
+        Bill->FeeEarners()->SetCurrentItemIndex(0);
+        Part = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Bill->Parts()->SetCurrentItemIndex(0);
+        kr::SetDeleteAnswerer([this](const QString& Major, const QString& Minor) {
+            DeleteTexts << Major << Minor;
+            return DeleteAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        Host.reset();
+        kr::SetDeleteAnswerer(nullptr);
+        H.Uninstall();
+        InstallCurrent(Previous);
+    }
+    // A window of that kind over its list, shown and active.
+    TkrGrid* Open(TkrWindowType Type, const QString& GridName)
+    {
+        Host = std::make_unique<TFrameHost>(Type, GridName);
+        Host->show();
+        Host->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Host.get()));
+        QCoreApplication::processEvents();
+        Frame = Host->Frame;
+        return Frame;
+    }
+    TkrGridCommands& Cmd() const { return *TkrGridCommands::Of(*Frame); }
+    TkrList* FeeEarners() const { return Cur.Bill()->FeeEarners(); }
+    static int Entries() { return kr::UserEdits().Count(); }
+    static TUserEdit* Newest() { return static_cast<TUserEdit*>(kr::UserEdits().GetItem(0)); }
+    QStringList Names(TkrList* List) const
+    {
+        QStringList Result;
+        for (int I = 0; I < List->Count(); ++I)
+            Result << static_cast<TkrObj*>(List->GetItem(I))->DataString(cgcDesc, false, true);
+        return Result;
+    }
+    // An undo frees and rebuilds the list's objects; a single-select grid
+    // keeps its cell editor open on one of them, so the undo here runs with
+    // the grid in multiple selection, which opens no editor.
+    void UndoWithoutEditor()
+    {
+        if (!Frame->MultiSelectMode())
+            Frame->aMultiSelect->trigger();
+        Frame->HideEditor();
+        EXPECT_TRUE(UndoUI->UndoNext());
+    }
+    void SelectRows(std::initializer_list<int> Rows)
+    {
+        if (!Frame->MultiSelectMode())
+            Frame->aMultiSelect->trigger();
+        Frame->Grid()->ClearSelection(false);
+        for (int R : Rows)
+            Frame->Grid()->AddToSelection(R + 1);
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    SavingHub H;
+    TPart* Part = nullptr;
+    std::unique_ptr<TFrameHost> Host;
+    TkrGrid* Frame = nullptr;
+    QStringList DeleteTexts;
+    int DeleteAnswer = mrYes;
+};
+
+} // namespace
+
+TEST_F(Commands, AddAndInsertRecordOneEntryEachThatUndoTakesBack)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    ASSERT_EQ(Frame->GridRows(), FeeEarners());
+    Frame->aAddItem->trigger();
+    ASSERT_EQ(FeeEarners()->Count(), 4);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udAddItem);
+    EXPECT_EQ(Newest()->DataType(), dtFeeEarners);
+    EXPECT_EQ(Newest()->ItemNumber(), 3);
+    Frame->SetRowR(1);
+    Frame->aInsertitem->trigger();
+    ASSERT_EQ(FeeEarners()->Count(), 5);
+    EXPECT_EQ(Newest()->ItemNumber(), 1);
+    UndoWithoutEditor();
+    EXPECT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Names(Cur.Bill()->FeeEarners()), (QStringList{"Alice Smith", "Bob Jones", "Carol Smithers"}));
+}
+
+TEST_F(Commands, DeleteAsksAndRecordsItsEntryBeforeTheRowsGo)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    SelectRows({0, 2});
+    DeleteAnswer = mrNo;
+    Frame->aDeleteItem->trigger();
+    EXPECT_EQ(DeleteTexts, (QStringList{"You are about to delete 2 fee earners", "Are you sure you want to do this?"}));
+    EXPECT_EQ(FeeEarners()->Count(), 3);
+    EXPECT_EQ(Entries(), 0);
+    DeleteAnswer = mrYes;
+    Frame->aDeleteItem->trigger();
+    EXPECT_EQ(Names(FeeEarners()), QStringList{"Bob Jones"});
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udDeleteItem);
+    EXPECT_EQ(Newest()->ItemNumbers(), (QList<int32_t>{0, 2}));
+    UndoWithoutEditor();
+    EXPECT_EQ(Names(Cur.Bill()->FeeEarners()), (QStringList{"Alice Smith", "Bob Jones", "Carol Smithers"}));
+}
+
+TEST_F(Commands, CopyAndPasteOfObjectsInMultiSelectAndOfTextOtherwise)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    // Single select: the cell's text only, no entry.
+    Frame->aCopy->trigger();
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_FALSE(H.ClipboardHasItems());
+    SelectRows({1});
+    Frame->aCopy->trigger();
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udCopy);
+    EXPECT_TRUE(H.ClipboardHasItems());
+    EXPECT_TRUE(UI->SystemClipboardText().isEmpty());
+    SelectRows({0});
+    Frame->aPaste->trigger();
+    ASSERT_EQ(FeeEarners()->Count(), 4);
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udPaste);
+    EXPECT_EQ(static_cast<TkrObj*>(FeeEarners()->GetItem(0))->DataString(cgcDesc, false, true), QStringLiteral("Bob Jones"));
+    UndoWithoutEditor();
+    EXPECT_EQ(Cur.Bill()->FeeEarners()->Count(), 3);
+}
+
+TEST_F(Commands, PropertyTogglesMarkEveryObjectWithAnEntryEach)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    static_cast<TkrRecordedItem*>(static_cast<TFeeEarner*>(FeeEarners()->GetItem(1)))->SetDrawAttention(true);
+    SelectRows({0, 1, 2});
+    Frame->aDrawAttention->trigger();
+    EXPECT_EQ(Entries(), 3);
+    for (int I = 0; I < 3; ++I)
+        EXPECT_EQ(static_cast<TFeeEarner*>(FeeEarners()->GetItem(I))->DrawAttention(), I != 1) << I;
+}
+
+TEST_F(Commands, GuardedCommandsRefuseWhileTheFileIsSaving)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    H.Saving = true;
+    for (QAction* Action : {Frame->aAddItem, Frame->aInsertitem, Frame->aDeleteItem, Frame->aCut, Frame->aCopy,
+                            Frame->aPaste, Frame->aMerge, Frame->aSplit, Frame->aDrawAttention, Frame->aCharMap,
+                            Frame->aExportGrid}) {
+        Prompts.Messages.clear();
+        Action->setEnabled(true);
+        Action->trigger();
+        EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Sorry, you can't do that whilst the file is saving.")})
+            << Action->objectName().toStdString();
+    }
+    EXPECT_EQ(FeeEarners()->Count(), 3);
+    EXPECT_EQ(Entries(), 0);
+}
+
+TEST_F(Commands, MergeKeepsTheFirstAndDeletesTheRestInOneEntry)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    SelectRows({0});
+    Frame->aMerge->trigger();
+    EXPECT_EQ(Prompts.Messages.value(0), QStringLiteral("Please select two or more items to merge."));
+    SelectRows({0, 2});
+    Prompts.Script({TPromptAnswer::Yes});
+    H.SetDontUpdateFEOnDeleteCategory(false);
+    Frame->aMerge->trigger();
+    // The kept fee earner takes in the other's description.
+    ASSERT_EQ(FeeEarners()->Count(), 2);
+    EXPECT_TRUE(Names(FeeEarners()).value(0).startsWith(QStringLiteral("Alice Smith")));
+    EXPECT_EQ(Names(FeeEarners()).value(1), QStringLiteral("Bob Jones"));
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udMerge);
+    EXPECT_FALSE(H.DontUpdateFEOnDeleteCategory());
+    EXPECT_FALSE(H.IsUpdating());
+    UndoWithoutEditor();
+    EXPECT_EQ(Cur.Bill()->FeeEarners()->Count(), 3);
+}
+
+TEST_F(Commands, ShortcutTablesRunTheirActions)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    const int CtrlShift = kr::ssCtrl | kr::ssShift;
+    int Key = 'W';
+    EXPECT_TRUE(Frame->ProcessShortcut(Key, CtrlShift));
+    EXPECT_TRUE(static_cast<TFeeEarner*>(FeeEarners()->GetItem(0))->DrawAttention());
+    // Notes hidden: Ctrl+Shift+O is left to the program.
+    Frame->aNotes->setVisible(false);
+    Key = 'O';
+    EXPECT_FALSE(Frame->ProcessShortcut(Key, CtrlShift));
+    // The right-hand layer needs both right keys.
+    Key = 'T';
+    EXPECT_FALSE(Frame->ProcessShortcut(Key, kr::ssCtrl | kr::ssRightShift));
+    Key = 'T';
+    EXPECT_TRUE(Frame->ProcessShortcut(Key, kr::ssRightCtrl | kr::ssRightShift));
+    // Ctrl+X is Cut; Ctrl+Shift+X marks excluded (fee earners have no such
+    // flag, so nothing changes, but the key is used).
+    Key = 'X';
+    EXPECT_TRUE(Frame->ProcessShortcut(Key, CtrlShift));
+    EXPECT_EQ(FeeEarners()->Count(), 3);
+}
+
+TEST_F(Commands, TheGridExportsItsShownCellsToTheChosenFile)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    QTemporaryDir Dir;
+    QString Proposed;
+    Cmd().SelectGridOutputFile = [&](const QString& Name) {
+        Proposed = Name;
+        return Dir.filePath(QStringLiteral("out.csv"));
+    };
+    App.Options().SetIncludeCSVHeader(true);
+    Frame->aExportGrid->setEnabled(true);
+    Frame->aExportGrid->trigger();
+    EXPECT_EQ(Proposed, QStringLiteral("- ") + Frame->WindowCaption());
+    QFile Out(Dir.filePath(QStringLiteral("out.csv")));
+    ASSERT_TRUE(Out.open(QIODevice::ReadOnly));
+    const QList<QByteArray> Lines = Out.readAll().split('\n');
+    EXPECT_TRUE(Lines.value(1).contains("Alice Smith"));
+    EXPECT_TRUE(Lines.value(3).contains("Carol Smithers"));
+    EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("3 items saved to file: ") + Dir.filePath(QStringLiteral("out.csv")));
+}
