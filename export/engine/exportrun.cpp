@@ -2,6 +2,7 @@
 // about each one to the files handed to the file writer.
 #include "export/engine/exportengine.h"
 
+#include "core/casefile/filehub.h"
 #include "core/framework/busymessage.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/karvell.h"
@@ -67,17 +68,21 @@ bool ListHolds(const QStringList& List, const QString& Name)
     return false;
 }
 
-// The command hub's changed flag, put back when the scope ends: an export
-// never leaves the case file marked as changed.
+// An export never leaves the case file marked as changed. Building its
+// documents copies data into export lines, whose notifications reach the
+// hub like any edit's: inside the hub's update bracket they ask for the
+// totals once, at the end, and the changed flag is put back as it was
+// before the bracket closes.
 class TKeepDataChanged
 {
 public:
-    TKeepDataChanged() : FWas(UI->DataChangedFlag()) {}
+    TKeepDataChanged() : FBracket(*FileUI), FWas(UI->DataChangedFlag()) {}
     ~TKeepDataChanged() { UI->SetDataChangedFlag(FWas); }
     TKeepDataChanged(const TKeepDataChanged&) = delete;
     TKeepDataChanged& operator=(const TKeepDataChanged&) = delete;
 
 private:
+    kr::TUpdateBracket<TFileUIService> FBracket;
     bool FWas;
 };
 
