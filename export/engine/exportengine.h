@@ -82,6 +82,17 @@ public:
     // file is not in use. FileType: 0 word processor, 1 PDF, 2 spreadsheet,
     // 3 filled workbook.
     bool ConfirmExportFileName(QString& FName, int FileType, const QString& Title);
+    // The list of parties of the open bill as an RTF file, or as a PDF
+    // (made without a window; no RTF file is left), then opened.
+    void GenerateListOfParties(bool PDF);
+    // Its RTF file name: beside the case file or in the exported-documents
+    // folder as the local settings say; a file never saved uses the
+    // exported-documents folder. Empty without a case file.
+    static QString ListOfPartiesFileName();
+    // The exported-documents folder of the local settings, else the user's
+    // documents folder; ends in "/".
+    static QString ExportedDocumentsFolder();
+
     // The outside totals processor's CSV files beside FName for the
     // schedules: the totals and the disbursements, remembered as the last
     // ones.
