@@ -294,3 +294,88 @@ TEST_F(Commands, TheGridExportsItsShownCellsToTheChosenFile)
     EXPECT_TRUE(Lines.value(3).contains("Carol Smithers"));
     EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("3 items saved to file: ") + Dir.filePath(QStringLiteral("out.csv")));
 }
+
+TEST_F(Commands, SplitRoutinesMakesOneItemPerRoutineAndLeavesOthersAlone)
+{
+    struct Case
+    {
+        TPromptAnswer Answer;
+        TRateClass Class;
+        int Time;
+        int Items;
+        TRateClass NewClass;
+        int NewTime;
+    };
+    const Case Cases[] = {
+        {TPromptAnswer::Yes, rcLI, 4, 4, rcPreparation, 3},
+        {TPromptAnswer::Yes, rcTC, 2, 2, rcPreparation, 6},
+        {TPromptAnswer::No, rcLO, 3, 3, rcLO, 1},
+        // A count below 1 stands for no work and stays as it is.
+        {TPromptAnswer::Yes, rcTC, 0, 1, rcTC, 0},
+    };
+    for (const Case& C : Cases) {
+        TkrDataList* Docs = Part->Documents();
+        while (Docs->Count() > 0)
+            Docs->Delete(0, true);
+        auto* Att = static_cast<TAttendance*>(Docs->Add(nullptr, -1));
+        Att->SetRateClass(C.Class);
+        Att->SetTime(C.Time);
+        Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+        ASSERT_EQ(Frame->ListDataType(), dtDocuments);
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        Prompts.Script({C.Answer});
+        Frame->aSplit->trigger();
+        ASSERT_EQ(Docs->Count(), C.Items) << C.Time;
+        for (int I = 0; I < Docs->Count(); ++I) {
+            const auto* Item = static_cast<TAttendance*>(Docs->GetItem(I));
+            EXPECT_EQ(Item->RateClass(), C.NewClass) << I;
+            EXPECT_EQ(Item->Time(), C.NewTime) << I;
+        }
+        EXPECT_EQ(Entries(), C.Time >= 1 ? 1 : 0);
+        if (C.Time >= 1)
+            EXPECT_EQ(Newest()->UndoType(), udSplitRoutines);
+        Host.reset();
+    }
+}
+
+TEST_F(Commands, PasteRefusesWhatTheListCannotHold)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    SelectRows({0});
+    Frame->aCopy->trigger();
+    Host.reset();
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    SelectRows({});
+    Frame->aPaste->setEnabled(true);
+    Frame->aPaste->trigger();
+    EXPECT_EQ(Prompts.Messages.value(0), QStringLiteral("Sorry, you can't paste fee earners here."));
+    EXPECT_EQ(Part->Documents()->Count(), 0);
+}
+
+TEST_F(Commands, ShiftEnterCompletesTheRecoverabilityFromTheCellsValue)
+{
+    // The cell holds 50 (minutes of a 200-minute attendance): a quarter.
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetTime(200);
+    Att->SetRecoverability(50);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TGridColItem* Recovery = Frame->ColumnSettingsT(cgcRecoverability);
+    ASSERT_NE(Recovery, nullptr);
+    Frame->SetCurrentRowObject(Att);
+    Frame->SetCurrentColumnObject(Recovery);
+    int Key = kr::vkReturn;
+    EXPECT_TRUE(Frame->ProcessShortcut(Key, kr::ssShift));
+    EXPECT_EQ(Att->Recoverability(), 25);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udAutoComplete);
+    EXPECT_EQ(Newest()->OldValue(), QStringLiteral("50"));
+    EXPECT_FALSE(H.AutoCompleteInProgress());
+    // More than one row selected: refused.
+    auto* Other = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Frame->ResetGridList();
+    SelectRows({0, 1});
+    (void)Other;
+    EXPECT_FALSE(Frame->ProcessShortcut(Key, kr::ssShift));
+    EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Please ensure that only one item is selected."));
+}
