@@ -83,6 +83,10 @@ public:
     void SetRoutines(TkrGridCol ColType, TGridRowItem* Row, bool Remove, bool Coding);
     void GetSpinLimitsForRoutines(bool Phase, TGridRowItem* Row, TkrGridCol ColType, int& Lowest, int& Highest);
 
+    // The pop-up menu's copy and move targets, filled as it opens.
+    void FillCopyMoveMenus();
+    // "Set Index for items of same date".
+    void SetDateIndexMenuClick();
     // "Mark Assessed As Drawn": the selected disbursements, all or only
     // those not yet assessed.
     void MarkAssessedAsDrawnMenuClick();

@@ -14,6 +14,7 @@
 #include "core/framework/virtualkeys.h"
 #include "core/model/category.h"
 #include "core/work/attendance.h"
+#include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -378,4 +380,82 @@ TEST_F(Commands, ShiftEnterCompletesTheRecoverabilityFromTheCellsValue)
     (void)Other;
     EXPECT_FALSE(Frame->ProcessShortcut(Key, kr::ssShift));
     EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Please ensure that only one item is selected."));
+}
+
+TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
+{
+    TkrDataList* Disbs = Part->MiscDisbs();
+    for (const char* Amount : {"100.00", "40.00"}) {
+        auto* D = static_cast<TDisbursement*>(Disbs->Add(nullptr, -1));
+        D->SetAmountStr(QString::fromLatin1(Amount));
+    }
+    static_cast<TDisbursement*>(Disbs->GetItem(1))->SetAssessedAmountStr(QStringLiteral("30.00"));
+    Open(wtMiscDisbs, QStringLiteral("MiscDisbsGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtMiscDisbs);
+    SelectRows({0, 1});
+    // Cancelled: nothing.
+    Cmd().MarkAssessedQuestion = [] { return int(mrCancel); };
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    EXPECT_EQ(Entries(), 0);
+    // Only those not yet assessed.
+    Cmd().MarkAssessedQuestion = [] { return int(mrNo); };
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udMarkDisbsAssessedAsDrawn);
+    EXPECT_EQ(static_cast<TDisbursement*>(Disbs->GetItem(0))->AssessedAmount(), Currency::FromPounds(100));
+    EXPECT_EQ(static_cast<TDisbursement*>(Disbs->GetItem(1))->AssessedAmount(), Currency::FromPounds(30));
+    // While the file is saving: refused.
+    H.Saving = true;
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    EXPECT_EQ(Entries(), 1);
+    H.Saving = false;
+    UndoWithoutEditor();
+    auto* After = static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0));
+    EXPECT_TRUE(static_cast<TDisbursement*>(After->MiscDisbs()->GetItem(0))->AssessedAmount().IsZero());
+}
+
+TEST_F(Commands, TheMenuOffersTheCopyAndMoveTargetsOfTheSelection)
+{
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetTime(10);
+    Cur.Bill()->Parts()->Add(nullptr, -1);
+    Cur.Bill()->Parts()->SetCurrentItemIndex(0);
+    Cur.SetPart(Part);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    SelectRows({0});
+    Cmd().FillCopyMoveMenus();
+    ASSERT_TRUE(Frame->CopyToMenu->menuAction()->isVisible());
+    QStringList Copy;
+    for (QAction* A : Frame->CopyToMenu->actions())
+        Copy << A->text();
+    EXPECT_TRUE(Copy.contains(QStringLiteral("Part")));
+    QMenu* MoveParts = nullptr;
+    for (QMenu* Sub : Frame->MoveToMenu->findChildren<QMenu*>())
+        if (Sub->title() == QStringLiteral("Part"))
+            MoveParts = Sub;
+    ASSERT_NE(MoveParts, nullptr);
+    ASSERT_EQ(MoveParts->actions().size(), 2);
+    // The selection's own part takes no move.
+    EXPECT_FALSE(MoveParts->actions()[0]->isEnabled());
+    EXPECT_TRUE(MoveParts->actions()[1]->isEnabled());
+    MoveParts->actions()[1]->trigger();
+    EXPECT_EQ(Part->Documents()->Count(), 0);
+    EXPECT_EQ(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(1))->Documents()->Count(), 1);
+}
+
+TEST_F(Commands, TheDateIndexNumbersAttendancesOfOneDateInTurn)
+{
+    for (const char* Date : {"01/02/2024", "01/02/2024", "01/02/2024", "02/02/2024"}) {
+        auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+        Att->DateF()->SetDateStr(QString::fromLatin1(Date));
+    }
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    Frame->SetDateIndexMenu->trigger();
+    QList<int> Indexes;
+    for (int I = 0; I < 4; ++I)
+        Indexes << static_cast<TAttendance*>(Part->Documents()->GetItem(I))->WorkIndex();
+    EXPECT_EQ(Indexes.mid(0, 3), (QList<int>{1, 2, 3}));
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udSetindex);
+    EXPECT_EQ(Newest()->Field(), QStringLiteral("Index"));
 }
