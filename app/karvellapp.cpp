@@ -4,6 +4,7 @@
 #include "core/casefile/current.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/appnames.h"
+#include "core/model/global.h"
 #include "core/framework/inifile.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/keepaside.h"
@@ -259,9 +260,11 @@ void TKarvell::SetDefaultProfile(int Value)
         FWindowHooks.SetBusyCursor(true);
     Call(FWindowHooks.CloseGridWindows);
     Call(FWindowHooks.StoreWindowSettings);
+    GiveRecentFiles();
     FOptions.Save();
     FDefaultProfile = Value;
     FOptions.Load(LocalSettingsPath());
+    TakeRecentFiles();
     Call(FWindowHooks.ReloadToolbars);
     Call(FWindowHooks.ApplySettings);
     if (FWindowHooks.SetBusyCursor)
@@ -369,6 +372,7 @@ void TKarvell::LoadSettings()
     LoadProfiles();
     FOptions.SetFileSettingsPath(LocalFileSettingsPath());
     FOptions.Load(LocalSettingsPath());
+    TakeRecentFiles();
     LoadExportWizardSettings();
     LoadExportPhrases();
     LoadPresets(FSettingsFolder, KR2IniPath());
@@ -379,9 +383,26 @@ bool TKarvell::SaveSettings()
     bool Ok = SaveProfiles();
     if (FWindowHooks.SaveToolbarPositions)
         FWindowHooks.SaveToolbarPositions();
+    GiveRecentFiles();
     Ok = FOptions.Save() && Ok;
     Ok = SaveExportWizardSettings() && Ok;
     Ok = SaveExportPhrases() && Ok;
     FPresets->SaveAbbreviations(AbbreviationsPath(FSettingsFolder), CLSAbbreviationsPath(FSettingsFolder));
     return FPresets->SaveToFile(PresetsPath(FSettingsFolder)) && Ok;
 }
+
+// Recent files ---------------------------------------------------------------
+
+void TKarvell::TakeRecentFiles()
+{
+    FMRU.SetMaxItems(FOptions.MRUCount());
+    FOptions.SetMRUMaxItems(FMRU.MaxItems());
+    FMRU.AddStrings(BudgetEdition() ? FOptions.BudgetMRU() : FOptions.PellordMRU());
+}
+
+void TKarvell::GiveRecentFiles()
+{
+    FMRU.SaveStrings(BudgetEdition() ? FOptions.BudgetMRU() : FOptions.PellordMRU());
+}
+
+void TKarvell::CreateNewFile() { TKRGlobal::ClearEnhancementCache(false); }

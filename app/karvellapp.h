@@ -5,6 +5,7 @@
 // chooses, whether the bill writes out legal-aid codes).
 #pragma once
 
+#include "app/mru.h"
 #include "core/casefile/kr2settings.h"
 #include "core/casefile/kroptions.h"
 #include "core/framework/karvell.h"
@@ -148,16 +149,28 @@ public:
     // the old file. False when any failed.
     bool SaveSettings();
 
+    // The recent files of the running edition: filled from the local
+    // settings when they are read, handed back to them before they are
+    // written; its length is the MRUCount setting.
+    TkrMRU& MRU() { return FMRU; }
+
+    // A new case file begins: the shared enhancement table is emptied.
+    void CreateNewFile();
+
     // The windows' part in the above.
     TKarvellWindowHooks& WindowHooks() { return FWindowHooks; }
 
 private:
     void Progress(const QString& Text) const;
+    // The recent files from the local settings, and back into them.
+    void TakeRecentFiles();
+    void GiveRecentFiles();
 
     TkrOptions FOptions;
     TExportWizardOptions FExportWizardOptions;
     TExportWizardOptionsService* FPreviousWizardOptions = nullptr;
     TKarvellWindowHooks FWindowHooks;
+    TkrMRU FMRU;
     std::unique_ptr<TkrPresets> FPresets;
     TExportOptions FExportOptions;
     TExportOptions* FPreviousExportOptions = nullptr;

@@ -1,27 +1,36 @@
+#include "app/commandline.h"
+#include "app/crashhandler.h"
 #include "app/dataclasses.h"
+#include "app/filedialogs.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
+#include "app/statusbusy.h"
 #include "app/uihub.h"
 #include "core/casefile/kroptions.h"
+#include "core/casefile/timerecording.h"
 #include "core/framework/appversion.h"
-#include "export/engine/viewerlaunch.h"
+#include "core/framework/prompt.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStatusBar>
 
 int main(int argc, char* argv[])
 {
     QApplication Application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Karvell"));
     QCoreApplication::setApplicationVersion(kr::AppVersion());
+    // A crash leaves a report, offered at the next start.
+    kr::InstallCrashHandler(kr::CrashReportFolder());
     // Messages and questions from here on are message boxes.
     TMessageBoxPrompt Prompts;
 
     // One copy per edition: the lock is named after the edition's title, so
     // the drafting and the budgeting editions may run side by side.
     const QStringList Arguments = QCoreApplication::arguments();
+    const TCommandLine Line = ParseCommandLine(Arguments);
     const TEdition Edition = EditionFromArguments(Arguments);
     QCoreApplication::setApplicationName(EditionTitle(Edition));
     TSingleInstance Instance(EditionTitle(Edition));
@@ -45,26 +54,47 @@ int main(int argc, char* argv[])
     App.SetBudgetEdition(Edition == TEdition::Budgeting);
 
     // The one command hub for the whole run, installed before any file is
-    // made: the model reaches it as UI, WorkUI, UndoUI, FileUI and the rest.
-    // Edits are journalled through it while the local setting lets them,
-    // and saving and opening read the local settings through it.
+    // made: the model reaches it as UI, WorkUI, UndoUI, FileUI and the rest,
+    // and the time recording's idle timer and the viewers of exported
+    // documents are its own.
     TUI Hub;
     Hub.Install();
-    // Exported documents open in the viewers of the local settings.
-    kr::TViewerLaunch Viewers;
-    InstallExportUIService(&Viewers);
-    struct ViewersUninstall
+    InstallIdleTimerService(&Hub);
+    InstallExportUIService(&Hub);
+    struct HubUninstall
     {
-        ~ViewersUninstall() { InstallExportUIService(nullptr); }
-    } UninstallViewers;
-
-    kr::TkrOptionsActions Actions;
-    Actions.ClearUserEdits = &TCommandHub::ClearUserEdits;
-    App.Options().SetActions(std::move(Actions));
+        ~HubUninstall()
+        {
+            InstallExportUIService(nullptr);
+            InstallIdleTimerService(nullptr);
+        }
+    } UninstallHub;
 
     TMainForm MainForm(Edition);
+    // Until a message window stands behind it, the busy message is the
+    // status bar's.
+    TStatusBarBusyMessage Busy(MainForm.statusBar());
+    TQtFileDialogs Dialogs(&MainForm);
+    Hub.SetFileDialogs(&Dialogs);
+    Hub.Progress = [&MainForm](const QString& Text) { MainForm.statusBar()->showMessage(Text); };
+    Hub.OnCaptionChanged = [&MainForm](const QString& Caption) { MainForm.setWindowTitle(Caption); };
+    // Input anywhere restarts the idle timer of the time recording.
+    Hub.InstallInputFilter();
+    Hub.Initialise(App, Line);
+
+    const QString Report = kr::TakePendingCrashReport(kr::CrashReportFolder());
+    if (!Report.isEmpty() &&
+        Prompt().Ask(QStringLiteral("Karvell closed unexpectedly last time and wrote a report about it:\r\n\r\n") +
+                         Report + QStringLiteral("\r\n\r\nDo you want to look at the report now?"),
+                     TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) == TPromptAnswer::Yes)
+        Hub.LaunchWPApp(Report, QStringLiteral("xdg-open"));
+
     MainForm.show();
     // The event sounds, once the main window is up.
     InitialiseAudioEngine();
-    return QApplication::exec();
+    const int Result = QApplication::exec();
+    Hub.Close();
+    Hub.DataModuleDestroy();
+    return Result;
 }

@@ -5,10 +5,15 @@
 #include "export/engine/litebilltemplate.h"
 #include "windows/case/listform.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 TUI::~TUI()
 {
+    // No tick or input may reach the hub while it goes.
+    FInputFilter.reset();
+    FAutoSaveTimer->stop();
+    FIdleTimer->stop();
     // Nothing may reach the totals or the export engine once they go.
     Uninstall();
     FTotals.Close();

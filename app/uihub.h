@@ -5,12 +5,24 @@
 
 #include "app/hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
+#include "app/commandline.h"
+#include "app/filedialogs.h"
+#include "core/casefile/kroptions.h"
+#include "core/casefile/timerecording.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/viewerlaunch.h"
 
-class TUI : public TCommandHub
+#include <functional>
+#include <memory>
+
+class QObject;
+class QTimer;
+class TKarvell;
+
+class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
 public:
-    TUI() = default;
+    TUI();
     ~TUI() override;
 
     void StopCalcThread(bool DontRestart = false) override;
@@ -30,10 +42,150 @@ public:
     void ShowList(const QString& Caption, const QStringList& Lines, int Width, int Height,
                   const QString& HelpTopic) override;
 
+    // The application object (TUI.KR) and the dialogs the file commands ask
+    // through (none: every dialog is cancelled). Not owned.
+    TKarvell* KR() const { return FKR; }
+    void SetKR(TKarvell* Value) { FKR = Value; }
+    void SetFileDialogs(TFileDialogService* Value) { FFileDialogs = Value; }
+
+    // File commands (uifiles.cpp)
+    // A new blank file in place of the open one (which is freed), ids
+    // counted afresh, the journal emptied.
+    void CreateNewFile();
+    // Frees the open file, then reads FileName in its place with ids
+    // counted afresh; a file that cannot be read gives its one message and
+    // a new blank file follows. True when the file was read.
+    bool DoLoad(const QString& FileName, bool ReplaceCurrent = true, bool Template = false);
+    // The open file written to FileName (empty: its own name) through the
+    // case file's save steps; FileIsSaving meanwhile. True when saved.
+    bool DoSave(int Version, const QString& Description, const QString& FileName, bool Template);
+    // A user's save under the file's name (asking for one when it has
+    // none), or under a name asked for. A bill whose work is wrongly
+    // assigned asks first; No saves nothing.
+    bool SaveFile(int Version = -1);
+    bool SaveFileAs(int Version = -1);
+    // While a save runs; with Warn the user hears and is told so.
+    bool FileIsSaving(bool Warn);
+    // Before another file is opened or a new one made: a changed file is
+    // offered for saving. False when the user cancels or the save fails:
+    // the open file then stays as it is.
+    bool SaveChangesFirst();
+    // The open file replaced by an earlier copy of it (a backup, known by
+    // its name and its date), after the open file itself is saved; the
+    // copies newer than it go.
+    bool RevertToFile(const QString& CopyName, double FileDate);
+    // After a load or save: the recent files, the title and the caption.
+    void UpdateFileInformation(bool Template);
+    // The application's title (the open file's name) and the main window's
+    // caption, and who hears of a new caption.
+    const QString& ApplicationTitle() const { return FApplicationTitle; }
+    QString AppCaption() const;
+    std::function<void(const QString& Caption)> OnCaptionChanged;
+    // Sounds the alert (set by the application; none in tests).
+    std::function<void()> PlayAlert;
+
+    // File dialogs. Each is true when a name was chosen; only an empty name
+    // is refused.
+    bool SelectInputFile(TFileFilterSet Kind, QString& FileName, QStringList* List = nullptr);
+    bool SelectXMLOutputFile(const QString& Filter, QString& FileName);
+    bool SelectGridOutputFile(QString& FileName);
+    // A case file's name to save under, in the documents folder.
+    bool SelectCaseFileOutput(QString& FileName);
+
+    // Start-up (uistart.cpp): the application object joined, an empty file,
+    // the settings folder, the installed templates' key, the shared
+    // enhancement table, the settings, the settings applied, a new file,
+    // then (once the event loop runs) the case file of the command line,
+    // and the autosave timer. Initialising holds meanwhile.
+    void Initialise(TKarvell& KR, const TCommandLine& Line);
+    bool Initialising() const { return FInitialising; }
+    // The command line's "Create Basic Bill" switch.
+    bool BasicBill() const { return FBasicBill; }
+    // Start-up texts on the splash or the status bar.
+    std::function<void(const QString& Text)> Progress;
+    // The general and window settings applied to the windows.
+    std::function<void()> ApplyGeneralSettings;
+
+    // Timers (uitimers.cpp)
+    // What the local settings do to the running program: the autosave
+    // timer, the hints, a full recalculation, the journal emptied.
+    kr::TkrOptionsActions OptionsActions();
+    // The autosave timer, started with its interval (ms) or stopped; a save
+    // starts it again from the local settings.
+    void StartAutoSaveTimer(int32_t IntervalMs);
+    void StopAutoSave();
+    void StartAutoSave() override;
+    bool AutoSaveTimerActive() const;
+    int AutoSaveTimerInterval() const;
+    // The autosave's tick: the changed, named file saved as "Auto Save"
+    // once its folder has shown it takes a file (tried on a worker, a few
+    // seconds at most, so an unreachable drive cannot hang the window).
+    // Nothing while a load, save or check of a file or an undo or redo
+    // runs: a question inside those runs events, and a second transfer
+    // would overwrite the one under way. True when it saved.
+    bool AutoSaveTick();
+    // A file is loaded, saved or checked, or an undo or redo runs.
+    bool TransferInProgress() const;
+    // Pending edits of the windows committed, and the autosave's sound
+    // (set by the windows; none in tests).
+    std::function<void()> CommitEdits;
+    std::function<void()> PlayAutoSaveSound;
+    // The hints of the local settings reach the windows.
+    std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
+
+    // Time recording. The idle timer stops the recording after the file's
+    // idle time; the next input of the user starts it again.
+    void SetIdleTimer(int64_t IntervalMs) override;
+    bool IdleTimerActive() const;
+    int IdleTimerInterval() const;
+    void IdleTimeout();
+    // Input seen by the application's event filter: the idle timer starts
+    // again, and recording stopped for idleness resumes.
+    void UserInput();
+    // Watches the application's keyboard and mouse input for the above.
+    void InstallInputFilter();
+    void StartRecordingTime() override;
+    // The save's pause of the recording.
+    void StopRecordingTime() override { StopRecordingTime(tsrFileSaved); }
+    void StopRecordingTime(TTimeRecStopReason Reason);
+    bool Idling() const { return FIdling; }
+    // The time recording window refreshes its controls.
+    std::function<void()> OnTimeRecordingChanged;
+
+    // Viewers. The file must exist; the viewer starts on a worker, waited
+    // for 30 seconds at most, the file passed as one argument.
+    bool LaunchWP(const QString& FileName) override;
+    bool LaunchWPApp(const QString& FileName, const QString& Program);
+    // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
+    // ".xlsx"): the name of its desktop entry, empty when none is known.
+    static QString DefaultAppPath(const QString& Extension);
+
+    // The close (the main window has asked about the open file): the
+    // clipboard and the file emptied, the timers stopped, the grid windows
+    // closed, the settings saved.
+    void Close();
+    std::function<void()> CloseGridWindows;
+    // The hub's end: the shared enhancement table freed.
+    void DataModuleDestroy();
+
 protected:
     void DoUpdateTotals(bool Full) override;
 
 private:
+    void AfterFileChange();
+    void RestartIdleTimer();
+
+    std::unique_ptr<QTimer> FAutoSaveTimer;
+    std::unique_ptr<QTimer> FIdleTimer;
+    std::unique_ptr<QObject> FInputFilter;
+    bool FIdling = false;
+    bool FInitialising = false;
+    bool FBasicBill = false;
+
     TTotalsHub FTotals;
     TExportEngine FExportEngine;
+    TKarvell* FKR = nullptr;
+    TFileDialogService* FFileDialogs = nullptr;
+    QString FApplicationTitle;
+    bool FSaving = false;
 };

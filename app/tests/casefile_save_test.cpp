@@ -108,9 +108,10 @@ TEST_F(CaseFileSave, HeaderRefusalsAndQuestions)
     const QString IntermediateText = QStringLiteral(
         "This file was saved by an intermediate development version (142) and is unlikely to load. Do you wish to "
         "proceed?");
-    const QString DamagedText = QStringLiteral("Karvell could not open ") + Path("test.krxd") +
-                                QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be "
-                                               "corrupted.");
+    // The file opened, its contents did not read.
+    const QString DamagedText = QStringLiteral(
+        "Karvell could not read the contents of this file. This may be because the file is corrupt. If so you may "
+        "have to revert to your most recent backup.");
     struct Case
     {
         const char* Name;

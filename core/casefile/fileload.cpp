@@ -126,11 +126,13 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
 
     bool Accepted = false;
     bool Result = false;
+    bool Opened = false;
     {
         LoadScope Scope(Verify);
         try {
             // The file is read whole and closed before anything is parsed.
             kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));
+            Opened = true;
             if (ReadFileHeader(FS, Name)) {
                 if (FDiskFileProperties->IsKR2File()) {
                     Accepted = Result = ImportKR2File(FS);
@@ -161,10 +163,16 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             }
         } catch (const std::exception&) {
             Result = false;
-            if (!Verify)
+            // A file that could not be opened (or is locked by another copy)
+            // and one whose contents could not be read are told apart.
+            if (!Verify && !Opened)
                 ShowMessage(QStringLiteral("Karvell could not open ") + Name +
                             QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be "
                                            "corrupted."));
+            else if (!Verify)
+                ShowMessage(QStringLiteral("Karvell could not read the contents of this file. This may be because "
+                                           "the file is corrupt. If so you may have to revert to your most recent "
+                                           "backup."));
         }
     }
 

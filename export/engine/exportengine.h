@@ -3,6 +3,8 @@
 // on request and freed once the workbook is saved.
 #pragma once
 
+#include <QtCore/QString>
+
 #include <memory>
 
 class TkrXLSEngine;
@@ -21,6 +23,26 @@ public:
     TkrXLSEngine& CreateXLS();
     void FreeXLS();
 
+    // The installed templates' registry key of the running edition, under
+    // the user's keys.
+    static QString TemplatesKey();
+    // The start-up check of the installed templates' key: made when missing,
+    // its "Version" raised to this program's version (never lowered).
+    // False when the key cannot be written.
+    bool CheckExportTemplates();
+    // The machine-wide switch of the outside totals processor: its key
+    // exists.
+    static bool TarnwickTotals();
+
+    // The two totals files the last export wrote for the outside totals
+    // processor; emptied when another case file is opened.
+    const QString& LastTarnwickPartsFile() const { return FLastTarnwickPartsFile; }
+    void SetLastTarnwickPartsFile(const QString& Value) { FLastTarnwickPartsFile = Value; }
+    const QString& LastTarnwickDisbsFile() const { return FLastTarnwickDisbsFile; }
+    void SetLastTarnwickDisbsFile(const QString& Value) { FLastTarnwickDisbsFile = Value; }
+
 private:
+    QString FLastTarnwickPartsFile;
+    QString FLastTarnwickDisbsFile;
     std::unique_ptr<TkrXLSEngine> FXLS;
 };

@@ -23,6 +23,8 @@
 #include "core/model/solicitor.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/worknotes.h"
+#include "export/model/exportingcasepartyitem.h"
+#include "export/model/exportingschitem.h"
 #include "export/model/exportingtemplate.h"
 #include "export/options/generalexportoptions.h"
 
@@ -50,16 +52,26 @@ const TkrClassInfo& TExportingDocument::StaticClass()
 }
 const TkrClassInfo& TExportingDocument::ClassType() const { return StaticClass(); }
 
-TExportingDocument::TExportingDocument(TGridObject* aParent) : TKRPersistent(aParent) {}
+TExportingDocument::TExportingDocument(TGridObject* aParent)
+    : TKRPersistent(aParent), FCaseParties(std::make_unique<TExportingList>(this))
+{
+}
 
 TExportingDocument::~TExportingDocument() = default;
 
-TkrObj* TExportingDocument::CasePartyLine(int Index) const
+int TExportingDocument::CasePartyCount() const { return FCaseParties->Count(); }
+
+TExportingCasePartyItem* TExportingDocument::CasePartyLine(int Index) const
 {
-    return Index >= 0 && Index < CasePartyCount() ? FCaseParties[size_t(Index)].get() : nullptr;
+    return FCaseParties->IndexInRange(Index) ? dynamic_cast<TExportingCasePartyItem*>(FCaseParties->GetItem(Index))
+                                             : nullptr;
 }
 
-const QStringList* TExportingDocument::CasePartyNotes(int) const { return nullptr; }
+const QStringList* TExportingDocument::CasePartyNotes(int Index) const
+{
+    const TExportingCasePartyItem* Line = CasePartyLine(Index);
+    return Line && !Line->Notes().isEmpty() ? &Line->Notes() : nullptr;
+}
 
 // Options
 
@@ -96,7 +108,7 @@ QString TExportingDocument::COPTemplateTypeStr() const { return QString(); }
 void TExportingDocument::Clear()
 {
     FNotes.clear();
-    FCaseParties.clear();
+    FCaseParties->Clear();
     FWantRoutines = true;
     FConsecutiveNumber = -1;
 }
@@ -259,6 +271,23 @@ constexpr const char16_t* LineBreak = u"\r\n";
 } // namespace
 
 // Gathering
+
+void TExportingDocument::AddCaseParties(TkrObj* Bill)
+{
+    const auto* TheBill = dynamic_cast<const TBill*>(Bill);
+    if (!TheBill)
+        return;
+    FCaseParties->Clear();
+    const TCaseDetails* D = TheBill->CaseDetails();
+    ForEachParty(D ? D->Matter() : nullptr, [&](const TCaseParty& Party) {
+        auto Line = std::make_unique<TExportingCasePartyItem>(this, NextConsecutiveNumber(), FCaseParties.get(),
+                                                              dtCaseParty);
+        Line->SetDescription(Party.PartyName());
+        Line->SetPartyStatus(Party.Status());
+        Line->SetLACertNo(CombinedNumber(Party));
+        FCaseParties->Append(std::move(Line));
+    });
+}
 
 void TExportingDocument::AddNotes(const TkrRecordedItem& Item) { kr::AddWorkItemNotes(FNotes, Item, false); }
 

@@ -28,6 +28,8 @@
 class TBill;
 class TCaseDetails;
 class TCaseParty;
+class TExportingCasePartyItem;
+class TExportingList;
 class TExportingTemplate;
 class TFile;
 class TkrRecordedItem;
@@ -87,14 +89,18 @@ public:
     const QStringList& Notes() const { return FNotes; }
     // The case-party lines the template prints, in the matter's order, and
     // the notes of each (null when it has none).
-    int CasePartyCount() const { return static_cast<int>(FCaseParties.size()); }
-    TkrObj* CasePartyLine(int Index) const;
+    TExportingList* CaseParties() const { return FCaseParties.get(); }
+    int CasePartyCount() const;
+    TExportingCasePartyItem* CasePartyLine(int Index) const;
     const QStringList* CasePartyNotes(int Index) const;
     // Increments the consecutive number and gives the new value: 1 first
     // after creation, 0 first after Clear.
     int32_t NextConsecutiveNumber();
 
     // Gathering for an export
+    // The case-party lines afresh from the parties of Bill's matter (a
+    // TBill; anything else changes nothing).
+    void AddCaseParties(TkrObj* Bill);
     // The notes of Item, when the export wizard exports notes.
     void AddNotes(const TkrRecordedItem& Item);
 
@@ -276,7 +282,7 @@ protected:
     QString HeaderFooterText(THeaderFooterType Where, const QString& Format) const;
 
     QStringList FNotes;
-    std::vector<std::unique_ptr<TkrObj>> FCaseParties;
+    std::unique_ptr<TExportingList> FCaseParties;
     bool FWantIP = true;
     bool FWantCLS = true;
     bool FSplitCLSIP = false;

@@ -22,6 +22,8 @@
 #include "reference/codetables/laactivities.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -63,6 +65,25 @@ void TExportingList::Sort(TListSortCompareEx SortProc, bool)
 {
     if (SortProc)
         StableSort(SortProc);
+}
+
+TGridItem* TExportingList::Add(TGridItem* Obj, int Index)
+{
+    if (!Obj)
+        return nullptr;
+    // An item this list owns has the list as its parent; only such an item
+    // can be held already (it would be freed twice if held twice).
+    const bool Fresh = std::exchange(FAddingOwnedItem, false) || Obj->Parent() != this;
+    if (!Fresh && IndexOfNear(Obj) >= 0)
+        return Obj;
+    if (Index != -1 && (Index < 0 || Index > Count()))
+        throw std::out_of_range("list index out of bounds");
+    Obj->SetParent(this);
+    const int At = Index == -1 ? Count() : Index;
+    StoreInsert(At, Obj);
+    SetCurrentIndexField(At);
+    FHint = At;
+    return Obj;
 }
 
 int TExportingList::IndexOfNear(const TGridItem* Ob) const
@@ -159,10 +180,22 @@ TExportingSchItem::TExportingSchItem(TGridObject* aParent, int32_t aNaturalOrder
       FNaturalOrder(aNaturalOrder),
       FDate(std::make_unique<TkrDate>(this, true)),
       FDataType(DT),
-      FParentList(aParentList),
-      FDatePaid(std::make_unique<TkrDate>(this, true)),
-      FInvoiceDate(std::make_unique<TkrDate>(this, true))
+      FParentList(aParentList)
 {
+}
+
+TkrDate* TExportingSchItem::DatePaid() const
+{
+    if (!FDatePaid)
+        FDatePaid = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
+    return FDatePaid.get();
+}
+
+TkrDate* TExportingSchItem::InvoiceDate() const
+{
+    if (!FInvoiceDate)
+        FInvoiceDate = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
+    return FInvoiceDate.get();
 }
 
 TExportingSchItem::~TExportingSchItem() = default;
@@ -297,8 +330,15 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     FPaid = S->FPaid;
     FReceipt = S->FReceipt;
     FInvoice = S->FInvoice;
-    FDatePaid->Assign(S->FDatePaid.get());
-    FInvoiceDate->Assign(S->FInvoiceDate.get());
+    // A date never made is blank.
+    if (S->FDatePaid)
+        DatePaid()->Assign(S->FDatePaid.get());
+    else
+        FDatePaid.reset();
+    if (S->FInvoiceDate)
+        InvoiceDate()->Assign(S->FInvoiceDate.get());
+    else
+        FInvoiceDate.reset();
     FIsAdvocacy = S->FIsAdvocacy;
     FWorkIndex = S->FWorkIndex;
     FCLS = S->FCLS;
@@ -402,16 +442,18 @@ void TExportingSchItem::PriceHourlyFee(Currency Fee, Currency HourlyRate)
         FLumpSum = Fee;
         return;
     }
-    // Minutes = fee × 60 ÷ rate, exactly in ten-thousandths, to the nearest
-    // minute; kept only when those minutes at the rate give the fee back.
+    // Minutes = fee × 60 ÷ rate, in fixed point, to the nearest minute; kept
+    // only when those minutes at the rate give the fee back to the
+    // ten-thousandth it was rounded to (|fee × 60 - minutes × rate| is then
+    // at most half a ten-thousandth times 60).
     const __int128 Num = static_cast<__int128>(Fee.Raw()) * 60;
     const __int128 Den = HourlyRate.Raw();
     __int128 Minutes = Num / Den;
     const __int128 Rem = Num % Den;
     if (Rem * 2 >= Den)
         ++Minutes;
-    const bool Whole = Minutes >= 0 && Minutes <= std::numeric_limits<int32_t>::max() &&
-                       Minutes * Den == Num;
+    const __int128 Gap = Minutes * Den - Num;
+    const bool Whole = Minutes >= 0 && Minutes <= std::numeric_limits<int32_t>::max() && Gap <= 30 && Gap >= -30;
     SetRateClass(rcPreparation);
     if (Whole)
         FTime = static_cast<int32_t>(Minutes);
@@ -479,9 +521,10 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
         }
         FLumpSum = Currency();
     }
-    if (Step && Step->Date() != A->Date()) {
+    const QString ADate = A->Date();
+    if (Step && Step->Date() != ADate) {
         FDate->Assign(Step->DateF());
-        FDescription = A->Date().isEmpty() ? QString() : QStringLiteral("(") + A->Date() + QStringLiteral(") ");
+        FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
         FDescription += A->TKRWork::ExportDescription();
     } else {
         FDate->Assign(A->DateF());
@@ -652,8 +695,8 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FPaid = D->Paid();
         FReceipt = D->Receipt();
         FInvoice = D->Invoice();
-        FDatePaid->Assign(D->DatePaid());
-        FInvoiceDate->Assign(D->InvoiceDate());
+        DatePaid()->Assign(D->DatePaid());
+        InvoiceDate()->Assign(D->InvoiceDate());
         FEstimated = D->Estimated();
         FCLS = D->CLS();
         if (PW && PW->Party())

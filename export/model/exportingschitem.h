@@ -49,6 +49,10 @@ public:
     void StableSort(const std::function<int(TGridItem* A, TGridItem* B)>& Compare);
     // The list's own sort is stable too.
     void Sort(TListSortCompareEx SortProc, bool AllowUndo) override;
+    // Appending costs the same however long the list: a new item (one this
+    // list does not own yet) is not searched for, and the current position
+    // is the one it went to.
+    TGridItem* Add(TGridItem* Obj, int Index) override;
     // IndexOf that looks first just after the item found last, so that a
     // template walking the lines in order finds each at once.
     int IndexOfNear(const TGridItem* Ob) const;
@@ -152,8 +156,9 @@ public:
     void SetReceipt(bool Value) { FReceipt = Value; }
     bool Invoice() const { return FInvoice; }
     void SetInvoice(bool Value) { FInvoice = Value; }
-    TkrDate* DatePaid() const { return FDatePaid.get(); }
-    TkrDate* InvoiceDate() const { return FInvoiceDate.get(); }
+    // Made when first asked for: most lines are no disbursements.
+    TkrDate* DatePaid() const;
+    TkrDate* InvoiceDate() const;
     bool IsAdvocacy() const { return FIsAdvocacy; }
     void SetIsAdvocacy(bool Value) { FIsAdvocacy = Value; }
     int32_t WorkIndex() const { return FWorkIndex; }
@@ -455,8 +460,8 @@ private:
     bool FPaid = false;
     bool FReceipt = false;
     bool FInvoice = false;
-    std::unique_ptr<TkrDate> FDatePaid;
-    std::unique_ptr<TkrDate> FInvoiceDate;
+    mutable std::unique_ptr<TkrDate> FDatePaid;
+    mutable std::unique_ptr<TkrDate> FInvoiceDate;
     bool FIsAdvocacy = false;
     int32_t FWorkIndex = 0;
     bool FCLS = false;

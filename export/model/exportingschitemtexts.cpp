@@ -580,8 +580,10 @@ QString TExportingSchItem::TimeRCStr(const QString& Format) const
 
 QString TExportingSchItem::PartNoIfMulti(const QString& Format) const
 {
-    TGridObject* Owner = const_cast<TExportingSchItem*>(this)->FindOwner(u"TExportingSchedules");
-    auto* Schedules = dynamic_cast<TExportingPartOwner*>(Owner);
+    // The schedules above the line, whatever their document's class.
+    TExportingPartOwner* Schedules = nullptr;
+    for (TGridObject* Ob = ParentObject(); Ob && !Schedules; Ob = Ob->ParentObject())
+        Schedules = dynamic_cast<TExportingPartOwner*>(Ob);
     if (Schedules && Schedules->OwnerParts() && Schedules->OwnerParts()->Count() > 1)
         return FormatIntegerPattern(PartNo(), Format);
     return {};
@@ -700,7 +702,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("DATEIFDIFFERENT"))
         return LineAnswerEscaped(DateIfDifferent(Format));
     if (Field == F("DATEPAID"))
-        return LineAnswerEscaped(FDatePaid->FormatDate(Format));
+        return LineAnswerEscaped(DatePaid()->FormatDate(Format));
     if (Field == F("DESCRIPTION"))
         return LineAnswerPlain(Description());
     if (Field == F("DISBURSEMENTAMOUNT"))
@@ -732,7 +734,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("INVOICENO"))
         return LineAnswerPlain(FInvoiceNo);
     if (Field == F("INVOICEDATE"))
-        return LineAnswerEscaped(FInvoiceDate->FormatDate(Format));
+        return LineAnswerEscaped(InvoiceDate()->FormatDate(Format));
     if (Field == F("ITEMS"))
         return Timed ? LineAnswerRTF(FormatIntegerPattern(FTime, Format)) : TDataAnswer();
     if (Field == F("ITEMSRC"))

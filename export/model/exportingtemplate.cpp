@@ -182,9 +182,9 @@ void TExportingTemplate::DefaultValues() { BaseDefaults(); }
 
 void TExportingTemplate::AlternateDefaults(const QString&) {}
 
-TTemplatePageOrientation TExportingTemplate::Orientation() const
+TPageOrientation TExportingTemplate::Orientation() const
 {
-    return FPaperHeight < FPaperWidth ? tpoLandscape : tpoPortrait;
+    return FPaperHeight < FPaperWidth ? poLandscape : poPortrait;
 }
 
 // Settings file

@@ -24,6 +24,7 @@
 #include "core/framework/krobj.h"
 #include "core/framework/tokenservices.h"
 #include "export/options/exportoptionsphrases.h"
+#include "writers/rtftypes.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -36,7 +37,6 @@ class TExportingDocument;
 class TkrRTFEngine;
 class TXmlNode;
 
-using TTemplateColour = uint32_t;
 
 // How an export groups its parts by phase.
 enum TPartsByPhase : uint8_t { pbpNone = 0, pbpBudget = 1, pbpBill = 2 };
@@ -60,9 +60,6 @@ enum TExportDocuments : uint8_t {
 // A set of TExportDocuments: bit n for the member n.
 using TExportDocumentsSet = uint32_t;
 constexpr TExportDocumentsSet ExportDocumentBit(TExportDocuments Doc) { return TExportDocumentsSet(1) << Doc; }
-
-// Page orientation as the template computes it from its paper size.
-enum TTemplatePageOrientation : uint8_t { tpoPortrait = 0, tpoLandscape = 1 };
 
 // Where a template finds the RTF writer of the export under way. The export
 // engine installs its own; until then there is none and the page and font
@@ -146,14 +143,14 @@ public:
     void SetFormProtection(bool Value) { Mark(FFormProtection, Value); }
     bool FormShading() const { return FFormShading; }
     void SetFormShading(bool Value) { Mark(FFormShading, Value); }
-    TTemplateColour DefaultLineColour() const { return FDefaultLineColour; }
-    void SetDefaultLineColour(TTemplateColour Value) { Mark(FDefaultLineColour, Value); }
+    TColor DefaultLineColour() const { return FDefaultLineColour; }
+    void SetDefaultLineColour(TColor Value) { Mark(FDefaultLineColour, Value); }
     int32_t CellPadding() const { return FCellPadding; }
     void SetCellPadding(int32_t Value) { Mark(FCellPadding, Value); }
     bool Hidden() const { return FHidden; }
     void SetHidden(bool Value) { Mark(FHidden, Value); }
     // Landscape exactly when the paper is wider than high.
-    TTemplatePageOrientation Orientation() const;
+    TPageOrientation Orientation() const;
 
     // --- Kind and funding (setters store without marking)
     bool IsForm() const { return FIsForm; }
@@ -308,7 +305,7 @@ private:
     bool FFormProtection = false;
     bool FIsForm = false;
     bool FIsColumnedBill = false;
-    TTemplateColour FDefaultLineColour = 0;
+    TColor FDefaultLineColour = 0;
     std::unique_ptr<TExportOptions> FOptions;
     int32_t FCellPadding = 0;
     bool FHasChanged = false;

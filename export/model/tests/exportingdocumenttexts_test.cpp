@@ -17,7 +17,9 @@
 #include "core/model/matter.h"
 #include "core/model/solicitor.h"
 #include "core/framework/krlist.h"
+#include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingschitem.h"
 #include "export/model/exportingtemplate.h"
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
@@ -103,6 +105,30 @@ TEST_F(ExportingDocumentTexts, OneReceivingPartyWithAPluralStatusIsMultiple)
     EXPECT_TRUE(Doc->MultiReceivingParties());
     AddParty("Gus", "Executors", cptNone);
     EXPECT_EQ(Doc->ReceivingParties(), Q("the Executors"));
+}
+
+TEST_F(ExportingDocumentTexts, CasePartyLinesFollowTheMatter)
+{
+    AddParty("Opp", "Defendant", cptPaying);
+    TCaseParty* Client = AddParty("Ann", "Claimant", cptReceiving);
+    Client->CLSFundingCertificate()->SetCertificateNumber(Q("C1"));
+    Doc->Clear();
+    Doc->AddCaseParties(Details); // not a bill: nothing happens
+    EXPECT_EQ(Doc->CasePartyCount(), 0);
+    Doc->AddCaseParties(Bill);
+    Doc->AddCaseParties(Bill); // afresh, not twice over
+    ASSERT_EQ(Doc->CasePartyCount(), 2);
+    const TExportingCasePartyItem* Line = Doc->CasePartyLine(1);
+    EXPECT_EQ(Line->Description(), Q("Ann"));
+    EXPECT_EQ(Line->PartyStatus(), Q("Claimant"));
+    EXPECT_EQ(Line->LACertNo(), Q("C1"));
+    EXPECT_EQ(Line->CasePartyType(), cptNone);
+    EXPECT_EQ(Line->ParentObject(), Doc.get());
+    EXPECT_EQ(Doc->CasePartyLine(0)->NaturalOrder() + 1, Line->NaturalOrder());
+    EXPECT_EQ(Doc->CasePartyNotes(1), nullptr);
+    EXPECT_EQ(Doc->CasePartyLine(2), nullptr);
+    Doc->Clear();
+    EXPECT_EQ(Doc->CasePartyCount(), 0);
 }
 
 TEST_F(ExportingDocumentTexts, ShortTitleNamesTheFirstOfEachSide)

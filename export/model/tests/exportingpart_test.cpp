@@ -356,3 +356,26 @@ TEST_F(ExportPart, EffectiveClaimTypeFollowsAPartUsingItsRates)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportPart, ListHoldsAnItemOnce)
+{
+    TTestLine* A = AddLine(*Part, ewtProfit);
+    TTestLine* B = AddLine(*Part, ewtProfit);
+    TExportingList* Items = Part->Items();
+    Items->Add(A, -1);
+    EXPECT_EQ(Items->Count(), 2) << "an item held already is not held twice";
+    Items->Delete(A, false);
+    ASSERT_EQ(Items->Count(), 1);
+    Items->Add(A, 0);
+    EXPECT_EQ(Items->Count(), 2);
+    EXPECT_EQ(Items->GetItem(0), A);
+    EXPECT_EQ(Items->GetItem(1), B);
+    EXPECT_EQ(Items->CurrentItem(), A);
+    EXPECT_EQ(Items->IndexOfNear(B), 1);
+    auto Stray = std::make_unique<TTestLine>(Part);
+    EXPECT_THROW(Items->Add(Stray.get(), 5), std::out_of_range);
+}
+
+} // namespace

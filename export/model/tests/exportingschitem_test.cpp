@@ -108,6 +108,15 @@ TEST_F(ExportLine, HourlyFeeFromTheFeeInWholeMinutes)
     Fee->Calculate();
     EXPECT_EQ(Fee->Profit(), Currency::FromPounds(90));
 
+    // A fee cut to whole minutes at the rate, rounded to the ten-thousandth,
+    // is still those minutes.
+    TTestLine* Seven = AddLine(*Part, ewtProfit);
+    Seven->PriceHourlyFee(Money("11.6667"), Currency::FromPounds(100));
+    EXPECT_EQ(Seven->Time(), 7);
+    EXPECT_EQ(Seven->LumpSum(), Currency());
+    Seven->Calculate();
+    EXPECT_EQ(Seven->Profit(), Money("11.6667")) << "the line agrees with the fee";
+
     // A share of a minimum fee is no whole number of minutes: a lump sum.
     const Currency Share = kr::exportmodel::MinimumFeeShare(Money("33.33"), Currency::FromPounds(100), Money("44.44"));
     EXPECT_EQ(Share, Money("75.00"));
@@ -340,6 +349,19 @@ TEST_F(ExportLine, TemplateMarkersAndConditions)
     EXPECT_FALSE(L->EvaluateExportCondition(&T, QStringLiteral("IsIP")));
     EXPECT_FALSE(L->EvaluateExportCondition(nullptr, QStringLiteral("IsCLS")));
     EXPECT_FALSE(Part->EvaluateExportCondition(&T, QStringLiteral("IsCLSandIP")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportLine, PartNumberOnlyWhenTheSchedulesHaveSeveralParts)
+{
+    TTestLine* L = AddLine(*Part, ewtProfit);
+    EXPECT_EQ(L->PartNo(), 1);
+    EXPECT_EQ(L->PartNoIfMulti(QString()), QString());
+    Schedules.AddPart();
+    EXPECT_EQ(L->PartNoIfMulti(QString()), QStringLiteral("1"));
 }
 
 } // namespace

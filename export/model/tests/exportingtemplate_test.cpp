@@ -6,7 +6,9 @@
 
 #include "core/framework/classinfo.h"
 #include "core/framework/krxml.h"
+#include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingschitem.h"
 #include "export/model/exportingtemplate.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/breakdownexportoptions.h"
@@ -80,15 +82,15 @@ TEST_F(ExportingTemplate, NewTemplateHasTheDefaults)
                            T->FooterMargin()})
         EXPECT_EQ(Margin, 283);
     EXPECT_EQ(T->CellPadding(), 100);
-    EXPECT_EQ(T->Orientation(), tpoPortrait);
+    EXPECT_EQ(T->Orientation(), poPortrait);
     EXPECT_FALSE(T->HasChanged());
     EXPECT_TRUE(T->ISCLS());
     EXPECT_TRUE(T->IsCLSandIP());
     EXPECT_EQ(T->SettingsFilePath(), Path(Q("Bill")));
 
-    struct Case { int32_t Width, Height; TTemplatePageOrientation Expected; };
-    for (const Case& C : {Case{16834, 11907, tpoLandscape}, Case{11907, 11907, tpoPortrait},
-                          Case{11907, 16834, tpoPortrait}}) {
+    struct Case { int32_t Width, Height; TPageOrientation Expected; };
+    for (const Case& C : {Case{16834, 11907, poLandscape}, Case{11907, 11907, poPortrait},
+                          Case{11907, 16834, poPortrait}}) {
         T->SetPaperWidth(C.Width);
         T->SetPaperHeight(C.Height);
         EXPECT_EQ(T->Orientation(), C.Expected) << C.Width << " x " << C.Height;
@@ -360,32 +362,25 @@ public:
         Calls << Q("court[%1|%2]").arg(s, s2);
     }
     void ExportSimpleText(const QString& s) override { Calls << Q("text[%1]").arg(s); }
-    void ExportCasePartyText(const QString& s, const QString& s2, const QString& s3, const QStringList*) override
+    void ExportCasePartyText(const QString& s, const QString& s2, const QString& s3, const QStringList* Notes) override
     {
-        Calls << Q("party[%1|%2|%3]").arg(s, s2, s3);
+        Calls << Q("party[%1|%2|%3").arg(s, s2, s3) + (Notes ? Q("|") + Notes->join(Q(";")) : QString()) + Q("]");
     }
     QStringList Calls;
-};
-
-// Case-party lines that answer their name and status.
-class PartyLine final : public TkrObj
-{
-public:
-    PartyLine(const QString& Name, TGridObject* Parent) : TkrObj(Parent), FName(Name) {}
-    TDataAnswer TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
-                                 const QString& Field, const QString&) override
-    {
-        return TDataAnswer::Plain(Field + Q("=") + FName);
-    }
-
-private:
-    QString FName;
 };
 
 class PartiesDocument final : public TExportingDocument
 {
 public:
-    void Add(const QString& Name) { FCaseParties.push_back(std::make_unique<PartyLine>(Name, this)); }
+    void Add(const QString& Name)
+    {
+        auto Line = std::make_unique<TExportingCasePartyItem>(this, NextConsecutiveNumber(), CaseParties(), dtCaseParty);
+        Line->SetDescription(Name);
+        Line->SetPartyStatus(Name + Q(" status"));
+        if (Name == u"B")
+            Line->NotesRef() << Q("a note");
+        CaseParties()->Append(std::move(Line));
+    }
 };
 
 TEST_F(ExportingTemplate, CourtHeadingPrintsPartiesWithConjunctionsBetween)
@@ -400,8 +395,8 @@ TEST_F(ExportingTemplate, CourtHeadingPrintsPartiesWithConjunctionsBetween)
     Local(Bill->FSCaseNo(), "No");
     Local(Bill->FSMatterOf(), "");
     Local(Bill->FSBetween(), "Between");
-    Local(Bill->FSCasePartyName(), "|$DATA.NAME$|");
-    Local(Bill->FSCasePartyStatus(), "|$DATA.STATUS$|");
+    Local(Bill->FSCasePartyName(), "|$DATA.DESCRIPTION$|");
+    Local(Bill->FSCasePartyStatus(), "|$DATA.PARTYSTATUS$|");
     Local(Bill->FSCasePartyConjunction(), "and");
     for (TExportPhrase* P : {Bill->FSMatterOf(), Bill->FSCourt(), Bill->FSCaseNo(), Bill->FSBetween(),
                              Bill->FSCasePartyConjunction(), Bill->FSCasePartyName(), Bill->FSCasePartyStatus()})
@@ -417,9 +412,9 @@ TEST_F(ExportingTemplate, CourtHeadingPrintsPartiesWithConjunctionsBetween)
     T.ExportCourtHeading(&Doc);
     const QStringList Expected = {
         Q("court[Court|No]"), Q("text[]"), Q("text[Between]"), Q("text[]"),
-        Q("party[|NAME=A|STATUS=A]"), Q("party[||]"), Q("party[|and|]"), Q("party[||]"),
-        Q("party[|NAME=B|STATUS=B]"), Q("party[||]"), Q("party[|and|]"), Q("party[||]"),
-        Q("party[|NAME=C|STATUS=C]"), Q("party[||]"),
+        Q("party[|A|A status]"), Q("party[||]"), Q("party[|and|]"), Q("party[||]"),
+        Q("party[|B|B status|a note]"), Q("party[||]"), Q("party[|and|]"), Q("party[||]"),
+        Q("party[|C|C status]"), Q("party[||]"),
     };
     EXPECT_EQ(T.Calls, Expected);
 }

@@ -1,0 +1,23 @@
+// What the program leaves behind when it dies: a report with the version,
+// what went wrong (the signal, or the exception that nobody caught) and the
+// call stack, written to a file of the crash reports folder. At the next
+// start the newest report not yet offered is offered to the user.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace kr {
+
+// The folder of the reports: "Crash Reports" in the user's data folder.
+QString CrashReportFolder();
+// Installs the handlers for the fatal signals and for std::terminate; the
+// report of this run goes to Folder (made now). After the report the
+// signal's default action ends the process.
+void InstallCrashHandler(const QString& Folder);
+// The report file this run would write ("" before installation).
+QString CrashReportPath();
+// The newest report in Folder not offered before, marked as offered; empty
+// when there is none.
+QString TakePendingCrashReport(const QString& Folder);
+
+} // namespace kr

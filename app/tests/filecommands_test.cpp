@@ -1,0 +1,300 @@
+// The hub's file commands on real files: save as, save again with its
+// backups, reopen, revert to an earlier copy, the question about wrongly
+// assigned work, damaged and locked files, the edition's file names, and
+// the recent files and caption that follow.
+
+#include "app/dataclasses.h"
+#include "app/karvellapp.h"
+#include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/file.h"
+#include "core/casefile/filedisk.h"
+#include "core/work/workassignment.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// Dialog answers from a script: each dialog takes the next name, an empty
+// one cancelling.
+class TScriptedDialogs final : public TFileDialogService
+{
+public:
+    std::deque<QString> Names;
+    QStringList Filters;
+
+    bool OpenFiles(const QString& Filter, const QString&, bool, bool, QStringList& Chosen) override
+    {
+        Filters << Filter;
+        const QString Name = Next();
+        if (Name.isEmpty())
+            return false;
+        Chosen = {Name};
+        return true;
+    }
+    bool SaveFile(const QString& Filter, int, const QString&, QString& Name) override
+    {
+        Filters << Filter;
+        Name = Next();
+        return !Name.isEmpty();
+    }
+
+private:
+    QString Next()
+    {
+        if (Names.empty())
+            return {};
+        QString Name = Names.front();
+        Names.pop_front();
+        return Name;
+    }
+};
+
+QByteArray ReadAll(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+class FileCommands : public ::testing::Test
+{
+protected:
+    // Files in the system's temporary folder never join the recent files,
+    // so the test's own folder is in the build tree.
+    FileCommands() : FDir(qEnvironmentVariable("KARVELL_BINARY_DIR", QDir::currentPath()) + "/filecommands-XXXXXX") {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        RegisterDataClasses();
+        FPreviousKarvell = InstallKarvellService(&App);
+        FPreviousCurrent = InstallCurrent(&Cur);
+        Hub.Install();
+        Hub.SetKR(&App);
+        Hub.SetFileDialogs(&Dialogs);
+        App.Options().SetBackupsPath(FDir.path());
+        App.Options().SetNoOfBackups(3);
+        Hub.CreateNewFile();
+    }
+    void TearDown() override
+    {
+        Hub.Uninstall();
+        Cur.SetMyFile(nullptr);
+        InstallCurrent(FPreviousCurrent);
+        InstallKarvellService(FPreviousKarvell);
+    }
+
+    QString Path(const QString& Name) const { return FDir.filePath(Name); }
+    // Saves under the name the dialog is given, the bill told apart by its
+    // reference.
+    void SaveAs(const QString& Name, const QString& Reference)
+    {
+        Current->Bill()->SetNarrative(Reference);
+        Dialogs.Names.push_back(Path(Name));
+        ASSERT_TRUE(Hub.SaveFileAs());
+    }
+    void Save(const QString& Reference)
+    {
+        Current->Bill()->SetNarrative(Reference);
+        ASSERT_TRUE(Hub.SaveFile());
+    }
+
+    QTemporaryDir FDir;
+    TScriptedPrompt Prompts;
+    TScriptedDialogs Dialogs;
+    TKarvell App;
+    TCurrent Cur;
+    TUI Hub;
+
+private:
+    TKarvellService* FPreviousKarvell = nullptr;
+    TCurrent* FPreviousCurrent = nullptr;
+};
+
+} // namespace
+
+TEST_F(FileCommands, SavingRotatesTheBackupsAndReopeningReadsTheFileBack)
+{
+    QString Caption;
+    Hub.OnCaptionChanged = [&](const QString& Text) { Caption = Text; };
+    SaveAs("case", "first");
+    const QString Case = Path("case.krxd");
+    EXPECT_TRUE(QFileInfo(Case).isFile()) << "the edition's extension is added";
+    EXPECT_FALSE(Hub.DataChangedFlag());
+    EXPECT_EQ(Hub.ApplicationTitle(), "case.krxd");
+    EXPECT_TRUE(Caption.endsWith(Case));
+    EXPECT_EQ(App.MRU().Items(), QStringList{Case});
+
+    const QByteArray First = ReadAll(Case);
+    Save("second");
+    const QByteArray Second = ReadAll(Case);
+    EXPECT_EQ(ReadAll(Path("case.c01")), First);
+    Save("third");
+    EXPECT_EQ(ReadAll(Path("case.c01")), Second);
+    EXPECT_EQ(ReadAll(Path("case.c02")), First);
+    EXPECT_EQ(App.MRU().Items(), QStringList{Case}) << "once only";
+
+    Hub.CreateNewFile();
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty());
+    EXPECT_TRUE(Hub.DoLoad(Case));
+    EXPECT_EQ(Current->Bill()->Narrative(), "third");
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+}
+
+TEST_F(FileCommands, RevertingToABackupPutsBackExactlyItsBytes)
+{
+    SaveAs("case", "first");
+    Save("second");
+    Save("third");
+    Save("fourth");
+    const QString Case = Path("case.krxd");
+    // Each backup a second apart, as saves made at different times are.
+    const QDateTime Base = QDateTime::currentDateTime().addSecs(-100);
+    for (int N = 1; N <= 3; ++N) {
+        QFile F(Path(QStringLiteral("case.c0%1").arg(N)));
+        ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(F.setFileTime(Base.addSecs(-N), QFileDevice::FileModificationTime));
+    }
+    const QString Chosen = Path("case.c02");
+    const QByteArray Bytes = ReadAll(Chosen);
+    const double Date = kr::FileDateOf(Chosen);
+
+    Current->Bill()->SetNarrative("unsaved change");
+    ASSERT_TRUE(Hub.RevertToFile(Chosen, Date));
+    EXPECT_EQ(ReadAll(Case), Bytes);
+    EXPECT_EQ(Current->Bill()->Narrative(), "second");
+    // The open file's save moved the copy to 03; the two newer ones went.
+    EXPECT_EQ(ReadAll(Path("case.c03")), Bytes);
+    EXPECT_FALSE(QFileInfo::exists(Path("case.c01")));
+    EXPECT_FALSE(QFileInfo::exists(Path("case.c02")));
+
+    EXPECT_FALSE(Hub.RevertToFile(Path("case.c09"), Date));
+    EXPECT_EQ(Prompts.Messages.last(), "Karvell couldn't find the file " + Path("case.c09"));
+}
+
+TEST_F(FileCommands, WronglyAssignedWorkAsksAndNoLeavesTheDiskAlone)
+{
+    SaveAs("case", "first");
+    const QByteArray Before = ReadAll(Path("case.krxd"));
+    Current->Bill()->WorkAssignments()->Append(std::make_unique<TWorkAssignment>(nullptr));
+    ASSERT_NE(Current->Bill()->ValidateAssignments(false), 0);
+    Current->Bill()->SetNarrative("changed");
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(Hub.SaveFile());
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.first().startsWith("The program has detected an error in the assignment of work."));
+    EXPECT_EQ(ReadAll(Path("case.krxd")), Before);
+    EXPECT_FALSE(QFileInfo::exists(Path("case.c01")));
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_TRUE(Hub.SaveFile());
+    EXPECT_NE(ReadAll(Path("case.krxd")), Before);
+}
+
+TEST_F(FileCommands, ADamagedOrLockedFileGivesOneMessageAndAnEmptyFile)
+{
+    SaveAs("case", "kept");
+    QByteArray Damaged = ReadAll(Path("case.krxd"));
+    Damaged.chop(Damaged.size() / 2);
+    {
+        QFile F(Path("damaged.krxd"));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Damaged);
+    }
+    EXPECT_FALSE(Hub.DoLoad(Path("damaged.krxd")));
+    EXPECT_EQ(Prompts.Messages,
+              QStringList{"Karvell could not read the contents of this file. This may be because the file is corrupt. "
+                          "If so you may have to revert to your most recent backup."});
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "an empty file follows";
+    EXPECT_EQ(ReadAll(Path("damaged.krxd")), Damaged) << "the file on disk is untouched";
+    EXPECT_LT(App.CurrentID(), 100000u) << "ids count from a new file's start";
+
+    // Another copy of the program holds the file.
+    Prompts.Messages.clear();
+    App.Options().SetLockFiles(true);
+    ASSERT_TRUE(Hub.DoLoad(Path("case.krxd")));
+    const int Held = kr::LockCaseFile(Path("case.krxd"));
+    Current->MyFile()->UnlockFile();
+    const int Other = kr::LockCaseFile(Path("case.krxd"));
+    ASSERT_GE(Other, 0);
+    Hub.CreateNewFile();
+    EXPECT_FALSE(Hub.DoLoad(Path("case.krxd")));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.first().startsWith("Karvell could not open " + Path("case.krxd")));
+    kr::UnlockCaseFile(Other);
+    if (Held >= 0)
+        kr::UnlockCaseFile(Held);
+}
+
+TEST_F(FileCommands, OpeningAFileCountsIdsAfresh)
+{
+    SaveAs("case", "ids");
+    // A damaged file once left the counter at its end.
+    App.SetCurrentID(0xFFFFFFF0u);
+    ASSERT_TRUE(Hub.DoLoad(Path("case.krxd")));
+    EXPECT_LT(App.CurrentID(), 0x10000000u);
+    EXPECT_NE(App.NewId(), 0u);
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+}
+
+TEST_F(FileCommands, TheBudgetingEditionSavesItsOwnFilesAndRefusesDraftingOnes)
+{
+    SaveAs("drafting", "d");
+    App.SetBudgetEdition(true);
+    Hub.CreateNewFile();
+    SaveAs("budget", "b");
+    Save("b2");
+    const QString Budget = Path("budget.krxq");
+    const QByteArray Header = ReadAll(Budget).left(200);
+    EXPECT_TRUE(Header.contains("Karvell Brevane") ||
+                Header.contains(QByteArray("K\0a\0r\0v\0e\0l\0l\0 \0B\0r\0e\0v\0a\0n\0e", 30)));
+    EXPECT_TRUE(QFileInfo(Path("budget.q01")).isFile());
+    EXPECT_FALSE(Hub.DoLoad(Path("drafting.krxd")));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Prompts.Messages.first(), "The file you are trying to open was not saved with Karvell Brevane and "
+                                        "cannot be opened by this version.");
+    App.SetBudgetEdition(false);
+}
+
+TEST_F(FileCommands, AFailedSaveBeforeOpeningKeepsTheFileAndItsChanges)
+{
+    SaveAs("case", "saved");
+    Current->Bill()->SetNarrative("unsaved");
+    Hub.SetDataChangedFlag(true);
+    // Yes to saving, then the save is refused by the work check.
+    Current->Bill()->WorkAssignments()->Append(std::make_unique<TWorkAssignment>(nullptr));
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::No});
+    EXPECT_FALSE(Hub.SaveChangesFirst());
+    EXPECT_EQ(Current->Bill()->Narrative(), "unsaved");
+    EXPECT_TRUE(Hub.DataChangedFlag());
+    Prompts.Script({TPromptAnswer::Cancel});
+    EXPECT_FALSE(Hub.SaveChangesFirst());
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_TRUE(Hub.SaveChangesFirst());
+}
+
+TEST_F(FileCommands, DialogsRefuseOnlyAnEmptyName)
+{
+    QString Name;
+    Dialogs.Names = {"/home/user/import.csv", QString()};
+    EXPECT_TRUE(Hub.SelectInputFile(ffsCMS, Name)) << "an absolute name is a name";
+    EXPECT_EQ(Name, "/home/user/import.csv");
+    EXPECT_FALSE(Hub.SelectInputFile(ffsCMS, Name));
+    EXPECT_EQ(Dialogs.Filters.first(),
+              "Current CMS Import Files|*.csv;*.xls;*.xlsx|Excel xls(x) Files only|*.xls;*.xlsx|CSV Files only|*.csv|"
+              "Karvell Import Format Files only|*.xml|All Files|*.*");
+    Dialogs.Names = {"/tmp/rows.csv"};
+    EXPECT_TRUE(Hub.SelectGridOutputFile(Name));
+    EXPECT_EQ(Name, "/tmp/rows.csv");
+    EXPECT_EQ(Dialogs.Filters.last(), "XML files|*.xml|CSV Files|*.csv|All Files|*.*");
+    EXPECT_EQ(DialogFilter("XML files|*.xml|Proc|*.csv;*.xls"), "XML files (*.xml);;Proc (*.csv *.xls)");
+}

@@ -1,0 +1,161 @@
+// The program's start: the command line's switches and case file, the hub's
+// start-up in an empty home folder opening the file named on the command
+// line, and the crash report a dying process leaves for the next start.
+
+#include "app/commandline.h"
+#include "app/crashhandler.h"
+#include "app/dataclasses.h"
+#include "app/karvellapp.h"
+#include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/appnames.h"
+#include "core/framework/registry.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(CommandLine, SwitchesInAnyCaseAndOneCaseFile)
+{
+    const struct
+    {
+        QStringList Arguments;
+        bool Multi, Brevane, BasicBill, NoAlphaBlend;
+        QString CaseFile;
+    } Cases[] = {
+        {{"karvell"}, false, false, false, false, {}},
+        {{"karvell", "/MULTI", "/brevane"}, true, true, false, false, {}},
+        {{"karvell", "/BasicBill", "/NOALPHABLEND", "/home/u/a case.krxd", "/srv/b.krxd"},
+         false, false, true, true, "/home/u/a case.krxd"},
+        // A path starting with "/" is a file, not an unknown switch.
+        {{"karvell", "/multiple.krxd"}, false, false, false, false, "/multiple.krxd"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Arguments.join(u' ').toStdString());
+        const TCommandLine Line = ParseCommandLine(Case.Arguments);
+        EXPECT_EQ(Line.Multi, Case.Multi);
+        EXPECT_EQ(Line.Brevane, Case.Brevane);
+        EXPECT_EQ(Line.BasicBill, Case.BasicBill);
+        EXPECT_EQ(Line.NoAlphaBlend, Case.NoAlphaBlend);
+        EXPECT_EQ(Line.CaseFile, Case.CaseFile);
+    }
+    EXPECT_EQ(ParseCommandLine({"karvell", "rel.krxd"}).CaseFile, QDir::current().absoluteFilePath("rel.krxd"));
+}
+
+namespace {
+
+class StartUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FHome.isValid());
+        FOldHome = qgetenv("HOME");
+        qputenv("HOME", FHome.path().toLocal8Bit());
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, FHome.filePath(".config"));
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, FHome.filePath("etc"));
+        RegisterDataClasses();
+        FPreviousKarvell = InstallKarvellService(&App);
+        FPreviousCurrent = InstallCurrent(&Cur);
+        Hub.Install();
+    }
+    void TearDown() override
+    {
+        App.Options().SetActions({});
+        Hub.Uninstall();
+        Cur.SetMyFile(nullptr);
+        InstallCurrent(FPreviousCurrent);
+        InstallKarvellService(FPreviousKarvell);
+        qputenv("HOME", FOldHome);
+    }
+
+    QTemporaryDir FHome;
+    QByteArray FOldHome;
+    TScriptedPrompt Prompts;
+    TKarvell App;
+    TCurrent Cur;
+    TUI Hub;
+
+private:
+    TKarvellService* FPreviousKarvell = nullptr;
+    TCurrent* FPreviousCurrent = nullptr;
+};
+
+} // namespace
+
+TEST_F(StartUp, AFirstStartOpensTheCommandLinesFile)
+{
+    // A case file saved beforehand.
+    const QString Case = FHome.filePath("Documents/case.krxd");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Case).path()));
+    {
+        Current->NewFile();
+        Current->Bill()->SetNarrative("from the command line");
+        ASSERT_TRUE(Current->MyFile()->SaveFile("User Save", -1, Case, true));
+    }
+    QStringList Texts;
+    Hub.Progress = [&](const QString& Text) { Texts << Text; };
+    Hub.Initialise(App, ParseCommandLine({"karvell", "/basicbill", Case}));
+    EXPECT_FALSE(Hub.Initialising());
+    EXPECT_TRUE(Hub.BasicBill());
+    EXPECT_TRUE(QFileInfo(kr::SettingsDir()).isDir());
+    EXPECT_EQ(Texts, QStringList{"Reading export templates"});
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "a new file until the event loop runs";
+    EXPECT_TRUE(Hub.AutoSaveTimerActive()) << "autosave is on by default";
+    {
+        kr::TRegistry Reg;
+        EXPECT_TRUE(Reg.KeyExists(R"(\Software\Karvell\Export Templates)"));
+    }
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Current->MyFile()->Filename().isEmpty() && Clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Current->MyFile()->Filename(), Case);
+    EXPECT_EQ(Current->Bill()->Narrative(), "from the command line");
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+    Hub.StopAutoSave();
+}
+
+TEST(CrashHandler, ADyingProcessLeavesAReportOfferedOnce)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    for (const int Signal : {SIGSEGV, SIGABRT}) {
+        const pid_t Child = fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) {
+            kr::InstallCrashHandler(Dir.path());
+            std::raise(Signal);
+            _exit(0);
+        }
+        int Status = 0;
+        ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+        EXPECT_TRUE(WIFSIGNALED(Status)) << "the signal still ends the process";
+        EXPECT_EQ(WTERMSIG(Status), Signal);
+    }
+    const QStringList Reports = QDir(Dir.path()).entryList({"Karvell crash *.txt"});
+    ASSERT_EQ(Reports.size(), 2);
+    QFile Report(QDir(Dir.path()).filePath(Reports.first()));
+    ASSERT_TRUE(Report.open(QIODevice::ReadOnly));
+    const QByteArray Text = Report.readAll();
+    EXPECT_TRUE(Text.startsWith("Karvell "));
+    EXPECT_TRUE(Text.contains("Fatal signal: SIG"));
+    EXPECT_TRUE(Text.contains("Call stack:"));
+
+    QStringList Offered;
+    for (int I = 0; I < 3; ++I)
+        if (const QString Path = kr::TakePendingCrashReport(Dir.path()); !Path.isEmpty())
+            Offered << Path;
+    EXPECT_EQ(Offered.size(), 2) << "each report is offered once";
+}

@@ -1,0 +1,373 @@
+// The command hub's file commands: new, open, save, save as, revert to an
+// earlier copy, and the open and save dialogs they ask through.
+
+#include "app/karvellapp.h"
+#include "app/uihub.h"
+
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/file.h"
+#include "core/casefile/filedisk.h"
+#include "core/casefile/kroptions.h"
+#include "core/framework/appnames.h"
+#include "core/framework/busymessage.h"
+#include "core/framework/filesystem.h"
+#include "core/framework/prompt.h"
+#include "core/model/global.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+// Two file dates (day counts) name the same moment when they agree to the
+// millisecond, the precision the journal keeps of what the disk reported
+// (a rename keeps a file's date).
+bool SameFileDate(double A, double B) { return std::fabs(A - B) * 86400000.0 < 0.5; }
+
+QString KRFilter()
+{
+    const QString Ext = Karvell->GetCaseFileExtension();
+    const QString Backups = Karvell->GetBackupExtension() + QStringLiteral("??");
+    return QStringLiteral("Karvell Files|*") + Ext + QStringLiteral(";*") + Backups + QStringLiteral(";*") + Ext +
+           QStringLiteral("t|Karvell Case Files|*") + Ext + QStringLiteral("|Karvell Backup Files|*") + Backups +
+           QStringLiteral("|Karvell Templates|*") + Ext + u't';
+}
+
+} // namespace
+
+// New and open ----------------------------------------------------------------
+
+void TUI::CreateNewFile()
+{
+    StopCalcThread(true);
+    BeginUpdate();
+    if (TFile* Old = Current->MyFile())
+        Old->UnlockFile();
+    ClearUserEdits();
+    if (FKR)
+        FKR->CreateNewFile();
+    else
+        TKRGlobal::ClearEnhancementCache(false);
+    // The old file goes first: nothing of the new one may point into it, and
+    // its ids are free again.
+    Current->SetMyFile(nullptr).reset();
+    Karvell->SetCurrentID(1000);
+    Current->NewFile();
+    SetDataChangedFlag(false);
+    UpdateFileInformation(false);
+    AfterFileChange();
+    EndUpdate();
+}
+
+bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
+{
+    Q_UNUSED(ReplaceCurrent);
+    if (FileIsSaving(true))
+        return false;
+    StopCalcThread(true);
+    BeginUpdate();
+    if (TFile* Old = Current->MyFile())
+        Old->UnlockFile();
+    ClearUserEdits();
+    // The old file is freed before the new one is read, and the ids count
+    // afresh from where a new file starts, as emptying the file for another
+    // would: a damaged file that held a huge id cannot leave the counter
+    // at its end for every later file.
+    Current->SetMyFile(nullptr).reset();
+    Karvell->SetCurrentID(1000);
+    std::unique_ptr<TFile> Document;
+    {
+        TBusyMessageScope Busy(QStringLiteral("Loading"), QStringLiteral("Loading file"),
+                               QFileInfo(FileName).fileName());
+        Document = kr::LoadCaseFileDocument(FileName, false, false);
+    }
+    const bool Loaded = Document != nullptr;
+    if (Loaded) {
+        Current->SetMyFile(std::move(Document));
+    } else {
+        // The load gave its one message; an empty file takes the place.
+        Karvell->SetCurrentID(1000);
+        Current->NewFile();
+    }
+    FExportEngine.SetLastTarnwickPartsFile(QString());
+    FExportEngine.SetLastTarnwickDisbsFile(QString());
+    SetDataChangedFlag(false);
+    UpdateFileInformation(Loaded && Template);
+    AfterFileChange();
+    EndUpdate();
+    return Loaded;
+}
+
+void TUI::AfterFileChange()
+{
+    // Part, party and party work pointed into the freed bill.
+    InitialiseObjects();
+    ReloadAllGrids();
+    UpdateTotals(true);
+}
+
+bool TUI::SaveChangesFirst()
+{
+    if (!DataChangedFlag())
+        return true;
+    switch (Prompt().Ask(QStringLiteral("The current file has been changed. Do you want to save it first?"),
+                         TPromptKind::Confirmation,
+                         {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Cancel}, TPromptAnswer::Cancel)) {
+    case TPromptAnswer::Yes:
+        return SaveFile();
+    case TPromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Save --------------------------------------------------------------------
+
+bool TUI::FileIsSaving(bool Warn)
+{
+    if (!FSaving)
+        return false;
+    if (Warn) {
+        if (PlayAlert)
+            PlayAlert();
+        Prompt().ShowMessage(QStringLiteral("Sorry, you can't do that whilst the file is saving."),
+                             TPromptKind::Warning);
+    }
+    return true;
+}
+
+bool TUI::DoSave(int Version, const QString& Description, const QString& FileName, bool Template)
+{
+    Q_UNUSED(Version); // the file is always written in the current data version
+    TFile* File = Current->MyFile();
+    if (!File || FSaving)
+        return false;
+    FSaving = true;
+    bool Saved = false;
+    try {
+        StopCalcThread(true);
+        TBusyMessageScope Busy(QStringLiteral("Saving"), QStringLiteral("Saving file"),
+                               QFileInfo(FileName.isEmpty() ? File->Filename() : FileName).fileName());
+        Saved = kr::DoSaveCaseFile(*File, Description, FileName, Template);
+    } catch (...) {
+        FSaving = false;
+        UpdateTotals(false);
+        throw;
+    }
+    FSaving = false;
+    if (Saved) {
+        if (!Template)
+            SetDataChangedFlag(false);
+        UpdateFileInformation(Template);
+        UpdateUserEditForm();
+    }
+    UpdateTotals(false);
+    return Saved;
+}
+
+bool TUI::SaveFile(int Version)
+{
+    TFile* File = Current->MyFile();
+    if (!File)
+        return false;
+    if (File->Filename().isEmpty() || File->DiskFileProperties()->IsKR2File())
+        return SaveFileAs(Version);
+    if (TBill* Bill = Current->Bill(); Bill && Bill->ValidateAssignments(false) != 0 &&
+        Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is recommended "
+                                    "that you abort the save and revert to a previously saved backup file or at the "
+                                    "very least check the work exports properly before proceeding. Do you wish to "
+                                    "continue with the save?"),
+                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) != TPromptAnswer::Yes)
+        return false;
+    return DoSave(Version, QStringLiteral("User Save"), QString(), false);
+}
+
+bool TUI::SaveFileAs(int Version)
+{
+    TFile* File = Current->MyFile();
+    if (!File)
+        return false;
+    QString Name = File->Filename();
+    if (!SelectCaseFileOutput(Name))
+        return false;
+    if (QFileInfo(Name).suffix().isEmpty())
+        Name += Karvell->GetCaseFileExtension();
+    if (TBill* Bill = Current->Bill(); Bill && Bill->ValidateAssignments(false) != 0 &&
+        Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is recommended "
+                                    "that you abort the save and revert to a previously saved backup file or at the "
+                                    "very least check the work exports properly before proceeding. Do you wish to "
+                                    "continue with the save?"),
+                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) != TPromptAnswer::Yes)
+        return false;
+    return DoSave(Version, QStringLiteral("User Save"), Name, false);
+}
+
+// Revert ----------------------------------------------------------------
+
+bool TUI::RevertToFile(const QString& CopyName, double FileDate)
+{
+    TFile* File = Current->MyFile();
+    if (!File)
+        return false;
+    if (!QFileInfo(CopyName).isFile()) {
+        Prompt().ShowMessage(QStringLiteral("Karvell couldn't find the file ") + CopyName, TPromptKind::Error);
+        return false;
+    }
+    const QString Target = File->Filename();
+    const auto Failed = [] {
+        Prompt().ShowMessage(QStringLiteral("Revert to File failed"), TPromptKind::Error);
+        return false;
+    };
+    if (Target.isEmpty())
+        return Failed();
+    // The open file is kept first, as the newest backup. That save moves
+    // every backup one number on, the chosen copy too: it is found again
+    // by its date.
+    if (!DoSave(-1, QStringLiteral("Auto Save before Revert"), QString(), false))
+        return Failed();
+    QString Copy;
+    int CopyNumber = 0;
+    const int Count = FileUI->NoOfBackups();
+    for (int Number = 1; Number <= Count && Copy.isEmpty(); ++Number) {
+        const QString Backup = kr::BackupFileName(*Current->MyFile(), Number);
+        if (!Backup.isEmpty() && QFileInfo(Backup).isFile() && SameFileDate(kr::FileDateOf(Backup), FileDate)) {
+            Copy = Backup;
+            CopyNumber = Number;
+        }
+    }
+    if (Copy.isEmpty() && QFileInfo(CopyName).isFile() && SameFileDate(kr::FileDateOf(CopyName), FileDate))
+        Copy = CopyName; // a copy that is not one of the numbered backups
+    if (Copy.isEmpty())
+        return Failed();
+    QFile In(Copy);
+    if (!In.open(QIODevice::ReadOnly))
+        return Failed();
+    const QByteArray Bytes = In.readAll();
+    In.close();
+    // The copies newer than the chosen one go; the journal hears of each.
+    for (int Number = 1; Number < CopyNumber; ++Number) {
+        const QString Backup = kr::BackupFileName(*Current->MyFile(), Number);
+        const double Date = kr::FileDateOf(Backup);
+        if (kr::Files().Remove(Backup))
+            UpdateSavedFile(usfDelete, Backup, Date, QString());
+    }
+    Current->MyFile()->UnlockFile();
+    // The copy's bytes go in beside the case file and replace it whole.
+    if (!kr::DurableReplace(Target, Bytes))
+        return Failed();
+    return DoLoad(Target, true, false) || Failed();
+}
+
+// File information ------------------------------------------------------------
+
+void TUI::UpdateFileInformation(bool Template)
+{
+    const TFile* File = Current->MyFile();
+    const QString Name = File ? File->Filename() : QString();
+    if (File && !Template && !Name.isEmpty() && FKR) {
+        const TDiskFileProperties* Disk = File->DiskFileProperties();
+        if (!Disk->IsKR2File() && !Disk->IsBackupFile() && !Disk->IsTempFile())
+            FKR->MRU().Add(Name);
+    }
+    FApplicationTitle = !Template && !Name.isEmpty() ? QFileInfo(Name).fileName() : kr::AppNAmeLong();
+    if (OnCaptionChanged)
+        OnCaptionChanged(AppCaption());
+}
+
+QString TUI::AppCaption() const
+{
+    const TFile* File = Current->MyFile();
+    return kr::AppCaption(File ? File->Filename() : QString(), File && File->Redacted());
+}
+
+// Dialogs ---------------------------------------------------------------------
+
+bool TUI::SelectInputFile(TFileFilterSet Kind, QString& FileName, QStringList* List)
+{
+    const TkrOptions& Options = Karvell->Options();
+    QString Filter;
+    QString Folder;
+    bool MustExist = false;
+    switch (Kind) {
+    case ffsKR:
+        Filter = KRFilter();
+        Folder = Options.DocsPath();
+        break;
+    case ffsCMS:
+        Filter = QStringLiteral("Current CMS Import Files|*.csv;*.xls;*.xlsx|Excel xls(x) Files only|*.xls;*.xlsx|"
+                                "CSV Files only|*.csv|Karvell Import Format Files only|*.xml");
+        Folder = Options.ImportPath();
+        break;
+    case ffsProc:
+        Filter = QStringLiteral(
+            "Proc Step Import Files|*.csv;*.xls;*.xlsx|Excel xls(x) Files only|*.xls;*.xlsx|CSV Files only|*.csv");
+        Folder = Options.ImportPath();
+        break;
+    case ffsMapping:
+        Filter = QStringLiteral("Mapping Files|*.xml");
+        Folder = Options.DocsPath();
+        break;
+    case ffsExportTemplates:
+        Filter = QStringLiteral("Export Templates|*.xml");
+        Folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        MustExist = true;
+        break;
+    }
+    Filter += QStringLiteral("|All Files|*.*");
+    QStringList Names;
+    if (!FFileDialogs || !FFileDialogs->OpenFiles(Filter, Folder, MustExist, List != nullptr, Names))
+        return false;
+    Names.removeAll(QString());
+    if (Names.isEmpty())
+        return false;
+    FileName = Names.first();
+    if (List)
+        *List << Names;
+    return true;
+}
+
+bool TUI::SelectXMLOutputFile(const QString& Filter, QString& FileName)
+{
+    QString Name = FileName;
+    if (!FFileDialogs ||
+        !FFileDialogs->SaveFile(Filter + QStringLiteral("|*.xml|All Files|*.*"), 0, Karvell->Options().DocsPath(),
+                                Name) ||
+        Name.isEmpty())
+        return false;
+    FileName = Name;
+    return true;
+}
+
+bool TUI::SelectGridOutputFile(QString& FileName)
+{
+    QString Name = FileName;
+    if (!FFileDialogs ||
+        !FFileDialogs->SaveFile(QStringLiteral("XML files|*.xml|CSV Files|*.csv|All Files|*.*"), 1,
+                                Karvell->Options().DocsPath(), Name) ||
+        Name.isEmpty())
+        return false;
+    FileName = Name;
+    return true;
+}
+
+bool TUI::SelectCaseFileOutput(QString& FileName)
+{
+    const QString Ext = Karvell->GetCaseFileExtension();
+    QString Name = FileName;
+    if (!FFileDialogs ||
+        !FFileDialogs->SaveFile(QStringLiteral("Karvell Case Files|*") + Ext + QStringLiteral("|All Files|*.*"), 0,
+                                Karvell->Options().DocsPath(), Name) ||
+        Name.isEmpty())
+        return false;
+    FileName = Name;
+    return true;
+}

@@ -1,0 +1,298 @@
+// The command hub's timers and launches: autosave, the idle timer of the
+// time recording with the input that restarts it, the viewers of exported
+// documents, and the close.
+
+#include "app/karvellapp.h"
+#include "app/uihub.h"
+
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/kroptions.h"
+#include "core/casefile/timerecording.h"
+#include "core/framework/busymessage.h"
+#include "core/model/global.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryFile>
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Runs Work on a worker thread and waits for it at most Timeout; false when
+// it did not finish in time (it then ends on its own) or gave false.
+template <class Work>
+bool RunBounded(Work&& Task, std::chrono::milliseconds Timeout)
+{
+    auto Promise = std::make_shared<std::promise<bool>>();
+    std::future<bool> Result = Promise->get_future();
+    std::thread([Promise, Task = std::forward<Work>(Task)]() mutable {
+        bool Value = false;
+        try {
+            Value = Task();
+        } catch (...) {
+        }
+        Promise->set_value(Value);
+    }).detach();
+    return Result.wait_for(Timeout) == std::future_status::ready && Result.get();
+}
+
+// A folder takes new files: a temporary file made there and removed again.
+bool FolderTakesFiles(const QString& Folder)
+{
+    return RunBounded(
+        [Folder] {
+            QTemporaryFile Probe(Folder + QStringLiteral("/.karvell-probe-XXXXXX"));
+            return Probe.open();
+        },
+        std::chrono::seconds(5));
+}
+
+// The application's keyboard and mouse input, seen before any window.
+class TInputFilter final : public QObject
+{
+public:
+    explicit TInputFilter(TUI& Hub) : FHub(Hub) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            FHub.UserInput();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    TUI& FHub;
+};
+
+} // namespace
+
+TUI::TUI() : FAutoSaveTimer(std::make_unique<QTimer>()), FIdleTimer(std::make_unique<QTimer>())
+{
+    FIdleTimer->setSingleShot(true);
+    QObject::connect(FAutoSaveTimer.get(), &QTimer::timeout, FAutoSaveTimer.get(), [this] { AutoSaveTick(); });
+    QObject::connect(FIdleTimer.get(), &QTimer::timeout, FIdleTimer.get(), [this] { IdleTimeout(); });
+}
+
+kr::TkrOptionsActions TUI::OptionsActions()
+{
+    kr::TkrOptionsActions Actions;
+    Actions.StopAutoSaveTimer = [this] { StopAutoSave(); };
+    Actions.StartAutoSaveTimer = [this](int32_t IntervalMs) { StartAutoSaveTimer(IntervalMs); };
+    Actions.UpdateTotals = [this] { UpdateTotals(true); };
+    Actions.ApplyHints = [this](bool Show, int32_t Pause, int32_t HidePause) {
+        if (ApplyHints)
+            ApplyHints(Show, Pause, HidePause);
+    };
+    Actions.ClearUserEdits = &TCommandHub::ClearUserEdits;
+    return Actions;
+}
+
+// Autosave ----------------------------------------------------------------
+
+void TUI::StartAutoSaveTimer(int32_t IntervalMs)
+{
+    if (IntervalMs <= 0) {
+        StopAutoSave();
+        return;
+    }
+    FAutoSaveTimer->start(IntervalMs);
+}
+
+void TUI::StopAutoSave() { FAutoSaveTimer->stop(); }
+
+void TUI::StartAutoSave()
+{
+    const TkrOptions& Options = Karvell->Options();
+    if (Options.Autosave() && Options.AutosaveTime() > 0)
+        StartAutoSaveTimer(Options.AutosaveTime() * 60000);
+    else
+        StopAutoSave();
+}
+
+bool TUI::AutoSaveTimerActive() const { return FAutoSaveTimer->isActive(); }
+int TUI::AutoSaveTimerInterval() const { return FAutoSaveTimer->interval(); }
+
+bool TUI::TransferInProgress() const
+{
+    return LoadingFile() || VerifyingFile() || FSaving || GetUndoRedoInProgress() || SaveBillInProgress();
+}
+
+bool TUI::AutoSaveTick()
+{
+    if (TransferInProgress() || Closing() || IsUpdating())
+        return false;
+    TFile* File = Current->MyFile();
+    if (!File || File->Filename().isEmpty() || !DataChangedFlag())
+        return false;
+    if (!FolderTakesFiles(QFileInfo(File->Filename()).absolutePath()))
+        return false;
+    const TkrOptions& Options = Karvell->Options();
+    if (Options.CommitOnAutoSave() && CommitEdits)
+        CommitEdits();
+    if (Options.AutoSaveBeep() && PlayAutoSaveSound)
+        PlayAutoSaveSound();
+    std::unique_ptr<TBusyMessageScope> Message;
+    if (Options.AutoSavePrompt())
+        Message = std::make_unique<TBusyMessageScope>(QStringLiteral("Auto Save"), QStringLiteral("Auto saving"),
+                                                      QFileInfo(File->Filename()).fileName());
+    return DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
+}
+
+// Time recording --------------------------------------------------------------
+
+void TUI::SetIdleTimer(int64_t IntervalMs)
+{
+    if (IntervalMs <= 0) {
+        FIdleTimer->stop();
+        FIdleTimer->setInterval(0);
+        return;
+    }
+    FIdleTimer->setInterval(static_cast<int>(std::min<int64_t>(IntervalMs, std::numeric_limits<int>::max())));
+    FIdleTimer->start();
+}
+
+bool TUI::IdleTimerActive() const { return FIdleTimer->isActive(); }
+int TUI::IdleTimerInterval() const { return FIdleTimer->interval(); }
+
+void TUI::RestartIdleTimer()
+{
+    if (FIdleTimer->interval() > 0)
+        FIdleTimer->start();
+}
+
+void TUI::IdleTimeout()
+{
+    // A question inside a load or save waits for the user, who is not idle.
+    if (TransferInProgress()) {
+        RestartIdleTimer();
+        return;
+    }
+    StopRecordingTime(tsrIdleTimeout);
+}
+
+void TUI::UserInput()
+{
+    RestartIdleTimer();
+    if (FIdling && !TransferInProgress())
+        StartRecordingTime();
+}
+
+void TUI::InstallInputFilter()
+{
+    if (FInputFilter || !QCoreApplication::instance())
+        return;
+    FInputFilter = std::make_unique<TInputFilter>(*this);
+    QCoreApplication::instance()->installEventFilter(FInputFilter.get());
+}
+
+void TUI::StartRecordingTime()
+{
+    TFile* File = Current->MyFile();
+    if (!File)
+        return;
+    File->TimeRecording()->Start();
+    FIdling = false;
+    SetIdleTimer(File->TimeRecording()->IdleTimerInterval());
+    if (OnTimeRecordingChanged)
+        OnTimeRecordingChanged();
+}
+
+void TUI::StopRecordingTime(TTimeRecStopReason Reason)
+{
+    TFile* File = Current->MyFile();
+    if (!File || !File->TimeRecording()->Recording())
+        return;
+    File->TimeRecording()->Stop(Reason);
+    FIdling = Reason == tsrIdleTimeout;
+    if (OnTimeRecordingChanged)
+        OnTimeRecordingChanged();
+}
+
+// Viewers -------------------------------------------------------------------
+
+namespace {
+
+bool StartViewer(const kr::TViewerCommand& Command)
+{
+    // Starting may wait on a slow disk or desktop: never the window for
+    // more than half a minute.
+    return RunBounded([Command] { return QProcess::startDetached(Command.Program, Command.Arguments); },
+                      std::chrono::seconds(30));
+}
+
+} // namespace
+
+bool TUI::LaunchWP(const QString& FileName)
+{
+    if (!QFileInfo(FileName).isFile())
+        return false;
+    return StartViewer(kr::ViewerCommandFor(FileName, Karvell->Options()));
+}
+
+bool TUI::LaunchWPApp(const QString& FileName, const QString& Program)
+{
+    if (!QFileInfo(FileName).isFile() || Program.trimmed().isEmpty())
+        return false;
+    return StartViewer({Program.trimmed(), {FileName}});
+}
+
+QString TUI::DefaultAppPath(const QString& Extension)
+{
+    const QString Ext = Extension.toLower();
+    QString Mime;
+    if (Ext == u".rtf")
+        Mime = QStringLiteral("application/rtf");
+    else if (Ext == u".pdf")
+        Mime = QStringLiteral("application/pdf");
+    else if (Ext == u".xls")
+        Mime = QStringLiteral("application/vnd.ms-excel");
+    else if (Ext == u".xlsx")
+        Mime = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    else
+        return {};
+    QProcess Query;
+    Query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), Mime});
+    if (!Query.waitForFinished(5000) || Query.exitStatus() != QProcess::NormalExit || Query.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(Query.readAllStandardOutput()).trimmed();
+}
+
+// The close -------------------------------------------------------------------
+
+void TUI::Close()
+{
+    SetClosing(true);
+    StopCalcThread(true);
+    StopRecordingTime(tsrShutdown);
+    ClipBoardClear();
+    StopAutoSave();
+    FIdleTimer->stop();
+    if (CloseGridWindows)
+        CloseGridWindows();
+    if (TFile* File = Current->MyFile())
+        File->UnlockFile();
+    ClearUserEdits();
+    Current->SetMyFile(nullptr).reset();
+    if (FKR)
+        FKR->SaveSettings();
+}
+
+void TUI::DataModuleDestroy() { TKRGlobal::ClearEnhancementCache(true); }
