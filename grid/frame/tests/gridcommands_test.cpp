@@ -459,3 +459,37 @@ TEST_F(Commands, TheDateIndexNumbersAttendancesOfOneDateInTurn)
     EXPECT_EQ(Newest()->UndoType(), udSetindex);
     EXPECT_EQ(Newest()->Field(), QStringLiteral("Index"));
 }
+
+TEST_F(Commands, ADescriptionEditIsOneTextChangeAndTheSameTextNone)
+{
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetDescription(QStringLiteral("Letter to client"));
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TObjectGrid* G = Frame->Grid();
+    TGridColItem* Desc = Frame->ColumnSettingsT(cgcDesc);
+    ASSERT_NE(Desc, nullptr);
+    ASSERT_TRUE(G->OnSetEditText);
+    QString Same = QStringLiteral("Letter to client");
+    EXPECT_TRUE(G->OnSetEditText(G, Desc, Att, QStringLiteral("Letter to client"), Same));
+    EXPECT_EQ(Entries(), 0);
+    QString New = QStringLiteral("Letter to the client");
+    EXPECT_TRUE(G->OnSetEditText(G, Desc, Att, QStringLiteral("Letter to client"), New));
+    EXPECT_EQ(Att->Description(), QStringLiteral("Letter to the client"));
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udTextChange);
+    EXPECT_EQ(Newest()->ColType(), cgcDesc);
+    EXPECT_EQ(Newest()->Field(), Frame->ColumnHeader(Desc));
+    EXPECT_EQ(Newest()->OldValue(), QStringLiteral("Letter to client"));
+    EXPECT_EQ(Newest()->NewValue(), QStringLiteral("Letter to the client"));
+    // The activity before and after the change.
+    EXPECT_TRUE(Newest()->ExtraInfo().contains(QStringLiteral("<@>")));
+    // Sorting with the filter row shown records nothing.
+    G->SetShowFilter(true);
+    G->OnSaveForUndo(G, gudSortColumn, nullptr, Desc, QString(), QString());
+    EXPECT_EQ(Entries(), 1);
+    G->SetShowFilter(false);
+    G->OnSaveForUndo(G, gudSortColumn, nullptr, Desc, QString(), QString());
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udSort);
+    EXPECT_EQ(Newest()->Field(), Frame->ColumnHeader(Desc));
+}
