@@ -30,6 +30,7 @@ TkrGridCommands::TkrGridCommands(TkrGrid& Frame) : QObject(&Frame), F(Frame)
     setObjectName(QLatin1String(GridCommandsName));
     ConnectActions();
     ConnectGridEvents();
+    ConnectCellRules();
 }
 
 TkrGridCommands::~TkrGridCommands() = default;

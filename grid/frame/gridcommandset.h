@@ -128,6 +128,12 @@ private:
     void FGridSetEditItem(TGridColItem* Col, QString& ItemText, int& ItemIndex);
     void FGridKeyPress(QChar& Key);
     void FGridRightClick(TGridColItem* Col, TGridRowItem* Row, Qt::KeyboardModifiers Modifiers);
+    // Editing and dropping rules (gridcellrules.cpp)
+    void ConnectCellRules();
+    void FGridCanEditCell(TGridColItem* Col, TGridRowItem* Row, bool& CanEdit);
+    bool FGridCheckDrop(const QList<TGridRowItem*>& Dragged);
+    void FGridDragOver(TObjectGrid* Source, bool& Accept);
+    void FGridComboCloseUp(TGridColItem* Col, int Index, const QString& Value, bool& ValidateNow);
 
     TkrGrid& F;
 };
