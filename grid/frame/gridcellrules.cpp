@@ -9,7 +9,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/undohub.h"
 #include "core/model/party.h"
 #include "core/model/rates.h"

@@ -7,7 +7,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/windowoptions.h"
+#include "core/framework/windowoptions.h"
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/work/feeearner.h"
