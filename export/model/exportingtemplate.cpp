@@ -7,6 +7,7 @@
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokens.h"
+#include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingdocument.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/breakdownexportoptions.h"

@@ -16,10 +16,12 @@
 #include "core/work/attendance.h"
 #include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
+#include "core/work/successfee.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridcommandset.h"
+#include "grid/settings/gridcolitem.h"
 #include "grid/settings/gridsettings.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -492,4 +494,36 @@ TEST_F(Commands, ADescriptionEditIsOneTextChangeAndTheSameTextNone)
     ASSERT_EQ(Entries(), 2);
     EXPECT_EQ(Newest()->UndoType(), udSort);
     EXPECT_EQ(Newest()->Field(), Frame->ColumnHeader(Desc));
+}
+
+TEST_F(Commands, ASuccessFeesLimitCellsAreEditableOnlyWithTheLimitOn)
+{
+    auto* Fee = static_cast<TSuccessFee*>(Cur.Bill()->SuccessFees()->Add(nullptr, -1));
+    ASSERT_NE(Fee, nullptr);
+    Open(wtSuccessFees, QStringLiteral("SuccessFeesGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtSuccessFees);
+    TObjectGrid* G = Frame->Grid();
+    ASSERT_TRUE(G->OnCanEditCell);
+    TGridColItem Limit;
+    Limit.SetColType(cgcSFLimitPercentage);
+    TGridColItem Damages;
+    Damages.SetColType(cgcSFDamages);
+    TGridColItem Desc;
+    Desc.SetColType(cgcDesc);
+    const auto CanEdit = [&](TGridColItem& Col) {
+        bool Can = true;
+        G->OnCanEditCell(G, &Col, Fee, Can);
+        return Can;
+    };
+    Fee->SetLimit(false);
+    EXPECT_FALSE(CanEdit(Limit));
+    EXPECT_FALSE(CanEdit(Damages));
+    EXPECT_TRUE(CanEdit(Desc));
+    Fee->SetLimit(true);
+    EXPECT_TRUE(CanEdit(Limit));
+    EXPECT_TRUE(CanEdit(Damages));
+    // No column or no row: the grid's own answer stands.
+    bool Can = false;
+    G->OnCanEditCell(G, nullptr, Fee, Can);
+    EXPECT_FALSE(Can);
 }
