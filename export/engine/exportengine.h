@@ -3,13 +3,17 @@
 // on request and freed once the workbook is saved.
 #pragma once
 
+#include "export/engine/templateregistry.h"
+
 #include <QtCore/QString>
 
 #include <memory>
 
 class TkrXLSEngine;
 
-class TExportEngine
+// The installed templates, their lists and the start-up check are the
+// registry's (templateregistry.h).
+class TExportEngine : public TExportTemplateRegistry
 {
 public:
     TExportEngine();
@@ -22,17 +26,6 @@ public:
     // Makes the spreadsheet writer when there is none; the writer.
     TkrXLSEngine& CreateXLS();
     void FreeXLS();
-
-    // The installed templates' registry key of the running edition, under
-    // the user's keys.
-    static QString TemplatesKey();
-    // The start-up check of the installed templates' key: made when missing,
-    // its "Version" raised to this program's version (never lowered).
-    // False when the key cannot be written.
-    bool CheckExportTemplates();
-    // The machine-wide switch of the outside totals processor: its key
-    // exists.
-    static bool TarnwickTotals();
 
     // The two totals files the last export wrote for the outside totals
     // processor; emptied when another case file is opened.

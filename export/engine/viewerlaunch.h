@@ -17,6 +17,24 @@ public:
     virtual ~TExportUIService();
     // Opens the file; false when it does not exist or nothing could start.
     virtual bool LaunchWP(const QString& FileName) = 0;
+
+    // The template registry's dialogs. Headless, each is cancelled (the
+    // update dialog closes with nothing ticked).
+    // "Update Custom Export Templates" for an old entry of the user's own:
+    // the ticks of its three boxes, however it was closed.
+    virtual void UpdateCustomTemplate(const QString& TemplateName, bool& CLS, bool& IP, bool& SplitCLSIP);
+    // Where imported templates' settings lie, the folder box preset to
+    // Folder: true on OK with Location empty for the default location.
+    virtual bool InstallTemplateLocation(const QString& Folder, QString& Location);
+    // "Preview Spreadsheet Templates": Checked (in and out) is the index of
+    // the checked name, -1 for none; false when cancelled.
+    virtual bool PreviewTemplates(const QStringList& Names, int& Checked);
+    // The files of templates to import, several allowed, starting in Folder;
+    // false when cancelled.
+    virtual bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames);
+    // The file an exchange file is saved as, proposed as FileName in Folder;
+    // false when cancelled.
+    virtual bool SaveTemplateFile(const QString& Folder, QString& FileName);
 };
 
 TExportUIService& ExportUI();
