@@ -160,6 +160,14 @@ public:
     // ".xlsx"): the name of its desktop entry, empty when none is known.
     static QString DefaultAppPath(const QString& Extension);
 
+    // The template registry's dialogs (uitemplates.cpp): the export
+    // wizard's windows, and the file dialogs for exchange files.
+    void UpdateCustomTemplate(const QString& TemplateName, bool& CLS, bool& IP, bool& SplitCLSIP) override;
+    bool InstallTemplateLocation(const QString& Folder, QString& Location) override;
+    bool PreviewTemplates(const QStringList& Names, int& Checked) override;
+    bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames) override;
+    bool SaveTemplateFile(const QString& Folder, QString& FileName) override;
+
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows
     // closed, the settings saved.
