@@ -7,7 +7,7 @@
 
 #include "app/mru.h"
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/options/exportoptionsphrases.h"

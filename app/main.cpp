@@ -9,8 +9,8 @@
 #include "app/soundplayer.h"
 #include "app/statusbusy.h"
 #include "app/uihub.h"
-#include "core/casefile/kroptions.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
 

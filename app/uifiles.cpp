@@ -9,7 +9,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/appnames.h"
 #include "core/framework/busymessage.h"
 #include "core/framework/filesystem.h"

@@ -7,7 +7,7 @@
 #include "core/calc/totals/totalshub.h"
 #include "app/commandline.h"
 #include "app/filedialogs.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/viewerlaunch.h"

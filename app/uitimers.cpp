@@ -7,7 +7,7 @@
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
 #include "core/model/global.h"

@@ -6,7 +6,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"
 #include "core/framework/scan.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"

@@ -1,6 +1,6 @@
 #include "export/engine/exportwizardoptions.h"
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "core/framework/karvell.h"
 
 void TExportWizardOptions::SetTempNotes(bool Value)

@@ -12,7 +12,7 @@
 #include "core/calc/fas.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/karvell.h"

@@ -1,7 +1,7 @@
 #include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/gridcoltexts.h"
 #include "core/framework/gridroutines.h"
 #include "core/framework/karvell.h"

@@ -4,7 +4,7 @@
 #include "grid/frame/gridsettingsforms.h"
 
 #include "app/hub/commandhub.h"
-#include "core/casefile/windowoptions.h"
+#include "core/framework/windowoptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krobj.h"
 #include "core/framework/ui.h"

@@ -1,7 +1,7 @@
 // Recorded items and their notes: setters, hints, icons, merging, copying,
 // clean-up and scans.
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/scan.h"
 #include "core/model/modelclasses.h"

@@ -7,7 +7,7 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/ui.h"
 #include "core/model/category.h"
 #include "core/work/feeearner.h"
