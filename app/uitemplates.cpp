@@ -22,9 +22,9 @@ bool TUI::InstallTemplateLocation(const QString& Folder, QString& Location)
     return kr::wizard::ShowInstallTemplate(nullptr, Folder, Location);
 }
 
-bool TUI::PreviewTemplates(const QStringList& Names, int& Checked)
+bool TUI::ChoosePreviewTemplates(const QStringList& Names, int PreChecked, QList<bool>& Checked)
 {
-    return kr::wizard::ShowPreviewTemplates(nullptr, Names, Checked);
+    return kr::wizard::ShowPreviewTemplates(nullptr, Names, PreChecked, Checked);
 }
 
 bool TUI::SelectTemplateFiles(const QString& Folder, QStringList& FileNames)

@@ -1,9 +1,32 @@
 #include "export/engine/exportengine.h"
 
+#include "core/framework/karvell.h"
+#include "export/engine/exportwizardoptions.h"
+#include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
-TExportEngine::TExportEngine() = default;
-TExportEngine::~TExportEngine() = default;
+#include <algorithm>
+
+TExportEngine::TExportEngine()
+    : FOwnWizardOptions(std::make_unique<TExportWizardOptions>())
+{
+    FWizardOptions = FOwnWizardOptions.get();
+    FPreviousRTFSource = kr::InstallExportRTFWriterSource(this);
+}
+
+TExportEngine::~TExportEngine()
+{
+    kr::InstallExportRTFWriterSource(FPreviousRTFSource);
+}
+
+TkrRTFEngine& TExportEngine::CreateRTF()
+{
+    if (!FRTF)
+        FRTF = std::make_unique<TkrRTFEngine>();
+    return *FRTF;
+}
+
+void TExportEngine::FreeRTF() { FRTF.reset(); }
 
 TkrXLSEngine& TExportEngine::CreateXLS()
 {
@@ -13,3 +36,4 @@ TkrXLSEngine& TExportEngine::CreateXLS()
 }
 
 void TExportEngine::FreeXLS() { FXLS.reset(); }
+

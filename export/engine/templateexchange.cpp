@@ -105,7 +105,11 @@ bool TExportTemplateRegistry::ImportExportTemplates()
         QFile In(File);
         TXmlDocument Doc;
         QString Error;
-        if (!In.open(QIODevice::ReadOnly) || !Doc.TryLoadFromBytes(In.readAll(), &Error)) {
+        const QByteArray Bytes = In.open(QIODevice::ReadOnly) ? In.readAll() : QByteArray();
+        // A file with no element at all holds no template: passed over.
+        if (In.isOpen() && !Bytes.contains('<'))
+            continue;
+        if (!In.isOpen() || !Doc.TryLoadFromBytes(Bytes, &Error)) {
             Prompt().ShowMessage(QStringLiteral("The file ") + File +
                                      QStringLiteral(" could not be read as an export template and has not been "
                                                     "imported."),

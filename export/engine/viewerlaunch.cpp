@@ -13,7 +13,6 @@ void TExportUIService::UpdateCustomTemplate(const QString&, bool& CLS, bool& IP,
     CLS = IP = SplitCLSIP = false;
 }
 bool TExportUIService::InstallTemplateLocation(const QString&, QString&) { return false; }
-bool TExportUIService::PreviewTemplates(const QStringList&, int&) { return false; }
 bool TExportUIService::SelectTemplateFiles(const QString&, QStringList&) { return false; }
 bool TExportUIService::SaveTemplateFile(const QString&, QString&) { return false; }
 

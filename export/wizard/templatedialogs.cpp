@@ -215,15 +215,17 @@ bool ShowInstallTemplate(QWidget* Parent, const QString& Folder, QString& Locati
     return true;
 }
 
-bool ShowPreviewTemplates(QWidget* Parent, const QStringList& Names, int& Checked)
+bool ShowPreviewTemplates(QWidget* Parent, const QStringList& Names, int PreChecked, QList<bool>& Checked)
 {
     TPreviewTemplatesForm Form(Parent);
     for (const QString& Name : Names)
         Form.AddTemplate(Name);
-    Form.SetCheckedIndex(Checked >= 0 && Checked < Names.size() ? Checked : 0);
+    Form.SetCheckedIndex(PreChecked >= 0 && PreChecked < Names.size() ? PreChecked : 0);
     if (Form.exec() != mrOk)
         return false;
-    Checked = Form.CheckedIndex();
+    Checked.clear();
+    for (int i = 0; i < Names.size(); ++i)
+        Checked.append(Form.XLSBox()->item(i)->checkState() == Qt::Checked);
     return true;
 }
 

@@ -129,6 +129,7 @@ namespace kr::wizard {
 void ShowUpdateCustomTemplate(QWidget* Parent, const QString& TemplateName, bool& CLS, bool& IP,
                               bool& SplitCLSIP);
 bool ShowInstallTemplate(QWidget* Parent, const QString& Folder, QString& Location);
-bool ShowPreviewTemplates(QWidget* Parent, const QStringList& Names, int& Checked);
+// The ticks the user left, one per name, PreChecked ticked at first.
+bool ShowPreviewTemplates(QWidget* Parent, const QStringList& Names, int PreChecked, QList<bool>& Checked);
 
 } // namespace kr::wizard

@@ -124,7 +124,7 @@ TEST_F(TemplateExchange, AnImportRefusesWhatItCannotUseAndGoesOn)
                                   FilePath("Empty.xml"), FilePath("My Bill.xml")};
     FUI.InstallLocation = FFiles.path() + u'/';
     ASSERT_TRUE(Engine.ImportExportTemplates());
-    ASSERT_EQ(FPrompts.Messages.size(), 4);
+    ASSERT_EQ(FPrompts.Messages.size(), 3) << "an empty file is passed over without a word";
     EXPECT_TRUE(FPrompts.Messages[0].contains(Q("Old..Name")));
     EXPECT_EQ(FPrompts.Messages[1], Q("The Template Excel Budget is not compatible with this version of Karvell. It "
                                       "has been installed but will not be available for use on this system."));

@@ -150,22 +150,21 @@ TEST_F(TemplateDialogs, ThePreviewDialogOffersOneCheckedTemplate)
         EXPECT_EQ(Form.XLSBox()->item(1)->checkState(), Qt::Unchecked) << "one at a time";
         QTest::mouseClick(Form.OKBtn(), Qt::LeftButton);
     });
-    int Checked = 1;
-    ASSERT_TRUE(kr::wizard::ShowPreviewTemplates(nullptr, Names, Checked));
-    EXPECT_EQ(Checked, 2);
+    QList<bool> Checked;
+    ASSERT_TRUE(kr::wizard::ShowPreviewTemplates(nullptr, Names, 1, Checked));
+    EXPECT_EQ(Checked, (QList<bool>{false, false, true}));
 
     WhenShown<TPreviewTemplatesForm>([](TPreviewTemplatesForm& Form) {
         EXPECT_EQ(Form.CheckedIndex(), 0) << "the first when none is named";
         Form.XLSBox()->item(0)->setCheckState(Qt::Unchecked);
         QTest::mouseClick(Form.OKBtn(), Qt::LeftButton);
     });
-    Checked = -1;
-    ASSERT_TRUE(kr::wizard::ShowPreviewTemplates(nullptr, Names, Checked));
-    EXPECT_EQ(Checked, -1) << "nothing checked";
+    ASSERT_TRUE(kr::wizard::ShowPreviewTemplates(nullptr, Names, -1, Checked));
+    EXPECT_EQ(Checked, (QList<bool>{false, false, false})) << "nothing checked";
 
     WhenShown<TPreviewTemplatesForm>(
         [](TPreviewTemplatesForm& Form) { QTest::mouseClick(Form.CancelBtn(), Qt::LeftButton); });
-    EXPECT_FALSE(kr::wizard::ShowPreviewTemplates(nullptr, Names, Checked));
+    EXPECT_FALSE(kr::wizard::ShowPreviewTemplates(nullptr, Names, 0, Checked));
 }
 
 } // namespace
