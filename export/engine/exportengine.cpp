@@ -1,8 +1,6 @@
 #include "export/engine/exportengine.h"
 
-#include "core/framework/appversion.h"
 #include "core/framework/karvell.h"
-#include "core/framework/registry.h"
 #include "export/engine/exportwizardoptions.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
@@ -39,25 +37,3 @@ TkrXLSEngine& TExportEngine::CreateXLS()
 
 void TExportEngine::FreeXLS() { FXLS.reset(); }
 
-QString TExportEngine::TemplatesKey()
-{
-    return Karvell->BudgetEdition() ? QStringLiteral("\\Software\\Karvell\\Brevane Templates")
-                                    : QStringLiteral("\\Software\\Karvell\\Export Templates");
-}
-
-bool TExportEngine::CheckExportTemplates()
-{
-    kr::TRegistry Reg;
-    if (!Reg.OpenKey(TemplatesKey(), true))
-        return false;
-    const int Version = kr::AppFullVersion();
-    if (Reg.ReadInteger(QStringLiteral("Version"), 0) >= Version)
-        return true;
-    return Reg.WriteInteger(QStringLiteral("Version"), std::max(Version, 0));
-}
-
-bool TExportEngine::TarnwickTotals()
-{
-    kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
-    return Reg.KeyExists(QStringLiteral("\\Software\\Karvell\\Tarnwick"));
-}
