@@ -76,4 +76,20 @@ TEST(ValueList, ASortedListOrdersWithoutRegardToCaseAndRefusesChanges)
     EXPECT_EQ(R.SaveToBytes(), QByteArray("\xEF\xBB\xBF" "a=1\r\na=\xC3\xA9\r\nb=2\r\n"));
 }
 
+// A Windows-1252 list whose first line starts with what looks like a
+// byte-order mark reads back with the same lines.
+TEST(ValueList, AWindows1252ListStartingWithMarkCharactersReadsBackTheSame)
+{
+    for (const QByteArray& Bytes : {QByteArray("\x91<\xFF[\r\xEF\xBB\xBF"), QByteArray("\xFF\xFEx=1\r\n"),
+                                    QByteArray("\xFE\xFFx=1\r\n")}) {
+        TValueList L;
+        L.SetSorted(true);
+        L.LoadFromBytes(Bytes);
+        TValueList Again;
+        Again.SetSorted(true);
+        Again.LoadFromBytes(L.SaveToBytes());
+        EXPECT_EQ(Again.Lines(), L.Lines()) << Bytes.toHex().constData();
+    }
+}
+
 } // namespace
