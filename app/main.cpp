@@ -9,8 +9,8 @@
 #include "app/soundplayer.h"
 #include "app/statusbusy.h"
 #include "app/uihub.h"
-#include "core/casefile/kroptions.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
 
@@ -90,6 +90,8 @@ int main(int argc, char* argv[])
                      TPromptAnswer::No) == TPromptAnswer::Yes)
         Hub.LaunchWPApp(Report, QStringLiteral("xdg-open"));
 
+    // A logout or shutdown closes the program as the user would.
+    kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
     MainForm.show();
     // The event sounds, once the main window is up.
     InitialiseAudioEngine();

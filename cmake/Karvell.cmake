@@ -5,6 +5,8 @@
 # Unity builds join the sources of a library into a few files, so names in
 # anonymous namespaces must be unique within their folder (name them after
 # their file: InstalledPrompt, not Installed).
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 option(KARVELL_UNITY "Unity builds for the libraries that ask for them" ON)
 
 # The test builds link each library once, as a shared object: with static
@@ -88,6 +90,7 @@ function(kr_add_library target)
     if(ARG_UNITY AND KARVELL_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()
+    kr_layer_target(${target} library)
 endfunction()
 
 # kr_add_test(<file_test.cpp> [LIBS <libs>...] [QAPP|QCOREAPP] [MOC] [LABELS <labels>...])
@@ -123,6 +126,7 @@ function(kr_add_test file)
     # assertion under a plain if draws this warning though nothing is wrong.
     target_compile_options(${name} PRIVATE -Wno-dangling-else)
     add_test(NAME ${name} COMMAND ${name})
+    kr_layer_target(${name} test)
     # Folders reach the tests through the environment, not compile definitions,
     # so that a clone in another folder still hits the compiler cache.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT

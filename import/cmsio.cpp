@@ -2,7 +2,7 @@
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/filesystem.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krxml.h"

@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <memory>
 
+class TExportingSchedules;
 class TkrDate;
 class TkrList;
 class TPublicLaw2010;
@@ -388,6 +389,29 @@ public:
     // other disbursements; a line only where net or VAT is not 0. Refuses,
     // with a message, to run over a list that already holds lines.
     void UpgradeAssessedCosts();
+
+    // --- Aspects: the natures of proceedings one export covers, each
+    // exported as a document of its own.
+    // The claim is assessed by a court and takes its costs from the
+    // assessed-costs grid.
+    bool WantCostsFromAssessedGrid() const;
+    // A high-costs case.
+    bool HCCCosts() const;
+    // Rebuilds the aspects: the assessed costs' nature alone, or the
+    // natures of the parts exported to the claim in order, each once. With
+    // ValidateAspect a part whose nature does not suit the form ends it
+    // with false. The schedules are set to no nature and no aspect is
+    // current yet.
+    bool ResetAspect(bool ValidateAspect);
+    int AspectCount() const { return int(FAspects.size()); }
+    // The next aspect becomes current and the schedules take its nature;
+    // after the last nothing changes.
+    void NextAspect();
+    // The nature of proceedings of the claim's schedules: the aspect being
+    // exported. The schedules the export builds follow it once attached.
+    uint8_t SchedulesNatureOfProceedings() const { return FSchedulesNature; }
+    void SetSchedulesNatureOfProceedings(uint8_t Value);
+    void AttachSchedules(TExportingSchedules* Schedules) { FSchedules = Schedules; }
     // Takes a version-2 claim record's answers, dates, outcome, assessed
     // totals and fixed-fee answers (claim1kr2.cpp); its assessed counsel
     // costs go to the bill's first legal-aid counsel.
@@ -543,6 +567,10 @@ private:
     Currency FAssExpertVat{};
     bool FVersion13{};
     TNatureOfProceedings FAssessedNatureOfProceedings{};
+    QStringList FAspects;
+    int FCurrAspect = -1;
+    uint8_t FSchedulesNature = 0;
+    TExportingSchedules* FSchedules = nullptr;
     std::unique_ptr<TkrDate> FLegalHelpSignedDate;
     int32_t FScheduleRowHeight{};
     bool FAssCounselAuto{};

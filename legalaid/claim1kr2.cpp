@@ -1,7 +1,7 @@
 // Converting the claim record of a version-2 bill into the legal-aid claim.
 
 #include "core/bill/bill.h"
-#include "core/casefile/kr2claim1.h"
+#include "core/model/kr2claim1.h"
 #include "core/model/krdate.h"
 #include "core/work/counsel.h"
 #include "legalaid/claim1.h"

@@ -3,7 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"

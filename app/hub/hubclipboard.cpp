@@ -5,7 +5,7 @@
 
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"

@@ -8,7 +8,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/moneyhelpers.h"

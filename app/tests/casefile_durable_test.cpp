@@ -7,7 +7,7 @@
 #include "casefile_fixture.h"
 
 #include "core/casefile/filedisk.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/filesystem.h"
 #include "tests/support/faultyfiles.h"
 

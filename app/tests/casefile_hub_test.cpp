@@ -2,7 +2,7 @@
 // the local settings of the application object.
 
 #include "app/hub/commandhub.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>

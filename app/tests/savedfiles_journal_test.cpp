@@ -8,7 +8,7 @@
 #include "app/hub/commandhub.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "tests/support/scriptedprompt.h"

@@ -10,7 +10,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ui.h"

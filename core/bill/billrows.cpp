@@ -7,7 +7,7 @@
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/scan.h"
 #include "core/framework/texthelpers.h"

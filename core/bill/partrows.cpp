@@ -8,7 +8,7 @@
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"

@@ -6,7 +6,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/ui.h"
 #include "core/model/linkedlist.h"

@@ -3,7 +3,7 @@
 
 #include "core/bill/part.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/ui.h"
 #include "core/model/krdate.h"

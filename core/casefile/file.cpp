@@ -4,7 +4,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/fileoptions.h"
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/karvell.h"

@@ -2,7 +2,7 @@
 // numbered.
 #pragma once
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krobj.h"
 
 #include <cstdint>

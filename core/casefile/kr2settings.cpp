@@ -1,6 +1,6 @@
 #include "core/casefile/kr2settings.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/win1252.h"
 

@@ -4,7 +4,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"

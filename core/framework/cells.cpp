@@ -1,6 +1,6 @@
 #include "core/framework/cells.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/karvell.h"
 

@@ -1,6 +1,6 @@
 #include "core/framework/moneyhelpers.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/prompt.h"
 

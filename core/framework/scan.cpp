@@ -1,7 +1,7 @@
 #include "core/framework/scan.h"
 
 #include "core/framework/gridlist.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krobj.h"
 

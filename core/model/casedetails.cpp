@@ -1,6 +1,6 @@
 #include "core/model/casedetails.h"
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/model/kr2conversion.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"

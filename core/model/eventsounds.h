@@ -9,7 +9,7 @@
 // its audio device (silent without one), tests a recording one.
 #pragma once
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

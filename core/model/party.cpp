@@ -1,7 +1,7 @@
 #include "core/model/party.h"
 
-#include "core/casefile/kr2records.h"
-#include "core/casefile/kroptions.h"
+#include "core/model/kr2records.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"

@@ -1,6 +1,6 @@
 #include "core/model/rates.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"

@@ -1,6 +1,6 @@
 #include "core/model/solicitor.h"
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"
 #include "core/framework/streaming.h"

@@ -16,7 +16,7 @@
 #include "core/work/disbui.h"
 #include "core/work/vat.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 
 #include <QtCore/QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "core/work/disbursementlist.h"
 
 #include "core/calc/calcsection.h"
-#include "core/casefile/kr2disbursements.h"
+#include "core/model/kr2disbursements.h"
 #include "core/framework/texthelpers.h"
 #include "core/model/krdate.h"
 #include "core/work/disbcalc.h"

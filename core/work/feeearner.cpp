@@ -1,7 +1,7 @@
 #include "core/work/feeearner.h"
 
-#include "core/casefile/kr2people.h"
-#include "core/casefile/kroptions.h"
+#include "core/model/kr2people.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"

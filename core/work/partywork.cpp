@@ -2,10 +2,10 @@
 
 #include "core/framework/windowtypes.h"
 
-#include "core/casefile/kr2disbursements.h"
-#include "core/casefile/kr2partywork.h"
-#include "core/casefile/kr2people.h"
-#include "core/casefile/kroptions.h"
+#include "core/model/kr2disbursements.h"
+#include "core/model/kr2partywork.h"
+#include "core/model/kr2people.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/moneyhelpers.h"

@@ -4,7 +4,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/transfer.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/work/disbursementlist.h"
 
 namespace {

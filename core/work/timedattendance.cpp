@@ -3,7 +3,7 @@
 #include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"

@@ -1,6 +1,6 @@
 #include "core/work/vat.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/transfer.h"

@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
 
@@ -10,4 +11,5 @@ void RegisterBillModelClasses()
     for (const TkrClassInfo* Info : {&TExportingBill::StaticClass(), &TJBill::StaticClass(),
                                      &TJBillCertificates::StaticClass(), &TJBillSort::StaticClass()})
         kr::RegisterClass(*Info);
+    RegisterBillLineClasses();
 }

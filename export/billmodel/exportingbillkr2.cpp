@@ -2,7 +2,7 @@
 // the grades' description choices, the work-done section and the sections'
 // schedule settings.
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 

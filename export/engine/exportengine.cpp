@@ -3,12 +3,32 @@
 #include "core/framework/appversion.h"
 #include "core/framework/karvell.h"
 #include "core/framework/registry.h"
+#include "export/engine/exportwizardoptions.h"
+#include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
 #include <algorithm>
 
-TExportEngine::TExportEngine() = default;
-TExportEngine::~TExportEngine() = default;
+TExportEngine::TExportEngine()
+    : FOwnWizardOptions(std::make_unique<TExportWizardOptions>())
+{
+    FWizardOptions = FOwnWizardOptions.get();
+    FPreviousRTFSource = kr::InstallExportRTFWriterSource(this);
+}
+
+TExportEngine::~TExportEngine()
+{
+    kr::InstallExportRTFWriterSource(FPreviousRTFSource);
+}
+
+TkrRTFEngine& TExportEngine::CreateRTF()
+{
+    if (!FRTF)
+        FRTF = std::make_unique<TkrRTFEngine>();
+    return *FRTF;
+}
+
+void TExportEngine::FreeRTF() { FRTF.reset(); }
 
 TkrXLSEngine& TExportEngine::CreateXLS()
 {

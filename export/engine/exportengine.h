@@ -1,19 +1,34 @@
-// The export engine as far as documents written straight from the bill
-// need it: it owns the spreadsheet writer of the workbook being made, made
-// on request and freed once the workbook is saved.
+// The one export engine of the program, owned by the command hub: the
+// installed templates, the writers of the export under way, the template
+// last chosen for a spreadsheet preview of each kind, the names of the last
+// totals files for the outside totals processor, and the export run that
+// turns a list of chosen templates into files or a preview.
+//
+// The run reaches the file writer, the template lists and the open case
+// through three seams (exportrun.h); each has a neutral answer until one is
+// set, so the run can be driven headless.
 #pragma once
 
+#include "export/engine/exportrun.h"
+#include "export/model/exportingtemplate.h"
+
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
+#include <vector>
 
+class TkrRTFEngine;
 class TkrXLSEngine;
+class TExportWizardOptions;
+class TExportingSchedules;
 
-class TExportEngine
+class TExportEngine final : public TExportRTFWriterSource
 {
 public:
+    // The engine is the templates' source of the RTF writer while it lives.
     TExportEngine();
-    ~TExportEngine();
+    ~TExportEngine() override;
     TExportEngine(const TExportEngine&) = delete;
     TExportEngine& operator=(const TExportEngine&) = delete;
 
@@ -22,6 +37,68 @@ public:
     // Makes the spreadsheet writer when there is none; the writer.
     TkrXLSEngine& CreateXLS();
     void FreeXLS();
+
+    // The installed templates (owned).
+    std::vector<std::unique_ptr<TExportingTemplate>>& ExportTemplates() { return FExportTemplates; }
+    const std::vector<std::unique_ptr<TExportingTemplate>>& ExportTemplates() const { return FExportTemplates; }
+
+    // The RTF writer of the document being written, or null; kept from one
+    // document to the next of a preview of several.
+    TkrRTFEngine* RTF() const { return FRTF.get(); }
+    TkrRTFEngine& CreateRTF();
+    void FreeRTF();
+    TkrRTFEngine* ExportRTF() override { return FRTF.get(); }
+
+    // The template last chosen for a spreadsheet preview of a breakdown,
+    // report, costs budget or electronic bill; empty for other kinds, whose
+    // setter does nothing.
+    QString LastSpreadsheetTemplate(TExportDocuments Doc) const;
+    void SetLastSpreadsheetTemplate(const QString& Name, TExportDocuments Doc);
+
+    // --- Seams of the run (not owned; null restores the neutral one)
+    void SetFileWriter(TExportFileWriter* Writer) { FFileWriter = Writer; }
+    void SetTemplateQueries(TExportTemplateQueries* Queries) { FQueries = Queries; }
+    const TExportTemplateQueries& TemplateQueries() const;
+    void SetCase(TExportCase* Case) { FCase = Case; }
+    TExportCase& Case() const;
+    // The wizard options the run reads; the engine's own until set.
+    void SetWizardOptions(TExportWizardOptions* Options) { FWizardOptions = Options ? Options : FOwnWizardOptions.get(); }
+    TExportWizardOptions& WizardOptions() const;
+
+    // --- The export run
+    // Exports (or previews) each template of List for the kind Doc; List is
+    // changed in place as the run drops, adds or replaces names. Claim1 is
+    // true only for the legal-aid claim's kind. The command hub's changed
+    // flag is as it was afterwards. False when nothing was exported.
+    bool DoExportTemplates(QStringList& List, TExportDocuments ED, bool Claim1, TPreviewType Preview);
+    // One template: its file names, the data checks and each file type the
+    // bill's export options ask for (or the one preview), each handed to the
+    // file writer, then the totals files. DT is dtFiles for a whole
+    // document, else the data type of the section previewed.
+    bool StartExport(TPreviewType Preview, TExportDocuments Doc, const QString& Template, bool MoreToFollow,
+                     TkrDataType DT);
+    // True when the file FName may be written under its (perhaps changed)
+    // name: it is not too long, the save dialog was not cancelled and the
+    // file is not in use. FileType: 0 word processor, 1 PDF, 2 spreadsheet,
+    // 3 filled workbook.
+    bool ConfirmExportFileName(QString& FName, int FileType, const QString& Title);
+    // The list of parties of the open bill as an RTF file, or as a PDF
+    // (made without a window; no RTF file is left), then opened.
+    void GenerateListOfParties(bool PDF);
+    // Its RTF file name: beside the case file or in the exported-documents
+    // folder as the local settings say; a file never saved uses the
+    // exported-documents folder. Empty without a case file.
+    static QString ListOfPartiesFileName();
+    // The exported-documents folder of the local settings, else the user's
+    // documents folder; ends in "/".
+    static QString ExportedDocumentsFolder();
+
+    // The outside totals processor's CSV files beside FName for the
+    // schedules: the totals and the disbursements, remembered as the last
+    // ones.
+    void WriteTarnwickCSV(const QString& FName, TExportingSchedules* Sch);
+    // The folder of the preview workbook: private to the user.
+    static QString PreviewWorkbookFolder();
 
     // The installed templates' registry key of the running edition, under
     // the user's keys.
@@ -42,7 +119,27 @@ public:
     void SetLastTarnwickDisbsFile(const QString& Value) { FLastTarnwickDisbsFile = Value; }
 
 private:
+    // What is left of a run: a document still held for the preview is
+    // shown, and the RTF writer is freed.
+    void EndRun(TPreviewType Preview, bool Failed);
+    bool ExportClaim(QStringList& List, int i, int Count, TExportDocuments ED, TPreviewType Preview);
+    // The totals files beside FName; true when the step counts as done for
+    // the template (it is tried again after the next file otherwise).
+    bool RunTotalsStep(const QString& FName, TExportDocuments Doc, TExportingTemplate* Template);
+
+    std::vector<std::unique_ptr<TExportingTemplate>> FExportTemplates;
     QString FLastTarnwickPartsFile;
     QString FLastTarnwickDisbsFile;
+    QString FLastSpreadsheetTemplateBudget;
+    QString FLastSpreadsheetTemplateJBill;
+    QString FLastSpreadsheetTemplateBreakdown;
+    QString FLastSpreadsheetTemplateReport;
     std::unique_ptr<TkrXLSEngine> FXLS;
+    std::unique_ptr<TkrRTFEngine> FRTF;
+    TExportFileWriter* FFileWriter = nullptr;
+    TExportTemplateQueries* FQueries = nullptr;
+    TExportCase* FCase = nullptr;
+    TExportWizardOptions* FWizardOptions = nullptr;
+    std::unique_ptr<TExportWizardOptions> FOwnWizardOptions;
+    TExportRTFWriterSource* FPreviousRTFSource = nullptr;
 };

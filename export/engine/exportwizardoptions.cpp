@@ -1,7 +1,26 @@
 #include "export/engine/exportwizardoptions.h"
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "core/framework/karvell.h"
+
+namespace {
+
+// The text of a key exactly as found, or nothing when it is missing.
+std::optional<QString> ReadKept(TXmlNode ParentNode, const char* Key)
+{
+    const TXmlNode Child = ParentNode.FindChild(QLatin1StringView(Key));
+    if (!Child)
+        return std::nullopt;
+    return Child.Text();
+}
+
+void WriteKept(TXmlNode ParentNode, const char* Key, const std::optional<QString>& Value)
+{
+    if (Value)
+        kr::WriteSettingString(ParentNode, Key, *Value);
+}
+
+} // namespace
 
 void TExportWizardOptions::SetTempNotes(bool Value)
 {
@@ -31,8 +50,12 @@ void TExportWizardOptions::LoadSettings(TXmlNode ParentNode)
     FCPHearings = kr::ReadSettingInt(ParentNode, "CPHearings", 0) == milSingleLine ? milSingleLine : milMultiLine;
     FClaim1PartBreak = kr::ReadSettingBool(ParentNode, "Claim1PartBreak", false);
     FCPEventsPartBreak = kr::ReadSettingBool(ParentNode, "CPEventsPartBreak", false);
-    if (Karvell->BudgetEdition())
+    if (Karvell->BudgetEdition()) {
+        FKeptLettersInAtZeroRates = ReadKept(ParentNode, "LettersInAtZeroRates");
+        FKeptXMLTotals = ReadKept(ParentNode, "XMLTotals");
+        FKeptCCMSCompatibleFileName = ReadKept(ParentNode, "CCMSCompatibleFileName");
         return;
+    }
     FLettersInAtZeroRates = kr::ReadSettingBool(ParentNode, "LettersInAtZeroRates", false);
     FXMLTotals = kr::ReadSettingBool(ParentNode, "XMLTotals", false);
     FCCMSCompatibleFileName = kr::ReadSettingBool(ParentNode, "CCMSCompatibleFileName", false);
@@ -52,8 +75,12 @@ void TExportWizardOptions::SaveSettings(TXmlNode ParentNode) const
     kr::WriteSettingInt(ParentNode, "CPHearings", FCPHearings);
     kr::WriteSettingBool(ParentNode, "Claim1PartBreak", FClaim1PartBreak);
     kr::WriteSettingBool(ParentNode, "CPEventsPartBreak", FCPEventsPartBreak);
-    if (Karvell->BudgetEdition())
+    if (Karvell->BudgetEdition()) {
+        WriteKept(ParentNode, "LettersInAtZeroRates", FKeptLettersInAtZeroRates);
+        WriteKept(ParentNode, "XMLTotals", FKeptXMLTotals);
+        WriteKept(ParentNode, "CCMSCompatibleFileName", FKeptCCMSCompatibleFileName);
         return;
+    }
     kr::WriteSettingBool(ParentNode, "LettersInAtZeroRates", FLettersInAtZeroRates);
     kr::WriteSettingBool(ParentNode, "XMLTotals", FXMLTotals);
     kr::WriteSettingBool(ParentNode, "CCMSCompatibleFileName", FCCMSCompatibleFileName);

@@ -11,6 +11,7 @@
 #include <QtCore/QList>
 
 #include <cstdint>
+#include <optional>
 
 // How case plans show hearing dates (stored as the ordinal).
 enum TMultiItemListType : uint8_t { milMultiLine = 0, milSingleLine = 1 };
@@ -38,15 +39,15 @@ public:
     void SetNotes(bool Value) { FNotes = Value; }
     bool CCMSCompatibleFileName() const { return FCCMSCompatibleFileName; }
     void SetCCMSCompatibleFileName(bool Value) { FCCMSCompatibleFileName = Value; }
-    bool SortByDate() const { return FSortByDate; }
+    bool SortByDate() const override { return FSortByDate; }
     void SetSortByDate(bool Value) { FSortByDate = Value; }
     TMultiItemListType CPHearings() const { return FCPHearings; }
     void SetCPHearings(TMultiItemListType Value) { FCPHearings = Value; }
-    bool Claim1PartBreak() const { return FClaim1PartBreak; }
+    bool Claim1PartBreak() const override { return FClaim1PartBreak; }
     void SetClaim1PartBreak(bool Value) { FClaim1PartBreak = Value; }
     bool CPEventsPartBreak() const { return FCPEventsPartBreak; }
     void SetCPEventsPartBreak(bool Value) { FCPEventsPartBreak = Value; }
-    bool LettersInAtZeroRates() const { return FLettersInAtZeroRates; }
+    bool LettersInAtZeroRates() const override { return FLettersInAtZeroRates; }
     void SetLettersInAtZeroRates(bool Value) { FLettersInAtZeroRates = Value; }
     bool XMLTotals() const { return FXMLTotals; }
     void SetXMLTotals(bool Value) { FXMLTotals = Value; }
@@ -68,8 +69,10 @@ public:
 
     void Clear() {}
     // The stored choices under the node, each with its default when missing
-    // (nothing on a nil node). The budgeting edition neither reads nor
-    // writes the last three, which keep their defaults there.
+    // (nothing on a nil node). The last three belong to the drafting
+    // edition: the budgeting edition keeps their defaults while it runs, but
+    // both editions share one settings file, so it writes back exactly the
+    // values it found there (and leaves out the keys that were missing).
     void LoadSettings(TXmlNode ParentNode);
     void SaveSettings(TXmlNode ParentNode) const;
 
@@ -90,4 +93,8 @@ private:
     bool FXMLTotals = false;
     TXLSFormat FXLSFormat = xf2007;
     bool FTempNotes = false;
+    // The drafting edition's keys as the budgeting edition read them.
+    std::optional<QString> FKeptLettersInAtZeroRates;
+    std::optional<QString> FKeptXMLTotals;
+    std::optional<QString> FKeptCCMSCompatibleFileName;
 };

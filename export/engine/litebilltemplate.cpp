@@ -5,7 +5,7 @@
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/prompt.h"
 #include "export/engine/exportengine.h"

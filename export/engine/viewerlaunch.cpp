@@ -1,6 +1,6 @@
 #include "export/engine/viewerlaunch.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 
 #include <QtCore/QFileInfo>

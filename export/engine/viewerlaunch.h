@@ -1,15 +1,19 @@
-// Opening an exported document in the viewer the local settings name for
-// its type (RTF and Word files, PDF, spreadsheets), or in the desktop's
-// default application. The program and the file go to the process as an
-// argument list, never through a shell. The hub's launch is reached as
-// `ExportUI().LaunchWP(...)`; until the application installs it, and in
-// tests, a headless one opens nothing.
+// What an export needs of the windows: opening an exported document in the
+// viewer the local settings name for its type (RTF and Word files, PDF,
+// spreadsheets) or in the desktop's default application, the status bar,
+// the save dialog for an output file name, the choice of templates for a
+// spreadsheet preview, and the preview window. The program and the file go
+// to a viewer as an argument list, never through a shell. The hub's service
+// is reached as `ExportUI().LaunchWP(...)`; until the application installs
+// it, and in tests, a headless one opens and shows nothing and cancels its
+// dialogs.
 #pragma once
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 class TkrOptions;
+class TPreviewService;
 
 class TExportUIService
 {
@@ -17,6 +21,33 @@ public:
     virtual ~TExportUIService();
     // Opens the file; false when it does not exist or nothing could start.
     virtual bool LaunchWP(const QString& FileName) = 0;
+
+    // The main window's status bar shows Text.
+    virtual void ShowStatus(const QString& Text) { (void)Text; }
+    // The save dialog of an output file: it prompts before overwriting,
+    // hides the read-only box, can be resized and opens on FileName. Filter
+    // is in the form "Rich Text Format (*.rtf)|*.rtf|All Files (*.*)|*.*".
+    // True with FileName replaced when a name was chosen; false when
+    // cancelled.
+    virtual bool SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter)
+    {
+        (void)FileName;
+        (void)Title;
+        (void)Filter;
+        return false;
+    }
+    // The spreadsheet-preview choice ("Preview Spreadsheet Templates"): the
+    // names in list order with PreChecked ticked; true with the ticks the
+    // user left, false when cancelled.
+    virtual bool ChoosePreviewTemplates(const QStringList& Names, int PreChecked, QList<bool>& Checked)
+    {
+        (void)Names;
+        (void)PreChecked;
+        (void)Checked;
+        return false;
+    }
+    // The preview window an export fills; null when there is none.
+    virtual TPreviewService* PreviewWindow() { return nullptr; }
 };
 
 TExportUIService& ExportUI();

@@ -3,7 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/formatpatterns.h"

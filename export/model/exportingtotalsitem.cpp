@@ -6,6 +6,7 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/textconvert.h"
+#include "core/framework/win1252.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
@@ -17,27 +18,29 @@
 #include "core/work/vat.h"
 #include "export/model/exportingdocument.h"
 
+#include <QtCore/QSaveFile>
+
 #include <cmath>
 
 namespace {
 
-TPart* OwningBillPart(TkrObj* Item)
+TPart* TotalsOwningBillPart(TkrObj* Item)
 {
     return Item ? dynamic_cast<TPart*>(Item->FindOwner(u"TPart")) : nullptr;
 }
 
-TBill* OwningBill(TPart* Part)
+TBill* TotalsOwningBill(TPart* Part)
 {
     return Part ? dynamic_cast<TBill*>(Part->FindOwner(u"TBill")) : nullptr;
 }
 
 // The part's VAT rate: its setting's rate, 0 when VAT is not on.
-Currency PartVatRate(TPart* Part)
+Currency TotalsBillPartVat(TPart* Part)
 {
     return Part && Part->VAT() ? Part->VAT()->Amount() : Currency();
 }
 
-void AddCount(int32_t& Count, int32_t Value)
+void TotalsAddCount(int32_t& Count, int32_t Value)
 {
     Count = kr::CheckedAdd32(Count, Value, QStringLiteral("TExportingTotalsItem"));
 }
@@ -45,7 +48,7 @@ void AddCount(int32_t& Count, int32_t Value)
 // The program's percentage of an amount (the amount in ten-thousandths
 // times the percentage rounded to a whole number, then divided by 100 and
 // rounded again, both times half to even).
-Currency Percent(Currency Amount, Currency Percentage) { return kr::VatAtRate(Amount, Percentage); }
+Currency TotalsPercent(Currency Amount, Currency Percentage) { return kr::VatAtRate(Amount, Percentage); }
 
 } // namespace
 
@@ -63,7 +66,7 @@ bool TExportingTotalsItem::IsCostsDraftsmanLine() const { return IsCostsProfessi
 
 bool TExportingTotalsItem::CountsForSuccessFee(TkrObj* Item, TExportingDocument* ED, TkrDataType DT)
 {
-    TPart* Part = OwningBillPart(Item);
+    TPart* Part = TotalsOwningBillPart(Item);
     if (!Part || Part->SuccessFeeAssignment() < 0)
         return false;
     if (dynamic_cast<TAttendance*>(Item) && DT == dtCostsAtts)
@@ -75,7 +78,7 @@ bool TExportingTotalsItem::CountsForSuccessFee(TkrObj* Item, TExportingDocument*
 
 void TExportingTotalsItem::AddValues(TExportingDocument* ED, TkrDataType DT, TkrObj* Item)
 {
-    if (!OwningBillPart(Item))
+    if (!TotalsOwningBillPart(Item))
         return;
     if (auto* Att = dynamic_cast<TAttendance*>(Item)) {
         switch (Att->RateClass()) {
@@ -89,9 +92,9 @@ void TExportingTotalsItem::AddValues(TExportingDocument* ED, TkrDataType DT, Tkr
                 if (Counts)
                     FLumpSumSF += Att->LumpSum();
             } else {
-                AddCount(FTime, Att->Time());
+                TotalsAddCount(FTime, Att->Time());
                 if (Counts)
-                    AddCount(FTimeSF, Att->Time());
+                    TotalsAddCount(FTimeSF, Att->Time());
             }
             break;
         }
@@ -141,18 +144,18 @@ void TExportingTotalsItem::AddRoutineValues(TRateClass RC, TExportingDocument* E
         return;
     switch (RC) {
     case rcTC:
-        AddCount(FTels, Number);
+        TotalsAddCount(FTels, Number);
         if (CountsForSuccessFee(Item, ED, DT))
-            AddCount(FTelsSF, Number);
+            TotalsAddCount(FTelsSF, Number);
         break;
     case rcLO:
     case rcEmail:
-        AddCount(FLetters, Number);
+        TotalsAddCount(FLetters, Number);
         if (CountsForSuccessFee(Item, ED, DT))
-            AddCount(FLettersSF, Number);
+            TotalsAddCount(FLettersSF, Number);
         break;
-    case rcLI: AddCount(FLIs, Number); break;
-    case rcRLO: AddCount(FrLOs, Number); break;
+    case rcLI: TotalsAddCount(FLIs, Number); break;
+    case rcRLO: TotalsAddCount(FrLOs, Number); break;
     default: break;
     }
 }
@@ -165,15 +168,15 @@ void TExportingTotalsItem::Combine(const TExportingTotalsItem& ET)
         FRate = ET.FRate;
     if (FVatRate.IsZero())
         FVatRate = ET.FVatRate;
-    AddCount(FTime, ET.FTime);
-    AddCount(FLetters, ET.FLetters);
-    AddCount(FTels, ET.FTels);
+    TotalsAddCount(FTime, ET.FTime);
+    TotalsAddCount(FLetters, ET.FLetters);
+    TotalsAddCount(FTels, ET.FTels);
     FLumpSum += ET.FLumpSum;
-    AddCount(FTimeSF, ET.FTimeSF);
-    AddCount(FLettersSF, ET.FLettersSF);
-    AddCount(FTelsSF, ET.FTelsSF);
-    AddCount(FLIs, ET.FLIs);
-    AddCount(FrLOs, ET.FrLOs);
+    TotalsAddCount(FTimeSF, ET.FTimeSF);
+    TotalsAddCount(FLettersSF, ET.FLettersSF);
+    TotalsAddCount(FTelsSF, ET.FTelsSF);
+    TotalsAddCount(FLIs, ET.FLIs);
+    TotalsAddCount(FrLOs, ET.FrLOs);
     FLumpSumSF += ET.FLumpSumSF;
     FAmount += ET.FAmount;
     FVAT += ET.FVAT;
@@ -200,8 +203,8 @@ void TExportingTotalsItem::Calculate(Currency Percentage)
         + static_cast<double>(FLumpSum.Raw());
     FAmount = Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Raw)));
     if (Percentage != Currency::FromPounds(100))
-        FAmount = Percent(FAmount, Percentage);
-    FVAT = Percent(FAmount, FVatRate);
+        FAmount = TotalsPercent(FAmount, Percentage);
+    FVAT = TotalsPercent(FAmount, FVatRate);
 }
 
 void TExportingTotalsItem::CalculateSF(Currency SFPercentage, Currency LimitByPercentage, Currency aVatRate)
@@ -210,10 +213,10 @@ void TExportingTotalsItem::CalculateSF(Currency SFPercentage, Currency LimitByPe
     const double Raw = FTimeSF * Rate / 60.0 + FLettersSF * Rate / 10.0 + FTelsSF * Rate / 10.0
         + static_cast<double>(FLumpSumSF.Raw());
     FAmountForSF = Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Raw)));
-    FSF = Percent(FAmountForSF + FSASProfitSF, SFPercentage);
+    FSF = TotalsPercent(FAmountForSF + FSASProfitSF, SFPercentage);
     if (LimitByPercentage != Currency::FromPounds(100))
-        FSF = Percent(FSF, LimitByPercentage);
-    FSFVat = Percent(FSF, aVatRate);
+        FSF = TotalsPercent(FSF, LimitByPercentage);
+    FSFVat = TotalsPercent(FSF, aVatRate);
 }
 
 QString TExportingTotalsItem::AmountStr() const { return kr::TarnwickMoneyStr(FAmount); }
@@ -239,8 +242,10 @@ void TExportingTotalsDisbItem::AddValues(TkrDataType DT, TkrObj* Item)
     if (!Disb->Payee().isEmpty())
         FFullDetail += QStringLiteral(" (") + Disb->Payee() + QLatin1Char(')');
     FAmount = Disb->Amount();
-    TPart* Part = OwningBillPart(Disb);
-    const bool VatOn = Part && Part->VAT() && Part->VAT()->EffectivelyEnabled();
+    // A part with VAT off claims none; a success fee's disbursements belong
+    // to no part and keep their own VAT, as the bill claims them.
+    TPart* Part = TotalsOwningBillPart(Disb);
+    const bool VatOn = !Part || (Part->VAT() && Part->VAT()->EffectivelyEnabled());
     FVAT = VatOn ? Disb->VAT() : Currency();
     // The words mark the bill-preparation fee as written by the program;
     // capitalised, they are the user's own description.
@@ -282,7 +287,7 @@ void TExportingTotalsDisbItem::AddCounselSFValues(TkrObj* Wk, TCounsel* Csl, Cur
         FFullDetail += QStringLiteral(" - ") + Second;
     FFullDetail += QLatin1Char(')');
     FCounselSF = Csl->SuccessFeePercentage();
-    FAmount = Percent(Base, FCounselSF);
+    FAmount = TotalsPercent(Base, FCounselSF);
     Currency Rate;
     if (!EBillPart && Csl->SFVatRate() != Currency::FromPounds(-1)) {
         Rate = Csl->SFVatRate();
@@ -292,7 +297,7 @@ void TExportingTotalsDisbItem::AddCounselSFValues(TkrObj* Wk, TCounsel* Csl, Cur
         FVatOutstanding = true;
     }
     if (!FVatOutstanding)
-        FVAT = Percent(FAmount, Rate);
+        FVAT = TotalsPercent(FAmount, Rate);
     FAssessmentCost = false;
 }
 
@@ -300,7 +305,7 @@ void TExportingTotalsDisbItem::RecalcVat(Currency VtRt)
 {
     if (!FVatOutstanding)
         return;
-    FVAT = Percent(FAmount, VtRt);
+    FVAT = TotalsPercent(FAmount, VtRt);
     FVatOutstanding = false;
 }
 
@@ -355,11 +360,11 @@ TExportingTotalsDisbItem* TExportingPartTarnwick::Disb(int Index) const
 
 TExportingTotalsItem* TExportingPartTarnwick::FindTarnwickTotals(TkrObj* MyItem, TRateClass RC)
 {
-    TPart* Part = OwningBillPart(MyItem);
-    TBill* Bill = OwningBill(Part);
+    TPart* Part = TotalsOwningBillPart(MyItem);
+    TBill* Bill = TotalsOwningBill(Part);
     if (!Part || !Bill)
         return nullptr;
-    const Currency VatRate = PartVatRate(Part);
+    const Currency VatRate = TotalsBillPartVat(Part);
     QString Description;
     Currency Rate;
     if (auto* Att = dynamic_cast<TAttendance*>(MyItem)) {
@@ -432,7 +437,7 @@ void TExportingPartTarnwick::AddDisbursement(TkrDataType DT, TkrObj* Item, Curre
     AddDisbLine()->AddValues(DT, Disb);
     if (!Disb->Counsel())
         return;
-    TBill* Bill = OwningBill(OwningBillPart(Disb));
+    TBill* Bill = TotalsOwningBill(TotalsOwningBillPart(Disb));
     TCounsel* Counsel = Bill ? Bill->CounselFromCA(Disb->CounselAssignmentIndex()) : nullptr;
     if (Counsel && !Counsel->SuccessFeePercentage().IsZero())
         AddDisbLine()->AddCounselSFValues(Disb, Counsel, PartVatRate, PartVatRateLast, EBillPart);
@@ -474,3 +479,18 @@ QString kr::TarnwickTotalsHeadingCSV()
 }
 
 QString kr::TarnwickMoneyStr(Currency Amount) { return Amount.ToFixedText(2); }
+
+bool kr::SaveTarnwickFile(const QString& FileName, const QStringList& Lines)
+{
+    QByteArray Bytes;
+    for (const QString& Line : Lines)
+        Bytes += ToWindows1252(Line) + "\r\n";
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly))
+        return false;
+    if (File.write(Bytes) != Bytes.size()) {
+        File.cancelWriting();
+        return false;
+    }
+    return File.commit();
+}

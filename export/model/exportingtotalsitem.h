@@ -249,4 +249,8 @@ namespace kr {
 QString TarnwickTotalsHeadingCSV();
 // Money with exactly two decimals for the totals files.
 QString TarnwickMoneyStr(Currency Amount);
+// Writes the lines of a totals file as Windows-1252 text, each ended by CR
+// LF, beside the file and then in its place; false when that fails (the
+// file on disk is then as it was).
+bool SaveTarnwickFile(const QString& FileName, const QStringList& Lines);
 } // namespace kr

@@ -1,7 +1,7 @@
 #include "export/options/billexportoptions.h"
 
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "export/options/exportoptionsphrases.h"
 
 #include <atomic>

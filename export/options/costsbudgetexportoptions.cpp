@@ -1,6 +1,6 @@
 #include "export/options/costsbudgetexportoptions.h"
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 
 #include <iterator>
 

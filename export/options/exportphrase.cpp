@@ -2,7 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/phrasedescriptions.h"
 

@@ -1,8 +1,8 @@
 #include "export/options/generalexportoptions.h"
 
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/kroptions.h"
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/settingsvalues.h"
 #include "core/framework/karvell.h"
 #include "core/framework/prompt.h"
 #include "export/options/exportoptionsphrases.h"

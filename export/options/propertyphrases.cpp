@@ -1,6 +1,6 @@
 #include "export/options/propertyphrases.h"
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "export/options/exportoptionsphrases.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/karvell.h"
 #include "core/framework/prompt.h"

@@ -1,7 +1,7 @@
 #include "grid/frame/gridframeutil.h"
 
 #include "app/hub/commandhub.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/ui.h"
 

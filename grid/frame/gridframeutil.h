@@ -2,7 +2,7 @@
 // and the guard that keeps the file's data-changed flag.
 #pragma once
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 
 #include <QtGui/QFont>
 

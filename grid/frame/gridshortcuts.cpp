@@ -20,7 +20,7 @@
 #include "core/work/disbursement.h"
 #include "core/framework/timeentry.h"
 #include "grid/control/objectgrid.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"

@@ -7,7 +7,7 @@
 // sits in answers the hidden question through TGridColumnHost.
 #pragma once
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "core/framework/gridobject.h"
 
 #include <QtCore/QString>

@@ -6,8 +6,8 @@
 // settings in memory only and are never written.
 #pragma once
 
-#include "core/casefile/settingsvalues.h"
-#include "core/casefile/windowoptions.h"
+#include "core/framework/settingsvalues.h"
+#include "core/framework/windowoptions.h"
 #include "core/framework/datatypes.h"
 #include "core/framework/gridobject.h"
 #include "core/framework/krxml.h"

@@ -6,8 +6,8 @@
 // Setting a folder makes it on disk, so the environment is a fixed one
 // under a scratch folder, every stored folder is put below it, and the
 // scratch folder is emptied after each input.
-#include "core/casefile/kroptions.h"
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/settingsvalues.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"

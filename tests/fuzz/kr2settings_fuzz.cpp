@@ -3,7 +3,7 @@
 // values to the options whatever they are.
 
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

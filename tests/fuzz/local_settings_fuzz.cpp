@@ -1,7 +1,7 @@
 // The local settings reader: any bytes either fail to parse or load without
 // a crash, and what a load leaves writes a file that reads back to the same
 // file again.
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/prompt.h"
 

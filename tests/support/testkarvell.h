@@ -4,7 +4,7 @@
 // previous service restored afterwards.
 #pragma once
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 
 #include <cstddef>

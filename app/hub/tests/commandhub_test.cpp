@@ -6,7 +6,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krexceptions.h"
 #include "core/model/casedetails.h"

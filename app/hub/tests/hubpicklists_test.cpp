@@ -6,7 +6,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krlist.h"
 #include "core/model/casedetails.h"
 #include "core/model/category.h"

@@ -3,7 +3,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/model/category.h"

@@ -6,7 +6,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/tests/phasefixture.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/model/category.h"
 #include "core/model/linkedlist.h"
 #include "core/model/party.h"

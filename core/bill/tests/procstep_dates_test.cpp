@@ -4,7 +4,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/partyhub.h"

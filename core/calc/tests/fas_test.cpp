@@ -3,7 +3,7 @@
 // stored form.
 
 #include "core/calc/fas.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/streaming.h"
 #include "core/model/work.h"
 #include "core/model/workhub.h"

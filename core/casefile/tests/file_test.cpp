@@ -6,7 +6,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/fileoptions.h"
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/casefile/timerecording.h"
 #include "core/model/casedetails.h"
 #include "core/model/court.h"

@@ -9,7 +9,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filehub.h"
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/casefile/tests/kr2writer.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"

@@ -2,7 +2,7 @@
 // hand from the record tables, the version gates on both sides, and the
 // handling of files that are cut short or hold impossible counts.
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/casefile/tests/kr2writer.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"

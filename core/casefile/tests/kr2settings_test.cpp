@@ -3,7 +3,7 @@
 // and the settings read from it with their defaults.
 
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

@@ -5,7 +5,7 @@
 // writer and the reader share.
 #pragma once
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krstream.h"
 #include "core/framework/win1252.h"
 

@@ -5,7 +5,7 @@
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/win1252.h"
 #include "tests/support/scriptedprompt.h"
 

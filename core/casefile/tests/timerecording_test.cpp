@@ -2,7 +2,7 @@
 
 #include "core/casefile/file.h"
 #include "core/casefile/fileoptions.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"

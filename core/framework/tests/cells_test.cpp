@@ -1,7 +1,7 @@
 #include "core/framework/cells.h"
 #include "tests/support/testkarvell.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/framework/formatpatterns.h"
 #include "tests/support/testvalues.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/helperservices.h"
 #include "core/framework/karvell.h"
 

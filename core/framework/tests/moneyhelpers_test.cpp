@@ -2,7 +2,7 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "tests/support/scriptedprompt.h"
 

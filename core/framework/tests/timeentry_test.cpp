@@ -1,4 +1,4 @@
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/timeentry.h"
 #include "tests/support/scriptedprompt.h"

@@ -2,7 +2,7 @@
 // the keyword lists and their precedence, the legal-aid activity of new
 // attendances, party-work activities and the phase applier.
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/model/autocoding.h"

@@ -2,7 +2,7 @@
 // texts, merging and copying, the stored forms with their version gates, and
 // the conversion of a version-2 file.
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"

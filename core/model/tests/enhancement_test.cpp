@@ -1,7 +1,7 @@
 // Enhancements: the accumulation rule of one level and its breakdown, the
 // single typed value, merging, and the debug picture of the shared table.
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/streaming.h"

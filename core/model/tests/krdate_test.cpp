@@ -1,7 +1,7 @@
 // Dates: typed text into entries, inference of missing months and years,
 // the warnings, queries, text forms, merging and persistence.
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"

@@ -1,7 +1,7 @@
 // Rate classes and rate sets: defaults, auto-completion, unit time, texts,
 // and their persisted forms including the shared rate-set table.
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"

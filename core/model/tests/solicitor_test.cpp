@@ -1,7 +1,7 @@
 // The solicitor firm: merging, the window's field table, the conversion of a
 // version-2 file and the stored forms with their version gates.
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/model/modelclasses.h"

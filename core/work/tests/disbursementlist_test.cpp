@@ -5,7 +5,7 @@
 #include "tests/support/testvalues.h"
 
 #include "core/calc/calcsection.h"
-#include "core/casefile/kr2disbursements.h"
+#include "core/model/kr2disbursements.h"
 #include "core/work/disbcalc.h"
 #include "core/work/partywork.h"
 

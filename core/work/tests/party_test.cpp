@@ -3,7 +3,7 @@
 // questions that carry a code change to the party's work with their
 // remembered answers, merging and the version-2 conversion.
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"

@@ -11,7 +11,7 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
 
-#include "core/casefile/kr2people.h"
+#include "core/model/kr2people.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"

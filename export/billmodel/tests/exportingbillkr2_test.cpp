@@ -2,7 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/casefile/tests/kr2writer.h"
 #include "core/model/casedetails.h"
 #include "export/billmodel/billmodelclasses.h"

@@ -5,7 +5,7 @@
 
 #include "core/bill/basicbill.h"
 #include "core/bill/tests/basicbillfixture.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/litebilltemplate.h"
 #include "export/engine/viewerlaunch.h"

@@ -59,22 +59,44 @@ TEST(ExportWizardOptions, MissingKeysKeepTheirDefaultsAndEverythingRoundTrips)
     EXPECT_EQ(Saved(Read), Bytes);
 }
 
-TEST(ExportWizardOptions, TheBudgetingEditionNeitherReadsNorWritesTheDraftingKeys)
+TEST(ExportWizardOptions, TheBudgetingEditionKeepsTheDraftingKeysAsItFoundThem)
 {
-    const EditionScope Budget(true);
     TXmlDocument Doc;
     Doc.LoadFromBytes("<ExportWizardSettings><XMLTotals>true</XMLTotals><LettersInAtZeroRates>1"
-                      "</LettersInAtZeroRates><CCMSCompatibleFileName>true</CCMSCompatibleFileName>"
-                      "</ExportWizardSettings>");
+                      "</LettersInAtZeroRates></ExportWizardSettings>");
+    {
+        const EditionScope Budget(true);
+        TExportWizardOptions Options;
+        Options.LoadSettings(Doc.Root());
+        EXPECT_FALSE(Options.XMLTotals());
+        EXPECT_FALSE(Options.LettersInAtZeroRates());
+        EXPECT_FALSE(Options.CCMSCompatibleFileName());
+        Options.SetXMLTotals(false);
+        const QByteArray Bytes = Saved(Options);
+        EXPECT_TRUE(Bytes.endsWith("<CPEventsPartBreak>false</CPEventsPartBreak>"
+                                   "<LettersInAtZeroRates>1</LettersInAtZeroRates><XMLTotals>true</XMLTotals>"
+                                   "</ExportWizardSettings>"))
+            << "written back as read; the missing key stays missing: " << Bytes.constData();
+        Doc.LoadFromBytes(Bytes);
+    }
+    TExportWizardOptions Drafting;
+    Drafting.LoadSettings(Doc.Root());
+    EXPECT_TRUE(Drafting.XMLTotals()) << "a drafting user's choice survives the budgeting edition";
+    EXPECT_TRUE(Drafting.LettersInAtZeroRates());
+    EXPECT_FALSE(Drafting.CCMSCompatibleFileName());
+}
+
+TEST(ExportWizardOptions, TheModelReadsTheSwitchesThroughItsService)
+{
     TExportWizardOptions Options;
-    Options.LoadSettings(Doc.Root());
-    EXPECT_FALSE(Options.XMLTotals());
-    EXPECT_FALSE(Options.LettersInAtZeroRates());
-    EXPECT_FALSE(Options.CCMSCompatibleFileName());
-    Options.SetXMLTotals(true);
-    const QByteArray Bytes = Saved(Options);
-    EXPECT_FALSE(Bytes.contains("XMLTotals"));
-    EXPECT_TRUE(Bytes.endsWith("<CPEventsPartBreak>false</CPEventsPartBreak></ExportWizardSettings>"));
+    Options.SetSortByDate(false);
+    Options.SetLettersInAtZeroRates(true);
+    Options.SetClaim1PartBreak(true);
+    TExportWizardOptionsService* Previous = InstallExportWizardOptionsService(&Options);
+    EXPECT_FALSE(ExportWizardOptions().SortByDate());
+    EXPECT_TRUE(ExportWizardOptions().LettersInAtZeroRates());
+    EXPECT_TRUE(ExportWizardOptions().Claim1PartBreak());
+    InstallExportWizardOptionsService(Previous);
 }
 
 TEST(ExportWizardOptions, TemporaryNotesUndoOnlyTheirOwnSwitch)

@@ -17,6 +17,9 @@
 #include "export/model/exportingtotalsitem.h"
 #include "tests/support/testkarvell.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -328,6 +331,18 @@ TEST_F(TotalsCollection, CounselSuccessFeeLines)
     EXPECT_FALSE(Waiting->VATOutstanding());
     Part.UpdateTarnwickDisbs(Money("5"));
     EXPECT_EQ(Waiting->VAT(), Money("10"));
+}
+
+TEST(TotalsFiles, WrittenAsWindows1252Lines)
+{
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("Bill.totals.csv"));
+    ASSERT_TRUE(kr::SaveTarnwickFile(Name, {kr::TarnwickTotalsHeadingCSV(), QStringLiteral("Caf\u00e9 \u00a3,1.00")}));
+    QFile File(Name);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), QByteArray("Base,Success Fee,VAT(Base + SF),Disbs,VAT(Disbs),SLC (Inc SF),VAT(SLC)\r\n"
+                                         "Caf\xe9 \xa3,1.00\r\n"));
+    EXPECT_FALSE(kr::SaveTarnwickFile(Dir.filePath(QStringLiteral("missing/x.csv")), {QStringLiteral("a")}));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/kr2settings.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/krxml.h"
 #include "core/framework/tokens.h"
 #include "export/options/billexportoptions.h"

@@ -3,20 +3,19 @@
 // "File Settings.xml" that every profile shares).
 //
 // Read at the moment of use by the shared helpers and the data objects; the
-// settings window changes them. Every value and its initial state is here so
-// that every layer reads them the same way; reading and writing the files is
-// in kroptions.cpp, which only the case-file layer and above link. (So no
-// member here may need that file to be linked: the constructor, destructor
-// and accessors stay inline.)
+// settings window changes them. Every value, its initial state and the
+// reading and writing of both files live in the framework, so that every
+// layer reads them the same way. The one exception is ExportedDocumentsPath,
+// which looks at the open case file and is defined with it.
 //
 // The few settings whose change acts on the running program (the autosave
 // timer, hints, totals, the undo journal) call the actions the application
 // installs with SetActions; without them the value is only stored.
 #pragma once
 
-#include "core/casefile/settingsvalues.h"
-#include "core/casefile/toolbarsettings.h"
-#include "core/casefile/windowoptions.h"
+#include "core/framework/settingsvalues.h"
+#include "core/framework/toolbarsettings.h"
+#include "core/framework/windowoptions.h"
 #include "core/framework/currency.h"
 #include "core/framework/krexceptions.h"
 
@@ -144,7 +143,8 @@ public:
     void SetImportPath(const QString& Value);
     const QString& ActualImportPath() const { return FImportPath; }
     // The defined folder, or beside the current case file once it has a
-    // name on disk when the location says so.
+    // name on disk when the location says so (defined with the case file, so
+    // only code that links it may call this).
     QString ExportedDocumentsPath() const;
     void SetExportedDocumentsPath(const QString& Value);
     const QString& ActualExportedDocumentsPath() const { return FExportedDocumentsPath; }

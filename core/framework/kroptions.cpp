@@ -1,8 +1,5 @@
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 
-#include "core/casefile/current.h"
-#include "core/casefile/diskfile.h"
-#include "core/casefile/file.h"
 #include "core/framework/keepaside.h"
 #include "core/framework/prompt.h"
 
@@ -517,18 +514,6 @@ void TkrOptions::SetImportPath(const QString& Value)
 void TkrOptions::SetExportedDocumentsPath(const QString& Value)
 {
     SetFolder(FExportedDocumentsPath, Value, "Error creating exported documents directory ");
-}
-
-QString TkrOptions::ExportedDocumentsPath() const
-{
-    const QString Defined = ExpandedFolder(FExportedDocumentsPath);
-    if (FExportedDocumentsLocation == edlDefinedPath)
-        return Defined;
-    const TFile* File = Current->MyFile();
-    const TDiskFileProperties* Disk = File ? File->DiskFileProperties() : nullptr;
-    if (!Disk || Disk->FileNameFull().isEmpty())
-        return Defined;
-    return Disk->FilePath() + u'/';
 }
 
 // Lists ----------------------------------------------------------------------

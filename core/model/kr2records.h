@@ -4,8 +4,8 @@
 // summary assessments. Plain values; nothing writes this format.
 #pragma once
 
-#include "core/casefile/kr2claim1.h"
-#include "core/casefile/kr2parts.h"
+#include "core/model/kr2claim1.h"
+#include "core/model/kr2parts.h"
 #include "core/framework/currency.h"
 #include "core/model/krdate.h"
 

@@ -1,6 +1,6 @@
-#include "core/casefile/toolbarsettings.h"
+#include "core/framework/toolbarsettings.h"
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 
 #include <algorithm>
 

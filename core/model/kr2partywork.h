@@ -2,7 +2,7 @@
 // read only by the conversion into the current model. Plain values.
 #pragma once
 
-#include "core/casefile/kr2disbursements.h"
+#include "core/model/kr2disbursements.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -7,7 +7,7 @@
 // finite day number of the years 1 to 9999 reads as no date; an enumeration
 // byte outside its type reads as the type's first value.
 
-#include "core/casefile/kr2records.h"
+#include "core/model/kr2records.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/win1252.h"

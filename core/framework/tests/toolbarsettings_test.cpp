@@ -2,7 +2,7 @@
 // their stored element, the switches for all toolbars and the default dock
 // layouts.
 
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 
 #include <gtest/gtest.h>
 

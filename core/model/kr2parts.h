@@ -9,9 +9,9 @@
 // n-th); fee earners are positions in the bill's fee-earner list.
 #pragma once
 
-#include "core/casefile/kr2disbursements.h"
-#include "core/casefile/kr2partywork.h"
-#include "core/casefile/kr2people.h"
+#include "core/model/kr2disbursements.h"
+#include "core/model/kr2partywork.h"
+#include "core/model/kr2people.h"
 #include "core/framework/currency.h"
 
 #include <QtCore/QList>

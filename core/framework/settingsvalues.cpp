@@ -1,4 +1,4 @@
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 #include "core/framework/gridroutines.h"
 
 #include <pugixml.hpp>

@@ -1,6 +1,6 @@
-#include "core/casefile/windowoptions.h"
+#include "core/framework/windowoptions.h"
 
-#include "core/casefile/settingsvalues.h"
+#include "core/framework/settingsvalues.h"
 
 #include <pugixml.hpp>
 

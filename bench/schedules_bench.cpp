@@ -1,0 +1,172 @@
+// The export schedules fed the generated bill of 100,000 work items list by
+// list (as the bill's parts push their work), then sorted and calculated:
+// the whole run, and building, sorting and calculating apart, with the
+// peak resident memory of the process as a counter.
+
+#include "bench/support/bigbill.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingpart.h"
+#include "export/model/exportingschedules.h"
+#include "export/model/exportingschitem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int ItemCount = 100000;
+
+class BenchPart : public TExportingPart
+{
+public:
+    using TExportingPart::TExportingPart;
+    bool MergedPartRatesDiffer(TPart*) const override { return false; }
+};
+
+class BenchLine : public TExportingSchItem
+{
+public:
+    using TExportingSchItem::TExportingSchItem;
+    TExportingPart* ExportingPart() const override
+    {
+        for (TGridObject* P = Parent(); P; P = P->Parent())
+            if (auto* Part = dynamic_cast<TExportingPart*>(P))
+                return Part;
+        return nullptr;
+    }
+};
+
+// Each bill part its own export part, in the bill's order.
+class BenchSchedules : public TExportingSchedules
+{
+public:
+    using TExportingSchedules::TExportingSchedules;
+
+protected:
+    std::unique_ptr<TExportingPart> CreatePart(TGridItem*) override { return std::make_unique<BenchPart>(this); }
+    std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
+                                                  TkrDataType DT) override
+    {
+        return std::make_unique<BenchLine>(Parent, NaturalOrder, ParentList, DT);
+    }
+    int32_t ExportPartNo(TPart* Pt) override { return Pt->ListIndex() + 1; }
+    TkrExportOptions* DocumentExportOptions() override { return nullptr; }
+    void AddDefaultCategory(TGridItem*) override {}
+};
+
+TBill& Bill()
+{
+    static TBill* Generated = [] {
+        RegisterBillClasses();
+        auto* B = new TBill;
+        kr::bench::FillBigBill(*B, ItemCount);
+        return B;
+    }();
+    return *Generated;
+}
+
+// The part's work in the order a bill part pushes it.
+void Build(TExportingSchedules& S)
+{
+    TkrDataList* Parts = Bill().Parts();
+    for (int p = 0; p < Parts->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Parts->ItemAt(p));
+        S.SetNatureOfProceedings(Part->NatureOfProceedings());
+        S.AddPartDetails(Part);
+        S.AddPartDates(Part);
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s) {
+            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s));
+            S.AddProc(Step);
+            S.AddWork(Step->Attendances());
+            S.AddWork(Step->Disbursements());
+        }
+        for (int w = 0; w < Part->PartyWork()->Count(); ++w)
+            S.AddWork(static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(w))->Attendances());
+        S.AddWork(Part->Documents());
+        S.AddWork(Part->MiscDisbs());
+    }
+}
+
+int64_t PeakResidentKiB()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
+}
+
+void BM_SchedulesWhole(benchmark::State& State)
+{
+    Bill();
+    for (auto _ : State) {
+        TExportingDocument Document;
+        BenchSchedules S(&Document);
+        Build(S);
+        S.Sort();
+        S.Calculate(true, dtBills);
+        benchmark::DoNotOptimize(S.GrandTotal());
+        int Lines = 0;
+        for (int i = 0; i < S.PartCount(); ++i)
+            Lines += S.Part(i)->Items()->Count() + S.Part(i)->DisbsList()->Count();
+        State.counters["lines"] = Lines;
+    }
+    State.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
+}
+BENCHMARK(BM_SchedulesWhole)->Unit(benchmark::kMillisecond);
+
+void BM_SchedulesBuild(benchmark::State& State)
+{
+    Bill();
+    for (auto _ : State) {
+        TExportingDocument Document;
+        BenchSchedules S(&Document);
+        Build(S);
+        State.PauseTiming();
+        S.Clear();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SchedulesBuild)->Unit(benchmark::kMillisecond);
+
+void BM_SchedulesSort(benchmark::State& State)
+{
+    Bill();
+    for (auto _ : State) {
+        State.PauseTiming();
+        TExportingDocument Document;
+        BenchSchedules S(&Document);
+        Build(S);
+        State.ResumeTiming();
+        S.Sort();
+        State.PauseTiming();
+        S.Clear();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SchedulesSort)->Unit(benchmark::kMillisecond);
+
+void BM_SchedulesCalculate(benchmark::State& State)
+{
+    Bill();
+    TExportingDocument Document;
+    BenchSchedules S(&Document);
+    Build(S);
+    S.Sort();
+    for (auto _ : State) {
+        S.Calculate(false, dtBills);
+        benchmark::DoNotOptimize(S.GrandTotal());
+    }
+}
+BENCHMARK(BM_SchedulesCalculate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+

@@ -1,0 +1,69 @@
+# The layers are the library targets: a file may include the headers of its
+# own library and of the libraries it links (directly or through them), and
+# the link graph has no cycle. The configure step writes what it knows of the
+# targets to a manifest; a test reads it and the sources and fails on any
+# include that points up (cmake/checklayers.cmake).
+
+# kr_layer_target(<target> <library|test>)
+#
+# Records a target for the check: its sources and links are read when the
+# manifest is written, after every folder has joined the build.
+function(kr_layer_target target kind)
+    set_property(GLOBAL APPEND PROPERTY KARVELL_LAYER_TARGETS ${target})
+    set_property(TARGET ${target} PROPERTY KR_LAYER_KIND ${kind})
+endfunction()
+
+# kr_add_layer_check()
+#
+# Writes build/layers.txt and registers the check and its own test. Call
+# once, at the end of the top-level CMakeLists.txt.
+function(kr_add_layer_check)
+    if(NOT KARVELL_TESTS)
+        return()
+    endif()
+    get_property(targets GLOBAL PROPERTY KARVELL_LAYER_TARGETS)
+    set(lines "")
+    foreach(target IN LISTS targets)
+        get_target_property(kind ${target} KR_LAYER_KIND)
+        list(APPEND lines "${kind} ${target}")
+    endforeach()
+    foreach(target IN LISTS targets)
+        get_target_property(links ${target} LINK_LIBRARIES)
+        if(links)
+            foreach(link IN LISTS links)
+                if(link IN_LIST targets)
+                    list(APPEND lines "link ${target} ${link}")
+                endif()
+            endforeach()
+        endif()
+        get_target_property(dir ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        foreach(source IN LISTS sources)
+            if(source MATCHES "^\\$<")
+                continue()
+            endif()
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+            cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} NORMALIZE generated)
+            cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${path} NORMALIZE inside)
+            if(inside AND NOT generated)
+                file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${path})
+                list(APPEND lines "source ${target} ${rel}")
+            endif()
+        endforeach()
+    endforeach()
+    list(JOIN lines "\n" text)
+    file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}\n")
+
+    add_test(NAME layers_check
+             COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/layers.txt -DROOT=${CMAKE_SOURCE_DIR}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/checklayers.cmake)
+    # A function defined in two libraries passes the shared-object test build
+    # and breaks the static link of the program.
+    if(KARVELL_SHARED_LIBS)
+        add_test(NAME symbols_check COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/checksymbols.sh ${CMAKE_BINARY_DIR})
+    endif()
+    add_test(NAME layers_check_selftest
+             COMMAND ${CMAKE_COMMAND} -DCHECKER=${CMAKE_SOURCE_DIR}/cmake/checklayers.cmake
+                     -DWORK=${CMAKE_BINARY_DIR}/layers_selftest
+                     -P ${CMAKE_SOURCE_DIR}/cmake/tests/checklayers_test.cmake)
+endfunction()

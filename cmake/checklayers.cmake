@@ -1,0 +1,112 @@
+# cmake -DMANIFEST=<layers.txt> -DROOT=<source folder> -P checklayers.cmake
+#
+# Fails when the link graph of the manifest's targets has a cycle, or when a
+# source of a target includes a header that belongs to a library the target
+# does not link, directly or through what it links. A header belongs to the
+# library whose sources name it; headers of no library (tests' helpers,
+# generated files, other packages) are not checked.
+#
+# The manifest has one entry a line: "library <name>", "test <name>",
+# "link <from> <to>" and "source <target> <path under ROOT>".
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT MANIFEST OR NOT ROOT)
+    message(FATAL_ERROR "checklayers: MANIFEST and ROOT are needed")
+endif()
+
+file(STRINGS ${MANIFEST} entries)
+set(targets "")
+set(libraries "")
+foreach(entry IN LISTS entries)
+    string(REPLACE " " ";" fields "${entry}")
+    list(GET fields 0 what)
+    if(what STREQUAL "library" OR what STREQUAL "test")
+        list(GET fields 1 name)
+        list(APPEND targets ${name})
+        if(what STREQUAL "library")
+            list(APPEND libraries ${name})
+        endif()
+        set(links_${name} "")
+        set(sources_${name} "")
+    elseif(what STREQUAL "link")
+        list(GET fields 1 from)
+        list(GET fields 2 to)
+        list(APPEND links_${from} ${to})
+    elseif(what STREQUAL "source")
+        list(GET fields 1 name)
+        list(GET fields 2 path)
+        list(APPEND sources_${name} ${path})
+        if(path MATCHES "\\.(h|hpp)$")
+            set(owner_${path} ${name})
+        endif()
+    endif()
+endforeach()
+
+set(problems 0)
+
+# Cycles: peel off the libraries that link nothing still left; what cannot be
+# peeled lies on a cycle or leads into one.
+set(left ${libraries})
+set(progress TRUE)
+while(progress AND left)
+    set(progress FALSE)
+    set(next "")
+    foreach(lib IN LISTS left)
+        set(blocked FALSE)
+        foreach(dep IN LISTS links_${lib})
+            if(dep IN_LIST left)
+                set(blocked TRUE)
+                break()
+            endif()
+        endforeach()
+        if(blocked)
+            list(APPEND next ${lib})
+        else()
+            set(progress TRUE)
+        endif()
+    endforeach()
+    set(left ${next})
+endwhile()
+if(left)
+    list(JOIN left ", " names)
+    message("layers: the link graph has a cycle among: ${names}")
+    math(EXPR problems "${problems} + 1")
+endif()
+
+# What each target may include: itself and everything it reaches by links.
+foreach(target IN LISTS targets)
+    set(reach ${target})
+    set(queue ${links_${target}})
+    while(queue)
+        list(POP_FRONT queue dep)
+        if(NOT dep IN_LIST reach)
+            list(APPEND reach ${dep})
+            list(APPEND queue ${links_${dep}})
+        endif()
+    endwhile()
+
+    foreach(source IN LISTS sources_${target})
+        if(NOT EXISTS ${ROOT}/${source})
+            continue()
+        endif()
+        file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+            if(NOT DEFINED owner_${header})
+                continue()
+            endif()
+            set(owner ${owner_${header}})
+            if(NOT owner IN_LIST reach)
+                message("layers: ${source} (${target}) includes ${header} of ${owner}, which ${target} does not link")
+                math(EXPR problems "${problems} + 1")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+list(LENGTH targets count)
+if(problems GREATER 0)
+    message(FATAL_ERROR "layers: ${problems} problem(s) over ${count} targets")
+endif()
+message("layers: ${count} targets, no include above its layer and no link cycle")

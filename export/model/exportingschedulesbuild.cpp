@@ -1,0 +1,524 @@
+// The schedules' building: export parts found or made for bill parts, work
+// records into lines, part details, dates, limitations and notes, and the
+// costs draftsman's fees listed for the calculation.
+
+#include "export/model/exportingschedules.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/calc/calchelpers.h"
+#include "core/calc/fas.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/karvell.h"
+#include "core/framework/krlist.h"
+#include "core/framework/prompt.h"
+#include "core/framework/tokenservices.h"
+#include "core/model/krdate.h"
+#include "core/model/rates.h"
+#include "core/model/work.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingpart.h"
+#include "export/model/exportingschitem.h"
+#include "export/model/exportingtotalsitem.h"
+
+namespace {
+
+TPart* BuildOwningBillPart(TGridObject* Ob) { return Ob ? dynamic_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr; }
+TBill* BuildOwningBill(TGridObject* Ob) { return Ob ? dynamic_cast<TBill*>(Ob->FindOwner(u"TBill")) : nullptr; }
+
+Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->VAT()->Amount() : Currency(); }
+
+bool BuildIsRoutineRateClass(TRateClass RC) { return RC == rcTC || RC == rcLO || RC == rcLI; }
+
+TExportingPartTarnwick BuildTarnwickOf(TExportingPart* EP)
+{
+    return TExportingPartTarnwick(EP, *EP->TarnwickCategories(), *EP->TarnwickDisbs());
+}
+
+} // namespace
+
+// Parts
+
+int TExportingSchedules::PartCount() const { return FParts->Count(); }
+TExportingPart* TExportingSchedules::Part(int Index) const
+{
+    return static_cast<TExportingPart*>(FParts->GetItem(Index));
+}
+
+TGridList* TExportingSchedules::OwnerParts() const { return FParts.get(); }
+
+TExportingPart* TExportingSchedules::OwnerFindPart(TGridObject* BillPart, bool CreateIfNotFound)
+{
+    return FindPart(dynamic_cast<TGridItem*>(BillPart), dtFiles, false, CreateIfNotFound);
+}
+
+TGridList* TExportingSchedules::PartsList(TGridItem*) { return FParts.get(); }
+
+TGridList* TExportingSchedules::GetTarnwickPartsList() { return FParts.get(); }
+
+TExportingTotalsItem* TExportingSchedules::FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC)
+{
+    return EP ? BuildTarnwickOf(EP).FindTarnwickTotals(MyItem, RC) : nullptr;
+}
+
+bool TExportingSchedules::HasProperty(TPropertyType PropertyType) const
+{
+    for (int i = 0; i < PartCount(); ++i)
+        if (Part(i)->HasProperty(PropertyType))
+            return true;
+    return false;
+}
+
+bool TExportingSchedules::HasCategory(const QString& CatName) const
+{
+    for (int i = 0; i < PartCount(); ++i)
+        if (Part(i)->HasCategory(CatName))
+            return true;
+    return false;
+}
+
+int TExportingSchedules::CategoryCount() const
+{
+    auto* Self = const_cast<TExportingSchedules*>(this);
+    const TBill* Bill = BuildOwningBill(Self);
+    if (!Bill)
+        return 0;
+    int N = 0;
+    for (int i = 0; i < Bill->Categories()->Count(); ++i)
+        if (auto* Category = dynamic_cast<TKRWork*>(Bill->Categories()->GetItem(i));
+            Category && HasCategory(Category->Description()))
+            ++N;
+    return N;
+}
+
+bool TExportingSchedules::GetVaryingVatRate() const
+{
+    const TExportingPart* Previous = nullptr;
+    for (int i = 0; i < PartCount(); ++i) {
+        const TExportingPart* P = Part(i);
+        if (P->VaryingVatRate())
+            return true;
+        if (Previous && Previous->VatRate() != kr::exportmodel::VatRateNotSet && P->VatRate() != Previous->VatRate())
+            return true;
+        Previous = P;
+    }
+    return false;
+}
+
+int TExportingSchedules::DisbsCt() const
+{
+    const bool Twice = ExportWizardOptions().Claim1PartBreak();
+    int N = 0;
+    for (int i = 0; i < PartCount(); ++i) {
+        const int Lines = Part(i)->DisbsList()->Count();
+        N += (Twice && i < PartCount() - 1) ? 2 * Lines : Lines;
+    }
+    return N;
+}
+
+// Filters and answers of the base
+
+bool TExportingSchedules::WantedForExport(TGridItem* Ob, TkrDataType)
+{
+    const TExportingDocument* D = Document();
+    if (!D)
+        return false;
+    if (auto* A = dynamic_cast<TAttendance*>(Ob))
+        return (D->WantCLS() && (A->IsCLS() || A->HasCLSDisbursements(true)))
+            || (D->WantIP() && (!A->IsCLS() || A->HasIPDisbursements(true)));
+    if (auto* Disb = dynamic_cast<TDisbursement*>(Ob))
+        return (D->WantCLS() && Disb->CLS()) || (D->WantIP() && !Disb->CLS());
+    return false;
+}
+
+bool TExportingSchedules::WantedForSubItemsOnly(TGridItem* Ob)
+{
+    const TExportingDocument* D = Document();
+    auto* A = dynamic_cast<TAttendance*>(Ob);
+    if (!D || !A || (D->WantCLS() && D->WantIP()))
+        return false;
+    return (D->WantCLS() && !A->IsCLS()) || (D->WantIP() && A->IsCLS());
+}
+
+bool TExportingSchedules::WantExcluded() const { return false; }
+bool TExportingSchedules::GroupsByPhase() const { return FPartsByPhase == pbpBudget || FPartsByPhase == pbpBill; }
+bool TExportingSchedules::TreatEmailsAsLetters() const { return false; }
+bool TExportingSchedules::RoutinesByRateClass() const { return false; }
+
+bool TExportingSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem*) { return kr::IsRoutineType(DT); }
+
+TGridList* TExportingSchedules::TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass,
+                                          TExportingPart*& EP2)
+{
+    EP2 = EP;
+    if (!EP)
+        return nullptr;
+    if (kr::IsDisbursementType(DT) && dynamic_cast<TDisbursement*>(Work))
+        return EP->DisbsList();
+    return EP->Items();
+}
+
+bool TExportingSchedules::ObIsFAS(TGridItem* Ob, TkrDataType DT)
+{
+    if (!FASApplies() || DT != dtProcStepAtts || !dynamic_cast<TAttendance*>(Ob))
+        return false;
+    auto* Step = dynamic_cast<TProceduralStep*>(Ob->FindOwner(u"TProceduralStep"));
+    return Step && Step->FAS() && Step->FAS()->FASEnabled();
+}
+
+// Finding the export part
+
+TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool AppendDescription,
+                                              bool CreateIfNotFound)
+{
+    const bool ByBudget = FPartsByPhase == pbpBudget;
+    TPart* BillPart = nullptr;
+    TKRWork* Work = nullptr;
+    int32_t No = 0;
+    if (ByBudget) {
+        Work = dynamic_cast<TKRWork*>(Pt);
+        BillPart = BuildOwningBillPart(Work);
+        if (!BillPart)
+            return nullptr;
+    } else {
+        BillPart = dynamic_cast<TPart*>(Pt);
+        if (!BillPart)
+            return nullptr;
+        No = ExportPartNo(BillPart);
+        if (No < 1)
+            return nullptr;
+    }
+    if (BillPart->Excluded())
+        return nullptr;
+    TGridList* List = PartsList(Pt);
+    if (!List)
+        return nullptr;
+    const TExportingDocument* D = Document();
+    const bool WantsBoth = D && D->WantCLS() && D->WantIP();
+    const TClaimType CT = BillPart->ExportingClaimType();
+    TExportingPart* Found = nullptr;
+    for (int i = 0; i < List->Count() && !Found; ++i) {
+        auto* EP = dynamic_cast<TExportingPart*>(List->GetItem(i));
+        if (!EP)
+            continue;
+        const bool Same = ByBudget ? EP->Phase() == Work->BudgetPhase() : EP->PartNo() == No;
+        if (Same && (CT == EP->ClaimType() || CT == ctAll || (WantsBoth && !D->SplitCLSIP())))
+            Found = EP;
+    }
+    if (!CreateIfNotFound)
+        return Found;
+    if (Found) {
+        if (Found->ClaimType() != CT && WantsBoth)
+            Found->SetClaimType(ctAll);
+        if (Found->SuccessFeeAssignment() == -1)
+            Found->SetSuccessFeeAssignment(BillPart->SuccessFeeAssignment());
+        // The bill part's description is plain text; it is escaped where it
+        // is printed.
+        const QString& Description = BillPart->Description();
+        if (AppendDescription && !Description.isEmpty() && Description != Found->Description()) {
+            const QString Old = Found->Description();
+            Found->SetDescription(Old.isEmpty() ? Description : Old + QStringLiteral(" plus ") + Description);
+        }
+        return Found;
+    }
+    std::unique_ptr<TExportingPart> New = CreatePart(Pt);
+    if (!New)
+        return nullptr;
+    if (ByBudget) {
+        // Phase parts are made by the kinds of document that group by
+        // budget phase; one made here belongs to no list, and the schedules
+        // keep it until they are cleared.
+        return static_cast<TExportingPart*>(FDetachedParts->Append(std::move(New)));
+    }
+    New->SetPartNo(No);
+    if (CT != ctAll)
+        New->SetClaimType(CT);
+    else
+        New->SetClaimType(WantsBoth ? ctAll : (D && D->WantCLS() ? ctCLS : ctIP));
+    New->SetNatureOfProceedings(BillPart->NatureOfProceedings());
+    New->SetDescription(BillPart->Description());
+    New->SetAdditionalDescription(BillPart->ExtraDesc());
+    New->SetPartNarrative(BillPart->PartNarrative());
+    New->SetPartEnhJustification(BillPart->PartEnhJustification());
+    New->SetSuccessFeeAssignment(BillPart->SuccessFeeAssignment());
+    if (BillPart->Options())
+        New->SetPartWorkType(BillPart->Options()->PartWorkType());
+    return static_cast<TExportingPart*>(List->Append(std::move(New)));
+}
+
+// Adding work
+
+void TExportingSchedules::AddWork(TGridList* List)
+{
+    auto* L = dynamic_cast<TkrList*>(List);
+    if (!L || L->Count() == 0)
+        return;
+    const TkrDataType DT = L->ListType();
+    const bool IsAttendanceList = dynamic_cast<TAttendanceList*>(L) != nullptr;
+    if (!IsAttendanceList && !dynamic_cast<TDisbursementList*>(L))
+        return;
+    const TExportingDocument* D = Document();
+    const bool RoutinesAsOne = IsAttendanceList && IsPartyWorkStandardList(DT) && D && D->WantRoutines()
+        && FPartsByPhase == pbpNone;
+    TPart* BillPart = BuildOwningBillPart(L);
+    if (!BillPart || !BuildOwningBill(BillPart))
+        return;
+    TExportingPart* EP = nullptr;
+    if (FPartsByPhase != pbpBudget) {
+        EP = FindPart(BillPart, DT, false, true);
+        if (!EP)
+            return;
+    }
+    for (int i = 0; i < L->Count(); ++i)
+        if (auto* Item = dynamic_cast<TkrListItem*>(L->GetItem(i)))
+            AddWorkItem(L, Item, BillPart, EP, DT, IsAttendanceList, RoutinesAsOne);
+}
+
+void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* BillPart, TExportingPart* EP,
+                                      TkrDataType DT, bool IsAttendanceList, bool RoutinesAsOne)
+{
+    if (Item->IsBlank() || (!WantExcluded() && !Item->Exporting()) || !WantedForExport(Item, DT))
+        return;
+    TExportingDocument* D = Document();
+    auto* Att = dynamic_cast<TAttendance*>(Item);
+    // Whatever becomes of the record itself, an attendance's own
+    // disbursements are offered in their turn.
+    auto EmbeddedDisbursements = [&] {
+        if (IsAttendanceList && Att)
+            AddWork(Att->Disbursements());
+    };
+    if (WantedForSubItemsOnly(Item)) {
+        EmbeddedDisbursements();
+        return;
+    }
+    if (FPartsByPhase == pbpBudget) {
+        EP = FindPart(Item, DT, false, false);
+        if (!EP) {
+            auto* Phased = dynamic_cast<TKRWork*>(Item);
+            if (Phased && Phased->BudgetPhase() > 0)
+                ShowMessage(QStringLiteral("Error locating phase. Please send file to support for analysis"));
+            return;
+        }
+    }
+    const bool CanMerge = WantsCombine(BillPart, DT, Item);
+    TBill* Bill = BuildOwningBill(BillPart);
+    auto* Work = dynamic_cast<TKRWork*>(Item);
+    const bool Sch = D && D->WantSchRates() && !(Att ? Att->IsCLS() : Work && Work->IsLegalAidWork());
+    if (Att && Att->RateClass() == rcLI) {
+        const TRatesClass* Rates =
+            Bill->RatesFromWA(Att->WorkAssignmentIndex(), BillPart->AttendancePartIndex(), D && D->WantSchRates() && !Att->IsCLS());
+        if (!Rates || (Rates->ActualValue(rcLI).IsZero() && !ExportWizardOptions().LettersInAtZeroRates()))
+            return;
+    }
+    const TRateClass RC = Att ? Att->RateClass() : rcPreparation;
+    TExportingPart* EP2 = EP;
+    TGridList* Target = TargetList(EP, DT, Item, RC, EP2);
+    if (!Target) {
+        EmbeddedDisbursements();
+        return;
+    }
+    const bool AsRoutine = RoutinesAsOne || (RoutinesByRateClass() && BuildIsRoutineRateClass(RC))
+        || (FPartsByPhase == pbpBill && IsPartyWorkStandardList(DT));
+    TExportingSchItem* Line = nullptr;
+    if (CanMerge) {
+        for (int i = 0; i < Target->Count() && !Line; ++i) {
+            auto* Candidate = dynamic_cast<TExportingSchItem*>(Target->GetItem(i));
+            if (!Candidate)
+                continue;
+            const bool Accepts = AsRoutine ? Candidate->CompareRoutines(DT, Item, RC, Sch)
+                : IsAttendanceList         ? Candidate->CompareAttendances(DT, Item, Sch)
+                                           : Candidate->CompareDisbursements(DT, Item);
+            if (Accepts)
+                Line = Candidate;
+        }
+    }
+    bool IsNew = false;
+    if (!Line) {
+        if (FPartsByPhase == pbpBudget && IsAttendanceList && CanMerge) {
+            ShowMessage(QStringLiteral("Error locating category for attendance. Please send file to support for "
+                                       "analysis"));
+            EmbeddedDisbursements();
+            return;
+        }
+        // A record that cannot be priced (no category, counsel or rates)
+        // would make a blank line: it makes none.
+        const bool Priceable = !IsAttendanceList || !Att
+            || (AsRoutine ? kr::exportmodel::RoutineCanBePriced(Att, RC, Sch)
+                          : kr::exportmodel::AttendanceCanBePriced(Att, Sch));
+        if (!Priceable) {
+            EmbeddedDisbursements();
+            return;
+        }
+        const int32_t N = D ? D->NextConsecutiveNumber() : 0;
+        Line = static_cast<TExportingSchItem*>(Target->Append(CreateLine(EP2, N, Target, DT)));
+        if (!Line) {
+            EmbeddedDisbursements();
+            return;
+        }
+        IsNew = true;
+    }
+    if (AsRoutine)
+        Line->AddRoutineValues(DT, Item, RC, IsNew, Sch);
+    else if (IsAttendanceList)
+        Line->AddAttendanceValues(DT, Item, IsNew, Sch);
+    else
+        Line->AddDisbursementValues(DT, Item, IsNew);
+    if (FTarnwickTotals && EP)
+        AddTarnwickWork(EP, Item, DT, RC, AsRoutine);
+    EmbeddedDisbursements();
+}
+
+void TExportingSchedules::AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC,
+                                          bool Routine)
+{
+    TExportingPartTarnwick Tarnwick = BuildTarnwickOf(EP);
+    if (auto* Disb = dynamic_cast<TDisbursement*>(Item)) {
+        if (!Disb->CLS())
+            Tarnwick.AddDisbursement(DT, Disb, EP->VatRate(), EP->VatRateLast(), IsEBillPart(EP));
+        return;
+    }
+    auto* Work = dynamic_cast<TkrObj*>(Item);
+    if (TExportingTotalsItem* Line = FindTarnwickTotals(EP, Work, RC)) {
+        if (Routine)
+            Line->AddRoutineValues(RC, Document(), DT, Work);
+        else
+            Line->AddValues(Document(), DT, Work);
+    }
+}
+
+bool TExportingSchedules::AddProc(TGridItem* Ob)
+{
+    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    TPart* BillPart = BuildOwningBillPart(Step);
+    if (!Step || !BillPart || !Step->SummaryAssessmentEnabled() || !FTarnwickTotals)
+        return false;
+    TExportingPart* EP = FindPart(BillPart, dtFiles, false, true);
+    if (!EP)
+        return false;
+    TExportingPartTarnwick Tarnwick = BuildTarnwickOf(EP);
+    if (TExportingTotalsItem* Line = FindTarnwickTotals(EP, Step, rcPreparation))
+        Line->AddValues(Document(), dtProcSteps, Step);
+    const TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+    TBill* Bill = BuildOwningBill(BillPart);
+    TCounsel* Counsel = SAS && Bill ? Bill->CounselFromCA(SAS->CounselAssignmentIndex()) : nullptr;
+    if (SAS && !SAS->Counsel().IsZero() && Counsel && !Counsel->SuccessFeePercentage().IsZero()) {
+        const QString Text = Step->BriefDescription().isEmpty() ? Step->Description() : Step->BriefDescription();
+        TExportingTotalsDisbItem* Fee = Tarnwick.AddDisbLine();
+        Fee->SetDetail(QStringLiteral("Counsel Fee on Summary Assessment"));
+        Fee->SetFullDetail(QStringLiteral("Counsel Fee on Summary Assessment (") + Text + QStringLiteral(" - ")
+                           + Counsel->Description() + QLatin1Char(')'));
+        Tarnwick.AddDisbLine()->AddCounselSFValues(Step, Counsel, EP->VatRate(), EP->VatRateLast(),
+                                                   IsEBillPart(EP));
+    }
+    return false;
+}
+
+// Part-level additions
+
+void TExportingSchedules::AddPartDetails(TGridItem* Ob)
+{
+    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    if (!BillPart || FPartsByPhase == pbpBudget)
+        return;
+    if (TExportingPart* EP = FindPart(BillPart, dtFiles, true, true))
+        EP->SetVatRate(BuildBillPartVatRate(BillPart));
+}
+
+void TExportingSchedules::AddPartNotes(TGridItem* Ob)
+{
+    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    if (!BillPart)
+        return;
+    if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
+        EP->AddNotes(BillPart);
+}
+
+void TExportingSchedules::AddCLSPartLimitation(TGridItem* Ob)
+{
+    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    if (!BillPart || !BillPart->CLSLimitation())
+        return;
+    if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
+        EP->CLSLimitation()->Aggregate(*BillPart->CLSLimitation());
+}
+
+void TExportingSchedules::AddIPPartLimitation(TGridItem* Ob)
+{
+    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    if (!BillPart || !BillPart->IPLimitation())
+        return;
+    if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
+        EP->IPLimitation()->Aggregate(*BillPart->IPLimitation());
+}
+
+void TExportingSchedules::AddPartDates(TGridItem* Ob)
+{
+    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    if (!BillPart || FPartsByPhase == pbpBudget || !BillPart->Options())
+        return;
+    TExportingPart* EP = FindPart(BillPart, dtFiles, false, true);
+    if (!EP)
+        return;
+    const TkrDate* BillStart = BillPart->Options()->StartDate();
+    const TkrDate* BillEnd = BillPart->Options()->EndDate();
+    TkrDate* Start = EP->StartDate();
+    TkrDate* End = EP->EndDate();
+    if (!BillStart->IsBlankDate() && (Start->IsBlankDate() || BillStart->IsEarlierThan(*Start)))
+        Start->Assign(BillStart);
+    if (BillEnd->IsBlankDate()) {
+        // A part still running leaves the whole range open-ended.
+        if (!BillStart->IsBlankDate() && !End->IsBlankDate() && BillStart->IsLaterThanOrEqualTo(*End))
+            End->Clear();
+    } else if (End->IsBlankDate() || BillEnd->IsLaterThan(*End)) {
+        End->Assign(BillEnd);
+    }
+}
+
+void TExportingSchedules::AddAssessment(TGridItem*) {}
+
+int32_t TExportingSchedules::CDFeeActualExportPart(TPart* Pt) const
+{
+    const QString Kind = ClassName();
+    const auto& Committed = Pt->Options()->ExportSettings()->Committed();
+    if (Kind == QLatin1String("TExportingBillSchedules"))
+        return Committed.BillActualExportPart;
+    if (Kind == QLatin1String("TBreakdownSchedules"))
+        return Committed.BreakdownActualExportPart;
+    return -1;
+}
+
+void TExportingSchedules::AddCDFee(TGridItem* BillPartItem)
+{
+    auto* BillPart = dynamic_cast<TPart*>(BillPartItem);
+    TCDFee* Fee = BillPart && BillPart->Costs() ? BillPart->Costs()->CDFee() : nullptr;
+    if (!Fee || !Fee->Enabled())
+        return;
+    const int32_t Actual = CDFeeActualExportPart(BillPart);
+    if (Actual >= 0) {
+        for (TCDFeeEntry& Entry : FCDFees) {
+            TCDFee* Listed = Entry.Part->Costs() ? Entry.Part->Costs()->CDFee() : nullptr;
+            if (!Listed || !Listed->Enabled() || CDFeeActualExportPart(Entry.Part) != Actual)
+                continue;
+            Fee->ApplyExportParts();
+            Listed->SetExportPartStart(std::min(Listed->ExportPartStart(), Fee->ExportPartStart()));
+            Listed->SetExportPartEnd(std::max(Listed->ExportPartEnd(), Fee->ExportPartEnd()));
+            // Only the export's copies widen: the fee keeps what the user set.
+            Entry.CLS = Entry.CLS || Fee->CLS();
+            Entry.InterPartes = Entry.InterPartes || Fee->InterPartes();
+            return;
+        }
+    }
+    Fee->ApplyExportParts();
+    FCDFees.push_back({BillPart, Fee->CLS(), Fee->InterPartes()});
+    FDraftsmansMinFee = Karvell->Options().DraftsmansMinFee();
+}

@@ -1,0 +1,42 @@
+// What the schedules set and ask of a success-fee line.
+//
+// The solicitor's and counsel's success-fee lines belong to the bill's
+// export model, above the schedules; the schedules make them by class name
+// ("TExportingSolicitorSuccessFee", "TExportingCounselSuccessFee") and fill
+// them through this interface.
+#pragma once
+
+#include "core/framework/currency.h"
+#include "export/model/exportingpart.h"
+
+class TDisbursementList;
+class TGridList;
+
+// The success-fee settings of one line, as the schedules work them out.
+struct TSuccessFeeLineSettings
+{
+    bool Enabled = true;
+    Currency Percentage;
+    Currency SFOn;
+    bool DifferentVatRate = false;
+    // A solicitor's success fee only.
+    bool Limit = false;
+    Currency LimitPercentage = Currency::FromPounds(100);
+    Currency Damages;
+    bool Costs = false;
+};
+
+class TExportingSuccessFeeLine : public TExportingSuccessFeeAmounts
+{
+public:
+    ~TExportingSuccessFeeLine() override;
+
+    virtual void ApplySuccessFeeSettings(const TSuccessFeeLineSettings& Settings) = 0;
+    virtual TSuccessFeeLineSettings SuccessFeeSettings() const = 0;
+    // Works out the fee and its VAT (at the line's VAT rate).
+    virtual void CalculateSuccessFee(TExportingPart* Pt) = 0;
+    // The disbursements claimed with a solicitor's success fee: added at
+    // VatRate, and their lines; none for counsel.
+    virtual void AddSuccessFeeDisbursements(TDisbursementList* Lst, Currency VatRate);
+    virtual TGridList* SuccessFeeDisbursements() const;
+};
