@@ -164,6 +164,7 @@ public:
     QStringList& OlderFGFCounselNames() override { return FFGFCounselNames; }
     Currency OlderAssessedCounsel() const override { return FAssCounselOld; }
     Currency OlderAssessedCounselVat() const override { return FAssCounselOldVat; }
+    bool GetCLAIM1A() const override { return FFormType == cftClaim1A; }
     bool HighCostCaseClaim() const override { return FClaimType == cctHCC || FClaimType == cctHCCEvents; }
     TClaim1Bool FGFCounselTold() const { return FFGFCounselTold; }
     void SetFGFCounselTold(TClaim1Bool Value);

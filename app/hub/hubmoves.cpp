@@ -18,14 +18,16 @@
 
 namespace {
 
+// The part's own lists that work may be moved into (not its rates, steps
+// or party work, which are reached through the item picked).
 TkrList* PartListOf(TPart* Part, TkrDataType DataType)
 {
     switch (DataType) {
-    case dtDocuments: return Part->Documents();
-    case dtTWAtts: return Part->TWAttendances();
-    case dtMiscDisbs: return Part->MiscDisbs();
-    case dtCostsAtts: return Part->CostsAtts();
-    case dtCostsDisbs: return Part->CostsDisbs();
+    case dtDocuments:
+    case dtTWAtts:
+    case dtMiscDisbs:
+    case dtCostsAtts:
+    case dtCostsDisbs: return kr::PartListOfType(Part, DataType);
     default: return nullptr;
     }
 }

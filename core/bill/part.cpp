@@ -1,6 +1,8 @@
 #include "core/bill/part.h"
 
 #include "core/bill/bill.h"
+#include "core/model/casedetails.h"
+#include "core/model/claim1olderdata.h"
 
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -332,6 +334,7 @@ const PartCourtText PartCourtTexts[] = {
 };
 
 constexpr uint8_t PartNatureAny = 0;
+constexpr uint8_t PartNatureCare2007 = 1;
 constexpr uint8_t PartNatureTribunals = 9;
 
 std::unique_ptr<TGridObject> PartHolderByName(const char* Name, TGridObject* Parent)
@@ -582,6 +585,13 @@ void TPart::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     }
     if (Version >= 81)
         FNatureOfProceedings = static_cast<uint8_t>(StreamReadInteger(FS) & 0xFF);
+    // Programs before 3.4 kept no nature: a CLAIM 1A claim meant care
+    // proceedings (the case details are read before the parts).
+    if (FS.WriterAppVersion() < 304000000)
+        if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill")); Bill && Bill->CaseDetails())
+            if (auto* Claim = dynamic_cast<const TClaim1OlderData*>(Bill->CaseDetails()->CLAIM1());
+                Claim && Claim->GetCLAIM1A())
+                FNatureOfProceedings = PartNatureCare2007;
     if (Version >= 90)
         StreamReadObject(FS, FIPLimitation.get(), Version);
     if (Version >= 92)

@@ -20,6 +20,9 @@ public:
     // their own assessed figures kept in the claim.
     virtual Currency OlderAssessedCounsel() const = 0;
     virtual Currency OlderAssessedCounselVat() const = 0;
+    // The claim is of the CLAIM 1A form (care proceedings): parts of files
+    // from before natures of proceedings were kept take the care nature.
+    virtual bool GetCLAIM1A() const = 0;
 };
 
 // What a procedural step asks of the claim to know whether the family

@@ -21,6 +21,8 @@
 #include "core/bill/partoptions.h"
 #include "core/model/court.h"
 #include "core/work/vat.h"
+#include "core/model/casedetails.h"
+#include "legalaid/claim1.h"
 #include "legalaid/legalaidclasses.h"
 #include "legalaid/procstepevents.h"
 #include "tests/support/taggedform.h"
@@ -423,6 +425,28 @@ TEST_F(ProcStepStoredForm, AWholeOlderPartReadsWithItsSteps)
         EXPECT_EQ(Event(Hearing).ProcEventType(), petInterim);
         EXPECT_TRUE(Meeting.CounselFGF());
     }
+}
+
+// Programs before 3.4 kept no nature of proceedings: a part of a bill whose
+// claim is of the CLAIM 1A form is read as care proceedings.
+TEST_F(ProcStepStoredForm, PartsOfOlderProgramsWithACareClaimAreCareProceedings)
+{
+    // A bill made now that the claim's class is known.
+    TBill Own;
+    auto* Claim = dynamic_cast<TClaim1*>(Own.CaseDetails()->CLAIM1());
+    ASSERT_NE(Claim, nullptr);
+    const auto Read = [this, &Own](int WriterVersion) {
+        auto* Read = static_cast<TPart*>(Own.Parts()->Add(nullptr, -1));
+        kr::ByteStream In(LegacyPart(158).Data());
+        In.SetWriterAppVersion(WriterVersion);
+        Read->LoadFromStream(In, 158);
+        EXPECT_TRUE(In.AtEnd());
+        return Read->NatureOfProceedings();
+    };
+    EXPECT_EQ(Read(303990000), cnpFinance2010);
+    Claim->SetFormType(cftClaim1A);
+    EXPECT_EQ(Read(303990000), cnpCare2007);
+    EXPECT_EQ(Read(304000000), cnpFinance2010);
 }
 
 TEST_F(ProcStepStoredForm, AdvocatesOfOlderFilesAreRelinkedByInitials)

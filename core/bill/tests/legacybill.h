@@ -72,6 +72,7 @@ public:
     QStringList& OlderFGFCounselNames() override { return Names; }
     Currency OlderAssessedCounsel() const override { return Counsel; }
     Currency OlderAssessedCounselVat() const override { return CounselVat; }
+    bool GetCLAIM1A() const override { return false; }
     QStringList Names;
     Currency Counsel, CounselVat;
 };
