@@ -3,6 +3,7 @@
 #include "core/framework/appversion.h"
 #include "core/framework/karvell.h"
 #include "core/framework/registry.h"
+#include "export/engine/currentexportcase.h"
 #include "export/engine/exportwizardoptions.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
@@ -13,6 +14,7 @@ TExportEngine::TExportEngine()
     : FOwnWizardOptions(std::make_unique<TExportWizardOptions>())
 {
     FWizardOptions = FOwnWizardOptions.get();
+    FCurrentCase = std::make_unique<TCurrentExportCase>();
     FPreviousRTFSource = kr::InstallExportRTFWriterSource(this);
 }
 

@@ -44,12 +44,6 @@ const TExportTemplateQueries& NeutralQueries()
     return Queries;
 }
 
-TExportCase& NeutralCase()
-{
-    static TExportCase Case;
-    return Case;
-}
-
 bool AskYesNo(const QString& Text)
 {
     return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
@@ -157,7 +151,7 @@ const TExportTemplateQueries& TExportEngine::TemplateQueries() const
     return FQueries ? *FQueries : NeutralQueries();
 }
 
-TExportCase& TExportEngine::Case() const { return FCase ? *FCase : NeutralCase(); }
+TExportCase& TExportEngine::Case() const { return FCase ? *FCase : *FCurrentCase; }
 
 TExportWizardOptions& TExportEngine::WizardOptions() const { return *FWizardOptions; }
 

@@ -72,8 +72,8 @@ public:
     virtual QString DefaultTemplateFor(const QString& Name, TExportDocuments Doc) const;
 };
 
-// The open case as an export run sees it. The neutral case has no file and
-// no bill: nothing is exported.
+// The open case as an export run sees it (the engine answers it from the
+// current case file). The defaults here are those of a case without a bill.
 class TExportCase
 {
 public:
