@@ -6,6 +6,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QStandardPaths>
 
 #include <csignal>
@@ -14,6 +16,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +91,16 @@ void CrashTerminateHandler()
     std::abort();
 }
 
+// The signal handler only writes a byte; the event loop reads it.
+int TerminationPipe[2] = {-1, -1};
+std::function<void()>* TerminationCallback = nullptr;
+
+void TerminationSignalHandler(int)
+{
+    const char Byte = 1;
+    (void)!::write(TerminationPipe[1], &Byte, 1);
+}
+
 QString CrashOfferedMarker(const QString& Report) { return Report + QStringLiteral(".offered"); }
 
 } // namespace
@@ -123,6 +136,30 @@ void InstallCrashHandler(const QString& Folder)
     for (int Signal : CrashSignals)
         sigaction(Signal, &Action, nullptr);
     std::set_terminate(CrashTerminateHandler);
+}
+
+void InstallTerminationHandler(std::function<void()> OnRequest)
+{
+    static std::function<void()> Callback;
+    Callback = std::move(OnRequest);
+    TerminationCallback = &Callback;
+    if (TerminationPipe[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TerminationPipe) != 0)
+        return;
+    auto* Notifier = new QSocketNotifier(TerminationPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(Notifier, &QSocketNotifier::activated, Notifier, [] {
+        char Byte = 0;
+        (void)!::read(TerminationPipe[0], &Byte, 1);
+        if (TerminationCallback && *TerminationCallback)
+            (*TerminationCallback)();
+    });
+    struct sigaction Action = {};
+    Action.sa_handler = TerminationSignalHandler;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    for (int Signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(Signal, &Action, nullptr);
 }
 
 QString CrashReportPath() { return QFile::decodeName(CrashPath); }

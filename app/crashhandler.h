@@ -6,6 +6,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace kr {
 
 // The folder of the reports: "Crash Reports" in the user's data folder.
@@ -19,5 +21,11 @@ QString CrashReportPath();
 // The newest report in Folder not offered before, marked as offered; empty
 // when there is none.
 QString TakePendingCrashReport(const QString& Folder);
+
+// A request to end from outside (SIGTERM, SIGHUP, SIGINT: a logout or a
+// shutdown) is handed to the event loop, which calls OnRequest there, so
+// that the program closes as if the user had closed it: the file unlocked,
+// the settings saved. Installed once; later calls change the callback.
+void InstallTerminationHandler(std::function<void()> OnRequest);
 
 } // namespace kr

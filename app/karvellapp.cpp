@@ -18,6 +18,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+#include <algorithm>
 
 #include <pugixml.hpp>
 
@@ -126,6 +133,60 @@ QString TKarvell::ExpandStringWithCursorAdjust(const QString& Text, TGridObject*
     if (UI->LoadingFile() || UndoUI->GetUndoRedoInProgress())
         return Text;
     return FPresets->ExpandStringWithCursorAdjust(Text, Obj, LACode, Caret, SelEnd, false);
+}
+
+void TKarvell::ExpandAbbreviationsInComponent(QWidget* Control, bool RemoveTabs)
+{
+    if (UI->LoadingFile() || UndoUI->GetUndoRedoInProgress())
+        return;
+    QString Code;
+    const auto Expand = [&](const QString& Text, int& Caret, int& SelEnd) {
+        return FPresets->ExpandStringWithCursorAdjust(Text, nullptr, Code, Caret, SelEnd, RemoveTabs);
+    };
+    if (auto* Edit = qobject_cast<QLineEdit*>(Control)) {
+        int Caret = Edit->hasSelectedText() ? Edit->selectionStart() : Edit->cursorPosition();
+        int SelEnd = Edit->hasSelectedText() ? Edit->selectionEnd() : Caret;
+        const QString Text = Expand(Edit->text(), Caret, SelEnd);
+        if (Text == Edit->text())
+            return;
+        Edit->setText(Text);
+        if (SelEnd > Caret)
+            Edit->setSelection(Caret, SelEnd - Caret);
+        else
+            Edit->setCursorPosition(Caret);
+        return;
+    }
+    const auto ExpandDocument = [&](auto* Box) {
+        QTextCursor Cursor = Box->textCursor();
+        int Caret = Cursor.selectionStart();
+        int SelEnd = Cursor.selectionEnd();
+        const QString Old = Box->toPlainText();
+        const QString Text = Expand(Old, Caret, SelEnd);
+        if (Text == Old)
+            return;
+        Box->setPlainText(Text);
+        Cursor = Box->textCursor();
+        Cursor.setPosition(std::clamp(Caret, 0, static_cast<int>(Text.size())));
+        Cursor.setPosition(std::clamp(SelEnd, 0, static_cast<int>(Text.size())), QTextCursor::KeepAnchor);
+        Box->setTextCursor(Cursor);
+    };
+    if (auto* Rich = qobject_cast<QTextEdit*>(Control)) {
+        ExpandDocument(Rich);
+        return;
+    }
+    if (auto* Plain = qobject_cast<QPlainTextEdit*>(Control)) {
+        ExpandDocument(Plain);
+        return;
+    }
+    if (auto* Combo = qobject_cast<QComboBox*>(Control); Combo && Combo->isEditable()) {
+        int Caret = 0;
+        int SelEnd = 0;
+        const QString Text = Expand(Combo->currentText(), Caret, SelEnd);
+        if (Text != Combo->currentText())
+            Combo->setEditText(Text);
+        return;
+    }
+    Prompt().ShowMessage(QStringLiteral("Control type error - please report"), TPromptKind::Error);
 }
 
 QString TKarvell::AbbreviationsPath(const QString& SettingsFolder)

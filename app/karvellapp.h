@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
 class TGridObject;
 
 // What loading and saving the settings and switching the profile ask of
@@ -62,6 +63,12 @@ public:
     // redo runs.
     QString ExpandStringWithCursorAdjust(const QString& Text, TGridObject* Obj, QString& LACode, int& Caret,
                                          int& SelEnd);
+
+    // The abbreviations in an edit, rich-text or combo box expanded in
+    // place, the caret and selection of an edit or rich-text box kept with
+    // the text; nothing while a file loads or an undo or redo runs. Another
+    // kind of control is reported.
+    void ExpandAbbreviationsInComponent(QWidget* Control, bool RemoveTabs);
 
     // The presets' files in the settings folder.
     static QString AbbreviationsPath(const QString& SettingsFolder);

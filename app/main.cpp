@@ -90,6 +90,8 @@ int main(int argc, char* argv[])
                      TPromptAnswer::No) == TPromptAnswer::Yes)
         Hub.LaunchWPApp(Report, QStringLiteral("xdg-open"));
 
+    // A logout or shutdown closes the program as the user would.
+    kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
     MainForm.show();
     // The event sounds, once the main window is up.
     InitialiseAudioEngine();

@@ -14,6 +14,8 @@
 #include "core/framework/busymessage.h"
 #include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
+#include "core/framework/registry.h"
+#include "core/model/eventsounds.h"
 #include "core/model/global.h"
 
 #include <QtCore/QDir>
@@ -82,11 +84,7 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     Current->SetMyFile(nullptr).reset();
     Karvell->SetCurrentID(1000);
     std::unique_ptr<TFile> Document;
-    {
-        TBusyMessageScope Busy(QStringLiteral("Loading"), QStringLiteral("Loading file"),
-                               QFileInfo(FileName).fileName());
-        Document = kr::LoadCaseFileDocument(FileName, false, false);
-    }
+    Document = kr::LoadCaseFileDocument(FileName, false, false);
     const bool Loaded = Document != nullptr;
     if (Loaded) {
         Current->SetMyFile(std::move(Document));
@@ -128,6 +126,24 @@ bool TUI::SaveChangesFirst()
     }
 }
 
+bool TUI::NewFileCommand()
+{
+    if (FileIsSaving(true) || !SaveChangesFirst())
+        return false;
+    CreateNewFile();
+    return true;
+}
+
+bool TUI::OpenFileCommand(const QString& FileName)
+{
+    if (FileIsSaving(true) || !SaveChangesFirst())
+        return false;
+    QString Name = FileName;
+    if (Name.isEmpty() && !SelectInputFile(ffsKR, Name))
+        return false;
+    return DoLoad(Name);
+}
+
 // Save --------------------------------------------------------------------
 
 bool TUI::FileIsSaving(bool Warn)
@@ -135,8 +151,7 @@ bool TUI::FileIsSaving(bool Warn)
     if (!FSaving)
         return false;
     if (Warn) {
-        if (PlayAlert)
-            PlayAlert();
+        AudioEngine().PlayAlert();
         Prompt().ShowMessage(QStringLiteral("Sorry, you can't do that whilst the file is saving."),
                              TPromptKind::Warning);
     }
@@ -153,8 +168,6 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     bool Saved = false;
     try {
         StopCalcThread(true);
-        TBusyMessageScope Busy(QStringLiteral("Saving"), QStringLiteral("Saving file"),
-                               QFileInfo(FileName.isEmpty() ? File->Filename() : FileName).fileName());
         Saved = kr::DoSaveCaseFile(*File, Description, FileName, Template);
     } catch (...) {
         FSaving = false;
@@ -172,6 +185,25 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     return Saved;
 }
 
+namespace {
+
+// Work wrongly assigned to fee earners or counsel: the user decides whether
+// the save goes ahead.
+bool AssignmentsAllowSave()
+{
+    TBill* Bill = Current->Bill();
+    if (!Bill || Bill->ValidateAssignments(false) == 0)
+        return true;
+    return Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is "
+                                       "recommended that you abort the save and revert to a previously saved backup "
+                                       "file or at the very least check the work exports properly before proceeding. "
+                                       "Do you wish to continue with the save?"),
+                        TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                        TPromptAnswer::No) == TPromptAnswer::Yes;
+}
+
+} // namespace
+
 bool TUI::SaveFile(int Version)
 {
     TFile* File = Current->MyFile();
@@ -179,13 +211,7 @@ bool TUI::SaveFile(int Version)
         return false;
     if (File->Filename().isEmpty() || File->DiskFileProperties()->IsKR2File())
         return SaveFileAs(Version);
-    if (TBill* Bill = Current->Bill(); Bill && Bill->ValidateAssignments(false) != 0 &&
-        Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is recommended "
-                                    "that you abort the save and revert to a previously saved backup file or at the "
-                                    "very least check the work exports properly before proceeding. Do you wish to "
-                                    "continue with the save?"),
-                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
-                     TPromptAnswer::No) != TPromptAnswer::Yes)
+    if (!AssignmentsAllowSave())
         return false;
     return DoSave(Version, QStringLiteral("User Save"), QString(), false);
 }
@@ -200,13 +226,7 @@ bool TUI::SaveFileAs(int Version)
         return false;
     if (QFileInfo(Name).suffix().isEmpty())
         Name += Karvell->GetCaseFileExtension();
-    if (TBill* Bill = Current->Bill(); Bill && Bill->ValidateAssignments(false) != 0 &&
-        Prompt().Ask(QStringLiteral("The program has detected an error in the assignment of work. It is recommended "
-                                    "that you abort the save and revert to a previously saved backup file or at the "
-                                    "very least check the work exports properly before proceeding. Do you wish to "
-                                    "continue with the save?"),
-                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
-                     TPromptAnswer::No) != TPromptAnswer::Yes)
+    if (!AssignmentsAllowSave())
         return false;
     return DoSave(Version, QStringLiteral("User Save"), Name, false);
 }
@@ -232,7 +252,7 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     // The open file is kept first, as the newest backup. That save moves
     // every backup one number on, the chosen copy too: it is found again
     // by its date.
-    if (!DoSave(-1, QStringLiteral("Auto Save before Revert"), QString(), false))
+    if (!DoSave(-1, QStringLiteral("User Save"), QString(), false))
         return Failed();
     QString Copy;
     int CopyNumber = 0;
@@ -265,6 +285,43 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     if (!kr::DurableReplace(Target, Bytes))
         return Failed();
     return DoLoad(Target, true, false) || Failed();
+}
+
+// The outside totals processor ------------------------------------------------
+
+bool TUI::SendLastExportedTotals()
+{
+    const QString Parts = FExportEngine.LastTarnwickPartsFile();
+    const QString Disbs = FExportEngine.LastTarnwickDisbsFile();
+    if (Parts.isEmpty() || Disbs.isEmpty() || !QFileInfo(Parts).isFile() || !QFileInfo(Disbs).isFile()) {
+        Prompt().ShowMessage(QStringLiteral("There are no exported costs totals to send."), TPromptKind::Warning);
+        return false;
+    }
+    kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
+    if (!Reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Karvell\\Tarnwick")))
+        return false;
+    const QString PartsFolder = Reg.ReadString(QStringLiteral("PartsPath"));
+    const QString DisbsFolder = Reg.ReadString(QStringLiteral("DisbsPath"));
+    for (const QString& Folder : {PartsFolder, DisbsFolder})
+        if (Folder.trimmed().isEmpty() || !QFileInfo(Folder).isDir()) {
+            Prompt().ShowMessage(QStringLiteral("The costs totals could not be sent: the processor's folder \"") +
+                                     Folder + QStringLiteral("\" does not exist."),
+                                 TPromptKind::Error);
+            return false;
+        }
+    // Each file under its own name inside the folder, never elsewhere.
+    const auto Send = [](const QString& File, const QString& Folder) {
+        QFile In(File);
+        if (!In.open(QIODevice::ReadOnly))
+            return false;
+        return kr::DurableReplace(QDir(Folder).filePath(QFileInfo(File).fileName()), In.readAll());
+    };
+    if (!Send(Parts, PartsFolder) || !Send(Disbs, DisbsFolder)) {
+        Prompt().ShowMessage(QStringLiteral("The costs totals could not be sent to the processor."),
+                             TPromptKind::Error);
+        return false;
+    }
+    return true;
 }
 
 // File information ------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "app/uihub.h"
 
+#include "app/karvellapp.h"
+
 #include "core/casefile/current.h"
 #include "core/framework/krobj.h"
+#include "core/framework/spelling/speller.h"
 #include "export/engine/litebilltemplate.h"
 #include "windows/case/listform.h"
 
@@ -14,6 +17,9 @@ TUI::~TUI()
     FInputFilter.reset();
     FAutoSaveTimer->stop();
     FIdleTimer->stop();
+    // The local settings outlive the hub: their actions must not call it.
+    if (FKR)
+        FKR->Options().SetActions({});
     // Nothing may reach the totals or the export engine once they go.
     Uninstall();
     FTotals.Close();

@@ -18,6 +18,7 @@
 class QObject;
 class QTimer;
 class TKarvell;
+class TSpeller;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -70,6 +71,12 @@ public:
     // offered for saving. False when the user cancels or the save fails:
     // the open file then stays as it is.
     bool SaveChangesFirst();
+    // The File menu's New and Open: the changed file offered for saving
+    // first (a cancel or a failed save stops them, the file staying open
+    // with its changes), then a new file, or the file named (asked for
+    // when empty) read in.
+    bool NewFileCommand();
+    bool OpenFileCommand(const QString& FileName = QString());
     // The open file replaced by an earlier copy of it (a backup, known by
     // its name and its date), after the open file itself is saved; the
     // copies newer than it go.
@@ -81,8 +88,12 @@ public:
     const QString& ApplicationTitle() const { return FApplicationTitle; }
     QString AppCaption() const;
     std::function<void(const QString& Caption)> OnCaptionChanged;
-    // Sounds the alert (set by the application; none in tests).
-    std::function<void()> PlayAlert;
+
+    // The two totals files of the last export copied into the outside
+    // totals processor's folders, named by the machine-wide settings: only
+    // those two files, each into a folder that exists, replacing a file of
+    // the same name there whole. True when both were sent.
+    bool SendLastExportedTotals();
 
     // File dialogs. Each is true when a name was chosen; only an empty name
     // is refused.
@@ -99,8 +110,14 @@ public:
     // and the autosave timer. Initialising holds meanwhile.
     void Initialise(TKarvell& KR, const TCommandLine& Line);
     bool Initialising() const { return FInitialising; }
-    // The command line's "Create Basic Bill" switch.
+    // The command line's "Create Basic Bill" switch, and the splash shown
+    // without fading.
     bool BasicBill() const { return FBasicBill; }
+    bool NoAlphaBlend() const { return FNoAlphaBlend; }
+    // The spelling checker with the British English dictionary and the
+    // user's learning dictionary ("Learning Dictionary.dic" in the settings
+    // folder); none when no dictionary is installed.
+    TSpeller* Speller() const { return FSpeller.get(); }
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
     // The general and window settings applied to the windows.
@@ -126,10 +143,8 @@ public:
     bool AutoSaveTick();
     // A file is loaded, saved or checked, or an undo or redo runs.
     bool TransferInProgress() const;
-    // Pending edits of the windows committed, and the autosave's sound
-    // (set by the windows; none in tests).
+    // Pending edits of the windows committed (set by the windows).
     std::function<void()> CommitEdits;
-    std::function<void()> PlayAutoSaveSound;
     // The hints of the local settings reach the windows.
     std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
 
@@ -165,7 +180,8 @@ public:
     // closed, the settings saved.
     void Close();
     std::function<void()> CloseGridWindows;
-    // The hub's end: the shared enhancement table freed.
+    // The hub's end: the shared enhancement table freed, the audio engine
+    // released.
     void DataModuleDestroy();
 
 protected:
@@ -178,9 +194,11 @@ private:
     std::unique_ptr<QTimer> FAutoSaveTimer;
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
+    std::unique_ptr<TSpeller> FSpeller;
     bool FIdling = false;
     bool FInitialising = false;
     bool FBasicBill = false;
+    bool FNoAlphaBlend = false;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;

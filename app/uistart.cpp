@@ -5,7 +5,10 @@
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/spelling/speller.h"
 #include "core/model/global.h"
+
+#include <QtCore/QDir>
 
 #include <QtCore/QTimer>
 
@@ -14,6 +17,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     FInitialising = true;
     SetKR(&KR);
     FBasicBill = Line.BasicBill;
+    FNoAlphaBlend = Line.NoAlphaBlend;
     KR.Options().SetActions(OptionsActions());
     KR.WindowHooks().Progress = [this](const QString& Text) {
         if (Progress)
@@ -25,6 +29,8 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     if (Progress)
         Progress(QStringLiteral("Reading export templates"));
     FExportEngine.CheckExportTemplates();
+    FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
+                                      QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
     TKRGlobal::CreateEnhancementCache();
     SetCache_RC(crcEI);
     KR.LoadSettings();

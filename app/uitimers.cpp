@@ -10,6 +10,8 @@
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
+#include "core/framework/spelling/speller.h"
+#include "core/model/eventsounds.h"
 #include "core/model/global.h"
 
 #include <QtCore/QCoreApplication>
@@ -147,8 +149,8 @@ bool TUI::AutoSaveTick()
     const TkrOptions& Options = Karvell->Options();
     if (Options.CommitOnAutoSave() && CommitEdits)
         CommitEdits();
-    if (Options.AutoSaveBeep() && PlayAutoSaveSound)
-        PlayAutoSaveSound();
+    if (Options.AutoSaveBeep())
+        AudioEngine().PlayAutoSave();
     std::unique_ptr<TBusyMessageScope> Message;
     if (Options.AutoSavePrompt())
         Message = std::make_unique<TBusyMessageScope>(QStringLiteral("Auto Save"), QStringLiteral("Auto saving"),
@@ -295,4 +297,8 @@ void TUI::Close()
         FKR->SaveSettings();
 }
 
-void TUI::DataModuleDestroy() { TKRGlobal::ClearEnhancementCache(true); }
+void TUI::DataModuleDestroy()
+{
+    TKRGlobal::ClearEnhancementCache(true);
+    InstallAudioEngine(nullptr);
+}

@@ -114,6 +114,10 @@ void BM_SchedulesWhole(benchmark::State& State)
         S.Sort();
         S.Calculate(true, dtBills);
         benchmark::DoNotOptimize(S.GrandTotal());
+        int Lines = 0;
+        for (int i = 0; i < S.PartCount(); ++i)
+            Lines += S.Part(i)->Items()->Count() + S.Part(i)->DisbsList()->Count();
+        State.counters["lines"] = Lines;
     }
     State.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
 }

@@ -57,6 +57,11 @@ function(kr_add_layer_check)
     add_test(NAME layers_check
              COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/layers.txt -DROOT=${CMAKE_SOURCE_DIR}
                      -P ${CMAKE_SOURCE_DIR}/cmake/checklayers.cmake)
+    # A function defined in two libraries passes the shared-object test build
+    # and breaks the static link of the program.
+    if(KARVELL_SHARED_LIBS)
+        add_test(NAME symbols_check COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/checksymbols.sh ${CMAKE_BINARY_DIR})
+    endif()
     add_test(NAME layers_check_selftest
              COMMAND ${CMAKE_COMMAND} -DCHECKER=${CMAKE_SOURCE_DIR}/cmake/checklayers.cmake
                      -DWORK=${CMAKE_BINARY_DIR}/layers_selftest

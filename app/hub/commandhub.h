@@ -130,6 +130,8 @@ public:
     void UpdateRatesWindows() override;
     void RefreshParties() override;
     void UpdateOpenWindowWidths() override;
+    // Sent to every open window.
+    void DispatchToTkrForms(int Message, int Param) override;
     void UpdateSearchPartsList() override;
     void RefreshPartyDetails() override;
     void RefreshPartyDetailsLabels() override;
@@ -279,6 +281,13 @@ public:
     // Every party shortcut text (132 with the extended shortcuts, else 96).
     void GetPartyShortcuts(QStringList& List) const;
     static void GetLACourtTypes(QStringList& List);
+    // The open bill's case plan: whether its fee scheme is a solicitor
+    // advocate's (false without a bill), the names of its event-rate sets
+    // of one kind (a TEventFEType; an unnamed set by its kind's name), and
+    // the event types offered to counsel or to the solicitor.
+    bool CasePlanIsSolicitorAdvocate() const;
+    void GetEventRates(uint8_t AdvocateKind, QStringList& List) const;
+    void GetEventTypes(QStringList& List, bool Counsel, bool FAS) const;
     static void GetCasePlanPartNames(QStringList& List);
     // The rates presets by name; a click on one copies its nine units into
     // the rates object (false when it is none or there is no such preset)
@@ -378,6 +387,14 @@ public:
     // A question whose answer is Yes at once while an undo or redo runs.
     TPromptAnswer NotHistMessageDlg(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
                                     TPromptAnswer Default);
+    // One Boolean property of an object that carries it, and how an object
+    // is asked for it (none: the object does not carry it).
+    struct TFlag
+    {
+        std::function<bool()> Get;
+        std::function<void(bool)> Set;
+    };
+    using TFlagOf = std::function<std::optional<TFlag>(TkrObj*)>;
     // Each command inverts one flag of every object of the class that
     // carries it, with a property-change entry for each; other objects are
     // skipped.
@@ -437,13 +454,6 @@ private:
     class TBillCoding;
     // Copies (or moves) the objects into Target with one journal entry.
     bool TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects, bool Copy, QList<TkrObj*>* Created);
-    // One Boolean property of an object that carries it.
-    struct TFlag
-    {
-        std::function<bool()> Get;
-        std::function<void(bool)> Set;
-    };
-    using TFlagOf = std::function<std::optional<TFlag>(TkrObj*)>;
     void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, const TFlagOf& FlagOf, bool OnlyWhenChanged = false);
     // Posts the message to the open windows of those kinds, unless inside
     // the bracket.

@@ -180,7 +180,7 @@ bool TCommandHub::IsRoutineType(TkrDataType DataType)
 
 bool TCommandHub::IsPartyWorkType(TkrDataType DataType)
 {
-    return kr::IsPartyWorkType(DataType);
+    return kr::IsPartyWorkOrItsList(DataType);
 }
 
 bool TCommandHub::DataIsAssignable(TkrDataType Source, TkrDataType Target)

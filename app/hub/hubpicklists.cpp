@@ -13,11 +13,14 @@
 #include "core/framework/krlist.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/shortcuts.h"
+#include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/partyhub.h"
 #include "core/model/rates.h"
 #include "core/work/successfee.h"
 #include "core/work/vat.h"
+#include "legalaid/caseplan.h"
+#include "legalaid/eventrates.h"
 #include "reference/presets/presets.h"
 
 #include <array>
@@ -166,6 +169,68 @@ void TCommandHub::GetPartyShortcuts(QStringList& List) const
     const int Count = Extended ? 132 : 96;
     for (int Number = 0; Number < Count; ++Number)
         List << ShortcutNumberToText(Number, Extended);
+}
+
+// The open bill's case plan
+
+namespace {
+
+TCasePlan* CurrentCasePlan()
+{
+    TBill* Bill = Current->Bill();
+    return Bill && Bill->CaseDetails() ? dynamic_cast<TCasePlan*>(Bill->CaseDetails()->CasePlan()) : nullptr;
+}
+
+} // namespace
+
+bool TCommandHub::CasePlanIsSolicitorAdvocate() const
+{
+    const TCasePlan* Plan = CurrentCasePlan();
+    return Plan
+           && (Plan->EventsCasePlanType() == ecpSolicitorAdvocate
+               || Plan->EventsCasePlanType() == ecpSolicitorAdvocateFAS);
+}
+
+void TCommandHub::GetEventRates(uint8_t AdvocateKind, QStringList& List) const
+{
+    List.clear();
+    const TCasePlan* Plan = CurrentCasePlan();
+    if (!Plan)
+        return;
+    const auto Add = [&List](const TEventRate& Rate, const QString& Unnamed) {
+        List << (Rate.Description().isEmpty() ? Unnamed : Rate.Description());
+    };
+    switch (AdvocateKind) {
+    case ertSolicitor:
+        for (const auto& Rate : Plan->SolicitorEventsRates())
+            Add(*Rate, QStringLiteral("Solicitor"));
+        break;
+    case ertJunior:
+        for (const auto& Rate : Plan->JuniorEventsRates())
+            Add(*Rate, QStringLiteral("Junior Counsel"));
+        break;
+    case ertLeader: {
+        // With two juniors the second junior takes the leader's place.
+        const QString Unnamed = Plan->EventsCasePlanType() == ecpTwoJunior ? QStringLiteral("Junior Counsel 2")
+                                                                           : QStringLiteral("Leading Counsel");
+        for (const auto& Rate : Plan->LeaderEventsRates())
+            Add(*Rate, Unnamed);
+        break;
+    }
+    default: break;
+    }
+}
+
+void TCommandHub::GetEventTypes(QStringList& List, bool Counsel, bool FAS) const
+{
+    List.clear();
+    if (Counsel)
+        List << (FAS ? QStringLiteral("None/FAS") : QStringLiteral("None")) << QStringLiteral("Event");
+    else if (CasePlanIsSolicitorAdvocate())
+        List << QStringLiteral("None") << QStringLiteral("Advocacy") << QStringLiteral("With Counsel");
+    else
+        List << QStringLiteral("None") << QStringLiteral("Event");
+    List << QStringLiteral("No Attendance");
 }
 
 // Fixed lists

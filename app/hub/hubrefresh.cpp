@@ -11,6 +11,13 @@ void TCommandHub::RefreshWindows(TkrMessage Message, std::initializer_list<TkrWi
     FDispatch.Post(Message, 0, 0, [&Wanted](THubWindow& W) { return Wanted.contains(W.HubWindowType()); });
 }
 
+static_assert(BillTypeChangedMessage == static_cast<int>(TkrMessage::BillTypeChanged));
+
+void TCommandHub::DispatchToTkrForms(int Message, int Param)
+{
+    FDispatch.Send(static_cast<TkrMessage>(Message), Param);
+}
+
 void TCommandHub::RefreshCategories()
 {
     if (!VerifyingFile())

@@ -1,5 +1,7 @@
 #include "app/hub/picklists.h"
 
+#include "core/model/natureofproceedings.h"
+
 namespace kr {
 
 namespace {
@@ -9,15 +11,6 @@ QStringList Texts(std::initializer_list<const char*> Items)
     QStringList List;
     for (const char* Item : Items)
         List << QString::fromLatin1(Item);
-    return List;
-}
-
-const QStringList& NatureTexts()
-{
-    static const QStringList List =
-        Texts({"Not Specified", "Care (2007)", "Care (2011)", "Other Public Law", "Children", "Finance",
-               "Domestic Abuse", "Other Private Law", "Non Family", "First Tier Tribunals", "Immigration",
-               "Mental Health"});
     return List;
 }
 
@@ -37,20 +30,15 @@ QStringList GetCOPBillTypes()
 
 QStringList GetNAtureOfProceedings()
 {
-    return NatureTexts();
+    QStringList List;
+    GetNAtureOfProceedings(List);
+    return List;
 }
 
 QString NatureOfProceedingsStr(int Nature)
 {
-    return Nature >= 0 && Nature < NatureTexts().size() ? NatureTexts()[Nature] : NatureTexts().first();
-}
-
-uint8_t NatureOfProceedingsFromStr(const QString& Text)
-{
-    for (int i = 0; i < NatureTexts().size(); ++i)
-        if (Text.compare(NatureTexts()[i], Qt::CaseInsensitive) == 0)
-            return static_cast<uint8_t>(i);
-    return 0;
+    return Nature >= 0 && Nature < NatureOfProceedingsCount ? NatureOfProceedingsStr(static_cast<uint8_t>(Nature))
+                                                            : NatureOfProceedingsStr(uint8_t{0});
 }
 
 QStringList GetSASHearingTypes()

@@ -13,11 +13,11 @@ namespace kr {
 
 // "", "General Management", "Deputyship", "Statutory Will", "Property Sale".
 QStringList GetCOPBillTypes();
-// The twelve natures of proceedings in enumeration order, and back
-// (ignoring case; any other text is the first, "Not Specified").
+// The twelve natures of proceedings in enumeration order (the model's table;
+// its kr::NatureOfProceedingsFromStr reads them back); a number outside them
+// reads as the first, "Not Specified".
 QStringList GetNAtureOfProceedings();
 QString NatureOfProceedingsStr(int Nature);
-uint8_t NatureOfProceedingsFromStr(const QString& Text);
 QStringList GetSASHearingTypes();
 QStringList GetFundingItemTypes();
 QStringList GetCSFVat();

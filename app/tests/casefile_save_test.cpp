@@ -419,3 +419,19 @@ TEST_F(CaseFileSave, TheFirstSaveOfANewDocumentKeepsEveryEnhancement)
     ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("second.krxd"), false));
     EXPECT_TRUE(BodyOf(ReadAll(Path("second.krxd"))) == First) << "the first save changed the document";
 }
+
+TEST_F(CaseFileSave, ALargeGeneratedFileSavesLoadsAndSavesTheSameBody)
+{
+    auto File = kr::bench::MakeBigCaseFile(100000);
+    ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("big.krxd"), false));
+    const QByteArray First = BodyOf(ReadAll(Path("big.krxd")));
+    auto Loaded = kr::LoadCaseFileDocument(Path("big.krxd"), false, false);
+    ASSERT_TRUE(Loaded);
+    File.reset();
+    ASSERT_TRUE(Loaded->SaveFile(QStringLiteral("User Save"), -1, Path("big2.krxd"), false));
+    const QByteArray Second = BodyOf(ReadAll(Path("big2.krxd")));
+    qsizetype At = 0;
+    while (At < First.size() && At < Second.size() && First[At] == Second[At])
+        ++At;
+    EXPECT_TRUE(First == Second) << "the bodies differ from byte " << At << " of " << First.size();
+}

@@ -11,7 +11,9 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
+#include "core/framework/registry.h"
 #include "core/work/workassignment.h"
+#include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QDateTime>
@@ -276,6 +278,17 @@ TEST_F(FileCommands, AFailedSaveBeforeOpeningKeepsTheFileAndItsChanges)
     EXPECT_FALSE(Hub.SaveChangesFirst());
     EXPECT_EQ(Current->Bill()->Narrative(), "unsaved");
     EXPECT_TRUE(Hub.DataChangedFlag());
+    // The open and the new stop there too.
+    Prompts.Script({TPromptAnswer::Yes});
+    SaveAs("other", "other");
+    Current->Bill()->SetNarrative("unsaved again");
+    Hub.SetDataChangedFlag(true);
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::No});
+    EXPECT_FALSE(Hub.OpenFileCommand(Path("case.krxd")));
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::No});
+    EXPECT_FALSE(Hub.NewFileCommand());
+    EXPECT_EQ(Current->MyFile()->Filename(), Path("other.krxd"));
+    EXPECT_EQ(Current->Bill()->Narrative(), "unsaved again");
     Prompts.Script({TPromptAnswer::Cancel});
     EXPECT_FALSE(Hub.SaveChangesFirst());
     Prompts.Script({TPromptAnswer::No});
@@ -297,4 +310,49 @@ TEST_F(FileCommands, DialogsRefuseOnlyAnEmptyName)
     EXPECT_EQ(Name, "/tmp/rows.csv");
     EXPECT_EQ(Dialogs.Filters.last(), "XML files|*.xml|CSV Files|*.csv|All Files|*.*");
     EXPECT_EQ(DialogFilter("XML files|*.xml|Proc|*.csv;*.xls"), "XML files (*.xml);;Proc (*.csv *.xls)");
+}
+
+TEST_F(FileCommands, TheLastExportedTotalsGoOnlyIntoTheProcessorsFolders)
+{
+    kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Path("etc"));
+    const auto Write = [](const QString& Name, const QByteArray& Bytes) {
+        QFile F(Name);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Bytes);
+    };
+    Write(Path("bill.totals.csv"), "totals");
+    Write(Path("bill.disbursements.csv"), "disbs");
+    Hub.ExportEngine().SetLastTarnwickPartsFile(Path("bill.totals.csv"));
+    Hub.ExportEngine().SetLastTarnwickDisbsFile(Path("bill.disbursements.csv"));
+    ASSERT_TRUE(QDir().mkpath(Path("parts")));
+    {
+        kr::TRegistry Machine(kr::TRegistryRoot::LocalMachine);
+        ASSERT_TRUE(Machine.OpenKey(R"(\Software\Karvell\Tarnwick)", true));
+        ASSERT_TRUE(Machine.WriteString("PartsPath", Path("parts")));
+        ASSERT_TRUE(Machine.WriteString("DisbsPath", Path("disbs")));
+    }
+    EXPECT_FALSE(Hub.SendLastExportedTotals()) << "a folder that is not there";
+    EXPECT_FALSE(QFileInfo::exists(Path("parts/bill.totals.csv"))) << "nothing is sent by halves";
+    ASSERT_TRUE(QDir().mkpath(Path("disbs")));
+    EXPECT_TRUE(Hub.SendLastExportedTotals());
+    EXPECT_EQ(ReadAll(Path("parts/bill.totals.csv")), "totals");
+    EXPECT_EQ(ReadAll(Path("disbs/bill.disbursements.csv")), "disbs");
+}
+
+TEST_F(FileCommands, LoadingVerifyingAndSavingShowTheirTexts)
+{
+    TRecordingBusyMessage Busy;
+    App.Options().SetVerifySavedFiles(true);
+    SaveAs("case", "shown");
+    const QString Case = Path("case.krxd");
+    ASSERT_TRUE(Hub.DoLoad(Case));
+    EXPECT_EQ(Busy.Shown.join(u'\n').toStdString(),
+              (QStringList{"Save File|Karvell is saving your file|Please wait while the file " + Case + " is saved.",
+                           "Verify File|Karvell is verifying your saved file|Please wait while the file " + Case +
+                               " is checked.",
+                           "Load File|Karvell is loading your file|Please wait while the file " + Case +
+                               " is loaded."})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(Busy.Hidden, 2) << "the check inside the save hides nothing";
 }

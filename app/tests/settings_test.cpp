@@ -300,3 +300,33 @@ TEST_F(Settings, SwitchingTheProfileWritesTheOldOneAndReadsTheNew)
     EXPECT_EQ(App.Options().FileName(), PathOf("Local Settings.xml"));
     EXPECT_TRUE(Prompts.Messages.isEmpty());
 }
+
+TEST_F(Settings, TheRecentFilesOfTheEditionSurviveARestart)
+{
+    TScriptedPrompt Prompts;
+    {
+        TKarvell App;
+        App.SetFixedPaths();
+        App.LoadSettings();
+        App.Options().SetMRUCount(3);
+        App.MRU().SetMaxItems(3);
+        for (const char* Name : {"/cases/a.krxd", "/cases/b.krxd", "/cases/a.krxd", "/cases/c.krxd", "/cases/d.krxd"})
+            App.MRU().Add(Name);
+        EXPECT_EQ(App.MRU().Items(), (QStringList{"/cases/d.krxd", "/cases/c.krxd", "/cases/a.krxd"}))
+            << "newest first, each once, at most three";
+        ASSERT_TRUE(App.SaveSettings());
+    }
+    TKarvell Drafting;
+    Drafting.SetFixedPaths();
+    Drafting.LoadSettings();
+    EXPECT_EQ(Drafting.MRU().Items(), (QStringList{"/cases/d.krxd", "/cases/c.krxd", "/cases/a.krxd"}));
+    EXPECT_EQ(TkrMRU::DisplayName("/cases/d.krxd", false), "d.krxd");
+
+    // The budgeting edition keeps its own list.
+    TKarvell Budget;
+    Budget.SetBudgetEdition(true);
+    Budget.SetFixedPaths();
+    Budget.LoadSettings();
+    EXPECT_TRUE(Budget.MRU().Items().isEmpty());
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+}

@@ -12,6 +12,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/appnames.h"
 #include "core/framework/registry.h"
+#include "core/framework/spelling/speller.h"
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QCoreApplication>
@@ -113,6 +114,10 @@ TEST_F(StartUp, AFirstStartOpensTheCommandLinesFile)
     EXPECT_EQ(Texts, QStringList{"Reading export templates"});
     EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "a new file until the event loop runs";
     EXPECT_TRUE(Hub.AutoSaveTimerActive()) << "autosave is on by default";
+    if (QFileInfo::exists(THunspellSpeller::SystemDictionaryFolder() + "/en_GB.dic")) {
+        ASSERT_NE(Hub.Speller(), nullptr);
+        EXPECT_TRUE(Hub.Speller()->Accept("colour"));
+    }
     {
         kr::TRegistry Reg;
         EXPECT_TRUE(Reg.KeyExists(R"(\Software\Karvell\Export Templates)"));
@@ -158,4 +163,17 @@ TEST(CrashHandler, ADyingProcessLeavesAReportOfferedOnce)
         if (const QString Path = kr::TakePendingCrashReport(Dir.path()); !Path.isEmpty())
             Offered << Path;
     EXPECT_EQ(Offered.size(), 2) << "each report is offered once";
+}
+
+TEST(TerminationHandler, ARequestToEndReachesTheEventLoop)
+{
+    int Requests = 0;
+    kr::InstallTerminationHandler([&Requests] { ++Requests; });
+    std::raise(SIGTERM);
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Requests == 0 && Clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Requests, 1);
+    kr::InstallTerminationHandler({});
 }

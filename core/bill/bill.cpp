@@ -917,9 +917,19 @@ void TBill::SetPTAMode(uint8_t Mode)
         UI->UpdateVisibleColumn(Col);
 }
 
-// The open windows follow the funding display through the hub's refresh of
-// their lists; there is no separate message to send from the model.
-void TBill::UpdateCLSIP() {}
+void TBill::SetShowCLSIP(uint8_t Value)
+{
+    if (SetField(FShowCLSIP, Value))
+        UpdateCLSIP();
+}
+
+// The data windows show the columns of the funding display, so each hears
+// of it and the windows fit their widths again.
+void TBill::UpdateCLSIP()
+{
+    UI->DispatchToTkrForms(BillTypeChangedMessage, FShowCLSIP);
+    LinkedUI->UpdateOpenWindowWidths();
+}
 
 QString TBill::DefaultFileLocation() const { return FDefaultFileLocation; }
 

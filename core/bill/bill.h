@@ -154,7 +154,8 @@ public:
     // The funding the windows show (a TBillType), and the legal-aid flag of
     // the first fee earner's category, which new work takes under btAll.
     uint8_t ShowCLSIP() const override { return FShowCLSIP; }
-    void SetShowCLSIP(uint8_t Value) { SetField(FShowCLSIP, Value); }
+    // A new funding display is told to the open windows (UpdateCLSIP).
+    void SetShowCLSIP(uint8_t Value);
     bool GetDefaultIsCLS() const override;
 
     // Parties and their party work (one per party in every part, at the
@@ -188,6 +189,9 @@ public:
     TWorkAssignment* WorkAssignmentAt(int WA) const override;
     void WorkAddedForWA(int WA) override;
     void WorkRemovedForWA(int WA) override;
+    // The bill is being freed: what its lists report on the way out changes
+    // no has-work answer.
+    bool ClosingBill() const { return FClosingBill; }
     void WorkWAReassigned(int OldWA, int NewWA) override;
     TCategory* CategoryFromWA(int WA, bool Sch) const override;
     int CategoryIndexFromWA(int WA, bool Sch) const override;

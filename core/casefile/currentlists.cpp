@@ -44,7 +44,7 @@ TListOwner ListOwnerOf(TkrDataType DataType)
     case dtCostsDisbs: return TListOwner::Part;
     default: break;
     }
-    if (IsPartyWorkType(DataType))
+    if (IsPartyWorkOrItsList(DataType))
         return TListOwner::PartyWork;
     return TListOwner::Bill;
 }
@@ -65,7 +65,7 @@ QString ListOwnerName(TListOwner Owner)
     return QString();
 }
 
-bool IsPartyWorkType(TkrDataType DataType)
+bool IsPartyWorkOrItsList(TkrDataType DataType)
 {
     switch (DataType) {
     case dtPartyWork:

@@ -23,8 +23,9 @@ TListOwner ListOwnerOf(TkrDataType DataType);
 // "OpponentBudget"; empty for none.
 QString ListOwnerName(TListOwner Owner);
 
-// The party work and its lists.
-bool IsPartyWorkType(TkrDataType DataType);
+// The party work and its lists, as the hub files them (narrower than the
+// model's kr::IsPartyWorkType, which knows every party-work list kind).
+bool IsPartyWorkOrItsList(TkrDataType DataType);
 
 // Null for no owner or a data type it holds no list of.
 TkrList* BillListOfType(TBill* Bill, TkrDataType DataType);

@@ -7,6 +7,7 @@
 #include "core/casefile/filedisk.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/fileformat.h"
+#include "core/framework/busymessage.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
@@ -129,6 +130,14 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
     bool Opened = false;
     {
         LoadScope Scope(Verify);
+        // The check reads the new file under its temporary name; the user
+        // knows it by its own.
+        const QString Shown = Verify ? QString(Name).remove(QStringLiteral("_&TMP")) : Name;
+        const TBusyMessageScope Busy(
+            Verify ? QStringLiteral("Verify File") : QStringLiteral("Load File"),
+            Verify ? QStringLiteral("Karvell is verifying your saved file") : QStringLiteral("Karvell is loading your file"),
+            QStringLiteral("Please wait while the file ") + Shown +
+                (Verify ? QStringLiteral(" is checked.") : QStringLiteral(" is loaded.")));
         try {
             // The file is read whole and closed before anything is parsed.
             kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));

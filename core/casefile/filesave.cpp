@@ -6,6 +6,7 @@
 #include "core/casefile/filedisk.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/fileformat.h"
+#include "core/framework/busymessage.h"
 #include "core/framework/filesystem.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -318,6 +319,8 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     if (Version < 0)
         Version = kr::CurrentDataVersion;
     const QString Name = FileName.isEmpty() ? File.Filename() : FileName;
+    const TBusyMessageScope Busy(QStringLiteral("Save File"), QStringLiteral("Karvell is saving your file"),
+                                 QStringLiteral("Please wait while the file ") + Name + QStringLiteral(" is saved."));
     if (Name.right(4).compare(QLatin1String(".xml"), Qt::CaseInsensitive) == 0) {
         ShowMessage(QStringLiteral("You cannot save a file with the filetype \".xml\""));
         return false;

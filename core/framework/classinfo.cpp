@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -10,6 +11,7 @@ struct TClassRegistry
 {
     std::mutex Lock;
     QHash<QString, TkrObjClass> Classes;
+    std::atomic<uint64_t> Generation{1};
 };
 
 TClassRegistry& ClassRegistry()
@@ -41,6 +43,7 @@ void kr::RegisterClass(const TkrClassInfo& Info)
     TClassRegistry& Registry = ClassRegistry();
     std::lock_guard Guard(Registry.Lock);
     Registry.Classes.insert(Info.ClassName(), &Info);
+    Registry.Generation.fetch_add(1, std::memory_order_release);
 }
 
 TkrObjClass kr::FindClass(const QString& Name)
@@ -48,4 +51,9 @@ TkrObjClass kr::FindClass(const QString& Name)
     TClassRegistry& Registry = ClassRegistry();
     std::lock_guard Guard(Registry.Lock);
     return Registry.Classes.value(Name, nullptr);
+}
+
+uint64_t kr::ClassRegistryGeneration() noexcept
+{
+    return ClassRegistry().Generation.load(std::memory_order_acquire);
 }

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
+#include <cstdint>
 #include <memory>
 
 class TGridObject;
@@ -53,5 +54,8 @@ const TkrClassInfo& ClassInfoFor(const char* Name)
 void RegisterClass(const TkrClassInfo& Info);
 // The class registered under the name (exact spelling), or null.
 TkrObjClass FindClass(const QString& Name);
+// Moves on with every registration: an answer of FindClass kept under one
+// value stays right while the value is the same.
+uint64_t ClassRegistryGeneration() noexcept;
 
 } // namespace kr

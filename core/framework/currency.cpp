@@ -72,25 +72,44 @@ Currency Currency::DividedBy(int64_t N) const noexcept
 
 QString Currency::ToPlainText(int MinDecimals) const
 {
+    char16_t Text[PlainTextCapacity];
+    const int Length = WritePlainText(Text, MinDecimals);
+    return QString(reinterpret_cast<const QChar*>(Text), Length);
+}
+
+int Currency::WritePlainText(char16_t* Out, int MinDecimals) const noexcept
+{
     const bool Negative = FValue < 0;
     const unsigned __int128 Magnitude =
         Negative ? static_cast<unsigned __int128>(-static_cast<__int128>(FValue))
                  : static_cast<unsigned __int128>(FValue);
-    const auto Whole = static_cast<unsigned long long>(Magnitude / Scale);
+    auto Whole = static_cast<unsigned long long>(Magnitude / Scale);
     auto Fraction = static_cast<unsigned>(Magnitude % Scale);
-    QString Digits = QString::number(Fraction).rightJustified(4, QLatin1Char('0'));
-    int Keep = 4;
-    while (Keep > MinDecimals && Keep > 0 && Digits.at(Keep - 1) == QLatin1Char('0'))
-        --Keep;
-    QString Text;
-    if (Negative)
-        Text += QLatin1Char('-');
-    Text += QString::number(Whole);
-    if (Keep > 0) {
-        Text += QLatin1Char('.');
-        Text += Digits.left(Keep);
+    char16_t Digits[4];
+    for (int i = 3; i >= 0; --i) {
+        Digits[i] = static_cast<char16_t>(u'0' + Fraction % 10);
+        Fraction /= 10;
     }
-    return Text;
+    int Keep = 4;
+    while (Keep > MinDecimals && Keep > 0 && Digits[Keep - 1] == u'0')
+        --Keep;
+    int Length = 0;
+    if (Negative)
+        Out[Length++] = u'-';
+    char16_t Reversed[20];
+    int Count = 0;
+    do {
+        Reversed[Count++] = static_cast<char16_t>(u'0' + Whole % 10);
+        Whole /= 10;
+    } while (Whole != 0);
+    while (Count > 0)
+        Out[Length++] = Reversed[--Count];
+    if (Keep > 0) {
+        Out[Length++] = u'.';
+        for (int i = 0; i < Keep; ++i)
+            Out[Length++] = Digits[i];
+    }
+    return Length;
 }
 
 QString Currency::ToFixedText(int Decimals) const

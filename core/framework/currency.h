@@ -59,6 +59,10 @@ public:
     // Trailing zeros of the fraction are dropped down to MinDecimals
     // ("1234.5" with 1, "1234.50" with 2, "-0.0001" with 0, "3" with 0).
     QString ToPlainText(int MinDecimals = 0) const;
+    // The same text into Out, which holds PlainTextCapacity units at least;
+    // its length is returned.
+    static constexpr int PlainTextCapacity = 32;
+    int WritePlainText(char16_t* Out, int MinDecimals = 0) const noexcept;
     // Exactly Decimals places (0 to 4), '.' point, no grouping; the dropped
     // places are rounded half away from zero ("1.2345" with 2 gives "1.23",
     // "1.235" gives "1.24", "-1.235" gives "-1.24").

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -144,7 +145,25 @@ TkrObjClass kr::DataTypeClass(int DataType)
     const char* Name = DataTypeInfo(DataType).ItemClassName;
     if (!*Name)
         return nullptr;
-    return FindClass(QString::fromLatin1(Name));
+    // Every list made while a file is read asks for its item class, so the
+    // answer is kept per data type until another class is registered.
+    struct TCachedClass
+    {
+        uint64_t Generation = 0;
+        TkrObjClass Class = nullptr;
+    };
+    static std::mutex Lock;
+    static std::array<TCachedClass, DataTypeCount> Cache;
+    const uint64_t Generation = ClassRegistryGeneration();
+    {
+        std::lock_guard Guard(Lock);
+        if (Cache[DataType].Generation == Generation)
+            return Cache[DataType].Class;
+    }
+    const TkrObjClass Class = FindClass(QString::fromLatin1(Name));
+    std::lock_guard Guard(Lock);
+    Cache[DataType] = {Generation, Class};
+    return Class;
 }
 
 void kr::RegisterNewItemSetup(TkrDataType DataType, TNewItemSetup Setup)

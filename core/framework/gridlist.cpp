@@ -75,8 +75,14 @@ TGridItem* TGridList::Add(TGridItem* Obj, int Index)
         throw std::out_of_range("list index out of bounds");
     if (FOwnsObjects)
         Obj->SetParent(this);
-    StoreInsert(Index == -1 ? GetCount() : Index, Obj);
-    SetCurrentItem(Obj);
+    const int Position = Index == -1 ? GetCount() : Index;
+    StoreInsert(Position, Obj);
+    // The item is where it was put: no search for it (appending one item
+    // after another would otherwise take time in the square of the count).
+    if (IndexInRange(Position) && GetItem(Position) == Obj)
+        SetCurrentItemIndex(Position);
+    else
+        SetCurrentItem(Obj);
     return Obj;
 }
 

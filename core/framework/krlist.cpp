@@ -99,7 +99,7 @@ std::unique_ptr<TkrObj> TkrList::CreateItem()
     if (!Class || !Class->Construct)
         return nullptr;
     std::unique_ptr<TGridObject> Made = Class->Construct(OwnsObjects() ? this : nullptr);
-    auto* Obj = dynamic_cast<TkrObj*>(Made.get());
+    auto* Obj = kr::OwnerCast<TkrObj>(Made.get());
     if (!Obj)
         return nullptr;
     Made.release();
@@ -144,7 +144,7 @@ TGridItem* TkrList::Add(TGridItem* Obj, int Index)
     // slow.
     if (!Created && !NewItem && IndexOf(Item) >= 0)
         return Item;
-    auto* Data = dynamic_cast<TkrObj*>(Item);
+    auto* Data = kr::OwnerCast<TkrObj>(Item);
     if (!Data) {
         TGridList::Add(Item, Index);
         return Item;
@@ -627,7 +627,7 @@ void TkrList::ListChanged(int Kind)
 TKRPersistent* TkrList::AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringView Procedure)
 {
     std::unique_ptr<TkrObj> Made = CreateItem();
-    auto* Item = dynamic_cast<TKRPersistent*>(Made.get());
+    auto* Item = kr::OwnerCast<TKRPersistent>(Made.get());
     if (!Item)
         RaiseNoItemClass(Procedure);
     {
@@ -665,9 +665,14 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
             Stream->WriteInt32(Count());
             const auto AsPersistent = [](TGridItem* Item) { return kr::OwnerCast<TKRPersistent>(Item); };
             if (Count() > 0 && AsPersistent(GetItem(0)))
-                for (int i = 0; i < Count(); ++i)
+                for (int i = 0; i < Count(); ++i) {
+                    // The items lie apart in memory; fetching the next one
+                    // while this one is written hides most of the wait.
+                    if (i + 1 < Count())
+                        __builtin_prefetch(GetItem(i + 1));
                     if (auto* Item = AsPersistent(GetItem(i)))
                         Item->XMLTransfer(true, TXmlNode());
+                }
             return;
         }
         const TListNestingGuard Guard(FListname);

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int64_t KrStreamChunkLength = 255;
 
-template <typename T>
-void KrStreamWriteLittle(ByteStream& Stream, T Value)
-{
-    unsigned char Bytes[sizeof(T)];
-    qToLittleEndian<T>(Value, Bytes);
-    Stream.WriteBytes(Bytes, sizeof(T));
-}
-
 } // namespace
 
 ByteStream::ByteStream() : FWriterAppVersion(AppFullVersion()) {}
@@ -47,20 +39,6 @@ void ByteStream::Grow(int64_t End)
     // Doubling keeps the cost of a byte written constant however long the
     // stream gets; the data itself stays FSize bytes.
     FData.resize(std::max<int64_t>({End, int64_t(FData.size()) * 2, 256}));
-}
-
-const char* ByteStream::Take(int64_t Count, QStringView What)
-{
-    Need(Count, What);
-    const char* At = FData.constData() + FPosition;
-    FPosition += Count;
-    return At;
-}
-
-template <typename T>
-T ByteStream::ReadLittle()
-{
-    return qFromLittleEndian<T>(Take(sizeof(T), u"bytes"));
 }
 
 void ByteStream::SetPosition(int64_t Position)
@@ -124,41 +102,6 @@ void ByteStream::WriteBytes(QByteArrayView Bytes)
     WriteBytes(Bytes.data(), Bytes.size());
 }
 
-uint8_t ByteStream::ReadByte() { return ReadLittle<uint8_t>(); }
-bool ByteStream::ReadBoolean() { return ReadByte() != 0; }
-int16_t ByteStream::ReadInt16() { return ReadLittle<int16_t>(); }
-uint16_t ByteStream::ReadWord() { return ReadLittle<uint16_t>(); }
-int32_t ByteStream::ReadInt32() { return ReadLittle<int32_t>(); }
-uint32_t ByteStream::ReadCardinal() { return ReadLittle<uint32_t>(); }
-int64_t ByteStream::ReadInt64() { return ReadLittle<int64_t>(); }
-
-double ByteStream::ReadDouble()
-{
-    const uint64_t Bits = ReadLittle<uint64_t>();
-    double Value;
-    std::memcpy(&Value, &Bits, sizeof Value);
-    return Value;
-}
-
-Currency ByteStream::ReadCurrency() { return Currency::FromRaw(ReadInt64()); }
-
-void ByteStream::WriteByte(uint8_t Value) { KrStreamWriteLittle(*this, Value); }
-void ByteStream::WriteBoolean(bool Value) { WriteByte(Value ? 1 : 0); }
-void ByteStream::WriteInt16(int16_t Value) { KrStreamWriteLittle(*this, Value); }
-void ByteStream::WriteWord(uint16_t Value) { KrStreamWriteLittle(*this, Value); }
-void ByteStream::WriteInt32(int32_t Value) { KrStreamWriteLittle(*this, Value); }
-void ByteStream::WriteCardinal(uint32_t Value) { KrStreamWriteLittle(*this, Value); }
-void ByteStream::WriteInt64(int64_t Value) { KrStreamWriteLittle(*this, Value); }
-
-void ByteStream::WriteDouble(double Value)
-{
-    uint64_t Bits;
-    std::memcpy(&Bits, &Value, sizeof Bits);
-    KrStreamWriteLittle(*this, Bits);
-}
-
-void ByteStream::WriteCurrency(Currency Value) { WriteInt64(Value.Raw()); }
-
 QString ByteStream::ReadWideText()
 {
     const int32_t Count = ReadInt32();
@@ -176,6 +119,29 @@ QString ByteStream::ReadWideText()
     }
     FPosition += int64_t(Count) * 2;
     return Result;
+}
+
+int32_t ByteStream::ReadWideText(char16_t* Buffer, int32_t Capacity, QString& Long)
+{
+    const int64_t Start = FPosition;
+    const int32_t Count = ReadInt32();
+    if (Count <= 0)
+        return 0;
+    if (Count > Capacity) {
+        FPosition = Start;
+        Long = ReadWideText();
+        return -1;
+    }
+    Need(int64_t(Count) * 2, u"wide text");
+    const char* In = FData.constData() + FPosition;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(Buffer, In, size_t(Count) * 2);
+    } else {
+        for (int32_t I = 0; I < Count; ++I)
+            Buffer[I] = qFromLittleEndian<char16_t>(In + 2 * I);
+    }
+    FPosition += int64_t(Count) * 2;
+    return Count;
 }
 
 void ByteStream::WriteWideText(QStringView Text)

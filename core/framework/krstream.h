@@ -24,8 +24,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QSysInfo>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace kr {
 
@@ -63,30 +67,35 @@ public:
     void WriteBytes(QByteArrayView Bytes);
 
     // Numbers (little-endian)
-    uint8_t ReadByte();
-    bool ReadBoolean(); // any byte other than 0 is true
-    int16_t ReadInt16();
-    uint16_t ReadWord();
-    int32_t ReadInt32();
-    uint32_t ReadCardinal();
-    int64_t ReadInt64();
-    double ReadDouble();
+    // (Inline: a body holds millions of them.)
+    uint8_t ReadByte() { return ReadFixed<uint8_t>(); }
+    bool ReadBoolean() { return ReadByte() != 0; } // any byte other than 0 is true
+    int16_t ReadInt16() { return ReadFixed<int16_t>(); }
+    uint16_t ReadWord() { return ReadFixed<uint16_t>(); }
+    int32_t ReadInt32() { return ReadFixed<int32_t>(); }
+    uint32_t ReadCardinal() { return ReadFixed<uint32_t>(); }
+    int64_t ReadInt64() { return ReadFixed<int64_t>(); }
+    double ReadDouble() { return ReadFixed<double>(); }
     double ReadDateTime() { return ReadDouble(); }
-    Currency ReadCurrency();
+    Currency ReadCurrency() { return Currency::FromRaw(ReadInt64()); }
 
-    void WriteByte(uint8_t Value);
-    void WriteBoolean(bool Value);
-    void WriteInt16(int16_t Value);
-    void WriteWord(uint16_t Value);
-    void WriteInt32(int32_t Value);
-    void WriteCardinal(uint32_t Value);
-    void WriteInt64(int64_t Value);
-    void WriteDouble(double Value);
+    void WriteByte(uint8_t Value) { WriteFixed(Value); }
+    void WriteBoolean(bool Value) { WriteByte(Value ? 1 : 0); }
+    void WriteInt16(int16_t Value) { WriteFixed(Value); }
+    void WriteWord(uint16_t Value) { WriteFixed(Value); }
+    void WriteInt32(int32_t Value) { WriteFixed(Value); }
+    void WriteCardinal(uint32_t Value) { WriteFixed(Value); }
+    void WriteInt64(int64_t Value) { WriteFixed(Value); }
+    void WriteDouble(double Value) { WriteFixed(Value); }
     void WriteDateTime(double Value) { WriteDouble(Value); }
-    void WriteCurrency(Currency Value);
+    void WriteCurrency(Currency Value) { WriteInt64(Value.Raw()); }
 
     // Texts
     QString ReadWideText();
+    // Wide text read into Buffer when it has no more than Capacity units
+    // (their number is returned), else into Long (and -1 returned): short
+    // texts such as amounts need no allocation.
+    int32_t ReadWideText(char16_t* Buffer, int32_t Capacity, QString& Long);
     void WriteWideText(QStringView Text);
     // Chunked text whose first chunk length is read as a length byte.
     QString ReadChunkedText();
@@ -106,12 +115,13 @@ public:
 
 private:
     void Need(int64_t Count, QStringView What) const;
-    // The bytes of a fixed-size read, checked, and the position moved on.
-    const char* Take(int64_t Count, QStringView What);
     // Makes room for the data to reach End bytes.
     void Grow(int64_t End);
+    // A number of T's width, little-endian in the stream.
     template <typename T>
-    T ReadLittle();
+    T ReadFixed();
+    template <typename T>
+    void WriteFixed(T Value);
 
     // While writing, the buffer runs ahead of the data (FSize bytes) so that
     // a field written does not resize it; Data() trims it.
@@ -120,6 +130,42 @@ private:
     int64_t FPosition = 0;
     int FWriterAppVersion;
 };
+
+template <typename T>
+T ByteStream::ReadFixed()
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (Remaining() < int64_t(sizeof(T)))
+        Need(sizeof(T), u"bytes"); // raises
+    T Value;
+    std::memcpy(&Value, FData.constData() + FPosition, sizeof(T));
+    FPosition += int64_t(sizeof(T));
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian && sizeof(T) > 1) {
+        unsigned char Bytes[sizeof(T)];
+        std::memcpy(Bytes, &Value, sizeof(T));
+        std::reverse(Bytes, Bytes + sizeof(T));
+        std::memcpy(&Value, Bytes, sizeof(T));
+    }
+    return Value;
+}
+
+template <typename T>
+void ByteStream::WriteFixed(T Value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    unsigned char Bytes[sizeof(T)];
+    std::memcpy(Bytes, &Value, sizeof(T));
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian && sizeof(T) > 1)
+        std::reverse(Bytes, Bytes + sizeof(T));
+    const int64_t End = FPosition + int64_t(sizeof(T));
+    if (End > FData.size())
+        Grow(End);
+    // data() also parts the buffer from a copy Data() handed out.
+    std::memcpy(FData.data() + FPosition, Bytes, sizeof(T));
+    FPosition = End;
+    if (End > FSize)
+        FSize = End;
+}
 
 // The Windows-1252 bytes of a text cut into chunks: the chunk lengths, for
 // writers that put the first length into a tag header.

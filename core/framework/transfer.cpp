@@ -5,6 +5,8 @@
 
 #include <QtCore/QHash>
 
+#include <iterator>
+
 namespace {
 
 // Texts below this data version are chunked one-byte text in the body.
@@ -212,16 +214,27 @@ void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Val
 void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value, Currency Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
+        // An amount's text goes straight between the stream and a buffer.
+        char16_t Buffer[64];
         if (ToXML) {
-            Stream->WriteWideText(Value == Default ? QString() : Value.ToPlainText());
+            const int Length = Value == Default ? 0 : Value.WritePlainText(Buffer);
+            Stream->WriteWideText(QStringView(Buffer, Length));
             return;
         }
-        const QString Text = KrTransferReadBodyString(*Stream);
+        QString Long;
+        QStringView Text;
+        if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion) {
+            Long = Stream->ReadChunkedText();
+            Text = Long;
+        } else {
+            const int32_t Length = Stream->ReadWideText(Buffer, std::size(Buffer), Long);
+            Text = Length >= 0 ? QStringView(Buffer, Length) : QStringView(Long);
+        }
         if (Text.isEmpty()) {
             Value = Default;
         } else if (!Currency::TryParsePlain(Text, Value)) {
             Stream->Fail(QStringLiteral("reading the amount of %1: \"%2\" is no amount")
-                             .arg(Key.toString(), Text.left(40)));
+                             .arg(Key.toString(), Text.left(40).toString()));
         }
         return;
     }

@@ -39,6 +39,7 @@ void TUIService::DetachListFromGrids(TGridList*) {}
 void TUIService::RefreshPartyWorkWindows() {}
 void TUIService::CurrentBillPartsChanged() {}
 void TUIService::UpdatePartStatus(TkrObj*) {}
+void TUIService::DispatchToTkrForms(int, int) {}
 void TUIService::CheckLargeFileWatchdog() {}
 
 void TUIService::SetCurrentObject(TkrObj* Value)

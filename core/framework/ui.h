@@ -36,6 +36,9 @@ class ByteStream;
 // The data type of an empty program clipboard.
 inline constexpr int ClipboardTypeNone = 255;
 
+// The window message that tells the data windows of a new funding display.
+inline constexpr int BillTypeChangedMessage = 3031;
+
 class TUIService
 {
 public:
@@ -101,6 +104,10 @@ public:
     // A part's description changed: when it is the current part, the main
     // window shows its new status. The headless hub has no window.
     virtual void UpdatePartStatus(TkrObj* Part);
+    // Every open data window hears the window message with its parameter
+    // (BillTypeChangedMessage: the bill's funding display changed, the
+    // parameter its new value). The headless hub has no window.
+    virtual void DispatchToTkrForms(int Message, int Param);
     // Called now and then while a large file loads: about once a minute the
     // windows repaint; nothing else runs (no input, timer or posted message,
     // which could change what is being read).

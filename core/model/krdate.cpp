@@ -912,6 +912,25 @@ QString TkrDate::FormatDate(const QString& Format) const
     return Result;
 }
 
+namespace {
+
+// The day a date of one plain entry reads as through its text, found without
+// the text: the text would be "DD/MM/YYYY" of the entry's day, read back as
+// that day. False for anything else, which goes through the text.
+bool KrDateOneFullDate(const TkrDate& Date, double& Value)
+{
+    if (Date.Count() != 1)
+        return false;
+    const TDateItem* Entry = Date.Item(0);
+    if (!Entry || !(Entry->Date() > 0) || !Entry->LeadingText().isEmpty())
+        return false;
+    int Year = 0, Month = 0, Day = 0;
+    kr::DecodeDate(Entry->Date(), Year, Month, Day);
+    return Year >= 1 && Year <= 9999 && kr::TryEncodeDate(Year, Month, Day, Value);
+}
+
+} // namespace
+
 void TkrDate::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TkrAssessment::XMLTransfer(ToXML, Node);
@@ -919,7 +938,7 @@ void TkrDate::XMLTransfer(bool ToXML, TXmlNode Node)
     // read and ignored: the entries and the raw value are the date.
     double OneDate = 0;
     QString PartDate;
-    if (ToXML) {
+    if (ToXML && !KrDateOneFullDate(*this, OneDate)) {
         const QString Text = DateStr();
         if (!kr::TryReadShortDate(Text, OneDate)) {
             OneDate = 0;
@@ -952,10 +971,10 @@ void TkrDate::ReleaseKeysSharedWith(const TkrObj& Owner)
 {
     if (krID() == Owner.krID())
         SetkrID(0);
-    if (Notes()->Count() > 0)
+    if (HasNoteList() && Notes()->Count() > 0)
         Notes()->Clear();
-    if (AssessorNotes()->Count() > 0)
+    if (HasAssessorNoteList() && AssessorNotes()->Count() > 0)
         AssessorNotes()->Clear();
-    if (Objections()->Count() > 0)
+    if (HasObjectionList() && Objections()->Count() > 0)
         Objections()->Clear();
 }

@@ -53,9 +53,77 @@ const TkrClassInfo& TCLSFunding::ClassType() const { return StaticClass(); }
 
 // TkrRecordedItem
 
-TkrRecordedItem::TkrRecordedItem(TGridObject* aParent)
-    : TKRExport(aParent), FNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Notes")))
+// The lists an item makes only when asked for. In the body an untouched one
+// is what an empty list writes: no items and no current item.
+
+namespace {
+
+constexpr int32_t RecordedItemNoCurrentItem = -1;
+
+bool RecordedItemBody()
 {
+    return UI->Streaming_MS() != nullptr;
+}
+
+// Writes the body of an empty list.
+void RecordedItemWriteEmptyList()
+{
+    kr::ByteStream* Stream = UI->Streaming_MS();
+    Stream->WriteInt32(0);
+    Stream->WriteInt32(RecordedItemNoCurrentItem);
+}
+
+// True when the body holds an empty list with no current item here, which
+// is then passed over; a list that holds more is left to be read.
+bool RecordedItemSkipEmptyList()
+{
+    kr::ByteStream* Stream = UI->Streaming_MS();
+    if (Stream->Remaining() < 8)
+        return false;
+    const int64_t Start = Stream->Position();
+    const int32_t Count = Stream->ReadInt32();
+    const int32_t Current = Stream->ReadInt32();
+    if (Count == 0 && Current == RecordedItemNoCurrentItem)
+        return true;
+    Stream->SetPosition(Start);
+    return false;
+}
+
+// Transfers a list made on demand: in the body an absent list writes and
+// reads as an empty one without being made; in XML (and for a list that
+// holds something) it is made and transfers itself.
+template <class List, class Make>
+void RecordedItemTransferList(std::unique_ptr<List>& Field, Make&& MakeList, bool ToXML, TXmlNode Node)
+{
+    if (!Field && RecordedItemBody()) {
+        if (ToXML) {
+            RecordedItemWriteEmptyList();
+            return;
+        }
+        if (RecordedItemSkipEmptyList())
+            return;
+    }
+    if (!Field && !RecordedItemBody() && !Node)
+        return;
+    if (!Field)
+        Field = MakeList();
+    Field->XMLTransfer(ToXML, Node);
+}
+
+} // namespace
+
+TkrRecordedItem::TkrRecordedItem(TGridObject* aParent) : TKRExport(aParent) {}
+
+std::unique_ptr<TKRNotes> TkrRecordedItem::MakeNotes() const
+{
+    return std::make_unique<TKRNotes>(const_cast<TkrRecordedItem*>(this), dtNotes, QStringLiteral("Notes"));
+}
+
+TKRNotes* TkrRecordedItem::Notes() const
+{
+    if (!FNotes)
+        FNotes = MakeNotes();
+    return FNotes.get();
 }
 
 TkrRecordedItem::~TkrRecordedItem()
@@ -105,7 +173,8 @@ void TkrRecordedItem::Assign(const TGridItem* Source)
     if (!Other)
         return;
     FTag = Other->FTag;
-    FNotes->Assign(Other->FNotes.get(), alCopy);
+    if (Other->FNotes)
+        Notes()->Assign(Other->FNotes.get(), alCopy);
     SetDrawAttention(Other->FDrawAttention);
 }
 
@@ -115,7 +184,8 @@ void TkrRecordedItem::Merge(TGridItem* Ob)
     auto* Other = dynamic_cast<TkrRecordedItem*>(Ob);
     if (!Other)
         return;
-    FNotes->Merge(Other->FNotes.get());
+    if (Other->FNotes)
+        Notes()->Merge(Other->FNotes.get());
     if (Other->FDrawAttention)
         FDrawAttention = true;
 }
@@ -169,7 +239,8 @@ void TkrRecordedItem::ScanStr()
         Scan->DoDrawAttentionFound(this);
     TKRExport::ScanStr();
     if (UI->StartScan(ssNotes)) {
-        FNotes->ScanStr();
+        if (FNotes)
+            FNotes->ScanStr();
         UI->EndScan();
     }
 }
@@ -177,14 +248,15 @@ void TkrRecordedItem::ScanStr()
 void TkrRecordedItem::ItemAdded()
 {
     TKRExport::ItemAdded();
-    FNotes->ItemAdded();
+    if (FNotes)
+        FNotes->ItemAdded();
 }
 
 void TkrRecordedItem::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TKRExport::XMLTransfer(ToXML, Node);
     TransferInteger(ToXML, Node, "Tag", FTag, 0);
-    FNotes->XMLTransfer(ToXML, Node);
+    RecordedItemTransferList(FNotes, [this] { return MakeNotes(); }, ToXML, Node);
     TransferBoolean(ToXML, Node, "DrawAttention", FDrawAttention, false);
 }
 
@@ -192,18 +264,38 @@ void TkrRecordedItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 {
     TKRExport::LoadFromStream(FS, Version);
     FTag = StreamReadInteger(FS);
-    StreamReadObject(FS, FNotes.get(), Version);
+    StreamReadObject(FS, Notes(), Version);
     FDrawAttention = StreamReadBoolean(FS);
 }
 
 // TkrAssessment
 
-TkrAssessment::TkrAssessment(TGridObject* aParent)
-    : TkrRecordedItem(aParent),
-      FAssessorNotes(std::make_unique<TKRNotes>(this, dtNotes, QStringLiteral("Assessor Notes"))),
-      FObjections(std::make_unique<TkrDataList>(this, dtObjections, true))
+TkrAssessment::TkrAssessment(TGridObject* aParent) : TkrRecordedItem(aParent) {}
+
+std::unique_ptr<TKRNotes> TkrAssessment::MakeAssessorNotes() const
 {
-    FObjections->SetDataType(&TObjection::StaticClass());
+    return std::make_unique<TKRNotes>(const_cast<TkrAssessment*>(this), dtNotes, QStringLiteral("Assessor Notes"));
+}
+
+std::unique_ptr<TkrDataList> TkrAssessment::MakeObjections() const
+{
+    auto List = std::make_unique<TkrDataList>(const_cast<TkrAssessment*>(this), dtObjections, true);
+    List->SetDataType(&TObjection::StaticClass());
+    return List;
+}
+
+TKRNotes* TkrAssessment::AssessorNotes() const
+{
+    if (!FAssessorNotes)
+        FAssessorNotes = MakeAssessorNotes();
+    return FAssessorNotes.get();
+}
+
+TkrDataList* TkrAssessment::Objections() const
+{
+    if (!FObjections)
+        FObjections = MakeObjections();
+    return FObjections.get();
 }
 
 TkrAssessment::~TkrAssessment()
@@ -218,8 +310,10 @@ void TkrAssessment::Assign(const TGridItem* Source)
     const auto* Other = dynamic_cast<const TkrAssessment*>(Source);
     if (!Other)
         return;
-    FAssessorNotes->Assign(Other->FAssessorNotes.get(), alCopy);
-    FObjections->Assign(Other->FObjections.get(), alCopy);
+    if (Other->FAssessorNotes)
+        AssessorNotes()->Assign(Other->FAssessorNotes.get(), alCopy);
+    if (Other->FObjections)
+        Objections()->Assign(Other->FObjections.get(), alCopy);
 }
 
 void TkrAssessment::Merge(TGridItem* Ob)
@@ -228,29 +322,33 @@ void TkrAssessment::Merge(TGridItem* Ob)
     auto* Other = dynamic_cast<TkrAssessment*>(Ob);
     if (!Other)
         return;
-    FObjections->Merge(Other->FObjections.get());
-    FAssessorNotes->Merge(Other->FAssessorNotes.get());
+    if (Other->FObjections)
+        Objections()->Merge(Other->FObjections.get());
+    if (Other->FAssessorNotes)
+        AssessorNotes()->Merge(Other->FAssessorNotes.get());
 }
 
 void TkrAssessment::ItemAdded()
 {
     TkrRecordedItem::ItemAdded();
-    FAssessorNotes->ItemAdded();
-    FObjections->ItemAdded();
+    if (FAssessorNotes)
+        FAssessorNotes->ItemAdded();
+    if (FObjections)
+        FObjections->ItemAdded();
 }
 
 void TkrAssessment::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TkrRecordedItem::XMLTransfer(ToXML, Node);
-    FAssessorNotes->XMLTransfer(ToXML, Node);
-    FObjections->XMLTransfer(ToXML, Node);
+    RecordedItemTransferList(FAssessorNotes, [this] { return MakeAssessorNotes(); }, ToXML, Node);
+    RecordedItemTransferList(FObjections, [this] { return MakeObjections(); }, ToXML, Node);
 }
 
 void TkrAssessment::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 {
     TkrRecordedItem::LoadFromStream(FS, Version);
-    StreamReadObject(FS, FAssessorNotes.get(), Version);
-    StreamReadObject(FS, FObjections.get(), Version);
+    StreamReadObject(FS, AssessorNotes(), Version);
+    StreamReadObject(FS, Objections(), Version);
 }
 
 // TkrListItem

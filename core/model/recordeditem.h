@@ -26,7 +26,11 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // Fields
-    TKRNotes* Notes() const { return FNotes.get(); }
+    // The notes, made when first asked for: most items never have any, and
+    // a file holds many items. Code that only looks should ask HasNoteList
+    // first, so that looking makes nothing.
+    TKRNotes* Notes() const;
+    bool HasNoteList() const { return FNotes != nullptr; }
     int32_t Tag() const { return FTag; }
     void SetTag(int32_t Value);
     QString TagStr() const { return GetTagStr(); }
@@ -57,7 +61,9 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
-    std::unique_ptr<TKRNotes> FNotes;
+    std::unique_ptr<TKRNotes> MakeNotes() const;
+
+    mutable std::unique_ptr<TKRNotes> FNotes;
     int32_t FTag = 0;
     bool FDrawAttention = false;
     TExploreTree::Node FRootNode = nullptr;
@@ -72,8 +78,11 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
-    TkrDataList* Objections() const { return FObjections.get(); }
-    TKRNotes* AssessorNotes() const { return FAssessorNotes.get(); }
+    // Made when first asked for, as the notes are.
+    TkrDataList* Objections() const;
+    TKRNotes* AssessorNotes() const;
+    bool HasObjectionList() const { return FObjections != nullptr; }
+    bool HasAssessorNoteList() const { return FAssessorNotes != nullptr; }
 
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
@@ -82,8 +91,11 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
-    std::unique_ptr<TKRNotes> FAssessorNotes;
-    std::unique_ptr<TkrDataList> FObjections;
+    std::unique_ptr<TKRNotes> MakeAssessorNotes() const;
+    std::unique_ptr<TkrDataList> MakeObjections() const;
+
+    mutable std::unique_ptr<TKRNotes> FAssessorNotes;
+    mutable std::unique_ptr<TkrDataList> FObjections;
 };
 
 class TkrListItem : public TkrAssessment

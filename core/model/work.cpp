@@ -4,6 +4,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/framework/scan.h"
 #include "core/framework/kroptions.h"
@@ -327,13 +328,13 @@ void TKRWork::SetDefaultPhaseAndTask()
     QString Task;
     auto* Self = const_cast<TKRWork*>(this);
     if (ClassName() != QLatin1String("TProceduralStep")) {
-        if (auto* Step = dynamic_cast<TKRWork*>(Self->FindOwner(u"TProceduralStep"))) {
+        if (auto* Step = kr::OwnerCast<TKRWork>(Self->FindOwner(u"TProceduralStep"))) {
             Phase = Step->FPhase;
             Task = Step->FTaskCode;
         }
     }
     if (Phase <= 0 && Task.isEmpty()) {
-        if (auto* PW = dynamic_cast<TkrListItem*>(Self->FindOwner(u"TPartyWork"))) {
+        if (auto* PW = kr::OwnerCast<TkrListItem>(Self->FindOwner(u"TPartyWork"))) {
             if (TKRWork* Party = PW->WorkParty()) {
                 Phase = Party->FPhase;
                 Task = Party->FTaskCode;
@@ -341,10 +342,10 @@ void TKRWork::SetDefaultPhaseAndTask()
         }
     }
     if (Phase <= 0 && Task.isEmpty()) {
-        if (auto* Part = dynamic_cast<TKRWork*>(Self->FindOwner(u"TPart")))
+        if (auto* Part = kr::OwnerCast<TKRWork>(Self->FindOwner(u"TPart")))
             Phase = Part->GetDefaultPhase();
         if (Phase <= 0)
-            if (auto* Bill = dynamic_cast<TKRWork*>(Self->FindOwner(u"TBill")))
+            if (auto* Bill = kr::OwnerCast<TKRWork>(Self->FindOwner(u"TBill")))
                 Phase = Bill->GetDefaultPhase();
     }
     FTaskCode = Task;

@@ -91,10 +91,10 @@ bool TAttendanceList::IsPartyList() const { return kr::IsPartyWorkType(ListType(
 TGridItem* TAttendanceList::Add(TGridItem* Obj, int Index)
 {
     TGridItem* Added = TkrDataList::Add(Obj, Index);
-    auto* Att = dynamic_cast<TAttendance*>(Added);
+    auto* Att = kr::OwnerCast<TAttendance>(Added);
     if (FDontCheck || !Att)
         return Added;
-    auto* PW = dynamic_cast<TkrListItem*>(FindOwner(u"TPartyWork"));
+    auto* PW = kr::OwnerCast<TkrListItem>(FindOwner(u"TPartyWork"));
     const TKRWork* Party = PW ? PW->WorkParty() : nullptr;
     if (!Party)
         return Added;

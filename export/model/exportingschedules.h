@@ -21,7 +21,6 @@
 #include "core/framework/datatypes.h"
 #include "core/framework/krobj.h"
 #include "core/model/rateclass.h"
-#include "core/work/costs.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exporttypes.h"
 
@@ -32,12 +31,12 @@
 #include <memory>
 #include <vector>
 
+class TCDFee;
 class TDisbursementList;
 class TExportingDocument;
 class TExportingList;
 class TExportingPart;
 class TExportingSchItem;
-class TExportingSuccessFeeLine;
 class TExportingTotalsItem;
 class TBill;
 class TkrListItem;

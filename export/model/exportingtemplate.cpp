@@ -9,6 +9,7 @@
 #include "core/framework/tokens.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingcasepartyitem.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/breakdownexportoptions.h"
 #include "export/options/caseplanexportoptions.h"
@@ -20,6 +21,7 @@
 #include "writers/rtfengine.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
@@ -207,12 +209,12 @@ void TExportingTemplate::LoadUserSettings()
     const QString Path = SettingsFilePath();
     if (Path.isEmpty() || !QFileInfo::exists(Path))
         return;
-    TXmlDocument Doc;
-    QString Error;
     QFile File(Path);
-    QByteArray Bytes;
-    const bool Read = File.open(QIODevice::ReadOnly) && (Bytes = File.readAll(), File.error() == QFile::NoError);
-    if (!Read || !Doc.TryLoadFromBytes(Bytes, &Error)) {
+    bool Read = File.open(QIODevice::ReadOnly);
+    const QByteArray Bytes = Read ? File.readAll() : QByteArray();
+    Read = Read && File.error() == QFile::NoError;
+    TXmlDocument Doc;
+    if (!Read || !Doc.TryLoadFromBytes(Bytes)) {
         // The next save would write over the user's file: keep it aside
         // first, so the settings can still be looked at or mended.
         kr::KeepAside(Path);

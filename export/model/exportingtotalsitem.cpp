@@ -242,8 +242,10 @@ void TExportingTotalsDisbItem::AddValues(TkrDataType DT, TkrObj* Item)
     if (!Disb->Payee().isEmpty())
         FFullDetail += QStringLiteral(" (") + Disb->Payee() + QLatin1Char(')');
     FAmount = Disb->Amount();
+    // A part with VAT off claims none; a success fee's disbursements belong
+    // to no part and keep their own VAT, as the bill claims them.
     TPart* Part = TotalsOwningBillPart(Disb);
-    const bool VatOn = Part && Part->VAT() && Part->VAT()->EffectivelyEnabled();
+    const bool VatOn = !Part || (Part->VAT() && Part->VAT()->EffectivelyEnabled());
     FVAT = VatOn ? Disb->VAT() : Currency();
     // The words mark the bill-preparation fee as written by the program;
     // capitalised, they are the user's own description.

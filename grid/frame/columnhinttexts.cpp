@@ -195,6 +195,13 @@ const THint FixedHints[] = {
      u"The anticipated disbursements other than Counsel's fees in this opponent's budget"},
     {cgcOSAnticipatedCounsel, u"The anticipated Counsel's fees in this opponent's budget"},
     {cgcOSAnticipatedProfit, u"The anticipated profit costs in this opponent's budget"},
+    {cgcOSAnticipatedTime, u"The anticipated time in this opponent's budget"},
+    {cgcPrevInc, u"The amount of costs incurred before the current budget recorded for this phase."},
+    {cgcPrevAnt, u"The amount of costs anticipated in the previous budget recorded for this phase."},
+    {cgcRateUser1, u"The rate to be used for the first rate class of the user's own."},
+    {cgcRateUser2, u"The rate to be used for the second rate class of the user's own."},
+    {cgcRateUser3, u"The rate to be used for the third rate class of the user's own."},
+    {cgcRateUser4, u"The rate to be used for the fourth rate class of the user's own."},
 };
 
 // The kinds with no hint at all.

@@ -13,7 +13,10 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/timedattendance.h"
+#include "core/bill/part.h"
 #include "grid/control/objectgrid.h"
+#include "grid/frame/gridcommandset.h"
+#include "grid/frame/gridimages.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -30,6 +33,42 @@ bool IsBillWide(TkrDataType T)
 bool IsBudgetPhaseList(TkrDataType T)
 {
     return T == dtCostsBudgetPhases || T == dtOpponentBudgetPhases;
+}
+
+// A target of the Copy To and Move To menus: the list data type in the
+// attendance and disbursement menus (dtFiles: not offered there).
+struct TCopyTarget
+{
+    const char* Caption;
+    TkrDataType Attendances;
+    TkrDataType Disbursements;
+    int Image;
+};
+
+const TCopyTarget CopyTargets[] = {
+    {"Procedural Step...", dtProcStepAtts, dtProcStepDisbs, 64},
+    {"Party Attendances...", dtPartyWorkAtts, dtFiles, 62},
+    {"Party Long Telephone Calls...", dtPartyWorkLongTCs, dtFiles, 62},
+    {"Party Long Letters Out...", dtPartyWorkLongLOs, dtFiles, 62},
+    {"Party Long Emails...", dtPartyWorkLongEOs, dtFiles, 62},
+    {"Party Long Letters In...", dtPartyWorkLongLIs, dtFiles, 62},
+    {"Party Preparation...", dtPartyWorkPrep, dtFiles, 62},
+    {"Party Miscellaneous Attendances...", dtPartyWorkMisc, dtFiles, 62},
+    {"Party Disbursements...", dtFiles, dtPartyWorkDisbs, 62},
+    {"Documents", dtDocuments, dtFiles, 60},
+    {"Travelling & Waiting", dtTWAtts, dtFiles, 58},
+    {"Miscellaneous Disbursements", dtFiles, dtMiscDisbs, 61},
+    {"Costs of Assessment", dtCostsAtts, dtCostsDisbs, 59},
+    {"Pending Work", dtPendingAtts, dtPendingDisbs, 71},
+};
+
+// The part that owns the object; null when none does.
+const TPart* OwningPart(const TGridObject* Ob)
+{
+    for (; Ob; Ob = Ob->Parent())
+        if (auto* Part = dynamic_cast<const TPart*>(Ob))
+            return Part;
+    return nullptr;
 }
 
 } // namespace
@@ -218,9 +257,63 @@ void TkrGrid::GridPopUpMenuPopup()
     SetDateIndexMenu->setVisible(kr::IsAttendanceType(T) && !Karvell->BudgetEdition());
     const uint8_t View = Current->Bill() ? Current->Bill()->ShowCLSIP() : 0;
     MarkAssessedAsDrawnMenu->setVisible(kr::IsDisbursementType(T) && (View == 0 || View == 2));
-    // The copy and move targets are the row commands' own; without them the
-    // two submenus stay hidden.
-    CopyToMenu->menuAction()->setVisible(false);
-    MoveToMenu->menuAction()->setVisible(false);
-    CopyMoveDivider->setVisible(false);
+    FillCopyMoveMenus();
+}
+
+void TkrGrid::FillCopyMoveMenus()
+{
+    const TkrDataType T = FListDataType;
+    TBill* Bill = Current->Bill();
+    TCommandHub* H = Hub();
+    const bool Atts = kr::IsAttendanceType(T);
+    const bool Disbs = kr::IsDisbursementType(T);
+    const bool Budgeting = Karvell->BudgetEdition();
+    const bool Offered = (Atts || Disbs || T == dtProcSteps || T == dtBillProcs) && Bill &&
+                         !(T == dtPartAtts || T == dtPartDisbs || T == dtAssortedAtts || T == dtPendingAtts ||
+                           T == dtPendingDisbs || T == dtSuccessFeeDisbs) &&
+                         !FGrid->SelectedObjects().isEmpty() && !(H && H->GetWorkForAllParts()) &&
+                         !(Budgeting && T == dtEmbeddedDisbs) && TkrGridCommands::Of(*this);
+    CopyToMenu->menuAction()->setVisible(Offered);
+    MoveToMenu->menuAction()->setVisible(Offered);
+    CopyMoveDivider->setVisible(Offered);
+    CopyToMenu->clear();
+    MoveToMenu->clear();
+    if (!Offered)
+        return;
+    // The parts that hold a selected object: nothing moves into its own part.
+    QList<const TPart*> Holding;
+    for (TGridRowItem* Row : FGrid->SelectedObjects())
+        if (const TPart* P = OwningPart(Row); P && !Holding.contains(P))
+            Holding << P;
+    for (QMenu* Menu : {CopyToMenu, MoveToMenu}) {
+        const bool Copy = Menu == CopyToMenu;
+        if (T != dtEmbeddedDisbs) {
+            QMenu* Parts = Menu->addMenu(QIcon(kr::GridImages()[63]), QStringLiteral("Part"));
+            TkrDataList* List = Bill->Parts();
+            for (int i = 0; i < List->Count(); ++i) {
+                QAction* Item = Parts->addAction(QStringLiteral("Part %1").arg(i + 1));
+                Item->setData(i);
+                if (!Copy && Holding.contains(dynamic_cast<const TPart*>(List->GetItem(i))))
+                    Item->setEnabled(false);
+                connect(Item, &QAction::triggered, this, [this, i, Copy] {
+                    if (TkrGridCommands* C = TkrGridCommands::Of(*this))
+                        Copy ? C->CopyToPart(i) : C->MoveToPart(i);
+                });
+            }
+        }
+        if (Budgeting || T == dtProcSteps || T == dtBillProcs)
+            continue;
+        Menu->addSeparator();
+        for (const TCopyTarget& Target : CopyTargets) {
+            const TkrDataType Location = Atts ? Target.Attendances : Target.Disbursements;
+            if (Location == dtFiles)
+                continue;
+            QAction* Item = Menu->addAction(QIcon(kr::GridImages()[Target.Image]), QString::fromLatin1(Target.Caption));
+            Item->setData(int(Location));
+            connect(Item, &QAction::triggered, this, [this, Location, Copy] {
+                if (TkrGridCommands* C = TkrGridCommands::Of(*this))
+                    Copy ? C->CopyToLocation(Location) : C->MoveToLocation(Location);
+            });
+        }
+    }
 }

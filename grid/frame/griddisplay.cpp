@@ -189,6 +189,27 @@ void TkrGrid::ConnectGridEvents()
         default: return false;
         }
     };
+    G->OnComboCloseUp = [](QObject*, TGridColItem* Col, TGridRowItem*, int ItemIndex, const QString& Value,
+                           bool& ValidateNow) {
+        if (!Col)
+            return;
+        switch (Col->ColType()) {
+        case cgcFE:
+        case cgcCounsel:
+        case cgcProcType:
+        case cgcRateFromPart: ValidateNow = true; break;
+        case cgcCategory:
+        case cgcScheduleCategory:
+        case cgcBudgetCategory:
+            ValidateNow = true;
+            // A preset category chosen from below the bill's own joins the
+            // bill.
+            if (TBill* Bill = Current->Bill(); Bill && ItemIndex > 2 && Bill->CategoryIndex(Value) == -1)
+                Bill->AddCategoryFromPreset(Value);
+            break;
+        default: break;
+        }
+    };
     G->OnDoubleClickCells = [this](TObjectGrid*, int, int DRow) {
         if (DRow > 0 && aEditItem->isEnabled())
             aEditItem->trigger();
@@ -286,7 +307,8 @@ void TkrGrid::FGridGetTextColour(TGridColItem* Col, TGridRowItem* Row, TColor& C
             Colour = clBlue;
         break;
     case dtParts:
-        if (auto* P = dynamic_cast<TPart*>(Row); P && ColType == cgcVatRate && P->VAT() && !P->VAT()->EffectivelyEnabled())
+        if (auto* P = dynamic_cast<TPart*>(Row);
+            P && ColType == cgcVatRate && P->VAT() && !P->VAT()->EffectivelyEnabled())
             Colour = clSilver;
         break;
     case dtProcSteps:

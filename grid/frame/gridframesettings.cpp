@@ -91,8 +91,17 @@ void TkrGrid::ApplySettings()
     // the same window is rescaled too. A stored density of 0 or below
     // cannot be scaled from.
     const int Density = O->logicalDpiX();
-    if (Density > 0 && Options->DPI() > 0 && Density != Options->DPI())
-        ScaleColumnWidths(&FGridSettings->Columns(), Density, Options->DPI());
+    // A width too large to rescale is reported; the rest of the settings
+    // still apply and the window opens.
+    if (Density > 0 && Options->DPI() > 0 && Density != Options->DPI()) {
+        try {
+            ScaleColumnWidths(&FGridSettings->Columns(), Density, Options->DPI());
+        } catch (const std::overflow_error&) {
+            Prompt().ShowMessage(
+                QStringLiteral("Integer overflow while rescaling the columns of %1.").arg(objectName()),
+                TPromptKind::Error);
+        }
+    }
     FGridSettings->ResetTempVisibleColumns();
     aResetTempVisibleColumns->setEnabled(false);
     aResetTempVisibleColumns->setVisible(false);

@@ -9,6 +9,10 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/framework/karvell.h"
+#include "core/model/casedetails.h"
+#include "core/model/workhub.h"
+#include "reference/presets/presets.h"
 #include "core/framework/datatypenames.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -23,6 +27,26 @@ void AddLocations(QStringList& Items, const QList<TCommandHub::TLocation>& Locat
 {
     for (const TCommandHub::TLocation& L : Locations)
         Items << L.Name;
+}
+
+// The descriptions of the objects of a list, in list order.
+void AddDescriptions(QStringList& Items, TkrList* List)
+{
+    for (int i = 0; List && i < List->Count(); ++i)
+        if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)))
+            Items << Ob->DataString(cgcDesc, false, false);
+}
+
+// The descriptions of a kind of preset.
+void AddPresets(QStringList& Items, TPresetType Kind)
+{
+    TkrPresets* Presets = Karvell->Presets();
+    if (!Presets)
+        return;
+    TkrPresetListBase& List = Presets->List(Kind);
+    for (int i = 0; i < List.Count(); ++i)
+        if (TkrPreset* P = List.Preset(i))
+            Items << P->Description();
 }
 
 } // namespace
@@ -130,6 +154,52 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
         if (auto* Disb = dynamic_cast<TDisbursement*>(Edited); Disb && Disb->Counsel())
             Items << kr::GetCounselN260Types();
         break;
+    case cgcCategory:
+    case cgcBudgetCategory:
+        // "Unassigned" and "New", the bill's categories, then the preset
+        // categories the bill does not have yet (choosing one adds it).
+        if (Bill) {
+            Items << QStringLiteral("Unassigned") << QStringLiteral("New");
+            QStringList Own;
+            Bill->GetCategoryNames(Own, Bill->ShowCLSIP());
+            Items << Own;
+            QStringList Presets;
+            AddPresets(Presets, Karvell->BudgetEdition() ? ptGrades : ptCategories);
+            for (const QString& P : Presets)
+                if (!Items.contains(P))
+                    Items << P;
+        }
+        break;
+    case cgcSuccessFeeAssignment:
+        if (Bill) {
+            Items << QStringLiteral("None");
+            AddDescriptions(Items, Bill->SuccessFees());
+        }
+        break;
+    case cgcRateFromPart:
+    case cgcProposedPart:
+        if (Bill) {
+            QList<std::pair<QString, TPart*>> Parts;
+            Bill->GetPartsValues(Parts, Col->ColType() == cgcProposedPart);
+            for (const auto& P : Parts)
+                Items << P.first;
+        }
+        break;
+    case cgcProposedParty:
+        if (Bill)
+            AddDescriptions(Items, Bill->Parties());
+        break;
+    case cgcCasePartyStatus: AddPresets(Items, ptPartyStatus); break;
+    case cgcPartyN260Section: Items << WorkUI->GetPartyN260Sections(); break;
+    case cgcAttsN260Section: Items << WorkUI->GetAttsN260Sections(); break;
+    case cgcPayingParty:
+        if (Bill && Bill->CaseDetails())
+            Bill->CaseDetails()->PayingPartyNames(Items);
+        break;
+    case cgcReceivingParty:
+        if (Bill && Bill->CaseDetails())
+            Bill->CaseDetails()->ReceivingPartyNames(Items);
+        break;
     case cgcLACourtType:
         Items.clear();
         break;
@@ -139,8 +209,18 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
 
 void TkrGrid::FGridGetEditItems(TGridColItem* Col, QStringList& Items) const
 {
-    // The description presets are the presets store's; until it offers
-    // them to the frame the editor suggests nothing.
-    (void)Col;
-    (void)Items;
+    if (!Col || Col->ColType() != cgcDesc)
+        return;
+    if (kr::IsAttendanceType(FListDataType))
+        AddPresets(Items, ptAtts);
+    else if (kr::IsDisbursementType(FListDataType))
+        AddPresets(Items, ptDisbs);
+    else if (FListDataType == dtParties)
+        AddPresets(Items, ptParties);
+    else if (FListDataType == dtCategories)
+        AddPresets(Items, ptCategories);
+    else if (FListDataType == dtFeeEarners)
+        AddPresets(Items, ptFeeEarners);
+    else if (FListDataType == dtCounsel)
+        AddPresets(Items, ptCounsel);
 }

@@ -746,7 +746,8 @@ TColumnSettingsForm::TColumnSettingsForm(QWidget* Parent) : TkrModal(Parent)
     StyleLayout->addWidget(ColourSwatch, 1, 1);
     StyleLayout->addWidget(USeColumnStyleBox, 2, 0, 1, 3);
     Form->addRow(Style);
-    DefaultValuesBtn = AddPanelButton(Panel1(), 0, QStringLiteral("Default Values"), QStringLiteral("DefaultValuesBtn"));
+    DefaultValuesBtn =
+        AddPanelButton(Panel1(), 0, QStringLiteral("Default Values"), QStringLiteral("DefaultValuesBtn"));
     connect(DefaultValuesBtn, &QPushButton::clicked, this, &TColumnSettingsForm::DefaultValuesBtnClick);
     connect(USeColumnStyleBox, &QCheckBox::clicked, this, [this] { UpdateStyleControls(); });
     connect(FontBtn, &QPushButton::clicked, this, [this] {

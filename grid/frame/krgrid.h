@@ -114,7 +114,7 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
     TGridSettings* GridSettings() const { return FGridSettings; }
-    TGridSettingsForm* GridSettingsForm() const { return FGridSettingsForm; }
+    TGridSettingsForm* GridSettingsForm() const;
     // The filtered view while the filter row is shown; null otherwise.
     TkrVirList* VirtualList() const { return FVList.get(); }
 
@@ -296,8 +296,8 @@ public:
     void GridPopUpMenuPopup();
     void FrameEnter();
 
-protected:
-    bool event(QEvent* E) override;
+private:
+    // The frame is entered when the focus comes into it.
     void FocusChanged(QWidget* Old, QWidget* Now);
 
 private:
@@ -325,6 +325,8 @@ private:
     void SyncColumnOrder();
     void SetFilterString(TGridColItem* Col, const QString& Text);
     void HandleColumnGuideClick(int Index);
+    // The Copy To and Move To submenus for the selection.
+    void FillCopyMoveMenus();
 
     // Grid event answers (griddisplay.cpp, gridhints.cpp)
     void FGridIsColumnHidden(TGridColItem* Col, bool& Hidden) const;

@@ -3,6 +3,7 @@
 // whoever asks, and never carrying the address of a data object.
 
 #include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
@@ -243,4 +244,24 @@ TEST_F(Dispatch, AWindowsOwnRefreshReachesItAloneAndWaitsForTheBracket)
     // The close refreshes every window once.
     EXPECT_EQ(Categories.Received.size(), 2);
     EXPECT_EQ(Documents.Received.size(), 1);
+}
+
+TEST_F(Dispatch, ANewFundingDisplayIsSentToEveryOpenWindowWithItsValue)
+{
+    FakeWindow Parts(H.Dispatch(), wtParts, dtParts);
+    FakeWindow Documents(H.Dispatch(), wtDocuments, dtDocuments);
+    TBill* Bill = Cur.Bill();
+    ASSERT_NE(Bill, nullptr);
+    Bill->SetShowCLSIP(btCLS);
+    // Then the windows refit themselves.
+    for (FakeWindow* W : {&Parts, &Documents}) {
+        ASSERT_EQ(W->Received.size(), 2);
+        EXPECT_EQ(W->Received[0].Message, 3031);
+        EXPECT_EQ(W->Received[0].Param, int(btCLS));
+        EXPECT_EQ(W->Received[1].Message, 3033);
+    }
+    // The same display again tells nobody.
+    Bill->SetShowCLSIP(btCLS);
+    DeliverPosted();
+    EXPECT_EQ(Parts.Received.size(), 2);
 }

@@ -8,6 +8,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/krlist.h"
+#include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/counsel.h"
@@ -16,6 +17,8 @@
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
+#include "legalaid/caseplan.h"
+#include "legalaid/eventrates.h"
 #include "legalaid/legalaidclasses.h"
 #include "reference/presets/presets.h"
 #include "tests/support/scriptedprompt.h"
@@ -248,4 +251,41 @@ TEST_F(HubPickLists, ARatesPresetFillsTheNineUnits)
     EXPECT_EQ(Rates->Preparation()->Amount(), Currency::FromPounds(250));
     EXPECT_EQ(Rates->RLO()->Amount(), Currency::FromPounds(12));
     EXPECT_FALSE(H.IsUpdating());
+}
+
+TEST_F(HubPickLists, TheCasePlansEventRatesAndTypes)
+{
+    QStringList List{QStringLiteral("stale")};
+    EXPECT_FALSE(H.CasePlanIsSolicitorAdvocate());
+    H.GetEventRates(ertSolicitor, List);
+    EXPECT_TRUE(List.isEmpty());
+
+    TBill* Bill = NewBill();
+    auto* Plan = dynamic_cast<TCasePlan*>(Bill->CaseDetails()->CasePlan());
+    ASSERT_NE(Plan, nullptr);
+    for (TEventFEType Kind : {ertSolicitor, ertJunior, ertLeader}) {
+        Plan->AddEventRate(Kind, true)->SetDescription(QString());
+        Plan->AddEventRate(Kind, true)->SetDescription(QStringLiteral("Second"));
+    }
+    const auto Names = [this](TEventFEType Kind) {
+        QStringList Found;
+        H.GetEventRates(Kind, Found);
+        return Found;
+    };
+    EXPECT_EQ(Names(ertSolicitor).mid(Names(ertSolicitor).size() - 2), L({"Solicitor", "Second"}));
+    EXPECT_EQ(Names(ertJunior).mid(Names(ertJunior).size() - 2), L({"Junior Counsel", "Second"}));
+    EXPECT_EQ(Names(ertLeader).mid(Names(ertLeader).size() - 2), L({"Leading Counsel", "Second"}));
+    Plan->SetEventsCasePlanType(ecpTwoJunior);
+    EXPECT_EQ(Names(ertLeader).mid(Names(ertLeader).size() - 2), L({"Junior Counsel 2", "Second"}));
+
+    H.GetEventTypes(List, true, true);
+    EXPECT_EQ(List, L({"None/FAS", "Event", "No Attendance"}));
+    H.GetEventTypes(List, true, false);
+    EXPECT_EQ(List, L({"None", "Event", "No Attendance"}));
+    H.GetEventTypes(List, false, false);
+    EXPECT_EQ(List, L({"None", "Event", "No Attendance"}));
+    Plan->SetEventsCasePlanType(ecpSolicitorAdvocateFAS);
+    EXPECT_TRUE(H.CasePlanIsSolicitorAdvocate());
+    H.GetEventTypes(List, false, false);
+    EXPECT_EQ(List, L({"None", "Advocacy", "With Counsel", "No Attendance"}));
 }

@@ -1,4 +1,5 @@
 #include "app/hub/picklists.h"
+#include "core/model/natureofproceedings.h"
 
 #include <gtest/gtest.h>
 

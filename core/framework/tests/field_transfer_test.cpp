@@ -239,6 +239,55 @@ TEST(FieldTransfer, DamagedBodiesEndTheLoadWithTheReadError)
     EXPECT_EQ(kr::Streaming().Streaming_MS(), nullptr);
 }
 
+TEST(FieldTransfer, AmountsInTheBodyAreTheirPlainText)
+{
+    // Written straight into the stream: the same bytes as the text form.
+    struct Case { int64_t Raw; const char* Text; };
+    const Case Cases[] = {
+        {125000, "12.5"},
+        {30000, "3"},
+        {-1, "-0.0001"},
+        {12345678, "1234.5678"},
+        {INT64_MAX, "922337203685477.5807"},
+        {INT64_MIN, "-922337203685477.5808"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        Currency Value = Currency::FromRaw(C.Raw);
+        EXPECT_EQ(Value.ToPlainText(), QLatin1String(C.Text));
+        kr::ByteStream Out;
+        {
+            kr::StreamingScope Scope(Out);
+            TransferCurrency(true, TXmlNode(), "Amount", Value);
+        }
+        EXPECT_EQ(Out.Data().toHex(' '), Wide(C.Text).toHex(' '));
+        kr::ByteStream In(Out.Data());
+        kr::StreamingScope Scope(In);
+        Currency Read;
+        TransferCurrency(false, TXmlNode(), "Amount", Read);
+        EXPECT_EQ(Read, Value);
+    }
+    // Stored texts of any length read as the parser reads them, blanks
+    // around the amount allowed, whether or not they fit a short buffer.
+    for (int Blanks : {0, 59, 60, 61, 200}) {
+        SCOPED_TRACE(Blanks);
+        const QByteArray Text = QByteArray(Blanks, ' ') + "12.5";
+        kr::ByteStream In(Wide(Text.constData()) + Hex("2a000000"));
+        kr::StreamingScope Scope(In);
+        Currency Read;
+        int32_t Next = 0;
+        TransferCurrency(false, TXmlNode(), "Amount", Read);
+        TransferInteger(false, TXmlNode(), "Next", Next);
+        EXPECT_EQ(Read, Currency::FromRaw(125000));
+        EXPECT_EQ(Next, 42);
+    }
+    const QByteArray Long = QByteArray(70, '9');
+    kr::ByteStream In(Wide(Long.constData()));
+    kr::StreamingScope Scope(In);
+    Currency Read;
+    EXPECT_THROW(TransferCurrency(false, TXmlNode(), "Amount", Read), EkrStreamReadError);
+}
+
 TEST(FieldTransfer, XmlReadingIsLenientAndFallsBackToDefaults)
 {
     TXmlDocument Doc;

@@ -3,6 +3,8 @@
 
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
+#include "core/framework/krstream.h"
+#include "core/framework/streaming.h"
 #include "core/framework/scan.h"
 #include "core/model/modelclasses.h"
 #include "core/model/notes.h"
@@ -284,4 +286,57 @@ TEST_F(RecordedItems, ExploreAddsOneNodePerItem)
     EXPECT_EQ(Tree.Added[1].first, Top.RootNode());
     EXPECT_EQ(Tree.Added[1].second, Child);
     EXPECT_EQ(Child->DataString(-1, false, false), QStringLiteral("1")); // the row number
+}
+
+TEST_F(RecordedItems, ListsAreMadeWhenAskedForAndAnAbsentOneStoresAsAnEmptyOne)
+{
+    const auto Body = [](TkrAssessment& Item) {
+        kr::ByteStream S;
+        kr::StreamingScope Scope(S);
+        Item.XMLTransfer(true, TXmlNode());
+        return S.Data();
+    };
+    const auto Read = [](const QByteArray& Bytes, TkrAssessment& Item) {
+        kr::ByteStream S(Bytes);
+        kr::StreamingScope Scope(S);
+        Item.XMLTransfer(false, TXmlNode());
+        EXPECT_TRUE(S.AtEnd());
+    };
+    TkrAssessment Plain(nullptr);
+    EXPECT_FALSE(Plain.HasNoteList() || Plain.HasAssessorNoteList() || Plain.HasObjectionList());
+    TkrAssessment Made(nullptr);
+    EXPECT_EQ(Made.Notes()->Count() + Made.AssessorNotes()->Count() + Made.Objections()->Count(), 0);
+    EXPECT_TRUE(Made.HasNoteList() && Made.HasAssessorNoteList() && Made.HasObjectionList());
+    const QByteArray Absent = Body(Plain);
+    const QByteArray Empty = Body(Made);
+    EXPECT_FALSE(Plain.HasNoteList() || Plain.HasAssessorNoteList() || Plain.HasObjectionList());
+    // The same bytes but for the creation date.
+    ASSERT_EQ(Absent.size(), Empty.size());
+    int Differ = 0;
+    for (qsizetype i = 0; i < Absent.size(); ++i)
+        Differ += Absent[i] != Empty[i];
+    EXPECT_LE(Differ, 8);
+
+    // Empty lists read back make nothing, and write the same bytes again.
+    for (const QByteArray* Bytes : {&Absent, &Empty}) {
+        TkrAssessment Again(nullptr);
+        Read(*Bytes, Again);
+        EXPECT_FALSE(Again.HasNoteList() || Again.HasAssessorNoteList() || Again.HasObjectionList());
+        EXPECT_TRUE(Body(Again) == *Bytes);
+    }
+    // A list that holds something is made and read.
+    TkrAssessment Noted(nullptr);
+    Noted.AssessorNotes()->AddNote(QStringLiteral("seen"), true);
+    TkrAssessment Again(nullptr);
+    Read(Body(Noted), Again);
+    EXPECT_FALSE(Again.HasNoteList() || Again.HasObjectionList());
+    ASSERT_TRUE(Again.HasAssessorNoteList());
+    ASSERT_EQ(Again.AssessorNotes()->Count(), 1);
+    EXPECT_EQ(Note(*Again.AssessorNotes(), 0)->Note(), QStringLiteral("seen"));
+
+    // Copying and merging from an item without lists makes none.
+    TkrAssessment Copy(nullptr);
+    Copy.Assign(&Plain);
+    Copy.Merge(&Plain);
+    EXPECT_FALSE(Copy.HasNoteList() || Copy.HasAssessorNoteList() || Copy.HasObjectionList());
 }

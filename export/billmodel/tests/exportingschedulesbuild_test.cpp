@@ -15,6 +15,7 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
@@ -296,6 +297,62 @@ TEST_F(SchedulesBuild, PartsAndScheduleTotals)
     }
     EXPECT_EQ(After, Before);
     EXPECT_FALSE(Parts[1]->Costs()->CDFee()->CLS() && !Parts[1]->Costs()->CDFee()->InterPartes());
+}
+
+TEST_F(SchedulesBuild, SuccessFeeAtTheEndOfTheBillWithDisbursements)
+{
+    auto* SF = static_cast<TSuccessFee*>(Bill.SuccessFees()->ItemAt(0));
+    SF->SetLocation(sflEndOfBill);
+    auto* D = static_cast<TDisbursement*>(SF->Disbursements()->Add(nullptr, -1));
+    D->SetDescription(QStringLiteral("Insurance premium"));
+    D->SetAmount(Money("60"));
+    D->SetVAT(Money("12"));
+    S.SetTarnwickTotals(true);
+    Build();
+    TExportingPart* Last = ExportPart(3, ctAll);
+    ASSERT_NE(Last, nullptr);
+    // The fee on the profit of the parts assigned to it, with its
+    // disbursements, and its costs line, on the last inter-partes part.
+    ASSERT_EQ(Last->SuccessFees()->Count(), 2);
+    auto* OnProfit = static_cast<TExportingSolicitorSuccessFee*>(Last->SuccessFees()->GetItem(0));
+    EXPECT_EQ(OnProfit->SFAmount(), Money("100"));
+    ASSERT_EQ(OnProfit->Disbursements()->Count(), 1);
+    EXPECT_EQ(static_cast<TExportingSolicitorSuccessFee*>(Last->SuccessFees()->GetItem(1))->SFAmount(), Money("50"));
+    EXPECT_EQ(Last->TotalOtherDisbsIP(), Money("60"));
+    EXPECT_EQ(Last->TotalOtherDisbsIPVat(), Money("12"));
+    EXPECT_EQ(Last->TarnwickSF(), Money("50"));
+    // The disbursement reaches the processor as an ATE record.
+    QStringList Disbs;
+    S.WriteTarnwickDisbsCSV(Disbs);
+    EXPECT_TRUE(Disbs.contains(QStringLiteral("Insurance premium,Insurance premium,0.00,60.00,12.00,No,ATE")))
+        << Disbs.join(u'\n').toStdString();
+}
+
+TEST_F(SchedulesBuild, CounselSuccessFeeAtEachPart)
+{
+    auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Miss Brown"));
+    Counsel->SetSuccessFeePercentage(Money("50"));
+    Counsel->SetSFLocation(sfclEachPart);
+    Counsel->SetSFVatRate(Currency::FromPounds(-1));
+    auto* D = static_cast<TDisbursement*>(Parts[3]->MiscDisbs()->Add(nullptr, -1));
+    D->SetDescription(QStringLiteral("Counsel's fee"));
+    D->SetCounselAssignmentIndex(Bill.FindCAIndex(QStringLiteral("Miss Brown")));
+    D->SetAmount(Money("300"));
+    D->SetVAT(Money("60"));
+    Build();
+    TExportingPart* WithSF = ExportPart(3, ctAll);
+    ASSERT_NE(WithSF, nullptr);
+    ASSERT_EQ(WithSF->CounselsSuccessFees()->Count(), 1);
+    auto* Fee = static_cast<TExportingCounselSuccessFee*>(WithSF->CounselsSuccessFees()->GetItem(0));
+    EXPECT_EQ(Fee->SFAmount(), Money("150"));
+    EXPECT_EQ(Fee->SFVat(), Money("30"));
+    EXPECT_EQ(Fee->WorkType(), ewtCounselDisb);
+    // Junior counsel's totals carry the fee once, in the part and the
+    // schedules.
+    EXPECT_EQ(WithSF->TotalJuniorCounselIP(), Money("450"));
+    EXPECT_EQ(S.TotalJuniorCounselIP(), Money("450"));
+    EXPECT_EQ(S.TotalJuniorCounselIPVat(), Money("90"));
 }
 
 TEST_F(SchedulesBuild, SecondCalculationTotalsFeeLinesOnce)

@@ -65,7 +65,7 @@ protected:
     QString Printed(const char* Field, const char* Format = "")
     {
         TExportPhrase Phrase(-1);
-        Phrase.SetPhrase(Q("|$DATA.%1%2$|").arg(Q(Field), *Format ? Q(":") + Q(Format) : QString()));
+        Phrase.SetPhrase(Q("|$DATA.%1%2$|").arg(Q(Field), *Format ? Q("[") + Q(Format) + Q("]") : QString()));
         TkrObjTokenData Data(Doc.get());
         return EvaluatePhrase(&Template, &Phrase, &Data);
     }
@@ -129,6 +129,42 @@ TEST_F(ExportingDocumentTexts, CasePartyLinesFollowTheMatter)
     EXPECT_EQ(Doc->CasePartyLine(2), nullptr);
     Doc->Clear();
     EXPECT_EQ(Doc->CasePartyCount(), 0);
+}
+
+// A document whose parts replace or extend the bill's narrative.
+class NarratedDocument final : public TExportingDocument
+{
+public:
+    using TExportingDocument::TExportingDocument;
+    bool Appends = false, Replaces = false;
+    bool HasAppendedPartNarratives() override { return Appends; }
+    bool PartNarrativesReplaceNarrative() override { return Replaces; }
+    QString ReplacingPartNarratives() override { return Q("replacing"); }
+    QString AppendedPartNarratives() override { return Q("appended"); }
+};
+
+TEST_F(ExportingDocumentTexts, NarrativeOfTheBillAndItsParts)
+{
+    NarratedDocument D(Details);
+    EXPECT_EQ(D.Narrative(), QString());
+    D.Appends = true;
+    EXPECT_EQ(D.Narrative(), Q("appended"));
+    Bill->SetNarrative(Q("The bill"));
+    EXPECT_EQ(D.Narrative(), Q("The bill\r\n\r\nappended"));
+    D.Replaces = true;
+    EXPECT_EQ(D.Narrative(), Q("replacing"));
+}
+
+TEST_F(ExportingDocumentTexts, NoticeOfCommencementAmounts)
+{
+    Details->SetNOCCourtFee(Currency::FromPounds(100));
+    Details->SetNOCDefCostsCertFee(Currency::FromPounds(20));
+    Details->SetNOCDefCostsCertCosts(Currency::FromPence(550));
+    EXPECT_EQ(Doc->NOCBillPlusCourtFee(), Currency::FromPounds(100));
+    EXPECT_EQ(Doc->NOCBillPlusDefaultCosts(), Currency::FromPence(2550));
+    EXPECT_EQ(Doc->NOCCourtFee(nullptr, Q("xx.oo"), 0), Q("100.00"));
+    EXPECT_EQ(Printed("NOCDEFCOSTSCERTCOSTS", "xx.oo"), Q("5.50"));
+    EXPECT_EQ(Printed("NOCBILLPLUSDEFAULTCOSTS", "xx.oo"), Q("25.50"));
 }
 
 TEST_F(ExportingDocumentTexts, ShortTitleNamesTheFirstOfEachSide)

@@ -12,6 +12,9 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/summaryassessment.h"
+#include "export/model/exportingtotalsitem.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
@@ -211,6 +214,66 @@ TEST_F(SchedulesAdd, VaryingRatesAndDisbursementCount)
     EXPECT_TRUE(S.VaryingVatRate());
 }
 
+TEST_F(SchedulesAdd, SummaryAssessmentForTheTotalsProcessor)
+{
+    auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Mr Grey"));
+    Counsel->SetSuccessFeePercentage(Money("25"));
+    Counsel->SetSFVatRate(Currency::FromPounds(-1));
+    auto* Step = static_cast<TProceduralStep*>(Parts[0]->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(QStringLiteral("Hearing"));
+    TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+    SAS->SetEnabled(true);
+    SAS->SetProfit(Money("500"));
+    SAS->SetCounsel(Money("400"));
+    SAS->SetCounselAssignmentIndex(Bill.FindCAIndex(QStringLiteral("Mr Grey")));
+    // Without the totals processor a step adds nothing.
+    EXPECT_FALSE(S.AddProc(Step));
+    EXPECT_EQ(S.PartCount(), 0);
+
+    S.SetTarnwickTotals(true);
+    S.AddPartDetails(Parts[0]);
+    EXPECT_FALSE(S.AddProc(Step));
+    ASSERT_EQ(S.PartCount(), 1);
+    TExportingPart* EP = S.Part(0);
+    ASSERT_EQ(EP->TarnwickCategories()->Count(), 1);
+    auto* Line = static_cast<TExportingTotalsItem*>(EP->TarnwickCategories()->GetItem(0));
+    EXPECT_EQ(Line->Description(), QStringLiteral("Summarily Assessed Costs"));
+    EXPECT_EQ(Line->SASProfit(), Money("500"));
+    EXPECT_EQ(Line->SASCounsel(), Money("400"));
+    ASSERT_EQ(EP->TarnwickDisbs()->Count(), 2);
+    // The counsel's fee stands as a record without amount; its success fee
+    // waits for the part's last VAT rate until the file is written.
+    QStringList Disbs;
+    S.WriteTarnwickDisbsCSV(Disbs);
+    EXPECT_EQ(Disbs, (QStringList{
+                         TExportingTotalsDisbItem::TarnwickHeadingCSV(),
+                         QStringLiteral("Counsel Fee on Summary Assessment,Counsel Fee on Summary Assessment "
+                                        "(Hearing - Mr Grey),0.00,0.00,0.00,No,Standard"),
+                         QStringLiteral("Counsel Success Fee,Counsel Success Fee (Hearing - Mr Grey),25.00,100.00,"
+                                        "20.00,No,Standard"),
+                     }));
+}
+
+TEST_F(SchedulesAdd, TotalsRecordWithoutFeesOrDisbursements)
+{
+    S.SetTarnwickTotals(true);
+    Att(Parts[0]->Documents(), 0, 60);
+    Att(Parts[0]->Documents(), 1, 60);
+    Push(*Parts[0]);
+    S.Calculate(true, dtBills);
+    QStringList Totals;
+    S.WriteTarnwickCSV(Totals);
+    // Legal-aid work makes no totals line; without a fee the last two
+    // columns are 0.00, without disbursements the fourth and fifth empty.
+    ASSERT_EQ(Totals.size(), 2);
+    EXPECT_EQ(Totals[1], QStringLiteral("200.00,0.00,40.00,,,0.00,0.00"));
+    // A second write of the same tree gives the same record.
+    QStringList Again;
+    S.WriteTarnwickCSV(Again);
+    EXPECT_EQ(Again, Totals);
+}
+
 TEST_F(SchedulesAdd, GroupingByBudgetPhaseMakesNoParts)
 {
     S.SetPartsByPhase(pbpBudget);
@@ -263,6 +326,63 @@ TEST_F(SchedulesAdd, MinimumFeeSharedBetweenFundings)
     Again.Calculate(true, dtBills);
     EXPECT_EQ(Again.Part(0)->DisbsList()->Count(), 0);
     EXPECT_EQ(Again.TotalCDFees(), Currency());
+}
+
+// Schedules that merge fees by the bill's actual export part.
+class MergingSchedules : public TTestSchedules
+{
+public:
+    using TTestSchedules::TTestSchedules;
+
+protected:
+    int32_t CDFeeActualExportPart(TPart* Pt) const override
+    {
+        return Pt->Options()->ExportSettings()->Committed().BillActualExportPart;
+    }
+};
+
+TEST_F(SchedulesAdd, MergedFeesWidenOnlyTheExportCopies)
+{
+    MergingSchedules M{&Document};
+    M.PartNumbers = S.PartNumbers;
+    Fee(*Parts[0], cfDisbursement);
+    Fee(*Parts[1], cfDisbursement);
+    TCDFee* First = Parts[0]->Costs()->CDFee();
+    TCDFee* Second = Parts[1]->Costs()->CDFee();
+    First->SetInterPartes(false);
+    Second->SetCLS(false);
+    for (TPart* P : Parts)
+        P->Options()->ExportSettings()->Committed().BillActualExportPart = 1;
+    M.AddCDFee(Parts[0]);
+    M.AddCDFee(Parts[1]);
+    // One entry covering both parts, claiming both kinds of funding.
+    ASSERT_EQ(M.CDFees().size(), 1u);
+    EXPECT_EQ(M.CDFees()[0].Part, Parts[0]);
+    EXPECT_TRUE(M.CDFees()[0].CLS);
+    EXPECT_TRUE(M.CDFees()[0].InterPartes);
+    EXPECT_EQ(First->ExportPartStart(), 0);
+    EXPECT_EQ(First->ExportPartEnd(), 1);
+    // The fees keep what the user set.
+    EXPECT_TRUE(First->CLS());
+    EXPECT_FALSE(First->InterPartes());
+    EXPECT_FALSE(Second->CLS());
+    EXPECT_TRUE(Second->InterPartes());
+
+    // Another actual part, or a kind of document that merges nothing,
+    // lists each fee.
+    Parts[1]->Options()->ExportSettings()->Committed().BillActualExportPart = 2;
+    MergingSchedules Apart{&Document};
+    Apart.AddCDFee(Parts[0]);
+    Apart.AddCDFee(Parts[1]);
+    EXPECT_EQ(Apart.CDFees().size(), 2u);
+    S.AddCDFee(Parts[0]);
+    S.AddCDFee(Parts[0]);
+    EXPECT_EQ(S.CDFees().size(), 2u);
+    // A fee that is off is not listed.
+    Second->SetEnabled(false);
+    TTestSchedules Off{&Document};
+    Off.AddCDFee(Parts[1]);
+    EXPECT_TRUE(Off.CDFees().empty());
 }
 
 TEST_F(SchedulesAdd, HourlyFeeInWholeMinutes)

@@ -23,6 +23,13 @@
 
 namespace {
 
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
 class ExportLineFill : public ::testing::Test
 {
 protected:
@@ -300,6 +307,60 @@ TEST_F(ExportLineFill, RoutineItemsCountByKind)
     ASSERT_NE(Letters, nullptr);
     L->AddRoutineValues(dtPartyWorkROutines, Letters, rcLO, false, false);
     EXPECT_EQ(L->Time(), 3 + Letters->Time());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportLineFill, CounselsWorkMergedIntoACounselsFeeLine)
+{
+    auto* C = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+    C->SetDescription(QStringLiteral("Mr Junior"));
+    C->Rates()->Counsel()->SetAmount(Money("245.00"));
+    auto* D = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+    D->SetCounselName(QStringLiteral("Mr Junior"));
+    D->SetAmount(Currency::FromPounds(500));
+    D->SetVAT(Currency::FromPounds(100));
+    auto* Line = ExportPart->DisbsList()->Append(
+        std::make_unique<TTestLine>(ExportPart, 0, ExportPart->DisbsList(), dtMiscDisbs));
+    Line->AddDisbursementValues(dtMiscDisbs, D, true);
+    ASSERT_EQ(Line->WorkType(), ewtCounselDisb);
+    Line->SetDescription(QStringLiteral("Mr Junior"));
+    auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+    A->SetCounselName(QStringLiteral("Mr Junior"));
+    A->SetRateClass(rcCounsel);
+    A->SetTime(7);
+    ASSERT_TRUE(Line->CompareAttendances(dtProcStepAtts, A, false));
+    Line->AddAttendanceValues(dtProcStepAtts, A, false, false);
+    // 7 minutes at 245.00 an hour is 28.5833, to the penny 28.58.
+    EXPECT_EQ(Line->Counsel(), Money("528.58"));
+    EXPECT_EQ(Line->VATAmount(), Currency::FromPounds(100) + Part->VAT()->VatOn(Money("28.58")));
+    Line->Calculate();
+    EXPECT_EQ(Line->Total(), Line->Counsel() + Line->VATAmount());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportLineFill, LegalAidWorkMergesOnlyAtTheSameEnhancement)
+{
+    Category->SetCLS(true);
+    TAttendance* First = Attend(30);
+    TAttendance* Same = Attend(15);
+    TAttendance* Other = Attend(20);
+    ASSERT_TRUE(First->IsCLS());
+    First->SetEnhStr(QStringLiteral("50"));
+    Same->SetEnhStr(QStringLiteral("50"));
+    Other->SetEnhStr(QStringLiteral("25"));
+    TTestLine* L = NewLine();
+    L->AddAttendanceValues(dtProcStepAtts, First, true, false);
+    EXPECT_TRUE(L->CLS());
+    EXPECT_EQ(L->EnhRate(), First->CumulativeEnhancement());
+    EXPECT_EQ(L->SpecificEnhRate(), First->SpecificEnhancement());
+    EXPECT_TRUE(L->CompareAttendances(dtProcStepAtts, Same, false));
+    EXPECT_FALSE(L->CompareAttendances(dtProcStepAtts, Other, false));
 }
 
 } // namespace

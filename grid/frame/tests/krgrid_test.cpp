@@ -471,7 +471,8 @@ TEST_F(FrameTest, TheStatusRowOpensTheFiltersSectionAndFilterEditsKeepTheFileUnc
         Form.FilterColumnBox->setCurrentIndex(Form.FilterColumnBox->findText(Frame->ColumnSettingsT(cgcDesc)->Name()));
         Form.FilterEdit->setText(QStringLiteral("Jones"));
         Form.FilterChange();
-        EXPECT_EQ(Form.FilterBox->item(0)->text(), Frame->ColumnSettingsT(cgcDesc)->Name() + QStringLiteral(" [ Jones ]"));
+        EXPECT_EQ(Form.FilterBox->item(0)->text(),
+                  Frame->ColumnSettingsT(cgcDesc)->Name() + QStringLiteral(" [ Jones ]"));
         // A second filter joined by OR.
         Form.AddFilterButton->click();
         Form.FilterColumnBox->setCurrentIndex(Form.FilterColumnBox->findText(Frame->ColumnSettingsT(cgcDesc)->Name()));
@@ -569,4 +570,107 @@ TEST_F(FrameWindow, KeepsAScreenshotOfTheFeeEarners)
         for (int x = 0; x < Image.width() && !Varied; x += 7)
             Varied = Image.pixel(x, y) != Image.pixel(0, 0);
     EXPECT_TRUE(Varied);
+}
+
+TEST_F(FrameTest, AWidthTooLargeToRescaleIsReportedAndTheWindowStillOpens)
+{
+    Open();
+    Host->close();
+    TWindowOptions* Stored = App.Options().GetFormOptions(QStringLiteral("Test Window"));
+    auto* Settings = dynamic_cast<TGridSettings*>(Stored->GetGridOptions(QStringLiteral("FeeEarnerGrid")));
+    Settings->Columns().front()->SetWidth(2000000000);
+    Stored->SetDPI(Host->logicalDpiX() / 2);
+    Host->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Host->isVisible());
+    ASSERT_FALSE(Prompts.Messages.isEmpty());
+    EXPECT_TRUE(Prompts.Messages.back().contains(QStringLiteral("overflow")));
+    EXPECT_EQ(Frame->GridRows(), FeeEarners());
+}
+
+TEST_F(FrameTest, TheActiveFrameIsTheHubsCurrentGridAndItsOpenCellIsStoredOnClose)
+{
+    Open();
+    Host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Host.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(H.CurrentGrid(), Frame);
+    EXPECT_EQ(Host->ActiveFrame(), Frame);
+    // A typed description still in its editor reaches the fee earner when
+    // the window closes.
+    TObjectGrid* G = Frame->Grid();
+    G->MoveCurrentCell(G->ColumnIndexD(cgcDesc), 1, true);
+    ASSERT_TRUE(G->EditorShowing());
+    G->GridEdit()->setText(QStringLiteral("Alice Smith-Jones"));
+    Host->close();
+    EXPECT_EQ(static_cast<TFeeEarner*>(FeeEarners()->GetItem(0))->Description(), QStringLiteral("Alice Smith-Jones"));
+}
+
+TEST_F(FrameTest, LargeToolbarPicturesFromAHundredAndTwentyPixelsPerInch)
+{
+    Frame->SetToolbarSize(96);
+    EXPECT_EQ(Frame->MainToolbar()->iconSize(), QSize(16, 16));
+    EXPECT_EQ(Frame->Grid()->Images(), &kr::GridImages());
+    Frame->SetToolbarSize(120);
+    EXPECT_EQ(Frame->StateToolbar()->iconSize(), QSize(32, 32));
+    EXPECT_EQ(Frame->Grid()->Images(), &kr::GridImages32());
+    EXPECT_EQ(kr::GridImages32().front().size(), QSize(32, 32));
+    EXPECT_EQ(kr::GridImagesDisabled().size(), kr::GridImages().size());
+    // Every picture differs from its neighbour, so no two indexes look alike.
+    for (int i = 1; i < kr::GridImageCount; ++i)
+        EXPECT_NE(kr::GridImages()[i].toImage(), kr::GridImages()[i - 1].toImage()) << i;
+}
+
+TEST_F(FrameTest, TheWindowsOfThePeopleAndStepsFindTheirLists)
+{
+    EXPECT_EQ(H.GetListDataType(wtFeeEarners, QStringLiteral("FeeEarnerGrid"), false), dtFeeEarners);
+    EXPECT_EQ(H.GetListDataType(wtCounsel, QStringLiteral("CounselGrid"), false), dtCounsel);
+    EXPECT_EQ(H.GetListDataType(wtProcSteps, QStringLiteral("ProcGrid"), false), dtProcSteps);
+}
+
+TEST_F(FrameTest, FilteredStepsAndTheModalReloadFollowTheFilters)
+{
+    Open();
+    // Filters without the filter row: the steps skip the rows that fail.
+    Frame->Grid()->OnSetFilterString(Frame->Grid(), Frame->ColumnSettingsT(cgcDesc), QStringLiteral("smith"));
+    QCoreApplication::sendPostedEvents();
+    FeeEarners()->SetCurrentItemIndex(0);
+    Frame->StoreCurrentRow();
+    Frame->MoveToFilteredRow(1);
+    EXPECT_EQ(Frame->CurrentRowObject(), FeeEarners()->GetItem(2));
+    Frame->MoveToFilteredRow(1);
+    EXPECT_EQ(Frame->CurrentRowObject(), FeeEarners()->GetItem(2));
+    Frame->MoveToFilteredRow(-1);
+    EXPECT_EQ(Frame->CurrentRowObject(), FeeEarners()->GetItem(0));
+
+    // With the row shown, a row that stops matching leaves at the reload.
+    Frame->aShowFilter->trigger();
+    EXPECT_EQ(Frame->GridRows()->Count(), 2);
+    static_cast<TFeeEarner*>(FeeEarners()->GetItem(2))->SetDescription(QStringLiteral("Carol Brown"));
+    Frame->ReloadModalGrid();
+    EXPECT_EQ(Descriptions(Frame->GridRows()), (QStringList{"Alice Smith"}));
+}
+
+TEST_F(FrameTest, WithoutItsOwnLookTheGridFollowsTheProgramWideSettings)
+{
+    Open();
+    ASSERT_FALSE(Frame->GridSettings()->FontAndColoursEnabled());
+    App.Options().SetGridBand(0x00112233);
+    App.Options().SetGridBackground(0x00445566);
+    TkrFont Font;
+    Font.Name = QStringLiteral("Courier");
+    Font.Size = 11;
+    App.Options().SetGridFont(Font);
+    Frame->ApplySettings();
+    EXPECT_EQ(Frame->BandColour(), TColor(0x00112233));
+    EXPECT_EQ(Frame->BackgroundColour(), TColor(0x00445566));
+    EXPECT_EQ(Frame->GridFont().pointSize(), 11);
+    // Its own look, once switched on and stored, wins.
+    Frame->GridSettings()->SetFontAndColoursEnabled(true);
+    Frame->GridSettings()->SetBandColour(0x00010203);
+    Frame->ApplySettings();
+    EXPECT_TRUE(Frame->UseLocalFontAndColours());
+    EXPECT_EQ(Frame->BandColour(), TColor(0x00010203));
+    Frame->SaveSettings();
+    EXPECT_EQ(Frame->GridSettings()->BandColour(), TColor(0x00010203));
 }
