@@ -1,12 +1,14 @@
 #include "export/engine/currentexportcase.h"
 
 #include "core/bill/bill.h"
+#include "core/bill/datachecks.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/bill/partwalk.h"
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
+#include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/casedetails.h"
 #include "export/engine/exportengine.h"
@@ -183,4 +185,59 @@ QString TCurrentExportCase::ClaimRef() const
 {
     const TClaim1* C = Claim();
     return C ? C->ClaimRef() : QString();
+}
+
+bool TCurrentExportCase::CasePlanValid() const
+{
+    const TBill* B = Bill();
+    return !B || B->CasePlanValidation();
+}
+
+bool TCurrentExportCase::LettersInValid() const
+{
+    const TBill* B = Bill();
+    return !B || B->ValidateLIs();
+}
+
+bool TCurrentExportCase::RunDataChecks(TExportDocuments Doc, const QString&)
+{
+    TBill* B = Bill();
+    if (!B)
+        return true;
+    auto Ask = [](const QString& Text) {
+        return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
+               == TPromptAnswer::Yes;
+    };
+    const TClaim1* C = Claim();
+    if (Doc == edJBill) {
+        if (!B->IsExportingParts(edJBill)) {
+            Prompt().ShowMessage(QStringLiteral("The electronic bill cannot be exported because there are no parts to export."),
+                                 TPromptKind::Information);
+            return false;
+        }
+        if (B->BudgetCalcMode() == bcmAllCosts && B->BudgetHasBeenSet()
+            && !kr::ConfirmBillWarning(TBillWarning::EBillAllCosts))
+            return false;
+    }
+    if (Doc == edCasePlan) {
+        if (!B->CasePlanValidation()
+            && !Ask(QStringLiteral("The program has detected that you have work recorded in a part that is not assigned "
+                                   "to a case plan part. Any such work will be ignored. Do you want to continue?")))
+            return false;
+        for (TPart* Part : kr::PartsOf(*B->Parts()))
+            if (!Part->ValidatePreviousSols()) {
+                if (!kr::ConfirmBillWarning(TBillWarning::PreviousSolicitors))
+                    return false;
+                break;
+            }
+    }
+    if (Doc == edCLAIM1 && C && C->FormType() == cftClaim1A && !B->Claim1ARoutineAdvocacyValidation()
+        && !kr::ConfirmBillWarning(TBillWarning::Claim1ARoutineAdvocacy))
+        return false;
+    // Advocacy in a part under the family advocacy scheme is left out of
+    // the document: a note only.
+    const bool PreVHCC = Doc == edCLAIM1 && C && C->BillForPreHCC() && !C->BillForPreHCCFF();
+    if (!PreVHCC && !B->FASValidation(Doc == edCLAIM1 && C && C->FormType() == cftCCMS))
+        kr::ConfirmBillWarning(TBillWarning::FASAdvocacy);
+    return true;
 }

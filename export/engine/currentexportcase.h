@@ -38,6 +38,11 @@ public:
     bool BillForPreHCC() const override;
     QString ClaimRef() const override;
 
+    bool CasePlanValid() const override;
+    bool LettersInValid() const override;
+    // The bill's validations for the kind; a question answered No stops.
+    bool RunDataChecks(TExportDocuments Doc, const QString& Template) override;
+
 private:
     static TBill* Bill();
     static TClaim1* Claim();

@@ -8,6 +8,8 @@
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
+#include <QtCore/QFileInfo>
+
 #include <algorithm>
 
 TExportEngine::TExportEngine()
@@ -62,4 +64,29 @@ bool TExportEngine::TarnwickTotals()
 {
     kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
     return Reg.KeyExists(QStringLiteral("\\Software\\Karvell\\Tarnwick"));
+}
+
+void TExportEngine::SaveTemplateSettingsIfMissing(TExportingTemplate* Template)
+{
+    if (Template && !QFileInfo::exists(Template->SettingsFilePath()))
+        Template->SaveUserSettings();
+}
+
+void TExportEngine::SetTemplateLandscape(TExportingTemplate* Template)
+{
+    if (!Template)
+        return;
+    // A4 landscape, in twips.
+    Template->SetPaperWidth(16834);
+    Template->SetPaperHeight(11907);
+    Template->SaveUserSettings();
+}
+
+void TExportEngine::SetTemplateLandscapeDefaults(TExportingTemplate* Template)
+{
+    if (!Template)
+        return;
+    if (Template->ClassType().InheritsFrom(u"T6column"))
+        Template->AlternateDefaults(QStringLiteral("Landscape"));
+    SetTemplateLandscape(Template);
 }

@@ -55,6 +55,16 @@ public:
     QString LastSpreadsheetTemplate(TExportDocuments Doc) const;
     void SetLastSpreadsheetTemplate(const QString& Name, TExportDocuments Doc);
 
+    // --- Template operations of the built-in catalogue (each does nothing
+    // without a template)
+    // Writes the template's settings file when it has none yet.
+    static void SaveTemplateSettingsIfMissing(TExportingTemplate* Template);
+    // Landscape A4 paper, written to the settings file.
+    static void SetTemplateLandscape(TExportingTemplate* Template);
+    // A six-column bill first takes its "Landscape" defaults; then any
+    // template gets landscape paper.
+    static void SetTemplateLandscapeDefaults(TExportingTemplate* Template);
+
     // --- Seams of the run (not owned; null restores the neutral one)
     void SetFileWriter(TExportFileWriter* Writer) { FFileWriter = Writer; }
     void SetTemplateQueries(TExportTemplateQueries* Queries) { FQueries = Queries; }

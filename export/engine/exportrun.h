@@ -125,6 +125,12 @@ public:
     // FName; true when written.
     virtual bool WriteBudgetTarnwickCSV(const QString& FName) { (void)FName; return false; }
 
+    // Every part's work is assigned to a case-plan part.
+    virtual bool CasePlanValid() const { return true; }
+    // No letters in would be lost from a legal-aid schedule for their zero
+    // inter partes rate.
+    virtual bool LettersInValid() const { return true; }
+
     // The data checks before a file is written, in the order they are
     // asked; false when the answer stops the export.
     virtual bool RunDataChecks(TExportDocuments Doc, const QString& Template)

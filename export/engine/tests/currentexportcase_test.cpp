@@ -90,3 +90,12 @@ TEST_F(CurrentCase, PartsToExportByKind)
     static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->SetExcluded(true);
     EXPECT_FALSE(Cur.Bill()->IsExportingParts(edBill));
 }
+
+TEST_F(CurrentCase, AnElectronicBillWithoutPartsIsNotExported)
+{
+    AddPart()->SetJBillExport(etNotExported);
+    EXPECT_FALSE(Case.RunDataChecks(edJBill, QStringLiteral("New Bill (Precedent S)")));
+    EXPECT_EQ(Prompts.Messages,
+              QStringList{QStringLiteral("The electronic bill cannot be exported because there are no parts to export.")});
+    EXPECT_TRUE(Case.RunDataChecks(edBill, QStringLiteral("3 Column IP Bill")));
+}
