@@ -10,6 +10,7 @@
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/registryqueries.h"
 #include "export/engine/viewerlaunch.h"
 
 #include <functional>
@@ -177,6 +178,14 @@ public:
     // ".xlsx"): the name of its desktop entry, empty when none is known.
     static QString DefaultAppPath(const QString& Extension);
 
+    // The template registry's dialogs (uitemplates.cpp): the export
+    // wizard's windows, and the file dialogs for exchange files.
+    void UpdateCustomTemplate(const QString& TemplateName, bool& CLS, bool& IP, bool& SplitCLSIP) override;
+    bool InstallTemplateLocation(const QString& Folder, QString& Location) override;
+    bool ChoosePreviewTemplates(const QStringList& Names, int PreChecked, QList<bool>& Checked) override;
+    bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames) override;
+    bool SaveTemplateFile(const QString& Folder, QString& FileName) override;
+
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows
     // closed, the settings saved.
@@ -204,6 +213,7 @@ private:
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;
+    TRegistryTemplateQueries FTemplateQueries{FExportEngine};
     TKarvell* FKR = nullptr;
     TFileDialogService* FFileDialogs = nullptr;
     QString FApplicationTitle;

@@ -29,6 +29,8 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     if (Progress)
         Progress(QStringLiteral("Reading export templates"));
     FExportEngine.CheckExportTemplates();
+    // The run asks its questions about templates of the installed ones.
+    FExportEngine.SetTemplateQueries(&FTemplateQueries);
     FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
                                       QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
     TKRGlobal::CreateEnhancementCache();

@@ -81,13 +81,59 @@ const QString* Match(const QStringList& Candidates, const QString& Name)
 
 } // namespace
 
-TRegistry::TRegistry(TRegistryRoot Root)
-    : FRoot(Root), FSettings(std::make_unique<QSettings>(QSettings::IniFormat, ScopeOf(Root),
-                                                         QString::fromLatin1(StorageOrganisation),
-                                                         QString::fromLatin1(StorageName)))
+namespace {
+
+std::unique_ptr<QSettings> MakeStore(TRegistryRoot Root)
 {
+    auto Store = std::make_unique<QSettings>(QSettings::IniFormat, ScopeOf(Root),
+                                             QString::fromLatin1(StorageOrganisation),
+                                             QString::fromLatin1(StorageName));
     // The user's keys never show the machine's, nor the reverse.
-    FSettings->setFallbacksEnabled(false);
+    Store->setFallbacksEnabled(false);
+    return Store;
+}
+
+// The shared store of each root's open batch, and how deep the batches nest.
+struct TRegistryBatchState
+{
+    std::unique_ptr<QSettings> Store;
+    int Depth = 0;
+};
+
+TRegistryBatchState& BatchOf(TRegistryRoot Root)
+{
+    static TRegistryBatchState States[2];
+    return States[Root == TRegistryRoot::CurrentUser ? 0 : 1];
+}
+
+} // namespace
+
+TRegistry::TRegistry(TRegistryRoot Root) : FRoot(Root)
+{
+    TRegistryBatchState& Batch = BatchOf(Root);
+    if (Batch.Store) {
+        FSettings = Batch.Store.get();
+        FBatched = true;
+    } else {
+        FOwnSettings = MakeStore(Root);
+        FSettings = FOwnSettings.get();
+    }
+}
+
+TRegistryBatch::TRegistryBatch(TRegistryRoot Root) : FRoot(Root)
+{
+    TRegistryBatchState& Batch = BatchOf(Root);
+    if (Batch.Depth++ == 0)
+        Batch.Store = MakeStore(Root);
+}
+
+TRegistryBatch::~TRegistryBatch()
+{
+    TRegistryBatchState& Batch = BatchOf(FRoot);
+    if (--Batch.Depth == 0) {
+        Batch.Store->sync();
+        Batch.Store.reset();
+    }
 }
 
 TRegistry::~TRegistry() = default;
@@ -154,6 +200,7 @@ bool TRegistry::OpenKey(const QString& Key, bool CanCreate)
         return false;
     }
     FCurrentNames = Stored;
+    FCurrentGroup = Path;
     FReadOnly = false;
     FOpen = true;
     return true;
@@ -169,8 +216,10 @@ bool TRegistry::OpenKeyReadOnly(const QString& Key)
 
 void TRegistry::CloseKey()
 {
-    FSettings->sync();
+    if (!FBatched)
+        FSettings->sync();
     FCurrentNames.clear();
+    FCurrentGroup.clear();
     FReadOnly = false;
     FOpen = false;
 }
@@ -232,8 +281,10 @@ QStringList TRegistry::GetValueNames() const
 
 QString TRegistry::StoredValueName(const QString& Name) const
 {
-    QString Group;
-    if (!Resolve(FCurrentNames, Group))
+    // The open key's stored path is known since it was opened: finding it
+    // again would scan every key of the file for each value read.
+    QString Group = FCurrentGroup;
+    if (!FOpen && !Resolve(FCurrentNames, Group))
         return {};
     if (Name.isEmpty())
         return Group + u'/' + QString::fromLatin1(DefaultValueName);
@@ -315,7 +366,8 @@ bool TRegistry::DeleteValue(const QString& Name)
 
 bool TRegistry::Flush()
 {
-    FSettings->sync();
+    if (!FBatched)
+        FSettings->sync();
     return FSettings->status() == QSettings::NoError;
 }
 

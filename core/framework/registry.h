@@ -82,10 +82,30 @@ private:
     bool Flush();
 
     TRegistryRoot FRoot;
-    std::unique_ptr<QSettings> FSettings;
+    std::unique_ptr<QSettings> FOwnSettings;
+    QSettings* FSettings; // its own, or the open batch's
+    bool FBatched = false;
     QStringList FCurrentNames; // the open key's names as stored
+    QString FCurrentGroup;     // and its group path in the store
     bool FReadOnly = false;
     bool FOpen = false;
+};
+
+// Many writes in a row: while one exists, every TRegistry of its root
+// writes into one shared store that reaches the file once, when the
+// outermost batch ends, instead of rewriting the whole file for each value.
+// What is written is visible to every reader of this process at once. A
+// TRegistry made inside a batch must not outlive it.
+class TRegistryBatch
+{
+public:
+    explicit TRegistryBatch(TRegistryRoot Root = TRegistryRoot::CurrentUser);
+    ~TRegistryBatch();
+    TRegistryBatch(const TRegistryBatch&) = delete;
+    TRegistryBatch& operator=(const TRegistryBatch&) = delete;
+
+private:
+    TRegistryRoot FRoot;
 };
 
 } // namespace kr

@@ -1,8 +1,6 @@
 #include "export/engine/exportengine.h"
 
-#include "core/framework/appversion.h"
 #include "core/framework/karvell.h"
-#include "core/framework/registry.h"
 #include "export/engine/currentexportcase.h"
 #include "export/engine/exportwizardoptions.h"
 #include "writers/rtfengine.h"
@@ -43,50 +41,3 @@ TkrXLSEngine& TExportEngine::CreateXLS()
 
 void TExportEngine::FreeXLS() { FXLS.reset(); }
 
-QString TExportEngine::TemplatesKey()
-{
-    return Karvell->BudgetEdition() ? QStringLiteral("\\Software\\Karvell\\Brevane Templates")
-                                    : QStringLiteral("\\Software\\Karvell\\Export Templates");
-}
-
-bool TExportEngine::CheckExportTemplates()
-{
-    kr::TRegistry Reg;
-    if (!Reg.OpenKey(TemplatesKey(), true))
-        return false;
-    const int Version = kr::AppFullVersion();
-    if (Reg.ReadInteger(QStringLiteral("Version"), 0) >= Version)
-        return true;
-    return Reg.WriteInteger(QStringLiteral("Version"), std::max(Version, 0));
-}
-
-bool TExportEngine::TarnwickTotals()
-{
-    kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
-    return Reg.KeyExists(QStringLiteral("\\Software\\Karvell\\Tarnwick"));
-}
-
-void TExportEngine::SaveTemplateSettingsIfMissing(TExportingTemplate* Template)
-{
-    if (Template && !QFileInfo::exists(Template->SettingsFilePath()))
-        Template->SaveUserSettings();
-}
-
-void TExportEngine::SetTemplateLandscape(TExportingTemplate* Template)
-{
-    if (!Template)
-        return;
-    // A4 landscape, in twips.
-    Template->SetPaperWidth(16834);
-    Template->SetPaperHeight(11907);
-    Template->SaveUserSettings();
-}
-
-void TExportEngine::SetTemplateLandscapeDefaults(TExportingTemplate* Template)
-{
-    if (!Template)
-        return;
-    if (Template->ClassType().InheritsFrom(u"T6column"))
-        Template->AlternateDefaults(QStringLiteral("Landscape"));
-    SetTemplateLandscape(Template);
-}

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "export/engine/exportrun.h"
+#include "export/engine/templateregistry.h"
 #include "export/model/exportingtemplate.h"
 
 #include <QtCore/QString>
@@ -23,7 +24,9 @@ class TkrXLSEngine;
 class TExportWizardOptions;
 class TExportingSchedules;
 
-class TExportEngine final : public TExportRTFWriterSource
+// The installed templates (ExportTemplates), their lists, lookups and the
+// start-up check are the registry's (templateregistry.h).
+class TExportEngine final : public TExportRTFWriterSource, public TExportTemplateRegistry
 {
 public:
     // The engine is the templates' source of the RTF writer while it lives.
@@ -38,10 +41,6 @@ public:
     TkrXLSEngine& CreateXLS();
     void FreeXLS();
 
-    // The installed templates (owned).
-    std::vector<std::unique_ptr<TExportingTemplate>>& ExportTemplates() { return FExportTemplates; }
-    const std::vector<std::unique_ptr<TExportingTemplate>>& ExportTemplates() const { return FExportTemplates; }
-
     // The RTF writer of the document being written, or null; kept from one
     // document to the next of a preview of several.
     TkrRTFEngine* RTF() const { return FRTF.get(); }
@@ -54,16 +53,6 @@ public:
     // setter does nothing.
     QString LastSpreadsheetTemplate(TExportDocuments Doc) const;
     void SetLastSpreadsheetTemplate(const QString& Name, TExportDocuments Doc);
-
-    // --- Template operations of the built-in catalogue (each does nothing
-    // without a template)
-    // Writes the template's settings file when it has none yet.
-    static void SaveTemplateSettingsIfMissing(TExportingTemplate* Template);
-    // Landscape A4 paper, written to the settings file.
-    static void SetTemplateLandscape(TExportingTemplate* Template);
-    // A six-column bill first takes its "Landscape" defaults; then any
-    // template gets landscape paper.
-    static void SetTemplateLandscapeDefaults(TExportingTemplate* Template);
 
     // --- Seams of the run (not owned; null restores the neutral one)
     void SetFileWriter(TExportFileWriter* Writer) { FFileWriter = Writer; }
@@ -111,17 +100,6 @@ public:
     // The folder of the preview workbook: private to the user.
     static QString PreviewWorkbookFolder();
 
-    // The installed templates' registry key of the running edition, under
-    // the user's keys.
-    static QString TemplatesKey();
-    // The start-up check of the installed templates' key: made when missing,
-    // its "Version" raised to this program's version (never lowered).
-    // False when the key cannot be written.
-    bool CheckExportTemplates();
-    // The machine-wide switch of the outside totals processor: its key
-    // exists.
-    static bool TarnwickTotals();
-
     // The two totals files the last export wrote for the outside totals
     // processor; emptied when another case file is opened.
     const QString& LastTarnwickPartsFile() const { return FLastTarnwickPartsFile; }
@@ -138,7 +116,6 @@ private:
     // the template (it is tried again after the next file otherwise).
     bool RunTotalsStep(const QString& FName, TExportDocuments Doc, TExportingTemplate* Template);
 
-    std::vector<std::unique_ptr<TExportingTemplate>> FExportTemplates;
     QString FLastTarnwickPartsFile;
     QString FLastTarnwickDisbsFile;
     QString FLastSpreadsheetTemplateBudget;

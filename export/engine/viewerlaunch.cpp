@@ -8,6 +8,14 @@
 
 TExportUIService::~TExportUIService() = default;
 
+void TExportUIService::UpdateCustomTemplate(const QString&, bool& CLS, bool& IP, bool& SplitCLSIP)
+{
+    CLS = IP = SplitCLSIP = false;
+}
+bool TExportUIService::InstallTemplateLocation(const QString&, QString&) { return false; }
+bool TExportUIService::SelectTemplateFiles(const QString&, QStringList&) { return false; }
+bool TExportUIService::SaveTemplateFile(const QString&, QString&) { return false; }
+
 namespace {
 
 class HeadlessExportUI final : public TExportUIService

@@ -48,6 +48,21 @@ public:
     }
     // The preview window an export fills; null when there is none.
     virtual TPreviewService* PreviewWindow() { return nullptr; }
+
+    // The template registry's dialogs. Headless, each is cancelled (the
+    // update dialog closes with nothing ticked).
+    // "Update Custom Export Templates" for an old entry of the user's own:
+    // the ticks of its three boxes, however it was closed.
+    virtual void UpdateCustomTemplate(const QString& TemplateName, bool& CLS, bool& IP, bool& SplitCLSIP);
+    // Where imported templates' settings lie, the folder box preset to
+    // Folder: true on OK with Location empty for the default location.
+    virtual bool InstallTemplateLocation(const QString& Folder, QString& Location);
+    // The files of templates to import, several allowed, starting in Folder;
+    // false when cancelled.
+    virtual bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames);
+    // The file an exchange file is saved as, proposed as FileName in Folder;
+    // false when cancelled.
+    virtual bool SaveTemplateFile(const QString& Folder, QString& FileName);
 };
 
 TExportUIService& ExportUI();

@@ -38,13 +38,6 @@ constexpr const char* GeneralNode = "GeneralExport";
 
 TExportRTFWriterSource* InstalledRTFSource = nullptr;
 
-// The template classes the engine can make, by class name.
-QHash<QString, TExportingTemplateMaker>& TemplateMakers()
-{
-    static QHash<QString, TExportingTemplateMaker> Makers;
-    return Makers;
-}
-
 // The options section of a template's settings file that belongs to its kind.
 struct TKindSection
 {
@@ -95,21 +88,6 @@ TkrRTFEngine* ExportRTFWriter() { return InstalledRTFSource ? InstalledRTFSource
 TExportRTFWriterSource* InstallExportRTFWriterSource(TExportRTFWriterSource* Source)
 {
     return std::exchange(InstalledRTFSource, Source);
-}
-
-void RegisterTemplateClass(const QString& ClassName, TExportingTemplateMaker Maker)
-{
-    TemplateMakers().insert(ClassName, Maker);
-}
-
-std::unique_ptr<TExportingTemplate> CreateTemplate(const QString& ClassName, const TExportingTemplateArgs& Args)
-{
-    const TExportingTemplateMaker Maker = TemplateMakers().value(ClassName);
-    if (!Maker)
-        return nullptr;
-    std::unique_ptr<TExportingTemplate> Template = Maker(Args);
-    Template->Initialise();
-    return Template;
 }
 
 bool TemplateFundingCondition(const TExportingTemplate* T, const QString& Field, bool& Answer)

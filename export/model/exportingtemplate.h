@@ -260,6 +260,25 @@ public:
     virtual void ColumnValues(QStringList& List);
     virtual void SaveColumnValue(int Index, const QString& Key, const QString& Value);
 
+    // --- Kind queries: each family of templates answers for itself
+    // A six-column bill (the landscape defaults apply to it).
+    virtual bool IsSixColumnBill() const { return false; }
+    // An electronic bill, and one filled into a shipped workbook.
+    virtual bool IsEBillTemplate() const { return false; }
+    virtual bool IsXLSXTemplate() const { return false; }
+    // A costs budget or budget report.
+    virtual bool IsCostsBudgetTemplate() const { return false; }
+    // A disbursement report, and the statement of fixed costs.
+    virtual bool IsDisbursementReport() const { return false; }
+    virtual bool IsFixedCostsStatement() const { return false; }
+    // A fixed-recoverable-costs statement.
+    virtual bool IsFRCStatement() const { return false; }
+    // The legal-aid claim forms: CLAIM 1, CLAIM 1A, and the CCMS claim or
+    // its supporting documentation.
+    virtual bool IsClaim1Form() const { return false; }
+    virtual bool IsClaim1AForm() const { return false; }
+    virtual bool IsCCMSForm() const { return false; }
+
     // --- Token answers
     using TkrObj::TranslateDataObj;
     // "FONTSIZE" and "FONTSIZERTF" (exact case); anything else is empty.
@@ -350,10 +369,12 @@ using TExportingTemplateMaker = std::unique_ptr<TExportingTemplate> (*)(const TE
 
 namespace kr {
 // Template classes by name, as the registry entries of installed templates
-// name them. Registering a name again replaces its maker.
-void RegisterTemplateClass(const QString& ClassName, TExportingTemplateMaker Maker);
+// name them (the table of names is templateclasses.h). A class registers
+// under its row of the table, compared without regard to case; registering
+// a row again replaces its maker. False for a name outside the table.
+bool RegisterTemplateClass(const QString& ClassName, TExportingTemplateMaker Maker);
 // A new template of the named class, initialised; null for a class that is
-// not registered.
+// not registered or a name outside the table.
 std::unique_ptr<TExportingTemplate> CreateTemplate(const QString& ClassName, const TExportingTemplateArgs& Args);
 // The maker for class T.
 template <class T>

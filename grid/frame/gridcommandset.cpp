@@ -5,8 +5,10 @@
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
+#include "grid/settings/gridcolitem.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -28,6 +30,7 @@ TkrGridCommands::TkrGridCommands(TkrGrid& Frame) : QObject(&Frame), F(Frame)
     setObjectName(QLatin1String(GridCommandsName));
     ConnectActions();
     ConnectGridEvents();
+    ConnectCellRules();
 }
 
 TkrGridCommands::~TkrGridCommands() = default;
@@ -77,6 +80,9 @@ void TkrGridCommands::ConnectActions()
     On(F.aExportGrid, &TkrGridCommands::aExportGridExecute);
     On(F.aCharMap, &TkrGridCommands::aCharMapExecute);
     On(F.MarkAssessedAsDrawnMenu, &TkrGridCommands::MarkAssessedAsDrawnMenuClick);
+    On(F.SetDateIndexMenu, &TkrGridCommands::SetDateIndexMenuClick);
+    // After the frame's own preparation of the menu.
+    connect(F.PopUpMenu(), &QMenu::aboutToShow, this, [this] { FillCopyMoveMenus(); });
     // Every property action runs the hub's marking of its property.
     for (QAction* Action : F.GridActionList())
         if (TkrGrid::ActionCategory(Action) == QLatin1String("Properties"))
@@ -97,5 +103,12 @@ void TkrGridCommands::ConnectGridEvents()
     G->OnKeyPress = [this](QObject*, QChar& Key) { FGridKeyPress(Key); };
     G->OnRightClick = [this](TObjectGrid*, TGridColItem* Col, TGridRowItem* Row, Qt::KeyboardModifiers Mods) {
         FGridRightClick(Col, Row, Mods);
+    };
+    // A right click on a routine count opens no menu.
+    G->OnPopUpMenuPopUp = [](TObjectGrid*, TGridColItem* Col, TGridRowItem* Row, QMenu*, bool& Allow) {
+        const int T = Col ? Col->ColType() : -1;
+        if (Row && (T == cgcTC || T == cgcLO || T == cgcLI || T == cgcrLO || T == cgcEmail)
+            && Row->ClassType().InheritsFrom(u"TRoutine"))
+            Allow = false;
     };
 }

@@ -83,6 +83,10 @@ public:
     void SetRoutines(TkrGridCol ColType, TGridRowItem* Row, bool Remove, bool Coding);
     void GetSpinLimitsForRoutines(bool Phase, TGridRowItem* Row, TkrGridCol ColType, int& Lowest, int& Highest);
 
+    // The pop-up menu's copy and move targets, filled as it opens.
+    void FillCopyMoveMenus();
+    // "Set Index for items of same date".
+    void SetDateIndexMenuClick();
     // "Mark Assessed As Drawn": the selected disbursements, all or only
     // those not yet assessed.
     void MarkAssessedAsDrawnMenuClick();
@@ -124,6 +128,12 @@ private:
     void FGridSetEditItem(TGridColItem* Col, QString& ItemText, int& ItemIndex);
     void FGridKeyPress(QChar& Key);
     void FGridRightClick(TGridColItem* Col, TGridRowItem* Row, Qt::KeyboardModifiers Modifiers);
+    // Editing and dropping rules (gridcellrules.cpp)
+    void ConnectCellRules();
+    void FGridCanEditCell(TGridColItem* Col, TGridRowItem* Row, bool& CanEdit);
+    bool FGridCheckDrop(const QList<TGridRowItem*>& Dragged);
+    void FGridDragOver(TObjectGrid* Source, bool& Accept);
+    void FGridComboCloseUp(TGridColItem* Col, int Index, const QString& Value, bool& ValidateNow);
 
     TkrGrid& F;
 };

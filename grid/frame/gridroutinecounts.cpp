@@ -178,12 +178,16 @@ void TkrGridCommands::GetSpinLimitsForRoutines(bool Phase, TGridRowItem* Row, Tk
 
 void TkrGridCommands::FGridRightClick(TGridColItem* Col, TGridRowItem* Row, Qt::KeyboardModifiers Modifiers)
 {
+    if (Saving())
+        return;
+    F.aColumnSettingsRightClick->setEnabled(Col != nullptr);
     if (!Col || !dynamic_cast<TRoutine*>(Row))
         return;
     TRateClass Kind;
     TkrSoundType Sound;
     if (RoutineCountColumn(static_cast<TkrGridCol>(Col->ColType()), Kind, Sound))
-        SetRoutines(static_cast<TkrGridCol>(Col->ColType()), Row, (Modifiers & Qt::ShiftModifier) != 0, true);
+        SetRoutines(static_cast<TkrGridCol>(Col->ColType()), Row, (Modifiers & Qt::ShiftModifier) != 0,
+                    F.Owner() && (F.Owner()->IP() || F.Owner()->COP()));
 }
 
 void TkrGridCommands::MarkAssessedAsDrawnMenuClick()

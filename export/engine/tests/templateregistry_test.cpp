@@ -1,61 +1,266 @@
-// The engine's registry keys: the installed templates' key of each edition,
-// its version only ever raised, and the machine-wide totals switch.
+// The installed templates' registry: the start-up check on an empty store
+// and on stores older programs left (version ranges, repairs, old-style
+// entries), the version raised only once the catalogue is complete, the
+// lookups and group lists, and the machine-wide totals switch.
 
 #include "export/engine/exportengine.h"
 
 #include "core/framework/appversion.h"
-#include "core/framework/karvell.h"
-#include "core/framework/registry.h"
+#include "export/engine/tests/templatefixture.h"
 
-#include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
-
+using namespace kr::test;
 using kr::TRegistry;
 using kr::TRegistryRoot;
 
 namespace {
 
-class TemplateRegistry : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        TRegistry::SetStorageFolder(TRegistryRoot::CurrentUser, FUser.path());
-        TRegistry::SetStorageFolder(TRegistryRoot::LocalMachine, FMachine.path());
-    }
-    void TearDown() override { Karvell->SetBudgetEdition(false); }
+using TemplateRegistry = TemplateStore;
 
-    QTemporaryDir FUser;
-    QTemporaryDir FMachine;
-};
-
-int StoredVersion(const QString& Key)
-{
-    TRegistry Reg;
-    return Reg.OpenKeyReadOnly(Key) ? Reg.ReadInteger("Version", -1) : -1;
-}
-
-} // namespace
-
-TEST_F(TemplateRegistry, TheCheckMakesTheKeyAndNeverLowersItsVersion)
+TEST_F(TemplateRegistry, AnEmptyStoreGetsTheWholeCatalogueOfItsEdition)
 {
     TExportEngine Engine;
     ASSERT_TRUE(Engine.CheckExportTemplates());
-    EXPECT_EQ(StoredVersion(R"(\Software\Karvell\Export Templates)"), kr::AppFullVersion());
-    EXPECT_EQ(StoredVersion(R"(\Software\Karvell\Brevane Templates)"), -1) << "the other edition's key is apart";
+    EXPECT_EQ(EntryCount(), 120);
+    EXPECT_EQ(Engine.ExportTemplates().size(), 120u);
+    EXPECT_EQ(Version(), kr::AppFullVersion());
 
+    // Rows with the values the catalogue gives them.
+    struct Row
     {
-        TRegistry Reg;
-        ASSERT_TRUE(Reg.OpenKey(R"(\Software\Karvell\Export Templates)", false));
-        ASSERT_TRUE(Reg.WriteInteger("Version", 700000000));
+        const char* Name;
+        const char* ClassName;
+        const char* Group;
+        int StartFrom;
+        int CLS, IP, Split, COP, Crim;
+        const char* Preview;
+    };
+    const Row Rows[] = {
+        {"3 Column IP Bill", "T3ColTable", "Column Bill Templates", 304000000, 0, 1, 0, 0, 0, ""},
+        {"4 Column IP Traditional CPR Bill", "T4ColTrad", "Column Bill Templates", 304000000, 0, 1, 0, 0, 0,
+         "4 Column IP CPR Bill"},
+        {"4 Column Central Funds Traditional Bill", "TCentralFundsTrad", "Column Bill Templates", 306000000, 0, 0, 0,
+         0, 1, "4 Column Central Funds Bill"},
+        {"3 Column IP-LA Family Fixed Fee Bill", "T3ColFFFTable", "Column Bill Templates", 400130000, 1, 1, 1, 0, 0,
+         ""},
+        {"6 Column IP-LA Traditional Family Fixed Fee Bill (landscape)", "T6ColFFFTrad", "Column Bill Templates",
+         400130000, 1, 1, 0, 0, 0, "6 Column IP-LA Bill (landscape)"},
+        {"4 Column IP-LA Traditional CPR Phase Bill", "T4ColPhaseTrad", "Column Bill Templates", 405043393, 1, 1, 1,
+         0, 0, "4 Column IP-LA CPR Phase Bill"},
+        {"Phase Breakdown", "TPhaseBreakdown", "Column Bill Templates", 404000000, 0, 1, 0, 0, 0, ""},
+        {"N258B - Costs payable out of a fund other than the LAA", "TN258B", "Notices Of Commencement", 400130000, 0,
+         1, 0, 1, 0, ""},
+        {"Front Sheet", "TFrontSheetTableTemplate", "Front & Back Sheets", 302000000, 1, 1, 0, 1, 1, ""},
+        {"Fee Earner Schedule", "TFEScheduleTableTemplate", "Document Schedules", 506010000, 1, 1, 0, 1, 1, ""},
+        {"Family Case Plan (LAA Format v.3)", "TCasePlanFamilyV3Template", "Legal Aid Case Plans", 400130000, 1, 0,
+         0, 0, 0, ""},
+        {"E Bill Disbursement Schedule", "TJBillDisbursementSchedule", "Electronic Bill Schedule Templates",
+         600060000, 0, 1, 0, 1, 0, ""},
+        {"Simplified Costs Budget Variation (Precedent TZ)", "TSimplifiedCostsBudgetVariationTemplate",
+         "Costs Budgets", 601050000, 0, 1, 0, 0, 0, ""},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        const QString Name = Q(R.Name);
+        EXPECT_EQ(ReadString(Name, "ClassName"), Q(R.ClassName));
+        EXPECT_EQ(ReadString(Name, "TemplateGroup"), Q(R.Group));
+        EXPECT_EQ(ReadString(Name, "Preview"), Q(R.Preview));
+        EXPECT_EQ(ReadString(Name, "Location"), QString());
+        EXPECT_EQ(ReadInt(Name, "StartFrom"), R.StartFrom);
+        EXPECT_EQ(ReadInt(Name, "EndAt"), -1);
+        EXPECT_EQ(ReadInt(Name, "CLS"), R.CLS);
+        EXPECT_EQ(ReadInt(Name, "IP"), R.IP);
+        EXPECT_EQ(ReadInt(Name, "SplitCLSIP"), R.Split);
+        EXPECT_EQ(ReadInt(Name, "COP"), R.COP);
+        EXPECT_EQ(ReadInt(Name, "Crim"), R.Crim);
+        EXPECT_FALSE(SettingsRootName(Name).isEmpty()) << "every row has its settings file";
     }
-    ASSERT_TRUE(Engine.CheckExportTemplates());
-    EXPECT_EQ(StoredVersion(R"(\Software\Karvell\Export Templates)"), 700000000) << "a newer program's version stays";
 
-    Karvell->SetBudgetEdition(true);
+    // Six-column landscape rows: the "Landscape" defaults and landscape
+    // paper are in their first settings file; other landscape rows get the
+    // paper alone.
+    const QString SixColumn = Q("6 Column IP-LA Bill (landscape)");
+    EXPECT_EQ(SettingsValue(SixColumn, "PaperWidth"), Q("16834"));
+    EXPECT_EQ(SettingsValue(SixColumn, "PaperHeight"), Q("11907"));
+    EXPECT_EQ(SettingsValue(SixColumn, "LeftMargin"), QString::number(LandscapeMarginMark));
+    EXPECT_EQ(SettingsValue(Q("Disbursement Report"), "PaperWidth"), Q("16834"));
+    EXPECT_NE(SettingsValue(Q("Disbursement Report"), "LeftMargin"), QString::number(LandscapeMarginMark));
+    EXPECT_EQ(SettingsValue(Q("3 Column IP Bill"), "PaperWidth"), Q("11907"));
+    EXPECT_EQ(SettingsRootName(Q("Fee Earner Schedule")), Q("TFEScheduleTableTemplate"));
+}
+
+TEST_F(TemplateRegistry, TheBudgetingEditionHasItsOwnKeyAndCatalogue)
+{
+    FKarvell.SetBudgetEdition(true);
+    TExportEngine Engine;
     ASSERT_TRUE(Engine.CheckExportTemplates());
-    EXPECT_EQ(StoredVersion(R"(\Software\Karvell\Brevane Templates)"), kr::AppFullVersion());
+    EXPECT_EQ(EntryCount(), 13);
+    EXPECT_EQ(ReadString(Q("N260B v2 - Trial"), "TemplateGroup"), Q("Breakdowns & Statements"));
+    EXPECT_EQ(ReadInt(Q("Costs Budget Report"), "StartFrom"), 500010000);
+    EXPECT_TRUE(kr::ExportTemplateSettingsDir().endsWith(Q("Brevane Template Settings")));
+    EXPECT_FALSE(SettingsRootName(Q("Costs Budget Report")).isEmpty());
+    FKarvell.SetBudgetEdition(false);
+    EXPECT_EQ(EntryCount(), 0) << "the drafting edition's key is apart";
+}
+
+TEST_F(TemplateRegistry, AMissingClassLeavesItsRowAndTheVersionForTheNextStart)
+{
+    kr::UnregisterTemplateClass(Q("TN258"));
+    {
+        TExportEngine Engine;
+        ASSERT_TRUE(Engine.CheckExportTemplates());
+        EXPECT_EQ(EntryCount(), 119);
+        EXPECT_FALSE(EntryExists(Q("N258 - General form")));
+        EXPECT_TRUE(Engine.CatalogueIncomplete());
+        EXPECT_LT(Version(), 601145562);
+    }
+    RegisterAllTemplateClasses();
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    EXPECT_EQ(EntryCount(), 120);
+    EXPECT_EQ(ReadString(Q("N258 - General form"), "ClassName"), Q("TN258"));
+    EXPECT_EQ(Version(), kr::AppFullVersion());
+}
+
+TEST_F(TemplateRegistry, TheVersionIsNeverLoweredAndNewerStoresRunNoCatalogue)
+{
+    SeedVersion(700000000);
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    EXPECT_EQ(Version(), 700000000);
+    EXPECT_EQ(EntryCount(), 0);
+
+    SeedVersion(601140000);
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    EXPECT_EQ(EntryCount(), 0) << "a store the catalogue's last step has seen is left alone";
+    EXPECT_EQ(Version(), kr::AppFullVersion());
+}
+
+TEST_F(TemplateRegistry, EntriesOutsideTheirVersionRangeStayButAreNotLoaded)
+{
+    SeedVersion(700000000);
+    Seed(Q("Old Bill"), {{"ClassName", Q("T3ColTable")}, {"EndAt", 303999999}, {"CLS", 0}, {"IP", 1},
+                         {"SplitCLSIP", 0}});
+    Seed(Q("New Plan"), {{"ClassName", Q("TCasePlanNonFamilyTemplate")}, {"StartFrom", 601040000}, {"CLS", 1},
+                         {"IP", 0}, {"SplitCLSIP", 0}});
+    TExportEngine Engine;
+    Engine.SetRunningVersion(306111326);
+    Engine.ReadInstalledTemplates();
+    EXPECT_FALSE(Engine.TemplateExists(Q("Old Bill")));
+    Engine.SetRunningVersion(601005450);
+    Engine.ReadInstalledTemplates();
+    EXPECT_FALSE(Engine.TemplateExists(Q("New Plan")));
+    Engine.SetRunningVersion(601040000);
+    Engine.ReadInstalledTemplates();
+    EXPECT_TRUE(Engine.TemplateExists(Q("New Plan"))) << "StartFrom is the first version that loads it";
+    EXPECT_TRUE(EntryExists(Q("Old Bill")));
+    EXPECT_TRUE(EntryExists(Q("New Plan")));
+    Engine.SetRunningVersion(303999999);
+    Engine.ReadInstalledTemplates();
+    EXPECT_TRUE(Engine.TemplateExists(Q("Old Bill"))) << "EndAt is the last version that loads it";
+    EXPECT_EQ(Version(), 700000000) << "reading never writes the version";
+}
+
+TEST_F(TemplateRegistry, ReadingRepairsOldEntriesOnce)
+{
+    SeedVersion(700000000);
+    Seed(Q("4 Column Central Funds Bill"),
+         {{"ClassName", Q("TCentralFundsTable")}, {"CLS", 0}, {"IP", 1}, {"SplitCLSIP", 0}});
+    Seed(Q("3 Column COP Traditional Bill"), {{"ClassName", Q("T3ColTrad")}, {"Preview", Q("3 Column IP Bill")},
+                                              {"CLS", 0}, {"IP", 0}, {"SplitCLSIP", 0}, {"COP", 1}});
+    Seed(Q("3 Column IP-LA Bill"), {{"ClassName", Q("T3ColTable")}});
+    Seed(Q("3 Column Bill"), {{"ClassName", Q("T3ColTable")}});
+    Seed(Q("My Own Bill"), {{"ClassName", Q("T4ColTable")}, {"COP", 1}});
+    Seed(Q("Bad/Name"), {{"ClassName", Q("T4ColTable")}, {"CLS", 1}, {"IP", 1}, {"SplitCLSIP", 0}});
+    Seed(Q("Unknown Class"), {{"ClassName", Q("TCBExcelTemplate")}, {"CLS", 1}, {"IP", 1}, {"SplitCLSIP", 0}});
+    FUI.UpdateCLS = true;
+    FUI.UpdateIP = true;
+    FUI.UpdateSplit = true;
+
+    TExportEngine Engine;
+    Engine.ReadInstalledTemplates();
+    const TExportingTemplate* Crim = Engine.FindTemplate(Q("4 Column Central Funds Bill"), false);
+    ASSERT_NE(Crim, nullptr);
+    EXPECT_TRUE(Crim->ISCrim());
+    EXPECT_FALSE(Crim->ISIP());
+    EXPECT_EQ(ReadInt(Q("4 Column Central Funds Bill"), "Crim"), 1);
+    EXPECT_EQ(ReadInt(Q("4 Column Central Funds Bill"), "IP"), 0);
+    EXPECT_EQ(ReadString(Q("3 Column COP Traditional Bill"), "Preview"), Q("3 Column COP Bill"));
+    // The split bills' class; the names kept as read gain nothing.
+    EXPECT_EQ(ReadInt(Q("3 Column IP-LA Bill"), "SplitCLSIP"), 1);
+    EXPECT_EQ(ReadInt(Q("3 Column IP-LA Bill"), "Crim"), 0);
+    EXPECT_EQ(ReadInt(Q("3 Column Bill"), "CLS"), -1);
+    EXPECT_TRUE(Engine.TemplateExists(Q("3 Column Bill")));
+    // The user's own old template: asked once, the answers written, COP as
+    // it was read and not written.
+    EXPECT_EQ(FUI.Updated, QStringList{Q("My Own Bill")});
+    const TExportingTemplate* Own = Engine.FindTemplate(Q("my own bill"), false);
+    ASSERT_NE(Own, nullptr);
+    EXPECT_TRUE(Own->ISCLS() && Own->ISIP() && Own->SplitCLSIP() && Own->ISCOP());
+    EXPECT_EQ(ReadInt(Q("My Own Bill"), "SplitCLSIP"), 1);
+    EXPECT_EQ(ReadInt(Q("My Own Bill"), "Crim"), -1);
+    // Unsafe names and unknown classes are passed over and stay.
+    EXPECT_FALSE(Engine.TemplateExists(Q("Bad/Name")));
+    EXPECT_FALSE(Engine.TemplateExists(Q("Unknown Class")));
+    EXPECT_TRUE(EntryExists(Q("Unknown Class")));
+    EXPECT_EQ(Engine.ExportTemplates().size(), 5u);
+
+    Engine.ReadInstalledTemplates();
+    EXPECT_EQ(FUI.Updated.size(), 1) << "the next start asks nothing";
+}
+
+TEST_F(TemplateRegistry, LookupsIgnoreCaseAndFollowThePreviewWhenItIsInstalled)
+{
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    TExportingTemplate* Bill = Engine.FindTemplate(Q("3 column ip bill"), false);
+    ASSERT_NE(Bill, nullptr);
+    EXPECT_EQ(Bill->Name(), Q("3 Column IP Bill"));
+    Bill->SetCellPadding(7);
+    EXPECT_EQ(Engine.FindTemplate(Q("3 Column IP Bill"), false)->CellPadding(), 100) << "re-initialised";
+    EXPECT_EQ(Engine.FindTemplate(Q("4 Column IP Traditional Bill"), true)->Name(), Q("4 Column IP Bill"));
+    EXPECT_EQ(Engine.FindTemplate(Q("4 Column IP Traditional Bill"), false)->Name(),
+              Q("4 Column IP Traditional Bill"));
+    EXPECT_EQ(Engine.FindTemplate(Q("No Such Template"), false), nullptr);
+
+    Seed(Q("Orphan Traditional"), {{"ClassName", Q("T3ColTrad")}, {"Preview", Q("Not Installed")}, {"CLS", 0},
+                                   {"IP", 1}, {"SplitCLSIP", 0}});
+    Engine.ReadInstalledTemplates();
+    EXPECT_EQ(Engine.FindTemplate(Q("Orphan Traditional"), true)->Name(), Q("Orphan Traditional"));
+}
+
+TEST_F(TemplateRegistry, GroupListsTakeOlderNamesAndTheSwitches)
+{
+    SeedVersion(700000000);
+    Seed(Q("Old Claim"), {{"ClassName", Q("TClaim1v18")}, {"TemplateGroup", Q("LSC Forms")}, {"CLS", 1}, {"IP", 0},
+                          {"SplitCLSIP", 0}});
+    Seed(Q("New Claim"), {{"ClassName", Q("TClaim1v18")}, {"TemplateGroup", Q("Legal Aid Forms")}, {"CLS", 1},
+                          {"IP", 0}, {"SplitCLSIP", 0}});
+    Seed(Q("Groupless"), {{"ClassName", Q("TN252")}, {"CLS", 1}, {"IP", 1}, {"SplitCLSIP", 0}});
+    Seed(Q("New Bill (XML E Bill)"), {{"ClassName", Q("TJBillXMLTemplate")}, {"TemplateGroup", Q("Reports")},
+                                      {"CLS", 1}, {"IP", 1}, {"SplitCLSIP", 0}});
+    Seed(Q("CLAIM1 v17"), {{"ClassName", Q("TClaim1v17")}, {"TemplateGroup", Q("Legal Aid Forms")}, {"CLS", 1},
+                           {"IP", 0}, {"SplitCLSIP", 0}});
+    TExportEngine Engine;
+    Engine.ReadInstalledTemplates();
+    TTemplateNames sl;
+    Engine.InstalledTemplates(sl, Q("Legal Aid Forms"), false, false, true, true, true, true);
+    EXPECT_EQ(Names(sl), (QStringList{Q("New Claim"), Q("Old Claim")}));
+    EXPECT_EQ(sl.first().Template, Engine.FindTemplate(Q("New Claim"), false));
+    Engine.InstalledTemplates(sl, Q("Legal Aid Forms"), false, true, true, true, true, true);
+    EXPECT_EQ(sl.size(), 3) << "superseded when asked";
+    Engine.InstalledTemplates(sl, Q("Legal Aid Forms"), false, false, false, true, true, true);
+    EXPECT_TRUE(sl.isEmpty()) << "no funding switch matches";
+    Engine.InstalledTemplates(sl, Q("Reports"), false, false, true, true, true, true);
+    EXPECT_EQ(Names(sl), QStringList{Q("Groupless")}) << "an empty group is every group without an older name";
+    Engine.InstalledTemplates(sl, QString(), false, true, true, true, true, true);
+    EXPECT_EQ(sl.size(), 4);
+    EXPECT_NE(Engine.FindTemplate(Q("New Bill (XML E Bill)"), false), nullptr) << "never listed, still found";
+
+    Engine.FindTemplate(Q("New Claim"), false)->SetHidden(true);
+    Engine.InstalledTemplates(sl, Q("Legal Aid Forms"), false, false, true, true, true, true);
+    EXPECT_EQ(Names(sl), QStringList{Q("Old Claim")});
+    Engine.InstalledTemplates(sl, Q("Legal Aid Forms"), true, false, true, true, true, true);
+    EXPECT_EQ(sl.size(), 2);
 }
 
 TEST_F(TemplateRegistry, TheTotalsSwitchIsTheMachineKeyAlone)
@@ -70,3 +275,5 @@ TEST_F(TemplateRegistry, TheTotalsSwitchIsTheMachineKeyAlone)
     ASSERT_TRUE(Machine.OpenKey(R"(\Software\Karvell\Tarnwick)", true));
     EXPECT_TRUE(TExportEngine::TarnwickTotals());
 }
+
+} // namespace

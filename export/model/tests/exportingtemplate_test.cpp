@@ -438,14 +438,15 @@ public:
 
 TEST_F(ExportingTemplate, TemplatesAreMadeByClassNameAndInitialised)
 {
-    kr::RegisterTemplateClass(Q("TRegisteredTemplate"), kr::MakeTemplate<RegisteredTemplate>);
+    // Classes register under a row of the factory's table.
+    ASSERT_TRUE(kr::RegisterTemplateClass(Q("TN258"), kr::MakeTemplate<RegisteredTemplate>));
     Write(Q("Made"), "<TRegisteredTemplate><CellPadding>55</CellPadding></TRegisteredTemplate>");
     TExportingTemplateArgs Args;
     Args.TemplateName = Q("Made");
     Args.Location = Dir.path();
     Args.IP = true;
     Args.PreviewTemplate = Q("P");
-    const std::unique_ptr<TExportingTemplate> T = kr::CreateTemplate(Q("TRegisteredTemplate"), Args);
+    const std::unique_ptr<TExportingTemplate> T = kr::CreateTemplate(Q("tn258"), Args);
     ASSERT_NE(dynamic_cast<RegisteredTemplate*>(T.get()), nullptr);
     EXPECT_EQ(T->Name(), Q("Made"));
     EXPECT_EQ(T->CellPadding(), 55);

@@ -14,11 +14,14 @@
 #include "core/framework/virtualkeys.h"
 #include "core/model/category.h"
 #include "core/work/attendance.h"
+#include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
+#include "core/work/successfee.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridcommandset.h"
+#include "grid/settings/gridcolitem.h"
 #include "grid/settings/gridsettings.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -29,6 +32,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -293,4 +297,233 @@ TEST_F(Commands, TheGridExportsItsShownCellsToTheChosenFile)
     EXPECT_TRUE(Lines.value(1).contains("Alice Smith"));
     EXPECT_TRUE(Lines.value(3).contains("Carol Smithers"));
     EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("3 items saved to file: ") + Dir.filePath(QStringLiteral("out.csv")));
+}
+
+TEST_F(Commands, SplitRoutinesMakesOneItemPerRoutineAndLeavesOthersAlone)
+{
+    struct Case
+    {
+        TPromptAnswer Answer;
+        TRateClass Class;
+        int Time;
+        int Items;
+        TRateClass NewClass;
+        int NewTime;
+    };
+    const Case Cases[] = {
+        {TPromptAnswer::Yes, rcLI, 4, 4, rcPreparation, 3},
+        {TPromptAnswer::Yes, rcTC, 2, 2, rcPreparation, 6},
+        {TPromptAnswer::No, rcLO, 3, 3, rcLO, 1},
+        // A count below 1 stands for no work and stays as it is.
+        {TPromptAnswer::Yes, rcTC, 0, 1, rcTC, 0},
+    };
+    for (const Case& C : Cases) {
+        TkrDataList* Docs = Part->Documents();
+        while (Docs->Count() > 0)
+            Docs->Delete(0, true);
+        auto* Att = static_cast<TAttendance*>(Docs->Add(nullptr, -1));
+        Att->SetRateClass(C.Class);
+        Att->SetTime(C.Time);
+        Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+        ASSERT_EQ(Frame->ListDataType(), dtDocuments);
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        Prompts.Script({C.Answer});
+        Frame->aSplit->trigger();
+        ASSERT_EQ(Docs->Count(), C.Items) << C.Time;
+        for (int I = 0; I < Docs->Count(); ++I) {
+            const auto* Item = static_cast<TAttendance*>(Docs->GetItem(I));
+            EXPECT_EQ(Item->RateClass(), C.NewClass) << I;
+            EXPECT_EQ(Item->Time(), C.NewTime) << I;
+        }
+        EXPECT_EQ(Entries(), C.Time >= 1 ? 1 : 0);
+        if (C.Time >= 1)
+            EXPECT_EQ(Newest()->UndoType(), udSplitRoutines);
+        Host.reset();
+    }
+}
+
+TEST_F(Commands, PasteRefusesWhatTheListCannotHold)
+{
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    SelectRows({0});
+    Frame->aCopy->trigger();
+    Host.reset();
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    SelectRows({});
+    Frame->aPaste->setEnabled(true);
+    Frame->aPaste->trigger();
+    EXPECT_EQ(Prompts.Messages.value(0), QStringLiteral("Sorry, you can't paste fee earners here."));
+    EXPECT_EQ(Part->Documents()->Count(), 0);
+}
+
+TEST_F(Commands, ShiftEnterCompletesTheRecoverabilityFromTheCellsValue)
+{
+    // The cell holds 50 (minutes of a 200-minute attendance): a quarter.
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetTime(200);
+    Att->SetRecoverability(50);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TGridColItem* Recovery = Frame->ColumnSettingsT(cgcRecoverability);
+    ASSERT_NE(Recovery, nullptr);
+    Frame->SetCurrentRowObject(Att);
+    Frame->SetCurrentColumnObject(Recovery);
+    int Key = kr::vkReturn;
+    EXPECT_TRUE(Frame->ProcessShortcut(Key, kr::ssShift));
+    EXPECT_EQ(Att->Recoverability(), 25);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udAutoComplete);
+    EXPECT_EQ(Newest()->OldValue(), QStringLiteral("50"));
+    EXPECT_FALSE(H.AutoCompleteInProgress());
+    // More than one row selected: refused.
+    auto* Other = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Frame->ResetGridList();
+    SelectRows({0, 1});
+    (void)Other;
+    EXPECT_FALSE(Frame->ProcessShortcut(Key, kr::ssShift));
+    EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Please ensure that only one item is selected."));
+}
+
+TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
+{
+    TkrDataList* Disbs = Part->MiscDisbs();
+    for (const char* Amount : {"100.00", "40.00"}) {
+        auto* D = static_cast<TDisbursement*>(Disbs->Add(nullptr, -1));
+        D->SetAmountStr(QString::fromLatin1(Amount));
+    }
+    static_cast<TDisbursement*>(Disbs->GetItem(1))->SetAssessedAmountStr(QStringLiteral("30.00"));
+    Open(wtMiscDisbs, QStringLiteral("MiscDisbsGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtMiscDisbs);
+    SelectRows({0, 1});
+    // Cancelled: nothing.
+    Cmd().MarkAssessedQuestion = [] { return int(mrCancel); };
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    EXPECT_EQ(Entries(), 0);
+    // Only those not yet assessed.
+    Cmd().MarkAssessedQuestion = [] { return int(mrNo); };
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udMarkDisbsAssessedAsDrawn);
+    EXPECT_EQ(static_cast<TDisbursement*>(Disbs->GetItem(0))->AssessedAmount(), Currency::FromPounds(100));
+    EXPECT_EQ(static_cast<TDisbursement*>(Disbs->GetItem(1))->AssessedAmount(), Currency::FromPounds(30));
+    // While the file is saving: refused.
+    H.Saving = true;
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    EXPECT_EQ(Entries(), 1);
+    H.Saving = false;
+    UndoWithoutEditor();
+    auto* After = static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0));
+    EXPECT_TRUE(static_cast<TDisbursement*>(After->MiscDisbs()->GetItem(0))->AssessedAmount().IsZero());
+}
+
+TEST_F(Commands, TheMenuOffersTheCopyAndMoveTargetsOfTheSelection)
+{
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetTime(10);
+    Cur.Bill()->Parts()->Add(nullptr, -1);
+    Cur.Bill()->Parts()->SetCurrentItemIndex(0);
+    Cur.SetPart(Part);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    SelectRows({0});
+    Cmd().FillCopyMoveMenus();
+    ASSERT_TRUE(Frame->CopyToMenu->menuAction()->isVisible());
+    QStringList Copy;
+    for (QAction* A : Frame->CopyToMenu->actions())
+        Copy << A->text();
+    EXPECT_TRUE(Copy.contains(QStringLiteral("Part")));
+    QMenu* MoveParts = nullptr;
+    for (QMenu* Sub : Frame->MoveToMenu->findChildren<QMenu*>())
+        if (Sub->title() == QStringLiteral("Part"))
+            MoveParts = Sub;
+    ASSERT_NE(MoveParts, nullptr);
+    ASSERT_EQ(MoveParts->actions().size(), 2);
+    // The selection's own part takes no move.
+    EXPECT_FALSE(MoveParts->actions()[0]->isEnabled());
+    EXPECT_TRUE(MoveParts->actions()[1]->isEnabled());
+    MoveParts->actions()[1]->trigger();
+    EXPECT_EQ(Part->Documents()->Count(), 0);
+    EXPECT_EQ(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(1))->Documents()->Count(), 1);
+}
+
+TEST_F(Commands, TheDateIndexNumbersAttendancesOfOneDateInTurn)
+{
+    for (const char* Date : {"01/02/2024", "01/02/2024", "01/02/2024", "02/02/2024"}) {
+        auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+        Att->DateF()->SetDateStr(QString::fromLatin1(Date));
+    }
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    Frame->SetDateIndexMenu->trigger();
+    QList<int> Indexes;
+    for (int I = 0; I < 4; ++I)
+        Indexes << static_cast<TAttendance*>(Part->Documents()->GetItem(I))->WorkIndex();
+    EXPECT_EQ(Indexes.mid(0, 3), (QList<int>{1, 2, 3}));
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udSetindex);
+    EXPECT_EQ(Newest()->Field(), QStringLiteral("Index"));
+}
+
+TEST_F(Commands, ADescriptionEditIsOneTextChangeAndTheSameTextNone)
+{
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetDescription(QStringLiteral("Letter to client"));
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TObjectGrid* G = Frame->Grid();
+    TGridColItem* Desc = Frame->ColumnSettingsT(cgcDesc);
+    ASSERT_NE(Desc, nullptr);
+    ASSERT_TRUE(G->OnSetEditText);
+    QString Same = QStringLiteral("Letter to client");
+    EXPECT_TRUE(G->OnSetEditText(G, Desc, Att, QStringLiteral("Letter to client"), Same));
+    EXPECT_EQ(Entries(), 0);
+    QString New = QStringLiteral("Letter to the client");
+    EXPECT_TRUE(G->OnSetEditText(G, Desc, Att, QStringLiteral("Letter to client"), New));
+    EXPECT_EQ(Att->Description(), QStringLiteral("Letter to the client"));
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udTextChange);
+    EXPECT_EQ(Newest()->ColType(), cgcDesc);
+    EXPECT_EQ(Newest()->Field(), Frame->ColumnHeader(Desc));
+    EXPECT_EQ(Newest()->OldValue(), QStringLiteral("Letter to client"));
+    EXPECT_EQ(Newest()->NewValue(), QStringLiteral("Letter to the client"));
+    // The activity before and after the change.
+    EXPECT_TRUE(Newest()->ExtraInfo().contains(QStringLiteral("<@>")));
+    // Sorting with the filter row shown records nothing.
+    G->SetShowFilter(true);
+    G->OnSaveForUndo(G, gudSortColumn, nullptr, Desc, QString(), QString());
+    EXPECT_EQ(Entries(), 1);
+    G->SetShowFilter(false);
+    G->OnSaveForUndo(G, gudSortColumn, nullptr, Desc, QString(), QString());
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udSort);
+    EXPECT_EQ(Newest()->Field(), Frame->ColumnHeader(Desc));
+}
+
+TEST_F(Commands, ASuccessFeesLimitCellsAreEditableOnlyWithTheLimitOn)
+{
+    auto* Fee = static_cast<TSuccessFee*>(Cur.Bill()->SuccessFees()->Add(nullptr, -1));
+    ASSERT_NE(Fee, nullptr);
+    Open(wtSuccessFees, QStringLiteral("SuccessFeesGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtSuccessFees);
+    TObjectGrid* G = Frame->Grid();
+    ASSERT_TRUE(G->OnCanEditCell);
+    TGridColItem Limit;
+    Limit.SetColType(cgcSFLimitPercentage);
+    TGridColItem Damages;
+    Damages.SetColType(cgcSFDamages);
+    TGridColItem Desc;
+    Desc.SetColType(cgcDesc);
+    const auto CanEdit = [&](TGridColItem& Col) {
+        bool Can = true;
+        G->OnCanEditCell(G, &Col, Fee, Can);
+        return Can;
+    };
+    Fee->SetLimit(false);
+    EXPECT_FALSE(CanEdit(Limit));
+    EXPECT_FALSE(CanEdit(Damages));
+    EXPECT_TRUE(CanEdit(Desc));
+    Fee->SetLimit(true);
+    EXPECT_TRUE(CanEdit(Limit));
+    EXPECT_TRUE(CanEdit(Damages));
+    // No column or no row: the grid's own answer stands.
+    bool Can = false;
+    G->OnCanEditCell(G, nullptr, Fee, Can);
+    EXPECT_FALSE(Can);
 }

@@ -8,7 +8,7 @@
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
-#include "core/casefile/kroptions.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/currency.h"
 #include "core/model/category.h"
 #include "core/work/attendance.h"

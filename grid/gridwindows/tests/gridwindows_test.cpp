@@ -1,0 +1,144 @@
+// The list windows opened once each through the hub, the procedural steps
+// window's assessment instruments, and the work-assignment check.
+#include "grid/gridwindows/gridwindows.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/windowoptions.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/work/feeearner.h"
+#include "grid/control/objectgrid.h"
+#include "grid/frame/gridsettingsforms.h"
+#include "grid/frame/krgrid.h"
+#include "grid/settings/gridsettings.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterGridSettingsClasses();
+        Previous = InstallCurrent(&Cur);
+        H.Install();
+        Cur.NewFile();
+        TBill* Bill = Cur.Bill();
+        static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Alice Smith"));
+        FE->SetCategoryIndex(0);
+        FE->SetSchCategoryIndex(7);
+        Part = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Bill->Parts()->SetCurrentItemIndex(0);
+        Cur.SetPart(Part);
+        RegisterGridWindows(H, Windows);
+    }
+    void TearDown() override
+    {
+        delete Windows.FeeEarnerForm;
+        delete Windows.CounselForm;
+        delete Windows.ProcForm;
+        H.Uninstall();
+        InstallCurrent(Previous);
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TCommandHub H;
+    TGridWindows Windows;
+    TPart* Part = nullptr;
+};
+
+} // namespace
+
+TEST_F(GridWindows, EachListWindowOpensOnceWithItsFramesSettings)
+{
+    H.ShowFeeEarners();
+    ASSERT_NE(Windows.FeeEarnerForm, nullptr);
+    TFeeEarnerForm* First = Windows.FeeEarnerForm;
+    H.ShowFeeEarners();
+    EXPECT_EQ(Windows.FeeEarnerForm, First);
+    EXPECT_EQ(First->CommonName(), QStringLiteral("Fee Earners Window"));
+    EXPECT_EQ(First->Frame()->ListDataType(), dtFeeEarners);
+    EXPECT_EQ(First->Frame()->GridRows(), Cur.Bill()->FeeEarners());
+    ASSERT_NE(First->FormSettings(), nullptr);
+    First->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Windows.FeeEarnerForm, nullptr);
+    // The grid's settings were kept under the frame's name.
+    TWindowOptions* Stored = App.Options().GetFormOptions(QStringLiteral("Fee Earners Window"));
+    ASSERT_NE(Stored, nullptr);
+    EXPECT_NE(Stored->GetGridOptions(QStringLiteral("FeeEarnerGrid")), nullptr);
+
+    H.ShowCounsel();
+    ASSERT_NE(Windows.CounselForm, nullptr);
+    EXPECT_EQ(Windows.CounselForm->Frame()->ListDataType(), dtCounsel);
+    H.ShowProcSteps();
+    ASSERT_NE(Windows.ProcForm, nullptr);
+    EXPECT_EQ(Windows.ProcForm->CommonName(), QStringLiteral("Procedural Steps Window"));
+    EXPECT_EQ(Windows.ProcForm->Frame()->ListDataType(), dtProcSteps);
+}
+
+TEST_F(GridWindows, TheStepsWindowAddsOneInstrumentPerSelectedStep)
+{
+    for (const char* Name : {"Hearing", "Trial"}) {
+        auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+        Step->SetDescription(QString::fromLatin1(Name));
+    }
+    H.ShowProcSteps();
+    TProcForm* Form = Windows.ProcForm;
+    ASSERT_NE(Form, nullptr);
+    TkrGrid* Frame = Form->Frame();
+    Frame->aMultiSelect->trigger();
+    Frame->Grid()->AddToSelection(1);
+    Frame->Grid()->AddToSelection(2);
+    const int Before = Cur.Bill()->CaseDetails()->Instruments()->Count();
+    Form->AddasAssessmentInstrument1()->trigger();
+    EXPECT_EQ(Cur.Bill()->CaseDetails()->Instruments()->Count(), Before + 2);
+}
+
+TEST_F(GridWindows, TheAssignmentCheckShowsEveryAssignmentAndReassignsWork)
+{
+    TWACheckForm Form;
+    Form.Fill();
+    QTableWidget* WA = Form.WorkAssignmentGrid();
+    const auto Cell = [](QTableWidget* T, int R, int C) { return T->item(R, C) ? T->item(R, C)->text() : QString(); };
+    EXPECT_EQ(Cell(WA, 0, 0), QStringLiteral("WA Idx"));
+    EXPECT_EQ(Cell(WA, 0, 6), QStringLiteral("Sch Category"));
+    const int Rows = Cur.Bill()->WorkAssignments()->Count();
+    EXPECT_EQ(WA->rowCount(), std::max(2, Rows + 1));
+    if (Rows > 0) {
+        EXPECT_EQ(Cell(WA, 1, 4), QStringLiteral("Alice Smith"));
+        EXPECT_EQ(Cell(WA, 1, 5), QStringLiteral("Partner"));
+        // A schedule category out of range shows nothing.
+        EXPECT_EQ(Cell(WA, 1, 6), QString());
+    }
+    // No counsel: the header and an empty row.
+    EXPECT_EQ(Form.CounselAssignmentGrid()->rowCount(), 2);
+    EXPECT_EQ(Cell(Form.CounselAssignmentGrid(), 1, 0), QString());
+    EXPECT_EQ(Form.PartBox()->count(), 2);
+    EXPECT_EQ(Form.PartBox()->currentText(), QStringLiteral("All Parts"));
+    // An empty index: the conversion error, nothing moved.
+    Form.ToBox()->setText(QStringLiteral("1"));
+    EXPECT_FALSE(Form.Button1Click());
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+}
