@@ -171,6 +171,8 @@ public:
     // Viewers. The file must exist; the viewer starts on a worker, waited
     // for 30 seconds at most, the file passed as one argument.
     bool LaunchWP(const QString& FileName) override;
+    // The status text of exports and of the case file's commands alike.
+    void ShowStatus(const QString& Text) override { TCommandHub::ShowStatus(Text); }
     bool LaunchWPApp(const QString& FileName, const QString& Program);
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
     // ".xlsx"): the name of its desktop entry, empty when none is known.

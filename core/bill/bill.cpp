@@ -936,8 +936,32 @@ QString TBill::DefaultFileLocation() const { return FDefaultFileLocation; }
 void TBill::SetDefaultFileLocation(const QString& Value)
 {
     FDefaultFileLocation = Value;
-    if (!FDefaultFileLocation.isEmpty() && !FDefaultFileLocation.endsWith(QLatin1Char('\\')))
-        FDefaultFileLocation += QLatin1Char('\\');
+    if (!FDefaultFileLocation.isEmpty() && !FDefaultFileLocation.endsWith(QLatin1Char('/')))
+        FDefaultFileLocation += QLatin1Char('/');
+}
+
+bool TBill::IsExportingParts(uint8_t Doc, bool CCMSClaim) const
+{
+    // The ordinals of the export's document kinds that have assignments.
+    enum : uint8_t { Bill = 0, Claim = 1, CasePlan = 2, Breakdown = 3, CostsBudget = 10, JBill = 11 };
+    for (TPart* Part : kr::PartsOf(*FParts)) {
+        if (Part->Excluded())
+            continue;
+        const TPartExportSettings* S = Part->Options()->ExportSettings();
+        TExportType Export = etNextAvailablePart;
+        switch (Doc) {
+        case Bill: Export = S->BillExport(); break;
+        case Claim: Export = CCMSClaim ? etNextAvailablePart : S->CLAIM1Export(); break;
+        case CasePlan: Export = S->CasePlanExport(); break;
+        case Breakdown: Export = S->BreakdownExport(); break;
+        case CostsBudget: Export = S->CostsBudgetExport(); break;
+        case JBill: Export = S->JBillExport(); break;
+        default: break;
+        }
+        if (Export != etNotExported)
+            return true;
+    }
+    return false;
 }
 
 int32_t TBill::GetPartIDFromStr(const QString& Text, bool WithPartNo) const

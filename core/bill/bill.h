@@ -260,8 +260,10 @@ public:
     void SetCurrentPartyTaskCode(const QString& Value) { SetField(FCurrentPartyTaskCode, Value); }
     bool NeedProcEventValidation() const { return FNeedProcEventValidation; }
     void SetNeedProcEventValidation() override { FNeedProcEventValidation = true; }
-    // The stored folder, or the local settings' exported-documents folder
-    // when none is stored; stored with a trailing backslash. Not saved.
+    // The bill's own folder for exported documents, stored with a trailing
+    // "/"; empty when none is stored, and the export then uses the local
+    // settings' exported-documents folder (never the root folder). Not
+    // saved.
     QString DefaultFileLocation() const;
     void SetDefaultFileLocation(const QString& Value);
     // Tells the open windows which funding the bill shows.
@@ -482,6 +484,12 @@ public:
     bool Claim1ARoutineAdvocacyValidation() const;
     bool CasePlanValidation() const;
     bool ValidateLIs() const;
+    // Whether any part that is not excluded goes into an export of the
+    // document kind Doc (the ordinal of the export's document kinds): its
+    // assignment for the kind is not "not exported"; for the legal-aid
+    // claim of a CCMS claim (CCMSClaim) every part that is not excluded
+    // counts, as it does for kinds without assignments of their own.
+    bool IsExportingParts(uint8_t Doc, bool CCMSClaim = false) const;
 
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;

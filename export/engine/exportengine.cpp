@@ -1,9 +1,12 @@
 #include "export/engine/exportengine.h"
 
 #include "core/framework/karvell.h"
+#include "export/engine/currentexportcase.h"
 #include "export/engine/exportwizardoptions.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
+
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 
@@ -11,6 +14,7 @@ TExportEngine::TExportEngine()
     : FOwnWizardOptions(std::make_unique<TExportWizardOptions>())
 {
     FWizardOptions = FOwnWizardOptions.get();
+    FCurrentCase = std::make_unique<TCurrentExportCase>();
     FPreviousRTFSource = kr::InstallExportRTFWriterSource(this);
 }
 

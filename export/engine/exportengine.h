@@ -58,6 +58,7 @@ public:
     void SetFileWriter(TExportFileWriter* Writer) { FFileWriter = Writer; }
     void SetTemplateQueries(TExportTemplateQueries* Queries) { FQueries = Queries; }
     const TExportTemplateQueries& TemplateQueries() const;
+    // The open case as the run sees it: the current case file unless set.
     void SetCase(TExportCase* Case) { FCase = Case; }
     TExportCase& Case() const;
     // The wizard options the run reads; the engine's own until set.
@@ -128,5 +129,7 @@ private:
     TExportCase* FCase = nullptr;
     TExportWizardOptions* FWizardOptions = nullptr;
     std::unique_ptr<TExportWizardOptions> FOwnWizardOptions;
+    // The open case, which the run uses unless another is set.
+    std::unique_ptr<TExportCase> FCurrentCase;
     TExportRTFWriterSource* FPreviousRTFSource = nullptr;
 };

@@ -2,6 +2,7 @@
 // about each one to the files handed to the file writer.
 #include "export/engine/exportengine.h"
 
+#include "core/bill/datachecks.h"
 #include "core/casefile/filehub.h"
 #include "core/framework/busymessage.h"
 #include "core/framework/filehelpers.h"
@@ -42,12 +43,6 @@ const TExportTemplateQueries& NeutralQueries()
 {
     static const TExportTemplateQueries Queries;
     return Queries;
-}
-
-TExportCase& NeutralCase()
-{
-    static TExportCase Case;
-    return Case;
 }
 
 bool AskYesNo(const QString& Text)
@@ -157,7 +152,7 @@ const TExportTemplateQueries& TExportEngine::TemplateQueries() const
     return FQueries ? *FQueries : NeutralQueries();
 }
 
-TExportCase& TExportEngine::Case() const { return FCase ? *FCase : NeutralCase(); }
+TExportCase& TExportEngine::Case() const { return FCase ? *FCase : *FCurrentCase; }
 
 TExportWizardOptions& TExportEngine::WizardOptions() const { return *FWizardOptions; }
 
@@ -411,7 +406,20 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
     const QString Base = kr::ExportBaseFileName(C.ExportFolder(), C.CaseFileName(), Bracket);
 
     // 4. The data checks, before anything is written.
-    if (Preview == ptNone && !C.RunDataChecks(Doc, Template))
+    if (Preview == ptNone) {
+        if (!C.RunDataChecks(Doc, Template))
+            return false;
+        ExportUI().ShowStatus(QStringLiteral("Collating work for ") + Template);
+        if (Progress)
+            Progress->Update(QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Collating work."));
+    }
+    // 5. A preview still tells of work it cannot show.
+    if (Preview != ptNone && Doc == edCasePlan && !C.CasePlanValid())
+        Note(QStringLiteral("Some recorded work will not appear because it is in a part that is not assigned to a "
+                            "case plan part."));
+    // 6. Letters in that a legal-aid schedule would lose.
+    if (Doc == edCLSSchedule && !W.LettersInAtZeroRates() && !C.LettersInValid()
+        && !kr::ConfirmBillWarning(TBillWarning::LettersInAtZeroRates))
         return false;
 
     const bool CCMSNames = W.CCMSCompatibleFileName() || (Doc == edCLAIM1 && C.ClaimFormType() == cftCCMS);

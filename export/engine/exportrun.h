@@ -72,8 +72,8 @@ public:
     virtual QString DefaultTemplateFor(const QString& Name, TExportDocuments Doc) const;
 };
 
-// The open case as an export run sees it. The neutral case has no file and
-// no bill: nothing is exported.
+// The open case as an export run sees it (the engine answers it from the
+// current case file). The defaults here are those of a case without a bill.
 class TExportCase
 {
 public:
@@ -124,6 +124,12 @@ public:
     // The costs budget's totals file for the outside processor beside
     // FName; true when written.
     virtual bool WriteBudgetTarnwickCSV(const QString& FName) { (void)FName; return false; }
+
+    // Every part's work is assigned to a case-plan part.
+    virtual bool CasePlanValid() const { return true; }
+    // No letters in would be lost from a legal-aid schedule for their zero
+    // inter partes rate.
+    virtual bool LettersInValid() const { return true; }
 
     // The data checks before a file is written, in the order they are
     // asked; false when the answer stops the export.

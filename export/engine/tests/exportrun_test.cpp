@@ -79,6 +79,12 @@ public:
     int Swapped = 0;
     TNatureOfProceedings Nature = cnpAny;
 
+    bool LettersIn = true;
+    bool CasePlan = true;
+    bool Checks = true;
+    bool CasePlanValid() const override { return CasePlan; }
+    bool LettersInValid() const override { return LettersIn; }
+    bool RunDataChecks(TExportDocuments, const QString&) override { return Checks; }
     bool HasBill() const override { return true; }
     QString CaseFileName() const override { return FileName; }
     QString ExportFolder() const override { return Folder; }
@@ -300,4 +306,32 @@ TEST_F(Run, AFailedTemplateRestoresTheSwapTheNotesAndTheChangedFlag)
     Writer.ThrowOn = QStringLiteral("Second");
     EXPECT_THROW(Export({QStringLiteral("First"), QStringLiteral("Second")}, edBill, ptRTF), std::runtime_error);
     EXPECT_EQ(Engine.RTF(), nullptr);
+}
+
+TEST_F(Run, QuestionsBeforeTheDocumentStopOnlyTheirTemplate)
+{
+    C.Checks = false;
+    Export({QStringLiteral("3 Column IP Bill")});
+    Export({QStringLiteral("3 Column IP Bill")}, edBill, ptRTF);
+    EXPECT_EQ(Writer.Files.size(), 1) << "a preview skips the data checks";
+
+    Writer.Files.clear();
+    C.Checks = true;
+    C.LettersIn = false;
+    Prompt.Script({TPromptAnswer::No});
+    Export({QStringLiteral("CLS Schedule")}, edCLSSchedule);
+    ASSERT_EQ(Prompt.Questions.size(), 1);
+    EXPECT_TRUE(Prompt.Questions[0].endsWith(QStringLiteral("\r\n\r\n Do you want to continue?")));
+    EXPECT_TRUE(Writer.Files.isEmpty());
+    Engine.WizardOptions().SetLettersInAtZeroRates(true);
+    Export({QStringLiteral("CLS Schedule")}, edCLSSchedule);
+    EXPECT_EQ(Prompt.Questions.size(), 1) << "letters in at zero rates are shown: nothing to ask";
+    EXPECT_EQ(Writer.Files.size(), 1);
+
+    Writer.Files.clear();
+    C.CasePlan = false;
+    Export({QStringLiteral("Case Plan")}, edCasePlan, ptRTF);
+    EXPECT_EQ(Prompt.Messages, QStringList{QStringLiteral("Some recorded work will not appear because it is in a part "
+                                                          "that is not assigned to a case plan part.")});
+    EXPECT_EQ(Writer.Files.size(), 1) << "the note only informs";
 }

@@ -1,0 +1,50 @@
+// The open case as the export run sees it: the current case file, its bill
+// with the bill's export choices and parts, and its legal-aid claim.
+#pragma once
+
+#include "export/engine/exportrun.h"
+
+#include <QtCore/QList>
+
+class TBill;
+class TClaim1;
+
+class TCurrentExportCase final : public TExportCase
+{
+public:
+    bool HasBill() const override;
+    QString CaseFileName() const override;
+    // The bill's own export folder, else the exported-documents folder of
+    // the local settings, else the user's documents folder.
+    QString ExportFolder() const override;
+
+    bool FileTypeRTF() const override;
+    bool FileTypePDF() const override;
+    bool FileTypeXLS() const override;
+
+    bool NoFRCPartAssigned() const override;
+    void SwapFRCAssignments() override;
+    void RestoreFRCAssignments() override;
+
+    TClaim1FormType ClaimFormType() const override;
+    bool IsExportingParts(TExportDocuments Doc) const override;
+    bool ResetAspect(bool ValidateAspect) override;
+    int AspectCount() const override;
+    void NextAspect() override;
+    void SetNatureOfProceedings(TNatureOfProceedings Value) override;
+    TNatureOfProceedings NatureOfProceedings() const override;
+    bool WantCostsFromAssessedGrid() const override;
+    bool HCCCosts() const override;
+    bool BillForPreHCC() const override;
+    QString ClaimRef() const override;
+
+    bool CasePlanValid() const override;
+    bool LettersInValid() const override;
+    // The bill's validations for the kind; a question answered No stops.
+    bool RunDataChecks(TExportDocuments Doc, const QString& Template) override;
+
+private:
+    static TBill* Bill();
+    static TClaim1* Claim();
+    QList<uint8_t> FSavedBreakdownExport;
+};
