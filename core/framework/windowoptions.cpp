@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr unsigned WindowOptionsParse = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
 
 constexpr int32_t DefaultDPI = 96;
+// The stored window state of a maximised window.
+constexpr int32_t WindowStateMaximised = 2;
 
 } // namespace
 
@@ -67,6 +70,13 @@ void TWindowOptions::LoadSettings(TXmlNode Node)
         return;
     FWindowName = kr::ReadSettingString(Node, "WindowName", QString());
     FDPI = kr::ReadSettingInt(Node, "DPI", DefaultDPI);
+    FLeft = kr::ReadSettingInt(Node, "Left", 0);
+    FTop = kr::ReadSettingInt(Node, "Top", 0);
+    FWidth = std::max(0, kr::ReadSettingInt(Node, "Width", 0));
+    FHeight = std::max(0, kr::ReadSettingInt(Node, "Height", 0));
+    FMaximised = kr::ReadSettingInt(Node, "WindowState", 0) == WindowStateMaximised;
+    FSelectorWidth = kr::ReadSettingInt(Node, "SelectorWidth", 0);
+    FCustomInfo = kr::ReadSettingInt(Node, "CustomInfo", 0);
     FReadName = Node.Name();
     FGrids.clear();
     FGridsRead = false;
@@ -125,6 +135,16 @@ void TWindowOptions::SaveSettings(TXmlNode Parent) const
         NameNode = Element.AppendChild("WindowName");
     NameNode.SetText(FWindowName);
     kr::WriteSettingInt(Element, "DPI", FDPI);
+    // The place only once a window stored one.
+    if (FWidth > 0 && FHeight > 0) {
+        kr::WriteSettingInt(Element, "Left", FLeft);
+        kr::WriteSettingInt(Element, "Top", FTop);
+        kr::WriteSettingInt(Element, "Width", FWidth);
+        kr::WriteSettingInt(Element, "Height", FHeight);
+        kr::WriteSettingInt(Element, "WindowState", FMaximised ? WindowStateMaximised : 0);
+        kr::WriteSettingInt(Element, "SelectorWidth", FSelectorWidth);
+        kr::WriteSettingInt(Element, "CustomInfo", FCustomInfo);
+    }
     if (!FGridsRead)
         return;
     while (const TXmlNode Old = Element.FindChild("Grids"))

@@ -54,6 +54,24 @@ public:
     int32_t DPI() const { return FDPI; }
     void SetDPI(int32_t Value) { FDPI = Value; }
 
+    // Where and how the window last showed: its top-left corner and size in
+    // pixels (a size of 0 was never stored), whether it was maximised, the
+    // width of its selector panel and the window's own stored value.
+    int32_t Left() const { return FLeft; }
+    void SetLeft(int32_t Value) { FLeft = Value; }
+    int32_t Top() const { return FTop; }
+    void SetTop(int32_t Value) { FTop = Value; }
+    int32_t Width() const { return FWidth; }
+    void SetWidth(int32_t Value) { FWidth = Value; }
+    int32_t Height() const { return FHeight; }
+    void SetHeight(int32_t Value) { FHeight = Value; }
+    bool Maximised() const { return FMaximised; }
+    void SetMaximised(bool Value) { FMaximised = Value; }
+    int32_t SelectorWidth() const { return FSelectorWidth; }
+    void SetSelectorWidth(int32_t Value) { FSelectorWidth = Value; }
+    int32_t CustomInfo() const { return FCustomInfo; }
+    void SetCustomInfo(int32_t Value) { FCustomInfo = Value; }
+
     // The grid frames' settings, in the order they were added or read.
     int GridCount() const { return static_cast<int>(FGrids.size()); }
     TWindowGridOptions* GridOptions(int Index) const;
@@ -63,7 +81,9 @@ public:
     // Frees Old and puts New in its place (appended when Old is not held).
     TWindowGridOptions* ReplaceGridOptions(const TWindowGridOptions* Old, std::unique_ptr<TWindowGridOptions> New);
 
-    // Reads "WindowName", "DPI" and the grids, and keeps the whole element.
+    // Reads "WindowName", "DPI", the place ("Left", "Top", "Width",
+    // "Height", "WindowState" 2 for maximised, "SelectorWidth",
+    // "CustomInfo") and the grids, and keeps the whole element.
     void LoadSettings(TXmlNode Node);
     // Appends to Parent one element named after the window name without its
     // blanks and "&" characters, holding what was read with "WindowName"
@@ -77,6 +97,13 @@ public:
 private:
     QString FWindowName;
     int32_t FDPI = 96;
+    int32_t FLeft = 0;
+    int32_t FTop = 0;
+    int32_t FWidth = 0;
+    int32_t FHeight = 0;
+    bool FMaximised = false;
+    int32_t FSelectorWidth = 0;
+    int32_t FCustomInfo = 0;
     // Held by their base: the framework's settings owner frees window
     // options without linking this library.
     std::vector<std::unique_ptr<TGridObject>> FGrids;

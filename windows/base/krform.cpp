@@ -17,6 +17,7 @@
 #include "windows/base/formui.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -26,6 +27,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 TkrFormFrame::~TkrFormFrame() = default;
 TkrChangeReporter::~TkrChangeReporter() = default;
@@ -205,6 +208,8 @@ void TkrForm::ApplySettings()
     FFormSettings = FCommonName.isEmpty() ? nullptr : Options.GetFormOptions(FCommonName);
     if (!FFormSettings && !FCommonName.isEmpty())
         FFormSettings = Options.AddWindowOptions(DefaultWindowOptions());
+    if (FFormSettings)
+        ApplyPlace(*FFormSettings);
     for (TkrFormFrame* Frame : Frames())
         Frame->ApplySettings(FFormSettings);
     // Laid out for another density: the frames' toolbars follow the screen.
@@ -227,8 +232,48 @@ void TkrForm::StoreWindowSettings()
         if (!FFormSettings)
             FFormSettings = Options.AddWindowOptions(DefaultWindowOptions());
     }
+    if (FFormSettings)
+        StorePlace(*FFormSettings);
     for (TkrFormFrame* Frame : Frames())
         Frame->SaveSettings(FFormSettings);
+}
+
+void TkrForm::ApplyPlace(const TWindowOptions& Options)
+{
+    if (Options.Width() > 0 && Options.Height() > 0) {
+        QRect Place(Options.Left(), Options.Top(), Options.Width(), Options.Height());
+        // Kept on a screen: a window stored on a monitor that is gone opens
+        // on the nearest one, whole where it fits.
+        const QScreen* Screen = QGuiApplication::screenAt(Place.center());
+        if (!Screen)
+            Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (Screen) {
+            const QRect Available = Screen->availableGeometry();
+            Place.setWidth(std::min(Place.width(), Available.width()));
+            Place.setHeight(std::min(Place.height(), Available.height()));
+            Place.moveLeft(std::clamp(Place.left(), Available.left(), Available.right() - Place.width() + 1));
+            Place.moveTop(std::clamp(Place.top(), Available.top(), Available.bottom() - Place.height() + 1));
+        }
+        resize(Place.size());
+        move(Place.topLeft());
+    }
+    if (Options.Maximised())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    SetSelectorWidth(Options.SelectorWidth());
+    SetCustomInfo(Options.CustomInfo());
+}
+
+void TkrForm::StorePlace(TWindowOptions& Options) const
+{
+    const bool Maximised = isMaximized();
+    const QRect Place = Maximised ? normalGeometry() : QRect(pos(), size());
+    Options.SetLeft(Place.left());
+    Options.SetTop(Place.top());
+    Options.SetWidth(Place.width());
+    Options.SetHeight(Place.height());
+    Options.SetMaximised(Maximised);
+    Options.SetSelectorWidth(SelectorWidth());
+    Options.SetCustomInfo(CustomInfo());
 }
 
 void TkrForm::SetFormWidth(int Pixels)

@@ -161,6 +161,9 @@ protected:
     bool FocusInTextControl() const;
     // Runs FormClose once for each show.
     void CloseOnce();
+    // The stored place, size and state of the window, and their storing.
+    void ApplyPlace(const TWindowOptions& Options);
+    void StorePlace(TWindowOptions& Options) const;
 
     bool event(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;

@@ -9,6 +9,7 @@
 #include "core/framework/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/windowoptions.h"
+#include "core/framework/krxml.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
 #include "core/work/disbursement.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QApplication>
@@ -574,4 +576,38 @@ TEST_F(WindowBase, MarkAssessedQuestionAnswersYesForAllAndNoForTheUnassessed)
               mrNo);
     EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.CancelBtn()->click(); }), mrCancel);
     EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.reject(); }), mrCancel);
+}
+
+TEST_F(WindowBase, TheWindowsPlaceIsStoredOnCloseAndKeptOnAScreenWhenShownAgain)
+{
+    {
+        TestWindow W;
+        W.show();
+        W.resize(420, 310);
+        W.move(30, 40);
+        W.close();
+        TWindowOptions* Stored = App.Options().GetFormOptions(QStringLiteral("Test Window"));
+        ASSERT_NE(Stored, nullptr);
+        EXPECT_EQ(Stored->Width(), 420);
+        EXPECT_EQ(Stored->Height(), 310);
+        EXPECT_FALSE(Stored->Maximised());
+        // Written and read back under the element's keys.
+        TXmlDocument Doc;
+        TXmlNode Root = Doc.CreateRoot(u"Windows");
+        Stored->SaveSettings(Root);
+        TWindowOptions Read;
+        Read.LoadSettings(Root.FirstChild());
+        EXPECT_EQ(Read.Width(), 420);
+        EXPECT_EQ(Read.Height(), 310);
+        EXPECT_EQ(Read.Left(), Stored->Left());
+        EXPECT_EQ(Read.Top(), Stored->Top());
+        // A monitor that is gone: far off to the right.
+        Stored->SetLeft(100000);
+        Stored->SetTop(100000);
+    }
+    TestWindow Again;
+    Again.show();
+    EXPECT_EQ(Again.size(), QSize(420, 310));
+    const QRect Screen = Again.screen()->availableGeometry();
+    EXPECT_TRUE(Screen.contains(QRect(Again.pos(), Again.size()))) << Again.pos().x() << "," << Again.pos().y();
 }
