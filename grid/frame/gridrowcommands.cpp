@@ -593,33 +593,26 @@ void TkrGridCommands::aSplitExecute()
 
 // Moves -------------------------------------------------------------------------------------
 
-void TkrGridCommands::aMoveUpExecute()
+// Moving parts changes the bill's part numbers, which the main window shows.
+static void MoveSelectedGridRows(TkrGrid& F, TCommandHub* H, bool Up)
 {
     TObjectGrid* G = F.Grid();
     G->BeginUpdate();
-    const auto Finally = qScopeGuard([this, G] {
+    const auto Finally = qScopeGuard([&F, G, H] {
         G->EndUpdate();
         G->update();
-        if (F.ListDataType() == dtParts)
-            if (TCommandHub* H = Hub())
-                H->CurrentBillPartsChanged();
+        if (F.ListDataType() == dtParts && H)
+            H->CurrentBillPartsChanged();
     });
-    G->MoveSelectedRowsUp(1);
+    if (Up)
+        G->MoveSelectedRowsUp(1);
+    else
+        G->MoveSelectedRowsDown(1);
 }
 
-void TkrGridCommands::aMoveDownExecute()
-{
-    TObjectGrid* G = F.Grid();
-    G->BeginUpdate();
-    const auto Finally = qScopeGuard([this, G] {
-        G->EndUpdate();
-        G->update();
-        if (F.ListDataType() == dtParts)
-            if (TCommandHub* H = Hub())
-                H->CurrentBillPartsChanged();
-    });
-    G->MoveSelectedRowsDown(1);
-}
+void TkrGridCommands::aMoveUpExecute() { MoveSelectedGridRows(F, Hub(), true); }
+
+void TkrGridCommands::aMoveDownExecute() { MoveSelectedGridRows(F, Hub(), false); }
 
 void TkrGridCommands::MoveOrCopy(bool, const std::function<bool(QList<TkrObj*>&)>& Run)
 {
