@@ -3,6 +3,7 @@
 #include "core/framework/karvell.h"
 #include "export/engine/currentexportcase.h"
 #include "export/engine/exportwizardoptions.h"
+#include "export/engine/registryqueries.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
@@ -15,6 +16,7 @@ TExportEngine::TExportEngine()
 {
     FWizardOptions = FOwnWizardOptions.get();
     FCurrentCase = std::make_unique<TCurrentExportCase>();
+    FOwnQueries = std::make_unique<TRegistryTemplateQueries>(*this);
     FPreviousRTFSource = kr::InstallExportRTFWriterSource(this);
 }
 

@@ -54,7 +54,8 @@ public:
     QString LastSpreadsheetTemplate(TExportDocuments Doc) const;
     void SetLastSpreadsheetTemplate(const QString& Name, TExportDocuments Doc);
 
-    // --- Seams of the run (not owned; null restores the neutral one)
+    // --- Seams of the run (not owned; null restores the engine's own: the
+    // installed templates' registry, the open case, its wizard options)
     void SetFileWriter(TExportFileWriter* Writer) { FFileWriter = Writer; }
     void SetTemplateQueries(TExportTemplateQueries* Queries) { FQueries = Queries; }
     const TExportTemplateQueries& TemplateQueries() const;
@@ -129,6 +130,8 @@ private:
     TExportCase* FCase = nullptr;
     TExportWizardOptions* FWizardOptions = nullptr;
     std::unique_ptr<TExportWizardOptions> FOwnWizardOptions;
+    // The registry's answers about templates, used unless others are set.
+    std::unique_ptr<TExportTemplateQueries> FOwnQueries;
     // The open case, which the run uses unless another is set.
     std::unique_ptr<TExportCase> FCurrentCase;
     TExportRTFWriterSource* FPreviousRTFSource = nullptr;

@@ -39,12 +39,6 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-const TExportTemplateQueries& NeutralQueries()
-{
-    static const TExportTemplateQueries Queries;
-    return Queries;
-}
-
 bool AskYesNo(const QString& Text)
 {
     return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
@@ -149,7 +143,7 @@ QString kr::ExportBaseFileName(const QString& Folder, const QString& CaseFileNam
 
 const TExportTemplateQueries& TExportEngine::TemplateQueries() const
 {
-    return FQueries ? *FQueries : NeutralQueries();
+    return FQueries ? *FQueries : *FOwnQueries;
 }
 
 TExportCase& TExportEngine::Case() const { return FCase ? *FCase : *FCurrentCase; }

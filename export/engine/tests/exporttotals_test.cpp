@@ -50,6 +50,8 @@ struct Totals : ::testing::Test
                                 false, false, false, QString()};
     UsingWriter Writer{&Template};
     TotalsCase C;
+    // Every name is its own template: no registry is installed here.
+    TExportTemplateQueries Queries;
     TExportEngine Engine;
 
     void SetUp() override
@@ -60,6 +62,7 @@ struct Totals : ::testing::Test
         C.Sch = &S;
         Engine.SetFileWriter(&Writer);
         Engine.SetCase(&C);
+        Engine.SetTemplateQueries(&Queries);
         Engine.WizardOptions().SetXMLTotals(true);
     }
     QStringList Written() const { return QDir(Out.path()).entryList(QDir::Files, QDir::Name); }
