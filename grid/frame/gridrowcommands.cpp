@@ -78,6 +78,26 @@ bool RowCommandsInJournal(const TUserEdit* Entry)
     return Entry && kr::UserEdits().IndexOf(Entry) >= 0;
 }
 
+// Splitting runs inside the hub's and the grid's update brackets with the cell
+// editor hidden; the guard closes them in reverse order on every way out.
+auto RowCommandsSplitBracket(TkrGrid& F, TCommandHub* H, TObjectGrid* G)
+{
+    if (H)
+        H->BeginUpdate();
+    const bool WasEditing = F.EditorShowing();
+    if (WasEditing)
+        F.HideEditor();
+    G->BeginUpdate();
+    return qScopeGuard([&F, H, G, WasEditing] {
+        G->EndUpdate();
+        if (H)
+            H->EndUpdate();
+        if (WasEditing)
+            F.ShowEditor(true);
+        G->UpdateGrid();
+    });
+}
+
 } // namespace
 
 // Add and insert ---------------------------------------------------------------------
@@ -484,20 +504,7 @@ void TkrGridCommands::aSplitExecute()
             return;
         }
         const QList<TkrObj*> Objects = Selection();
-        if (H)
-            H->BeginUpdate();
-        const bool WasEditing = F.EditorShowing();
-        if (WasEditing)
-            F.HideEditor();
-        G->BeginUpdate();
-        const auto Finally = qScopeGuard([this, H, G, WasEditing] {
-            G->EndUpdate();
-            if (H)
-                H->EndUpdate();
-            if (WasEditing)
-                F.ShowEditor(true);
-            G->UpdateGrid();
-        });
+        const auto Finally = RowCommandsSplitBracket(F, H, G);
         bool Recorded = false;
         for (qsizetype I = Objects.size() - 1; I >= 0; --I) {
             auto* Part = dynamic_cast<TPart*>(Objects[I]);
@@ -543,20 +550,7 @@ void TkrGridCommands::aSplitExecute()
     if (Objects.isEmpty())
         return;
     const bool Convert = Answer == TPromptAnswer::Yes;
-    if (H)
-        H->BeginUpdate();
-    const bool WasEditing = F.EditorShowing();
-    if (WasEditing)
-        F.HideEditor();
-    G->BeginUpdate();
-    const auto Finally = qScopeGuard([this, H, G, WasEditing] {
-        G->EndUpdate();
-        if (H)
-            H->EndUpdate();
-        if (WasEditing)
-            F.ShowEditor(true);
-        G->UpdateGrid();
-    });
+    const auto Finally = RowCommandsSplitBracket(F, H, G);
     bool Recorded = false;
     for (TkrObj* Object : Objects) {
         auto* Att = dynamic_cast<TKRTimedAttendance*>(Object);
