@@ -38,6 +38,10 @@ public:
     bool BillForPreHCC() const override;
     QString ClaimRef() const override;
 
+    // The own budget's phases when it is in the discussion, then every
+    // opponent budget's in the discussion.
+    bool OffersConsistent() const override;
+
     bool CasePlanValid() const override;
     bool LettersInValid() const override;
     // The bill's validations for the kind; a question answered No stops.
