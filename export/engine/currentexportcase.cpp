@@ -17,6 +17,7 @@
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1settings.h"
 
 namespace {
 
@@ -299,4 +300,42 @@ bool TCurrentExportCase::RunDataChecks(TExportDocuments Doc, const QString&)
     if (!PreVHCC && !B->FASValidation(Doc == edCLAIM1 && C && C->FormType() == cftCCMS))
         kr::ConfirmBillWarning(TBillWarning::FASAdvocacy);
     return true;
+}
+
+QString kr::PrivateLawFixedFeesQuestion(const TClaim1& Claim, bool Children, bool Finance, bool DomesticAbuse)
+{
+    QList<const TPrivateLaw2010*> Kinds;
+    if (Children)
+        Kinds << Claim.Children2010Settings();
+    if (Finance)
+        Kinds << Claim.Finance2010Settings();
+    if (DomesticAbuse)
+        Kinds << Claim.DomesticAbuse2010Settings();
+    if (Kinds.size() < 2)
+        return {};
+    bool RegionsDiffer = false;
+    bool CourtsDiffer = false;
+    for (const TPrivateLaw2010* Each : Kinds) {
+        RegionsDiffer = RegionsDiffer || Each->Region() != Kinds.first()->Region();
+        CourtsDiffer = CourtsDiffer || Each->Finished() != Kinds.first()->Finished();
+    }
+    if (!RegionsDiffer && !CourtsDiffer)
+        return {};
+    const QString What = RegionsDiffer && CourtsDiffer
+                             ? QStringLiteral("both the Region and Court in which the matter finished differ for each.")
+                         : RegionsDiffer ? QStringLiteral("the Region differs for each.")
+                                         : QStringLiteral("the Court in which the matter finished differs for each.");
+    return QStringLiteral("The program has detected that you are exporting two or more PFLRS fixed fees where ") + What
+           + QStringLiteral(" It is not possible to specify different values when making a CCMS claim and if you "
+                            "proceed one of your fixed fees ")
+           + (RegionsDiffer ? QStringLiteral("may ") : QStringLiteral("will "))
+           + QStringLiteral("be priced incorrectly by CCMS.") + QStringLiteral("\r\n\r\n")
+           + QStringLiteral("We would recommend that you claim each fixed fee as a separate claim, however you may "
+                            "choose to proceed and claim both fees in a single claim. Do you wish to do this?");
+}
+
+bool kr::ConfirmPrivateLawFixedFees(const TClaim1& Claim, bool Children, bool Finance, bool DomesticAbuse)
+{
+    const QString Question = PrivateLawFixedFeesQuestion(Claim, Children, Finance, DomesticAbuse);
+    return Question.isEmpty() || AskYesNo(Question);
 }

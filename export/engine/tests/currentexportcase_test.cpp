@@ -22,6 +22,8 @@
 #include "core/work/successfee.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbill.h"
+#include "legalaid/claim1.h"
+#include "legalaid/claim1settings.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
@@ -194,4 +196,43 @@ TEST_F(CurrentCase, TheOwnBudgetsOffersCountOnlyWhenItIsInTheDiscussion)
     EXPECT_TRUE(Case.OffersConsistent());
     Budget->SetIncludeOwnBudgetInDiscussion(true);
     EXPECT_FALSE(Case.OffersConsistent());
+}
+
+TEST_F(CurrentCase, PrivateLawFixedFeesOfOneClaimMustShareRegionAndCourt)
+{
+    TClaim1 Claim;
+    Claim.Children2010Settings()->SetRegion(cprrLondon);
+    Claim.Finance2010Settings()->SetRegion(cprrLondon);
+    Claim.DomesticAbuse2010Settings()->SetRegion(cprrNonLondon);
+    Claim.Children2010Settings()->SetFinished(ccfCounty);
+    Claim.Finance2010Settings()->SetFinished(ccfFPC);
+    Claim.DomesticAbuse2010Settings()->SetFinished(ccfCounty);
+    const QString Start = QStringLiteral("The program has detected that you are exporting two or more PFLRS fixed "
+                                         "fees where ");
+    const QString Middle = QStringLiteral(" It is not possible to specify different values when making a CCMS claim "
+                                          "and if you proceed one of your fixed fees ");
+    const QString End = QStringLiteral("be priced incorrectly by CCMS.\r\n\r\nWe would recommend that you claim each "
+                                       "fixed fee as a separate claim, however you may choose to proceed and claim "
+                                       "both fees in a single claim. Do you wish to do this?");
+    struct Row
+    {
+        bool Children, Finance, DomesticAbuse;
+        QString Expected;
+    };
+    const Row Rows[] = {
+        {true, false, true, Start + "the Region differs for each." + Middle + "may " + End},
+        {true, true, false, Start + "the Court in which the matter finished differs for each." + Middle + "will " + End},
+        {true, true, true, Start + "both the Region and Court in which the matter finished differ for each." + Middle
+                               + "may " + End},
+        {false, true, false, {}},
+    };
+    for (const Row& R : Rows)
+        EXPECT_EQ(kr::PrivateLawFixedFeesQuestion(Claim, R.Children, R.Finance, R.DomesticAbuse), R.Expected)
+            << R.Children << R.Finance << R.DomesticAbuse;
+    Claim.DomesticAbuse2010Settings()->SetRegion(cprrLondon);
+    EXPECT_TRUE(kr::PrivateLawFixedFeesQuestion(Claim, true, false, true).isEmpty()) << "same region and court";
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(kr::ConfirmPrivateLawFixedFees(Claim, true, true, false));
+    EXPECT_TRUE(kr::ConfirmPrivateLawFixedFees(Claim, true, false, true)) << "nothing asked";
+    EXPECT_EQ(Prompts.Questions.size(), 1);
 }
