@@ -186,6 +186,14 @@ public:
     bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames) override;
     bool SaveTemplateFile(const QString& Folder, QString& FileName) override;
 
+    // An export's own dialogs (uiexport.cpp): the save dialog of an output
+    // file, and the preview window, which the application hands over
+    // through PreviewWindowSource (made on first use, shown by it); none
+    // while no source is set.
+    bool SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter) override;
+    TPreviewService* PreviewWindow() override;
+    std::function<TPreviewService*()> PreviewWindowSource;
+
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows
     // closed, the settings saved.
