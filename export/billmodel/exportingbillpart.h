@@ -237,6 +237,7 @@ private:
     void PartyWorkEnhAndSummaries(TExportingList* Rows);
 
     // Conversion
+    bool ConvertOneLine(TExportingBillSchItem* S, TExportingList* Target, TGridObject* Owner, TExportingList* Summary);
     void ConvertLines(TExportingList* Source, TExportingList* Target, TGridObject* Owner, TExportingList* Summary);
     void ConvertContainers(TExportingList* Source, TExportingList* Target, TExportingBillSectionProperties* Section,
                            bool Steps);
