@@ -25,5 +25,6 @@ enum TEnhClaimType : uint8_t { ectNone = 0, ectSame = 1, ectMixed = 2, ectDouble
 // Which total a container line's money texts give.
 enum TBillTotalType : uint8_t { bttWhole = 0, bttCore = 1, bttEnh = 2, bttIP = 3 };
 
-// How much of the procedural steps a walk looks at.
-enum TProcStepDetail : uint8_t { psdEverything = 0, psdInfo = 1, psdWork = 2 };
+// How much of the procedural steps a walk looks at; its values are the
+// column bill's.
+enum TProcStepDetail : uint8_t;

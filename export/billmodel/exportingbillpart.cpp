@@ -19,6 +19,7 @@
 #include "core/work/vat.h"
 #include "export/billmodel/billlinehelpers.h"
 #include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/columnbill.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"

@@ -224,3 +224,91 @@ TEST_F(BillPart, APartNotExportedToTheBillIsNotExporting)
 }
 
 } // namespace
+
+namespace {
+
+// Inter-partes work converted into the legal-aid schedule.
+class BillPartCLSSchedule : public BillPart
+{
+protected:
+    TExportingBillSchItem* Line(TExportingBillContainerItem* Row, TExportingList* List, const char* FeeEarner,
+                                TExportWorkType Kind = ewtProfit)
+    {
+        auto* L = List->Append(std::make_unique<TExportingBillSchItem>(Row, List->Count() + 1, List, Row->DataType()));
+        L->SetFeeEarnerName(QLatin1String(FeeEarner));
+        L->SetCategoryName(QStringLiteral("Partner"));
+        L->SetWorkType(Kind);
+        L->SetTime(60);
+        L->SetRate(Currency::FromPounds(200));
+        L->SetRateClass(rcPreparation);
+        L->SetOriginalPartNo(0);
+        if (Kind == ewtExpert)
+            L->SetExpert(Currency::FromPounds(300));
+        return L;
+    }
+    std::unique_ptr<TExportingBillPart> Converted()
+    {
+        auto To = std::make_unique<TExportingBillPart>(Schedules.get());
+        To->ConvertToCLSSchedule(Part.get());
+        return To;
+    }
+};
+
+TEST_F(BillPartCLSSchedule, RepricesAtTheScheduleCategorysRates)
+{
+    Part->SetDescription(QStringLiteral("Part 1"));
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    Line(Docs, Docs->Items(), "Ann Hill");
+    auto To = Converted();
+    EXPECT_EQ(To->Description(), QStringLiteral("Part 1"));
+    ASSERT_EQ(To->DocumentsList()->Count(), 1);
+    auto* Row = static_cast<TExportingBillContainerItem*>(To->DocumentsList()->GetItem(0));
+    ASSERT_GE(Row->Items()->Count(), 1);
+    auto* L = static_cast<TExportingBillSchItem*>(Row->Items()->GetItem(0));
+    EXPECT_TRUE(L->CLS());
+    EXPECT_EQ(L->CategoryName(), QStringLiteral("Grade A (legal aid)"));
+    EXPECT_EQ(L->CategoryOrder(), 1);
+    EXPECT_EQ(L->Rate(), Currency::FromPounds(100));
+    EXPECT_EQ(L->Basic(), Currency::FromPounds(100));
+    EXPECT_EQ(Docs->Items()->Count(), 1) << "the source part is left as it was";
+}
+
+TEST_F(BillPartCLSSchedule, LeavesOutWorkWithoutAScheduleCategory)
+{
+    AddFeeEarner("Bob Stone", 0, "Missing grade");
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    Line(Docs, Docs->Items(), "Bob Stone");
+    auto To = Converted();
+    ASSERT_EQ(To->DocumentsList()->Count(), 1) << "the row has inter-partes work, so it is converted";
+    auto* Row = static_cast<TExportingBillContainerItem*>(To->DocumentsList()->GetItem(0));
+    EXPECT_EQ(Row->Items()->Count(), 0);
+}
+
+TEST_F(BillPartCLSSchedule, CounselStaysInterPartesDisbursementsBecomeLegalAid)
+{
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    Line(Docs, Docs->Items(), "Counsel", ewtCounselAtts);
+    Line(Docs, Docs->Disbs(), "", ewtExpert);
+    auto To = Converted();
+    ASSERT_EQ(To->DocumentsList()->Count(), 1);
+    auto* Row = static_cast<TExportingBillContainerItem*>(To->DocumentsList()->GetItem(0));
+    ASSERT_EQ(Row->Items()->Count(), 1);
+    ASSERT_EQ(Row->Disbs()->Count(), 1);
+    EXPECT_FALSE(static_cast<TExportingSchItem*>(Row->Items()->GetItem(0))->CLS());
+    EXPECT_TRUE(static_cast<TExportingSchItem*>(Row->Disbs()->GetItem(0))->CLS());
+}
+
+TEST_F(BillPartCLSSchedule, SummarilyAssessedStepsAndLegalAidWorkStayOut)
+{
+    TExportingBillProcSchItem* Assessed = Part->FindProc(AddStep(0, "Hearing"));
+    Assessed->SAS = true;
+    Line(Assessed, Assessed->Items(), "Ann Hill");
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    Line(Docs, Docs->Items(), "Ann Hill")->SetCLS(true);
+    auto To = Converted();
+    EXPECT_EQ(To->ProcSteps()->Count(), 0);
+    EXPECT_EQ(To->DocumentsList()->Count(), 0) << "a row of legal-aid work alone has nothing to convert";
+    EXPECT_FALSE(To->HasWork(false));
+}
+
+} // namespace
