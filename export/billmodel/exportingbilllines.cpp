@@ -16,6 +16,7 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
+#include "core/framework/tokens.h"
 #include "export/model/exportingtemplate.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
@@ -167,10 +168,11 @@ QString TExportingSolicitorSuccessFee::SFLimit(TGridObject* t) const
 {
     if (!FLimit || !dynamic_cast<TExportingTemplate*>(t))
         return {};
-    // The phrase is the template's own text: its tokens are filled for this
-    // line when the template evaluates the answer.
     TExportPhrase* Phrase = BillExportOptions().SFLimit();
-    return Phrase ? Phrase->SimpleText() : QString();
+    if (!Phrase)
+        return {};
+    TkrObjTokenData Data(const_cast<TExportingSolicitorSuccessFee*>(this));
+    return EvaluatePhrase(static_cast<TExportingTemplate*>(t), Phrase, &Data);
 }
 
 TDataAnswer TExportingSolicitorSuccessFee::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
@@ -184,7 +186,7 @@ TDataAnswer TExportingSolicitorSuccessFee::TranslateDataObj(TExportingTemplate* 
     if (F("LIMITPERCENTAGE"))
         return Money(FLimitPercentage);
     if (F("SFLIMIT"))
-        return TDataAnswer::Phrase(SFLimit(T));
+        return TDataAnswer::RTF(SFLimit(T));
     if (F("UNLIMITEDAMOUNT"))
         return Money(ActualSuccessFee());
     return TExportingSuccessFee::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);

@@ -190,6 +190,11 @@ public:
     QString DescriptionWithProcCategory(const QString& Format) const;
     bool ShowsRateClass() const override;
     QString RateClassNonDefaultShortStr() const override;
+    // With a template asking: the bill phrase of its options for the rate
+    // class, filled for this line; otherwise the line's own short text.
+    QString RateClassShortStr(TGridObject* t) const;
+    QString RateClassNonDefaultShortStr(TGridObject* t) const;
+    using TExportingSchItem::RateClassShortStr;
     QString ProfitStrF(const QString& Format, int Padding) const override;
     QString ProfitCLSF(const QString& Format, int Padding) const override;
     QString ProfitIPF(const QString& Format, int Padding) const override;
