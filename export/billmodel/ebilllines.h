@@ -6,7 +6,7 @@
 // the funding and allocation percentages, success fee, VAT on each, counsel,
 // other disbursements and totals) from what the base line holds.
 //
-// Two specialisations carry the e-bill's tables beside the work schedule:
+// Two subclasses carry the e-bill's tables beside the work schedule:
 // TJBillBudgetPhase (one phase of the costs budget with the costs before
 // and after it) and TJBillSACItem (the success fees on costs summarily
 // assessed at one procedural step). TJBillLTMItem is one member of the
