@@ -23,8 +23,6 @@ QString MoneyTextOrEmpty(Currency Value) { return Value.IsZero() ? QString() : M
 // A plain decimal number: no grouping, no trailing zeros.
 QString PlainNumber(Currency Value) { return Value.ToPlainText(0); }
 
-// The general number format of a percentage held as a floating-point number.
-QString GeneralNumber(double Value) { return QString::number(Value, 'g', 15); }
 
 // Value × Percent ÷ 100 to the ten-thousandth, ties to even.
 Currency PercentOf(Currency Value, Currency Percent) { return kr::VatAtRate(Value, Percent); }

@@ -149,6 +149,16 @@ public:
     void SetPartRefID(int32_t Value) { FPartRefID = Value; }
     // An e-bill line takes routine items only as attendances.
     void AddRoutineValues(TkrDataType, TGridObject*, TRateClass, bool, bool) override {}
+    // One attendance merged in; StoreFull for the first of a new line.
+    void AddAttendanceValues(TkrDataType DT, TGridObject* A, bool StoreFull, bool SchRates) override;
+    // Whether the attendance may join this line.
+    bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
+    void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull) override;
+    // The communication method of an attendance of party work, with its
+    // order; false (nothing set) for anything else.
+    bool CommunicationMethodOf(TGridObject* A, QString& Method, int32_t& Order) const;
+    // The same list kind, or both letters and e-mails out of one length.
+    bool SameRoutineDataType(TkrDataType DT) const;
     // The phase-code mode the line's codes are read in: 1 on an inter
     // partes e-bill, 3 on a Court of Protection one.
     int PTAMode() const override;
@@ -162,6 +172,9 @@ public:
 
 private:
     QString RoutineCountText() const;
+    // The part reference of the e-bill part number, or "Part n" alone.
+    void FindPartReference(int32_t No);
+    void TakeMember(const TJBillLTMItem* M);
     QString ShortFormText() const;
 
     Currency FEntryAllocPercentage = Currency::FromPounds(100);
@@ -331,6 +344,13 @@ public:
 
     // The same member: texts equal ignoring case and the same amounts.
     bool IsSameAs(const TJBillLTMItem& Other) const;
+    // Fills a new member (already in the schedules' list) from an
+    // attendance, counsel's fee, a costs draftsman's fee or a procedural
+    // step; false without the schedules, e-bill, part and bill above.
+    bool AddValues(TGridItem* Work);
+    // The work belongs to this member; the member's period then widens to
+    // the work's part.
+    bool IsSameAs(TGridItem* Work);
     // Widens the period to the given part dates (an empty date of the
     // member marks it blank instead).
     void WidenPeriod(const TkrDate* PartStart, const TkrDate* PartEnd);

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int32_t LargestInteger = std::numeric_limits<int32_t>::max();
 
 bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
@@ -441,52 +440,11 @@ TJBillLTMItem* TJBillSchedules::AddLTM(TGridItem* Work)
         if (!Disb->Counsel() || !Doc || !Doc->WantCounselLTM())
             return nullptr;
     }
-    auto* Fee = dynamic_cast<TCDFee*>(Work);
-    if (!Fee)
-        return nullptr;
-    // The costs draftsman, from the local settings.
-    const TkrOptions& Options = Karvell->Options();
-    const bool Exported = Doc && Doc->ExportFeeEarnerInfo();
-    const auto Placeholder = [](const QString& Value, const char* Marker) {
-        return Value.isEmpty() || Value == QLatin1String(Marker);
-    };
-    const QString Name = Placeholder(Options.DraftsmansName(), "<Your Name>") ? QStringLiteral("Costs Draftsman")
-                                                                               : Options.DraftsmansName();
-    const Currency Rate = Fee->FeeType() == cfHourlyProfit ? Fee->HourlyRate() : Currency();
-    // The member a fee matches: name, grade and rate, no status or further
-    // information.
-    for (int I = 0; I < FLTM->Count(); ++I) {
-        auto* M = dynamic_cast<TJBillLTMItem*>(FLTM->GetItem(I));
-        if (M && SameText(M->Name(), Name) && M->FurtherInfo().isEmpty() && M->Status().isEmpty()
-            && SameText(M->Grade(), Options.DraftsmansGrade()) && M->Rate() == Rate && M->CounselSF().IsZero())
+    for (int I = 0; I < FLTM->Count(); ++I)
+        if (auto* M = dynamic_cast<TJBillLTMItem*>(FLTM->GetItem(I)); M && M->IsSameAs(Work))
             return M;
-    }
-    const int Index = FLTM->Count();
-    auto Member = std::make_unique<TJBillLTMItem>(this);
-    TJBillLTMItem* M = Member.get();
-    if (Exported) {
-        QString Id = Fee->Initials();
-        if (Id.isEmpty())
-            Id = Placeholder(Options.DraftsmansInitials(), "<Your Initials>") ? QStringLiteral("CD")
-                                                                               : Options.DraftsmansInitials();
-        M->SetID(UniqueLTM(Id));
-        M->SetName(Name);
-    } else {
-        M->SetName(Options.DraftsmansStatus());
-        QString Initials;
-        for (const QString& Word : Options.DraftsmansStatus().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            Initials += Word.left(1);
-        M->SetID(UniqueLTM(Initials));
-    }
-    M->SetFeeEarnerOrder(LargestInteger);
-    M->SetCategoryOrder(Index + 10000);
-    M->SetStatus(Options.DraftsmansStatus());
-    M->SetRate(Rate);
-    M->SetBudgetedRate(Rate);
-    M->SetGrade(Options.DraftsmansGrade());
-    if (M->Name() == u"0")
-        M->SetName(QStringLiteral("_0"));
-    FLTM->Append(std::move(Member));
+    auto* M = FLTM->Append(std::make_unique<TJBillLTMItem>(this));
+    M->AddValues(Work);
     return M;
 }
 
@@ -811,10 +769,10 @@ void TJBillSchedules::CalculateCDFees()
             if (COP && Line->VATAmount().IsZero())
                 Line->SetVATRate(Currency());
             Line->Calculate();
-            // The fee line's VAT is the part's VAT on the fee itself.
-            Line->SetVATAmount(Fee->FeeType() == cfDisbursement && !Karvell->Options().DraftsmanVAT() ? Currency()
-                                                                                                      : VatOnFee);
-            Line->Calculate();
+            // A fee claimed as profit costs carries the part's VAT on the
+            // fee itself, so that the line, its VAT and the fee total agree.
+            if (Fee->FeeType() != cfDisbursement)
+                Line->SetVATAmountAndTotal(VatOnFee);
             AddToPhaseSummary(Line);
             AddToPartSummary(Line, true);
             AddToFESummary(Line);

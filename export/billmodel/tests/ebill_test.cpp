@@ -9,6 +9,7 @@
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
 #include "core/model/modelclasses.h"
+#include "core/work/costs.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
 #include "core/work/vat.h"
@@ -420,6 +421,69 @@ TEST_F(EBill, BudgetDepartureByCalculationMode)
     EXPECT_EQ(Empty.BudgetAmountStr(), QString());
     EXPECT_EQ(Empty.DepartureStr(), QStringLiteral("0.00"));
 }
+
+// ---- Costs draftsman's fees ----------------------------------------------------------
+
+struct TFeeCase
+{
+    const char* Name;
+    TCDFeeType Type;
+    const char* Percent;
+    const char* Minimum;
+    int32_t Minutes;     // of the fee line
+    const char* LumpSum; // of the fee line
+};
+
+class DraftsmansFees : public EBill, public ::testing::WithParamInterface<TFeeCase>
+{
+};
+
+// The fee line's amount, its VAT and the schedules' fee total are one
+// figure, whichever way the fee is claimed.
+TEST_P(DraftsmansFees, TheLineIsTheFee)
+{
+    const TFeeCase& C = GetParam();
+    App.Options().SetDraftsmansMinFee(Money(C.Minimum));
+    TPart* Pt = AddPart(QStringLiteral("Costs"), 1);
+    Pt->VAT()->SetAmount(Money("20"));
+    TCDFee* Fee = Pt->Costs()->CDFee();
+    Fee->SetEnabled(true);
+    Fee->SetInterPartes(true);
+    Fee->SetAmount(Money(C.Percent));
+    Fee->SetFeeType(C.Type);
+    Fee->SetHourlyRate(Money("180"));
+    AddRef(1)->SetVatRate(Money("20"));
+    ExportPart()->SetPartNo(1);
+    AddLine(1, "1230");
+    S->AddCDFee(Pt);
+    S->Calculate(true, dtFiles);
+    TJBillSchItem* FeeLine = nullptr;
+    for (int I = 0; I < ExportPart()->Items()->Count(); ++I)
+        if (auto* L = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(I)); L->DataType() == dtCDFees)
+            FeeLine = L;
+    ASSERT_NE(FeeLine, nullptr);
+    EXPECT_EQ(FeeLine->Time(), C.Minutes);
+    EXPECT_EQ(FeeLine->LumpSum(), Money(C.LumpSum));
+    EXPECT_EQ(FeeLine->BasePC(), S->TotalCDFees());
+    EXPECT_EQ(FeeLine->VatOnBasePC(), Pt->VAT()->VatOn(S->TotalCDFees()));
+    EXPECT_EQ(FeeLine->VATAmount(), FeeLine->VatOnBasePC());
+    EXPECT_EQ(FeeLine->ActivityCode(), QStringLiteral("A10"));
+    EXPECT_EQ(FeeLine->PhaseCode(), QStringLiteral("P15"));
+    EXPECT_EQ(FeeLine->TaskCodeJCode(), QStringLiteral("JM10"));
+    EXPECT_EQ(S->TotalProfitForCDFees(), Money("1230"));
+    ASSERT_EQ(S->LTM()->Count(), 1);
+    EXPECT_EQ(FeeLine->FeeEarner(), static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->ID());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DraftsmansFees,
+    ::testing::Values(
+        // 10 % of 1,230.00 is 123.00: 41 minutes at 180.00 an hour.
+        TFeeCase{"HourlyWholeMinutes", cfHourlyProfit, "10", "0", 41, "0"},
+        // A minimum of 100.00 is no whole number of minutes at 180.00.
+        TFeeCase{"HourlyMinimumAsLumpSum", cfHourlyProfit, "1", "100", 0, "100"},
+        TFeeCase{"LumpSum", cfLumpSumProfit, "10", "0", 0, "123"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // ---- Part texts and the totals processor ------------------------------------------------
 
