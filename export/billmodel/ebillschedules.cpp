@@ -10,6 +10,8 @@
 #include "core/framework/prompt.h"
 #include "core/framework/texthelpers.h"
 #include "core/model/krdate.h"
+#include "core/calc/calchelpers.h"
+#include "core/work/attendance.h"
 #include "core/work/costs.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -137,15 +139,39 @@ TGridList* TJBillSchedules::TargetList(TExportingPart* EP, TkrDataType, TGridIte
     return EP ? EP->Items() : nullptr;
 }
 
-bool TJBillSchedules::WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work)
+namespace {
+
+// An attendance of a standard routine list of party work at a routine rate.
+bool IsStandardRoutine(TGridItem* Work, TkrDataType DT)
 {
-    return TExportingSchedules::WantsCombine(Pt, DT, Work) || FGroupByActivity;
+    auto* A = dynamic_cast<TAttendance*>(Work);
+    return A && IsPartyWorkStandardList(DT) && TJBillSchItem::IsRoutineClass(A->RateClass());
+}
+
+} // namespace
+
+bool TJBillSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem* Work)
+{
+    const TJBill* Doc = JBill();
+    if (IsStandardRoutine(Work, DT) && Doc && Doc->GroupStandardItems())
+        return true;
+    return FGroupByActivity;
 }
 
 bool TJBillSchedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
 {
-    if (auto* Disb = dynamic_cast<TDisbursement*>(Ob); Disb && Disb->CLS())
+    if (auto* A = dynamic_cast<TAttendance*>(Ob)) {
+        if (A->IsCLS() || A->HasCLSDisbursements(true))
+            return false;
+        if (IsStandardRoutine(Ob, DT))
+            return true;
+    }
+    if (auto* Disb = dynamic_cast<TDisbursement*>(Ob)) {
+        if (Disb->CLS())
+            return false;
+    } else if (kr::IsRoutineType(DT) && !dynamic_cast<TAttendance*>(Ob)) {
         return false;
+    }
     return TExportingSchedules::WantedForExport(Ob, DT);
 }
 

@@ -171,6 +171,8 @@ TJBill::TJBill(TGridObject* aParent)
       FJBillSort(std::make_unique<TJBillSort>(this))
 {
     FCDFeeOnSuccessFee = BillExportOptions().DefaultCDFeeOnSuccessFee();
+    // Routine items reach an e-bill only as the attendances they are.
+    SetWantRoutines(false);
 }
 
 TJBill::~TJBill() = default;
@@ -313,6 +315,7 @@ QString TJBill::NonProtectedParties() const
 void TJBill::Clear()
 {
     TExportingDocument::Clear();
+    SetWantRoutines(false);
     FSchedules->Clear();
     FJBilLType = jbtIP;
     FWantAllocPercentCalc = false;

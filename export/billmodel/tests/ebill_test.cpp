@@ -8,7 +8,14 @@
 #include "core/bill/partoptions.h"
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
+#include "core/model/category.h"
 #include "core/model/modelclasses.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
 #include "core/work/costs.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
@@ -420,6 +427,93 @@ TEST_F(EBill, BudgetDepartureByCalculationMode)
     TJBillBudgetPhase Empty(S, 2, nullptr, dtCostsBudgetPhases);
     EXPECT_EQ(Empty.BudgetAmountStr(), QString());
     EXPECT_EQ(Empty.DepartureStr(), QStringLiteral("0.00"));
+}
+
+// ---- Work fed into the lines ---------------------------------------------------------
+
+class EBillFeed : public EBill
+{
+protected:
+    void SetUp() override
+    {
+        EBill::SetUp();
+        auto* Category = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+        Category->SetDescription(QStringLiteral("Grade A"));
+        Category->SetDescription2(QStringLiteral("A"));
+        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Jane Smith"));
+        FE->SetCategoryIndex(0);
+        auto* Party = static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1));
+        Party->SetDescription(QStringLiteral("Claimant"));
+        Pt = AddPart(QStringLiteral("Part one"), 1);
+        for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        {
+            auto* Rates = static_cast<TRates*>(Pt->Rates()->ItemAt(R));
+            Rates->Preparation()->SetAmount(Money("240"));
+            Rates->LI()->SetAmount(Money("12"));
+        }
+        ASSERT_GT(Pt->PartyWork()->Count(), 0);
+        Work = static_cast<TPartyWork*>(Pt->PartyWork()->ItemAt(0));
+        ASSERT_TRUE(S->CreatePartRefs(Bill.get()));
+    }
+
+    TAttendance* AddAttendance(TAttendanceList* List, int32_t Time, TRateClass RC)
+    {
+        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+        A->SetRateClass(RC);
+        A->SetTime(Time);
+        A->SetWorkAssignmentIndex(0);
+        A->SetEntryNo(44);
+        return A;
+    }
+
+    std::vector<TJBillSchItem*> Lines() const
+    {
+        std::vector<TJBillSchItem*> Result;
+        for (int I = 0; S->FirstExportPart() && I < S->FirstExportPart()->Items()->Count(); ++I)
+            Result.push_back(static_cast<TJBillSchItem*>(S->FirstExportPart()->Items()->GetItem(I)));
+        return Result;
+    }
+
+    TPart* Pt = nullptr;
+    TPartyWork* Work = nullptr;
+};
+
+TEST_F(EBillFeed, FiveStandardCallsBecomeOneLineOfThirtyMinutes)
+{
+    Doc->SetGroupStandardItems(true);
+    for (int I = 0; I < 5; ++I)
+        AddAttendance(Work->StandardTelephoneCalls(), 1, rcTC);
+    S->AddWork(Work->StandardTelephoneCalls());
+    S->Calculate(false, dtFiles);
+    const std::vector<TJBillSchItem*> L = Lines();
+    ASSERT_EQ(L.size(), 1u);
+    EXPECT_EQ(L[0]->ItemCount(), 5);
+    EXPECT_EQ(L[0]->Time(), 30);
+    EXPECT_EQ(L[0]->EntryNo(), 0);
+    EXPECT_EQ(L[0]->DescriptionRTF(), QStringLiteral("5 Telephone Calls"));
+    EXPECT_EQ(L[0]->CommunicationMethod(), QStringLiteral("Telephone Call"));
+    EXPECT_EQ(L[0]->PartyName(), QStringLiteral("Claimant"));
+    EXPECT_EQ(L[0]->PartID(), QStringLiteral("Part 1"));
+    ASSERT_EQ(S->LTM()->Count(), 1);
+    EXPECT_EQ(L[0]->FeeEarner(), static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->ID());
+    EXPECT_EQ(static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->Name(), QStringLiteral("Jane Smith"));
+}
+
+TEST_F(EBillFeed, UngroupedCallsAreALineEachAndLettersInCountThreeMinutes)
+{
+    for (int I = 0; I < 2; ++I)
+        AddAttendance(Work->StandardTelephoneCalls(), 1, rcTC);
+    AddAttendance(Work->StandardLettersIn(), 4, rcLI);
+    S->AddWork(Work->StandardTelephoneCalls());
+    S->AddWork(Work->StandardLettersIn());
+    S->Calculate(false, dtFiles);
+    const std::vector<TJBillSchItem*> L = Lines();
+    ASSERT_EQ(L.size(), 3u);
+    EXPECT_EQ(L[0]->Time(), 6);
+    EXPECT_EQ(L[0]->EntryNo(), 44);
+    EXPECT_EQ(L[2]->Time(), 12);
+    EXPECT_EQ(L[2]->CommunicationMethod(), QStringLiteral("Letter In"));
 }
 
 // ---- Costs draftsman's fees ----------------------------------------------------------
