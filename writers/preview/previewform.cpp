@@ -142,10 +142,12 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : TkrModeless(Parent)
     FTabs->setObjectName(QStringLiteral("Tabs"));
     FTabs->setExpanding(false);
     FTabs->setDrawBase(true);
+    // Below the sheet, as a workbook has them.
+    FTabs->setShape(QTabBar::RoundedSouth);
     FXLSPreview = new TPdfPagesView(FXLSXPage);
     FXLSPreview->setObjectName(QStringLiteral("XLSPreview"));
-    XLSLayout->addWidget(FTabs);
     XLSLayout->addWidget(FXLSPreview, 1);
+    XLSLayout->addWidget(FTabs);
     FPageControl->addWidget(FRTFPage);
     FPageControl->addWidget(FXLSXPage);
     Layout->addWidget(FPageControl, 1);
@@ -370,6 +372,8 @@ void TPreviewForm::DoLoadXLS(const QString& FName, const QByteArray* S)
                 FTabs->addTab(DoubleAmpersands(FWorkbook->Sheet(Sheet).Name));
         FTabs->setCurrentIndex(FWorkbook->ActiveSheet() - FXLSPageOffset - 1);
     }
+    // A hidden tab bar does not tell its layout that it has grown.
+    FTabs->updateGeometry();
     ApplyXLSZoom(FTabs->currentIndex());
     FXLSPreview->SetMessage(QStringLiteral("Preparing the pages..."));
     if (isVisible())

@@ -76,6 +76,10 @@ TEST_F(Preview, TabsBeginAfterTheLeadingSheetsAndChooseTheirOwnSheet)
     Form->Tabs()->setCurrentIndex(0);
     EXPECT_EQ(Form->ActiveSheet(), 2);
     EXPECT_TRUE(Form->HasSomethingToPReview());
+    // Filled while the window was hidden, the tabs still take their room.
+    Form->show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(Form->Tabs()->height(), 10);
 }
 
 TEST_F(Preview, AWorkbookZoomIsTheItemTimesTheTabsOwnFactor)
