@@ -121,9 +121,6 @@ public:
     // (bill, claim, case plan, breakdown, costs budget, electronic bill);
     // null for other kinds.
     virtual TExportingSchedules* Schedules(TExportDocuments Doc) { (void)Doc; return nullptr; }
-    // The costs budget's totals file for the outside processor beside
-    // FName; true when written.
-    virtual bool WriteBudgetTarnwickCSV(const QString& FName) { (void)FName; return false; }
 
     // Every part's work is assigned to a case-plan part.
     virtual bool CasePlanValid() const { return true; }

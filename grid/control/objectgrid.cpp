@@ -146,7 +146,7 @@ void TObjectGrid::SetRows(TGridList* Value)
     } else {
         FSelectedRows.clear();
     }
-    FEditOb = nullptr;
+    HoldEditRow(nullptr);
     FRows = Value;
     EndUpdate();
     if (FRows) {
@@ -773,7 +773,7 @@ void TObjectGrid::InvalidateField(int ColType, TGridRowItem* Ob)
                                  + QString::number(FCurrent.Y));
         return;
     }
-    if (FEditCtrl && FEditOb == Ob && FEditCol && FEditCol->ColType() == ColType) {
+    if (FEditCtrl && Ob && EditRow() == Ob && FEditCol && FEditCol->ColType() == ColType) {
         // The field being edited changed under the editor: place it again.
         ReloadEditText();
     }
