@@ -17,7 +17,7 @@
 #include "core/work/partywork.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/columnbill.h"
 #include "export/billmodel/exportingbill.h"

@@ -269,21 +269,19 @@ private:
     TExportingBillSectionProperties* FSectionInForce = nullptr;
 };
 
-// Brings a section into force for the part's work; the one before comes back
-// when it ends.
+// Brings a section into force for the part's work, and makes it the bill's
+// current section for the lines' texts; the ones before come back when it
+// ends, on every path.
 class TBillPartSection
 {
 public:
-    TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section)
-        : FPart(Part), FSaved(Part.FSectionInForce)
-    {
-        Part.FSectionInForce = Section;
-    }
-    ~TBillPartSection() { FPart.FSectionInForce = FSaved; }
+    TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section);
+    ~TBillPartSection();
     TBillPartSection(const TBillPartSection&) = delete;
     TBillPartSection& operator=(const TBillPartSection&) = delete;
 
 private:
     TExportingBillPart& FPart;
     TExportingBillSectionProperties* FSaved;
+    TExportingBillSectionProperties* FSavedCurrent;
 };

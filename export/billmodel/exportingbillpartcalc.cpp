@@ -8,12 +8,28 @@
 #include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/work/costs.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/partyworklines.h"
+
+// ---- TBillPartSection ----------------------------------------------------------
+
+TBillPartSection::TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section)
+    : FPart(Part), FSaved(Part.FSectionInForce), FSavedCurrent(TExportingBill::CurrentBillSection())
+{
+    Part.FSectionInForce = Section;
+    if (Section)
+        TExportingBill::SetCurrentBillSection(Section);
+}
+
+TBillPartSection::~TBillPartSection()
+{
+    FPart.FSectionInForce = FSaved;
+    TExportingBill::SetCurrentBillSection(FSavedCurrent);
+}
 
 // ---- TBillCalcObj -------------------------------------------------------------
 
@@ -72,8 +88,6 @@ private:
     bool FShort = false;
 };
 
-TExportingBillSchItem* BillLine(TGridList* List, int i) { return dynamic_cast<TExportingBillSchItem*>(List->GetItem(i)); }
-
 } // namespace
 
 // ---- Adding up lists -------------------------------------------------------
@@ -82,7 +96,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
 {
     const bool Round = ClaimTypeInForce() == bacAmounts;
     for (int i = 0; i < List->Count(); ++i) {
-        TExportingBillSchItem* L = BillLine(List, i);
+        TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L || kr::billmodel::IsDisbWork(L->WorkType()))
             continue;
         if (L->EnhType() != estNone)
@@ -114,7 +128,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
 void TExportingBillPart::AddUpSummary(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel)
 {
     for (int i = 0; i < List->Count(); ++i) {
-        TExportingBillSchItem* L = BillLine(List, i);
+        TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L)
             continue;
         if (L->EnhType() != estNone)
