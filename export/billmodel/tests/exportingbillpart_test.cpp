@@ -13,6 +13,8 @@
 #include "core/work/attendance.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/routine.h"
+#include "core/work/workassignment.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
@@ -309,6 +311,65 @@ TEST_F(BillPartCLSSchedule, SummarilyAssessedStepsAndLegalAidWorkStayOut)
     EXPECT_EQ(To->ProcSteps()->Count(), 0);
     EXPECT_EQ(To->DocumentsList()->Count(), 0) << "a row of legal-aid work alone has nothing to convert";
     EXPECT_FALSE(To->HasWork(false));
+}
+
+} // namespace
+
+namespace {
+
+// Routine letters of two fee earners of one schedule category.
+class BillPartRoutines : public BillPartCLSSchedule
+{
+protected:
+    TRoutine* RoutineOf(TPartyWork* PW, const char* FeeEarner, int Letters)
+    {
+        Rows.push_back(PW->BuildRoutinesList());
+        TkrList* List = Rows.back().get();
+        for (int i = 0; i < List->Count(); ++i) {
+            auto* R = static_cast<TRoutine*>(List->GetItem(i));
+            if (R->WorkAssignment() && R->WorkAssignment()->FeeEarnerName() == QLatin1String(FeeEarner)) {
+                R->SetLettersOut(Letters);
+                return R;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<TkrList>> Rows;
+};
+
+TEST_F(BillPartRoutines, EachFeeEarnersItemsAreCountedAndGatheredInTheSchedule)
+{
+    AddFeeEarner("Ben Cole", 0, "Grade A (legal aid)");
+    AddParty("Claimant");
+    TPartyWork* PW = BillPartAt(0)->PartyWorkAt(0);
+    TRoutine* Ann = RoutineOf(PW, "Ann Hill", 3);
+    TRoutine* Ben = RoutineOf(PW, "Ben Cole", 2);
+    ASSERT_NE(Ann, nullptr);
+    ASSERT_NE(Ben, nullptr);
+    TExportingBillPartyCatSchItem* Cat = Part->FindPartyCat(PW, Partner, this->Ann, dtPartyWorkROutines);
+    ASSERT_NE(Cat, nullptr);
+    TExportingList* List = Cat->Routines();
+    auto* L = List->Append(std::make_unique<TExportingBillSchItem>(Cat, 1, List, dtPartyWorkROutines));
+    L->AddRoutineValues(dtPartyWorkROutines, Ann, rcLO, true, false);
+    ASSERT_TRUE(L->CompareRoutines(dtPartyWorkROutines, Ben, rcLO, false));
+    L->AddRoutineValues(dtPartyWorkROutines, Ben, rcLO, false, false);
+    EXPECT_EQ(L->Time(), 5);
+    ASSERT_EQ(L->RoutineFEs().size(), 2u);
+    EXPECT_EQ(L->RoutineFEs()[0].FeeEarnerName, QStringLiteral("Ann Hill"));
+    EXPECT_EQ(L->RoutineFEs()[0].Quantity, 3);
+    EXPECT_EQ(L->RoutineFEs()[1].Quantity, 2);
+
+    auto To = Converted();
+    ASSERT_EQ(To->PartyWork()->Count(), 1);
+    auto* PWRow = static_cast<TExportingBillPartyWorkSchItem*>(To->PartyWork()->GetItem(0));
+    ASSERT_EQ(PWRow->Items()->Count(), 1) << "one legal-aid category for both fee earners";
+    auto* ToCat = static_cast<TExportingBillPartyCatSchItem*>(PWRow->Items()->GetItem(0));
+    EXPECT_EQ(ToCat->CategoryName(), QStringLiteral("Grade A (legal aid)"));
+    EXPECT_TRUE(ToCat->CLS());
+    ASSERT_EQ(ToCat->Routines()->Count(), 1);
+    auto* Line = static_cast<TExportingBillSchItem*>(ToCat->Routines()->GetItem(0));
+    EXPECT_EQ(Line->Time(), 5);
+    EXPECT_TRUE(Line->CLS());
 }
 
 } // namespace
