@@ -373,3 +373,46 @@ TEST_F(BillPartRoutines, EachFeeEarnersItemsAreCountedAndGatheredInTheSchedule)
 }
 
 } // namespace
+
+namespace {
+
+// Work of a real bill through the part: filled, analysed and calculated.
+TEST_F(BillPart, LegalAidAdvocacyAttendanceWithItsUplift)
+{
+    AddFeeEarner("Cara Dean", 1, "Grade A (legal aid)");
+    EB->ProcProperties()->SetSeparateEnh(false);
+    EB->ProcProperties()->SetClaimType(bacAmounts);
+    struct Case
+    {
+        TStepType Type;
+        const char* Adv;
+        const char* Core;
+        const char* Enh;
+    };
+    for (const Case& C : {Case{stHearingWithoutCounsel, "150", "0", "0"},
+                          Case{stConferenceWithoutCounsel, "0", "100", "50"}}) {
+        Part = std::make_unique<TExportingBillPart>(Schedules.get());
+        TProceduralStep* S = AddStep(0, "Hearing");
+        S->SetProcType(C.Type);
+        auto* A = static_cast<TAttendance*>(S->Attendances()->Add(nullptr, -1));
+        A->SetFeeEarnerName(QStringLiteral("Cara Dean"));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(60);
+        A->SetEnhStr(QStringLiteral("50"));
+        TExportingBillProcSchItem* Row = Part->FindProc(S);
+        ASSERT_NE(Row, nullptr);
+        auto* L = Row->Items()->Append(std::make_unique<TExportingBillSchItem>(Row, 1, Row->Items(), dtProcStepAtts));
+        L->AddAttendanceValues(dtProcStepAtts, A, true, false);
+        ASSERT_TRUE(L->CLS());
+        ASSERT_EQ(L->SpecificEnh(), Currency::FromPounds(50)) << "the item's own uplift";
+        Part->CreateEnhAndSummaries();
+        Part->Calculate();
+        EXPECT_EQ(Row->AdvAmount(), Money(C.Adv)) << C.Type;
+        EXPECT_EQ(Row->CoreAmount(), Money(C.Core)) << C.Type;
+        EXPECT_EQ(Row->EnhAmount(), Money(C.Enh)) << C.Type;
+        EXPECT_EQ(Part->TotalProfitCLS(), Money("150")) << C.Type;
+        EXPECT_EQ(Row->EnhClaimType(), ectSame);
+    }
+}
+
+} // namespace
