@@ -416,3 +416,48 @@ TEST_F(BillPart, LegalAidAdvocacyAttendanceWithItsUplift)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BillPart, PhaseGroupedPartsRouteWorkIntoSubParts)
+{
+    Part->SetPartsByPhase(pbpBill);
+    TProceduralStep* S = AddStep(0, "Disclosure");
+    S->SetActualPhase(40);
+    const int32_t Phase = S->BudgetPhase();
+    ASSERT_NE(Phase, 0) << "a coded step";
+    for (int32_t Id : {Phase, 0}) {
+        auto* Ph = Part->Phases()->Append(std::make_unique<TExportingBillPhase>(Part.get(), 0, Part->Phases()));
+        Ph->SetPhaseID(Id);
+    }
+    auto* Coded = static_cast<TExportingBillPhase*>(Part->Phases()->GetItem(0));
+    auto* Unassigned = static_cast<TExportingBillPhase*>(Part->Phases()->GetItem(1));
+    EXPECT_EQ(Part->FindPhasePart(dtProcSteps, S), Coded->IncurredPart());
+    BillPartAt(0)->Options()->SetPartWorkType(pwtAnticipated);
+    EXPECT_EQ(Part->FindPhasePart(dtProcSteps, S), Coded->AnticipatedPart());
+    BillPartAt(0)->Options()->SetPartWorkType(pwtIncurred);
+
+    TExportingBillProcSchItem* Row = Part->FindProc(S);
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->GetOwnerPart(), Coded->IncurredPart()) << "the sub-part makes the row";
+    EXPECT_EQ(Part->ProcSteps()->Count(), 0);
+
+    TProceduralStep* Plain = AddStep(0, "Uncoded");
+    if (Plain->BudgetPhase() == 0)
+        EXPECT_EQ(Part->FindPhasePart(dtProcSteps, Plain), Unassigned->NonBudgetedPart());
+
+    // The phases' totals come up into the part.
+    TExportingBillContainerItem* Docs = Coded->IncurredPart()->FindEBCItem(BillPartAt(0), dtDocuments);
+    auto* L = Docs->Items()->Append(std::make_unique<TExportingBillSchItem>(Docs, 1, Docs->Items(), dtDocuments));
+    L->SetLumpSum(Money("80"));
+    EB->DocsProperties()->SetClaimType(bacAmounts);
+    Part->Calculate();
+    EXPECT_EQ(Coded->TotalProfitIP(), Money("80"));
+    EXPECT_EQ(Part->TotalProfitIP(), Money("80"));
+    EXPECT_EQ(Part->TotalProfitIPVat(), Money("16"));
+    Part->DeterminePrePostWork();
+    EXPECT_TRUE(Part->HasPreBudget());
+    EXPECT_FALSE(Part->HasBudgeted());
+}
+
+} // namespace
