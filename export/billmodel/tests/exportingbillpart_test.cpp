@@ -461,3 +461,29 @@ TEST_F(BillPart, PhaseGroupedPartsRouteWorkIntoSubParts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BillPart, CostsDraftsmanFeeJoinsTheCostsRow)
+{
+    TPart* P = BillPartAt(0);
+    P->Costs()->CDFee()->SetFeeType(cfLumpSumProfit);
+    EB->CostsProperties()->SetClaimType(bacAmounts);
+    auto Fee = std::make_unique<TExportingBillSchItem>(nullptr, 1, nullptr, dtCDFees);
+    Fee->SetLumpSum(Money("250"));
+    Fee->SetCLS(true);
+    Fee->Calculate();
+    TExportingBillSchItem* Line = Fee.release();
+    Part->AddCDFeeItem(Line, P);
+    TExportingBillContainerItem* Costs = Part->FindEBCItem(P, dtCostsAtts);
+    ASSERT_EQ(Costs->Items()->Count(), 1) << "the costs row owns the fee line";
+    EXPECT_EQ(Line->Parent(), Costs);
+    EXPECT_EQ(Costs->AmountCLS(), Money("250"));
+    EXPECT_EQ(Costs->CoreAmount(), Money("250"));
+    EXPECT_EQ(Costs->Amount(), Money("250"));
+    EXPECT_EQ(Costs->VATCLS(), Money("50"));
+    Part->AddCDFeeTotals(Line, cfLumpSumProfit, EB.get());
+    EXPECT_EQ(Part->TotalCore(), Money("250"));
+}
+
+} // namespace
