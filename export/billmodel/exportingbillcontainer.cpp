@@ -8,7 +8,7 @@
 #include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
-#include "export/model/exportingschedules.h"
+#include "export/billmodel/exportingbillschedules.h"
 
 namespace {
 
@@ -531,8 +531,8 @@ QString TExportingBillProcSchItem::ProcDescription(TGridObject*, const QString& 
     if (Desc.isEmpty())
         Desc = RTFEscape(FBriefDescription, Format);
     TExportingBillPart* BP = GetOwnerPart();
-    TExportingBillPartSchedules* Schedules = BP ? BP->BillSchedules() : nullptr;
-    if (!(Schedules && Schedules->BuildingChronology()))
+    TExportingBillSchedules* Schedules = BP ? BP->BillSchedules() : nullptr;
+    if (!(Schedules && Schedules->DoingChronology()))
         AddProcCategoryName(Desc, Format, false);
     return Desc;
 }

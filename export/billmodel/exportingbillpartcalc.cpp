@@ -13,6 +13,7 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 
 // ---- TBillPartSection ----------------------------------------------------------
@@ -183,7 +184,7 @@ void TExportingBillPart::FoldOrAddToPart(TExportingBillContainerItem* Row, bool 
     FEnhVat += Row->EnhVat();
     if (AddFAS && !(EB && EB->FFFShowFASInColumns()))
         FFAS += Row->TExportingBillContainerItem::FAS();
-    TExportingBillPartSchedules* S = BillSchedules();
+    TExportingBillSchedules* S = BillSchedules();
     if (S && S->VatFromCoreEnh())
         SetTotalProfitCLSVat(TotalProfitCLSVat() + Row->CoreVat() + Row->AdvVat() + Row->EnhVat());
     else
@@ -415,8 +416,6 @@ void TExportingBillPart::CalculateItems()
             if (!Ph)
                 continue;
             Ph->Calculate();
-            if (TExportingBillPartSchedules* S = BillSchedules())
-                S->AddPhaseSummaryValues(Ph);
             AddPhaseTotals(Ph);
         }
         return;

@@ -22,6 +22,7 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -36,18 +37,6 @@ Currency Money(const char* Text)
     EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
     return Value;
 }
-
-// Bill schedules as far as a part asks them.
-class TTestBillSchedules : public TkrObj, public TExportingBillPartSchedules
-{
-public:
-    using TkrObj::TkrObj;
-    bool CLSSchedule() const override { return CLS; }
-    bool BuildingChronology() const override { return false; }
-    bool VatFromCoreEnh() const override { return false; }
-    void AddPhaseSummaryValues(TExportingBillPhase*) override {}
-    bool CLS = false;
-};
 
 class BillPart : public ::testing::Test
 {
@@ -67,7 +56,7 @@ protected:
         }
         Ann = AddFeeEarner("Ann Hill", 0, "Grade A (legal aid)");
         EB = std::make_unique<TExportingBill>(&Bill);
-        Schedules = std::make_unique<TTestBillSchedules>(EB.get());
+        Schedules = std::make_unique<TExportingBillSchedules>(EB.get());
         Part = std::make_unique<TExportingBillPart>(Schedules.get());
     }
 
@@ -107,7 +96,7 @@ protected:
     TCategory* Partner = nullptr;
     TFeeEarner* Ann = nullptr;
     std::unique_ptr<TExportingBill> EB;
-    std::unique_ptr<TTestBillSchedules> Schedules;
+    std::unique_ptr<TExportingBillSchedules> Schedules;
     std::unique_ptr<TExportingBillPart> Part;
 };
 
@@ -218,7 +207,7 @@ TEST_F(BillPart, APartNotExportedToTheBillIsNotExporting)
     EXPECT_FALSE(Part->IsExporting(P));
     // In the legal-aid schedule only parts marked for it are exported.
     P->Options()->ExportSettings()->SetBillExport(etNextAvailablePart);
-    Schedules->CLS = true;
+    Schedules->SetCLSSchedule(true);
     P->Options()->ExportSettings()->SetBillCLSSchedule(false);
     EXPECT_FALSE(Part->IsExporting(P));
     P->Options()->ExportSettings()->SetBillCLSSchedule(true);
