@@ -42,5 +42,3 @@ bool TUI::SaveExportFileDialog(QString& FileName, const QString& Title, const QS
 {
     return kr::app::ExecExportSaveDialog(QApplication::activeWindow(), FileName, Title, Filter);
 }
-
-TPreviewService* TUI::PreviewWindow() { return PreviewWindowSource ? PreviewWindowSource() : nullptr; }

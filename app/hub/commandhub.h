@@ -209,7 +209,7 @@ public:
     int NextExportNumber();
     void ResetExportNumber();
     void ResetExportNoteNumber() { FExportNoteNumber = 0; }
-    void ResetExportScheduleNumber() { FExportScheduleNumber = 0; }
+    void ResetExportScheduleNumber() override { FExportScheduleNumber = 0; }
 
     // Lookups (the bodies are in hublookups.cpp)
     // The list of that data type in the open file, its bill, the current

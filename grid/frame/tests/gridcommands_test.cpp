@@ -19,6 +19,7 @@
 #include "core/work/successfee.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
+#include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridcommandset.h"
 #include "grid/settings/gridcolitem.h"
@@ -526,4 +527,44 @@ TEST_F(Commands, ASuccessFeesLimitCellsAreEditableOnlyWithTheLimitOn)
     bool Can = false;
     G->OnCanEditCell(G, nullptr, Fee, Can);
     EXPECT_FALSE(Can);
+}
+
+// An undo rebuilds the list's objects while a single-select grid has its cell
+// editor open on one of them: the row is gone, so the editor's text reaches
+// no row (typed or not), and the grid neither reads nor writes the old one.
+TEST_F(Commands, UndoWithAnOpenCellEditorStoresItsTextInNoRow)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Filtered;
+        const char* Typed; // null: the editor keeps the row's own text
+    };
+    for (const Case& C : {Case{"real list, untouched", false, nullptr}, Case{"real list, typed", false, "Typed"},
+                          Case{"filtered, untouched", true, nullptr}, Case{"filtered, typed", true, "Typed"}}) {
+        SCOPED_TRACE(C.Name);
+        Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+        if (C.Filtered)
+            Frame->aShowFilter->trigger();
+        ASSERT_FALSE(Frame->MultiSelectMode());
+        Frame->aAddItem->trigger();
+        ASSERT_EQ(FeeEarners()->Count(), 4);
+        TObjectGrid* G = Frame->Grid();
+        G->MoveCurrentCell(G->ColumnIndexD(cgcDesc), 2, true);
+        ASSERT_TRUE(G->EditorShowing());
+        if (C.Typed)
+            G->GridEdit()->setText(QString::fromLatin1(C.Typed));
+        EXPECT_TRUE(UndoUI->UndoNext());
+        EXPECT_EQ(Names(FeeEarners()), (QStringList{"Alice Smith", "Bob Jones", "Carol Smithers"}));
+        EXPECT_EQ(Frame->GridRows()->Count(), 3);
+        // The editor works again on the rebuilt rows.
+        G->MoveCurrentCell(G->ColumnIndexD(cgcDesc), 1, true);
+        ASSERT_TRUE(G->EditorShowing());
+        G->GridEdit()->setText(QStringLiteral("Alice Jones"));
+        Frame->SaveCurrentCell(false);
+        EXPECT_EQ(Names(FeeEarners()).front(), QStringLiteral("Alice Jones"));
+        Host.reset();
+        kr::UserEdits().Clear();
+        static_cast<TFeeEarner*>(FeeEarners()->GetItem(0))->SetDescription(QStringLiteral("Alice Smith"));
+    }
 }
