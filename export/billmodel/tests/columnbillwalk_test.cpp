@@ -544,4 +544,119 @@ TEST_F(ColumnBillSection, RepeatedFundingsWriteTheSummaryTwice)
     EXPECT_EQ(Summaries, (QStringList{Q("ip one 1"), Q("ip two 1"), Q("cls one 2")}));
 }
 
+// A column class that notes the column lines in force when its part
+// totals are written (inside the bill's body).
+class TLinesAtTotals final : public TRecordingColumnBill
+{
+public:
+    using TRecordingColumnBill::TRecordingColumnBill;
+    void ExportPartTotals(TExportingBill*, TExportingBillPart*) override
+    {
+        TkrRTFEngine* RTF = kr::ExportRTFWriter();
+        Add(QStringLiteral("table=%1 graphic=%2 colour=%3 graphiccolour=%4 writer=%5")
+                .arg(int(DoTableLines()))
+                .arg(int(DoGraphicLines()))
+                .arg(DefaultLineColour())
+                .arg(GraphicLineColour())
+                .arg(int(RTF && RTF->DoGraphicColumnLines())));
+    }
+};
+
+TEST_F(ColumnBillWalk, ColumnLinesByKindLayoutAndWordProcessor)
+{
+    struct Case
+    {
+        const char* Name;
+        TBillColumnLines Kind;
+        bool TableLayout;
+        TWPDestination Destination;
+        bool CLSSchedule;
+        const char* InBody;
+        bool GraphicSetUp;
+    };
+    // The bill's colour is 100, the legal-aid schedule's 200.
+    const Case Cases[] = {
+        {"table", bclTable, true, wpdWord, false, "table=1 graphic=0 colour=100 graphiccolour=255 writer=0", false},
+        {"graphic", bclGraphic, true, wpdWord, false, "table=0 graphic=1 colour=0 graphiccolour=100 writer=1", true},
+        {"graphic elsewhere", bclGraphic, true, wpdOpenOffice, false,
+         "table=1 graphic=0 colour=100 graphiccolour=255 writer=0", true},
+        {"traditional", bclTable, false, wpdWord, false, "table=0 graphic=1 colour=0 graphiccolour=100 writer=1",
+         true},
+        {"none", bclNone, true, wpdWord, false, "table=0 graphic=0 colour=0 graphiccolour=255 writer=0", false},
+        {"legal-aid schedule", bclNone, true, wpdWord, true,
+         "table=1 graphic=0 colour=200 graphiccolour=255 writer=0", false},
+    };
+    Bill->SetLineColour(100);
+    Bill->SetCLSSchLineColour(200);
+    Bill->SetCLSSchColumnLines(bclTable);
+    for (const Case& C : Cases) {
+        TestRTFSource Source;
+        Source.Writer.SetDestination(C.Destination);
+        Bill->SetColumnLines(C.Kind);
+        TLinesAtTotals T;
+        Setup(T);
+        T.TableLines = C.TableLayout;
+        T.IsCLSSchedule = C.CLSSchedule;
+        T.RTFExport(Bill);
+        EXPECT_EQ(T.Log.filter(Q("table=")).value(0), Q(C.InBody)) << C.Name;
+        EXPECT_EQ(T.Log.contains(Q("SetupGraphicColumnLines")), C.GraphicSetUp) << C.Name;
+        // The export's line settings are not a change of the template.
+        EXPECT_FALSE(T.HasChanged()) << C.Name;
+    }
+}
+
+TEST_F(ColumnBillWalk, BillSummaryLinesAndMarkedTotals)
+{
+    TestRTFSource Source;
+    TExportingBillSchedules* Sch = Bill->Schedules();
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->BillSummaryHeading(), "Summary");
+    Say(P->BillSummaryProfit(), "Profit");
+    Say(P->BillSummaryExpertFees(), "Experts");
+    Say(P->BillSummaryDisbs(), "Disbursements");
+    Sch->SetActualProfitIP(Currency::FromPounds(1000));
+    Sch->SetTotalOtherDisbsIP(Currency::FromPounds(50));
+    auto Descriptions = [&] {
+        QStringList Out;
+        for (const QString& Line : Template.Log.filter(Q("Simple ")))
+            Out.append(Line.section(u'[', 1).section(u'|', 0, 0));
+        return Out;
+    };
+    Template.ExportBillSummary(Bill, false);
+    // No expert lines while the experts' total is 0, and no FAS line.
+    EXPECT_EQ(Descriptions(), (QStringList{Q("Profit"), QString(), QString(), QString(), Q("Disbursements"),
+                                           QString(), QString()}));
+    EXPECT_TRUE(Template.Log.last().contains(Q("rule=1 lines=0 blank=0"))) << Template.Log.last().toStdString();
+
+    Sch->SetTotalExpertIP(Currency::FromPounds(70));
+    Sch->SetFAS(Currency::FromPounds(5));
+    Template.Log.clear();
+    Template.ExportBillSummary(Bill, false);
+    const QStringList With = Descriptions();
+    ASSERT_EQ(With.size(), 10);
+    EXPECT_EQ(With[4], Q("Experts"));
+    EXPECT_EQ(With[9], Q("FAS"));
+
+    // Marked: missing disbursements make their totals red and italic.
+    Bill->SetBlankDisbMark(true);
+    Bill->SetBlankDisbSeparateSummary(true);
+    Bill->SetWantIP(true);
+    EXPECT_FALSE(Template.ExportMarkedSummaries(Bill));
+    Sch->SetBlankOtherDisbsIP(true);
+    Template.Log.clear();
+    EXPECT_TRUE(Template.ExportMarkedSummaries(Bill));
+    EXPECT_EQ(Template.Log.value(0), Q("Text ind=0 sch=0 [Totals where disbursements are missing are shown in red and "
+                                       "italic]"));
+    const QStringList Simple = Template.Log.filter(Q("Simple "));
+    const QString Red = QStringLiteral("{\\cf%1\\i ").arg(Source.Writer.AddColour(255));
+    for (const QString& Line : Simple) {
+        if (Line.contains(Q("[Profit|")) || Line.contains(Q("[Experts|")))
+            EXPECT_FALSE(Line.contains(Red)) << Line.toStdString();
+        if (Line.contains(Q("[Disbursements|")))
+            EXPECT_TRUE(Line.contains(Red)) << Line.toStdString();
+    }
+    // The grand total is marked too.
+    EXPECT_TRUE(Simple.filter(Q("rule=1")).value(0).contains(Red)) << Simple.join(u'\n').toStdString();
+}
+
 } // namespace
