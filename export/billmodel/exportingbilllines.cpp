@@ -12,10 +12,11 @@
 #include "export/model/exportingschitem.h"
 #include "core/framework/textconvert.h"
 #include "core/model/workhub.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
+#include "core/framework/tokens.h"
 #include "export/model/exportingtemplate.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
@@ -167,10 +168,11 @@ QString TExportingSolicitorSuccessFee::SFLimit(TGridObject* t) const
 {
     if (!FLimit || !dynamic_cast<TExportingTemplate*>(t))
         return {};
-    // The phrase is the template's own text: its tokens are filled for this
-    // line when the template evaluates the answer.
     TExportPhrase* Phrase = BillExportOptions().SFLimit();
-    return Phrase ? Phrase->SimpleText() : QString();
+    if (!Phrase)
+        return {};
+    TkrObjTokenData Data(const_cast<TExportingSolicitorSuccessFee*>(this));
+    return EvaluatePhrase(static_cast<TExportingTemplate*>(t), Phrase, &Data);
 }
 
 TDataAnswer TExportingSolicitorSuccessFee::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
@@ -184,7 +186,7 @@ TDataAnswer TExportingSolicitorSuccessFee::TranslateDataObj(TExportingTemplate* 
     if (F("LIMITPERCENTAGE"))
         return Money(FLimitPercentage);
     if (F("SFLIMIT"))
-        return TDataAnswer::Phrase(SFLimit(T));
+        return TDataAnswer::RTF(SFLimit(T));
     if (F("UNLIMITEDAMOUNT"))
         return Money(ActualSuccessFee());
     return TExportingSuccessFee::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
@@ -266,6 +268,8 @@ TGridList* TExportingRatesCatItem::RateItems() const { return FItems.get(); }
 
 TExportingPart* TExportingRatesCatItem::ExportingPart() const { return LinesOwningExportPart(this); }
 
+TExportingBillPart* TExportingRatesCatItem::GetOwnerPart() const { return kr::billmodel::OwningBillPart(this); }
+
 TDataAnswer TExportingRatesCatItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
                                                      const QString& PostText, const QString& Obj,
                                                      const QString& Field, const QString& Format)
@@ -333,6 +337,8 @@ void TExportingBillPhase::AddPhaseOtherDisbs(bool CLS, Currency Amount, Currency
 }
 
 TExportingPart* TExportingBillPhase::ExportingPart() const { return LinesOwningExportPart(this); }
+
+TExportingBillPart* TExportingBillPhase::GetOwnerPart() const { return dynamic_cast<TExportingBillPart*>(Parent()); }
 
 Currency TExportingBillPhase::TotalDisbsCLS() const
 {

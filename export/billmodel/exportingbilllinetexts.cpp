@@ -14,7 +14,11 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
 #include "export/model/exportingschedules.h"
+#include "core/framework/tokens.h"
 #include "export/model/exportingtemplate.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
 
 namespace {
 
@@ -39,6 +43,14 @@ bool IsPartyKindDataType(TkrDataType DT) { return TExportingBillPartyCatSchItem:
 
 TDataAnswer RTFAnswer(const QString& Text) { return TDataAnswer::RTF(Text); }
 
+// The section whose wording the texts use: the bill's current section,
+// else its documents section.
+TExportingBillSectionProperties* WordingSection(const TExportingBill* B)
+{
+    TExportingBillSectionProperties* S = TExportingBill::CurrentBillSection();
+    return S ? S : B->DocsProperties();
+}
+
 } // namespace
 
 // ---- Category and fee-earner wording ----------------------------------------
@@ -48,7 +60,7 @@ QString TExportingBillSchItem::CategoryItemName(const QString& Format, bool CatO
     TExportingBill* B = OwnerBill();
     if (!B)
         return {};
-    TExportingBillSectionProperties* S = B->DocsProperties();
+    TExportingBillSectionProperties* S = WordingSection(B);
     const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
     const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
     if (!B->GroupWorkByFeeEarner() || CatOnly)
@@ -61,7 +73,7 @@ QString TExportingBillSchItem::CategorySummaryName(const QString& Format) const
     TExportingBill* B = OwnerBill();
     if (!B)
         return {};
-    TExportingBillSectionProperties* S = B->DocsProperties();
+    TExportingBillSectionProperties* S = WordingSection(B);
     const auto CatIndex = S ? S->CategoryDescriptionSummary() : cdiDescription1;
     const auto FEIndex = S ? S->FeeEarnerDescriptionSummary() : fdiName;
     if (!B->GroupWorkByFeeEarner())
@@ -400,11 +412,112 @@ QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) co
     return Mixed ? RateClassStr() : QString();
 }
 
-QString TExportingBillSchItem::ScheduleHeading(TGridObject*, const QString&) const
+namespace {
+
+// A bill phrase of the template's options evaluated for Line; the result is
+// the template's RTF, with the line's data escaped as it was filled in.
+QString LinePhrase(TGridObject* t, TExportPhrase* (TBillExportOptions::*Which)() const, TExportingBillSchItem* Line)
 {
-    // The headings are phrases of the template's options, evaluated for the
-    // line; a line asked by anything but a template has none.
-    return {};
+    auto* T = dynamic_cast<TExportingTemplate*>(t);
+    TBillExportOptions* Options = T && T->ExportOptions() ? T->ExportOptions()->BillEP() : nullptr;
+    TExportPhrase* Phrase = Options ? (Options->*Which)() : nullptr;
+    if (!Phrase)
+        return {};
+    TkrObjTokenData Data(Line);
+    return EvaluatePhrase(T, Phrase, &Data);
+}
+
+} // namespace
+
+QString TExportingBillSchItem::ScheduleHeading(TGridObject* t, const QString&) const
+{
+    using O = TBillExportOptions;
+    TExportPhrase* (O::*Which)() const = nullptr;
+    switch (DataType()) {
+    case dtProcStepAtts:
+        Which = &O::ProcSchHeading;
+        break;
+    case dtPartyWorkAtts:
+        Which = &O::PartyWorkAttsSchHeading;
+        break;
+    case dtPartyWorkLongTCs:
+        Which = &O::PartyWorkLongTCSchHeading;
+        break;
+    case dtPartyWorkMisc:
+        Which = &O::PartyWorkMiscSchHeading;
+        break;
+    case dtDocuments:
+        Which = &O::DocumentsSchHeading;
+        break;
+    case dtTWAtts:
+        Which = &O::TWSchHeading;
+        break;
+    case dtCostsAtts:
+        Which = &O::CostsSchHeading;
+        break;
+    case dtPartyWorkLongLOs:
+        Which = &O::PartyWorkLongLOSchHeading;
+        break;
+    case dtPartyWorkLongEOs:
+        Which = &O::PartyWorkLongEOSchHeading;
+        break;
+    case dtPartyWorkLongLIs:
+        Which = &O::PartyWorkLongLISchHeading;
+        break;
+    case dtPartyWorkPrep:
+        Which = &O::PartyWorkPrepSchHeading;
+        break;
+    default:
+        return {};
+    }
+    return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
+}
+
+QString TExportingBillSchItem::RateClassShortStr(TGridObject* t) const
+{
+    using O = TBillExportOptions;
+    TExportPhrase* (O::*Which)() const = nullptr;
+    switch (RateClass()) {
+    case rcPreparation:
+        Which = &O::RatesHourly;
+        break;
+    case rcAdvocacy:
+        Which = &O::RatesAdvocacy;
+        break;
+    case rcCounsel:
+        Which = &O::RatesCounsel;
+        break;
+    case rcTW:
+        Which = &O::RatesTW;
+        break;
+    case rcTC:
+        Which = &O::RatesTC;
+        break;
+    case rcLO:
+        Which = &O::RatesLO;
+        break;
+    case rcLI:
+        Which = &O::RatesLI;
+        break;
+    case rcRLO:
+        Which = &O::RatesrLO;
+        break;
+    case rcEmail:
+        Which = &O::RatesEmail;
+        break;
+    default:
+        break;
+    }
+    if (!Which || !dynamic_cast<TExportingTemplate*>(t))
+        return TExportingSchItem::RateClassShortStr();
+    return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
+}
+
+QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const
+{
+    if (RateClassNonDefaultShortStr().isEmpty())
+        return {};
+    return RateClassShortStr(t);
 }
 
 QString TExportingBillSchItem::DescriptionWithProcCategory(const QString& Format) const
@@ -435,13 +548,13 @@ QString TExportingBillSchItem::ProfitIPF(const QString& Format, int Pad) const
 
 QString TExportingBillSchItem::VatRateIfMultiStr(const QString& Format) const
 {
-    TExportingBillPart* BP = OwnerPart();
+    TExportingBillPart* BP = GetOwnerPart();
     return BP && BP->VaryingVatRate() ? FormatNumberPattern(VATRate(), Format) : QString();
 }
 
 QString TExportingBillSchItem::PartNoIfMulti(const QString& Format) const
 {
-    TExportingBillPart* BP = OwnerPart();
+    TExportingBillPart* BP = GetOwnerPart();
     TExportingPartOwner* Owner = BP ? BP->Schedules() : nullptr;
     if (Owner && Owner->OwnerParts() && Owner->OwnerParts()->Count() > 1)
         return FormatIntegerPattern(PartNo(), Format);
@@ -528,6 +641,10 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
         return RTFAnswer(RateClassIfMixed(T, Format));
     if (F("ROUTINEENHMARKER"))
         return RTFAnswer(RoutineEnhMarker(Format));
+    if (F("RATECLASSSHORT"))
+        return RTFAnswer(RateClassShortStr(T));
+    if (F("RATECLASSNONDEFAULTSHORT"))
+        return RTFAnswer(RateClassNonDefaultShortStr(T));
     if (F("SCHEDULEHEADING"))
         return RTFAnswer(ScheduleHeading(T, Format));
     if (F("SPECIFICENHRATE"))

@@ -16,7 +16,20 @@
 
 namespace {
 
-using TLine = TExportingBillSchItem;
+using TLine = TExportingSchItem;
+
+// Lines of other kinds (rate lines) are no enhancement lines.
+TEnhSummaryType EnhTypeOf(const TLine* L)
+{
+    auto* B = dynamic_cast<const TExportingBillSchItem*>(L);
+    return B ? B->EnhType() : estNone;
+}
+
+Currency KindRateOf(const TLine* L)
+{
+    auto* B = dynamic_cast<const TExportingBillSchItem*>(L);
+    return B ? B->KindEnhRate() : L->EnhRate();
+}
 
 int Cmp(int64_t A, int64_t B) { return A < B ? -1 : A > B ? 1 : 0; }
 
@@ -44,7 +57,7 @@ int CompareFeeEarnerOrder(const TLine* A, const TLine* B)
 int CompareEnhPercentage(const TLine* A, const TLine* B)
 {
     // Whole hundredths of a percentage point.
-    return Cmp(A->KindEnhRate().Raw() / 100, B->KindEnhRate().Raw() / 100);
+    return Cmp(KindRateOf(A).Raw() / 100, KindRateOf(B).Raw() / 100);
 }
 
 int CompareLumpSum(const TLine* A, const TLine* B) { return kr::exportmodel::ComparePence(A->LumpSum(), B->LumpSum()); }
@@ -58,7 +71,7 @@ bool SortByDate() { return ExportWizardOptions().SortByDate(); }
 
 int SummaryByCategory(const TLine* A, const TLine* B)
 {
-    if (int C = Cmp(A->EnhType(), B->EnhType()))
+    if (int C = Cmp(EnhTypeOf(A), EnhTypeOf(B)))
         return C;
     if (int C = CompareCategoryOrder(A, B))
         return C;
@@ -71,7 +84,7 @@ int SummaryByCategory(const TLine* A, const TLine* B)
 
 int SummaryByFeeEarner(const TLine* A, const TLine* B)
 {
-    if (int C = Cmp(A->EnhType(), B->EnhType()))
+    if (int C = Cmp(EnhTypeOf(A), EnhTypeOf(B)))
         return C;
     if (int C = CompareFeeEarnerOrder(A, B))
         return C;
@@ -84,10 +97,10 @@ int SummaryByFeeEarner(const TLine* A, const TLine* B)
 
 int LinesEnhSeparate(const TLine* A, const TLine* B, bool BlankToTop)
 {
-    if (int C = Cmp(A->EnhType(), B->EnhType()))
+    if (int C = Cmp(EnhTypeOf(A), EnhTypeOf(B)))
         return C;
-    if (A->EnhType() != estNone) {
-        if (A->EnhType() == estCategory)
+    if (EnhTypeOf(A) != estNone) {
+        if (EnhTypeOf(A) == estCategory)
             if (int C = CompareCategoryOrder(A, B))
                 return C;
         if (int C = Cmp(A->RateClass(), B->RateClass()))
@@ -107,7 +120,7 @@ int LinesEnhTogether(const TLine* A, const TLine* B, bool BlankToTop)
             return C;
     if (int C = Cmp(A->NaturalOrder(), B->NaturalOrder()))
         return C;
-    return Cmp(A->EnhType(), B->EnhType());
+    return Cmp(EnhTypeOf(A), EnhTypeOf(B));
 }
 
 int CostsLines(const TLine* A, const TLine* B, bool BlankToTop)
@@ -119,13 +132,13 @@ int CostsLines(const TLine* A, const TLine* B, bool BlankToTop)
 
 int Routines(const TLine* A, const TLine* B, bool BlankToTop)
 {
-    if (int C = Cmp(A->EnhType(), B->EnhType()))
+    if (int C = Cmp(EnhTypeOf(A), EnhTypeOf(B)))
         return C;
-    if (A->EnhType() != estNone) {
-        if (A->EnhType() == estCategory)
+    if (EnhTypeOf(A) != estNone) {
+        if (EnhTypeOf(A) == estCategory)
             if (int C = CompareCategoryOrder(A, B))
                 return C;
-        if (A->EnhType() == estFeeEarner)
+        if (EnhTypeOf(A) == estFeeEarner)
             if (int C = A->FeeEarnerName().compare(B->FeeEarnerName(), Qt::CaseInsensitive))
                 return C < 0 ? -1 : 1;
         if (int C = Cmp(A->RateClass(), B->RateClass()))
@@ -179,7 +192,7 @@ void TExportingBillPart::Sort()
                                         : std::function<int(const TLine*, const TLine*)>(Together);
     };
     if (SortByDate()) {
-        CalculateSortDates(FProcSteps.get(), false);
+        CalculateSortDates(FProcSteps.get(), true);
         SortLines(FProcSteps.get(), [BlankToTop](const TLine* A, const TLine* B) {
             if (int C = CompareDate(A, B, BlankToTop))
                 return C;
@@ -202,7 +215,7 @@ void TExportingBillPart::Sort()
                                   TSection{FCostsList.get(), EB ? EB->CostsProperties() : nullptr}})
             for (int i = 0; i < S.Rows->Count(); ++i)
                 if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(S.Rows->GetItem(i))) {
-                    CalculateSortDates(Row->Items(), false);
+                    CalculateSortDates(Row->Items(), true);
                     if (Row->DataType() == dtCostsAtts)
                         SortLines(Row->Items(), Costs);
                     else
@@ -211,7 +224,7 @@ void TExportingBillPart::Sort()
     }
     for (int i = 0; i < FProcSteps->Count(); ++i)
         if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(FProcSteps->GetItem(i))) {
-            CalculateSortDates(Row->Items(), false);
+            CalculateSortDates(Row->Items(), true);
             auto Order = BySection(EB ? EB->ProcProperties() : nullptr);
             if (EB && EB->ProcProperties() && !EB->ProcProperties()->SeparateEnh())
                 Order = Together;
@@ -251,7 +264,7 @@ void TExportingBillPart::Sort()
                     continue;
                 for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K) {
                     TExportingList* Lines = Cat->KindList(static_cast<TExportingBillPartyCatSchItem::TKind>(K));
-                    CalculateSortDates(Lines, false);
+                    CalculateSortDates(Lines, true);
                     SortLines(Lines, Order);
                 }
                 SortLines(Cat->Routines(), RoutineOrder);
