@@ -348,6 +348,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         });
         if (FE)
             FE->ApplyStyles();
+        State.Funding(Sch);
+        State.Funding(FE);
         if (Column) {
             Column->SetSchTemplate(Sch);
             Column->SetFETemplate(FE);
@@ -360,6 +362,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
             TExportingTemplate* BS = FirstInstalled(Sheets, Find, [](TExportingTemplate* S) {
                 return dynamic_cast<TBackSheetTemplate*>(S) != nullptr;
             });
+            State.Funding(FS);
+            State.Funding(BS);
             if (Column) {
                 Column->SetFSTemplate(FS);
                 Column->SetBSTemplate(BS);
