@@ -8,6 +8,8 @@
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/matter.h"
 #include "core/model/krdate.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
@@ -807,6 +809,22 @@ TEST_F(EBill, PartNarrativesJoinedByAssignment)
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Detailed"));
     S->SetGroupByActivity(true);
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Short Form"));
+}
+
+TEST_F(EBill, NonProtectedPartiesLeaveOutTheProtectedParty)
+{
+    TMatter* M = Bill->CaseDetails()->Matter();
+    ASSERT_NE(M, nullptr);
+    const auto AddParty = [M](const char* Status, const char* Name, TCasePartyType Type) {
+        auto* P = static_cast<TCaseParty*>(M->Parties()->Add(nullptr, -1));
+        P->SetStatus(QString::fromLatin1(Status));
+        P->SetPartyName(QString::fromLatin1(Name));
+        P->SetCasePartyType(Type);
+    };
+    AddParty("Protected Party", "P", cptProtected);
+    EXPECT_EQ(Doc->NonProtectedParties(), QString());
+    AddParty("Claimant", "Harbour Ltd", TCasePartyType(0));
+    EXPECT_EQ(Doc->NonProtectedParties(), QStringLiteral("Claimant|Harbour Ltd|"));
 }
 
 TEST_F(EBill, ItemNumbersStartWhereTheDocumentSays)

@@ -175,4 +175,24 @@ TEST_F(ExportRun, CompanionsAreLetGoAfterTheExport)
     EXPECT_FALSE(Bill->SchedulesOnly);
 }
 
+TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
+{
+    Choices()->SetBill(false);
+    Choices()->SetFrontSheet(true);
+    Choices()->SetFrontSheetWithBill(true);
+    UI.SetDataChangedFlag(false);
+    auto* Bill = dynamic_cast<TColumnBill*>(Engine.FindTemplate(Q("3 Column IP Bill"), false));
+    ASSERT_NE(Bill, nullptr);
+    const bool WasIP = Bill->ISIP(), WasCLS = Bill->ISCLS();
+    TTestColumnBill::Throw = true;
+    EXPECT_THROW(WriteOne(edBill, "3 Column IP Bill", edtRTF, ptRTF), std::runtime_error);
+    EXPECT_FALSE(Choices()->Bill()) << "the preview's own switch is off again";
+    EXPECT_FALSE(UI.DataChangedFlag());
+    EXPECT_EQ(Engine.RTF(), nullptr);
+    EXPECT_EQ(Bill->SchTemplate(), nullptr);
+    EXPECT_EQ(Bill->FSTemplate(), nullptr);
+    EXPECT_EQ(Bill->ISIP(), WasIP);
+    EXPECT_EQ(Bill->ISCLS(), WasCLS);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 // electronic-bill template installed, and a preview window without a window.
 #pragma once
 
+#include <stdexcept>
+
 #include "export/engine/exportfile.h"
 
 #include "core/bill/bill.h"
@@ -51,10 +53,13 @@ public:
     {
         TExportingTemplate::RTFExport(Doc);
         ++Exports;
+        if (Throw)
+            throw std::runtime_error("the writer failed");
         if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
             RTF->Para(QStringLiteral("Fixture bill of ") + Name(), pkNone, paLeft);
     }
     static inline int Exports = 0;
+    static inline bool Throw = false;
 };
 
 class TTestEBill final : public TEBillXMLTemplate
@@ -115,6 +120,7 @@ protected:
         Choices()->SetBill(true);
         Choices()->SetBillTemplate(Q("3 Column IP Bill"));
         TTestColumnBill::Exports = 0;
+        TTestColumnBill::Throw = false;
     }
     void TearDown() override
     {
