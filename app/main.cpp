@@ -7,12 +7,14 @@
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
-#include "app/statusbusy.h"
 #include "app/uihub.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "core/framework/busymessage.h"
+#include "windows/splash/messageform.h"
+#include "windows/splash/splashscreen.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
@@ -70,17 +72,28 @@ int main(int argc, char* argv[])
         }
     } UninstallHub;
 
+    // The splash while the program starts; start-up texts go to it while
+    // it shows, else to the status bar.
+    Hub.ShowSplash(Edition == TEdition::Budgeting, Arguments);
     TMainForm MainForm(Edition);
-    // Until a message window stands behind it, the busy message is the
-    // status bar's.
-    TStatusBarBusyMessage Busy(MainForm.statusBar());
+    // Long work on the main thread shows the message window.
+    TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);
     Hub.SetFileDialogs(&Dialogs);
-    Hub.Progress = [&MainForm](const QString& Text) { MainForm.statusBar()->showMessage(Text); };
+    Hub.Progress = [&Hub, &MainForm](const QString& Text) {
+        if (TSplashScreen* Splash = Hub.Splash())
+            Splash->Progress(Text);
+        else
+            MainForm.statusBar()->showMessage(Text);
+    };
     Hub.OnCaptionChanged = [&MainForm](const QString& Caption) { MainForm.setWindowTitle(Caption); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
     Hub.Initialise(App, Line);
+    // The main window is made: the splash holds its time, fades out and
+    // goes before the program goes on.
+    Hub.SplashInitialised();
+    Hub.WaitForSplashDone();
 
     const QString Report = kr::TakePendingCrashReport(kr::CrashReportFolder());
     if (!Report.isEmpty() &&
@@ -96,7 +109,11 @@ int main(int argc, char* argv[])
     // The event sounds, once the main window is up.
     InitialiseAudioEngine();
     const int Result = QApplication::exec();
-    Hub.Close();
+    {
+        // Until the main window's close shows it itself.
+        const TBusyMessageScope Closing(EditionTitle(Edition), QStringLiteral("Karvell is closing"), QString());
+        Hub.Close();
+    }
     Hub.DataModuleDestroy();
     return Result;
 }

@@ -13,13 +13,17 @@
 #include "export/engine/registryqueries.h"
 #include "export/engine/viewerlaunch.h"
 
+#include <QtCore/QPointer>
+
 #include <functional>
 #include <memory>
 
 class QObject;
 class QTimer;
 class TKarvell;
+class TPreviewForm;
 class TSpeller;
+class TSplashScreen;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -121,6 +125,17 @@ public:
     TSpeller* Speller() const { return FSpeller.get(); }
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
+    // The start-up splash (uisplash.cpp): made and shown, with the
+    // edition's picture; the hub keeps it while it shows (null once it has
+    // gone). The main window sets it initialised at the end of its creation
+    // and waits for SplashDone, which the splash sets when it has faded out.
+    void ShowSplash(bool Budgeting, const QStringList& Arguments);
+    TSplashScreen* Splash() const;
+    bool SplashDone() const { return FSplashDone; }
+    void SetSplashDone(bool Value) { FSplashDone = Value; }
+    void SplashInitialised();
+    // Runs the event loop until SplashDone (at once without a splash).
+    void WaitForSplashDone();
     // The general and window settings applied to the windows.
     std::function<void()> ApplyGeneralSettings;
 
@@ -168,6 +183,18 @@ public:
     // The time recording window refreshes its controls.
     std::function<void()> OnTimeRecordingChanged;
 
+    // The preview window the exports fill (uisplash.cpp): made on the first
+    // preview, kept while it is open; closed, the next preview makes a new
+    // one.
+    TPreviewService* PreviewWindow() override;
+    TPreviewForm* PreviewForm() const;
+    // An export of the templates (the kind's default when none) shown in
+    // the preview window, which shows only when it has something to show.
+    // True when it shows.
+    bool PreviewTemplates(QStringList Templates, TExportDocuments ED, bool Claim1, TPreviewType Preview);
+    // Frees the splash and the preview window while they are there.
+    void FreeHubWindows();
+
     // Viewers. The file must exist; the viewer starts on a worker, waited
     // for 30 seconds at most, the file passed as one argument.
     bool LaunchWP(const QString& FileName) override;
@@ -211,6 +238,9 @@ private:
     bool FInitialising = false;
     bool FBasicBill = false;
     bool FNoAlphaBlend = false;
+    bool FSplashDone = false;
+    QPointer<TSplashScreen> FSplash;
+    QPointer<TPreviewForm> FPreviewForm;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;

@@ -209,7 +209,7 @@ public:
     int NextExportNumber();
     void ResetExportNumber();
     void ResetExportNoteNumber() { FExportNoteNumber = 0; }
-    void ResetExportScheduleNumber() { FExportScheduleNumber = 0; }
+    void ResetExportScheduleNumber() override { FExportScheduleNumber = 0; }
     void ResetExportNumbers() override
     {
         ResetExportNumber();

@@ -641,6 +641,8 @@ public:
                               bool& OverriddenOnly, bool& ExcludedAll) const;
     // One line per level that has a text: bill, fee earner, category, periods.
     QString EnhancementComposition(TRateClass RateClass, int WorkAssignment, const TkrDate* Date) const;
+    // The bill's hook after a line's party figure; nothing of its own.
+    void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC) const;
     // The fee earner's percentage plus its category's, whatever the
     // exclusion settings; 0 for what is missing.
     Currency CategoryFEEnhancement(TRateClass RateClass, int WorkAssignment) const;

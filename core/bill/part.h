@@ -500,6 +500,9 @@ public:
     void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
                                         TPeriodicBreakdownList* Periodic, QString& FEText, bool& OverriddenOnly,
                                         bool& ExcludedAll) const override;
+    // After the party work has filled its figure into an exported line: the
+    // part has nothing of its own to add.
+    void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC) const override;
 
 private:
     // Stored form, texts and legal-aid settings

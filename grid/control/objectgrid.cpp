@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -171,7 +172,19 @@ void TObjectGrid::SetColumns(TGridList* Value)
     if (Value == FColumns)
         return;
     HideEditor();
+    std::unordered_set<int> Before;
+    if (FColumns)
+        for (int i = 0; i < FColumns->Count(); ++i)
+            if (auto* C = dynamic_cast<TGridColItem*>(FColumns->GetItem(i)))
+                Before.insert(C->ColType());
     FColumns = Value;
+    bool NewKind = false;
+    if (FColumns)
+        for (int i = 0; i < FColumns->Count() && !NewKind; ++i)
+            if (auto* C = dynamic_cast<TGridColItem*>(FColumns->GetItem(i)))
+                NewKind = !Before.count(C->ColType());
+    if (NewKind)
+        ClearAllDataInternal();
     if (FColumns)
         for (int i = 0; i < FColumns->Count(); ++i)
             if (auto* C = dynamic_cast<TGridColItem*>(FColumns->GetItem(i)))
@@ -748,6 +761,11 @@ void TObjectGrid::ReloadRowObject(TGridRowItem* Ob)
 
 void TObjectGrid::RefreshColumnT(int ColType)
 {
+    // Only this grid's columns are cached through it: a kind it does not
+    // hold, hidden or shown, is cleared by the grids that show it (and
+    // SetColumns forgets the texts of a kind a grid takes on).
+    if (!ColumnSettingsT(ColType))
+        return;
     if (FRows)
         for (int i = 0; i < FRows->Count(); ++i)
             if (auto* Row = dynamic_cast<TGridRowItem*>(FRows->GetItem(i)))

@@ -1,5 +1,7 @@
 #include "windows/splash/messageform.h"
 
+#include "windows/splash/paintnow.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -54,7 +56,7 @@ void TkrMessageForm::DisplayMessage(const QString& aCaption, const QString& MsgM
     // work holds the event loop until it ends. Nothing else queued runs,
     // not even what was posted to this window.
     QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
-    repaint();
+    kr::PaintWindowNow(this);
 }
 
 void TkrMessageForm::CentreOnScreen()

@@ -1,6 +1,7 @@
 #include "windows/splash/splashscreen.h"
 
 #include "core/framework/appversion.h"
+#include "windows/splash/paintnow.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
@@ -80,7 +81,7 @@ QPixmap SplashPicture(bool Budgeting, const QSize& Size)
 } // namespace kr
 
 TSplashScreen::TSplashScreen(const QStringList& Arguments, QWidget* Parent)
-    : QWidget(Parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(Parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       FTickCount(SplashSystemTicks)
 {
     setObjectName(QStringLiteral("SplashScreen"));
@@ -156,7 +157,15 @@ void TSplashScreen::showEvent(QShowEvent* Event)
     FVersionLabel->setText(QStringLiteral("Version ") + kr::AppVersion());
     FLastStep = FTickCount();
     FTimer1->start();
-    repaint();
+}
+
+void TSplashScreen::setVisible(bool Visible)
+{
+    QWidget::setVisible(Visible);
+    // Shown while start-up work holds the event loop: drawn now, once the
+    // window is there.
+    if (Visible)
+        kr::PaintWindowNow(this);
 }
 
 void TSplashScreen::SetAlpha(int Value)
@@ -216,5 +225,5 @@ void TSplashScreen::Progress(const QString& Text)
 {
     FProgressLabel->setText(Text);
     CatchUp();
-    repaint();
+    kr::PaintWindowNow(this);
 }

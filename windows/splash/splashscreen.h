@@ -72,6 +72,8 @@ public:
     QTimer* Timer1() const { return FTimer1; }
     QTimer* Timer2() const { return FTimer2; }
 
+    void setVisible(bool Visible) override;
+
 protected:
     void showEvent(QShowEvent* Event) override;
 

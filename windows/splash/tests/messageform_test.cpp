@@ -5,6 +5,7 @@
 #include "tests/support/testkarvell.h"
 #include "windows/splash/messageform.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -12,6 +13,8 @@
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -79,4 +82,36 @@ TEST(MessageForm, TheBusyMessageShowsOneCentredWindowForNestedScopes)
         EXPECT_EQ(Busy.Form(), Form);
     }
     EXPECT_EQ(Busy.Form(), nullptr);
+}
+
+// On a real X server the window is on the screen while the caller still
+// works: nothing runs the event loop between the message and the picture.
+TEST(MessageFormOnScreen, TheFirstMessageIsOnTheScreenBeforeTheCallerGoesOn)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a screen to look at";
+    TTestKarvell App;
+    TMessageFormBusyMessage Busy;
+    TBusyMessageScope Message(QStringLiteral("Preview"), QStringLiteral("Karvell is previewing Bill of Costs"),
+                              QStringLiteral("Please wait while the document is prepared."));
+    TkrMessageForm* Form = Busy.Form();
+    ASSERT_NE(Form, nullptr);
+    QScreen* Screen = QGuiApplication::primaryScreen();
+    const QRect Place(Form->mapToGlobal(QPoint(0, 0)), Form->size());
+    const QImage Shot = Screen->grabWindow(0, Place.x(), Place.y(), Place.width(), Place.height()).toImage();
+    ASSERT_FALSE(Shot.isNull());
+    const QString Folder = qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) +
+                           QStringLiteral("/test-output/windows_splash");
+    QDir().mkpath(Folder);
+    const QString File = Folder + QStringLiteral("/message-") + QGuiApplication::platformName() + QStringLiteral(".png");
+    Shot.save(File);
+    std::cout << "Screenshot: " << File.toStdString() << std::endl;
+    // The bold line's text is on the screen: dark pixels on the light
+    // window.
+    int Dark = 0, Light = 0;
+    for (int y = 8; y < 57 && y < Shot.height(); ++y)
+        for (int x = 24; x < 460 && x < Shot.width(); ++x)
+            (qGray(Shot.pixel(x, y)) < 80 ? Dark : Light) += 1;
+    EXPECT_GT(Dark, 100);
+    EXPECT_GT(Light, Dark);
 }

@@ -5,7 +5,10 @@
 #include "windows/splash/splashscreen.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
@@ -147,4 +150,25 @@ TEST(SplashScreen, RunsOnItsOwnTimersToTheEnd)
     Splash->SetInitialised(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Guard; }, 2000));
     EXPECT_TRUE(Done);
+}
+
+// On a real X server the splash is on the screen as soon as it is shown,
+// though start-up work holds the event loop.
+TEST(SplashScreenOnScreen, IsOnTheScreenBeforeTheLoopRuns)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a screen to look at";
+    SplashRun Run({QStringLiteral("/NOALPHABLEND")});
+    Run.Splash->show();
+    Run.Splash->Progress(QStringLiteral("Reading export templates"));
+    const QRect Place(Run.Splash->mapToGlobal(QPoint(0, 0)), Run.Splash->size());
+    const QImage Shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, Place.x(), Place.y(), Place.width(), Place.height()).toImage();
+    const QString Folder = qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) +
+                           QStringLiteral("/test-output/windows_splash");
+    QDir().mkpath(Folder);
+    Shot.save(Folder + QStringLiteral("/splash-xcb.png"));
+    // The white panel inside the black margin.
+    EXPECT_EQ(qGray(Shot.pixel(2, 2)), 0);
+    EXPECT_EQ(qGray(Shot.pixel(20, 20)), 255);
 }
