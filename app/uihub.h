@@ -204,6 +204,7 @@ public:
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
     // ".xlsx"): the name of its desktop entry, empty when none is known.
     static QString DefaultAppPath(const QString& Extension);
+    QString DefaultAppPathFor(const QString& Extension) const override { return DefaultAppPath(Extension); }
 
     // The template registry's dialogs (uitemplates.cpp): the export
     // wizard's windows, and the file dialogs for exchange files.
