@@ -20,6 +20,7 @@ class QObject;
 class QTimer;
 class TKarvell;
 class TSpeller;
+class TProgramGridFrameServices;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -206,6 +207,9 @@ private:
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
     std::unique_ptr<TSpeller> FSpeller;
+    // The grid frames' services over the speller (after it, so it goes
+    // first; shared only so that this header needs no more of it).
+    std::shared_ptr<TProgramGridFrameServices> FGridFrameServices;
     bool FIdling = false;
     bool FInitialising = false;
     bool FBasicBill = false;

@@ -22,6 +22,7 @@
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridcommandset.h"
+#include "grid/frame/programservices.h"
 #include "grid/settings/gridcolitem.h"
 #include "grid/settings/gridsettings.h"
 #include "tests/support/scriptedprompt.h"
@@ -215,6 +216,52 @@ TEST_F(Commands, PropertyTogglesMarkEveryObjectWithAnEntryEach)
     EXPECT_EQ(Entries(), 3);
     for (int I = 0; I < 3; ++I)
         EXPECT_EQ(static_cast<TFeeEarner*>(FeeEarners()->GetItem(I))->DrawAttention(), I != 1) << I;
+}
+
+// The properties menu the program's services fill: the list's properties
+// with their pictures, checked as they stand for the row and running the
+// frame's command; for the filter row each toggles the property filter.
+TEST_F(Commands, ThePropertiesMenuOffersTheListsPropertiesForTheRowAndTheFilter)
+{
+    TProgramGridFrameServices Services(nullptr);
+    for (int I = 0; I < 2; ++I)
+        static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1))->SetEstimated(I == 0);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TObjectGrid* G = Frame->Grid();
+    ASSERT_TRUE(G->OnGetPropertyMenu);
+    QMenu Menu;
+    QMenu* Into = &Menu;
+    auto* First = static_cast<TAttendance*>(Part->Documents()->GetItem(0));
+    G->OnGetPropertyMenu(G, First, Into);
+    QStringList Texts;
+    QAction* Estimated = nullptr;
+    for (QAction* A : Menu.actions()) {
+        Texts << A->text();
+        EXPECT_FALSE(A->icon().isNull()) << A->text().toStdString();
+        if (A->text() == QStringLiteral("Estimated"))
+            Estimated = A;
+    }
+    EXPECT_EQ(Texts, (QStringList{"Fully Recoverable", "Possibly Recoverable", "Difficult to recover", "Solicitor/Client",
+                                  "Draw Attention", "Additional Information", "Estimated", "Print out time only"}));
+    ASSERT_NE(Estimated, nullptr);
+    EXPECT_TRUE(Estimated->isChecked());
+    Frame->SetRowR(0);
+    Estimated->trigger();
+    EXPECT_FALSE(First->Estimated());
+    EXPECT_EQ(Entries(), 1);
+
+    // The filter row: choosing Estimated keeps the estimated rows alone.
+    static_cast<TAttendance*>(Part->Documents()->GetItem(1))->SetEstimated(true);
+    Frame->aShowFilter->trigger();
+    Menu.clear();
+    G->OnGetPropertyMenu(G, nullptr, Into);
+    for (QAction* A : Menu.actions())
+        if (A->text() == QStringLiteral("Estimated"))
+            A->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Frame->GridRows()->Count(), 1);
+    EXPECT_EQ(Frame->GridRows()->GetItem(0), Part->Documents()->GetItem(1));
 }
 
 TEST_F(Commands, GuardedCommandsRefuseWhileTheFileIsSaving)
