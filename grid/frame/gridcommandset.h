@@ -121,6 +121,10 @@ private:
     bool OpenColumnWindowByKey(int Key);
     // Shift+Enter in the current cell; true when it completed something.
     bool Complete(bool CtrlHeld);
+    // Puts the completed text into the open editor (over its selection, or
+    // all of it) and stores it as the cell's value; without an editor the
+    // row takes it directly.
+    void StoreEditorText(TGridRowItem* Row, TGridColItem* Col, const QString& Text, bool SelectionOnly);
     // The grid's events (gridcelledits.cpp)
     bool FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, const QString& OldText, QString& NewText);
     void FGridSaveForUndo(TGridUndoType Kind, TGridRowItem* Row, TGridColItem* Col, const QString& OldValue,

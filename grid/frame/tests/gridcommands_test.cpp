@@ -10,6 +10,7 @@
 #include "core/casefile/file.h"
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
 #include "core/model/category.h"
@@ -34,6 +35,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
@@ -430,6 +432,70 @@ TEST_F(Commands, ShiftEnterCompletesTheRecoverabilityFromTheCellsValue)
     (void)Other;
     EXPECT_FALSE(Frame->ProcessShortcut(Key, kr::ssShift));
     EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Please ensure that only one item is selected."));
+}
+
+// Shift+Enter in a disbursement's cells: each case completes the row from
+// the cell's text or its other figures and records one entry.
+TEST_F(Commands, ShiftEnterCompletesADisbursementsCellsFromItsOtherFigures)
+{
+    struct Case
+    {
+        const char* Name;
+        int ColType;
+        const char* Amount;   // before
+        const char* Percent;  // before, empty for none
+        const char* Typed;    // the editor's text, null to leave it
+        const char* Expected; // the stored amount afterwards
+        int Entries;          // the cell's own text unchanged records none
+    } Cases[] = {
+        // 12 miles at 45 pence.
+        {"mileage", cgcDesc, "0", "", "12", "5.40", 1},
+        // 120.00 gross at the file's VAT: its net part.
+        {"gross amount", cgcAmount, "0", "", "120", nullptr, 1},
+        // 50.00 being 40% of the whole.
+        {"percentage", cgcPercentage, "50", "40", nullptr, "125.00", 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto* Disb = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+        Disb->SetAmountStr(QString::fromLatin1(C.Amount));
+        if (*C.Percent)
+            Disb->SetPercentageStr(QString::fromLatin1(C.Percent));
+        kr::UserEdits().Clear();
+        Open(wtMiscDisbs, QStringLiteral("MiscDisbsGrid"));
+        TGridColItem* Column = Frame->ColumnSettingsT(C.ColType);
+        if (!Column) {
+            ADD_FAILURE() << "no column " << C.ColType;
+            continue;
+        }
+        if (Column->Hidden(Frame->Grid()))
+            Frame->Grid()->HideColumnR(Frame->Grid()->Columns()->IndexOf(Column), false);
+        Frame->SetCurrentRowObject(Disb);
+        Frame->SetCurrentColumnObject(Column);
+        if (C.Typed) {
+            ASSERT_TRUE(Frame->Grid()->EditorShowing());
+            static_cast<QLineEdit*>(Frame->Grid()->EditCtrl())->setText(QString::fromLatin1(C.Typed));
+        }
+        int Key = kr::vkReturn;
+        EXPECT_TRUE(Frame->ProcessShortcut(Key, kr::ssShift));
+        if (C.ColType == cgcDesc) {
+            EXPECT_EQ(Disb->Description(), H.GetMileage(QStringLiteral("12")));
+            EXPECT_EQ(Disb->VAT(), H.VatOn(Disb->ActiveAmount()));
+        }
+        if (C.ColType == cgcAmount) {
+            QString Net, Vat;
+            ASSERT_TRUE(H.SplitVat(QStringLiteral("120"), Net, Vat));
+            EXPECT_EQ(Disb->AmountStr(), StrToMoney(Net).ToFixedText(2));
+            EXPECT_EQ(Disb->VATStr(), StrToMoney(Vat).ToFixedText(2));
+        } else {
+            EXPECT_EQ(Disb->ActiveAmount().ToFixedText(2), QString::fromLatin1(C.Expected));
+        }
+        ASSERT_EQ(Entries(), C.Entries);
+        if (C.Entries)
+            EXPECT_EQ(Newest()->UndoType(), udAutoComplete);
+        EXPECT_FALSE(H.AutoCompleteInProgress());
+        Host.reset();
+    }
 }
 
 TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
