@@ -28,6 +28,11 @@
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
 #include "grid/settings/gridcolitem.h"
+#include "core/framework/datatypenames.h"
+#include "core/framework/karvell.h"
+#include "reference/codetables/laactivities.h"
+#include "reference/codetables/codelookup.h"
+#include "reference/presets/presets.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
@@ -473,6 +478,74 @@ bool TkrGridCommands::Complete(bool CtrlHeld)
             UndoUI->AddUserEdit(std::move(Entry), false);
     }
     return Handled;
+}
+
+// Codes typed into combo cells --------------------------------------------------------------
+
+bool TkrGridCommands::FGridLookupComboKeyCode(int ColType, const QString& Code, QString& DecodedString)
+{
+    DecodedString.clear();
+    TCommandHub* H = Hub();
+    if (!H)
+        return false;
+    const TkrDataType T = F.ListDataType();
+    const bool PendingOpen = H->Dispatch().FindWindow(wtPendingWork) != nullptr;
+    // The pending-work window's location shortcuts: of disbursements in its
+    // disbursement grid, of attendances otherwise.
+    const bool DisbLocations = T == dtPendingDisbs;
+    switch (ColType) {
+    case cgcProposedLocation:
+        if (!PendingOpen)
+            return false;
+        if (Code.isEmpty()) {
+            DecodedString = DisbLocations ? TCommandHub::DisbsLocationShortcutHint()
+                                          : TCommandHub::AttsLocationShortcutHint();
+            return true;
+        }
+        DecodedString = DisbLocations ? TCommandHub::DisbsLocationShortcutDecode(Code.front())
+                                      : TCommandHub::AttsLocationShortcutDecode(Code.front());
+        return !DecodedString.isEmpty();
+    case cgcLAActivity:
+        return IsLACodePrefix(Code, DecodedString);
+    case cgcPhase:
+    case cgcTask:
+    case cgcActivity: {
+        const bool Disbursements = kr::IsDisbursementType(T);
+        if (!Disbursements && !kr::IsAttendanceType(T))
+            return false;
+        TkrPresets* Presets = Karvell->Presets();
+        if (!Presets)
+            return false;
+        const TPresetType Kind = ColType == cgcPhase ? ptPhases
+                                 : ColType == cgcTask ? ptTasks
+                                 : Disbursements      ? ptExpenses
+                                                      : ptActivities;
+        TkrPresetListBase& List = Presets->List(Kind);
+        bool Begins = false;
+        for (int i = 0; i < List.Count(); ++i) {
+            TkrPreset* P = List.Preset(i);
+            if (!P)
+                continue;
+            const QString& Keyword = P->Description();
+            if (Keyword.compare(Code, Qt::CaseInsensitive) == 0) {
+                if (auto* Phase = dynamic_cast<TPhaseValuePreset*>(P)) {
+                    DecodedString = Phase->Phase(H->CodingBill());
+                } else if (auto* Coded = dynamic_cast<TTaskActivityValuePreset*>(P)) {
+                    DecodedString = ColType == cgcTask
+                                        ? TCodeLookup::TaskDescription(Coded->Code())
+                                        : TCodeLookup::ActivityExpenseDescription(Coded->Code(), 255).left(255);
+                    if (Disbursements && ColType == cgcActivity && DecodedString == QLatin1String("Other"))
+                        DecodedString = TCodeLookup::ActivityExpenseDescription(QStringLiteral("D15"), 255);
+                }
+                return true;
+            }
+            Begins = Begins || Keyword.startsWith(Code, Qt::CaseInsensitive);
+        }
+        return Begins;
+    }
+    default:
+        return false;
+    }
 }
 
 bool TkrGrid::ProcessShortcut(int& Key, int ShiftState)

@@ -26,6 +26,8 @@
 #include "grid/frame/programservices.h"
 #include "grid/settings/gridcolitem.h"
 #include "grid/settings/gridsettings.h"
+#include "reference/presets/presets.h"
+#include "reference/presets/presetentries.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "windows/base/kreditwindow.h"
@@ -496,6 +498,50 @@ TEST_F(Commands, ShiftEnterCompletesADisbursementsCellsFromItsOtherFigures)
         EXPECT_FALSE(H.AutoCompleteInProgress());
         Host.reset();
     }
+}
+
+// Codes typed into combo cells: the legal-aid activity codes, and the
+// keywords of the phase presets in work grids only.
+TEST_F(Commands, TheLookupCodesDecodeActivitiesAndPresetKeywords)
+{
+    TkrPresets Presets;
+    Presets.List(ptPhases).Clear();
+    auto* Keyword = static_cast<TPhaseValuePreset*>(Presets.List(ptPhases).AddNew());
+    Keyword->SetDescription(QStringLiteral("PL"));
+    Keyword->SetPhaseID(1);
+    App.SetPresets(&Presets);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TObjectGrid* G = Frame->Grid();
+    ASSERT_TRUE(G->OnLookupComboKeyCode);
+    struct Case
+    {
+        int ColType;
+        const char* Code;
+        bool Result;
+        bool Decoded;
+    } Cases[] = {
+        {cgcLAActivity, "AC", true, false},   // begins "ACL" and "ACO"
+        {cgcLAActivity, "ACL", true, true},   // "Attendance upon client"
+        {cgcLAActivity, "QQ", false, false},
+        {cgcPhase, "p", true, false},         // begins the keyword
+        {cgcPhase, "pl", true, true},         // the keyword itself, any case
+        {cgcPhase, "X", false, false},
+        {cgcDesc, "A", false, false},
+        {cgcProposedLocation, "", false, false}, // no pending-work window
+    };
+    for (const Case& C : Cases) {
+        QString Decoded = QStringLiteral("stale");
+        EXPECT_EQ(G->LookupCode(C.ColType, QString::fromLatin1(C.Code), Decoded), C.Result)
+            << C.ColType << " " << C.Code;
+        EXPECT_EQ(!Decoded.isEmpty(), C.Decoded) << C.ColType << " " << C.Code;
+    }
+    QString Decoded;
+    G->LookupCode(cgcLAActivity, QStringLiteral("acl"), Decoded);
+    EXPECT_EQ(Decoded, QStringLiteral("Attendance upon client"));
+    // A list of neither work kind decodes no preset keywords.
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    EXPECT_FALSE(Frame->Grid()->LookupCode(cgcPhase, QStringLiteral("PL"), Decoded));
+    App.SetPresets(nullptr);
 }
 
 TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
