@@ -18,6 +18,10 @@
 #include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
 #include "core/work/successfee.h"
+#include "core/work/workassignment.h"
+#include "core/work/routine.h"
+#include "core/work/partywork.h"
+#include "core/model/eventsounds.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "grid/control/grideditors.h"
@@ -542,6 +546,79 @@ TEST_F(Commands, TheLookupCodesDecodeActivitiesAndPresetKeywords)
     Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
     EXPECT_FALSE(Frame->Grid()->LookupCode(cgcPhase, QStringLiteral("PL"), Decoded));
     App.SetPresets(nullptr);
+}
+
+namespace {
+// Counts the sounds the program plays.
+class ListeningAudio final : public TKRAudioEngine
+{
+public:
+    ListeningAudio() { FPrevious = InstallAudioEngine(this); }
+    ~ListeningAudio() override { InstallAudioEngine(FPrevious); }
+    void Play(TkrSoundType Type) override { Played << Type; }
+    QList<TkrSoundType> Played;
+
+private:
+    TKRAudioEngine* FPrevious = nullptr;
+};
+} // namespace
+
+// A right click on a count cell of a routine row adds one standard item and
+// Shift with it removes one: nothing below none, the kind's sound for each
+// change, and the warning about uncoded items until "All" quiets it.
+TEST_F(Commands, RoutineCountsStepByOneWithTheirSoundAndWarnings)
+{
+    ListeningAudio Audio;
+    TBill* Bill = Cur.Bill();
+    TkrDataList* WAs = Bill->WorkAssignments();
+    WAs->Clear();
+    static_cast<TWorkAssignment*>(WAs->Add(nullptr, -1))->SetFeeEarnerIndex(0);
+    Bill->Parties()->Add(nullptr, -1);
+    auto* Work = static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(0));
+    ASSERT_NE(Work, nullptr);
+    const std::unique_ptr<TkrList> Rows = Work->BuildRoutinesList();
+    ASSERT_GE(Rows->Count(), 1);
+    auto* Row = static_cast<TRoutine*>(Rows->GetItem(0));
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    TkrGridCommands& C = Cmd();
+
+    // Without coding: nothing below none (no sound), then one item a click.
+    C.SetRoutines(cgcTC, Row, true, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 0);
+    EXPECT_TRUE(Audio.Played.isEmpty());
+    C.SetRoutines(cgcTC, Row, false, false);
+    C.SetRoutines(cgcTC, Row, false, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 2);
+    EXPECT_EQ(Audio.Played, QList<TkrSoundType>(2, cstTC));
+    C.SetRoutines(cgcLO, Row, false, false);
+    EXPECT_EQ(Row->LettersOut(), 1);
+    EXPECT_EQ(Audio.Played.last(), cstLO);
+
+    // With coding and no routine phase in a budget-phase bill: the warning,
+    // Cancel changes nothing, "All" adds and quiets the next one.
+    ASSERT_TRUE(Host->IP());
+    ASSERT_FALSE(Row->IsCLS());
+    Work->SetRoutinePhase(-1);
+    ASSERT_EQ(Bill->PTAMode(), 0);
+    {
+        Cur.SetPartyWork(Work);
+        Prompts.Script({TPromptAnswer::Cancel});
+        C.SetRoutines(cgcTC, Row, false, true);
+        EXPECT_EQ(Row->TelephoneCalls(), 2);
+        ASSERT_FALSE(Prompts.Questions.isEmpty());
+        EXPECT_TRUE(Prompts.Questions.last().startsWith(
+            QStringLiteral("You are recording standard items for an inter partes fee earner without first specifying "
+                           "the phase.")));
+        Prompts.Script({TPromptAnswer::YesToAll});
+        C.SetRoutines(cgcTC, Row, false, true);
+        EXPECT_EQ(Row->TelephoneCalls(), 3);
+        const int Asked = Prompts.Questions.size();
+        C.SetRoutines(cgcTC, Row, false, true);
+        EXPECT_EQ(Row->TelephoneCalls(), 4);
+        EXPECT_EQ(Prompts.Questions.size(), Asked);
+        Cur.SetPartyWork(nullptr);
+    }
+    Host.reset();
 }
 
 TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
