@@ -35,6 +35,8 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "windows/base/kreditwindow.h"
+#include "windows/editors/partdialogs/splitpartsform.h"
+#include "windows/editors/partdialogs/mergepartswizard.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -43,6 +45,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QApplication>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -619,6 +624,48 @@ TEST_F(Commands, RoutineCountsStepByOneWithTheirSoundAndWarnings)
         Cur.SetPartyWork(nullptr);
     }
     Host.reset();
+}
+
+// Splitting a part at a date through its dialog and merging two parts
+// through the wizard: one entry each, and undo gives the parts back.
+TEST_F(Commands, SplitAndMergePartsThroughTheirDialogsRecordOneEntryEach)
+{
+    for (const char* Date : {"01/02/2024", "01/04/2024"})
+        static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1))->DateF()->SetDateStr(QString::fromLatin1(Date));
+    TkrDataList* Parts = Cur.Bill()->Parts();
+    Open(wtParts, QStringLiteral("PartsGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtParts);
+    QTimer::singleShot(0, [] {
+        if (auto* Form = qobject_cast<TSplitPartsForm*>(QApplication::activeModalWidget())) {
+            Form->DateBox()->setText(QStringLiteral("01/03/2024"));
+            Form->OKBtn()->click();
+        }
+    });
+    Frame->aSplit->trigger();
+    ASSERT_EQ(Parts->Count(), 2);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udSplitParts);
+    int Documents = 0;
+    for (int I = 0; I < Parts->Count(); ++I)
+        Documents += static_cast<TPart*>(Parts->GetItem(I))->Documents()->Count();
+    EXPECT_EQ(Documents, 2);
+
+    SelectRows({0, 1});
+    QTimer::singleShot(0, [] {
+        auto* Wizard = qobject_cast<TMergePartsWizard*>(QApplication::activeModalWidget());
+        for (int Step = 0; Wizard && Wizard->isVisible() && Step < 10; ++Step)
+            Wizard->NextBtn()->click();
+    });
+    Frame->aMerge->trigger();
+    ASSERT_EQ(Parts->Count(), 1);
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udMerge);
+    EXPECT_EQ(static_cast<TPart*>(Parts->GetItem(0))->Documents()->Count(), 2);
+    UndoWithoutEditor();
+    EXPECT_EQ(Cur.Bill()->Parts()->Count(), 2);
+    EXPECT_TRUE(UndoUI->UndoNext());
+    ASSERT_EQ(Cur.Bill()->Parts()->Count(), 1);
+    EXPECT_EQ(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->Documents()->Count(), 2);
 }
 
 TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
