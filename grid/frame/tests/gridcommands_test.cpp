@@ -15,6 +15,7 @@
 #include "core/framework/virtualkeys.h"
 #include "core/model/category.h"
 #include "core/work/attendance.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
 #include "core/work/successfee.h"
@@ -34,6 +35,7 @@
 #include "reference/presets/presetentries.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
 #include "windows/base/kreditwindow.h"
 #include "windows/editors/partdialogs/splitpartsform.h"
 #include "windows/editors/partdialogs/mergepartswizard.h"
@@ -666,6 +668,49 @@ TEST_F(Commands, SplitAndMergePartsThroughTheirDialogsRecordOneEntryEach)
     EXPECT_TRUE(UndoUI->UndoNext());
     ASSERT_EQ(Cur.Bill()->Parts()->Count(), 1);
     EXPECT_EQ(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->Documents()->Count(), 2);
+}
+
+// Deleting counsel whose fees are attached to work and merging fee earners,
+// each through its command: undo gives back the bill's body exactly.
+TEST_F(Commands, DeletingCounselWithFeesAndMergingFeeEarnersUndoToTheSameBody)
+{
+    TBill* Bill = Cur.Bill();
+    for (const char* Name : {"Miss Grey", "Mr Stone"})
+        static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
+    auto* Fee = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+    Fee->SetCounselName(QStringLiteral("Mr Stone"));
+    Fee->SetAmountStr(QStringLiteral("500"));
+    ASSERT_GE(Fee->CounselAssignmentIndex(), 0);
+    Open(wtCounsel, QStringLiteral("CounselGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtCounsel);
+    // The body holds the current row: taken once the row is chosen.
+    Frame->SetRowR(1);
+    const QByteArray WithCounsel = kr::test::WriteBody(*Bill);
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
+    Frame->aDeleteItem->trigger();
+    ASSERT_EQ(Bill->Counsel()->Count(), 1);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udDeleteItem);
+    UndoWithoutEditor();
+    // The counsel and the fee's link to them come back; the grid makes the
+    // first counsel current afterwards, which the body records, so the
+    // bodies are compared with the same row current.
+    ASSERT_EQ(Cur.Bill()->Counsel()->Count(), 2);
+    auto* Restored = static_cast<TDisbursement*>(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->MiscDisbs()->GetItem(0));
+    EXPECT_EQ(Restored->DataString(cgcCounsel, false, false), QStringLiteral("Mr Stone"));
+    Cur.Bill()->Counsel()->SetCurrentItemIndex(1);
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), WithCounsel);
+    Host.reset();
+
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    SelectRows({0, 1});
+    const QByteArray Unmerged = kr::test::WriteBody(*Cur.Bill());
+    Prompts.Script({TPromptAnswer::Yes});
+    Frame->aMerge->trigger();
+    ASSERT_EQ(Cur.Bill()->FeeEarners()->Count(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udMerge);
+    UndoWithoutEditor();
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Unmerged);
 }
 
 TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
