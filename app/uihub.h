@@ -24,6 +24,7 @@ class TKarvell;
 class TPreviewForm;
 class TSpeller;
 class TSplashScreen;
+class TProgramGridFrameServices;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -238,6 +239,9 @@ private:
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
     std::unique_ptr<TSpeller> FSpeller;
+    // The grid frames' services over the speller (after it, so it goes
+    // first; shared only so that this header needs no more of it).
+    std::shared_ptr<TProgramGridFrameServices> FGridFrameServices;
     bool FIdling = false;
     bool FInitialising = false;
     bool FBasicBill = false;

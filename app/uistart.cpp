@@ -7,6 +7,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/global.h"
+#include "grid/frame/programservices.h"
 
 #include <QtCore/QDir>
 
@@ -33,6 +34,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     FExportEngine.SetTemplateQueries(&FTemplateQueries);
     FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
                                       QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
+    FGridFrameServices = std::make_shared<TProgramGridFrameServices>(FSpeller.get());
     TKRGlobal::CreateEnhancementCache();
     SetCache_RC(crcEI);
     KR.LoadSettings();
