@@ -702,3 +702,15 @@ TDataAnswer TExportingBill::TranslateDataObj(TExportingTemplate* T, const QStrin
         return TDataAnswer::RTF(PropertyDescription(T, Format));
     return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }
+
+bool TExportingBill::DoRatesAsGlobal() const
+{
+    if (!FDontDescribeRatesWhenSameAsPartOne)
+        return false;
+    for (int i = 1; i < FSchedules->PartCount(); ++i) {
+        const auto* P = dynamic_cast<const TExportingBillPart*>(FSchedules->Part(i));
+        if (!P || !P->RatesAreAsPartOne())
+            return false;
+    }
+    return true;
+}

@@ -22,7 +22,7 @@ using TLine = TExportingSchItem;
 TEnhSummaryType EnhTypeOf(const TLine* L)
 {
     auto* B = dynamic_cast<const TExportingBillSchItem*>(L);
-    return B ? EnhTypeOf(B) : estNone;
+    return B ? B->EnhType() : estNone;
 }
 
 Currency KindRateOf(const TLine* L)

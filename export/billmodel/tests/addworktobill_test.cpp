@@ -1,0 +1,181 @@
+// A case's bill fed into its bill document end to end: committed part
+// numbers, the parts and rows the schedules build, the totals they
+// calculate, the phase lines of a bill grouped by bill phase, and the
+// family fixed-fee bill that claims advocacy only.
+
+#include "core/bill/bill.h"
+#include "core/bill/billfeed.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/model/modelclasses.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/vat.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddWorkToBill : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterBillClasses();
+        RegisterBillModelClasses();
+        Current->NewFile();
+        Bill = Current->Bill();
+        Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+        ASSERT_NE(Doc, nullptr);
+        auto* Partner = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+        Partner->SetDescription(QStringLiteral("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Ann Hill"));
+        FE->SetCategoryIndex(0);
+        Bill->VAT()->SetEnabled(true);
+    }
+    void TearDown() override { Current->SetMyFile(nullptr); }
+
+    TPart* AddPart()
+    {
+        auto* P = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(200));
+        P->VAT()->SetEnabled(true);
+        P->VAT()->SetAmount(Currency::FromPounds(20));
+        return P;
+    }
+    static TAttendance* Hour(TkrDataList* List, const char* Description, int Minutes = 60)
+    {
+        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+        A->SetDescription(QString::fromLatin1(Description));
+        A->SetDate(QStringLiteral("12/3/2019"));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+        A->SetTime(Minutes);
+        return A;
+    }
+    static TProceduralStep* Step(TPart* P, TStepType Type)
+    {
+        auto* S = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        S->SetDate(QStringLiteral("12/3/2019"));
+        S->SetProcType(Type);
+        return S;
+    }
+    // What the export run does for a bill: clear, let the template set its
+    // switches, commit the numbers and feed.
+    bool Feed(TPartsByPhase Grouping = pbpNone)
+    {
+        Doc->Clear();
+        Doc->Schedules()->SetPartsByPhase(Grouping);
+        Bill->CommitExportParts(bekBill, Doc->SplitCLSIP());
+        bool NotClaimed = false;
+        Bill->AddWorkToBill(NotClaimed, dtFiles);
+        return NotClaimed;
+    }
+    TExportingBillPart* BillPart(int i) const
+    {
+        return dynamic_cast<TExportingBillPart*>(Doc->Schedules()->Part(i));
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompt;
+    TBill* Bill = nullptr;
+    TExportingBill* Doc = nullptr;
+};
+
+TEST_F(AddWorkToBill, PartsRowsAndTotals)
+{
+    TPart* First = AddPart();
+    First->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+    First->Options()->ExportSettings()->SetBillExportPart(1);
+    Hour(First->Documents(), "Perusal of papers");
+    Hour(Step(First, stHearingWithoutCounsel)->Attendances(), "Attendance at hearing", 30);
+    TPart* Second = AddPart();
+    Second->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+    Second->Options()->ExportSettings()->SetBillExportPart(1);
+    Hour(Second->Documents(), "Perusal of more papers");
+    TPart* Gone = AddPart();
+    Hour(Gone->Documents(), "Excluded work");
+    Gone->SetExcluded(true);
+
+    EXPECT_FALSE(Feed());
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_EQ(S->PartCount(), 1) << "two parts at part 1 merge; the excluded part stays out";
+    TExportingBillPart* P = BillPart(0);
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->ProcSteps()->Count(), 1);
+    ASSERT_EQ(P->DocumentsList()->Count(), 1);
+    auto* Docs = dynamic_cast<TExportingBillContainerItem*>(P->DocumentsList()->GetItem(0));
+    ASSERT_NE(Docs, nullptr);
+    EXPECT_EQ(Docs->Items()->Count(), 2);
+    // Two and a half hours at 200.00 and VAT at 20 %.
+    EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(500));
+    EXPECT_EQ(S->GrandTotalIP(), Currency::FromPounds(600));
+    EXPECT_EQ(Doc->GrandTotalIP(), Currency::FromPounds(600));
+}
+
+TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
+{
+    TPart* P = AddPart();
+    Hour(P->Documents(), "Perusal");
+    Doc->SetPhaseSummaryGrouping(1);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_EQ(S->PhaseSummaryCount(), 16);
+    TExportingBillPart* Part = BillPart(0);
+    ASSERT_NE(Part, nullptr);
+    ASSERT_EQ(Part->Phases()->Count(), 16);
+    auto* First = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(0));
+    auto* Last = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(15));
+    ASSERT_TRUE(First && Last);
+    EXPECT_EQ(First->SubPartNo(), QStringLiteral("a"));
+    EXPECT_EQ(First->Description(), QStringLiteral("Initial and Pre-action protocol work"));
+    EXPECT_EQ(Last->SubPartNo(), QStringLiteral("p"));
+    EXPECT_EQ(Last->PhaseID(), 0);
+    EXPECT_EQ(S->PhaseSummaryRow(0)->PhaseName(), QStringLiteral("Initial and Pre-action protocol work"))
+        << "the summary is sorted";
+    EXPECT_EQ(S->NonBudgetCosts(), Currency::FromPounds(200)) << "unassigned work is outside the budget, net";
+    EXPECT_EQ(S->TotalPrePostBudgetCosts(), Currency());
+}
+
+TEST_F(AddWorkToBill, FixedFeeBillClaimingAdvocacyOnly)
+{
+    TPart* P = AddPart();
+    Hour(Step(P, stHearingWithoutCounsel)->Attendances(), "Advocacy");
+    TProceduralStep* Conference = Step(P, stConferenceWithoutCounsel);
+    Hour(Conference->Attendances(), "Conference");
+    auto* Fee = static_cast<TDisbursement*>(Conference->Disbursements()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Travel"));
+    Fee->SetAmount(Currency::FromPounds(10));
+    Hour(P->Documents(), "Perusal");
+    Doc->SetFFF(true);
+    Doc->SetFFFAdvOnly(true);
+    Feed();
+    TExportingBillPart* Part = BillPart(0);
+    ASSERT_NE(Part, nullptr);
+    int Items = 0;
+    for (int i = 0; i < Part->ProcSteps()->Count(); ++i)
+        if (auto* Line = dynamic_cast<TExportingBillContainerItem*>(Part->ProcSteps()->GetItem(i)))
+            Items += Line->Items()->Count() + Line->Disbs()->Count();
+    EXPECT_EQ(Items, 1) << "only the advocacy step's attendance";
+    EXPECT_EQ(Part->DocumentsList()->Count(), 0);
+    EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(200));
+}
+
+} // namespace
