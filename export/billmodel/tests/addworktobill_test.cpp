@@ -178,4 +178,53 @@ TEST_F(AddWorkToBill, FixedFeeBillClaimingAdvocacyOnly)
     EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(200));
 }
 
+TEST_F(AddWorkToBill, ASplitMixedPartAndTheLegalAidScheduleOfTheBill)
+{
+    auto* LA = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    LA->SetDescription(QStringLiteral("Legal aid"));
+    LA->SetCLS(true);
+    auto* Aider = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+    Aider->SetDescription(QStringLiteral("Lee Aid"));
+    Aider->SetCategoryIndex(1);
+    TPart* Mixed = AddPart();
+    static_cast<TRates*>(Mixed->Rates()->ItemAt(1))->Preparation()->SetAmount(Currency::FromPounds(100));
+    Hour(Mixed->Documents(), "Inter partes perusal");
+    Hour(Mixed->Documents(), "Legal aid perusal")->SetFeeEarnerName(QStringLiteral("Lee Aid"));
+    Mixed->Options()->ExportSettings()->SetBillCLSSchedule(true);
+    ASSERT_EQ(Mixed->WorkClaimType(), ctAll);
+
+    Doc->SetSplitCLSIP(true);
+    Doc->SetWorkDoneSection(true);
+    EXPECT_FALSE(Feed());
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_EQ(S->PartCount(), 2) << "the inter-partes work in part 1, the legal aid in part 2";
+    EXPECT_EQ(Mixed->Options()->ExportSettings()->Committed().BillActualExportPart, 1);
+    EXPECT_EQ(Mixed->Options()->ExportSettings()->BillSecondExportPart(), 2);
+    EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(200));
+    EXPECT_EQ(S->TotalProfitCLS(), Currency::FromPounds(100));
+    EXPECT_TRUE(Doc->WantCLS() && Doc->WantIP());
+
+    // The legal-aid schedule takes the inter-partes part and repeats the
+    // bill's item numbers.
+    TExportingBillPart* IP = BillPart(0);
+    ASSERT_NE(IP, nullptr);
+    EXPECT_TRUE(IP->InCLSSchedule());
+    ASSERT_GT(IP->WorkDoneList()->Count(), 0);
+    for (int j = 0; j < IP->WorkDoneList()->Count(); ++j)
+        static_cast<TExportingSchItem*>(IP->WorkDoneList()->GetItem(j))->SetStoredItemNumber(QString::number(7 + j));
+    {
+        TCLSScheduleScope Scope(S);
+        S->ConvertToCLSSchedule();
+        ASSERT_EQ(S->CLSScheduleParts()->Count(), 1);
+        auto* Sch = dynamic_cast<TExportingBillPart*>(S->CLSScheduleParts()->GetItem(0));
+        ASSERT_NE(Sch, nullptr);
+        ASSERT_GT(Sch->WorkDoneList()->Count(), 0);
+        for (int j = 0; j < std::min(IP->WorkDoneList()->Count(), Sch->WorkDoneList()->Count()); ++j)
+            EXPECT_EQ(static_cast<TExportingSchItem*>(Sch->WorkDoneList()->GetItem(j))->StoredItemNumber(),
+                      QString::number(7 + j));
+    }
+    EXPECT_FALSE(S->CLSSchedule());
+    EXPECT_EQ(S->PartCount(), 2) << "the bill's own parts are kept";
+}
+
 } // namespace
