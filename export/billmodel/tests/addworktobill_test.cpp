@@ -12,11 +12,14 @@
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
+#include "core/model/party.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbill.h"
@@ -24,6 +27,7 @@
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/partyworklines.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -225,6 +229,61 @@ TEST_F(AddWorkToBill, ASplitMixedPartAndTheLegalAidScheduleOfTheBill)
     }
     EXPECT_FALSE(S->CLSSchedule());
     EXPECT_EQ(S->PartCount(), 2) << "the bill's own parts are kept";
+}
+
+TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
+{
+    static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    TPart* P = AddPart();
+    ASSERT_NE(P->PartyWorkAt(0), nullptr);
+    TAttendance* Letter = Hour(P->PartyWorkAt(0)->LongLetters(), "Long letter out", 12);
+    auto* Fee = static_cast<TDisbursement*>(Letter->Disbursements()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Courier"));
+    Fee->SetAmount(Currency::FromPounds(15));
+    Feed();
+    TExportingBillPart* Part = BillPart(0);
+    ASSERT_NE(Part, nullptr);
+    TExportingList* PartyLines = Part->PartyWorkList(P->PartyWorkAt(0)->Party()->PartyPosition());
+    ASSERT_NE(PartyLines, nullptr);
+    ASSERT_EQ(PartyLines->Count(), 1);
+    auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(PartyLines->GetItem(0));
+    ASSERT_NE(PW, nullptr);
+    ASSERT_EQ(PW->Items()->Count(), 1) << "one category line";
+    auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(0));
+    ASSERT_NE(Cat, nullptr);
+    EXPECT_EQ(Cat->LongLOs()->Count(), 2) << "the letter and, by its list's kind, the disbursement in it";
+}
+
+TEST_F(AddWorkToBill, StepsTheDocumentDoesNotWantAndTheChronology)
+{
+    TPart* P = AddPart();
+    // The steps are coded to no phase (unassigned) before they hold work.
+    TProceduralStep* Assessed = Step(P, stHearingWithoutCounsel);
+    Assessed->SetActualPhase(0);
+    Hour(Assessed->Attendances(), "Summarily assessed hearing");
+    Assessed->SummaryAssessmentDetails()->SetEnabled(true);
+    TProceduralStep* Dated = Step(P, stConferenceWithoutCounsel);
+    Dated->SetActualPhase(0);
+    Hour(Dated->Attendances(), "Conference");
+    TProceduralStep* Undated = Step(P, stOtherAttendance);
+    Undated->SetActualPhase(0);
+    Undated->SetDate(QString());
+    Hour(Undated->Attendances(), "Meeting");
+    Doc->SetWantIP(false);
+    Feed();
+    EXPECT_EQ(Doc->Schedules()->PartCount(), 0) << "an inter-partes part is not wanted";
+    Doc->SetWantIP(true);
+
+    Doc->SetPhaseSummaryGrouping(1);
+    for (bool Top : {false, true}) {
+        Doc->SetBlankDatesToTop(Top);
+        Feed(pbpBill);
+        TExportingList* Chronology = Doc->Schedules()->Chronology();
+        ASSERT_EQ(Chronology->Count(), 3) << "every step with a line";
+        auto* First = static_cast<TExportingSchItem*>(Chronology->GetItem(0));
+        auto* Last = static_cast<TExportingSchItem*>(Chronology->GetItem(2));
+        EXPECT_EQ((Top ? First : Last)->Description(), Undated->Description()) << Top;
+    }
 }
 
 } // namespace
