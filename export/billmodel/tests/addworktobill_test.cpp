@@ -4,6 +4,7 @@
 // family fixed-fee bill that claims advocacy only.
 
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/billfeed.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -19,6 +20,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
@@ -284,6 +286,39 @@ TEST_F(AddWorkToBill, StepsTheDocumentDoesNotWantAndTheChronology)
         auto* Last = static_cast<TExportingSchItem*>(Chronology->GetItem(2));
         EXPECT_EQ((Top ? First : Last)->Description(), Undated->Description()) << Top;
     }
+}
+
+TEST_F(AddWorkToBill, SuccessFeeOnTheBillAndOnAPhaseBillWithoutAnUnassignedPhase)
+{
+    TPart* P = AddPart();
+    // Five hours at 200.00: 1,000.00 of profit.
+    Hour(P->Documents(), "Perusal", 300);
+    auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    SF->SetPercentage(Currency::FromPounds(25));
+    SF->SetLocation(sflEachPart);
+    P->SetSuccessFeeAssignment(0);
+    for (bool CDFeeFirst : {false, true}) {
+        Doc->SetCDFeeOnSuccessFee(CDFeeFirst);
+        Feed();
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr);
+        EXPECT_EQ(Part->TotalProfitIP(), Currency::FromPounds(1250)) << CDFeeFirst;
+        EXPECT_EQ(Doc->Schedules()->GrandTotalIP(), Currency::FromPounds(1500)) << CDFeeFirst;
+    }
+
+    // Budget phases without an unassigned one: the fee lands in the part
+    // itself, after one message.
+    Bill->CostsBudgetPhases()->Clear();
+    auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+    Phase->SetPhaseID(20);
+    Phase->SetPhaseName(QStringLiteral("Early"));
+    Hour(P->Documents(), "Coded", 60)->SetActualPhase(20);
+    Doc->SetPhaseSummaryGrouping(0);
+    Prompt.Messages.clear();
+    Feed(pbpBill);
+    EXPECT_EQ(Prompt.Messages.count(QStringLiteral("Error locating the correct part for the success fee. The success "
+                                                   "fee may not show in the bill!!!")),
+              1);
 }
 
 } // namespace
