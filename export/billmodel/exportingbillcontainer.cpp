@@ -5,22 +5,13 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/textconvert.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
-#include "export/model/exportingschedules.h"
+#include "export/billmodel/exportingbillschedules.h"
 
 namespace {
 
-using kr::billmodel::PercentOf;
-
-int AddChecked(int A, int B)
-{
-    int Sum = 0;
-    if (__builtin_add_overflow(A, B, &Sum))
-        throw EkrException(QStringLiteral("Integer overflow"), QString());
-    return Sum;
-}
 
 bool PassesClaim(const TExportingSchItem* L, int ClaimType)
 {
@@ -64,12 +55,12 @@ void TExportingBillContainerItem::ClearTotals()
 void TExportingBillContainerItem::CalculateVat()
 {
     const Currency R = VATRate();
-    FVat = RoundMoney(PercentOf(FAmount, R));
-    FVATCLS = RoundMoney(PercentOf(FAmountCLS, R));
-    FVATIP = RoundMoney(PercentOf(FAmountIP, R));
-    FEnhVat = RoundMoney(PercentOf(FContainerEnhAmount, R));
-    FAdvVat = RoundMoney(PercentOf(FAdvAmount, R));
-    FCoreVat = RoundMoney(PercentOf(FCoreAmount, R));
+    FVat = RoundMoney(kr::billmodel::PercentOf(FAmount, R));
+    FVATCLS = RoundMoney(kr::billmodel::PercentOf(FAmountCLS, R));
+    FVATIP = RoundMoney(kr::billmodel::PercentOf(FAmountIP, R));
+    FEnhVat = RoundMoney(kr::billmodel::PercentOf(FContainerEnhAmount, R));
+    FAdvVat = RoundMoney(kr::billmodel::PercentOf(FAdvAmount, R));
+    FCoreVat = RoundMoney(kr::billmodel::PercentOf(FCoreAmount, R));
 }
 
 // ---- Counts ----------------------------------------------------------------
@@ -80,10 +71,10 @@ int TExportingBillContainerItem::AttsCount(int ClaimType) const
     for (int i = 0; i < FItems->Count(); ++i) {
         TGridItem* Ob = FItems->GetItem(i);
         if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
-            N = AddChecked(N, C->AttsCount(ClaimType));
+            N = kr::billmodel::AddChecked(N, C->AttsCount(ClaimType));
         else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
             if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     }
     return N;
 }
@@ -94,11 +85,11 @@ int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
     for (int i = 0; i < FItems->Count(); ++i) {
         TGridItem* Ob = FItems->GetItem(i);
         if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
-            N = AddChecked(N, C->AttsCount(0));
+            N = kr::billmodel::AddChecked(N, C->AttsCount(0));
         else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
             if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && L->EnhType() == estNone &&
                 PassesClaim(L, ClaimType))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     }
     return N;
 }
@@ -109,15 +100,15 @@ int TExportingBillContainerItem::DisbsCount(int ClaimType) const
     for (int i = 0; i < FItems->Count(); ++i) {
         TGridItem* Ob = FItems->GetItem(i);
         if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
-            N = AddChecked(N, C->DisbsCount(ClaimType));
+            N = kr::billmodel::AddChecked(N, C->DisbsCount(ClaimType));
         else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
             if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     }
     for (int i = 0; i < FDisbs->Count(); ++i)
         if (auto* L = dynamic_cast<TExportingBillSchItem*>(FDisbs->GetItem(i)))
             if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     return N;
 }
 
@@ -127,7 +118,7 @@ int TExportingBillContainerItem::SummaryCountOf(int ClaimType) const
     for (int i = 0; i < FSummary->Count(); ++i)
         if (auto* L = dynamic_cast<TExportingBillSchItem*>(FSummary->GetItem(i)))
             if (PassesClaim(L, ClaimType))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     return N;
 }
 
@@ -144,7 +135,7 @@ QString TExportingBillContainerItem::FirstCategory(const QString& Format) const
 QString TExportingBillContainerItem::FirstCategoryNonDefault(const QString& Format) const
 {
     const QString First = FirstCategory(Format);
-    TExportingBillPart* BP = OwnerPart();
+    TExportingBillPart* BP = GetOwnerPart();
     if (BP && !kr::billmodel::IsNoneOrEmpty(BP->DefaultCategory()) && FirstCategory(QString()) == RTFEscape(BP->DefaultCategory()))
         return {};
     return First;
@@ -539,9 +530,9 @@ QString TExportingBillProcSchItem::ProcDescription(TGridObject*, const QString& 
     QString Desc = RTFEscape(Description(), Format);
     if (Desc.isEmpty())
         Desc = RTFEscape(FBriefDescription, Format);
-    TExportingBillPart* BP = OwnerPart();
-    TExportingBillPartSchedules* Schedules = BP ? BP->BillSchedules() : nullptr;
-    if (!(Schedules && Schedules->BuildingChronology()))
+    TExportingBillPart* BP = GetOwnerPart();
+    TExportingBillSchedules* Schedules = BP ? BP->BillSchedules() : nullptr;
+    if (!(Schedules && Schedules->DoingChronology()))
         AddProcCategoryName(Desc, Format, false);
     return Desc;
 }

@@ -16,7 +16,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/routine.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-using kr::billmodel::PercentOf;
 
 // The phase of a work item by the grouping of the exporting bill: 0 budget
 // phases, 1 new-bill phases, 2 J-code phases; a task code fills an unset one.
@@ -76,7 +75,7 @@ TExportingPart* TExportingBillSchItem::ExportingPart() const
     return nullptr;
 }
 
-TExportingBillPart* TExportingBillSchItem::OwnerPart() const { return kr::billmodel::OwningBillPart(this); }
+TExportingBillPart* TExportingBillSchItem::GetOwnerPart() const { return kr::billmodel::OwningBillPart(this); }
 
 TExportingBill* TExportingBillSchItem::OwnerBill() const { return kr::billmodel::OwningExportingBill(this); }
 
@@ -256,7 +255,7 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
 {
     TExportingSchItem::AddAttendanceValues(DT, Ob, StoreFull, SchRates);
     auto* A = dynamic_cast<TAttendance*>(Ob);
-    TExportingBillPart* BP = OwnerPart();
+    TExportingBillPart* BP = GetOwnerPart();
     if (!A || !BP)
         return;
     if (StoreFull) {
@@ -436,5 +435,5 @@ void TExportingBillSchItem::CalculateVat()
     if (FEnhType == estNone)
         TExportingSchItem::CalculateVat();
     else
-        FVATAmount = PercentOf(FEnhAmount, VATRate());
+        FVATAmount = kr::billmodel::PercentOf(FEnhAmount, VATRate());
 }

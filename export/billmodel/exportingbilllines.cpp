@@ -12,7 +12,7 @@
 #include "export/model/exportingschitem.h"
 #include "core/framework/textconvert.h"
 #include "core/model/workhub.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
@@ -268,6 +268,8 @@ TGridList* TExportingRatesCatItem::RateItems() const { return FItems.get(); }
 
 TExportingPart* TExportingRatesCatItem::ExportingPart() const { return LinesOwningExportPart(this); }
 
+TExportingBillPart* TExportingRatesCatItem::GetOwnerPart() const { return kr::billmodel::OwningBillPart(this); }
+
 TDataAnswer TExportingRatesCatItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
                                                      const QString& PostText, const QString& Obj,
                                                      const QString& Field, const QString& Format)
@@ -335,6 +337,8 @@ void TExportingBillPhase::AddPhaseOtherDisbs(bool CLS, Currency Amount, Currency
 }
 
 TExportingPart* TExportingBillPhase::ExportingPart() const { return LinesOwningExportPart(this); }
+
+TExportingBillPart* TExportingBillPhase::GetOwnerPart() const { return dynamic_cast<TExportingBillPart*>(Parent()); }
 
 Currency TExportingBillPhase::TotalDisbsCLS() const
 {

@@ -152,7 +152,7 @@ public:
     TExportingPart* ExportingPart() const override;
     // The owning bill part, exporting bill, and parent container (null
     // when there is none).
-    TExportingBillPart* OwnerPart() const;
+    TExportingBillPart* GetOwnerPart() const;
     TExportingBill* OwnerBill() const;
     TExportingBillContainerItem* ParentContainer() const;
     int32_t PartNo() const override;
@@ -371,6 +371,7 @@ public:
 
     // A rate line names no part of its own.
     TExportingPart* ExportingPart() const override { return nullptr; }
+    TExportingBillPart* GetOwnerPart() const { return nullptr; }
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
@@ -396,6 +397,8 @@ public:
 
     // The export part among the line's owners.
     TExportingPart* ExportingPart() const override;
+    // The owning bill part.
+    TExportingBillPart* GetOwnerPart() const;
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
@@ -526,6 +529,46 @@ public:
     bool BlankLeadingCounselIP() const { return BlankAnyPeriod(bkLeadingCounsel, false); }
     bool BlankJuniorCounselCLS() const { return BlankAnyPeriod(bkJuniorCounsel, true); }
     bool BlankJuniorCounselIP() const { return BlankAnyPeriod(bkJuniorCounsel, false); }
+    bool BlankTotalExpertIncurredCLS() const { return Blank(bkTotalExpert, bpIncurred, true); }
+    bool BlankTotalExpertIncurredIP() const { return Blank(bkTotalExpert, bpIncurred, false); }
+    bool BlankCLSSchTotalExpertIncurred() const { return BlankCLSSch(bkTotalExpert, bpIncurred); }
+    bool BlankTotalExpertAnticipatedCLS() const { return Blank(bkTotalExpert, bpAnticipated, true); }
+    bool BlankTotalExpertAnticipatedIP() const { return Blank(bkTotalExpert, bpAnticipated, false); }
+    bool BlankCLSSchTotalExpertAnticipated() const { return BlankCLSSch(bkTotalExpert, bpAnticipated); }
+    bool BlankTotalExpertNonBudgetedCLS() const { return Blank(bkTotalExpert, bpNonBudgeted, true); }
+    bool BlankTotalExpertNonBudgetedIP() const { return Blank(bkTotalExpert, bpNonBudgeted, false); }
+    bool BlankCLSSchTotalExpertNonBudgeted() const { return BlankCLSSch(bkTotalExpert, bpNonBudgeted); }
+    bool BlankCLSSchTotalExpert() const { return BlankCLSSchAnyPeriod(bkTotalExpert); }
+    bool BlankOtherDisbsIncurredCLS() const { return Blank(bkOtherDisbs, bpIncurred, true); }
+    bool BlankOtherDisbsIncurredIP() const { return Blank(bkOtherDisbs, bpIncurred, false); }
+    bool BlankCLSSchOtherDisbsIncurred() const { return BlankCLSSch(bkOtherDisbs, bpIncurred); }
+    bool BlankOtherDisbsAnticipatedCLS() const { return Blank(bkOtherDisbs, bpAnticipated, true); }
+    bool BlankOtherDisbsAnticipatedIP() const { return Blank(bkOtherDisbs, bpAnticipated, false); }
+    bool BlankCLSSchOtherDisbsAnticipated() const { return BlankCLSSch(bkOtherDisbs, bpAnticipated); }
+    bool BlankOtherDisbsNonBudgetedCLS() const { return Blank(bkOtherDisbs, bpNonBudgeted, true); }
+    bool BlankOtherDisbsNonBudgetedIP() const { return Blank(bkOtherDisbs, bpNonBudgeted, false); }
+    bool BlankCLSSchOtherDisbsNonBudgeted() const { return BlankCLSSch(bkOtherDisbs, bpNonBudgeted); }
+    bool BlankCLSSchOtherDisbs() const { return BlankCLSSchAnyPeriod(bkOtherDisbs); }
+    bool BlankLeadingCounselIncurredCLS() const { return Blank(bkLeadingCounsel, bpIncurred, true); }
+    bool BlankLeadingCounselIncurredIP() const { return Blank(bkLeadingCounsel, bpIncurred, false); }
+    bool BlankCLSSchLeadingCounselIncurred() const { return BlankCLSSch(bkLeadingCounsel, bpIncurred); }
+    bool BlankLeadingCounselAnticipatedCLS() const { return Blank(bkLeadingCounsel, bpAnticipated, true); }
+    bool BlankLeadingCounselAnticipatedIP() const { return Blank(bkLeadingCounsel, bpAnticipated, false); }
+    bool BlankCLSSchLeadingCounselAnticipated() const { return BlankCLSSch(bkLeadingCounsel, bpAnticipated); }
+    bool BlankLeadingCounselNonBudgetedCLS() const { return Blank(bkLeadingCounsel, bpNonBudgeted, true); }
+    bool BlankLeadingCounselNonBudgetedIP() const { return Blank(bkLeadingCounsel, bpNonBudgeted, false); }
+    bool BlankCLSSchLeadingCounselNonBudgeted() const { return BlankCLSSch(bkLeadingCounsel, bpNonBudgeted); }
+    bool BlankCLSSchLeadingCounsel() const { return BlankCLSSchAnyPeriod(bkLeadingCounsel); }
+    bool BlankJuniorCounselIncurredCLS() const { return Blank(bkJuniorCounsel, bpIncurred, true); }
+    bool BlankJuniorCounselIncurredIP() const { return Blank(bkJuniorCounsel, bpIncurred, false); }
+    bool BlankCLSSchJuniorCounselIncurred() const { return BlankCLSSch(bkJuniorCounsel, bpIncurred); }
+    bool BlankJuniorCounselAnticipatedCLS() const { return Blank(bkJuniorCounsel, bpAnticipated, true); }
+    bool BlankJuniorCounselAnticipatedIP() const { return Blank(bkJuniorCounsel, bpAnticipated, false); }
+    bool BlankCLSSchJuniorCounselAnticipated() const { return BlankCLSSch(bkJuniorCounsel, bpAnticipated); }
+    bool BlankJuniorCounselNonBudgetedCLS() const { return Blank(bkJuniorCounsel, bpNonBudgeted, true); }
+    bool BlankJuniorCounselNonBudgetedIP() const { return Blank(bkJuniorCounsel, bpNonBudgeted, false); }
+    bool BlankCLSSchJuniorCounselNonBudgeted() const { return BlankCLSSch(bkJuniorCounsel, bpNonBudgeted); }
+    bool BlankCLSSchJuniorCounsel() const { return BlankCLSSchAnyPeriod(bkJuniorCounsel); }
     bool HasBlankDisbsIncurredCLS() const { return HasBlankDisbs(bpIncurred, true); }
     bool HasBlankDisbsIncurredIP() const { return HasBlankDisbs(bpIncurred, false); }
     bool HasBlankDisbsAnticipatedCLS() const { return HasBlankDisbs(bpAnticipated, true); }
@@ -558,6 +601,7 @@ public:
 
     // The phase line's owner is the export part that holds it.
     TExportingPart* ExportingPart() const override;
+    TExportingBillPart* GetOwnerPart() const;
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 

@@ -43,6 +43,14 @@ bool IsPartyKindDataType(TkrDataType DT) { return TExportingBillPartyCatSchItem:
 
 TDataAnswer RTFAnswer(const QString& Text) { return TDataAnswer::RTF(Text); }
 
+// The section whose wording the texts use: the bill's current section,
+// else its documents section.
+TExportingBillSectionProperties* WordingSection(const TExportingBill* B)
+{
+    TExportingBillSectionProperties* S = TExportingBill::CurrentBillSection();
+    return S ? S : B->DocsProperties();
+}
+
 } // namespace
 
 // ---- Category and fee-earner wording ----------------------------------------
@@ -52,7 +60,7 @@ QString TExportingBillSchItem::CategoryItemName(const QString& Format, bool CatO
     TExportingBill* B = OwnerBill();
     if (!B)
         return {};
-    TExportingBillSectionProperties* S = B->DocsProperties();
+    TExportingBillSectionProperties* S = WordingSection(B);
     const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
     const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
     if (!B->GroupWorkByFeeEarner() || CatOnly)
@@ -65,7 +73,7 @@ QString TExportingBillSchItem::CategorySummaryName(const QString& Format) const
     TExportingBill* B = OwnerBill();
     if (!B)
         return {};
-    TExportingBillSectionProperties* S = B->DocsProperties();
+    TExportingBillSectionProperties* S = WordingSection(B);
     const auto CatIndex = S ? S->CategoryDescriptionSummary() : cdiDescription1;
     const auto FEIndex = S ? S->FeeEarnerDescriptionSummary() : fdiName;
     if (!B->GroupWorkByFeeEarner())
@@ -540,13 +548,13 @@ QString TExportingBillSchItem::ProfitIPF(const QString& Format, int Pad) const
 
 QString TExportingBillSchItem::VatRateIfMultiStr(const QString& Format) const
 {
-    TExportingBillPart* BP = OwnerPart();
+    TExportingBillPart* BP = GetOwnerPart();
     return BP && BP->VaryingVatRate() ? FormatNumberPattern(VATRate(), Format) : QString();
 }
 
 QString TExportingBillSchItem::PartNoIfMulti(const QString& Format) const
 {
-    TExportingBillPart* BP = OwnerPart();
+    TExportingBillPart* BP = GetOwnerPart();
     TExportingPartOwner* Owner = BP ? BP->Schedules() : nullptr;
     if (Owner && Owner->OwnerParts() && Owner->OwnerParts()->Count() > 1)
         return FormatIntegerPattern(PartNo(), Format);

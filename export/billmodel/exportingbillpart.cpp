@@ -17,12 +17,13 @@
 #include "core/work/partywork.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/columnbill.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 #include "export/model/exportingschitem.h"
 #include "export/options/billexportoptions.h"
@@ -37,8 +38,6 @@ T* Row(TExportingList* List, int i)
 }
 
 } // namespace
-
-TExportingBillPartSchedules::~TExportingBillPartSchedules() = default;
 
 const TkrClassInfo& TExportingBillPart::StaticClass()
 {
@@ -130,12 +129,9 @@ TExportingList* TExportingBillPart::PartyWorkList(TPartyPosition Position) const
 
 TExportingBill* TExportingBillPart::ExportingBill() const { return kr::billmodel::OwningExportingBill(this); }
 
-TExportingBillPartSchedules* TExportingBillPart::BillSchedules() const
+TExportingBillSchedules* TExportingBillPart::BillSchedules() const
 {
-    for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* S = dynamic_cast<TExportingBillPartSchedules*>(P))
-            return S;
-    return nullptr;
+    return static_cast<TExportingBillSchedules*>(const_cast<TExportingBillPart*>(this)->FindOwner(u"TExportingBillSchedules"));
 }
 
 TExportingBillPhase* TExportingBillPart::OwnerPhase() const { return dynamic_cast<TExportingBillPhase*>(Parent()); }
@@ -538,7 +534,7 @@ bool TExportingBillPart::IsExporting(TkrObj* Pt) const
     if (!TExportingPart::IsExporting(Pt))
         return false;
     auto* Part = dynamic_cast<TPart*>(Pt);
-    TExportingBillPartSchedules* S = BillSchedules();
+    TExportingBillSchedules* S = BillSchedules();
     if (!Part || !S)
         return true;
     TPartExportSettings* Settings = Part->Options()->ExportSettings();

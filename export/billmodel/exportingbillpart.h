@@ -33,30 +33,13 @@ class TExportingBillPartyWorkSchItem;
 class TExportingBillPhase;
 class TExportingBillProcSchItem;
 class TExportingBillSchItem;
+class TExportingBillSchedules;
 class TExportingBillSectionProperties;
 class TExportingList;
 class TFeeEarner;
 class TkrExportOptions;
 class TPartyWork;
 class TProceduralStep;
-
-// What a bill part and its lines ask of the bill schedules that own them.
-// The bill schedules answer it; parts under other schedules get the
-// defaults (no legal-aid schedule, no chronology, VAT from the rows).
-class TExportingBillPartSchedules
-{
-public:
-    virtual ~TExportingBillPartSchedules();
-    // The schedules are building the legal-aid schedule.
-    virtual bool CLSSchedule() const = 0;
-    // The schedules are building the chronology of procedural steps.
-    virtual bool BuildingChronology() const = 0;
-    // Legal-aid VAT of a part is the sum of the core, advocacy and
-    // enhancement VAT rather than the VAT on the legal-aid amount.
-    virtual bool VatFromCoreEnh() const = 0;
-    // A calculated phase line's values go into the phase summary.
-    virtual void AddPhaseSummaryValues(TExportingBillPhase* Phase) = 0;
-};
 
 // The split of profit while a list of lines is added up.
 class TBillCalcObj
@@ -139,7 +122,7 @@ public:
     // ---- Owners -------------------------------------------------------
     TExportingBill* ExportingBill() const;
     // The bill schedules that own the part, or null.
-    TExportingBillPartSchedules* BillSchedules() const;
+    TExportingBillSchedules* BillSchedules() const;
     // The phase line that owns this sub-part, or null.
     TExportingBillPhase* OwnerPhase() const;
 
@@ -269,21 +252,19 @@ private:
     TExportingBillSectionProperties* FSectionInForce = nullptr;
 };
 
-// Brings a section into force for the part's work; the one before comes back
-// when it ends.
+// Brings a section into force for the part's work, and makes it the bill's
+// current section for the lines' texts; the ones before come back when it
+// ends, on every path.
 class TBillPartSection
 {
 public:
-    TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section)
-        : FPart(Part), FSaved(Part.FSectionInForce)
-    {
-        Part.FSectionInForce = Section;
-    }
-    ~TBillPartSection() { FPart.FSectionInForce = FSaved; }
+    TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section);
+    ~TBillPartSection();
     TBillPartSection(const TBillPartSection&) = delete;
     TBillPartSection& operator=(const TBillPartSection&) = delete;
 
 private:
     TExportingBillPart& FPart;
     TExportingBillSectionProperties* FSaved;
+    TExportingBillSectionProperties* FSavedCurrent;
 };

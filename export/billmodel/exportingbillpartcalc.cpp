@@ -8,12 +8,29 @@
 #include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/work/costs.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
+
+// ---- TBillPartSection ----------------------------------------------------------
+
+TBillPartSection::TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section)
+    : FPart(Part), FSaved(Part.FSectionInForce), FSavedCurrent(TExportingBill::CurrentBillSection())
+{
+    Part.FSectionInForce = Section;
+    if (Section)
+        TExportingBill::SetCurrentBillSection(Section);
+}
+
+TBillPartSection::~TBillPartSection()
+{
+    FPart.FSectionInForce = FSaved;
+    TExportingBill::SetCurrentBillSection(FSavedCurrent);
+}
 
 // ---- TBillCalcObj -------------------------------------------------------------
 
@@ -72,8 +89,6 @@ private:
     bool FShort = false;
 };
 
-TExportingBillSchItem* BillLine(TGridList* List, int i) { return dynamic_cast<TExportingBillSchItem*>(List->GetItem(i)); }
-
 } // namespace
 
 // ---- Adding up lists -------------------------------------------------------
@@ -82,7 +97,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
 {
     const bool Round = ClaimTypeInForce() == bacAmounts;
     for (int i = 0; i < List->Count(); ++i) {
-        TExportingBillSchItem* L = BillLine(List, i);
+        TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L || kr::billmodel::IsDisbWork(L->WorkType()))
             continue;
         if (L->EnhType() != estNone)
@@ -114,7 +129,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
 void TExportingBillPart::AddUpSummary(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel)
 {
     for (int i = 0; i < List->Count(); ++i) {
-        TExportingBillSchItem* L = BillLine(List, i);
+        TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L)
             continue;
         if (L->EnhType() != estNone)
@@ -169,7 +184,7 @@ void TExportingBillPart::FoldOrAddToPart(TExportingBillContainerItem* Row, bool 
     FEnhVat += Row->EnhVat();
     if (AddFAS && !(EB && EB->FFFShowFASInColumns()))
         FFAS += Row->TExportingBillContainerItem::FAS();
-    TExportingBillPartSchedules* S = BillSchedules();
+    TExportingBillSchedules* S = BillSchedules();
     if (S && S->VatFromCoreEnh())
         SetTotalProfitCLSVat(TotalProfitCLSVat() + Row->CoreVat() + Row->AdvVat() + Row->EnhVat());
     else
@@ -401,8 +416,6 @@ void TExportingBillPart::CalculateItems()
             if (!Ph)
                 continue;
             Ph->Calculate();
-            if (TExportingBillPartSchedules* S = BillSchedules())
-                S->AddPhaseSummaryValues(Ph);
             AddPhaseTotals(Ph);
         }
         return;

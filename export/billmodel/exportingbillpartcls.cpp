@@ -9,7 +9,7 @@
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/feeearner.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"

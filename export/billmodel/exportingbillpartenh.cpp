@@ -10,6 +10,7 @@
 #include "core/model/krdate.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/feeearner.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-TExportingBillSchItem* BillLine(TGridList* List, int i) { return dynamic_cast<TExportingBillSchItem*>(List->GetItem(i)); }
 
 bool RoutineRateClass(TRateClass RC)
 {
@@ -63,7 +62,7 @@ bool IsEnhLineWithZeroBase(const TExportingBillSchItem* L) { return L->EnhType()
 void RemoveZeroEnhLines(TExportingList* List)
 {
     for (int i = List->Count() - 1; i >= 0; --i)
-        if (TExportingBillSchItem* L = BillLine(List, i); L && IsEnhLineWithZeroBase(L))
+        if (TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i); L && IsEnhLineWithZeroBase(L))
             List->Delete(i, true);
 }
 
@@ -74,7 +73,7 @@ TEnhClaimType ClaimTypeOf(TExportingList* List)
     bool Always = false;
     bool Enh = false;
     for (int i = 0; i < List->Count(); ++i) {
-        TExportingBillSchItem* L = BillLine(List, i);
+        TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L || L->EnhType() != estNone)
             continue;
         Yes = Yes || L->EnhExcl() == eeYes;
@@ -167,7 +166,7 @@ void TExportingBillPart::AddToSummaryLine(TExportingBillSchItem* Line, TExportin
     const bool ByFE = EB && EB->GroupWorkByFeeEarner();
     TExportingBillSchItem* Match = nullptr;
     for (int i = 0; i < List->Count() && !Match; ++i) {
-        TExportingBillSchItem* C = BillLine(List, i);
+        TExportingBillSchItem* C = kr::billmodel::BillLineAt(List, i);
         if (!C || C->CLS() != Line->CLS())
             continue;
         const bool SameGroup = DT == dtPartyWorkROutines
@@ -281,7 +280,7 @@ void TExportingBillPart::BuildSummary(TExportingList* List, TExportingList* Summ
                                       TExportingBillContainerItem* Row, TkrDataType DT)
 {
     for (int i = 0; i < List->Count(); ++i) {
-        TExportingBillSchItem* L = BillLine(List, i);
+        TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L)
             continue;
         if (L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts)
@@ -297,7 +296,7 @@ void TExportingBillPart::AppendEnhancementLines(TExportingList* List, TExporting
     TExportingBill* EB = ExportingBill();
     if (List->Count() == 0 || !EB)
         return;
-    TExportingBillSchItem* First = BillLine(List, 0);
+    TExportingBillSchItem* First = kr::billmodel::BillLineAt(List, 0);
     if (EB->FFF() && !EB->FFFEnhOnCoreCosts() && First && !First->IsAdvocacy())
         return;
     // The enhancement lines are made in a list of their own, then moved to
@@ -305,7 +304,7 @@ void TExportingBillPart::AppendEnhancementLines(TExportingList* List, TExporting
     TExportingList Made(Row);
     const int Count = List->Count();
     for (int i = 0; i < Count; ++i)
-        if (TExportingBillSchItem* L = BillLine(List, i); L && L->CLS())
+        if (TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i); L && L->CLS())
             AddEnhancementLines(L, Row, &Made, DT);
     for (int i = Made.Count() - 1; i >= 0; --i) {
         TGridItem* Item = Made.GetItem(i);
@@ -373,7 +372,7 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
     auto Merge = [&](const TKey& K, int RC, bool TakeDefault) {
         TExportingBillSchItem* Survivor = nullptr;
         for (int i = List->Count() - 1; i >= 0; --i) {
-            TExportingBillSchItem* L = BillLine(List, i);
+            TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
             if (!L || !Matches(L, K) || (RC >= 0 && L->RateClass() != RC))
                 continue;
             if (!Survivor) {
@@ -391,7 +390,7 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
         std::array<Currency, rcEmail + 1> Table;
         std::array<bool, rcEmail + 1> Set{};
         for (int i = 0; i < List->Count(); ++i) {
-            TExportingBillSchItem* L = BillLine(List, i);
+            TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
             if (!L || !Matches(L, K) || !MixedFlag(L, K.Kind))
                 continue;
             const int RC = L->RateClass();
@@ -459,7 +458,7 @@ void TExportingBillPart::ContainerEnhAndSummaries(TExportingList* Rows, TExporti
         if (!Row)
             continue;
         for (int j = 0; j < Row->Items()->Count(); ++j)
-            if (TExportingBillSchItem* L = BillLine(Row->Items(), j))
+            if (TExportingBillSchItem* L = kr::billmodel::BillLineAt(Row->Items(), j))
                 L->Calculate();
         if (ClaimTypeInForce() == bacAmounts)
             AppendEnhancementLines(Row->Items(), Row, Row->DataType());
@@ -484,7 +483,7 @@ void TExportingBillPart::PartyWorkEnhAndSummaries(TExportingList* Rows)
             auto Kind = [&](TKind K) {
                 TExportingList* L = Cat->KindList(K);
                 for (int n = 0; n < L->Count(); ++n)
-                    if (TExportingBillSchItem* Line = BillLine(L, n))
+                    if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(L, n))
                         Line->Calculate();
                 const TkrDataType DT = TExportingBillPartyCatSchItem::KindDataType(K);
                 if (ClaimTypeInForce() == bacAmounts)
@@ -513,7 +512,7 @@ void TExportingBillPart::PartyWorkEnhAndSummaries(TExportingList* Rows)
                 }
                 TExportingList* R = Cat->Routines();
                 for (int n = 0; n < R->Count(); ++n)
-                    if (TExportingBillSchItem* Line = BillLine(R, n))
+                    if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(R, n))
                         Line->Calculate();
                 AppendEnhancementLines(R, Cat, dtPartyWorkROutines);
                 if (S) {

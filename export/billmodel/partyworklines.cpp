@@ -1,20 +1,13 @@
 #include "export/billmodel/partyworklines.h"
 
 #include "core/framework/classinfo.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/textconvert.h"
 
 namespace {
-
-int AddChecked(int A, int B)
-{
-    int Sum = 0;
-    if (__builtin_add_overflow(A, B, &Sum))
-        throw EkrException(QStringLiteral("Integer overflow"), QString());
-    return Sum;
-}
 
 bool Passes(const TExportingSchItem* L, TClaimType CT)
 {
@@ -197,7 +190,7 @@ int TExportingBillPartyCatSchItem::KindCount(TKind K, TClaimType CT) const
     for (int i = 0; i < L->Count(); ++i)
         if (auto* Line = dynamic_cast<TExportingBillSchItem*>(L->GetItem(i)))
             if ((Line->WorkType() == ewtProfit || Line->WorkType() == ewtCounselAtts) && Passes(Line, CT))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     return N;
 }
 
@@ -211,7 +204,7 @@ int TExportingBillPartyCatSchItem::ActualKindCount(TKind K, TClaimType CT) const
         if (auto* Line = dynamic_cast<TExportingBillSchItem*>(L->GetItem(i)))
             if ((Line->WorkType() == ewtProfit || Line->WorkType() == ewtCounselAtts) && Line->EnhType() == estNone &&
                 Passes(Line, CT))
-                N = AddChecked(N, 1);
+                N = kr::billmodel::AddChecked(N, 1);
     return N;
 }
 
@@ -224,7 +217,7 @@ int TExportingBillPartyCatSchItem::EmbeddedDisbsCount(TClaimType CT) const
             if (auto* Line = dynamic_cast<TExportingBillSchItem*>(L->GetItem(i))) {
                 const TExportWorkType W = Line->WorkType();
                 if ((W == ewtCounselDisb || W == ewtExpert || W == ewtDisb) && Passes(Line, CT))
-                    N = AddChecked(N, 1);
+                    N = kr::billmodel::AddChecked(N, 1);
             }
     }
     return N;

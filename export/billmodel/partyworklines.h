@@ -108,6 +108,14 @@ public:
     TEnhClaimType PrepEnhClaimType() const { return FClaimTypes[kPrep]; }
     TEnhClaimType MiscEnhClaimType() const { return FClaimTypes[kMisc]; }
     TEnhClaimType RoutineEnhClaimType() const { return FClaimTypes[kRoutines]; }
+    Currency AttsVat() const { return FVats[kAtts]; }
+    Currency LongTCVat() const { return FVats[kLongTCs]; }
+    Currency LongLOVat() const { return FVats[kLongLOs]; }
+    Currency LongEOVat() const { return FVats[kLongEOs]; }
+    Currency LongLIVat() const { return FVats[kLongLIs]; }
+    Currency PrepVat() const { return FVats[kPrep]; }
+    Currency MiscVat() const { return FVats[kMisc]; }
+    Currency RoutineVat() const { return FVats[kRoutines]; }
     // Sets every amount and VAT of the kinds to 0.
     void ClearKindAmounts();
 
@@ -124,12 +132,26 @@ public:
     int PrepCount(TClaimType CT) const { return KindCount(kPrep, CT); }
     int MiscAttsCount(TClaimType CT) const { return KindCount(kMisc, CT); }
     int RoutineCount(TClaimType CT) const { return KindCount(kRoutines, CT); }
+    int ActualLongTCCount(TClaimType CT) const { return ActualKindCount(kLongTCs, CT); }
+    int ActualLongLOCount(TClaimType CT) const { return ActualKindCount(kLongLOs, CT); }
+    int ActualLongEOCount(TClaimType CT) const { return ActualKindCount(kLongEOs, CT); }
+    int ActualLongLICount(TClaimType CT) const { return ActualKindCount(kLongLIs, CT); }
+    int ActualPrepCount(TClaimType CT) const { return ActualKindCount(kPrep, CT); }
+    int ActualMiscCount(TClaimType CT) const { return ActualKindCount(kMisc, CT); }
     int EmbeddedDisbsCount(TClaimType CT) const;
     bool HasWork(TClaimType CT) const;
     bool HasMultipleWork(TClaimType CT) const;
     bool HasFurtherWork(TkrDataType Current, TClaimType CT) const;
     // The count with its wording (" long letters out"); empty with no lines.
     QString KindCountStr(TKind K, const QString& Format) const;
+    QString AttsCountStr(const QString& Format) const { return KindCountStr(kAtts, Format); }
+    QString LongTCCountStr(const QString& Format) const { return KindCountStr(kLongTCs, Format); }
+    QString LongLOCountStr(const QString& Format) const { return KindCountStr(kLongLOs, Format); }
+    QString LongEOCountStr(const QString& Format) const { return KindCountStr(kLongEOs, Format); }
+    QString LongLICountStr(const QString& Format) const { return KindCountStr(kLongLIs, Format); }
+    QString PrepCountStr(const QString& Format) const { return KindCountStr(kPrep, Format); }
+    QString MiscAttsCountStr(const QString& Format) const { return KindCountStr(kMisc, Format); }
+
 
     // ---- Category queries and mixed rate classes ------------------------
     bool HasCategory(const QString& CatName) const override;
@@ -143,6 +165,39 @@ public:
     void PeriodicEnhMixedRateClass(int idx, int Tag, bool Value);
     // The bill, part, party and specific mixed flags of a kind.
     bool KindMixedFlag(TKind K, TEnhSummaryType Enh) const;
+    bool BillAttsEnhHasMixedRateClass() const { return KindMixedFlag(kAtts, estBill); }
+    bool PartAttsEnhHasMixedRateClass() const { return KindMixedFlag(kAtts, estPart); }
+    bool PartyAttsEnhHasMixedRateClass() const { return KindMixedFlag(kAtts, estParty); }
+    bool SpecificAttsEnhHasMixedRateClass() const { return KindMixedFlag(kAtts, estSpecific); }
+    bool BillLongTCsMixedRateClass() const { return KindMixedFlag(kLongTCs, estBill); }
+    bool PartLongTCsMixedRateClass() const { return KindMixedFlag(kLongTCs, estPart); }
+    bool PartyLongTCsMixedRateClass() const { return KindMixedFlag(kLongTCs, estParty); }
+    bool SpecificLongTCsMixedRateClass() const { return KindMixedFlag(kLongTCs, estSpecific); }
+    bool BillLongLOsMixedRateClass() const { return KindMixedFlag(kLongLOs, estBill); }
+    bool PartLongLOsMixedRateClass() const { return KindMixedFlag(kLongLOs, estPart); }
+    bool PartyLongLOsMixedRateClass() const { return KindMixedFlag(kLongLOs, estParty); }
+    bool SpecificLongLOsMixedRateClass() const { return KindMixedFlag(kLongLOs, estSpecific); }
+    bool BillLongEOsMixedRateClass() const { return KindMixedFlag(kLongEOs, estBill); }
+    bool PartLongEOsMixedRateClass() const { return KindMixedFlag(kLongEOs, estPart); }
+    bool PartyLongEOsMixedRateClass() const { return KindMixedFlag(kLongEOs, estParty); }
+    bool SpecificLongEOsMixedRateClass() const { return KindMixedFlag(kLongEOs, estSpecific); }
+    bool BillLongLIsMixedRateClass() const { return KindMixedFlag(kLongLIs, estBill); }
+    bool PartLongLIsMixedRateClass() const { return KindMixedFlag(kLongLIs, estPart); }
+    bool PartyLongLIsMixedRateClass() const { return KindMixedFlag(kLongLIs, estParty); }
+    bool SpecificLongLIsMixedRateClass() const { return KindMixedFlag(kLongLIs, estSpecific); }
+    bool BillPrepMixedRateClass() const { return KindMixedFlag(kPrep, estBill); }
+    bool PartPrepMixedRateClass() const { return KindMixedFlag(kPrep, estPart); }
+    bool PartyPrepMixedRateClass() const { return KindMixedFlag(kPrep, estParty); }
+    bool SpecificPrepMixedRateClass() const { return KindMixedFlag(kPrep, estSpecific); }
+    bool BillMiscAttsMixedRateClass() const { return KindMixedFlag(kMisc, estBill); }
+    bool PartMiscAttsMixedRateClass() const { return KindMixedFlag(kMisc, estPart); }
+    bool PartyMiscAttsMixedRateClass() const { return KindMixedFlag(kMisc, estParty); }
+    bool SpecificMiscAttsMixedRateClass() const { return KindMixedFlag(kMisc, estSpecific); }
+    bool BillRoutineMixedRateClass() const { return KindMixedFlag(kRoutines, estBill); }
+    bool PartRoutineMixedRateClass() const { return KindMixedFlag(kRoutines, estPart); }
+    bool PartyRoutineMixedRateClass() const { return KindMixedFlag(kRoutines, estParty); }
+    bool SpecificRoutineMixedRateClass() const { return KindMixedFlag(kRoutines, estSpecific); }
+
 
     void Assign(const TGridItem* Source, bool IgnoreCalcValues) override;
     using TExportingBillContainerItem::Assign;

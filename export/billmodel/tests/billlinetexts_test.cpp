@@ -4,7 +4,7 @@
 #include "core/framework/formatpatterns.h"
 #include "core/framework/textconvert.h"
 #include "core/framework/moneyhelpers.h"
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"

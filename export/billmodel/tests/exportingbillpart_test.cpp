@@ -13,6 +13,8 @@
 #include "core/work/attendance.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/routine.h"
+#include "core/work/workassignment.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
@@ -20,6 +22,7 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -34,18 +37,6 @@ Currency Money(const char* Text)
     EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
     return Value;
 }
-
-// Bill schedules as far as a part asks them.
-class TTestBillSchedules : public TkrObj, public TExportingBillPartSchedules
-{
-public:
-    using TkrObj::TkrObj;
-    bool CLSSchedule() const override { return CLS; }
-    bool BuildingChronology() const override { return false; }
-    bool VatFromCoreEnh() const override { return false; }
-    void AddPhaseSummaryValues(TExportingBillPhase*) override {}
-    bool CLS = false;
-};
 
 class BillPart : public ::testing::Test
 {
@@ -65,7 +56,7 @@ protected:
         }
         Ann = AddFeeEarner("Ann Hill", 0, "Grade A (legal aid)");
         EB = std::make_unique<TExportingBill>(&Bill);
-        Schedules = std::make_unique<TTestBillSchedules>(EB.get());
+        Schedules = std::make_unique<TExportingBillSchedules>(EB.get());
         Part = std::make_unique<TExportingBillPart>(Schedules.get());
     }
 
@@ -105,7 +96,7 @@ protected:
     TCategory* Partner = nullptr;
     TFeeEarner* Ann = nullptr;
     std::unique_ptr<TExportingBill> EB;
-    std::unique_ptr<TTestBillSchedules> Schedules;
+    std::unique_ptr<TExportingBillSchedules> Schedules;
     std::unique_ptr<TExportingBillPart> Part;
 };
 
@@ -216,7 +207,7 @@ TEST_F(BillPart, APartNotExportedToTheBillIsNotExporting)
     EXPECT_FALSE(Part->IsExporting(P));
     // In the legal-aid schedule only parts marked for it are exported.
     P->Options()->ExportSettings()->SetBillExport(etNextAvailablePart);
-    Schedules->CLS = true;
+    Schedules->SetCLSSchedule(true);
     P->Options()->ExportSettings()->SetBillCLSSchedule(false);
     EXPECT_FALSE(Part->IsExporting(P));
     P->Options()->ExportSettings()->SetBillCLSSchedule(true);
@@ -309,6 +300,242 @@ TEST_F(BillPartCLSSchedule, SummarilyAssessedStepsAndLegalAidWorkStayOut)
     EXPECT_EQ(To->ProcSteps()->Count(), 0);
     EXPECT_EQ(To->DocumentsList()->Count(), 0) << "a row of legal-aid work alone has nothing to convert";
     EXPECT_FALSE(To->HasWork(false));
+}
+
+} // namespace
+
+namespace {
+
+// Routine letters of two fee earners of one schedule category.
+class BillPartRoutines : public BillPartCLSSchedule
+{
+protected:
+    TRoutine* RoutineOf(TPartyWork* PW, const char* FeeEarner, int Letters)
+    {
+        Rows.push_back(PW->BuildRoutinesList());
+        TkrList* List = Rows.back().get();
+        for (int i = 0; i < List->Count(); ++i) {
+            auto* R = static_cast<TRoutine*>(List->GetItem(i));
+            if (R->WorkAssignment() && R->WorkAssignment()->FeeEarnerName() == QLatin1String(FeeEarner)) {
+                R->SetLettersOut(Letters);
+                return R;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<TkrList>> Rows;
+};
+
+TEST_F(BillPartRoutines, EachFeeEarnersItemsAreCountedAndGatheredInTheSchedule)
+{
+    AddFeeEarner("Ben Cole", 0, "Grade A (legal aid)");
+    AddParty("Claimant");
+    TPartyWork* PW = BillPartAt(0)->PartyWorkAt(0);
+    TRoutine* Ann = RoutineOf(PW, "Ann Hill", 3);
+    TRoutine* Ben = RoutineOf(PW, "Ben Cole", 2);
+    ASSERT_NE(Ann, nullptr);
+    ASSERT_NE(Ben, nullptr);
+    TExportingBillPartyCatSchItem* Cat = Part->FindPartyCat(PW, Partner, this->Ann, dtPartyWorkROutines);
+    ASSERT_NE(Cat, nullptr);
+    TExportingList* List = Cat->Routines();
+    auto* L = List->Append(std::make_unique<TExportingBillSchItem>(Cat, 1, List, dtPartyWorkROutines));
+    L->AddRoutineValues(dtPartyWorkROutines, Ann, rcLO, true, false);
+    ASSERT_TRUE(L->CompareRoutines(dtPartyWorkROutines, Ben, rcLO, false));
+    L->AddRoutineValues(dtPartyWorkROutines, Ben, rcLO, false, false);
+    EXPECT_EQ(L->Time(), 5);
+    ASSERT_EQ(L->RoutineFEs().size(), 2u);
+    EXPECT_EQ(L->RoutineFEs()[0].FeeEarnerName, QStringLiteral("Ann Hill"));
+    EXPECT_EQ(L->RoutineFEs()[0].Quantity, 3);
+    EXPECT_EQ(L->RoutineFEs()[1].Quantity, 2);
+
+    auto To = Converted();
+    ASSERT_EQ(To->PartyWork()->Count(), 1);
+    auto* PWRow = static_cast<TExportingBillPartyWorkSchItem*>(To->PartyWork()->GetItem(0));
+    ASSERT_EQ(PWRow->Items()->Count(), 1) << "one legal-aid category for both fee earners";
+    auto* ToCat = static_cast<TExportingBillPartyCatSchItem*>(PWRow->Items()->GetItem(0));
+    EXPECT_EQ(ToCat->CategoryName(), QStringLiteral("Grade A (legal aid)"));
+    EXPECT_TRUE(ToCat->CLS());
+    ASSERT_EQ(ToCat->Routines()->Count(), 1);
+    auto* Line = static_cast<TExportingBillSchItem*>(ToCat->Routines()->GetItem(0));
+    EXPECT_EQ(Line->Time(), 5);
+    EXPECT_TRUE(Line->CLS());
+}
+
+} // namespace
+
+namespace {
+
+// Work of a real bill through the part: filled, analysed and calculated.
+TEST_F(BillPart, LegalAidAdvocacyAttendanceWithItsUplift)
+{
+    AddFeeEarner("Cara Dean", 1, "Grade A (legal aid)");
+    EB->ProcProperties()->SetSeparateEnh(false);
+    EB->ProcProperties()->SetClaimType(bacAmounts);
+    struct Case
+    {
+        TStepType Type;
+        const char* Adv;
+        const char* Core;
+        const char* Enh;
+    };
+    for (const Case& C : {Case{stHearingWithoutCounsel, "150", "0", "0"},
+                          Case{stConferenceWithoutCounsel, "0", "100", "50"}}) {
+        Part = std::make_unique<TExportingBillPart>(Schedules.get());
+        TProceduralStep* S = AddStep(0, "Hearing");
+        S->SetProcType(C.Type);
+        auto* A = static_cast<TAttendance*>(S->Attendances()->Add(nullptr, -1));
+        A->SetFeeEarnerName(QStringLiteral("Cara Dean"));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(60);
+        A->SetEnhStr(QStringLiteral("50"));
+        TExportingBillProcSchItem* Row = Part->FindProc(S);
+        ASSERT_NE(Row, nullptr);
+        auto* L = Row->Items()->Append(std::make_unique<TExportingBillSchItem>(Row, 1, Row->Items(), dtProcStepAtts));
+        L->AddAttendanceValues(dtProcStepAtts, A, true, false);
+        ASSERT_TRUE(L->CLS());
+        ASSERT_EQ(L->SpecificEnh(), Currency::FromPounds(50)) << "the item's own uplift";
+        Part->CreateEnhAndSummaries();
+        Part->Calculate();
+        EXPECT_EQ(Row->AdvAmount(), Money(C.Adv)) << C.Type;
+        EXPECT_EQ(Row->CoreAmount(), Money(C.Core)) << C.Type;
+        EXPECT_EQ(Row->EnhAmount(), Money(C.Enh)) << C.Type;
+        EXPECT_EQ(Part->TotalProfitCLS(), Money("150")) << C.Type;
+        EXPECT_EQ(Row->EnhClaimType(), ectSame);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BillPart, PhaseGroupedPartsRouteWorkIntoSubParts)
+{
+    Part->SetPartsByPhase(pbpBill);
+    TProceduralStep* S = AddStep(0, "Disclosure");
+    S->SetActualPhase(40);
+    const int32_t Phase = S->BudgetPhase();
+    ASSERT_NE(Phase, 0) << "a coded step";
+    for (int32_t Id : {Phase, 0}) {
+        auto* Ph = Part->Phases()->Append(std::make_unique<TExportingBillPhase>(Part.get(), 0, Part->Phases()));
+        Ph->SetPhaseID(Id);
+    }
+    auto* Coded = static_cast<TExportingBillPhase*>(Part->Phases()->GetItem(0));
+    auto* Unassigned = static_cast<TExportingBillPhase*>(Part->Phases()->GetItem(1));
+    EXPECT_EQ(Part->FindPhasePart(dtProcSteps, S), Coded->IncurredPart());
+    BillPartAt(0)->Options()->SetPartWorkType(pwtAnticipated);
+    EXPECT_EQ(Part->FindPhasePart(dtProcSteps, S), Coded->AnticipatedPart());
+    BillPartAt(0)->Options()->SetPartWorkType(pwtIncurred);
+
+    TExportingBillProcSchItem* Row = Part->FindProc(S);
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->GetOwnerPart(), Coded->IncurredPart()) << "the sub-part makes the row";
+    EXPECT_EQ(Part->ProcSteps()->Count(), 0);
+
+    TProceduralStep* Plain = AddStep(0, "Uncoded");
+    if (Plain->BudgetPhase() == 0)
+        EXPECT_EQ(Part->FindPhasePart(dtProcSteps, Plain), Unassigned->NonBudgetedPart());
+
+    // The phases' totals come up into the part.
+    TExportingBillContainerItem* Docs = Coded->IncurredPart()->FindEBCItem(BillPartAt(0), dtDocuments);
+    auto* L = Docs->Items()->Append(std::make_unique<TExportingBillSchItem>(Docs, 1, Docs->Items(), dtDocuments));
+    L->SetLumpSum(Money("80"));
+    EB->DocsProperties()->SetClaimType(bacAmounts);
+    Part->Calculate();
+    EXPECT_EQ(Coded->TotalProfitIP(), Money("80"));
+    EXPECT_EQ(Part->TotalProfitIP(), Money("80"));
+    EXPECT_EQ(Part->TotalProfitIPVat(), Money("16"));
+    Part->DeterminePrePostWork();
+    EXPECT_TRUE(Part->HasPreBudget());
+    EXPECT_FALSE(Part->HasBudgeted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BillPart, CostsDraftsmanFeeJoinsTheCostsRow)
+{
+    TPart* P = BillPartAt(0);
+    P->Costs()->CDFee()->SetFeeType(cfLumpSumProfit);
+    EB->CostsProperties()->SetClaimType(bacAmounts);
+    auto Fee = std::make_unique<TExportingBillSchItem>(nullptr, 1, nullptr, dtCDFees);
+    Fee->SetLumpSum(Money("250"));
+    Fee->SetCLS(true);
+    Fee->Calculate();
+    TExportingBillSchItem* Line = Fee.release();
+    Part->AddCDFeeItem(Line, P);
+    TExportingBillContainerItem* Costs = Part->FindEBCItem(P, dtCostsAtts);
+    ASSERT_EQ(Costs->Items()->Count(), 1) << "the costs row owns the fee line";
+    EXPECT_EQ(Line->Parent(), Costs);
+    EXPECT_EQ(Costs->AmountCLS(), Money("250"));
+    EXPECT_EQ(Costs->CoreAmount(), Money("250"));
+    EXPECT_EQ(Costs->Amount(), Money("250"));
+    EXPECT_EQ(Costs->VATCLS(), Money("50"));
+    Part->AddCDFeeTotals(Line, cfLumpSumProfit, EB.get());
+    EXPECT_EQ(Part->TotalCore(), Money("250"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BillPart, PartsOfDifferentRatesSourcesInOnePartMixThem)
+{
+    auto* Third = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+    ASSERT_NE(Third, nullptr);
+    TPart* Own = BillPartAt(0);
+    TPart* Borrowing = BillPartAt(1);
+    Borrowing->SetUseRatesFromPart(2);
+    ASSERT_TRUE(Borrowing->UsesRatesFromAnotherPart());
+    for (TPart* P : {Own, Borrowing}) {
+        P->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+        P->Options()->ExportSettings()->Committed().BillActualExportPart = 1;
+    }
+    EXPECT_TRUE(Part->MixedRateSources(Borrowing));
+    EXPECT_TRUE(Part->MergedPartRatesDiffer(Own));
+    // Exported to another part, the same work mixes nothing here.
+    Own->Options()->ExportSettings()->Committed().BillActualExportPart = 2;
+    EXPECT_FALSE(Part->MixedRateSources(Borrowing));
+    Borrowing->Options()->ExportSettings()->SetBillExport(etNextAvailablePart);
+    EXPECT_FALSE(Part->MixedRateSources(Borrowing)) << "only parts exported to a given part";
+}
+
+TEST_F(BillPart, SuccessFeesExportedByTheirLines)
+{
+    EXPECT_FALSE(Part->IsExportingSuccessFees());
+    auto* Fee = Part->SuccessFees()->Append(std::make_unique<TExportingSolicitorSuccessFee>(Part.get()));
+    EXPECT_FALSE(Part->IsExportingSuccessFees()) << "a fee not claimed";
+    Fee->SetEnabled(true);
+    EXPECT_FALSE(Part->IsExportingSuccessFees()) << "on nothing";
+    Fee->SetSFOn(Money("1000"));
+    EXPECT_TRUE(Part->IsExportingSuccessFees());
+    Fee->SetCosts(true);
+    EB->SetCostsSFInCostsSection(true);
+    EXPECT_FALSE(Part->IsExportingSuccessFees()) << "the fee on costs goes in the costs section";
+    Part->CounselsSuccessFees()->Append(std::make_unique<TExportingCounselSuccessFee>(Part.get()));
+    EXPECT_TRUE(Part->IsExportingSuccessFees());
+}
+
+TEST_F(BillPart, PeriodicUpliftGetsALineOfItsOwn)
+{
+    EB->DocsProperties()->SetSeparateEnh(true);
+    EB->DocsProperties()->SetClaimType(bacAmounts);
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    auto* L = Docs->Items()->Append(std::make_unique<TExportingBillSchItem>(Docs, 1, Docs->Items(), dtDocuments));
+    L->SetCLS(true);
+    L->SetTime(60);
+    L->SetRate(Money("100"));
+    TPeriodicBreakdownLine& P = L->PeriodicList().AddLine(3);
+    P.SetRate(Money("10"));
+    Part->CreateEnhAndSummaries();
+    ASSERT_EQ(Docs->Items()->Count(), 2);
+    auto* E = static_cast<TExportingBillSchItem*>(Docs->Items()->GetItem(1));
+    EXPECT_EQ(E->EnhType(), estPeriodic);
+    EXPECT_EQ(E->PeriodicEnh()->PeriodicID(), 3);
+    EXPECT_EQ(E->PeriodicEnhDisplayIndex(), 0);
+    EXPECT_EQ(E->EnhOn(), Money("100"));
+    E->Calculate();
+    EXPECT_EQ(E->EnhAmount(), Money("10"));
 }
 
 } // namespace

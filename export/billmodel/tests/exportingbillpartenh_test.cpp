@@ -225,11 +225,14 @@ TEST_F(BillPartSort, DocumentsKeepTheirOrderWithoutDateSort)
 TEST_F(BillPartSort, UndatedLinesByTheBlankDatesSetting)
 {
     Wizard.SortByDateOn = true;
-    Hour(rcPreparation, "0")->SetNaturalOrder(1);
-    TExportingBillSchItem* Dated = Hour(rcPreparation, "0");
-    ASSERT_TRUE(Dated->Date()->SetDateStr(QStringLiteral("01/02/2024")));
-    Dated->SetNaturalOrder(2);
     for (bool Top : {false, true}) {
+        // An undated line ahead of a dated one: after it, it would take
+        // that one's date.
+        Row->Items()->Clear();
+        Hour(rcPreparation, "0")->SetNaturalOrder(1);
+        TExportingBillSchItem* Dated = Hour(rcPreparation, "0");
+        ASSERT_TRUE(Dated->Date()->SetDateStr(QStringLiteral("01/02/2024")));
+        Dated->SetNaturalOrder(2);
         EB->SetBlankDatesToTop(Top);
         Part->Sort();
         EXPECT_EQ(Order(), Top ? (std::vector<int32_t>{1, 2}) : (std::vector<int32_t>{2, 1})) << Top;

@@ -1,7 +1,8 @@
-#include "export/billmodel/billlinehelpers.h"
+#include "export/billmodel/exportingbillhelpers.h"
 
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbilllines.h"
 
 #include <cmath>
 
@@ -35,6 +36,11 @@ Currency PercentOfFloat(Currency A, Currency R)
 {
     const double Value = static_cast<double>(A.Raw()) * (static_cast<double>(R.Raw()) / 10000.0) / 100.0;
     return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Value)));
+}
+
+TExportingBillSchItem* BillLineAt(TGridList* List, int Index)
+{
+    return dynamic_cast<TExportingBillSchItem*>(List->GetItem(Index));
 }
 
 TExportingBill* OwningExportingBill(const TGridObject* Ob)

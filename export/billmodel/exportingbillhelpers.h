@@ -5,9 +5,12 @@
 #include "core/framework/currency.h"
 
 class TExportingBill;
+class TExportingBillSchItem;
 class TExportingBillPart;
 class TGridObject;
 
+#include "core/framework/gridlist.h"
+#include "core/framework/krexceptions.h"
 #include "export/model/exporttypes.h"
 
 #include <QtCore/QString>
@@ -18,6 +21,15 @@ namespace kr::billmodel {
 inline bool IsNoneOrEmpty(const QString& Category)
 {
     return Category.isEmpty() || Category == QLatin1String("None");
+}
+
+// A + B, raising the integer-overflow error beyond the range.
+inline int AddChecked(int A, int B)
+{
+    int Sum = 0;
+    if (__builtin_add_overflow(A, B, &Sum))
+        throw EkrException(QStringLiteral("Integer overflow"), QString());
+    return Sum;
 }
 
 // Counsel's fees, experts' fees and other disbursements.
@@ -33,5 +45,8 @@ Currency PercentOfFloat(Currency A, Currency R);
 // The nearest owner (the object itself included) of the exact class.
 TExportingBill* OwningExportingBill(const TGridObject* Ob);
 TExportingBillPart* OwningBillPart(const TGridObject* Ob);
+
+// The bill line at a position of a list, or null for another kind of item.
+TExportingBillSchItem* BillLineAt(TGridList* List, int Index);
 
 } // namespace kr::billmodel
