@@ -100,7 +100,7 @@ private:
     int32_t FSortOrder = 0;
 };
 
-class TExportingBillSchedules : public TExportingSchedules, public TExportingBillPartSchedules
+class TExportingBillSchedules : public TExportingSchedules
 {
 public:
     explicit TExportingBillSchedules(TGridObject* aParent = nullptr);
@@ -134,7 +134,7 @@ public:
     TExportingList* CLSScheduleParts() const { return FCLSScheduleParts.get(); }
     // Set by the column bill while it writes the legal-aid schedule. Use
     // TCLSScheduleScope, which sets it back on every path.
-    bool CLSSchedule() const override { return FCLSSchedule; }
+    bool CLSSchedule() const { return FCLSSchedule; }
     void SetCLSSchedule(bool Value) { FCLSSchedule = Value; }
     TExportingList* PhaseSummary() const { return FPhaseSummary.get(); }
     int PhaseSummaryCount() const;
@@ -142,8 +142,7 @@ public:
     TExportingList* Chronology() const { return FChronology.get(); }
     bool DoingChronology() const { return FDoingChronology; }
     void SetDoingChronology(bool Value) { FDoingChronology = Value; }
-    bool BuildingChronology() const override { return FDoingChronology; }
-    bool VatFromCoreEnh() const override { return FVatFromCoreEnh; }
+    bool VatFromCoreEnh() const { return FVatFromCoreEnh; }
     void SetVatFromCoreEnh(bool Value) { FVatFromCoreEnh = Value; }
 
     // ---- Phase-summary totals --------------------------------------------
@@ -175,7 +174,7 @@ public:
     // The unassigned row gains the exported, non-blank disbursements.
     void AddSFDisbsToPhaseSummary(TDisbursementList* Disbursements) override;
     // A calculated phase line's values into the first row of its phase.
-    void AddPhaseSummaryValues(TExportingBillPhase* Phase) override;
+    void AddPhaseSummaryValues(TExportingBillPhase* Phase);
     // Enhancement and summary lines of every part (of every phase sub-part
     // when grouped by bill phase).
     void CreateEnhAndSummaries() override;
