@@ -12,6 +12,7 @@
 #include "core/casefile/file.h"
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
+#include "core/model/enhancement.h"
 #include "core/model/modelclasses.h"
 #include "core/model/party.h"
 #include "core/model/rates.h"
@@ -319,6 +320,37 @@ TEST_F(AddWorkToBill, SuccessFeeOnTheBillAndOnAPhaseBillWithoutAnUnassignedPhase
     EXPECT_EQ(Prompt.Messages.count(QStringLiteral("Error locating the correct part for the success fee. The success "
                                                    "fee may not show in the bill!!!")),
               1);
+}
+
+TEST_F(AddWorkToBill, LegalAidUpliftIntoAdvocacyOrIntoCoreAndEnhancement)
+{
+    auto* LA = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    LA->SetDescription(QStringLiteral("Legal aid"));
+    LA->SetCLS(true);
+    TEnhancementItem* Uplift = LA->EnhancementW();
+    Uplift->SetActualValue(rcPreparation, Currency::FromPounds(50));
+    LA->SaveEnhancement();
+    auto* Aider = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+    Aider->SetDescription(QStringLiteral("Lee Aid"));
+    Aider->SetCategoryIndex(1);
+    struct Case
+    {
+        bool Advocacy;
+        int Adv, Core, Enh;
+    };
+    for (const Case& C : {Case{true, 150, 0, 0}, Case{false, 0, 100, 50}}) {
+        Bill->Parts()->Clear();
+        TPart* P = AddPart();
+        static_cast<TRates*>(P->Rates()->ItemAt(1))->Preparation()->SetAmount(Currency::FromPounds(100));
+        TProceduralStep* S = Step(P, C.Advocacy ? stHearingWithoutCounsel : stConferenceWithoutCounsel);
+        Hour(S->Attendances(), "Hearing")->SetFeeEarnerName(QStringLiteral("Lee Aid"));
+        Feed();
+        TExportingBillSchedules* Sch = Doc->Schedules();
+        EXPECT_EQ(Sch->TotalAdv(), Currency::FromPounds(C.Adv)) << C.Advocacy;
+        EXPECT_EQ(Sch->TotalCore(), Currency::FromPounds(C.Core)) << C.Advocacy;
+        EXPECT_EQ(Sch->TotalEnh(), Currency::FromPounds(C.Enh)) << C.Advocacy;
+        EXPECT_EQ(Sch->TotalProfitCLS(), Currency::FromPounds(150)) << C.Advocacy;
+    }
 }
 
 } // namespace
