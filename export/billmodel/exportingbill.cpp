@@ -700,6 +700,9 @@ TDataAnswer TExportingBill::TranslateDataObj(TExportingTemplate* T, const QStrin
         return TDataAnswer::RTF(DocsTagDescription(T, Format));
     if (Field == u"PROPERTYDESCRIPTION")
         return TDataAnswer::RTF(PropertyDescription(T, Format));
+    // The bill names no receiving parties of its own.
+    if (Field == u"RECEIVINGPARTIES")
+        return TDataAnswer::Plain(ReceivingParties());
     return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }
 

@@ -306,6 +306,13 @@ TEST_F(AddWorkToBill, SuccessFeeOnTheBillAndOnAPhaseBillWithoutAnUnassignedPhase
         EXPECT_EQ(Part->TotalProfitIP(), Currency::FromPounds(1250)) << CDFeeFirst;
         EXPECT_EQ(Doc->Schedules()->GrandTotalIP(), Currency::FromPounds(1500)) << CDFeeFirst;
     }
+    // Limited to 10 % of 2,000.00 damages.
+    SF->SetLimit(true);
+    SF->SetLimitPercentage(Currency::FromPounds(10));
+    SF->SetDamages(Currency::FromPounds(2000));
+    Feed();
+    EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(1200));
+    SF->SetLimit(false);
 
     // Budget phases without an unassigned one: the fee lands in the part
     // itself, after one message.

@@ -265,6 +265,10 @@ TEST_F(BillDocument, ClearEmptiesTheSchedulesAndKeepsTheSettings)
     EXPECT_FALSE(Doc.Schedules()->CLSSchedule());
     EXPECT_EQ(Doc.EnhMarker(), QStringLiteral("+"));
     EXPECT_EQ(Doc.ReceivingParties(), QString());
+    EXPECT_EQ(Doc.TranslateDataObj(nullptr, QString(), QString(), QStringLiteral("DATA"),
+                                   QStringLiteral("RECEIVINGPARTIES"), QString())
+                  .Text(),
+              QString());
     {
         TCLSScheduleScope Scope(Doc.Schedules());
         EXPECT_TRUE(Doc.Schedules()->CLSSchedule());
