@@ -1,3 +1,6 @@
+#include "app/actionlist.h"
+#include "app/appformui.h"
+#include "app/application.h"
 #include "app/commandline.h"
 #include "app/crashhandler.h"
 #include "app/dataclasses.h"
@@ -13,13 +16,14 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
 
 int main(int argc, char* argv[])
 {
-    QApplication Application(argc, argv);
+    TKarvellApplication Application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Karvell"));
     QCoreApplication::setApplicationVersion(kr::AppVersion());
     // A crash leaves a report, offered at the next start.
@@ -70,17 +74,28 @@ int main(int argc, char* argv[])
         }
     } UninstallHub;
 
-    TMainForm MainForm(Edition);
+    TMainForm MainForm(Edition, &Hub);
+    // The program-wide keys of every window are the action list's.
+    TAppFormUI FormKeys(MainForm);
+    // The windows of the fee earners, counsel and procedural steps.
+    TGridWindows GridWindows;
+    RegisterGridWindows(Hub, GridWindows);
     // Until a message window stands behind it, the busy message is the
     // status bar's.
     TStatusBarBusyMessage Busy(MainForm.statusBar());
     TQtFileDialogs Dialogs(&MainForm);
     Hub.SetFileDialogs(&Dialogs);
     Hub.Progress = [&MainForm](const QString& Text) { MainForm.statusBar()->showMessage(Text); };
-    Hub.OnCaptionChanged = [&MainForm](const QString& Caption) { MainForm.setWindowTitle(Caption); };
+    Hub.OnCaptionChanged = [&MainForm](const QString&) { MainForm.UpdateControls(); };
+    Hub.OnShowStatus = [&MainForm](const QString& Text) { MainForm.ShowStatus(Text); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
     Hub.Initialise(App, Line);
+    // The settings are read: the toolbars, icons and recent files follow them.
+    MainForm.ReloadToolbars();
+    MainForm.ApplyIconSize();
+    MainForm.RebuildRecentFiles();
+    MainForm.UpdateControls();
 
     const QString Report = kr::TakePendingCrashReport(kr::CrashReportFolder());
     if (!Report.isEmpty() &&
@@ -93,8 +108,6 @@ int main(int argc, char* argv[])
     // A logout or shutdown closes the program as the user would.
     kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
     MainForm.show();
-    // The event sounds, once the main window is up.
-    InitialiseAudioEngine();
     const int Result = QApplication::exec();
     Hub.Close();
     Hub.DataModuleDestroy();

@@ -30,6 +30,11 @@ public:
     void StopCalcThread(bool DontRestart = false) override;
     void StopCalcThreadFor(TkrObj* Changed) override;
 
+    // The main window's part status follows the current part (the part's
+    // description changed, or another part became current).
+    void UpdatePartStatus(TkrObj* Part) override;
+    std::function<void()> OnPartStatusChanged;
+
     // What the totals window opens, closes and reads.
     TTotalsHub& Totals() { return FTotals; }
 
@@ -172,7 +177,8 @@ public:
     // for 30 seconds at most, the file passed as one argument.
     bool LaunchWP(const QString& FileName) override;
     // The status text of exports and of the case file's commands alike.
-    void ShowStatus(const QString& Text) override { TCommandHub::ShowStatus(Text); }
+    void ShowStatus(const QString& Text) override;
+    std::function<void(const QString& Text)> OnShowStatus;
     bool LaunchWPApp(const QString& FileName, const QString& Program);
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
     // ".xlsx"): the name of its desktop entry, empty when none is known.

@@ -314,6 +314,7 @@ public:
     void RegisterOpener(TkrWindowType WindowType, TWindowOpener Opener);
     // Opens the window of that kind; false when no opener is registered.
     bool OpenWindow(TkrWindowType WindowType);
+    bool HasOpener(TkrWindowType WindowType) const { return FOpeners.contains(WindowType); }
     void OpenWindowByDataType(TkrDataType DataType) override;
     // While the case file is saved, commands that change it refuse: with
     // Warn, after the alert and "Sorry, you can't do that whilst the file
