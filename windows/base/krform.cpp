@@ -261,6 +261,13 @@ void TkrForm::ApplyPlace(const TWindowOptions& Options)
         setWindowState(windowState() | Qt::WindowMaximized);
     SetSelectorWidth(Options.SelectorWidth());
     SetCustomInfo(Options.CustomInfo());
+    if (Options.PanelColour() >= 0) {
+        const auto Colour = static_cast<uint32_t>(Options.PanelColour());
+        QPalette Palette = FPanel1->palette();
+        Palette.setColor(QPalette::Window, QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF));
+        FPanel1->setPalette(Palette);
+        FPanel1->setAutoFillBackground(true);
+    }
 }
 
 void TkrForm::StorePlace(TWindowOptions& Options) const
