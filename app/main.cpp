@@ -11,6 +11,7 @@
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/statusbusy.h"
+#include "app/totalsform.h"
 #include "app/uihub.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/kroptions.h"
@@ -80,6 +81,9 @@ int main(int argc, char* argv[])
     // The windows of the fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
     RegisterGridWindows(Hub, GridWindows);
+    // The Control Centre.
+    TTotalsForm* TotalsForm = nullptr;
+    RegisterTotalsWindow(Hub, TotalsForm);
     // Until a message window stands behind it, the busy message is the
     // status bar's.
     TStatusBarBusyMessage Busy(MainForm.statusBar());

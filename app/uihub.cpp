@@ -43,6 +43,13 @@ void TUI::UpdatePartStatus(TkrObj*)
         OnPartStatusChanged();
 }
 
+void TUI::UpdateFeeEarners()
+{
+    TCommandHub::UpdateFeeEarners();
+    if (OnFeeEarnersChanged)
+        OnFeeEarnersChanged();
+}
+
 void TUI::CreateBasicBill()
 {
     if (TBill* Bill = Current->Bill())

@@ -34,6 +34,10 @@ public:
     // description changed, or another part became current).
     void UpdatePartStatus(TkrObj* Part) override;
     std::function<void()> OnPartStatusChanged;
+    // The fee earners changed: the Control Centre's default fee-earner box
+    // follows.
+    void UpdateFeeEarners() override;
+    std::function<void()> OnFeeEarnersChanged;
 
     // What the totals window opens, closes and reads.
     TTotalsHub& Totals() { return FTotals; }
