@@ -13,6 +13,7 @@
 #include "app/statusbusy.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "app/welcome.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[])
     Hub.OnShowStatus = [&MainForm](const QString& Text) { MainForm.ShowStatus(Text); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
+    Hub.WelcomeStep = [&Hub, &MainForm](const QString& CaseFile) { kr::RunWelcomeStep(Hub, MainForm, CaseFile); };
     Hub.Initialise(App, Line);
     // The settings are read: the toolbars, icons and recent files follow them.
     MainForm.ReloadToolbars();

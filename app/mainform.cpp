@@ -6,6 +6,7 @@
 #include "app/mru.h"
 #include "app/soundplayer.h"
 #include "app/uihub.h"
+#include "app/welcome.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -734,9 +735,8 @@ void TMainForm::aWorkAssignmentCheckExecute()
 
 void TMainForm::aAboutExecute()
 {
-    QMessageBox::about(this, QStringLiteral("About ") + kr::AppNAmeLong(),
-                       kr::AppNAmeLong() + QStringLiteral("\n\n") + kr::AppID() +
-                           QStringLiteral("\n\nCosts drafting for England and Wales."));
+    TAboutDialog About(this);
+    About.exec();
 }
 
 // Messages and the window's life ------------------------------------------------------------

@@ -132,6 +132,9 @@ public:
     std::function<void(const QString& Text)> Progress;
     // The general and window settings applied to the windows.
     std::function<void()> ApplyGeneralSettings;
+    // What follows start-up once the event loop runs, given the command
+    // line's case file (empty: none).
+    std::function<void(const QString& CaseFile)> WelcomeStep;
 
     // Timers (uitimers.cpp)
     // What the local settings do to the running program: the autosave

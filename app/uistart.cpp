@@ -39,11 +39,14 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     if (ApplyGeneralSettings)
         ApplyGeneralSettings();
     CreateNewFile();
-    // The file of the command line opens once the windows are up.
-    if (!Line.CaseFile.isEmpty()) {
-        const QString CaseFile = Line.CaseFile;
+    // Once the windows are up: the welcome step (the agreement, then the
+    // file of the command line or the welcome window), or without windows
+    // the file alone.
+    const QString CaseFile = Line.CaseFile;
+    if (WelcomeStep)
+        QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { WelcomeStep(CaseFile); });
+    else if (!CaseFile.isEmpty())
         QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { DoLoad(CaseFile); });
-    }
     StartAutoSave();
     FInitialising = false;
 }
