@@ -22,6 +22,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -29,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iostream>
 
 namespace {
 
@@ -334,6 +339,34 @@ TEST_F(MainForm, ProgramKeysRunEnabledCommandsAndACommandsFailureIsShown)
     EXPECT_EQ(Prompts.Messages.value(0), "The search could not start.");
     F->Actions()->FindByName("aViewTotals")->trigger();
     EXPECT_EQ(Opened, 2) << "the program goes on";
+}
+
+// The window as the user sees it, in both editions, kept as a picture in the
+// test output (offscreen and on the virtual X server).
+using OnScreen = MainForm;
+
+TEST_F(OnScreen, BothEditionsShowTheirTitleTheirCommandsAndAPicture)
+{
+    for (const bool Budget : {false, true}) {
+        FirstStart(Budget);
+        auto F = Form(Budget);
+        F->show();
+        QTest::qWait(50);
+        EXPECT_EQ(F->windowTitle(), Budget ? "Karvell Brevane" : "Karvell Pellord");
+        EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("BillsBtn")->isVisible(), !Budget);
+        EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("CategoriesBtn")->toolTip(),
+                  Budget ? "Show the grades and their rates" : "Show the fee-earner categories");
+        const QPixmap Shot = F->grab();
+        ASSERT_FALSE(Shot.isNull());
+        const QString Folder = qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) +
+                               QStringLiteral("/test-output/app");
+        QDir().mkpath(Folder);
+        const QString File = Folder + QStringLiteral("/main-window-") + (Budget ? "budgeting-" : "drafting-") +
+                             QGuiApplication::platformName() + QStringLiteral(".png");
+        ASSERT_TRUE(Shot.save(File));
+        std::cout << "Screenshot: " << File.toStdString() << std::endl;
+        F->hide();
+    }
 }
 
 class MainFormClose : public MainForm
