@@ -10,6 +10,7 @@
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
+#include "app/startuptrace.h"
 #include "app/statusbusy.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
@@ -25,6 +26,7 @@
 
 int main(int argc, char* argv[])
 {
+    kr::StartupMark("main");
     TKarvellApplication Application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Karvell"));
     QCoreApplication::setApplicationVersion(kr::AppVersion());
@@ -102,6 +104,7 @@ int main(int argc, char* argv[])
     MainForm.ApplyIconSize();
     MainForm.RebuildRecentFiles();
     MainForm.UpdateControls();
+    kr::StartupMark("mainwindow");
 
     const QString Report = kr::TakePendingCrashReport(kr::CrashReportFolder());
     if (!Report.isEmpty() &&
@@ -115,7 +118,9 @@ int main(int argc, char* argv[])
     kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
     MainForm.show();
     const int Result = QApplication::exec();
+    kr::StartupMark("loopend");
     Hub.Close();
     Hub.DataModuleDestroy();
+    kr::StartupMark("exit");
     return Result;
 }

@@ -5,6 +5,7 @@
 #include "app/karvellapp.h"
 #include "app/mru.h"
 #include "app/soundplayer.h"
+#include "app/startuptrace.h"
 #include "app/uihub.h"
 #include "app/welcome.h"
 #include "core/bill/bill.h"
@@ -744,6 +745,10 @@ void TMainForm::aAboutExecute()
 bool TMainForm::event(QEvent* Event)
 {
     const int Type = static_cast<int>(Event->type());
+    if (Event->type() == QEvent::Paint && !FPainted) {
+        FPainted = true;
+        kr::StartupMark("firstpaint");
+    }
     if (Type == static_cast<int>(TMainFormMessage::EnhancementDebug)) {
         FEnhPanel->setText(TKRGlobal::EnhancementDbgStr());
         return true;

@@ -162,6 +162,7 @@ private:
     TExportWizardHook FExportWizard;
     TExportRunner FExportRunner;
     bool FFirstShow = true;
+    bool FPainted = false;
     bool FClosed = false;
     bool FClosing = false;
 };

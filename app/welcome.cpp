@@ -3,6 +3,7 @@
 #include "app/karvellapp.h"
 #include "app/mainform.h"
 #include "app/mru.h"
+#include "app/startuptrace.h"
 #include "app/uihub.h"
 #include "core/framework/appnames.h"
 #include "core/framework/karvell.h"
@@ -23,6 +24,7 @@ bool QuitWhenIdle() { return !qEnvironmentVariableIsEmpty("KARVELL_QUIT_WHEN_IDL
 // loop has nothing left to do.
 int ExecStep(QDialog& Dialog)
 {
+    kr::StartupMark("welcome");
     if (QuitWhenIdle())
         QTimer::singleShot(0, &Dialog, [&Dialog] { Dialog.done(QDialog::Rejected); });
     return Dialog.exec();
