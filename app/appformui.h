@@ -15,6 +15,12 @@ public:
     ~TAppFormUI() override;
 
     bool ProcessShortcut(int& Key, int ShiftState) override;
+    // In the drafting edition with a current part, a function key with the
+    // modifiers that make a party's shortcut makes that party current (in
+    // the bill's parties and the part's party work) and shows its details.
+    bool ProcessPartyShortcut(int& Key, int ShiftState) override;
+    int ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) override;
+    void ShowHelp(const QString& Topic) override;
 
 private:
     TMainForm& FForm;

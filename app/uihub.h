@@ -9,6 +9,7 @@
 #include "app/filedialogs.h"
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/shortcuts.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/registryqueries.h"
 #include "export/engine/viewerlaunch.h"
@@ -20,6 +21,9 @@ class QObject;
 class QTimer;
 class TKarvell;
 class TSpeller;
+
+// The modifier state of a key or a click (kr::TShiftStateFlag bits).
+using TkrShiftState = int;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -161,6 +165,20 @@ public:
     // The hints of the local settings reach the windows.
     std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
 
+    // Keyboard: the modifier flags of kr::TShiftStateFlag (a TkrShiftState)
+    // for what Qt reports; left and right Shift and Ctrl are told apart only
+    // with the extended shortcuts, from the modifier keys' own events the
+    // input filter follows.
+    int ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) const;
+    int ShiftState() const;
+    bool UsingExtendedShortcuts() const;
+    bool ShiftKeyDown() const;
+    bool CtrlKeyDown() const;
+    bool AltKeyDown() const;
+    bool RShiftKeyDown() const;
+    bool RCtrlKeyDown() const;
+    kr::TModifierSides& ModifierSides() { return FModifierSides; }
+
     // Time recording. The idle timer stops the recording after the file's
     // idle time; the next input of the user starts it again.
     void SetIdleTimer(int64_t IntervalMs) override;
@@ -220,6 +238,7 @@ private:
     std::unique_ptr<QObject> FInputFilter;
     std::unique_ptr<TSpeller> FSpeller;
     bool FIdling = false;
+    kr::TModifierSides FModifierSides;
     bool FInitialising = false;
     bool FBasicBill = false;
     bool FNoAlphaBlend = false;

@@ -4,11 +4,15 @@
 // and the close with its save question.
 
 #include "app/actionlist.h"
+#include "app/appformui.h"
 #include "app/dataclasses.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
 #include "app/uihub.h"
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/framework/krlist.h"
+#include "core/model/party.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/krexceptions.h"
@@ -367,6 +371,35 @@ TEST_F(OnScreen, BothEditionsShowTheirTitleTheirCommandsAndAPicture)
         std::cout << "Screenshot: " << File.toStdString() << std::endl;
         F->hide();
     }
+}
+
+TEST_F(MainForm, APartysFunctionKeyMakesItCurrentAndShowsItsDetails)
+{
+    FirstStart(false);
+    auto F = Form(false);
+    TAppFormUI Keys(*F);
+    TBill* Bill = Current->Bill();
+    if (Bill->Parts()->Count() == 0)
+        Bill->Parts()->Add(nullptr, -1);
+    Cur.SetPart(static_cast<TPart*>(Bill->Parts()->GetItem(0)));
+    for (int I = 0; I < 2; ++I)
+        Bill->Parties()->Add(nullptr, -1);
+    auto* Second = static_cast<TParty*>(Bill->Parties()->GetItem(Bill->Parties()->Count() - 1));
+    Second->SetShortCut(ShortcutFromKey(Qt::Key_F5, kr::ssCtrl));
+    int Shown = 0;
+    Hub.RegisterOpener(wtPartyRate, [&] { ++Shown; });
+    Bill->Parties()->SetCurrentItemIndex(0);
+
+    int Key = kr::vkF1 + 4;
+    EXPECT_TRUE(Keys.ProcessPartyShortcut(Key, kr::ssCtrl));
+    EXPECT_EQ(Key, 0);
+    EXPECT_EQ(Bill->Parties()->CurrentItem(), static_cast<TGridItem*>(Second));
+    EXPECT_EQ(Shown, 1);
+    Key = kr::vkF1 + 4;
+    EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssShift)) << "another party's key: nobody's";
+    App.SetBudgetEdition(true);
+    Key = kr::vkF1 + 4;
+    EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssCtrl)) << "the budgeting edition has no party keys";
 }
 
 class MainFormClose : public MainForm

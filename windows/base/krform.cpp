@@ -293,6 +293,40 @@ void TkrForm::SetFormWidth(int Pixels)
     resize(std::max(Width, minimumWidth()), height());
 }
 
+void TkrForm::GrowToFitControl(QWidget* Control, bool OnlyGrow)
+{
+    if (!Control)
+        return;
+    const int Bottom = Control->mapTo(this, QPoint(0, Control->height())).y();
+    const int Panel = FPanel1->isVisibleTo(this) ? FPanel1->sizeHint().height() : 0;
+    const int Wanted = Bottom + Panel + 6;
+    if (OnlyGrow && height() >= Wanted)
+        return;
+    if (minimumHeight() > Wanted)
+        setMinimumHeight(Wanted);
+    resize(width(), Wanted);
+}
+
+void TkrForm::GrowToFitControlWidth(QWidget* Control, bool OnlyGrow)
+{
+    if (!Control)
+        return;
+    const int Wanted = Control->mapTo(this, QPoint(Control->width(), 0)).x() + 6;
+    if (OnlyGrow && width() >= Wanted)
+        return;
+    if (minimumWidth() > Wanted)
+        setMinimumWidth(Wanted);
+    resize(Wanted, height());
+}
+
+void TkrForm::PlaceBelowControl(QWidget* Panel, QWidget* Control, int Gap)
+{
+    if (!Panel || !Control || !Panel->parentWidget())
+        return;
+    const QPoint Below = Control->mapTo(Panel->parentWidget(), QPoint(0, Control->height()));
+    Panel->move(Panel->x(), Below.y() + Gap);
+}
+
 void TkrForm::UpdateCaption()
 {
     QString Caption;

@@ -777,3 +777,24 @@ TEST_F(EditWindow, AnotherWindowTakingTheFocusLeavesTheEntryToOK)
     W.OKBtn()->click();
     EXPECT_EQ(kr::UserEdits().Count(), 1);
 }
+
+TEST_F(WindowBase, AWindowGrowsToShowAControlAboveItsButtons)
+{
+    TkrModal W;
+    auto* Control = new QWidget(W.ClientArea());
+    Control->setGeometry(10, 300, 120, 40);
+    W.show();
+    W.resize(200, 100);
+    W.setMinimumHeight(500);
+    W.GrowToFitControl(Control, false);
+    const int Bottom = Control->mapTo(&W, QPoint(0, 40)).y();
+    EXPECT_EQ(W.height(), Bottom + W.Panel1()->sizeHint().height() + 6);
+    EXPECT_LE(W.minimumHeight(), W.height()) << "the minimum gave way";
+    // Only growing: a taller window stays.
+    W.setMinimumHeight(0);
+    W.resize(200, 900);
+    W.GrowToFitControl(Control, true);
+    EXPECT_EQ(W.height(), 900);
+    W.GrowToFitControlWidth(Control, false);
+    EXPECT_EQ(W.width(), Control->mapTo(&W, QPoint(120, 0)).x() + 6);
+}
