@@ -34,6 +34,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -132,8 +133,18 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
         };
         FHub->KR()->MRU().OnChange = [this] { RebuildRecentFiles(); };
     }
-    if (FHub)
+    if (FHub) {
         FHub->OnPartStatusChanged = [this] { UpdatePartStatus(); };
+        // Colours are picked in the desktop's colour dialog (0xBBGGRR).
+        FHub->SetColourPicker([this](uint32_t Old) {
+            const QColor Chosen = QColorDialog::getColor(QColor(Old & 0xFF, (Old >> 8) & 0xFF, (Old >> 16) & 0xFF),
+                                                         this, QStringLiteral("Colour"));
+            if (!Chosen.isValid())
+                return Old;
+            return static_cast<uint32_t>(Chosen.red()) | (static_cast<uint32_t>(Chosen.green()) << 8) |
+                   (static_cast<uint32_t>(Chosen.blue()) << 16);
+        });
+    }
     RebuildRecentFiles();
     UpdateControls();
 }
@@ -142,6 +153,7 @@ TMainForm::~TMainForm()
 {
     if (FHub) {
         FHub->OnPartStatusChanged = nullptr;
+        FHub->SetColourPicker(nullptr);
         if (FHub->KR()) {
             TKarvellWindowHooks& Hooks = FHub->KR()->WindowHooks();
             Hooks.SaveToolbarPositions = nullptr;
