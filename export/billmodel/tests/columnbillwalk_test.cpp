@@ -18,6 +18,7 @@
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/partyworklines.h"
 #include "export/billmodel/tests/recordingcolumnbill.h"
 #include "export/options/billexportchoices.h"
 #include "export/options/billexportoptions.h"
@@ -657,6 +658,48 @@ TEST_F(ColumnBillWalk, BillSummaryLinesAndMarkedTotals)
     }
     // The grand total is marked too.
     EXPECT_TRUE(Simple.filter(Q("rule=1")).value(0).contains(Red)) << Simple.join(u'\n').toStdString();
+}
+
+TEST_F(ColumnBillWalk, PartyWorkHeadingsRoutinesAndTheSectionAfter)
+{
+    TExportingList* List = Part->PartyWork();
+    auto* Work = List->Append(std::make_unique<TExportingBillPartyWorkSchItem>(Part, 0, List, dtPartyWork));
+    Work->SetDescription(Q("Claimant"));
+    TExportingList* Cats = Work->Items();
+    auto* Cat = Cats->Append(std::make_unique<TExportingBillPartyCatSchItem>(Work, 0, Cats, dtPartyWorkAtts));
+    AddLine(Cat, Cat->Items(), dtPartyWorkAtts, ewtProfit, "party att");
+    TExportingBillSchItem* Letters = AddLine(Cat, Cat->Routines(), dtPartyWorkROutines, ewtProfit, "letters");
+    Letters->SetRateClass(rcLO);
+    TExportingBillSectionProperties* Props = Bill->SectionProps(dtPartyWork, Work->PartyPosition());
+    ASSERT_NE(Props, nullptr);
+    Props->SetClaimType(bacSummary);
+    Props->SetShowInSchedule(bssAlways);
+    Props->SetShortItems(false);
+    Props->SetClaimInColumns(bitSummary);
+    Props->SetPartyAttsCount(false);
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PartyWorkAttendanceItem(), "|$DATA.Description$|");
+    Say(P->PartyWorkLO(), "|$DATA.Description$|");
+
+    Template.ExportBillBody(Bill, deNone);
+    const QStringList Log = Template.Log;
+    const int Heading = Log.indexOf(Q("Text ind=1 sch=0 []"));
+    // The party's heading is written though its phrase is empty.
+    ASSERT_GE(Heading, 1) << Log.join(u'\n').toStdString();
+    EXPECT_EQ(Log[Heading - 1], Q("Blank sch=0"));
+    // The attendances go to the schedule and leave a reference behind;
+    // the routine items never do: claimed by their amounts, numbered after
+    // the hearing's three lines.
+    const QStringList Lines = Log.mid(Heading).filter(Q("Att "));
+    ASSERT_GE(Lines.size(), 2) << Log.join(u'\n').toStdString();
+    EXPECT_TRUE(Lines[0].startsWith(Q("Att no= col=0 "))) << Lines[0].toStdString();
+    EXPECT_TRUE(Lines[1].contains(Q("[letters|"))) << Lines[1].toStdString();
+    EXPECT_TRUE(Lines[1].startsWith(Q("Att no=4 col=1 ind=1 amt=1 "))) << Lines[1].toStdString();
+    // The section's settings are back as they were.
+    EXPECT_EQ(Props->ClaimType(), bacSummary);
+    EXPECT_EQ(Props->ShowInSchedule(), bssAlways);
+    EXPECT_FALSE(Props->ShortItems());
+    EXPECT_EQ(Props->ClaimInColumns(), bitSummary);
 }
 
 } // namespace
