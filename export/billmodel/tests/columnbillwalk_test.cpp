@@ -702,4 +702,81 @@ TEST_F(ColumnBillWalk, PartyWorkHeadingsRoutinesAndTheSectionAfter)
     EXPECT_EQ(Props->ClaimInColumns(), bitSummary);
 }
 
+// The rates of a part: one entry per category, or one pointing at the
+// part whose rates apply.
+class ColumnBillRates : public ColumnBillWalk
+{
+protected:
+    TExportingRatesCatItem* AddCategory(TExportingBillPart* Pt, const char* Name)
+    {
+        TExportingList* Rates = Pt->Rates();
+        auto* Entry = Rates->Append(std::make_unique<TExportingRatesCatItem>(Pt, 0, Rates, dtRates));
+        Entry->SetCategoryName(Q(Name));
+        Entry->NotesRef().append(Q("rate note"));
+        for (TRateClass RC : {rcPreparation, rcLO}) {
+            auto* Line = Entry->Items()->Append(
+                std::make_unique<TExportingRatesItem>(Entry, 0, Entry->Items(), dtRates));
+            Line->SetRateClass(RC);
+        }
+        return Entry;
+    }
+    QStringList Rates(TExportingBillPart* Pt, bool SameRates)
+    {
+        Template.Log.clear();
+        Template.ExportPartRates(Pt, false, SameRates, true, deNone, nullptr);
+        return Template.Log;
+    }
+};
+
+TEST_F(ColumnBillRates, HeadingsCategoriesAndLines)
+{
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->RatesHeading(), "Rates");
+    Say(P->RatesCategoryHeading(), "|$DATA.CategoryName$|");
+    Say(P->RatesHourly(), "hourly");
+    Say(P->RatesLO(), "letters");
+    Say(P->RatesItemAmount(), "rate");
+    AddCategory(Part, "Partner");
+
+    EXPECT_EQ(Rates(Part, false), (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [Rates]"), Q("Blank sch=0"),
+                                              Q("Text ind=0 sch=0 notes=rate note [Partner]"),
+                                              Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 [hourly|rate]"),
+                                              Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 [letters|rate]")}));
+    // Rates the same for every part: no category heading, and its notes go
+    // on the first hourly rate.
+    EXPECT_EQ(Rates(Part, true),
+              (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [Rates]"),
+                           Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 notes=rate note [hourly|rate]"),
+                           Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 [letters|rate]")}));
+    // Nothing while exploring.
+    Template.Log.clear();
+    Template.ExportPartRates(Part, false, false, true, deExplore, nullptr);
+    EXPECT_TRUE(Template.Log.isEmpty());
+}
+
+TEST_F(ColumnBillRates, APartWithPartOnesRates)
+{
+    Say(Template.ExportOptions()->BillEP()->RatesFromPart(), "As part 1");
+    TExportingBillPart* Second = AddPart();
+    TExportingList* List = Second->Rates();
+    List->Append(std::make_unique<TExportingRatesItem>(Second, 0, List, dtRates))->SetRatesFromPart(1);
+    EXPECT_EQ(Rates(Second, false), (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [As part 1]")}));
+    Bill->SetDontDescribeRatesWhenSameAsPartOne(true);
+    EXPECT_TRUE(Rates(Second, false).isEmpty());
+}
+
+TEST_F(ColumnBillRates, SameForAllPartsByCategoryName)
+{
+    TExportingBillPart* Second = AddPart();
+    EXPECT_TRUE(Template.RatesSameForAllParts(Bill)); // no rates at all
+    AddCategory(Part, "Partner");
+    AddCategory(Second, "PARTNER");
+    EXPECT_TRUE(Template.RatesSameForAllParts(Bill));
+    AddCategory(Second, "Trainee");
+    EXPECT_FALSE(Template.RatesSameForAllParts(Bill)); // two entries in one part
+    Second->Rates()->Clear();
+    AddCategory(Second, "Trainee");
+    EXPECT_FALSE(Template.RatesSameForAllParts(Bill));
+}
+
 } // namespace
