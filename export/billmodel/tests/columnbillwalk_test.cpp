@@ -779,4 +779,34 @@ TEST_F(ColumnBillRates, SameForAllPartsByCategoryName)
     EXPECT_FALSE(Template.RatesSameForAllParts(Bill));
 }
 
+TEST_F(ColumnBillWalk, APartByPhaseWritesItsHeadingAndTotalsOnce)
+{
+    Part->SetPartsByPhase(pbpBill);
+    TExportingList* Phases = Part->Phases();
+    auto* Phase = Phases->Append(std::make_unique<TExportingBillPhase>(Part, 0, Phases, dtFiles));
+    Phase->SetPhaseID(3);
+    TExportingBillPart* Incurred = Phase->IncurredPart();
+    ASSERT_NE(Incurred, nullptr);
+    auto* Row = Incurred->DocumentsList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Incurred, 0, Incurred->DocumentsList(), dtDocuments));
+    AddLine(Row, Row->Items(), dtDocuments, ewtProfit, "early doc");
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PhasePartHeading(), "Phase");
+    Say(P->PhasePartHeadingIncurred(), "Incurred");
+    Bill->SetShowPhaseParts(true);
+
+    Template.ExportBillBody(Bill, deNone);
+    QStringList Seen;
+    for (const QString& Line : Template.Log)
+        if (Line.startsWith(Q("Text")) || Line.startsWith(Q("Att")) || Line.contains(Q("Totals")))
+            Seen.append((Line.section(u'[', 0, 0).trimmed() + u' ' + Line.section(u'[', 1).chopped(
+                             Line.contains(u'[') ? 1 : 0).section(u'|', 0, 0)).trimmed());
+    EXPECT_EQ(Seen.mid(0, 6), (QStringList{Q("Text ind=0 sch=0 Phase"), Q("Text ind=0 sch=0 Incurred"),
+                                           Q("Text ind=1 sch=0 Documents"),
+                                           Q("Att no=1 col=1 ind=1 amt=1 sch=0 rule=0 lines=0 blank=0 cls=0 early doc"),
+                                           Q("PhaseTotals"), Q("PartTotals")}))
+        << Template.Log.join(u'\n').toStdString();
+    EXPECT_EQ(Template.Log.filter(Q("PartTotals")).size(), 1);
+}
+
 } // namespace
