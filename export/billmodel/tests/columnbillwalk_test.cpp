@@ -809,4 +809,44 @@ TEST_F(ColumnBillWalk, APartByPhaseWritesItsHeadingAndTotalsOnce)
     EXPECT_EQ(Template.Log.filter(Q("PartTotals")).size(), 1);
 }
 
+TEST_F(ColumnBillWalk, WorkDoneSkipsAFundingWithNothing)
+{
+    TExportingList* List = Part->WorkDoneList();
+    auto* Item = List->Append(std::make_unique<TExportingBillContainerItem>(Part, 0, List, dtParts));
+    Item->SetAmount(Currency::FromPounds(30));
+    Item->SetAmountIP(Currency::FromPounds(30));
+    Say(Template.ExportOptions()->BillEP()->WorkDoneTotal(), "Work done");
+    Template.SetIsCLSIPBill(true);
+    Bill->DocsProperties()->SetCLSIPSection(cisRepeat);
+    TExportingBill::SetCurrentBillSection(Bill->DocsProperties());
+    Template.ExportSubItems(Part, deNone);
+    // Split by funding: the inter-partes line only, ruled off, numbered.
+    const QStringList Lines = Template.Log.filter(Q("Att "));
+    ASSERT_EQ(Lines.size(), 1) << Template.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(Lines[0].startsWith(Q("Att no=1 col=1 ind=1 amt=1 sch=0 rule=0 lines=0 blank=0 cls=1 [Work done|{\\ul ")))
+        << Lines[0].toStdString();
+    EXPECT_EQ(Template.Log.value(0), Q("Blank sch=0"));
+}
+
+TEST_F(ColumnBillWalk, ScheduledStepsStartTheirPageWithoutATitle)
+{
+    TestRTFSource Source;
+    TLoggingCompanion Sch("Sch", Template);
+    Template.SetSchTemplate(&Sch);
+    Bill->ProcProperties()->SetShowInSchedule(bssAlways);
+    Bill->ProcProperties()->SetClaimInColumns(bitTotal);
+    Say(Template.ExportOptions()->BillEP()->ScheduleTitle(), "Schedules");
+    TExportingBillPart* Second = AddPart();
+    auto* Step2 = Second->ProcSteps()->Append(
+        std::make_unique<TExportingBillProcSchItem>(Second, 0, Second->ProcSteps(), dtProcSteps));
+    AddLine(Step2, Step2->Items(), dtProcStepAtts, ewtProfit, "att three");
+    Template.ExportSchedules(Bill);
+    // The second step's schedule is set apart from the first by a blank
+    // line of the schedules.
+    EXPECT_EQ(Template.Log, (QStringList{Q("Sch Heading [att one]"), Q("Sch Item amt=1 blank=0 [att one]"),
+                                         Q("Sch Item amt=1 blank=0 [att two]"), Q("Blank sch=1"),
+                                         Q("Sch Heading [att three]"), Q("Sch Item amt=1 blank=0 [att three]")}));
+    EXPECT_FALSE(Source.Writer.RTFBytes().contains("Schedules"));
+}
+
 } // namespace
