@@ -849,4 +849,60 @@ TEST_F(ColumnBillWalk, ScheduledStepsStartTheirPageWithoutATitle)
     EXPECT_FALSE(Source.Writer.RTFBytes().contains("Schedules"));
 }
 
+// A phase template that logs each row of the phase summary.
+class TPhaseGroups final : public TRecordingColumnBill
+{
+public:
+    void ExportPhaseGroup(const TRTFText& Desc, const TRTFText& Pre, const TRTFText& Post, const TRTFText& Total,
+                          const TRTFText& Budget, bool ShowBudget, bool IsHeading, bool IsTotal) override
+    {
+        Add(QStringLiteral("Row %1|%2|%3|%4|%5 budget=%6 heading=%7 total=%8")
+                .arg(Desc.Rtf(), Pre.Rtf(), Post.Rtf(), Total.Rtf(), Budget.Rtf())
+                .arg(int(ShowBudget))
+                .arg(int(IsHeading))
+                .arg(int(IsTotal)));
+    }
+};
+
+TEST_F(ColumnBillWalk, PhaseSummaryRowsInOrder)
+{
+    TExportingList* Rows = Bill->Schedules()->PhaseSummary();
+    auto AddRow = [&](const char* Name, int ID) {
+        auto* Row = Rows->Append(std::make_unique<TBillPhaseSummaryItem>(Bill->Schedules()));
+        Row->SetPhaseName(Q(Name));
+        Row->SetPhaseID(ID);
+        return Row;
+    };
+    AddRow("Issue", 3);
+    AddRow("Unassigned early", 0);
+    AddRow("Trial", 7)->MarkBlankDisbs(false, true, false);
+    AddRow("Unassigned", 0)->MarkBlankDisbs(true, false, false);
+    TPhaseGroups T;
+    Setup(T);
+    Say(T.ExportOptions()->BillEP()->PhaseSummaryHeading(), "Costs against budget");
+    T.SetIsTraditionalTemplate(true);
+    T.PSDescCol = 3000;
+    // Outside an export no bill is being written: the budget column shows.
+    Bill->SetShowBudgetInSummary(false);
+    T.ExportPhaseSummary(Bill, true, true);
+
+    QStringList Descs;
+    for (const QString& Line : T.Log)
+        Descs.append(Line.startsWith(Q("Row ")) ? Line.mid(4).section(u'|', 0, 0) : Line);
+    EXPECT_EQ(Descs, (QStringList{QString(), Q("Costs against budget"), QString(), Q("{\\b Phase}"), Q("Issue"),
+                                  Q("Trial"), Q("Non-Budgeted Costs"), Q("Blank sch=0"), Q("{\\b Totals}")}))
+        << T.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(T.Log[3].endsWith(Q("budget=1 heading=1 total=0")));
+    EXPECT_EQ(T.PSTotalCostsCol, 6000);
+    // Marked: the trial's budgeted and total figures, not its pre-budget
+    // one; the non-budgeted total from the last unassigned row.
+    const QString Red = Q("{\\cf");
+    const QStringList Trial = T.Log[5].split(u'|');
+    EXPECT_FALSE(Trial[1].contains(Red));
+    EXPECT_TRUE(Trial[2].contains(Red));
+    EXPECT_TRUE(Trial[3].contains(Red));
+    EXPECT_TRUE(T.Log[6].split(u'|')[3].contains(Red));
+    EXPECT_TRUE(T.Log[8].endsWith(Q("total=1")));
+}
+
 } // namespace
