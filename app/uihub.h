@@ -204,6 +204,7 @@ public:
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
     // ".xlsx"): the name of its desktop entry, empty when none is known.
     static QString DefaultAppPath(const QString& Extension);
+    QString DefaultAppPathFor(const QString& Extension) const override { return DefaultAppPath(Extension); }
 
     // The template registry's dialogs (uitemplates.cpp): the export
     // wizard's windows, and the file dialogs for exchange files.
@@ -212,6 +213,10 @@ public:
     bool ChoosePreviewTemplates(const QStringList& Names, int PreChecked, QList<bool>& Checked) override;
     bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames) override;
     bool SaveTemplateFile(const QString& Folder, QString& FileName) override;
+
+    // An export's own dialog (uiexport.cpp): the save dialog of an output
+    // file.
+    bool SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter) override;
 
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows

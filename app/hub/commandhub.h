@@ -210,6 +210,12 @@ public:
     void ResetExportNumber();
     void ResetExportNoteNumber() { FExportNoteNumber = 0; }
     void ResetExportScheduleNumber() override { FExportScheduleNumber = 0; }
+    void ResetExportNumbers() override
+    {
+        ResetExportNumber();
+        ResetExportNoteNumber();
+        ResetExportScheduleNumber();
+    }
 
     // Lookups (the bodies are in hublookups.cpp)
     // The list of that data type in the open file, its bill, the current

@@ -499,6 +499,12 @@ public:
     // current part, then the enhancement and summary lines, sorting and
     // calculation. Nothing for an excluded bill or without the document.
     void AddWorkToBill(bool& NotClaimed, TkrDataType DT);
+    // The electronic bill: notes and case parties, the budget figures and
+    // phases, the part references (a No stops here), every part (dtFiles,
+    // with the Court of Protection limitation notes) or the current part,
+    // the success fees' disbursements, then calculation, sorting and item
+    // numbers (billfeedjbill.cpp).
+    void AddWorkToJBill(bool& NotClaimed, TkrDataType DT);
     // Every part in list order with dtFiles, else only the current part.
     void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed);
     // Resets and commits every part's exported part numbers for the kind.

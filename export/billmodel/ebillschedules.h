@@ -158,6 +158,7 @@ public:
     QString TotalStr(const QString& Name) const;
 
     // ---- Overrides ----------------------------------------------------------
+    TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::JBill; }
     void Calculate(bool CalcCDFees, TkrDataType DT) override;
     void CalculateCDFees() override;
     void Clear() override;

@@ -169,7 +169,7 @@ namespace {
 
 // The automatic colour of the filler's indexed palette.
 constexpr int AutomaticColourIndex = 64;
-constexpr TColor Red = 255;
+constexpr TColor RedBorder = 255;
 
 void ThinStyleBorder(TXLSXiBorderItem& Item)
 {
@@ -228,8 +228,8 @@ void TXLSXTemplate::SetRedSideBorders(TkrXLSFormat& F, bool DoubleOnLeft)
 {
     F.Borders().Left().SetLineType(DoubleOnLeft ? xltDouble : xltThin);
     F.Borders().Right().SetLineType(DoubleOnLeft ? xltThin : xltDouble);
-    F.Borders().Left().SetColour(Red);
-    F.Borders().Right().SetColour(Red);
+    F.Borders().Left().SetColour(RedBorder);
+    F.Borders().Right().SetColour(RedBorder);
 }
 
 void TXLSXTemplate::ApplyCellFormatFlag(int Col, int Row)

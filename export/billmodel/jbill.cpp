@@ -230,6 +230,13 @@ void TJBill::SetUseSimplifiedBudget(bool Value) { SetField(FUseSimplifiedBudget,
 
 bool TJBill::GetSuccessFeeOnSAS() const { return true; }
 
+TBillFeedSchedules* TJBill::JBillFeedSchedules() const { return FSchedules.get(); }
+void TJBill::AddBudgetPhases(TBill* Bill) { FSchedules->AddBudgetPhases(Bill); }
+bool TJBill::CreatePartRefs(TBill* Bill) { return FSchedules->CreatePartRefs(Bill); }
+void TJBill::CreateCOPLimitationItems() { FSchedules->CreateCOPLimitationItems(); }
+void TJBill::AddSuccessFeeDisbs(TSuccessFee* Fee) { FSchedules->AddSuccessFeeDisbs(Fee); }
+void TJBill::AssignItemNumbers() { FSchedules->AssignItemNumbers(); }
+
 QString TJBill::COPTemplateTypeStr() const
 {
     return FSchedules->GroupByActivity() ? QStringLiteral("Short Form") : QStringLiteral("Detailed");

@@ -11,6 +11,7 @@
 // around them.
 #pragma once
 
+#include "core/bill/jbillfeed.h"
 #include "export/model/exportingdocument.h"
 #include "export/options/exportoptiontypes.h"
 
@@ -81,7 +82,7 @@ private:
     QStringList FConjunctions;
 };
 
-class TJBill : public TExportingDocument
+class TJBill : public TExportingDocument, public TJBillFeed
 {
 public:
     explicit TJBill(TGridObject* aParent = nullptr);
@@ -172,6 +173,15 @@ public:
     QString OPGEstimateCurrStr() const;
     // "status|name|" for each case party that is not the protected party.
     QString NonProtectedParties() const;
+
+    // What the bill's feed asks (forwarded to the schedules)
+    TBillFeedSchedules* JBillFeedSchedules() const override;
+    bool IsCourtOfProtection() const override { return FJBilLType == jbtCOP; }
+    void AddBudgetPhases(TBill* Bill) override;
+    bool CreatePartRefs(TBill* Bill) override;
+    void CreateCOPLimitationItems() override;
+    void AddSuccessFeeDisbs(TSuccessFee* Fee) override;
+    void AssignItemNumbers() override;
 
     // Overrides
     // The part references' narratives and enhancement justifications that

@@ -4,9 +4,12 @@
 // identifiers, checked on worked examples.
 
 #include "core/bill/bill.h"
+#include "core/bill/billfeed.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/matter.h"
 #include "core/model/krdate.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
@@ -451,6 +454,7 @@ protected:
             auto* Rates = static_cast<TRates*>(Pt->Rates()->ItemAt(R));
             Rates->Preparation()->SetAmount(Money("240"));
             Rates->LI()->SetAmount(Money("12"));
+            Rates->TC()->SetAmount(Money("24"));
         }
         ASSERT_GT(Pt->PartyWork()->Count(), 0);
         Work = static_cast<TPartyWork*>(Pt->PartyWork()->ItemAt(0));
@@ -514,6 +518,56 @@ TEST_F(EBillFeed, UngroupedCallsAreALineEachAndLettersInCountThreeMinutes)
     EXPECT_EQ(L[0]->EntryNo(), 44);
     EXPECT_EQ(L[2]->Time(), 12);
     EXPECT_EQ(L[2]->CommunicationMethod(), QStringLiteral("Letter In"));
+}
+
+// The bill's whole feed, as the export runs it.
+class EBillWholeFeed : public EBillFeed
+{
+protected:
+    void SetUp() override
+    {
+        EBillFeed::SetUp();
+        S->PartRefs()->Clear();
+        Doc->SetGroupStandardItems(true);
+        for (int I = 0; I < 3; ++I)
+            AddAttendance(Work->StandardTelephoneCalls(), 1, rcTC);
+        AddAttendance(Work->Attendances(), 42, rcPreparation);
+        Bill->CommitExportParts(bekJBill, false);
+    }
+};
+
+TEST_F(EBillWholeFeed, FeedsCalculatesSortsAndNumbers)
+{
+    Doc->SetStartNumberingAt(5);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    EXPECT_FALSE(NotClaimed);
+    ASSERT_EQ(S->PartRefs()->Count(), 1);
+    const std::vector<TJBillSchItem*> L = Lines();
+    ASSERT_EQ(L.size(), 2u);
+    std::vector<int32_t> Numbers;
+    for (TJBillSchItem* Line : L)
+        Numbers.push_back(Line->ItemNo());
+    EXPECT_EQ(Numbers, (std::vector<int32_t>{5, 6}));
+    // 42 minutes and three calls at 240.00 an hour.
+    EXPECT_EQ(S->PartRefTotalProfit(), Money("240"));
+    EXPECT_EQ(S->ActualProfitIP(), Money("240"));
+}
+
+TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)
+{
+    TPart* Other = AddPart(QStringLiteral("Part two"), 1);
+    Other->VAT()->SetAmount(Money("5"));
+    for (TPart* P : {Pt, Other}) {
+        P->Options()->ExportSettings()->SetJBillExport(etSpecificPart);
+        P->Options()->ExportSettings()->SetJBillExportPart(1);
+    }
+    Bill->CommitExportParts(bekJBill, false);
+    Prompt.Script({TPromptAnswer::No});
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    EXPECT_EQ(Prompt.Questions.size(), 1);
+    EXPECT_TRUE(Lines().empty());
 }
 
 // ---- Costs draftsman's fees ----------------------------------------------------------
@@ -755,6 +809,22 @@ TEST_F(EBill, PartNarrativesJoinedByAssignment)
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Detailed"));
     S->SetGroupByActivity(true);
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Short Form"));
+}
+
+TEST_F(EBill, NonProtectedPartiesLeaveOutTheProtectedParty)
+{
+    TMatter* M = Bill->CaseDetails()->Matter();
+    ASSERT_NE(M, nullptr);
+    const auto AddParty = [M](const char* Status, const char* Name, TCasePartyType Type) {
+        auto* P = static_cast<TCaseParty*>(M->Parties()->Add(nullptr, -1));
+        P->SetStatus(QString::fromLatin1(Status));
+        P->SetPartyName(QString::fromLatin1(Name));
+        P->SetCasePartyType(Type);
+    };
+    AddParty("Protected Party", "P", cptProtected);
+    EXPECT_EQ(Doc->NonProtectedParties(), QString());
+    AddParty("Claimant", "Harbour Ltd", TCasePartyType(0));
+    EXPECT_EQ(Doc->NonProtectedParties(), QStringLiteral("Claimant|Harbour Ltd|"));
 }
 
 TEST_F(EBill, ItemNumbersStartWhereTheDocumentSays)
