@@ -905,4 +905,37 @@ TEST_F(ColumnBillWalk, PhaseSummaryRowsInOrder)
     EXPECT_TRUE(T.Log[8].endsWith(Q("total=1")));
 }
 
+TEST_F(ColumnBillWalk, TemplateVariablesReachTheBillAndItsCompanions)
+{
+    TRecordingColumnBill T(Q("Phase Bill"), false, true);
+    Setup(T);
+    T.SetPartsByPhase(pbpBill);
+    T.SetISCOP(true);
+    T.SetSplitCLSIP(true);
+    TLoggingCompanion Sch("Sch", T);
+    Sch.SetISCLS(true);
+    T.SetSchTemplate(&Sch);
+    Bill->SetForceBudgetPhases(true);
+    Bill->SetWantSchRates(true);
+    T.SetTemplateVariables(Bill);
+    EXPECT_EQ(Bill->Schedules()->PartsByPhase(), pbpBill);
+    EXPECT_FALSE(Bill->ForceBudgetPhases());
+    EXPECT_FALSE(Bill->WantCLS());
+    EXPECT_TRUE(Bill->WantIP());
+    EXPECT_FALSE(Bill->WantSchRates());
+    EXPECT_TRUE(Bill->SplitCLSIP());
+    // The companion takes the bill template's funding for the export, and
+    // gets its own back afterwards.
+    EXPECT_FALSE(Sch.ISCLS());
+    EXPECT_TRUE(Sch.ISCOP());
+    Sch.RestoreCLSIPState();
+    EXPECT_TRUE(Sch.ISCLS());
+
+    // A document that no bill owns is left alone.
+    TExportingBill Loose;
+    Loose.SetWantCLS(true);
+    T.SetTemplateVariables(&Loose);
+    EXPECT_TRUE(Loose.WantCLS());
+}
+
 } // namespace
