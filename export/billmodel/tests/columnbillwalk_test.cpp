@@ -938,4 +938,56 @@ TEST_F(ColumnBillWalk, TemplateVariablesReachTheBillAndItsCompanions)
     EXPECT_TRUE(Loose.WantCLS());
 }
 
+TEST_F(ColumnBillWalk, PartHeadingsOnlyWithTwoOrMoreParts)
+{
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PartHeading(), "Part |$DATA.PartNo$|");
+    Say(P->PartDefaultCategory(), "Default category");
+    Part->NotesRef().append(Q("part note"));
+    Template.ExportPartHeading(Part, true, nullptr);
+    EXPECT_EQ(Template.Log, (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [Default category]")}));
+
+    AddPart();
+    Template.Log.clear();
+    Template.ExportPartHeading(Part, true, nullptr);
+    ASSERT_EQ(Template.Log.size(), 4) << Template.Log.join(u'\n').toStdString();
+    EXPECT_EQ(Template.Log[0], Q("Blank sch=0"));
+    EXPECT_TRUE(Template.Log[1].startsWith(Q("Text ind=0 sch=0 notes=part note [Part "))) << Template.Log[1].toStdString();
+
+    // The legal-aid schedule has no default-category line.
+    Template.Log.clear();
+    Template.IsCLSSchedule = true;
+    Template.ExportPartHeading(Part, true, nullptr);
+    EXPECT_EQ(Template.Log.size(), 2);
+}
+
+TEST_F(ColumnBillWalk, PartyWorkCountHeadings)
+{
+    TExportingList* List = Part->PartyWork();
+    auto* Work = List->Append(std::make_unique<TExportingBillPartyWorkSchItem>(Part, 0, List, dtPartyWork));
+    TExportingList* Cats = Work->Items();
+    auto* Cat = Cats->Append(std::make_unique<TExportingBillPartyCatSchItem>(Work, 0, Cats, dtPartyWorkAtts));
+    AddLine(Cat, Cat->LongTCs(), dtPartyWorkLongTCs, ewtProfit, "call one");
+    TExportingBillSectionProperties* Props = Bill->SectionProps(dtPartyWork, Work->PartyPosition());
+    Props->SetClaimType(bacAmounts);
+    Props->SetShowInSchedule(bssNever);
+    Props->SetPartyLongTCCount(true);
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PartyWorkLongTC(), "calls");
+    Say(P->PartyWorkLongTCSingle(), "one call");
+    Template.ExportBillBody(Bill, deNone);
+    EXPECT_EQ(Template.Log.filter(Q("call")).value(0), Q("Text ind=1 sch=0 [one call]"))
+        << Template.Log.join(u'\n').toStdString();
+
+    AddLine(Cat, Cat->LongTCs(), dtPartyWorkLongTCs, ewtProfit, "call two");
+    Template.Log.clear();
+    Template.ExportBillBody(Bill, deNone);
+    EXPECT_EQ(Template.Log.filter(Q("call")).value(0), Q("Text ind=1 sch=0 [calls]"));
+
+    // Not while exploring.
+    Template.Log.clear();
+    Template.ExportBillBody(Bill, deExplore);
+    EXPECT_TRUE(Template.Log.filter(Q("Text")).isEmpty());
+}
+
 } // namespace
