@@ -990,4 +990,34 @@ TEST_F(ColumnBillWalk, PartyWorkCountHeadings)
     EXPECT_TRUE(Template.Log.filter(Q("Text")).isEmpty());
 }
 
+TEST_F(ColumnBillWalk, StepDateHeadings)
+{
+    auto AddStep = [&](const char* Desc) {
+        auto* S = Part->ProcSteps()->Append(
+            std::make_unique<TExportingBillProcSchItem>(Part, 0, Part->ProcSteps(), dtProcSteps));
+        S->SetDescription(Q(Desc));
+    };
+    AddStep("Hearing");
+    AddStep("Trial");
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->ProcDescription(), "");
+    auto Headings = [&] {
+        Template.Log.clear();
+        Template.ExportBillBody(Bill, deNone);
+        QStringList Out;
+        for (int i = 0; i + 1 < Template.Log.size(); ++i)
+            if (Template.Log[i].startsWith(Q("Text ind=0")) && Template.Log[i + 1] == Q("Blank sch=0"))
+                Out.append(Template.Log[i].section(u'[', 1).chopped(1));
+        return Out;
+    };
+    // A new first date repeats the second beneath it.
+    Say(P->ProcDate1(), "|$DATA.Description$|");
+    Say(P->ProcDate2(), "May");
+    EXPECT_EQ(Headings(), (QStringList{Q("Hearing"), Q("May"), Q("Trial"), Q("May")}));
+    // The same first date: only a changed second date is written.
+    Say(P->ProcDate1(), "2024");
+    Say(P->ProcDate2(), "|$DATA.Description$|");
+    EXPECT_EQ(Headings(), (QStringList{Q("2024"), Q("Hearing"), Q("Trial")}));
+}
+
 } // namespace
