@@ -32,20 +32,6 @@ TExportingList* WalkedParts(TExportingBillSchedules* Sch)
     return Sch->CLSSchedule() ? Sch->CLSScheduleParts() : Sch->Parts();
 }
 
-// Whether the rates are the bill's rather than each part's: every part
-// after the first has part one's rates, and the bill does not describe
-// such rates again.
-bool RatesAsGlobal(TExportingBill* Bill)
-{
-    if (!Bill->DontDescribeRatesWhenSameAsPartOne())
-        return false;
-    TExportingList* Parts = Bill->Schedules()->Parts();
-    for (int i = 1; i < Parts->Count(); ++i)
-        if (auto* Part = ItemAt<TExportingBillPart>(Parts, i); Part && !Part->RatesAreAsPartOne())
-            return false;
-    return true;
-}
-
 } // namespace
 
 // Narrative, rates and enhancement
@@ -166,7 +152,7 @@ void TColumnBill::ExportPartHeading(TExportingBillPart* Part, bool InBody, TBill
     if (!Bill)
         return;
     const TBillExportOptions* P = ExportOptions()->BillEP();
-    if (WalkedParts(Bill->Schedules())->Count() > 1 && (InBody || !RatesAsGlobal(Bill)) &&
+    if (WalkedParts(Bill->Schedules())->Count() > 1 && (InBody || !Bill->DoRatesAsGlobal()) &&
         (InBody || !(Bill->DontDescribeRatesWhenSameAsPartOne() && Part->RatesAreAsPartOne())))
         ExportPartText(EvaluateBillPhrase(P->PartHeading(), Part), FrontSheet, Part);
     if (InBody && Part->PartNarrativeAssignment() == pnaInPart)

@@ -2,6 +2,8 @@
 // front sheet's paragraphs and rates lines, and the schedule template's
 // heading, lines and separators, with notes escaped on the way in.
 
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/tests/recordingcolumnbill.h"
 #include "export/model/exportingschitem.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
@@ -79,6 +81,28 @@ TEST(BillCompanions, ScheduleHeadingComesBeforeTheFirstLine)
     EXPECT_LT(Text.indexOf(Q("Schedule of")), Text.indexOf(Q("line Letters {1}\t9.99")));
     EXPECT_TRUE(Text.contains(Q("summary")));
     EXPECT_FALSE(Text.contains(Q("summary\t")));
+}
+
+TEST(BillCompanions, FrontSheetTakesTheBillsNarrative)
+{
+    TTestKarvell Karvell;
+    TestRTFSource Source;
+    TExportingBill Bill;
+    Bill.SetNarrativePosition(ndFrontSheetJustified);
+    Bill.SetFeeEarnerInfoInBill(fiNone);
+    TRecordingColumnBill Template;
+    Template.DefaultValues();
+    SetLocal(Template.ExportOptions()->BillEP()->Narrative(), "Narrative {\\i here}");
+    TFrontSheetTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
+    Sheet.RTFExport(&Bill);
+    EXPECT_FALSE(Source.Writer.RTFBytes().contains("Narrative"));
+    Sheet.SetBillTemplate(&Template);
+    Sheet.RTFExport(&Bill);
+    const QByteArray Rtf = Source.Writer.RTFBytes();
+    EXPECT_TRUE(Rtf.contains("\\qj")) << Rtf.toStdString();
+    EXPECT_TRUE(Source.Text().contains(Q("Narrative here")));
+    // Nothing of the narrative reaches the bill's own writers.
+    EXPECT_TRUE(Template.Log.filter(Q("Narrative")).isEmpty());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/partyworklines.h"
 #include "export/billmodel/tests/recordingcolumnbill.h"
 #include "export/options/billexportchoices.h"
 #include "export/options/billexportoptions.h"
@@ -657,6 +658,366 @@ TEST_F(ColumnBillWalk, BillSummaryLinesAndMarkedTotals)
     }
     // The grand total is marked too.
     EXPECT_TRUE(Simple.filter(Q("rule=1")).value(0).contains(Red)) << Simple.join(u'\n').toStdString();
+}
+
+TEST_F(ColumnBillWalk, PartyWorkHeadingsRoutinesAndTheSectionAfter)
+{
+    TExportingList* List = Part->PartyWork();
+    auto* Work = List->Append(std::make_unique<TExportingBillPartyWorkSchItem>(Part, 0, List, dtPartyWork));
+    Work->SetDescription(Q("Claimant"));
+    TExportingList* Cats = Work->Items();
+    auto* Cat = Cats->Append(std::make_unique<TExportingBillPartyCatSchItem>(Work, 0, Cats, dtPartyWorkAtts));
+    AddLine(Cat, Cat->Items(), dtPartyWorkAtts, ewtProfit, "party att");
+    TExportingBillSchItem* Letters = AddLine(Cat, Cat->Routines(), dtPartyWorkROutines, ewtProfit, "letters");
+    Letters->SetRateClass(rcLO);
+    TExportingBillSectionProperties* Props = Bill->SectionProps(dtPartyWork, Work->PartyPosition());
+    ASSERT_NE(Props, nullptr);
+    Props->SetClaimType(bacSummary);
+    Props->SetShowInSchedule(bssAlways);
+    Props->SetShortItems(false);
+    Props->SetClaimInColumns(bitSummary);
+    Props->SetPartyAttsCount(false);
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PartyWorkAttendanceItem(), "|$DATA.Description$|");
+    Say(P->PartyWorkLO(), "|$DATA.Description$|");
+
+    Template.ExportBillBody(Bill, deNone);
+    const QStringList Log = Template.Log;
+    const int Heading = Log.indexOf(Q("Text ind=1 sch=0 []"));
+    // The party's heading is written though its phrase is empty.
+    ASSERT_GE(Heading, 1) << Log.join(u'\n').toStdString();
+    EXPECT_EQ(Log[Heading - 1], Q("Blank sch=0"));
+    // The attendances go to the schedule and leave a reference behind;
+    // the routine items never do: claimed by their amounts, numbered after
+    // the hearing's three lines.
+    const QStringList Lines = Log.mid(Heading).filter(Q("Att "));
+    ASSERT_GE(Lines.size(), 2) << Log.join(u'\n').toStdString();
+    EXPECT_TRUE(Lines[0].startsWith(Q("Att no= col=0 "))) << Lines[0].toStdString();
+    EXPECT_TRUE(Lines[1].contains(Q("[letters|"))) << Lines[1].toStdString();
+    EXPECT_TRUE(Lines[1].startsWith(Q("Att no=4 col=1 ind=1 amt=1 "))) << Lines[1].toStdString();
+    // The section's settings are back as they were.
+    EXPECT_EQ(Props->ClaimType(), bacSummary);
+    EXPECT_EQ(Props->ShowInSchedule(), bssAlways);
+    EXPECT_FALSE(Props->ShortItems());
+    EXPECT_EQ(Props->ClaimInColumns(), bitSummary);
+}
+
+// The rates of a part: one entry per category, or one pointing at the
+// part whose rates apply.
+class ColumnBillRates : public ColumnBillWalk
+{
+protected:
+    TExportingRatesCatItem* AddCategory(TExportingBillPart* Pt, const char* Name)
+    {
+        TExportingList* Rates = Pt->Rates();
+        auto* Entry = Rates->Append(std::make_unique<TExportingRatesCatItem>(Pt, 0, Rates, dtRates));
+        Entry->SetCategoryName(Q(Name));
+        Entry->NotesRef().append(Q("rate note"));
+        for (TRateClass RC : {rcPreparation, rcLO}) {
+            auto* Line = Entry->Items()->Append(
+                std::make_unique<TExportingRatesItem>(Entry, 0, Entry->Items(), dtRates));
+            Line->SetRateClass(RC);
+        }
+        return Entry;
+    }
+    QStringList Rates(TExportingBillPart* Pt, bool SameRates)
+    {
+        Template.Log.clear();
+        Template.ExportPartRates(Pt, false, SameRates, true, deNone, nullptr);
+        return Template.Log;
+    }
+};
+
+TEST_F(ColumnBillRates, HeadingsCategoriesAndLines)
+{
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->RatesHeading(), "Rates");
+    Say(P->RatesCategoryHeading(), "|$DATA.CategoryName$|");
+    Say(P->RatesHourly(), "hourly");
+    Say(P->RatesLO(), "letters");
+    Say(P->RatesItemAmount(), "rate");
+    AddCategory(Part, "Partner");
+
+    EXPECT_EQ(Rates(Part, false), (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [Rates]"), Q("Blank sch=0"),
+                                              Q("Text ind=0 sch=0 notes=rate note [Partner]"),
+                                              Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 [hourly|rate]"),
+                                              Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 [letters|rate]")}));
+    // Rates the same for every part: no category heading, and its notes go
+    // on the first hourly rate.
+    EXPECT_EQ(Rates(Part, true),
+              (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [Rates]"),
+                           Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 notes=rate note [hourly|rate]"),
+                           Q("Simple no=0 ind=0 amt=1 sch=0 rule=0 lines=0 blank=0 [letters|rate]")}));
+    // Nothing while exploring.
+    Template.Log.clear();
+    Template.ExportPartRates(Part, false, false, true, deExplore, nullptr);
+    EXPECT_TRUE(Template.Log.isEmpty());
+}
+
+TEST_F(ColumnBillRates, APartWithPartOnesRates)
+{
+    Say(Template.ExportOptions()->BillEP()->RatesFromPart(), "As part 1");
+    TExportingBillPart* Second = AddPart();
+    TExportingList* List = Second->Rates();
+    List->Append(std::make_unique<TExportingRatesItem>(Second, 0, List, dtRates))->SetRatesFromPart(1);
+    EXPECT_EQ(Rates(Second, false), (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [As part 1]")}));
+    Bill->SetDontDescribeRatesWhenSameAsPartOne(true);
+    EXPECT_TRUE(Rates(Second, false).isEmpty());
+}
+
+TEST_F(ColumnBillRates, SameForAllPartsByCategoryName)
+{
+    TExportingBillPart* Second = AddPart();
+    EXPECT_TRUE(Template.RatesSameForAllParts(Bill)); // no rates at all
+    AddCategory(Part, "Partner");
+    AddCategory(Second, "PARTNER");
+    EXPECT_TRUE(Template.RatesSameForAllParts(Bill));
+    AddCategory(Second, "Trainee");
+    EXPECT_FALSE(Template.RatesSameForAllParts(Bill)); // two entries in one part
+    Second->Rates()->Clear();
+    AddCategory(Second, "Trainee");
+    EXPECT_FALSE(Template.RatesSameForAllParts(Bill));
+}
+
+TEST_F(ColumnBillWalk, APartByPhaseWritesItsHeadingAndTotalsOnce)
+{
+    Part->SetPartsByPhase(pbpBill);
+    TExportingList* Phases = Part->Phases();
+    auto* Phase = Phases->Append(std::make_unique<TExportingBillPhase>(Part, 0, Phases, dtFiles));
+    Phase->SetPhaseID(3);
+    TExportingBillPart* Incurred = Phase->IncurredPart();
+    ASSERT_NE(Incurred, nullptr);
+    auto* Row = Incurred->DocumentsList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Incurred, 0, Incurred->DocumentsList(), dtDocuments));
+    AddLine(Row, Row->Items(), dtDocuments, ewtProfit, "early doc");
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PhasePartHeading(), "Phase");
+    Say(P->PhasePartHeadingIncurred(), "Incurred");
+    Bill->SetShowPhaseParts(true);
+
+    Template.ExportBillBody(Bill, deNone);
+    QStringList Seen;
+    for (const QString& Line : Template.Log)
+        if (Line.startsWith(Q("Text")) || Line.startsWith(Q("Att")) || Line.contains(Q("Totals")))
+            Seen.append((Line.section(u'[', 0, 0).trimmed() + u' ' + Line.section(u'[', 1).chopped(
+                             Line.contains(u'[') ? 1 : 0).section(u'|', 0, 0)).trimmed());
+    EXPECT_EQ(Seen.mid(0, 6), (QStringList{Q("Text ind=0 sch=0 Phase"), Q("Text ind=0 sch=0 Incurred"),
+                                           Q("Text ind=1 sch=0 Documents"),
+                                           Q("Att no=1 col=1 ind=1 amt=1 sch=0 rule=0 lines=0 blank=0 cls=0 early doc"),
+                                           Q("PhaseTotals"), Q("PartTotals")}))
+        << Template.Log.join(u'\n').toStdString();
+    EXPECT_EQ(Template.Log.filter(Q("PartTotals")).size(), 1);
+}
+
+TEST_F(ColumnBillWalk, WorkDoneSkipsAFundingWithNothing)
+{
+    TExportingList* List = Part->WorkDoneList();
+    auto* Item = List->Append(std::make_unique<TExportingBillContainerItem>(Part, 0, List, dtParts));
+    Item->SetAmount(Currency::FromPounds(30));
+    Item->SetAmountIP(Currency::FromPounds(30));
+    Say(Template.ExportOptions()->BillEP()->WorkDoneTotal(), "Work done");
+    Template.SetIsCLSIPBill(true);
+    Bill->DocsProperties()->SetCLSIPSection(cisRepeat);
+    TExportingBill::SetCurrentBillSection(Bill->DocsProperties());
+    Template.ExportSubItems(Part, deNone);
+    // Split by funding: the inter-partes line only, ruled off, numbered.
+    const QStringList Lines = Template.Log.filter(Q("Att "));
+    ASSERT_EQ(Lines.size(), 1) << Template.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(Lines[0].startsWith(Q("Att no=1 col=1 ind=1 amt=1 sch=0 rule=0 lines=0 blank=0 cls=1 [Work done|{\\ul ")))
+        << Lines[0].toStdString();
+    EXPECT_EQ(Template.Log.value(0), Q("Blank sch=0"));
+}
+
+TEST_F(ColumnBillWalk, ScheduledStepsStartTheirPageWithoutATitle)
+{
+    TestRTFSource Source;
+    TLoggingCompanion Sch("Sch", Template);
+    Template.SetSchTemplate(&Sch);
+    Bill->ProcProperties()->SetShowInSchedule(bssAlways);
+    Bill->ProcProperties()->SetClaimInColumns(bitTotal);
+    Say(Template.ExportOptions()->BillEP()->ScheduleTitle(), "Schedules");
+    TExportingBillPart* Second = AddPart();
+    auto* Step2 = Second->ProcSteps()->Append(
+        std::make_unique<TExportingBillProcSchItem>(Second, 0, Second->ProcSteps(), dtProcSteps));
+    AddLine(Step2, Step2->Items(), dtProcStepAtts, ewtProfit, "att three");
+    Template.ExportSchedules(Bill);
+    // The second step's schedule is set apart from the first by a blank
+    // line of the schedules.
+    EXPECT_EQ(Template.Log, (QStringList{Q("Sch Heading [att one]"), Q("Sch Item amt=1 blank=0 [att one]"),
+                                         Q("Sch Item amt=1 blank=0 [att two]"), Q("Blank sch=1"),
+                                         Q("Sch Heading [att three]"), Q("Sch Item amt=1 blank=0 [att three]")}));
+    EXPECT_FALSE(Source.Writer.RTFBytes().contains("Schedules"));
+}
+
+// A phase template that logs each row of the phase summary.
+class TPhaseGroups final : public TRecordingColumnBill
+{
+public:
+    void ExportPhaseGroup(const TRTFText& Desc, const TRTFText& Pre, const TRTFText& Post, const TRTFText& Total,
+                          const TRTFText& Budget, bool ShowBudget, bool IsHeading, bool IsTotal) override
+    {
+        Add(QStringLiteral("Row %1|%2|%3|%4|%5 budget=%6 heading=%7 total=%8")
+                .arg(Desc.Rtf(), Pre.Rtf(), Post.Rtf(), Total.Rtf(), Budget.Rtf())
+                .arg(int(ShowBudget))
+                .arg(int(IsHeading))
+                .arg(int(IsTotal)));
+    }
+};
+
+TEST_F(ColumnBillWalk, PhaseSummaryRowsInOrder)
+{
+    TExportingList* Rows = Bill->Schedules()->PhaseSummary();
+    auto AddRow = [&](const char* Name, int ID) {
+        auto* Row = Rows->Append(std::make_unique<TBillPhaseSummaryItem>(Bill->Schedules()));
+        Row->SetPhaseName(Q(Name));
+        Row->SetPhaseID(ID);
+        return Row;
+    };
+    AddRow("Issue", 3);
+    AddRow("Unassigned early", 0);
+    AddRow("Trial", 7)->MarkBlankDisbs(false, true, false);
+    AddRow("Unassigned", 0)->MarkBlankDisbs(true, false, false);
+    TPhaseGroups T;
+    Setup(T);
+    Say(T.ExportOptions()->BillEP()->PhaseSummaryHeading(), "Costs against budget");
+    T.SetIsTraditionalTemplate(true);
+    T.PSDescCol = 3000;
+    // Outside an export no bill is being written: the budget column shows.
+    Bill->SetShowBudgetInSummary(false);
+    T.ExportPhaseSummary(Bill, true, true);
+
+    QStringList Descs;
+    for (const QString& Line : T.Log)
+        Descs.append(Line.startsWith(Q("Row ")) ? Line.mid(4).section(u'|', 0, 0) : Line);
+    EXPECT_EQ(Descs, (QStringList{QString(), Q("Costs against budget"), QString(), Q("{\\b Phase}"), Q("Issue"),
+                                  Q("Trial"), Q("Non-Budgeted Costs"), Q("Blank sch=0"), Q("{\\b Totals}")}))
+        << T.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(T.Log[3].endsWith(Q("budget=1 heading=1 total=0")));
+    EXPECT_EQ(T.PSTotalCostsCol, 6000);
+    // Marked: the trial's budgeted and total figures, not its pre-budget
+    // one; the non-budgeted total from the last unassigned row.
+    const QString Red = Q("{\\cf");
+    const QStringList Trial = T.Log[5].split(u'|');
+    EXPECT_FALSE(Trial[1].contains(Red));
+    EXPECT_TRUE(Trial[2].contains(Red));
+    EXPECT_TRUE(Trial[3].contains(Red));
+    EXPECT_TRUE(T.Log[6].split(u'|')[3].contains(Red));
+    EXPECT_TRUE(T.Log[8].endsWith(Q("total=1")));
+}
+
+TEST_F(ColumnBillWalk, TemplateVariablesReachTheBillAndItsCompanions)
+{
+    TRecordingColumnBill T(Q("Phase Bill"), false, true);
+    Setup(T);
+    T.SetPartsByPhase(pbpBill);
+    T.SetISCOP(true);
+    T.SetSplitCLSIP(true);
+    TLoggingCompanion Sch("Sch", T);
+    Sch.SetISCLS(true);
+    T.SetSchTemplate(&Sch);
+    Bill->SetForceBudgetPhases(true);
+    Bill->SetWantSchRates(true);
+    T.SetTemplateVariables(Bill);
+    EXPECT_EQ(Bill->Schedules()->PartsByPhase(), pbpBill);
+    EXPECT_FALSE(Bill->ForceBudgetPhases());
+    EXPECT_FALSE(Bill->WantCLS());
+    EXPECT_TRUE(Bill->WantIP());
+    EXPECT_FALSE(Bill->WantSchRates());
+    EXPECT_TRUE(Bill->SplitCLSIP());
+    // The companion takes the bill template's funding for the export, and
+    // gets its own back afterwards.
+    EXPECT_FALSE(Sch.ISCLS());
+    EXPECT_TRUE(Sch.ISCOP());
+    Sch.RestoreCLSIPState();
+    EXPECT_TRUE(Sch.ISCLS());
+
+    // A document that no bill owns is left alone.
+    TExportingBill Loose;
+    Loose.SetWantCLS(true);
+    T.SetTemplateVariables(&Loose);
+    EXPECT_TRUE(Loose.WantCLS());
+}
+
+TEST_F(ColumnBillWalk, PartHeadingsOnlyWithTwoOrMoreParts)
+{
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PartHeading(), "Part |$DATA.PartNo$|");
+    Say(P->PartDefaultCategory(), "Default category");
+    Part->NotesRef().append(Q("part note"));
+    Template.ExportPartHeading(Part, true, nullptr);
+    EXPECT_EQ(Template.Log, (QStringList{Q("Blank sch=0"), Q("Text ind=0 sch=0 [Default category]")}));
+
+    AddPart();
+    Template.Log.clear();
+    Template.ExportPartHeading(Part, true, nullptr);
+    ASSERT_EQ(Template.Log.size(), 4) << Template.Log.join(u'\n').toStdString();
+    EXPECT_EQ(Template.Log[0], Q("Blank sch=0"));
+    EXPECT_TRUE(Template.Log[1].startsWith(Q("Text ind=0 sch=0 notes=part note [Part "))) << Template.Log[1].toStdString();
+
+    // The legal-aid schedule has no default-category line.
+    Template.Log.clear();
+    Template.IsCLSSchedule = true;
+    Template.ExportPartHeading(Part, true, nullptr);
+    EXPECT_EQ(Template.Log.size(), 2);
+}
+
+TEST_F(ColumnBillWalk, PartyWorkCountHeadings)
+{
+    TExportingList* List = Part->PartyWork();
+    auto* Work = List->Append(std::make_unique<TExportingBillPartyWorkSchItem>(Part, 0, List, dtPartyWork));
+    TExportingList* Cats = Work->Items();
+    auto* Cat = Cats->Append(std::make_unique<TExportingBillPartyCatSchItem>(Work, 0, Cats, dtPartyWorkAtts));
+    AddLine(Cat, Cat->LongTCs(), dtPartyWorkLongTCs, ewtProfit, "call one");
+    TExportingBillSectionProperties* Props = Bill->SectionProps(dtPartyWork, Work->PartyPosition());
+    Props->SetClaimType(bacAmounts);
+    Props->SetShowInSchedule(bssNever);
+    Props->SetPartyLongTCCount(true);
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->PartyWorkLongTC(), "calls");
+    Say(P->PartyWorkLongTCSingle(), "one call");
+    Template.ExportBillBody(Bill, deNone);
+    EXPECT_EQ(Template.Log.filter(Q("call")).value(0), Q("Text ind=1 sch=0 [one call]"))
+        << Template.Log.join(u'\n').toStdString();
+
+    AddLine(Cat, Cat->LongTCs(), dtPartyWorkLongTCs, ewtProfit, "call two");
+    Template.Log.clear();
+    Template.ExportBillBody(Bill, deNone);
+    EXPECT_EQ(Template.Log.filter(Q("call")).value(0), Q("Text ind=1 sch=0 [calls]"));
+
+    // Not while exploring.
+    Template.Log.clear();
+    Template.ExportBillBody(Bill, deExplore);
+    EXPECT_TRUE(Template.Log.filter(Q("Text")).isEmpty());
+}
+
+TEST_F(ColumnBillWalk, StepDateHeadings)
+{
+    auto AddStep = [&](const char* Desc) {
+        auto* S = Part->ProcSteps()->Append(
+            std::make_unique<TExportingBillProcSchItem>(Part, 0, Part->ProcSteps(), dtProcSteps));
+        S->SetDescription(Q(Desc));
+    };
+    AddStep("Hearing");
+    AddStep("Trial");
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    Say(P->ProcDescription(), "");
+    auto Headings = [&] {
+        Template.Log.clear();
+        Template.ExportBillBody(Bill, deNone);
+        QStringList Out;
+        for (int i = 0; i + 1 < Template.Log.size(); ++i)
+            if (Template.Log[i].startsWith(Q("Text ind=0")) && Template.Log[i + 1] == Q("Blank sch=0"))
+                Out.append(Template.Log[i].section(u'[', 1).chopped(1));
+        return Out;
+    };
+    // A new first date repeats the second beneath it.
+    Say(P->ProcDate1(), "|$DATA.Description$|");
+    Say(P->ProcDate2(), "May");
+    EXPECT_EQ(Headings(), (QStringList{Q("Hearing"), Q("May"), Q("Trial"), Q("May")}));
+    // The same first date: only a changed second date is written.
+    Say(P->ProcDate1(), "2024");
+    Say(P->ProcDate2(), "|$DATA.Description$|");
+    EXPECT_EQ(Headings(), (QStringList{Q("2024"), Q("Hearing"), Q("Trial")}));
 }
 
 } // namespace
