@@ -1,0 +1,11 @@
+#include "export/columnbills/columnbillsclasses.h"
+
+#include "core/framework/classinfo.h"
+#include "export/columnbills/threecoltable.h"
+#include "export/model/templateclasses.h"
+
+void RegisterColumnBillClasses()
+{
+    kr::RegisterClass(T3ColTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T3ColTable"), &kr::MakeTemplate<T3ColTable>);
+}
