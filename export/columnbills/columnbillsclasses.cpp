@@ -1,6 +1,7 @@
 #include "export/columnbills/columnbillsclasses.h"
 
 #include "core/framework/classinfo.h"
+#include "export/columnbills/fourcoltable.h"
 #include "export/columnbills/threecoltable.h"
 #include "export/model/templateclasses.h"
 
@@ -8,4 +9,6 @@ void RegisterColumnBillClasses()
 {
     kr::RegisterClass(T3ColTable::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T3ColTable"), &kr::MakeTemplate<T3ColTable>);
+    kr::RegisterClass(T4ColTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T4ColTable"), &kr::MakeTemplate<T4ColTable>);
 }

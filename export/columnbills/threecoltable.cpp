@@ -3,28 +3,10 @@
 #include "core/framework/classinfo.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillschedules.h"
+#include "export/columnbills/tablehelpers.h"
 #include "writers/rtfengine.h"
 
-namespace {
-
-constexpr TColor White = 0xFFFFFF;
-
-// Runs Body between the table's heading and its closing row; the closing
-// row is written also when Body throws, so the table is always closed.
-template <class F>
-void InTable(T3ColTable& T, TExportingBill* Bill, F&& Body)
-{
-    T.ExportTableHeading(Bill);
-    try {
-        Body();
-    } catch (...) {
-        T.ExportTableEnding();
-        throw;
-    }
-    T.ExportTableEnding();
-}
-
-} // namespace
+using kr::columns::White;
 
 const TkrClassInfo& T3ColTable::StaticClass()
 {
@@ -50,19 +32,19 @@ void T3ColTable::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
         T3Column::ExportBillBody(Bill, DummyExport);
         return;
     }
-    InTable(*this, Bill, [&] { T3Column::ExportBillBody(Bill, DummyExport); });
+    kr::columns::InTable([&] { ExportTableHeading(Bill); }, [&] { T3Column::ExportBillBody(Bill, DummyExport); },
+                         [&] { ExportTableEnding(); });
 }
 
 bool T3ColTable::ExportMarkedSummaries(TExportingBill* Bill)
 {
-    TExportingBillSchedules* Sch = Bill ? Bill->Schedules() : nullptr;
-    if (!Sch || !Bill->BlankDisbMark() || !Bill->BlankDisbSeparateSummary() ||
-        !((Bill->WantCLS() && Sch->BlankTotalDisbsCLS()) || (Bill->WantIP() && Sch->BlankTotalDisbsIP())))
+    if (!kr::columns::WantsMarkedSummaries(Bill))
         return false;
     if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
         RTF->NewPage();
     bool Written = false;
-    InTable(*this, Bill, [&] { Written = T3Column::ExportMarkedSummaries(Bill); });
+    kr::columns::InTable([&] { ExportTableHeading(Bill); },
+                         [&] { Written = T3Column::ExportMarkedSummaries(Bill); }, [&] { ExportTableEnding(); });
     return Written;
 }
 
@@ -71,14 +53,7 @@ void T3ColTable::ExportTableHeading(TExportingBill* Bill)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF)
         return;
-    if (Bill) {
-        // The header phrases' data text arrives escaped by the evaluator.
-        TRTFText Header = TRTFText::Fragment(Bill->BillHeaderTop(this, QStringLiteral("dd/mm/yy")));
-        const QString Page = Bill->BillHeaderPage(this);
-        if (!Page.isEmpty())
-            Header = Header + TRTFText::Fragment(QStringLiteral("\\par \\qc") + Page);
-        RTF->SetHeaderText(Header);
-    }
+    kr::columns::SetTableBillHeader(Bill, this);
     const int32_t Rule = DoTableLines() ? 0 : -1;
     const TColor Line = DefaultLineColour();
     const int32_t Edges[] = {NumberCol, DescriptionCol, VatCol, DisbsCol, ProfitCol};

@@ -10,46 +10,13 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/columnbills/columnsettings.h"
+#include "export/columnbills/linehelpers.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
 #include "writers/rtfengine.h"
 
-namespace {
-
 namespace cols = kr::columns;
-
-TRTFText F(const QString& Rtf) { return TRTFText::Fragment(Rtf); }
-TRTFText Bold(const TRTFText& Text) { return F(QStringLiteral("{\\b ")) + Text + F(QStringLiteral("}")); }
-TRTFText Bracketed(const TRTFText& Text)
-{
-    return Text.IsEmpty() ? Text : F(QStringLiteral("(")) + Text + F(QStringLiteral(")"));
-}
-
-void ReadHeading(TXmlNode Node, const char* Key, QString& Value)
-{
-    if (const TXmlNode Child = Node.FindChild(Key))
-        Value = cols::HeadingFromFile(Child.Text());
-}
-
-// Stores a typed position when it reads and differs.
-bool StorePosition(const QString& Value, int32_t& Field)
-{
-    int32_t Twips = 0;
-    if (!cols::ParseTypedPosition(Value, Twips) || Twips == Field)
-        return false;
-    Field = Twips;
-    return true;
-}
-
-bool StoreHeading(const QString& Value, QString& Field)
-{
-    if (!cols::HeadingIsSound(Value) || Value == Field)
-        return false;
-    Field = Value;
-    return true;
-}
-
-} // namespace
+using namespace kr::columns::detail;
 
 const TkrClassInfo& T3Column::StaticClass()
 {
@@ -217,10 +184,6 @@ QString T3Column::LineStyle(const QString& Number, bool DoIndent, const TRTFText
         return QStringLiteral("Normal");
     return Amount.IsEmpty() ? QStringLiteral("Indent") : QStringLiteral("ShortIndent");
 }
-
-namespace {
-bool HasNotes(const QStringList* Notes) { return Notes && !Notes->isEmpty(); }
-} // namespace
 
 // Line writers
 
