@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "export/columnbills/fourcoltable.h"
+#include "export/columnbills/sixcoltable.h"
 #include "export/columnbills/threecoltable.h"
 #include "export/model/templateclasses.h"
 
@@ -11,4 +12,6 @@ void RegisterColumnBillClasses()
     kr::RegisterTemplateClass(QStringLiteral("T3ColTable"), &kr::MakeTemplate<T3ColTable>);
     kr::RegisterClass(T4ColTable::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T4ColTable"), &kr::MakeTemplate<T4ColTable>);
+    kr::RegisterClass(T6ColTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T6ColTable"), &kr::MakeTemplate<T6ColTable>);
 }
