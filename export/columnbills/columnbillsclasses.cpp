@@ -4,12 +4,15 @@
 #include "export/columnbills/fourcoltable.h"
 #include "export/columnbills/sixcoltable.h"
 #include "export/columnbills/threecoltable.h"
+#include "export/columnbills/threecoltrad.h"
 #include "export/model/templateclasses.h"
 
 void RegisterColumnBillClasses()
 {
     kr::RegisterClass(T3ColTable::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T3ColTable"), &kr::MakeTemplate<T3ColTable>);
+    kr::RegisterClass(T3ColTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T3ColTrad"), &kr::MakeTemplate<T3ColTrad>);
     kr::RegisterClass(T4ColTable::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T4ColTable"), &kr::MakeTemplate<T4ColTable>);
     kr::RegisterClass(T6ColTable::StaticClass());
