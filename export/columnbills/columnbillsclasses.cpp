@@ -2,7 +2,9 @@
 
 #include "core/framework/classinfo.h"
 #include "export/columnbills/fourcoltable.h"
+#include "export/columnbills/fourcoltrad.h"
 #include "export/columnbills/sixcoltable.h"
+#include "export/columnbills/sixcoltrad.h"
 #include "export/columnbills/threecoltable.h"
 #include "export/columnbills/threecoltrad.h"
 #include "export/model/templateclasses.h"
@@ -15,6 +17,10 @@ void RegisterColumnBillClasses()
     kr::RegisterTemplateClass(QStringLiteral("T3ColTrad"), &kr::MakeTemplate<T3ColTrad>);
     kr::RegisterClass(T4ColTable::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T4ColTable"), &kr::MakeTemplate<T4ColTable>);
+    kr::RegisterClass(T4ColTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T4ColTrad"), &kr::MakeTemplate<T4ColTrad>);
     kr::RegisterClass(T6ColTable::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T6ColTable"), &kr::MakeTemplate<T6ColTable>);
+    kr::RegisterClass(T6ColTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T6ColTrad"), &kr::MakeTemplate<T6ColTrad>);
 }

@@ -3,6 +3,8 @@
 // tabbed from the right, and totals framed by underscore rules.
 
 #include "export/columnbills/tests/columnbillfixture.h"
+#include "export/columnbills/fourcoltrad.h"
+#include "export/columnbills/sixcoltrad.h"
 #include "export/columnbills/threecoltrad.h"
 #include "export/model/templateclasses.h"
 
@@ -121,11 +123,95 @@ TEST_F(Traditional, ThreeColumnRowsTabTheFiguresFromTheRight)
     }
 }
 
+TEST_F(Traditional, FourColumnOrderDecidesTheTabs)
+{
+    const TRTFText Costs = TRTFText::Plain(Q("9.00"));
+    const TRTFText Vat = TRTFText::Plain(Q("1.80"));
+    const struct
+    {
+        const char* Name;
+        TRTFText Vat;
+        const char* Line;
+        const char* Stops;
+    } Cases[] = {
+        {"4 Column IP Bill", TRTFText(), "Fee\t\t\t9.00", "\\tqc\\tx7000\\tqc\\tx8450\\tqc\\tx9750\\tqc\\tx10791"},
+        {"4 Column IP CPR Bill", TRTFText(), "Fee\t\t9.00", "\\tqc\\tx7000\\tqc\\tx8450\\tqc\\tx9750\\tqc\\tx10791"},
+        {"4 Column IP Bill", Vat, "Fee\t\t1.80\t9.00", ""},
+        {"4 Column IP CPR Bill", Vat, "Fee\t\t9.00\t1.80", ""},
+    };
+    for (const auto& C : Cases) {
+        TestRTFSource Source;
+        T4ColTrad T(Q(C.Name), QString(), QString(), false, true, false, false, false, QString());
+        T.DefaultValues();
+        Quiet(T);
+        T.ApplyStyles();
+        T.ApplyPageSettings(Bill);
+        T.ExportRow(QString(), TRTFText::Plain(Q("Fee")), TRTFText(), C.Vat, Costs, Q("Normal"), true, false, false,
+                    false, true, false, nullptr);
+        const QStringList P = Paragraphs(Source);
+        ASSERT_EQ(P.size(), 2) << C.Name;
+        EXPECT_EQ(P[0], Q("\t") + QString(57, u'_')) << C.Name;
+        EXPECT_EQ(P[1], Q(C.Line)) << C.Name;
+        const QString Header = Source.Writer.HeaderText().Rtf();
+        EXPECT_TRUE(Header.contains(Q(C.Stops))) << Header.toStdString();
+        EXPECT_TRUE(Header.contains(Q("\\tab \\tab Amount Claimed\\tab Amount Allowed"))) << C.Name;
+    }
+    T4ColTrad Cpr(Q("4 Column IP CPR Bill"), QString(), QString(), false, true, false, false, false, QString());
+    Cpr.DefaultValues();
+    QStringList Lines;
+    Cpr.ColumnValues(Lines);
+    ASSERT_EQ(Lines.size(), 24);
+    EXPECT_EQ(Lines[20], Q("Total Right=13.41"));
+    Cpr.SaveColumnValue(21, QString(), Q("1.5"));
+    EXPECT_EQ(Cpr.VatRight, 850);
+}
+
+TEST_F(Traditional, SixColumnPositionsHeaderAndRows)
+{
+    T6ColTrad Six(Q("6 Column IP-LA Traditional Bill"), QString(), QString(), true, true, false, false, false,
+                  QString());
+    Six.DefaultValues();
+    Quiet(Six);
+    EXPECT_EQ(Six.TranslateDataObj(Q("TEXTLEFT"), QString()).Text(), Q("567"));
+    EXPECT_EQ(Six.TranslateDataObj(Q("CLSHEADINGCENTRE"), QString()).Text(), Q("6724"));
+    Six.SaveColumnValue(18, QString(), Q("1.5"));
+    EXPECT_EQ(Six.TextLeft, 850);
+
+    TestRTFSource Source;
+    Six.ApplyStyles();
+    Six.ApplyPageSettings(Bill);
+    const QString Header = Source.Writer.HeaderText().Rtf();
+    EXPECT_TRUE(Header.contains(Q("\\tqc\\tx6724\\tqc\\tx9775\\par \\tab "))) << Header.toStdString();
+    EXPECT_TRUE(Header.endsWith(Q("\\tab VAT\\tab Disbts.\\tab Profit\\tab VAT\\tab Disbts.\\tab Profit")))
+        << Header.toStdString();
+    EXPECT_EQ(Source.Writer.FindStyle(Q("Numbered"))->FirstLineIndent(), -950);
+
+    const TRTFText Fig = TRTFText::Plain(Q("5.00"));
+    T6column::TMoney Legal;
+    Legal.CLSProfit = Fig;
+    T6column::TMoney Partes;
+    Partes.IPVat = Fig;
+    Partes.IPProfit = Fig;
+    Six.ExportRow(QString(), TRTFText::Plain(Q("LA")), TRTFText(), Legal, Q("Normal"), true, false, false, false,
+                  false, false, nullptr);
+    Six.ExportRow(QString(), TRTFText::Plain(Q("IP")), TRTFText(), Partes, Q("Normal"), true, false, false, false,
+                  false, true, nullptr);
+    EXPECT_EQ(Paragraphs(Source),
+              (QStringList{Q("LA\t\t\t\t5.00"), Q("IP\t\t\t\t\t5.00\t\t5.00"), Q("\t") + QString(83, u'_')}));
+
+    Six.AlternateDefaults(Q("Landscape"));
+    EXPECT_EQ(Six.IPProfitRight, 16067);
+    EXPECT_EQ(Six.TextRight, 8100);
+    EXPECT_EQ(Six.NumberCol, 467);
+}
+
 TEST_F(Traditional, TheFactoryMakesThem)
 {
     TExportingTemplateArgs Args;
     Args.TemplateName = Q("3 Column Traditional Bill");
     EXPECT_NE(dynamic_cast<T3ColTrad*>(kr::CreateTemplate(Q("T3ColTrad"), Args).get()), nullptr);
+    EXPECT_NE(dynamic_cast<T4ColTrad*>(kr::CreateTemplate(Q("T4ColTrad"), Args).get()), nullptr);
+    EXPECT_NE(dynamic_cast<T6ColTrad*>(kr::CreateTemplate(Q("T6ColTrad"), Args).get()), nullptr);
 }
 
 } // namespace
