@@ -6,6 +6,7 @@
 // table and reaches the caller.
 
 #include "export/columnbills/tests/columnbillfixture.h"
+#include "export/billmodel/columnbill.h"
 #include "export/model/templateclasses.h"
 
 namespace {
@@ -139,6 +140,58 @@ TEST_F(AllBills, AFailureMidBodyClosesTheTableAndReachesTheCaller)
         ASSERT_GE(R.size(), 3) << C.ClassName;
         EXPECT_TRUE(R.last().Header) << C.ClassName;
         EXPECT_TRUE(BracesBalance(Source.Rtf())) << C.ClassName;
+    }
+}
+
+// The graphic lines handed to the writer, as the shapes it draws: left,
+// top, right, bottom.
+QList<QList<int>> Shapes(QString Rtf)
+{
+    // The writer wraps its long lines.
+    Rtf.remove(u'\r').remove(u'\n');
+    static const QRegularExpression Rx(QStringLiteral("\\\\shpleft(-?\\d+)\\\\shptop(-?\\d+)\\\\shpright(-?\\d+)\\\\shpbottom(-?\\d+)"));
+    QList<QList<int>> Out;
+    for (auto It = Rx.globalMatch(Rtf); It.hasNext();) {
+        const auto M = It.next();
+        Out.append({M.captured(1).toInt(), M.captured(2).toInt(), M.captured(3).toInt(), M.captured(4).toInt()});
+    }
+    return Out;
+}
+
+TEST_F(AllBills, GraphicLinesAreDoubleWithSinglePenceRulesBelowTheHeading)
+{
+    // The body's bottom on A4 with 283-twip margins.
+    const int Bottom = 16834 - 566;
+    const struct
+    {
+        const char* ClassName;
+        QList<int> DoubleRule; // the first of the pair at the number column
+        QList<int> PenceRule;  // the first pence rule
+        int Shapes;
+    } Cases[] = {
+        // 4 verticals and 2 horizontals doubled, 3 pence rules.
+        {"T3ColTable", {579, 0, 579, Bottom}, {8504 - 370, 640 + 21, 8504 - 370, Bottom}, 15},
+        // 5 verticals, 2 horizontals doubled; the group rule and 4 pence rules single.
+        {"T4ColTable", {579, 0, 579, Bottom}, {7625 - 370, 680 + 21, 7625 - 370, Bottom}, 19},
+        // 7 verticals, 2 horizontals doubled; the group rule and 6 pence rules single.
+        {"T6ColTable", {579, 0, 579, Bottom}, {9240 - 370, 870 + 21, 9240 - 370, Bottom}, 25},
+    };
+    Bill->SetColumnLines(bclGraphic);
+    for (const auto& C : Cases) {
+        TestRTFSource Source;
+        Source.Writer.SetDestination(wpdWord);
+        Source.Writer.SetDoGraphicColumnLines(true);
+        auto Owned = Make({C.ClassName, "Bill", true});
+        auto* T = dynamic_cast<TColumnBill*>(Owned.get());
+        ASSERT_NE(T, nullptr);
+        T->SetupGraphicColumnLines(Bill);
+        Source.Writer.StartSection(true);
+        Source.Writer.EmptyPara();
+        Source.Writer.EndSection(false);
+        const QList<QList<int>> S = Shapes(Source.Rtf());
+        EXPECT_EQ(S.size(), C.Shapes) << C.ClassName;
+        EXPECT_TRUE(S.contains(C.DoubleRule)) << C.ClassName;
+        EXPECT_TRUE(S.contains(C.PenceRule)) << C.ClassName;
     }
 }
 

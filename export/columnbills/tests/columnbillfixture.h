@@ -82,8 +82,10 @@ struct TRow
     QString Text;
 };
 
-inline QList<TRow> Rows(const QString& Rtf)
+inline QList<TRow> Rows(QString Rtf)
 {
+    // The writer wraps its long lines.
+    Rtf.remove(u'\r').remove(u'\n');
     QList<TRow> Out;
     static const QRegularExpression RowRx(QStringLiteral("\\\\trowd(.*?)\\\\row(?![a-z])"),
                                           QRegularExpression::DotMatchesEverythingOption);
