@@ -8,6 +8,10 @@
 #include "export/columnbills/tests/columnbillfixture.h"
 #include "export/billmodel/columnbill.h"
 #include "export/model/templateclasses.h"
+#include "core/framework/appnames.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 
 namespace {
 
@@ -192,6 +196,42 @@ TEST_F(AllBills, GraphicLinesAreDoubleWithSinglePenceRulesBelowTheHeading)
         EXPECT_EQ(S.size(), C.Shapes) << C.ClassName;
         EXPECT_TRUE(S.contains(C.DoubleRule)) << C.ClassName;
         EXPECT_TRUE(S.contains(C.PenceRule)) << C.ClassName;
+    }
+}
+
+TEST_F(AllBills, AnEarlierVersionsSettingsFileIsRead)
+{
+    const struct
+    {
+        const char* ClassName;
+        const char* File;
+    } Cases[] = {{"T3ColTable", "3ColTableTemplate.xml"}, {"T4ColTable", "4ColTableTemplate.xml"}};
+    QDir().mkpath(kr::ExportTemplateSettingsDir());
+    for (const auto& C : Cases) {
+        TXmlDocument Doc;
+        TXmlNode Root = Doc.CreateRoot("Template");
+        kr::WriteOptionInt(Root, "NumberCol", 700);
+        const QString Path = QDir(kr::ExportTemplateSettingsDir()).filePath(Q(C.File));
+        ASSERT_TRUE(Doc.SaveToFile(Path));
+        auto T = Make({C.ClassName, "Bill", true});
+        T->LoadOldUserSettings();
+        EXPECT_EQ(T->TranslateDataObj(Q("NUMBERCOL"), QString()).Text(), Q("700")) << C.ClassName;
+        QFile::remove(Path);
+    }
+}
+
+TEST_F(AllBills, AFirmNameWithRTFCharactersReadsVerbatimInThePageHeader)
+{
+    const QString Firm = Q("Smith {&} Co \\ Partners");
+    Karvell.Options().SetDraftsmansFirm(Firm);
+    for (const TBillCase& C : BillCases) {
+        TestRTFSource Source;
+        auto T = Make(C);
+        T->RTFExport(Bill);
+        const QString Header = Source.Writer.HeaderText().Rtf();
+        EXPECT_TRUE(BracesBalance(Header)) << C.ClassName;
+        EXPECT_TRUE(kr::test::RTFVisibleText(Header).contains(Firm))
+            << C.ClassName << " " << Header.toStdString();
     }
 }
 
