@@ -4,6 +4,7 @@
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/columnbills/columnbillsclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "grid/settings/gridsettings.h"
@@ -16,6 +17,7 @@ void RegisterDataClasses()
     // inside the case details by the name registered here.
     RegisterCaseFileClasses();
     RegisterBillModelClasses();
+    RegisterColumnBillClasses();
     RegisterExportOptionsClasses();
     RegisterFormsClasses();
     RegisterBudgetClasses();

@@ -11,6 +11,18 @@
 
 namespace kr::test {
 
+// The header and footer destinations (header, headerl, footerf...), not
+// the section's distances headery and footery.
+inline bool IsHeaderOrFooter(const QString& Word)
+{
+    for (const char* Base : {"header", "footer"}) {
+        const QString B = QString::fromLatin1(Base);
+        if (Word == B || (Word.size() == B.size() + 1 && Word.startsWith(B) && QStringLiteral("lrf").contains(Word.back())))
+            return true;
+    }
+    return false;
+}
+
 inline QString RTFVisibleText(const QString& Rtf)
 {
     QString Out;
@@ -92,7 +104,7 @@ inline QString RTFVisibleText(const QString& Rtf)
             Emit(QString(QChar(char16_t(Code))));
             SkipNext = 1;
         } else if (Word == QStringLiteral("fonttbl") || Word == QStringLiteral("colortbl") || Word == QStringLiteral("info") || Word == QStringLiteral("pict")
-                   || Word.startsWith(QStringLiteral("header")) || Word.startsWith(QStringLiteral("footer"))
+                   || IsHeaderOrFooter(Word)
                    || Word == QStringLiteral("stylesheet"))
             Skip.back() = true;
     }

@@ -1,0 +1,160 @@
+#include "export/columnbills/sixcoltable.h"
+
+#include "core/framework/classinfo.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/columnbills/tablehelpers.h"
+#include "writers/rtfengine.h"
+
+using kr::columns::White;
+
+const TkrClassInfo& T6ColTable::StaticClass()
+{
+    static const TkrClassInfo Info{"T6ColTable", &T6column::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& T6ColTable::ClassType() const { return StaticClass(); }
+
+void T6ColTable::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
+{
+    // The numbering pass over a legal-aid schedule's host writes nothing.
+    if (DummyExport == deExplore) {
+        T6column::ExportBillBody(Bill, DummyExport);
+        return;
+    }
+    kr::columns::InTable([&] { ExportTableHeading(Bill); }, [&] { T6column::ExportBillBody(Bill, DummyExport); },
+                         [&] { ExportTableEnding(); });
+}
+
+bool T6ColTable::ExportMarkedSummaries(TExportingBill* Bill)
+{
+    if (!kr::columns::WantsMarkedSummaries(Bill))
+        return false;
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->NewPage();
+    bool Written = false;
+    kr::columns::InTable([&] { ExportTableHeading(Bill); },
+                         [&] { Written = T6column::ExportMarkedSummaries(Bill); }, [&] { ExportTableEnding(); });
+    return Written;
+}
+
+void T6ColTable::ExportTableHeading(TExportingBill* Bill)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    kr::columns::SetTableBillHeader(Bill, this);
+    const int32_t R = DoTableLines() ? 0 : -1;
+    const TColor Line = DefaultLineColour();
+    const bool Headings = DoTableLines() || DoGraphicLines();
+    auto Def = [&](int32_t Edge, int32_t T, int32_t B, TVerticalAlignment V) {
+        RTF->CellDef(Edge, R, R, T, B, mtNone, V, Line, -1, White, 100);
+    };
+    auto Heading = [&](const QString& Text) {
+        if (Headings)
+            RTF->CellContents(TRTFText::Fragment(Text), pkNone, paCentre);
+        else
+            RTF->EmptyCell();
+    };
+    const int32_t Height = HeaderRowHeight() / 2;
+
+    // The number and description cells of the two rows form one box.
+    Def(NumberCol, R, -1, vaBottom);
+    Def(DescriptionCol, R, -1, vaTop);
+    Def(CLSProfitCol, R, R, vaCentre);
+    Def(IPProfitCol, R, R, vaCentre);
+    RTF->EmptyCell();
+    RTF->EmptyCell();
+    Heading(CLSHeading);
+    Heading(IPHeading);
+    RTF->MakeRow(0, Height, true, pkNone, -1);
+
+    Def(NumberCol, -1, R, vaBottom);
+    Def(DescriptionCol, -1, R, vaTop);
+    for (int32_t Edge : {CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol, IPDisbsCol, IPProfitCol})
+        Def(Edge, R, R, vaCentre);
+    RTF->EmptyCell();
+    RTF->EmptyCell();
+    for (const QString* Text :
+         {&CLSVatHeading, &CLSDisbsHeading, &CLSProfitHeading, &IPVatHeading, &IPDisbsHeading, &IPProfitHeading})
+        Heading(*Text);
+    RTF->MakeRow(0, Height, true, pkNone, -1);
+}
+
+void T6ColTable::ExportTableEnding()
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    ExportBlankLine(false);
+    if (!RTF)
+        return;
+    const int32_t Rule = DoTableLines() ? 0 : -1;
+    for (int32_t Edge : {NumberCol, DescriptionCol, CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol, IPDisbsCol,
+                         IPProfitCol})
+        RTF->CellDef(Edge, Rule, Rule, -1, Rule, mtNone, vaBottom, DefaultLineColour(), -1, White, 100);
+    for (int i = 0; i < 8; ++i)
+        RTF->EmptyCell();
+    RTF->MakeRow(0, 0, true, pkNone, -1);
+}
+
+void T6ColTable::ExportRow(const QString& Number, const TRTFText& Desc, const TRTFText& Amount,
+                           const TMoney& Money, const QString& Style, bool DoIndent, bool DoAmount,
+                           bool DoSchedules, bool DoAmountLines, bool LineAbove, bool LineBelow,
+                           const QStringList* Notes)
+{
+    Q_UNUSED(Style);
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    const QList<TRTFText> NoteLines = NotesRTF(Notes);
+    const TRTFLines* NotesPtr = NoteLines.isEmpty() ? nullptr : &NoteLines;
+    const TColor Line = DefaultLineColour();
+    auto Def = [&](int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
+                   TColor Colour) { RTF->CellDef(Edge, L, R, T, B, mtNone, V, Colour, -1, White, 100); };
+
+    if (DoSchedules) {
+        // The description runs across the legal-aid group and the
+        // inter-partes VAT column; the amount stands in the last two.
+        Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
+        if (DoIndent)
+            Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
+        Def(IPVatCol, -1, -1, -1, -1, vaTop, Line);
+        Def(IPProfitCol, -1, -1, -1, -1, vaTop, Line);
+        RTF->EmptyCell();
+        if (DoIndent)
+            RTF->EmptyCell();
+        RTF->CellContents(Desc, pkNone, paLeft, NotesPtr);
+        RTF->CellContents(Amount, pkNone, paRight, NotesPtr);
+        RTF->MakeRow(0, 0, false, pkNone, -1);
+        return;
+    }
+
+    const int32_t Rule = DoTableLines() ? 0 : -1;
+    const int32_t A = DoAmountLines ? 0 : -1;
+    const int32_t LA = LineAbove ? 0 : -1;
+    const int32_t LB = LineBelow ? 0 : -1;
+    // Without table rules the amount's rules are drawn in the automatic colour.
+    const TColor AmountColour = DoTableLines() ? Line : TColor(0);
+
+    Def(NumberCol, Rule, Rule, -1, -1, vaTop, Line);
+    if (DoIndent)
+        Def(IndentCol, Rule, -1, -1, -1, vaTop, Line);
+    const int32_t DescLeft = DoIndent ? -1 : Rule;
+    if (DoAmount) {
+        Def(ShortDescCol, DescLeft, -1, -1, -1, vaTop, Line);
+        Def(AmountCol, -1, Rule, A, A, vaBottom, AmountColour);
+    } else {
+        Def(DescriptionCol, DescLeft, Rule, -1, -1, vaTop, Line);
+    }
+    for (int32_t Edge : {CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol, IPDisbsCol, IPProfitCol})
+        Def(Edge, Rule, Rule, LA, LB, vaBottom, Line);
+
+    RTF->CellContents(TRTFText::Plain(Number), pkNone, paRight);
+    if (DoIndent)
+        RTF->EmptyCell();
+    RTF->CellContents(Desc, pkNone, paLeft, NotesPtr);
+    if (DoAmount)
+        RTF->CellContents(Amount, pkNone, paRight);
+    for (const TRTFText* Text :
+         {&Money.CLSVat, &Money.CLSDisbs, &Money.CLSProfit, &Money.IPVat, &Money.IPDisbs, &Money.IPProfit})
+        RTF->CellContents(*Text, pkNone, paRight);
+    RTF->MakeRow(0, 0, false, pkNone, -1);
+}

@@ -1,0 +1,186 @@
+// The fixture of the column bills' tests: a bill of parts, each a hearing
+// with an attendance and a court fee; a writer and item numbers of the
+// test's own; and a reader of the table rows of the RTF written.
+#pragma once
+
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/krxml.h"
+#include "core/framework/tokenservices.h"
+#include "core/model/casedetails.h"
+#include "core/model/modelclasses.h"
+#include "core/bill/bill.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/columnbills/columnbillsclasses.h"
+#include "export/columnbills/columnsettings.h"
+#include "export/model/templateclasses.h"
+#include "export/options/billexportchoices.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/exportoptionsclasses.h"
+#include "export/options/exportphrase.h"
+#include "tests/support/testkarvell.h"
+#include "writers/rtfengine.h"
+#include "writers/tests/rtfreader.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+
+#include <stdexcept>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace kr::test::columns {
+
+
+inline QString Q(const char* s) { return QString::fromUtf8(s); }
+
+class TestRTFSource final : public TExportRTFWriterSource
+{
+public:
+    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TkrRTFEngine* ExportRTF() override { return &Writer; }
+    QString Rtf() { return QString::fromLatin1(Writer.RTFBytes()); }
+    TkrRTFEngine Writer;
+
+private:
+    TExportRTFWriterSource* FPrevious = nullptr;
+};
+
+class TestNumbers final : public TExportNumberService
+{
+public:
+    TestNumbers() { FPrevious = InstallExportNumberService(this); }
+    ~TestNumbers() override { InstallExportNumberService(FPrevious); }
+    QString NextExportNumberStr() override { return QString::number(++Item); }
+    QString CurrentExportNumberStr() const override { return QString::number(Item); }
+    QString NextExportScheduleNumberStr() override { return QString::number(++Schedule); }
+    QString CurrentExportScheduleNumberStr() const override { return QString::number(Schedule); }
+    void ResetExportScheduleNumber() override { Schedule = 0; }
+    int Item = 0;
+    int Schedule = 0;
+
+private:
+    TExportNumberService* FPrevious = nullptr;
+};
+
+// One table row of the RTF: its cell edges, height and header mark.
+struct TRow
+{
+    QList<int> Edges;
+    int Height = 0;
+    bool Header = false;
+    // Each cell's text, simplified, in order.
+    QStringList Cells;
+    QString Text;
+};
+
+inline QList<TRow> Rows(QString Rtf)
+{
+    // The writer wraps its long lines.
+    Rtf.remove(u'\r').remove(u'\n');
+    QList<TRow> Out;
+    static const QRegularExpression RowRx(QStringLiteral("\\\\trowd(.*?)\\\\row(?![a-z])"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression EdgeRx(QStringLiteral("\\\\cellx(-?\\d+)"));
+    static const QRegularExpression HeightRx(QStringLiteral("\\\\trrh(-?\\d+)"));
+    for (auto It = RowRx.globalMatch(Rtf); It.hasNext();) {
+        const QString Body = It.next().captured(1);
+        TRow Row;
+        for (auto E = EdgeRx.globalMatch(Body); E.hasNext();)
+            Row.Edges.append(E.next().captured(1).toInt());
+        const auto H = HeightRx.match(Body);
+        Row.Height = H.hasMatch() ? H.captured(1).toInt() : 0;
+        Row.Header = Body.contains(QStringLiteral("\\trhdr"));
+        // The cells' texts that are not empty, one space apart.
+        QStringList Cells = kr::test::RTFVisibleText(QStringLiteral("{") + Body + QStringLiteral("}")).split(u'|');
+        for (QString& Cell : Cells)
+            Cell = Cell.simplified();
+        if (!Cells.isEmpty() && Cells.last().isEmpty())
+            Cells.removeLast();
+        Row.Cells = Cells;
+        Cells.removeAll(QString());
+        Row.Text = Cells.join(u' ');
+        Out.append(Row);
+    }
+    return Out;
+}
+
+inline void Say(TExportPhrase* Phrase, const char* Text)
+{
+    Phrase->SetPhrase(Q(Text));
+    Phrase->SetUseLocal(true);
+}
+
+inline void Quiet(TExportingTemplate& T)
+{
+    for (const auto& Phrase : T.ExportOptions()->BillEP()->OwnPhrases()) {
+        Phrase->SetPhrase(QString());
+        Phrase->SetSimpleText(QString());
+        Phrase->SetSimpleText2(QString());
+        Phrase->SetUseLocal(true);
+    }
+    TBillExportOptions* P = T.ExportOptions()->BillEP();
+    Say(P->ProcItem(), "|$DATA.Description$|");
+    Say(P->ProcDescription(), "|$DATA.Description$|");
+    Say(P->DisbursementItem(), "|$DATA.Description$|");
+    Say(P->PartSummaryHeading(), "Summary of parts");
+    Say(P->PartSummaryItem(), "Part");
+}
+
+// A fixture bill: each part a hearing with two attendances and a court fee.
+class ColumnBillFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterBillModelClasses();
+        RegisterColumnBillClasses();
+        File = Current->NewFile();
+        Bill = dynamic_cast<TExportingBill*>(Current->Bill()->CaseDetails()->ExportingBill());
+        ASSERT_NE(Bill, nullptr);
+        TExportingBillSectionProperties* S = Bill->ProcProperties();
+        S->SetClaimType(bacAmounts);
+        S->SetClaimInColumns(bitItem);
+        S->SetNumbering(bitItem);
+        S->SetShowInSchedule(bssNever);
+        S->SetShowTotal(false);
+        AddPart("att one", "fee one");
+    }
+    void TearDown() override { Current->SetMyFile(nullptr); }
+
+    TExportingBillPart* AddPart(const char* Att, const char* Fee)
+    {
+        TExportingList* Parts = Bill->Schedules()->Parts();
+        auto* Part = Parts->Append(std::make_unique<TExportingBillPart>(Bill->Schedules()));
+        auto* Step = Part->ProcSteps()->Append(
+            std::make_unique<TExportingBillProcSchItem>(Part, 0, Part->ProcSteps(), dtProcSteps));
+        Step->SetDescription(Q("Hearing"));
+        auto* Line = Step->Items()->Append(
+            std::make_unique<TExportingBillSchItem>(Step, 0, Step->Items(), dtProcStepAtts));
+        Line->SetWorkType(ewtProfit);
+        Line->SetDescription(Q(Att));
+        auto* Disb = Part->MiscDisbs()->Append(
+            std::make_unique<TExportingBillSchItem>(Part, 0, Part->MiscDisbs(), dtMiscDisbs));
+        Disb->SetWorkType(ewtDisb);
+        Disb->SetDescription(Q(Fee));
+        Disb->SetDisbursement(Currency::FromPounds(50));
+        return Part;
+    }
+
+    TTestKarvell Karvell;
+    TestNumbers Counter;
+    TFile* File = nullptr;
+    TExportingBill* Bill = nullptr;
+};
+
+} // namespace kr::test::columns

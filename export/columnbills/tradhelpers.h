@@ -1,0 +1,62 @@
+// What the traditional layouts of the column bills share: each line one
+// paragraph whose figures stand at right-aligned tab stops, totals marked
+// by rules of underscores, and the paragraph styles the lines name.
+#pragma once
+
+#include "writers/rtftypes.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdint>
+
+class TkrRTFEngine;
+
+namespace kr::columns {
+
+// The indents of a traditional layout's styles (twips).
+struct TTradIndents
+{
+    int32_t TextLeft = 0;
+    int32_t TextIndentLeft = 0;
+    int32_t TextRight = 0;
+    int32_t TextIndentRight = 0;
+    int32_t NumberLeft = 0;
+};
+
+// "Normal", "Indent", "ShortIndent", "Numbered" and "DisbNumbered" with
+// right-aligned stops at MoneyStops, and "PartSummary" and "BillSummary"
+// with one stop at AmountCol (left- and right-aligned).
+void AddTradStyles(TkrRTFEngine& RTF, const TTradIndents& In, const QList<int32_t>& MoneyStops, int32_t AmountCol);
+
+// The figures of a line gathered from the right: for each figure, right to
+// left, the tail becomes "\tab " + figure + tail whenever either is not
+// empty, so trailing empty columns give no tabs and an empty column left
+// of a filled one gives an empty tab.
+TRTFText GatherFigures(const QList<TRTFText>& RightToLeft, TRTFText Tail = TRTFText());
+
+// One line of a traditional layout. Figures are the money figures right to
+// left; RuleLength the underscores of a totals rule (the amount's rule is
+// always 14). A schedule row writes nothing.
+struct TTradRow
+{
+    QString Number;
+    TRTFText Description;
+    TRTFText Amount;
+    QList<TRTFText> Figures;
+    QString Style;
+    bool DoAmount = false;
+    bool DoSchedules = false;
+    bool DoAmountLines = false;
+    bool LineAbove = false;
+    bool LineBelow = false;
+    const QStringList* Notes = nullptr;
+};
+void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength);
+
+// The tab-stop controls "\tqc\tx" / "\tqr\tx" + position.
+QString CentredStop(int32_t Pos);
+QString RightStop(int32_t Pos);
+
+} // namespace kr::columns
