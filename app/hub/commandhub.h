@@ -272,6 +272,9 @@ public:
     // preset categories that fit and are not listed yet.
     void GetFECategories(QStringList& List, bool Schedule) const;
     void GetCategories(QStringList& List) const;
+    // Clears the list and fills it with the upper-case data fields the phrase
+    // with this id may quote (none for an id without fields).
+    static void GetExportPhraseFields(int ID, QStringList& List);
     // "None", then the bill's success fees.
     void GetSuccessFees(QStringList& List) const;
     // The phase codes of the open bill's coding mode.

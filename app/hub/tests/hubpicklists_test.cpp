@@ -289,3 +289,13 @@ TEST_F(HubPickLists, TheCasePlansEventRatesAndTypes)
     H.GetEventTypes(List, false, false);
     EXPECT_EQ(List, L({"None", "Advocacy", "With Counsel", "No Attendance"}));
 }
+
+TEST_F(HubPickLists, PhraseFieldsReplaceTheListAndStayEmptyForOtherIds)
+{
+    QStringList List{QStringLiteral("stale")};
+    H.GetExportPhraseFields(2002, List);
+    EXPECT_FALSE(List.contains(QStringLiteral("stale")));
+    EXPECT_TRUE(List.contains(QStringLiteral("VATRATEIFMULTI")));
+    H.GetExportPhraseFields(4, List);
+    EXPECT_TRUE(List.isEmpty());
+}
