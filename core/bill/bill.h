@@ -28,6 +28,7 @@ class TBillFeedSchedules;
 class TCalculation;
 class TCaseDetails;
 class TDisbCalc;
+class TDisbCostsBudgetTarget;
 class TCLSFundingCertificate;
 class TDisbursementList;
 class TEnhancementSettings;
@@ -523,6 +524,10 @@ public:
     void UpdateCasePlanParts(int32_t PartNo, uint8_t Kind);
     // The exported bill's case-party lines, unless the bill is excluded.
     void AddCasePartiesToBill();
+    // Every disbursement of every part, excluded or not, offered to the
+    // costs budget as a possible expert: the steps', the party works', then
+    // the part's own, the documents', travel's and the costs'.
+    void AddGlobalExperts(TDisbCostsBudgetTarget* Target) const;
 
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;

@@ -479,3 +479,33 @@ void TProceduralStep::AddExportingWork(TBillFeedSchedules* Schedules)
         Schedules->AddWork(static_cast<TGridList*>(FAttendances.get()));
     Schedules->AddWork(static_cast<TGridList*>(FDisbursements.get()));
 }
+
+// Bill-wide experts of a costs budget
+
+void TBill::AddGlobalExperts(TDisbCostsBudgetTarget* Target) const
+{
+    for (TPart* Part : kr::PartsOf(*FParts))
+        Part->AddGlobalExperts(Target);
+}
+
+void TPart::AddGlobalExperts(TDisbCostsBudgetTarget* Target) const
+{
+    for (TProceduralStep* Step : kr::StepsOf(*this))
+        Step->AddGlobalExperts(Target);
+    for (TPartyWork* PW : kr::PartyWorksOf(*this))
+        PW->AddGlobalExperts(Target);
+    MiscDisbs()->AddGlobalExperts(Target);
+    Documents()->AddGlobalExperts(Target);
+    if (TTW* TW = kr::TWOf(*this))
+        TW->Attendances()->AddGlobalExperts(Target);
+    if (TCosts* C = Costs()) {
+        C->Disbursements()->AddGlobalExperts(Target);
+        C->Attendances()->AddGlobalExperts(Target);
+    }
+}
+
+void TProceduralStep::AddGlobalExperts(TDisbCostsBudgetTarget* Target) const
+{
+    FAttendances->AddGlobalExperts(Target);
+    FDisbursements->AddGlobalExperts(Target);
+}

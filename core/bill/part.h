@@ -31,6 +31,7 @@ class TCalcSection;
 class TCalculation;
 class TCosts;
 class TDisbCalc;
+class TDisbCostsBudgetTarget;
 class TFAS;
 class TDisbursementList;
 class TFeeEarner;
@@ -450,6 +451,8 @@ public:
                           uint8_t NatureOfProceedings = 0);
     // The document wants the part's funding; a null document wants all.
     bool WantedForExport(const TBillFeedDocument* Document) const;
+    // The part's disbursements offered to the costs budget as experts.
+    void AddGlobalExperts(TDisbCostsBudgetTarget* Target) const;
     // The date lies between the part's start and end dates.
     bool DateIsInRange(const TkrDate& Date, bool IncludeBlankDates) const;
 
@@ -710,6 +713,7 @@ public:
     // itself, its scheme claim, then its attendances (unless the scheme
     // claim stands in for them) and its disbursements.
     void AddExportingWork(TBillFeedSchedules* Schedules);
+    void AddGlobalExperts(TDisbCostsBudgetTarget* Target) const;
     // Moving and merging assigned work, and the data checks
     // (assignedwork.cpp, datachecks.cpp)
     void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);

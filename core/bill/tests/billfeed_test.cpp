@@ -369,6 +369,35 @@ TEST_F(BillFeed, StepWorkBySchemeClaimAndSummaryAssessment)
     }
 }
 
+class ExpertRecorder : public TDisbCostsBudgetTarget
+{
+public:
+    void CheckExpert(TDisbursement& Disb) override { Names << Disb.Description(); }
+    QStringList Names;
+};
+
+TEST_F(BillFeed, EveryPartsDisbursementsAreOfferedAsExperts)
+{
+    auto Named = [](TkrDataList* List, const char* Name) {
+        auto* D = static_cast<TDisbursement*>(List->Add(nullptr, -1));
+        D->SetDescription(QString::fromLatin1(Name));
+        return D;
+    };
+    TPart* P = AddPart(etNextAvailablePart, 0, Work::None);
+    auto* S = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+    auto* A = static_cast<TAttendance*>(S->Attendances()->Add(nullptr, -1));
+    Named(A->Disbursements(), "embedded in a step's attendance");
+    Named(S->Disbursements(), "step");
+    Named(P->MiscDisbs(), "part");
+    TPart* Gone = AddPart(etNotExported, 0, Work::None);
+    Named(Gone->MiscDisbs(), "excluded part");
+    Gone->SetExcluded(true);
+    ExpertRecorder Target;
+    Bill.AddGlobalExperts(&Target);
+    EXPECT_EQ(Target.Names.join(QStringLiteral(", ")),
+              QStringLiteral("embedded in a step's attendance, step, part, excluded part"));
+}
+
 TEST_F(BillFeed, UpdateCasePlanPartsGivesTheMergedPartsOneKind)
 {
     TPart* A = AddPart(etNextAvailablePart, 0, Work::IP);
