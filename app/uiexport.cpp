@@ -4,8 +4,10 @@
 
 #include "app/filedialogs.h"
 #include "app/uihub.h"
+#include "writers/preview/previewform.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
@@ -41,4 +43,20 @@ bool kr::app::ExecExportSaveDialog(QWidget* Parent, QString& FileName, const QSt
 bool TUI::SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter)
 {
     return kr::app::ExecExportSaveDialog(QApplication::activeWindow(), FileName, Title, Filter);
+}
+
+void TUI::PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT)
+{
+    if (FPreviewingSection)
+        return;
+    FPreviewingSection = true;
+    const auto Done = qScopeGuard([this] { FPreviewingSection = false; });
+    // The window is there before the engine fills it.
+    PreviewWindow();
+    FExportEngine.StartExport(ptRTF, Doc, TemplateName, false, DT);
+    if (!FPreviewForm || !FPreviewForm->HasSomethingToPReview())
+        return;
+    FPreviewForm->show();
+    FPreviewForm->raise();
+    FPreviewForm->activateWindow();
 }

@@ -249,6 +249,11 @@ public:
     // An export's own dialog (uiexport.cpp): the save dialog of an output
     // file.
     bool SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter) override;
+    // One section of a document (DT, the section's data type) previewed as
+    // RTF with the named template, in the preview window, which shows when
+    // it has something to show; a call while a section preview is being
+    // prepared does nothing.
+    void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT);
 
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows
@@ -281,6 +286,7 @@ private:
     bool FSplashDone = false;
     QPointer<TSplashScreen> FSplash;
     QPointer<TPreviewForm> FPreviewForm;
+    bool FPreviewingSection = false;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;

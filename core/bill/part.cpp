@@ -4,6 +4,7 @@
 #include "core/model/casedetails.h"
 #include "core/model/claim1olderdata.h"
 
+#include "core/framework/ownercast.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
@@ -99,7 +100,8 @@ TPart::~TPart()
 
 int TPart::PartPosition() const
 {
-    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    // Asked for every exported line: the cast is remembered per class.
+    auto* Bill = kr::OwnerCast<TBill>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
     return Bill ? Bill->Parts()->IndexOf(this) : -1;
 }
 

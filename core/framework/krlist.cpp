@@ -473,9 +473,19 @@ void TkrList::Sort(TListSortCompareEx SortProc, bool AllowUndo)
 
 int TkrList::IndexOfDisplayIndex(int DisplayIndex) const
 {
+    // The items of a list are nearly always of one class: its answer to the
+    // class test is kept while the class stays the same.
+    const TkrClassInfo* Tested = nullptr;
+    bool IsListItem = false;
     for (int i = 0; i < Count(); ++i) {
         TGridItem* Item = GetItem(i);
-        if (IsKrListItem(Item) && static_cast<TkrObj*>(Item)->DisplayIndex() == DisplayIndex)
+        if (!Item)
+            continue;
+        if (const TkrClassInfo* Info = &Item->ClassType(); Info != Tested) {
+            Tested = Info;
+            IsListItem = IsKrListItem(Item);
+        }
+        if (IsListItem && static_cast<TkrObj*>(Item)->DisplayIndex() == DisplayIndex)
             return i;
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/scan.h"
 #include "core/framework/transfer.h"
 
@@ -43,7 +44,9 @@ QString TkrObj::GetDisplayIndexStr() const
 void TkrObj::Assign(const TGridItem* Source)
 {
     TGridRowItem::Assign(Source);
-    const auto* Other = dynamic_cast<const TkrObj*>(Source);
+    // Copies are made for every exported line: the cast is remembered per
+    // class.
+    const auto* Other = kr::OwnerCast<TkrObj>(Source);
     if (!Other)
         return;
     FDisplayIndex = Other->FDisplayIndex;

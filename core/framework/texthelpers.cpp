@@ -364,13 +364,16 @@ int32_t SplitTrailingDigits(QString& Text)
 
 int32_t SplitTrailingNumber(const QString& Text, QString& Before, QString& After)
 {
+    // The start of the last word (as NextTextWord walks them), found from
+    // the end without making the words.
     qsizetype LastWordStart = -1;
-    qsizetype Position = 1;
-    while (Position != -1) {
-        const qsizetype Start = std::max<qsizetype>(Position, 1) - 1;
-        QString Separators;
-        if (!NextTextWord(Text, Position, Separators).isEmpty())
-            LastWordStart = Start;
+    qsizetype k = Text.size();
+    while (k > 0 && TextHelpersIsWordSeparator(Text.at(k - 1)))
+        --k;
+    if (k > 0) {
+        while (k > 0 && !TextHelpersIsWordSeparator(Text.at(k - 1)))
+            --k;
+        LastWordStart = k;
     }
     After.clear();
     if (LastWordStart < 0) {

@@ -4,6 +4,7 @@
 
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 
@@ -221,6 +222,16 @@ QString kr::ShortDateText(double Value)
 {
     int Year = 0, Month = 0, Day = 0;
     DecodeDate(Value, Year, Month, Day);
+    // Every real date: its ten characters written straight in (exports
+    // print one for each line).
+    if (Day >= 0 && Day < 100 && Month >= 0 && Month < 100 && Year >= 0 && Year < 10000) {
+        const auto Digit = [](int N) { return QChar(char16_t(u'0' + N)); };
+        const QChar Text[10] = {Digit(Day / 10),           Digit(Day % 10),         QLatin1Char('/'),
+                                Digit(Month / 10),         Digit(Month % 10),       QLatin1Char('/'),
+                                Digit(Year / 1000),        Digit(Year / 100 % 10), Digit(Year / 10 % 10),
+                                Digit(Year % 10)};
+        return QString(Text, 10);
+    }
     return KrDatePadded(Day, 2) + QLatin1Char('/') + KrDatePadded(Month, 2) + QLatin1Char('/')
         + KrDatePadded(Year, 4);
 }
@@ -466,7 +477,7 @@ QString TDateItem::FormatDate(const QString& Format, const QStringList& Previous
 void TDateItem::Assign(const TGridItem* Source)
 {
     TKRPersistent::Assign(Source);
-    if (const auto* Other = dynamic_cast<const TDateItem*>(Source)) {
+    if (const auto* Other = kr::OwnerCast<TDateItem>(Source)) {
         AssignDate(Other);
         FLeadingText = Other->FLeadingText;
     }
@@ -474,7 +485,7 @@ void TDateItem::Assign(const TGridItem* Source)
 
 void TDateItem::AssignDate(const TGridItem* Source)
 {
-    if (const auto* Other = dynamic_cast<const TDateItem*>(Source)) {
+    if (const auto* Other = kr::OwnerCast<TDateItem>(Source)) {
         FDate = Other->FDate;
         FDay = Other->FDay;
         FMonth = Other->FMonth;
@@ -578,7 +589,11 @@ TDateItem* TkrDate::AppendItem(double Date, int Day, int Month, int Year, const 
 
 void TkrDate::Assign(const TGridItem* Source)
 {
-    const TkrDate& Other = dynamic_cast<const TkrDate&>(*Source);
+    // Every exported line copies a date: the cast is remembered per class.
+    const TkrDate* Found = kr::OwnerCast<TkrDate>(Source);
+    if (!Found)
+        throw std::bad_cast();
+    const TkrDate& Other = *Found;
     TkrAssessment::Assign(Source);
     FAllowPartialDates = Other.FAllowPartialDates;
     FSortDate = Other.FSortDate;

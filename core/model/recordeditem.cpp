@@ -3,6 +3,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/scan.h"
 #include "core/framework/transfer.h"
 #include "core/model/notes.h"
@@ -169,7 +170,7 @@ void TkrRecordedItem::Explore(TExploreTree& TV, TExploreTree::Node AParent)
 void TkrRecordedItem::Assign(const TGridItem* Source)
 {
     TKRExport::Assign(Source);
-    const auto* Other = dynamic_cast<const TkrRecordedItem*>(Source);
+    const auto* Other = kr::OwnerCast<TkrRecordedItem>(Source);
     if (!Other)
         return;
     FTag = Other->FTag;
@@ -307,7 +308,7 @@ TkrAssessment::~TkrAssessment()
 void TkrAssessment::Assign(const TGridItem* Source)
 {
     TkrRecordedItem::Assign(Source);
-    const auto* Other = dynamic_cast<const TkrAssessment*>(Source);
+    const auto* Other = kr::OwnerCast<TkrAssessment>(Source);
     if (!Other)
         return;
     if (Other->FAssessorNotes)

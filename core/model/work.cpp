@@ -175,8 +175,9 @@ bool TKRWork::GetExcluded() const
 
 bool TKRWork::ParentExcluded() const
 {
+    // Lists hold work but are never work themselves.
     for (TGridObject* Owner = ParentObject(); Owner; Owner = Owner->ParentObject())
-        if (auto* Work = dynamic_cast<TKRWork*>(Owner))
+        if (auto* Work = Owner->IsList() ? nullptr : kr::OwnerCast<TKRWork>(Owner))
             return Work->Excluded();
     return false;
 }

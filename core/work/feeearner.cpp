@@ -4,6 +4,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
@@ -41,13 +42,15 @@ TFeeEarner::TFeeEarner(TGridObject* aParent) : TKRGlobal(aParent)
 
 TFeeEarnerBill* TFeeEarner::OwningBill() const
 {
-    return dynamic_cast<TFeeEarnerBill*>(const_cast<TFeeEarner*>(this)->FindOwner(u"TBill"));
+    return kr::OwnerCast<TFeeEarnerBill>(const_cast<TFeeEarner*>(this)->FindOwner(u"TBill"));
 }
 
 // Initials
 
 QString TFeeEarner::MakeInitials() const
 {
+    if (!FMadeInitialsFrom.isNull() && FMadeInitialsFrom == Description())
+        return FMadeInitials;
     QString Before;
     QString After;
     const int32_t N = SplitTrailingNumber(Description(), Before, After);
@@ -77,7 +80,9 @@ QString TFeeEarner::MakeInitials() const
     } else {
         Result = Description();
     }
-    return FeeEarnerNoAsterisks(Result);
+    FMadeInitials = FeeEarnerNoAsterisks(Result);
+    FMadeInitialsFrom = Description();
+    return FMadeInitials;
 }
 
 QString TFeeEarner::Initials() const

@@ -114,6 +114,11 @@ private:
     int32_t AskNewCategory(bool Schedule);
 
     QString FInitials;
+    // The initials last made from the name, and the name they were made
+    // from: an export asks for them once for every line (main thread only,
+    // like every caller of the initials).
+    mutable QString FMadeInitials;
+    mutable QString FMadeInitialsFrom;
     int32_t FSchCategoryIndex = -1;
     int32_t FDisplayIndex = 0;
     int32_t FCategoryIndex = -1;

@@ -3,6 +3,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 
@@ -70,7 +71,7 @@ const TVAT* TVAT::EnclosingBillVAT() const
     TGridObject* Part = Self->FindOwner(u"TPart");
     if (!Part)
         return nullptr;
-    auto* Bill = dynamic_cast<TVATOwner*>(Part->FindOwner(u"TBill"));
+    auto* Bill = kr::OwnerCast<TVATOwner>(Part->FindOwner(u"TBill"));
     if (!Bill || Bill->VAT() == this)
         return nullptr;
     return Bill->VAT();

@@ -12,6 +12,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/krdate.h"
@@ -133,10 +134,14 @@ bool TExportingSchedules::WantedForExport(TGridItem* Ob, TkrDataType)
     const TExportingDocument* D = Document();
     if (!D)
         return false;
-    if (auto* A = dynamic_cast<TAttendance*>(Ob))
-        return (D->WantCLS() && (A->IsCLS() || A->HasCLSDisbursements(true)))
-            || (D->WantIP() && (!A->IsCLS() || A->HasIPDisbursements(true)));
-    if (auto* Disb = dynamic_cast<TDisbursement*>(Ob))
+    // The attendance's own funding first: its disbursements are looked at
+    // only when that alone does not answer.
+    if (auto* A = kr::OwnerCast<TAttendance>(Ob)) {
+        const bool CLS = A->IsCLS();
+        return (D->WantCLS() && CLS) || (D->WantIP() && !CLS) || (D->WantCLS() && A->HasCLSDisbursements(true))
+            || (D->WantIP() && A->HasIPDisbursements(true));
+    }
+    if (auto* Disb = kr::OwnerCast<TDisbursement>(Ob))
         return (D->WantCLS() && Disb->CLS()) || (D->WantIP() && !Disb->CLS());
     return false;
 }
@@ -144,7 +149,7 @@ bool TExportingSchedules::WantedForExport(TGridItem* Ob, TkrDataType)
 bool TExportingSchedules::WantedForSubItemsOnly(TGridItem* Ob)
 {
     const TExportingDocument* D = Document();
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     if (!D || !A || (D->WantCLS() && D->WantIP()))
         return false;
     return (D->WantCLS() && !A->IsCLS()) || (D->WantIP() && A->IsCLS());
@@ -163,14 +168,14 @@ TGridList* TExportingSchedules::TargetList(TExportingPart* EP, TkrDataType DT, T
     EP2 = EP;
     if (!EP)
         return nullptr;
-    if (kr::IsDisbursementType(DT) && dynamic_cast<TDisbursement*>(Work))
+    if (kr::IsDisbursementType(DT) && kr::OwnerCast<TDisbursement>(Work))
         return EP->DisbsList();
     return EP->Items();
 }
 
 bool TExportingSchedules::ObIsFAS(TGridItem* Ob, TkrDataType DT)
 {
-    if (!FASApplies() || DT != dtProcStepAtts || !dynamic_cast<TAttendance*>(Ob))
+    if (!FASApplies() || DT != dtProcStepAtts || !kr::OwnerCast<TAttendance>(Ob))
         return false;
     auto* Step = dynamic_cast<TProceduralStep*>(Ob->FindOwner(u"TProceduralStep"));
     return Step && Step->FAS() && Step->FAS()->FASEnabled();
@@ -186,7 +191,7 @@ TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool A
     TKRWork* Work = nullptr;
     int32_t No = 0;
     if (ByBudget) {
-        Work = dynamic_cast<TKRWork*>(Pt);
+        Work = kr::OwnerCast<TKRWork>(Pt);
         BillPart = BuildOwningBillPart(Work);
         if (!BillPart)
             return nullptr;
@@ -280,7 +285,7 @@ void TExportingSchedules::AddWork(TGridList* List)
             return;
     }
     for (int i = 0; i < L->Count(); ++i)
-        if (auto* Item = dynamic_cast<TkrListItem*>(L->GetItem(i)))
+        if (auto* Item = kr::OwnerCast<TkrListItem>(L->GetItem(i)))
             AddWorkItem(L, Item, BillPart, EP, DT, IsAttendanceList, RoutinesAsOne);
 }
 
@@ -290,7 +295,7 @@ void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* Bill
     if (Item->IsBlank() || (!WantExcluded() && !Item->Exporting()) || !WantedForExport(Item, DT))
         return;
     TExportingDocument* D = Document();
-    auto* Att = dynamic_cast<TAttendance*>(Item);
+    auto* Att = kr::OwnerCast<TAttendance>(Item);
     // Whatever becomes of the record itself, an attendance's own
     // disbursements are offered in their turn.
     auto EmbeddedDisbursements = [&] {
@@ -304,7 +309,7 @@ void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* Bill
     if (FPartsByPhase == pbpBudget) {
         EP = FindPart(Item, DT, false, false);
         if (!EP) {
-            auto* Phased = dynamic_cast<TKRWork*>(Item);
+            auto* Phased = kr::OwnerCast<TKRWork>(Item);
             if (Phased && Phased->BudgetPhase() > 0)
                 ShowMessage(QStringLiteral("Error locating phase. Please send file to support for analysis"));
             return;
@@ -312,7 +317,7 @@ void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* Bill
     }
     const bool CanMerge = WantsCombine(BillPart, DT, Item);
     TBill* Bill = BuildOwningBill(BillPart);
-    auto* Work = dynamic_cast<TKRWork*>(Item);
+    auto* Work = kr::OwnerCast<TKRWork>(Item);
     const bool Sch = D && D->WantSchRates() && !(Att ? Att->IsCLS() : Work && Work->IsLegalAidWork());
     if (Att && Att->RateClass() == rcLI) {
         const TRatesClass* Rates =

@@ -4,6 +4,7 @@
 #include "core/bill/part.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/notes.h"
@@ -475,10 +476,28 @@ void TExportingSchItem::AddNotes(const TkrRecordedItem* Item, bool AppendInfo)
         kr::AddWorkItemNotes(FNotes, *Item, AppendInfo);
 }
 
-bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
+namespace {
+
+// The two dates are made of the same items, so they print the same text
+// (an item's text is made from its day, month, year, day count and leading
+// text alone): most lines are spared making both texts.
+bool SameDateItems(const TkrDate& A, const TkrDate& B)
 {
-    TPart* Part = kr::exportmodel::ExportOwningPart(A);
-    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    const int N = A.Count();
+    bool SameItems = N == B.Count();
+    for (int i = 0; SameItems && i < N; ++i) {
+        const TDateItem* X = A.Item(i);
+        const TDateItem* Y = B.Item(i);
+        SameItems = X && Y && X->Date() == Y->Date() && X->Day() == Y->Day() && X->Month() == Y->Month()
+                    && X->Year() == Y->Year() && X->LeadingText() == Y->LeadingText();
+    }
+    return SameItems;
+}
+
+} // namespace
+
+bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates)
+{
     FOriginalPartNo = Part->AttendancePartIndex();
     TCounsel* Counsel = nullptr;
     TCategory* Category = nullptr;
@@ -521,8 +540,15 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
         }
         FLumpSum = Currency();
     }
-    const QString ADate = A->Date();
-    if (Step && Step->Date() != ADate) {
+    // An attendance of a step dated otherwise takes the step's date and
+    // leads its description with its own.
+    QString ADate;
+    bool DatedOtherwise = false;
+    if (Step && !SameDateItems(*Step->DateF(), *A->DateF())) {
+        ADate = A->Date();
+        DatedOtherwise = Step->Date() != ADate;
+    }
+    if (DatedOtherwise) {
         FDate->Assign(Step->DateF());
         FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
         FDescription += A->TKRWork::ExportDescription();
@@ -568,13 +594,13 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, bool SchRates)
 
 void TExportingSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool StoreFull, bool SchRates)
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
     TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
     if (!A || !Bill)
         return;
     if (StoreFull) {
-        if (!StoreAttendanceFull(A, SchRates))
+        if (!StoreAttendanceFull(A, Part, Bill, SchRates))
             return;
     } else if (FWorkType == ewtCounselDisb && A->IsCounsel()) {
         TCounsel* Counsel = Bill->CounselFromCA(A->CounselAssignmentIndex());

@@ -28,12 +28,14 @@
 #include <memory>
 
 class TAttendance;
+class TBill;
 class TDisbursement;
 class TExportingDocument;
 class TExportingPart;
 class TExportingSchItem;
 class TkrDate;
 class TkrRecordedItem;
+class TPart;
 
 // An owning list of export objects (lines, parts). Its sort is stable: lines
 // the comparer ranks equal keep the order in which they arose.
@@ -427,7 +429,8 @@ protected:
     Currency FCounsel;
 
 private:
-    bool StoreAttendanceFull(TAttendance* A, bool SchRates);
+    // Part and Bill are the attendance's own.
+    bool StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates);
 
     int32_t FCategoryOrder = -1;
     QStringList FNotes;

@@ -163,6 +163,8 @@ TEST(TextHelpers, SplitTrailingNumber)
         {"Item 4 of x", -1, "Item 4 of x", ""},
         {"a1b2c", 2, "a1b", "c"},
         {"", -1, "", ""},
+        {"  Fee Earner 2  ", 2, "  Fee Earner ", "  "},
+        {"   ", -1, "   ", ""},
     };
     for (const TrailingCase& C : Cases) {
         QString Before;

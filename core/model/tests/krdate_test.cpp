@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <QDate>
 
 #include <gtest/gtest.h>
@@ -345,6 +346,15 @@ TEST_F(Dates, FormatDateAndTheDatePatterns)
     };
     for (const auto& [Pattern, Text] : Patterns)
         EXPECT_EQ(FormatDatePattern(Fifth, QString::fromLatin1(Pattern)), QString::fromLatin1(Text)) << Pattern;
+}
+
+TEST_F(Dates, ShortDatesAreDayMonthAndFourDigitYear)
+{
+    const std::tuple<int, int, int, const char*> Cases[] = {
+        {2019, 3, 5, "05/03/2019"}, {2068, 12, 31, "31/12/2068"}, {999, 1, 1, "01/01/0999"}, {1900, 1, 1, "01/01/1900"},
+    };
+    for (const auto& [Y, M, D, Text] : Cases)
+        EXPECT_EQ(kr::ShortDateText(kr::EncodeDate(Y, M, D) + 0.75), QString::fromLatin1(Text)) << Text;
 }
 
 TEST_F(Dates, MergingInsertsExtendsAndSkips)
