@@ -5,12 +5,14 @@
 
 #include <QtCore/QDateTime>
 #include <QtGui/QClipboard>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -388,6 +390,20 @@ TGridCombo::TGridCombo(TObjectGrid* Grid, QWidget* Parent) : QComboBox(Parent), 
     setMaxVisibleItems(8);
     setInsertPolicy(QComboBox::NoInsert);
     view()->installEventFilter(this);
+    view()->setMouseTracking(true);
+    connect(view(), &QAbstractItemView::entered, this, [this](const QModelIndex& Index) { ItemHovered(Index.row()); });
+}
+
+void TGridCombo::ItemHovered(int Index)
+{
+    FHoverDescription.clear();
+    const int ColType = ComboColumnQuery();
+    if (ColType != 0 && FGrid && FGrid->OnGetComboItemDescription && Index >= 0 && Index < count())
+        FHoverDescription = FGrid->OnGetComboItemDescription(FGrid, ColType, itemText(Index));
+    if (FHoverDescription.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), FHoverDescription, view());
 }
 
 TGridCombo::~TGridCombo()

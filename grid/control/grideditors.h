@@ -124,6 +124,11 @@ public:
     // The column kind whose codes the open list shows, for the window's
     // descriptions of hovered items; 0 when it offers none.
     int ComboColumnQuery() const { return FAllowDropDownHints ? FAcceptCodeColType : 0; }
+    // The mouse rests on an item of the open list: for a coded list the
+    // full description of the item's code shows beside it.
+    void ItemHovered(int Index);
+    // What the last hovered item showed (empty: nothing).
+    const QString& HoverDescription() const { return FHoverDescription; }
     bool CodeHintShowing() const;
     QString CodeHintText() const;
     int CodeHintWidth() const;
@@ -153,6 +158,7 @@ private:
     int FButtonWidth = 16;
     QString FOldText;
     QString FCodeIn;
+    QString FHoverDescription;
     bool FAllowDropDownHints = false;
     int FAcceptCodeLength = 0;
     int FAcceptCodeColType = 0;

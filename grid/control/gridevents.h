@@ -71,6 +71,10 @@ struct TObjectGridEvents
     std::function<int(TObjectGrid*, TGridColItem*, bool&)> OnGetComboDropDownHint;
     // No sender: the combo asks through the grid's LookupCode.
     std::function<bool(int, const QString&, QString&)> OnLookupComboKeyCode;
+    // The full description of the code behind an item of a coded combo list
+    // (the column kind the combo answers for its hovered items); empty for
+    // none.
+    std::function<QString(TObjectGrid*, int, const QString&)> OnGetComboItemDescription;
     Fn<TObjectGrid*, bool> OnShowFilter;
     std::function<bool(TObjectGrid*, int)> OnGetBlankZeros;
     std::function<QString(TObjectGrid*, TGridColItem*)> OnGetColumnHeader;

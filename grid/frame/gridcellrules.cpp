@@ -3,6 +3,8 @@
 // hints and close-ups, the cell buttons, and a new party's shortcut.
 
 #include "grid/frame/gridcommandset.h"
+#include "reference/codetables/phasetaskactivity.h"
+#include "reference/codetables/codelookup.h"
 
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"
@@ -22,6 +24,8 @@
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
 #include "grid/settings/gridcolitem.h"
+#include "reference/codetables/codelookup.h"
+#include "reference/codetables/phasetaskactivity.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -68,6 +72,28 @@ void TkrGridCommands::ConnectCellRules()
         if (Coded)
             return kr::FrameOptions().PTAPresetShortcuts() ? INT_MAX : 0;
         return T == cgcProposedLocation ? 1 : 0;
+    };
+    // The full description of a hovered phase, task or activity.
+    G->OnGetComboItemDescription = [this](TObjectGrid*, int ColType, const QString& Item) {
+        TCommandHub* H = Hub();
+        QString Code;
+        switch (ColType) {
+        case cgcPhase:
+        case cgcDefaultPhase: {
+            const int ID = kr::PhaseIndex(Item, H ? H->CodingBill() : nullptr);
+            if (ID > 0) {
+                int BillPhase = 0;
+                QString Task;
+                kr::CBPhaseToBillPhaseTask(ID, BillPhase, Task, Code);
+            }
+            break;
+        }
+        case cgcTask: Code = kr::TaskCode(Item); break;
+        case cgcActivity:
+        case cgcDefaultActivity: Code = kr::ActivityCode(Item); break;
+        default: break;
+        }
+        return Code.isEmpty() ? QString() : TCodeLookup::GetFullDescription(Code);
     };
     G->OnComboCloseUp = [this](QObject*, TGridColItem* Col, TGridRowItem*, int Index, const QString& Value,
                                bool& ValidateNow) { FGridComboCloseUp(Col, Index, Value, ValidateNow); };

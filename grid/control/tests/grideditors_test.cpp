@@ -64,6 +64,33 @@ TEST_F(EditorsTest, SingleKeyCodesSelectTheirItemOrShowTheShortcutHelp)
     EXPECT_FALSE(C->CodeHintShowing());
 }
 
+// The mouse resting on an item of an open coded list shows the full
+// description of the item's code; a list without drop-down hints shows none.
+TEST_F(EditorsTest, AHoveredItemOfACodedListShowsItsFullDescription)
+{
+    bool Coded = true;
+    G->OnGetComboDropDownHint = [&Coded](TObjectGrid*, TGridColItem*, bool& Allow) {
+        Allow = Coded;
+        return 0;
+    };
+    G->OnGetComboItemDescription = [](TObjectGrid*, int ColType, const QString& Item) {
+        return ColType == tcCombo ? QStringLiteral("All about ") + Item : QString();
+    };
+    G->MoveCurrentCell(2, 1, true);
+    TGridCombo* C = G->EditCombo();
+    ASSERT_EQ(G->EditCtrl(), C);
+    ASSERT_GE(C->count(), 2);
+    C->ItemHovered(1);
+    EXPECT_EQ(C->HoverDescription(), QStringLiteral("All about ") + C->itemText(1));
+    C->ItemHovered(C->count());
+    EXPECT_TRUE(C->HoverDescription().isEmpty());
+    Coded = false;
+    G->HideEditor();
+    G->ShowEditor();
+    C->ItemHovered(1);
+    EXPECT_TRUE(C->HoverDescription().isEmpty());
+}
+
 TEST_F(EditorsTest, ThreeCharacterCodesShowWhatIsTypedUntilTheCodeDecodes)
 {
     G->OnGetComboDropDownHint = [](TObjectGrid*, TGridColItem*, bool& Allow) {

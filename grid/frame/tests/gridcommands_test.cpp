@@ -31,6 +31,8 @@
 #include "grid/frame/programservices.h"
 #include "grid/settings/gridcolitem.h"
 #include "grid/settings/gridsettings.h"
+#include "reference/codetables/codelookup.h"
+#include "reference/codetables/phasetaskactivity.h"
 #include "reference/presets/presets.h"
 #include "reference/presets/presetentries.h"
 #include "tests/support/scriptedprompt.h"
@@ -549,6 +551,15 @@ TEST_F(Commands, TheLookupCodesDecodeActivitiesAndPresetKeywords)
     QString Decoded;
     G->LookupCode(cgcLAActivity, QStringLiteral("acl"), Decoded);
     EXPECT_EQ(Decoded, QStringLiteral("Attendance upon client"));
+    // A hovered task of the open list shows its code's full description.
+    QStringList Tasks;
+    kr::GetTasks(Tasks, 0, H.CodingBill());
+    ASSERT_GE(Tasks.size(), 2);
+    ASSERT_TRUE(G->OnGetComboItemDescription);
+    const QString Full = G->OnGetComboItemDescription(G, cgcTask, Tasks[1]);
+    EXPECT_FALSE(Full.isEmpty());
+    EXPECT_EQ(Full, TCodeLookup::GetFullDescription(kr::TaskCode(Tasks[1])));
+    EXPECT_TRUE(G->OnGetComboItemDescription(G, cgcDesc, Tasks[1]).isEmpty());
     // A list of neither work kind decodes no preset keywords.
     Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
     EXPECT_FALSE(Frame->Grid()->LookupCode(cgcPhase, QStringLiteral("PL"), Decoded));
