@@ -97,6 +97,10 @@ int main(int argc, char* argv[])
     Hub.OnShowStatus = [&MainForm](const QString& Text) { MainForm.ShowStatus(Text); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
+    if (Hub.ShowSplash) {
+        Hub.SetSplashDone(false);
+        Hub.ShowSplash();
+    }
     Hub.WelcomeStep = [&Hub, &MainForm](const QString& CaseFile) { kr::RunWelcomeStep(Hub, MainForm, CaseFile); };
     Hub.Initialise(App, Line);
     // The settings are read: the toolbars, icons and recent files follow them.
@@ -105,6 +109,12 @@ int main(int argc, char* argv[])
     MainForm.RebuildRecentFiles();
     MainForm.UpdateControls();
     kr::StartupMark("mainwindow");
+    // The splash fades out once the main window is made; the window shows
+    // after it.
+    if (Hub.Initialised)
+        Hub.Initialised();
+    while (!Hub.SplashDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     const QString Report = kr::TakePendingCrashReport(kr::CrashReportFolder());
     if (!Report.isEmpty() &&
@@ -119,6 +129,9 @@ int main(int argc, char* argv[])
     MainForm.show();
     const int Result = QApplication::exec();
     kr::StartupMark("loopend");
+    // The windows closed on the way out are freed while the hub they talk
+    // to is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Hub.Close();
     Hub.DataModuleDestroy();
     kr::StartupMark("exit");

@@ -134,6 +134,12 @@ public:
     TSpeller* Speller() const { return FSpeller.get(); }
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
+    // The splash window's part (unset: no splash): shown before start-up,
+    // told when the main window is made, and done once it has faded out.
+    std::function<void()> ShowSplash;
+    std::function<void()> Initialised;
+    bool SplashDone() const { return FSplashDone; }
+    void SetSplashDone(bool Value) { FSplashDone = Value; }
     // The general and window settings applied to the windows.
     std::function<void()> ApplyGeneralSettings;
     // What follows start-up once the event loop runs, given the command
@@ -238,6 +244,7 @@ private:
     std::unique_ptr<QObject> FInputFilter;
     std::unique_ptr<TSpeller> FSpeller;
     bool FIdling = false;
+    bool FSplashDone = true;
     kr::TModifierSides FModifierSides;
     bool FInitialising = false;
     bool FBasicBill = false;
