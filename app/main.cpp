@@ -11,7 +11,6 @@
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/startuptrace.h"
-#include "app/statusbusy.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "app/welcome.h"
@@ -19,6 +18,8 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "windows/splash/messageform.h"
+#include "windows/splash/splashscreen.h"
 #include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
@@ -78,6 +79,9 @@ int main(int argc, char* argv[])
         }
     } UninstallHub;
 
+    // The splash while the program starts; start-up texts go to it while
+    // it shows, else to the status bar.
+    Hub.ShowSplash(Edition == TEdition::Budgeting, Arguments);
     TMainForm MainForm(Edition, &Hub);
     // The program-wide keys of every window are the action list's.
     TAppFormUI FormKeys(MainForm);
@@ -87,20 +91,20 @@ int main(int argc, char* argv[])
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     RegisterTotalsWindow(Hub, TotalsForm);
-    // Until a message window stands behind it, the busy message is the
-    // status bar's.
-    TStatusBarBusyMessage Busy(MainForm.statusBar());
+    // Long work on the main thread shows the message window.
+    TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);
     Hub.SetFileDialogs(&Dialogs);
-    Hub.Progress = [&MainForm](const QString& Text) { MainForm.statusBar()->showMessage(Text); };
+    Hub.Progress = [&Hub, &MainForm](const QString& Text) {
+        if (TSplashScreen* Splash = Hub.Splash())
+            Splash->Progress(Text);
+        else
+            MainForm.statusBar()->showMessage(Text);
+    };
     Hub.OnCaptionChanged = [&MainForm](const QString&) { MainForm.UpdateControls(); };
     Hub.OnShowStatus = [&MainForm](const QString& Text) { MainForm.ShowStatus(Text); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
-    if (Hub.ShowSplash) {
-        Hub.SetSplashDone(false);
-        Hub.ShowSplash();
-    }
     Hub.WelcomeStep = [&Hub, &MainForm](const QString& CaseFile) { kr::RunWelcomeStep(Hub, MainForm, CaseFile); };
     Hub.Initialise(App, Line);
     // The settings are read: the toolbars, icons and recent files follow them.
@@ -109,12 +113,10 @@ int main(int argc, char* argv[])
     MainForm.RebuildRecentFiles();
     MainForm.UpdateControls();
     kr::StartupMark("mainwindow");
-    // The splash fades out once the main window is made; the window shows
-    // after it.
-    if (Hub.Initialised)
-        Hub.Initialised();
-    while (!Hub.SplashDone())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The main window is made: the splash holds its time, fades out and
+    // goes before the program goes on.
+    Hub.SplashInitialised();
+    Hub.WaitForSplashDone();
 
     const QString Report = kr::TakePendingCrashReport(kr::CrashReportFolder());
     if (!Report.isEmpty() &&

@@ -17,6 +17,7 @@ TUI::~TUI()
     FInputFilter.reset();
     FAutoSaveTimer->stop();
     FIdleTimer->stop();
+    FreeHubWindows();
     // The local settings outlive the hub: their actions must not call it.
     if (FKR)
         FKR->Options().SetActions({});

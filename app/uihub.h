@@ -14,13 +14,18 @@
 #include "export/engine/registryqueries.h"
 #include "export/engine/viewerlaunch.h"
 
+#include <QtCore/QPointer>
+
 #include <functional>
 #include <memory>
 
 class QObject;
 class QTimer;
 class TKarvell;
+class TPreviewForm;
 class TSpeller;
+class TSplashScreen;
+class TProgramGridFrameServices;
 
 // The modifier state of a key or a click (kr::TShiftStateFlag bits).
 using TkrShiftState = int;
@@ -134,12 +139,17 @@ public:
     TSpeller* Speller() const { return FSpeller.get(); }
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
-    // The splash window's part (unset: no splash): shown before start-up,
-    // told when the main window is made, and done once it has faded out.
-    std::function<void()> ShowSplash;
-    std::function<void()> Initialised;
+    // The start-up splash (uisplash.cpp): made and shown, with the
+    // edition's picture; the hub keeps it while it shows (null once it has
+    // gone). The main window sets it initialised at the end of its creation
+    // and waits for SplashDone, which the splash sets when it has faded out.
+    void ShowSplash(bool Budgeting, const QStringList& Arguments);
+    TSplashScreen* Splash() const;
     bool SplashDone() const { return FSplashDone; }
     void SetSplashDone(bool Value) { FSplashDone = Value; }
+    void SplashInitialised();
+    // Runs the event loop until SplashDone (at once without a splash).
+    void WaitForSplashDone();
     // The general and window settings applied to the windows.
     std::function<void()> ApplyGeneralSettings;
     // What follows start-up once the event loop runs, given the command
@@ -204,6 +214,18 @@ public:
     // The time recording window refreshes its controls.
     std::function<void()> OnTimeRecordingChanged;
 
+    // The preview window the exports fill (uisplash.cpp): made on the first
+    // preview, kept while it is open; closed, the next preview makes a new
+    // one.
+    TPreviewService* PreviewWindow() override;
+    TPreviewForm* PreviewForm() const;
+    // An export of the templates (the kind's default when none) shown in
+    // the preview window, which shows only when it has something to show.
+    // True when it shows.
+    bool PreviewTemplates(QStringList Templates, TExportDocuments ED, bool Claim1, TPreviewType Preview);
+    // Frees the splash and the preview window while they are there.
+    void FreeHubWindows();
+
     // Viewers. The file must exist; the viewer starts on a worker, waited
     // for 30 seconds at most, the file passed as one argument.
     bool LaunchWP(const QString& FileName) override;
@@ -214,6 +236,7 @@ public:
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
     // ".xlsx"): the name of its desktop entry, empty when none is known.
     static QString DefaultAppPath(const QString& Extension);
+    QString DefaultAppPathFor(const QString& Extension) const override { return DefaultAppPath(Extension); }
 
     // The template registry's dialogs (uitemplates.cpp): the export
     // wizard's windows, and the file dialogs for exchange files.
@@ -222,6 +245,10 @@ public:
     bool ChoosePreviewTemplates(const QStringList& Names, int PreChecked, QList<bool>& Checked) override;
     bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames) override;
     bool SaveTemplateFile(const QString& Folder, QString& FileName) override;
+
+    // An export's own dialog (uiexport.cpp): the save dialog of an output
+    // file.
+    bool SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter) override;
 
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows
@@ -243,12 +270,17 @@ private:
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
     std::unique_ptr<TSpeller> FSpeller;
+    // The grid frames' services over the speller (after it, so it goes
+    // first; shared only so that this header needs no more of it).
+    std::shared_ptr<TProgramGridFrameServices> FGridFrameServices;
     bool FIdling = false;
-    bool FSplashDone = true;
     kr::TModifierSides FModifierSides;
     bool FInitialising = false;
     bool FBasicBill = false;
     bool FNoAlphaBlend = false;
+    bool FSplashDone = false;
+    QPointer<TSplashScreen> FSplash;
+    QPointer<TPreviewForm> FPreviewForm;
 
     TTotalsHub FTotals;
     TExportEngine FExportEngine;

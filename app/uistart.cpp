@@ -8,6 +8,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/global.h"
+#include "grid/frame/programservices.h"
 
 #include <QtCore/QDir>
 
@@ -36,6 +37,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     FExportEngine.SetTemplateQueries(&FTemplateQueries);
     FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
                                       QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
+    FGridFrameServices = std::make_shared<TProgramGridFrameServices>(FSpeller.get());
     kr::StartupMark("speller");
     TKRGlobal::CreateEnhancementCache();
     SetCache_RC(crcEI);

@@ -209,7 +209,13 @@ public:
     int NextExportNumber();
     void ResetExportNumber();
     void ResetExportNoteNumber() { FExportNoteNumber = 0; }
-    void ResetExportScheduleNumber() { FExportScheduleNumber = 0; }
+    void ResetExportScheduleNumber() override { FExportScheduleNumber = 0; }
+    void ResetExportNumbers() override
+    {
+        ResetExportNumber();
+        ResetExportNoteNumber();
+        ResetExportScheduleNumber();
+    }
 
     // Lookups (the bodies are in hublookups.cpp)
     // The list of that data type in the open file, its bill, the current
@@ -294,6 +300,25 @@ public:
     // and the totals are worked out again.
     void GetRatesPresets(QStringList& List) const;
     bool RatesPresetClick(int PresetIndex, TkrObj* Ob);
+    // The grid frames' pick lists (the bodies are in hubframelists.cpp):
+    // each adds to the list. The description presets of the record kinds,
+    // the party-status presets, the open bill's rate class names, its parts
+    // (with their numbers; GetPartsValues: FullDesc as the bill gives
+    // them), its parties, and the paying and receiving parties of its case
+    // details; the bill's lists add nothing without a bill.
+    void GetAttendancePresets(QStringList& List) const;
+    void GetDisbursementPresets(QStringList& List) const;
+    void GetPartyPresets(QStringList& List) const;
+    void GetCategoryPresets(QStringList& List) const;
+    void GetFeeEarnerPresets(QStringList& List) const;
+    void GetCounselPresets(QStringList& List) const;
+    void GetPartyStatusPresets(QStringList& List) const;
+    void GetRatesClassNames(QStringList& List) const;
+    void GetPartsValues(QStringList& List, bool FullDesc) const;
+    void GetParts(QStringList& List) const;
+    void GetParties(QStringList& List) const;
+    void GetPayingParties(QStringList& List) const;
+    void GetReceivingParties(QStringList& List) const;
     // VAT at the current part's setting, else the bill's (0 with neither);
     // the text form gives two decimals.
     Currency VatOn(Currency Net) const;

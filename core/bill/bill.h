@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class TBillFeedSchedules;
 class TCalculation;
 class TCaseDetails;
 class TDisbCalc;
@@ -491,6 +492,38 @@ public:
     // counts, as it does for kinds without assignments of their own.
     bool IsExportingParts(uint8_t Doc, bool CCMSClaim = false) const;
 
+    // Feeding export documents (billfeedwork.cpp). Doc is the ordinal of
+    // the export's document kinds (TBillExportKind).
+    // The bill of costs: notes and case parties, the phase summary and the
+    // fee earners where the document asks, every part (dtFiles) or the
+    // current part, then the enhancement and summary lines, sorting and
+    // calculation. Nothing for an excluded bill or without the document.
+    void AddWorkToBill(bool& NotClaimed, TkrDataType DT);
+    // The electronic bill: notes and case parties, the budget figures and
+    // phases, the part references (a No stops here), every part (dtFiles,
+    // with the Court of Protection limitation notes) or the current part,
+    // the success fees' disbursements, then calculation, sorting and item
+    // numbers (billfeedjbill.cpp).
+    void AddWorkToJBill(bool& NotClaimed, TkrDataType DT);
+    // Every part in list order with dtFiles, else only the current part.
+    void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed);
+    // Resets and commits every part's exported part numbers for the kind.
+    // SplitCLSIP is the template's; CCMSClaim says the legal-aid claim is a
+    // CCMS claim; FixedCostsStatement that the breakdown is a statement of
+    // fixed costs (whose chosen parts are kept).
+    void CommitExportParts(uint8_t Doc, bool SplitCLSIP, bool CCMSClaim = false, bool FixedCostsStatement = false);
+    void SetNextAvailablePartNos(uint8_t Doc, bool Split, bool CCMSClaim = false);
+    // The smallest number from Start that no exported part uses for the
+    // kind (its committed part or, for the bill kinds, its second part).
+    int32_t NextExportPart(int32_t Start, uint8_t Doc, bool CCMSClaim = false) const;
+    // The last part that is not excluded; null when there is none.
+    TPart* LastExportingPart() const;
+    // Every part merged into case-plan part PartNo shares the kind (a
+    // TCasePlanPartType).
+    void UpdateCasePlanParts(int32_t PartNo, uint8_t Kind);
+    // The exported bill's case-party lines, unless the bill is excluded.
+    void AddCasePartiesToBill();
+
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     // Quick calculation into the second target: each part in order, which
@@ -608,6 +641,8 @@ public:
                               bool& OverriddenOnly, bool& ExcludedAll) const;
     // One line per level that has a text: bill, fee earner, category, periods.
     QString EnhancementComposition(TRateClass RateClass, int WorkAssignment, const TkrDate* Date) const;
+    // The bill's hook after a line's party figure; nothing of its own.
+    void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC) const;
     // The fee earner's percentage plus its category's, whatever the
     // exclusion settings; 0 for what is missing.
     Currency CategoryFEEnhancement(TRateClass RateClass, int WorkAssignment) const;

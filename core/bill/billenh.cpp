@@ -189,3 +189,7 @@ void TPart::AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate*
     EnhancementBreakdown(RC, WA, Date, *Levels.Bill, *Levels.Part, *Levels.Category, *Levels.FeeEarner, Periodic,
                          FEText, OverriddenOnly, ExcludedAll);
 }
+
+void TPart::EnhancementBreakdownEx(TkrObj*, TkrObj*, TRateClass) const {}
+
+void TBill::EnhancementBreakdownEx(TkrObj*, TkrObj*, TRateClass) const {}

@@ -9,17 +9,27 @@
 #include "core/bill/datachecks.h"
 
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/bill/partwalk.h"
 
 #include "core/calc/calchelpers.h"
 #include "core/calc/fas.h"
 #include "core/framework/prompt.h"
+#include "core/model/category.h"
+#include "core/model/enhancement.h"
+#include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/limitation.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
+#include "core/work/vat.h"
+
+#include <QtCore/QRegularExpression>
 
 #include <vector>
 
@@ -600,6 +610,179 @@ bool TBill::ValidateLIs() const
     return Passed;
 }
 
+
+// The export checks of the bill
+
+namespace {
+
+// The ordinals of the export's document kinds these checks tell apart.
+enum : uint8_t {
+    DocBill = 0,
+    DocClaim = 1,
+    DocCasePlan = 2,
+    DocBreakdown = 3,
+    DocCLSSchedule = 9,
+    DocCostsBudget = 10,
+    DocJBill = 11,
+};
+
+// The part is exported to the document: by its assignment for the kinds
+// that have one, always for the others.
+bool DataChecksPartCounts(const TPart& Part, uint8_t Doc)
+{
+    const TPartExportSettings* S = Part.Options()->ExportSettings();
+    switch (Doc) {
+    case DocBill: return S->BillExport() != etNotExported;
+    case DocClaim: return S->CLAIM1Export() != etNotExported;
+    case DocCasePlan: return S->CasePlanExport() != etNotExported;
+    case DocBreakdown: return S->BreakdownExport() != etNotExported;
+    case DocCostsBudget: return S->CostsBudgetExport() != etNotExported;
+    case DocJBill: return S->JBillExport() != etNotExported;
+    default: return true;
+    }
+}
+
+// The part's assignment to a specific part of the document: the part
+// number, or -1 when it goes to no specific part.
+int DataChecksSpecificPart(const TPart& Part, uint8_t Doc)
+{
+    const TPartExportSettings* S = Part.Options()->ExportSettings();
+    switch (Doc) {
+    case DocBill:
+    case DocCLSSchedule: return S->BillExport() == etSpecificPart ? S->BillExportPart() : -1;
+    case DocBreakdown: return S->BreakdownExport() == etSpecificPart ? S->BreakdownExportPart() : -1;
+    case DocJBill: return S->JBillExport() == etSpecificPart ? S->JBillExportPart() : -1;
+    default: return -1;
+    }
+}
+
+bool DataChecksPartsDiffer(TPart& A, TPart& B, TCombinedPartsCheck Check)
+{
+    switch (Check) {
+    case TCombinedPartsCheck::EBillSettings:
+        return A.SuccessFeeAssignment() != B.SuccessFeeAssignment() || !A.VAT()->IsSameAs(*B.VAT())
+               || !A.Options()->SASIsSameAs(*B.Options());
+    case TCombinedPartsCheck::Enhancements: return A.EnhancementR()->IsDifferentFrom(*B.EnhancementR());
+    case TCombinedPartsCheck::SuccessFees: return A.SuccessFeeAssignment() != B.SuccessFeeAssignment();
+    }
+    return false;
+}
+
+} // namespace
+
+namespace kr {
+
+QStringList ZeroRateCategories(const TBill& Bill, uint8_t Doc)
+{
+    QStringList Result;
+    TkrDataList* Categories = Bill.Categories();
+    const std::vector<TPart*> Parts = kr::PartsOf(*Bill.Parts());
+    for (int i = 0; i < Categories->Count(); ++i) {
+        const auto* Category = dynamic_cast<const TCategory*>(Categories->GetItem(i));
+        if (!Category)
+            continue;
+        for (TPart* Part : Parts) {
+            if (!DataChecksPartCounts(*Part, Doc) || !Part->CategoryHasWork(Category->Description(), true, false))
+                continue;
+            auto* Entry = dynamic_cast<TRates*>(Part->Rates()->GetItem(i));
+            TRates* InForce = Entry ? Entry->ActualRates() : nullptr;
+            if (InForce && InForce->AreZero()) {
+                Result << Category->Description();
+                break;
+            }
+        }
+    }
+    return Result;
+}
+
+bool FeeEarnerWithoutCategoryHasWork(const TBill& Bill, uint8_t Doc)
+{
+    if (Doc == DocCLSSchedule)
+        return false;
+    TkrDataList* FeeEarners = Bill.FeeEarners();
+    for (TPart* Part : kr::PartsOf(*Bill.Parts())) {
+        if (!DataChecksPartCounts(*Part, Doc))
+            continue;
+        for (int i = 0; i < FeeEarners->Count(); ++i)
+            if (const auto* FE = dynamic_cast<const TFeeEarner*>(FeeEarners->GetItem(i));
+                FE && FE->CategoryIndex() == -1 && Part->FeeEarnerActive(FE, false))
+                return true;
+    }
+    return false;
+}
+
+bool AnticipatedPartHasBudgetLimitation(const TBill& Bill)
+{
+    for (const TPart* Part : kr::PartsOf(*Bill.Parts()))
+        if (Part->Options()->PartWorkType() != pwtIncurred && Part->IPLimitation()->HasLimitation(lbBudget))
+            return true;
+    return false;
+}
+
+bool NarrativeParagraphTooLong(const TBill& Bill)
+{
+    static const QRegularExpression LineBreak(QStringLiteral("\\r\\n|\\n|\\r"));
+    for (const QString& Paragraph : Bill.Narrative().split(LineBreak))
+        if (Paragraph.size() > MaxEBillNarrativeParagraph)
+            return true;
+    return false;
+}
+
+bool CombinedPartsDiffer(const TBill& Bill, uint8_t Doc, TCombinedPartsCheck Check)
+{
+    const std::vector<TPart*> Parts = kr::PartsOf(*Bill.Parts());
+    for (size_t i = 0; i < Parts.size(); ++i) {
+        const int Into = DataChecksSpecificPart(*Parts[i], Doc);
+        if (Into < 0)
+            continue;
+        for (size_t j = i + 1; j < Parts.size(); ++j)
+            if (DataChecksSpecificPart(*Parts[j], Doc) == Into && DataChecksPartsDiffer(*Parts[i], *Parts[j], Check))
+                return true;
+    }
+    return false;
+}
+
+bool SuccessFeeUnassigned(const TBill& Bill)
+{
+    const std::vector<TPart*> Parts = kr::PartsOf(*Bill.Parts());
+    for (int Fee = 0; Fee < Bill.SuccessFees()->Count(); ++Fee) {
+        bool Assigned = false;
+        for (const TPart* Part : Parts)
+            Assigned = Assigned || Part->SuccessFeeAssignment() == Fee;
+        if (!Assigned)
+            return true;
+    }
+    return false;
+}
+
+bool OffersConsistent(const QList<const TkrDataList*>& PhaseLists)
+{
+    enum class TOfferWay : uint8_t { None, Components, Overall };
+    TOfferWay Interim = TOfferWay::None;
+    TOfferWay Contingent = TOfferWay::None;
+    for (const TkrDataList* List : PhaseLists)
+        for (int i = 0; List && i < List->Count(); ++i) {
+            const auto* Phase = dynamic_cast<const TCostsBudgetPhase*>(List->GetItem(i));
+            if (!Phase || (Phase->PhaseType() != bptInterimApp && Phase->PhaseType() != bptContingent))
+                continue;
+            TOfferWay& Way = Phase->PhaseType() == bptInterimApp ? Interim : Contingent;
+            const Currency Zero;
+            if (Phase->OfferedProfit() > Zero || Phase->OfferedCounsel() > Zero
+                || Phase->OfferedNonCounselDisbs() > Zero) {
+                if (Way == TOfferWay::Overall)
+                    return false;
+                Way = TOfferWay::Components;
+            } else if (Phase->Offered() > Zero) {
+                if (Way == TOfferWay::Components)
+                    return false;
+                Way = TOfferWay::Overall;
+            }
+        }
+    return true;
+}
+
+} // namespace kr
+
 // The commands and the warnings
 
 namespace kr {
@@ -709,8 +892,48 @@ QString BillWarningText(TBillWarning Warning)
                               "compare the budget with both incurred and anticipated costs. This is not strictly in "
                               "accordance with Precedent S and may present difficulties to the Judge on assessment.")
             + Breaks + QStringLiteral("Do you wish to proceed?");
+    case TBillWarning::FeeEarnerWithoutCategory:
+        return QStringLiteral("The program has detected that at least one of the fee earners is not assigned to a "
+                              "category. Do you wish to proceed?");
+    case TBillWarning::BudgetLimitation:
+        return QStringLiteral("The program has detected that you are exporting a costs budget with anticipated costs "
+                              "from a part with a limitation. Limitations only apply to incurred costs and will not be "
+                              "applied to the costs in this part. Do you wish to proceed?");
+    case TBillWarning::EBillNarrativeLength:
+        return QStringLiteral("The program has detected that one or more of your narrative pargraphs exceeds ")
+            + QString::number(MaxEBillNarrativeParagraph)
+            + QStringLiteral(" characters. Paragraphs longer than this may have some of the text hidden in the Excel "
+                             "document.")
+            + Breaks + QStringLiteral("Do you wish to proceed?");
+    case TBillWarning::EBillCombinedParts:
+        return QStringLiteral("The program has detected that you are combining parts that have different settings for "
+                              "VAT, success fees or summarily assesseed costs. If you proceed these values may be "
+                              "incorrectly applied to work. Do you want to continue?");
+    case TBillWarning::CasePlanUnassigned:
+        return QStringLiteral("The program has detected that you have work recorded in a part that is not assigned "
+                              "to a case plan part. Any such work will be ignored. Do you want to continue?");
+    case TBillWarning::CombinedEnhancements:
+        return QStringLiteral("The program has detected that you are combining parts into a columned bill where the "
+                              "parts have different enhancement settings. This may result in an ambiguous enhancement "
+                              "claim or the settings of one part taking precedence over the other.")
+            + Breaks + QStringLiteral(" Do you want to continue?");
+    case TBillWarning::UnassignedSuccessFee:
+        return QStringLiteral("The program has detected that at least one of the defined success fees is not "
+                              "assigned to a part. Do you wish to proceed?");
+    case TBillWarning::CombinedSuccessFees:
+        return QStringLiteral("The program has detected that you are combining parts on export that have differing "
+                              "success fees. This may result in unexpected results. Do you wish to proceed?");
     }
     return QString();
+}
+
+QString ZeroRatesWarningText(const QStringList& Categories)
+{
+    QString Text = QStringLiteral("The program has detected that the following categories have zero rates in at "
+                                  "least one part in which they are claimed:");
+    for (const QString& Category : Categories)
+        Text += QStringLiteral("\r\n") + Category;
+    return Text + QStringLiteral("\r\nDo you wish to proceed?");
 }
 
 bool ConfirmBillWarning(TBillWarning Warning)

@@ -24,6 +24,8 @@
 #include <memory>
 
 class TBill;
+class TBillFeedDocument;
+class TBillFeedSchedules;
 class TAttendance;
 class TCalcSection;
 class TCalculation;
@@ -438,6 +440,16 @@ public:
     // ctAll with legal-aid and inter-partes work, ctCLS with legal-aid work
     // alone, else ctIP.
     TClaimType WorkClaimType() const;
+    // Feeding the part into an export document's schedules (billfeedwork.cpp):
+    // the part's details, steps, party work and lists that the data type
+    // DT exports, in one pass or, for a mixed part that the document
+    // splits, an inter-partes and a legal-aid pass. NotClaimed is set (never
+    // cleared) when the part holds work of a funding the document leaves
+    // out. A non-zero NatureOfProceedings feeds only parts of that nature.
+    void AddExportingWork(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
+                          uint8_t NatureOfProceedings = 0);
+    // The document wants the part's funding; a null document wants all.
+    bool WantedForExport(const TBillFeedDocument* Document) const;
     // The date lies between the part's start and end dates.
     bool DateIsInRange(const TkrDate& Date, bool IncludeBlankDates) const;
 
@@ -488,6 +500,9 @@ public:
     void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
                                         TPeriodicBreakdownList* Periodic, QString& FEText, bool& OverriddenOnly,
                                         bool& ExcludedAll) const override;
+    // After the party work has filled its figure into an exported line: the
+    // part has nothing of its own to add.
+    void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC) const override;
 
 private:
     // Stored form, texts and legal-aid settings
@@ -691,6 +706,10 @@ public:
     // ctIP or ctCLS when all the step's included work is of that kind, else
     // ctAll (mixed or none).
     TClaimType IncludedWorkIs() const;
+    // Feeding the step into the schedules (billfeedwork.cpp): the step
+    // itself, its scheme claim, then its attendances (unless the scheme
+    // claim stands in for them) and its disbursements.
+    void AddExportingWork(TBillFeedSchedules* Schedules);
     // Moving and merging assigned work, and the data checks
     // (assignedwork.cpp, datachecks.cpp)
     void ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement);

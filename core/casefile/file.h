@@ -207,6 +207,9 @@ QString BackupFileName(const TFile& File, int Number);
 
 } // namespace kr
 
-// Makes every data class of the model known (the application calls it once
-// at start-up, tests before they build objects).
+// Makes the classes of the case-file model itself known. A case file also
+// holds objects of libraries above the model (a procedural step's events,
+// the export documents of the case details), which the model makes by name:
+// RegisterDataClasses (app/dataclasses.h) registers those too, and is what
+// the program and every tool that reads or writes whole case files call.
 void RegisterCaseFileClasses();

@@ -747,6 +747,16 @@ bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
         FDocument->reset();
         return false;
     }
+    // Character data outside the root element is not part of the document:
+    // the parser drops plain text there, and a CDATA section there would
+    // not read back the same once saved (in Windows-1252 a character
+    // outside the code page leaves it as a reference, which is such text).
+    for (pugi::xml_node Node = FDocument->first_child(); Node;) {
+        const pugi::xml_node Next = Node.next_sibling();
+        if (Node.type() == pugi::node_cdata || Node.type() == pugi::node_pcdata)
+            FDocument->remove_child(Node);
+        Node = Next;
+    }
     KrXmlCanonicaliseNames(*FDocument);
     FSourceEncoding = Source;
     return true;

@@ -80,6 +80,12 @@ public:
     virtual QString CurrentExportNumberStr() const = 0;
     virtual QString NextExportScheduleNumberStr() = 0;
     virtual QString CurrentExportScheduleNumberStr() const = 0;
+    // Numbers the separate schedules again from the first; a service
+    // without a schedule counter has nothing to reset.
+    virtual void ResetExportScheduleNumber() {}
+    // The item, note and schedule numbers start again before a document is
+    // written; nothing for counters that keep no state.
+    virtual void ResetExportNumbers() {}
 };
 
 // The installed counters. Until the application installs the hub's, a

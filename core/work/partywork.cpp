@@ -749,6 +749,29 @@ bool TPartyWork::RoutineCountsInPart(int PartIndex, int WA, int32_t Counts[5]) c
 // Enhancements and export
 
 TPartyWorkSchedules::~TPartyWorkSchedules() = default;
+TPartyEnhancementLine::~TPartyEnhancementLine() = default;
+
+void TPartyWork::EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC, const QString&,
+                                        bool OverriddenOnly) const
+{
+    auto* Line = dynamic_cast<TPartyEnhancementLine*>(Item);
+    if (!FParty || !Line)
+        return;
+    Currency Normal;
+    Currency Overridden;
+    bool Only = OverriddenOnly;
+    if (!FParty->EnhancementR()->CumulativeValue(RC, Normal, Overridden, Only))
+        return;
+    if (OverriddenOnly) {
+        Line->SetPartyEnh(Overridden);
+        if (Overridden > Currency())
+            Line->SetPartyEnhOverride(true);
+    } else {
+        Line->SetPartyEnh(Normal);
+    }
+    if (auto* Part = kr::NearestOwner<TAttendancePart>(this))
+        Part->EnhancementBreakdownEx(Item, Ob, RC);
+}
 
 void TPartyWork::AttendanceCumulativeEnhancement(TRateClass RC, int WA, const TkrDate* Date, Currency& Normal,
                                                  Currency& Overridden, bool& OverriddenOnly) const

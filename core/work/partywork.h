@@ -32,6 +32,16 @@ struct EnhObj;
 struct KR2DisbBill;
 struct IndiVidualEnhObj;
 
+// An exported bill line as the party work sees it: the party's level of
+// the line's enhancement. Only the bill's lines are such lines.
+class TPartyEnhancementLine
+{
+public:
+    virtual ~TPartyEnhancementLine();
+    virtual void SetPartyEnh(Currency Value) = 0;
+    virtual void SetPartyEnhOverride(bool Value) = 0;
+};
+
 // The export schedules a party work adds its lists to.
 class TPartyWorkSchedules
 {
@@ -264,6 +274,12 @@ public:
     void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
                                         TPeriodicBreakdownList* Periodic, QString& FEText,
                                         bool& OverriddenOnly, bool& ExcludedAll) const override;
+    // Only for a bill line, and only when the party's enhancement counts
+    // for the rate class: the party's overridden amount (OverriddenOnly) or
+    // its normal amount goes into the line, then the part's hook. Nothing
+    // without a party.
+    void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC, const QString& FEStr,
+                                bool OverriddenOnly) const override;
     // The lists, when the party exists and exports.
     void AddExportingWork(TPartyWorkSchedules* Schedules) const;
 

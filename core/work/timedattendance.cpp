@@ -68,6 +68,9 @@ TAttendanceBill* TimedCurrentBill() { return dynamic_cast<TAttendanceBill*>(Work
 TAttendanceBill::~TAttendanceBill() = default;
 TAttendancePart::~TAttendancePart() = default;
 TAttendancePartyWork::~TAttendancePartyWork() = default;
+
+void TAttendancePart::EnhancementBreakdownEx(TkrObj*, TkrObj*, TRateClass) const {}
+void TAttendancePartyWork::EnhancementBreakdownEx(TkrObj*, TkrObj*, TRateClass, const QString&, bool) const {}
 TAttendanceStep::~TAttendanceStep() = default;
 void TAttendancePartyWork::AttendanceCumulativeEnhancement(TRateClass, int, const TkrDate*, Currency&, Currency&, bool&) const {}
 QString TAttendancePartyWork::AttendanceEnhancementComposition(TRateClass, int, const TkrDate*) const { return QString(); }

@@ -113,6 +113,9 @@ public:
     virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
                                                 TPeriodicBreakdownList* Periodic, QString& FEText,
                                                 bool& OverriddenOnly, bool& ExcludedAll) const;
+    // After the party work has put its own figure into an exported line
+    // (Item) for the work Ob; by default nothing.
+    virtual void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC) const;
 };
 
 // What an attendance asks of the party work that holds it.
@@ -141,6 +144,10 @@ public:
     virtual void AttendanceEnhancementBreakdown(TRateClass RC, int WA, const TkrDate* Date, TEnhancementBreakdowns& Levels,
                                                 TPeriodicBreakdownList* Periodic, QString& FEText,
                                                 bool& OverriddenOnly, bool& ExcludedAll) const;
+    // The party's level of an exported bill line (Item) for the work Ob,
+    // then the part's hook; by default nothing.
+    virtual void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC, const QString& FEStr,
+                                        bool OverriddenOnly) const;
 };
 
 // What an attendance asks of the procedural step that holds it.

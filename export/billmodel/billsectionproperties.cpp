@@ -35,6 +35,22 @@ TExportingBillSectionProperties::TExportingBillSectionProperties(TkrDataType DT,
     DefaultValues();
 }
 
+TExportingBillSectionProperties::~TExportingBillSectionProperties()
+{
+    if (kr::billmodel::StoredCurrentBillSection() == this)
+        kr::billmodel::StoreCurrentBillSection(nullptr);
+}
+
+namespace {
+TExportingBillSectionProperties* CurrentBillSectionStore = nullptr;
+} // namespace
+
+TExportingBillSectionProperties* kr::billmodel::StoredCurrentBillSection() { return CurrentBillSectionStore; }
+void kr::billmodel::StoreCurrentBillSection(TExportingBillSectionProperties* Section)
+{
+    CurrentBillSectionStore = Section;
+}
+
 void TExportingBillSectionProperties::DefaultValues()
 {
     const TBillSectionDefaults* D = BillExportOptions().SectionDefaults(FDataType, FPartyPosition);

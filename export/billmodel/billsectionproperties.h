@@ -21,6 +21,8 @@ class TExportingBillSectionProperties : public TKRPersistent
 {
 public:
     TExportingBillSectionProperties(TkrDataType DT, TPartyPosition PP, TGridObject* aParent);
+    // A section that goes stops being the bill templates' current section.
+    ~TExportingBillSectionProperties() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
@@ -141,3 +143,12 @@ private:
     bool FPartyMiscAttsCount = false;
     bool FPartyLongEOCount = false;
 };
+
+namespace kr::billmodel {
+// The section the bill templates are writing: one reference for the
+// process, which never outlives its section (TExportingBill's
+// CurrentBillSection reads it and falls back to the current bill's
+// documents section).
+TExportingBillSectionProperties* StoredCurrentBillSection();
+void StoreCurrentBillSection(TExportingBillSectionProperties* Section);
+} // namespace kr::billmodel

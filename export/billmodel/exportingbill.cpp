@@ -1,5 +1,21 @@
 #include "export/billmodel/exportingbill.h"
 
+#include "core/bill/bill.h"
+#include "core/casefile/filehub.h"
+#include "core/framework/textconvert.h"
+#include "core/framework/tokens.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/work/feeearner.h"
+#include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/model/exportingpart.h"
+#include "export/model/exportingschitem.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
+#include "export/options/propertyphrases.h"
+
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
@@ -53,6 +69,7 @@ const TkrClassInfo& TExportingBill::ClassType() const { return StaticClass(); }
 
 TExportingBill::TExportingBill(TGridObject* aParent) : TExportingDocument(aParent)
 {
+    FSchedules = std::make_unique<TExportingBillSchedules>(this);
     auto Make = [this](SectionIndex Index, TkrDataType DT, TPartyPosition PP) {
         FSections[Index] = std::make_unique<TExportingBillSectionProperties>(DT, PP, this);
     };
@@ -69,6 +86,8 @@ TExportingBill::TExportingBill(TGridObject* aParent) : TExportingDocument(aParen
     Make(DocsSection, dtDocuments, ppNone);
     Make(TWSection, dtTWAtts, ppNone);
     Make(CostsSection, dtCostsAtts, ppNone);
+    FFeeEarnerInfo = std::make_unique<TExportingList>(this);
+    SetCurrentBillSection(DocsProperties());
 
     const TBillExportOptions& O = BillExportOptions();
     FLineColour = O.DefaultLineColour();
@@ -116,7 +135,100 @@ TExportingBill::TExportingBill(TGridObject* aParent) : TExportingDocument(aParen
     FHeaderFooterRef = O.DefaultHeaderFooterRef();
 }
 
-TExportingBill::~TExportingBill() = default;
+TExportingBill::~TExportingBill()
+{
+    FSchedules.reset();
+    for (auto& Section : FSections)
+        Section.reset();
+    FFeeEarnerInfo.reset();
+}
+
+// Owned parts
+
+void TExportingBill::SetSchedules(std::unique_ptr<TExportingBillSchedules> Value)
+{
+    if (Value.get() == FSchedules.get())
+        return;
+    FSchedules = std::move(Value);
+}
+
+TBillFeedSchedules* TExportingBill::FeedSchedules() const { return FSchedules.get(); }
+
+void TExportingBill::SetSection(SectionIndex Index, std::unique_ptr<TExportingBillSectionProperties> Value)
+{
+    if (Value.get() == FSections[Index].get())
+        return;
+    // The replaced section clears the current-section reference as it goes.
+    FSections[Index] = std::move(Value);
+}
+
+void TExportingBill::SetProcProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(ProcSection, std::move(V));
+}
+void TExportingBill::SetPartyWorkProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyWorkSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterProcProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterProcSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterDocumentsProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterDocumentsSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterTWProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterTWSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterWorkDoneProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterWorkDoneSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterDisbsProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterDisbsSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterSFProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterSFSection, std::move(V));
+}
+void TExportingBill::SetPartyAfterCostsProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyAfterCostsSection, std::move(V));
+}
+void TExportingBill::SetPartyBeforeProcProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(PartyBeforeProcSection, std::move(V));
+}
+void TExportingBill::SetDocsProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(DocsSection, std::move(V));
+}
+void TExportingBill::SetTWProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(TWSection, std::move(V));
+}
+void TExportingBill::SetCostsProperties(std::unique_ptr<TExportingBillSectionProperties> V)
+{
+    SetSection(CostsSection, std::move(V));
+}
+
+TExportingBillSectionProperties* TExportingBill::CurrentBillSection()
+{
+    if (TExportingBillSectionProperties* Section = kr::billmodel::StoredCurrentBillSection())
+        return Section;
+    const TBill* Bill = Current->Bill();
+    const TCaseDetails* Details = Bill ? Bill->CaseDetails() : nullptr;
+    const auto* Doc = Details ? dynamic_cast<const TExportingBill*>(Details->ExportingBill()) : nullptr;
+    return Doc ? Doc->DocsProperties() : nullptr;
+}
+
+void TExportingBill::SetCurrentBillSection(TExportingBillSectionProperties* Section)
+{
+    kr::billmodel::StoreCurrentBillSection(Section);
+}
 
 // Sections
 
@@ -442,4 +554,166 @@ void TExportingBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (HasPhaseParts)
         FShowPhaseParts = StreamReadBoolean(FS);
     RepairWorkDoneSections();
+}
+
+// Fee-earner information
+
+int TExportingBill::FeeEarnerInfoCount() const { return FFeeEarnerInfo->Count(); }
+
+void TExportingBill::AddFeeEarners(TkrObj* Bll)
+{
+    auto* Bill = dynamic_cast<TBill*>(Bll);
+    if (!Bill)
+        return;
+    FFeeEarnerInfo->Clear();
+    const TkrDataList* FeeEarners = Bill->FeeEarners();
+    for (int i = 0; i < FeeEarners->Count(); ++i) {
+        auto* FE = dynamic_cast<TFeeEarner*>(FeeEarners->GetItem(i));
+        if (!FE || !Bill->FeeEarnerHasWork(FE, true))
+            continue;
+        auto Line = std::make_unique<TExportingBillSchItem>(this, i, FFeeEarnerInfo.get(), dtFeeEarners);
+        Line->SetFeeEarnerName(FE->Description());
+        Line->SetInitials(FE->Initials());
+        QString CategoryName = FE->CategoryName();
+        if (const TCategory* Category = FE->Category()) {
+            if (FCategoryDescWithFeeEarnerInfo == ficDescription2)
+                CategoryName += QStringLiteral(" (") + Category->Description2() + QLatin1Char(')');
+            else if (FCategoryDescWithFeeEarnerInfo == ficDescription3)
+                CategoryName += QStringLiteral(" (") + Category->Description3() + QLatin1Char(')');
+        }
+        Line->SetCategoryName(CategoryName);
+        Line->SetLTMStatus(FE->FurtherRelevantInfo());
+        FFeeEarnerInfo->Append(std::move(Line));
+    }
+}
+
+bool TExportingBill::FeeEarnerInfoInNarrative() const
+{
+    if (FFeeEarnerInfoInBill == fiNarrative)
+        return true;
+    return FFeeEarnerInfoInBill == fiScheduleThreshold && FFeeEarnerThreshold >= FeeEarnerInfoCount();
+}
+
+bool TExportingBill::FeeEarnerInfoInSchedule() const
+{
+    if (FFeeEarnerInfoInBill == fiSchedule)
+        return true;
+    return FFeeEarnerInfoInBill == fiScheduleThreshold && FFeeEarnerThreshold < FeeEarnerInfoCount();
+}
+
+// Export-time answers
+
+Currency TExportingBill::GrandTotalIP() { return FSchedules->GrandTotalIP(); }
+
+void TExportingBill::Clear()
+{
+    TExportingDocument::Clear();
+    FSchedules->Clear();
+}
+
+bool TExportingBill::AnyPartAssigned(uint8_t Assignment) const
+{
+    for (int i = 0; i < FSchedules->PartCount(); ++i)
+        if (const TExportingPart* P = FSchedules->Part(i); P && P->PartNarrativeAssignment() == Assignment)
+            return true;
+    return false;
+}
+
+QString TExportingBill::JoinPartTexts(uint8_t Assignment, bool Justifications) const
+{
+    QStringList Texts;
+    for (int i = 0; i < FSchedules->PartCount(); ++i) {
+        const TExportingPart* P = FSchedules->Part(i);
+        if (!P || P->PartNarrativeAssignment() != Assignment)
+            continue;
+        const QString Text = Justifications ? P->PartEnhJustification() : P->PartNarrative();
+        if (!Text.isEmpty())
+            Texts << Text;
+    }
+    return Texts.join(QStringLiteral("\r\n\r\n"));
+}
+
+bool TExportingBill::HasAppendedPartNarratives() { return AnyPartAssigned(pnaAppendedToNarrative); }
+bool TExportingBill::PartNarrativesReplaceNarrative()
+{
+    return AnyPartAssigned(pnaInsteadOfNarrative) && !AnyPartAssigned(pnaAppendedToNarrative);
+}
+QString TExportingBill::ReplacingPartNarratives() { return JoinPartTexts(pnaInsteadOfNarrative, false); }
+QString TExportingBill::AppendedPartNarratives() { return JoinPartTexts(pnaAppendedToNarrative, false); }
+QString TExportingBill::ReplacingPartEnhJustifications() { return JoinPartTexts(pnaInsteadOfNarrative, true); }
+QString TExportingBill::AppendedPartEnhJustifications() { return JoinPartTexts(pnaAppendedToNarrative, true); }
+
+// Template data fields
+
+QString TExportingBill::DocsTagDescription(TExportingTemplate* T, const QString& Format)
+{
+    (void)Format;
+    const TFile* File = OwningFile();
+    if (!File || !T || !File->HasDocsTags() || !T->ExportOptions() || !T->ExportOptions()->BillEP())
+        return QString();
+    const TBillExportOptions* O = T->ExportOptions()->BillEP();
+    const TExportPhrase* Phrase = nullptr;
+    switch (FileUI->DocsTagType()) {
+    case dttRomanLower: Phrase = O->DocsTagRomanLower(); break;
+    case dttRomanUpper: Phrase = O->DocsTagRomanUpper(); break;
+    case dttNumeric: Phrase = O->DocsTagNumeric(); break;
+    case dttAlphaLower: Phrase = O->DocsTagAlphaLower(); break;
+    case dttAlphaUpper: Phrase = O->DocsTagAlphaUpper(); break;
+    case dttAlphaMixed: Phrase = O->DocsTagAlphaMixed(); break;
+    }
+    if (!Phrase)
+        return QString();
+    // The phrase is the template's own RTF, with any data it names already
+    // escaped by the evaluation: it is not escaped a second time.
+    TkrObjTokenData Data(this);
+    return EvaluatePhrase(T, Phrase, &Data);
+}
+
+QString TExportingBill::PropertyDescription(TExportingTemplate* T, const QString& Format)
+{
+    if (!T)
+        return QString();
+    QString Result = TExportingDocument::PropertyDescription(T, Format);
+    const TPropertyPhrases* Phrases = T->ExportOptions() ? T->ExportOptions()->PropertyPhrases() : nullptr;
+    if (!Phrases)
+        return Result;
+    const std::pair<TPropertyType, TPropertyPhrase*> Kinds[] = {
+        {ptEstimated, Phrases->Estimated()},
+        {ptPrintOut, Phrases->PrintOut()},
+        {ptReceipt, Phrases->Receipt()},
+        {ptInvoice, Phrases->Invoice()},
+    };
+    for (const auto& [Kind, Phrase] : Kinds) {
+        if (!Phrase || !FSchedules->HasProperty(Kind))
+            continue;
+        const QString Explanation = Phrase->Explanation();
+        if (!Explanation.isEmpty())
+            Result += QStringLiteral("\r\n ") + RTFEscape(Explanation, Format);
+    }
+    return Result;
+}
+
+TDataAnswer TExportingBill::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                             const QString& Obj, const QString& Field, const QString& Format)
+{
+    if (Field == u"DOCSTAGEXPLANATION")
+        return TDataAnswer::RTF(DocsTagDescription(T, Format));
+    if (Field == u"PROPERTYDESCRIPTION")
+        return TDataAnswer::RTF(PropertyDescription(T, Format));
+    // The bill names no receiving parties of its own.
+    if (Field == u"RECEIVINGPARTIES")
+        return TDataAnswer::Plain(ReceivingParties());
+    return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
+bool TExportingBill::DoRatesAsGlobal() const
+{
+    if (!FDontDescribeRatesWhenSameAsPartOne)
+        return false;
+    for (int i = 1; i < FSchedules->PartCount(); ++i) {
+        const auto* P = dynamic_cast<const TExportingBillPart*>(FSchedules->Part(i));
+        if (!P || !P->RatesAreAsPartOne())
+            return false;
+    }
+    return true;
 }

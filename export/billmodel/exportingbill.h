@@ -6,10 +6,12 @@
 //
 // A new document starts from the application's bill export options; the
 // Bill Sections window edits it through the setters, and the column bills
-// read it while they write. The export-side schedules and the fee-earner
-// lines are built per export and are not part of the document's store.
+// read it while they write. The document owns the export-side schedules and
+// the fee-earner lines, which are rebuilt for every export and are not part
+// of the document's store.
 #pragma once
 
+#include "core/bill/billfeed.h"
 #include "core/model/kr2conversion.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/model/exportingdocument.h"
@@ -22,14 +24,30 @@
 #include <cstdint>
 #include <memory>
 
-class TExportingBill : public TExportingDocument, public TKR2ExportingBillConversion
+class TExportingBillSchedules;
+class TExportingList;
+
+class TExportingBill : public TExportingDocument, public TKR2ExportingBillConversion, public TBillOfCostsFeed
 {
 public:
+    // A new document becomes the templates' current section holder: its
+    // documents section is the current bill section.
     explicit TExportingBill(TGridObject* aParent = nullptr);
     ~TExportingBill() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
+
+    // The schedules (owned). A new one replaces and frees the old.
+    TExportingBillSchedules* Schedules() const { return FSchedules.get(); }
+    void SetSchedules(std::unique_ptr<TExportingBillSchedules> Value);
+    TBillFeedSchedules* FeedSchedules() const override;
+
+    // The section the bill templates are writing. Never a section that has
+    // gone: unset, it is the documents section of the current bill's
+    // document (null without one).
+    static TExportingBillSectionProperties* CurrentBillSection();
+    static void SetCurrentBillSection(TExportingBillSectionProperties* Section);
 
     // Sections (owned)
     TExportingBillSectionProperties* ProcProperties() const { return Section(ProcSection); }
@@ -51,6 +69,21 @@ public:
     TExportingBillSectionProperties* DocsProperties() const { return Section(DocsSection); }
     TExportingBillSectionProperties* TWProperties() const { return Section(TWSection); }
     TExportingBillSectionProperties* CostsProperties() const { return Section(CostsSection); }
+    // Each setter takes the section and frees the one it replaces; no
+    // notification.
+    void SetProcProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyWorkProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterProcProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterDocumentsProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterTWProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterWorkDoneProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterDisbsProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterSFProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyAfterCostsProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetPartyBeforeProcProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetDocsProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetTWProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
+    void SetCostsProperties(std::unique_ptr<TExportingBillSectionProperties> Value);
     // The section that governs a data kind at a party position; null for a
     // kind without a section. Party work at a position the bill has no
     // section for goes to the party-work section.
@@ -159,6 +192,46 @@ public:
     TCategoryDescriptionIndex CategoryDescMarker() const { return FCategoryDescMarker; }
     void SetCategoryDescMarker(TCategoryDescriptionIndex Value);
 
+    // Fee-earner information
+    // The fee-earner lines of the last export that asked for them (owned).
+    TExportingList* FeeEarnerInfo() const { return FFeeEarnerInfo.get(); }
+    int FeeEarnerInfoCount() const;
+    // Rebuilds the lines from the fee earners of Bll (a TBill; anything
+    // else changes nothing) that have exported work.
+    void AddFeeEarners(TkrObj* Bll) override;
+    bool WantsFeeEarners() const override { return FFeeEarnerInfoInBill != fiNone; }
+    // Where the information goes; with a threshold exactly one is true.
+    bool FeeEarnerInfoInNarrative() const;
+    bool FeeEarnerInfoInSchedule() const;
+
+    // Export-time answers
+    // Every exported part after the first has part one's rates (only when
+    // the document does not describe such rates).
+    bool DoRatesAsGlobal() const;
+    // The bill has no receiving parties of its own.
+    QString ReceivingParties() { return QString(); }
+    Currency GrandTotalIP() override;
+    // The document's clear, then the schedules'; the settings stay.
+    void Clear() override;
+    // The part narratives of the schedules' parts, by assignment: appended
+    // to the bill's narrative, or in place of it.
+    bool HasAppendedPartNarratives() override;
+    bool PartNarrativesReplaceNarrative() override;
+    QString ReplacingPartNarratives() override;
+    QString AppendedPartNarratives() override;
+    QString ReplacingPartEnhJustifications() override;
+    QString AppendedPartEnhJustifications() override;
+    // What the document tags of the case file stand for: the template's
+    // phrase for the tag type in use, as RTF; empty without a template, a
+    // case file or a tag issued.
+    QString DocsTagDescription(TExportingTemplate* T, const QString& Format);
+    // The legend of the property markers the bill's lines carry, as RTF.
+    QString PropertyDescription(TExportingTemplate* T, const QString& Format) override;
+    // "DOCSTAGEXPLANATION", "PROPERTYDESCRIPTION" and "RECEIVINGPARTIES"
+    // (empty); others as the document base.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
@@ -182,12 +255,18 @@ private:
         SectionCount
     };
     TExportingBillSectionProperties* Section(SectionIndex Index) const { return FSections[Index].get(); }
+    void SetSection(SectionIndex Index, std::unique_ptr<TExportingBillSectionProperties> Value);
+    // The part narratives (or justifications) of one assignment, joined.
+    QString JoinPartTexts(uint8_t Assignment, bool Justifications) const;
+    bool AnyPartAssigned(uint8_t Assignment) const;
     // After a read: a work-done bill claims its work-done sections as work
     // done, with double totals where they had a single one.
     void RepairWorkDoneSections();
 
+    std::unique_ptr<TExportingBillSchedules> FSchedules;
     int32_t FLineColour;
     std::array<std::unique_ptr<TExportingBillSectionProperties>, SectionCount> FSections;
+    std::unique_ptr<TExportingList> FFeeEarnerInfo;
     TBillColumnLines FColumnLines;
     TCategoryDescriptionIndex FCategoryDescriptionRates = cdiDescription1;
     bool FFFFEnhOnCoreCosts;

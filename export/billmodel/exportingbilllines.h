@@ -14,6 +14,9 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/model/enhancement.h"
+#include "export/billmodel/billlinetypes.h"
+#include "export/model/exportingbillperiodicitem.h"
 #include "export/model/exportingschitem.h"
 #include "export/model/successfeeline.h"
 
@@ -21,22 +24,221 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TDisbursementList;
+class TExportingBill;
+class TExportingBillContainerItem;
+class TExportingBillPart;
 class TExportingList;
+struct TEnhancementLevels;
 
-// A line of the exported bill.
+// A fee earner's share of a routine line: how many items (or, for an
+// attendance standing for routine items, minutes) are theirs, with the
+// category and fee-earner uplifts that apply to them.
+struct TRoutineFE
+{
+    QString FeeEarnerName;
+    int32_t Quantity = 0;
+    Currency CatEnh;
+    Currency FEEnh;
+    Currency CatTheoryEnh;
+    Currency FETheoryEnh;
+    bool CatEnhOverride = false;
+    bool CatEnhHasMixedRateClass = false;
+    bool FEEnhHasmixedRateClass = false;
+};
+
+// A line of the exported bill: a run of attendances, routine items or one
+// disbursement, or an enhancement line (an uplift at a percentage on an
+// amount of profit costs) that the bill part adds under a section. Beside
+// the base line it carries the enhancement by source, the markers and
+// phrases printed beside items and summaries, the bill's choice of category
+// or fee-earner wording, optional rounding, the line's phase and each fee
+// earner's count of routine items.
 class TExportingBillSchItem : public TExportingSchItem
 {
 public:
     explicit TExportingBillSchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0,
                                    TGridList* aParentList = nullptr, TkrDataType DT = dtFiles);
+    ~TExportingBillSchItem() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
-    // The export part among the line's owners.
+    // ---- Enhancement by source (percentages in the money form) ---------
+    Currency BillEnh() const { return FBillEnh; }
+    void SetBillEnh(Currency V) { FBillEnh = V; }
+    Currency PartEnh() const { return FPartEnh; }
+    void SetPartEnh(Currency V) { FPartEnh = V; }
+    Currency CatEnh() const { return FCatEnh; }
+    void SetCatEnh(Currency V) { FCatEnh = V; }
+    Currency FEEnh() const { return FFEEnh; }
+    void SetFEEnh(Currency V) { FFEEnh = V; }
+    Currency PartyEnh() const { return FPartyEnh; }
+    void SetPartyEnh(Currency V) { FPartyEnh = V; }
+    Currency SpecificEnh() const { return FSpecificEnh; }
+    void SetSpecificEnh(Currency V) { FSpecificEnh = V; }
+    Currency BillTheoryEnh() const { return FBillTheoryEnh; }
+    void SetBillTheoryEnh(Currency V) { FBillTheoryEnh = V; }
+    Currency PartTheoryEnh() const { return FPartTheoryEnh; }
+    void SetPartTheoryEnh(Currency V) { FPartTheoryEnh = V; }
+    Currency CatTheoryEnh() const { return FCatTheoryEnh; }
+    void SetCatTheoryEnh(Currency V) { FCatTheoryEnh = V; }
+    Currency FETheoryEnh() const { return FFETheoryEnh; }
+    void SetFETheoryEnh(Currency V) { FFETheoryEnh = V; }
+    Currency PartyTheoryEnh() const { return FPartyTheoryEnh; }
+    void SetPartyTheoryEnh(Currency V) { FPartyTheoryEnh = V; }
+    Currency SpecificTheoryEnh() const { return FSpecificTheoryEnh; }
+    void SetSpecificTheoryEnh(Currency V) { FSpecificTheoryEnh = V; }
+    bool BillEnhOverride() const { return FBillEnhOverride; }
+    void SetBillEnhOverride(bool V) { FBillEnhOverride = V; }
+    bool PartEnhOverride() const { return FPartEnhOverride; }
+    void SetPartEnhOverride(bool V) { FPartEnhOverride = V; }
+    bool CatEnhOverride() const { return FCatEnhOverride; }
+    void SetCatEnhOverride(bool V) { FCatEnhOverride = V; }
+    bool PartyEnhOverride() const { return FPartyEnhOverride; }
+    void SetPartyEnhOverride(bool V) { FPartyEnhOverride = V; }
+    bool BillEnhHasMixedRateClass() const { return FBillEnhHasMixedRateClass; }
+    void SetBillEnhHasMixedRateClass(bool V) { FBillEnhHasMixedRateClass = V; }
+    bool partEnhHasMixedRateClass() const { return FPartEnhHasMixedRateClass; }
+    void SetpartEnhHasMixedRateClass(bool V) { FPartEnhHasMixedRateClass = V; }
+    bool CatEnhHasMixedRateClass() const { return FCatEnhHasMixedRateClass; }
+    void SetCatEnhHasMixedRateClass(bool V) { FCatEnhHasMixedRateClass = V; }
+    bool FEEnhHasMixedRateClass() const { return FFEEnhHasMixedRateClass; }
+    void SetFEEnhHasMixedRateClass(bool V) { FFEEnhHasMixedRateClass = V; }
+    bool PartyEnhHasMixedRateClass() const { return FPartyEnhHasMixedRateClass; }
+    void SetPartyEnhHasMixedRateClass(bool V) { FPartyEnhHasMixedRateClass = V; }
+    bool SpecificEnhHasMixedRateClass() const { return FSpecificEnhHasMixedRateClass; }
+    void SetSpecificEnhHasMixedRateClass(bool V) { FSpecificEnhHasMixedRateClass = V; }
+    // The periodic enhancements that touch the line's work (owned).
+    TExportingPeriodicList& PeriodicList() { return FPeriodicList; }
+    const TExportingPeriodicList& PeriodicList() const { return FPeriodicList; }
+    // The periodic enhancement an estPeriodic line stands for (owned).
+    TExportingBillPeriodicItem* PeriodicEnh() const { return FPeriodicEnh.get(); }
+    // The position of that periodic item in the source line's list.
+    int32_t PeriodicEnhDisplayIndex() const { return FPeriodicEnhDisplayIndex; }
+    void SetPeriodicEnhDisplayIndex(int32_t V) { FPeriodicEnhDisplayIndex = V; }
+
+    // ---- Enhancement lines -------------------------------------------
+    TEnhSummaryType EnhType() const { return FEnhType; }
+    void SetEnhType(TEnhSummaryType V) { FEnhType = V; }
+    Currency EnhOn() const { return FEnhOn; }
+    void SetEnhOn(Currency V) { FEnhOn = V; }
+    Currency EnhOnTheory() const { return FEnhOnTheory; }
+    void SetEnhOnTheory(Currency V) { FEnhOnTheory = V; }
+    TEnhClaimType EnhClaimType() const { return FEnhClaimType; }
+    void SetEnhClaimType(TEnhClaimType V) { FEnhClaimType = V; }
+    TExcludeEnh EnhExcl() const { return FEnhExcl; }
+    void SetEnhExcl(TExcludeEnh V) { FEnhExcl = V; }
+    // The percentage of the line's own kind (EnhRate for ordinary and
+    // cumulative lines).
+    Currency KindEnhRate() const;
+
+    // ---- Rounding, phase, routines -----------------------------------
+    bool RoundBasic() const { return FRoundBasic; }
+    void SetRoundBasic(bool V) { FRoundBasic = V; }
+    bool RoundEnhAmount() const { return FRoundEnhAmount; }
+    void SetRoundEnhAmount(bool V) { FRoundEnhAmount = V; }
+    bool RoundProfit() const { return FRoundProfit; }
+    void SetRoundProfit(bool V) { FRoundProfit = V; }
+    const std::vector<TRoutineFE>& RoutineFEs() const { return FRoutineFEs; }
+    bool WantSchCLSRates() const { return FWantSchCLSRates; }
+    void SetWantSchCLSRates(bool V) { FWantSchCLSRates = V; }
+    int32_t PhaseID() const { return FPhaseID; }
+    void SetPhaseID(int32_t V) { FPhaseID = V; }
+
+    // ---- Owners ----------------------------------------------------
     TExportingPart* ExportingPart() const override;
+    // The owning bill part, exporting bill, and parent container (null
+    // when there is none).
+    TExportingBillPart* GetOwnerPart() const;
+    TExportingBill* OwnerBill() const;
+    TExportingBillContainerItem* ParentContainer() const;
+    int32_t PartNo() const override;
+
+    // ---- Queries -----------------------------------------------------
+    bool HasEnhancement() const;
+    bool HasMarkableEnhancement() const;
+    bool HasOverriddenMarkableEnhancement() const;
+    TEnhClaimType ParentEnhClaimType() const;
+    void ClearEnhancement();
+    // The number of characters of the whole pounds the line's money is
+    // aligned to (its aligning owner's).
+    int Padding() override;
+
+    // ---- Texts (RTF: data text in them is escaped) -------------------
+    QString CategoryItemName(const QString& Format, bool CatOnly) const;
+    QString CategoryItemNameAbsolute(const QString& Format) const { return CategoryItemName(Format, true); }
+    QString CategoryItemNameNonDefault(const QString& Format) const;
+    QString CategorySummaryName(const QString& Format) const;
+    QString CategorySummaryNameNonDefault(const QString& Format) const;
+    QString CategoryRatesName(const QString& Format) const;
+    QString CategoryRatesNameNonDefault(const QString& Format) const;
+    QString CategoryNameIfDifferent(const QString& Format) const;
+    QString CategoryMarkerName(const QString& Format) const;
+    QString CategoryFENameNonDefault(const QString& Format) const;
+    QString CategoryNameNonDefault(const QString& Format) const override;
+    QString EnhMarker(const QString& Format) const;
+    QString EnhOnStr(const QString& Format, int Padding) const;
+    // Phrase text: holds phrase references for the template to expand.
+    QString EnhPhrase(const QString& Format) const;
+    QString ItemEnhMarker(TGridObject* t, const QString& Format) const;
+    QString RoutineEnhMarker(const QString& Format) const;
+    QString RateClassIfMixed(TGridObject* t, const QString& Format) const;
+    QString ScheduleHeading(TGridObject* t, const QString& Format) const;
+    QString DescriptionWithProcCategory(const QString& Format) const;
+    bool ShowsRateClass() const override;
+    QString RateClassNonDefaultShortStr() const override;
+    // With a template asking: the bill phrase of its options for the rate
+    // class, filled for this line; otherwise the line's own short text.
+    QString RateClassShortStr(TGridObject* t) const;
+    QString RateClassNonDefaultShortStr(TGridObject* t) const;
+    using TExportingSchItem::RateClassShortStr;
+    QString ProfitStrF(const QString& Format, int Padding) const override;
+    QString ProfitCLSF(const QString& Format, int Padding) const override;
+    QString ProfitIPF(const QString& Format, int Padding) const override;
+    QString VatRateIfMultiStr(const QString& Format) const override;
+    QString PartNoIfMulti(const QString& Format) const override;
+    static QString CategoryDescription(const TGridObject* Obj);
+
+    // ---- Building ----------------------------------------------------
+    void Assign(const TGridItem* Source, bool IgnoreCalcValues) override;
+    using TExportingSchItem::Assign;
+    void AddAttendanceValues(TkrDataType DT, TGridObject* A, bool StoreFull, bool SchRates) override;
+    void AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass RC, bool StoreFull, bool SchRates) override;
+    bool CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates) override;
+    // Copies the enhancement of the levels of a breakdown into the line.
+    void StoreEnhancementLevels(const TEnhancementLevels& Levels);
+
+    // ---- Calculation ---------------------------------------------------
+    void Calculate() override;
+    void CalculateBasic() override;
+    void CalculateEnh() override;
+    void CalculateProfit() override;
+    void CalculateVat() override;
+
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
+private:
+    Currency FBillEnh, FPartEnh, FCatEnh, FFEEnh, FPartyEnh, FSpecificEnh;
+    Currency FBillTheoryEnh, FPartTheoryEnh, FCatTheoryEnh, FFETheoryEnh, FPartyTheoryEnh, FSpecificTheoryEnh;
+    bool FBillEnhOverride = false, FPartEnhOverride = false, FCatEnhOverride = false, FPartyEnhOverride = false;
+    bool FBillEnhHasMixedRateClass = false, FPartEnhHasMixedRateClass = false, FCatEnhHasMixedRateClass = false,
+         FFEEnhHasMixedRateClass = false, FPartyEnhHasMixedRateClass = false, FSpecificEnhHasMixedRateClass = false;
+    TExportingPeriodicList FPeriodicList;
+    std::unique_ptr<TExportingBillPeriodicItem> FPeriodicEnh;
+    int32_t FPeriodicEnhDisplayIndex = -1;
+    TEnhSummaryType FEnhType = estNone;
+    Currency FEnhOn;
+    Currency FEnhOnTheory;
+    TEnhClaimType FEnhClaimType = ectNone;
+    TExcludeEnh FEnhExcl = eeNo;
+    bool FRoundBasic = false, FRoundEnhAmount = false, FRoundProfit = false;
+    std::vector<TRoutineFE> FRoutineFEs;
+    bool FWantSchCLSRates = true;
+    int32_t FPhaseID = 0;
 };
 
 // The common base of the success-fee lines. Setters only store.
@@ -75,6 +277,10 @@ public:
     void ApplySuccessFeeSettings(const TSuccessFeeLineSettings& Settings) override;
     TSuccessFeeLineSettings SuccessFeeSettings() const override;
     void CalculateSuccessFee(TExportingPart* Pt) override { Calculate(Pt); }
+
+    QString VatRateIfMultiStr(const QString& Format) const override;
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
 
 protected:
     bool FEnabled = false;
@@ -123,6 +329,12 @@ public:
     }
     TGridList* SuccessFeeDisbursements() const override;
 
+    // The limitation sentence: the bill export options' phrase for a
+    // limited fee when a template asks; else empty.
+    QString SFLimit(TGridObject* t) const;
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
 private:
     bool FLimit = false;
     Currency FLimitPercentage;
@@ -159,6 +371,7 @@ public:
 
     // A rate line names no part of its own.
     TExportingPart* ExportingPart() const override { return nullptr; }
+    TExportingBillPart* GetOwnerPart() const { return nullptr; }
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
@@ -184,22 +397,47 @@ public:
 
     // The export part among the line's owners.
     TExportingPart* ExportingPart() const override;
+    // The owning bill part.
+    TExportingBillPart* GetOwnerPart() const;
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
 
 private:
     std::unique_ptr<TExportingList> FItems;
     QString FOriginalCategoryName;
 };
 
-// A phase of a bill grouped by phase, with the totals its parts pass up.
+// A phase of a bill grouped by phase. It owns three sub-parts of the bill
+// part's class, for the phase's incurred, anticipated and non-budgeted work,
+// into which the bill part routes the work; once they are calculated it
+// carries the phase's totals by funding and remembers which disbursement
+// cells of the bill print as blanks.
 class TExportingBillPhase : public TExportingSchItem, public TExportingPhaseTotals
 {
 public:
     explicit TExportingBillPhase(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0,
                                  TGridList* aParentList = nullptr, TkrDataType DT = dtFiles);
+    ~TExportingBillPhase() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // The kinds, periods and fundings of the blank flags.
+    enum TBlankKind { bkTotalExpert, bkOtherDisbs, bkLeadingCounsel, bkJuniorCounsel, bkKindCount };
+    enum TBlankPeriod { bpIncurred, bpAnticipated, bpNonBudgeted, bpPeriodCount };
+
+    // ---- Sub-parts (owned) and identity --------------------------------
+    TExportingBillPart* IncurredPart() const { return FIncurredPart.get(); }
+    TExportingBillPart* AnticipatedPart() const { return FAnticipatedPart.get(); }
+    TExportingBillPart* NonBudgetedPart() const { return FNonBudgetedPart.get(); }
+    int32_t PhaseID() const { return FPhaseID; }
+    void SetPhaseID(int32_t V) { FPhaseID = V; }
+    const QString& SubPartNo() const { return FSubPartNo; }
+    void SetSubPartNo(const QString& V) { FSubPartNo = V; }
+    Currency Budget() const { return FBudget; }
+    void SetBudget(Currency V) { FBudget = V; }
+
+    // ---- Totals --------------------------------------------------------
     Currency TotalProfitCLS() const { return FTotalProfitCLS; }
     void SetTotalProfitCLS(Currency V) { FTotalProfitCLS = V; }
     Currency TotalProfitCLSVAT() const { return FTotalProfitCLSVAT; }
@@ -224,6 +462,137 @@ public:
     void SetTotalOtherDisbsIP(Currency V) { FTotalOtherDisbsIP = V; }
     Currency TotalOtherDisbsIPVAT() const { return FTotalOtherDisbsIPVAT; }
     void SetTotalOtherDisbsIPVAT(Currency V) { FTotalOtherDisbsIPVAT = V; }
+    Currency TotalExpertCLS() const { return FTotalExpertCLS; }
+    void SetTotalExpertCLS(Currency V) { FTotalExpertCLS = V; }
+    Currency TotalExpertCLSVAT() const { return FTotalExpertCLSVAT; }
+    void SetTotalExpertCLSVAT(Currency V) { FTotalExpertCLSVAT = V; }
+    Currency TotalExpertIP() const { return FTotalExpertIP; }
+    void SetTotalExpertIP(Currency V) { FTotalExpertIP = V; }
+    Currency TotalExpertIPVAT() const { return FTotalExpertIPVAT; }
+    void SetTotalExpertIPVAT(Currency V) { FTotalExpertIPVAT = V; }
+    Currency TotalLeadingCounselCLS() const { return FTotalLeadingCounselCLS; }
+    void SetTotalLeadingCounselCLS(Currency V) { FTotalLeadingCounselCLS = V; }
+    Currency TotalLeadingCounselCLSVAT() const { return FTotalLeadingCounselCLSVAT; }
+    void SetTotalLeadingCounselCLSVAT(Currency V) { FTotalLeadingCounselCLSVAT = V; }
+    Currency TotalLeadingCounselIP() const { return FTotalLeadingCounselIP; }
+    void SetTotalLeadingCounselIP(Currency V) { FTotalLeadingCounselIP = V; }
+    Currency TotalLeadingCounselIPVAT() const { return FTotalLeadingCounselIPVAT; }
+    void SetTotalLeadingCounselIPVAT(Currency V) { FTotalLeadingCounselIPVAT = V; }
+    Currency TotalJuniorCounselCLS() const { return FTotalJuniorCounselCLS; }
+    void SetTotalJuniorCounselCLS(Currency V) { FTotalJuniorCounselCLS = V; }
+    Currency TotalJuniorCounselCLSVAT() const { return FTotalJuniorCounselCLSVAT; }
+    void SetTotalJuniorCounselCLSVAT(Currency V) { FTotalJuniorCounselCLSVAT = V; }
+    Currency TotalJuniorCounselIP() const { return FTotalJuniorCounselIP; }
+    void SetTotalJuniorCounselIP(Currency V) { FTotalJuniorCounselIP = V; }
+    Currency TotalJuniorCounselIPVAT() const { return FTotalJuniorCounselIPVAT; }
+    void SetTotalJuniorCounselIPVAT(Currency V) { FTotalJuniorCounselIPVAT = V; }
+    Currency ProfitForSuccessFee() const { return FProfitForSuccessFee; }
+    void SetProfitForSuccessFee(Currency V) { FProfitForSuccessFee = V; }
+    Currency CostsProfitForSuccessFee() const { return FCostsProfitForSuccessFee; }
+    void SetCostsProfitForSuccessFee(Currency V) { FCostsProfitForSuccessFee = V; }
+    Currency TotalCore() const { return FTotalCore; }
+    void SetTotalCore(Currency V) { FTotalCore = V; }
+    Currency CoreVat() const { return FCoreVat; }
+    void SetCoreVat(Currency V) { FCoreVat = V; }
+    Currency TotalAdv() const { return FTotalAdv; }
+    void SetTotalAdv(Currency V) { FTotalAdv = V; }
+    Currency AdvVat() const { return FAdvVat; }
+    void SetAdvVat(Currency V) { FAdvVat = V; }
+    Currency TotalEnh() const { return FTotalEnh; }
+    void SetTotalEnh(Currency V) { FTotalEnh = V; }
+    Currency EnhVat() const { return FEnhVat; }
+    void SetEnhVat(Currency V) { FEnhVat = V; }
+    Currency FAS() const { return FFAS; }
+    void SetFAS(Currency V) { FFAS = V; }
+
+    Currency TotalDisbsCLS() const;
+    Currency TotalDisbsIP() const;
+    Currency TotalProfitAndDisbsCLS() const { return TotalDisbsCLS() + FTotalProfitCLS; }
+    Currency TotalProfitAndDisbsIP() const { return TotalDisbsIP() + FTotalProfitIP; }
+    Currency TotalVatCLS() const;
+    Currency TotalVatIP() const;
+
+    // ---- Blank flags (only ever set) -------------------------------------
+    bool Blank(TBlankKind Kind, TBlankPeriod Period, bool CLS) const { return FBlank[Kind][Period][CLS ? 1 : 0]; }
+    bool BlankCLSSch(TBlankKind Kind, TBlankPeriod Period) const { return FBlankCLSSch[Kind][Period]; }
+    // Set for any of the three periods.
+    bool BlankAnyPeriod(TBlankKind Kind, bool CLS) const;
+    bool BlankCLSSchAnyPeriod(TBlankKind Kind) const;
+    bool BlankTotalDisbsCLS() const;
+    bool BlankTotalDisbsIP() const;
+    bool HasBlankDisbs(TBlankPeriod Period, bool CLS) const;
+    bool BlankTotalExpertCLS() const { return BlankAnyPeriod(bkTotalExpert, true); }
+    bool BlankTotalExpertIP() const { return BlankAnyPeriod(bkTotalExpert, false); }
+    bool BlankOtherDisbsCLS() const { return BlankAnyPeriod(bkOtherDisbs, true); }
+    bool BlankOtherDisbsIP() const { return BlankAnyPeriod(bkOtherDisbs, false); }
+    bool BlankLeadingCounselCLS() const { return BlankAnyPeriod(bkLeadingCounsel, true); }
+    bool BlankLeadingCounselIP() const { return BlankAnyPeriod(bkLeadingCounsel, false); }
+    bool BlankJuniorCounselCLS() const { return BlankAnyPeriod(bkJuniorCounsel, true); }
+    bool BlankJuniorCounselIP() const { return BlankAnyPeriod(bkJuniorCounsel, false); }
+    bool BlankTotalExpertIncurredCLS() const { return Blank(bkTotalExpert, bpIncurred, true); }
+    bool BlankTotalExpertIncurredIP() const { return Blank(bkTotalExpert, bpIncurred, false); }
+    bool BlankCLSSchTotalExpertIncurred() const { return BlankCLSSch(bkTotalExpert, bpIncurred); }
+    bool BlankTotalExpertAnticipatedCLS() const { return Blank(bkTotalExpert, bpAnticipated, true); }
+    bool BlankTotalExpertAnticipatedIP() const { return Blank(bkTotalExpert, bpAnticipated, false); }
+    bool BlankCLSSchTotalExpertAnticipated() const { return BlankCLSSch(bkTotalExpert, bpAnticipated); }
+    bool BlankTotalExpertNonBudgetedCLS() const { return Blank(bkTotalExpert, bpNonBudgeted, true); }
+    bool BlankTotalExpertNonBudgetedIP() const { return Blank(bkTotalExpert, bpNonBudgeted, false); }
+    bool BlankCLSSchTotalExpertNonBudgeted() const { return BlankCLSSch(bkTotalExpert, bpNonBudgeted); }
+    bool BlankCLSSchTotalExpert() const { return BlankCLSSchAnyPeriod(bkTotalExpert); }
+    bool BlankOtherDisbsIncurredCLS() const { return Blank(bkOtherDisbs, bpIncurred, true); }
+    bool BlankOtherDisbsIncurredIP() const { return Blank(bkOtherDisbs, bpIncurred, false); }
+    bool BlankCLSSchOtherDisbsIncurred() const { return BlankCLSSch(bkOtherDisbs, bpIncurred); }
+    bool BlankOtherDisbsAnticipatedCLS() const { return Blank(bkOtherDisbs, bpAnticipated, true); }
+    bool BlankOtherDisbsAnticipatedIP() const { return Blank(bkOtherDisbs, bpAnticipated, false); }
+    bool BlankCLSSchOtherDisbsAnticipated() const { return BlankCLSSch(bkOtherDisbs, bpAnticipated); }
+    bool BlankOtherDisbsNonBudgetedCLS() const { return Blank(bkOtherDisbs, bpNonBudgeted, true); }
+    bool BlankOtherDisbsNonBudgetedIP() const { return Blank(bkOtherDisbs, bpNonBudgeted, false); }
+    bool BlankCLSSchOtherDisbsNonBudgeted() const { return BlankCLSSch(bkOtherDisbs, bpNonBudgeted); }
+    bool BlankCLSSchOtherDisbs() const { return BlankCLSSchAnyPeriod(bkOtherDisbs); }
+    bool BlankLeadingCounselIncurredCLS() const { return Blank(bkLeadingCounsel, bpIncurred, true); }
+    bool BlankLeadingCounselIncurredIP() const { return Blank(bkLeadingCounsel, bpIncurred, false); }
+    bool BlankCLSSchLeadingCounselIncurred() const { return BlankCLSSch(bkLeadingCounsel, bpIncurred); }
+    bool BlankLeadingCounselAnticipatedCLS() const { return Blank(bkLeadingCounsel, bpAnticipated, true); }
+    bool BlankLeadingCounselAnticipatedIP() const { return Blank(bkLeadingCounsel, bpAnticipated, false); }
+    bool BlankCLSSchLeadingCounselAnticipated() const { return BlankCLSSch(bkLeadingCounsel, bpAnticipated); }
+    bool BlankLeadingCounselNonBudgetedCLS() const { return Blank(bkLeadingCounsel, bpNonBudgeted, true); }
+    bool BlankLeadingCounselNonBudgetedIP() const { return Blank(bkLeadingCounsel, bpNonBudgeted, false); }
+    bool BlankCLSSchLeadingCounselNonBudgeted() const { return BlankCLSSch(bkLeadingCounsel, bpNonBudgeted); }
+    bool BlankCLSSchLeadingCounsel() const { return BlankCLSSchAnyPeriod(bkLeadingCounsel); }
+    bool BlankJuniorCounselIncurredCLS() const { return Blank(bkJuniorCounsel, bpIncurred, true); }
+    bool BlankJuniorCounselIncurredIP() const { return Blank(bkJuniorCounsel, bpIncurred, false); }
+    bool BlankCLSSchJuniorCounselIncurred() const { return BlankCLSSch(bkJuniorCounsel, bpIncurred); }
+    bool BlankJuniorCounselAnticipatedCLS() const { return Blank(bkJuniorCounsel, bpAnticipated, true); }
+    bool BlankJuniorCounselAnticipatedIP() const { return Blank(bkJuniorCounsel, bpAnticipated, false); }
+    bool BlankCLSSchJuniorCounselAnticipated() const { return BlankCLSSch(bkJuniorCounsel, bpAnticipated); }
+    bool BlankJuniorCounselNonBudgetedCLS() const { return Blank(bkJuniorCounsel, bpNonBudgeted, true); }
+    bool BlankJuniorCounselNonBudgetedIP() const { return Blank(bkJuniorCounsel, bpNonBudgeted, false); }
+    bool BlankCLSSchJuniorCounselNonBudgeted() const { return BlankCLSSch(bkJuniorCounsel, bpNonBudgeted); }
+    bool BlankCLSSchJuniorCounsel() const { return BlankCLSSchAnyPeriod(bkJuniorCounsel); }
+    bool HasBlankDisbsIncurredCLS() const { return HasBlankDisbs(bpIncurred, true); }
+    bool HasBlankDisbsIncurredIP() const { return HasBlankDisbs(bpIncurred, false); }
+    bool HasBlankDisbsAnticipatedCLS() const { return HasBlankDisbs(bpAnticipated, true); }
+    bool HasBlankDisbsAnticipatedIP() const { return HasBlankDisbs(bpAnticipated, false); }
+    bool HasBlankDisbsNonBudgetedCLS() const { return HasBlankDisbs(bpNonBudgeted, true); }
+    bool HasBlankDisbsNonBudgetedIP() const { return HasBlankDisbs(bpNonBudgeted, false); }
+
+    // ---- Work and calculation --------------------------------------------
+    bool HasIncurredWork(bool CheckProcs) const;
+    bool HasAnticipatedWork(bool CheckProcs) const;
+    bool HasNonBudgetedWork(bool CheckProcs) const;
+    bool HasWork(bool CheckProcs) const;
+    // Calculates the three sub-parts and sums their totals into the phase.
+    void Calculate() override;
+    // The description, else the phase's name from its id.
+    QString PhaseName() const override;
+
+    // ---- Money texts: the blank mark where the document marks blanks -----
+    QString TotalDisbsCLSStrF(const QString& Format, int Padding) const;
+    QString TotalDisbsIPStrF(const QString& Format, int Padding) const;
+    QString TotalProfitAndDisbsCLSStrF(const QString& Format, int Padding) const;
+    QString TotalProfitAndDisbsIPStrF(const QString& Format, int Padding) const;
+    QString VatTotalCLSStrF(const QString& Format, int Padding) const;
+    QString VatTotalIPStrF(const QString& Format, int Padding) const;
 
     // A part under the phase passes its fee totals up: profit adds to the
     // recorded and the actual profit of the funding.
@@ -232,20 +601,31 @@ public:
 
     // The phase line's owner is the export part that holds it.
     TExportingPart* ExportingPart() const override;
+    TExportingBillPart* GetOwnerPart() const;
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
 
 private:
-    Currency FTotalProfitCLS;
-    Currency FTotalProfitCLSVAT;
-    Currency FActualProfitCLS;
-    Currency FActualProfitCLSVAT;
-    Currency FTotalProfitIP;
-    Currency FTotalProfitIPVAT;
-    Currency FActualProfitIP;
-    Currency FActualProfitIPVAT;
-    Currency FTotalOtherDisbsCLS;
-    Currency FTotalOtherDisbsCLSVAT;
-    Currency FTotalOtherDisbsIP;
-    Currency FTotalOtherDisbsIPVAT;
+    QString Marked(bool Blank, Currency Value, const QString& Format, int Padding) const;
+    void TakeBlankFlags(const TExportingPart* Part, TBlankPeriod Period);
+
+    std::unique_ptr<TExportingBillPart> FIncurredPart;
+    std::unique_ptr<TExportingBillPart> FAnticipatedPart;
+    std::unique_ptr<TExportingBillPart> FNonBudgetedPart;
+    int32_t FPhaseID = 0;
+    QString FSubPartNo;
+    Currency FBudget;
+    Currency FTotalProfitCLS, FTotalProfitCLSVAT, FActualProfitCLS, FActualProfitCLSVAT;
+    Currency FTotalProfitIP, FTotalProfitIPVAT, FActualProfitIP, FActualProfitIPVAT;
+    Currency FTotalOtherDisbsCLS, FTotalOtherDisbsCLSVAT, FTotalOtherDisbsIP, FTotalOtherDisbsIPVAT;
+    Currency FTotalExpertCLS, FTotalExpertCLSVAT, FTotalExpertIP, FTotalExpertIPVAT;
+    Currency FTotalLeadingCounselCLS, FTotalLeadingCounselCLSVAT, FTotalLeadingCounselIP, FTotalLeadingCounselIPVAT;
+    Currency FTotalJuniorCounselCLS, FTotalJuniorCounselCLSVAT, FTotalJuniorCounselIP, FTotalJuniorCounselIPVAT;
+    Currency FProfitForSuccessFee, FCostsProfitForSuccessFee;
+    Currency FTotalCore, FCoreVat, FTotalAdv, FAdvVat, FTotalEnh, FEnhVat;
+    Currency FFAS;
+    bool FBlank[bkKindCount][bpPeriodCount][2] = {};
+    bool FBlankCLSSch[bkKindCount][bpPeriodCount] = {};
 };
 
 // Makes the line classes known by name, so that parts and schedules below

@@ -5,6 +5,12 @@
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
+#include "core/bill/bill.h"
+#include "core/model/caseparty.h"
+#include "core/model/casedetails.h"
+#include "core/model/matter.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbillsort.h"
 #include "export/options/billexportoptions.h"
 
@@ -160,10 +166,13 @@ const TkrClassInfo& TJBill::StaticClass() { return kr::ClassInfoFor<TJBill, TExp
 const TkrClassInfo& TJBill::ClassType() const { return StaticClass(); }
 
 TJBill::TJBill(TGridObject* aParent)
-    : TExportingDocument(aParent), FCustomCertificates(std::make_unique<TJBillCertificates>(this)),
+    : TExportingDocument(aParent), FSchedules(std::make_unique<TJBillSchedules>(this)),
+      FCustomCertificates(std::make_unique<TJBillCertificates>(this)),
       FJBillSort(std::make_unique<TJBillSort>(this))
 {
     FCDFeeOnSuccessFee = BillExportOptions().DefaultCDFeeOnSuccessFee();
+    // Routine items reach an e-bill only as the attendances they are.
+    SetWantRoutines(false);
 }
 
 TJBill::~TJBill() = default;
@@ -221,9 +230,100 @@ void TJBill::SetUseSimplifiedBudget(bool Value) { SetField(FUseSimplifiedBudget,
 
 bool TJBill::GetSuccessFeeOnSAS() const { return true; }
 
+TBillFeedSchedules* TJBill::JBillFeedSchedules() const { return FSchedules.get(); }
+void TJBill::AddBudgetPhases(TBill* Bill) { FSchedules->AddBudgetPhases(Bill); }
+bool TJBill::CreatePartRefs(TBill* Bill) { return FSchedules->CreatePartRefs(Bill); }
+void TJBill::CreateCOPLimitationItems() { FSchedules->CreateCOPLimitationItems(); }
+void TJBill::AddSuccessFeeDisbs(TSuccessFee* Fee) { FSchedules->AddSuccessFeeDisbs(Fee); }
+void TJBill::AssignItemNumbers() { FSchedules->AssignItemNumbers(); }
+
+QString TJBill::COPTemplateTypeStr() const
+{
+    return FSchedules->GroupByActivity() ? QStringLiteral("Short Form") : QStringLiteral("Detailed");
+}
+
+Currency TJBill::GrandTotalIP() { return FSchedules->GrandTotalIP(); }
+
+bool TJBill::AnyPartRef(TPartNarrativeAssignment Assignment) const
+{
+    TExportingList* Refs = FSchedules->PartRefs();
+    for (int I = 0; I < Refs->Count(); ++I)
+        if (FSchedules->PartRef(I)->PartNarrativeAssignment() == Assignment)
+            return true;
+    return false;
+}
+
+QString TJBill::JoinedPartTexts(TPartNarrativeAssignment Assignment, bool Justifications) const
+{
+    QStringList Texts;
+    TExportingList* Refs = FSchedules->PartRefs();
+    for (int I = 0; I < Refs->Count(); ++I) {
+        const TJBillPart* Ref = FSchedules->PartRef(I);
+        if (Ref->PartNarrativeAssignment() != Assignment)
+            continue;
+        const QString Text = Justifications ? Ref->PartEnhJustification() : Ref->PartNarrative();
+        if (!Text.isEmpty())
+            Texts.append(Text);
+    }
+    return Texts.join(QStringLiteral("\r\n\r\n"));
+}
+
+bool TJBill::HasAppendedPartNarratives() { return AnyPartRef(pnaAppendedToNarrative); }
+bool TJBill::PartNarrativesReplaceNarrative()
+{
+    return AnyPartRef(pnaInsteadOfNarrative) && !AnyPartRef(pnaAppendedToNarrative);
+}
+QString TJBill::ReplacingPartNarratives() { return JoinedPartTexts(pnaInsteadOfNarrative, false); }
+QString TJBill::AppendedPartNarratives() { return JoinedPartTexts(pnaAppendedToNarrative, false); }
+QString TJBill::ReplacingPartEnhJustifications() { return JoinedPartTexts(pnaInsteadOfNarrative, true); }
+QString TJBill::AppendedPartEnhJustifications() { return JoinedPartTexts(pnaAppendedToNarrative, true); }
+
+// Texts of the bill above
+
+QString TJBill::ValueOfAssets() const
+{
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TJBill*>(this)->FindOwner(u"TBill"));
+    return Bill ? Bill->ValueOfAssets() : QString();
+}
+
+Currency TJBill::OPGEstimate() const
+{
+    const TCaseDetails* D = Details();
+    return D ? D->OPGEstimate() : Currency();
+}
+
+QString TJBill::OPGEstimateStr() const
+{
+    const TCaseDetails* D = Details();
+    return D ? D->OPGEstimateStr() : QString();
+}
+
+QString TJBill::OPGEstimateCurrStr() const
+{
+    const TCaseDetails* D = Details();
+    return D ? D->OPGEstimateCurrStr() : QString();
+}
+
+QString TJBill::NonProtectedParties() const
+{
+    const TMatter* M = Matter();
+    if (!M)
+        return {};
+    QString Text;
+    for (int I = 0; I < M->Parties()->Count(); ++I) {
+        auto* Party = dynamic_cast<TCaseParty*>(M->Parties()->GetItem(I));
+        if (!Party || Party->CasePartyType() == cptProtected)
+            continue;
+        Text += Party->Status() + QLatin1Char('|') + Party->PartyName() + QLatin1Char('|');
+    }
+    return Text;
+}
+
 void TJBill::Clear()
 {
     TExportingDocument::Clear();
+    SetWantRoutines(false);
+    FSchedules->Clear();
     FJBilLType = jbtIP;
     FWantAllocPercentCalc = false;
     FWantLimitation = true;

@@ -11,6 +11,7 @@
 // around them.
 #pragma once
 
+#include "core/bill/jbillfeed.h"
 #include "export/model/exportingdocument.h"
 #include "export/options/exportoptiontypes.h"
 
@@ -20,6 +21,9 @@
 #include <cstdint>
 #include <memory>
 
+class TJBillPart;
+enum TPartNarrativeAssignment : uint8_t;
+class TJBillSchedules;
 class TJBillSort;
 
 enum TJBillType : uint8_t { jbtIP = 0, jbtCOP = 1 };
@@ -78,7 +82,7 @@ private:
     QStringList FConjunctions;
 };
 
-class TJBill : public TExportingDocument
+class TJBill : public TExportingDocument, public TJBillFeed
 {
 public:
     explicit TJBill(TGridObject* aParent = nullptr);
@@ -88,6 +92,8 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // Owned parts
+    // The schedules each export fills (not stored).
+    TJBillSchedules* Schedules() const { return FSchedules.get(); }
     TJBillCertificates* CustomCertificates() const { return FCustomCertificates.get(); }
     TJBillSort* JBillSort() const { return FJBillSort.get(); }
 
@@ -160,7 +166,35 @@ public:
     bool WantXLSSummaries() const { return FWantXLSSummaries; }
     void SetWantXLSSummaries(bool Value) { FWantXLSSummaries = Value; }
 
+    // Texts of the bill and case details above; empty (0) without them.
+    QString ValueOfAssets() const;
+    Currency OPGEstimate() const;
+    QString OPGEstimateStr() const;
+    QString OPGEstimateCurrStr() const;
+    // "status|name|" for each case party that is not the protected party.
+    QString NonProtectedParties() const;
+
+    // What the bill's feed asks (forwarded to the schedules)
+    TBillFeedSchedules* JBillFeedSchedules() const override;
+    bool IsCourtOfProtection() const override { return FJBilLType == jbtCOP; }
+    void AddBudgetPhases(TBill* Bill) override;
+    bool CreatePartRefs(TBill* Bill) override;
+    void CreateCOPLimitationItems() override;
+    void AddSuccessFeeDisbs(TSuccessFee* Fee) override;
+    void AssignItemNumbers() override;
+
     // Overrides
+    // The part references' narratives and enhancement justifications that
+    // are appended to, or stand instead of, the narrative.
+    bool HasAppendedPartNarratives() override;
+    bool PartNarrativesReplaceNarrative() override;
+    QString ReplacingPartNarratives() override;
+    QString AppendedPartNarratives() override;
+    QString ReplacingPartEnhJustifications() override;
+    QString AppendedPartEnhJustifications() override;
+    // "Short Form" while the schedules group by activity, else "Detailed".
+    QString COPTemplateTypeStr() const override;
+    Currency GrandTotalIP() override;
     // A success fee always applies to summarily assessed costs here.
     bool GetSuccessFeeOnSAS() const override;
     // Also resets the per-export switches of the kind and limitation.
@@ -168,6 +202,12 @@ public:
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
 
 private:
+    // The texts of the part references of one assignment, joined by blank
+    // lines.
+    QString JoinedPartTexts(TPartNarrativeAssignment Assignment, bool Justifications) const;
+    bool AnyPartRef(TPartNarrativeAssignment Assignment) const;
+
+    std::unique_ptr<TJBillSchedules> FSchedules;
     TCostsBudgetColourType FColourType = cbcColour;
     QString FCertificateGroup;
     bool FGroupByParties = false;

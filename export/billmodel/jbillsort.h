@@ -10,6 +10,11 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <vector>
+
+class TExportingList;
+class TJBill;
+class TJBillSchItem;
 
 enum TJBillSortType : uint8_t {
     jbsTemplateDefault = 0,
@@ -63,9 +68,35 @@ public:
 
     static QString SortFieldName(TJBillSortField Field);
 
+    // The keys a sort uses, first to last (always ending in the natural
+    // order); the template's own order follows the document's layout.
+    std::vector<TJBillSortField> SortKeys(const TJBill& Bill) const;
+    // Sorts the e-bill lines in place; nothing without an e-bill above.
+    void Sort(TExportingList* Lines) const;
+
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
 
 private:
+    TJBill* OwnerJBill() const;
+
     TJBillSortType FSortType = jbsTemplateDefault;
     QList<TJBillSortField> FCustomArray;
+};
+
+// Compares two e-bill lines key by key; the keys and the document's choice
+// for undated lines are held by the object, so sorts never share state.
+class TJBillLineComparer
+{
+public:
+    TJBillLineComparer(std::vector<TJBillSortField> Keys, bool BlankDatesToTop);
+    // Negative when A comes first.
+    int Compare(const TJBillSchItem& A, const TJBillSchItem& B) const;
+    // The date key alone (also used for the chronology).
+    static int CompareDates(const TJBillSchItem& A, const TJBillSchItem& B, bool BlankDatesToTop);
+
+private:
+    int CompareKey(TJBillSortField Key, const TJBillSchItem& A, const TJBillSchItem& B) const;
+
+    std::vector<TJBillSortField> FKeys;
+    bool FBlankDatesToTop = false;
 };

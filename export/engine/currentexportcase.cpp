@@ -1,5 +1,7 @@
 #include "export/engine/currentexportcase.h"
 
+#include "budget/costsbudget.h"
+#include "budget/opponentbudget.h"
 #include "core/bill/bill.h"
 #include "core/bill/datachecks.h"
 #include "core/bill/part.h"
@@ -11,9 +13,11 @@
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/casedetails.h"
+#include "export/billmodel/exportingbill.h"
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1settings.h"
 
 namespace {
 
@@ -23,6 +27,20 @@ const krBillExportOptions::TBillExportOptions* Choices(const TBill* Bill)
 }
 
 TPartExportSettings* Settings(TPart* Part) { return Part->Options()->ExportSettings(); }
+
+bool AskYesNo(const QString& Text)
+{
+    return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
+           == TPromptAnswer::Yes;
+}
+
+// The exporting bill prints the rates on its front sheet.
+bool ShowsRatesOnFrontSheet(const TBill& Bill)
+{
+    const auto* EB = Bill.CaseDetails() ? dynamic_cast<const TExportingBill*>(Bill.CaseDetails()->ExportingBill())
+                                        : nullptr;
+    return EB && EB->RatesPosition() == rdFrontSheet;
+}
 
 // Changes made for the export alone never mark the case file as changed.
 class TKeepFlag
@@ -187,6 +205,23 @@ QString TCurrentExportCase::ClaimRef() const
     return C ? C->ClaimRef() : QString();
 }
 
+bool TCurrentExportCase::OffersConsistent() const
+{
+    const TBill* B = Bill();
+    if (!B)
+        return true;
+    QList<const TkrDataList*> Lists;
+    const auto* Budget = B->CaseDetails() ? dynamic_cast<const TCostsBudget*>(B->CaseDetails()->CostsBudget()) : nullptr;
+    if (Budget && Budget->IncludeOwnBudgetInDiscussion())
+        Lists << B->CostsBudgetPhases();
+    TkrDataList* Opponents = B->OpponentBudgets();
+    for (int i = 0; i < Opponents->Count(); ++i)
+        if (const auto* Opponent = dynamic_cast<const TOpponentBudget*>(Opponents->GetItem(i));
+            Opponent && Opponent->IncludeInDiscussion())
+            Lists << Opponent->Phases();
+    return kr::OffersConsistent(Lists);
+}
+
 bool TCurrentExportCase::CasePlanValid() const
 {
     const TBill* B = Bill();
@@ -204,40 +239,103 @@ bool TCurrentExportCase::RunDataChecks(TExportDocuments Doc, const QString&)
     TBill* B = Bill();
     if (!B)
         return true;
-    auto Ask = [](const QString& Text) {
-        return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
-               == TPromptAnswer::Yes;
-    };
     const TClaim1* C = Claim();
+    auto Confirm = [](TBillWarning Warning) { return kr::ConfirmBillWarning(Warning); };
+
+    // Categories at zero rates and fee earners without one. The front sheet
+    // asks only when it shows the rates.
+    const bool RatesOnFrontSheet = Doc == edFrontSheet && ShowsRatesOnFrontSheet(*B);
+    const bool RatedKind = Doc == edBill || Doc == edCLAIM1 || Doc == edCasePlan || Doc == edBreakdown
+                           || Doc == edCLSSchedule || Doc == edCostsBudget || Doc == edJBill;
+    if (RatedKind || RatesOnFrontSheet) {
+        const QStringList Zero = kr::ZeroRateCategories(*B, Doc);
+        if (!Zero.isEmpty() && !AskYesNo(kr::ZeroRatesWarningText(Zero)))
+            return false;
+    }
+    if (RatedKind && kr::FeeEarnerWithoutCategoryHasWork(*B, Doc)
+        && !Confirm(TBillWarning::FeeEarnerWithoutCategory))
+        return false;
+    if (Doc == edCostsBudget && kr::AnticipatedPartHasBudgetLimitation(*B) && !Confirm(TBillWarning::BudgetLimitation))
+        return false;
     if (Doc == edJBill) {
         if (!B->IsExportingParts(edJBill)) {
             Prompt().ShowMessage(QStringLiteral("The electronic bill cannot be exported because there are no parts to export."),
                                  TPromptKind::Information);
             return false;
         }
-        if (B->BudgetCalcMode() == bcmAllCosts && B->BudgetHasBeenSet()
-            && !kr::ConfirmBillWarning(TBillWarning::EBillAllCosts))
+        if (kr::NarrativeParagraphTooLong(*B) && !Confirm(TBillWarning::EBillNarrativeLength))
+            return false;
+        if (B->BudgetCalcMode() == bcmAllCosts && B->BudgetHasBeenSet() && !Confirm(TBillWarning::EBillAllCosts))
+            return false;
+        if (kr::CombinedPartsDiffer(*B, Doc, TCombinedPartsCheck::EBillSettings)
+            && !Confirm(TBillWarning::EBillCombinedParts))
             return false;
     }
     if (Doc == edCasePlan) {
-        if (!B->CasePlanValidation()
-            && !Ask(QStringLiteral("The program has detected that you have work recorded in a part that is not assigned "
-                                   "to a case plan part. Any such work will be ignored. Do you want to continue?")))
+        if (!B->CasePlanValidation() && !Confirm(TBillWarning::CasePlanUnassigned))
             return false;
         for (TPart* Part : kr::PartsOf(*B->Parts()))
             if (!Part->ValidatePreviousSols()) {
-                if (!kr::ConfirmBillWarning(TBillWarning::PreviousSolicitors))
+                if (!Confirm(TBillWarning::PreviousSolicitors))
                     return false;
                 break;
             }
     }
-    if (Doc == edCLAIM1 && C && C->FormType() == cftClaim1A && !B->Claim1ARoutineAdvocacyValidation()
-        && !kr::ConfirmBillWarning(TBillWarning::Claim1ARoutineAdvocacy))
+    if ((Doc == edBill || Doc == edCLSSchedule) && kr::CombinedPartsDiffer(*B, Doc, TCombinedPartsCheck::Enhancements)
+        && !Confirm(TBillWarning::CombinedEnhancements))
         return false;
+    if (Doc == edCLAIM1 && C && C->FormType() == cftClaim1A && !B->Claim1ARoutineAdvocacyValidation()
+        && !Confirm(TBillWarning::Claim1ARoutineAdvocacy))
+        return false;
+    if (Doc == edBill || Doc == edBreakdown || Doc == edJBill) {
+        if (kr::SuccessFeeUnassigned(*B) && !Confirm(TBillWarning::UnassignedSuccessFee))
+            return false;
+        if (kr::CombinedPartsDiffer(*B, Doc, TCombinedPartsCheck::SuccessFees)
+            && !Confirm(TBillWarning::CombinedSuccessFees))
+            return false;
+    }
     // Advocacy in a part under the family advocacy scheme is left out of
     // the document: a note only.
     const bool PreVHCC = Doc == edCLAIM1 && C && C->BillForPreHCC() && !C->BillForPreHCCFF();
     if (!PreVHCC && !B->FASValidation(Doc == edCLAIM1 && C && C->FormType() == cftCCMS))
         kr::ConfirmBillWarning(TBillWarning::FASAdvocacy);
     return true;
+}
+
+QString kr::PrivateLawFixedFeesQuestion(const TClaim1& Claim, bool Children, bool Finance, bool DomesticAbuse)
+{
+    QList<const TPrivateLaw2010*> Kinds;
+    if (Children)
+        Kinds << Claim.Children2010Settings();
+    if (Finance)
+        Kinds << Claim.Finance2010Settings();
+    if (DomesticAbuse)
+        Kinds << Claim.DomesticAbuse2010Settings();
+    if (Kinds.size() < 2)
+        return {};
+    bool RegionsDiffer = false;
+    bool CourtsDiffer = false;
+    for (const TPrivateLaw2010* Each : Kinds) {
+        RegionsDiffer = RegionsDiffer || Each->Region() != Kinds.first()->Region();
+        CourtsDiffer = CourtsDiffer || Each->Finished() != Kinds.first()->Finished();
+    }
+    if (!RegionsDiffer && !CourtsDiffer)
+        return {};
+    const QString What = RegionsDiffer && CourtsDiffer
+                             ? QStringLiteral("both the Region and Court in which the matter finished differ for each.")
+                         : RegionsDiffer ? QStringLiteral("the Region differs for each.")
+                                         : QStringLiteral("the Court in which the matter finished differs for each.");
+    return QStringLiteral("The program has detected that you are exporting two or more PFLRS fixed fees where ") + What
+           + QStringLiteral(" It is not possible to specify different values when making a CCMS claim and if you "
+                            "proceed one of your fixed fees ")
+           + (RegionsDiffer ? QStringLiteral("may ") : QStringLiteral("will "))
+           + QStringLiteral("be priced incorrectly by CCMS.") + QStringLiteral("\r\n\r\n")
+           + QStringLiteral("We would recommend that you claim each fixed fee as a separate claim, however you may "
+                            "choose to proceed and claim both fees in a single claim. Do you wish to do this?");
+}
+
+bool kr::ConfirmPrivateLawFixedFees(const TClaim1& Claim, bool Children, bool Finance, bool DomesticAbuse)
+{
+    const QString Question = PrivateLawFixedFeesQuestion(Claim, Children, Finance, DomesticAbuse);
+    return Question.isEmpty() || AskYesNo(Question);
 }

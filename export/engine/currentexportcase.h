@@ -38,6 +38,10 @@ public:
     bool BillForPreHCC() const override;
     QString ClaimRef() const override;
 
+    // The own budget's phases when it is in the discussion, then every
+    // opponent budget's in the discussion.
+    bool OffersConsistent() const override;
+
     bool CasePlanValid() const override;
     bool LettersInValid() const override;
     // The bill's validations for the kind; a question answered No stops.
@@ -48,3 +52,15 @@ private:
     static TClaim1* Claim();
     QList<uint8_t> FSavedBreakdownExport;
 };
+
+namespace kr {
+
+// The question before a CCMS claim that holds fixed fees of two or more of
+// the private-law kinds (children, finance, domestic abuse) whose settings
+// differ in region or in the court where the matter finished, for both
+// cannot be given on one claim; empty when nothing differs.
+QString PrivateLawFixedFeesQuestion(const TClaim1& Claim, bool Children, bool Finance, bool DomesticAbuse);
+// Asks it when there is one: true unless the answer stops the export.
+bool ConfirmPrivateLawFixedFees(const TClaim1& Claim, bool Children, bool Finance, bool DomesticAbuse);
+
+} // namespace kr

@@ -95,8 +95,8 @@ public:
     static QString ExportedDocumentsFolder();
 
     // The outside totals processor's CSV files beside FName for the
-    // schedules: the totals and the disbursements, remembered as the last
-    // ones.
+    // schedules: a costs budget's one file (" .budget.csv"), else the
+    // totals and the disbursements, remembered as the last ones.
     void WriteTarnwickCSV(const QString& FName, TExportingSchedules* Sch);
     // The folder of the preview workbook: private to the user.
     static QString PreviewWorkbookFolder();

@@ -11,6 +11,7 @@
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/natureofproceedings.h"
+#include "export/engine/exportfile.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/viewerlaunch.h"
 #include "export/model/exportingschedules.h"
@@ -436,7 +437,7 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
         Request.Template = Template;
         Request.MoreToFollow = MoreToFollow;
         Request.DT = DT;
-        TExportingTemplate* Used = FFileWriter ? FFileWriter->ExportFile(*this, Request) : nullptr;
+        TExportingTemplate* Used = (FFileWriter ? *FFileWriter : kr::DefaultExportFileWriter()).ExportFile(*this, Request);
         if (FileType == edtRTF || FileType == edtPDF)
             SuppressMessages = true;
         if (Used)

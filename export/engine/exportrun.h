@@ -13,6 +13,7 @@
 
 #include "core/framework/datatypes.h"
 #include "export/model/exportingtemplate.h"
+#include "export/model/exporttypes.h"
 #include "legalaid/legalaidtypes.h"
 
 #include <QtCore/QString>
@@ -25,8 +26,6 @@ class TExportingSchedules;
 
 // The file type of one output file.
 enum TExportDocType : uint8_t { edtRTF = 0, edtPDF = 1, edtXLS = 2, edtXLSX = 3, edtDOCX = 4 };
-// Whether a run writes files or shows the document in the preview.
-enum TPreviewType : uint8_t { ptNone = 0, ptRTF = 1, ptXLSX = 2 };
 
 // One file handed to the writer of a single export file.
 struct TExportFileRequest
@@ -121,9 +120,6 @@ public:
     // (bill, claim, case plan, breakdown, costs budget, electronic bill);
     // null for other kinds.
     virtual TExportingSchedules* Schedules(TExportDocuments Doc) { (void)Doc; return nullptr; }
-    // The costs budget's totals file for the outside processor beside
-    // FName; true when written.
-    virtual bool WriteBudgetTarnwickCSV(const QString& FName) { (void)FName; return false; }
 
     // Every part's work is assigned to a case-plan part.
     virtual bool CasePlanValid() const { return true; }

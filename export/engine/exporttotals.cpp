@@ -3,12 +3,12 @@
 // files.
 #include "export/engine/exportengine.h"
 
-#include "core/framework/win1252.h"
 #include "export/engine/exportwizardoptions.h"
+#include "export/model/budgettarnwicklines.h"
 #include "export/model/exportingschedules.h"
+#include "export/model/exportingtotalsitem.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <stdexcept>
 
@@ -23,18 +23,12 @@ QString ReplacedExtension(const QString& Name, const QString& Tail)
     return Stem + Tail;
 }
 
+// A file that cannot be written ends the template's export; the files
+// already written stay.
 void SaveCSV(const QString& FName, const QStringList& Lines)
 {
-    QSaveFile File(FName);
-    if (File.open(QIODevice::WriteOnly)) {
-        for (const QString& Line : Lines) {
-            File.write(kr::ToWindows1252(Line));
-            File.write("\r\n");
-        }
-        if (File.commit())
-            return;
-    }
-    throw std::runtime_error(("Could not write the file " + FName).toStdString());
+    if (!kr::SaveTarnwickFile(FName, Lines))
+        throw std::runtime_error(("Could not write the file " + FName).toStdString());
 }
 
 } // namespace
@@ -45,9 +39,7 @@ bool TExportEngine::RunTotalsStep(const QString& FName, TExportDocuments Doc, TE
         return false;
     TExportCase& C = Case();
     if (TarnwickTotals()) {
-        if (Doc == edCostsBudget)
-            C.WriteBudgetTarnwickCSV(ReplacedExtension(FName, QStringLiteral(" .budget.csv")));
-        else if (Doc == edBill || Doc == edBreakdown || Doc == edJBill)
+        if (Doc == edBill || Doc == edBreakdown || Doc == edCostsBudget || Doc == edJBill)
             WriteTarnwickCSV(FName, C.Schedules(Doc));
         return true;
     }
@@ -73,6 +65,13 @@ void TExportEngine::WriteTarnwickCSV(const QString& FName, TExportingSchedules* 
     if (!Sch)
         return;
     QStringList Lines;
+    // The budget's one file; the remembered names are the bill's.
+    if (auto* Budget = dynamic_cast<TBudgetTarnwickLines*>(Sch)) {
+        const QString Name = ReplacedExtension(FName, QStringLiteral(" .budget.csv"));
+        Budget->WriteTarnwickCSV(Lines, Name);
+        SaveCSV(Name, Lines);
+        return;
+    }
     Sch->WriteTarnwickCSV(Lines);
     const QString Parts = ReplacedExtension(FName, QStringLiteral(".totals.csv"));
     SaveCSV(Parts, Lines);

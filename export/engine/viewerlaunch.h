@@ -22,6 +22,13 @@ public:
     // Opens the file; false when it does not exist or nothing could start.
     virtual bool LaunchWP(const QString& FileName) = 0;
 
+    // The program the desktop opens a kind of file with (".rtf", ".pdf"):
+    // its path or name, empty when none is known.
+    virtual QString DefaultAppPathFor(const QString& Extension) const
+    {
+        (void)Extension;
+        return {};
+    }
     // The main window's status bar shows Text.
     virtual void ShowStatus(const QString& Text) { (void)Text; }
     // The save dialog of an output file: it prompts before overwriting,

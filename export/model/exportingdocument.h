@@ -14,6 +14,7 @@
 // narratives) until a document has parts.
 #pragma once
 
+#include "core/bill/billfeed.h"
 #include "core/framework/currency.h"
 #include "core/framework/krobj.h"
 #include "export/options/exportoptiontypes.h"
@@ -35,7 +36,9 @@ class TFile;
 class TkrRecordedItem;
 class TMatter;
 
-class TExportingDocument : public TKRPersistent
+// The funding switches, AddNotes and AddCaseParties answer the bill's feed
+// (TBillFeedDocument).
+class TExportingDocument : public TKRPersistent, public TBillFeedDocument
 {
 public:
     explicit TExportingDocument(TGridObject* aParent = nullptr);

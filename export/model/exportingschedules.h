@@ -16,6 +16,7 @@
 // Vat for the VAT figure; a plain name is legal aid plus inter partes.
 #pragma once
 
+#include "core/bill/billfeed.h"
 #include "core/bill/budgetphase.h"
 #include "core/framework/currency.h"
 #include "core/framework/datatypes.h"
@@ -44,7 +45,9 @@ class TkrExportOptions;
 class TPart;
 class TSuccessFee;
 
-class TExportingSchedules : public TkrObj, public TExportingPartOwner
+// The building, sorting and calculating operations answer the bill's feed
+// (TBillFeedSchedules) under their own names.
+class TExportingSchedules : public TkrObj, public TExportingPartOwner, public TBillFeedSchedules
 {
 public:
     // A bill part whose costs draftsman's fee the schedules add, with the

@@ -20,3 +20,7 @@ enum TBudgetType : uint8_t { btPreBudget = 0, btBudgeted = 1, btNonBudgeted = 2 
 // Whether a category line of the same name already stands among a part's
 // rate lines, and whether its rates are the same.
 enum TBillRatesExist : uint8_t { tbrNo = 0, tbrRatesDiffer = 1, tbrIdentical = 2 };
+
+// Whether an export writes files or shows the document in the preview, and
+// which preview a template offers.
+enum TPreviewType : uint8_t { ptNone = 0, ptRTF = 1, ptXLSX = 2 };

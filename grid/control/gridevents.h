@@ -107,6 +107,10 @@ struct TObjectGridEvents
     Fn<TObjectGrid*, TGridColItem*, TGridRowItem*, bool&> OnCanEditCell;
     std::function<bool(TObjectGrid*, TGridColItem*)> OnGetEditReadOnly;
     Fn<TObjectGrid*, int&> OnGetRowObject;
+    // The list that holds the rows when the grid shows a view of it (a
+    // filtered view holds the real list's rows); unset or null: the grid's
+    // own list.
+    std::function<const TGridList*(TObjectGrid*)> OnGetMemberList;
     Fn<TObjectGrid*, int&> OnGetRowFromObject;
     Fn<TObjectGrid*, TGridColItem*, QString&> OnGetColumnHint;
     Fn<TObjectGrid*, TGridColItem*, TGridRowItem*, QString&> OnGetCellHint;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -146,7 +147,7 @@ void TObjectGrid::SetRows(TGridList* Value)
     } else {
         FSelectedRows.clear();
     }
-    FEditOb = nullptr;
+    HoldEditRow(nullptr);
     FRows = Value;
     EndUpdate();
     if (FRows) {
@@ -171,7 +172,19 @@ void TObjectGrid::SetColumns(TGridList* Value)
     if (Value == FColumns)
         return;
     HideEditor();
+    std::unordered_set<int> Before;
+    if (FColumns)
+        for (int i = 0; i < FColumns->Count(); ++i)
+            if (auto* C = dynamic_cast<TGridColItem*>(FColumns->GetItem(i)))
+                Before.insert(C->ColType());
     FColumns = Value;
+    bool NewKind = false;
+    if (FColumns)
+        for (int i = 0; i < FColumns->Count() && !NewKind; ++i)
+            if (auto* C = dynamic_cast<TGridColItem*>(FColumns->GetItem(i)))
+                NewKind = !Before.count(C->ColType());
+    if (NewKind)
+        ClearAllDataInternal();
     if (FColumns)
         for (int i = 0; i < FColumns->Count(); ++i)
             if (auto* C = dynamic_cast<TGridColItem*>(FColumns->GetItem(i)))
@@ -748,6 +761,11 @@ void TObjectGrid::ReloadRowObject(TGridRowItem* Ob)
 
 void TObjectGrid::RefreshColumnT(int ColType)
 {
+    // Only this grid's columns are cached through it: a kind it does not
+    // hold, hidden or shown, is cleared by the grids that show it (and
+    // SetColumns forgets the texts of a kind a grid takes on).
+    if (!ColumnSettingsT(ColType))
+        return;
     if (FRows)
         for (int i = 0; i < FRows->Count(); ++i)
             if (auto* Row = dynamic_cast<TGridRowItem*>(FRows->GetItem(i)))
@@ -773,7 +791,7 @@ void TObjectGrid::InvalidateField(int ColType, TGridRowItem* Ob)
                                  + QString::number(FCurrent.Y));
         return;
     }
-    if (FEditCtrl && FEditOb == Ob && FEditCol && FEditCol->ColType() == ColType) {
+    if (FEditCtrl && Ob && EditRow() == Ob && FEditCol && FEditCol->ColType() == ColType) {
         // The field being edited changed under the editor: place it again.
         ReloadEditText();
     }

@@ -276,6 +276,9 @@ public:
     QString GetEditText(int DCol, int DRow);
     bool CanEditShow();
     bool StatusRowEditorActive() const { return FStatusRowEditorDCol > 0; }
+    // Closes whatever editor is open and opens the filter row's editor on
+    // that displayed column (the filter row shown).
+    void ShowFilterEditor(int DCol);
     int StatusRowEditorDCol() const { return FStatusRowEditorDCol; }
     QString EditorText() const;
     QString SelectedText() const;
@@ -409,6 +412,13 @@ private:
 
     // Editing
     void ShowEditorAt(int DCol, int DRow, bool Quiet);
+    // The editor now belongs to Row (null: to no row).
+    void HoldEditRow(TGridRowItem* Row);
+    // The editor's row, or null once a row may have left either list since
+    // the editor opened: an undo frees and rebuilds rows under an open
+    // editor, and a new row may even take the old one's address. Constant
+    // time.
+    TGridRowItem* EditRow();
     void HideEditorAt(int DCol, int DRow);
     void SetEditText(int DCol, int DRow, QString& Text);
     void PlaceTextEditor(TGridEdit* Edit, QRect Box, const QString& Text, TGridColItem* Col, int DCol, int DRow,
@@ -466,7 +476,15 @@ private:
     TEditorType FEditControl = edNone;
     QWidget* FEditCtrl = nullptr;
     bool FEditMode = false;
+    // The row the open editor belongs to, with the membership stamps of the
+    // grid's list and of the list that holds the rows (the real list behind
+    // a filtered view) as they were when the editor opened. A row may only
+    // be touched through EditRow.
     TGridRowItem* FEditOb = nullptr;
+    const TGridList* FEditRows = nullptr;
+    uint64_t FEditRowsStamp = 0;
+    const TGridList* FEditMembers = nullptr;
+    uint64_t FEditMembersStamp = 0;
     TGridColItem* FEditCol = nullptr;
     bool FHiding = false;
     bool FEditorDeactivated = false;

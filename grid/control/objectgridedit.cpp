@@ -158,7 +158,7 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
     const int H = Box.height();
     FGridState = gsNormal;
     FEditCtrl = nullptr;
-    FEditOb = DRow == -1 ? nullptr : RowObjectD(DRow);
+    HoldEditRow(DRow == -1 ? nullptr : RowObjectD(DRow));
     if (!FEditOb && DRow != -1)
         return;
     FEditCol = Col;
@@ -166,7 +166,7 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
     const QFont Font = CellFont(Col);
     switch (Kind) {
     case edNone:
-        FEditOb = nullptr;
+        HoldEditRow(nullptr);
         if (!Quiet)
             setFocus(Qt::OtherFocusReason);
         break;
@@ -390,21 +390,42 @@ void TObjectGrid::HideEditorAt(int DCol, int DRow)
         }
     }
     FEditCtrl = nullptr;
-    FEditOb = nullptr;
+    HoldEditRow(nullptr);
     InvalidateCell(DCol, DRow);
     // The focus stays with the grid when its editor goes.
     if (HadFocus)
         setFocus(Qt::OtherFocusReason);
 }
 
+void TObjectGrid::HoldEditRow(TGridRowItem* Row)
+{
+    FEditOb = Row;
+    FEditRows = Row ? FRows : nullptr;
+    FEditRowsStamp = FEditRows ? FEditRows->MembershipStamp() : 0;
+    FEditMembers = Row && OnGetMemberList ? OnGetMemberList(this) : nullptr;
+    FEditMembersStamp = FEditMembers ? FEditMembers->MembershipStamp() : 0;
+}
+
+TGridRowItem* TObjectGrid::EditRow()
+{
+    if (!FEditOb)
+        return nullptr;
+    const bool Held = FRows && FRows == FEditRows && FRows->MembershipStamp() == FEditRowsStamp &&
+                      (!FEditMembers || FEditMembers->MembershipStamp() == FEditMembersStamp);
+    if (!Held)
+        HoldEditRow(nullptr);
+    return FEditOb;
+}
+
 void TObjectGrid::SetEditText(int DCol, int DRow, QString& Text)
 {
-    if (FEditorDeactivated || !FRows || !FEditOb)
+    if (FEditorDeactivated || !FRows || !EditRow())
         return;
     Text = LineBreaksFromPilcrow(Text, true);
     TGridColItem* Col = ColumnSettingsD(DCol);
     TGridRowItem* Row = RowObjectD(DRow);
-    if (!Col || !Row)
+    // The text typed for one row never lands in another.
+    if (!Col || !Row || Row != FEditOb)
         return;
     const QString OldText = CachedText(Row, Col, true, false);
     bool Handled = false;
@@ -491,7 +512,7 @@ void TObjectGrid::ActivateEditor()
 
 void TObjectGrid::ReloadEditText()
 {
-    if (!FEditMode || !FEditCtrl || !FEditOb || !FEditCol)
+    if (!FEditMode || !FEditCtrl || !EditRow() || !FEditCol)
         return;
     const QString Text = FEditOb->DataStringZB(FEditCol->ColType(), true, false, BlankZeros(FEditCol->ColType()));
     switch (FEditCol->Editor()) {
@@ -546,8 +567,8 @@ void TObjectGrid::EditButtonClick(QObject* Sender)
     if (OnEditButtonClick)
         OnEditButtonClick(Sender, FCurrent.X, FCurrent.Y, CurrentColumnObject());
     if (EditorShowing()) {
-        if (FEditOb)
-            FEditOb->ClearDataInternal(-1);
+        if (TGridRowItem* Row = EditRow())
+            Row->ClearDataInternal(-1);
         HideEditor();
         ShowEditor();
     }
@@ -783,6 +804,14 @@ void TObjectGrid::MoveFilterEditor(int Delta)
         HideEditor();
         OpenFilterEditor(Next);
     }
+}
+
+void TObjectGrid::ShowFilterEditor(int DCol)
+{
+    if (!FShowFilter || DCol <= 0 || DCol >= ColCountD())
+        return;
+    HideEditor();
+    OpenFilterEditor(DCol);
 }
 
 void TObjectGrid::OpenFilterEditor(int DCol)

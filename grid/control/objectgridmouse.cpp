@@ -617,10 +617,10 @@ void TObjectGrid::SpellingSuggestions(int X, int Y)
         const QString Old = CachedText(Row, Col, true, false);
         QString Text = Old;
         Text.replace(Start, Word.size(), NewWord);
-        TGridRowItem* SavedOb = FEditOb;
-        FEditOb = Row;
+        TGridRowItem* SavedOb = EditRow();
+        HoldEditRow(Row);
         SetEditText(Cell.X, Cell.Y, Text);
-        FEditOb = SavedOb;
+        HoldEditRow(SavedOb);
         if (WasCurrent)
             ShowEditor();
     } else {

@@ -96,6 +96,9 @@ void TkrGrid::ConnectGridEvents()
         FGridGetCellHint(Col, Row, H);
     };
     G->OnGetRowObject = [this](TObjectGrid*, int& R) { FGridGetRowObject(R); };
+    G->OnGetMemberList = [this](TObjectGrid* Sender) -> const TGridList* {
+        return FVList && Sender->Rows() == FVList.get() ? FVList->OriginalList() : nullptr;
+    };
     G->OnGetRowFromObject = [this](TObjectGrid*, int& R) { FGridGetRowFromObject(R); };
     G->OnGetRowCurrentItem = [this](TObjectGrid*, int& I) { FGridGetRowCurrentItem(I); };
     G->OnGetRowIndex = [this](TObjectGrid*, int DRow, QString& V) { FGridGetRowIndex(DRow, V); };

@@ -75,15 +75,26 @@ void TkrGrid::PruneView()
     }
     // The open cell is stored while the grid's rows still match the view
     // (a cell of a departed row stores nothing); then the grid lets go of
-    // the view while it shrinks.
+    // the view while it is filled again from the real list, so that rows
+    // that joined it meanwhile (an undo rebuilds every row) are seen too.
     const bool WasShowing = FGrid->EditorShowing();
     FGrid->HideEditor();
     TGridItem* Was = FVList->CurrentItem();
     if (Was && !FVList->InOriginalList(Was))
         Was = nullptr;
     FGrid->SetRows(nullptr);
-    FVList->DropDeparted();
-    if (Was)
+    FVList->ClearView();
+    TkrList* Original = FVList->OriginalList();
+    for (int i = 0; i < Original->Count(); ++i) {
+        auto* Row = dynamic_cast<TGridRowItem*>(Original->GetItem(i));
+        if (Row && FilterMatch(Row)) {
+            Row->SetVirtualSortOrder(FVList->Count());
+            FVList->AppendToView(Row);
+        }
+    }
+    if (!Was)
+        Was = Original->CurrentItem();
+    if (Was && FVList->IndexOf(Was) >= 0)
         FVList->SetCurrentItem(Was);
     FGrid->SetRows(FVList.get());
     if (WasShowing)
@@ -280,6 +291,7 @@ void TkrGrid::KillHint() { FGrid->KillHint(); }
 
 void TkrGrid::ShowCurrentObject()
 {
+    PruneView();
     TGridList* Rows = FGrid->Rows();
     TkrObj* Ob = UI->CurrentObject();
     if (!Rows || !Ob)

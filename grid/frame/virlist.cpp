@@ -52,6 +52,15 @@ void TkrVirList::DropDeparted()
         FPrunedStamp = FOriginalList->MembershipStamp();
 }
 
+void TkrVirList::ClearView()
+{
+    // Only references leave: the view owns none of its objects.
+    StoreClear();
+    SetCurrentIndexField(-1);
+    if (FOriginalList)
+        FPrunedStamp = FOriginalList->MembershipStamp();
+}
+
 void TkrVirList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
 {
     if (IndexOf(Obj) < 0)

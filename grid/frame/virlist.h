@@ -39,6 +39,8 @@ public:
     bool HoldsDeparted() const;
     // Drops from the view every object the real list no longer holds.
     void DropDeparted();
+    // Empties the view (to be filled again from the real list as it is now).
+    void ClearView();
 
 private:
     void Relearn() const;

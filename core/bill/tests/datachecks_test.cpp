@@ -5,14 +5,19 @@
 #include "core/bill/datachecks.h"
 
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/calc/fas.h"
 #include "core/model/category.h"
+#include "core/model/rateclass.h"
+#include "core/model/rates.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/limitation.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
 #include "core/work/vat.h"
@@ -384,6 +389,146 @@ TEST_F(DataChecks, CommandsInTheOrderTheHubRunsThemWithTheirCaptions)
     }
 }
 
+// The export's document kinds by their ordinals.
+constexpr uint8_t DocBill = 0, DocBreakdown = 3, DocFrontSheet = 7, DocCLSSchedule = 9, DocCostsBudget = 10,
+                  DocJBill = 11;
+
+TEST_F(DataChecks, ZeroRatesCountOnlyClaimedCategoriesInPartsOfTheDocument)
+{
+    static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Trainee"));
+    EXPECT_TRUE(kr::ZeroRateCategories(Bill, DocBill).isEmpty()) << "no work claimed yet";
+    AddTimed(*Part(1).Documents());
+    EXPECT_EQ(kr::ZeroRateCategories(Bill, DocBill), QStringList{"Partner"}) << "Trainee has no work";
+
+    Part(1).Options()->ExportSettings()->SetBillExport(etNotExported);
+    EXPECT_TRUE(kr::ZeroRateCategories(Bill, DocBill).isEmpty());
+    EXPECT_EQ(kr::ZeroRateCategories(Bill, DocCLSSchedule), QStringList{"Partner"}) << "every part counts";
+    EXPECT_EQ(kr::ZeroRateCategories(Bill, DocFrontSheet), QStringList{"Partner"});
+
+    auto* Rates = static_cast<TRates*>(Part(1).Rates()->GetItem(0));
+    Rates->Preparation()->SetAmount(Money("100"));
+    EXPECT_TRUE(kr::ZeroRateCategories(Bill, DocCLSSchedule).isEmpty());
+    EXPECT_EQ(kr::ZeroRatesWarningText({"Partner", "Trainee"}),
+              "The program has detected that the following categories have zero rates in at least one part in "
+              "which they are claimed:\r\nPartner\r\nTrainee\r\nDo you wish to proceed?");
+}
+
+TEST_F(DataChecks, AFeeEarnerWithoutACategoryCountsWhereItHasExportedWork)
+{
+    auto* Bob = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+    Bob->SetDescription(QStringLiteral("Bob"));
+    Bob->SetCategoryIndex(-1);
+    EXPECT_FALSE(kr::FeeEarnerWithoutCategoryHasWork(Bill, DocBill));
+    AddTimed(*Part(1).Documents()).SetWorkAssignmentIndex(Bill.FindWAIndex(QStringLiteral("Bob")));
+    EXPECT_TRUE(kr::FeeEarnerWithoutCategoryHasWork(Bill, DocBill));
+    EXPECT_FALSE(kr::FeeEarnerWithoutCategoryHasWork(Bill, DocCLSSchedule)) << "the legal-aid schedule never asks";
+    Part(1).Options()->ExportSettings()->SetBreakdownExport(etNotExported);
+    EXPECT_FALSE(kr::FeeEarnerWithoutCategoryHasWork(Bill, DocBreakdown));
+    EXPECT_TRUE(kr::FeeEarnerWithoutCategoryHasWork(Bill, DocBill));
+}
+
+TEST_F(DataChecks, OnlyAnticipatedWorkWithABudgetLimitationIsQuestioned)
+{
+    struct Case
+    {
+        TPartWorkType Type;
+        const char* Amount;
+        TLimitBills Applies;
+        bool Questioned;
+    };
+    const Case Cases[] = {
+        {pwtAnticipated, "100", lbAll, true},    {pwtVariation, "100", lbBudget, true},
+        {pwtNonBudget, "100", lbBudget, true},   {pwtIncurred, "100", lbAll, false},
+        {pwtAnticipated, "0", lbAll, false},     {pwtAnticipated, "100", lbBills, false},
+    };
+    for (const Case& C : Cases) {
+        Part(0).Options()->SetPartWorkType(C.Type);
+        Part(0).IPLimitation()->SetAmount(Money(C.Amount));
+        Part(0).IPLimitation()->SetLimitBill(C.Applies);
+        EXPECT_EQ(kr::AnticipatedPartHasBudgetLimitation(Bill), C.Questioned)
+            << int(C.Type) << ' ' << C.Amount << ' ' << int(C.Applies);
+    }
+}
+
+TEST_F(DataChecks, ANarrativeParagraphMayHold2400Characters)
+{
+    const QString Full(kr::MaxEBillNarrativeParagraph, QLatin1Char('a'));
+    Bill.SetNarrative(Full + QStringLiteral("\r\n") + Full + QStringLiteral("\n") + Full);
+    EXPECT_FALSE(kr::NarrativeParagraphTooLong(Bill));
+    Bill.SetNarrative(QStringLiteral("Short\r") + Full + QLatin1Char('a'));
+    EXPECT_TRUE(kr::NarrativeParagraphTooLong(Bill));
+}
+
+TEST_F(DataChecks, CombinedPartsAreComparedOnlyWhenTheyShareASpecificPart)
+{
+    auto Settings = [&](int i) { return Part(i).Options()->ExportSettings(); };
+    for (int i = 0; i < 2; ++i) {
+        Settings(i)->SetBillExport(etSpecificPart);
+        Settings(i)->SetJBillExport(etSpecificPart);
+        Settings(i)->SetBreakdownExport(etSpecificPart);
+    }
+    static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+    for (auto Check : {TCombinedPartsCheck::EBillSettings, TCombinedPartsCheck::SuccessFees})
+        EXPECT_FALSE(kr::CombinedPartsDiffer(Bill, DocJBill, Check));
+
+    Part(1).SetSuccessFeeAssignment(0);
+    EXPECT_TRUE(kr::CombinedPartsDiffer(Bill, DocJBill, TCombinedPartsCheck::EBillSettings));
+    EXPECT_TRUE(kr::CombinedPartsDiffer(Bill, DocBreakdown, TCombinedPartsCheck::SuccessFees));
+    EXPECT_TRUE(kr::CombinedPartsDiffer(Bill, DocBill, TCombinedPartsCheck::SuccessFees));
+    Settings(1)->SetBreakdownExportPart(2);
+    EXPECT_FALSE(kr::CombinedPartsDiffer(Bill, DocBreakdown, TCombinedPartsCheck::SuccessFees)) << "other parts";
+    Settings(1)->SetBillExport(etNextAvailablePart);
+    EXPECT_FALSE(kr::CombinedPartsDiffer(Bill, DocBill, TCombinedPartsCheck::SuccessFees));
+
+    Part(1).SetSuccessFeeAssignment(-1);
+    Part(1).VAT()->SetAmount(Money("17.5"));
+    EXPECT_TRUE(kr::CombinedPartsDiffer(Bill, DocJBill, TCombinedPartsCheck::EBillSettings)) << "VAT";
+    EXPECT_FALSE(kr::CombinedPartsDiffer(Bill, DocJBill, TCombinedPartsCheck::SuccessFees));
+}
+
+TEST_F(DataChecks, CombinedPartsWithDifferentEnhancements)
+{
+    for (int i = 0; i < 2; ++i)
+        Part(i).Options()->ExportSettings()->SetBillExport(etSpecificPart);
+    EXPECT_FALSE(kr::CombinedPartsDiffer(Bill, DocCLSSchedule, TCombinedPartsCheck::Enhancements));
+    Part(1).EnhancementW()->Preparation()->SetAmount(Money("50"));
+    Part(1).SaveEnhancement();
+    EXPECT_TRUE(kr::CombinedPartsDiffer(Bill, DocCLSSchedule, TCombinedPartsCheck::Enhancements));
+    EXPECT_TRUE(kr::CombinedPartsDiffer(Bill, DocBill, TCombinedPartsCheck::Enhancements));
+}
+
+TEST_F(DataChecks, EverySuccessFeeNeedsAPart)
+{
+    EXPECT_FALSE(kr::SuccessFeeUnassigned(Bill));
+    for (int i = 0; i < 2; ++i)
+        Bill.SuccessFees()->Add(nullptr, -1);
+    Part(0).SetSuccessFeeAssignment(1);
+    EXPECT_TRUE(kr::SuccessFeeUnassigned(Bill)) << "the first fee has no part";
+    Part(1).SetSuccessFeeAssignment(0);
+    EXPECT_FALSE(kr::SuccessFeeUnassigned(Bill));
+}
+
+TEST_F(DataChecks, OffersOfInterimAndContingentPhasesAreEachMadeOneWay)
+{
+    TBill Opponent;
+    auto Phase = [](TBill& Of, TBudgetPhaseType Type, const char* Overall, const char* Profit) {
+        auto* P = static_cast<TCostsBudgetPhase*>(Of.CostsBudgetPhases()->Add(nullptr, -1));
+        P->SetPhaseID(Of.CostsBudgetPhases()->Count() + 100);
+        P->SetPhaseType(Type);
+        P->SetOffered(Money(Overall));
+        P->SetOfferedProfit(Money(Profit));
+    };
+    const QList<const TkrDataList*> Both{Bill.CostsBudgetPhases(), Opponent.CostsBudgetPhases()};
+    Phase(Bill, bptContingent, "500", "0");
+    Phase(Bill, bptInterimApp, "0", "200");
+    Phase(Bill, bptAdditional, "0", "300");
+    Phase(Opponent, bptContingent, "0", "0");
+    EXPECT_TRUE(kr::OffersConsistent(Both)) << "each type made one way; other phases ignored";
+    Phase(Opponent, bptInterimApp, "700", "0");
+    EXPECT_FALSE(kr::OffersConsistent(Both)) << "components in one budget, overall in another";
+    EXPECT_TRUE(kr::OffersConsistent({Opponent.CostsBudgetPhases()}));
+}
+
 TEST_F(DataChecks, WarningTextsInFull)
 {
     const QString Continue = QStringLiteral("\r\n\r\nDo you want to continue?");
@@ -412,6 +557,19 @@ TEST_F(DataChecks, WarningTextsInFull)
                         "compare the budget with both incurred and anticipated costs. This is not strictly in "
                         "accordance with Precedent S and may present difficulties to the Judge on assessment."
                         "\r\n\r\nDo you wish to proceed?")},
+        {TBillWarning::EBillNarrativeLength,
+         QStringLiteral("The program has detected that one or more of your narrative pargraphs exceeds 2400 "
+                        "characters. Paragraphs longer than this may have some of the text hidden in the Excel "
+                        "document.\r\n\r\nDo you wish to proceed?")},
+        {TBillWarning::CombinedEnhancements,
+         QStringLiteral("The program has detected that you are combining parts into a columned bill where the parts "
+                        "have different enhancement settings. This may result in an ambiguous enhancement claim or "
+                        "the settings of one part taking precedence over the other.\r\n\r\n Do you want to "
+                        "continue?")},
+        {TBillWarning::EBillCombinedParts,
+         QStringLiteral("The program has detected that you are combining parts that have different settings for "
+                        "VAT, success fees or summarily assesseed costs. If you proceed these values may be "
+                        "incorrectly applied to work. Do you want to continue?")},
     };
     for (const auto& [Warning, Text] : Cases)
         EXPECT_EQ(kr::BillWarningText(Warning), Text) << static_cast<int>(Warning);

@@ -101,6 +101,23 @@ TEST(XmlDocument, Windows1252OutputUsesCharacterReferencesOutsideTheCodePage)
     EXPECT_EQ(Again.Root().Attribute("Note"), QString::fromUtf16(u"\u4e2d"));
 }
 
+TEST(XmlDocument, CharacterDataOutsideTheRootIsNotPartOfTheDocument)
+{
+    // A CDATA section after the root once went out split around a reference
+    // to a character outside Windows-1252, which the next read dropped.
+    for (const char* Xml : {"<a>1</a><![CDATA[x\xc4\x80y]]>", "<![CDATA[\xc4\x80]]><a>1</a>", "<a>1</a>text"}) {
+        for (TXmlDocument::Encoding Enc : {TXmlDocument::Encoding::Utf8, TXmlDocument::Encoding::Windows1252}) {
+            TXmlDocument Doc;
+            Doc.LoadFromBytes(Xml);
+            const QByteArray Saved = Doc.SaveToBytes(Enc, false);
+            EXPECT_TRUE(Saved.endsWith("<a>1</a>")) << Xml << " saved as " << Saved.constData();
+            TXmlDocument Again;
+            Again.LoadFromBytes(Saved);
+            EXPECT_EQ(Again.SaveToBytes(Enc, false), Saved) << Xml;
+        }
+    }
+}
+
 TEST(XmlDocument, EncodingsAreRecognised)
 {
     struct Case { const char* Name; QByteArray Bytes; TXmlDocument::Encoding Source; };

@@ -4,7 +4,10 @@
 
 #include "export/engine/currentexportcase.h"
 
+#include "budget/budgetclasses.h"
+#include "budget/costsbudget.h"
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/casefile/current.h"
@@ -12,8 +15,18 @@
 #include "core/casefile/file.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/ui.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "core/work/successfee.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
+#include "legalaid/claim1.h"
+#include "legalaid/claim1settings.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -32,6 +45,8 @@ struct CurrentCase : ::testing::Test
     void SetUp() override
     {
         RegisterCaseFileClasses();
+        RegisterBudgetClasses();
+        RegisterBillModelClasses();
         Previous = InstallCurrent(&Cur);
         Cur.NewFile();
     }
@@ -98,4 +113,126 @@ TEST_F(CurrentCase, AnElectronicBillWithoutPartsIsNotExported)
     EXPECT_EQ(Prompts.Messages,
               QStringList{QStringLiteral("The electronic bill cannot be exported because there are no parts to export.")});
     EXPECT_TRUE(Case.RunDataChecks(edBill, QStringLiteral("3 Column IP Bill")));
+}
+
+TEST_F(CurrentCase, DataChecksAskByKindInOrderAndNoStopsTheExport)
+{
+    AddPart();
+    TBill& B = *Cur.Bill();
+    auto* Bob = static_cast<TFeeEarner*>(B.FeeEarners()->Add(nullptr, -1));
+    Bob->SetDescription(QStringLiteral("Bob"));
+    Bob->SetCategoryIndex(-1);
+    auto* Part = static_cast<TPart*>(B.Parts()->GetItem(0));
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetWorkAssignmentIndex(B.FindWAIndex(QStringLiteral("Bob")));
+    Att->SetTime(30);
+    B.SuccessFees()->Add(nullptr, -1);
+    const QString NoCategory = QStringLiteral("The program has detected that at least one of the fee earners is not "
+                                              "assigned to a category. Do you wish to proceed?");
+    const QString NoPart = QStringLiteral("The program has detected that at least one of the defined success fees is "
+                                          "not assigned to a part. Do you wish to proceed?");
+    struct Row
+    {
+        TExportDocuments Doc;
+        std::initializer_list<TPromptAnswer> Answers;
+        bool Goes;
+        QStringList Asked;
+    };
+    const Row Rows[] = {
+        {edBill, {TPromptAnswer::Yes, TPromptAnswer::Yes}, true, {NoCategory, NoPart}},
+        {edBill, {TPromptAnswer::Yes, TPromptAnswer::No}, false, {NoCategory, NoPart}},
+        {edBreakdown, {TPromptAnswer::No}, false, {NoCategory}},
+        {edCostsBudget, {TPromptAnswer::Yes}, true, {NoCategory}},
+        {edCLSSchedule, {}, true, {}},
+        {edFrontSheet, {}, true, {}},
+        {edReport, {}, true, {}},
+    };
+    for (const Row& C : Rows) {
+        SCOPED_TRACE(int(C.Doc));
+        Prompts.Questions.clear();
+        Prompts.Script(C.Answers);
+        EXPECT_EQ(Case.RunDataChecks(C.Doc, QString()), C.Goes);
+        EXPECT_EQ(Prompts.Questions, C.Asked);
+    }
+}
+
+TEST_F(CurrentCase, TheFrontSheetAsksAboutZeroRatesOnlyWhenItShowsThem)
+{
+    AddPart();
+    TBill& B = *Cur.Bill();
+    static_cast<TCategory*>(B.Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+    auto* Alice = static_cast<TFeeEarner*>(B.FeeEarners()->Add(nullptr, -1));
+    Alice->SetDescription(QStringLiteral("Alice"));
+    Alice->RenumberCategoryIndexes(0, -1);
+    auto* Part = static_cast<TPart*>(B.Parts()->GetItem(0));
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    Att->SetWorkAssignmentIndex(B.FindWAIndex(QStringLiteral("Alice")));
+    Att->SetTime(30);
+    auto* EB = dynamic_cast<TExportingBill*>(B.CaseDetails()->ExportingBill());
+    ASSERT_TRUE(EB);
+    EB->SetRatesPosition(rdPart);
+    EXPECT_TRUE(Case.RunDataChecks(edFrontSheet, QString()));
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+    EB->SetRatesPosition(rdFrontSheet);
+    EXPECT_FALSE(Case.RunDataChecks(edFrontSheet, QString())) << "nobody answers Yes";
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith("The program has detected that the following categories have zero "
+                                                "rates in at least one part in which they are claimed:\r\n"));
+}
+
+TEST_F(CurrentCase, TheOwnBudgetsOffersCountOnlyWhenItIsInTheDiscussion)
+{
+    TBill& B = *Cur.Bill();
+    for (const char* Profit : {"0", "100"}) {
+        auto* P = static_cast<TCostsBudgetPhase*>(B.CostsBudgetPhases()->Add(nullptr, -1));
+        P->SetPhaseID(200 + B.CostsBudgetPhases()->Count());
+        P->SetPhaseType(bptContingent);
+        P->SetOffered(Money("50"));
+        P->SetOfferedProfit(Money(Profit));
+    }
+    auto* Budget = dynamic_cast<TCostsBudget*>(B.CaseDetails()->CostsBudget());
+    ASSERT_TRUE(Budget);
+    Budget->SetIncludeOwnBudgetInDiscussion(false);
+    EXPECT_TRUE(Case.OffersConsistent());
+    Budget->SetIncludeOwnBudgetInDiscussion(true);
+    EXPECT_FALSE(Case.OffersConsistent());
+}
+
+TEST_F(CurrentCase, PrivateLawFixedFeesOfOneClaimMustShareRegionAndCourt)
+{
+    TClaim1 Claim;
+    Claim.Children2010Settings()->SetRegion(cprrLondon);
+    Claim.Finance2010Settings()->SetRegion(cprrLondon);
+    Claim.DomesticAbuse2010Settings()->SetRegion(cprrNonLondon);
+    Claim.Children2010Settings()->SetFinished(ccfCounty);
+    Claim.Finance2010Settings()->SetFinished(ccfFPC);
+    Claim.DomesticAbuse2010Settings()->SetFinished(ccfCounty);
+    const QString Start = QStringLiteral("The program has detected that you are exporting two or more PFLRS fixed "
+                                         "fees where ");
+    const QString Middle = QStringLiteral(" It is not possible to specify different values when making a CCMS claim "
+                                          "and if you proceed one of your fixed fees ");
+    const QString End = QStringLiteral("be priced incorrectly by CCMS.\r\n\r\nWe would recommend that you claim each "
+                                       "fixed fee as a separate claim, however you may choose to proceed and claim "
+                                       "both fees in a single claim. Do you wish to do this?");
+    struct Row
+    {
+        bool Children, Finance, DomesticAbuse;
+        QString Expected;
+    };
+    const Row Rows[] = {
+        {true, false, true, Start + "the Region differs for each." + Middle + "may " + End},
+        {true, true, false, Start + "the Court in which the matter finished differs for each." + Middle + "will " + End},
+        {true, true, true, Start + "both the Region and Court in which the matter finished differ for each." + Middle
+                               + "may " + End},
+        {false, true, false, {}},
+    };
+    for (const Row& R : Rows)
+        EXPECT_EQ(kr::PrivateLawFixedFeesQuestion(Claim, R.Children, R.Finance, R.DomesticAbuse), R.Expected)
+            << R.Children << R.Finance << R.DomesticAbuse;
+    Claim.DomesticAbuse2010Settings()->SetRegion(cprrLondon);
+    EXPECT_TRUE(kr::PrivateLawFixedFeesQuestion(Claim, true, false, true).isEmpty()) << "same region and court";
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(kr::ConfirmPrivateLawFixedFees(Claim, true, true, false));
+    EXPECT_TRUE(kr::ConfirmPrivateLawFixedFees(Claim, true, false, true)) << "nothing asked";
+    EXPECT_EQ(Prompts.Questions.size(), 1);
 }

@@ -311,6 +311,31 @@ TEST_F(GridTest, SaveDataDropsControlCharactersButKeepsTabsAndBreaks)
     EXPECT_EQ(Rows.Row(1)->Cells[tcText], QStringLiteral("ab\tc\r\nd"));
 }
 
+// The row caches are shared by every grid over the rows, and a column refresh
+// reaches only the grids that hold the kind: a grid taking a kind on shows
+// the row's text as it is now, not what another grid cached before.
+TEST_F(GridTest, ColumnRefreshesShowTheNewTextsAlsoOfAKindTakenOnLater)
+{
+    Rows.Row(1)->Cells[tcText] = QStringLiteral("changed");
+    EXPECT_EQ(G->CellsD(1, 2), QStringLiteral("row 2"));
+    G->RefreshColumnT(tcText);
+    EXPECT_EQ(G->CellsD(1, 2), QStringLiteral("changed"));
+
+    TestList Others;
+    TGridColItem* Number = AddColumn(Others, tcNumber, QStringLiteral("Number"), edNormal);
+    Rows.Row(1)->Cells[tcNumber] = QStringLiteral("1");
+    EXPECT_EQ(G->CachedText(Rows.Row(1), Number, false, false), QStringLiteral("1"));
+    Rows.Row(1)->Cells[tcNumber] = QStringLiteral("2");
+    G->RefreshColumnT(tcNumber);
+    TestList Wider(false);
+    for (int i = 0; i < Cols.Count(); ++i)
+        Wider.Add(Cols.GetItem(i), -1);
+    Wider.Add(Number, -1);
+    G->SetColumns(&Wider);
+    EXPECT_EQ(G->CellsD(G->ColumnIndexD(tcNumber), 2), QStringLiteral("2"));
+    G->SetColumns(&Cols);
+}
+
 TEST_F(GridTest, ReadOnlyGridPlacesNoEditorAndIgnoresTyping)
 {
     G->HideEditor();

@@ -3,207 +3,21 @@
 // where it can) must equal a walk of the whole bill from scratch, in every
 // section, to the last ten-thousandth.
 
-#include "core/calc/totals/calctotals.h"
-#include "core/calc/totals/calcthread.h"
-#include "core/calc/totals/tests/totalsfixture.h"
-#include "core/calc/totals/totalshub.h"
-#include "core/framework/ui.h"
-#include "core/work/costs.h"
-#include "core/work/partywork.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <random>
-#include <string>
+#include "core/calc/totals/tests/totalsedits.h"
 
 namespace {
 
 using namespace kr::test;
-
-class EditPathHub : public TUIService
-{
-public:
-    EditPathHub() { FPrevious = InstallUIService(this); }
-    ~EditPathHub() override
-    {
-        Totals.Close();
-        InstallUIService(FPrevious);
-    }
-    void ChangeData() override
-    {
-        TUIService::ChangeData();
-        Totals.ChangeData();
-    }
-    void StopCalcThread(bool DontRestart) override { Totals.StopCalcThread(DontRestart); }
-    void StopCalcThreadFor(TkrObj* Changed) override { Totals.StopCalcThreadFor(Changed); }
-    void UpdateTotals(bool Full) override { Totals.UpdateTotals(Full); }
-
-    TTotalsHub Totals;
-
-private:
-    TUIService* FPrevious = nullptr;
-};
-
-std::pair<std::array<Currency, 23>, std::array<int64_t, 2>> Figures(const TTotals& T)
-{
-    return {{T.ProfitIPNet,          T.ProfitIPVAT,      T.LumpSumIPNet,     T.LumpSumIPVAT,      T.CounselIPNet,
-            T.CounselIPVAT,         T.DisbsIPNet,       T.DisbsIPVAT,       T.SuccessFeeNet,     T.SuccessFeeVAT,
-            T.CounselSuccessFeeNet, T.ProfitCoreCLSNet, T.ProfitCoreCLSVAT, T.ProfitAdvCLSNet,   T.ProfitAdvCLSVAT,
-            T.EnhancementCLSNet,    T.EnhancementCLSVAT, T.LumpSumCLSNet,   T.LumpSumCLSVAT,     T.CounselCLSNet,
-            T.CounselCLSVAT,        T.DisbsCLSNet,      T.DisbsCLSVAT},
-            {T.TimeIP, T.TimeCLS}};
-}
-
-TTotals SectionTotals(const TCalcSection& S)
-{
-    TTotals T;
-    T.Add(S);
-    return T;
-}
-
-// Every section, part, success fee, bill and the file, side by side.
-void ExpectSameTotals(const TCalcGroup& Edited, const TCalcGroup& Fresh, const std::string& After)
-{
-    SCOPED_TRACE(After);
-    ASSERT_EQ(Edited.Bills().size(), Fresh.Bills().size());
-    EXPECT_EQ(Figures(Edited.Totals()), Figures(Fresh.Totals()));
-    for (size_t b = 0; b < Fresh.Bills().size(); ++b) {
-        const TBillCalc& E = *Edited.Bills()[b];
-        const TBillCalc& F = *Fresh.Bills()[b];
-        EXPECT_EQ(Figures(E.Totals), Figures(F.Totals));
-        ASSERT_EQ(E.Parts.size(), F.Parts.size());
-        for (size_t p = 0; p < F.Parts.size(); ++p) {
-            const TPartCalc& EP = *E.Parts[p];
-            const TPartCalc& FP = *F.Parts[p];
-            EXPECT_EQ(EP.SuccessFee, FP.SuccessFee);
-            EXPECT_EQ(Figures(EP.Totals), Figures(FP.Totals)) << "part " << p;
-            ASSERT_EQ(EP.Steps.size(), FP.Steps.size());
-            for (size_t s = 0; s < FP.Steps.size(); ++s)
-                EXPECT_EQ(Figures(SectionTotals(*EP.Steps[s])), Figures(SectionTotals(*FP.Steps[s])))
-                    << "part " << p << " step " << s;
-            ASSERT_EQ(EP.Parties.size(), FP.Parties.size());
-            for (size_t s = 0; s < FP.Parties.size(); ++s)
-                EXPECT_EQ(Figures(SectionTotals(*EP.Parties[s])), Figures(SectionTotals(*FP.Parties[s])))
-                    << "part " << p << " party " << s;
-            EXPECT_EQ(Figures(SectionTotals(EP.Work)), Figures(SectionTotals(FP.Work))) << "part " << p;
-            EXPECT_EQ(Figures(SectionTotals(EP.Costs)), Figures(SectionTotals(FP.Costs))) << "part " << p;
-        }
-        ASSERT_EQ(E.SuccessFees.size(), F.SuccessFees.size());
-        for (size_t k = 0; k < F.SuccessFees.size(); ++k) {
-            EXPECT_EQ(E.SuccessFees[k]->Fee, F.SuccessFees[k]->Fee);
-            EXPECT_EQ(E.SuccessFees[k]->VAT, F.SuccessFees[k]->VAT);
-        }
-        ASSERT_EQ(E.CounselSuccessFees.size(), F.CounselSuccessFees.size());
-        for (size_t k = 0; k < F.CounselSuccessFees.size(); ++k)
-            EXPECT_EQ(E.CounselSuccessFees[k].Fee, F.CounselSuccessFees[k].Fee);
-    }
-}
-
-enum TEditKind { ekTime, ekRate, ekVAT, ekExclusion, ekEnhancement, ekCategory, ekRecoverability, ekDisbursement,
-                 ekMove, ekDelete, ekKindCount };
-
-const char* const EditNames[ekKindCount] = {"time",           "rate",         "VAT",  "exclusion", "enhancement",
-                                            "category",       "recoverability", "disbursement", "move", "delete"};
 
 class EditPath : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        F.Bill.PartyList()->Add(nullptr, -1);
-        auto* Second = static_cast<TPart*>(F.Bill.Parts()->Add(nullptr, -1));
-        Second->VAT()->SetEnabled(true);
-        Second->VAT()->SetAmount(Money("20"));
-        for (TPart* Part : {F.Part, Second}) {
-            for (int s = 0; s < 4; ++s) {
-                auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
-                Lists.push_back(Step->Attendances());
-            }
-            Lists.push_back(static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(0))->Attendances());
-            Lists.push_back(Part->Documents());
-            Lists.push_back(Part->Costs()->Attendances());
-            Disbursements.push_back(Part->MiscDisbs());
-            Disbursements.push_back(Part->Costs()->Disbursements());
-        }
-        for (TAttendanceList* L : Lists)
-            for (int i = 0; i < 6; ++i)
-                TotalsBill::AddWork(*L, i % 2 ? WACLS : WAIP, 6 * (i + 1), i % 3 ? 100 : 50);
-        for (TDisbursementList* L : Disbursements)
-            for (int i = 0; i < 3; ++i)
-                TotalsBill::AddDisb(*L, "100", "20", 100, i == 2);
+        RandomEdits::Fill(F.Bill);
+        Editor.Collect(F.Bill);
     }
-
-    TAttendance* AnyAttendance()
-    {
-        for (;;) {
-            TAttendanceList* L = Lists[Random() % Lists.size()];
-            if (L->Count() > 0)
-                return L->Attendance(int(Random() % unsigned(L->Count())));
-        }
-    }
-
-    void Edit(TEditKind Kind)
-    {
-        switch (Kind) {
-        case ekTime: {
-            TAttendance* A = AnyAttendance();
-            A->SetTime(A->Time() % 600 + 1 + int32_t(Random() % 60));
-            break;
-        }
-        case ekRate:
-            F.SetRate(int(Random() % 2), Random() % 2 ? "150" : "210.5");
-            break;
-        case ekVAT: {
-            TVAT* V = static_cast<TPart*>(F.Bill.Parts()->ItemAt(int(Random() % 2)))->VAT();
-            V->SetEnabled(!V->Enabled());
-            break;
-        }
-        case ekExclusion: {
-            TAttendance* A = AnyAttendance();
-            A->SetExcluded(!A->Excluded());
-            break;
-        }
-        case ekEnhancement:
-            AnyAttendance()->SetEnhStr(Random() % 2 ? "12.5" : "40");
-            break;
-        case ekCategory: {
-            TAttendance* A = AnyAttendance();
-            A->SetWorkAssignmentIndex(A->WorkAssignmentIndex() == WAIP ? WACLS : WAIP);
-            break;
-        }
-        case ekRecoverability:
-            AnyAttendance()->SetRecoverability(int32_t(Random() % 3) * 50);
-            break;
-        case ekDisbursement: {
-            TDisbursementList* L = Disbursements[Random() % Disbursements.size()];
-            if (L->Count() > 0)
-                L->Disbursement(int(Random() % unsigned(L->Count())))->SetAmount(Money("1") * int64_t(Random() % 900));
-            break;
-        }
-        case ekMove: {
-            TAttendance* A = AnyAttendance();
-            auto* From = static_cast<TAttendanceList*>(A->Parent());
-            TAttendanceList* To = Lists[Random() % Lists.size()];
-            if (To == From)
-                break;
-            From->Delete(A, false);
-            To->Add(A, -1);
-            break;
-        }
-        case ekDelete: {
-            TAttendance* A = AnyAttendance();
-            static_cast<TAttendanceList*>(A->Parent())->Delete(A, true);
-            TotalsBill::AddWork(*Lists[Random() % Lists.size()], WAIP, 30);
-            break;
-        }
-        case ekKindCount:
-            break;
-        }
-    }
+    void Edit(TEditKind Kind) { Editor.Edit(Kind); }
 
     // The result of the edit: a calculation is asked for even when the edit
     // changed nothing, so that one always comes.
@@ -219,10 +33,9 @@ protected:
     }
 
     TotalsBill F;
-    EditPathHub Hub;
-    std::vector<TAttendanceList*> Lists;
-    std::vector<TDisbursementList*> Disbursements;
-    std::mt19937 Random{20261217};
+    TotalsFollowingHub Hub;
+    RandomEdits Editor;
+    std::mt19937& Random = Editor.Random;
     int Results = 0;
 };
 
@@ -239,6 +52,7 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
         std::shuffle(Edits.begin(), Edits.end(), Random);
         int TimeEdits = 0;
         int TimeEditsIncremental = 0;
+        int TimeEditsByItem = 0;
         for (size_t n = 0; n < Edits.size(); ++n) {
             const int Incremental = Hub.Totals.Thread().StartedIncremental();
             Edit(Edits[n]);
@@ -246,6 +60,7 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
             if (Edits[n] == ekTime) {
                 ++TimeEdits;
                 TimeEditsIncremental += Hub.Totals.Thread().StartedIncremental() > Incremental;
+                TimeEditsByItem += Hub.Totals.Thread().LastResult() && Hub.Totals.Thread().LastResult()->ItemsTaken() > 0;
             }
             TCalcRun Run;
             TCalcGroup Fresh;
@@ -260,6 +75,9 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
         // window opens with a full walk, nor one whose own calculation
         // refreshes what a category edit left to work out again.
         EXPECT_GT(TimeEditsIncremental, TimeEdits / 2);
+        // And most of those take the one item out of its section and put it
+        // back in, without walking the section's list.
+        EXPECT_GT(TimeEditsByItem, TimeEditsIncremental / 2);
         Hub.Totals.Close();
     }
 }

@@ -35,18 +35,26 @@ public:
     TotalsBill()
     {
         RegisterBillClasses();
-        AddCategory("Partner", false);
-        AddCategory("Legal Aid", true);
-        Part = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        SetRate(0, "180");
-        SetRate(1, "60");
-        AddFeeEarner("Ann Hill", 0);
-        AddFeeEarner("Bob Cole", 1);
-        AddCounsel("Ms Leader", false, true);
-        AddCounsel("Mr Junior", true, false);
+        Part = Furnish(Bill);
+    }
+
+    // Gives any bill (say, the open file's) the fixture's categories, rates,
+    // people and VAT, and its one part.
+    static TPart* Furnish(TBill& Bill)
+    {
+        AddCategory(Bill, "Partner", false);
+        AddCategory(Bill, "Legal Aid", true);
+        auto* Part = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+        SetRate(*Part, 0, "180");
+        SetRate(*Part, 1, "60");
+        AddFeeEarner(Bill, "Ann Hill", 0);
+        AddFeeEarner(Bill, "Bob Cole", 1);
+        AddCounsel(Bill, "Ms Leader", false, true);
+        AddCounsel(Bill, "Mr Junior", true, false);
         Bill.VAT()->SetEnabled(true);
         Part->VAT()->SetEnabled(true);
         Part->VAT()->SetAmount(Money("20"));
+        return Part;
     }
 
     TProceduralStep& AddStep(TStepType Type = stNoAttendance)
@@ -86,9 +94,10 @@ public:
         return *D;
     }
 
-    void SetRate(int Category, const char* PerHour)
+    void SetRate(int Category, const char* PerHour) { SetRate(*Part, Category, PerHour); }
+    static void SetRate(TPart& Part, int Category, const char* PerHour)
     {
-        auto* R = static_cast<TRates*>(Part->Rates()->ItemAt(Category));
+        auto* R = static_cast<TRates*>(Part.Rates()->ItemAt(Category));
         R->Preparation()->SetAmount(Money(PerHour));
         R->Advocacy()->SetAmount(Money(PerHour));
     }
@@ -99,19 +108,19 @@ public:
     TPart* Part = nullptr;
 
 private:
-    void AddCategory(const char* Name, bool CLS)
+    static void AddCategory(TBill& Bill, const char* Name, bool CLS)
     {
         auto* C = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
         C->SetDescription(QString::fromLatin1(Name));
         C->SetCLS(CLS);
     }
-    void AddFeeEarner(const char* Name, int Category)
+    static void AddFeeEarner(TBill& Bill, const char* Name, int Category)
     {
         auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
         FE->SetDescription(QString::fromLatin1(Name));
         FE->SetCategoryIndex(Category);
     }
-    void AddCounsel(const char* Name, bool CLS, bool Leader)
+    static void AddCounsel(TBill& Bill, const char* Name, bool CLS, bool Leader)
     {
         auto* C = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
         C->SetDescription(QString::fromLatin1(Name));

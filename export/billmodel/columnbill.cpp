@@ -1,0 +1,427 @@
+#include "export/billmodel/columnbill.h"
+
+#include "core/framework/classinfo.h"
+#include "core/framework/krxml.h"
+#include "core/framework/tokens.h"
+#include "core/framework/tokenservices.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingschitem.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/exportphrase.h"
+#include "writers/rtfengine.h"
+
+namespace {
+
+// The settings file's keys of the layout settings, in their order.
+constexpr const char* KeyDoubleLineSpacing = "DoubleLineSpacing";
+constexpr const char* KeyPenceColumnWidth = "PenceColumnWidth";
+constexpr const char* KeyHeaderLineBottom = "HeaderLineBottom";
+constexpr const char* KeyHeaderLineMid = "HeaderLineMid";
+constexpr const char* KeyHeaderLineTop = "HeaderLineTop";
+constexpr const char* KeyHeaderRowHeight = "HeaderRowHeight";
+
+constexpr TColor Red = 255;
+constexpr TColor White = 0xFFFFFF;
+
+constexpr TExportDocumentsSet ColumnBillDocTypes = ExportDocumentBit(edBill) | ExportDocumentBit(edFrontSheet) |
+                                                   ExportDocumentBit(edSchedule) |
+                                                   ExportDocumentBit(edCLSSchedule);
+
+} // namespace
+
+TBillScheduleWriter::~TBillScheduleWriter() = default;
+TBillFrontSheetWriter::~TBillFrontSheetWriter() = default;
+
+const TkrClassInfo& TColumnBill::StaticClass()
+{
+    static const TkrClassInfo Info{"TColumnBill", &TExportingTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TColumnBill::ClassType() const { return StaticClass(); }
+
+TColumnBill::TColumnBill(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS,
+                         bool IP, bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate,
+                         TGridObject* aParent)
+    : TExportingTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
+{
+    // The settings file never holds these; they hold from construction on.
+    SetIsForm(false);
+    SetIsColumnedBill(true);
+    FDocTypes = ColumnBillDocTypes;
+}
+
+TColumnBill::~TColumnBill() = default;
+
+// Settings
+
+void TColumnBill::DefaultValues()
+{
+    TExportingTemplate::DefaultValues();
+    SetDefaultFontName(QStringLiteral("Times New Roman"));
+    SetDefaultFontSize(24);
+    SetPaperWidth(11907);
+    SetPaperHeight(16834);
+    SetLeftMargin(283);
+    SetRightMargin(283);
+    SetTopMargin(283);
+    SetBottomMargin(283);
+    SetHeaderMargin(283);
+    SetFooterMargin(283);
+    SetHeaderText(QString());
+    SetFooterText(QString());
+    SetIsForm(false);
+    SetFormProtection(false);
+    SetFormShading(false);
+    SetIsColumnedBill(true);
+    SetDefaultLineColour(Red);
+    SetCellPadding(57);
+    FDocTypes = ColumnBillDocTypes;
+
+    FGraphicLineColour = 0;
+    FDoubleLineSpacing = 42;
+    FPenceColumnWidth = 370;
+    FHeaderLineBottom = 640;
+    FHeaderLineMid = 320;
+    FHeaderLineTop = 0;
+    FHeaderRowHeight = 684;
+    FDoTableLines = true;
+    FDoGraphicLines = false;
+    SchedulesOnly = false;
+    IsCLSSchedule = false;
+    FIsCLSIPBill = false;
+    // Defaults are what a template starts from, not a change to save.
+    SetHasChanged(false);
+}
+
+void TColumnBill::Assign(const TGridItem* Source)
+{
+    TExportingTemplate::Assign(Source);
+    const auto* Other = dynamic_cast<const TColumnBill*>(Source);
+    if (!Other || Other == this)
+        return;
+    FDoubleLineSpacing = Other->FDoubleLineSpacing;
+    FPenceColumnWidth = Other->FPenceColumnWidth;
+    FHeaderLineBottom = Other->FHeaderLineBottom;
+    FHeaderLineMid = Other->FHeaderLineMid;
+    FHeaderLineTop = Other->FHeaderLineTop;
+    FHeaderRowHeight = Other->FHeaderRowHeight;
+}
+
+void TColumnBill::SaveSettingsToNode(TXmlNode Node)
+{
+    TExportingTemplate::SaveSettingsToNode(Node);
+    kr::WriteOptionInt(Node, KeyDoubleLineSpacing, FDoubleLineSpacing);
+    kr::WriteOptionInt(Node, KeyPenceColumnWidth, FPenceColumnWidth);
+    kr::WriteOptionInt(Node, KeyHeaderLineBottom, FHeaderLineBottom);
+    kr::WriteOptionInt(Node, KeyHeaderLineMid, FHeaderLineMid);
+    kr::WriteOptionInt(Node, KeyHeaderLineTop, FHeaderLineTop);
+    kr::WriteOptionInt(Node, KeyHeaderRowHeight, FHeaderRowHeight);
+}
+
+void TColumnBill::LoadSettingsFromNode(TXmlNode Node)
+{
+    TExportingTemplate::LoadSettingsFromNode(Node);
+    // A missing key keeps the current value.
+    kr::ReadOptionInt(Node, KeyDoubleLineSpacing, FDoubleLineSpacing);
+    kr::ReadOptionInt(Node, KeyPenceColumnWidth, FPenceColumnWidth);
+    kr::ReadOptionInt(Node, KeyHeaderLineBottom, FHeaderLineBottom);
+    kr::ReadOptionInt(Node, KeyHeaderLineMid, FHeaderLineMid);
+    kr::ReadOptionInt(Node, KeyHeaderLineTop, FHeaderLineTop);
+    kr::ReadOptionInt(Node, KeyHeaderRowHeight, FHeaderRowHeight);
+}
+
+namespace {
+template <class T>
+void MarkChange(TColumnBill& Bill, T& Field, T Value)
+{
+    if (Field == Value)
+        return;
+    Field = Value;
+    Bill.SetHasChanged(true);
+}
+} // namespace
+
+void TColumnBill::SetDoubleLineSpacing(int32_t Value) { MarkChange(*this, FDoubleLineSpacing, Value); }
+void TColumnBill::SetPenceColumnWidth(int32_t Value) { MarkChange(*this, FPenceColumnWidth, Value); }
+void TColumnBill::SetHeaderLineBottom(int32_t Value) { MarkChange(*this, FHeaderLineBottom, Value); }
+void TColumnBill::SetHeaderLineMid(int32_t Value) { MarkChange(*this, FHeaderLineMid, Value); }
+void TColumnBill::SetHeaderLineTop(int32_t Value) { MarkChange(*this, FHeaderLineTop, Value); }
+void TColumnBill::SetHeaderRowHeight(int32_t Value) { MarkChange(*this, FHeaderRowHeight, Value); }
+void TColumnBill::SetIsCLSIPBill(bool Value) { MarkChange(*this, FIsCLSIPBill, Value); }
+
+TExportTemplateKind TColumnBill::ExportTemplateKind() const { return etkBill; }
+
+// Page settings
+
+void TColumnBill::ApplyPageSettings(TExportingDocument* Doc)
+{
+    const TBillExportOptions* Phrases = ExportOptions()->BillEP();
+    TkrObjTokenData Data(Doc);
+    const QString Header = EvaluatePhrase(this, Phrases->Header(), &Data);
+    const QString Footer = EvaluatePhrase(this, Phrases->Footer(), &Data);
+    // The texts are the export's, not a change of the template's settings.
+    const bool Changed = HasChanged();
+    SetHeaderText(Header);
+    SetFooterText(Footer);
+    SetHasChanged(Changed);
+    TExportingTemplate::ApplyPageSettings(Doc);
+}
+
+void TColumnBill::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TExportingTemplate::SetTemplateVariables(Doc);
+    if (!Doc || !Doc->FindOwner(u"TBill"))
+        return;
+    if (auto* Bill = dynamic_cast<TExportingBill*>(Doc)) {
+        if (TExportingBillSchedules* Sch = Bill->Schedules())
+            Sch->SetPartsByPhase(PartsByPhase());
+        Bill->SetForceBudgetPhases(false);
+    }
+    Doc->SetWantCLS(ISCLS());
+    Doc->SetWantIP(ISIP() || ISCOP() || ISCrim());
+    Doc->SetWantSchRates(false);
+    Doc->SetSplitCLSIP(SplitCLSIP());
+    for (TExportingTemplate* Companion : {FSchTemplate, FFSTemplate, FBSTemplate, FFETemplate}) {
+        if (!Companion)
+            continue;
+        Companion->SaveCLSIPState();
+        Companion->SetISCLS(ISCLS());
+        Companion->SetISIP(ISIP());
+        Companion->SetISCOP(ISCOP());
+        Companion->SetISCrim(ISCrim());
+    }
+}
+
+void TColumnBill::ExportCourtText(const QString&, const QString&, bool, const QStringList*) {}
+void TColumnBill::ExportSimpleText(const QString&) {}
+void TColumnBill::ExportCasePartyText(const QString&, const QString&, const QString&, const QStringList*) {}
+
+void TColumnBill::SetRunTimeLineColour(TColor Value)
+{
+    const bool Changed = HasChanged();
+    SetDefaultLineColour(Value);
+    SetHasChanged(Changed);
+}
+
+void TColumnBill::SetColumnLines(bool Enable)
+{
+    TBillColumnLines Kind = bclNone;
+    TColor Colour = 0;
+    if (FEXportingBill) {
+        Kind = IsCLSSchedule ? FEXportingBill->CLSSchColumnLines() : FEXportingBill->ColumnLines();
+        Colour = static_cast<TColor>(IsCLSSchedule ? FEXportingBill->CLSSchLineColour()
+                                                   : FEXportingBill->LineColour());
+    }
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const bool GraphicWanted = Kind == bclGraphic || (Kind == bclTable && !SupportsTableLines());
+    if (Enable && GraphicWanted && RTF && RTF->Destination() == wpdWord) {
+        SetRunTimeLineColour(0);
+        FGraphicLineColour = Colour;
+        FDoTableLines = false;
+        FDoGraphicLines = true;
+        RTF->SetDoGraphicColumnLines(true);
+        return;
+    }
+    // Graphic lines are drawn only for a word processor that shows them;
+    // elsewhere the table borders carry the bill's colour.
+    if (Enable && Kind != bclNone) {
+        SetRunTimeLineColour(Colour);
+        FDoTableLines = true;
+    } else {
+        SetRunTimeLineColour(0);
+        FDoTableLines = false;
+    }
+    FGraphicLineColour = Red;
+    FDoGraphicLines = false;
+    if (RTF)
+        RTF->SetDoGraphicColumnLines(false);
+}
+
+TRTFText TColumnBill::BodyFooter(TExportingDocument* Doc)
+{
+    return TRTFText::Fragment(QStringLiteral("\\qc\\fo\\f22 - ") + TExportingDocument::PageField() +
+                              QStringLiteral(" - \\par \\qr\\f0\\fs12 ")) +
+           TRTFText::Plain(Doc ? Doc->FileNameID() : QString()) + TRTFText::Fragment(QStringLiteral("\\par\\par"));
+}
+
+TRTFText TColumnBill::FrontSheetFooter(TExportingDocument* Doc)
+{
+    return TRTFText::Fragment(QStringLiteral("\\qr\\f0\\fs12 ")) +
+           TRTFText::Plain(Doc ? Doc->FileNameID() : QString()) + TRTFText::Fragment(QStringLiteral("\\par\\par"));
+}
+
+bool TColumnBill::SupportsTableLines() const { return true; }
+
+bool TColumnBill::ShowBudgetColumn() const { return !FEXportingBill || FEXportingBill->ShowBudgetInSummary(); }
+
+// Hooks
+
+void TColumnBill::DecorateItemText(TRTFText&, TkrObj*) {}
+void TColumnBill::ExportPhaseGroup(const TRTFText&, const TRTFText&, const TRTFText&, const TRTFText&,
+                                   const TRTFText&, bool, bool, bool)
+{
+}
+void TColumnBill::BeforePhaseSummary() {}
+
+// Phase summary table
+
+int32_t TColumnBill::SetPhaseSummaryColumns(bool ShowBudget)
+{
+    const int32_t W = PSDescCol / (ShowBudget ? 4 : 3);
+    PSBudgetCol = ShowBudget ? PSDescCol + W : PSDescCol;
+    PSPreCostsCol = PSBudgetCol + W;
+    PSPostCostsCol = PSPreCostsCol + W;
+    PSTotalCostsCol = PSPostCostsCol + W;
+    return W;
+}
+
+void TColumnBill::ExportPhaseSummaryRow(const TRTFText& Desc, const TRTFText& Pre, const TRTFText& Post,
+                                        const TRTFText& Total, const TRTFText& Budget, bool ShowBudget,
+                                        bool BottomBorder, bool TopBorder, int32_t LeftPos)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    const int32_t Top = TopBorder ? 0 : -1;
+    const int32_t Bottom = BottomBorder ? 0 : -1;
+    auto Define = [&](int32_t Edge) {
+        RTF->CellDef(Edge, -1, -1, Top, Bottom, mtNone, vaBottom, DefaultLineColour(), -1, White, 100);
+    };
+    Define(PSDescCol);
+    if (ShowBudget)
+        Define(PSBudgetCol);
+    Define(PSPreCostsCol);
+    Define(PSPostCostsCol);
+    Define(PSTotalCostsCol);
+    RTF->CellContents(Desc, pkNone, paLeft);
+    if (ShowBudget)
+        RTF->CellContents(Budget, pkNone, paRight);
+    RTF->CellContents(Pre, pkNone, paRight);
+    RTF->CellContents(Post, pkNone, paRight);
+    RTF->CellContents(Total, pkNone, paRight);
+    RTF->MakeRow(LeftPos, 0, false, pkNone, -1);
+}
+
+// Legal-aid summary
+
+void TColumnBill::ExportLegalAidSummary(TExportingBill* Bill)
+{
+    if (!ISCLS())
+        return;
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    ExportBlankLine(false);
+    ExportTextLine(EvaluateBillPhrase(P->LSCSummaryHeading(), Bill), false, false, nullptr);
+    // The amounts are left for the assessing authority to fill in.
+    for (const TExportPhrase* Desc :
+         {P->LSCSummaryProfit(), P->LSCSummaryProfitVat(), P->LSCSummaryCounsel(), P->LSCSummaryCounselVat(),
+          P->LSCSummaryExpertFees(), P->LSCSummaryExpertFeesVat(), P->LSCSummaryDisbs(), P->LSCSummaryDisbsVat(),
+          P->LSCSummaryCosts(), P->LSCSummaryCostsVat()})
+        ExportSimpleLine(EvaluateBillPhrase(Desc, Bill), TRTFText(), false, true, true, false, false, false, true,
+                         nullptr);
+    ExportSimpleLine(TRTFText::Fragment(QStringLiteral(" ")), TRTFText(), false, true, true, false, true, false,
+                     true, nullptr);
+}
+
+// Sections: disbursements and the schedule reference
+
+TRTFText TColumnBill::GetScheduleReference()
+{
+    return EvaluateBillPhrase(ExportOptions()->BillEP()->ScheduleReference(), nullptr);
+}
+
+bool TColumnBill::ExportDisbursements(TExportingList* List, TExportingBillPart* Part, TDummyExport DummyExport,
+                                      bool Counsel, bool Expert, bool Other, bool RequireDisbursement)
+{
+    if (!List)
+        return false;
+    bool Written = false;
+    for (int i = 0; i < List->Count(); ++i) {
+        auto* Line = dynamic_cast<TExportingBillSchItem*>(List->GetItem(i));
+        if (!Line)
+            continue;
+        const bool HasCounsel = Line->HasCounsel();
+        const bool HasExpert = Line->HasExpert();
+        const bool HasDisb = Line->HasDisbursement();
+        if ((HasCounsel && !Counsel) || (HasExpert && !Expert) || (HasDisb && !Other))
+            continue;
+        if (RequireDisbursement && !HasCounsel && !HasExpert && !HasDisb)
+            continue;
+        ExportDisbursementLine(Line, Part, true, DummyExport, nullptr);
+        Written = true;
+    }
+    return Written;
+}
+
+// Helpers
+
+int TColumnBill::CountClaimType(TExportingList* List, TClaimType ClaimType)
+{
+    if (!List)
+        return 0;
+    if (ClaimType == ctAll)
+        return List->Count();
+    int Count = 0;
+    for (int i = 0; i < List->Count(); ++i)
+        if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(i)))
+            if (Line->CLS() == (ClaimType == ctCLS))
+                ++Count;
+    return Count;
+}
+
+QString TColumnBill::TakeItemNumber(TExportingSchItem* Obj, TDummyExport DummyExport, TClaimType CLSIP)
+{
+    switch (DummyExport) {
+    case deNone: return ExportNumbers().NextExportNumberStr();
+    case deExplore: {
+        // The number is taken where the writing pass takes it, so that the
+        // numbers after it match; a legal-aid line keeps no number for the
+        // legal-aid schedule to repeat.
+        const QString Number = ExportNumbers().NextExportNumberStr();
+        if (Obj && CLSIP != ctCLS)
+            Obj->SetStoredItemNumber(Number);
+        return QString();
+    }
+    case deStored: return Obj ? Obj->StoredItemNumber() : QString();
+    }
+    return QString();
+}
+
+QList<TRTFText> TColumnBill::NotesRTF(const QStringList* Notes)
+{
+    QList<TRTFText> Lines;
+    if (Notes)
+        for (const QString& Note : *Notes)
+            Lines.append(TRTFText::Plain(Note));
+    return Lines;
+}
+
+TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Obj)
+{
+    if (!Phrase)
+        return TRTFText();
+    TkrObjTokenData Data(Obj);
+    return TRTFText::Fragment(EvaluatePhrase(this, Phrase, Obj ? &Data : nullptr));
+}
+
+TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrObj* Obj)
+{
+    TExportPhrase Scratch(-1);
+    Scratch.SetPhrase(QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|"));
+    return EvaluateBillPhrase(&Scratch, Obj);
+}
+
+TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
+{
+    return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
+}
+
+TRTFText TColumnBill::MarkRedItalic(const TRTFText& Text) const
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const int Index = RTF ? RTF->AddColour(Red) : 0;
+    return TRTFText::Fragment(QStringLiteral("{\\cf") + QString::number(Index) + QStringLiteral("\\i ")) + Text +
+           TRTFText::Fragment(QStringLiteral("}"));
+}

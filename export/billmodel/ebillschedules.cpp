@@ -1,0 +1,857 @@
+#include "export/billmodel/ebillschedules.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/framework/classinfo.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/prompt.h"
+#include "core/framework/texthelpers.h"
+#include "core/model/krdate.h"
+#include "core/calc/calchelpers.h"
+#include "core/work/attendance.h"
+#include "core/work/costs.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/limitation.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/jbill.h"
+#include "export/billmodel/jbillsort.h"
+#include "export/options/billexportoptions.h"
+#include "export/model/exportingdocument.h"
+#include "core/framework/tokens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace {
+
+
+bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+
+TBill* BillOf(TGridItem* Ob) { return dynamic_cast<TBill*>(Ob); }
+
+TSuccessFee* SuccessFeeAt(TBill* Bill, int32_t Index)
+{
+    if (!Bill || Index < 0 || Index >= Bill->SuccessFees()->Count())
+        return nullptr;
+    return dynamic_cast<TSuccessFee*>(Bill->SuccessFees()->GetItem(Index));
+}
+
+int32_t JBillPartNo(const TPart* Pt) { return Pt->Options()->ExportSettings()->Committed().JBillActualExportPart; }
+
+// A phrase of the options evaluated for a line, as plain text.
+QString PhraseFor(TExportPhrase* Phrase, TExportingSchItem* Line)
+{
+    if (!Phrase)
+        return {};
+    TkrObjTokenData Data(Line);
+    return EvaluatePhrasePlain(nullptr, Phrase, &Data);
+}
+
+} // namespace
+
+const TkrClassInfo& TJBillSchedules::StaticClass()
+{
+    return kr::ClassInfoFor<TJBillSchedules, TExportingSchedules>("TJBillSchedules");
+}
+const TkrClassInfo& TJBillSchedules::ClassType() const { return StaticClass(); }
+
+TJBillSchedules::TJBillSchedules(TGridObject* aParent)
+    : TExportingSchedules(aParent), FLTM(std::make_unique<TExportingList>(this)),
+      FChronology(std::make_unique<TExportingList>(this)), FBudgetPhases(std::make_unique<TExportingList>(this)),
+      FSAC(std::make_unique<TExportingList>(this)), FPartRefs(std::make_unique<TExportingList>(this)),
+      FPhaseSummary(std::make_unique<TExportingList>(this)), FCommsSummary(std::make_unique<TExportingList>(this)),
+      FActivitySummary(std::make_unique<TExportingList>(this)), FFESummary(std::make_unique<TExportingList>(this))
+{
+}
+
+TJBillSchedules::~TJBillSchedules() = default;
+
+TJBill* TJBillSchedules::JBill() const { return dynamic_cast<TJBill*>(Document()); }
+
+bool TJBillSchedules::IsCOP() const
+{
+    const TJBill* B = JBill();
+    return B && B->JBillType() == jbtCOP;
+}
+
+bool TJBillSchedules::BudgetHasBeenSet() const
+{
+    auto* Self = const_cast<TJBillSchedules*>(this);
+    const auto* Bill = dynamic_cast<const TBill*>(Self->FindOwner(u"TBill"));
+    return Bill && Bill->BudgetHasBeenSet();
+}
+
+TJBillPart* TJBillSchedules::PartRef(int Index) const
+{
+    return FPartRefs->IndexInRange(Index) ? dynamic_cast<TJBillPart*>(FPartRefs->GetItem(Index)) : nullptr;
+}
+
+TJBillPart* TJBillSchedules::FirstExportPart() const
+{
+    return PartCount() > 0 ? dynamic_cast<TJBillPart*>(Part(0)) : nullptr;
+}
+
+int32_t TJBillSchedules::NextNumber()
+{
+    TExportingDocument* D = Document();
+    return D ? D->NextConsecutiveNumber() : 0;
+}
+
+// ---- Kind of document ----------------------------------------------------------
+
+std::unique_ptr<TExportingPart> TJBillSchedules::CreatePart(TGridItem* Pt)
+{
+    auto Part = std::make_unique<TJBillPart>(this);
+    if (auto* BillPart = dynamic_cast<TPart*>(Pt)) {
+        auto* Bill = dynamic_cast<TBill*>(BillPart->FindOwner(u"TBill"));
+        if (TSuccessFee* Fee = SuccessFeeAt(Bill, BillPart->SuccessFeeAssignment()))
+            Part->SetSF(Fee->Percentage());
+        if (BillPart->IPLimitation() && BillPart->IPLimitation()->HasLimitation())
+            Part->SetLimitation(BillPart->IPLimitation()->Amount());
+    }
+    return Part;
+}
+
+std::unique_ptr<TExportingSchItem> TJBillSchedules::CreateLine(TGridObject* Parent, int32_t NaturalOrder,
+                                                               TGridList* ParentList, TkrDataType DT)
+{
+    return std::make_unique<TJBillSchItem>(Parent, NaturalOrder, ParentList, DT);
+}
+
+TkrExportOptions* TJBillSchedules::DocumentExportOptions()
+{
+    return const_cast<TBillExportOptions*>(&BillExportOptions());
+}
+
+TGridList* TJBillSchedules::TargetList(TExportingPart* EP, TkrDataType, TGridItem*, TRateClass, TExportingPart*& EP2)
+{
+    EP2 = EP;
+    return EP ? EP->Items() : nullptr;
+}
+
+namespace {
+
+// An attendance of a standard routine list of party work at a routine rate.
+bool IsStandardRoutine(TGridItem* Work, TkrDataType DT)
+{
+    auto* A = dynamic_cast<TAttendance*>(Work);
+    return A && IsPartyWorkStandardList(DT) && TJBillSchItem::IsRoutineClass(A->RateClass());
+}
+
+} // namespace
+
+bool TJBillSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem* Work)
+{
+    const TJBill* Doc = JBill();
+    if (IsStandardRoutine(Work, DT) && Doc && Doc->GroupStandardItems())
+        return true;
+    return FGroupByActivity;
+}
+
+bool TJBillSchedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
+{
+    if (auto* A = dynamic_cast<TAttendance*>(Ob)) {
+        if (A->IsCLS() || A->HasCLSDisbursements(true))
+            return false;
+        if (IsStandardRoutine(Ob, DT))
+            return true;
+    }
+    if (auto* Disb = dynamic_cast<TDisbursement*>(Ob)) {
+        if (Disb->CLS())
+            return false;
+    } else if (kr::IsRoutineType(DT) && !dynamic_cast<TAttendance*>(Ob)) {
+        return false;
+    }
+    return TExportingSchedules::WantedForExport(Ob, DT);
+}
+
+bool TJBillSchedules::TreatEmailsAsLetters() const
+{
+    const TJBill* B = JBill();
+    return B && B->TreatEmailsAsLetters();
+}
+
+TGridList* TJBillSchedules::GetTarnwickPartsList() { return FPartRefs.get(); }
+
+// ---- Part references -------------------------------------------------------------
+
+bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
+{
+    TBill* Bill = BillOf(BillOb);
+    TJBill* Doc = JBill();
+    if (!Bill || !Doc)
+        return true;
+    const bool COP = Doc->JBillType() == jbtCOP;
+    bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
+    for (int I = 0; I < Bill->Parts()->Count(); ++I) {
+        auto* Pt = dynamic_cast<TPart*>(Bill->Parts()->GetItem(I));
+        if (!Pt || Pt->Excluded() || Pt->Options()->ExportSettings()->JBillExport() == etNotExported)
+            continue;
+        const TClaimType CT = Pt->WorkClaimType();
+        if ((CT == ctIP && !Doc->WantIP()) || (CT == ctCLS && !Doc->WantCLS()))
+            continue;
+        const int32_t No = JBillPartNo(Pt);
+        TJBillPart* Ref = nullptr;
+        for (int R = 0; R < FPartRefs->Count() && !Ref; ++R)
+            if (PartRef(R)->PartNo() == No)
+                Ref = PartRef(R);
+        const TLimitation* Lim = Pt->IPLimitation();
+        const bool LimitApplies = Lim && !Lim->Amount().IsZero()
+                                  && (Lim->LimitBill() == lbAll || Lim->LimitBill() == lbJBill);
+        const Currency PartVat = Pt->VAT() ? Pt->VAT()->Amount() : Currency();
+        TSuccessFee* Fee = SuccessFeeAt(Bill, Pt->SuccessFeeAssignment());
+        if (!Ref) {
+            Ref = FPartRefs->Append(std::make_unique<TJBillPart>(this));
+            Ref->SetIsPartRef(true);
+            Ref->SetPartNo(No);
+            Ref->SetDescription(Pt->Description());
+            Ref->SetAdditionalDescription(Pt->ExtraDesc());
+            Ref->StartDate()->Assign(Pt->Options()->StartDate());
+            Ref->EndDate()->Assign(Pt->Options()->EndDate());
+            Ref->SetVatRate(PartVat);
+            Ref->SetPartRefProfitPreLimitation(Currency());
+            Ref->SetPartNarrativeAssignment(Pt->Options()->ExportSettings()->JBillPartNarrativeAssignment());
+            Ref->SetPartNarrative(Pt->PartNarrative());
+            if (LimitApplies) {
+                if (!COP || Lim->LimitType() == ltMaximum) {
+                    Ref->SetLimitation(Lim->Amount());
+                    Ref->SetLimitType(Lim->LimitType());
+                } else {
+                    Unsupported = true;
+                }
+            }
+            if (Fee) {
+                Ref->SetSF(Fee->Percentage());
+                Ref->SetSFOb(Fee);
+            }
+        } else {
+            const auto Join = [](const QString& A, const QString& B) {
+                return !A.isEmpty() && !B.isEmpty() ? A + QStringLiteral(" plus ") + B : A;
+            };
+            Ref->SetDescription(Join(Ref->Description(), Pt->Description()));
+            Ref->SetAdditionalDescription(Join(Ref->AdditionalDescription(), Pt->ExtraDesc()));
+            const TkrDate* Start = Pt->Options()->StartDate();
+            const TkrDate* End = Pt->Options()->EndDate();
+            if (Start->EarliestDate() < Ref->StartDate()->EarliestDate())
+                Ref->StartDate()->Assign(Start);
+            // The reference keeps the earlier end date of the two.
+            if (End->LatestDate() < Ref->EndDate()->LatestDate())
+                Ref->EndDate()->Assign(End);
+            if (LimitApplies) {
+                if (Lim->LimitType() != Ref->LimitType())
+                    MixedTypes = true;
+                else if (Lim->LimitType() == ltPercentage) {
+                    if (Lim->Amount() != Ref->Limitation())
+                        DifferentPercentages = true;
+                } else {
+                    Ref->SetLimitation(Ref->Limitation() + Lim->Amount());
+                }
+            }
+            if (PartVat != Ref->VatRate())
+                Vat = true;
+            if (Fee && Fee->Percentage() != Ref->SF())
+                SF = true;
+            if (!Pt->PartNarrative().isEmpty()) {
+                const QString Old = Ref->PartNarrative();
+                Ref->SetPartNarrative(Old.isEmpty() ? Pt->PartNarrative()
+                                                    : Old + QStringLiteral("\r\n\r\n") + Pt->PartNarrative());
+            }
+        }
+        Ref->AddNotes(Pt);
+    }
+    const bool L = Unsupported || MixedTypes || DifferentPercentages;
+    if (!L && !Vat && !SF)
+        return true;
+    QString Clauses;
+    if (Unsupported)
+        Clauses += QStringLiteral("you are exporting a part with a limitation type that is not supported by this type of bill");
+    if (MixedTypes)
+        Clauses += QString(Unsupported ? QStringLiteral(" and ") : QString())
+                   + QStringLiteral("you are combining parts on export that have a mix of different limitation types");
+    if (DifferentPercentages)
+        Clauses += QString(MixedTypes ? QStringLiteral(" and ") : QString())
+                   + QStringLiteral("you are combining parts that have percentage limitations with different values");
+    if (Vat)
+        Clauses += QString(L ? QStringLiteral(" and ") : QString())
+                   + QStringLiteral("you are combining parts with different VAT settings");
+    if (SF)
+        Clauses += QString(L || Vat ? QStringLiteral(" and ") : QString())
+                   + (Vat ? QStringLiteral("different success fee settings")
+                          : QStringLiteral("you are combing parts with different success fee settings"));
+    const QString Text = QStringLiteral("The program has detected that ") + Clauses
+                         + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
+                                          "Do you want to proceed?");
+    return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes)
+           != TPromptAnswer::No;
+}
+
+TJBillPart* TJBillSchedules::FindPartRef(TGridItem* Pt) const
+{
+    auto* BillPart = dynamic_cast<TPart*>(Pt);
+    if (!BillPart)
+        return nullptr;
+    const int32_t No = JBillPartNo(BillPart);
+    for (int I = 0; I < FPartRefs->Count(); ++I)
+        if (PartRef(I)->PartNo() == No)
+            return PartRef(I);
+    return nullptr;
+}
+
+// ---- Tables ------------------------------------------------------------------------
+
+void TJBillSchedules::AddBudgetPhases(TGridItem* BillOb)
+{
+    TBill* Bill = BillOf(BillOb);
+    TJBill* Doc = JBill();
+    if (!Bill || !Doc)
+        return;
+    const bool Simplified = Doc->UseSimplifiedBudget();
+    std::unique_ptr<TJBillBudgetPhase> Interim, Contingencies;
+    if (Simplified) {
+        Interim = std::make_unique<TJBillBudgetPhase>(this, NextNumber(), FBudgetPhases.get(), dtCostsBudgetPhases);
+        Interim->SetDescription(QStringLiteral("Interim Applications"));
+        Interim->SetContingent(true);
+        Contingencies =
+            std::make_unique<TJBillBudgetPhase>(this, NextNumber(), FBudgetPhases.get(), dtCostsBudgetPhases);
+        Contingencies->SetDescription(QStringLiteral("Contingencies"));
+        Contingencies->SetContingent(true);
+    }
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int I = 0; Phases && I < Phases->Count(); ++I) {
+        auto* Phase = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(I));
+        if (!Phase || Phase->PhaseID() <= 0)
+            continue;
+        if (Simplified && Phase->PhaseID() >= 1000) {
+            TJBillBudgetPhase* Row = Phase->PhaseType() == bptInterimApp ? Interim.get() : Contingencies.get();
+            Row->SetBudgetAmount(Row->BudgetAmount() + Phase->Budget());
+            continue;
+        }
+        auto* Row = FBudgetPhases->Append(
+            std::make_unique<TJBillBudgetPhase>(this, NextNumber(), FBudgetPhases.get(), dtCostsBudgetPhases));
+        Row->SetDescription(Phase->PhaseName());
+        Row->SetJCode(QString::number(Phase->BillPhaseCode()));
+        Row->SetContingent(Phase->Removeable());
+        Row->SetBudgetAmount(Phase->Budget());
+    }
+    if (Simplified) {
+        FBudgetPhases->Append(std::move(Interim));
+        FBudgetPhases->Append(std::move(Contingencies));
+    }
+}
+
+void TJBillSchedules::AddSuccessFeeDisbs(TSuccessFee* Fee)
+{
+    TJBillPart* EP = FirstExportPart();
+    if (!Fee || !EP || !Fee->Disbursements() || Fee->Disbursements()->Count() == 0)
+        return;
+    int RefIndex = -1;
+    if (Fee->Location() == sflEndOfBill) {
+        RefIndex = FPartRefs->Count() - 1;
+    } else {
+        for (int I = FPartRefs->Count() - 1; I >= 0 && RefIndex < 0; --I)
+            if (PartRef(I)->SFOb() == Fee)
+                RefIndex = I;
+    }
+    TJBillPart* Ref = PartRef(RefIndex);
+    if (!Ref)
+        return;
+    TJBill* Doc = JBill();
+    for (int I = 0; I < Fee->Disbursements()->Count(); ++I) {
+        auto* Disb = dynamic_cast<TDisbursement*>(Fee->Disbursements()->GetItem(I));
+        if (!Disb || !Disb->Exporting())
+            continue;
+        auto* Line =
+            EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), EP->Items(), dtSuccessFeeDisbs));
+        Line->SetOriginalPartNo(-1);
+        Line->FPartNo = Ref->PartNo();
+        Line->FPartRefID = RefIndex;
+        Line->SetPartID(Ref->PartNoStr());
+        Line->SetPartName(Ref->Description());
+        Line->SetVATRate(Ref->VatRate());
+        Line->SetWorkType(ewtDisb);
+        Line->SetATEPremium(Disb->Amount());
+        Line->SetExpenseCode(Disb->XCode());
+        Line->SetWorkIndex(Disb->WorkIndex());
+        const TkrDate* Paid = Disb->DatePaid();
+        const TkrDate* Invoice = Disb->InvoiceDate();
+        const bool HasPaid = Paid && !Paid->IsEmptyDate();
+        const bool HasInvoice = Invoice && !Invoice->IsEmptyDate();
+        if (HasPaid && HasInvoice)
+            Line->Date()->Assign(Doc && Doc->DisbDatePreference() == ddtInvoiceDate ? Invoice : Paid);
+        else if (HasPaid)
+            Line->Date()->Assign(Paid);
+        else if (HasInvoice)
+            Line->Date()->Assign(Invoice);
+        Line->SetDescription(Disb->Description());
+        Line->SetBudgetType(btNonBudgeted);
+        Line->SetEntryNo(Doc && Doc->DontExportEntryNoAndAllocationPercentage() ? 0 : Disb->EntryNo());
+    }
+}
+
+void TJBillSchedules::CreateCOPLimitationItems()
+{
+    TJBillPart* EP = FirstExportPart();
+    if (!EP)
+        return;
+    for (int I = 0; I < FPartRefs->Count(); ++I) {
+        TJBillPart* Ref = PartRef(I);
+        if (Ref->Limitation() <= Currency() || Ref->LimitType() != ltMaximum)
+            continue;
+        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), EP->Items(), dtFiles));
+        // Earlier than any real date, so the note sorts first.
+        Line->Date()->SetDate(1.0);
+        Line->SetIsCOPLimitation(true);
+        Line->SetOriginalPartNo(0);
+        Line->SetPartValues(Ref);
+        Line->SetDescription(QStringLiteral("PLEASE NOTE ")
+                             + (FPartRefs->Count() == 1 ? QStringLiteral("this bill ")
+                                                        : Ref->PartNoStr() + QStringLiteral(" of the bill "))
+                             + QStringLiteral("is limited to £") + Ref->Limitation().ToFixedText(2)
+                             + QStringLiteral(" plus disbs and VAT - any reduction on assessment should be made on "
+                                              "this line."));
+    }
+}
+
+void TJBillSchedules::AssignItemNumbers()
+{
+    const TJBill* Doc = JBill();
+    int32_t Number = Doc ? Doc->StartNumberingAt() : 1;
+    for (int P = 0; P < PartCount(); ++P) {
+        TExportingList* Items = Part(P)->Items();
+        for (int I = 0; I < Items->Count(); ++I)
+            if (auto* Line = dynamic_cast<TJBillSchItem*>(Items->GetItem(I)))
+                Line->SetItemNo(Number++);
+    }
+}
+
+QString TJBillSchedules::UniqueLTM(const QString& Text) const
+{
+    QString Source = Text == u"0" ? QStringLiteral("_0") : Text;
+    QString Before, After;
+    const int32_t Number = SplitTrailingNumber(Source, Before, After);
+    int64_t Counter = Number;
+    if (Number < 0 || Number > 999) {
+        Before = Source;
+        After.clear();
+        Counter = 1;
+    }
+    const auto Taken = [this](const QString& Candidate) {
+        for (int I = 0; I < FLTM->Count(); ++I)
+            if (auto* M = dynamic_cast<TJBillLTMItem*>(FLTM->GetItem(I)); M && SameText(M->ID(), Candidate))
+                return true;
+        return false;
+    };
+    QString Candidate = Source;
+    while (Taken(Candidate)) {
+        ++Counter;
+        Candidate = Before + QString::number(Counter) + After;
+    }
+    return Candidate;
+}
+
+TJBillLTMItem* TJBillSchedules::AddLTM(TGridItem* Work)
+{
+    TJBill* Doc = JBill();
+    if (auto* Disb = dynamic_cast<TDisbursement*>(Work)) {
+        if (!Disb->Counsel() || !Doc || !Doc->WantCounselLTM())
+            return nullptr;
+    }
+    for (int I = 0; I < FLTM->Count(); ++I)
+        if (auto* M = dynamic_cast<TJBillLTMItem*>(FLTM->GetItem(I)); M && M->IsSameAs(Work))
+            return M;
+    auto* M = FLTM->Append(std::make_unique<TJBillLTMItem>(this));
+    M->AddValues(Work);
+    return M;
+}
+
+// ---- Procedural steps ------------------------------------------------------------
+
+bool TJBillSchedules::AddProc(TGridItem* Ob)
+{
+    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    if (!Step)
+        return true;
+    auto* Pt = dynamic_cast<TPart*>(Step->FindOwner(u"TPart"));
+    auto* Bill = dynamic_cast<TBill*>(Step->FindOwner(u"TBill"));
+    TJBill* Doc = JBill();
+    if (!Pt || !Bill || !Doc)
+        return true;
+    TJBillPart* Ref = FindPartRef(Pt);
+    const QString PartText = Ref ? QStringLiteral("Part ") + QString::number(Ref->PartNo()) : QString();
+    QString Text = Step->BriefDescription();
+    if (Text.isEmpty())
+        Text = Step->Description();
+    if (Text.isEmpty()) {
+        switch (Step->ProcType()) {
+        case stHearingWithoutCounsel:
+            Text = QStringLiteral("Attending hearing without Counsel");
+            break;
+        case stHearingWithCounsel:
+            Text = QStringLiteral("Attending hearing with Counsel");
+            break;
+        case stConferenceWithoutCounsel:
+            Text = QStringLiteral("Attending conference without Counsel");
+            break;
+        case stConferenceWithCounsel:
+            Text = QStringLiteral("Attending conference with Counsel");
+            break;
+        case stAdvocatesMeeting:
+            Text = QStringLiteral("Attending advocates' meeting");
+            break;
+        case stOtherAttendance:
+            Text = QStringLiteral("Unspecified Attendance");
+            break;
+        default:
+            break;
+        }
+    }
+    if (Doc->IncludeChronology()
+        && (!Step->Description().isEmpty() || !Step->BriefDescription().isEmpty()
+            || Step->ProcType() != stNoAttendance)) {
+        auto* Line =
+            FChronology->Append(std::make_unique<TJBillSchItem>(this, NextNumber(), FChronology.get(), dtProcSteps));
+        Line->SetPartID(PartText);
+        Line->Date()->Assign(Step->DateF());
+        const QString Index = QStringLiteral("%1%2")
+                                  .arg(Bill->Parts()->IndexOf(Pt), 3, 10, QLatin1Char('0'))
+                                  .arg(Pt->ProceduralSteps()->IndexOf(Step), 3, 10, QLatin1Char('0'));
+        Line->SetWorkIndex(Index.toInt());
+        Line->SetDescription(Text);
+        Line->AddNotes(Step, false);
+    }
+    TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
+    if (!SAD || !SAD->Enabled())
+        return true;
+    TJBillLTMItem* Counsel = SAD->CounselAssignmentIndex() >= 0 ? AddLTM(Step) : nullptr;
+    auto* Row = FSAC->Append(
+        std::make_unique<TJBillSACItem>(this, NextNumber(), FSAC.get(), dtProcSteps, Ref, Counsel));
+    if (Ref)
+        Row->SetPartID(PartText);
+    Row->Date()->Assign(Step->DateF());
+    Row->SetDescription(Text);
+    Row->SetLumpSum(SAD->Profit());
+    Row->SetDisbursement(SAD->Disbs());
+    Row->SetCounsel(SAD->Counsel());
+    return false;
+}
+
+// ---- Calculation ---------------------------------------------------------------------
+
+void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
+{
+    TExportingSchedules::Calculate(false, DT);
+    AllocateEntries();
+    if (CalcCDFees)
+        TotalSAC();
+    const TJBill* Doc = JBill();
+    if (Doc && Doc->WantLimitation())
+        ApplyLimitation();
+    CreateSummaries();
+    RollUpSummaries();
+    CalculateIPTotals();
+    if (!CalcCDFees)
+        return;
+    CalculateCDFees();
+    if (!FCDFees.empty())
+        Calculate(false, DT);
+}
+
+void TJBillSchedules::AllocateEntries()
+{
+    TJBillPart* EP = FirstExportPart();
+    if (!EP)
+        return;
+    std::vector<TJBillSchItem*> Lines;
+    for (int I = 0; I < EP->Items()->Count(); ++I)
+        if (auto* L = dynamic_cast<TJBillSchItem*>(EP->Items()->GetItem(I)))
+            Lines.push_back(L);
+    std::stable_sort(Lines.begin(), Lines.end(), [](const TJBillSchItem* A, const TJBillSchItem* B) {
+        return uint64_t(A->EntryNo()) > uint64_t(B->EntryNo());
+    });
+    size_t I = 0;
+    while (I < Lines.size() && Lines[I]->EntryNo() != 0) {
+        size_t J = I;
+        Currency Total;
+        while (J < Lines.size() && Lines[J]->EntryNo() == Lines[I]->EntryNo())
+            Total += Lines[J++]->PC();
+        if (J - I >= 2 && !Total.IsZero())
+            for (size_t K = I; K < J; ++K) {
+                Lines[K]->SetEntryAllocPercentage(
+                    Currency::FromDouble(Lines[K]->PC().ToDouble() / Total.ToDouble() * 100.0));
+                Lines[K]->Calculate();
+            }
+        I = J;
+    }
+    EP->Sort();
+}
+
+void TJBillSchedules::ApplyLimitation()
+{
+    for (int I = 0; I < FPartRefs->Count(); ++I)
+        PartRef(I)->SetPartRefProfitPreLimitation(Currency());
+    for (int P = 0; P < PartCount(); ++P)
+        for (int I = 0; I < Part(P)->Items()->Count(); ++I)
+            if (auto* L = dynamic_cast<TJBillSchItem*>(Part(P)->Items()->GetItem(I)))
+                AddToPartSummary(L, true);
+    for (int R = 0; R < FPartRefs->Count(); ++R) {
+        TJBillPart* Ref = PartRef(R);
+        const Currency L = Ref->Limitation();
+        if (L.IsZero())
+            continue;
+        const Currency P = Ref->PartRefProfitPreLimitation();
+        const auto Ratio = [&]() { return P.IsZero() ? 100.0 : L.ToDouble() / P.ToDouble() * 100.0; };
+        bool Applies = false;
+        switch (Ref->LimitType()) {
+        case ltMaximum:
+            Applies = L < P;
+            break;
+        case ltMinimum:
+            Applies = P < L;
+            break;
+        case ltPercentage:
+            Ref->SetRecoverablePercentage(L.ToDouble());
+            Applies = true;
+            break;
+        case ltFixed:
+            Applies = P != L;
+            break;
+        }
+        if (!Applies)
+            continue;
+        if (Ref->LimitType() != ltPercentage) {
+            Ref->SetActualProfitWhereLimited(P);
+            Ref->SetRecoverablePercentage(Ratio());
+        }
+        for (int Pt = 0; Pt < PartCount(); ++Pt)
+            for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
+                if (auto* Line = dynamic_cast<TJBillSchItem*>(Part(Pt)->Items()->GetItem(I));
+                    Line && Line->PartNo() == Ref->PartNo()) {
+                    Line->SetFundingPercentAllowed(Ref->RecoverablePercentage());
+                    Line->Calculate();
+                }
+    }
+}
+
+void TJBillSchedules::TotalSAC()
+{
+    FSACProfit = FSACCounsel = FSACDisbs = FSACSolSF = FSACCslSF = Currency();
+    FSACVatOnSolSF = FSACVatOnCslSF = FSACTotalSF = Currency();
+    for (int I = 0; I < FSAC->Count(); ++I) {
+        auto* Row = dynamic_cast<TJBillSACItem*>(FSAC->GetItem(I));
+        if (!Row)
+            continue;
+        FSACProfit += Row->LumpSum();
+        FSACCounsel += Row->Counsel();
+        FSACDisbs += Row->Disbursement();
+        FSACSolSF += Row->SolicitorSFAmount();
+        FSACCslSF += Row->CounselSFAmount();
+        FSACVatOnSolSF += Row->VatOnSolicitorSF();
+        FSACVatOnCslSF += Row->VatOnCounselSF();
+        FSACTotalSF += Row->TotalSF();
+    }
+}
+
+void TJBillSchedules::CalculateIPTotals()
+{
+    FActualProfitIP = FActualProfitIPVat = FTotalJuniorCounselIP = FTotalJuniorCounselIPVat = Currency();
+    FTotalLeadingCounselIP = FTotalLeadingCounselIPVat = FTotalExpertIP = FTotalExpertIPVat = Currency();
+    FTotalOtherDisbsIP = FTotalOtherDisbsIPVat = Currency();
+    for (int P = 0; P < PartCount(); ++P)
+        for (int I = 0; I < Part(P)->Items()->Count(); ++I) {
+            auto* L = dynamic_cast<TJBillSchItem*>(Part(P)->Items()->GetItem(I));
+            if (!L)
+                continue;
+            switch (L->WorkType()) {
+            case ewtProfit:
+                FActualProfitIP += L->BasePC() + L->SFOnBasePC();
+                FActualProfitIPVat += L->VatOnBasePC() + L->VatOnSFOnBasePC();
+                break;
+            case ewtCounselAtts:
+            case ewtCounselDisb:
+                (L->Leader() ? FTotalLeadingCounselIP : FTotalJuniorCounselIP) += L->Counsel() + L->CounselSF();
+                (L->Leader() ? FTotalLeadingCounselIPVat : FTotalJuniorCounselIPVat) +=
+                    L->VatOnBaseCounselFees() + L->VatOnCounselSF();
+                break;
+            case ewtExpert:
+                FTotalExpertIP += L->Disbursement();
+                FTotalExpertIPVat += L->VatOnOtherDisbs();
+                break;
+            case ewtDisb:
+                FTotalOtherDisbsIP += L->Disbursement() + L->ATEPremium();
+                FTotalOtherDisbsIPVat += L->VatOnOtherDisbs();
+                break;
+            }
+        }
+}
+
+void TJBillSchedules::CalculateCDFees()
+{
+    FTotalCDFees = Currency();
+    FTotalProfitForCDFees = Currency();
+    TJBill* Doc = JBill();
+    auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill"));
+    TkrExportOptions* Options = DocumentExportOptions();
+    for (const TCDFeeEntry& Entry : FCDFees) {
+        TPart* BillPart = Entry.Part;
+        TCDFee* Fee = BillPart && BillPart->Costs() ? BillPart->Costs()->CDFee() : nullptr;
+        if (!Fee || !Entry.InterPartes)
+            continue;
+        auto* EP = dynamic_cast<TJBillPart*>(FindPart(BillPart, dtFiles, false, false));
+        if (!EP)
+            continue;
+        TJBillPart* OwnRef = FindPartRef(BillPart);
+        int32_t Highest = 0;
+        for (int I = 0; I < FPartRefs->Count(); ++I)
+            Highest = std::max(Highest, PartRef(I)->PartNo());
+        std::map<int32_t, TJBillPart*> Slots;
+        for (int Pos = Fee->ExportPartStart(); Bill && Pos <= Fee->ExportPartEnd(); ++Pos) {
+            if (Pos < 0 || Pos >= Bill->Parts()->Count())
+                continue;
+            TJBillPart* Ref = FindPartRef(Bill->Parts()->GetItem(Pos));
+            if (Ref && Ref->PartNo() >= 1 && Ref->PartNo() <= Highest)
+                Slots[Ref->PartNo()] = Ref;
+        }
+        Currency Base;
+        TJBillPart* LineRef = nullptr;
+        for (const auto& [No, Ref] : Slots) {
+            Base += Ref->PartRefProfit();
+            if (Doc && Doc->CDFeeOnSuccessFee())
+                Base += Ref->PartRefSolSF();
+            LineRef = Ref;
+        }
+        Currency F = Fee->CDFeeOn(Base);
+        bool MinimumApplied = false;
+        if (!FDraftsmansMinFee.IsZero() && !F.IsZero() && F < FDraftsmansMinFee) {
+            F = FDraftsmansMinFee;
+            MinimumApplied = true;
+        }
+        if (!F.IsZero()) {
+            auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), nullptr, dtCDFees));
+            TVAT* Vat = BillPart->VAT();
+            const Currency VatOnFee = Vat ? Vat->VatOn(F) : Currency();
+            const bool COP = IsCOP();
+            TExportPhrase* Phrase = nullptr;
+            switch (Fee->FeeType()) {
+            case cfDisbursement:
+                Line->SetWorkType(ewtDisb);
+                Line->SetDisbursement(F);
+                Line->SetVATAmount(Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
+                Line->SetExpenseCode(COP ? QStringLiteral("D02") : QStringLiteral("X8"));
+                Phrase = Options ? Options->CDFeeDisb() : nullptr;
+                break;
+            case cfLumpSumProfit:
+            case cfHourlyProfit:
+                Line->SetWorkType(ewtProfit);
+                if (Fee->FeeType() == cfLumpSumProfit)
+                    Line->SetLumpSum(F);
+                else
+                    // One routine prices the fee for every kind of document:
+                    // whole minutes at the rate, to the nearest minute.
+                    Line->PriceHourlyFee(F, Fee->HourlyRate());
+                Line->Date()->Assign(Fee->Date());
+                Line->SetVATAmount(VatOnFee);
+                Line->SetActivityCode(COP ? QStringLiteral("C12") : QStringLiteral("A10"));
+                Line->SetNoSF(Doc && Doc->NoSFOnCDFee());
+                Phrase = Options ? (Fee->FeeType() == cfLumpSumProfit ? Options->CDFeeLumpSum()
+                                                                      : Options->CDFeeHourly())
+                                 : nullptr;
+                break;
+            }
+            Line->SetDescription(PhraseFor(Phrase, Line));
+            if (MinimumApplied && Options)
+                Line->SetDescription(Line->Description() + PhraseFor(Options->CDMinFee(), Line));
+            Line->SetCLS(false);
+            Line->SetEnhRate(Currency());
+            Line->CDFeeAdded(Line);
+            if (Fee->FeeType() != cfDisbursement)
+                if (TJBillLTMItem* M = AddLTM(Fee)) {
+                    Line->SetFeeEarner(M->ID());
+                    Line->SetFeeEarnerOrder(M->FeeEarnerOrder());
+                    Line->SetLTMStatus(M->Status());
+                    Line->SetCategoryName(M->Grade());
+                    Line->SetCategoryOrder(M->CategoryOrder());
+                    if (Fee->FeeType() == cfHourlyProfit)
+                        Line->SetRate(M->Rate());
+                }
+            if (OwnRef)
+                Line->SetSFPercent(OwnRef->SF());
+            Line->SetBudgetType(btNonBudgeted);
+            if (!COP) {
+                Line->SetPhaseCode(QStringLiteral("P15"));
+                Line->SetTaskCode(QStringLiteral("T38"));
+                Line->SetTaskCodeJCode(QStringLiteral("JM10"));
+            }
+            Line->SetPartValues(LineRef);
+            if (COP && Line->VATAmount().IsZero())
+                Line->SetVATRate(Currency());
+            Line->Calculate();
+            // A fee claimed as profit costs carries the part's VAT on the
+            // fee itself, so that the line, its VAT and the fee total agree.
+            if (Fee->FeeType() != cfDisbursement)
+                Line->SetVATAmountAndTotal(VatOnFee);
+            AddToPhaseSummary(Line);
+            AddToPartSummary(Line, true);
+            AddToFESummary(Line);
+        }
+        FTotalCDFees += F;
+        FTotalProfitForCDFees += Base;
+    }
+}
+
+// ---- Order and clearing ------------------------------------------------------------
+
+void TJBillSchedules::Clear()
+{
+    TExportingSchedules::Clear();
+    for (TExportingList* List : {FLTM.get(), FChronology.get(), FBudgetPhases.get(), FSAC.get(), FPartRefs.get(),
+                                 FPhaseSummary.get(), FCommsSummary.get(), FActivitySummary.get(), FFESummary.get()})
+        List->Clear();
+    if (TJBill* Doc = JBill())
+        Doc->SetAltCommsSummary(false);
+    FGroupByActivity = false;
+}
+
+void TJBillSchedules::Sort()
+{
+    TExportingSchedules::Sort();
+    const TJBill* Doc = JBill();
+    const auto Order = [](int32_t A, int32_t B) { return A < B ? -1 : (A > B ? 1 : 0); };
+    FLTM->StableSort([Doc, Order](TGridItem* GA, TGridItem* GB) {
+        auto* A = static_cast<TJBillLTMItem*>(GA);
+        auto* B = static_cast<TJBillLTMItem*>(GB);
+        TLTMSortType How = Doc ? Doc->LTMSort() : lstFeeEarner;
+        if (!Doc)
+            return Order(A->FeeEarnerOrder(), B->FeeEarnerOrder());
+        if (How == lstFeeEarner && Doc->ExportFeeEarnerInfo())
+            return Order(A->FeeEarnerOrder(), B->FeeEarnerOrder());
+        if (How == lstGrade) {
+            if (const int R = QString::localeAwareCompare(A->Grade(), B->Grade()); R != 0)
+                return R;
+            return Order(A->FeeEarnerOrder(), B->FeeEarnerOrder());
+        }
+        if (const int R = Order(A->CategoryOrder(), B->CategoryOrder()); R != 0)
+            return R;
+        return Order(A->FeeEarnerOrder(), B->FeeEarnerOrder());
+    });
+    double Previous = 0;
+    for (int I = 0; I < FChronology->Count(); ++I) {
+        auto* Line = static_cast<TJBillSchItem*>(FChronology->GetItem(I));
+        Line->Date()->CalculateSortDate(Previous);
+        Previous = Line->Date()->SortDate();
+    }
+    const bool Top = Doc && Doc->BlankDatesToTop();
+    FChronology->StableSort([Top](TGridItem* A, TGridItem* B) {
+        return TJBillLineComparer::CompareDates(*static_cast<TJBillSchItem*>(A), *static_cast<TJBillSchItem*>(B),
+                                                Top);
+    });
+}

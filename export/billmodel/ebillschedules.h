@@ -1,0 +1,237 @@
+// The schedules of an electronic bill.
+//
+// Every work line goes into one export part, while the bill's own parts are
+// kept as a list of part references, one per e-bill part number, each line
+// recording the reference it belongs to. Beside the lines the schedules keep
+// the tables an e-bill prints besides its work: the legal team, the
+// chronology of procedural steps, the budget phases, the success fees on
+// summarily assessed costs, and the summaries by phase, communication,
+// activity and fee earner with their totals.
+//
+// The bill drives one export: notes and parties, the budget figures,
+// AddBudgetPhases, CreatePartRefs (a No stops the export), the work of the
+// parts, the Court of Protection limitation notes, AddSuccessFeeDisbs for
+// each success fee, Calculate, Sort and AssignItemNumbers.
+#pragma once
+
+#include "core/framework/currency.h"
+#include "export/model/exportingschedules.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+
+class TJBill;
+class TJBillBudgetPhase;
+class TJBillLTMItem;
+class TJBillPart;
+class TJBillSACItem;
+class TJBillSchItem;
+class TJBillSummaryItem;
+class TSuccessFee;
+
+class TJBillSchedules : public TExportingSchedules
+{
+public:
+    explicit TJBillSchedules(TGridObject* aParent = nullptr);
+    ~TJBillSchedules() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // ---- Owner and switches -------------------------------------------------
+    TJBill* JBill() const;
+    bool GroupByActivity() const { return FGroupByActivity; }
+    void SetGroupByActivity(bool Value) { FGroupByActivity = Value; }
+    bool BudgetHasBeenSet() const;
+    bool IsCOP() const;
+
+    // ---- Tables -------------------------------------------------------------
+    TExportingList* LTM() const { return FLTM.get(); }
+    TExportingList* Chronology() const { return FChronology.get(); }
+    TExportingList* BudgetPhases() const { return FBudgetPhases.get(); }
+    TExportingList* SAC() const { return FSAC.get(); }
+    TExportingList* PartRefs() const { return FPartRefs.get(); }
+    TExportingList* PhaseSummary() const { return FPhaseSummary.get(); }
+    TExportingList* CommsSummary() const { return FCommsSummary.get(); }
+    TExportingList* ActivitySummary() const { return FActivitySummary.get(); }
+    TExportingList* FESummary() const { return FFESummary.get(); }
+    TJBillPart* PartRef(int Index) const;
+    // The single export part holding every line; null before any is made.
+    TJBillPart* FirstExportPart() const;
+
+    // ---- Building -----------------------------------------------------------
+    // The part references of the bill's exported parts; false when the user
+    // declines to go on with settings the e-bill cannot calculate.
+    bool CreatePartRefs(TGridItem* BillOb);
+    // The first reference of the bill part's e-bill part number; none for
+    // anything but a bill part.
+    TJBillPart* FindPartRef(TGridItem* Pt) const;
+    void AddBudgetPhases(TGridItem* BillOb);
+    void AddSuccessFeeDisbs(TSuccessFee* Fee);
+    void CreateCOPLimitationItems();
+    void AssignItemNumbers();
+    // The member a piece of work belongs to, found or made; none for a
+    // disbursement other than counsel's fee.
+    TJBillLTMItem* AddLTM(TGridItem* Work);
+    // A member identifier not used yet (ignoring case).
+    QString UniqueLTM(const QString& Text) const;
+
+    // ---- Summaries ------------------------------------------------------------
+    void CreateSummaries();
+    // The adding steps of one line.
+    void AddToPhaseSummary(TJBillSchItem* Line);
+    void AddToBudgetSummary(TJBillSchItem* Line);
+    void AddToPartSummary(TJBillSchItem* Line, bool PreLimitation);
+    void AddToCommsSummary(TJBillSchItem* Line);
+    void AddToActivitySummary(TJBillSchItem* Line);
+    void AddToCOPCommsSummary(TJBillSchItem* Line);
+    void AddToFESummary(TJBillSchItem* Line);
+
+    // ---- Totals ---------------------------------------------------------------
+    int32_t MainSummaryCount() const { return FMainSummaryCount; }
+    int32_t BaseSummaryCount() const { return FBaseSummaryCount; }
+    int32_t PhaseSummaryMaxRowCount() const { return FPhaseSummaryMaxRowCount; }
+    void SetPhaseSummaryMaxRowCount(int32_t Value) { FPhaseSummaryMaxRowCount = Value; }
+    Currency PhaseSummaryTotalCounsel() const { return FPhaseSummaryTotalCounsel; }
+    Currency PhaseSummaryTotalProfit() const { return FPhaseSummaryTotalProfit; }
+    Currency PhaseSummaryTotalOtherDisbs() const { return FPhaseSummaryTotalOtherDisbs; }
+    Currency PhaseSummaryTotalTime() const { return FPhaseSummaryTotalTime; }
+    Currency PhaseSummaryTotalSolSF() const { return FPhaseSummaryTotalSolSF; }
+    Currency PhaseSummaryTotalCslSF() const { return FPhaseSummaryTotalCslSF; }
+    Currency PhaseSummaryTotalVat() const { return FPhaseSummaryTotalVat; }
+    Currency PhaseSummaryTotalATEIPremium() const { return FPhaseSummaryTotalATEIPremium; }
+    Currency SACProfit() const { return FSACProfit; }
+    Currency SACCounsel() const { return FSACCounsel; }
+    Currency SACDisbs() const { return FSACDisbs; }
+    Currency SACSolSF() const { return FSACSolSF; }
+    Currency SACCslSF() const { return FSACCslSF; }
+    Currency SACVatOnSolSF() const { return FSACVatOnSolSF; }
+    Currency SACVatOnCslSF() const { return FSACVatOnCslSF; }
+    Currency SACTotalSF() const { return FSACTotalSF; }
+    Currency PartRefTotalOtherDisbs() const { return FPartRefTotalOtherDisbs; }
+    Currency PartRefTotalCounsel() const { return FPartRefTotalCounsel; }
+    Currency PartRefTotalCounselSF() const { return FPartRefTotalCounselSF; }
+    Currency PartRefTotalCounselSFVAT() const { return FPartRefTotalCounselSFVAT; }
+    Currency PartRefTotalProfit() const { return FPartRefTotalProfit; }
+    Currency PartRefTotalSolSF() const { return FPartRefTotalSolSF; }
+    Currency PartRefATEIPremium() const { return FPartRefATEIPremium; }
+    Currency PartRefVATTotal() const { return FPartRefVATTotal; }
+    Currency CommsSummaryTotalTime() const { return FCommsSummaryTotalTime; }
+    Currency CommsSummaryTotalProfit() const { return FCommsSummaryTotalProfit; }
+    Currency CommsSummaryTotalDisbs() const { return FCommsSummaryTotalDisbs; }
+    Currency ActivitySummaryTotalProfit() const { return FActivitySummaryTotalProfit; }
+    Currency ActivitySummaryTotalProfitVat() const { return FActivitySummaryTotalProfitVat; }
+    Currency FESummaryTotalTime() const { return FFESummaryTotalTime; }
+    Currency FESummaryTotalProfit() const { return FFESummaryTotalProfit; }
+
+    Currency PartRefTotalBaseCosts() const
+    {
+        return FPartRefTotalProfit + FPartRefTotalCounsel + FPartRefTotalOtherDisbs;
+    }
+    Currency PartRefGrandTotal() const
+    {
+        return PartRefTotalBaseCosts() + FPartRefTotalSolSF + FPartRefTotalCounselSF + FPartRefVATTotal
+               + FPartRefATEIPremium;
+    }
+    Currency PartRefTotalBill() const { return PartRefGrandTotal() + FSACTotalSF; }
+    Currency PhaseSummaryTotalBaseCosts() const
+    {
+        return FPhaseSummaryTotalCounsel + FPhaseSummaryTotalOtherDisbs + FPhaseSummaryTotalProfit;
+    }
+    Currency PhaseSummaryTotalCosts() const
+    {
+        return PhaseSummaryTotalBaseCosts() + FPhaseSummaryTotalSolSF + FPhaseSummaryTotalCslSF
+               + FPhaseSummaryTotalVat + FPhaseSummaryTotalATEIPremium;
+    }
+    Currency PhaseSummaryTotalBill() const { return PhaseSummaryTotalCosts() + FSACTotalSF; }
+    // Minutes as hours to four places, ties to even.
+    Currency PhaseSummaryTotalTimeFractionalHours() const;
+    Currency CommsSummaryTotalTimeFractionalHours() const;
+    Currency FESummaryTotalTimeFractionalHours() const;
+
+    // The texts of the totals by their names ("PhaseSummaryTotalTimeStr"
+    // and so on): empty for zero; the phase time and its hours as plain
+    // numbers, every other one by the money pattern. Empty for an unknown
+    // name.
+    QString TotalStr(const QString& Name) const;
+
+    // ---- Overrides ----------------------------------------------------------
+    TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::JBill; }
+    void Calculate(bool CalcCDFees, TkrDataType DT) override;
+    void CalculateCDFees() override;
+    void Clear() override;
+    void Sort() override;
+    bool AddProc(TGridItem* Ob) override;
+    void AddDefaultCategory(TGridItem*) override {}
+    bool GroupsByPhase() const override { return true; }
+    bool TreatEmailsAsLetters() const override;
+    bool WantedForExport(TGridItem* Ob, TkrDataType DT) override;
+    TGridList* GetTarnwickPartsList() override;
+
+protected:
+    std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
+    std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
+                                                  TkrDataType DT) override;
+    int32_t ExportPartNo(TPart*) override { return 1; }
+    TkrExportOptions* DocumentExportOptions() override;
+    TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                          TExportingPart*& EP2) override;
+    bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
+    bool IsEBillPart(TExportingPart*) const override { return true; }
+
+private:
+    int32_t NextNumber();
+    void AllocateEntries();
+    void ApplyLimitation();
+    void TotalSAC();
+    void RollUpSummaries();
+    void CalculateIPTotals();
+    void SortSummaries();
+
+    std::unique_ptr<TExportingList> FLTM;
+    std::unique_ptr<TExportingList> FChronology;
+    std::unique_ptr<TExportingList> FBudgetPhases;
+    std::unique_ptr<TExportingList> FSAC;
+    std::unique_ptr<TExportingList> FPartRefs;
+    std::unique_ptr<TExportingList> FPhaseSummary;
+    std::unique_ptr<TExportingList> FCommsSummary;
+    std::unique_ptr<TExportingList> FActivitySummary;
+    std::unique_ptr<TExportingList> FFESummary;
+    bool FGroupByActivity = false;
+    int32_t FMainSummaryCount = 0;
+    int32_t FBaseSummaryCount = 0;
+    int32_t FPhaseSummaryMaxRowCount = 0;
+    Currency FPhaseSummaryTotalCounsel;
+    Currency FPhaseSummaryTotalProfit;
+    Currency FPhaseSummaryTotalOtherDisbs;
+    Currency FPhaseSummaryTotalTime;
+    Currency FPhaseSummaryTotalSolSF;
+    Currency FPhaseSummaryTotalCslSF;
+    Currency FPhaseSummaryTotalVat;
+    Currency FPhaseSummaryTotalATEIPremium;
+    Currency FSACProfit;
+    Currency FSACCounsel;
+    Currency FSACDisbs;
+    Currency FSACSolSF;
+    Currency FSACCslSF;
+    Currency FSACVatOnSolSF;
+    Currency FSACVatOnCslSF;
+    Currency FSACTotalSF;
+    Currency FPartRefTotalOtherDisbs;
+    Currency FPartRefTotalCounsel;
+    Currency FPartRefTotalCounselSF;
+    Currency FPartRefTotalCounselSFVAT;
+    Currency FPartRefTotalProfit;
+    Currency FPartRefTotalSolSF;
+    Currency FPartRefATEIPremium;
+    Currency FPartRefVATTotal;
+    Currency FCommsSummaryTotalTime;
+    Currency FCommsSummaryTotalProfit;
+    Currency FCommsSummaryTotalDisbs;
+    Currency FActivitySummaryTotalProfit;
+    Currency FActivitySummaryTotalProfitVat;
+    Currency FFESummaryTotalTime;
+    Currency FFESummaryTotalProfit;
+};

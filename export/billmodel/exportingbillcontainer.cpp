@@ -1,0 +1,718 @@
+#include "export/billmodel/exportingbillcontainer.h"
+
+#include "core/framework/classinfo.h"
+#include "core/framework/formatpatterns.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/textconvert.h"
+#include "export/billmodel/exportingbillhelpers.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
+
+namespace {
+
+
+bool PassesClaim(const TExportingSchItem* L, int ClaimType)
+{
+    return ClaimType == 0 || (ClaimType == 2 && L->CLS()) || (ClaimType == 1 && !L->CLS());
+}
+
+int WholePoundsWidth(Currency Amount)
+{
+    return QString::number(RoundMoney(Amount).Raw() / 10000).size();
+}
+
+} // namespace
+
+// ---- TExportingBillContainerItem ------------------------------------------
+
+const TkrClassInfo& TExportingBillContainerItem::StaticClass()
+{
+    return kr::ClassInfoFor<TExportingBillContainerItem, TExportingBillSchItem>("TExportingBillContainerItem");
+}
+const TkrClassInfo& TExportingBillContainerItem::ClassType() const { return StaticClass(); }
+
+TExportingBillContainerItem::TExportingBillContainerItem(TGridObject* aParent, int32_t aNaturalOrder,
+                                                         TGridList* aParentList, TkrDataType DT)
+    : TExportingBillSchItem(aParent, aNaturalOrder, aParentList, DT), FItems(std::make_unique<TExportingList>(this)),
+      FDisbs(std::make_unique<TExportingList>(this)), FSummary(std::make_unique<TExportingList>(this))
+{
+}
+
+TExportingBillContainerItem::~TExportingBillContainerItem() = default;
+
+void TExportingBillContainerItem::ClearTotals()
+{
+    FContainerTotal = FTotalCLS = FTotalIP = Currency();
+    FAmount = FAmountCLS = FAmountIP = Currency();
+    FVat = FVATCLS = FVATIP = Currency();
+    FCoreAmount = FAdvAmount = FContainerEnhAmount = Currency();
+    FCoreVat = FAdvVat = FEnhVat = Currency();
+    FFASAmount = Currency();
+}
+
+void TExportingBillContainerItem::CalculateVat()
+{
+    const Currency R = VATRate();
+    FVat = RoundMoney(kr::billmodel::PercentOf(FAmount, R));
+    FVATCLS = RoundMoney(kr::billmodel::PercentOf(FAmountCLS, R));
+    FVATIP = RoundMoney(kr::billmodel::PercentOf(FAmountIP, R));
+    FEnhVat = RoundMoney(kr::billmodel::PercentOf(FContainerEnhAmount, R));
+    FAdvVat = RoundMoney(kr::billmodel::PercentOf(FAdvAmount, R));
+    FCoreVat = RoundMoney(kr::billmodel::PercentOf(FCoreAmount, R));
+}
+
+// ---- Counts ----------------------------------------------------------------
+
+int TExportingBillContainerItem::AttsCount(int ClaimType) const
+{
+    int N = 0;
+    for (int i = 0; i < FItems->Count(); ++i) {
+        TGridItem* Ob = FItems->GetItem(i);
+        if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
+            N = kr::billmodel::AddChecked(N, C->AttsCount(ClaimType));
+        else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
+            if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
+                N = kr::billmodel::AddChecked(N, 1);
+    }
+    return N;
+}
+
+int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
+{
+    int N = 0;
+    for (int i = 0; i < FItems->Count(); ++i) {
+        TGridItem* Ob = FItems->GetItem(i);
+        if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
+            N = kr::billmodel::AddChecked(N, C->AttsCount(0));
+        else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
+            if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && L->EnhType() == estNone &&
+                PassesClaim(L, ClaimType))
+                N = kr::billmodel::AddChecked(N, 1);
+    }
+    return N;
+}
+
+int TExportingBillContainerItem::DisbsCount(int ClaimType) const
+{
+    int N = 0;
+    for (int i = 0; i < FItems->Count(); ++i) {
+        TGridItem* Ob = FItems->GetItem(i);
+        if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
+            N = kr::billmodel::AddChecked(N, C->DisbsCount(ClaimType));
+        else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
+            if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
+                N = kr::billmodel::AddChecked(N, 1);
+    }
+    for (int i = 0; i < FDisbs->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingBillSchItem*>(FDisbs->GetItem(i)))
+            if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
+                N = kr::billmodel::AddChecked(N, 1);
+    return N;
+}
+
+int TExportingBillContainerItem::SummaryCountOf(int ClaimType) const
+{
+    int N = 0;
+    for (int i = 0; i < FSummary->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingBillSchItem*>(FSummary->GetItem(i)))
+            if (PassesClaim(L, ClaimType))
+                N = kr::billmodel::AddChecked(N, 1);
+    return N;
+}
+
+// ---- Categories ---------------------------------------------------------
+
+QString TExportingBillContainerItem::FirstCategory(const QString& Format) const
+{
+    if (FItems->Count() == 0)
+        return {};
+    auto* L = dynamic_cast<TExportingBillSchItem*>(FItems->GetItem(0));
+    return L ? L->CategoryItemName(Format, false) : QString();
+}
+
+QString TExportingBillContainerItem::FirstCategoryNonDefault(const QString& Format) const
+{
+    const QString First = FirstCategory(Format);
+    TExportingBillPart* BP = GetOwnerPart();
+    if (BP && !kr::billmodel::IsNoneOrEmpty(BP->DefaultCategory()) && FirstCategory(QString()) == RTFEscape(BP->DefaultCategory()))
+        return {};
+    return First;
+}
+
+QString TExportingBillContainerItem::AllCategories(const QString& Format) const
+{
+    // Names in list order; "/" only before the last, and only after text.
+    QString Result;
+    const int N = FItems->Count();
+    for (int i = 0; i < N; ++i) {
+        auto* L = dynamic_cast<TExportingBillSchItem*>(FItems->GetItem(i));
+        if (!L)
+            continue;
+        if (i == N - 1 && !Result.isEmpty())
+            Result += QLatin1Char('/');
+        Result += L->CategoryItemName(Format, false);
+    }
+    return Result;
+}
+
+bool TExportingBillContainerItem::HasCategory(const QString& CatName) const
+{
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingSchItem*>(FItems->GetItem(i)))
+            if (L->CategoryName().compare(CatName, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+bool TExportingBillContainerItem::HasCategoryEnhancement(const QString& CatName) const
+{
+    auto Match = [&](const TExportingSchItem* L) {
+        return CatName.isEmpty() || L->CategoryName().compare(CatName, Qt::CaseInsensitive) == 0;
+    };
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingBillSchItem*>(FItems->GetItem(i)))
+            if (Match(L) && !L->CatEnh().IsZero())
+                return true;
+    for (int i = 0; i < FSummary->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingBillSchItem*>(FSummary->GetItem(i)))
+            if (Match(L) && L->EnhType() == estCategory)
+                return true;
+    return false;
+}
+
+bool TExportingBillContainerItem::HasFEEnhancement(const QString& FEName) const
+{
+    auto Match = [&](const TExportingSchItem* L) {
+        return FEName.isEmpty() || L->FeeEarnerName().compare(FEName, Qt::CaseInsensitive) == 0;
+    };
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingBillSchItem*>(FItems->GetItem(i)))
+            if (Match(L) && !L->FEEnh().IsZero())
+                return true;
+    for (int i = 0; i < FSummary->Count(); ++i)
+        if (auto* L = dynamic_cast<TExportingBillSchItem*>(FSummary->GetItem(i)))
+            if (Match(L) && L->EnhType() == estFeeEarner)
+                return true;
+    return false;
+}
+
+// ---- Mixed rate classes -------------------------------------------------
+
+void TExportingBillContainerItem::EnhAnalysisMixedRCFound(TEnhSummaryType EnhType, const QString& MatchStr,
+                                                          int PeriodicIdx, int)
+{
+    switch (EnhType) {
+    case estBill:
+        SetBillEnhHasMixedRateClass(true);
+        break;
+    case estPart:
+        SetpartEnhHasMixedRateClass(true);
+        break;
+    case estParty:
+        SetPartyEnhHasMixedRateClass(true);
+        break;
+    case estSpecific:
+        SetSpecificEnhHasMixedRateClass(true);
+        break;
+    case estCategory:
+        if (!MatchStr.isEmpty() && !FCategoryMixed.contains(MatchStr))
+            FCategoryMixed.append(MatchStr);
+        break;
+    case estFeeEarner:
+        if (!MatchStr.isEmpty() && !FFeeEarnerMixed.contains(MatchStr))
+            FFeeEarnerMixed.append(MatchStr);
+        break;
+    case estPeriodic:
+        PeriodicEnhMixedRateClass(FPeriodicMixed, PeriodicIdx, true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TExportingBillContainerItem::HasMixedEnhRateClasses(TEnhSummaryType Enh, const QString& MatchStr,
+                                                         int idx) const
+{
+    switch (Enh) {
+    case estBill:
+        return BillEnhHasMixedRateClass();
+    case estPart:
+        return partEnhHasMixedRateClass();
+    case estParty:
+        return PartyEnhHasMixedRateClass();
+    case estSpecific:
+        return SpecificEnhHasMixedRateClass();
+    case estCategory:
+        return FCategoryMixed.contains(MatchStr);
+    case estFeeEarner:
+        return FFeeEarnerMixed.contains(MatchStr);
+    case estPeriodic:
+        return PeriodicEnhHasMixedRateClass(idx);
+    default:
+        return false;
+    }
+}
+
+bool TExportingBillContainerItem::PeriodicEnhHasMixedRateClass(int idx) const
+{
+    return idx >= 0 && idx < static_cast<int>(FPeriodicMixed.size()) && FPeriodicMixed[static_cast<size_t>(idx)] == 1;
+}
+
+void TExportingBillContainerItem::PeriodicEnhMixedRateClass(std::vector<int>& Arr, int idx, bool Value)
+{
+    if (idx < 0)
+        return;
+    if (static_cast<int>(Arr.size()) < idx + 1)
+        Arr.resize(static_cast<size_t>(idx) + 1, 0);
+    Arr[static_cast<size_t>(idx)] = Value ? 1 : 0;
+}
+
+TRateClass TExportingBillContainerItem::DefaultRateClass() const
+{
+    switch (DataType()) {
+    case dtProcSteps:
+    case dtProcStepAtts:
+        return rcAdvocacy;
+    case dtPartyWorkROutines:
+        return RateClass();
+    case dtTWAtts:
+        return rcTW;
+    default:
+        return rcPreparation;
+    }
+}
+
+// ---- Money texts ------------------------------------------------------------
+
+QString TExportingBillContainerItem::AmountF(const QString& Format, int Pad) const
+{
+    switch (FTotalType) {
+    case bttCore:
+        return FormatMoneyPattern(FCoreAmount, Format, Pad);
+    case bttEnh:
+        return FormatMoneyPattern(FContainerEnhAmount, Format, Pad);
+    case bttIP:
+        return FormatMoneyPattern(FAmountIP, Format, Pad);
+    default:
+        return FormatMoneyPattern(FAmount, Format, Pad);
+    }
+}
+
+QString TExportingBillContainerItem::AmountCLSF(const QString& Format, int Pad) const
+{
+    switch (FTotalType) {
+    case bttCore:
+        return FormatMoneyPattern(FCoreAmount, Format, Pad);
+    case bttEnh:
+        return FormatMoneyPattern(FContainerEnhAmount, Format, Pad);
+    case bttIP:
+        return {};
+    default:
+        return FormatMoneyPattern(FAmountCLS, Format, Pad);
+    }
+}
+
+QString TExportingBillContainerItem::VatF(const QString& Format, int Pad) const
+{
+    switch (FTotalType) {
+    case bttCore:
+        return FormatMoneyPattern(FCoreVat, Format, Pad);
+    case bttEnh:
+        return FormatMoneyPattern(FEnhVat, Format, Pad);
+    case bttIP:
+        return FormatMoneyPattern(FVATIP, Format, Pad);
+    default:
+        return FormatMoneyPattern(FVat, Format, Pad);
+    }
+}
+
+QString TExportingBillContainerItem::VatCLSF(const QString& Format, int Pad) const
+{
+    switch (FTotalType) {
+    case bttCore:
+        return FormatMoneyPattern(FCoreVat, Format, Pad);
+    case bttEnh:
+        return FormatMoneyPattern(FEnhVat, Format, Pad);
+    case bttIP:
+        return {};
+    default:
+        return FormatMoneyPattern(FVATCLS, Format, Pad);
+    }
+}
+
+QString TExportingBillContainerItem::ProfitStrF(const QString& Format, int Pad) const
+{
+    if (FTotalType == bttWhole || (RateClass() == rcLI && Rate().IsZero()))
+        return TExportingBillSchItem::ProfitStrF(Format, Pad);
+    switch (FTotalType) {
+    case bttCore:
+        return FormatMoneyPattern(FCoreAmount, Format, Pad);
+    case bttEnh:
+        return FormatMoneyPattern(FContainerEnhAmount, Format, Pad);
+    default:
+        return FormatMoneyPattern(FAmountIP, Format, Pad);
+    }
+}
+
+QString TExportingBillContainerItem::VatAmountStrF(const QString& Format, int Pad) const
+{
+    if (FTotalType == bttWhole || (RateClass() == rcLI && Rate().IsZero()) || kr::billmodel::IsDisbWork(WorkType()))
+        return TExportingBillSchItem::VatAmountStrF(Format, Pad);
+    switch (FTotalType) {
+    case bttCore:
+        return FormatMoneyPattern(FCoreVat, Format, Pad);
+    case bttEnh:
+        return FormatMoneyPattern(FEnhVat, Format, Pad);
+    default:
+        return FormatMoneyPattern(FVATIP, Format, Pad);
+    }
+}
+
+int TExportingBillContainerItem::Padding() { return WholePoundsWidth(FAmount); }
+
+void TExportingBillContainerItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
+{
+    TExportingBillSchItem::Assign(Source, IgnoreCalcValues);
+    auto* S = dynamic_cast<const TExportingBillContainerItem*>(Source);
+    if (!S)
+        return;
+    FPartOrder = S->FPartOrder;
+    FTotalType = S->FTotalType;
+    if (IgnoreCalcValues)
+        return;
+    // The lines stay with the source: each list owns its own lines, so a
+    // copy never holds lines another list will free.
+    FContainerTotal = S->FContainerTotal;
+    FAmount = S->FAmount;
+    FVat = S->FVat;
+    FCoreAmount = S->FCoreAmount;
+    FAdvAmount = S->FAdvAmount;
+    FContainerEnhAmount = S->FContainerEnhAmount;
+    FCoreVat = S->FCoreVat;
+    FAdvVat = S->FAdvVat;
+    FEnhVat = S->FEnhVat;
+    FVATCLS = S->FVATCLS;
+    FTotalIP = S->FTotalIP;
+    FAmountIP = S->FAmountIP;
+    FTotalCLS = S->FTotalCLS;
+    FAmountCLS = S->FAmountCLS;
+    FVATIP = S->FVATIP;
+}
+
+TDataAnswer TExportingBillContainerItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                          const QString& PostText, const QString& Obj,
+                                                          const QString& Field, const QString& Format)
+{
+    auto F = [&](const char* Name) { return Field == QLatin1String(Name); };
+    const int Pad = Padding();
+    auto R = [](const QString& Text) { return TDataAnswer::RTF(Text); };
+    if (F("AMOUNT"))
+        return R(AmountF(Format, Pad));
+    if (F("AMOUNTCLS"))
+        return R(AmountCLSF(Format, Pad));
+    if (F("AMOUNTIP"))
+        return R(FormatMoneyPattern(FAmountIP, Format, Pad));
+    if (F("ATTENDANCECOUNT"))
+        return R(FormatIntegerPattern(AttsCount(0), Format));
+    if (F("ATTENDANCECOUNTCLS"))
+        return R(FormatIntegerPattern(AttsCountCLS(), Format));
+    if (F("ATTENDANCECOUNTIP"))
+        return R(FormatIntegerPattern(AttsCountIP(), Format));
+    if (F("CATEGORYITEMNAMESALL"))
+        return R(AllCategories(Format));
+    if (F("CATEGORYITEMNAMEFIRST"))
+        return R(FirstCategory(Format));
+    if (F("CATEGORYITEMNAMEFIRSTNONDEFAULT"))
+        return R(FirstCategoryNonDefault(Format));
+    if (F("DISBURSEMENTCOUNT"))
+        return R(FormatIntegerPattern(DisbsCount(0), Format));
+    if (F("DISBURSEMENTCOUNTCLS"))
+        return R(FormatIntegerPattern(DisbsCountCLS(), Format));
+    if (F("DISBURSEMENTCOUNTIP"))
+        return R(FormatIntegerPattern(DisbsCountIP(), Format));
+    if (F("SUMMARYCOUNT"))
+        return R(FormatIntegerPattern(SummaryCount(), Format));
+    if (F("SUMMARYCOUNTCLS"))
+        return R(FormatIntegerPattern(SummaryCountCLS(), Format));
+    if (F("SUMMARYCOUNTIP"))
+        return R(FormatIntegerPattern(SummaryCountIP(), Format));
+    if (F("VAT"))
+        return R(VatF(Format, Pad));
+    if (F("VATCLS"))
+        return R(VatCLSF(Format, Pad));
+    if (F("VATIP"))
+        return R(FormatMoneyPattern(FVATIP, Format, Pad));
+    if (F("VATRATEIFMULTI"))
+        return R(VatRateIfMultiStr(Format));
+    return TExportingBillSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
+// ---- TExportingBillProcSchItem ------------------------------------------
+
+const TkrClassInfo& TExportingBillProcSchItem::StaticClass()
+{
+    return kr::ClassInfoFor<TExportingBillProcSchItem, TExportingBillContainerItem>("TExportingBillProcSchItem");
+}
+const TkrClassInfo& TExportingBillProcSchItem::ClassType() const { return StaticClass(); }
+
+TExportingBillProcSchItem::TExportingBillProcSchItem(TGridObject* aParent, int32_t aNaturalOrder,
+                                                     TGridList* aParentList, TkrDataType DT)
+    : TExportingBillContainerItem(aParent, aNaturalOrder, aParentList, DT)
+{
+}
+
+TExportingBillProcSchItem::~TExportingBillProcSchItem() = default;
+
+Currency TExportingBillProcSchItem::FASTotal() const
+{
+    return FASStandardFeeNet + FASSettlementFeeNet + FASBoltOnsNet + FASBundleBoltOnsNet + FASTravelBoltOnsNet;
+}
+
+bool TExportingBillProcSchItem::HasWork() const
+{
+    return Items()->Count() > 0 || Disbs()->Count() > 0 || FAS() || SAS;
+}
+
+Currency TExportingBillProcSchItem::AmountForSF() const
+{
+    return SAS ? SASProfitNet : TExportingBillContainerItem::AmountForSF();
+}
+
+Currency TExportingBillProcSchItem::AmountForCSF() const { return TExportingBillContainerItem::AmountForSF(); }
+
+TRateClass TExportingBillProcSchItem::DefaultRateClass() const
+{
+    return FProcType == stHearingWithoutCounsel || FProcType == stAdvocatesMeeting ? rcAdvocacy : rcCounsel;
+}
+
+int TExportingBillProcSchItem::Padding() { return WholePoundsWidth(Amount()); }
+
+void TExportingBillProcSchItem::AddProcCategoryName(QString& Desc, const QString& Format, bool Item) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return;
+    QString N = CategoryItemNameNonDefault(Format);
+    const bool Paren = CLS() ? B->ProcStepCategoryParenthesisCLS() : B->ProcStepCategoryParenthesisIP();
+    const TProcStepCategoryPosition Pos = CLS() ? B->ProcStepCategoryPositionCLS() : B->ProcStepCategoryPositionIP();
+    if (N.isEmpty())
+        return;
+    if (Paren)
+        N = QStringLiteral("(") + N + QStringLiteral(")");
+    switch (Pos) {
+    case pcpBeforeDescription:
+        if (!Item)
+            Desc = N + QStringLiteral("\\par\\par ") + Desc;
+        break;
+    case pcpBeginningDescription:
+        if (!Item)
+            Desc = N + QStringLiteral(" ") + Desc;
+        break;
+    case pcpEndDescription:
+        if (!Item)
+            Desc = Desc + QStringLiteral(" ") + N;
+        break;
+    case pcpBeginFirstItem:
+        if (Item)
+            Desc = N + QStringLiteral(" ") + Desc;
+        break;
+    case pcpEndFirstItem:
+        if (Item)
+            Desc = Desc + QStringLiteral(" ") + N;
+        break;
+    }
+}
+
+QString TExportingBillProcSchItem::ProcDescription(TGridObject*, const QString& Format) const
+{
+    QString Desc = RTFEscape(Description(), Format);
+    if (Desc.isEmpty())
+        Desc = RTFEscape(FBriefDescription, Format);
+    TExportingBillPart* BP = GetOwnerPart();
+    TExportingBillSchedules* Schedules = BP ? BP->BillSchedules() : nullptr;
+    if (!(Schedules && Schedules->DoingChronology()))
+        AddProcCategoryName(Desc, Format, false);
+    return Desc;
+}
+
+namespace {
+
+QString Underlined(const QString& Text, bool Last)
+{
+    return Last ? QStringLiteral("{\\ul ") + Text + QStringLiteral("}") : Text;
+}
+
+} // namespace
+
+QString TExportingBillProcSchItem::FASStandardFeeNetStr(const QString& Format) const
+{
+    if (FASStandardFeeNet.IsZero())
+        return {};
+    return Underlined(FormatMoneyPattern(FASStandardFeeNet, Format, 0),
+                      FASSettlementFeeNet.IsZero() && FASBoltOnsNet.IsZero() && FASBundleBoltOnsNet.IsZero() &&
+                          FASTravelBoltOnsNet.IsZero());
+}
+
+QString TExportingBillProcSchItem::FASSettlementFeeNetStr(const QString& Format) const
+{
+    if (FASSettlementFeeNet.IsZero())
+        return {};
+    return Underlined(FormatMoneyPattern(FASSettlementFeeNet, Format, 0),
+                      FASBoltOnsNet.IsZero() && FASBundleBoltOnsNet.IsZero() && FASTravelBoltOnsNet.IsZero());
+}
+
+QString TExportingBillProcSchItem::FASBoltOnsNetStr(const QString& Format) const
+{
+    if (FASBoltOnsNet.IsZero())
+        return {};
+    return Underlined(FormatMoneyPattern(FASBoltOnsNet, Format, 0),
+                      FASBundleBoltOnsNet.IsZero() && FASTravelBoltOnsNet.IsZero());
+}
+
+QString TExportingBillProcSchItem::FASBundleBoltOnsNetStr(const QString& Format) const
+{
+    if (FASBundleBoltOnsNet.IsZero())
+        return {};
+    return Underlined(FormatMoneyPattern(FASBundleBoltOnsNet, Format, 0), FASTravelBoltOnsNet.IsZero());
+}
+
+QString TExportingBillProcSchItem::FASTravelBoltOnsNetStr(const QString& Format) const
+{
+    if (FASTravelBoltOnsNet.IsZero())
+        return {};
+    return Underlined(FormatMoneyPattern(FASTravelBoltOnsNet, Format, 0), true);
+}
+
+QString TExportingBillProcSchItem::FASTotalStr(const QString& Format) const
+{
+    const Currency Total = FASTotal();
+    return Total.IsZero() ? QString() : FormatMoneyPattern(Total, Format, 0);
+}
+
+QString TExportingBillProcSchItem::FASStandardFeeUnitsStr(const QString& Format) const
+{
+    if (FASStandardFeeUnits.IsZero())
+        return {};
+    QString Text = FormatNumberPattern(FASStandardFeeUnits, Format);
+    Text += FASHearingType == fhtFinal ? QStringLiteral(" day") : QStringLiteral(" unit");
+    if (FASStandardFeeUnits > Currency::FromPounds(1))
+        Text += QLatin1Char('s');
+    return Text;
+}
+
+QString TExportingBillProcSchItem::FASBoltOnPercentageStr(const QString& Format) const
+{
+    if (FASBoltOnPercentage == 0)
+        return {};
+    return FormatNumberPattern(Currency::FromPounds(FASBoltOnPercentage), Format);
+}
+
+QString TExportingBillProcSchItem::FASBoltOnDescription(const QString& Format) const
+{
+    const QString Pct = FASBoltOnPercentageStr(Format);
+    const QString Text = RTFEscape(FASBoltOnText, Format);
+    return Pct + (!Pct.isEmpty() && !Text.isEmpty() ? QStringLiteral(" - ") : QString()) + Text;
+}
+
+QString TExportingBillProcSchItem::FASTravelDaysStr(const QString& Format) const
+{
+    if (FASTravelDays == 0)
+        return {};
+    return FormatIntegerPattern(FASTravelDays, Format) + QStringLiteral(" day") +
+           (FASTravelDays > 1 ? QStringLiteral("s") : QString());
+}
+
+QString TExportingBillProcSchItem::FASTravelDescription(const QString& Format) const
+{
+    QStringList Parts;
+    for (const QString& P : {RTFEscape(FASTravelDistance, Format),
+                             FASTravelDays > 0 ? FASTravelDaysStr(Format) : QString(),
+                             RTFEscape(FASTravelReasons, Format)})
+        if (!P.isEmpty())
+            Parts << P;
+    return Parts.join(QStringLiteral(" - "));
+}
+
+void TExportingBillProcSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
+{
+    TExportingBillContainerItem::Assign(Source, IgnoreCalcValues);
+    auto* S = dynamic_cast<const TExportingBillProcSchItem*>(Source);
+    if (!S)
+        return;
+    FBriefDescription = S->FBriefDescription;
+    FProcType = S->FProcType;
+    FProcID = S->FProcID;
+    SASProfitNet = S->SASProfitNet;
+    SASProfitVat = S->SASProfitVat;
+    SASDisbsNet = S->SASDisbsNet;
+    SASDisbsVat = S->SASDisbsVat;
+    SASCounselNet = S->SASCounselNet;
+    SASCounselVat = S->SASCounselVat;
+    SAS = S->SAS;
+    FASBoltOnsNet = S->FASBoltOnsNet;
+    FASSettlementFeeNet = S->FASSettlementFeeNet;
+    FFASFlag = S->FFASFlag;
+    FASBundleBoltOnsNet = S->FASBundleBoltOnsNet;
+    FASTravelBoltOnsNet = S->FASTravelBoltOnsNet;
+    FASStandardFeeNet = S->FASStandardFeeNet;
+}
+
+TDataAnswer TExportingBillProcSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                        const QString& PostText, const QString& Obj,
+                                                        const QString& Field, const QString& Format)
+{
+    auto F = [&](const char* Name) { return Field == QLatin1String(Name); };
+    auto R = [](const QString& Text) { return TDataAnswer::RTF(Text); };
+    auto Money = [&](Currency V) { return R(FormatMoneyPattern(V, Format, 0)); };
+    if (F("BRIEFDESCRIPTION"))
+        return R(RTFEscape(FBriefDescription, Format));
+    if (F("FULLDESCRIPTION"))
+        return R(RTFEscape(Description(), Format));
+    if (F("PROCDESCRIPTION"))
+        return R(ProcDescription(T, Format));
+    if (F("FASBOLTONS"))
+        return R(FASBoltOnsNetStr(Format));
+    if (F("FASBOLTONDESCRIPTION"))
+        return R(FASBoltOnDescription(Format));
+    if (F("FASBOLTONPERCENTAGE"))
+        return R(FASBoltOnPercentageStr(Format));
+    if (F("FASBOLTONTEXT"))
+        return R(RTFEscape(FASBoltOnText, Format));
+    if (F("FASBUNDLEBOLTONS"))
+        return R(FASBundleBoltOnsNetStr(Format));
+    if (F("FASBUNDLEDESCRIPTION"))
+        return R(RTFEscape(FASBundleDescription, Format));
+    if (F("FASSETTLEMENTFEE"))
+        return R(FASSettlementFeeNetStr(Format));
+    if (F("FASSTANDARDFEE"))
+        return R(FASStandardFeeNetStr(Format));
+    if (F("FASSTANDARDFEEUNITS"))
+        return R(FASStandardFeeUnitsStr(Format));
+    if (F("FASTRAVELBOLTONS"))
+        return R(FASTravelBoltOnsNetStr(Format));
+    if (F("FASTRAVELDISTANCE"))
+        return R(RTFEscape(FASTravelDistance, Format));
+    if (F("FASTRAVELREASONS"))
+        return R(RTFEscape(FASTravelReasons, Format));
+    if (F("FASTRAVELDAYS"))
+        return R(FASTravelDaysStr(Format));
+    if (F("FASTRAVELDESCRIPTION"))
+        return R(FASTravelDescription(Format));
+    if (F("FASTOTAL"))
+        return R(FASTotalStr(Format));
+    if (F("SASCOUNSELNET"))
+        return Money(SASCounselNet);
+    if (F("SASCOUNSELVAT"))
+        return Money(SASCounselVat);
+    if (F("SASDISBSNET"))
+        return Money(SASDisbsNet);
+    if (F("SASDISBSVAT"))
+        return Money(SASDisbsVat);
+    if (F("SASPROFITNET"))
+        return Money(SASProfitNet);
+    if (F("SASPROFITVAT"))
+        return Money(SASProfitVat);
+    return TExportingBillContainerItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}

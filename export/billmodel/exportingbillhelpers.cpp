@@ -1,0 +1,57 @@
+#include "export/billmodel/exportingbillhelpers.h"
+
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbilllines.h"
+
+#include <cmath>
+
+namespace kr::billmodel {
+
+namespace {
+
+// N ÷ D to the nearest whole number, halves to even (D > 0).
+__int128 DivideHalfEven(__int128 N, __int128 D)
+{
+    __int128 Q = N / D;
+    __int128 R = N % D;
+    if (R < 0) {
+        R += D;
+        --Q;
+    }
+    if (R * 2 > D || (R * 2 == D && (Q & 1) != 0))
+        ++Q;
+    return Q;
+}
+
+} // namespace
+
+Currency PercentOf(Currency A, Currency P)
+{
+    const __int128 Product = DivideHalfEven(static_cast<__int128>(A.Raw()) * P.Raw(), 10000);
+    return Currency::FromRaw(static_cast<int64_t>(DivideHalfEven(Product, 100)));
+}
+
+Currency PercentOfFloat(Currency A, Currency R)
+{
+    const double Value = static_cast<double>(A.Raw()) * (static_cast<double>(R.Raw()) / 10000.0) / 100.0;
+    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Value)));
+}
+
+TExportingBillSchItem* BillLineAt(TGridList* List, int Index)
+{
+    return dynamic_cast<TExportingBillSchItem*>(List->GetItem(Index));
+}
+
+TExportingBill* OwningExportingBill(const TGridObject* Ob)
+{
+    return Ob ? static_cast<TExportingBill*>(const_cast<TGridObject*>(Ob)->FindOwner(u"TExportingBill")) : nullptr;
+}
+
+TExportingBillPart* OwningBillPart(const TGridObject* Ob)
+{
+    return Ob ? static_cast<TExportingBillPart*>(const_cast<TGridObject*>(Ob)->FindOwner(u"TExportingBillPart"))
+              : nullptr;
+}
+
+} // namespace kr::billmodel

@@ -1,0 +1,439 @@
+// The bill line: enhancement by source, filling from the bill's work,
+// merging routine items per fee earner, and its calculation.
+
+#include "export/billmodel/exportingbilllines.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/framework/classinfo.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/model/category.h"
+#include "core/model/party.h"
+#include "core/work/attendance.h"
+#include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/routine.h"
+#include "export/billmodel/exportingbillhelpers.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/partyworklines.h"
+
+namespace {
+
+
+// The phase of a work item by the grouping of the exporting bill: 0 budget
+// phases, 1 new-bill phases, 2 J-code phases; a task code fills an unset one.
+int32_t WorkPhaseFor(const TKRWork* W, int Grouping)
+{
+    int32_t Phase = 0;
+    switch (Grouping) {
+    case 0:
+        Phase = W->BudgetPhase();
+        break;
+    case 1:
+        Phase = W->NewBillPhase();
+        break;
+    case 2:
+        Phase = W->JCodePhase();
+        break;
+    default:
+        break;
+    }
+    if (Phase == 0 && !W->TaskCode().isEmpty())
+        Phase = TKRWork::TaskPhase(W->TaskCode());
+    return Phase;
+}
+
+} // namespace
+
+const TkrClassInfo& TExportingBillSchItem::StaticClass()
+{
+    return kr::ClassInfoFor<TExportingBillSchItem, TExportingSchItem>("TExportingBillSchItem");
+}
+const TkrClassInfo& TExportingBillSchItem::ClassType() const { return StaticClass(); }
+
+TExportingBillSchItem::TExportingBillSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
+                                             TkrDataType DT)
+    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT), FPeriodicList(this),
+      FPeriodicEnh(std::make_unique<TExportingBillPeriodicItem>(-1, this))
+{
+}
+
+TExportingBillSchItem::~TExportingBillSchItem() = default;
+
+// ---- Owners ------------------------------------------------------------
+
+TExportingPart* TExportingBillSchItem::ExportingPart() const
+{
+    for (TGridObject* P = Parent(); P; P = P->Parent())
+        if (auto* Part = dynamic_cast<TExportingPart*>(P))
+            return Part;
+    return nullptr;
+}
+
+TExportingBillPart* TExportingBillSchItem::GetOwnerPart() const { return kr::billmodel::OwningBillPart(this); }
+
+TExportingBill* TExportingBillSchItem::OwnerBill() const { return kr::billmodel::OwningExportingBill(this); }
+
+TExportingBillContainerItem* TExportingBillSchItem::ParentContainer() const
+{
+    return dynamic_cast<TExportingBillContainerItem*>(ParentObject());
+}
+
+int32_t TExportingBillSchItem::PartNo() const
+{
+    if (TExportingBillContainerItem* C = ParentContainer())
+        return C->PartNo();
+    return TExportingSchItem::PartNo();
+}
+
+// ---- Enhancement queries ----------------------------------------------
+
+Currency TExportingBillSchItem::KindEnhRate() const
+{
+    switch (FEnhType) {
+    case estBill:
+        return FBillEnh;
+    case estPart:
+        return FPartEnh;
+    case estCategory:
+        return FCatEnh;
+    case estFeeEarner:
+        return FFEEnh;
+    case estParty:
+        return FPartyEnh;
+    case estPeriodic:
+        return FPeriodicEnh->Rate();
+    case estSpecific:
+        return FSpecificEnh;
+    case estNone:
+    case estCumulative:
+        break;
+    }
+    return EnhRate();
+}
+
+bool TExportingBillSchItem::HasEnhancement() const
+{
+    if (!FBillEnh.IsZero() || !FPartEnh.IsZero() || !FCatEnh.IsZero() || !FPartyEnh.IsZero() ||
+        !FFEEnh.IsZero() || !FSpecificEnh.IsZero() || FPeriodicEnh->HasEnhancement())
+        return true;
+    for (int i = 0; i < FPeriodicList.Count(); ++i)
+        if (!FPeriodicList.Item(i)->Rate().IsZero())
+            return true;
+    return false;
+}
+
+bool TExportingBillSchItem::HasMarkableEnhancement() const
+{
+    if ((!FBillEnh.IsZero() && !FBillEnhOverride) || (!FPartEnh.IsZero() && !FPartEnhOverride) ||
+        (!FCatEnh.IsZero() && !FCatEnhOverride) || (!FPartyEnh.IsZero() && !FPartyEnhOverride) ||
+        FPeriodicEnh->HasMarkableEnhancement())
+        return true;
+    for (int i = 0; i < FPeriodicList.Count(); ++i)
+        if (FPeriodicList.Item(i)->HasMarkableEnhancement())
+            return true;
+    return false;
+}
+
+bool TExportingBillSchItem::HasOverriddenMarkableEnhancement() const
+{
+    if ((!FBillEnh.IsZero() && FBillEnhOverride) || (!FPartEnh.IsZero() && FPartEnhOverride) ||
+        (!FCatEnh.IsZero() && FCatEnhOverride) || (!FPartyEnh.IsZero() && FPartyEnhOverride) ||
+        FPeriodicEnh->HasOverriddenMarkableEnhancement())
+        return true;
+    for (int i = 0; i < FPeriodicList.Count(); ++i)
+        if (FPeriodicList.Item(i)->HasOverriddenMarkableEnhancement())
+            return true;
+    return false;
+}
+
+TEnhClaimType TExportingBillSchItem::ParentEnhClaimType() const
+{
+    TExportingBillContainerItem* C = ParentContainer();
+    if (!C)
+        return ectNone;
+    if (auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(C)) {
+        const int K = TExportingBillPartyCatSchItem::KindOfDataType(DataType());
+        if (K >= 0)
+            return Cat->KindEnhClaimType(static_cast<TExportingBillPartyCatSchItem::TKind>(K));
+    }
+    return C->EnhClaimType();
+}
+
+void TExportingBillSchItem::ClearEnhancement()
+{
+    FBillEnh = FPartEnh = FCatEnh = FFEEnh = FPartyEnh = FSpecificEnh = Currency();
+    FBillTheoryEnh = FPartTheoryEnh = FCatTheoryEnh = FFETheoryEnh = FPartyTheoryEnh = FSpecificTheoryEnh =
+        Currency();
+    FPeriodicEnh->SetRate(Currency());
+    FPeriodicEnh->SetTheoreticalRate(Currency());
+    FPeriodicList.ClearLines();
+}
+
+void TExportingBillSchItem::StoreEnhancementLevels(const TEnhancementLevels& L)
+{
+    FBillEnh = L.Bill;
+    FPartEnh = L.Part;
+    FCatEnh = L.Category;
+    FFEEnh = L.FeeEarner;
+    FPartyEnh = L.Party;
+    FSpecificEnh = L.Specific;
+    FBillTheoryEnh = L.BillTheory;
+    FPartTheoryEnh = L.PartTheory;
+    FCatTheoryEnh = L.CategoryTheory;
+    FFETheoryEnh = L.FeeEarnerTheory;
+    FPartyTheoryEnh = L.PartyTheory;
+    FSpecificTheoryEnh = L.SpecificTheory;
+    FBillEnhOverride = L.BillOverride;
+    FPartEnhOverride = L.PartOverride;
+    FCatEnhOverride = L.CategoryOverride;
+    FPartyEnhOverride = L.PartyOverride;
+    FBillEnhHasMixedRateClass = L.BillMixed;
+    FPartEnhHasMixedRateClass = L.PartMixed;
+    FCatEnhHasMixedRateClass = L.CatMixed;
+    FFEEnhHasMixedRateClass = L.FEMixed;
+    FPartyEnhHasMixedRateClass = L.PartyMixed;
+    FSpecificEnhHasMixedRateClass = L.SpecificMixed;
+}
+
+// ---- Building ------------------------------------------------------------
+
+void TExportingBillSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
+{
+    TExportingSchItem::Assign(Source, IgnoreCalcValues);
+    auto* S = dynamic_cast<const TExportingBillSchItem*>(Source);
+    if (!S)
+        return;
+    FRoundProfit = S->FRoundProfit;
+    FRoundEnhAmount = S->FRoundEnhAmount;
+    FRoundBasic = S->FRoundBasic;
+    FEnhClaimType = S->FEnhClaimType;
+    FEnhExcl = S->FEnhExcl;
+    FBillEnh = S->FBillEnh;
+    FPartEnh = S->FPartEnh;
+    FCatEnh = S->FCatEnh;
+    FFEEnh = S->FFEEnh;
+    FPartyEnh = S->FPartyEnh;
+    FSpecificEnh = S->FSpecificEnh;
+    FEnhType = S->FEnhType;
+    for (int i = 0; i < S->FPeriodicList.Count(); ++i) {
+        const TExportingBillPeriodicItem* Item = S->FPeriodicList.Item(i);
+        FPeriodicList.AddLine(Item->PeriodicID());
+        FPeriodicList.Item(FPeriodicList.Count() - 1)->Assign(Item);
+    }
+    FRoutineFEs.insert(FRoutineFEs.end(), S->FRoutineFEs.begin(), S->FRoutineFEs.end());
+    FPeriodicEnh->Assign(S->FPeriodicEnh.get());
+    FPeriodicEnhDisplayIndex = S->FPeriodicEnhDisplayIndex;
+    FEnhOn = S->FEnhOn;
+    FBillTheoryEnh = S->FBillTheoryEnh;
+    FPartTheoryEnh = S->FPartTheoryEnh;
+    FCatTheoryEnh = S->FCatTheoryEnh;
+    FFETheoryEnh = S->FFETheoryEnh;
+    FPartyTheoryEnh = S->FPartyTheoryEnh;
+    FSpecificTheoryEnh = S->FSpecificTheoryEnh;
+    FEnhOnTheory = S->FEnhOnTheory;
+    if (!IgnoreCalcValues) {
+        FBillEnhOverride = S->FBillEnhOverride;
+        FPartEnhOverride = S->FPartEnhOverride;
+        FCatEnhOverride = S->FCatEnhOverride;
+        FPartyEnhOverride = S->FPartyEnhOverride;
+        FBillEnhHasMixedRateClass = S->FBillEnhHasMixedRateClass;
+        FPartEnhHasMixedRateClass = S->FPartEnhHasMixedRateClass;
+        FCatEnhHasMixedRateClass = S->FCatEnhHasMixedRateClass;
+        FFEEnhHasMixedRateClass = S->FFEEnhHasMixedRateClass;
+        FPartyEnhHasMixedRateClass = S->FPartyEnhHasMixedRateClass;
+        FSpecificEnhHasMixedRateClass = S->FSpecificEnhHasMixedRateClass;
+    }
+}
+
+void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool StoreFull, bool SchRates)
+{
+    TExportingSchItem::AddAttendanceValues(DT, Ob, StoreFull, SchRates);
+    auto* A = dynamic_cast<TAttendance*>(Ob);
+    TExportingBillPart* BP = GetOwnerPart();
+    if (!A || !BP)
+        return;
+    if (StoreFull) {
+        if (A->CanBeCLS()) {
+            TEnhancementLevels Levels;
+            A->EnhancementBreakdown(Levels, &FPeriodicList);
+            StoreEnhancementLevels(Levels);
+        }
+        if (BP->PartsByPhase() == pbpBill) {
+            TExportingBill* EB = BP->ExportingBill();
+            FPhaseID = WorkPhaseFor(A, EB ? EB->EffectivePhaseSummaryGrouping() : -1);
+        }
+    }
+    FEnhExcl = A->EnhancementR()->Exclude();
+    if (DT == dtCostsAtts) {
+        TPart* Pt = static_cast<TPart*>(A->FindOwner(u"TPart"));
+        if (Pt && Pt->Costs())
+            FWantSchCLSRates = Pt->Costs()->ScheduleCostsAtPrescribedRates();
+        if (auto* Phase = static_cast<TExportingBillPhase*>(FindOwner(u"TExportingBillPhase")))
+            if (auto* PhaseOwner = dynamic_cast<TExportingBillPart*>(Phase->Parent()))
+                PhaseOwner->SetCostsPartForSF(BP);
+    }
+    TPart* Pt = static_cast<TPart*>(A->FindOwner(u"TPart"));
+    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    if (!Bill)
+        return;
+    if (A->IsCounsel()) {
+        if (Bill->CounselFromCA(A->CounselAssignmentIndex())) {
+            SetCategoryName2(CategoryName());
+            SetCategoryName3(CategoryName());
+        }
+        return;
+    }
+    if (TCategory* Cat = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false)) {
+        SetCategoryName(Cat->ExportDescription());
+        SetCategoryName2(Cat->ExportDescription2());
+        SetCategoryName3(Cat->ExportDescription3());
+        if (!kr::billmodel::IsNoneOrEmpty(BP->DefaultCategory()) && BP->DefaultCategory() == CategoryName())
+            SetCategoryOrder(-1);
+    }
+}
+
+void TExportingBillSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass RC, bool StoreFull,
+                                             bool SchRates)
+{
+    TExportingSchItem::AddRoutineValues(DT, R, RC, StoreFull, SchRates);
+    auto* Att = dynamic_cast<TAttendance*>(R);
+    auto* Routine = dynamic_cast<TRoutine*>(R);
+    if (!Att && !Routine)
+        return;
+    TEnhancementLevels Levels;
+    FPeriodicList.ClearLines();
+    if (Routine)
+        Routine->EnhancementBreakdown(RC, Levels, &FPeriodicList);
+    else
+        Att->EnhancementBreakdown(Levels, &FPeriodicList);
+    StoreEnhancementLevels(Levels);
+    auto* PW = static_cast<TPartyWork*>(R->FindOwner(u"TPartyWork"));
+    if (PW && PW->Party())
+        FEnhExcl = PW->Party()->EnhancementR()->Exclude();
+    TPart* Pt = static_cast<TPart*>(R->FindOwner(u"TPart"));
+    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    if (!Bill)
+        return;
+    const int WA = Routine ? Routine->WorkASsignmentIndex() : Att->WorkAssignmentIndex();
+    if (TCategory* Cat = Bill->CategoryFromWA(WA, false)) {
+        SetCategoryName(Cat->ExportDescription());
+        SetCategoryName2(Cat->ExportDescription2());
+        SetCategoryName3(Cat->ExportDescription3());
+    }
+    // Routine items whose assignment names no fee earner are counted under
+    // an empty name, so that the line's items are all accounted for.
+    TFeeEarner* FE = Bill->FeeEarnerFromWA(WA);
+    const QString Name = FE ? FE->Description() : QString();
+    auto It = std::find_if(FRoutineFEs.begin(), FRoutineFEs.end(), [&](const TRoutineFE& E) {
+        return E.FeeEarnerName.compare(Name, Qt::CaseInsensitive) == 0;
+    });
+    if (It == FRoutineFEs.end()) {
+        TRoutineFE E;
+        E.FeeEarnerName = Name;
+        E.CatEnh = FCatEnh;
+        E.FEEnh = FFEEnh;
+        E.CatTheoryEnh = FCatTheoryEnh;
+        E.FETheoryEnh = FFETheoryEnh;
+        E.CatEnhOverride = FCatEnhOverride;
+        E.CatEnhHasMixedRateClass = FCatEnhHasMixedRateClass;
+        E.FEEnhHasmixedRateClass = FFEEnhHasMixedRateClass;
+        FRoutineFEs.push_back(E);
+        It = FRoutineFEs.end() - 1;
+    }
+    int32_t Add = 0;
+    if (Att) {
+        Add = Att->Time();
+    } else {
+        switch (RC) {
+        case rcTC:
+        case rcLO:
+        case rcLI:
+        case rcRLO:
+        case rcEmail:
+            Add = Routine->CountExp(RC);
+            break;
+        default:
+            break;
+        }
+    }
+    int32_t Sum = 0;
+    if (__builtin_add_overflow(It->Quantity, Add, &Sum))
+        throw EkrException(QStringLiteral("Integer overflow"), QString());
+    It->Quantity = Sum;
+}
+
+bool TExportingBillSchItem::CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates)
+{
+    if (!TExportingSchItem::CompareRoutines(DT, R, RC, SchRates))
+        return false;
+    auto* Att = dynamic_cast<TAttendance*>(R);
+    auto* Routine = dynamic_cast<TRoutine*>(R);
+    TPart* Pt = static_cast<TPart*>(R->FindOwner(u"TPart"));
+    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    if ((!Att && !Routine) || !Bill)
+        return true;
+    TFeeEarner* FE = Bill->FeeEarnerFromWA(Routine ? Routine->WorkASsignmentIndex() : Att->WorkAssignmentIndex());
+    if (!FE)
+        return true;
+    const TEnhancementItem* Enh = FE->EnhancementR();
+    if (Enh->Exclude() == eeYes || Enh->Exclude() == eeAlways || !Enh->ActualValue(RC).IsZero())
+        return FeeEarnerName() == FE->Description();
+    return true;
+}
+
+// ---- Calculation -----------------------------------------------------
+
+void TExportingBillSchItem::Calculate()
+{
+    if (FEnhType == estNone) {
+        CalculateBasic();
+        CalculateProfit();
+        CalculateTotal();
+        return;
+    }
+    if (WorkType() == ewtProfit) {
+        CalculateBasic();
+        FEnhAmount = RoundMoney(kr::billmodel::PercentOfFloat(FEnhOn, KindEnhRate()));
+        CalculateProfit();
+    }
+    CalculateTotal();
+    FTotal = RoundMoney(FTotal);
+}
+
+void TExportingBillSchItem::CalculateBasic()
+{
+    TExportingSchItem::CalculateBasic();
+    if (FRoundBasic)
+        FBasic = RoundMoney(FBasic);
+}
+
+void TExportingBillSchItem::CalculateEnh()
+{
+    TExportingSchItem::CalculateEnh();
+    if (FRoundEnhAmount)
+        FEnhAmount = RoundMoney(FEnhAmount);
+}
+
+void TExportingBillSchItem::CalculateProfit()
+{
+    TExportingSchItem::CalculateProfit();
+    if (FRoundProfit)
+        FProfit = RoundMoney(FProfit);
+}
+
+void TExportingBillSchItem::CalculateVat()
+{
+    FVATAmount = Currency();
+    if (VATRate().IsZero())
+        return;
+    if (FEnhType == estNone)
+        TExportingSchItem::CalculateVat();
+    else
+        FVATAmount = kr::billmodel::PercentOf(FEnhAmount, VATRate());
+}

@@ -1,0 +1,653 @@
+// The bill line's texts: category and fee-earner wording by the bill's
+// choices, enhancement markers and phrases, rate-class texts and its
+// template fields. Texts that carry data are escaped here, once.
+
+#include "export/billmodel/exportingbilllines.h"
+
+#include "core/framework/formatpatterns.h"
+#include "core/framework/textconvert.h"
+#include "core/model/category.h"
+#include "core/model/krdate.h"
+#include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/partyworklines.h"
+#include "export/model/exportingschedules.h"
+#include "core/framework/tokens.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
+
+namespace {
+
+QString ByDescriptionIndex(TCategoryDescriptionIndex Index, const TExportingSchItem& L)
+{
+    switch (Index) {
+    case cdiDescription2:
+        return L.CategoryName2();
+    case cdiDescription3:
+        return L.CategoryName3();
+    default:
+        return L.CategoryName();
+    }
+}
+
+QString ByFeeEarnerIndex(TFeeEarnerDescriptionIndex Index, const TExportingSchItem& L)
+{
+    return Index == fdiInitials ? L.FeeEarnerInitials() : L.FeeEarnerName();
+}
+
+bool IsPartyKindDataType(TkrDataType DT) { return TExportingBillPartyCatSchItem::KindOfDataType(DT) >= 0; }
+
+TDataAnswer RTFAnswer(const QString& Text) { return TDataAnswer::RTF(Text); }
+
+// The section whose wording the texts use: the bill's current section,
+// else its documents section.
+TExportingBillSectionProperties* WordingSection(const TExportingBill* B)
+{
+    TExportingBillSectionProperties* S = TExportingBill::CurrentBillSection();
+    return S ? S : B->DocsProperties();
+}
+
+} // namespace
+
+// ---- Category and fee-earner wording ----------------------------------------
+
+QString TExportingBillSchItem::CategoryItemName(const QString& Format, bool CatOnly) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    TExportingBillSectionProperties* S = WordingSection(B);
+    const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
+    const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
+    if (!B->GroupWorkByFeeEarner() || CatOnly)
+        return RTFEscape(ByDescriptionIndex(CatIndex, *this), Format);
+    return RTFEscape(ByFeeEarnerIndex(FEIndex, *this), Format);
+}
+
+QString TExportingBillSchItem::CategorySummaryName(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    TExportingBillSectionProperties* S = WordingSection(B);
+    const auto CatIndex = S ? S->CategoryDescriptionSummary() : cdiDescription1;
+    const auto FEIndex = S ? S->FeeEarnerDescriptionSummary() : fdiName;
+    if (!B->GroupWorkByFeeEarner())
+        return RTFEscape(ByDescriptionIndex(CatIndex, *this), Format);
+    return RTFEscape(ByFeeEarnerIndex(FEIndex, *this), Format);
+}
+
+QString TExportingBillSchItem::CategoryRatesName(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    // Without a bill the raw name is data text all the same: it is escaped.
+    if (!B)
+        return RTFEscape(CategoryName(), Format);
+    return RTFEscape(ByDescriptionIndex(B->CategoryDescriptionRates(), *this), Format);
+}
+
+QString TExportingBillSchItem::CategoryMarkerName(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    return RTFEscape(ByDescriptionIndex(B->CategoryDescMarker(), *this), Format);
+}
+
+QString TExportingBillSchItem::CategoryNameNonDefault(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    if (B->GroupWorkByFeeEarner())
+        return RTFEscape(CategoryName(), Format);
+    return TExportingSchItem::CategoryNameNonDefault(Format);
+}
+
+QString TExportingBillSchItem::CategoryItemNameNonDefault(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    if (!B->GroupWorkByFeeEarner() && CategoryNameNonDefault(QString()).isEmpty())
+        return {};
+    return CategoryItemName(Format, false);
+}
+
+QString TExportingBillSchItem::CategorySummaryNameNonDefault(const QString& Format) const
+{
+    return CategoryNameNonDefault(QString()).isEmpty() ? QString() : CategorySummaryName(Format);
+}
+
+QString TExportingBillSchItem::CategoryRatesNameNonDefault(const QString& Format) const
+{
+    return CategoryNameNonDefault(QString()).isEmpty() ? QString() : CategoryRatesName(Format);
+}
+
+QString TExportingBillSchItem::CategoryFENameNonDefault(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    if (B->GroupWorkByFeeEarner())
+        return RTFEscape(FeeEarnerName(), Format);
+    return CategoryNameNonDefault(Format);
+}
+
+QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) const
+{
+    TExportingBillContainerItem* C = ParentContainer();
+    if (!C)
+        return {};
+    const QString F = C->FirstCategory(QString());
+    if (!F.isEmpty() && F != CategoryItemName(QString(), false))
+        return CategoryItemName(Format, false);
+    return {};
+}
+
+QString TExportingBillSchItem::CategoryDescription(const TGridObject* Obj)
+{
+    if (auto* Cat = dynamic_cast<const TCategory*>(Obj))
+        return Cat->ExportDescription();
+    return {};
+}
+
+// ---- Markers and phrases -------------------------------------------------
+
+QString TExportingBillSchItem::EnhMarker(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    return B ? RTFEscape(B->EnhMarker(), Format) : QString();
+}
+
+QString TExportingBillSchItem::EnhOnStr(const QString& Format, int Pad) const
+{
+    return FEnhOn < FEnhOnTheory ? FormatMoneyPattern(FEnhOn, Format, Pad) : QString();
+}
+
+QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format) const
+{
+    TExportingBillContainerItem* Parent = ParentContainer();
+    TExportingBill* B = OwnerBill();
+    if (!Parent || !B || (B->FFF() && !B->FFFEnhOnCoreCosts() && !IsAdvocacy()))
+        return {};
+    const TEnhClaimType C = ParentEnhClaimType();
+    const bool M = B->MarkExcludedEnh();
+    const QString E = RTFEscape(B->EnhMarker());
+    const QString S = RTFEscape(B->SecondaryEnhMarker());
+    const bool Lump = HasLumpSum();
+    QString R;
+    if (B->GroupWorkByFeeEarner()) {
+        if (Parent->HasCategoryEnhancement(CategoryName()) && !Lump && !FCatEnh.IsZero())
+            R += QStringLiteral("(") + CategoryMarkerName(Format) + QStringLiteral(") ");
+    } else if (Parent->HasFEEnhancement(FeeEarnerName()) && !Lump && !FFEEnh.IsZero()) {
+        R += QStringLiteral("(") + RTFEscape(FeeEarnerInitials()) + QStringLiteral(") ");
+    }
+    if (!FSpecificEnh.IsZero() && !Lump)
+        R += QStringLiteral("(") + FormatNumberPattern(FSpecificEnh, Format) + QStringLiteral("%)");
+    const bool Markable = HasMarkableEnhancement();
+    if (C == ectMixed) {
+        if ((M && (Lump || !Markable)) || (!M && !Lump && Markable))
+            R += E;
+    } else if (C == ectDoubleMixed) {
+        if (M) {
+            if (Lump || HasOverriddenMarkableEnhancement())
+                R += E;
+            else if (!Markable)
+                R += S;
+        } else if (!Lump) {
+            if (Markable)
+                R += E;
+            else if (HasOverriddenMarkableEnhancement())
+                R += S;
+        }
+    }
+    return R.isEmpty() ? R : QStringLiteral("{\\super ") + R + QStringLiteral("}");
+}
+
+QString TExportingBillSchItem::RoutineEnhMarker(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return {};
+    const TEnhClaimType C = ParentEnhClaimType();
+    const bool M = B->MarkExcludedEnh();
+    const QString E = RTFEscape(B->EnhMarker(), Format);
+    const QString S = RTFEscape(B->SecondaryEnhMarker(), Format);
+    const bool Lump = HasLumpSum();
+    const bool Markable = HasMarkableEnhancement();
+    QString R;
+    if (C == ectMixed) {
+        if ((M && (Lump || !Markable)) || (!M && !Lump && Markable))
+            R += E;
+    } else if (C == ectDoubleMixed) {
+        if (M) {
+            if (Lump || HasOverriddenMarkableEnhancement())
+                R += E;
+            else if (!Markable)
+                R += S;
+        } else if (!Lump) {
+            if (Markable)
+                R += E;
+            else if (HasOverriddenMarkableEnhancement())
+                R += S;
+        }
+    }
+    return R.isEmpty() ? R : QStringLiteral("{\\super ") + R + QStringLiteral("}");
+}
+
+QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
+{
+    TExportingBill* B = OwnerBill();
+    if (FEnhType == estNone || !B)
+        return {};
+    TExportingBillContainerItem* Container = nullptr;
+    TExportingBillPartyCatSchItem* Cat = nullptr;
+    if (IsPartyKindDataType(DataType()))
+        Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(ParentContainer());
+    else
+        Container = ParentContainer();
+    const bool M = B->MarkExcludedEnh();
+    auto Flag = [&](TEnhSummaryType Kind, bool ContainerFlag) {
+        if (Cat) {
+            const int K = TExportingBillPartyCatSchItem::KindOfDataType(DataType());
+            return K >= 0 && Cat->KindMixedFlag(static_cast<TExportingBillPartyCatSchItem::TKind>(K), Kind);
+        }
+        return Container && ContainerFlag;
+    };
+    bool O = false;
+    bool X = false;
+    switch (FEnhType) {
+    case estBill:
+        O = FBillEnhOverride;
+        X = Flag(estBill, Container && Container->BillEnhHasMixedRateClass());
+        break;
+    case estPart:
+        O = FPartEnhOverride;
+        X = Flag(estPart, Container && Container->partEnhHasMixedRateClass());
+        break;
+    case estParty:
+        O = FPartyEnhOverride;
+        X = Flag(estParty, Container && Container->PartyEnhHasMixedRateClass());
+        break;
+    case estSpecific:
+        O = M;
+        X = Flag(estSpecific, Container && Container->SpecificEnhHasMixedRateClass());
+        break;
+    case estCategory:
+        O = FCatEnhOverride;
+        X = Cat ? Cat->HasMixedEnhRateClasses(estCategory, DataType(), CategoryName(), -1)
+                : Container && Container->HasMixedEnhRateClasses(estCategory, CategoryName(), -1);
+        break;
+    case estFeeEarner:
+        O = M;
+        X = Cat ? Cat->HasMixedEnhRateClasses(estFeeEarner, DataType(), FeeEarnerName(), -1)
+                : Container && Container->HasMixedEnhRateClasses(estFeeEarner, FeeEarnerName(), -1);
+        break;
+    case estPeriodic:
+        O = FPeriodicEnh->EnhOverride();
+        X = Cat ? Cat->PeriodicEnhHasMixedRateClass(DataType(), FPeriodicEnh->PeriodicID())
+                : Container && Container->PeriodicEnhHasMixedRateClass(FPeriodicEnh->PeriodicID());
+        break;
+    default:
+        break;
+    }
+    // The phrase references are the template's own text: they stay as
+    // they are and are expanded when the template evaluates the answer.
+    QString R;
+    if (X)
+        R += QStringLiteral("||$PHRASE.EnhRateClass$| $DATA.RateClassIfMixed$ rate |");
+    const TEnhClaimType C = ParentEnhClaimType();
+    const bool Lump = HasLumpSum();
+    const bool Reduced = Lump || FEnhOn < FEnhOnTheory;
+    const QString E = RTFEscape(B->EnhMarker(), Format);
+    const QString S = RTFEscape(B->SecondaryEnhMarker(), Format);
+    if (C == ectMixed) {
+        if (M && Reduced)
+            R += QStringLiteral("|$PHRASE.EnhExcluded$| ") + E;
+        else if (!M && !Lump && FEnhOn < FEnhOnTheory)
+            R += QStringLiteral("|$PHRASE.EnhIncluded$| ") + E;
+    } else if (C == ectDoubleMixed) {
+        if (M && Reduced) {
+            R += QStringLiteral("|$PHRASE.EnhExcluded$| ");
+            if (!O)
+                R += E + QStringLiteral(" and ");
+            R += S;
+        } else if (!M && !Lump && FEnhOn < FEnhOnTheory) {
+            R += QStringLiteral("|$PHRASE.EnhIncluded$| ") + E;
+            if (O)
+                R += QStringLiteral("and ") + S;
+        }
+    }
+    return R.isEmpty() ? R : QStringLiteral("|$PHRASE.EnhItems$ |") + R;
+}
+
+// ---- Rate-class texts --------------------------------------------------
+
+bool TExportingBillSchItem::ShowsRateClass() const
+{
+    if (FEnhType != estNone) {
+        for (TGridObject* P = Parent(); P; P = P->Parent()) {
+            if (P->IsList())
+                continue;
+            if (P->ClassName() == QLatin1String("TExportingBillContainerItem")) {
+                auto* C = static_cast<TExportingBillContainerItem*>(P);
+                const QString Name = FEnhType == estCategory     ? CategoryName()
+                                     : FEnhType == estFeeEarner ? FeeEarnerName()
+                                                                : QString();
+                if (!C->HasMixedEnhRateClasses(FEnhType, Name, -1))
+                    return false;
+                break;
+            }
+        }
+        return TExportingSchItem::ShowsRateClass();
+    }
+    TExportingBill* B = OwnerBill();
+    if (B && B->HideRateClassWhereObvious() && RateClass() == rcTW &&
+        (Description().contains(QLatin1String("Travel"), Qt::CaseInsensitive) ||
+         Description().contains(QLatin1String("Waiting"), Qt::CaseInsensitive)))
+        return false;
+    return TExportingSchItem::ShowsRateClass();
+}
+
+QString TExportingBillSchItem::RateClassNonDefaultShortStr() const
+{
+    TExportingBill* B = OwnerBill();
+    if (!B)
+        return TExportingSchItem::RateClassNonDefaultShortStr();
+    TExportingBillSectionProperties* S = nullptr;
+    switch (DataType()) {
+    case dtProcStepAtts:
+        S = B->ProcProperties();
+        break;
+    case dtDocuments:
+        S = B->DocsProperties();
+        break;
+    case dtTWAtts:
+        S = B->TWProperties();
+        break;
+    case dtCostsAtts:
+        S = B->CostsProperties();
+        break;
+    default:
+        if (IsPartyKindDataType(DataType()) && PartyPosition() != ppNone)
+            S = B->SectionProps(dtPartyWork, PartyPosition());
+        break;
+    }
+    if (S && !S->ShowRateClassWhereNotDefault())
+        return {};
+    return TExportingSchItem::RateClassNonDefaultShortStr();
+}
+
+QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) const
+{
+    const QString Name = FEnhType == estCategory     ? CategoryName()
+                         : FEnhType == estFeeEarner ? FeeEarnerName()
+                                                    : QString();
+    // The periodic record is indexed by the periodic enhancement's id.
+    const int Index = FPeriodicEnh->PeriodicID();
+    TGridObject* Plain = nullptr;
+    TGridObject* Step = nullptr;
+    TExportingBillPartyCatSchItem* Cat = nullptr;
+    for (TGridObject* P = Parent(); P; P = P->Parent()) {
+        if (P->IsList())
+            continue;
+        const QString Class = P->ClassName();
+        if (!Plain && Class == QLatin1String("TExportingBillContainerItem"))
+            Plain = P;
+        else if (!Step && Class == QLatin1String("TExportingBillProcSchItem"))
+            Step = P;
+        else if (!Cat && Class == QLatin1String("TExportingBillPartyCatSchItem"))
+            Cat = static_cast<TExportingBillPartyCatSchItem*>(P);
+    }
+    bool Mixed = false;
+    if (TGridObject* Owner = Plain ? Plain : Step)
+        Mixed = static_cast<TExportingBillContainerItem*>(Owner)->HasMixedEnhRateClasses(FEnhType, Name, Index);
+    else if (Cat)
+        Mixed = Cat->HasMixedEnhRateClasses(FEnhType, DataType(), Name, Index);
+    return Mixed ? RateClassStr() : QString();
+}
+
+namespace {
+
+// A bill phrase of the template's options evaluated for Line; the result is
+// the template's RTF, with the line's data escaped as it was filled in.
+QString LinePhrase(TGridObject* t, TExportPhrase* (TBillExportOptions::*Which)() const, TExportingBillSchItem* Line)
+{
+    auto* T = dynamic_cast<TExportingTemplate*>(t);
+    TBillExportOptions* Options = T && T->ExportOptions() ? T->ExportOptions()->BillEP() : nullptr;
+    TExportPhrase* Phrase = Options ? (Options->*Which)() : nullptr;
+    if (!Phrase)
+        return {};
+    TkrObjTokenData Data(Line);
+    return EvaluatePhrase(T, Phrase, &Data);
+}
+
+} // namespace
+
+QString TExportingBillSchItem::ScheduleHeading(TGridObject* t, const QString&) const
+{
+    using O = TBillExportOptions;
+    TExportPhrase* (O::*Which)() const = nullptr;
+    switch (DataType()) {
+    case dtProcStepAtts:
+        Which = &O::ProcSchHeading;
+        break;
+    case dtPartyWorkAtts:
+        Which = &O::PartyWorkAttsSchHeading;
+        break;
+    case dtPartyWorkLongTCs:
+        Which = &O::PartyWorkLongTCSchHeading;
+        break;
+    case dtPartyWorkMisc:
+        Which = &O::PartyWorkMiscSchHeading;
+        break;
+    case dtDocuments:
+        Which = &O::DocumentsSchHeading;
+        break;
+    case dtTWAtts:
+        Which = &O::TWSchHeading;
+        break;
+    case dtCostsAtts:
+        Which = &O::CostsSchHeading;
+        break;
+    case dtPartyWorkLongLOs:
+        Which = &O::PartyWorkLongLOSchHeading;
+        break;
+    case dtPartyWorkLongEOs:
+        Which = &O::PartyWorkLongEOSchHeading;
+        break;
+    case dtPartyWorkLongLIs:
+        Which = &O::PartyWorkLongLISchHeading;
+        break;
+    case dtPartyWorkPrep:
+        Which = &O::PartyWorkPrepSchHeading;
+        break;
+    default:
+        return {};
+    }
+    return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
+}
+
+QString TExportingBillSchItem::RateClassShortStr(TGridObject* t) const
+{
+    using O = TBillExportOptions;
+    TExportPhrase* (O::*Which)() const = nullptr;
+    switch (RateClass()) {
+    case rcPreparation:
+        Which = &O::RatesHourly;
+        break;
+    case rcAdvocacy:
+        Which = &O::RatesAdvocacy;
+        break;
+    case rcCounsel:
+        Which = &O::RatesCounsel;
+        break;
+    case rcTW:
+        Which = &O::RatesTW;
+        break;
+    case rcTC:
+        Which = &O::RatesTC;
+        break;
+    case rcLO:
+        Which = &O::RatesLO;
+        break;
+    case rcLI:
+        Which = &O::RatesLI;
+        break;
+    case rcRLO:
+        Which = &O::RatesrLO;
+        break;
+    case rcEmail:
+        Which = &O::RatesEmail;
+        break;
+    default:
+        break;
+    }
+    if (!Which || !dynamic_cast<TExportingTemplate*>(t))
+        return TExportingSchItem::RateClassShortStr();
+    return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
+}
+
+QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const
+{
+    if (RateClassNonDefaultShortStr().isEmpty())
+        return {};
+    return RateClassShortStr(t);
+}
+
+QString TExportingBillSchItem::DescriptionWithProcCategory(const QString& Format) const
+{
+    QString Desc = RTFEscape(Description(), Format);
+    if (auto* Step = dynamic_cast<TExportingBillProcSchItem*>(ParentContainer()))
+        if (Step->Items()->Count() > 0 && Step->Items()->GetItem(0) == this)
+            Step->AddProcCategoryName(Desc, Format, true);
+    return Desc;
+}
+
+// ---- Money texts ---------------------------------------------------------
+
+QString TExportingBillSchItem::ProfitStrF(const QString& Format, int Pad) const
+{
+    return WorkType() == ewtCounselAtts ? CounselStrF(Format, Pad) : TExportingSchItem::ProfitStrF(Format, Pad);
+}
+
+QString TExportingBillSchItem::ProfitCLSF(const QString& Format, int Pad) const
+{
+    return WorkType() == ewtCounselAtts ? CounselCLSF(Format, Pad) : TExportingSchItem::ProfitCLSF(Format, Pad);
+}
+
+QString TExportingBillSchItem::ProfitIPF(const QString& Format, int Pad) const
+{
+    return WorkType() == ewtCounselAtts ? CounselIPF(Format, Pad) : TExportingSchItem::ProfitIPF(Format, Pad);
+}
+
+QString TExportingBillSchItem::VatRateIfMultiStr(const QString& Format) const
+{
+    TExportingBillPart* BP = GetOwnerPart();
+    return BP && BP->VaryingVatRate() ? FormatNumberPattern(VATRate(), Format) : QString();
+}
+
+QString TExportingBillSchItem::PartNoIfMulti(const QString& Format) const
+{
+    TExportingBillPart* BP = GetOwnerPart();
+    TExportingPartOwner* Owner = BP ? BP->Schedules() : nullptr;
+    if (Owner && Owner->OwnerParts() && Owner->OwnerParts()->Count() > 1)
+        return FormatIntegerPattern(PartNo(), Format);
+    return {};
+}
+
+int TExportingBillSchItem::Padding()
+{
+    TGridObject* Owner = nullptr;
+    const TkrDataType DT = DataType();
+    auto Nearest = [this](const char* Class) -> TGridObject* {
+        for (TGridObject* P = Parent(); P; P = P->Parent())
+            if (!P->IsList() && P->ClassName() == QLatin1String(Class))
+                return P;
+        return nullptr;
+    };
+    if (DT == dtProcSteps || DT == dtProcStepAtts)
+        Owner = Nearest("TExportingBillProcSchItem");
+    else if (IsPartyKindDataType(DT) || (DT >= dtPartyWorkStandardTCs && DT <= dtPartyWorkStandardLIs))
+        Owner = Nearest("TExportingBillPartyWorkSchItem");
+    else if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts)
+        Owner = Nearest("TExportingBillContainerItem");
+    if (auto* K = dynamic_cast<TkrObj*>(Owner))
+        return K->Padding();
+    return 0;
+}
+
+// ---- Template fields ----------------------------------------------------
+
+TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                    const QString& PostText, const QString& Obj,
+                                                    const QString& Field, const QString& Format)
+{
+    auto F = [&](const char* Name) { return Field == QLatin1String(Name); };
+    if (F("CATEGORYFENAMENONDEFAULT"))
+        return RTFAnswer(CategoryFENameNonDefault(Format));
+    if (F("CATEGORYITEMNAME"))
+        return RTFAnswer(CategoryItemName(Format, false));
+    if (F("CATEGORYITEMNAMEABSOLUTE"))
+        return RTFAnswer(CategoryItemName(Format, true));
+    if (F("CATEGORYSUMMARYNAME"))
+        return RTFAnswer(CategorySummaryName(Format));
+    if (F("CATEGORYRATESNAME"))
+        return RTFAnswer(CategoryRatesName(Format));
+    if (F("CATEGORYITEMNAMENONDEFAULT"))
+        return RTFAnswer(CategoryItemNameNonDefault(Format));
+    if (F("CATEGORYSUMMARYNAMENONDEFAULT"))
+        return RTFAnswer(CategorySummaryNameNonDefault(Format));
+    if (F("CATEGORYRATESNAMENONDEFAULT"))
+        return RTFAnswer(CategoryRatesNameNonDefault(Format));
+    if (F("CATEGORYITEMNAMEIFDIFFERENT"))
+        return RTFAnswer(CategoryNameIfDifferent(Format));
+    if (F("BILLENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FBillEnh, Format));
+    if (F("CATEGORYENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FCatEnh, Format));
+    if (F("DESCRIPTIONWITHPROCCATEGORY"))
+        return RTFAnswer(DescriptionWithProcCategory(Format));
+    if (F("ENHMARKER"))
+        return RTFAnswer(EnhMarker(Format));
+    if (F("ENHPHRASE"))
+        return TDataAnswer::Phrase(EnhPhrase(Format));
+    if (F("ENHON"))
+        return RTFAnswer(EnhOnStr(Format, Padding()));
+    if (F("FEEEARNERENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FFEEnh, Format));
+    if (F("ITEMENHMARKERS"))
+        return RTFAnswer(ItemEnhMarker(T, Format));
+    if (F("PARTENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FPartEnh, Format));
+    if (F("PARTYENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FPartyEnh, Format));
+    if (F("PERIODICENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FPeriodicEnh->Rate(), Format));
+    if (F("PERIODICENHSTART"))
+        return RTFAnswer(FormatDatePattern(*FPeriodicEnh->StartDate(), Format));
+    if (F("PERIODICENHEND"))
+        return RTFAnswer(FormatDatePattern(*FPeriodicEnh->EndDate(), Format));
+    if (F("PERIODICENHDESCRIPTION"))
+        return RTFAnswer(RTFEscape(FPeriodicEnh->Description(), Format));
+    if (F("PERIODICENHFULLDESCRIPTION"))
+        return RTFAnswer(RTFEscape(FPeriodicEnh->FullDescription(), Format));
+    if (F("RATECLASSIFMIXED"))
+        return RTFAnswer(RateClassIfMixed(T, Format));
+    if (F("ROUTINEENHMARKER"))
+        return RTFAnswer(RoutineEnhMarker(Format));
+    if (F("RATECLASSSHORT"))
+        return RTFAnswer(RateClassShortStr(T));
+    if (F("RATECLASSNONDEFAULTSHORT"))
+        return RTFAnswer(RateClassNonDefaultShortStr(T));
+    if (F("SCHEDULEHEADING"))
+        return RTFAnswer(ScheduleHeading(T, Format));
+    if (F("SPECIFICENHRATE"))
+        return RTFAnswer(FormatNumberPattern(FSpecificEnh, Format));
+    return TExportingSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}

@@ -1,0 +1,321 @@
+// The container lines of the exported bill: money texts by total type,
+// counts, category texts, mixed rate classes, the procedural step's scheme
+// texts, and the party lines' counts and records.
+
+#include "core/framework/formatpatterns.h"
+#include "core/framework/textconvert.h"
+#include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/partyworklines.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+QString Field(TkrObj& Ob, const char* Name, const char* Format = "")
+{
+    return Ob.TranslateDataObj(nullptr, QString(), QString(), QStringLiteral("DATA"), QLatin1String(Name),
+                               QLatin1String(Format))
+        .Text();
+}
+
+class BillContainers : public ::testing::Test
+{
+protected:
+    TExportingBillSchItem* Add(TExportingList* List, TGridObject* Owner, bool CLS,
+                               TExportWorkType Kind = ewtProfit, TEnhSummaryType Enh = estNone)
+    {
+        auto* L = List->Append(std::make_unique<TExportingBillSchItem>(Owner, 0, List, dtDocuments));
+        L->SetCLS(CLS);
+        L->SetWorkType(Kind);
+        L->SetEnhType(Enh);
+        return L;
+    }
+
+    TTestKarvell App;
+    TExportingBill Bill;
+    TExportingBillPart Part{&Bill};
+    TExportingBillContainerItem Row{&Part, 0, nullptr, dtDocuments};
+};
+
+TEST_F(BillContainers, MoneyTextsFollowTheTotalType)
+{
+    Row.SetAmount(Money("300"));
+    Row.SetAmountCLS(Money("100"));
+    Row.SetAmountIP(Money("200"));
+    Row.SetCoreAmount(Money("60"));
+    Row.SetEnhAmount(Money("40"));
+    Row.SetVat(Money("60"));
+    Row.SetVATCLS(Money("20"));
+    Row.SetVATIP(Money("40"));
+    Row.SetCoreVat(Money("12"));
+    Row.SetEnhVat(Money("8"));
+    const int Pad = Row.Padding();
+    auto M = [&](const char* V) { return FormatMoneyPattern(Money(V), QString(), Pad); };
+    struct Case
+    {
+        TBillTotalType Type;
+        QString Amount, AmountCLS, Vat, VatCLS;
+    };
+    for (const Case& C : {Case{bttWhole, M("300"), M("100"), M("60"), M("20")},
+                          Case{bttCore, M("60"), M("60"), M("12"), M("12")},
+                          Case{bttEnh, M("40"), M("40"), M("8"), M("8")},
+                          Case{bttIP, M("200"), QString(), M("40"), QString()}}) {
+        Row.SetTotalType(C.Type);
+        EXPECT_EQ(Field(Row, "AMOUNT"), C.Amount) << C.Type;
+        EXPECT_EQ(Field(Row, "AMOUNTCLS"), C.AmountCLS) << C.Type;
+        EXPECT_EQ(Field(Row, "VAT"), C.Vat) << C.Type;
+        EXPECT_EQ(Field(Row, "VATCLS"), C.VatCLS) << C.Type;
+    }
+    EXPECT_EQ(Pad, 3);
+}
+
+TEST_F(BillContainers, CountsBySummaryAndByAttendance)
+{
+    Add(Row.Summary(), &Row, true);
+    Add(Row.Summary(), &Row, false);
+    Add(Row.Summary(), &Row, false);
+    EXPECT_EQ(Field(Row, "SUMMARYCOUNT"), QStringLiteral("3"));
+    EXPECT_EQ(Field(Row, "SUMMARYCOUNTCLS"), QStringLiteral("1"));
+    EXPECT_EQ(Field(Row, "SUMMARYCOUNTIP"), QStringLiteral("2"));
+
+    Add(Row.Items(), &Row, true);
+    Add(Row.Items(), &Row, true, ewtProfit, estCumulative);
+    Add(Row.Items(), &Row, false, ewtCounselAtts);
+    Add(Row.Items(), &Row, false, ewtExpert);
+    Add(Row.Disbs(), &Row, true, ewtDisb);
+    EXPECT_EQ(Row.AttsCount(0), 3) << "the enhancement line counts as an attendance";
+    EXPECT_EQ(Row.ActualAttsCount(0), 2) << "but not as an actual one";
+    EXPECT_EQ(Row.AttsCountCLS(), 2);
+    EXPECT_EQ(Row.AttsCountIP(), 1);
+    EXPECT_EQ(Row.DisbsCount(0), 2);
+    EXPECT_EQ(Row.DisbsCountCLS(), 1);
+}
+
+TEST_F(BillContainers, FirstCategoryIsEmptyForThePartsDefault)
+{
+    Add(Row.Items(), &Row, true)->SetCategoryName(QStringLiteral("Partner"));
+    Add(Row.Items(), &Row, true)->SetCategoryName(QStringLiteral("Trainee"));
+    Bill.SetGroupWorkByFeeEarner(false);
+    EXPECT_EQ(Field(Row, "CATEGORYITEMNAMEFIRST"), QStringLiteral("Partner"));
+    EXPECT_EQ(Field(Row, "CATEGORYITEMNAMESALL"), QStringLiteral("Partner/Trainee"));
+    Part.SetDefaultCategory(QStringLiteral("Partner"));
+    EXPECT_EQ(Field(Row, "CATEGORYITEMNAMEFIRSTNONDEFAULT"), QString());
+    Part.SetDefaultCategory(QStringLiteral("None"));
+    EXPECT_EQ(Field(Row, "CATEGORYITEMNAMEFIRSTNONDEFAULT"), QStringLiteral("Partner"));
+}
+
+TEST_F(BillContainers, EnhancementQueriesAndMixedRecords)
+{
+    TExportingBillSchItem* L = Add(Row.Items(), &Row, true);
+    L->SetCategoryName(QStringLiteral("Partner"));
+    EXPECT_FALSE(Row.HasCategoryEnhancement(QString()));
+    L->SetCatEnh(Money("10"));
+    EXPECT_TRUE(Row.HasCategoryEnhancement(QString())) << "an empty name matches every line";
+    EXPECT_TRUE(Row.HasCategoryEnhancement(QStringLiteral("PARTNER")));
+    EXPECT_FALSE(Row.HasCategoryEnhancement(QStringLiteral("Trainee")));
+
+    std::vector<int> Periodic;
+    TExportingBillContainerItem::PeriodicEnhMixedRateClass(Periodic, 5, true);
+    EXPECT_EQ(Periodic, (std::vector<int>{0, 0, 0, 0, 0, 1}));
+    TExportingBillContainerItem::PeriodicEnhMixedRateClass(Periodic, -1, true);
+    EXPECT_EQ(Periodic.size(), 6u);
+
+    Row.EnhAnalysisMixedRCFound(estCategory, QStringLiteral("Partner"), -1, -1);
+    Row.EnhAnalysisMixedRCFound(estPeriodic, QString(), 2, -1);
+    Row.EnhAnalysisMixedRCFound(estBill, QString(), -1, -1);
+    EXPECT_TRUE(Row.HasMixedEnhRateClasses(estCategory, QStringLiteral("Partner"), -1));
+    EXPECT_FALSE(Row.HasMixedEnhRateClasses(estCategory, QStringLiteral("partner"), -1));
+    EXPECT_TRUE(Row.HasMixedEnhRateClasses(estPeriodic, QString(), 2));
+    EXPECT_FALSE(Row.HasMixedEnhRateClasses(estPeriodic, QString(), 7));
+    EXPECT_TRUE(Row.BillEnhHasMixedRateClass());
+    EXPECT_FALSE(Row.HasMixedEnhRateClasses(estCumulative, QString(), -1));
+}
+
+class BillStepLine : public BillContainers
+{
+protected:
+    TExportingBillProcSchItem Step{&Part};
+};
+
+TEST_F(BillStepLine, SchemeFeesUnderlineTheLastAmount)
+{
+    Step.FASStandardFeeNet = Money("100");
+    Step.FASTravelBoltOnsNet = Money("20");
+    const QString Std = FormatMoneyPattern(Money("100"), QString(), 0);
+    const QString Travel = FormatMoneyPattern(Money("20"), QString(), 0);
+    EXPECT_EQ(Field(Step, "FASSTANDARDFEE"), Std);
+    EXPECT_EQ(Field(Step, "FASTRAVELBOLTONS"), QStringLiteral("{\\ul ") + Travel + QStringLiteral("}"));
+    Step.FASTravelBoltOnsNet = Currency();
+    EXPECT_EQ(Field(Step, "FASSTANDARDFEE"), QStringLiteral("{\\ul ") + Std + QStringLiteral("}"));
+    EXPECT_EQ(Field(Step, "FASTOTAL"), Std);
+    EXPECT_EQ(Field(Step, "FASTRAVELBOLTONS"), QString());
+}
+
+TEST_F(BillStepLine, SchemeTexts)
+{
+    struct Case
+    {
+        TFASHearingType Type;
+        const char* Units;
+        const char* Word;
+    };
+    for (const Case& C : {Case{fhtFinal, "1.5", " days"}, Case{fhtInterim, "1", " unit"},
+                          Case{fhtFDR, "2", " units"}}) {
+        Step.FASHearingType = C.Type;
+        Step.FASStandardFeeUnits = Money(C.Units);
+        EXPECT_EQ(Step.FASStandardFeeUnitsStr(QString()),
+                  FormatNumberPattern(Money(C.Units), QString()) + QLatin1String(C.Word));
+    }
+    Step.FASTravelDistance = QStringLiteral("40 miles");
+    Step.FASTravelReasons = QStringLiteral("No local advocate");
+    EXPECT_EQ(Field(Step, "FASTRAVELDESCRIPTION"), QStringLiteral("40 miles - No local advocate"));
+    Step.FASTravelDays = 2;
+    EXPECT_EQ(Field(Step, "FASTRAVELDESCRIPTION"), QStringLiteral("40 miles - 2 days - No local advocate"));
+}
+
+TEST_F(BillStepLine, DescriptionFallsBackToTheBriefOne)
+{
+    Step.SetBriefDescription(QStringLiteral("Brief {1}"));
+    EXPECT_EQ(Field(Step, "FULLDESCRIPTION"), QString());
+    EXPECT_EQ(Field(Step, "PROCDESCRIPTION"), RTFEscape(QStringLiteral("Brief {1}")));
+}
+
+TEST_F(BillStepLine, CategoryWordingByPosition)
+{
+    Bill.SetGroupWorkByFeeEarner(false);
+    Step.SetCategoryName(QStringLiteral("Partner"));
+    Step.SetDescription(QStringLiteral("Hearing"));
+    TExportingBillSchItem* First = Add(Step.Items(), &Step, false);
+    First->SetDescription(QStringLiteral("Attending"));
+    TExportingBillSchItem* Second = Add(Step.Items(), &Step, false);
+    Second->SetDescription(QStringLiteral("Travelling"));
+    struct Case
+    {
+        TProcStepCategoryPosition Position;
+        bool Parenthesis;
+        const char* Step;
+        const char* FirstItem;
+    };
+    for (const Case& C : {Case{pcpBeforeDescription, false, "Partner\\par\\par Hearing", "Attending"},
+                          Case{pcpEndDescription, true, "Hearing (Partner)", "Attending"},
+                          Case{pcpBeginFirstItem, false, "Hearing", "Partner Attending"},
+                          Case{pcpEndFirstItem, false, "Hearing", "Attending Partner"}}) {
+        Bill.SetProcStepCategoryPositionIP(C.Position);
+        Bill.SetProcStepCategoryParenthesisIP(C.Parenthesis);
+        EXPECT_EQ(Field(Step, "PROCDESCRIPTION"), QLatin1String(C.Step)) << C.Position;
+        EXPECT_EQ(Field(*First, "DESCRIPTIONWITHPROCCATEGORY"), QLatin1String(C.FirstItem)) << C.Position;
+        EXPECT_EQ(Field(*Second, "DESCRIPTIONWITHPROCCATEGORY"), QStringLiteral("Travelling")) << C.Position;
+    }
+    // The part's default category is not named.
+    Part.SetDefaultCategory(QStringLiteral("Partner"));
+    EXPECT_EQ(Field(Step, "PROCDESCRIPTION"), QStringLiteral("Hearing"));
+}
+
+TEST_F(BillStepLine, AssessedStepsBaseTheSuccessFeeOnTheAssessment)
+{
+    Step.SetAmountForSF(Money("500"));
+    EXPECT_EQ(Step.AmountForSF(), Money("500"));
+    Step.SAS = true;
+    Step.SASProfitNet = Money("350");
+    EXPECT_EQ(Step.AmountForSF(), Money("350"));
+    EXPECT_EQ(Step.AmountForCSF(), Money("500"));
+    Step.SetProcType(stHearingWithoutCounsel);
+    EXPECT_EQ(Step.DefaultRateClass(), rcAdvocacy);
+    Step.SetProcType(stConferenceWithCounsel);
+    EXPECT_EQ(Step.DefaultRateClass(), rcCounsel);
+}
+
+class BillPartyLines : public BillContainers
+{
+protected:
+    using TKind = TExportingBillPartyCatSchItem::TKind;
+    TExportingBillPartyWorkSchItem Party{&Part};
+    TExportingBillPartyCatSchItem& Cat =
+        *Party.Items()->Append(std::make_unique<TExportingBillPartyCatSchItem>(&Party, 0, Party.Items()));
+};
+
+TEST_F(BillPartyLines, CountTextsTakeTheirWordingFromTheFullCount)
+{
+    struct Case
+    {
+        TKind Kind;
+        int Ordinary;
+        int Enhancement;
+        const char* Text;
+    };
+    for (const Case& C : {Case{TExportingBillPartyCatSchItem::kLongLOs, 1, 1, "1 long letters out"},
+                          Case{TExportingBillPartyCatSchItem::kLongEOs, 3, 0, "3 long emails"},
+                          Case{TExportingBillPartyCatSchItem::kLongEOs, 1, 0, "1 long email"},
+                          Case{TExportingBillPartyCatSchItem::kPrep, 2, 0, "2 preparation items"},
+                          Case{TExportingBillPartyCatSchItem::kMisc, 0, 0, ""}}) {
+        TExportingList* L = Cat.KindList(C.Kind);
+        L->Clear();
+        for (int i = 0; i < C.Ordinary; ++i)
+            Add(L, &Cat, false);
+        for (int i = 0; i < C.Enhancement; ++i)
+            Add(L, &Cat, true, ewtProfit, estCumulative);
+        EXPECT_EQ(Cat.KindCountStr(C.Kind, QString()), QLatin1String(C.Text));
+    }
+}
+
+TEST_F(BillPartyLines, FurtherWorkLooksOnlyAtLaterKinds)
+{
+    EXPECT_FALSE(Cat.HasFurtherWork(dtPartyWorkAtts, ctAll));
+    Add(Cat.Items(), &Cat, false);
+    EXPECT_FALSE(Cat.HasFurtherWork(dtPartyWorkAtts, ctAll)) << "the attendances themselves do not count";
+    Add(Cat.Preparation(), &Cat, false);
+    EXPECT_TRUE(Cat.HasFurtherWork(dtPartyWorkAtts, ctAll));
+    EXPECT_TRUE(Cat.HasFurtherWork(dtPartyWorkROutines, ctAll));
+    EXPECT_FALSE(Cat.HasFurtherWork(dtPartyWorkPrep, ctAll));
+    Add(Cat.MiscAtts(), &Cat, false);
+    EXPECT_FALSE(Cat.HasFurtherWork(dtPartyWorkMisc, ctAll));
+    EXPECT_FALSE(Cat.HasFurtherWork(dtPartyWorkPrep, ctCLS));
+    EXPECT_TRUE(Cat.HasMultipleWork(ctAll));
+}
+
+TEST_F(BillPartyLines, PartyWorkWithDisbursementsOnlyHasWork)
+{
+    EXPECT_FALSE(Party.HasWork(ctAll));
+    Add(Party.Disbs(), &Party, false, ewtDisb);
+    for (TClaimType CT : {ctAll, ctIP, ctCLS})
+        EXPECT_TRUE(Party.HasWork(CT)) << CT;
+}
+
+TEST_F(BillPartyLines, MixedRecordsPerKind)
+{
+    Cat.EnhAnalysisMixedRCFound(estCategory, QStringLiteral("Partner"), -1, 3);
+    Cat.EnhAnalysisMixedRCFound(estCategory, QStringLiteral("Partner"), -1, 3);
+    Cat.EnhAnalysisMixedRCFound(estCategory, QString(), -1, 3);
+    Cat.EnhAnalysisMixedRCFound(estBill, QString(), -1, 5);
+    Cat.EnhAnalysisMixedRCFound(estParty, QString(), -1, 9);
+    EXPECT_TRUE(Cat.HasMixedEnhRateClasses(estCategory, dtPartyWorkLongLOs, QStringLiteral("Partner"), -1));
+    EXPECT_FALSE(Cat.HasMixedEnhRateClasses(estCategory, dtPartyWorkAtts, QStringLiteral("Partner"), -1));
+    for (TKind K : {TExportingBillPartyCatSchItem::kAtts, TExportingBillPartyCatSchItem::kLongTCs,
+                    TExportingBillPartyCatSchItem::kLongLIs})
+        EXPECT_FALSE(Cat.KindMixedFlag(K, estBill)) << "tag 5 names no kind";
+    EXPECT_TRUE(Cat.KindMixedFlag(TExportingBillPartyCatSchItem::kRoutines, estParty));
+    // A data type of no kind asks the container's own records.
+    Cat.TExportingBillContainerItem::EnhAnalysisMixedRCFound(estFeeEarner, QStringLiteral("Ann"), -1, -1);
+    EXPECT_TRUE(Cat.HasMixedEnhRateClasses(estFeeEarner, dtPartyWorkStandardTCs, QStringLiteral("Ann"), -1));
+    EXPECT_FALSE(Cat.HasMixedEnhRateClasses(estFeeEarner, dtPartyWorkAtts, QStringLiteral("Ann"), -1));
+}
+
+TEST_F(BillPartyLines, PartyTextsAreEscapedOnce)
+{
+    Party.SetPartyNarrative(QStringLiteral("Costs {agreed} \\ paid"));
+    EXPECT_EQ(Field(Party, "PARTYNARRATIVE"), RTFEscape(QStringLiteral("Costs {agreed} \\ paid")));
+    EXPECT_FALSE(Field(Party, "PARTYNARRATIVE").contains(QLatin1Char('{')));
+}
+
+} // namespace

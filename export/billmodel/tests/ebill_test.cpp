@@ -1,0 +1,843 @@
+// The electronic bill's model: part references, limitation, entry
+// allocation, summaries, the success fees on summarily assessed costs, the
+// budget table, the lines' columns and texts, the sort and the legal-team
+// identifiers, checked on worked examples.
+
+#include "core/bill/bill.h"
+#include "core/bill/billfeed.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/matter.h"
+#include "core/model/krdate.h"
+#include "core/model/category.h"
+#include "core/model/modelclasses.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/costs.h"
+#include "core/work/limitation.h"
+#include "core/work/successfee.h"
+#include "core/work/vat.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/billmodel/jbillsort.h"
+#include "tests/support/recordingui.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+class EBill : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterBillClasses();
+        RegisterBillModelClasses();
+        Bill = std::make_unique<TBill>();
+        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
+        ASSERT_NE(Doc, nullptr);
+        S = Doc->Schedules();
+    }
+
+    TPart* AddPart(const QString& Description, int32_t JBillPart)
+    {
+        auto* Pt = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Pt->SetDescription(Description);
+        Pt->Options()->ExportSettings()->Committed().JBillActualExportPart = JBillPart;
+        return Pt;
+    }
+
+    static void Limit(TPart* Pt, const char* Amount, TLimitationType Type)
+    {
+        Pt->IPLimitation()->SetLimitType(Type);
+        Pt->IPLimitation()->SetAmount(Money(Amount));
+        Pt->IPLimitation()->SetLimitBill(lbAll);
+    }
+
+    // A part reference of the schedules by hand.
+    TJBillPart* AddRef(int32_t No)
+    {
+        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+        Ref->SetIsPartRef(true);
+        Ref->SetPartNo(No);
+        return Ref;
+    }
+
+    TJBillPart* ExportPart()
+    {
+        if (S->PartCount() == 0)
+            S->Parts()->Append(std::make_unique<TJBillPart>(S));
+        return S->FirstExportPart();
+    }
+
+    // A profit line of part No with the given lump sum as its profit costs.
+    TJBillSchItem* AddLine(int32_t No, const char* LumpSum, int64_t EntryNo = 0)
+    {
+        TJBillPart* EP = ExportPart();
+        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
+        Line->SetWorkType(ewtProfit);
+        Line->AddATEPartNo(No);
+        Line->SetLumpSum(Money(LumpSum));
+        Line->SetEntryNo(EntryNo);
+        Line->Calculate();
+        return Line;
+    }
+
+    TTestKarvell App;
+    TRecordingUI UI;
+    TScriptedPrompt Prompt;
+    std::unique_ptr<TBill> Bill;
+    TJBill* Doc = nullptr;
+    TJBillSchedules* S = nullptr;
+    int32_t Natural = 0;
+};
+
+// ---- Part references ---------------------------------------------------------
+
+TEST_F(EBill, PartsExportedAsOneOneAndTwoGiveTwoReferences)
+{
+    TPart* A = AddPart(QStringLiteral("First"), 1);
+    TPart* B = AddPart(QStringLiteral("Second"), 1);
+    AddPart(QStringLiteral("Third"), 2);
+    A->Options()->StartDate()->SetDateStr(QStringLiteral("01/02/2020"));
+    A->Options()->EndDate()->SetDateStr(QStringLiteral("30/06/2020"));
+    B->Options()->StartDate()->SetDateStr(QStringLiteral("01/01/2020"));
+    B->Options()->EndDate()->SetDateStr(QStringLiteral("31/03/2020"));
+
+    ASSERT_TRUE(S->CreatePartRefs(Bill.get()));
+    ASSERT_EQ(S->PartRefs()->Count(), 2);
+    const TJBillPart* First = S->PartRef(0);
+    EXPECT_EQ(First->Description(), QStringLiteral("First plus Second"));
+    EXPECT_EQ(First->StartDate()->DateStr(), B->Options()->StartDate()->DateStr());
+    // The reference keeps the earlier of the two end dates.
+    EXPECT_EQ(First->EndDate()->DateStr(), B->Options()->EndDate()->DateStr());
+    EXPECT_EQ(S->PartRef(1)->Description(), QStringLiteral("Third"));
+    EXPECT_TRUE(Prompt.Questions.isEmpty());
+}
+
+struct TCombineCase
+{
+    const char* Name;
+    const char* AmountA;
+    TLimitationType TypeA;
+    const char* AmountB;
+    TLimitationType TypeB;
+    bool COP;
+    const char* Limitation; // of the reference
+    const char* Warning;    // a clause the question holds; empty: no question
+};
+
+class PartReferenceLimitations : public EBill, public ::testing::WithParamInterface<TCombineCase>
+{
+};
+
+TEST_P(PartReferenceLimitations, CombineOrWarn)
+{
+    const TCombineCase& C = GetParam();
+    Doc->SetJBillType(C.COP ? jbtCOP : jbtIP);
+    Limit(AddPart(QStringLiteral("A"), 1), C.AmountA, C.TypeA);
+    if (C.AmountB[0] != 0)
+        Limit(AddPart(QStringLiteral("B"), 1), C.AmountB, C.TypeB);
+    Prompt.Script({TPromptAnswer::Yes});
+    ASSERT_TRUE(S->CreatePartRefs(Bill.get()));
+    ASSERT_EQ(S->PartRefs()->Count(), 1);
+    EXPECT_EQ(S->PartRef(0)->Limitation(), Money(C.Limitation));
+    if (C.Warning[0] == 0) {
+        EXPECT_TRUE(Prompt.Questions.isEmpty());
+        return;
+    }
+    ASSERT_EQ(Prompt.Questions.size(), 1);
+    EXPECT_TRUE(Prompt.Questions[0].startsWith(QStringLiteral("The program has detected that ")));
+    EXPECT_TRUE(Prompt.Questions[0].contains(QLatin1String(C.Warning))) << Prompt.Questions[0].toStdString();
+    EXPECT_TRUE(Prompt.Questions[0].endsWith(QStringLiteral(
+        ". The electronic bill will not calculate correctly with these settings. Do you want to proceed?")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartReferenceLimitations,
+    ::testing::Values(
+        TCombineCase{"MaximaAdd", "1000", ltMaximum, "500", ltMaximum, false, "1500", ""},
+        TCombineCase{"SamePercentages", "50", ltPercentage, "50", ltPercentage, false, "50", ""},
+        TCombineCase{"DifferentPercentages", "50", ltPercentage, "40", ltPercentage, false, "50",
+                     "you are combining parts that have percentage limitations with different values"},
+        TCombineCase{"MixedTypes", "1000", ltMaximum, "500", ltMinimum, false, "1000",
+                     "you are combining parts on export that have a mix of different limitation types"},
+        TCombineCase{"PercentageInCourtOfProtection", "50", ltPercentage, "", ltMaximum, true, "0",
+                     "you are exporting a part with a limitation type that is not supported by this type of bill"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EBill, VatAndSuccessFeeDifferencesGiveTheShortClauseAndNoStops)
+{
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Money("25"));
+    TPart* A = AddPart(QStringLiteral("A"), 1);
+    TPart* B = AddPart(QStringLiteral("B"), 1);
+    A->VAT()->SetAmount(Money("20"));
+    B->VAT()->SetAmount(Money("17.5"));
+    // A new success fee applies to every part; only B keeps it.
+    A->SetSuccessFeeAssignment(-1);
+    B->SetSuccessFeeAssignment(0);
+    Prompt.Script({TPromptAnswer::No});
+    EXPECT_FALSE(S->CreatePartRefs(Bill.get()));
+    ASSERT_EQ(Prompt.Questions.size(), 1);
+    EXPECT_TRUE(Prompt.Questions[0].contains(
+        QStringLiteral("you are combining parts with different VAT settings and different success fee settings.")))
+        << Prompt.Questions[0].toStdString();
+}
+
+// ---- Limitation and allocation --------------------------------------------------
+
+struct TLimitCase
+{
+    const char* Name;
+    TLimitationType Type;
+    const char* Limitation;
+    double Recoverable;
+    const char* BasePC; // of a line of profit costs 1,000
+};
+
+class Limitations : public EBill, public ::testing::WithParamInterface<TLimitCase>
+{
+};
+
+TEST_P(Limitations, OnProfitOfOneThousand)
+{
+    const TLimitCase& C = GetParam();
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetLimitType(C.Type);
+    Ref->SetLimitation(Money(C.Limitation));
+    TJBillSchItem* Line = AddLine(1, "1000");
+    S->Calculate(false, dtFiles);
+    EXPECT_DOUBLE_EQ(Ref->RecoverablePercentage(), C.Recoverable);
+    EXPECT_DOUBLE_EQ(Line->FundingPercentAllowed(), C.Recoverable);
+    EXPECT_EQ(Line->BasePC(), Money(C.BasePC));
+    EXPECT_EQ(Ref->PartRefProfit(), Money(C.BasePC));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
+                         ::testing::Values(TLimitCase{"MaximumBelow", ltMaximum, "600", 60.0, "600"},
+                                           TLimitCase{"MinimumBelow", ltMinimum, "600", 100.0, "1000"},
+                                           TLimitCase{"Percentage", ltPercentage, "40", 40.0, "400"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
+{
+    AddRef(1);
+    TJBillSchItem* Lines[] = {AddLine(1, "100", 7), AddLine(1, "100", 7), AddLine(1, "100", 7)};
+    TJBillSchItem* Alone = AddLine(1, "100", 8);
+    S->Calculate(false, dtFiles);
+    for (TJBillSchItem* L : Lines) {
+        EXPECT_EQ(L->EntryAllocPercentage(), Money("33.3333"));
+        EXPECT_EQ(L->EntryAllocPercentageStr(), QStringLiteral("33.3333"));
+    }
+    EXPECT_EQ(Alone->EntryAllocPercentage(), Money("100"));
+    // The allocation shows only where it is not the whole entry.
+    EXPECT_EQ(Lines[0]->DescriptionAlloc(), QStringLiteral("(33.3333%)"));
+    EXPECT_EQ(Alone->DescriptionAlloc(), QString());
+}
+
+TEST_F(EBill, TheAllocationCountsOnlyWhenTheTemplateAsksForIt)
+{
+    AddRef(1);
+    TJBillSchItem* Line = AddLine(1, "400");
+    Line->SetEntryAllocPercentage(Money("25"));
+    Line->Calculate();
+    EXPECT_EQ(Line->BasePC(), Money("400"));
+    Doc->SetWantAllocPercentCalc(true);
+    Line->Calculate();
+    EXPECT_EQ(Line->BasePC(), Money("100"));
+    EXPECT_EQ(Line->PCAlloc(), Money("100"));
+}
+
+// ---- Line columns -----------------------------------------------------------------
+
+TEST_F(EBill, TheLineColumnsOfProfitAndCounsel)
+{
+    AddRef(1);
+    TJBillSchItem* Line = AddLine(1, "1000");
+    Line->SetVATRate(Money("20"));
+    Line->SetSFPercent(Money("25"));
+    Line->SetCounsel(Money("400"));
+    Line->Calculate();
+    EXPECT_EQ(Line->VatOnBasePC(), Money("200"));
+    EXPECT_EQ(Line->SFOnBasePC(), Money("250"));
+    EXPECT_EQ(Line->VatOnSFOnBasePC(), Money("50"));
+    EXPECT_EQ(Line->TotalProfitCosts(), Money("1500"));
+    EXPECT_EQ(Line->CounselSF(), Money("100"));
+    EXPECT_EQ(Line->VatOnCounselSF(), Money("20"));
+    EXPECT_EQ(Line->TotalCounselFees(), Money("600"));
+    EXPECT_EQ(Line->TotalPC(), Money("1250"));
+    EXPECT_EQ(Line->TotalVAT(), Money("350"));
+    EXPECT_EQ(Line->TotalCosts(), Money("2100"));
+    EXPECT_EQ(Line->TotalCostsStr(), QStringLiteral("2100"));
+    EXPECT_EQ(Line->FundingPercentAllowedStr(), QStringLiteral("100.00"));
+    // No success fee on a line that claims none.
+    Line->SetNoSF(true);
+    Line->Calculate();
+    EXPECT_EQ(Line->SFOnBasePC(), Currency());
+}
+
+struct TTextCase
+{
+    const char* Name;
+    TRateClass RC;
+    int32_t Count;
+    bool Grouped;
+    const char* Description;
+    const char* Expected;
+};
+
+class LineDescriptions : public EBill, public ::testing::WithParamInterface<TTextCase>
+{
+};
+
+TEST_P(LineDescriptions, CountedOrEscaped)
+{
+    const TTextCase& C = GetParam();
+    AddRef(1);
+    TJBillSchItem* Line = AddLine(1, "10");
+    Line->SetRateClass(C.RC);
+    Line->SetItemCount(C.Count);
+    Line->SetGroupedRoutines(C.Grouped);
+    Line->SetDescription(QString::fromUtf8(C.Description));
+    EXPECT_EQ(Line->DescriptionRTF(), QString::fromUtf8(C.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineDescriptions,
+    ::testing::Values(TTextCase{"FiveCalls", rcTC, 5, true, "", "5 Telephone Calls"},
+                      TTextCase{"OneCall", rcTC, 1, true, "", "1 Telephone Call"},
+                      TTextCase{"ByRoutineLabel", rcLI, 4, false, "standard letters in", "4 Letters In"},
+                      TTextCase{"UngroupedKeepsItsText", rcLO, 2, false, "To the court", "To the court"},
+                      TTextCase{"DataTextIsEscapedOnce", rcPreparation, 0, false, "A {b} \\c",
+                                "A \\'7bb\\'7d \\'5cc"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EBill, LargeEntryNumbersAndTheEstimatedMarker)
+{
+    AddRef(1);
+    TJBillSchItem* Line = AddLine(1, "10", 999999999999999LL);
+    EXPECT_FALSE(Line->HasLargeEntryNo());
+    Line->SetEntryNo(1000000000000000LL);
+    EXPECT_TRUE(Line->HasLargeEntryNo());
+    Line->SetEstimated(true);
+    EXPECT_EQ(Line->EstimatedStr(), QStringLiteral("E"));
+    Doc->SetDontExportEstimatedMarker(true);
+    EXPECT_EQ(Line->EstimatedStr(), QString());
+}
+
+// ---- Summaries ------------------------------------------------------------------------
+
+TEST_F(EBill, PhaseSummaryOfTwoLinesOfOneGrade)
+{
+    AddRef(1);
+    for (int32_t Minutes : {60, 65}) {
+        TJBillSchItem* Line = AddLine(1, "0");
+        Line->SetLumpSum(Currency());
+        Line->SetTime(Minutes);
+        Line->SetRate(Money("120"));
+        Line->SetPhaseCode(QStringLiteral("P1"));
+        Line->SetTaskCode(QStringLiteral("T1"));
+        Line->SetActivityCode(QStringLiteral("A1"));
+        Line->SetCategoryName(QStringLiteral("Grade A"));
+    }
+    S->Calculate(false, dtFiles);
+    ASSERT_EQ(S->PhaseSummary()->Count(), 1);
+    EXPECT_EQ(S->MainSummaryCount(), 1);
+    EXPECT_EQ(S->TotalStr(QStringLiteral("PhaseSummaryTotalTimeStr")), QStringLiteral("125"));
+    EXPECT_EQ(S->PhaseSummaryTotalTimeFractionalHours(), Money("2.0833"));
+    EXPECT_EQ(S->TotalStr(QStringLiteral("PhaseSummaryTotalTimeFractionalHoursStr")), QStringLiteral("2.0833"));
+    EXPECT_EQ(S->PhaseSummaryTotalProfit(), Money("250"));
+    EXPECT_EQ(S->PartRefTotalProfit(), Money("250"));
+    auto* Level2 = static_cast<TJBillSummaryItem*>(
+        static_cast<TJBillSummaryItem*>(S->PhaseSummary()->GetItem(0))->Items()->GetItem(0));
+    EXPECT_FALSE(Level2->WantSummary());
+    // All texts of a zero total are empty.
+    EXPECT_EQ(S->TotalStr(QStringLiteral("SACTotalSFStr")), QString());
+}
+
+TEST_F(EBill, ALineWithoutItsPartReferenceIsReportedAndSkipped)
+{
+    AddRef(1);
+    AddLine(2, "100");
+    S->Calculate(false, dtFiles);
+    EXPECT_TRUE(Prompt.Messages.contains(QStringLiteral("No part found for item in PartRefs [AddToPartSummary]")));
+    EXPECT_EQ(S->PartRefTotalProfit(), Currency());
+}
+
+TEST_F(EBill, SuccessFeesOnSummarilyAssessedCosts)
+{
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetSF(Money("25"));
+    Ref->SetVatRate(Money("20"));
+    TJBillLTMItem Counsel;
+    Counsel.SetCounselSF(Money("50"));
+    auto* Row = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, S->SAC(), dtProcSteps, Ref, &Counsel));
+    Row->SetLumpSum(Money("1000"));
+    Row->SetCounsel(Money("400"));
+    EXPECT_EQ(Row->SolicitorSFAmount(), Money("250"));
+    EXPECT_EQ(Row->VatOnSolicitorSF(), Money("50"));
+    EXPECT_EQ(Row->CounselSFAmount(), Money("200"));
+    EXPECT_EQ(Row->VatOnCounselSF(), Money("40"));
+    EXPECT_EQ(Row->TotalSF(), Money("540"));
+    EXPECT_EQ(Row->SolicitorSFPercentageStr(), QStringLiteral("25%"));
+    S->Calculate(true, dtFiles);
+    EXPECT_EQ(S->SACTotalSF(), Money("540"));
+    EXPECT_EQ(S->TotalStr(QStringLiteral("SACTotalSFStr")), QStringLiteral("540.00"));
+    // The bill's total adds them to the part references' grand total.
+    EXPECT_EQ(S->PartRefTotalBill(), S->PartRefGrandTotal() + Money("540"));
+
+    // Without a part reference there is no solicitor's success fee.
+    TJBillSACItem Orphan(S, 2, nullptr, dtProcSteps, nullptr, nullptr);
+    Orphan.SetLumpSum(Money("1000"));
+    EXPECT_EQ(Orphan.SolicitorSFAmount(), Currency());
+    EXPECT_EQ(Orphan.SolicitorSFPercentageStr(), QString());
+}
+
+TEST_F(EBill, BudgetDepartureByCalculationMode)
+{
+    TJBillBudgetPhase Phase(S, 1, nullptr, dtCostsBudgetPhases);
+    Phase.SetPreBudgetDisbs(Money("200"));
+    Phase.SetPreBudgetProfit(Money("800"));
+    Phase.SetBudgetAmount(Money("5000"));
+    Phase.SetPostBudget(Money("4500"));
+    EXPECT_EQ(Phase.Total(), Money("5500"));
+    Bill->SetBudgetCalcMode(bcmBudget);
+    EXPECT_EQ(Phase.Departure(), Money("-500"));
+    Bill->SetBudgetCalcMode(bcmAllCosts);
+    EXPECT_EQ(Phase.Departure(), Money("500"));
+    TJBillBudgetPhase Empty(S, 2, nullptr, dtCostsBudgetPhases);
+    EXPECT_EQ(Empty.BudgetAmountStr(), QString());
+    EXPECT_EQ(Empty.DepartureStr(), QStringLiteral("0.00"));
+}
+
+// ---- Work fed into the lines ---------------------------------------------------------
+
+class EBillFeed : public EBill
+{
+protected:
+    void SetUp() override
+    {
+        EBill::SetUp();
+        auto* Category = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+        Category->SetDescription(QStringLiteral("Grade A"));
+        Category->SetDescription2(QStringLiteral("A"));
+        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Jane Smith"));
+        FE->SetCategoryIndex(0);
+        auto* Party = static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1));
+        Party->SetDescription(QStringLiteral("Claimant"));
+        Pt = AddPart(QStringLiteral("Part one"), 1);
+        for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        {
+            auto* Rates = static_cast<TRates*>(Pt->Rates()->ItemAt(R));
+            Rates->Preparation()->SetAmount(Money("240"));
+            Rates->LI()->SetAmount(Money("12"));
+            Rates->TC()->SetAmount(Money("24"));
+        }
+        ASSERT_GT(Pt->PartyWork()->Count(), 0);
+        Work = static_cast<TPartyWork*>(Pt->PartyWork()->ItemAt(0));
+        ASSERT_TRUE(S->CreatePartRefs(Bill.get()));
+    }
+
+    TAttendance* AddAttendance(TAttendanceList* List, int32_t Time, TRateClass RC)
+    {
+        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+        A->SetRateClass(RC);
+        A->SetTime(Time);
+        A->SetWorkAssignmentIndex(0);
+        A->SetEntryNo(44);
+        return A;
+    }
+
+    std::vector<TJBillSchItem*> Lines() const
+    {
+        std::vector<TJBillSchItem*> Result;
+        for (int I = 0; S->FirstExportPart() && I < S->FirstExportPart()->Items()->Count(); ++I)
+            Result.push_back(static_cast<TJBillSchItem*>(S->FirstExportPart()->Items()->GetItem(I)));
+        return Result;
+    }
+
+    TPart* Pt = nullptr;
+    TPartyWork* Work = nullptr;
+};
+
+TEST_F(EBillFeed, FiveStandardCallsBecomeOneLineOfThirtyMinutes)
+{
+    Doc->SetGroupStandardItems(true);
+    for (int I = 0; I < 5; ++I)
+        AddAttendance(Work->StandardTelephoneCalls(), 1, rcTC);
+    S->AddWork(Work->StandardTelephoneCalls());
+    S->Calculate(false, dtFiles);
+    const std::vector<TJBillSchItem*> L = Lines();
+    ASSERT_EQ(L.size(), 1u);
+    EXPECT_EQ(L[0]->ItemCount(), 5);
+    EXPECT_EQ(L[0]->Time(), 30);
+    EXPECT_EQ(L[0]->EntryNo(), 0);
+    EXPECT_EQ(L[0]->DescriptionRTF(), QStringLiteral("5 Telephone Calls"));
+    EXPECT_EQ(L[0]->CommunicationMethod(), QStringLiteral("Telephone Call"));
+    EXPECT_EQ(L[0]->PartyName(), QStringLiteral("Claimant"));
+    EXPECT_EQ(L[0]->PartID(), QStringLiteral("Part 1"));
+    ASSERT_EQ(S->LTM()->Count(), 1);
+    EXPECT_EQ(L[0]->FeeEarner(), static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->ID());
+    EXPECT_EQ(static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->Name(), QStringLiteral("Jane Smith"));
+}
+
+TEST_F(EBillFeed, UngroupedCallsAreALineEachAndLettersInCountThreeMinutes)
+{
+    for (int I = 0; I < 2; ++I)
+        AddAttendance(Work->StandardTelephoneCalls(), 1, rcTC);
+    AddAttendance(Work->StandardLettersIn(), 4, rcLI);
+    S->AddWork(Work->StandardTelephoneCalls());
+    S->AddWork(Work->StandardLettersIn());
+    S->Calculate(false, dtFiles);
+    const std::vector<TJBillSchItem*> L = Lines();
+    ASSERT_EQ(L.size(), 3u);
+    EXPECT_EQ(L[0]->Time(), 6);
+    EXPECT_EQ(L[0]->EntryNo(), 44);
+    EXPECT_EQ(L[2]->Time(), 12);
+    EXPECT_EQ(L[2]->CommunicationMethod(), QStringLiteral("Letter In"));
+}
+
+// The bill's whole feed, as the export runs it.
+class EBillWholeFeed : public EBillFeed
+{
+protected:
+    void SetUp() override
+    {
+        EBillFeed::SetUp();
+        S->PartRefs()->Clear();
+        Doc->SetGroupStandardItems(true);
+        for (int I = 0; I < 3; ++I)
+            AddAttendance(Work->StandardTelephoneCalls(), 1, rcTC);
+        AddAttendance(Work->Attendances(), 42, rcPreparation);
+        Bill->CommitExportParts(bekJBill, false);
+    }
+};
+
+TEST_F(EBillWholeFeed, FeedsCalculatesSortsAndNumbers)
+{
+    Doc->SetStartNumberingAt(5);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    EXPECT_FALSE(NotClaimed);
+    ASSERT_EQ(S->PartRefs()->Count(), 1);
+    const std::vector<TJBillSchItem*> L = Lines();
+    ASSERT_EQ(L.size(), 2u);
+    std::vector<int32_t> Numbers;
+    for (TJBillSchItem* Line : L)
+        Numbers.push_back(Line->ItemNo());
+    EXPECT_EQ(Numbers, (std::vector<int32_t>{5, 6}));
+    // 42 minutes and three calls at 240.00 an hour.
+    EXPECT_EQ(S->PartRefTotalProfit(), Money("240"));
+    EXPECT_EQ(S->ActualProfitIP(), Money("240"));
+}
+
+TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)
+{
+    TPart* Other = AddPart(QStringLiteral("Part two"), 1);
+    Other->VAT()->SetAmount(Money("5"));
+    for (TPart* P : {Pt, Other}) {
+        P->Options()->ExportSettings()->SetJBillExport(etSpecificPart);
+        P->Options()->ExportSettings()->SetJBillExportPart(1);
+    }
+    Bill->CommitExportParts(bekJBill, false);
+    Prompt.Script({TPromptAnswer::No});
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    EXPECT_EQ(Prompt.Questions.size(), 1);
+    EXPECT_TRUE(Lines().empty());
+}
+
+// ---- Costs draftsman's fees ----------------------------------------------------------
+
+struct TFeeCase
+{
+    const char* Name;
+    TCDFeeType Type;
+    const char* Percent;
+    const char* Minimum;
+    int32_t Minutes;     // of the fee line
+    const char* LumpSum; // of the fee line
+};
+
+class DraftsmansFees : public EBill, public ::testing::WithParamInterface<TFeeCase>
+{
+};
+
+// The fee line's amount, its VAT and the schedules' fee total are one
+// figure, whichever way the fee is claimed.
+TEST_P(DraftsmansFees, TheLineIsTheFee)
+{
+    const TFeeCase& C = GetParam();
+    App.Options().SetDraftsmansMinFee(Money(C.Minimum));
+    TPart* Pt = AddPart(QStringLiteral("Costs"), 1);
+    Pt->VAT()->SetAmount(Money("20"));
+    TCDFee* Fee = Pt->Costs()->CDFee();
+    Fee->SetEnabled(true);
+    Fee->SetInterPartes(true);
+    Fee->SetAmount(Money(C.Percent));
+    Fee->SetFeeType(C.Type);
+    Fee->SetHourlyRate(Money("180"));
+    AddRef(1)->SetVatRate(Money("20"));
+    ExportPart()->SetPartNo(1);
+    AddLine(1, "1230");
+    S->AddCDFee(Pt);
+    S->Calculate(true, dtFiles);
+    TJBillSchItem* FeeLine = nullptr;
+    for (int I = 0; I < ExportPart()->Items()->Count(); ++I)
+        if (auto* L = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(I)); L->DataType() == dtCDFees)
+            FeeLine = L;
+    ASSERT_NE(FeeLine, nullptr);
+    EXPECT_EQ(FeeLine->Time(), C.Minutes);
+    EXPECT_EQ(FeeLine->LumpSum(), Money(C.LumpSum));
+    EXPECT_EQ(FeeLine->BasePC(), S->TotalCDFees());
+    EXPECT_EQ(FeeLine->VatOnBasePC(), Pt->VAT()->VatOn(S->TotalCDFees()));
+    EXPECT_EQ(FeeLine->VATAmount(), FeeLine->VatOnBasePC());
+    EXPECT_EQ(FeeLine->ActivityCode(), QStringLiteral("A10"));
+    EXPECT_EQ(FeeLine->PhaseCode(), QStringLiteral("P15"));
+    EXPECT_EQ(FeeLine->TaskCodeJCode(), QStringLiteral("JM10"));
+    EXPECT_EQ(S->TotalProfitForCDFees(), Money("1230"));
+    ASSERT_EQ(S->LTM()->Count(), 1);
+    EXPECT_EQ(FeeLine->FeeEarner(), static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->ID());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DraftsmansFees,
+    ::testing::Values(
+        // 10 % of 1,230.00 is 123.00: 41 minutes at 180.00 an hour.
+        TFeeCase{"HourlyWholeMinutes", cfHourlyProfit, "10", "0", 41, "0"},
+        // A minimum of 100.00 is no whole number of minutes at 180.00.
+        TFeeCase{"HourlyMinimumAsLumpSum", cfHourlyProfit, "1", "100", 0, "100"},
+        TFeeCase{"LumpSum", cfLumpSumProfit, "10", "0", 0, "123"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// ---- Part texts and the totals processor ------------------------------------------------
+
+TEST_F(EBill, PartNumberTextsTakeTheDigitsOfTheReferenceCount)
+{
+    for (int32_t No = 1; No <= 9; ++No)
+        AddRef(No);
+    EXPECT_EQ(S->PartRef(6)->PartNoStr(), QStringLiteral("Part 7"));
+    AddRef(10);
+    EXPECT_EQ(S->PartRef(6)->PartNoStr(), QStringLiteral("Part 07"));
+    TJBillPart None(S);
+    EXPECT_EQ(None.PartNoStr(), QString());
+    EXPECT_EQ(S->PartRef(0)->RecoverablePercentageStr(), QStringLiteral("100%"));
+    S->PartRef(0)->SetRecoverablePercentage(100.0 / 3);
+    EXPECT_EQ(S->PartRef(0)->RecoverablePercentageStr(), QStringLiteral("33.3333%"));
+    S->PartRef(0)->SetRecoverablePercentage(0);
+    EXPECT_EQ(S->PartRef(0)->RecoverablePercentageStr(), QString());
+}
+
+struct TTarnwickCase
+{
+    const char* Name;
+    const char* Method;
+    int32_t Minutes;
+    int32_t Tels, Letters, LettersIn, Time;
+};
+
+class TarnwickLines : public EBill, public ::testing::WithParamInterface<TTarnwickCase>
+{
+};
+
+TEST_P(TarnwickLines, CountByMethod)
+{
+    const TTarnwickCase& C = GetParam();
+    AddRef(1);
+    TJBillSchItem* Line = AddLine(1, "0");
+    Line->SetLumpSum(Currency());
+    Line->SetTime(C.Minutes);
+    Line->SetCommunicationMethod(QString::fromLatin1(C.Method));
+    TJBillTotalsItem T;
+    T.AddItem(Line);
+    EXPECT_EQ(T.Tels(), C.Tels);
+    EXPECT_EQ(T.Letters(), C.Letters);
+    EXPECT_EQ(T.LettersIn(), C.LettersIn);
+    EXPECT_EQ(T.Time(), C.Time);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TarnwickLines,
+                         ::testing::Values(TTarnwickCase{"CallOf13Minutes", "telephone call", 13, 2, 0, 0, 0},
+                                           TTarnwickCase{"LetterInOf5Minutes", "Letter In", 5, 0, 0, 0, 0},
+                                           TTarnwickCase{"Email", "Email", 12, 0, 2, 0, 0},
+                                           TTarnwickCase{"Attendance", "Meeting", 13, 0, 0, 0, 13}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EBill, TarnwickTotalsLinesByGradeRateAndVat)
+{
+    TJBillPart* Ref = AddRef(1);
+    TJBillSchItem* A = AddLine(1, "10");
+    TJBillSchItem* B = AddLine(1, "20");
+    for (TJBillSchItem* L : {A, B}) {
+        L->SetCategoryName(QStringLiteral("Partner"));
+        L->SetRate(Money("200"));
+    }
+    EXPECT_EQ(Ref->FindTarnwickTotalsEx(A), Ref->FindTarnwickTotalsEx(B));
+    B->SetWorkType(ewtDisb);
+    EXPECT_EQ(Ref->FindTarnwickTotalsEx(B), nullptr);
+}
+
+// ---- Sort -------------------------------------------------------------------------------
+
+TEST_F(EBill, UndatedLinesGoFirstOrLastAndASecondDateBreaksTies)
+{
+    AddRef(1);
+    // The undated line first: an undated line after a dated one takes
+    // the date before it.
+    TJBillSchItem* Undated = AddLine(1, "1");
+    TJBillSchItem* Dated = AddLine(1, "1");
+    Dated->Date()->SetDateStr(QStringLiteral("01/01/2020"));
+    Doc->JBillSort()->SetSortType(jbsDate);
+    TJBillPart* EP = ExportPart();
+    Doc->SetBlankDatesToTop(true);
+    EP->Sort();
+    EXPECT_EQ(EP->Items()->GetItem(0), Undated);
+    Doc->SetBlankDatesToTop(false);
+    EP->Sort();
+    EXPECT_EQ(EP->Items()->GetItem(0), Dated);
+
+    // Same day: the line with a later second date comes after the one
+    // without.
+    TJBillSchItem* First = AddLine(1, "1");
+    TJBillSchItem* Second = AddLine(1, "1");
+    First->Date()->SetSortDate(43831.5);
+    Second->Date()->SetSortDate(43831.2);
+    Second->Date()->SetSortDate2(43840);
+    TJBillLineComparer Dates({jbsfDate}, false);
+    EXPECT_LT(Dates.Compare(*First, *Second), 0);
+}
+
+TEST_F(EBill, SortKeysOfEachOrder)
+{
+    TJBillSort* Sort = Doc->JBillSort();
+    using Keys = std::vector<TJBillSortField>;
+    EXPECT_EQ(Sort->SortKeys(*Doc), (Keys{jbsfPart, jbsfPhase, jbsfDate, jbsfNaturalOrder}));
+    Doc->SetGroupByParties(true);
+    EXPECT_EQ(Sort->SortKeys(*Doc), (Keys{jbsfPart, jbsfPhase, jbsfParty, jbsfDate, jbsfNaturalOrder}));
+    S->SetGroupByActivity(true);
+    EXPECT_EQ(Sort->SortKeys(*Doc), (Keys{jbsfPart, jbsfActivity, jbsfLTM, jbsfNaturalOrder}));
+    Sort->SetSortType(jbsCustom);
+    EXPECT_EQ(Sort->SortKeys(*Doc), (Keys{jbsfNaturalOrder}));
+    Sort->SetCustomField(0, jbsfParty);
+    Sort->SetCustomField(1, jbsfTask);
+    EXPECT_EQ(Sort->SortKeys(*Doc), (Keys{jbsfParty, jbsfTask, jbsfNaturalOrder}));
+}
+
+// ---- Legal team ----------------------------------------------------------------------------
+
+struct TUniqueCase
+{
+    const char* Name;
+    std::vector<const char*> Taken;
+    const char* Text;
+    const char* Expected;
+};
+
+class UniqueIdentifiers : public EBill, public ::testing::WithParamInterface<TUniqueCase>
+{
+};
+
+TEST_P(UniqueIdentifiers, MadeUnique)
+{
+    const TUniqueCase& C = GetParam();
+    for (const char* Id : C.Taken)
+        S->LTM()->Append(std::make_unique<TJBillLTMItem>(S))->SetID(QString::fromLatin1(Id));
+    EXPECT_EQ(S->UniqueLTM(QString::fromLatin1(C.Text)), QString::fromLatin1(C.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UniqueIdentifiers,
+    ::testing::Values(TUniqueCase{"Free", {}, "JS", "JS"}, TUniqueCase{"Taken", {"js"}, "JS", "JS2"},
+                      TUniqueCase{"TakenTwice", {"JS", "JS2"}, "JS", "JS3"},
+                      TUniqueCase{"FinalOne", {"JS1"}, "JS1", "JS2"}, TUniqueCase{"Zero", {}, "0", "_0"},
+                      TUniqueCase{"BeyondNineHundredAndNinetyNine", {"JS1000"}, "JS1000", "JS10002"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EBill, MemberPeriodsFromTheirDates)
+{
+    TJBillLTMItem M;
+    TkrDate Start, End, Later;
+    Start.SetDateStr(QStringLiteral("01/01/2020"));
+    End.SetDateStr(QStringLiteral("31/03/2020"));
+    Later.SetDateStr(QStringLiteral("30/06/2020"));
+    M.PeriodFromPart(&Start, &End);
+    M.WidenPeriod(&End, &Later);
+    EXPECT_EQ(M.RateFrom(), Start.DateStr() + QStringLiteral(" to ") + Later.DateStr());
+    TJBillLTMItem NoStart;
+    NoStart.PeriodFromPart(nullptr, &End);
+    EXPECT_EQ(NoStart.RateFrom(), QStringLiteral("To ") + End.DateStr());
+    NoStart.SetRateFrom(QStringLiteral("2019 rates"));
+    EXPECT_EQ(NoStart.RateFrom(), QStringLiteral("2019 rates"));
+}
+
+// ---- The document's texts -------------------------------------------------------------------
+
+TEST_F(EBill, PartNarrativesJoinedByAssignment)
+{
+    for (const char* Text : {"A", "", "B"}) {
+        TJBillPart* Ref = AddRef(S->PartRefs()->Count() + 1);
+        Ref->SetPartNarrativeAssignment(pnaAppendedToNarrative);
+        Ref->SetPartNarrative(QString::fromLatin1(Text));
+    }
+    EXPECT_TRUE(Doc->HasAppendedPartNarratives());
+    EXPECT_FALSE(Doc->PartNarrativesReplaceNarrative());
+    EXPECT_EQ(Doc->AppendedPartNarratives(), QStringLiteral("A\r\n\r\nB"));
+    EXPECT_EQ(Doc->ReplacingPartNarratives(), QString());
+    EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Detailed"));
+    S->SetGroupByActivity(true);
+    EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Short Form"));
+}
+
+TEST_F(EBill, NonProtectedPartiesLeaveOutTheProtectedParty)
+{
+    TMatter* M = Bill->CaseDetails()->Matter();
+    ASSERT_NE(M, nullptr);
+    const auto AddParty = [M](const char* Status, const char* Name, TCasePartyType Type) {
+        auto* P = static_cast<TCaseParty*>(M->Parties()->Add(nullptr, -1));
+        P->SetStatus(QString::fromLatin1(Status));
+        P->SetPartyName(QString::fromLatin1(Name));
+        P->SetCasePartyType(Type);
+    };
+    AddParty("Protected Party", "P", cptProtected);
+    EXPECT_EQ(Doc->NonProtectedParties(), QString());
+    AddParty("Claimant", "Harbour Ltd", TCasePartyType(0));
+    EXPECT_EQ(Doc->NonProtectedParties(), QStringLiteral("Claimant|Harbour Ltd|"));
+}
+
+TEST_F(EBill, ItemNumbersStartWhereTheDocumentSays)
+{
+    AddRef(1);
+    TJBillSchItem* A = AddLine(1, "1");
+    TJBillSchItem* B = AddLine(1, "1");
+    Doc->SetStartNumberingAt(0);
+    S->AssignItemNumbers();
+    EXPECT_EQ(A->ItemNo(), 0);
+    EXPECT_EQ(B->ItemNo(), 1);
+    EXPECT_EQ(A->ItemNoStr(), QString());
+    EXPECT_EQ(B->ItemNoStr(), QStringLiteral("1"));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// Writing one export file: the document of the kind is rebuilt from the
+// bill, the companion templates it needs are linked, the last questions are
+// asked, the template writes into the RTF writer (or the spreadsheet
+// writer), and the result goes to the preview or is saved and opened.
+//
+// Whatever happens the templates' funding state, every borrowed companion
+// reference, the kind's export switch and the hub's changed flag are put
+// back, also when a question is answered No or an exception passes.
+#pragma once
+
+#include "export/engine/exportrun.h"
+#include "writers/rtfengine.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class TColumnBill;
+class TExportTemplateRegistry;
+
+class TExportFile final : public TExportFileWriter
+{
+public:
+    TExportingTemplate* ExportFile(TExportEngine& Engine, const TExportFileRequest& Request) override;
+};
+
+namespace kr {
+
+// The writer StartExport uses when no other is set.
+TExportFileWriter& DefaultExportFileWriter();
+
+// The hub's running numbers restart before a document is written.
+void ResetExportNumbers();
+
+// The kind of word processor a viewer program is, by its path.
+TWPDestination WordProcessorDestination(const QString& ProgramPath);
+
+// How a template is found by name: the installed object, or null.
+using TTemplateLookup = std::function<TExportingTemplate*(const QString& Name)>;
+
+// The companions of a bill export, chosen from the bill's lists.
+// The first of Names that is installed and passes Accept; null for none.
+TExportingTemplate* FirstInstalled(const QStringList& Names, const TTemplateLookup& Find,
+                                   const std::function<bool(TExportingTemplate*)>& Accept);
+// The host bill of a legal-aid schedule: the first chosen bill other than
+// "Phase Breakdown" that is installed and inter partes, else "6 Column
+// IP-LA Bill".
+TExportingTemplate* CLSScheduleHost(const QStringList& ChosenBills, const TTemplateLookup& Find);
+// The host bill of a front sheet: the first chosen bill that is an
+// installed column bill; the default bill template when none is chosen;
+// none when none of the chosen ones qualifies.
+TColumnBill* FrontSheetHost(const QStringList& ChosenBills, const QString& DefaultBill, const TTemplateLookup& Find);
+// The front sheet that goes with a bill: the first chosen front sheet that
+// is installed, else the default one.
+TExportingTemplate* BillFrontSheet(const QStringList& ChosenFrontSheets, const QString& DefaultFrontSheet,
+                                   const TTemplateLookup& Find);
+
+// The texts of the notes and questions.
+QString TemplateNotCreatedText(const QString& Name);
+QString TooOldForSpreadsheetPreviewText(const QString& Name);
+QString WordProcessorSortText();
+
+} // namespace kr

@@ -1,0 +1,87 @@
+// The templates that write their parts of a column bill's document beside
+// the bill itself: the front sheet (the court heading, then the bill's
+// narrative and rates when a bill template is set on it), the back sheet,
+// the fee-earner schedule and the separate schedules.
+//
+// These are the bases of the court-form templates of those kinds. Here they
+// write plain paragraphs: enough for a bill to hand them its lines, and for
+// the form templates to replace with their own layouts.
+#pragma once
+
+#include "export/billmodel/columnbill.h"
+#include "export/model/exportingtemplate.h"
+
+#include <QtCore/QString>
+
+class TExportingBill;
+
+class TFrontSheetTemplate : public TExportingTemplate, public TBillFrontSheetWriter
+{
+public:
+    TFrontSheetTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS,
+                        bool IP, bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate,
+                        TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The bill template whose narrative and rates go on the sheet;
+    // borrowed.
+    TColumnBill* BillTemplate() const { return FBillTemplate; }
+    void SetBillTemplate(TColumnBill* Value) { FBillTemplate = Value; }
+
+    // The styles and page settings, then, for a bill with a bill template
+    // set, the bill's narrative, rates and enhancement texts.
+    void RTFExport(TExportingDocument* Doc) override;
+    void ExportText(const TRTFText& s, bool Tramlines, TParagraphAlignment Alignment,
+                    const QStringList* Notes) override;
+    void ExportRatesText(const TRTFText& s, const TRTFText& s2, const QStringList* Notes) override;
+    TExportTemplateKind ExportTemplateKind() const override;
+
+private:
+    TColumnBill* FBillTemplate = nullptr;
+};
+
+class TBackSheetTemplate : public TExportingTemplate
+{
+public:
+    using TExportingTemplate::TExportingTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TExportTemplateKind ExportTemplateKind() const override;
+};
+
+class TFEScheduleTemplate : public TExportingTemplate
+{
+public:
+    using TExportingTemplate::TExportingTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TExportTemplateKind ExportTemplateKind() const override;
+};
+
+class TScheduleTemplate : public TExportingTemplate, public TBillScheduleWriter
+{
+public:
+    using TExportingTemplate::TExportingTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void ExportBlankLine() override;
+    // The heading is written before the schedule's first line.
+    void ExportHeading(TExportingSchItem* Ob) override;
+    void ExportItem(TExportingBill* Bll, TExportingSchItem* Ob, bool Amounts, bool BlankLineBefore) override;
+    void ExportSummaryItem(TExportingSchItem* Ob, bool Amounts, bool BlankLineBefore) override;
+    TExportTemplateKind ExportTemplateKind() const override;
+
+private:
+    void WriteLine(const TRTFText& Desc, const TRTFText& Amount, bool BlankLineBefore);
+    TRTFText Evaluate(const TExportPhrase* Phrase, TkrObj* Obj);
+
+    TRTFText FHeading;
+};

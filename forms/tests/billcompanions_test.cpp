@@ -1,0 +1,84 @@
+// The companion templates of a column bill as the bill uses them: the
+// front sheet's paragraphs and rates lines, and the schedule template's
+// heading, lines and separators, with notes escaped on the way in.
+
+#include "export/model/exportingschitem.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/exportphrase.h"
+#include "forms/billcompanions.h"
+#include "tests/support/testkarvell.h"
+#include "writers/rtfengine.h"
+#include "writers/tests/rtfreader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+class TestRTFSource final : public TExportRTFWriterSource
+{
+public:
+    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TkrRTFEngine* ExportRTF() override { return &Writer; }
+    QString Text() { return kr::test::RTFVisibleText(QString::fromLatin1(Writer.RTFBytes())); }
+    TkrRTFEngine Writer;
+
+private:
+    TExportRTFWriterSource* FPrevious = nullptr;
+};
+
+class TTestLine final : public TExportingSchItem
+{
+public:
+    TTestLine() : TExportingSchItem(nullptr, 0, nullptr, dtDocuments) {}
+    TExportingPart* ExportingPart() const override { return nullptr; }
+};
+
+void SetLocal(TExportPhrase* Phrase, const char* Text)
+{
+    Phrase->SetPhrase(Q(Text));
+    Phrase->SetUseLocal(true);
+}
+
+TEST(BillCompanions, FrontSheetParagraphsAndRates)
+{
+    TTestKarvell Karvell;
+    TestRTFSource Source;
+    TFrontSheetTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
+    const QStringList Notes{Q("see {note} \\1")};
+    Sheet.ExportText(TRTFText::Fragment(Q("{\\b Narrative}")), false, paJustify, &Notes);
+    Sheet.ExportRatesText(TRTFText::Fragment(Q("Hourly")), TRTFText::Fragment(Q("200.00")), nullptr);
+    const QString Text = Source.Text();
+    EXPECT_TRUE(Text.contains(Q("Narrative"))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(Q("Hourly\t200.00")));
+    EXPECT_TRUE(QString::fromLatin1(Source.Writer.RTFBytes()).contains(Q("\\qj")));
+    EXPECT_EQ(Sheet.ClassName(), Q("TFrontSheetTemplate"));
+}
+
+TEST(BillCompanions, ScheduleHeadingComesBeforeTheFirstLine)
+{
+    TTestKarvell Karvell;
+    TestRTFSource Source;
+    TScheduleTemplate Schedule(Q("Schedule"), QString(), QString(), true, true, false, false, false, QString());
+    TBillExportOptions* P = Schedule.ExportOptions()->BillEP();
+    SetLocal(P->ScheduleHEading(), "Schedule of |$DATA.Description$|");
+    SetLocal(P->ScheduleDesc(), "line |$DATA.Description$|");
+    SetLocal(P->ScheduleSummary(), "summary");
+    SetLocal(P->ScheduleAmount(), "9.99");
+    TTestLine Line;
+    Line.SetDescription(Q("Letters {1}"));
+    Schedule.ExportHeading(&Line);
+    EXPECT_TRUE(Source.Text().isEmpty());
+    Schedule.ExportItem(nullptr, &Line, true, false);
+    Schedule.ExportBlankLine();
+    Schedule.ExportSummaryItem(&Line, false, true);
+    const QString Text = Source.Text();
+    EXPECT_EQ(Text.count(Q("Schedule of Letters {1}")), 1) << Text.toStdString();
+    EXPECT_LT(Text.indexOf(Q("Schedule of")), Text.indexOf(Q("line Letters {1}\t9.99")));
+    EXPECT_TRUE(Text.contains(Q("summary")));
+    EXPECT_FALSE(Text.contains(Q("summary\t")));
+}
+
+} // namespace
