@@ -148,6 +148,9 @@ int main(int argc, char* argv[])
         });
     const int Result = QApplication::exec();
     kr::StartupMark("loopend");
+    // The windows closed on the way out are freed while the hub they talk
+    // to is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Hub.Close();
     Hub.DataModuleDestroy();
     kr::StartupMark("exit");

@@ -195,8 +195,9 @@ TTotalsForm::TTotalsForm(QWidget* Parent) : TkrModeless(Parent)
 
 TTotalsForm::~TTotalsForm()
 {
-    if (FHub)
-        FHub->Totals().Close();
+    // The hub may be gone already when the program's last windows are freed.
+    if (auto* Hub = dynamic_cast<TUI*>(InstalledHub()))
+        Hub->Totals().Close();
 }
 
 void TTotalsForm::ChangeBillSetting(const QString& What, const std::function<void()>& Change)

@@ -148,6 +148,14 @@ namespace kr {
 
 void RunWelcomeStep(TUI& Hub, TMainForm& Form, const QString& CaseFile)
 {
+    // The step follows the main window onto the screen (the splash may
+    // still hold it back).
+    if (Form.Closed())
+        return;
+    if (!Form.isVisible()) {
+        QTimer::singleShot(20, &Form, [&Hub, &Form, CaseFile] { RunWelcomeStep(Hub, Form, CaseFile); });
+        return;
+    }
     TkrOptions& Options = Karvell->Options();
     if (Options.EULAVersion() < CurrentEULAVersion) {
         TAgreementDialog Agreement(&Form);

@@ -16,10 +16,13 @@
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/krexceptions.h"
+#include "core/framework/registry.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/toolbarsettings.h"
+#include "core/model/global.h"
 #include "core/framework/virtualkeys.h"
 #include "export/options/billexportchoices.h"
+#include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QDir>
@@ -402,6 +405,38 @@ TEST_F(MainForm, APartysFunctionKeyMakesItCurrentAndShowsItsDetails)
     EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssCtrl)) << "the budgeting edition has no party keys";
 }
 
+TEST_F(MainForm, TheEnhancementTableShowsInTheStatusBarOnlyWithTheDebugSwitch)
+{
+    FirstStart(false);
+    auto F = Form(false);
+    F->UpdateEnhTable();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(F->EnhancementStatusText().isEmpty());
+    F->SetEnableEnhDebug(true);
+    F->UpdateEnhTable();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(F->EnhancementStatusText(), TKRGlobal::EnhancementDbgStr());
+    EXPECT_FALSE(F->EnhancementStatusText().isEmpty());
+}
+
+TEST_F(MainForm, TheProcessorsMenuShowsOnlyWhereItIsSetUpAndOnlyForDrafting)
+{
+    kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Path("etc"));
+    const auto MenuShown = [&](bool Budget) {
+        FirstStart(Budget);
+        auto F = Form(Budget);
+        return F->Menu("Tar&nwick")->menuAction()->isVisible();
+    };
+    EXPECT_FALSE(MenuShown(false));
+    {
+        kr::TRegistry Machine(kr::TRegistryRoot::LocalMachine);
+        ASSERT_TRUE(Machine.OpenKey(R"(\Software\Karvell\Tarnwick)", true));
+        ASSERT_TRUE(Machine.WriteString("PartsPath", Path("parts")));
+    }
+    EXPECT_TRUE(MenuShown(false));
+    EXPECT_FALSE(MenuShown(true));
+}
+
 class MainFormClose : public MainForm
 {
 protected:
@@ -433,7 +468,9 @@ TEST_F(MainFormClose, TheSaveQuestionDecidesWhetherAndHowTheProgramCloses)
     Prompts.Script({TPromptAnswer::No});
     bool LockedWhenClosing = true;
     F->OnClosing = [&] {};
+    TRecordingBusyMessage Busy;
     EXPECT_TRUE(F->close());
+    EXPECT_TRUE(Busy.Shown.join(u'\n').contains("Karvell is closing")) << Busy.Shown.join(u'\n').toStdString();
     LockedWhenClosing = Current->MyFile()->Locked();
     EXPECT_FALSE(LockedWhenClosing) << "the lock is free before the hub closes";
     EXPECT_EQ(ReadAll(Case), Before) << "No leaves the disk untouched";
