@@ -22,11 +22,8 @@
 #include "windows/splash/splashscreen.h"
 #include "grid/gridwindows/gridwindows.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
-
-#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -108,16 +105,7 @@ int main(int argc, char* argv[])
     Hub.OnShowStatus = [&MainForm](const QString& Text) { MainForm.ShowStatus(Text); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
-    // The welcome step belongs over the shown main window: the splash's wait
-    // runs the event loop, so a step due meanwhile waits for the show.
-    bool MainShown = false;
-    std::optional<QString> PendingWelcome;
-    Hub.WelcomeStep = [&Hub, &MainForm, &MainShown, &PendingWelcome](const QString& CaseFile) {
-        if (MainShown)
-            kr::RunWelcomeStep(Hub, MainForm, CaseFile);
-        else
-            PendingWelcome = CaseFile;
-    };
+    Hub.WelcomeStep = [&Hub, &MainForm](const QString& CaseFile) { kr::RunWelcomeStep(Hub, MainForm, CaseFile); };
     Hub.Initialise(App, Line);
     // The settings are read: the toolbars, icons and recent files follow them.
     MainForm.ReloadToolbars();
@@ -141,11 +129,6 @@ int main(int argc, char* argv[])
     // A logout or shutdown closes the program as the user would.
     kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
     MainForm.show();
-    MainShown = true;
-    if (PendingWelcome)
-        QTimer::singleShot(0, &MainForm, [&Hub, &MainForm, CaseFile = *PendingWelcome] {
-            kr::RunWelcomeStep(Hub, MainForm, CaseFile);
-        });
     const int Result = QApplication::exec();
     kr::StartupMark("loopend");
     // The windows closed on the way out are freed while the hub they talk
