@@ -20,6 +20,8 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/costs.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
 #include "core/work/vat.h"
@@ -413,6 +415,35 @@ TEST_F(EBill, SuccessFeesOnSummarilyAssessedCosts)
     Orphan.SetLumpSum(Money("1000"));
     EXPECT_EQ(Orphan.SolicitorSFAmount(), Currency());
     EXPECT_EQ(Orphan.SolicitorSFPercentageStr(), QString());
+}
+
+TEST_F(EBill, SuccessFeeDisbursementsGoToTheirPartReference)
+{
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    auto* Premium = static_cast<TDisbursement*>(Fee->Disbursements()->Add(nullptr, -1));
+    Premium->SetDescription(QStringLiteral("ATE premium"));
+    Premium->SetAmount(Money("750"));
+    Premium->SetRecoverability(0);
+    // A success fee that no part claims leaves its disbursements out.
+    AddPart(QStringLiteral("Claimed"), 1)->SetSuccessFeeAssignment(0);
+    AddRef(1);
+    AddRef(2)->SetVatRate(Money("20"));
+    ExportPart();
+    Fee->SetLocation(sflEachPart);
+    S->AddSuccessFeeDisbs(Fee);
+    EXPECT_EQ(ExportPart()->Items()->Count(), 0) << "no reference carries this success fee";
+    Fee->SetLocation(sflEndOfBill);
+    S->AddSuccessFeeDisbs(Fee);
+    ASSERT_EQ(ExportPart()->Items()->Count(), 1);
+    auto* Line = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(0));
+    EXPECT_EQ(Line->PartNo(), 2);
+    EXPECT_EQ(Line->PartRefID(), 1);
+    EXPECT_EQ(Line->ATEPremium(), Money("750"));
+    EXPECT_EQ(Line->WorkType(), ewtDisb);
+    EXPECT_EQ(Line->BudgetType(), btNonBudgeted);
+    S->Calculate(false, dtFiles);
+    EXPECT_EQ(S->PartRef(1)->ATEIPremium(), Money("750"));
+    EXPECT_EQ(S->PartRefATEIPremium(), Money("750"));
 }
 
 TEST_F(EBill, BudgetDepartureByCalculationMode)
@@ -809,6 +840,11 @@ TEST_F(EBill, PartNarrativesJoinedByAssignment)
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Detailed"));
     S->SetGroupByActivity(true);
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Short Form"));
+    // The same texts as the templates' fields.
+    const TDataAnswer Answer =
+        Doc->TranslateDataObj(nullptr, QString(), QString(), QString(), QStringLiteral("PARTNARRATIVESAPPENDED"), QString());
+    EXPECT_EQ(Answer.Kind(), TDataAnswerKind::PlainText);
+    EXPECT_EQ(Answer.Text(), QStringLiteral("A\r\n\r\nB"));
 }
 
 TEST_F(EBill, NonProtectedPartiesLeaveOutTheProtectedParty)
