@@ -214,6 +214,10 @@ public:
     bool SelectTemplateFiles(const QString& Folder, QStringList& FileNames) override;
     bool SaveTemplateFile(const QString& Folder, QString& FileName) override;
 
+    // An export's own dialog (uiexport.cpp): the save dialog of an output
+    // file.
+    bool SaveExportFileDialog(QString& FileName, const QString& Title, const QString& Filter) override;
+
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows
     // closed, the settings saved.

@@ -37,6 +37,13 @@ TFrontSheetTemplate::TFrontSheetTemplate(const QString& TemplateName, const QStr
 {
 }
 
+void TFrontSheetTemplate::RTFExport(TExportingDocument* Doc)
+{
+    TExportingTemplate::RTFExport(Doc);
+    if (auto* Bill = dynamic_cast<TExportingBill*>(Doc); Bill && FBillTemplate)
+        FBillTemplate->ExportNarrativeRatesEnh(Bill, deNone, this);
+}
+
 void TFrontSheetTemplate::ExportText(const TRTFText& s, bool, TParagraphAlignment Alignment,
                                      const QStringList* Notes)
 {

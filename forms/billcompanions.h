@@ -30,6 +30,9 @@ public:
     TColumnBill* BillTemplate() const { return FBillTemplate; }
     void SetBillTemplate(TColumnBill* Value) { FBillTemplate = Value; }
 
+    // The styles and page settings, then, for a bill with a bill template
+    // set, the bill's narrative, rates and enhancement texts.
+    void RTFExport(TExportingDocument* Doc) override;
     void ExportText(const TRTFText& s, bool Tramlines, TParagraphAlignment Alignment,
                     const QStringList* Notes) override;
     void ExportRatesText(const TRTFText& s, const TRTFText& s2, const QStringList* Notes) override;

@@ -6,6 +6,7 @@
 #include "core/framework/tokenservices.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
 #include "export/options/billexportoptions.h"
@@ -174,8 +175,11 @@ void TColumnBill::SetTemplateVariables(TExportingDocument* Doc)
     TExportingTemplate::SetTemplateVariables(Doc);
     if (!Doc || !Doc->FindOwner(u"TBill"))
         return;
-    if (auto* Bill = dynamic_cast<TExportingBill*>(Doc))
+    if (auto* Bill = dynamic_cast<TExportingBill*>(Doc)) {
+        if (TExportingBillSchedules* Sch = Bill->Schedules())
+            Sch->SetPartsByPhase(PartsByPhase());
         Bill->SetForceBudgetPhases(false);
+    }
     Doc->SetWantCLS(ISCLS());
     Doc->SetWantIP(ISIP() || ISCOP() || ISCrim());
     Doc->SetWantSchRates(false);

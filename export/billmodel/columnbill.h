@@ -145,6 +145,9 @@ public:
     void SaveSettingsToNode(TXmlNode Node) override;
     void LoadSettingsFromNode(TXmlNode Node) override;
     void ApplyPageSettings(TExportingDocument* Doc) override;
+    // The whole bill for a TExportingBill; the styles and page settings
+    // alone for any other document.
+    void RTFExport(TExportingDocument* Doc) override;
     // The court and parties heading belongs to the front sheet.
     void ExportCourtText(const QString& s, const QString& s2, bool Tramlines, const QStringList* Notes) override;
     void ExportSimpleText(const QString& s) override;
@@ -157,13 +160,33 @@ public:
     void SetColumnLines(bool Enable);
 
     // --- Operations a column class may replace
+    virtual void ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport);
+    virtual bool ExportMarkedSummaries(TExportingBill* Bill);
+    virtual void ExportPartRates(TExportingBillPart* Part, bool Schedules, bool SameRates, bool InPart,
+                                 TDummyExport DummyExport, TBillFrontSheetWriter* FrontSheet);
+    virtual void ExportProcSteps(TExportingBillPart* Part, bool Schedules, TDummyExport DummyExport,
+                                 bool& PageStarted, TProcStepDetail Detail);
     // A hook: the family-fixed-fee table restyles texts.
     virtual void DecorateItemText(TRTFText& Text, TkrObj* Item);
+    virtual void ExportPartyWork(TExportingBillPart* Part, bool Schedules, TDummyExport DummyExport,
+                                 bool& PageStarted, TExportingList* List);
+    virtual void ExportSection(TExportingList* Items, TExportingList* Summary, TExportingBillPart* Part,
+                               TkrDataType DT, bool Schedules, TDummyExport DummyExport, TClaimType ClaimType,
+                               bool& PageStarted, bool BlankLineBefore);
+    virtual void ExportItem(TExportingSchItem* Obj, TExportingBillPart* Part, TkrDataType DT, bool Single,
+                            bool Underline, TBillItemType ItemType, bool Schedules, bool UnderlineLast,
+                            bool InSchedule, bool IsFirst, bool IsLast, TDummyExport DummyExport,
+                            TClaimType ClaimType, bool WithNotes);
     virtual TRTFText GetScheduleReference();
     virtual bool ExportDisbursements(TExportingList* List, TExportingBillPart* Part, TDummyExport DummyExport,
                                      bool Counsel, bool Expert, bool Other, bool RequireDisbursement);
     virtual void ExportPartTotals(TExportingBill* Bill, TExportingBillPart* Part) = 0;
     virtual void ExportPhaseTotals(TExportingBillPart* Part, TExportingBillPhase* Phase) = 0;
+    virtual void ExportSubItems(TExportingBillPart* Part, TDummyExport DummyExport);
+    virtual void ExportWorkDoneItem(TExportingBillPart* Part, TExportingBillContainerItem* Item,
+                                    TDummyExport DummyExport, bool DoHeading, bool SplitByClaim,
+                                    TClaimType ClaimType);
+    virtual void ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, bool WithHeading);
     // A hook: the phase templates write each call as one row.
     virtual void ExportPhaseGroup(const TRTFText& Desc, const TRTFText& Pre, const TRTFText& Post,
                                   const TRTFText& Total, const TRTFText& Budget, bool ShowBudget, bool IsHeading,
@@ -177,6 +200,7 @@ public:
     // A hook run before the phase summary.
     virtual void BeforePhaseSummary();
     virtual void ExportPartSummary(TExportingBill* Bill, bool MarkBlanks) = 0;
+    virtual void ExportBillSummary(TExportingBill* Bill, bool MarkBlanks);
     virtual void ExportLegalAidSummary(TExportingBill* Bill);
     virtual void ExportBlankLine(bool Schedules) = 0;
     virtual void ExportTextLine(const TRTFText& Text, bool Indent, bool Schedules, const QStringList* Notes) = 0;
@@ -190,6 +214,8 @@ public:
     virtual TRTFText BodyFooter(TExportingDocument* Doc);
     // The file identification right-aligned in small print.
     virtual TRTFText FrontSheetFooter(TExportingDocument* Doc);
+    virtual void ExportNarrativeRatesEnh(TExportingBill* Bill, TDummyExport DummyExport,
+                                         TBillFrontSheetWriter* FrontSheet);
     virtual void ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
                                       TExportingBillPart* Pt, bool DoColumns, bool DoNumber, bool DoIndent,
                                       bool DoAmount, bool DoSchedules, bool DoAmountLines, bool DoColumnLines,
@@ -203,6 +229,21 @@ public:
     virtual void ExportSimpleLine(const TRTFText& Desc, const TRTFText& Amount, bool DoNumber, bool DoIndent,
                                   bool DoAmount, bool DoSchedules, bool DoAmountLines, bool DoColumnLines,
                                   bool DoBlankLineBefore, const QStringList* Notes) = 0;
+
+    // --- The walk over the parts
+    void ExportPart(TExportingBillPart* Part, bool Schedules, TDummyExport DummyExport, bool& PageStarted,
+                    bool WithHeaderFooter);
+    void ExportPhaseParts(TExportingBillPart* Part, bool Schedules, TDummyExport DummyExport, bool& PageStarted);
+    void ExportChronology(TExportingBill* Bill);
+    void ExportSuccessFees(TExportingBillPart* Part, bool Schedules, TDummyExport DummyExport);
+    void ExportSuccessFee(TExportingSolicitorSuccessFee* Fee, TExportingBillPart* Part, TDummyExport DummyExport);
+    void ExportSchedules(TExportingBill* Bill);
+
+    // --- Narrative, part texts and rates
+    void ExportPartHeading(TExportingBillPart* Part, bool InBody, TBillFrontSheetWriter* FrontSheet);
+    void ExportPartEnhJustification(TExportingBillPart* Part, bool InBody, TBillFrontSheetWriter* FrontSheet);
+    void ExportPartText(const TRTFText& Text, TBillFrontSheetWriter* FrontSheet, TExportingBillPart* Part);
+    bool RatesSameForAllParts(TExportingBill* Bill) const;
 
     // --- Helpers of the line writers
     // Lines of List whose funding matches ClaimType (all for ctAll); 0 for
@@ -229,6 +270,30 @@ protected:
     void SetRunTimeLineColour(TColor Value);
 
 private:
+    // The sections of one part that share the part's pass.
+    struct TPartPass
+    {
+        bool Schedules = false;
+        TDummyExport DummyExport = deNone;
+        bool* PageStarted = nullptr;
+        // The costs section's record of the success fees on costs.
+        bool CostsSFWritten = false;
+    };
+    void ExportContainerSection(TExportingBillPart* Part, TExportingList* List, TkrDataType DT,
+                                const TExportPhrase* Heading, const TExportPhrase* SubHeading, TPartPass& Pass);
+    void ExportDisbursementSection(TExportingBillPart* Part, TExportingList* List, const TExportPhrase* Heading,
+                                   const TExportPhrase* SubHeading, TPartPass& Pass);
+    void ExportCostsSuccessFees(TExportingBillPart* Part, bool WithBlankLine, TPartPass& Pass);
+    void ListSectionItems(TExportingList* Items, TExportingList* Summary, TExportingBillPart* Part,
+                          TExportingBillContainerItem* Container, TkrDataType DT, bool Single, bool Schedules,
+                          bool UnderlineLast, int32_t ItemCount, TDummyExport DummyExport, bool ReferenceMode);
+    // Starts a party-work or container schedule: a separator, or the first
+    // schedule's page with its title.
+    void ScheduleStartPage(TExportingBill* Bill, bool& PageStarted);
+    TBillScheduleWriter* ScheduleWriter() const;
+    // The document from the front sheet to the marked summaries.
+    void ExportDocument(TExportingBill* Bill);
+
     TColor FGraphicLineColour = 0;
     int32_t FDoubleLineSpacing = 42;
     int32_t FPenceColumnWidth = 370;

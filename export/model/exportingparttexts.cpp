@@ -12,6 +12,7 @@
 #include "core/model/krdate.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
+#include "export/model/exportingtemplate.h"
 #include "export/model/templatequeries.h"
 
 #include <functional>
@@ -340,7 +341,7 @@ QString TExportingPart::SpecialCLSIPPartHeading(TExportingTemplate* T) const
 bool TExportingPart::EvaluateExportCondition(TExportingTemplate* T, const QString& Field)
 {
     bool Answer = false;
-    if (T && kr::exportmodel::TemplateFundingCondition(T, Field, Answer))
+    if (T && kr::TemplateFundingCondition(T, Field, Answer))
         return Answer;
     return TkrObj::EvaluateExportCondition(T, Field);
 }

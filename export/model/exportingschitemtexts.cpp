@@ -11,6 +11,7 @@
 #include "core/model/workhub.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
+#include "export/model/exportingtemplate.h"
 #include "export/model/templatequeries.h"
 #include "export/options/propertyphrases.h"
 #include "reference/codetables/phasetaskactivity.h"
@@ -651,7 +652,7 @@ QString TExportingSchItem::DateIfDifferent(const QString& Format) const
 bool TExportingSchItem::EvaluateExportCondition(TExportingTemplate* T, const QString& Field)
 {
     bool Answer = false;
-    if (T && kr::exportmodel::TemplateFundingCondition(T, Field, Answer))
+    if (T && kr::TemplateFundingCondition(T, Field, Answer))
         return Answer;
     return TkrObj::EvaluateExportCondition(T, Field);
 }

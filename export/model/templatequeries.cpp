@@ -12,11 +12,6 @@ bool TemplateIsIP(const TExportingTemplate* T) { return T && T->ISIP(); }
 
 bool TemplateSplitCLSIP(const TExportingTemplate* T) { return T && T->SplitCLSIP(); }
 
-bool TemplateFundingCondition(const TExportingTemplate* T, const QString& Field, bool& Answer)
-{
-    return kr::TemplateFundingCondition(T, Field, Answer);
-}
-
 QString TemplatePropertySimpleText(const TExportingTemplate* T, TPropertyPhraseGetter Which)
 {
     if (!T || !T->ExportOptions() || !T->ExportOptions()->PropertyPhrases())

@@ -1,6 +1,8 @@
 // What the export lines and parts ask of the template that prints them:
 // its funding flags and the simple texts of its property phrases. Each
-// answer is neutral (false, empty) without a template.
+// answer is neutral (false, empty) without a template. The funding
+// conditions of the token language are kr::TemplateFundingCondition
+// (exportingtemplate.h).
 #pragma once
 
 #include <QtCore/QString>
@@ -14,9 +16,6 @@ namespace kr::exportmodel {
 bool TemplateIsCLS(const TExportingTemplate* T);
 bool TemplateIsIP(const TExportingTemplate* T);
 bool TemplateSplitCLSIP(const TExportingTemplate* T);
-// "IsCLS", "IsIP" and "IsCLSandIP" in any case: true with Answer set when
-// Field is one of them.
-bool TemplateFundingCondition(const TExportingTemplate* T, const QString& Field, bool& Answer);
 
 using TPropertyPhraseGetter = TPropertyPhrase* (TPropertyPhrases::*)() const;
 // The simple text of one property phrase of the template's own options.

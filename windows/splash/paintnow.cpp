@@ -1,6 +1,7 @@
 #include "windows/splash/paintnow.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QVariant>
 #include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -109,8 +110,15 @@ bool PaintWindowNow(QWidget* Window)
     xcb_connection_t* C = X11->connection();
     const auto Id = xcb_window_t(Window->winId());
     xcb_flush(C);
-    if (!PaintNowWaitViewable(C, Id))
+    // A window that did not come up once is not waited for again (each
+    // message of a long run would wait); it shows with the event loop.
+    static const char* const GaveUp = "krPaintNowGaveUp";
+    if (Window->property(GaveUp).toBool())
         return false;
+    if (!PaintNowWaitViewable(C, Id)) {
+        Window->setProperty(GaveUp, true);
+        return false;
+    }
     // The widgets draw into a picture straight away (no event is queued);
     // the picture goes on the screen.
     return PaintNowPut(C, Id, Window->grab().toImage());

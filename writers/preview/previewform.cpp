@@ -247,8 +247,8 @@ void TPreviewForm::LoadRTF(const QByteArray& Rtf)
     FRtf = Rtf;
     FRichText->SetDocument(nullptr);
     FRTFPages.reset();
-    FRichText->SetMessage(HasSomethingToPReview() || ShowsWorkbook() ? QStringLiteral("Preparing the pages...")
-                                                                      : QStringLiteral("Nothing to preview."));
+    FRichText->SetMessage(RTFHasContent(PreviewRTFBody(FRtf)) ? QStringLiteral("Preparing the pages...")
+                                                               : QStringLiteral("Nothing to preview."));
     if (isVisible())
         QTimer::singleShot(0, this, &TPreviewForm::PreparePages);
 }

@@ -191,6 +191,37 @@ TEST_F(BillStepLine, DescriptionFallsBackToTheBriefOne)
     EXPECT_EQ(Field(Step, "PROCDESCRIPTION"), RTFEscape(QStringLiteral("Brief {1}")));
 }
 
+TEST_F(BillStepLine, CategoryWordingByPosition)
+{
+    Bill.SetGroupWorkByFeeEarner(false);
+    Step.SetCategoryName(QStringLiteral("Partner"));
+    Step.SetDescription(QStringLiteral("Hearing"));
+    TExportingBillSchItem* First = Add(Step.Items(), &Step, false);
+    First->SetDescription(QStringLiteral("Attending"));
+    TExportingBillSchItem* Second = Add(Step.Items(), &Step, false);
+    Second->SetDescription(QStringLiteral("Travelling"));
+    struct Case
+    {
+        TProcStepCategoryPosition Position;
+        bool Parenthesis;
+        const char* Step;
+        const char* FirstItem;
+    };
+    for (const Case& C : {Case{pcpBeforeDescription, false, "Partner\\par\\par Hearing", "Attending"},
+                          Case{pcpEndDescription, true, "Hearing (Partner)", "Attending"},
+                          Case{pcpBeginFirstItem, false, "Hearing", "Partner Attending"},
+                          Case{pcpEndFirstItem, false, "Hearing", "Attending Partner"}}) {
+        Bill.SetProcStepCategoryPositionIP(C.Position);
+        Bill.SetProcStepCategoryParenthesisIP(C.Parenthesis);
+        EXPECT_EQ(Field(Step, "PROCDESCRIPTION"), QLatin1String(C.Step)) << C.Position;
+        EXPECT_EQ(Field(*First, "DESCRIPTIONWITHPROCCATEGORY"), QLatin1String(C.FirstItem)) << C.Position;
+        EXPECT_EQ(Field(*Second, "DESCRIPTIONWITHPROCCATEGORY"), QStringLiteral("Travelling")) << C.Position;
+    }
+    // The part's default category is not named.
+    Part.SetDefaultCategory(QStringLiteral("Partner"));
+    EXPECT_EQ(Field(Step, "PROCDESCRIPTION"), QStringLiteral("Hearing"));
+}
+
 TEST_F(BillStepLine, AssessedStepsBaseTheSuccessFeeOnTheAssessment)
 {
     Step.SetAmountForSF(Money("500"));

@@ -476,3 +476,66 @@ TEST_F(BillPart, CostsDraftsmanFeeJoinsTheCostsRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BillPart, PartsOfDifferentRatesSourcesInOnePartMixThem)
+{
+    auto* Third = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+    ASSERT_NE(Third, nullptr);
+    TPart* Own = BillPartAt(0);
+    TPart* Borrowing = BillPartAt(1);
+    Borrowing->SetUseRatesFromPart(2);
+    ASSERT_TRUE(Borrowing->UsesRatesFromAnotherPart());
+    for (TPart* P : {Own, Borrowing}) {
+        P->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+        P->Options()->ExportSettings()->Committed().BillActualExportPart = 1;
+    }
+    EXPECT_TRUE(Part->MixedRateSources(Borrowing));
+    EXPECT_TRUE(Part->MergedPartRatesDiffer(Own));
+    // Exported to another part, the same work mixes nothing here.
+    Own->Options()->ExportSettings()->Committed().BillActualExportPart = 2;
+    EXPECT_FALSE(Part->MixedRateSources(Borrowing));
+    Borrowing->Options()->ExportSettings()->SetBillExport(etNextAvailablePart);
+    EXPECT_FALSE(Part->MixedRateSources(Borrowing)) << "only parts exported to a given part";
+}
+
+TEST_F(BillPart, SuccessFeesExportedByTheirLines)
+{
+    EXPECT_FALSE(Part->IsExportingSuccessFees());
+    auto* Fee = Part->SuccessFees()->Append(std::make_unique<TExportingSolicitorSuccessFee>(Part.get()));
+    EXPECT_FALSE(Part->IsExportingSuccessFees()) << "a fee not claimed";
+    Fee->SetEnabled(true);
+    EXPECT_FALSE(Part->IsExportingSuccessFees()) << "on nothing";
+    Fee->SetSFOn(Money("1000"));
+    EXPECT_TRUE(Part->IsExportingSuccessFees());
+    Fee->SetCosts(true);
+    EB->SetCostsSFInCostsSection(true);
+    EXPECT_FALSE(Part->IsExportingSuccessFees()) << "the fee on costs goes in the costs section";
+    Part->CounselsSuccessFees()->Append(std::make_unique<TExportingCounselSuccessFee>(Part.get()));
+    EXPECT_TRUE(Part->IsExportingSuccessFees());
+}
+
+TEST_F(BillPart, PeriodicUpliftGetsALineOfItsOwn)
+{
+    EB->DocsProperties()->SetSeparateEnh(true);
+    EB->DocsProperties()->SetClaimType(bacAmounts);
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    auto* L = Docs->Items()->Append(std::make_unique<TExportingBillSchItem>(Docs, 1, Docs->Items(), dtDocuments));
+    L->SetCLS(true);
+    L->SetTime(60);
+    L->SetRate(Money("100"));
+    TPeriodicBreakdownLine& P = L->PeriodicList().AddLine(3);
+    P.SetRate(Money("10"));
+    Part->CreateEnhAndSummaries();
+    ASSERT_EQ(Docs->Items()->Count(), 2);
+    auto* E = static_cast<TExportingBillSchItem*>(Docs->Items()->GetItem(1));
+    EXPECT_EQ(E->EnhType(), estPeriodic);
+    EXPECT_EQ(E->PeriodicEnh()->PeriodicID(), 3);
+    EXPECT_EQ(E->PeriodicEnhDisplayIndex(), 0);
+    EXPECT_EQ(E->EnhOn(), Money("100"));
+    E->Calculate();
+    EXPECT_EQ(E->EnhAmount(), Money("10"));
+}
+
+} // namespace
