@@ -15,7 +15,10 @@
 #include "core/model/casedetails.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/columnbill.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/jbill.h"
 #include "export/billmodel/tests/recordingcolumnbill.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/exportfile.h"
@@ -199,6 +202,26 @@ void BM_ExportBillStages(benchmark::State& State)
     State.counters["save_s"] = Save / n;
 }
 BENCHMARK(BM_ExportBillStages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The electronic bill of the same file: commit, feed, calculate, sort and
+// number its lines.
+void BM_JBillFeed(benchmark::State& State)
+{
+    TBenchCase& C = Case();
+    TBill* Bill = C.Cur.Bill();
+    auto* Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
+    int Lines = 0;
+    for (auto _ : State) {
+        Doc->Clear();
+        Bill->CommitExportParts(bekJBill, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        Lines = Doc->Schedules()->FirstExportPart() ? Doc->Schedules()->FirstExportPart()->Items()->Count() : 0;
+    }
+    State.counters["lines"] = Lines;
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_JBillFeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: the same bytes in one write, flushed as the save flushes.
 void BM_ExportWriteFloorSynced(benchmark::State& State)
