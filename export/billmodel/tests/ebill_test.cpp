@@ -24,6 +24,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/ebilllines.h"
@@ -599,6 +600,46 @@ TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)
     Bill->AddWorkToJBill(NotClaimed, dtFiles);
     EXPECT_EQ(Prompt.Questions.size(), 1);
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(EBillWholeFeed, AStepGoesToTheChronologyAndItsSummaryAssessmentToItsTable)
+{
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stConferenceWithCounsel);
+    Step->DateF()->SetDateStr(QStringLiteral("02/03/2021"));
+    AddAttendance(Step->Attendances(), 60, rcPreparation);
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    Step->SummaryAssessmentDetails()->SetProfit(Money("1000"));
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    ASSERT_EQ(S->Chronology()->Count(), 1);
+    auto* Entry = static_cast<TJBillSchItem*>(S->Chronology()->GetItem(0));
+    EXPECT_EQ(Entry->Description(), QStringLiteral("Attending conference with Counsel"));
+    EXPECT_EQ(Entry->PartID(), QStringLiteral("Part 1"));
+    ASSERT_EQ(S->SAC()->Count(), 1);
+    auto* Row = static_cast<TJBillSACItem*>(S->SAC()->GetItem(0));
+    EXPECT_EQ(Row->Description(), QStringLiteral("Attending conference with Counsel"));
+    EXPECT_EQ(Row->LumpSum(), Money("1000"));
+    // The step's own hour is not among the lines: the assessment stands for it.
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(EBill, ACourtOfProtectionLimitationBecomesANoteLine)
+{
+    Doc->SetJBillType(jbtCOP);
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetLimitType(ltMaximum);
+    Ref->SetLimitation(Money("5000"));
+    ExportPart();
+    S->CreateCOPLimitationItems();
+    ASSERT_EQ(ExportPart()->Items()->Count(), 1);
+    auto* Note = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(0));
+    EXPECT_TRUE(Note->IsCOPLimitation());
+    EXPECT_EQ(Note->Description(),
+              QStringLiteral("PLEASE NOTE this bill is limited to £5000.00 plus disbs and VAT - any reduction on "
+                             "assessment should be made on this line."));
+    EXPECT_EQ(Note->PartRefID(), 0);
 }
 
 // ---- Costs draftsman's fees ----------------------------------------------------------
