@@ -48,6 +48,8 @@ public:
     ~TKarvell() override;
 
     TkrOptions& Options() override { return FOptions; }
+    // The same local settings under their other name.
+    TkrOptions& LocalOptions() { return FOptions; }
     TkrPresets* Presets() override;
     TkrPresetsBase* PresetsBase() override;
     // From the open bill's legal-aid claim: the table edition its settings

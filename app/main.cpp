@@ -1,3 +1,6 @@
+#include "app/actionlist.h"
+#include "app/appformui.h"
+#include "app/application.h"
 #include "app/commandline.h"
 #include "app/crashhandler.h"
 #include "app/dataclasses.h"
@@ -7,21 +10,25 @@
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
+#include "app/startuptrace.h"
+#include "app/totalsform.h"
 #include "app/uihub.h"
+#include "app/welcome.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
-#include "core/framework/busymessage.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
+#include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
 
 int main(int argc, char* argv[])
 {
-    QApplication Application(argc, argv);
+    kr::StartupMark("main");
+    TKarvellApplication Application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Karvell"));
     QCoreApplication::setApplicationVersion(kr::AppVersion());
     // A crash leaves a report, offered at the next start.
@@ -75,7 +82,15 @@ int main(int argc, char* argv[])
     // The splash while the program starts; start-up texts go to it while
     // it shows, else to the status bar.
     Hub.ShowSplash(Edition == TEdition::Budgeting, Arguments);
-    TMainForm MainForm(Edition);
+    TMainForm MainForm(Edition, &Hub);
+    // The program-wide keys of every window are the action list's.
+    TAppFormUI FormKeys(MainForm);
+    // The windows of the fee earners, counsel and procedural steps.
+    TGridWindows GridWindows;
+    RegisterGridWindows(Hub, GridWindows);
+    // The Control Centre.
+    TTotalsForm* TotalsForm = nullptr;
+    RegisterTotalsWindow(Hub, TotalsForm);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);
@@ -86,10 +101,18 @@ int main(int argc, char* argv[])
         else
             MainForm.statusBar()->showMessage(Text);
     };
-    Hub.OnCaptionChanged = [&MainForm](const QString& Caption) { MainForm.setWindowTitle(Caption); };
+    Hub.OnCaptionChanged = [&MainForm](const QString&) { MainForm.UpdateControls(); };
+    Hub.OnShowStatus = [&MainForm](const QString& Text) { MainForm.ShowStatus(Text); };
     // Input anywhere restarts the idle timer of the time recording.
     Hub.InstallInputFilter();
+    Hub.WelcomeStep = [&Hub, &MainForm](const QString& CaseFile) { kr::RunWelcomeStep(Hub, MainForm, CaseFile); };
     Hub.Initialise(App, Line);
+    // The settings are read: the toolbars, icons and recent files follow them.
+    MainForm.ReloadToolbars();
+    MainForm.ApplyIconSize();
+    MainForm.RebuildRecentFiles();
+    MainForm.UpdateControls();
+    kr::StartupMark("mainwindow");
     // The main window is made: the splash holds its time, fades out and
     // goes before the program goes on.
     Hub.SplashInitialised();
@@ -106,14 +129,10 @@ int main(int argc, char* argv[])
     // A logout or shutdown closes the program as the user would.
     kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
     MainForm.show();
-    // The event sounds, once the main window is up.
-    InitialiseAudioEngine();
     const int Result = QApplication::exec();
-    {
-        // Until the main window's close shows it itself.
-        const TBusyMessageScope Closing(EditionTitle(Edition), QStringLiteral("Karvell is closing"), QString());
-        Hub.Close();
-    }
+    kr::StartupMark("loopend");
+    Hub.Close();
     Hub.DataModuleDestroy();
+    kr::StartupMark("exit");
     return Result;
 }

@@ -298,8 +298,12 @@ bool TUI::SendLastExportedTotals()
         return false;
     }
     kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
-    if (!Reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Karvell\\Tarnwick")))
+    if (!Reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Karvell\\Tarnwick"))) {
+        Prompt().ShowMessage(QStringLiteral("The costs totals could not be sent: the processor's folders are not set "
+                                            "up on this computer."),
+                             TPromptKind::Error);
         return false;
+    }
     const QString PartsFolder = Reg.ReadString(QStringLiteral("PartsPath"));
     const QString DisbsFolder = Reg.ReadString(QStringLiteral("DisbsPath"));
     for (const QString& Folder : {PartsFolder, DisbsFolder})

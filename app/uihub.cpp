@@ -31,6 +31,26 @@ void TUI::StopCalcThreadFor(TkrObj* Changed) { FTotals.StopCalcThreadFor(Changed
 
 void TUI::DoUpdateTotals(bool Full) { FTotals.UpdateTotals(Full, VerifyingFile()); }
 
+void TUI::ShowStatus(const QString& Text)
+{
+    TCommandHub::ShowStatus(Text);
+    if (OnShowStatus)
+        OnShowStatus(Text);
+}
+
+void TUI::UpdatePartStatus(TkrObj*)
+{
+    if (OnPartStatusChanged)
+        OnPartStatusChanged();
+}
+
+void TUI::UpdateFeeEarners()
+{
+    TCommandHub::UpdateFeeEarners();
+    if (OnFeeEarnersChanged)
+        OnFeeEarnersChanged();
+}
+
 void TUI::CreateBasicBill()
 {
     if (TBill* Bill = Current->Bill())

@@ -9,6 +9,7 @@
 #include "app/filedialogs.h"
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/shortcuts.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/registryqueries.h"
 #include "export/engine/viewerlaunch.h"
@@ -24,6 +25,10 @@ class TKarvell;
 class TPreviewForm;
 class TSpeller;
 class TSplashScreen;
+class TProgramGridFrameServices;
+
+// The modifier state of a key or a click (kr::TShiftStateFlag bits).
+using TkrShiftState = int;
 
 class TUI : public TCommandHub, public TIdleTimerService, public TExportUIService
 {
@@ -33,6 +38,15 @@ public:
 
     void StopCalcThread(bool DontRestart = false) override;
     void StopCalcThreadFor(TkrObj* Changed) override;
+
+    // The main window's part status follows the current part (the part's
+    // description changed, or another part became current).
+    void UpdatePartStatus(TkrObj* Part) override;
+    std::function<void()> OnPartStatusChanged;
+    // The fee earners changed: the Control Centre's default fee-earner box
+    // follows.
+    void UpdateFeeEarners() override;
+    std::function<void()> OnFeeEarnersChanged;
 
     // What the totals window opens, closes and reads.
     TTotalsHub& Totals() { return FTotals; }
@@ -138,6 +152,9 @@ public:
     void WaitForSplashDone();
     // The general and window settings applied to the windows.
     std::function<void()> ApplyGeneralSettings;
+    // What follows start-up once the event loop runs, given the command
+    // line's case file (empty: none).
+    std::function<void(const QString& CaseFile)> WelcomeStep;
 
     // Timers (uitimers.cpp)
     // What the local settings do to the running program: the autosave
@@ -163,6 +180,20 @@ public:
     std::function<void()> CommitEdits;
     // The hints of the local settings reach the windows.
     std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
+
+    // Keyboard: the modifier flags of kr::TShiftStateFlag (a TkrShiftState)
+    // for what Qt reports; left and right Shift and Ctrl are told apart only
+    // with the extended shortcuts, from the modifier keys' own events the
+    // input filter follows.
+    int ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) const;
+    int ShiftState() const;
+    bool UsingExtendedShortcuts() const;
+    bool ShiftKeyDown() const;
+    bool CtrlKeyDown() const;
+    bool AltKeyDown() const;
+    bool RShiftKeyDown() const;
+    bool RCtrlKeyDown() const;
+    kr::TModifierSides& ModifierSides() { return FModifierSides; }
 
     // Time recording. The idle timer stops the recording after the file's
     // idle time; the next input of the user starts it again.
@@ -199,7 +230,8 @@ public:
     // for 30 seconds at most, the file passed as one argument.
     bool LaunchWP(const QString& FileName) override;
     // The status text of exports and of the case file's commands alike.
-    void ShowStatus(const QString& Text) override { TCommandHub::ShowStatus(Text); }
+    void ShowStatus(const QString& Text) override;
+    std::function<void(const QString& Text)> OnShowStatus;
     bool LaunchWPApp(const QString& FileName, const QString& Program);
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
     // ".xlsx"): the name of its desktop entry, empty when none is known.
@@ -238,7 +270,11 @@ private:
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
     std::unique_ptr<TSpeller> FSpeller;
+    // The grid frames' services over the speller (after it, so it goes
+    // first; shared only so that this header needs no more of it).
+    std::shared_ptr<TProgramGridFrameServices> FGridFrameServices;
     bool FIdling = false;
+    kr::TModifierSides FModifierSides;
     bool FInitialising = false;
     bool FBasicBill = false;
     bool FNoAlphaBlend = false;

@@ -1,12 +1,14 @@
 // The command hub's start-up.
 
 #include "app/karvellapp.h"
+#include "app/startuptrace.h"
 #include "app/uihub.h"
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/global.h"
+#include "grid/frame/programservices.h"
 
 #include <QtCore/QDir>
 
@@ -15,6 +17,7 @@
 void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
 {
     FInitialising = true;
+    kr::StartupMark("initialise");
     SetKR(&KR);
     FBasicBill = Line.BasicBill;
     FNoAlphaBlend = Line.NoAlphaBlend;
@@ -29,21 +32,29 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     if (Progress)
         Progress(QStringLiteral("Reading export templates"));
     FExportEngine.CheckExportTemplates();
+    kr::StartupMark("templates");
     // The run asks its questions about templates of the installed ones.
     FExportEngine.SetTemplateQueries(&FTemplateQueries);
     FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
                                       QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
+    FGridFrameServices = std::make_shared<TProgramGridFrameServices>(FSpeller.get());
+    kr::StartupMark("speller");
     TKRGlobal::CreateEnhancementCache();
     SetCache_RC(crcEI);
     KR.LoadSettings();
+    kr::StartupMark("settings");
     if (ApplyGeneralSettings)
         ApplyGeneralSettings();
     CreateNewFile();
-    // The file of the command line opens once the windows are up.
-    if (!Line.CaseFile.isEmpty()) {
-        const QString CaseFile = Line.CaseFile;
+    kr::StartupMark("newfile");
+    // Once the windows are up: the welcome step (the agreement, then the
+    // file of the command line or the welcome window), or without windows
+    // the file alone.
+    const QString CaseFile = Line.CaseFile;
+    if (WelcomeStep)
+        QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { WelcomeStep(CaseFile); });
+    else if (!CaseFile.isEmpty())
         QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { DoLoad(CaseFile); });
-    }
     StartAutoSave();
     FInitialising = false;
 }

@@ -5,6 +5,9 @@
 #include "app/karvellapp.h"
 #include "app/uihub.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/kroptions.h"
@@ -69,7 +72,20 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         switch (Event->type()) {
-        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* Key = static_cast<QKeyEvent*>(Event);
+            FHub.ModifierSides().KeyReleased(Key->nativeScanCode(), Key->nativeVirtualKey());
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            FHub.ModifierSides().Clear();
+            break;
+        case QEvent::KeyPress: {
+            const auto* Key = static_cast<QKeyEvent*>(Event);
+            FHub.ModifierSides().KeyPressed(Key->nativeScanCode(), Key->nativeVirtualKey());
+            FHub.UserInput();
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
             FHub.UserInput();
@@ -302,3 +318,26 @@ void TUI::DataModuleDestroy()
     TKRGlobal::ClearEnhancementCache(true);
     InstallAudioEngine(nullptr);
 }
+
+// Keyboard ----------------------------------------------------------------------
+
+bool TUI::UsingExtendedShortcuts() const
+{
+    return Karvell->Options().UseExtendedShortcuts();
+}
+
+int TUI::ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) const
+{
+    return kr::ShiftStateFlags(Modifiers, Buttons, FModifierSides.Held(), UsingExtendedShortcuts());
+}
+
+int TUI::ShiftState() const
+{
+    return ShiftState(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+bool TUI::ShiftKeyDown() const { return (ShiftState() & (kr::ssShift | kr::ssRightShift)) != 0; }
+bool TUI::CtrlKeyDown() const { return (ShiftState() & (kr::ssCtrl | kr::ssRightCtrl)) != 0; }
+bool TUI::AltKeyDown() const { return (ShiftState() & kr::ssAlt) != 0; }
+bool TUI::RShiftKeyDown() const { return (ShiftState() & kr::ssRightShift) != 0; }
+bool TUI::RCtrlKeyDown() const { return (ShiftState() & kr::ssRightCtrl) != 0; }

@@ -9,6 +9,7 @@
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/totalshub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -114,10 +115,19 @@ struct Fixture
     TkrGrid* Frame = nullptr;
 };
 
+// Made on first use and freed before the application object, whose widgets
+// and event loop the fixture's window needs.
+std::unique_ptr<Fixture>& BenchFixture()
+{
+    static std::unique_ptr<Fixture> F;
+    return F;
+}
+
 Fixture& Bench()
 {
-    static Fixture F;
-    return F;
+    if (!BenchFixture())
+        BenchFixture() = std::make_unique<Fixture>();
+    return *BenchFixture();
 }
 
 void BM_TypedTimeByTabToEntryAndTotals(benchmark::State& State)
@@ -137,6 +147,9 @@ void BM_TypedTimeByTabToEntryAndTotals(benchmark::State& State)
     double StoreMs = 0;
     double TotalsMs = 0;
     double JournalMs = 0;
+    const int IncrementalBefore = F.Hub.Totals().Thread().StartedIncremental();
+    const int StartedBefore = F.Hub.Totals().Thread().Started();
+    int ItemsTaken = 0;
     for (auto _ : State) {
         G->MoveCurrentCell(TimeCol, 5, true);
         QWidget* Edit = G->EditCtrl();
@@ -157,6 +170,8 @@ void BM_TypedTimeByTabToEntryAndTotals(benchmark::State& State)
         const auto Stored = std::chrono::steady_clock::now();
         WaitForResult(Before);
         const auto Done = std::chrono::steady_clock::now();
+        if (const TCalcGroup* Last = F.Hub.Totals().Thread().LastResult())
+            ItemsTaken += Last->ItemsTaken();
         StoreMs += std::chrono::duration<double, std::milli>(Stored - Start).count();
         TotalsMs += std::chrono::duration<double, std::milli>(Done - Stored).count();
         benchmark::DoNotOptimize(kr::UserEdits().Count() - EntriesBefore);
@@ -175,6 +190,11 @@ void BM_TypedTimeByTabToEntryAndTotals(benchmark::State& State)
     State.counters["totals_ms"] = TotalsMs / N;
     State.counters["journal_entries"] = double(kr::UserEdits().Count());
     State.counters["window_refreshes"] = F.Window->Refreshes;
+    // How the totals followed the edits: calculations started, those that
+    // worked out only what changed, and the item edits taken in alone.
+    State.counters["totals_started"] = F.Hub.Totals().Thread().Started() - StartedBefore;
+    State.counters["totals_partial"] = F.Hub.Totals().Thread().StartedIncremental() - IncrementalBefore;
+    State.counters["items_taken"] = ItemsTaken;
     F.Hub.Totals().Close();
 }
 
@@ -234,6 +254,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    BenchFixture().reset();
     benchmark::Shutdown();
     return 0;
 }

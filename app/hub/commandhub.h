@@ -300,6 +300,25 @@ public:
     // and the totals are worked out again.
     void GetRatesPresets(QStringList& List) const;
     bool RatesPresetClick(int PresetIndex, TkrObj* Ob);
+    // The grid frames' pick lists (the bodies are in hubframelists.cpp):
+    // each adds to the list. The description presets of the record kinds,
+    // the party-status presets, the open bill's rate class names, its parts
+    // (with their numbers; GetPartsValues: FullDesc as the bill gives
+    // them), its parties, and the paying and receiving parties of its case
+    // details; the bill's lists add nothing without a bill.
+    void GetAttendancePresets(QStringList& List) const;
+    void GetDisbursementPresets(QStringList& List) const;
+    void GetPartyPresets(QStringList& List) const;
+    void GetCategoryPresets(QStringList& List) const;
+    void GetFeeEarnerPresets(QStringList& List) const;
+    void GetCounselPresets(QStringList& List) const;
+    void GetPartyStatusPresets(QStringList& List) const;
+    void GetRatesClassNames(QStringList& List) const;
+    void GetPartsValues(QStringList& List, bool FullDesc) const;
+    void GetParts(QStringList& List) const;
+    void GetParties(QStringList& List) const;
+    void GetPayingParties(QStringList& List) const;
+    void GetReceivingParties(QStringList& List) const;
     // VAT at the current part's setting, else the bill's (0 with neither);
     // the text form gives two decimals.
     Currency VatOn(Currency Net) const;
@@ -320,6 +339,7 @@ public:
     void RegisterOpener(TkrWindowType WindowType, TWindowOpener Opener);
     // Opens the window of that kind; false when no opener is registered.
     bool OpenWindow(TkrWindowType WindowType);
+    bool HasOpener(TkrWindowType WindowType) const { return FOpeners.contains(WindowType); }
     void OpenWindowByDataType(TkrDataType DataType) override;
     // While the case file is saved, commands that change it refuse: with
     // Warn, after the alert and "Sorry, you can't do that whilst the file
@@ -333,6 +353,98 @@ public:
     // more warnings this session when adding / when removing.
     bool FDontWarnAboutRoutineTaskActivity = false;
     bool FDontWarnAboutRoutineTaskActivityDelete = false;
+    // A modal window over a list of objects of one data type (the edit
+    // windows of VAT, limitation, enhancement, ...): true when closed with
+    // OK. Each window's folder registers its opener.
+    using TListOpener = std::function<bool(const QList<TkrObj*>& Objects, TkrDataType DataType)>;
+    void RegisterListOpener(TkrWindowType WindowType, TListOpener Opener);
+    bool OpenListWindow(TkrWindowType WindowType, const QList<TkrObj*>& Objects, TkrDataType DataType);
+    // The colour picker: the colour chosen, or Old when cancelled (until one
+    // is set, Old).
+    using TColourPicker = std::function<uint32_t(uint32_t Old)>;
+    void SetColourPicker(TColourPicker Picker) { FColourPicker = std::move(Picker); }
+    uint32_t PickColour(uint32_t Old);
+    // The help page of a topic; there is no help yet, so nothing shows.
+    void ShowHelpTopic(const QString& Topic);
+
+    // The window openers by name (hubopeners.cpp): each opens its kind
+    // through the opener table; those that need a bill ask for one first.
+    void ShowCaseDetails();
+    void ShowFRC();
+    void ShowSearchForm();
+    void ShowNarrative();
+    void ShowSolicitorFirm();
+    void ShowRates();
+    void ShowPartRates();
+    void ShowParts();
+    void ShowCategories();
+    void ShowPeriodic();
+    void ShowSuccessFees();
+    void ShowSuccessFeeDisbs();
+    void ShowAssessmentInstruments();
+    void ShowPartyWork();
+    void ShowPartyDetails();
+    void ShowBills();
+    void ShowCasePlan();
+    void ShowClaim1();
+    // The costs budget at a tab (out of range: the first); the tab asked for
+    // last.
+    void ShowCostsBudget(int Tab);
+    int CostsBudgetTab() const { return FCostsBudgetTab; }
+    void ShowCostsBudgetSettings();
+    void ShowReportSettings();
+    void ShowBreakdownSettings();
+    void ShowBillSections();
+    void ShowJBillSettings();
+    void ShowCertificates();
+    void ShowJBillCertificates();
+    void ShowNotes();
+    void ShowPendingWork();
+    void ShowMoveToPendingForm();
+    void ShowScratchPad();
+    // The budgeting edition's imported work, or the part's documents and
+    // miscellaneous disbursements.
+    void ShowDocs();
+    void ShowMiscDisbs();
+    void ShowCosts();
+    void ShowCostsAtts();
+    void ShowCostsDisbs();
+    void ShowFundingCertificates();
+    void ShowChangeHistory() override;
+    void ShowTimeRecording();
+    void ShowParties();
+    void ShowEmbeddedDisbs();
+    void ShowProcAtts();
+    void ShowProcDisbs();
+    void ShowPartyAtts();
+    void ShowPartyDisbs();
+    void ShowPartyLongTCs();
+    void ShowPartyMisc();
+    void ShowPartyPrep();
+    void ShowPartyLongLOs();
+    void ShowPartyLongEOs();
+    void ShowPartyLongLIs();
+    void ShowPartyStandardTCs();
+    void ShowPartyStandardLOs();
+    void ShowPartyStandardEOs();
+    void ShowPartyStandardRLOs();
+    void ShowPartyStandardLIs();
+    // The modal editors over objects; true when closed with OK.
+    bool ShowEditFAS(const QList<TkrObj*>& Steps);
+    bool ShowEditVAT(const QList<TkrObj*>& Objects, TkrDataType DataType);
+    bool ShowEditLimitation(const QList<TkrObj*>& Objects, TkrDataType DataType);
+    bool ShowEditSAS(const QList<TkrObj*>& Objects);
+    bool ShowEditEnhancement(const QList<TkrObj*>& Objects);
+    bool ShowEditCounselRates(const QList<TkrObj*>& Objects);
+    bool ShowEditEvents(const QList<TkrObj*>& Steps);
+    bool ShowProcAttsModal(const QList<TkrObj*>& Steps);
+    bool ShowProcDisbsModal(const QList<TkrObj*>& Steps);
+    bool ShowSuccessFeeDisbsModal(const QList<TkrObj*>& Objects);
+    bool ShowEmbeddedDisbsModal(const QList<TkrObj*>& Objects);
+    // The export phrases of a template (null: the program's own), then the
+    // totals again.
+    void ShowExportPhrases(TkrObj* Template);
+
     // The people and steps windows the grids open (hubopeners.cpp).
     void ShowFeeEarners();
     void ShowCounsel();
@@ -479,6 +591,9 @@ private:
     int FExportScheduleNumber = 0;
     std::unique_ptr<TBillCoding> FCoding;
     QHash<TkrWindowType, TWindowOpener> FOpeners;
+    QHash<TkrWindowType, TListOpener> FListOpeners;
+    TColourPicker FColourPicker;
+    int FCostsBudgetTab = 0;
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;

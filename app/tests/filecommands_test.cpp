@@ -326,6 +326,12 @@ TEST_F(FileCommands, TheLastExportedTotalsGoOnlyIntoTheProcessorsFolders)
     Hub.ExportEngine().SetLastTarnwickDisbsFile(Path("bill.disbursements.csv"));
     ASSERT_TRUE(QDir().mkpath(Path("parts")));
     {
+        // No processor set up on the machine: said so, nothing sent.
+        TScriptedPrompt Prompts;
+        EXPECT_FALSE(Hub.SendLastExportedTotals());
+        EXPECT_EQ(Prompts.Messages.size(), 1);
+    }
+    {
         kr::TRegistry Machine(kr::TRegistryRoot::LocalMachine);
         ASSERT_TRUE(Machine.OpenKey(R"(\Software\Karvell\Tarnwick)", true));
         ASSERT_TRUE(Machine.WriteString("PartsPath", Path("parts")));

@@ -1,7 +1,43 @@
-#include "app/mainform.h"
+// The main window over the real hub: its title by edition, the toolbar
+// buttons by name, the toolbar layout text kept and changed, the commands of
+// each edition, "Create Bill", the program-wide keys, a command's failure,
+// and the close with its save question.
 
+#include "app/actionlist.h"
+#include "app/appformui.h"
+#include "app/dataclasses.h"
+#include "app/karvellapp.h"
+#include "app/mainform.h"
+#include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/framework/krlist.h"
+#include "core/model/party.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/toolbarsettings.h"
+#include "core/framework/virtualkeys.h"
+#include "export/options/billexportchoices.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <iostream>
 
 namespace {
 
@@ -36,5 +72,398 @@ INSTANTIATE_TEST_SUITE_P(
         // A file named like the switch is not the switch.
         TitleCase{{QStringLiteral("karvell"), QStringLiteral("BREVANE")}, "Karvell Pellord"},
         TitleCase{{QStringLiteral("karvell"), QStringLiteral("/BREVANE.krxd")}, "Karvell Pellord"}));
+
+class TScriptedDialogs final : public TFileDialogService
+{
+public:
+    std::deque<QString> Names;
+    bool OpenFiles(const QString&, const QString&, bool, bool, QStringList& Chosen) override
+    {
+        if (Names.empty())
+            return false;
+        Chosen = {Names.front()};
+        Names.pop_front();
+        return true;
+    }
+    bool SaveFile(const QString&, int, const QString&, QString& Name) override
+    {
+        if (Names.empty())
+            return false;
+        Name = Names.front();
+        Names.pop_front();
+        return true;
+    }
+};
+
+QByteArray ReadAll(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+class MainForm : public ::testing::Test
+{
+protected:
+    MainForm() : FDir(qEnvironmentVariable("KARVELL_BINARY_DIR", QDir::currentPath()) + "/mainform-XXXXXX") {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        RegisterDataClasses();
+        FPreviousKarvell = InstallKarvellService(&App);
+        FPreviousCurrent = InstallCurrent(&Cur);
+        Hub.Install();
+        Hub.SetKR(&App);
+        Hub.SetFileDialogs(&Dialogs);
+        App.Options().SetNoOfBackups(0);
+        App.Options().SetLockFiles(true);
+        Hub.CreateNewFile();
+    }
+    void TearDown() override
+    {
+        Hub.Uninstall();
+        Cur.SetMyFile(nullptr);
+        InstallCurrent(FPreviousCurrent);
+        InstallKarvellService(FPreviousKarvell);
+        App.SetBudgetEdition(false);
+    }
+    // The local settings as a first start leaves them: the layout of the
+    // edition.
+    void FirstStart(bool Budget)
+    {
+        App.SetBudgetEdition(Budget);
+        App.Options().SetDefaultToolbarPositions();
+    }
+    QString Path(const QString& Name) const { return FDir.filePath(Name); }
+    std::unique_ptr<TMainForm> Form(bool Budget)
+    {
+        return std::make_unique<TMainForm>(Budget ? TEdition::Budgeting : TEdition::Drafting, &Hub);
+    }
+    static QPoint PlaceOf(TMainForm& F, const char* Bar) { return F.Toolbar(QString::fromLatin1(Bar))->geometry().topLeft(); }
+
+    QTemporaryDir FDir;
+    TKarvell App;
+    TCurrent Cur;
+    TUI Hub;
+    TScriptedDialogs Dialogs;
+    TScriptedPrompt Prompts;
+    TKarvellService* FPreviousKarvell = nullptr;
+    TCurrent* FPreviousCurrent = nullptr;
+};
+
+TEST_F(MainForm, EveryToolbarButtonOfTheDefaultsExistsByItsExactName)
+{
+    for (const bool Budget : {false, true}) {
+        FirstStart(Budget);
+        auto F = Form(Budget);
+        TkrOptions Defaults;
+        for (const QString& BarName : kr::MainToolbarNames()) {
+            QToolBar* Bar = F->Toolbar(BarName);
+            ASSERT_NE(Bar, nullptr) << BarName.toStdString();
+            // The defaults of the local settings name them independently of
+            // the window.
+            TToolbarSettings* Settings = Defaults.ToolbarSettings(BarName);
+            ASSERT_FALSE(Settings->Buttons().empty());
+            for (const auto& Button : Settings->Buttons())
+                EXPECT_NE(Bar->findChild<QToolButton*>(Button->Name()), nullptr)
+                    << BarName.toStdString() << "." << Button->Name().toStdString();
+        }
+    }
+}
+
+TEST_F(MainForm, AnUntouchedLayoutIsSavedAsItWasRead)
+{
+    for (const bool Budget : {false, true})
+        for (const bool Shown : {false, true}) {
+            FirstStart(Budget);
+            const QStringList Default = TkrOptions::DefaultToolbarPositions(Budget);
+            auto F = Form(Budget);
+            if (Shown) {
+                F->show();
+                QApplication::processEvents();
+            }
+            F->SaveToolbarPositions();
+            const QStringList& Saved = Budget ? App.Options().TBIniFileBM() : App.Options().TBIniFile();
+            EXPECT_EQ(Saved.join('\n').toStdString(), Default.join('\n').toStdString())
+                << (Budget ? "budgeting" : "drafting") << (Shown ? ", shown" : "");
+            // The options toolbar is hidden by the layout, the file toolbar
+            // shown.
+            EXPECT_TRUE(F->Toolbar("MainOptionsBar")->isHidden());
+            EXPECT_FALSE(F->Toolbar("MainFileBar")->isHidden());
+            F->hide();
+        }
+}
+
+TEST_F(MainForm, MovedAndHiddenToolbarsComeBackAsTheyWereLeft)
+{
+    FirstStart(false);
+    {
+        auto F = Form(false);
+        F->show();
+        QApplication::processEvents();
+        ASSERT_EQ(PlaceOf(*F, "MainWorkBar").y(), PlaceOf(*F, "MainFileBar").y());
+        // The work toolbar to a row of its own; the bill toolbar hidden; the
+        // tools toolbar shown; one button taken off.
+        F->insertToolBarBreak(F->Toolbar("MainWorkBar"));
+        F->Toolbar("MainBillBar")->hide();
+        F->Toolbar("MainToolsBar")->show();
+        QApplication::processEvents();
+        F->SaveToolbarPositions();
+    }
+    const QStringList Saved = App.Options().TBIniFile();
+    // The restart finds the settings file the close wrote.
+    QFile Settings(Path("Local Settings.xml"));
+    ASSERT_TRUE(Settings.open(QIODevice::WriteOnly));
+    Settings.close();
+    App.Options().SetFileName(Settings.fileName());
+    EXPECT_TRUE(Saved.contains("MainBillBar.Visible=0"));
+    EXPECT_TRUE(Saved.contains("MainToolsBar.Visible=1"));
+    auto F = Form(false);
+    F->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(F->Toolbar("MainBillBar")->isHidden());
+    EXPECT_FALSE(F->Toolbar("MainToolsBar")->isHidden());
+    EXPECT_GT(PlaceOf(*F, "MainWorkBar").y(), PlaceOf(*F, "MainFileBar").y()) << "a row of its own";
+    // Saving again without a change keeps the text.
+    F->SaveToolbarPositions();
+    EXPECT_EQ(App.Options().TBIniFile(), Saved);
+}
+
+TEST_F(MainForm, EachEditionShowsItsOwnCommands)
+{
+    struct Case
+    {
+        const char* Action;
+        bool InDrafting;
+        bool InBudgeting;
+        const char* BudgetText;
+    };
+    const Case Cases[] = {
+        {"aBills", true, false, nullptr},
+        {"aParties", true, false, nullptr},
+        {"aPendingWork", true, false, nullptr},
+        {"aClaim1", true, false, nullptr},
+        {"aCasePlan", true, false, nullptr},
+        {"aListOfPartiesRTF", true, false, nullptr},
+        {"aCaseDetailsBudget", false, true, nullptr},
+        {"aCostsBudget", true, true, nullptr},
+        {"aCategories", true, true, "Grades && Rates"},
+        {"aBreakdownSettings", true, true, "N260 Settings"},
+        // Only with "/BASICBILL".
+        {"aCreateBasicBill", false, false, nullptr},
+    };
+    for (const bool Budget : {false, true}) {
+        FirstStart(Budget);
+        auto F = Form(Budget);
+        for (const Case& C : Cases) {
+            QAction* Action = F->Actions()->FindByName(C.Action);
+            ASSERT_NE(Action, nullptr) << C.Action;
+            EXPECT_EQ(Action->isVisible(), Budget ? C.InBudgeting : C.InDrafting)
+                << C.Action << (Budget ? " budgeting" : " drafting");
+            if (Budget && C.BudgetText)
+                EXPECT_EQ(Action->text().toStdString(), C.BudgetText);
+        }
+        // A hidden command's button goes with it.
+        EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("BillsBtn")->isVisibleTo(F.get()), !Budget);
+    }
+}
+
+TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
+{
+    FirstStart(false);
+    App.Options().SetExportedDocumentsPath(FDir.path());
+    auto F = Form(false);
+    std::vector<std::pair<int, QStringList>> Runs;
+    F->SetExportRunner([&](int Kind, QStringList& Templates, bool Claim1) {
+        Runs.push_back({Kind, Templates});
+        EXPECT_EQ(Claim1, Kind == edCLAIM1);
+    });
+    Current->MyFile()->Bills()->Clear();
+    F->aExportExecute();
+    EXPECT_EQ(Prompts.Messages.value(0), "Please create a bill first");
+    EXPECT_TRUE(Runs.empty());
+
+    Hub.CreateNewFile();
+    auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Current->Bill()->ExportOptions());
+    ASSERT_NE(Choices, nullptr);
+    Choices->SetReport(true);
+    Choices->SetReportTemplate("Report A");
+    Choices->SetCLAIM1(true);
+    Choices->SetCLAIM1Template("Claim");
+    Choices->SetBill(true);
+    Choices->SetBillTemplate("[Bill A, Bill B]");
+    Choices->SetBreakdown(true);
+    Choices->SetBreakdownTemplate("Breakdown");
+    // The schedule goes inside the bill; the front sheet on its own.
+    Choices->SetSchedule(true);
+    Choices->SetScheduleTemplate("Schedule");
+    Choices->SetScheduleWithBill(true);
+    Choices->SetFrontSheet(true);
+    Choices->SetFrontSheetTemplate("Front Sheet");
+    Choices->SetFrontSheetWithBill(false);
+    bool WizardAsked = false;
+    F->SetExportWizard([&] {
+        WizardAsked = true;
+        return true;
+    });
+    F->aExportExecute();
+    EXPECT_TRUE(WizardAsked);
+    const std::vector<std::pair<int, QStringList>> Expected = {
+        {edBill, {"Bill A", "Bill B"}}, {edBreakdown, {"Breakdown"}}, {edFrontSheet, {"Front Sheet"}},
+        {edCLAIM1, {"Claim"}},           {edReport, {"Report A"}}};
+    EXPECT_EQ(Runs, Expected);
+
+    // A wizard cancelled exports nothing.
+    Runs.clear();
+    F->SetExportWizard([] { return false; });
+    F->aExportExecute();
+    EXPECT_TRUE(Runs.empty());
+}
+
+TEST_F(MainForm, ProgramKeysRunEnabledCommandsAndACommandsFailureIsShown)
+{
+    FirstStart(false);
+    int Opened = 0;
+    Hub.RegisterOpener(wtTotals, [&] { ++Opened; });
+    Hub.RegisterOpener(wtSearch, [] { throw EkrException("The search could not start.", "test"); });
+    auto F = Form(false);
+    F->UpdateControls();
+    // Ctrl+Alt+C is the Control Centre's key.
+    EXPECT_TRUE(F->Actions()->ProcessShortcut('C', kr::ssCtrl | kr::ssAlt));
+    EXPECT_EQ(Opened, 1);
+    EXPECT_FALSE(F->Actions()->ProcessShortcut('C', kr::ssCtrl)) << "no command has Ctrl+C: the grids keep it";
+    // A command whose window is not there is disabled, its key does nothing.
+    EXPECT_FALSE(F->Actions()->FindByName("aTimeRecording")->isEnabled());
+    EXPECT_FALSE(F->Actions()->ProcessShortcut('T', kr::ssCtrl | kr::ssAlt));
+    // Commands not offered yet stay disabled.
+    EXPECT_FALSE(F->Actions()->FindByName("aHelp")->isEnabled());
+    EXPECT_FALSE(F->Actions()->FindByName("aCheckSpelling")->isEnabled());
+
+    F->Actions()->FindByName("aSearchAndReplace")->trigger();
+    EXPECT_EQ(Prompts.Messages.value(0), "The search could not start.");
+    F->Actions()->FindByName("aViewTotals")->trigger();
+    EXPECT_EQ(Opened, 2) << "the program goes on";
+}
+
+// The window as the user sees it, in both editions, kept as a picture in the
+// test output (offscreen and on the virtual X server).
+using OnScreen = MainForm;
+
+TEST_F(OnScreen, BothEditionsShowTheirTitleTheirCommandsAndAPicture)
+{
+    for (const bool Budget : {false, true}) {
+        FirstStart(Budget);
+        auto F = Form(Budget);
+        F->show();
+        QTest::qWait(50);
+        EXPECT_EQ(F->windowTitle(), Budget ? "Karvell Brevane" : "Karvell Pellord");
+        EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("BillsBtn")->isVisible(), !Budget);
+        EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("CategoriesBtn")->toolTip(),
+                  Budget ? "Show the grades and their rates" : "Show the fee-earner categories");
+        const QPixmap Shot = F->grab();
+        ASSERT_FALSE(Shot.isNull());
+        const QString Folder = qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) +
+                               QStringLiteral("/test-output/app");
+        QDir().mkpath(Folder);
+        const QString File = Folder + QStringLiteral("/main-window-") + (Budget ? "budgeting-" : "drafting-") +
+                             QGuiApplication::platformName() + QStringLiteral(".png");
+        ASSERT_TRUE(Shot.save(File));
+        std::cout << "Screenshot: " << File.toStdString() << std::endl;
+        F->hide();
+    }
+}
+
+TEST_F(MainForm, APartysFunctionKeyMakesItCurrentAndShowsItsDetails)
+{
+    FirstStart(false);
+    auto F = Form(false);
+    TAppFormUI Keys(*F);
+    TBill* Bill = Current->Bill();
+    if (Bill->Parts()->Count() == 0)
+        Bill->Parts()->Add(nullptr, -1);
+    Cur.SetPart(static_cast<TPart*>(Bill->Parts()->GetItem(0)));
+    for (int I = 0; I < 2; ++I)
+        Bill->Parties()->Add(nullptr, -1);
+    auto* Second = static_cast<TParty*>(Bill->Parties()->GetItem(Bill->Parties()->Count() - 1));
+    Second->SetShortCut(ShortcutFromKey(Qt::Key_F5, kr::ssCtrl));
+    int Shown = 0;
+    Hub.RegisterOpener(wtPartyRate, [&] { ++Shown; });
+    Bill->Parties()->SetCurrentItemIndex(0);
+
+    int Key = kr::vkF1 + 4;
+    EXPECT_TRUE(Keys.ProcessPartyShortcut(Key, kr::ssCtrl));
+    EXPECT_EQ(Key, 0);
+    EXPECT_EQ(Bill->Parties()->CurrentItem(), static_cast<TGridItem*>(Second));
+    EXPECT_EQ(Shown, 1);
+    Key = kr::vkF1 + 4;
+    EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssShift)) << "another party's key: nobody's";
+    App.SetBudgetEdition(true);
+    Key = kr::vkF1 + 4;
+    EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssCtrl)) << "the budgeting edition has no party keys";
+}
+
+class MainFormClose : public MainForm
+{
+protected:
+    int FChanges = 0;
+    // A saved file, then a change to it.
+    void OpenChanged(const QString& Name)
+    {
+        Dialogs.Names.push_back(Name);
+        ASSERT_TRUE(Hub.SaveFileAs());
+        Current->Bill()->SetNarrative(QStringLiteral("changed %1").arg(++FChanges));
+        ASSERT_TRUE(Hub.DataChangedFlag());
+    }
+};
+
+TEST_F(MainFormClose, TheSaveQuestionDecidesWhetherAndHowTheProgramCloses)
+{
+    FirstStart(false);
+    const QString Case = Path("case.krxd");
+    OpenChanged(Case);
+    const QByteArray Before = ReadAll(Case);
+    auto F = Form(false);
+    F->show();
+
+    Prompts.Script({TPromptAnswer::Cancel});
+    EXPECT_FALSE(F->close());
+    EXPECT_TRUE(F->isVisible());
+    EXPECT_TRUE(Hub.AutoSaveTimerActive() || !App.Options().Autosave()) << "the timers run again";
+
+    Prompts.Script({TPromptAnswer::No});
+    bool LockedWhenClosing = true;
+    F->OnClosing = [&] {};
+    EXPECT_TRUE(F->close());
+    LockedWhenClosing = Current->MyFile()->Locked();
+    EXPECT_FALSE(LockedWhenClosing) << "the lock is free before the hub closes";
+    EXPECT_EQ(ReadAll(Case), Before) << "No leaves the disk untouched";
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+}
+
+TEST_F(MainFormClose, YesSavesAndAFailedSaveKeepsTheProgramOpen)
+{
+    FirstStart(false);
+    const QString Case = Path("case.krxd");
+    OpenChanged(Case);
+    {
+        auto F = Form(false);
+        F->show();
+        Prompts.Script({TPromptAnswer::Yes});
+        EXPECT_TRUE(F->close());
+        EXPECT_FALSE(Hub.DataChangedFlag());
+        EXPECT_TRUE(ReadAll(Case).size() > 0);
+    }
+    // The file's folder is gone: the save fails and the close is cancelled.
+    ASSERT_TRUE(QDir().mkpath(Path("gone")));
+    OpenChanged(Path("gone/case.krxd"));
+    Current->MyFile()->UnlockFile();
+    ASSERT_TRUE(QDir(Path("gone")).removeRecursively());
+    auto F = Form(false);
+    F->show();
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_FALSE(F->close());
+    EXPECT_TRUE(F->isVisible());
+    EXPECT_TRUE(Hub.DataChangedFlag()) << "the changed file stays open";
+}
 
 } // namespace

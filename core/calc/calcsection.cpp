@@ -2,6 +2,8 @@
 
 #include "core/framework/ui.h"
 
+#include <algorithm>
+
 bool TCalcRun::Stopped() const
 {
     if (FCheckHook)
@@ -86,4 +88,75 @@ const TCalcItem* TCalcSection::FindCalcItem(int32_t Index, bool Counsel) const
     if (Index < 0 || static_cast<size_t>(Index) >= Items.size())
         return nullptr;
     return Items[static_cast<size_t>(Index)].get();
+}
+
+namespace {
+template <class T> void Step(T& Total, const T& Value, int Sign)
+{
+    if (Sign < 0)
+        Total -= Value;
+    else
+        Total += Value;
+}
+
+bool SameItems(const std::vector<std::unique_ptr<TCalcItem>>& A, const std::vector<std::unique_ptr<TCalcItem>>& B)
+{
+    const size_t N = std::max(A.size(), B.size());
+    for (size_t i = 0; i < N; ++i)
+        if ((i < A.size() && A[i]) != (i < B.size() && B[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+void TCounselFeeTotals::AccumulateCounselFees(const TCounselFeeTotals& O, int Sign)
+{
+    Step(FCounselLeaderCLSNet, O.FCounselLeaderCLSNet, Sign);
+    Step(FCounselLeaderCLSVAT, O.FCounselLeaderCLSVAT, Sign);
+    Step(FCounselLeaderIPNet, O.FCounselLeaderIPNet, Sign);
+    Step(FCounselLeaderIPVAT, O.FCounselLeaderIPVAT, Sign);
+    Step(FCounselJuniorCLSNet, O.FCounselJuniorCLSNet, Sign);
+    Step(FCounselJuniorCLSVAT, O.FCounselJuniorCLSVAT, Sign);
+    Step(FCounselJuniorIPNet, O.FCounselJuniorIPNet, Sign);
+    Step(FCounselJuniorIPVAT, O.FCounselJuniorIPVAT, Sign);
+}
+
+void TCalcItem::Accumulate(const TCalcItem& O, int Sign)
+{
+    AccumulateCounselFees(O, Sign);
+    Step(FTimeCLS, O.FTimeCLS, Sign);
+    Step(FTimeIP, O.FTimeIP, Sign);
+    for (auto Field : {&TCalcItem::FProfitCoreCLSNet, &TCalcItem::FProfitCoreEnhCLSNet, &TCalcItem::FProfitCoreCLSVat,
+                       &TCalcItem::FProfitCoreEnhCLSVat, &TCalcItem::FProfitAdvCLSNet, &TCalcItem::FProfitAdvEnhCLSNet,
+                       &TCalcItem::FProfitAdvCLSVat, &TCalcItem::FProfitAdvEnhCLSVat, &TCalcItem::FProfitBasicIPNet,
+                       &TCalcItem::FProfitBasicIPVAT, &TCalcItem::FLumpSumCoreCLSNet, &TCalcItem::FLumpSumCoreCLSVat,
+                       &TCalcItem::FLumpSumAdvCLSNet, &TCalcItem::FLumpSumAdvCLSVat, &TCalcItem::FLumpSumIPNet,
+                       &TCalcItem::FLumpSumIPVAT})
+        Step(this->*Field, O.*Field, Sign);
+}
+
+void TCalcSection::Accumulate(const TCalcSection& O, int Sign)
+{
+    AccumulateCounselFees(O, Sign);
+    for (auto Field : {&TCalcSection::FDisbsExpertCLSNet, &TCalcSection::FDisbsExpertCLSVAT,
+                       &TCalcSection::FDisbsExpertIPNet, &TCalcSection::FDisbsExpertIPVAT,
+                       &TCalcSection::FDisbsOtherCLSNet, &TCalcSection::FDisbsOtherCLSVAT,
+                       &TCalcSection::FDisbsOtherIPNet, &TCalcSection::FDisbsOtherIPVAT})
+        Step(this->*Field, O.*Field, Sign);
+    if (FCounselSF.size() < O.FCounselSF.size())
+        FCounselSF.resize(O.FCounselSF.size());
+    for (size_t i = 0; i < O.FCounselSF.size(); ++i)
+        Step(FCounselSF[i], O.FCounselSF[i], Sign);
+    for (bool Counsel : {false, true}) {
+        const auto& Items = Counsel ? O.FCounselItems : O.FWorkItems;
+        for (size_t i = 0; i < Items.size(); ++i)
+            if (Items[i])
+                CalcItem(static_cast<int32_t>(i), Counsel)->Accumulate(*Items[i], Sign);
+    }
+}
+
+bool TCalcSection::SameShape(const TCalcSection& O) const
+{
+    return FCounselSF.size() == O.FCounselSF.size() && SameItems(FWorkItems, O.FWorkItems) &&
+           SameItems(FCounselItems, O.FCounselItems);
 }

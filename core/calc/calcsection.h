@@ -68,6 +68,8 @@ class TCounselFeeTotals
 public:
     // Adds a fee to the totals of its rank and funding; its VAT only With VAT.
     void AddCounselFee(bool Leader, bool CLS, Currency Net, Currency VAT, bool WithVAT = true);
+    // Adds (Sign 1) or takes away (Sign -1) the other totals.
+    void AccumulateCounselFees(const TCounselFeeTotals& Other, int Sign);
 
     void IncCounselLeaderCLSNet(Currency Value) { FCounselLeaderCLSNet += Value; }
     void IncCounselLeaderCLSVAT(Currency Value) { FCounselLeaderCLSVAT += Value; }
@@ -105,6 +107,8 @@ private:
 class TCalcItem : public TCounselFeeTotals
 {
 public:
+    // Adds (Sign 1) or takes away (Sign -1) every figure of the other item.
+    void Accumulate(const TCalcItem& Other, int Sign);
 
     // Minutes (counts for routine items) by funding
     int64_t FTimeCLS = 0;
@@ -181,6 +185,15 @@ public:
     // The counsel success-fee total of an assignment (0 beyond the totals).
     Currency CounselSF(int32_t CounselAssignmentIndex) const;
     int CounselSFCount() const { return static_cast<int>(FCounselSF.size()); }
+
+    // Adds (Sign 1) or takes away (Sign -1) every figure of the other
+    // section, item by item (an item the other used is made here when
+    // missing). Exact: the figures are whole ten-thousandths and minutes.
+    void Accumulate(const TCalcSection& Other, int Sign);
+    // Whether both sections used the same items and counsel success-fee
+    // totals, so that taking one's figures out of a sum and putting the
+    // other's in leaves the sum with the items a walk would give it.
+    bool SameShape(const TCalcSection& Other) const;
 
     // Every item of the section (work assignments, then counsel
     // assignments), in index order, skipping those never used.

@@ -119,6 +119,17 @@ QString TkrList::TranslateListField(const QString& Field, QString& PreText, QStr
     return QString();
 }
 
+namespace {
+// Every change of a list's membership or order stops the totals thread
+// first, but the edit journal's: the totals read nothing of it, so recording
+// an entry leaves a calculation of the edit itself going.
+void StopCalcThreadForChange(TkrDataType ListType)
+{
+    if (ListType != dtUserEdits)
+        UI->StopCalcThread();
+}
+} // namespace
+
 // Adding, deleting, clearing
 
 TGridItem* TkrList::Add(TGridItem* Obj, int Index)
@@ -127,7 +138,7 @@ TGridItem* TkrList::Add(TGridItem* Obj, int Index)
     const bool NewItem = std::exchange(FAddingNewItem, false) | std::exchange(FAddingOwnedItem, false);
     if (UI->AbortLoad())
         return nullptr;
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     std::unique_ptr<TkrObj> Created;
     TGridItem* Item = Obj;
     if (!Item) {
@@ -193,7 +204,7 @@ void TkrList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
 {
     if (IndexOf(Obj) < 0)
         return;
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     int Remembered = -1;
     if (IsKrListItem(Obj))
         Remembered = static_cast<TkrObj*>(Obj)->DisplayIndex();
@@ -213,7 +224,7 @@ void TkrList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
 
 void TkrList::Delete(int Index, bool FreeMem, bool ExFlag)
 {
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     if (TGridItem* Item = ItemAt(Index))
         Delete(Item, FreeMem, ExFlag);
 }
@@ -222,7 +233,7 @@ void TkrList::Clear()
 {
     if (Count() == 0)
         return;
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     if (OwnsObjects())
         ReleaseCurrentObjectWithin(this);
     ReleaseKeptReferences(this);
@@ -356,7 +367,7 @@ void TkrList::MoveItem(int MoveFrom, int MoveTo, bool Copy)
         throw EkrListRangeError(IndexDetails(u"MoveItem", MoveFrom));
     if (!(Copy && MoveTo == Count()) && !IndexValid(MoveTo))
         throw EkrListRangeError(IndexDetails(u"MoveItem", MoveTo));
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     if (!FNoReorder) {
         TGridList::MoveItem(MoveFrom, MoveTo, Copy);
     } else if (Copy) {
@@ -404,7 +415,7 @@ void TkrList::MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy)
 
 void TkrList::MoveObjectTo(TGridItem* Obj, int MoveTo, bool Copy)
 {
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     const int Index = IndexOf(Obj);
     MoveItem(FNoReorder && Index >= 0 ? DisplayPosition(Index) : Index, MoveTo, Copy);
 }
@@ -415,7 +426,7 @@ void TkrList::SwapItems(int Item1, int Item2)
         throw EkrListRangeError(IndexDetails(u"SwapItems", Item1));
     if (!IndexValid(Item2))
         throw EkrListRangeError(IndexDetails(u"SwapItems", Item2));
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     if (FNoReorder) {
         TkrObj* A = StoreObjectAtDisplay(Item1);
         TkrObj* B = StoreObjectAtDisplay(Item2);
@@ -437,7 +448,7 @@ void TkrList::SwapItems(TGridItem* Obj1, TGridItem* Obj2)
     const int Index2 = IndexOf(Obj2);
     if (Index2 < 0)
         throw EkrListObjectError(ObjectDetails(u"SwapItems", Obj2));
-    UI->StopCalcThread();
+    StopCalcThreadForChange(FListType);
     if (FNoReorder) {
         auto* A = dynamic_cast<TkrObj*>(Obj1);
         auto* B = dynamic_cast<TkrObj*>(Obj2);

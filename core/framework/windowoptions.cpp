@@ -77,6 +77,7 @@ void TWindowOptions::LoadSettings(TXmlNode Node)
     FMaximised = kr::ReadSettingInt(Node, "WindowState", 0) == WindowStateMaximised;
     FSelectorWidth = kr::ReadSettingInt(Node, "SelectorWidth", 0);
     FCustomInfo = kr::ReadSettingInt(Node, "CustomInfo", 0);
+    FPanelColour = kr::ReadSettingInt(Node, "PanelColour", -1);
     FReadName = Node.Name();
     FGrids.clear();
     FGridsRead = false;
@@ -145,6 +146,8 @@ void TWindowOptions::SaveSettings(TXmlNode Parent) const
         kr::WriteSettingInt(Element, "SelectorWidth", FSelectorWidth);
         kr::WriteSettingInt(Element, "CustomInfo", FCustomInfo);
     }
+    if (FPanelColour >= 0)
+        kr::WriteSettingInt(Element, "PanelColour", FPanelColour);
     if (!FGridsRead)
         return;
     while (const TXmlNode Old = Element.FindChild("Grids"))

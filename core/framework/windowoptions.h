@@ -71,6 +71,10 @@ public:
     void SetSelectorWidth(int32_t Value) { FSelectorWidth = Value; }
     int32_t CustomInfo() const { return FCustomInfo; }
     void SetCustomInfo(int32_t Value) { FCustomInfo = Value; }
+    // The colour of the window's bottom panel as 0xBBGGRR; -1 for the
+    // style's own.
+    int32_t PanelColour() const { return FPanelColour; }
+    void SetPanelColour(int32_t Value) { FPanelColour = Value; }
 
     // The grid frames' settings, in the order they were added or read.
     int GridCount() const { return static_cast<int>(FGrids.size()); }
@@ -83,7 +87,8 @@ public:
 
     // Reads "WindowName", "DPI", the place ("Left", "Top", "Width",
     // "Height", "WindowState" 2 for maximised, "SelectorWidth",
-    // "CustomInfo") and the grids, and keeps the whole element.
+    // "CustomInfo", "PanelColour") and the grids, and keeps the whole
+    // element.
     void LoadSettings(TXmlNode Node);
     // Appends to Parent one element named after the window name without its
     // blanks and "&" characters, holding what was read with "WindowName"
@@ -104,6 +109,7 @@ private:
     bool FMaximised = false;
     int32_t FSelectorWidth = 0;
     int32_t FCustomInfo = 0;
+    int32_t FPanelColour = -1;
     // Held by their base: the framework's settings owner frees window
     // options without linking this library.
     std::vector<std::unique_ptr<TGridObject>> FGrids;

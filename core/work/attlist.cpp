@@ -642,27 +642,46 @@ int TAttendanceList::SetRoutineCountFor(int WA, int32_t Value, int32_t Phase, bo
 
 // Contributions to the totals and the costs budget
 
-void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const
+struct TAttendanceList::TQuickContext
+{
+    explicit TQuickContext(const TAttendanceList* List) : Walk(List) {}
+    TDisbursementBill* Bill = nullptr;
+    TAttendanceBill* AttBill = nullptr;
+    bool Advocacy = false;
+    bool V = false;
+    bool PartVatOn = false;
+    Currency PartVatRate;
+    kr::TAttendanceWalk Walk;
+    bool SameBill = false;
+    Currency VatOn(Currency X) const { return PartVatOn ? kr::VatAtRate(X, PartVatRate) : Currency(); }
+};
+
+bool TAttendanceList::QuickContext(TQuickContext& C) const
 {
     auto* Self = const_cast<TAttendanceList*>(this);
-    auto* Bill = dynamic_cast<TDisbursementBill*>(Self->FindOwner(u"TBill"));
-    auto* AttBill = dynamic_cast<TAttendanceBill*>(Bill);
-    if (!Bill || !AttBill || !Self->FindOwner(u"TPart"))
-        return;
+    C.Bill = dynamic_cast<TDisbursementBill*>(Self->FindOwner(u"TBill"));
+    C.AttBill = dynamic_cast<TAttendanceBill*>(C.Bill);
+    if (!C.Bill || !C.AttBill || !Self->FindOwner(u"TPart"))
+        return false;
     const auto* Step = dynamic_cast<TAttendanceListStep*>(Self->FindOwner(u"TProceduralStep"));
-    const bool Advocacy = Step && Step->IsAdvocacy();
+    C.Advocacy = Step && Step->IsAdvocacy();
     const TVAT* PartVat = AttListPartVat(this);
-    const auto* BillVatOwner = dynamic_cast<const TVATOwner*>(Bill);
-    const bool V = PartVat && PartVat->Enabled() && PartVat->Amount() != Currency() && BillVatOwner
-                   && BillVatOwner->VAT() && BillVatOwner->VAT()->Enabled();
+    const auto* BillVatOwner = dynamic_cast<const TVATOwner*>(C.Bill);
+    C.V = PartVat && PartVat->Enabled() && PartVat->Amount() != Currency() && BillVatOwner && BillVatOwner->VAT()
+          && BillVatOwner->VAT()->Enabled();
     // The part's VatOn, its switches read once for the list.
-    const bool PartVatOn = V && PartVat->EffectivelyEnabled();
-    const Currency PartVatRate = PartVat ? PartVat->ActualAmount() : Currency();
-    auto VatOn = [&](Currency X) { return PartVatOn ? kr::VatAtRate(X, PartVatRate) : Currency(); };
+    C.PartVatOn = C.V && PartVat->EffectivelyEnabled();
+    C.PartVatRate = PartVat ? PartVat->ActualAmount() : Currency();
     // The owners and the assignments' answers, asked once for the list.
-    kr::TAttendanceWalk Walk(this);
-    const bool SameBill = Walk.Bill() == AttBill && Walk.DisbursementBill() == Bill;
+    C.SameBill = C.Walk.Bill() == C.AttBill && C.Walk.DisbursementBill() == C.Bill;
+    return true;
+}
 
+void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const
+{
+    TQuickContext Context(this);
+    if (!QuickContext(Context))
+        return;
     // The items and their disbursement lists lie apart on the heap, and the
     // walk does little with each: it waits on memory unless it asks for the
     // items a few places ahead, and for their lists once the items are in.
@@ -677,84 +696,102 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
         if (i + ListsAhead < N)
             if (const TAttendance* Next = Attendance(i + ListsAhead))
                 AttListPrefetchObject(Next->Disbursements());
-        TAttendance* A = Attendance(i);
-        if (!A || Walk.Excluded(*A))
-            continue;
-        const bool ItemCLS = Walk.IsCLS(*A);
-        const int32_t R = A->Recoverability();
-        if (!ItemCLS && (R == -1 || (Recoverability == 50 && R <= 0) || (Recoverability == 100 && R < 100)))
-            continue;
-        // The inter-partes proportion, in money form (10000 whole).
-        const Currency P = Recoverability == -1 ? Currency::FromRaw(int64_t(R) * Currency::Scale).DividedBy(100)
-                                                : Currency::FromPounds(1);
-        auto Scaled = [&](Currency X) { return X * P; };
-        if (A->Disbursements()->Count() > 0)
-            A->Disbursements()->QuickCalculate(Section, Recoverability, true);
-        const bool Counsel = Walk.IsCounsel(*A);
-        const TCategory* Cat = SameBill ? Walk.Category(A->WorkAssignmentIndex())
-                                        : AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
-        if (!Cat && !Counsel)
-            continue;
-        // The amount a full recalculation works out counts at once; inside
-        // a run it is stored when the result reaches the main thread.
-        // Excluded items were left out above, so the recorded amount is the
-        // amount (asking Amount would walk the exclusion rules again).
-        Currency M = A->RecordedAmount();
-        if (FullRecalculation && !AttsUI->DontCalculate()) {
-            const Currency Fresh = Walk.CalculatedAmount(*A);
-            if (Fresh != A->RawAmount()) {
-                if (TCalcRun* Run = Section.Run())
-                    Run->DeferAmount(A, Fresh);
-                else
-                    A->StoreCalculatedAmount(Fresh);
-            }
-            if (!A->HasLumpSum())
-                M = Fresh;
+        if (TAttendance* A = Attendance(i))
+            QuickCalculateItem(Section, *A, Context, FullRecalculation, Recoverability);
+    }
+}
+
+void TAttendanceList::QuickCalculateOne(TCalcSection& Section, const TAttendance& Item, int Recoverability) const
+{
+    TQuickContext Context(this);
+    if (QuickContext(Context))
+        QuickCalculateItem(Section, const_cast<TAttendance&>(Item), Context, false, Recoverability);
+}
+
+void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Work, TQuickContext& C,
+                                         bool FullRecalculation, int Recoverability) const
+{
+    TAttendance* A = &Work;
+    kr::TAttendanceWalk& Walk = C.Walk;
+    if (Walk.Excluded(*A))
+        return;
+    const bool ItemCLS = Walk.IsCLS(*A);
+    const int32_t R = A->Recoverability();
+    if (!ItemCLS && (R == -1 || (Recoverability == 50 && R <= 0) || (Recoverability == 100 && R < 100)))
+        return;
+    // The inter-partes proportion, in money form (10000 whole).
+    const Currency P = Recoverability == -1 ? Currency::FromRaw(int64_t(R) * Currency::Scale).DividedBy(100)
+                                            : Currency::FromPounds(1);
+    auto Scaled = [&](Currency X) { return X * P; };
+    auto VatOn = [&](Currency X) { return C.VatOn(X); };
+    const bool V = C.V;
+    const bool Advocacy = C.Advocacy;
+    if (A->Disbursements()->Count() > 0)
+        A->Disbursements()->QuickCalculate(Section, Recoverability, true);
+    const bool Counsel = Walk.IsCounsel(*A);
+    const TCategory* Cat = C.SameBill ? Walk.Category(A->WorkAssignmentIndex())
+                                      : C.AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+    if (!Cat && !Counsel)
+        return;
+    // The amount a full recalculation works out counts at once; inside
+    // a run it is stored when the result reaches the main thread.
+    // Excluded items were left out above, so the recorded amount is the
+    // amount (asking Amount would walk the exclusion rules again).
+    Currency M = A->RecordedAmount();
+    if (FullRecalculation && !AttsUI->DontCalculate()) {
+        const Currency Fresh = Walk.CalculatedAmount(*A);
+        if (Fresh != A->RawAmount()) {
+            if (TCalcRun* Run = Section.Run())
+                Run->DeferAmount(A, Fresh);
+            else
+                A->StoreCalculatedAmount(Fresh);
         }
-        bool CounselCLS = false;
-        bool Leader = false;
-        if (Counsel)
-            SameBill ? Walk.CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader)
-                     : Bill->CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader);
-        const bool L = Counsel ? CounselCLS : (Cat && Cat->CLS());
-        TCalcItem* Item = Counsel ? Section.CalcItem(A->CounselAssignmentIndex(), true)
-                                  : Section.CalcItem(A->WorkAssignmentIndex(), false);
-        if (!Item)
-            continue;
-        if (Counsel) {
-            if (L) {
-                Item->AddCounselFee(Leader, true, M, VatOn(M), V);
-            } else {
-                Item->AddCounselFee(Leader, false, Scaled(M), Scaled(VatOn(M)));
-                Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), A->CounselAssignmentIndex());
-            }
-            continue;
-        }
-        if (A->HasLumpSum()) {
-            if (L) {
-                (Advocacy ? Item->FLumpSumAdvCLSNet : Item->FLumpSumCoreCLSNet) += M;
-                (Advocacy ? Item->FLumpSumAdvCLSVat : Item->FLumpSumCoreCLSVat) += VatOn(M);
-            } else {
-                Item->FLumpSumIPNet += Scaled(M);
-                Item->FLumpSumIPVAT += Scaled(VatOn(M));
-            }
-            continue;
-        }
+        if (!A->HasLumpSum())
+            M = Fresh;
+    }
+    bool CounselCLS = false;
+    bool Leader = false;
+    if (Counsel)
+        C.SameBill ? Walk.CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader)
+                   : C.Bill->CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader);
+    const bool L = Counsel ? CounselCLS : (Cat && Cat->CLS());
+    TCalcItem* Item = Counsel ? Section.CalcItem(A->CounselAssignmentIndex(), true)
+                               : Section.CalcItem(A->WorkAssignmentIndex(), false);
+    if (!Item)
+        return;
+    if (Counsel) {
         if (L) {
-            const Currency Enh = A->CumulativeEnhancementValue(M);
-            Item->FTimeCLS += A->Time();
-            (Advocacy ? Item->FProfitAdvCLSNet : Item->FProfitCoreCLSNet) += M;
-            (Advocacy ? Item->FProfitAdvEnhCLSNet : Item->FProfitCoreEnhCLSNet) += Enh;
-            if (V) {
-                (Advocacy ? Item->FProfitAdvCLSVat : Item->FProfitCoreCLSVat) += VatOn(M);
-                (Advocacy ? Item->FProfitAdvEnhCLSVat : Item->FProfitCoreEnhCLSVat) += VatOn(Enh);
-            }
+            Item->AddCounselFee(Leader, true, M, VatOn(M), V);
         } else {
-            Item->FTimeIP += A->Time();
-            Item->FProfitBasicIPNet += Scaled(M);
-            if (V)
-                Item->FProfitBasicIPVAT += Scaled(VatOn(M));
+            Item->AddCounselFee(Leader, false, Scaled(M), Scaled(VatOn(M)));
+            Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), A->CounselAssignmentIndex());
         }
+        return;
+    }
+    if (A->HasLumpSum()) {
+        if (L) {
+            (Advocacy ? Item->FLumpSumAdvCLSNet : Item->FLumpSumCoreCLSNet) += M;
+            (Advocacy ? Item->FLumpSumAdvCLSVat : Item->FLumpSumCoreCLSVat) += VatOn(M);
+        } else {
+            Item->FLumpSumIPNet += Scaled(M);
+            Item->FLumpSumIPVAT += Scaled(VatOn(M));
+        }
+        return;
+    }
+    if (L) {
+        const Currency Enh = A->CumulativeEnhancementValue(M);
+        Item->FTimeCLS += A->Time();
+        (Advocacy ? Item->FProfitAdvCLSNet : Item->FProfitCoreCLSNet) += M;
+        (Advocacy ? Item->FProfitAdvEnhCLSNet : Item->FProfitCoreEnhCLSNet) += Enh;
+        if (V) {
+            (Advocacy ? Item->FProfitAdvCLSVat : Item->FProfitCoreCLSVat) += VatOn(M);
+            (Advocacy ? Item->FProfitAdvEnhCLSVat : Item->FProfitCoreEnhCLSVat) += VatOn(Enh);
+        }
+    } else {
+        Item->FTimeIP += A->Time();
+        Item->FProfitBasicIPNet += Scaled(M);
+        if (V)
+            Item->FProfitBasicIPVAT += Scaled(VatOn(M));
     }
 }
 

@@ -240,8 +240,18 @@ public:
     void QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const;
     void QuickCalculate(TCalculation&) const {}
     void QuickCalculateCB(int WorkType) const;
+    // The contribution of one item of the list alone, as QuickCalculate
+    // adds it without a full recalculation, so that an edit of that item
+    // can be taken out of a section and put back in.
+    void QuickCalculateOne(TCalcSection& Section, const TAttendance& Item, int Recoverability) const;
 
 private:
+    struct TQuickContext;
+    // The list's owners and switches, found once for a walk; false when the
+    // list lies outside a bill's part and adds nothing.
+    bool QuickContext(TQuickContext& Context) const;
+    void QuickCalculateItem(TCalcSection& Section, TAttendance& A, TQuickContext& Context, bool FullRecalculation,
+                            int Recoverability) const;
     int SetRoutineCountFor(int WA, int32_t Value, int32_t Phase, bool Relative, const QString& Task,
                            const QString& Activity, bool ByActivity);
 

@@ -700,5 +700,20 @@ TDataAnswer TExportingBill::TranslateDataObj(TExportingTemplate* T, const QStrin
         return TDataAnswer::RTF(DocsTagDescription(T, Format));
     if (Field == u"PROPERTYDESCRIPTION")
         return TDataAnswer::RTF(PropertyDescription(T, Format));
+    // The bill names no receiving parties of its own.
+    if (Field == u"RECEIVINGPARTIES")
+        return TDataAnswer::Plain(ReceivingParties());
     return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
+bool TExportingBill::DoRatesAsGlobal() const
+{
+    if (!FDontDescribeRatesWhenSameAsPartOne)
+        return false;
+    for (int i = 1; i < FSchedules->PartCount(); ++i) {
+        const auto* P = dynamic_cast<const TExportingBillPart*>(FSchedules->Part(i));
+        if (!P || !P->RatesAreAsPartOne())
+            return false;
+    }
+    return true;
 }

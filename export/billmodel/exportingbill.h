@@ -227,8 +227,8 @@ public:
     QString DocsTagDescription(TExportingTemplate* T, const QString& Format);
     // The legend of the property markers the bill's lines carry, as RTF.
     QString PropertyDescription(TExportingTemplate* T, const QString& Format) override;
-    // "DOCSTAGEXPLANATION" and "PROPERTYDESCRIPTION"; others as the
-    // document base.
+    // "DOCSTAGEXPLANATION", "PROPERTYDESCRIPTION" and "RECEIVINGPARTIES"
+    // (empty); others as the document base.
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 

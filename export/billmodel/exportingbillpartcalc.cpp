@@ -417,6 +417,9 @@ void TExportingBillPart::CalculateItems()
                 continue;
             Ph->Calculate();
             AddPhaseTotals(Ph);
+            // The calculated phase's values go into the bill's phase summary.
+            if (TExportingBillSchedules* S = BillSchedules())
+                S->AddPhaseSummaryValues(Ph);
         }
         return;
     }

@@ -271,10 +271,7 @@ void TExportingBillSchedules::CalculatePhaseSummaryTotals()
 
 void TExportingBillSchedules::AddSFDisbsToPhaseSummary(TDisbursementList* Disbursements)
 {
-    TBillPhaseSummaryItem* Unassigned = nullptr;
-    for (int i = 0; i < PhaseSummaryCount() && !Unassigned; ++i)
-        if (PhaseSummaryRow(i) && PhaseSummaryRow(i)->PhaseID() == 0)
-            Unassigned = PhaseSummaryRow(i);
+    TBillPhaseSummaryItem* Unassigned = UnassignedRow();
     if (!Unassigned || !Disbursements)
         return;
     for (int i = 0; i < Disbursements->Count(); ++i) {
@@ -285,34 +282,6 @@ void TExportingBillSchedules::AddSFDisbsToPhaseSummary(TDisbursementList* Disbur
 }
 
 // Building
-
-std::unique_ptr<TExportingPart> TExportingBillSchedules::CreatePart(TGridItem* Pt)
-{
-    (void)Pt;
-    const TkrObjClass Class = kr::FindClass(QStringLiteral("TExportingBillPart"));
-    if (!Class || !Class->Construct)
-        return nullptr;
-    std::unique_ptr<TGridObject> Made = Class->Construct(this);
-    auto* Part = dynamic_cast<TExportingPart*>(Made.get());
-    if (!Part)
-        return nullptr;
-    Made.release();
-    std::unique_ptr<TExportingPart> Result(Part);
-    Result->SetPartsByPhase(PartsByPhase());
-    if (auto* BillPart = dynamic_cast<TPart*>(Pt)) {
-        const TPartExportSettings* S = BillPart->Options()->ExportSettings();
-        Result->SetPartNarrativeAssignment(S->BillPartNarrativeAssignment());
-        if (BillPart->ExportingClaimType() != ctCLS)
-            Result->SetInCLSSchedule(S->BillCLSSchedule());
-    }
-    return Result;
-}
-
-std::unique_ptr<TExportingSchItem> TExportingBillSchedules::CreateLine(TGridObject* Parent, int32_t NaturalOrder,
-                                                                       TGridList* ParentList, TkrDataType DT)
-{
-    return std::make_unique<TExportingBillSchItem>(Parent, NaturalOrder, ParentList, DT);
-}
 
 int32_t TExportingBillSchedules::ExportPartNo(TPart* Pt)
 {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "export/billmodel/exportingbillpart.h"
 #include "export/model/exportingschedules.h"
 
 #include <QtCore/QString>
@@ -26,6 +27,7 @@
 #include <memory>
 
 class TExportingBill;
+class TExportingBillPhase;
 class TExportingList;
 
 // One row of the phase summary of a bill grouped by phase.
@@ -68,6 +70,9 @@ public:
 
     // The gathered values back to nothing; identity and budget are kept.
     void Clear();
+    // The values of a calculated phase line: its incurred, anticipated and
+    // non-budgeted sub-parts' net totals and blank disbursements.
+    void AddValues(TExportingBillPhase* Phase);
     // The blank mark where a blank disbursement lies among the costs and
     // the document marks them, else the amount.
     QString PreBudgetCostsStrF(const QString& Format) const;
@@ -168,10 +173,34 @@ public:
     void CalculatePhaseSummaryTotals();
     // The unassigned row gains the exported, non-blank disbursements.
     void AddSFDisbsToPhaseSummary(TDisbursementList* Disbursements) override;
+    // A calculated phase line's values into the first row of its phase.
+    void AddPhaseSummaryValues(TExportingBillPhase* Phase);
+    // Enhancement and summary lines of every part (of every phase sub-part
+    // when grouped by bill phase).
+    void CreateEnhAndSummaries() override;
+    // A step the document wants gets its line in its part (and, for a
+    // phase bill showing the chronology, its two copies); false keeps its
+    // work out.
+    bool AddProc(TGridItem* Ob) override;
+    void AddAssessment(TGridItem* BillPart) override;
+    // The legal-aid schedule from the finished bill: the parts that go into
+    // it converted, their rates where the bill shows them, calculated, with
+    // the bill's item numbers. Called while CLSSchedule is set.
+    void ConvertToCLSSchedule();
+    bool NeedsDocumentsSchedules() const;
+    bool CanShowFixedFee() const;
     bool GroupsByBillPhase() const override { return PartsByPhase() == pbpBill; }
     TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::Bill; }
     void AddDefaultCategory(TGridItem* Ob) override;
     void AddPartDetails(TGridItem* Ob) override;
+
+    // ---- Calculation ---------------------------------------------------------
+    // Every part (the legal-aid schedule's while CLSSchedule is set), the
+    // fees, the totals; then the phase summary's totals.
+    void Calculate(bool CalcCDFees, TkrDataType DT) override;
+    void InitialiseValues() override;
+    void CalculateScheduleTotals() override;
+    void AddPartTotalsToSchedule(TExportingPart* Pt) override;
 
     // ---- Finishing -----------------------------------------------------------
     void Clear() override;
@@ -193,8 +222,22 @@ protected:
     TGridList* PartsList(TGridItem* Pt) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     int32_t CDFeeActualExportPart(TPart* Pt) const override;
+    TGridList* TargetList(TExportingPart* EP, TkrDataType ListDataType, TGridItem* Work, TRateClass RC,
+                          TExportingPart*& EP2) override;
+    // Success fees before the costs draftsman's fees when those include
+    // them, after them otherwise.
+    void AfterCalculateAllParts() override;
+    void AfterCalculateCDFees() override;
+    void AfterFinishedCalculation() override;
+    void AdjustCDFeeProfit(Currency& ProfitCLS, Currency& ProfitIP) override;
+    TExportingPart* CDFeeTarget(TExportingPart* EP) override;
+    TExportingPart* SuccessFeeTarget(TExportingPart* EP, bool IsCosts, Currency Amount) override;
+    void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee) override;
+    void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader) override;
 
 private:
+    void AddPhaseLines(TExportingBillPart* Part);
+    TBillPhaseSummaryItem* UnassignedRow() const;
     QString MarkedMoney(Currency Amount, bool Blank, const QString& Format) const;
 
     Currency FCoreVat;

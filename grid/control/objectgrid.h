@@ -276,6 +276,9 @@ public:
     QString GetEditText(int DCol, int DRow);
     bool CanEditShow();
     bool StatusRowEditorActive() const { return FStatusRowEditorDCol > 0; }
+    // Closes whatever editor is open and opens the filter row's editor on
+    // that displayed column (the filter row shown).
+    void ShowFilterEditor(int DCol);
     int StatusRowEditorDCol() const { return FStatusRowEditorDCol; }
     QString EditorText() const;
     QString SelectedText() const;

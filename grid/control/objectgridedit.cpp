@@ -806,6 +806,14 @@ void TObjectGrid::MoveFilterEditor(int Delta)
     }
 }
 
+void TObjectGrid::ShowFilterEditor(int DCol)
+{
+    if (!FShowFilter || DCol <= 0 || DCol >= ColCountD())
+        return;
+    HideEditor();
+    OpenFilterEditor(DCol);
+}
+
 void TObjectGrid::OpenFilterEditor(int DCol)
 {
     FStatusRowEditorDCol = DCol;

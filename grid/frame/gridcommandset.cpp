@@ -101,6 +101,9 @@ void TkrGridCommands::ConnectGridEvents()
         FGridSetEditItem(Col, Text, Index);
     };
     G->OnKeyPress = [this](QObject*, QChar& Key) { FGridKeyPress(Key); };
+    G->OnLookupComboKeyCode = [this](int ColType, const QString& Code, QString& Decoded) {
+        return FGridLookupComboKeyCode(ColType, Code, Decoded);
+    };
     G->OnRightClick = [this](TObjectGrid*, TGridColItem* Col, TGridRowItem* Row, Qt::KeyboardModifiers Mods) {
         FGridRightClick(Col, Row, Mods);
     };

@@ -121,6 +121,14 @@ private:
     bool OpenColumnWindowByKey(int Key);
     // Shift+Enter in the current cell; true when it completed something.
     bool Complete(bool CtrlHeld);
+    // A code typed into a combo cell of that kind: its decoded text (or, for
+    // no code, the hint of the codes); true while the code is or begins a
+    // valid one.
+    bool FGridLookupComboKeyCode(int ColType, const QString& Code, QString& DecodedString);
+    // Puts the completed text into the open editor (over its selection, or
+    // all of it) and stores it as the cell's value; without an editor the
+    // row takes it directly.
+    void StoreEditorText(TGridRowItem* Row, TGridColItem* Col, const QString& Text, bool SelectionOnly);
     // The grid's events (gridcelledits.cpp)
     bool FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, const QString& OldText, QString& NewText);
     void FGridSaveForUndo(TGridUndoType Kind, TGridRowItem* Row, TGridColItem* Col, const QString& OldValue,

@@ -20,6 +20,7 @@
 #include "grid/frame/columnhinttexts.h"
 #include "reference/codetables/laactivities.h"
 #include "reference/codetables/phasetaskactivity.h"
+#include "legalaid/legalaidtypes.h"
 
 namespace {
 
@@ -29,12 +30,13 @@ void AddLocations(QStringList& Items, const QList<TCommandHub::TLocation>& Locat
         Items << L.Name;
 }
 
-// The descriptions of the objects of a list, in list order.
-void AddDescriptions(QStringList& Items, TkrList* List)
+// The grid's combos draw no separators: a dashed line in a hub list would
+// be offered as a choice.
+void WithoutSeparators(QStringList& Items)
 {
-    for (int i = 0; List && i < List->Count(); ++i)
-        if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)))
-            Items << Ob->DataString(cgcDesc, false, false);
+    Items.removeIf([](const QString& Item) {
+        return Item.size() >= 4 && Item.count(QLatin1Char('-')) == Item.size();
+    });
 }
 
 // The descriptions of a kind of preset.
@@ -78,33 +80,63 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
     TCommandHub* H = Hub();
     // The rows that depend on the row being edited read it through the grid.
     TGridRowItem* Edited = Sender ? Sender->CurrentRowObject() : nullptr;
+    // The hub's own lists; each clears or adds as the hub does. A hub list
+    // called into a scratch list is added, so that nothing before is lost.
+    const auto Add = [&Items](auto&& Fill) {
+        QStringList List;
+        Fill(List);
+        Items << List;
+    };
     switch (Col->ColType()) {
     case cgcFE:
-        if (Bill)
-            Bill->GetFeeEarnerNames(Items, -1, false);
+        if (H)
+            Add([H](QStringList& L) { H->GetFeeEarnerNames(L, false); });
         break;
     case cgcCounsel:
-        if (Bill)
-            Bill->GetCounselNames(Items, false);
+        if (H)
+            Add([H](QStringList& L) { H->GetCounselNames(L, false); });
         break;
     case cgcColSFLocation: Items << kr::GetCounselSuccessFeeLocations(); break;
     case cgcRatesClass:
-        if (Bill)
-            Bill->GetRateClassNames(Items);
+        if (H)
+            H->GetRatesClassNames(Items);
         break;
     case cgcProcType: GetHearingAttendanceTypes(Items); break;
+    case cgcShortcut:
+        if (H)
+            Add([H](QStringList& L) { H->GetPartyShortcuts(L); });
+        break;
     case cgcLAActivity: GetLAActivityDescriptions(Items); break;
+    case cgcExportPosition:
+        if (H)
+            H->GetExportPositions(Items);
+        break;
+    case cgcScheduleCategory:
+        if (H)
+            Add([H](QStringList& L) {
+                H->GetFECategories(L, true);
+                WithoutSeparators(L);
+            });
+        break;
     case cgcCategoryDisplay: Items << kr::GetCategoryDisplayValues(); break;
     case cgcSFLocation: Items << kr::GetSuccessFeeLocations(); break;
     case cgcAttsLocation: AddLocations(Items, TCommandHub::GetAttsLocations()); break;
     case cgcDisbsLocation: AddLocations(Items, TCommandHub::GetDisbsLocations()); break;
+    case cgcCasePartyStatus:
+        if (H)
+            H->GetPartyStatusPresets(Items);
+        break;
+    case cgcCasePartyType:
+        if (H)
+            Add([H](QStringList& L) { H->GetCasePartyTypes(L); });
+        break;
     case cgcFundingItemType: Items << kr::GetFundingItemTypes(); break;
     case cgcClaim1Column: GetLAActivityGroups(Items); break;
     case cgcPhase:
     case cgcDefaultPhase:
         if (H && Bill) {
             kr::PickList Phases;
-            kr::GetPhases(Phases, true, false, H->CodingBill());
+            H->GetPhases(Phases, true, false);
             for (const kr::PickItem& P : Phases)
                 Items << P.Text;
         }
@@ -112,7 +144,7 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
     case cgcTask:
         Items.clear();
         if (auto* Work = dynamic_cast<TKRWork*>(Edited); Work && H && Bill)
-            kr::GetTasks(Items, Work->ActualPhase(), H->CodingBill());
+            H->GetTasks(Items, Work->ActualPhase());
         break;
     case cgcActivity:
     case cgcDefaultActivity:
@@ -121,7 +153,7 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
             if (kr::IsDisbursementType(FListDataType))
                 kr::GetExpenses(List, H->CodingBill());
             else
-                kr::GetActivities(List, H->CodingBill());
+                H->GetActivities(List);
             Items << List;
         }
         break;
@@ -141,13 +173,40 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
             Items << DisbUI->GetDisbTypeTexts(TDisbUIService::GetDisbGroupId(Disb->DisbGroup()), true);
         break;
     case cgcNatureOfProceedings: Items << kr::GetNAtureOfProceedings(); break;
+    case cgcProposedPart:
+        if (H)
+            H->GetParts(Items);
+        break;
     case cgcProposedLocation:
         AddLocations(Items, FListDataType == dtPendingDisbs ? TCommandHub::GetDisbsLocations()
                                                             : TCommandHub::GetAttsLocations());
         break;
+    case cgcProposedParty:
+        if (H)
+            H->GetParties(Items);
+        break;
     case cgcColSFVatRate:
     case cgcSFVatRate: Items << kr::GetCSFVat(); break;
     case cgcSASHearingType: Items << kr::GetSASHearingTypes(); break;
+    case cgcPartyN260Section: Items << WorkUI->GetPartyN260Sections(); break;
+    case cgcLACourtType:
+        // Only a part whose proceedings name a court has one.
+        Items.clear();
+        if (auto* EditedPart = dynamic_cast<TPart*>(Edited); EditedPart && H) {
+            const auto Nature = EditedPart->NatureOfProceedings();
+            if (Nature != cnpAny && Nature != cnpTribunals)
+                Add([](QStringList& L) { TCommandHub::GetLACourtTypes(L); });
+        }
+        break;
+    case cgcAttsN260Section: Items << WorkUI->GetAttsN260Sections(); break;
+    case cgcPayingParty:
+        if (H)
+            H->GetPayingParties(Items);
+        break;
+    case cgcReceivingParty:
+        if (H)
+            H->GetReceivingParties(Items);
+        break;
     case cgcExpertWorkType: Items << kr::GetExpertWorkTypes(); break;
     case cgcCounselN260Type:
         Items.clear();
@@ -164,44 +223,22 @@ void TkrGrid::FGridGetComboItems(TObjectGrid* Sender, TGridColItem* Col, QString
             Bill->GetCategoryNames(Own, Bill->ShowCLSIP());
             Items << Own;
             QStringList Presets;
-            AddPresets(Presets, Karvell->BudgetEdition() ? ptGrades : ptCategories);
+            if (Karvell->BudgetEdition())
+                AddPresets(Presets, ptGrades);
+            else if (H)
+                H->GetCategoryPresets(Presets);
             for (const QString& P : Presets)
                 if (!Items.contains(P))
                     Items << P;
         }
         break;
     case cgcSuccessFeeAssignment:
-        if (Bill) {
-            Items << QStringLiteral("None");
-            AddDescriptions(Items, Bill->SuccessFees());
-        }
+        if (H)
+            Add([H](QStringList& L) { H->GetSuccessFees(L); });
         break;
     case cgcRateFromPart:
-    case cgcProposedPart:
-        if (Bill) {
-            QList<std::pair<QString, TPart*>> Parts;
-            Bill->GetPartsValues(Parts, Col->ColType() == cgcProposedPart);
-            for (const auto& P : Parts)
-                Items << P.first;
-        }
-        break;
-    case cgcProposedParty:
-        if (Bill)
-            AddDescriptions(Items, Bill->Parties());
-        break;
-    case cgcCasePartyStatus: AddPresets(Items, ptPartyStatus); break;
-    case cgcPartyN260Section: Items << WorkUI->GetPartyN260Sections(); break;
-    case cgcAttsN260Section: Items << WorkUI->GetAttsN260Sections(); break;
-    case cgcPayingParty:
-        if (Bill && Bill->CaseDetails())
-            Bill->CaseDetails()->PayingPartyNames(Items);
-        break;
-    case cgcReceivingParty:
-        if (Bill && Bill->CaseDetails())
-            Bill->CaseDetails()->ReceivingPartyNames(Items);
-        break;
-    case cgcLACourtType:
-        Items.clear();
+        if (H)
+            H->GetPartsValues(Items, false);
         break;
     default: break;
     }
@@ -211,16 +248,19 @@ void TkrGrid::FGridGetEditItems(TGridColItem* Col, QStringList& Items) const
 {
     if (!Col || Col->ColType() != cgcDesc)
         return;
+    TCommandHub* H = Hub();
+    if (!H)
+        return;
     if (kr::IsAttendanceType(FListDataType))
-        AddPresets(Items, ptAtts);
+        H->GetAttendancePresets(Items);
     else if (kr::IsDisbursementType(FListDataType))
-        AddPresets(Items, ptDisbs);
+        H->GetDisbursementPresets(Items);
     else if (FListDataType == dtParties)
-        AddPresets(Items, ptParties);
+        H->GetPartyPresets(Items);
     else if (FListDataType == dtCategories)
-        AddPresets(Items, ptCategories);
+        H->GetCategoryPresets(Items);
     else if (FListDataType == dtFeeEarners)
-        AddPresets(Items, ptFeeEarners);
+        H->GetFeeEarnerPresets(Items);
     else if (FListDataType == dtCounsel)
-        AddPresets(Items, ptCounsel);
+        H->GetCounselPresets(Items);
 }

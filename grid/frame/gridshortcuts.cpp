@@ -18,6 +18,9 @@
 #include "core/work/attendance.h"
 #include "core/work/dateattendance.h"
 #include "core/work/disbursement.h"
+#include "core/model/caseparty.h"
+#include "core/model/funding.h"
+#include "core/model/rates.h"
 #include "core/framework/timeentry.h"
 #include "grid/control/objectgrid.h"
 #include "core/framework/kroptions.h"
@@ -25,9 +28,15 @@
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
 #include "grid/settings/gridcolitem.h"
+#include "core/framework/datatypenames.h"
+#include "core/framework/karvell.h"
+#include "reference/codetables/laactivities.h"
+#include "reference/codetables/codelookup.h"
+#include "reference/presets/presets.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtWidgets/QLineEdit>
 
 #include <cmath>
 #include <memory>
@@ -243,6 +252,21 @@ void TkrGridCommands::OpenColumnWindow(TkrGridCol ColType)
 
 // Completion ----------------------------------------------------------------------------
 
+void TkrGridCommands::StoreEditorText(TGridRowItem* Row, TGridColItem* Col, const QString& Text, bool SelectionOnly)
+{
+    TObjectGrid* G = F.Grid();
+    if (!G->EditorShowing()) {
+        Row->SaveCellData(Col->ColType(), Text);
+        return;
+    }
+    if (SelectionOnly)
+        G->SetSelectedText(Text);
+    else if (auto* Edit = qobject_cast<QLineEdit*>(G->EditCtrl()))
+        Edit->setText(Text);
+    // Stored as a typed edit; the completion's own entry stands for it.
+    G->SaveCurrentCell(false);
+}
+
 bool TkrGridCommands::Complete(bool CtrlHeld)
 {
     TObjectGrid* G = F.Grid();
@@ -330,11 +354,122 @@ bool TkrGridCommands::Complete(bool CtrlHeld)
             Handled = true;
         }
         break;
+    case cgcDesc: {
+        const QString Selected = G->EditorShowing() ? G->SelectedText() : QString();
+        const QString Text = (Selected.isEmpty() ? EditorText : Selected).trimmed();
+        auto* Disb = dynamic_cast<TDisbursement*>(Row);
+        Currency Distance;
+        if (Disb && !Text.isEmpty() && Currency::TryParsePlain(Text, Distance)) {
+            // Mileage: the distance becomes the phrase, the amount the
+            // distance at the local rate (pence per unit) and its VAT.
+            StoreEditorText(Row, Col, H->GetMileage(Text), !Selected.isEmpty());
+            Disb->SetAmount((Distance * kr::FrameOptions().mileageRate()).DividedBy(100));
+            Disb->SetVAT(H->VatOn(Disb->ActiveAmount()));
+            Handled = true;
+        } else if (Disb || dynamic_cast<TAttendance*>(Row)) {
+            const QString Tag = H->GetDocTag();
+            if (G->EditorShowing()) {
+                G->SetSelectedText(Tag);
+                StoreEditorText(Row, Col, G->EditorText(), false);
+            } else {
+                Row->SaveCellData(cgcDesc, OldText + Tag);
+            }
+            Handled = true;
+        } else if (auto* Party = dynamic_cast<TCaseParty*>(Row)) {
+            Handled = Force = Party->GuessClientDetailsEx(Text);
+        }
+        break;
+    }
+    case cgcAmount:
+    case cgcAssessedDisb:
+        if (auto* Disb = dynamic_cast<TDisbursement*>(Row)) {
+            // The text is a gross figure: split into net and VAT at the
+            // current VAT setting.
+            QString Net;
+            QString Vat;
+            if (!H->SplitVat(EditorText, Net, Vat))
+                break;
+            const bool Assessed = ColType == cgcAssessedDisb;
+            Assessed ? Disb->SetAssessedVATStr(Vat) : Disb->SetVATStr(Vat);
+            F.RefreshCurrentRow();
+            F.HideEditor();
+            G->SetNextColumn();
+            Assessed ? Disb->SetAssessedAmountStr(Net) : Disb->SetAmountStr(Net);
+            Handled = true;
+        }
+        break;
+    case cgcVAT:
+        if (auto* Disb = dynamic_cast<TDisbursement*>(Row)) {
+            F.HideEditor();
+            G->SetNextColumn();
+            Disb->SetVAT(H->VatOn(Disb->ActiveAmount()));
+            Handled = true;
+        }
+        break;
+    case cgcAssessedDisbVat:
+        if (auto* Disb = dynamic_cast<TDisbursement*>(Row)) {
+            F.HideEditor();
+            G->SetNextColumn();
+            Disb->SetAssessedVAT(H->VatOn(Disb->AssessedAmount()));
+            Handled = true;
+        }
+        break;
+    case cgcRatePreparation:
+        if (auto* Rates = dynamic_cast<TRatesClass*>(Row)) {
+            const bool WasShowing = G->EditorShowing();
+            F.HideEditor();
+            Rates->AutoComplete(EditorText, rcPreparation);
+            Handled = Force = true;
+            if (WasShowing)
+                G->ShowEditor();
+            H->UpdateRatesWindows();
+        }
+        break;
+    case cgcFundingItemDate:
+        if (auto* Item = dynamic_cast<TCLSFundingItem*>(Row))
+            if (auto* Previous = dynamic_cast<TCLSFundingItem*>(Item->PreviousSibling())) {
+                F.HideEditor();
+                G->SetNextColumn();
+                Item->SetDate(Previous->Date());
+                Handled = true;
+            }
+        break;
+    case cgcExpertPrepRate:
+    case cgcExpertTime:
+        if (auto* Disb = dynamic_cast<TDisbursement*>(Row)) {
+            const bool Ready = ColType == cgcExpertPrepRate ? Disb->ExpertTime() > 0
+                                                            : Disb->ExpertPrepRate() > Currency();
+            if (!Ready)
+                break;
+            F.HideEditor();
+            G->SetNextColumn();
+            const bool HadVat = Disb->ActiveVat() > Currency();
+            // The hourly rate for the minutes recorded.
+            Disb->SetAmount((Disb->ExpertPrepRate() * int64_t(Disb->ExpertTime())).DividedBy(60));
+            if (CtrlHeld || (ColType == cgcExpertTime && HadVat))
+                Disb->SetVAT(H->VatOn(Disb->ActiveAmount()));
+            Handled = true;
+        }
+        break;
+    case cgcPercentage:
+        if (auto* Disb = dynamic_cast<TDisbursement*>(Row); Disb && Disb->Percentage() > Currency()) {
+            F.HideEditor();
+            G->SetNextColumn();
+            const bool HadVat = Disb->ActiveVat() > Currency();
+            // The whole of which the amount is that share (100% is
+            // 1,000,000 ten-thousandths), rounded half away from zero.
+            const __int128 Scaled = __int128(Disb->ActiveAmount().Raw()) * 1000000;
+            const __int128 Share = Disb->Percentage().Raw();
+            const __int128 Half = (Scaled >= 0 ? Share : -Share) / 2;
+            Disb->SetAmount(Currency::FromRaw(int64_t((Scaled + Half) / Share)));
+            if (HadVat || CtrlHeld)
+                Disb->SetVAT(H->VatOn(Disb->ActiveAmount()));
+            Handled = true;
+        }
+        break;
     default:
         break;
     }
-    (void)Force;
-    (void)CtrlHeld;
     if (Handled)
         F.RefreshCurrentRow();
     if (Entry) {
@@ -343,6 +478,74 @@ bool TkrGridCommands::Complete(bool CtrlHeld)
             UndoUI->AddUserEdit(std::move(Entry), false);
     }
     return Handled;
+}
+
+// Codes typed into combo cells --------------------------------------------------------------
+
+bool TkrGridCommands::FGridLookupComboKeyCode(int ColType, const QString& Code, QString& DecodedString)
+{
+    DecodedString.clear();
+    TCommandHub* H = Hub();
+    if (!H)
+        return false;
+    const TkrDataType T = F.ListDataType();
+    const bool PendingOpen = H->Dispatch().FindWindow(wtPendingWork) != nullptr;
+    // The pending-work window's location shortcuts: of disbursements in its
+    // disbursement grid, of attendances otherwise.
+    const bool DisbLocations = T == dtPendingDisbs;
+    switch (ColType) {
+    case cgcProposedLocation:
+        if (!PendingOpen)
+            return false;
+        if (Code.isEmpty()) {
+            DecodedString = DisbLocations ? TCommandHub::DisbsLocationShortcutHint()
+                                          : TCommandHub::AttsLocationShortcutHint();
+            return true;
+        }
+        DecodedString = DisbLocations ? TCommandHub::DisbsLocationShortcutDecode(Code.front())
+                                      : TCommandHub::AttsLocationShortcutDecode(Code.front());
+        return !DecodedString.isEmpty();
+    case cgcLAActivity:
+        return IsLACodePrefix(Code, DecodedString);
+    case cgcPhase:
+    case cgcTask:
+    case cgcActivity: {
+        const bool Disbursements = kr::IsDisbursementType(T);
+        if (!Disbursements && !kr::IsAttendanceType(T))
+            return false;
+        TkrPresets* Presets = Karvell->Presets();
+        if (!Presets)
+            return false;
+        const TPresetType Kind = ColType == cgcPhase ? ptPhases
+                                 : ColType == cgcTask ? ptTasks
+                                 : Disbursements      ? ptExpenses
+                                                      : ptActivities;
+        TkrPresetListBase& List = Presets->List(Kind);
+        bool Begins = false;
+        for (int i = 0; i < List.Count(); ++i) {
+            TkrPreset* P = List.Preset(i);
+            if (!P)
+                continue;
+            const QString& Keyword = P->Description();
+            if (Keyword.compare(Code, Qt::CaseInsensitive) == 0) {
+                if (auto* Phase = dynamic_cast<TPhaseValuePreset*>(P)) {
+                    DecodedString = Phase->Phase(H->CodingBill());
+                } else if (auto* Coded = dynamic_cast<TTaskActivityValuePreset*>(P)) {
+                    DecodedString = ColType == cgcTask
+                                        ? TCodeLookup::TaskDescription(Coded->Code())
+                                        : TCodeLookup::ActivityExpenseDescription(Coded->Code(), 255).left(255);
+                    if (Disbursements && ColType == cgcActivity && DecodedString == QLatin1String("Other"))
+                        DecodedString = TCodeLookup::ActivityExpenseDescription(QStringLiteral("D15"), 255);
+                }
+                return true;
+            }
+            Begins = Begins || Keyword.startsWith(Code, Qt::CaseInsensitive);
+        }
+        return Begins;
+    }
+    default:
+        return false;
+    }
 }
 
 bool TkrGrid::ProcessShortcut(int& Key, int ShiftState)

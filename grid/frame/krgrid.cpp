@@ -529,9 +529,15 @@ bool TkrGrid::FilterRowShowing() const
 
 void TkrGrid::CLSIPRefresh()
 {
+    // Whichever editor is open is opened again, so that it shows the values
+    // as the new funding view gives them; the rebinding may close it.
+    const int FilterCol = FGrid->StatusRowEditorActive() ? FGrid->StatusRowEditorDCol() : -1;
+    const bool CellOpen = FGrid->EditorShowing();
     UpdateActionVisibility();
     UpdateControls();
-    if (FGrid->EditorShowing()) {
+    if (FilterCol > 0 && FGrid->ShowFilter()) {
+        FGrid->ShowFilterEditor(FilterCol);
+    } else if (CellOpen) {
         FGrid->HideEditor();
         FGrid->ShowEditor();
     }

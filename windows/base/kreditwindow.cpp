@@ -55,10 +55,11 @@ void TkrEditWindow::OKBtnClick()
         Hub->UpdateFilteredGrids();
 }
 
-void TkrEditWindow::FormDeactivate()
+void TkrEditWindow::FormClose()
 {
-    TkrModal::FormDeactivate();
+    // OK has taken the entry by now; whatever is left was not kept.
     FEntry.reset();
+    TkrModal::FormClose();
 }
 
 namespace kr {

@@ -1,7 +1,9 @@
 // The base of the item edit windows: a modal window over a list of objects
 // of one list (all edited at once), with one edit-history entry prepared on
 // show that holds the bill as it was and is kept only when the window closes
-// with OK. Losing the focus (a message, a sub-dialog) drops the entry.
+// with OK. Closing without OK (Cancel, Escape, the close box) drops it;
+// losing the focus to a message or a sub-dialog does not, so the edit made
+// around such a question is still one undo step.
 //
 // Edit windows register under their class name, so a grid opens the window
 // of its list's data type without knowing the window's folder.
@@ -39,7 +41,8 @@ public:
 
 protected:
     void FormShow() override;
-    void FormDeactivate() override;
+    // Any close that is not OK drops the prepared entry.
+    void FormClose() override;
 
 private:
     QList<TkrObj*> FObList;

@@ -261,6 +261,13 @@ void TkrForm::ApplyPlace(const TWindowOptions& Options)
         setWindowState(windowState() | Qt::WindowMaximized);
     SetSelectorWidth(Options.SelectorWidth());
     SetCustomInfo(Options.CustomInfo());
+    if (Options.PanelColour() >= 0) {
+        const auto Colour = static_cast<uint32_t>(Options.PanelColour());
+        QPalette Palette = FPanel1->palette();
+        Palette.setColor(QPalette::Window, QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF));
+        FPanel1->setPalette(Palette);
+        FPanel1->setAutoFillBackground(true);
+    }
 }
 
 void TkrForm::StorePlace(TWindowOptions& Options) const
@@ -284,6 +291,40 @@ void TkrForm::SetFormWidth(int Pixels)
     if (const QScreen* Screen = screen())
         Width = std::min(Width, Screen->availableGeometry().width());
     resize(std::max(Width, minimumWidth()), height());
+}
+
+void TkrForm::GrowToFitControl(QWidget* Control, bool OnlyGrow)
+{
+    if (!Control)
+        return;
+    const int Bottom = Control->mapTo(this, QPoint(0, Control->height())).y();
+    const int Panel = FPanel1->isVisibleTo(this) ? FPanel1->sizeHint().height() : 0;
+    const int Wanted = Bottom + Panel + 6;
+    if (OnlyGrow && height() >= Wanted)
+        return;
+    if (minimumHeight() > Wanted)
+        setMinimumHeight(Wanted);
+    resize(width(), Wanted);
+}
+
+void TkrForm::GrowToFitControlWidth(QWidget* Control, bool OnlyGrow)
+{
+    if (!Control)
+        return;
+    const int Wanted = Control->mapTo(this, QPoint(Control->width(), 0)).x() + 6;
+    if (OnlyGrow && width() >= Wanted)
+        return;
+    if (minimumWidth() > Wanted)
+        setMinimumWidth(Wanted);
+    resize(Wanted, height());
+}
+
+void TkrForm::PlaceBelowControl(QWidget* Panel, QWidget* Control, int Gap)
+{
+    if (!Panel || !Control || !Panel->parentWidget())
+        return;
+    const QPoint Below = Control->mapTo(Panel->parentWidget(), QPoint(0, Control->height()));
+    Panel->move(Panel->x(), Below.y() + Gap);
 }
 
 void TkrForm::UpdateCaption()

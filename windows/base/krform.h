@@ -116,6 +116,14 @@ public:
     virtual void ApplySettings();
     // Stores the window's settings and those of its frames.
     virtual void StoreWindowSettings();
+    // The client height that shows Control, then the bottom panel, with a
+    // 6-pixel gap (the minimum height lowered when it is in the way);
+    // OnlyGrow leaves a taller window alone. The width twin reaches the
+    // control's right edge + 6; PlaceBelowControl puts Panel Gap pixels
+    // under Control.
+    void GrowToFitControl(QWidget* Control, bool OnlyGrow);
+    void GrowToFitControlWidth(QWidget* Control, bool OnlyGrow);
+    static void PlaceBelowControl(QWidget* Panel, QWidget* Control, int Gap = 6);
     // The window's fit-width hook: the frames ask for the width that shows
     // their columns. The base widens or narrows the window to it.
     virtual void SetFormWidth(int Pixels);

@@ -14,11 +14,17 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
+
+#include <ostream>
+
+// Texts as they read in a failure.
+inline void PrintTo(const QString& Value, std::ostream* Os) { *Os << '"' << Value.toStdString() << '"'; }
 
 namespace {
 
@@ -47,7 +53,8 @@ public:
     bool WantExcluded() const override { return Excluded; }
     uint8_t NatureOfProceedings() const override { return 0; }
     void SetNatureOfProceedings(uint8_t) override {}
-    bool FASApplies() const override { return false; }
+    bool FASApplies() const override { return SchemeApplies; }
+    void AddFAS(TGridItem*) override { Log << QStringLiteral("fas"); }
     void AddDefaultCategory(TGridItem*) override { Log << QStringLiteral("category"); }
     void AddPartDetails(TGridItem*) override { Log << QStringLiteral("details"); }
     void AddPartDates(TGridItem*) override { Log << QStringLiteral("dates"); }
@@ -65,6 +72,10 @@ public:
     void AddWork(TGridList* List) override
     {
         QString Name = QStringLiteral("list");
+        if (Step && List == Step->Attendances())
+            Name = QStringLiteral("attendances");
+        else if (Step && List == Step->Disbursements())
+            Name = QStringLiteral("step disbursements");
         if (Part) {
             if (List == Part->Documents())
                 Name = QStringLiteral("documents");
@@ -83,7 +94,9 @@ public:
 
     TestDocument* Doc;
     TPart* Part = nullptr;
+    TProceduralStep* Step = nullptr;
     bool Excluded = false;
+    bool SchemeApplies = false;
     QStringList Log;
 };
 
@@ -305,6 +318,55 @@ TEST_F(BillFeed, ExcludedAndNotExportedParts)
     P->AddExportingWork(&Sch, dtFiles, NotClaimed);
     EXPECT_TRUE(Sch.Log.isEmpty());
     EXPECT_EQ(Bill.LastExportingPart(), P);
+}
+
+TEST_F(BillFeed, StepWorkBySchemeClaimAndSummaryAssessment)
+{
+    struct Case
+    {
+        const char* Name;
+        TStepType Type;
+        bool Scheme, Applies, Assessed, WantIP;
+        const char* Log;
+    };
+    const Case Cases[] = {
+        {"an ordinary step", stConferenceWithoutCounsel, false, false, false, true,
+         "step, attendances, step disbursements"},
+        {"the scheme claim stands in for the attendances", stHearingWithoutCounsel, true, true, false, true,
+         "step, fas, step disbursements"},
+        {"advocacy without its claim where the scheme applies", stHearingWithoutCounsel, false, true, false, true,
+         "step, step disbursements"},
+        {"summarily assessed: the step alone", stHearingWithoutCounsel, false, false, true, true, "step"},
+        {"summarily assessed in a bill without inter partes", stHearingWithoutCounsel, false, false, true, false,
+         ""},
+    };
+    static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+    auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+    FE->SetDescription(QStringLiteral("Ann Hill"));
+    FE->SetCategoryIndex(0);
+    for (const Case& C : Cases) {
+        Bill.Parts()->Clear();
+        TPart* P = AddPart(etNextAvailablePart, 0, Work::None);
+        // Care proceedings of 2010, which the scheme covers.
+        P->StoreNatureOfProceedings(2);
+        auto* S = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        S->SetProcType(C.Type);
+        auto* A = static_cast<TAttendance*>(S->Attendances()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Hearing"));
+        A->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+        A->SetLumpSum(Currency::FromPounds(50));
+        if (C.Scheme)
+            S->FAS()->SetEnabled(true);
+        if (C.Assessed)
+            S->SummaryAssessmentDetails()->SetEnabled(true);
+        TestDocument Doc;
+        Doc.IP = C.WantIP;
+        RecordingSchedules Sch(&Doc);
+        Sch.Step = S;
+        Sch.SchemeApplies = C.Applies;
+        S->AddExportingWork(&Sch);
+        EXPECT_EQ(Sch.Log.join(QStringLiteral(", ")), QString::fromLatin1(C.Log)) << C.Name;
+    }
 }
 
 TEST_F(BillFeed, UpdateCasePlanPartsGivesTheMergedPartsOneKind)

@@ -2,6 +2,7 @@
 
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/work/attlist.h"
 #include "core/work/timedattendance.h"
 
 #include <QtCore/QMetaObject>
@@ -25,7 +26,8 @@ void kr::CalcThreadNotifier::Done()
         OnDone();
 }
 
-TCalcThread::TCalcThread() : FNotifier(std::make_unique<kr::CalcThreadNotifier>())
+TCalcThread::TCalcThread()
+    : FNotifier(std::make_unique<kr::CalcThreadNotifier>()), FChangedItems(std::make_unique<TItemChanges>())
 {
     FNotifier->OnDone = [this] { Deliver(); };
 }
@@ -38,9 +40,11 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
     std::vector<const TBill*> Bills = FSource ? FSource() : std::vector<const TBill*>();
     // The sections marked, when only they need working out.
     std::shared_ptr<std::unordered_set<const TGridObject*>> Changed;
+    std::shared_ptr<const TItemChanges> Items;
     if (!FullRecalc && !FAllChanged && FLast && FLast->Complete() && !FLast->FullRecalc() &&
         FLast->Recoverability() == Recoverability && Bills == FLastBills) {
         Changed = std::make_shared<std::unordered_set<const TGridObject*>>(FChanged);
+        Items = std::make_shared<const TItemChanges>(*FChangedItems);
     }
     FLastFull = FullRecalc;
     FLastRecoverability = Recoverability;
@@ -50,11 +54,12 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
         ++FStartedIncremental;
     FStop.store(false, std::memory_order_release);
     FWorker = std::thread(&TCalcThread::Work, this, FullRecalc, Recoverability, std::move(Bills), FGeneration,
-                          std::move(Changed));
+                          std::move(Changed), std::move(Items));
 }
 
 void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
-                       std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed)
+                       std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed,
+                       std::shared_ptr<const TItemChanges> Items)
 {
     auto Done = std::make_unique<TDone>();
     Done->Generation = Generation;
@@ -66,7 +71,7 @@ void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TB
     // it only after joining.
     bool Complete = false;
     if (Changed)
-        Complete = Done->Result->Recalculate(*FLast, *Changed, Run);
+        Complete = Done->Result->Recalculate(*FLast, *Changed, Run, Items.get());
     if (!Complete && !Run.Stopped())
         Complete = Done->Result->Calculate(Bills, FullRecalc, Recoverability, Run);
     Done->Bills = std::move(Bills);
@@ -118,6 +123,8 @@ void TCalcThread::Deliver()
     FLast = std::move(Done->Result);
     FLastBills = std::move(Done->Bills);
     FChanged.clear();
+    FChangedItems->clear();
+    FTrackedItems.clear();
     FAllChanged = false;
     ++FDelivered;
     if (FConsumer)
@@ -135,8 +142,25 @@ void TCalcThread::MarkChanged(const TGridObject* Changed)
         MarkAllChanged();
         return;
     }
-    FChanged.insert(Section);
-    if (FChanged.size() > MaxChangedSections)
+    if (FChanged.count(Section))
+        return;
+    // A work item's first edit since the last result: what it added then
+    // is taken now, before the edit stores anything. Only a partial
+    // result is built on; after a full one everything is walked anyway.
+    if (!FTrackedItems.count(Changed)) {
+        std::shared_ptr<const TCalcSection> Before;
+        if (FLast && FLast->Complete() && !FLast->FullRecalc())
+            Before = TCalcGroup::ItemContribution(Changed, FLast->Recoverability());
+        if (Before) {
+            const auto* List = dynamic_cast<const TAttendanceList*>(Changed->Parent());
+            (*FChangedItems)[Section].push_back({Changed, List, std::move(Before)});
+            FTrackedItems.insert(Changed);
+        } else {
+            FChanged.insert(Section);
+            FChangedItems->erase(Section);
+        }
+    }
+    if (FChanged.size() + FTrackedItems.size() > MaxChangedSections)
         MarkAllChanged();
 }
 
@@ -144,6 +168,8 @@ void TCalcThread::MarkAllChanged()
 {
     FAllChanged = true;
     FChanged.clear();
+    FChangedItems->clear();
+    FTrackedItems.clear();
 }
 
 void TCalcThread::Forget()

@@ -16,11 +16,14 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class TBill;
 class TCalcGroup;
+class TCalcSection;
+struct TCalcItemChange;
 class TCalcRun;
 class TGridObject;
 
@@ -90,8 +93,10 @@ public:
 
 private:
     struct TDone;
+    using TItemChanges = std::unordered_map<const TGridObject*, std::vector<TCalcItemChange>>;
     void Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
-              std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed);
+              std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed,
+              std::shared_ptr<const TItemChanges> Items);
     void Deliver();
     void Join();
 
@@ -113,8 +118,12 @@ private:
     // worker reads it while it runs, so it is replaced only after a join.
     std::unique_ptr<TCalcGroup> FLast;
     std::vector<const TBill*> FLastBills;
-    // The sections marked changed (see TCalcGroup::SectionOf).
+    // The sections marked changed as a whole (see TCalcGroup::SectionOf),
+    // and the work items edited in other sections, each with what it added
+    // to its section in the last result (taken before its first edit).
     std::unordered_set<const TGridObject*> FChanged;
+    std::unique_ptr<TItemChanges> FChangedItems;
+    std::unordered_set<const TGridObject*> FTrackedItems;
     bool FAllChanged = true;
     // Handed over from the worker under the lock
     std::mutex FDoneLock;

@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
@@ -139,6 +140,7 @@ const TBillCalc* TCalcGroup::Bill(int Index) const
 bool TCalcGroup::Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run)
 {
     FFullRecalc = FullRecalc;
+    FItemsTaken = 0;
     FRecoverability = Recoverability;
     FComplete = false;
     FBills.clear();
@@ -287,9 +289,22 @@ const TGridObject* TCalcGroup::SectionOf(const TGridObject* Changed)
     return nullptr;
 }
 
-bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run)
+std::shared_ptr<const TCalcSection> TCalcGroup::ItemContribution(const TGridObject* Item, int Recoverability)
+{
+    const auto* Work = dynamic_cast<const TAttendance*>(Item);
+    const auto* List = Work ? dynamic_cast<const TAttendanceList*>(Work->Parent()) : nullptr;
+    if (!List)
+        return nullptr;
+    auto Section = std::make_shared<TCalcSection>();
+    List->QuickCalculateOne(*Section, *Work, Recoverability);
+    return Section;
+}
+
+bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run,
+                             const TCalcItemChanges* Items)
 {
     FFullRecalc = false;
+    FItemsTaken = 0;
     FRecoverability = Previous.FRecoverability;
     FComplete = false;
     FBills.clear();
@@ -310,7 +325,7 @@ bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Cha
                 return false;
             auto PartResult = std::make_unique<TPartCalc>(&Run);
             PartResult->PartIndex = PreviousPart->PartIndex;
-            if (!RecalculatePart(*Part, *PreviousPart, Changed, *PartResult))
+            if (!RecalculatePart(*Part, *PreviousPart, Changed, Items, *PartResult))
                 return false;
             Result->Totals.Add(PartResult->Totals);
             Result->Parts.push_back(std::move(PartResult));
@@ -326,7 +341,7 @@ bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Cha
 }
 
 bool TCalcGroup::RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
-                                 TPartCalc& Result)
+                                 const TCalcItemChanges* Items, TPartCalc& Result)
 {
     const int R = FRecoverability;
     TCalcRun* Run = Result.Work.Run();
@@ -338,12 +353,38 @@ bool TCalcGroup::RecalculatePart(const TPart& Part, const TPartCalc& Previous, c
     // A section untouched by the edit is the previous one; a touched one is
     // worked out afresh. Either way the part sums every section again.
     const bool WholePart = Part.VAT() && Changed.count(Part.VAT());
+    // An item edit takes the item's old figures out of the previous section
+    // and puts its new ones in; when the item now adds to other items of
+    // the section than before, the section is walked.
+    const auto TakeItems = [&](const TGridObject* Holder, TCalcSection& Section) {
+        if (!Items)
+            return true;
+        const auto It = Items->find(Holder);
+        if (It == Items->end())
+            return true;
+        for (const TCalcItemChange& C : It->second) {
+            if (!C.Before || !C.List || C.Item->Parent() != C.List)
+                return false;
+            TCalcSection Now;
+            C.List->QuickCalculateOne(Now, *static_cast<const TAttendance*>(C.Item), R);
+            if (!C.Before->SameShape(Now))
+                return false;
+            Section.Accumulate(*C.Before, -1);
+            Section.Accumulate(Now, 1);
+        }
+        FItemsTaken += int(It->second.size());
+        return true;
+    };
     auto Take = [&](const TGridObject* Holder, const TCalcSection& Old, TCalcSection& Section, auto&& Calculate) {
-        if (WholePart || Changed.count(Holder))
+        if (WholePart || Changed.count(Holder)) {
             Calculate(Section);
-        else {
+        } else {
             Section = Old;
             Section.SetRun(Run);
+            if (!TakeItems(Holder, Section)) {
+                Section = TCalcSection(Run);
+                Calculate(Section);
+            }
         }
         Result.Totals.Add(Section);
     };

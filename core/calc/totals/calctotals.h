@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,20 @@ class TPart;
 // from: a procedural step, a party work, the costs of assessment, or a part
 // for the rest of its own work; a part's VAT stands for all of its sections.
 using TCalcChanges = std::unordered_set<const TGridObject*>;
+
+class TAttendanceList;
+
+// An edit of one work item's own fields, with what the item added to its
+// section before the edit: the section is worked out again by taking that
+// out and putting in what the item adds now, not by walking its list.
+struct TCalcItemChange
+{
+    const TGridObject* Item = nullptr;
+    const TAttendanceList* List = nullptr;
+    std::shared_ptr<const TCalcSection> Before;
+};
+// The item edits, by section (see TCalcChanges).
+using TCalcItemChanges = std::unordered_map<const TGridObject*, std::vector<TCalcItemChange>>;
 
 // Sums of sections, by funding, net and VAT.
 class TTotals
@@ -149,10 +164,15 @@ public:
     // the run was stopped before the end; the totals are then incomplete.
     bool Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run);
     // A partial recalculation of the bills of Previous (a complete partial
-    // result) after changes to the sections in Changed alone. False when
-    // stopped, or when the bills no longer have the shape of Previous (the
-    // caller then walks everything).
-    bool Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run);
+    // result) after changes to the sections in Changed and to the items in
+    // Items alone. False when stopped, or when the bills no longer have the
+    // shape of Previous (the caller then walks everything).
+    bool Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run,
+                     const TCalcItemChanges* Items = nullptr);
+    // What one work item of a list adds to its section now (the form a
+    // TCalcItemChange keeps), in the recoverability mode; null when the
+    // object is no attendance of an attendance list.
+    static std::shared_ptr<const TCalcSection> ItemContribution(const TGridObject* Item, int Recoverability);
     // The section that an edit of Changed's own fields changes alone: the
     // object it is worked out from (a part's VAT for every section of that
     // part), or null when the edit may reach further (a part's, a step's or
@@ -161,6 +181,8 @@ public:
     static const TGridObject* SectionOf(const TGridObject* Changed);
 
     bool FullRecalc() const { return FFullRecalc; }
+    // The item edits a recalculation took in without walking their lists.
+    int ItemsTaken() const { return FItemsTaken; }
     int Recoverability() const { return FRecoverability; }
     bool Complete() const { return FComplete; }
     const std::vector<std::unique_ptr<TBillCalc>>& Bills() const { return FBills; }
@@ -171,10 +193,12 @@ public:
 private:
     void CalculateBill(TBillCalc& Result, TCalcRun& Run);
     void CalculatePart(const TBill& Bill, const TPart& Part, TPartCalc& Result);
-    bool RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed, TPartCalc& Result);
+    bool RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
+                         const TCalcItemChanges* Items, TPartCalc& Result);
     void CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run);
 
     bool FFullRecalc = false;
+    int FItemsTaken = 0;
     int FRecoverability = 0;
     bool FComplete = false;
     std::vector<std::unique_ptr<TBillCalc>> FBills;

@@ -45,8 +45,10 @@ void TTotalsHub::StopCalcThread(bool DontRestart)
 
 void TTotalsHub::StopCalcThreadFor(const TGridObject* Changed)
 {
-    FThread.MarkChanged(Changed);
+    // Marked once the worker has ended: the mark reads the object's figures
+    // as they were before the change.
     Stop(false);
+    FThread.MarkChanged(Changed);
 }
 
 void TTotalsHub::Stop(bool DontRestart)

@@ -16,6 +16,7 @@
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingtemplate.h"
@@ -264,6 +265,10 @@ TEST_F(BillDocument, ClearEmptiesTheSchedulesAndKeepsTheSettings)
     EXPECT_FALSE(Doc.Schedules()->CLSSchedule());
     EXPECT_EQ(Doc.EnhMarker(), QStringLiteral("+"));
     EXPECT_EQ(Doc.ReceivingParties(), QString());
+    EXPECT_EQ(Doc.TranslateDataObj(nullptr, QString(), QString(), QStringLiteral("DATA"),
+                                   QStringLiteral("RECEIVINGPARTIES"), QString())
+                  .Text(),
+              QString());
     {
         TCLSScheduleScope Scope(Doc.Schedules());
         EXPECT_TRUE(Doc.Schedules()->CLSSchedule());
@@ -275,6 +280,36 @@ TEST_F(BillDocument, ClearEmptiesTheSchedulesAndKeepsTheSettings)
     } catch (const std::runtime_error&) {
     }
     EXPECT_FALSE(Doc.Schedules()->CLSSchedule()) << "an exception sets it back too";
+}
+
+TEST_F(BillDocument, RatesAsGlobalWhenEveryLaterPartHasPartOnesRates)
+{
+    // Each part: -1 no rates line, else one rates line pointing to that part.
+    struct Case
+    {
+        const char* Name;
+        bool DontDescribe;
+        std::vector<int> Parts;
+        bool Global;
+    };
+    const Case Cases[] = {
+        {"switched off", false, {-1, 1, 1}, false},
+        {"no part", true, {}, true},
+        {"a single part", true, {-1}, true},
+        {"every later part points to part one", true, {-1, 1, 1}, true},
+        {"one later part has its own rates", true, {-1, 1, -1}, false},
+        {"one points to part two", true, {-1, 1, 2}, false},
+    };
+    for (const Case& C : Cases) {
+        TExportingBill Doc;
+        Doc.SetDontDescribeRatesWhenSameAsPartOne(C.DontDescribe);
+        for (int From : C.Parts) {
+            auto* P = Doc.Schedules()->Parts()->Append(std::make_unique<TExportingBillPart>(Doc.Schedules()));
+            if (From > 0)
+                P->Rates()->Append(std::make_unique<TExportingRatesItem>(P, 0, P->Rates()))->SetRatesFromPart(From);
+        }
+        EXPECT_EQ(Doc.DoRatesAsGlobal(), C.Global) << C.Name;
+    }
 }
 
 } // namespace

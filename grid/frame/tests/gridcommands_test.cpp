@@ -10,30 +10,46 @@
 #include "core/casefile/file.h"
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
 #include "core/model/category.h"
 #include "core/work/attendance.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
 #include "core/work/successfee.h"
+#include "core/work/workassignment.h"
+#include "core/work/routine.h"
+#include "core/work/partywork.h"
+#include "core/model/eventsounds.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridcommandset.h"
+#include "grid/frame/programservices.h"
 #include "grid/settings/gridcolitem.h"
 #include "grid/settings/gridsettings.h"
+#include "reference/presets/presets.h"
+#include "reference/presets/presetentries.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
 #include "windows/base/kreditwindow.h"
+#include "windows/editors/partdialogs/splitpartsform.h"
+#include "windows/editors/partdialogs/mergepartswizard.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QApplication>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +233,52 @@ TEST_F(Commands, PropertyTogglesMarkEveryObjectWithAnEntryEach)
         EXPECT_EQ(static_cast<TFeeEarner*>(FeeEarners()->GetItem(I))->DrawAttention(), I != 1) << I;
 }
 
+// The properties menu the program's services fill: the list's properties
+// with their pictures, checked as they stand for the row and running the
+// frame's command; for the filter row each toggles the property filter.
+TEST_F(Commands, ThePropertiesMenuOffersTheListsPropertiesForTheRowAndTheFilter)
+{
+    TProgramGridFrameServices Services(nullptr);
+    for (int I = 0; I < 2; ++I)
+        static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1))->SetEstimated(I == 0);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TObjectGrid* G = Frame->Grid();
+    ASSERT_TRUE(G->OnGetPropertyMenu);
+    QMenu Menu;
+    QMenu* Into = &Menu;
+    auto* First = static_cast<TAttendance*>(Part->Documents()->GetItem(0));
+    G->OnGetPropertyMenu(G, First, Into);
+    QStringList Texts;
+    QAction* Estimated = nullptr;
+    for (QAction* A : Menu.actions()) {
+        Texts << A->text();
+        EXPECT_FALSE(A->icon().isNull()) << A->text().toStdString();
+        if (A->text() == QStringLiteral("Estimated"))
+            Estimated = A;
+    }
+    EXPECT_EQ(Texts, (QStringList{"Fully Recoverable", "Possibly Recoverable", "Difficult to recover", "Solicitor/Client",
+                                  "Draw Attention", "Additional Information", "Estimated", "Print out time only"}));
+    ASSERT_NE(Estimated, nullptr);
+    EXPECT_TRUE(Estimated->isChecked());
+    Frame->SetRowR(0);
+    Estimated->trigger();
+    EXPECT_FALSE(First->Estimated());
+    EXPECT_EQ(Entries(), 1);
+
+    // The filter row: choosing Estimated keeps the estimated rows alone.
+    static_cast<TAttendance*>(Part->Documents()->GetItem(1))->SetEstimated(true);
+    Frame->aShowFilter->trigger();
+    Menu.clear();
+    G->OnGetPropertyMenu(G, nullptr, Into);
+    for (QAction* A : Menu.actions())
+        if (A->text() == QStringLiteral("Estimated"))
+            A->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Frame->GridRows()->Count(), 1);
+    EXPECT_EQ(Frame->GridRows()->GetItem(0), Part->Documents()->GetItem(1));
+}
+
 TEST_F(Commands, GuardedCommandsRefuseWhileTheFileIsSaving)
 {
     Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
@@ -383,6 +445,272 @@ TEST_F(Commands, ShiftEnterCompletesTheRecoverabilityFromTheCellsValue)
     (void)Other;
     EXPECT_FALSE(Frame->ProcessShortcut(Key, kr::ssShift));
     EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Please ensure that only one item is selected."));
+}
+
+// Shift+Enter in a disbursement's cells: each case completes the row from
+// the cell's text or its other figures and records one entry.
+TEST_F(Commands, ShiftEnterCompletesADisbursementsCellsFromItsOtherFigures)
+{
+    struct Case
+    {
+        const char* Name;
+        int ColType;
+        const char* Amount;   // before
+        const char* Percent;  // before, empty for none
+        const char* Typed;    // the editor's text, null to leave it
+        const char* Expected; // the stored amount afterwards
+        int Entries;          // the cell's own text unchanged records none
+    } Cases[] = {
+        // 12 miles at 45 pence.
+        {"mileage", cgcDesc, "0", "", "12", "5.40", 1},
+        // 120.00 gross at the file's VAT: its net part.
+        {"gross amount", cgcAmount, "0", "", "120", nullptr, 1},
+        // 50.00 being 40% of the whole.
+        {"percentage", cgcPercentage, "50", "40", nullptr, "125.00", 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto* Disb = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+        Disb->SetAmountStr(QString::fromLatin1(C.Amount));
+        if (*C.Percent)
+            Disb->SetPercentageStr(QString::fromLatin1(C.Percent));
+        kr::UserEdits().Clear();
+        Open(wtMiscDisbs, QStringLiteral("MiscDisbsGrid"));
+        TGridColItem* Column = Frame->ColumnSettingsT(C.ColType);
+        if (!Column) {
+            ADD_FAILURE() << "no column " << C.ColType;
+            continue;
+        }
+        if (Column->Hidden(Frame->Grid()))
+            Frame->Grid()->HideColumnR(Frame->Grid()->Columns()->IndexOf(Column), false);
+        Frame->SetCurrentRowObject(Disb);
+        Frame->SetCurrentColumnObject(Column);
+        if (C.Typed) {
+            ASSERT_TRUE(Frame->Grid()->EditorShowing());
+            static_cast<QLineEdit*>(Frame->Grid()->EditCtrl())->setText(QString::fromLatin1(C.Typed));
+        }
+        int Key = kr::vkReturn;
+        EXPECT_TRUE(Frame->ProcessShortcut(Key, kr::ssShift));
+        if (C.ColType == cgcDesc) {
+            EXPECT_EQ(Disb->Description(), H.GetMileage(QStringLiteral("12")));
+            EXPECT_EQ(Disb->VAT(), H.VatOn(Disb->ActiveAmount()));
+        }
+        if (C.ColType == cgcAmount) {
+            QString Net, Vat;
+            ASSERT_TRUE(H.SplitVat(QStringLiteral("120"), Net, Vat));
+            EXPECT_EQ(Disb->AmountStr(), StrToMoney(Net).ToFixedText(2));
+            EXPECT_EQ(Disb->VATStr(), StrToMoney(Vat).ToFixedText(2));
+        } else {
+            EXPECT_EQ(Disb->ActiveAmount().ToFixedText(2), QString::fromLatin1(C.Expected));
+        }
+        ASSERT_EQ(Entries(), C.Entries);
+        if (C.Entries)
+            EXPECT_EQ(Newest()->UndoType(), udAutoComplete);
+        EXPECT_FALSE(H.AutoCompleteInProgress());
+        Host.reset();
+    }
+}
+
+// Codes typed into combo cells: the legal-aid activity codes, and the
+// keywords of the phase presets in work grids only.
+TEST_F(Commands, TheLookupCodesDecodeActivitiesAndPresetKeywords)
+{
+    TkrPresets Presets;
+    Presets.List(ptPhases).Clear();
+    auto* Keyword = static_cast<TPhaseValuePreset*>(Presets.List(ptPhases).AddNew());
+    Keyword->SetDescription(QStringLiteral("PL"));
+    Keyword->SetPhaseID(1);
+    App.SetPresets(&Presets);
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    TObjectGrid* G = Frame->Grid();
+    ASSERT_TRUE(G->OnLookupComboKeyCode);
+    struct Case
+    {
+        int ColType;
+        const char* Code;
+        bool Result;
+        bool Decoded;
+    } Cases[] = {
+        {cgcLAActivity, "AC", true, false},   // begins "ACL" and "ACO"
+        {cgcLAActivity, "ACL", true, true},   // "Attendance upon client"
+        {cgcLAActivity, "QQ", false, false},
+        {cgcPhase, "p", true, false},         // begins the keyword
+        {cgcPhase, "pl", true, true},         // the keyword itself, any case
+        {cgcPhase, "X", false, false},
+        {cgcDesc, "A", false, false},
+        {cgcProposedLocation, "", false, false}, // no pending-work window
+    };
+    for (const Case& C : Cases) {
+        QString Decoded = QStringLiteral("stale");
+        EXPECT_EQ(G->LookupCode(C.ColType, QString::fromLatin1(C.Code), Decoded), C.Result)
+            << C.ColType << " " << C.Code;
+        EXPECT_EQ(!Decoded.isEmpty(), C.Decoded) << C.ColType << " " << C.Code;
+    }
+    QString Decoded;
+    G->LookupCode(cgcLAActivity, QStringLiteral("acl"), Decoded);
+    EXPECT_EQ(Decoded, QStringLiteral("Attendance upon client"));
+    // A list of neither work kind decodes no preset keywords.
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    EXPECT_FALSE(Frame->Grid()->LookupCode(cgcPhase, QStringLiteral("PL"), Decoded));
+    App.SetPresets(nullptr);
+}
+
+namespace {
+// Counts the sounds the program plays.
+class ListeningAudio final : public TKRAudioEngine
+{
+public:
+    ListeningAudio() { FPrevious = InstallAudioEngine(this); }
+    ~ListeningAudio() override { InstallAudioEngine(FPrevious); }
+    void Play(TkrSoundType Type) override { Played << Type; }
+    QList<TkrSoundType> Played;
+
+private:
+    TKRAudioEngine* FPrevious = nullptr;
+};
+} // namespace
+
+// A right click on a count cell of a routine row adds one standard item and
+// Shift with it removes one: nothing below none, the kind's sound for each
+// change, and the warning about uncoded items until "All" quiets it.
+TEST_F(Commands, RoutineCountsStepByOneWithTheirSoundAndWarnings)
+{
+    ListeningAudio Audio;
+    TBill* Bill = Cur.Bill();
+    TkrDataList* WAs = Bill->WorkAssignments();
+    WAs->Clear();
+    static_cast<TWorkAssignment*>(WAs->Add(nullptr, -1))->SetFeeEarnerIndex(0);
+    Bill->Parties()->Add(nullptr, -1);
+    auto* Work = static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(0));
+    ASSERT_NE(Work, nullptr);
+    const std::unique_ptr<TkrList> Rows = Work->BuildRoutinesList();
+    ASSERT_GE(Rows->Count(), 1);
+    auto* Row = static_cast<TRoutine*>(Rows->GetItem(0));
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    TkrGridCommands& C = Cmd();
+
+    // Without coding: nothing below none (no sound), then one item a click.
+    C.SetRoutines(cgcTC, Row, true, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 0);
+    EXPECT_TRUE(Audio.Played.isEmpty());
+    C.SetRoutines(cgcTC, Row, false, false);
+    C.SetRoutines(cgcTC, Row, false, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 2);
+    EXPECT_EQ(Audio.Played, QList<TkrSoundType>(2, cstTC));
+    C.SetRoutines(cgcLO, Row, false, false);
+    EXPECT_EQ(Row->LettersOut(), 1);
+    EXPECT_EQ(Audio.Played.last(), cstLO);
+
+    // With coding and no routine phase in a budget-phase bill: the warning,
+    // Cancel changes nothing, "All" adds and quiets the next one.
+    ASSERT_TRUE(Host->IP());
+    ASSERT_FALSE(Row->IsCLS());
+    Work->SetRoutinePhase(-1);
+    ASSERT_EQ(Bill->PTAMode(), 0);
+    {
+        Cur.SetPartyWork(Work);
+        Prompts.Script({TPromptAnswer::Cancel});
+        C.SetRoutines(cgcTC, Row, false, true);
+        EXPECT_EQ(Row->TelephoneCalls(), 2);
+        ASSERT_FALSE(Prompts.Questions.isEmpty());
+        EXPECT_TRUE(Prompts.Questions.last().startsWith(
+            QStringLiteral("You are recording standard items for an inter partes fee earner without first specifying "
+                           "the phase.")));
+        Prompts.Script({TPromptAnswer::YesToAll});
+        C.SetRoutines(cgcTC, Row, false, true);
+        EXPECT_EQ(Row->TelephoneCalls(), 3);
+        const int Asked = Prompts.Questions.size();
+        C.SetRoutines(cgcTC, Row, false, true);
+        EXPECT_EQ(Row->TelephoneCalls(), 4);
+        EXPECT_EQ(Prompts.Questions.size(), Asked);
+        Cur.SetPartyWork(nullptr);
+    }
+    Host.reset();
+}
+
+// Splitting a part at a date through its dialog and merging two parts
+// through the wizard: one entry each, and undo gives the parts back.
+TEST_F(Commands, SplitAndMergePartsThroughTheirDialogsRecordOneEntryEach)
+{
+    for (const char* Date : {"01/02/2024", "01/04/2024"})
+        static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1))->DateF()->SetDateStr(QString::fromLatin1(Date));
+    TkrDataList* Parts = Cur.Bill()->Parts();
+    Open(wtParts, QStringLiteral("PartsGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtParts);
+    QTimer::singleShot(0, [] {
+        if (auto* Form = qobject_cast<TSplitPartsForm*>(QApplication::activeModalWidget())) {
+            Form->DateBox()->setText(QStringLiteral("01/03/2024"));
+            Form->OKBtn()->click();
+        }
+    });
+    Frame->aSplit->trigger();
+    ASSERT_EQ(Parts->Count(), 2);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udSplitParts);
+    int Documents = 0;
+    for (int I = 0; I < Parts->Count(); ++I)
+        Documents += static_cast<TPart*>(Parts->GetItem(I))->Documents()->Count();
+    EXPECT_EQ(Documents, 2);
+
+    SelectRows({0, 1});
+    QTimer::singleShot(0, [] {
+        auto* Wizard = qobject_cast<TMergePartsWizard*>(QApplication::activeModalWidget());
+        for (int Step = 0; Wizard && Wizard->isVisible() && Step < 10; ++Step)
+            Wizard->NextBtn()->click();
+    });
+    Frame->aMerge->trigger();
+    ASSERT_EQ(Parts->Count(), 1);
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udMerge);
+    EXPECT_EQ(static_cast<TPart*>(Parts->GetItem(0))->Documents()->Count(), 2);
+    UndoWithoutEditor();
+    EXPECT_EQ(Cur.Bill()->Parts()->Count(), 2);
+    EXPECT_TRUE(UndoUI->UndoNext());
+    ASSERT_EQ(Cur.Bill()->Parts()->Count(), 1);
+    EXPECT_EQ(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->Documents()->Count(), 2);
+}
+
+// Deleting counsel whose fees are attached to work and merging fee earners,
+// each through its command: undo gives back the bill's body exactly.
+TEST_F(Commands, DeletingCounselWithFeesAndMergingFeeEarnersUndoToTheSameBody)
+{
+    TBill* Bill = Cur.Bill();
+    for (const char* Name : {"Miss Grey", "Mr Stone"})
+        static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Name));
+    auto* Fee = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+    Fee->SetCounselName(QStringLiteral("Mr Stone"));
+    Fee->SetAmountStr(QStringLiteral("500"));
+    ASSERT_GE(Fee->CounselAssignmentIndex(), 0);
+    Open(wtCounsel, QStringLiteral("CounselGrid"));
+    ASSERT_EQ(Frame->ListDataType(), dtCounsel);
+    // The body holds the current row: taken once the row is chosen.
+    Frame->SetRowR(1);
+    const QByteArray WithCounsel = kr::test::WriteBody(*Bill);
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
+    Frame->aDeleteItem->trigger();
+    ASSERT_EQ(Bill->Counsel()->Count(), 1);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Newest()->UndoType(), udDeleteItem);
+    UndoWithoutEditor();
+    // The counsel and the fee's link to them come back; the grid makes the
+    // first counsel current afterwards, which the body records, so the
+    // bodies are compared with the same row current.
+    ASSERT_EQ(Cur.Bill()->Counsel()->Count(), 2);
+    auto* Restored = static_cast<TDisbursement*>(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->MiscDisbs()->GetItem(0));
+    EXPECT_EQ(Restored->DataString(cgcCounsel, false, false), QStringLiteral("Mr Stone"));
+    Cur.Bill()->Counsel()->SetCurrentItemIndex(1);
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), WithCounsel);
+    Host.reset();
+
+    Open(wtFeeEarners, QStringLiteral("FeeEarnerGrid"));
+    SelectRows({0, 1});
+    const QByteArray Unmerged = kr::test::WriteBody(*Cur.Bill());
+    Prompts.Script({TPromptAnswer::Yes});
+    Frame->aMerge->trigger();
+    ASSERT_EQ(Cur.Bill()->FeeEarners()->Count(), 2);
+    EXPECT_EQ(Newest()->UndoType(), udMerge);
+    UndoWithoutEditor();
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Unmerged);
 }
 
 TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)

@@ -15,6 +15,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/workassignment.h"
 #include "grid/control/objectgrid.h"
+#include "legalaid/legalaidtypes.h"
 #include "reference/presets/presets.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -120,6 +121,55 @@ TEST_F(DisplayTest, ComboListsByColumnKind)
     EXPECT_TRUE(Combo(Frame, cgcProperties).isEmpty());
 }
 
+// The lists the frame asks of the hub: the bill's parties and parts, the
+// rate classes, the party shortcuts, the case-party types and the export
+// positions, and nothing from a list without a bill behind it.
+TEST_F(DisplayTest, ComboListsAskedOfTheHub)
+{
+    TBill* Bill = Cur.Bill();
+    static_cast<TkrObj*>(Bill->Parties()->Add(nullptr, -1))->SaveCellData(cgcDesc, QStringLiteral("Claimant"));
+    TkrGrid* Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    QStringList Classes;
+    Bill->GetRateClassNames(Classes);
+    QStringList Types;
+    H.GetCasePartyTypes(Types);
+    EXPECT_EQ(Combo(Frame, cgcProposedParty), QStringList{"Claimant"});
+    EXPECT_EQ(Combo(Frame, cgcProposedPart).size(), Bill->Parts()->Count());
+    EXPECT_EQ(Combo(Frame, cgcRatesClass), Classes);
+    EXPECT_FALSE(Classes.isEmpty());
+    EXPECT_EQ(Combo(Frame, cgcShortcut).size(), 96);
+    EXPECT_EQ(Combo(Frame, cgcCasePartyType), Types);
+    EXPECT_FALSE(Combo(Frame, cgcExportPosition).isEmpty());
+    // The schedule categories offer no dashed separator line as a choice.
+    for (const QString& Item : Combo(Frame, cgcScheduleCategory))
+        EXPECT_FALSE(Item.startsWith(QStringLiteral("----")));
+    Host.reset();
+    Cur.SetMyFile(nullptr);
+    Frame = OpenWindow(wtFeeEarners, "FeeEarnerGrid");
+    for (int ColType : {cgcProposedParty, cgcProposedPart, cgcRatesClass, cgcPayingParty, cgcReceivingParty})
+        EXPECT_TRUE(Combo(Frame, ColType).isEmpty()) << ColType;
+}
+
+// The court types follow the part being edited: none for a part whose
+// proceedings name no court (any, or tribunals).
+TEST_F(DisplayTest, TheCourtTypesOfAPartFollowItsProceedings)
+{
+    TkrGrid* Frame = OpenWindow(wtParts, "PartsGrid");
+    ASSERT_EQ(Frame->Grid()->CurrentRowObject(), Part);
+    struct Case
+    {
+        uint8_t Nature;
+        int Count;
+    } Cases[] = {{cnpAny, 0}, {cnpTribunals, 0}, {cnpChildren2010, 12}};
+    for (const Case& C : Cases) {
+        Part->StoreNatureOfProceedings(C.Nature);
+        const QStringList Items = Combo(Frame, cgcLACourtType);
+        EXPECT_EQ(Items.size(), C.Count) << int(C.Nature);
+        if (C.Count)
+            EXPECT_EQ(Items.front(), QStringLiteral("County court"));
+    }
+}
+
 TEST_F(DisplayTest, TheDescriptionSuggestsThePresetsOfTheList)
 {
     TkrPresets Presets;
@@ -133,6 +183,13 @@ TEST_F(DisplayTest, TheDescriptionSuggestsThePresetsOfTheList)
     Items.clear();
     Frame->Grid()->OnGetEditItems(Frame->Grid(), Frame->ColumnSettingsT(cgcInitials), Items);
     EXPECT_TRUE(Items.isEmpty());
+    // A category grid suggests the category presets.
+    Presets.Categories().Clear();
+    Presets.Categories().AddNew()->SetDescription(QStringLiteral("Senior Partner"));
+    Frame = OpenWindow(wtCategories, "CategoriesGrid");
+    Items.clear();
+    Frame->Grid()->OnGetEditItems(Frame->Grid(), Frame->ColumnSettingsT(cgcDesc), Items);
+    EXPECT_EQ(Items, QStringList{"Senior Partner"});
     App.SetPresets(nullptr);
 }
 

@@ -300,6 +300,34 @@ TEST_F(FrameTest, TypingInTheFilterRowKeepsTheMatchingRowsAndLeavesTheFileUnchan
     EXPECT_FALSE(UI->DataChangedFlag());
 }
 
+// A change of the bill's funding view refreshes the frame; the editor that
+// was open, the filter row's or a cell's, is open again afterwards.
+TEST_F(FrameTest, TheFundingRefreshOpensTheOpenEditorAgain)
+{
+    Open();
+    TObjectGrid* G = Frame->Grid();
+    G->MoveCurrentCell(G->ColumnIndexD(cgcDesc), 2, true);
+    ASSERT_TRUE(G->EditorShowing());
+    Frame->CLSIPRefresh();
+    EXPECT_TRUE(G->EditorShowing());
+    EXPECT_EQ(G->GridEdit()->text(), QStringLiteral("Bob Jones"));
+
+    Frame->aShowFilter->trigger();
+    int Key = Qt::Key_PageDown;
+    G->KeyDown(Key, Qt::ControlModifier);
+    ASSERT_TRUE(G->StatusRowEditorActive());
+    while (G->StatusRowEditorDCol() < G->ColumnIndexD(cgcDesc))
+        QTest::keyClick(G->GridEdit(), Qt::Key_Tab);
+    G->GridEdit()->setText(QStringLiteral("smith"));
+    const int Column = G->StatusRowEditorDCol();
+    Frame->CLSIPRefresh();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(G->StatusRowEditorActive());
+    EXPECT_EQ(G->StatusRowEditorDCol(), Column);
+    EXPECT_TRUE(G->GridEdit()->isVisible());
+    EXPECT_EQ(G->GridEdit()->text(), QStringLiteral("smith"));
+}
+
 TEST_F(FrameTest, ClearingAFilterRestoresTheRowsAndStepsSkipRowsThatFail)
 {
     Open();

@@ -19,6 +19,9 @@
 #include "windows/base/formframe.h"
 #include "windows/base/formmessages.h"
 #include "windows/base/formui.h"
+#include "windows/base/kreditwindow.h"
+#include "core/work/feeearner.h"
+#include "tests/support/transfertesting.h"
 #include "windows/base/krmodal.h"
 #include "windows/base/krmodeless.h"
 #include "windows/base/markassessedform.h"
@@ -32,6 +35,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -610,4 +615,186 @@ TEST_F(WindowBase, TheWindowsPlaceIsStoredOnCloseAndKeptOnAScreenWhenShownAgain)
     EXPECT_EQ(Again.size(), QSize(420, 310));
     const QRect Screen = Again.screen()->availableGeometry();
     EXPECT_TRUE(Screen.contains(QRect(Again.pos(), Again.size()))) << Again.pos().x() << "," << Again.pos().y();
+}
+
+TEST_F(WindowBase, FundingFlagsWithoutABillFollowTheEdition)
+{
+    Cur.SetMyFile(nullptr);
+    Cur.NewFile();
+    Cur.MyFile()->Bills()->Clear();
+    ASSERT_EQ(Cur.Bill(), nullptr);
+    for (const bool Budget : {false, true}) {
+        App.SetBudgetEdition(Budget);
+        TestWindow W;
+        W.show();
+        EXPECT_TRUE(W.IP());
+        EXPECT_EQ(W.CLS(), !Budget);
+        EXPECT_EQ(W.COP(), !Budget);
+        EXPECT_EQ(W.Crim(), !Budget);
+    }
+    App.SetBudgetEdition(false);
+}
+
+TEST_F(WindowBase, AModalWindowOpensNoLargerThanItsSetMinimumAndAKindWithoutANameSaysSo)
+{
+    TkrModal M;
+    M.setMinimumSize(240, 160);
+    M.resize(600, 500);
+    M.show();
+    EXPECT_EQ(M.size(), QSize(240, 160));
+    M.close();
+
+    TestWindow W;
+    W.SetWindowType(200);
+    W.show();
+    EXPECT_EQ(W.windowTitle(), QStringLiteral("Unknown window"));
+}
+
+TEST_F(WindowBase, AScanHitSelectsTextFarIntoALongControl)
+{
+    struct TextWindow final : TkrForm
+    {
+        TextWindow()
+        {
+            Text = new QPlainTextEdit(ClientArea());
+            Text->setPlainText(QString(70000, u'a') + QStringLiteral("HIT") + QString(100, u'b'));
+        }
+        QWidget* GetIndexedControl(int Index) override { return Index == 1 ? Text : nullptr; }
+        QPlainTextEdit* Text;
+    };
+    TextWindow W;
+    W.show();
+    TkrSelectControlTextEvent Hit(1, 70000, 3);
+    QCoreApplication::sendEvent(&W, &Hit);
+    EXPECT_EQ(W.Text->textCursor().selectionStart(), 70000);
+    EXPECT_EQ(W.Text->textCursor().selectedText(), QStringLiteral("HIT"));
+}
+
+namespace {
+
+// Renames every fee earner it edits once OK has recorded the entry.
+class FeeEarnerEdit final : public TkrEditWindow
+{
+public:
+    FeeEarnerEdit()
+    {
+        SetWindowType(wtEditFeeEarner);
+        SetListDataType(dtFeeEarners);
+    }
+    void OKBtnClick() override
+    {
+        TkrEditWindow::OKBtnClick();
+        for (TkrObj* Ob : ObList())
+            static_cast<TFeeEarner*>(Ob)->SetDescription(QStringLiteral("Renamed"));
+    }
+};
+
+} // namespace
+
+class EditWindow : public WindowBase
+{
+public:
+    void SetUp() override
+    {
+        WindowBase::SetUp();
+        App.Options().SetEnableHistory(true);
+        for (const char* Name : {"Ann Hill", "Bob Lee"})
+            static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->Add(nullptr, -1))
+                ->SetDescription(QString::fromLatin1(Name));
+    }
+    QList<TkrObj*> FeeEarners(int Count)
+    {
+        QList<TkrObj*> Result;
+        for (int I = 0; I < Count; ++I)
+            Result << dynamic_cast<TkrObj*>(Cur.Bill()->FeeEarners()->GetItem(I));
+        return Result;
+    }
+};
+
+TEST_F(EditWindow, TheCaptionCountsTheItems)
+{
+    for (const int Count : {1, 2}) {
+        FeeEarnerEdit W;
+        W.SetObList(FeeEarners(Count));
+        W.show();
+        EXPECT_TRUE(W.windowTitle().endsWith(Count == 1 ? " (1 item)" : " (2 items)"))
+            << W.windowTitle().toStdString();
+        W.reject();
+    }
+}
+
+TEST_F(EditWindow, OnlyOKKeepsOneEntryAndUndoingItGivesTheBillBack)
+{
+    const QByteArray Before = kr::test::WriteBody(*Cur.Bill());
+    FeeEarnerEdit W;
+    W.SetObList(FeeEarners(2));
+    Activate(W);
+    W.OKBtn()->click();
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+    EXPECT_NE(kr::test::WriteBody(*Cur.Bill()), Before);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Before);
+
+    struct Case
+    {
+        const char* Name;
+        std::function<void(FeeEarnerEdit&)> Close;
+        bool History;
+    };
+    const Case Cases[] = {
+        {"Cancel", [](FeeEarnerEdit& E) { E.CancelBtn()->click(); }, true},
+        {"Escape", [](FeeEarnerEdit& E) { QTest::keyClick(&E, Qt::Key_Escape); }, true},
+        {"close box", [](FeeEarnerEdit& E) { E.close(); }, true},
+        {"OK with the history off", [](FeeEarnerEdit& E) { E.OKBtn()->click(); }, false},
+    };
+    for (const Case& C : Cases) {
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        App.Options().SetEnableHistory(C.History);
+        FeeEarnerEdit E;
+        E.SetObList(FeeEarners(1));
+        Activate(E);
+        C.Close(E);
+        EXPECT_FALSE(E.isVisible()) << C.Name;
+        EXPECT_EQ(kr::UserEdits().Count(), 0) << C.Name;
+    }
+    App.Options().SetEnableHistory(true);
+}
+
+TEST_F(EditWindow, AnotherWindowTakingTheFocusLeavesTheEntryToOK)
+{
+    FeeEarnerEdit W;
+    W.SetObList(FeeEarners(1));
+    Activate(W);
+    {
+        // A message box or a sub-dialog in the middle of the edit.
+        QMessageBox Box(QMessageBox::Information, QStringLiteral("Note"), QStringLiteral("A question"));
+        Activate(Box);
+        EXPECT_FALSE(W.isActiveWindow());
+        Box.accept();
+    }
+    Activate(W);
+    W.OKBtn()->click();
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+}
+
+TEST_F(WindowBase, AWindowGrowsToShowAControlAboveItsButtons)
+{
+    TkrModal W;
+    auto* Control = new QWidget(W.ClientArea());
+    Control->setGeometry(10, 300, 120, 40);
+    W.show();
+    W.resize(200, 100);
+    W.setMinimumHeight(500);
+    W.GrowToFitControl(Control, false);
+    const int Bottom = Control->mapTo(&W, QPoint(0, 40)).y();
+    EXPECT_EQ(W.height(), Bottom + W.Panel1()->sizeHint().height() + 6);
+    EXPECT_LE(W.minimumHeight(), W.height()) << "the minimum gave way";
+    // Only growing: a taller window stays.
+    W.setMinimumHeight(0);
+    W.resize(200, 900);
+    W.GrowToFitControl(Control, true);
+    EXPECT_EQ(W.height(), 900);
+    W.GrowToFitControlWidth(Control, false);
+    EXPECT_EQ(W.width(), Control->mapTo(&W, QPoint(120, 0)).x() + 6);
 }

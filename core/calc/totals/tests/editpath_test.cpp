@@ -52,6 +52,7 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
         std::shuffle(Edits.begin(), Edits.end(), Random);
         int TimeEdits = 0;
         int TimeEditsIncremental = 0;
+        int TimeEditsByItem = 0;
         for (size_t n = 0; n < Edits.size(); ++n) {
             const int Incremental = Hub.Totals.Thread().StartedIncremental();
             Edit(Edits[n]);
@@ -59,6 +60,7 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
             if (Edits[n] == ekTime) {
                 ++TimeEdits;
                 TimeEditsIncremental += Hub.Totals.Thread().StartedIncremental() > Incremental;
+                TimeEditsByItem += Hub.Totals.Thread().LastResult() && Hub.Totals.Thread().LastResult()->ItemsTaken() > 0;
             }
             TCalcRun Run;
             TCalcGroup Fresh;
@@ -73,6 +75,9 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
         // window opens with a full walk, nor one whose own calculation
         // refreshes what a category edit left to work out again.
         EXPECT_GT(TimeEditsIncremental, TimeEdits / 2);
+        // And most of those take the one item out of its section and put it
+        // back in, without walking the section's list.
+        EXPECT_GT(TimeEditsByItem, TimeEditsIncremental / 2);
         Hub.Totals.Close();
     }
 }

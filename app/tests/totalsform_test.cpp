@@ -1,0 +1,169 @@
+// The Control Centre over the real hub and totals thread: its figures follow
+// the work, its switches choose the columns, the bill settings it holds are
+// one history entry each, the default fee earner, and what it keeps when it
+// closes.
+
+#include "app/dataclasses.h"
+#include "app/karvellapp.h"
+#include "app/totalsform.h"
+#include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
+#include "core/framework/krlist.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlCentre : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterDataClasses();
+        FPreviousKarvell = InstallKarvellService(&App);
+        FPreviousCurrent = InstallCurrent(&Cur);
+        Hub.Install();
+        Hub.SetKR(&App);
+        Hub.CreateNewFile();
+        RegisterTotalsWindow(Hub, Form);
+        TBill* Bill = Cur.Bill();
+        static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription("Partner");
+        for (const char* Name : {"Ann Hill", "Bob Lee"}) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QString::fromLatin1(Name));
+            FE->SetCategoryIndex(0);
+        }
+        if (Bill->Parts()->Count() == 0)
+            Bill->Parts()->Add(nullptr, -1);
+        auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
+        static_cast<TRates*>(Part->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(180));
+        if (Bill->Parties()->Count() == 0)
+            Bill->Parties()->Add(nullptr, -1);
+        auto* Work = static_cast<TPartyWork*>(Part->PartyWork()->GetItem(0));
+        Att = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        Att->SetDescription("Perusal of papers");
+        Att->SetFeeEarnerName("Ann Hill");
+        Att->SetTime(60);
+    }
+    void TearDown() override
+    {
+        if (Form)
+            Form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Hub.RegisterOpener(wtTotals, nullptr);
+        Hub.Uninstall();
+        Cur.SetMyFile(nullptr);
+        InstallCurrent(FPreviousCurrent);
+        InstallKarvellService(FPreviousKarvell);
+        App.SetBudgetEdition(false);
+    }
+    // Waits until the window has shown a result after the one it had.
+    bool NextResult()
+    {
+        const int Before = Form->ResultsShown();
+        QElapsedTimer Clock;
+        Clock.start();
+        while (Form->ResultsShown() == Before && Clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return Form->ResultsShown() > Before;
+    }
+
+    TKarvell App;
+    TCurrent Cur;
+    TUI Hub;
+    TScriptedPrompt Prompts;
+    TTotalsForm* Form = nullptr;
+    TAttendance* Att = nullptr;
+    TKarvellService* FPreviousKarvell = nullptr;
+    TCurrent* FPreviousCurrent = nullptr;
+};
+
+TEST_F(ControlCentre, TheFiguresFollowTheWork)
+{
+    ASSERT_TRUE(Hub.OpenWindow(wtTotals));
+    ASSERT_NE(Form, nullptr);
+    ASSERT_TRUE(NextResult());
+    const QString First = Form->FileTotalText();
+    EXPECT_NE(First, "0.00");
+    // Another hour on the attendance: the window shows the new figures.
+    Att->SetTime(120);
+    ASSERT_TRUE(NextResult());
+    EXPECT_NE(Form->FileTotalText(), First);
+    // Opening it again brings the same window forward.
+    TTotalsForm* Same = Form;
+    Hub.OpenWindow(wtTotals);
+    EXPECT_EQ(Form, Same);
+}
+
+TEST_F(ControlCentre, TheSwitchesChooseTheColumnsAndAreKeptOnClose)
+{
+    App.Options().SetCCCounsel(false);
+    App.Options().SetCCVAT(true);
+    Hub.OpenWindow(wtTotals);
+    ASSERT_TRUE(NextResult());
+    EXPECT_TRUE(Form->Tree()->isColumnHidden(3)) << "counsel";
+    EXPECT_FALSE(Form->Tree()->isColumnHidden(6)) << "VAT";
+    Form->CounselBtn()->click();
+    Form->VATBtn()->click();
+    EXPECT_FALSE(Form->Tree()->isColumnHidden(3));
+    EXPECT_TRUE(Form->Tree()->isColumnHidden(6));
+    Form->ViewBox()->setCurrentIndex(2);
+    Form->RecoverabilityBox()->setCurrentIndex(1);
+    EXPECT_EQ(Hub.Totals().Thread().LastRecoverability(), 0) << "asked for, not yet run";
+    Form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Form, nullptr);
+    EXPECT_TRUE(App.Options().CCCounsel());
+    EXPECT_FALSE(App.Options().CCVAT());
+    EXPECT_EQ(App.Options().CCViewType(), 2);
+    EXPECT_EQ(App.Options().CCRecoverability(), 1);
+    EXPECT_FALSE(Hub.Totals().IsOpen());
+}
+
+TEST_F(ControlCentre, TheBudgetingEditionHasNoLegalAidSwitchesAndKeepsThoseSettings)
+{
+    App.SetBudgetEdition(true);
+    App.Options().SetCCRecoverability(2);
+    Hub.OpenWindow(wtTotals);
+    EXPECT_FALSE(Form->CLSBtn()->isVisibleTo(Form));
+    EXPECT_FALSE(Form->RecoverabilityBox()->isVisibleTo(Form));
+    Form->close();
+    EXPECT_EQ(App.Options().CCRecoverability(), 2);
+}
+
+TEST_F(ControlCentre, ABillSettingIsOneEntryAndTheDefaultFeeEarnerGoesFirst)
+{
+    App.Options().SetEnableHistory(true);
+    Hub.OpenWindow(wtTotals);
+    Form->PanelBtn()->setChecked(true);
+    const int Entries = Karvell->UserEdits().Count();
+    const int IP = Form->BillTypeBox()->findData(btIP);
+    Form->BillTypeBox()->setCurrentIndex(IP);
+    emit Form->BillTypeBox()->activated(IP);
+    EXPECT_EQ(Cur.Bill()->ShowCLSIP(), btIP);
+    EXPECT_EQ(Karvell->UserEdits().Count(), Entries + 1);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Current->Bill()->ShowCLSIP(), btAll);
+
+    Form->UpdateControls();
+    ASSERT_EQ(Form->FeeEarnerBox()->count(), 2);
+    emit Form->FeeEarnerBox()->activated(1);
+    EXPECT_EQ(Form->FeeEarnerBox()->itemText(0), "Bob Lee");
+}
+
+} // namespace

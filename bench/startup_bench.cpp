@@ -1,0 +1,179 @@
+// The whole program from its start to its end: the Release karvell run as a
+// process, offscreen, with a home folder of its own, closing itself once the
+// main window and the first window of the welcome step are up and the event
+// loop is idle. A first start (an empty home) and a start with an earlier
+// run's settings, in both editions. The program's start-up marks give the
+// shares: the time to main(), the hub's start-up by step, the main window,
+// the first paint; the peak memory is the process's own.
+//
+// Run: build/release/bench/bench_startup_bench (the karvell beside it in the
+// build tree is the one timed).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct TRun
+{
+    bool Ok = false;
+    long long StartUs = 0;
+    long long EndUs = 0;
+    long PeakKb = 0;
+    std::map<std::string, long long> Marks;
+};
+
+long long NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// One run of the program with Home as its home folder.
+TRun RunProgram(const std::string& Home, bool Budget)
+{
+    TRun Run;
+    const std::string TraceFile = Home + "/startup-trace.txt";
+    std::vector<std::string> Env = {"HOME=" + Home, "QT_QPA_PLATFORM=offscreen", "KARVELL_QUIT_WHEN_IDLE=1",
+                                    "KARVELL_STARTUP_TRACE=1", "XDG_RUNTIME_DIR=" + Home + "/run"};
+    for (char** E = environ; *E; ++E) {
+        const std::string Var = *E;
+        if (Var.rfind("PATH=", 0) == 0 || Var.rfind("LANG=", 0) == 0)
+            Env.push_back(Var);
+    }
+    std::vector<char*> EnvP;
+    for (std::string& V : Env)
+        EnvP.push_back(V.data());
+    EnvP.push_back(nullptr);
+    std::string Exe = KARVELL_EXE;
+    std::string Switch = "/BREVANE";
+    std::vector<char*> Args = {Exe.data()};
+    if (Budget)
+        Args.push_back(Switch.data());
+    Args.push_back(nullptr);
+
+    std::filesystem::create_directories(Home + "/run");
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 2, TraceFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t Pid = 0;
+    Run.StartUs = NowUs();
+    const int Spawned = posix_spawn(&Pid, Exe.c_str(), &Actions, nullptr, Args.data(), EnvP.data());
+    posix_spawn_file_actions_destroy(&Actions);
+    if (Spawned != 0)
+        return Run;
+    int Status = 0;
+    struct rusage Usage {};
+    wait4(Pid, &Status, 0, &Usage);
+    Run.EndUs = NowUs();
+    Run.PeakKb = Usage.ru_maxrss;
+    Run.Ok = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+    if (FILE* Trace = std::fopen(TraceFile.c_str(), "r")) {
+        char Name[64];
+        long long Us = 0;
+        char Line[512];
+        while (std::fgets(Line, sizeof Line, Trace))
+            if (std::sscanf(Line, "startup %63s %lld", Name, &Us) == 2)
+                Run.Marks[Name] = Us;
+        std::fclose(Trace);
+    }
+    return Run;
+}
+
+double Ms(long long Us) { return static_cast<double>(Us) / 1000.0; }
+
+void Report(benchmark::State& State, const std::vector<TRun>& Runs)
+{
+    std::map<std::string, double> Sums;
+    double Peak = 0;
+    for (const TRun& R : Runs) {
+        const auto Mark = [&](const char* Name) {
+            const auto Found = R.Marks.find(Name);
+            return Found == R.Marks.end() ? R.StartUs : Found->second;
+        };
+        Sums["total_ms"] += Ms(R.EndUs - R.StartUs);
+        Sums["to_main_ms"] += Ms(Mark("main") - R.StartUs);
+        Sums["init_templates_ms"] += Ms(Mark("templates") - Mark("initialise"));
+        Sums["init_speller_ms"] += Ms(Mark("speller") - Mark("templates"));
+        Sums["init_settings_ms"] += Ms(Mark("settings") - Mark("speller"));
+        Sums["init_newfile_ms"] += Ms(Mark("newfile") - Mark("settings"));
+        Sums["main_to_init_ms"] += Ms(Mark("initialise") - Mark("main"));
+        Sums["main_window_ms"] += Ms(Mark("mainwindow") - Mark("newfile"));
+        Sums["first_paint_ms"] += Ms(Mark("firstpaint") - Mark("mainwindow"));
+        Sums["to_welcome_ms"] += Ms(Mark("welcome") - R.StartUs);
+        Sums["close_ms"] += Ms(R.EndUs - Mark("loopend"));
+        Peak = std::max(Peak, R.PeakKb / 1024.0);
+    }
+    for (const auto& [Name, Sum] : Sums)
+        State.counters[Name] = Sum / static_cast<double>(Runs.size());
+    State.counters["peak_rss_mb"] = Peak;
+}
+
+std::string FreshHome(const char* Name)
+{
+    const std::string Home = std::filesystem::temp_directory_path().string() + "/karvell-startup-" + Name + "-" +
+                             std::to_string(getpid());
+    std::filesystem::remove_all(Home);
+    std::filesystem::create_directories(Home);
+    return Home;
+}
+
+// Every iteration starts with an empty home folder.
+void BM_FirstStart(benchmark::State& State)
+{
+    const bool Budget = State.range(0) != 0;
+    std::vector<TRun> Runs;
+    for (auto _ : State) {
+        State.PauseTiming();
+        const std::string Home = FreshHome("first");
+        State.ResumeTiming();
+        TRun Run = RunProgram(Home, Budget);
+        if (!Run.Ok)
+            State.SkipWithError("the program did not exit 0");
+        Runs.push_back(std::move(Run));
+        State.PauseTiming();
+        std::filesystem::remove_all(Home);
+        State.ResumeTiming();
+    }
+    Report(State, Runs);
+}
+
+// The home folder keeps what an earlier run wrote.
+void BM_StartWithSettings(benchmark::State& State)
+{
+    const bool Budget = State.range(0) != 0;
+    const std::string Home = FreshHome("warm");
+    RunProgram(Home, Budget);
+    std::vector<TRun> Runs;
+    for (auto _ : State) {
+        TRun Run = RunProgram(Home, Budget);
+        if (!Run.Ok)
+            State.SkipWithError("the program did not exit 0");
+        Runs.push_back(std::move(Run));
+    }
+    Report(State, Runs);
+    std::filesystem::remove_all(Home);
+}
+
+} // namespace
+
+// Argument: 0 the drafting edition, 1 the budgeting edition.
+BENCHMARK(BM_FirstStart)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartWithSettings)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,363 @@
+// A case's bill fed into its bill document end to end: committed part
+// numbers, the parts and rows the schedules build, the totals they
+// calculate, the phase lines of a bill grouped by bill phase, and the
+// family fixed-fee bill that claims advocacy only.
+
+#include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
+#include "core/bill/billfeed.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/model/enhancement.h"
+#include "core/model/modelclasses.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/partyworklines.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddWorkToBill : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterBillClasses();
+        RegisterBillModelClasses();
+        Current->NewFile();
+        Bill = Current->Bill();
+        Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+        ASSERT_NE(Doc, nullptr);
+        auto* Partner = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+        Partner->SetDescription(QStringLiteral("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Ann Hill"));
+        FE->SetCategoryIndex(0);
+        Bill->VAT()->SetEnabled(true);
+    }
+    void TearDown() override { Current->SetMyFile(nullptr); }
+
+    TPart* AddPart()
+    {
+        auto* P = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(200));
+        P->VAT()->SetEnabled(true);
+        P->VAT()->SetAmount(Currency::FromPounds(20));
+        return P;
+    }
+    static TAttendance* Hour(TkrDataList* List, const char* Description, int Minutes = 60)
+    {
+        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+        A->SetDescription(QString::fromLatin1(Description));
+        A->SetDate(QStringLiteral("12/3/2019"));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+        A->SetTime(Minutes);
+        return A;
+    }
+    static TProceduralStep* Step(TPart* P, TStepType Type)
+    {
+        auto* S = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        S->SetDate(QStringLiteral("12/3/2019"));
+        S->SetProcType(Type);
+        return S;
+    }
+    // What the export run does for a bill: clear, let the template set its
+    // switches, commit the numbers and feed.
+    bool Feed(TPartsByPhase Grouping = pbpNone)
+    {
+        Doc->Clear();
+        Doc->Schedules()->SetPartsByPhase(Grouping);
+        Bill->CommitExportParts(bekBill, Doc->SplitCLSIP());
+        bool NotClaimed = false;
+        Bill->AddWorkToBill(NotClaimed, dtFiles);
+        return NotClaimed;
+    }
+    TExportingBillPart* BillPart(int i) const
+    {
+        return dynamic_cast<TExportingBillPart*>(Doc->Schedules()->Part(i));
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompt;
+    TBill* Bill = nullptr;
+    TExportingBill* Doc = nullptr;
+};
+
+TEST_F(AddWorkToBill, PartsRowsAndTotals)
+{
+    TPart* First = AddPart();
+    First->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+    First->Options()->ExportSettings()->SetBillExportPart(1);
+    Hour(First->Documents(), "Perusal of papers");
+    Hour(Step(First, stHearingWithoutCounsel)->Attendances(), "Attendance at hearing", 30);
+    TPart* Second = AddPart();
+    Second->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+    Second->Options()->ExportSettings()->SetBillExportPart(1);
+    Hour(Second->Documents(), "Perusal of more papers");
+    TPart* Gone = AddPart();
+    Hour(Gone->Documents(), "Excluded work");
+    Gone->SetExcluded(true);
+
+    EXPECT_FALSE(Feed());
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_EQ(S->PartCount(), 1) << "two parts at part 1 merge; the excluded part stays out";
+    TExportingBillPart* P = BillPart(0);
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->ProcSteps()->Count(), 1);
+    ASSERT_EQ(P->DocumentsList()->Count(), 1);
+    auto* Docs = dynamic_cast<TExportingBillContainerItem*>(P->DocumentsList()->GetItem(0));
+    ASSERT_NE(Docs, nullptr);
+    EXPECT_EQ(Docs->Items()->Count(), 2);
+    // Two and a half hours at 200.00 and VAT at 20 %.
+    EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(500));
+    EXPECT_EQ(S->GrandTotalIP(), Currency::FromPounds(600));
+    EXPECT_EQ(Doc->GrandTotalIP(), Currency::FromPounds(600));
+}
+
+TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
+{
+    TPart* P = AddPart();
+    Hour(P->Documents(), "Perusal");
+    Doc->SetPhaseSummaryGrouping(1);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_EQ(S->PhaseSummaryCount(), 16);
+    TExportingBillPart* Part = BillPart(0);
+    ASSERT_NE(Part, nullptr);
+    ASSERT_EQ(Part->Phases()->Count(), 16);
+    auto* First = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(0));
+    auto* Last = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(15));
+    ASSERT_TRUE(First && Last);
+    EXPECT_EQ(First->SubPartNo(), QStringLiteral("a"));
+    EXPECT_EQ(First->Description(), QStringLiteral("Initial and Pre-action protocol work"));
+    EXPECT_EQ(Last->SubPartNo(), QStringLiteral("p"));
+    EXPECT_EQ(Last->PhaseID(), 0);
+    EXPECT_EQ(S->PhaseSummaryRow(0)->PhaseName(), QStringLiteral("Initial and Pre-action protocol work"))
+        << "the summary is sorted";
+    EXPECT_EQ(S->NonBudgetCosts(), Currency::FromPounds(200)) << "unassigned work is outside the budget, net";
+    EXPECT_EQ(S->TotalPrePostBudgetCosts(), Currency());
+}
+
+TEST_F(AddWorkToBill, FixedFeeBillClaimingAdvocacyOnly)
+{
+    TPart* P = AddPart();
+    Hour(Step(P, stHearingWithoutCounsel)->Attendances(), "Advocacy");
+    TProceduralStep* Conference = Step(P, stConferenceWithoutCounsel);
+    Hour(Conference->Attendances(), "Conference");
+    auto* Fee = static_cast<TDisbursement*>(Conference->Disbursements()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Travel"));
+    Fee->SetAmount(Currency::FromPounds(10));
+    Hour(P->Documents(), "Perusal");
+    Doc->SetFFF(true);
+    Doc->SetFFFAdvOnly(true);
+    Feed();
+    TExportingBillPart* Part = BillPart(0);
+    ASSERT_NE(Part, nullptr);
+    int Items = 0;
+    for (int i = 0; i < Part->ProcSteps()->Count(); ++i)
+        if (auto* Line = dynamic_cast<TExportingBillContainerItem*>(Part->ProcSteps()->GetItem(i)))
+            Items += Line->Items()->Count() + Line->Disbs()->Count();
+    EXPECT_EQ(Items, 1) << "only the advocacy step's attendance";
+    EXPECT_EQ(Part->DocumentsList()->Count(), 0);
+    EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(200));
+}
+
+TEST_F(AddWorkToBill, ASplitMixedPartAndTheLegalAidScheduleOfTheBill)
+{
+    auto* LA = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    LA->SetDescription(QStringLiteral("Legal aid"));
+    LA->SetCLS(true);
+    auto* Aider = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+    Aider->SetDescription(QStringLiteral("Lee Aid"));
+    Aider->SetCategoryIndex(1);
+    TPart* Mixed = AddPart();
+    static_cast<TRates*>(Mixed->Rates()->ItemAt(1))->Preparation()->SetAmount(Currency::FromPounds(100));
+    Hour(Mixed->Documents(), "Inter partes perusal");
+    Hour(Mixed->Documents(), "Legal aid perusal")->SetFeeEarnerName(QStringLiteral("Lee Aid"));
+    Mixed->Options()->ExportSettings()->SetBillCLSSchedule(true);
+    ASSERT_EQ(Mixed->WorkClaimType(), ctAll);
+
+    Doc->SetSplitCLSIP(true);
+    Doc->SetWorkDoneSection(true);
+    EXPECT_FALSE(Feed());
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_EQ(S->PartCount(), 2) << "the inter-partes work in part 1, the legal aid in part 2";
+    EXPECT_EQ(Mixed->Options()->ExportSettings()->Committed().BillActualExportPart, 1);
+    EXPECT_EQ(Mixed->Options()->ExportSettings()->BillSecondExportPart(), 2);
+    EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(200));
+    EXPECT_EQ(S->TotalProfitCLS(), Currency::FromPounds(100));
+    EXPECT_TRUE(Doc->WantCLS() && Doc->WantIP());
+
+    // The legal-aid schedule takes the inter-partes part and repeats the
+    // bill's item numbers.
+    TExportingBillPart* IP = BillPart(0);
+    ASSERT_NE(IP, nullptr);
+    EXPECT_TRUE(IP->InCLSSchedule());
+    ASSERT_GT(IP->WorkDoneList()->Count(), 0);
+    for (int j = 0; j < IP->WorkDoneList()->Count(); ++j)
+        static_cast<TExportingSchItem*>(IP->WorkDoneList()->GetItem(j))->SetStoredItemNumber(QString::number(7 + j));
+    {
+        TCLSScheduleScope Scope(S);
+        S->ConvertToCLSSchedule();
+        ASSERT_EQ(S->CLSScheduleParts()->Count(), 1);
+        auto* Sch = dynamic_cast<TExportingBillPart*>(S->CLSScheduleParts()->GetItem(0));
+        ASSERT_NE(Sch, nullptr);
+        ASSERT_GT(Sch->WorkDoneList()->Count(), 0);
+        for (int j = 0; j < std::min(IP->WorkDoneList()->Count(), Sch->WorkDoneList()->Count()); ++j)
+            EXPECT_EQ(static_cast<TExportingSchItem*>(Sch->WorkDoneList()->GetItem(j))->StoredItemNumber(),
+                      QString::number(7 + j));
+    }
+    EXPECT_FALSE(S->CLSSchedule());
+    EXPECT_EQ(S->PartCount(), 2) << "the bill's own parts are kept";
+}
+
+TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
+{
+    static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    TPart* P = AddPart();
+    ASSERT_NE(P->PartyWorkAt(0), nullptr);
+    TAttendance* Letter = Hour(P->PartyWorkAt(0)->LongLetters(), "Long letter out", 12);
+    auto* Fee = static_cast<TDisbursement*>(Letter->Disbursements()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Courier"));
+    Fee->SetAmount(Currency::FromPounds(15));
+    Feed();
+    TExportingBillPart* Part = BillPart(0);
+    ASSERT_NE(Part, nullptr);
+    TExportingList* PartyLines = Part->PartyWorkList(P->PartyWorkAt(0)->Party()->PartyPosition());
+    ASSERT_NE(PartyLines, nullptr);
+    ASSERT_EQ(PartyLines->Count(), 1);
+    auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(PartyLines->GetItem(0));
+    ASSERT_NE(PW, nullptr);
+    ASSERT_EQ(PW->Items()->Count(), 1) << "one category line";
+    auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(0));
+    ASSERT_NE(Cat, nullptr);
+    EXPECT_EQ(Cat->LongLOs()->Count(), 2) << "the letter and, by its list's kind, the disbursement in it";
+}
+
+TEST_F(AddWorkToBill, StepsTheDocumentDoesNotWantAndTheChronology)
+{
+    TPart* P = AddPart();
+    // The steps are coded to no phase (unassigned) before they hold work.
+    TProceduralStep* Assessed = Step(P, stHearingWithoutCounsel);
+    Assessed->SetActualPhase(0);
+    Hour(Assessed->Attendances(), "Summarily assessed hearing");
+    Assessed->SummaryAssessmentDetails()->SetEnabled(true);
+    TProceduralStep* Dated = Step(P, stConferenceWithoutCounsel);
+    Dated->SetActualPhase(0);
+    Hour(Dated->Attendances(), "Conference");
+    TProceduralStep* Undated = Step(P, stOtherAttendance);
+    Undated->SetActualPhase(0);
+    Undated->SetDate(QString());
+    Hour(Undated->Attendances(), "Meeting");
+    Doc->SetWantIP(false);
+    Feed();
+    EXPECT_EQ(Doc->Schedules()->PartCount(), 0) << "an inter-partes part is not wanted";
+    Doc->SetWantIP(true);
+
+    Doc->SetPhaseSummaryGrouping(1);
+    for (bool Top : {false, true}) {
+        Doc->SetBlankDatesToTop(Top);
+        Feed(pbpBill);
+        TExportingList* Chronology = Doc->Schedules()->Chronology();
+        ASSERT_EQ(Chronology->Count(), 3) << "every step with a line";
+        auto* First = static_cast<TExportingSchItem*>(Chronology->GetItem(0));
+        auto* Last = static_cast<TExportingSchItem*>(Chronology->GetItem(2));
+        EXPECT_EQ((Top ? First : Last)->Description(), Undated->Description()) << Top;
+    }
+}
+
+TEST_F(AddWorkToBill, SuccessFeeOnTheBillAndOnAPhaseBillWithoutAnUnassignedPhase)
+{
+    TPart* P = AddPart();
+    // Five hours at 200.00: 1,000.00 of profit.
+    Hour(P->Documents(), "Perusal", 300);
+    auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    SF->SetPercentage(Currency::FromPounds(25));
+    SF->SetLocation(sflEachPart);
+    P->SetSuccessFeeAssignment(0);
+    for (bool CDFeeFirst : {false, true}) {
+        Doc->SetCDFeeOnSuccessFee(CDFeeFirst);
+        Feed();
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr);
+        EXPECT_EQ(Part->TotalProfitIP(), Currency::FromPounds(1250)) << CDFeeFirst;
+        EXPECT_EQ(Doc->Schedules()->GrandTotalIP(), Currency::FromPounds(1500)) << CDFeeFirst;
+    }
+    // Limited to 10 % of 2,000.00 damages.
+    SF->SetLimit(true);
+    SF->SetLimitPercentage(Currency::FromPounds(10));
+    SF->SetDamages(Currency::FromPounds(2000));
+    Feed();
+    EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(1200));
+    SF->SetLimit(false);
+
+    // Budget phases without an unassigned one: the fee lands in the part
+    // itself, after one message.
+    Bill->CostsBudgetPhases()->Clear();
+    auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+    Phase->SetPhaseID(20);
+    Phase->SetPhaseName(QStringLiteral("Early"));
+    Hour(P->Documents(), "Coded", 60)->SetActualPhase(20);
+    Doc->SetPhaseSummaryGrouping(0);
+    Prompt.Messages.clear();
+    Feed(pbpBill);
+    EXPECT_EQ(Prompt.Messages.count(QStringLiteral("Error locating the correct part for the success fee. The success "
+                                                   "fee may not show in the bill!!!")),
+              1);
+}
+
+TEST_F(AddWorkToBill, LegalAidUpliftIntoAdvocacyOrIntoCoreAndEnhancement)
+{
+    auto* LA = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    LA->SetDescription(QStringLiteral("Legal aid"));
+    LA->SetCLS(true);
+    TEnhancementItem* Uplift = LA->EnhancementW();
+    Uplift->SetActualValue(rcPreparation, Currency::FromPounds(50));
+    LA->SaveEnhancement();
+    auto* Aider = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+    Aider->SetDescription(QStringLiteral("Lee Aid"));
+    Aider->SetCategoryIndex(1);
+    struct Case
+    {
+        bool Advocacy;
+        int Adv, Core, Enh;
+    };
+    for (const Case& C : {Case{true, 150, 0, 0}, Case{false, 0, 100, 50}}) {
+        Bill->Parts()->Clear();
+        TPart* P = AddPart();
+        static_cast<TRates*>(P->Rates()->ItemAt(1))->Preparation()->SetAmount(Currency::FromPounds(100));
+        TProceduralStep* S = Step(P, C.Advocacy ? stHearingWithoutCounsel : stConferenceWithoutCounsel);
+        Hour(S->Attendances(), "Hearing")->SetFeeEarnerName(QStringLiteral("Lee Aid"));
+        Feed();
+        TExportingBillSchedules* Sch = Doc->Schedules();
+        EXPECT_EQ(Sch->TotalAdv(), Currency::FromPounds(C.Adv)) << C.Advocacy;
+        EXPECT_EQ(Sch->TotalCore(), Currency::FromPounds(C.Core)) << C.Advocacy;
+        EXPECT_EQ(Sch->TotalEnh(), Currency::FromPounds(C.Enh)) << C.Advocacy;
+        EXPECT_EQ(Sch->TotalProfitCLS(), Currency::FromPounds(150)) << C.Advocacy;
+    }
+}
+
+} // namespace
