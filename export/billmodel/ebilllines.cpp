@@ -2,6 +2,7 @@
 
 #include "core/bill/budgetphase.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
@@ -49,7 +50,7 @@ TJBillSchItem::~TJBillSchItem() = default;
 TJBillPart* TJBillSchItem::OwnerPart() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Part = dynamic_cast<TJBillPart*>(P))
+        if (auto* Part = kr::OwnerCast<TJBillPart>(P))
             return Part;
     return nullptr;
 }
@@ -59,7 +60,7 @@ TExportingPart* TJBillSchItem::ExportingPart() const { return OwnerPart(); }
 TJBillSchedules* TJBillSchItem::Schedules() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* S = dynamic_cast<TJBillSchedules*>(P))
+        if (auto* S = kr::OwnerCast<TJBillSchedules>(P))
             return S;
     return nullptr;
 }

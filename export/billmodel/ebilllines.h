@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 
+class TDisbursement;
 class TJBill;
 class TJBillLTMItem;
 class TJBillPart;
@@ -154,6 +155,9 @@ public:
     // Whether the attendance may join this line.
     bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
     void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull) override;
+    // One disbursement of a success fee, for the part reference of index
+    // aPartRefID (a line of dtSuccessFeeDisbs).
+    void AddSFDisbs(TDisbursement* Disb, TJBillPart* aPartRef, int32_t aPartRefID);
     // The communication method of an attendance of party work, with its
     // order; false (nothing set) for anything else.
     bool CommunicationMethodOf(TGridObject* A, QString& Method, int32_t& Order) const;

@@ -420,3 +420,38 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
     if (D->Notes() && D->Notes()->HasNotes())
         AddNotes(D, true);
 }
+
+void TJBillSchItem::AddSFDisbs(TDisbursement* Disb, TJBillPart* aPartRef, int32_t aPartRefID)
+{
+    TJBill* Doc = JBill();
+    if (!Disb || !aPartRef || !Doc)
+        return;
+    TBill* Bill = LineBillOf(Disb);
+    SetOriginalPartNo(-1);
+    FPartNo = aPartRef->PartNo();
+    FPartRefID = aPartRefID;
+    FPartID = aPartRef->PartNoStr();
+    FPartName = aPartRef->Description();
+    SetVATRate(aPartRef->VatRate());
+    SetWorkType(ewtDisb);
+    FATEPremium = Disb->Amount();
+    SetPhaseCode(Disb->PCode());
+    SetAutoSetPhaseFromTask(false);
+    SetTaskCode(Disb->TCode());
+    SetTaskCodeJCode(Disb->TaskCode());
+    SetActivityCode(QString());
+    SetExpenseCode(Disb->XCode());
+    SetBudgetPhase(Bill && Bill->BudgetHasBeenSet() ? Disb->BudgetPhaseStr() : QString());
+    SetWorkIndex(Disb->WorkIndex());
+    const bool HasPaid = Disb->DatePaid() && !Disb->DatePaid()->IsEmptyDate();
+    const bool HasInvoice = Disb->InvoiceDate() && !Disb->InvoiceDate()->IsEmptyDate();
+    if (HasPaid && HasInvoice)
+        Date()->Assign(Doc->DisbDatePreference() == ddtInvoiceDate ? Disb->InvoiceDate() : Disb->DatePaid());
+    else if (HasPaid)
+        Date()->Assign(Disb->DatePaid());
+    else if (HasInvoice)
+        Date()->Assign(Disb->InvoiceDate());
+    SetDescription(Disb->ExportDescription());
+    SetBudgetType(btNonBudgeted);
+    FEntryNo = Doc->DontExportEntryNoAndAllocationPercentage() ? 0 : Disb->EntryNo();
+}

@@ -7,6 +7,7 @@
 #include "core/bill/partoptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
+#include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/rates.h"
@@ -66,7 +67,7 @@ TWorkContext ContextOf(const TJBillLTMItem& M, TGridItem* Work)
 {
     TWorkContext C;
     for (TGridObject* P = M.Parent(); P && !C.Schedules; P = P->Parent())
-        C.Schedules = dynamic_cast<TJBillSchedules*>(P);
+        C.Schedules = kr::OwnerCast<TJBillSchedules>(P);
     C.Doc = C.Schedules ? C.Schedules->JBill() : nullptr;
     if (auto* Fee = dynamic_cast<TCDFee*>(Work))
         C.Part = dynamic_cast<TPart*>(Fee->FindOwner(u"TPart"));

@@ -1,6 +1,7 @@
 #include "export/billmodel/ebillpart.h"
 
 #include "core/framework/classinfo.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/formatpatterns.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillschedules.h"
@@ -35,7 +36,7 @@ TJBillPart::~TJBillPart() = default;
 TJBillSchedules* TJBillPart::OwnerSchedules() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* S = dynamic_cast<TJBillSchedules*>(P))
+        if (auto* S = kr::OwnerCast<TJBillSchedules>(P))
             return S;
     return nullptr;
 }
@@ -176,7 +177,7 @@ TJBillSummaryItem::TJBillSummaryItem(TGridObject* aParent, int32_t aNaturalOrder
 TExportingPart* TJBillSummaryItem::ExportingPart() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Part = dynamic_cast<TJBillPart*>(P))
+        if (auto* Part = kr::OwnerCast<TJBillPart>(P))
             return Part;
     return nullptr;
 }
@@ -208,7 +209,7 @@ QString TJBillSummaryItem::ActivityName() const
 int TJBillSummaryItem::PTAMode() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Bill = dynamic_cast<TJBill*>(P))
+        if (auto* Bill = kr::OwnerCast<TJBill>(P))
             return Bill->JBillType() == jbtCOP ? 3 : 1;
     return TExportingSummaryItem::PTAMode();
 }

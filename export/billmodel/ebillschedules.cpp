@@ -365,36 +365,13 @@ void TJBillSchedules::AddSuccessFeeDisbs(TSuccessFee* Fee)
     TJBillPart* Ref = PartRef(RefIndex);
     if (!Ref)
         return;
-    TJBill* Doc = JBill();
     for (int I = 0; I < Fee->Disbursements()->Count(); ++I) {
         auto* Disb = dynamic_cast<TDisbursement*>(Fee->Disbursements()->GetItem(I));
         if (!Disb || !Disb->Exporting())
             continue;
         auto* Line =
             EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), EP->Items(), dtSuccessFeeDisbs));
-        Line->SetOriginalPartNo(-1);
-        Line->FPartNo = Ref->PartNo();
-        Line->FPartRefID = RefIndex;
-        Line->SetPartID(Ref->PartNoStr());
-        Line->SetPartName(Ref->Description());
-        Line->SetVATRate(Ref->VatRate());
-        Line->SetWorkType(ewtDisb);
-        Line->SetATEPremium(Disb->Amount());
-        Line->SetExpenseCode(Disb->XCode());
-        Line->SetWorkIndex(Disb->WorkIndex());
-        const TkrDate* Paid = Disb->DatePaid();
-        const TkrDate* Invoice = Disb->InvoiceDate();
-        const bool HasPaid = Paid && !Paid->IsEmptyDate();
-        const bool HasInvoice = Invoice && !Invoice->IsEmptyDate();
-        if (HasPaid && HasInvoice)
-            Line->Date()->Assign(Doc && Doc->DisbDatePreference() == ddtInvoiceDate ? Invoice : Paid);
-        else if (HasPaid)
-            Line->Date()->Assign(Paid);
-        else if (HasInvoice)
-            Line->Date()->Assign(Invoice);
-        Line->SetDescription(Disb->Description());
-        Line->SetBudgetType(btNonBudgeted);
-        Line->SetEntryNo(Doc && Doc->DontExportEntryNoAndAllocationPercentage() ? 0 : Disb->EntryNo());
+        Line->AddSFDisbs(Disb, Ref, RefIndex);
     }
 }
 

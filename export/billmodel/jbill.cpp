@@ -278,6 +278,39 @@ QString TJBill::AppendedPartNarratives() { return JoinedPartTexts(pnaAppendedToN
 QString TJBill::ReplacingPartEnhJustifications() { return JoinedPartTexts(pnaInsteadOfNarrative, true); }
 QString TJBill::AppendedPartEnhJustifications() { return JoinedPartTexts(pnaAppendedToNarrative, true); }
 
+TDataAnswer TJBill::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                     const QString& Obj, const QString& Field, const QString& Format)
+{
+    const struct
+    {
+        const char16_t* Name;
+        QString (TJBill::*Text)() const;
+    } Texts[] = {
+        {u"NONPROTECTEDPARTIES", &TJBill::NonProtectedParties},
+        {u"VALUEOFASSETS", &TJBill::ValueOfAssets},
+        {u"OPGESTIMATESTR", &TJBill::OPGEstimateStr},
+        {u"OPGESTIMATECURRSTR", &TJBill::OPGEstimateCurrStr},
+        {u"STARTNUMBERINGATSTR", &TJBill::StartNumberingAtStr},
+        {u"COPTEMPLATETYPESTR", &TJBill::COPTemplateTypeStr},
+    };
+    for (const auto& E : Texts)
+        if (Field == QStringView(E.Name))
+            return TDataAnswer::Plain((this->*E.Text)());
+    if (Field == u"PARTNARRATIVESINSTEAD")
+        return TDataAnswer::Plain(ReplacingPartNarratives());
+    if (Field == u"PARTNARRATIVESAPPENDED")
+        return TDataAnswer::Plain(AppendedPartNarratives());
+    if (Field == u"PARTENHJUSTIFICATIONSINSTEAD")
+        return TDataAnswer::Plain(ReplacingPartEnhJustifications());
+    if (Field == u"PARTENHJUSTIFICATIONSAPPENDED")
+        return TDataAnswer::Plain(AppendedPartEnhJustifications());
+    if (Field.endsWith(u"STR") && (Field.startsWith(u"PHASESUMMARY") || Field.startsWith(u"PARTREF")
+                                   || Field.startsWith(u"SAC") || Field.startsWith(u"COMMSSUMMARY")
+                                   || Field.startsWith(u"ACTIVITYSUMMARY") || Field.startsWith(u"FESUMMARY")))
+        return TDataAnswer::Plain(FSchedules->TotalStr(Field));
+    return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
 // Texts of the bill above
 
 QString TJBill::ValueOfAssets() const

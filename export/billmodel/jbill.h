@@ -174,6 +174,16 @@ public:
     // "status|name|" for each case party that is not the protected party.
     QString NonProtectedParties() const;
 
+    // The part references' narratives and enhancement justifications by
+    // where they go: appended to the narrative, or instead of it (then only
+    // when none is appended); texts joined by blank lines.
+    bool HasPartNarrativeAppended() { return HasAppendedPartNarratives(); }
+    bool HasPartNarrativeInstead() { return PartNarrativesReplaceNarrative(); }
+    QString PartNarrativesInstead() { return ReplacingPartNarratives(); }
+    QString PartNarrativesAppended() { return AppendedPartNarratives(); }
+    QString PartEnhJustificationsInstead() { return ReplacingPartEnhJustifications(); }
+    QString PartEnhJustificationsAppended() { return AppendedPartEnhJustifications(); }
+
     // What the bill's feed asks (forwarded to the schedules)
     TBillFeedSchedules* JBillFeedSchedules() const override;
     bool IsCourtOfProtection() const override { return FJBilLType == jbtCOP; }
@@ -195,6 +205,12 @@ public:
     // "Short Form" while the schedules group by activity, else "Detailed".
     QString COPTemplateTypeStr() const override;
     Currency GrandTotalIP() override;
+    // The document's texts by name (upper case): the case's texts, the
+    // numbering start, the Court of Protection form, the part narratives
+    // and the schedules' totals ("PHASESUMMARYTOTALTIMESTR" and so on), all
+    // plain text; anything else as the document base answers it.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
     // A success fee always applies to summarily assessed costs here.
     bool GetSuccessFeeOnSAS() const override;
     // Also resets the per-export switches of the kind and limitation.

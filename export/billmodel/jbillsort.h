@@ -39,6 +39,9 @@ enum TJBillSortField : uint8_t {
     jbsfTask = 9,
 };
 
+// The custom sort fields, first key first.
+using TJBillSortFieldArray = QList<TJBillSortField>;
+
 class TJBillSort : public TKRPersistent
 {
 public:
@@ -80,7 +83,7 @@ private:
     TJBill* OwnerJBill() const;
 
     TJBillSortType FSortType = jbsTemplateDefault;
-    QList<TJBillSortField> FCustomArray;
+    TJBillSortFieldArray FCustomArray;
 };
 
 // Compares two e-bill lines key by key; the keys and the document's choice

@@ -262,9 +262,9 @@ TExportingTemplate* kr::BillFrontSheet(const QStringList& ChosenFrontSheets, con
 namespace kr::exportfile {
 
 // The funding-mix question after a feed; false when the answer stops.
-bool FundingMixAnswer(bool NotClaimed, bool LegalAidOnly, const TExportFileRequest& R, bool EvenWhenSuppressed)
+bool FundingMixAnswer(bool PartWorkNotClaimed, bool LegalAidOnly, const TExportFileRequest& R, bool EvenWhenSuppressed)
 {
-    if (!NotClaimed || R.Preview != ptNone || (R.SuppressMessages && !EvenWhenSuppressed))
+    if (!PartWorkNotClaimed || R.Preview != ptNone || (R.SuppressMessages && !EvenWhenSuppressed))
         return true;
     return AskYesNoQuestion(LegalAidOnly ? LegalAidQuestion : InterPartesQuestion);
 }
@@ -297,7 +297,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     TExportingTemplate* Template = nullptr;
     TExportingDocument* Document = nullptr;
     TColumnBill* Host = nullptr;
-    bool NotClaimed = false;
+    bool PartWorkNotClaimed = false;
     const auto NotInstalled = [&](const QString& Name) {
         ShowMessage(kr::TemplateNotCreatedText(Name));
         return nullptr;
@@ -309,7 +309,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     };
     const auto CommitAndFeed = [&](TExportingTemplate* On) {
         Bill->CommitExportParts(bekBill, On->SplitCLSIP());
-        Bill->AddWorkToBill(NotClaimed, R.DT);
+        Bill->AddWorkToBill(PartWorkNotClaimed, R.DT);
     };
     const auto SortBill = [&] {
         if (auto* Feed = dynamic_cast<TBillOfCostsFeed*>(ExportingBill); Feed && Feed->FeedSchedules())
@@ -394,7 +394,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         On->SetTemplateVariables(ExportingBill);
         CommitAndFeed(On);
         if (R.Doc == edBill && !(ExportingBill->WantCLS() && ExportingBill->WantIP())
-            && !FundingMixAnswer(NotClaimed, ExportingBill->WantCLS(), R, false))
+            && !FundingMixAnswer(PartWorkNotClaimed, ExportingBill->WantCLS(), R, false))
             return nullptr;
         SortBill();
         break;
@@ -492,8 +492,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         }
         Bill->CommitExportParts(bekJBill, T->SplitCLSIP());
         JBill->Schedules()->SetTarnwickTotals(TExportTemplateRegistry::TarnwickTotals());
-        Bill->AddWorkToJBill(NotClaimed, R.DT);
-        if (R.Doc == edJBill && !FundingMixAnswer(NotClaimed, false, R, false))
+        Bill->AddWorkToJBill(PartWorkNotClaimed, R.DT);
+        if (R.Doc == edJBill && !FundingMixAnswer(PartWorkNotClaimed, false, R, false))
             return nullptr;
         break;
     }
@@ -557,7 +557,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
             ScheduleHost->SchedulesOnly = true;
             ScheduleHost->SetTemplateVariables(ExportingBill);
             CommitAndFeed(ScheduleHost);
-            if (!FundingMixAnswer(NotClaimed, ExportingBill->WantCLS() && !ExportingBill->WantIP(), R, true))
+            if (!FundingMixAnswer(PartWorkNotClaimed, ExportingBill->WantCLS() && !ExportingBill->WantIP(), R, true))
                 return nullptr;
             SortBill();
             Template->ApplyStyles();

@@ -20,8 +20,11 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/costs.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/ebilllines.h"
@@ -415,6 +418,35 @@ TEST_F(EBill, SuccessFeesOnSummarilyAssessedCosts)
     EXPECT_EQ(Orphan.SolicitorSFPercentageStr(), QString());
 }
 
+TEST_F(EBill, SuccessFeeDisbursementsGoToTheirPartReference)
+{
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    auto* Premium = static_cast<TDisbursement*>(Fee->Disbursements()->Add(nullptr, -1));
+    Premium->SetDescription(QStringLiteral("ATE premium"));
+    Premium->SetAmount(Money("750"));
+    Premium->SetRecoverability(0);
+    // A success fee that no part claims leaves its disbursements out.
+    AddPart(QStringLiteral("Claimed"), 1)->SetSuccessFeeAssignment(0);
+    AddRef(1);
+    AddRef(2)->SetVatRate(Money("20"));
+    ExportPart();
+    Fee->SetLocation(sflEachPart);
+    S->AddSuccessFeeDisbs(Fee);
+    EXPECT_EQ(ExportPart()->Items()->Count(), 0) << "no reference carries this success fee";
+    Fee->SetLocation(sflEndOfBill);
+    S->AddSuccessFeeDisbs(Fee);
+    ASSERT_EQ(ExportPart()->Items()->Count(), 1);
+    auto* Line = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(0));
+    EXPECT_EQ(Line->PartNo(), 2);
+    EXPECT_EQ(Line->PartRefID(), 1);
+    EXPECT_EQ(Line->ATEPremium(), Money("750"));
+    EXPECT_EQ(Line->WorkType(), ewtDisb);
+    EXPECT_EQ(Line->BudgetType(), btNonBudgeted);
+    S->Calculate(false, dtFiles);
+    EXPECT_EQ(S->PartRef(1)->ATEIPremium(), Money("750"));
+    EXPECT_EQ(S->PartRefATEIPremium(), Money("750"));
+}
+
 TEST_F(EBill, BudgetDepartureByCalculationMode)
 {
     TJBillBudgetPhase Phase(S, 1, nullptr, dtCostsBudgetPhases);
@@ -568,6 +600,46 @@ TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)
     Bill->AddWorkToJBill(NotClaimed, dtFiles);
     EXPECT_EQ(Prompt.Questions.size(), 1);
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(EBillWholeFeed, AStepGoesToTheChronologyAndItsSummaryAssessmentToItsTable)
+{
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stConferenceWithCounsel);
+    Step->DateF()->SetDateStr(QStringLiteral("02/03/2021"));
+    AddAttendance(Step->Attendances(), 60, rcPreparation);
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    Step->SummaryAssessmentDetails()->SetProfit(Money("1000"));
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    ASSERT_EQ(S->Chronology()->Count(), 1);
+    auto* Entry = static_cast<TJBillSchItem*>(S->Chronology()->GetItem(0));
+    EXPECT_EQ(Entry->Description(), QStringLiteral("Attending conference with Counsel"));
+    EXPECT_EQ(Entry->PartID(), QStringLiteral("Part 1"));
+    ASSERT_EQ(S->SAC()->Count(), 1);
+    auto* Row = static_cast<TJBillSACItem*>(S->SAC()->GetItem(0));
+    EXPECT_EQ(Row->Description(), QStringLiteral("Attending conference with Counsel"));
+    EXPECT_EQ(Row->LumpSum(), Money("1000"));
+    // The step's own hour is not among the lines: the assessment stands for it.
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(EBill, ACourtOfProtectionLimitationBecomesANoteLine)
+{
+    Doc->SetJBillType(jbtCOP);
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetLimitType(ltMaximum);
+    Ref->SetLimitation(Money("5000"));
+    ExportPart();
+    S->CreateCOPLimitationItems();
+    ASSERT_EQ(ExportPart()->Items()->Count(), 1);
+    auto* Note = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(0));
+    EXPECT_TRUE(Note->IsCOPLimitation());
+    EXPECT_EQ(Note->Description(),
+              QStringLiteral("PLEASE NOTE this bill is limited to £5000.00 plus disbs and VAT - any reduction on "
+                             "assessment should be made on this line."));
+    EXPECT_EQ(Note->PartRefID(), 0);
 }
 
 // ---- Costs draftsman's fees ----------------------------------------------------------
@@ -809,6 +881,11 @@ TEST_F(EBill, PartNarrativesJoinedByAssignment)
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Detailed"));
     S->SetGroupByActivity(true);
     EXPECT_EQ(Doc->COPTemplateTypeStr(), QStringLiteral("Short Form"));
+    // The same texts as the templates' fields.
+    const TDataAnswer Answer =
+        Doc->TranslateDataObj(nullptr, QString(), QString(), QString(), QStringLiteral("PARTNARRATIVESAPPENDED"), QString());
+    EXPECT_EQ(Answer.Kind(), TDataAnswerKind::PlainText);
+    EXPECT_EQ(Answer.Text(), QStringLiteral("A\r\n\r\nB"));
 }
 
 TEST_F(EBill, NonProtectedPartiesLeaveOutTheProtectedParty)

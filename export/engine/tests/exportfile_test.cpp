@@ -175,6 +175,27 @@ TEST_F(ExportRun, CompanionsAreLetGoAfterTheExport)
     EXPECT_FALSE(Bill->SchedulesOnly);
 }
 
+TEST_F(ExportRun, AFrontSheetLetsGoOfItsBillTemplate)
+{
+    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTemplate>);
+    TTemplateFunding IP;
+    IP.IP = true;
+    ASSERT_NE(Engine.InstallExportTemplate(Q("Front Sheet"), Q("TFrontSheetTableTemplate"), Q("Front Sheets"), 0, IP,
+                                           QString(), QString()),
+              nullptr);
+    Choices()->SetFrontSheet(true);
+    Choices()->SetFrontSheetWithBill(true);
+    Choices()->SetFrontSheetTemplate(Q("Front Sheet"));
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    auto* Sheet = dynamic_cast<TFrontSheetTemplate*>(Engine.FindTemplate(Q("Front Sheet"), false));
+    ASSERT_NE(Sheet, nullptr);
+    EXPECT_EQ(Sheet->BillTemplate(), nullptr) << "no bill template is kept for a later export";
+    // Exported alone it takes the chosen column bill as its host for the
+    // length of the export only.
+    ASSERT_NE(WriteOne(edFrontSheet, "Front Sheet", edtRTF, ptNone), nullptr);
+    EXPECT_EQ(Sheet->BillTemplate(), nullptr);
+}
+
 TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
 {
     Choices()->SetBill(false);

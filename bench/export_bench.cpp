@@ -1,0 +1,252 @@
+// A generated 100,000-item case file exported as a bill to RTF end to end
+// through the writer of one export file (commit, feed, sort, calculate,
+// walk, write, save; no viewer, no totals), beside its floor: one write of
+// the same bytes with the flush the save makes. A second run times the
+// stages on their own: the feed with its calculation, the walk that writes
+// the rows, the assembly of the document's bytes and the save.
+#include "bench/support/bigbill.h"
+#include "core/bill/bill.h"
+#include "core/bill/billfeed.h"
+#include "core/casefile/current.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/file.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/registry.h"
+#include "core/model/casedetails.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/columnbill.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/jbill.h"
+#include "export/billmodel/tests/recordingcolumnbill.h"
+#include "export/engine/exportengine.h"
+#include "export/engine/exportfile.h"
+#include "export/engine/exportwizardoptions.h"
+#include "export/engine/viewerlaunch.h"
+#include "export/options/billexportchoices.h"
+#include "export/options/exportoptionsclasses.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "writers/rtfengine.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int64_t Items = 100000;
+
+long PeakRssKiB()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
+}
+
+double Seconds(std::chrono::steady_clock::time_point From)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - From).count();
+}
+
+// The column bill of the end-to-end test, writing each line of the walk as
+// a table row of number, description and amount.
+class TBenchColumnBill final : public TRecordingColumnBill
+{
+public:
+    TBenchColumnBill(const QString& TemplateName, const QString&, const QString&, bool CLS, bool IP, bool, bool,
+                     bool, const QString&, TGridObject* = nullptr)
+        : TRecordingColumnBill(TemplateName, CLS, IP)
+    {
+        BeforeCall = [this](const QString&) { Log.clear(); };
+    }
+    void ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem*, TExportingBillPart*,
+                              bool, bool, bool, bool, bool, bool, bool, bool, TDummyExport DummyExport, TClaimType,
+                              const QStringList*) override
+    {
+        Row(Desc, Amount, DummyExport);
+    }
+    void ExportDisbursementLine(TExportingSchItem* Ob, TExportingBillPart*, bool, TDummyExport DummyExport,
+                                const QStringList*) override
+    {
+        if (Ob)
+            Row(TRTFText::Plain(Ob->Description()), TRTFText::Plain(Ob->Disbursement().ToFixedText(2)), DummyExport);
+    }
+
+private:
+    void Row(const TRTFText& Desc, const TRTFText& Amount, TDummyExport DummyExport)
+    {
+        TkrRTFEngine* RTF = kr::ExportRTFWriter();
+        if (!RTF || DummyExport == deExplore)
+            return;
+        RTF->CellDef(1000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        RTF->CellContents(QString::number(++FNumber), pkNone, paLeft);
+        RTF->CellDef(8000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        RTF->CellContents(Desc, pkNone, paLeft);
+        RTF->CellDef(9500, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        RTF->CellContents(Amount, pkNone, paRight);
+        RTF->MakeRow(0, 0, false, pkNone, -1);
+    }
+    int FNumber = 0;
+};
+
+// Registry, settings and the open case of the generated file, kept for the
+// whole run.
+struct TBenchCase
+{
+    TBenchCase()
+    {
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, Dir.filePath(QStringLiteral("user")));
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Dir.filePath(QStringLiteral("machine")));
+        qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toUtf8());
+        RegisterCaseFileClasses();
+        RegisterExportOptionsClasses();
+        RegisterBillModelClasses();
+        kr::RegisterTemplateClass(QStringLiteral("T3ColTable"), &kr::MakeTemplate<TBenchColumnBill>);
+        Previous = InstallCurrent(&Cur);
+        Cur.SetMyFile(kr::bench::MakeBigCaseFile(Items));
+        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
+        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(QStringLiteral("Big Case.krxd")));
+        TTemplateFunding IP;
+        IP.IP = true;
+        Engine.InstallExportTemplate(QStringLiteral("3 Column IP Bill"), QStringLiteral("T3ColTable"),
+                                     QStringLiteral("Bills"), 0, IP, QString(), QString());
+        auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
+        Choices->SetBill(true);
+        Engine.WizardOptions().SetViewRTF(false);
+    }
+    ~TBenchCase() { InstallCurrent(Previous); }
+
+    QString FName() const { return Dir.filePath(QStringLiteral("Big Case (3 Column IP Bill).rtf")); }
+
+    QTemporaryDir Dir;
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TExportEngine Engine;
+};
+
+TBenchCase& Case()
+{
+    static TBenchCase Instance;
+    return Instance;
+}
+
+qint64 RtfBytes = 0;
+
+void BM_ExportBillToRTF(benchmark::State& State)
+{
+    TBenchCase& C = Case();
+    long Peak = 0;
+    for (auto _ : State) {
+        TExportFileRequest R;
+        R.FName = C.FName();
+        R.FileType = edtRTF;
+        R.Doc = edBill;
+        R.Template = QStringLiteral("3 Column IP Bill");
+        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            State.SkipWithError("nothing written");
+        Peak = PeakRssKiB();
+    }
+    RtfBytes = QFile(C.FName()).size();
+    State.counters["bytes"] = double(RtfBytes);
+    State.counters["peak_rss_MiB"] = Peak / 1024.0;
+}
+BENCHMARK(BM_ExportBillToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stages of the same export, each timed on its own.
+void BM_ExportBillStages(benchmark::State& State)
+{
+    TBenchCase& C = Case();
+    TBill* Bill = C.Cur.Bill();
+    auto* Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+    TExportingTemplate* T = C.Engine.FindTemplate(QStringLiteral("3 Column IP Bill"), false);
+    double Feed = 0, Walk = 0, Assemble = 0, Save = 0;
+    for (auto _ : State) {
+        auto Start = std::chrono::steady_clock::now();
+        Doc->Reset();
+        Doc->Clear();
+        T->SetTemplateVariables(Doc);
+        Bill->CommitExportParts(bekBill, T->SplitCLSIP());
+        bool NotClaimed = false;
+        Bill->AddWorkToBill(NotClaimed, dtFiles);
+        Feed += Seconds(Start);
+        TkrRTFEngine& RTF = C.Engine.CreateRTF();
+        RTF.SetFileName(C.FName());
+        Start = std::chrono::steady_clock::now();
+        T->ApplyFontSettings();
+        T->RTFExport(Doc);
+        Walk += Seconds(Start);
+        Start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RTF.RTFBytes());
+        Assemble += Seconds(Start);
+        Start = std::chrono::steady_clock::now();
+        RTF.SaveToFile();
+        Save += Seconds(Start);
+        T->RestoreCLSIPState();
+        C.Engine.FreeRTF();
+    }
+    const double n = double(State.iterations());
+    State.counters["feed_calc_s"] = Feed / n;
+    State.counters["walk_rows_s"] = Walk / n;
+    State.counters["assemble_s"] = Assemble / n;
+    State.counters["save_s"] = Save / n;
+}
+BENCHMARK(BM_ExportBillStages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The electronic bill of the same file: commit, feed, calculate, sort and
+// number its lines.
+void BM_JBillFeed(benchmark::State& State)
+{
+    TBenchCase& C = Case();
+    TBill* Bill = C.Cur.Bill();
+    auto* Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
+    int Lines = 0;
+    for (auto _ : State) {
+        Doc->Clear();
+        Bill->CommitExportParts(bekJBill, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        Lines = Doc->Schedules()->FirstExportPart() ? Doc->Schedules()->FirstExportPart()->Items()->Count() : 0;
+    }
+    State.counters["lines"] = Lines;
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_JBillFeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the same bytes in one write, flushed as the save flushes.
+void BM_ExportWriteFloorSynced(benchmark::State& State)
+{
+    QTemporaryDir Dir;
+    const QByteArray Bytes(RtfBytes > 0 ? RtfBytes : 50 << 20, 'x');
+    for (auto _ : State) {
+        QFile File(Dir.filePath(QStringLiteral("floor.rtf")));
+        File.open(QIODevice::WriteOnly);
+        File.write(Bytes);
+        File.flush();
+        fsync(File.handle());
+        File.close();
+    }
+    State.counters["bytes"] = double(Bytes.size());
+}
+BENCHMARK(BM_ExportWriteFloorSynced)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
