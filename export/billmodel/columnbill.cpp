@@ -418,6 +418,21 @@ TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
     return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
 }
 
+TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
+{
+    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
+    return AmountOf(Field, Format ? Format->SimpleText() : QString(), Obj);
+}
+
+QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)
+{
+    if (!Number.isEmpty())
+        return QStringLiteral("Numbered");
+    if (!DoIndent)
+        return QStringLiteral("Normal");
+    return Amount.IsEmpty() ? QStringLiteral("Indent") : QStringLiteral("ShortIndent");
+}
+
 TRTFText TColumnBill::MarkRedItalic(const TRTFText& Text) const
 {
     TkrRTFEngine* RTF = kr::ExportRTFWriter();

@@ -264,6 +264,10 @@ protected:
     TRTFText AmountOf(const QString& Field, const QString& Format, TkrObj* Obj);
     // The same with the bill phrases' InnerColumnAmountFormat as written.
     TRTFText ColumnAmountOf(const QString& Field, TkrObj* Obj);
+    // Field evaluated on Obj with the bill phrases' column format.
+    TRTFText Column(const QString& Field, TkrObj* Obj);
+    // The style of a text line by its number, indent and amount.
+    static QString LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount);
     // "{\cf<red>\i " + Text + "}".
     TRTFText MarkRedItalic(const TRTFText& Text) const;
     // The template's default line colour without marking it changed.

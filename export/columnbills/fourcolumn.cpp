@@ -222,21 +222,6 @@ TDataAnswer T4Column::TranslateDataObj(const QString& Field, const QString& Form
 
 // Texts
 
-TRTFText T4Column::Column(const QString& Field, TkrObj* Obj)
-{
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return AmountOf(Field, Format ? Format->SimpleText() : QString(), Obj);
-}
-
-QString T4Column::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)
-{
-    if (!Number.isEmpty())
-        return QStringLiteral("Numbered");
-    if (!DoIndent)
-        return QStringLiteral("Normal");
-    return Amount.IsEmpty() ? QStringLiteral("Indent") : QStringLiteral("ShortIndent");
-}
-
 // Line writers
 
 void T4Column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
@@ -258,18 +243,8 @@ void T4Column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount
         Vat = Column(QStringLiteral("Vat"), Obj);
     }
     QString Number;
-    if (DoNumber && (!Total.IsEmpty() || !Vat.IsEmpty() || !Desc.IsEmpty() || !Amount.IsEmpty())) {
-        switch (DummyExport) {
-        case deNone: Number = ExportNumbers().NextExportNumberStr(); break;
-        case deExplore: {
-            const QString Next = ExportNumbers().NextExportNumberStr();
-            if (Line && CLSIP != ctCLS)
-                Line->SetStoredItemNumber(Next);
-            return;
-        }
-        case deStored: Number = Line ? Line->StoredItemNumber() : QString(); break;
-        }
-    }
+    if (DoNumber && (!Total.IsEmpty() || !Vat.IsEmpty() || !Desc.IsEmpty() || !Amount.IsEmpty()))
+        Number = TakeItemNumber(Line, DummyExport, CLSIP);
     if (DummyExport == deExplore)
         return;
     if (Number.isEmpty() && Desc.IsEmpty() && Amount.IsEmpty() && Vat.IsEmpty() && Total.IsEmpty() &&

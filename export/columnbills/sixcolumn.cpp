@@ -223,21 +223,6 @@ TDataAnswer T6column::TranslateDataObj(const QString& Field, const QString& Form
 
 // Texts
 
-TRTFText T6column::Column(const QString& Field, TkrObj* Obj)
-{
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return AmountOf(Field, Format ? Format->SimpleText() : QString(), Obj);
-}
-
-QString T6column::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)
-{
-    if (!Number.isEmpty())
-        return QStringLiteral("Numbered");
-    if (!DoIndent)
-        return QStringLiteral("Normal");
-    return Amount.IsEmpty() ? QStringLiteral("Indent") : QStringLiteral("ShortIndent");
-}
-
 // Line writers
 
 void T6column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
@@ -273,19 +258,8 @@ void T6column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount
     const bool HasMoney = !Money.CLSProfit.IsEmpty() || !Money.CLSVat.IsEmpty() || !Money.IPProfit.IsEmpty() ||
                           !Money.IPVat.IsEmpty();
     QString Number;
-    if (DoNumber && (HasMoney || !Desc.IsEmpty() || !Amount.IsEmpty())) {
-        switch (DummyExport) {
-        case deNone: Number = ExportNumbers().NextExportNumberStr(); break;
-        case deExplore:
-            if (Line) {
-                const QString Next = ExportNumbers().NextExportNumberStr();
-                if (CLSIP != ctCLS)
-                    Line->SetStoredItemNumber(Next);
-            }
-            return;
-        case deStored: Number = Line ? Line->StoredItemNumber() : QString(); break;
-        }
-    }
+    if (DoNumber && (HasMoney || !Desc.IsEmpty() || !Amount.IsEmpty()))
+        Number = TakeItemNumber(Line, DummyExport, CLSIP);
     if (DummyExport == deExplore)
         return;
     if (Number.isEmpty() && !HasMoney && Desc.IsEmpty() && Amount.IsEmpty() && !HasNotes(Notes))

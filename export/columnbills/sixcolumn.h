@@ -89,7 +89,4 @@ public:
                            bool DoSchedules, bool DoAmountLines, bool LineAbove, bool LineBelow,
                            const QStringList* Notes) = 0;
 
-protected:
-    TRTFText Column(const QString& Field, TkrObj* Obj);
-    static QString LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount);
 };

@@ -170,21 +170,6 @@ TDataAnswer T3Column::TranslateDataObj(const QString& Field, const QString& Form
 
 // Texts
 
-TRTFText T3Column::Column(const QString& Field, TkrObj* Obj)
-{
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return AmountOf(Field, Format ? Format->SimpleText() : QString(), Obj);
-}
-
-QString T3Column::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)
-{
-    if (!Number.isEmpty())
-        return QStringLiteral("Numbered");
-    if (!DoIndent)
-        return QStringLiteral("Normal");
-    return Amount.IsEmpty() ? QStringLiteral("Indent") : QStringLiteral("ShortIndent");
-}
-
 // Line writers
 
 void T3Column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
@@ -206,18 +191,8 @@ void T3Column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount
         Vat = Column(QStringLiteral("Vat"), Obj);
     }
     QString Number;
-    if (DoNumber && (!Profit.IsEmpty() || !Vat.IsEmpty() || !Desc.IsEmpty() || !Amount.IsEmpty())) {
-        switch (DummyExport) {
-        case deNone: Number = ExportNumbers().NextExportNumberStr(); break;
-        case deExplore: {
-            const QString Next = ExportNumbers().NextExportNumberStr();
-            if (Line && CLSIP != ctCLS)
-                Line->SetStoredItemNumber(Next);
-            return;
-        }
-        case deStored: Number = Line ? Line->StoredItemNumber() : QString(); break;
-        }
-    }
+    if (DoNumber && (!Profit.IsEmpty() || !Vat.IsEmpty() || !Desc.IsEmpty() || !Amount.IsEmpty()))
+        Number = TakeItemNumber(Line, DummyExport, CLSIP);
     if (DummyExport == deExplore)
         return;
     if (IsCLSSchedule && DoColumns && Pt) {

@@ -76,9 +76,4 @@ public:
                            const QString& Style, bool DoIndent, bool DoAmount, bool DoSchedules,
                            bool DoAmountLines, bool LineAbove, bool LineBelow, const QStringList* Notes) = 0;
 
-protected:
-    // Field evaluated on Obj with the bill phrases' column format.
-    TRTFText Column(const QString& Field, TkrObj* Obj);
-    // The style of a text line by its number, indent and amount.
-    static QString LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount);
 };
