@@ -236,3 +236,30 @@ TEST_F(AllBills, AFirmNameWithRTFCharactersReadsVerbatimInThePageHeader)
 }
 
 } // namespace
+
+namespace {
+
+// A numbered line with no export line behind it (a heading or text line)
+// takes its item number in the exploring pass exactly as the writing pass
+// does, so the numbers the exploring pass stores for the lines after it
+// are the ones the bill prints.
+TEST_F(AllBills, ExploringTakesTheNumberOfALineWithoutAnObjectAsWritingDoes)
+{
+    for (const TBillCase& C : BillCases) {
+        TestRTFSource Source;
+        auto T = Make(C);
+        auto* Bill3 = dynamic_cast<TColumnBill*>(T.get());
+        ASSERT_NE(Bill3, nullptr) << C.ClassName;
+        int Taken[2] = {};
+        for (TDummyExport Pass : {deExplore, deNone}) {
+            Counter.Item = 0;
+            Bill3->ExportAttendanceLine(TRTFText::Plain(Q("Perusal of papers")), TRTFText(), nullptr, nullptr, false,
+                                        true, false, false, false, false, false, false, Pass, ctAll, nullptr);
+            Taken[Pass == deNone] = Counter.Item;
+        }
+        EXPECT_EQ(Taken[0], Taken[1]) << C.ClassName;
+        EXPECT_EQ(Taken[1], 1) << C.ClassName;
+    }
+}
+
+} // namespace
