@@ -433,6 +433,22 @@ QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFT
     return Amount.IsEmpty() ? QStringLiteral("Indent") : QStringLiteral("ShortIndent");
 }
 
+TRTFText TColumnBill::DisbursementAmount(TExportingSchItem* Ob)
+{
+    switch (Ob->WorkType()) {
+    case ewtCounselDisb: return Column(QStringLiteral("CounselAmount"), Ob);
+    case ewtExpert: return Column(QStringLiteral("ExpertAmount"), Ob);
+    case ewtDisb: return Column(QStringLiteral("DisbursementLessExpertAmount"), Ob);
+    default: return TRTFText();
+    }
+}
+
+TRTFText TColumnBill::DisbursementDescription(TExportingSchItem* Ob)
+{
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    return EvaluateBillPhrase(dynamic_cast<TExportingSuccessFee*>(Ob) ? P->CounselSF() : P->DisbursementItem(), Ob);
+}
+
 TRTFText TColumnBill::MarkRedItalic(const TRTFText& Text) const
 {
     TkrRTFEngine* RTF = kr::ExportRTFWriter();

@@ -268,6 +268,11 @@ protected:
     TRTFText Column(const QString& Field, TkrObj* Obj);
     // The style of a text line by its number, indent and amount.
     static QString LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount);
+    // A disbursement line's amount in its column by kind (counsel's fees,
+    // experts' fees, other disbursements; nothing for any other kind) and its
+    // description (counsel's success fee or the disbursement item phrase).
+    TRTFText DisbursementAmount(TExportingSchItem* Ob);
+    TRTFText DisbursementDescription(TExportingSchItem* Ob);
     // "{\cf<red>\i " + Text + "}".
     TRTFText MarkRedItalic(const TRTFText& Text) const;
     // The template's default line colour without marking it changed.

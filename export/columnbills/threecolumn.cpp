@@ -215,31 +215,15 @@ void T3Column::ExportDisbursementLine(TExportingSchItem* Ob, TExportingBillPart*
     Q_UNUSED(Notes);
     if (!Ob)
         return;
-    QString Field;
-    switch (Ob->WorkType()) {
-    case ewtCounselDisb: Field = QStringLiteral("CounselAmount"); break;
-    case ewtExpert: Field = QStringLiteral("ExpertAmount"); break;
-    case ewtDisb: Field = QStringLiteral("DisbursementLessExpertAmount"); break;
-    default: break;
-    }
-    const TRTFText Disbs = Field.isEmpty() ? TRTFText() : Column(Field, Ob);
+    const TRTFText Disbs = DisbursementAmount(Ob);
     const TRTFText Vat = Column(QStringLiteral("VatAmount"), Ob);
-    QString Number;
-    switch (DummyExport) {
-    case deNone: Number = ExportNumbers().NextExportNumberStr(); break;
-    case deExplore: {
-        const QString Next = ExportNumbers().NextExportNumberStr();
-        if (!Ob->CLS())
-            Ob->SetStoredItemNumber(Next);
+    // A legal-aid disbursement keeps no number for the legal-aid schedule.
+    const QString Number = TakeItemNumber(Ob, DummyExport, Ob->CLS() ? ctCLS : ctIP);
+    if (DummyExport == deExplore)
         return;
-    }
-    case deStored: Number = Ob->StoredItemNumber(); break;
-    }
     if (DoBlankLineBefore)
         ExportBlankLine(false);
-    const TBillExportOptions* P = ExportOptions()->BillEP();
-    const TRTFText Desc =
-        EvaluateBillPhrase(dynamic_cast<TExportingSuccessFee*>(Ob) ? P->CounselSF() : P->DisbursementItem(), Ob);
+    const TRTFText Desc = DisbursementDescription(Ob);
     ExportRow(Number, Desc, TRTFText(), Vat, Disbs, TRTFText(), QStringLiteral("DisbNumbered"), true, false, false,
               false, false, false, &Ob->Notes());
 }
