@@ -1,6 +1,7 @@
 #include "export/columnbills/columnbillsclasses.h"
 
 #include "core/framework/classinfo.h"
+#include "export/columnbills/costsscheduleclasses.h"
 #include "export/columnbills/fourcoltable.h"
 #include "export/columnbills/fourcoltrad.h"
 #include "export/columnbills/sixcoltable.h"
@@ -23,4 +24,5 @@ void RegisterColumnBillClasses()
     kr::RegisterTemplateClass(QStringLiteral("T6ColTable"), &kr::MakeTemplate<T6ColTable>);
     kr::RegisterClass(T6ColTrad::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T6ColTrad"), &kr::MakeTemplate<T6ColTrad>);
+    RegisterCostsScheduleClasses();
 }

@@ -1,0 +1,14 @@
+#include "export/columnbills/costsscheduleclasses.h"
+
+#include "core/framework/classinfo.h"
+#include "export/columnbills/centralfundstable.h"
+#include "export/columnbills/centralfundstrad.h"
+#include "export/model/templateclasses.h"
+
+void RegisterCostsScheduleClasses()
+{
+    kr::RegisterClass(TCentralFundsTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TCentralFundsTable"), &kr::MakeTemplate<TCentralFundsTable>);
+    kr::RegisterClass(TCentralFundsTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TCentralFundsTrad"), &kr::MakeTemplate<TCentralFundsTrad>);
+}
