@@ -3,6 +3,7 @@
 #include "core/framework/classinfo.h"
 #include "export/columnbills/centralfundstable.h"
 #include "export/columnbills/centralfundstrad.h"
+#include "export/columnbills/phasebreakdown.h"
 #include "export/model/templateclasses.h"
 
 void RegisterCostsScheduleClasses()
@@ -11,4 +12,6 @@ void RegisterCostsScheduleClasses()
     kr::RegisterTemplateClass(QStringLiteral("TCentralFundsTable"), &kr::MakeTemplate<TCentralFundsTable>);
     kr::RegisterClass(TCentralFundsTrad::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TCentralFundsTrad"), &kr::MakeTemplate<TCentralFundsTrad>);
+    kr::RegisterClass(TPhaseBreakdown::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TPhaseBreakdown"), &kr::MakeTemplate<TPhaseBreakdown>);
 }
