@@ -3,6 +3,7 @@
 #include "core/framework/classinfo.h"
 #include "export/columnbills/centralfundstable.h"
 #include "export/columnbills/centralfundstrad.h"
+#include "export/columnbills/legalaidschedule.h"
 #include "export/columnbills/phasebreakdown.h"
 #include "export/model/templateclasses.h"
 
@@ -14,4 +15,7 @@ void RegisterCostsScheduleClasses()
     kr::RegisterTemplateClass(QStringLiteral("TCentralFundsTrad"), &kr::MakeTemplate<TCentralFundsTrad>);
     kr::RegisterClass(TPhaseBreakdown::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TPhaseBreakdown"), &kr::MakeTemplate<TPhaseBreakdown>);
+    kr::RegisterClass(TCLSScheduleTableTemplate::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TCLSScheduleTableTemplate"),
+                              &kr::MakeTemplate<TCLSScheduleTableTemplate>);
 }

@@ -4,22 +4,23 @@
 #include "core/framework/classinfo.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillschedules.h"
+#include "export/columnbills/headingrows.h"
 #include "export/columnbills/linehelpers.h"
 #include "export/columnbills/tablehelpers.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
 #include "writers/rtfengine.h"
 
+using kr::columns::HeadingLeft;
+using kr::columns::HeadingRight;
 using kr::columns::White;
 using kr::columns::detail::Bold;
 using kr::columns::detail::F;
 
 namespace {
 
-// Every row of the document starts here, the table's rows further left.
-constexpr int32_t HeadingLeft = 964;
+// The table starts left of the heading rows.
 constexpr int32_t TableLeft = 696;
-constexpr int32_t HeadingRight = 10090;
 constexpr int32_t TableEdges[6] = {2500, 4000, 5500, 7000, 8500, 10000};
 
 } // namespace
@@ -106,16 +107,8 @@ void TPhaseBreakdown::ExportCourtText(const QString& s, const QString& s2, bool 
 void TPhaseBreakdown::ExportCasePartyText(const QString& s, const QString& s2, const QString& s3,
                                           const QStringList* Notes)
 {
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!RTF)
-        return;
-    for (int32_t Edge : {2250, 7840, HeadingRight})
-        RTF->CellDef(Edge, -1, -1, -1, -1, mtNone, vaBottom, DefaultLineColour(), -1, White, 100);
-    const QList<TRTFText> NoteLines = NotesRTF(Notes);
-    RTF->CellContents(F(s), pkNone, paLeft);
-    RTF->CellContents(F(s2), pkNone, paLeft);
-    RTF->CellContents(F(s3), pkNone, paRight, NoteLines.isEmpty() ? nullptr : &NoteLines);
-    RTF->MakeRow(HeadingLeft, 0, false, pkNone, -1);
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        kr::columns::WriteCasePartyRow(*RTF, s, s2, s3, Notes);
 }
 
 void TPhaseBreakdown::ExportTitleRow(const TRTFText& Text, bool RuleAbove, bool RuleBelow)
