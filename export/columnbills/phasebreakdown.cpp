@@ -7,6 +7,7 @@
 #include "export/columnbills/headingrows.h"
 #include "export/columnbills/linehelpers.h"
 #include "export/columnbills/tablehelpers.h"
+#include "export/model/exportingschitem.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
 #include "writers/rtfengine.h"

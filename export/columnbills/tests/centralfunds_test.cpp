@@ -152,21 +152,21 @@ TEST_F(CentralFunds, TableRowsCarryAnEmptyAllowedCell)
     const QList<TRow> R = Rows(Source.Rtf());
     ASSERT_GE(R.size(), 4);
     const QList<int> Six{600, 6208, 7625, 9128, 10205, 11282};
-    EXPECT_EQ(R.first().Edges, Six);
+    EXPECT_EQ(R.first().Edges(), Six);
     EXPECT_TRUE(R.first().Header);
-    EXPECT_EQ(R.first().Text, Q("VAT Disbts. Charges Amount Allowed"));
+    EXPECT_EQ(R.first().Text(), Q("VAT Disbts. Charges Amount Allowed"));
     EXPECT_TRUE(Source.Rtf().contains(Q("Amount \\par Allowed")));
-    EXPECT_EQ(R.last().Edges, Six);
+    EXPECT_EQ(R.last().Edges(), Six);
     EXPECT_TRUE(R.last().Header);
     bool SawFee = false;
     for (int i = 1; i < R.size(); ++i) {
-        EXPECT_EQ(R[i].Edges.last(), 11282) << i;
-        ASSERT_EQ(R[i].Cells.size(), R[i].Edges.size()) << i;
-        EXPECT_EQ(R[i].Cells.last(), QString()) << i;
-        if (R[i].Text.contains(Q("fee one"))) {
+        EXPECT_EQ(R[i].Edges().last(), 11282) << i;
+        ASSERT_EQ(R[i].Texts().size(), R[i].Edges().size()) << i;
+        EXPECT_EQ(R[i].Texts().last(), QString()) << i;
+        if (R[i].Text().contains(Q("fee one"))) {
             SawFee = true;
-            EXPECT_EQ(R[i].Edges, (QList<int>{600, 900, 6208, 7625, 9128, 10205, 11282}));
-            EXPECT_EQ(R[i].Cells.value(4), Q("50.00"));
+            EXPECT_EQ(R[i].Edges(), (QList<int>{600, 900, 6208, 7625, 9128, 10205, 11282}));
+            EXPECT_EQ(R[i].Texts().value(4), Q("50.00"));
         }
     }
     EXPECT_TRUE(SawFee);
@@ -175,7 +175,7 @@ TEST_F(CentralFunds, TableRowsCarryAnEmptyAllowedCell)
     TestRTFSource Plain;
     Table.SetDoTableLines(false);
     Table.ExportTableHeading(Bill);
-    EXPECT_EQ(Rows(Plain.Rtf()).value(0).Text, QString());
+    EXPECT_EQ(Rows(Plain.Rtf()).value(0).Text(), QString());
 }
 
 TEST_F(CentralFunds, ASchedulesRowHasNoAllowedCell)
@@ -183,7 +183,7 @@ TEST_F(CentralFunds, ASchedulesRowHasNoAllowedCell)
     TestRTFSource Source;
     Table.ExportRow(QString(), TRTFText::Plain(Q("Letters")), TRTFText::Plain(Q("5.00")), TRTFText(), TRTFText(),
                     TRTFText(), Q("Normal"), false, true, true, false, false, false, nullptr);
-    EXPECT_EQ(Rows(Source.Rtf()).value(0).Edges, (QList<int>{600, 7625, 9128, 10205}));
+    EXPECT_EQ(Rows(Source.Rtf()).value(0).Edges(), (QList<int>{600, 7625, 9128, 10205}));
 }
 
 TEST_F(CentralFunds, TraditionalHeaderAndRows)

@@ -190,8 +190,8 @@ TEST_F(LegalAidSchedule, ItemsCarryTheNumbersTheHostPrints)
         // Nothing of the host comes before the schedule's own heading.
         const QList<TRow> R = Rows(Rtf);
         ASSERT_GE(R.size(), 4);
-        EXPECT_EQ(R[0].Edges, (QList<int>{6800, 10090}));
-        EXPECT_EQ(R[0].Cells, (QStringList{Q("In the County Court"), Q("Claim no 1")}));
+        EXPECT_EQ(R[0].Edges(), (QList<int>{6800, 10090}));
+        EXPECT_EQ(R[0].Texts(), (QStringList{Q("In the County Court"), Q("Claim no 1")}));
         const QString Flat = QString(Rtf).remove(u'\r').remove(u'\n');
         EXPECT_TRUE(Flat.indexOf(Q("\\trowd")) < Flat.indexOf(Q("\\cell")));
         EXPECT_FALSE(kr::test::RTFVisibleText(Rtf).contains(Q("Legal aid summary")));
@@ -237,10 +237,10 @@ TEST_F(LegalAidSchedule, HeadingRowsAndTitle)
     ASSERT_GE(R.size(), 5);
     // Court row, its empty row, the court lines' empty row, the ruled
     // title and its empty row; then the table's heading row.
-    EXPECT_EQ(R[0].Edges, (QList<int>{6800, 10090}));
+    EXPECT_EQ(R[0].Edges(), (QList<int>{6800, 10090}));
     for (int i = 1; i < 5; ++i)
-        EXPECT_EQ(R[i].Edges, (QList<int>{10090})) << i;
-    EXPECT_EQ(R[3].Text, Q("IP at LA rates"));
+        EXPECT_EQ(R[i].Edges(), (QList<int>{10090})) << i;
+    EXPECT_EQ(R[3].Text(), Q("IP at LA rates"));
     EXPECT_TRUE(R[5].Header);
     EXPECT_EQ(Rtf.count(Q("\\trleft964")), 5);
     const QString Title = Rtf.section(Q("\\trowd"), 4, 4);

@@ -19,17 +19,11 @@ using namespace kr::test::columns;
 QString Flat(QString Rtf) { return Rtf.remove(u'\r').remove(u'\n'); }
 
 // Each row's left position.
-QList<int> RowLefts(QString Rtf)
+QList<int> RowLefts(const QString& Rtf)
 {
-    Rtf.remove(u'\r').remove(u'\n');
     QList<int> Out;
-    static const QRegularExpression RowRx(QStringLiteral("\\\\trowd(.*?)\\\\row(?![a-z])"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression LeftRx(QStringLiteral("^(?:\\\\[a-z]+-?\\d*)*?\\\\trleft(\\d+)"));
-    for (auto It = RowRx.globalMatch(Rtf); It.hasNext();) {
-        const auto M = LeftRx.match(It.next().captured(1));
-        Out.append(M.hasMatch() ? M.captured(1).toInt() : 0);
-    }
+    for (const TRow& Row : Rows(Rtf))
+        Out.append(Row.Left);
     return Out;
 }
 
@@ -82,7 +76,7 @@ protected:
     {
         QList<TRow> Out;
         for (const TRow& R : All)
-            if (R.Edges.size() == 6)
+            if (R.Edges().size() == 6)
                 Out.append(R);
         return Out;
     }
@@ -101,21 +95,21 @@ TEST_F(PhaseBreakdown, HeadingRowsAtTheirEdgesWithTheCaseTextsAsWritten)
     const QList<TRow> R = Rows(Rtf);
     const QList<int> Lefts = RowLefts(Rtf);
     ASSERT_EQ(R.size(), 16);
-    EXPECT_EQ(R[0].Edges, (QList<int>{7100, 10090}));
-    EXPECT_EQ(R[0].Cells, (QStringList{Q("Court A{1}\\B"), Q("A{1}\\B")}));
+    EXPECT_EQ(R[0].Edges(), (QList<int>{7100, 10090}));
+    EXPECT_EQ(R[0].Texts(), (QStringList{Q("Court A{1}\\B"), Q("A{1}\\B")}));
     // Party, empty, conjunction, empty, party, empty.
     const char* const Parties[][2] = {{"Smith {Ltd} \\ Co", "Claimant"}, {"", ""}, {"and", ""},
                                       {"", ""}, {"Jones", "Claimant"}, {"", ""}};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(R[1 + i].Edges, (QList<int>{2250, 7840, 10090})) << i;
-        EXPECT_EQ(R[1 + i].Cells.value(0), QString()) << i;
-        EXPECT_EQ(R[1 + i].Cells.value(1), Q(Parties[i][0])) << i;
-        EXPECT_EQ(R[1 + i].Cells.value(2), Q(Parties[i][1])) << i;
+        EXPECT_EQ(R[1 + i].Edges(), (QList<int>{2250, 7840, 10090})) << i;
+        EXPECT_EQ(R[1 + i].Texts().value(0), QString()) << i;
+        EXPECT_EQ(R[1 + i].Texts().value(1), Q(Parties[i][0])) << i;
+        EXPECT_EQ(R[1 + i].Texts().value(2), Q(Parties[i][1])) << i;
     }
     // The title block.
     for (int i = 7; i < 13; ++i)
-        EXPECT_EQ(R[i].Edges, (QList<int>{10090})) << i;
-    EXPECT_EQ(R[9].Text, Q("Summary of Costs as Claimed vs Amounts in Last Approved / Agreed Budget"));
+        EXPECT_EQ(R[i].Edges(), (QList<int>{10090})) << i;
+    EXPECT_EQ(R[9].Text(), Q("Summary of Costs as Claimed vs Amounts in Last Approved / Agreed Budget"));
     EXPECT_TRUE(Rtf.contains(Q("{\\b Summary of Costs as Claimed vs Amounts in Last Approved / Agreed Budget}")));
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(Lefts.value(i), 964) << i;
@@ -134,16 +128,16 @@ TEST_F(PhaseBreakdown, OneRowPerBudgetPhaseAndTotalsWithoutNonBudgetedCosts)
     const QList<TRow> R = TableRows(All);
     ASSERT_EQ(R.size(), 3);
     for (int i = 0; i < All.size(); ++i)
-        if (All[i].Edges.size() == 6) {
-            EXPECT_EQ(All[i].Edges, (QList<int>{2500, 4000, 5500, 7000, 8500, 10000}));
+        if (All[i].Edges().size() == 6) {
+            EXPECT_EQ(All[i].Edges(), (QList<int>{2500, 4000, 5500, 7000, 8500, 10000}));
             EXPECT_EQ(Lefts.value(i), 696) << i;
         }
-    EXPECT_EQ(R[0].Cells, (QStringList{Q("Phase"), Q("Pre-Budget"), Q("Budgeted"), Q("Total"),
+    EXPECT_EQ(R[0].Texts(), (QStringList{Q("Phase"), Q("Pre-Budget"), Q("Budgeted"), Q("Total"),
                                        Q("Last Approved/ Agreed Budget"),
                                        Q("Departure from Last Approved/ Agreed Budget")}));
-    EXPECT_EQ(R[1].Cells, (QStringList{Q("Issue {and} \\ statements"), Q("100 00"), Q("50 00"), Q("150 00"),
+    EXPECT_EQ(R[1].Texts(), (QStringList{Q("Issue {and} \\ statements"), Q("100 00"), Q("50 00"), Q("150 00"),
                                        Q("120 00"), Q("-70.00")}));
-    EXPECT_EQ(R[2].Cells, (QStringList{Q("Totals"), Q("100 00"), Q("50 00"), Q("150 00"), Q("120 00"), QString()}));
+    EXPECT_EQ(R[2].Texts(), (QStringList{Q("Totals"), Q("100 00"), Q("50 00"), Q("150 00"), Q("120 00"), QString()}));
     EXPECT_FALSE(kr::test::RTFVisibleText(Rtf).contains(Q("999")));
     EXPECT_FALSE(kr::test::RTFVisibleText(Rtf).contains(Q("Unassigned")));
     // Every table cell ruled all round.
@@ -172,9 +166,9 @@ TEST_F(PhaseBreakdown, TheDepartureFollowsTheBudgetCalculationMode)
         T.ExportPhaseSummary(Bill, false, true);
         const QList<TRow> R = TableRows(Rows(Source.Rtf()));
         ASSERT_EQ(R.size(), 3);
-        ASSERT_EQ(R[1].Cells.size(), 6);
-        EXPECT_EQ(R[1].Cells[4], Q(C.Budget)) << C.Departure;
-        EXPECT_EQ(R[1].Cells[5], Q(C.Departure));
+        ASSERT_EQ(R[1].Texts().size(), 6);
+        EXPECT_EQ(R[1].Texts()[4], Q(C.Budget)) << C.Departure;
+        EXPECT_EQ(R[1].Texts()[5], Q(C.Departure));
         // The departure is plain ASCII.
         EXPECT_TRUE(Source.Rtf().contains(Q(C.Departure))) << C.Departure;
     }
@@ -187,7 +181,7 @@ TEST_F(PhaseBreakdown, ABillWithoutPhasesStillHasItsTableFrame)
     T.RTFExport(Bill);
     const QList<TRow> R = TableRows(Rows(Source.Rtf()));
     ASSERT_EQ(R.size(), 2);
-    EXPECT_EQ(R[1].Cells.value(0), Q("Totals"));
+    EXPECT_EQ(R[1].Texts().value(0), Q("Totals"));
 }
 
 TEST_F(PhaseBreakdown, PreparationAndCreation)
