@@ -178,6 +178,29 @@ TEST_F(CentralFunds, TableRowsCarryAnEmptyAllowedCell)
     EXPECT_EQ(Rows(Plain.Rtf()).value(0).Text(), QString());
 }
 
+TEST_F(CentralFunds, GraphicLinesRuleTheChargesAndThePenceOfTheAllowedColumn)
+{
+    Bill->SetColumnLines(bclGraphic);
+    TestRTFSource Source;
+    Source.Writer.SetDestination(wpdWord);
+    Source.Writer.SetDoGraphicColumnLines(true);
+    Table.SetupGraphicColumnLines(Bill);
+    Source.Writer.StartSection(true);
+    Source.Writer.EmptyPara();
+    Source.Writer.EndSection(false);
+    QList<QList<int>> Shapes;
+    for (const kr::test::TRTFSection& S : kr::test::RTFStructure(Source.Rtf()).Sections)
+        for (const kr::test::TRTFShape& Shape : S.Shapes)
+            Shapes.append({Shape.Left, Shape.Top, Shape.Right, Shape.Bottom});
+    const int Bottom = 16834 - 566;
+    // Five verticals and two rules doubled, four single pence rules.
+    EXPECT_EQ(Shapes.size(), 18);
+    EXPECT_TRUE(Shapes.contains(QList<int>{10205 - 21, 0, 10205 - 21, Bottom}));
+    EXPECT_TRUE(Shapes.contains(QList<int>{11282 - 370, 640 + 21, 11282 - 370, Bottom}));
+    for (const QList<int>& Shape : Shapes)
+        EXPECT_LT(Shape[0], 11282 - 21) << Shape[0];
+}
+
 TEST_F(CentralFunds, ASchedulesRowHasNoAllowedCell)
 {
     TestRTFSource Source;
