@@ -109,7 +109,10 @@ struct TBenchCase
     }
     ~TBenchCase() { InstallCurrent(Previous); }
 
-    QString FName(const QString& Template) const { return Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(Template)); }
+    QString FName(const QString& Template) const
+    {
+        return Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(Template));
+    }
 
     QTemporaryDir Dir;
     TTestKarvell App;

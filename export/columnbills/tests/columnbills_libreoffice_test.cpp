@@ -8,7 +8,6 @@
 #include "export/columnbills/tests/columnbillfixture.h"
 #include "export/columnbills/tests/pdfcheck.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -23,14 +22,15 @@ struct TBillCase
     const char* ClassName;
     const char* Name;
     TFigures Figures;
+    bool Table;
 };
 const TBillCase BillCases[] = {
-    {"T3ColTable", "3 Column Bill", TFigures::Three},
-    {"T3ColTrad", "3 Column Traditional Bill", TFigures::Three},
-    {"T4ColTable", "4 Column IP Bill", TFigures::Four},
-    {"T4ColTrad", "4 Column IP Traditional Bill", TFigures::Four},
-    {"T6ColTable", "6 Column IP-LA Bill", TFigures::Three},
-    {"T6ColTrad", "6 Column IP-LA Traditional Bill", TFigures::Three},
+    {"T3ColTable", "3 Column Bill", TFigures::Three, true},
+    {"T3ColTrad", "3 Column Traditional Bill", TFigures::Three, false},
+    {"T4ColTable", "4 Column IP Bill", TFigures::Four, true},
+    {"T4ColTrad", "4 Column IP Traditional Bill", TFigures::Four, false},
+    {"T6ColTable", "6 Column IP-LA Bill", TFigures::Three, true},
+    {"T6ColTrad", "6 Column IP-LA Traditional Bill", TFigures::Three, false},
 };
 
 const QString Firm = QStringLiteral("Smith {&} Co \\ Partners");
@@ -154,10 +154,8 @@ TEST_F(ColumnBillsInLibreOffice, EachBillShowsTheModelsTotalsAndTheHeaderVerbati
         ASSERT_NE(T, nullptr) << C.ClassName;
         T->DefaultValues();
         T->RTFExport(Bill);
-        const QString Path = Dir.filePath(Q(C.ClassName) + Q(".rtf"));
-        QFile File(Path);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Source.Writer.RTFBytes());
+        const QString Path = kr::test::pdf::SaveRTF(Source.Writer, Dir.path(), Q(C.ClassName));
+        ASSERT_FALSE(Path.isEmpty()) << C.ClassName;
         Files << Path;
     }
     // One start of LibreOffice for all six.
@@ -170,6 +168,15 @@ TEST_F(ColumnBillsInLibreOffice, EachBillShowsTheModelsTotalsAndTheHeaderVerbati
         // The header of every page.
         EXPECT_TRUE(Text.startsWith(Firm)) << C.ClassName;
         EXPECT_EQ(Text.count(Firm), Text.count(u'\f')) << C.ClassName;
+        if (!C.Table)
+            continue;
+        // A table row keeps its figures side by side: the limited part's
+        // full VAT and profit on one line.
+        auto Bracketed = [](Currency C) { return QStringLiteral("(") + Money(C) + QStringLiteral(")"); };
+        const QString Row = kr::test::pdf::LineHolding(Text, Bracketed(First->VatTotalIP()));
+        const Currency Profit =
+            First->TotalProfitIP() + (C.Figures == TFigures::Four ? First->TotalDisbsIP() : Currency());
+        EXPECT_TRUE(Row.contains(Bracketed(Profit))) << C.ClassName << " " << Row.toStdString();
     }
 }
 
