@@ -612,6 +612,16 @@ TEST_F(Commands, RoutineCountsStepByOneWithTheirSoundAndWarnings)
     EXPECT_EQ(Row->LettersOut(), 1);
     EXPECT_EQ(Audio.Played.last(), cstLO);
 
+    // The uncoded items of an all-funding bill are removed the way they
+    // were made: one a click, with its sound.
+    ASSERT_EQ(Bill->ShowCLSIP(), btAll);
+    C.SetRoutines(cgcTC, Row, true, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 1);
+    EXPECT_EQ(Audio.Played.size(), 4);
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join('|').toStdString();
+    C.SetRoutines(cgcTC, Row, false, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 2);
+
     // With coding and no routine phase in a budget-phase bill: the warning,
     // Cancel changes nothing, "All" adds and quiets the next one.
     ASSERT_TRUE(Host->IP());
