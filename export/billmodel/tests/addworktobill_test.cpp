@@ -257,6 +257,43 @@ TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
     EXPECT_EQ(Cat->LongLOs()->Count(), 2) << "the letter and, by its list's kind, the disbursement in it";
 }
 
+// A step whose phase was never set (-1), and work inside it, belong to the
+// unassigned phase of a phase bill under every grouping; a step coded to no
+// phase takes the phase its first coded attendance gives it.
+TEST_F(AddWorkToBill, StepsWithoutAPhaseStayInAPhaseBill)
+{
+    TPart* P = AddPart();
+    TProceduralStep* Uncoded = Step(P, stConferenceWithoutCounsel);
+    Uncoded->SetActualPhase(-1);
+    Hour(Uncoded->Attendances(), "Conference")->SetActualPhase(-1);
+    TProceduralStep* ByItem = Step(P, stOtherAttendance);
+    ByItem->SetActualPhase(0);
+    Hour(ByItem->Attendances(), "Disclosure meeting")->SetActualPhase(70);
+    ASSERT_EQ(Uncoded->ActualPhase(), -1);
+    const auto PhaseOf = [](TExportingBillPart* Part, int32_t ID) -> TExportingBillPhase* {
+        for (int i = 0; i < Part->Phases()->Count(); ++i)
+            if (auto* Ph = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(i)); Ph && Ph->PhaseID() == ID)
+                return Ph;
+        return nullptr;
+    };
+    for (int Grouping : {1, 2}) {
+        Doc->SetPhaseSummaryGrouping(Grouping);
+        Feed(pbpBill);
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr) << Grouping;
+        TExportingBillPhase* Unassigned = PhaseOf(Part, 0);
+        TExportingBillPhase* Disclosure = PhaseOf(Part, 70);
+        ASSERT_TRUE(Unassigned && Disclosure) << Grouping;
+        ASSERT_EQ(Unassigned->NonBudgetedPart()->ProcSteps()->Count(), 1) << Grouping;
+        auto* Row = dynamic_cast<TExportingBillContainerItem*>(Unassigned->NonBudgetedPart()->ProcSteps()->GetItem(0));
+        ASSERT_NE(Row, nullptr);
+        EXPECT_EQ(Row->Items()->Count(), 1) << "the uncoded attendance is on the bill, grouping " << Grouping;
+        EXPECT_EQ(Disclosure->IncurredPart()->ProcSteps()->Count(), 1) << Grouping;
+        // An hour at 200.00 in each phase.
+        EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(400)) << Grouping;
+    }
+}
+
 TEST_F(AddWorkToBill, StepsTheDocumentDoesNotWantAndTheChronology)
 {
     TPart* P = AddPart();
