@@ -31,6 +31,9 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
+#include "legalaid/claim1.h"
+#include "legalaid/claim1settings.h"
+#include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -260,6 +263,26 @@ TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
 // A step whose phase was never set (-1), and work inside it, belong to the
 // unassigned phase of a phase bill under every grouping; a step coded to no
 // phase takes the phase its first coded attendance gives it.
+// A bill that shows the care 2007 fixed fee takes it from the claim's
+// settings, as claimed (here halved); without the switch it shows none.
+TEST_F(AddWorkToBill, TheCare2007FixedFeeComesFromTheClaim)
+{
+    RegisterLegalAidClasses();
+    Current->NewFile();
+    Bill = Current->Bill();
+    Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+    auto* Claim = dynamic_cast<TClaim1*>(Bill->CaseDetails()->CLAIM1());
+    ASSERT_TRUE(Doc && Claim);
+    Claim->Care2007Settings()->SetFixedFee(Currency::FromPounds(1000));
+    Claim->Care2007Settings()->SetChangeOfSolicitorHalfFee(true);
+    Hour(static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1))->Documents(), "Perusal");
+    for (bool Show : {false, true, false}) {
+        Doc->SetFFFShowFixedFeeCare2007(Show);
+        Feed();
+        EXPECT_EQ(Doc->Schedules()->FixedFee(), Show ? Currency::FromPounds(500) : Currency()) << Show;
+    }
+}
+
 TEST_F(AddWorkToBill, StepsWithoutAPhaseStayInAPhaseBill)
 {
     TPart* P = AddPart();
