@@ -107,6 +107,9 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
 {
     const TExportingBillSchedules* Sch = Bill->Schedules();
     ASSERT_FALSE(Sch->GrandTotal().IsZero());
+    // Writing the legal-aid schedule recalculates the schedules as that
+    // schedule, so the bill's own grand total is taken first.
+    const auto GrandTotal = Sch->GrandTotal();
     QStringList Files;
     for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"}) {
         auto T = Make(Name, true);
@@ -138,7 +141,7 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
         for (const TExportingBillPart* Part : {First, Second})
             Expected << Money(Part->ActualVatTotalIP()) << Money(Part->TotalDisbsIP())
                      << Money(Part->ActualProfitIP());
-        Expected << QStringLiteral("£") + Money(Sch->GrandTotal());
+        Expected << QStringLiteral("£") + Money(GrandTotal);
         EXPECT_TRUE(kr::test::pdf::InOrder(Text, Expected)) << Name;
     }
 
