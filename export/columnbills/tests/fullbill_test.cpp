@@ -132,9 +132,12 @@ const TLine* SummaryRow(const QList<TLine>& All, const QString& Desc)
 class FullBill : public FullBillFixture
 {
 protected:
-    TRTFDocument Export(const TCase& C)
+    // Word is the one destination that shows graphic lines.
+    TRTFDocument Export(const TCase& C, bool Word = false)
     {
         TestRTFSource Source;
+        if (Word)
+            Source.Writer.SetDestination(wpdWord);
         Counter.Item = 0;
         auto T = MakeBill(C.Kind);
         EXPECT_NE(T, nullptr) << C.Kind.Name;
@@ -167,13 +170,27 @@ protected:
             EXPECT_EQ(Rows[i].Height, C.HeadingHeight) << C.Kind.Name << " " << i;
             EXPECT_EQ(Rows[i].Edges(), C.HeadingEdges[i]) << C.Kind.Name << " " << i;
             EXPECT_EQ(Rows[i].Text(), C.Headings[i]) << C.Kind.Name << " " << i;
+            // Ruled all round; in the two-row heading of the six-column bill
+            // the number and description cells make one box.
+            for (qsizetype c = 0; c < Rows[i].Cells.size(); ++c) {
+                const kr::test::TRTFCell& Cell = Rows[i].Cells[c];
+                const bool Box = C.Kind.Columns.size() == 6 && c < 2;
+                EXPECT_TRUE(Cell.Left.On && Cell.Right.On) << C.Kind.Name << " " << i << " " << c;
+                EXPECT_EQ(Cell.Top.On, !(Box && i == 1)) << C.Kind.Name << " " << i << " " << c;
+                EXPECT_EQ(Cell.Bottom.On, !(Box && i == 0)) << C.Kind.Name << " " << i << " " << c;
+                EXPECT_EQ(Cell.VAlign, c == 0 ? 'b' : c == 1 ? 't' : 'c') << C.Kind.Name << " " << i << " " << c;
+            }
         }
         const kr::test::TRTFRow& Closing = Rows.last();
         EXPECT_TRUE(Closing.Header) << C.Kind.Name;
         EXPECT_EQ(Closing.Height, 0) << C.Kind.Name;
         EXPECT_EQ(Closing.Edges(), C.HeadingEdges.last()) << C.Kind.Name;
-        EXPECT_FALSE(Closing.Cells.first().Top.On) << C.Kind.Name;
-        EXPECT_TRUE(Closing.Cells.first().Bottom.On) << C.Kind.Name;
+        EXPECT_EQ(Closing.Text(), QString()) << C.Kind.Name;
+        for (const kr::test::TRTFCell& Cell : Closing.Cells) {
+            EXPECT_FALSE(Cell.Top.On) << C.Kind.Name;
+            EXPECT_TRUE(Cell.Left.On && Cell.Right.On && Cell.Bottom.On) << C.Kind.Name;
+            EXPECT_EQ(Cell.VAlign, 'b') << C.Kind.Name;
+        }
         EXPECT_EQ(Rows[Rows.size() - 2].Text(), QString()) << C.Kind.Name;
         for (qsizetype i = n; i + 1 < Rows.size(); ++i)
             EXPECT_FALSE(Rows[i].Header) << C.Kind.Name << " row " << i;
@@ -268,6 +285,10 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
         EXPECT_FALSE(Limit1.Desc.isEmpty());
         EXPECT_FALSE(Limit1.RuleAbove);
         EXPECT_TRUE(Limit1.RuleBelow);
+        if (C.Kind.Table)
+            for (const TLine* L : {&Full1, &Limit1})
+                for (qsizetype c = 0; c < L->Row.Cells.size() - Columns; ++c)
+                    EXPECT_FALSE(L->Row.Cells[c].Top.On || L->Row.Cells[c].Bottom.On) << L->Raw.toStdString();
         if (C.Kind.Columns.contains(Q("LA Profit")))
             EXPECT_EQ(Full1.Money[C.Kind.Columns.indexOf(Q("LA Profit"))].Text, Money(One->ActualProfitCLS()));
 
@@ -337,6 +358,33 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
                     EXPECT_EQ(B.Para.LeftIndent, C.Styles.TextLeft);
                 }
             EXPECT_GE(Rules, 6);
+        }
+    }
+}
+
+TEST_F(FullBill, ColumnLinesDecideHeadingsBordersAndShapes)
+{
+    for (TBillColumnLines Lines : {bclNone, bclTable, bclGraphic}) {
+        Bill->SetColumnLines(Lines);
+        for (const TCase& C : Cases) {
+            SCOPED_TRACE(C.Kind.Name);
+            const TRTFDocument D = Export(C, true);
+            const int Body = SectionWith(D, C, Full.Lines.front()->Description());
+            ASSERT_GE(Body, 0);
+            const TRTFSection& S = D.Sections[Body];
+            // The table draws its rules as borders; graphic lines, and any
+            // lines of a traditional bill, are shapes on every page.
+            const bool Shapes = Lines == bclGraphic || (Lines == bclTable && !C.Kind.Table);
+            EXPECT_EQ(!S.Shapes.isEmpty(), Shapes) << int(Lines);
+            if (!C.Kind.Table)
+                continue;
+            for (qsizetype i = 0; i < C.HeadingEdges.size(); ++i) {
+                const kr::test::TRTFRow& Heading = S.Body[size_t(i)].Row;
+                EXPECT_EQ(Heading.Text(), Lines == bclNone ? QString() : C.Headings[i]) << int(Lines);
+                EXPECT_EQ(Heading.Edges(), C.HeadingEdges[i]);
+                for (const kr::test::TRTFCell& Cell : Heading.Cells)
+                    EXPECT_EQ(Cell.Left.On, Lines == bclTable) << int(Lines);
+            }
         }
     }
 }
