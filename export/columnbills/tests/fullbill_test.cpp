@@ -143,6 +143,8 @@ protected:
         EXPECT_NE(T, nullptr) << C.Kind.Name;
         if (!T)
             return {};
+        // As an export file does: the template's font first.
+        T->ApplyFontSettings();
         T->RTFExport(Bill);
         return kr::test::RTFStructure(Source.Rtf());
     }
@@ -255,6 +257,10 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
             for (const QString& Column : C.Kind.Columns)
                 Expected.append(ExpectedFigure(Column, Item));
             EXPECT_EQ(Texts(L.Money), Expected) << L.Raw.toStdString();
+            // The six-column bill's smaller type.
+            const kr::test::TRTFRun* Run = C.Kind.Table ? L.Row.RunWith(Item->Description()) : L.Para.RunWith(Item->Description());
+            ASSERT_NE(Run, nullptr);
+            EXPECT_EQ(Run->FontSize, Columns == 6 ? 20 : 24);
             if (!C.Kind.Table) {
                 // The style carries the hanging number; no tab after the last figure.
                 const bool Disb = Item->WorkType() != ewtProfit;
