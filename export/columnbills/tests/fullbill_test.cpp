@@ -395,6 +395,46 @@ TEST_F(FullBill, ColumnLinesDecideHeadingsBordersAndShapes)
     }
 }
 
+TEST_F(FullBill, TheSixColumnBillsLimitEachFundingOnItsOwnSide)
+{
+    TExportingBillPart* One = Full.Limited;
+    One->CLSLimitation()->SetLimitType(ltMaximum);
+    One->CLSLimitation()->SetAmount(Currency::FromPounds(50));
+    Bill->Schedules()->Calculate(false, dtBills);
+    ASSERT_TRUE(One->ProfitLimitedCLS());
+    ASSERT_TRUE(One->ProfitLimitedIP());
+    for (const TCase& C : Cases) {
+        if (C.Kind.Columns != Six)
+            continue;
+        SCOPED_TRACE(C.Kind.Name);
+        const TRTFDocument D = Export(C);
+        const int Body = SectionWith(D, C, Full.Lines.front()->Description());
+        ASSERT_GE(Body, 0);
+        const QList<TLine> All = Lines(D.Sections[Body], C.Kind.Table, 6);
+        qsizetype After = -1;
+        for (qsizetype i = 0; i < All.size(); ++i)
+            if (All[i].Number == Q("3"))
+                After = i;
+        ASSERT_GE(After, 0);
+        ASSERT_LT(After + 2, All.size());
+        // Both fundings bracketed with their disbursements, then each
+        // limited figure with the two limitations, legal aid first.
+        EXPECT_EQ(Texts(All[After + 1].Money),
+                  (QStringList{Q("(") + Money(One->VatTotalCLS()) + Q(")"), Money(One->TotalDisbsCLS()),
+                               Q("(") + Money(One->TotalProfitCLS()) + Q(")"),
+                               Q("(") + Money(One->VatTotalIP()) + Q(")"), Money(One->TotalDisbsIP()),
+                               Q("(") + Money(One->TotalProfitIP()) + Q(")")}));
+        const TLine& Limit = All[After + 2];
+        EXPECT_EQ(Texts(Limit.Money),
+                  (QStringList{Money(One->ActualVatTotalCLS()), QString(), Money(One->ActualProfitCLS()),
+                               Money(One->ActualVatTotalIP()), QString(), Money(One->ActualProfitIP())}));
+        const qsizetype LA = Limit.Desc.indexOf(One->CLSLimitation()->AmountCurrStr());
+        const qsizetype IP = Limit.Desc.indexOf(One->IPLimitation()->AmountCurrStr());
+        EXPECT_GE(LA, 0) << Limit.Desc.toStdString();
+        EXPECT_GT(IP, LA) << Limit.Desc.toStdString();
+    }
+}
+
 TEST_F(FullBill, OnePartWritesNoSummaryOfParts)
 {
     Bill->Schedules()->Parts()->Delete(1, true);
