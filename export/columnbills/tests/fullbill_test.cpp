@@ -236,6 +236,11 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
         if (C.Kind.Table) {
             CheckTableFrame(C, S);
             CheckTableFrame(C, D.Sections[Marked]);
+            // The page header: the bill's header line, then the page centred.
+            ASSERT_EQ(S.Header.size(), 2);
+            EXPECT_TRUE(S.Header[0].Text().contains(Karvell.Options().DraftsmansFirm()));
+            EXPECT_EQ(S.Header[1].Align, 'c');
+            EXPECT_EQ(S.Header[1].Text().simplified(), Q("- -"));
         } else {
             CheckHeader(C, S);
         }
