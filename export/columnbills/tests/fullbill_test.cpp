@@ -369,6 +369,15 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
                     EXPECT_EQ(B.Para.LeftIndent, C.Styles.TextLeft);
                 }
             EXPECT_GE(Rules, 6);
+            // Only the three-column bill spaces its summary's part rows (the
+            // last paragraphs of each part's name: the headings come first).
+            qsizetype At[2] = {-1, -1};
+            for (size_t b = 0; b < S.Body.size(); ++b)
+                for (int k = 0; k < 2; ++k)
+                    if (!S.Body[b].IsRow && S.Body[b].Para.Text().startsWith(Q("Part %1\t").arg(k + 1)))
+                        At[k] = qsizetype(b);
+            ASSERT_GT(At[0], 0);
+            EXPECT_EQ(At[1] - At[0], Columns == 3 ? 2 : 1);
         }
     }
 }
