@@ -231,6 +231,7 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
         const int Marked = SectionWith(D, C, Q("Totals where disbursements are missing"), Body + 1);
         ASSERT_GT(Marked, Body);
         const TRTFSection& S = D.Sections[Body];
+        EXPECT_EQ(D.Fonts.value(D.DefaultFont), Q("Times New Roman"));
         CheckPage(C, S);
         CheckPage(C, D.Sections[Marked]);
         if (C.Kind.Table) {
