@@ -7,8 +7,6 @@
 #include "export/columnbills/fffbills.h"
 #include "export/columnbills/tests/columnbillfixture.h"
 
-#include <QtCore/QFile>
-
 namespace {
 
 using namespace kr::test::columns;
@@ -290,11 +288,6 @@ TEST_F(FamilyFixedFee, TheSummariesListAdvocacyCoreAndEnhancement)
         for (const auto& [Phrase, Text] : Labels)
             Say(Phrase, Text);
         const QString Rtf = Write(*T);
-        if (qEnvironmentVariableIsSet("FFF_DUMP")) {
-            QFile Out(Q("/tmp/fff_") + Q(C.ClassName) + Q(".rtf"));
-            Out.open(QIODevice::WriteOnly);
-            Out.write(Rtf.toLatin1());
-        }
 
         QStringList Bill = QStringList{Q("Bill summary")} + Common;
         if (C.Six) {
