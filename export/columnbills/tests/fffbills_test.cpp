@@ -41,12 +41,14 @@ QStringList RawRows(QString Rtf)
     return Out;
 }
 
-// The visible lines of the RTF that hold Text.
+// The visible lines of the RTF that hold Text, not as the end of a longer
+// number.
 QStringList LinesWith(const QString& Rtf, const char* Text)
 {
+    const QRegularExpression Rx(Q("(?<![0-9])") + QRegularExpression::escape(Q(Text)));
     QStringList Out;
     for (const QString& Line : kr::test::RTFVisibleText(Rtf).split(u'\n'))
-        if (Line.contains(Q(Text)))
+        if (Line.contains(Rx))
             Out.append(Line.simplified());
     return Out;
 }
@@ -322,6 +324,122 @@ TEST_F(FamilyFixedFee, TheSummariesListAdvocacyCoreAndEnhancement)
         const QString Visible = kr::test::RTFVisibleText(Rtf);
         const QString After = Visible.mid(Visible.indexOf(Q("Legal aid summary")));
         EXPECT_FALSE(After.contains(QRegularExpression(Q("[0-9]\\.[0-9][0-9]")))) << C.ClassName;
+    }
+}
+
+TEST_F(FamilyFixedFee, WithTheSplitFlagOnlyLegalAidTotalsSplit)
+{
+    const TFFFCase SplitCases[] = {
+        {"T3colFFFTable", "3 Column IP-LA Family Fixed Fee Bill", true, false},
+        {"T3ColFFFTrad", "3 Column IP-LA Traditional Family Fixed Fee Bill", false, false},
+        {"T4ColFFFTable", "4 Column IP-LA Family Fixed Fee Bill", true, false},
+        {"T4ColFFFTrad", "4 Column IP-LA Traditional Family Fixed Fee Bill", false, false},
+    };
+    Part->SetClaimType(ctAll);
+    Step->SetAmountIP(Currency::FromPounds(130));
+    for (const bool LegalAid : {true, false}) {
+        for (int i = 0; i < Step->Items()->Count(); ++i)
+            dynamic_cast<TExportingSchItem*>(Step->Items()->GetItem(i))->SetCLS(LegalAid);
+        for (const TFFFCase& C : SplitCases) {
+            auto T = Make(C, true);
+            const QString Rtf = Write(*T);
+            EXPECT_EQ(LinesWith(Rtf, "30.00").size(), LegalAid ? 1 : 0) << C.ClassName << " " << LegalAid;
+            EXPECT_EQ(LinesWith(Rtf, "130.00").size(), LegalAid ? 0 : 1) << C.ClassName << " " << LegalAid;
+        }
+    }
+}
+
+// The lines a template writes for the part's work-done entries, item
+// numbers left out, "*" marking a bold line.
+QStringList WorkDoneLines(TExportingTemplate& T, TExportingBillPart* Part)
+{
+    Say(T.ExportOptions()->BillEP()->WorkDoneTotal(), "Work done");
+    TestRTFSource Source;
+    dynamic_cast<TColumnBill&>(T).ExportSubItems(Part, deNone);
+    const QString Rtf = Source.Rtf();
+    static const QRegularExpression Number(Q("^\\s*\\d+\\s"));
+    QStringList Got;
+    for (const QString& Line : kr::test::RTFVisibleText(Rtf).split(u'\n')) {
+        QString Text = Line;
+        Text = Text.replace(u'|', u' ').remove(Number).simplified();
+        if (!Text.isEmpty())
+            Got.append(Rtf.contains(Q("{\\b ") + Text.section(u' ', -1) + Q("}")) ? Q("*") + Text : Text);
+    }
+    return Got;
+}
+
+TEST_F(FamilyFixedFee, AWorkDoneEntryGivesItsFundingCoreAndEnhancementLines)
+{
+    auto* Entry = Part->WorkDoneList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Part, 0, Part->WorkDoneList(), dtFiles));
+    const struct
+    {
+        const char* Name;
+        int Amount, IP, Core, Enh;
+        TClaimType PartClaim;
+        // The lines of a 3- or 4-column and of a 6-column bill, in order,
+        // "*" marking a bold one; each figure stands in the description
+        // area and in its column.
+        QStringList Lines, SixLines;
+    } Cases[] = {
+        {"all three", 180, 50, 100, 30, ctCLS, {Q("Work done 100.00 100.00"), Q("*30.00 30.00")},
+         {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
+        {"no core", 80, 50, 0, 30, ctCLS, {Q("*30.00 30.00")}, {Q("Work done 50.00 50.00"), Q("*30.00 30.00")}},
+        {"nothing claimed", 0, 50, 100, 30, ctCLS, {}, {}},
+        {"inter partes part", 180, 50, 100, 30, ctIP, {}, {}},
+    };
+    for (const auto& K : Cases) {
+        Entry->SetAmount(Currency::FromPounds(K.Amount));
+        Entry->SetAmountIP(Currency::FromPounds(K.IP));
+        Entry->SetAmountCLS(Currency::FromPounds(K.Amount - K.IP));
+        Entry->SetCoreAmount(Currency::FromPounds(K.Core));
+        Entry->SetEnhAmount(Currency::FromPounds(K.Enh));
+        Part->SetClaimType(K.PartClaim);
+        for (const TFFFCase& C : FFFCases) {
+            auto T = Make(C);
+            const QStringList Got = WorkDoneLines(*T, Part);
+            EXPECT_EQ(Entry->TotalType(), bttWhole) << K.Name << " " << C.ClassName;
+            if (K.PartClaim == ctIP) {
+                // An inter-partes part gets the layout's own lines.
+                TFFFCase Plain = C;
+                const QString Layout = QString::fromLatin1(C.ClassName).replace(Q("FFF"), QString(),
+                                                                                Qt::CaseInsensitive);
+                const QByteArray Name = Layout.toLatin1();
+                Plain.ClassName = Name.constData();
+                auto Base = Make(Plain);
+                EXPECT_EQ(Got, WorkDoneLines(*Base, Part)) << K.Name << " " << C.ClassName;
+                EXPECT_FALSE(Got.isEmpty()) << K.Name << " " << C.ClassName;
+                continue;
+            }
+            EXPECT_EQ(Got, C.Six ? K.SixLines : K.Lines) << K.Name << " " << C.ClassName;
+        }
+    }
+}
+
+TEST_F(FamilyFixedFee, ALimitedBillShowsItsWholeProfitAndTheSecondSummaryItsTotalsToDate)
+{
+    Part->SetTotalProfitCLS(Currency::FromPounds(200));
+    Part->SetActualProfitCLS(Currency::FromPounds(150));
+    Bill->Schedules()->CalculateScheduleTotals();
+    ASSERT_TRUE(Bill->Schedules()->LimitedParts());
+    for (const TFFFCase& C : FFFCases) {
+        auto T = Make(C);
+        TBillExportOptions* P = T->ExportOptions()->BillEP();
+        Say(P->BillSummaryProfit(), "Profit");
+        Say(P->BillSummaryAdv(), "Advocacy");
+        for (const bool Marked : {false, true}) {
+            TestRTFSource Source;
+            dynamic_cast<TColumnBill&>(*T).ExportBillSummary(Bill, Marked);
+            const QString Text = kr::test::RTFVisibleText(Source.Rtf());
+            const QString Heading = Marked ? Q("Bill summary (totals to date)\n") : Q("Bill summary\n");
+            EXPECT_TRUE(Text.contains(Heading + Q("One or more of the parts in this bill has been limited \n"
+                                                  "and as a result it is not possible to show separate totals\n"
+                                                  "for core, advocacy and enhancement.")))
+                << C.ClassName << Text.toStdString();
+            EXPECT_TRUE(Text.contains(Q("Profit"))) << C.ClassName;
+            EXPECT_TRUE(Text.contains(Q("150.00"))) << C.ClassName;
+            EXPECT_FALSE(Text.contains(Q("Advocacy"))) << C.ClassName;
+        }
     }
 }
 
