@@ -13,7 +13,10 @@
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/casedetails.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/jbill.h"
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "legalaid/claim1.h"
@@ -220,6 +223,26 @@ bool TCurrentExportCase::OffersConsistent() const
             Opponent && Opponent->IncludeInDiscussion())
             Lists << Opponent->Phases();
     return kr::OffersConsistent(Lists);
+}
+
+TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
+{
+    TBill* B = Bill();
+    TCaseDetails* Details = B ? B->CaseDetails() : nullptr;
+    if (!Details)
+        return nullptr;
+    switch (Doc) {
+    case edBill:
+        if (auto* EB = dynamic_cast<TExportingBill*>(Details->ExportingBill()))
+            return EB->Schedules();
+        return nullptr;
+    case edJBill:
+        if (auto* JB = dynamic_cast<TJBill*>(Details->JBill()))
+            return JB->Schedules();
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 bool TCurrentExportCase::CasePlanValid() const

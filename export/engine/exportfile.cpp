@@ -26,6 +26,7 @@
 #include "writers/pdfexport.h"
 #include "writers/previewservice.h"
 #include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxinjector.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
@@ -119,6 +120,7 @@ public:
         if (!FRequest.MoreToFollow)
             FEngine.FreeRTF();
         FEngine.FreeXLS();
+        FEngine.FreeXLSXi();
         if (FTemplate)
             ExportUI().ShowStatus(QStringLiteral("Finished exporting ") + FTemplate->Name());
         if (FSwitchedOn && FChoices)
@@ -583,6 +585,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
                                  TPromptKind::Error, {TPromptAnswer::Ok}, TPromptAnswer::Ok);
                     return nullptr;
                 }
+                if (R.FileType == edtXLSX)
+                    Engine.CreateXLSXi(Shipped, R.FName);
                 Workbook->XLSExport(JBill, R.Preview == ptXLSX);
             } else {
                 Template->RTFExport(JBill);
@@ -620,7 +624,10 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
                 Window->SetXLSPreviewInfo(Workbook->PreviewInfo());
                 Window->SetXLSPageOffset(Workbook->PageOffset());
             }
-            if (TkrXLSEngine* XLS = Engine.XLS()) {
+            if (TXLSXInjector* Filler = Engine.XLSXi()) {
+                if (Filler->InjectAndSave())
+                    Window->LoadXLS(R.FName);
+            } else if (TkrXLSEngine* XLS = Engine.XLS()) {
                 QBuffer Buffer;
                 Buffer.open(QIODevice::WriteOnly);
                 XLS->SaveToStream(Buffer);
@@ -667,6 +674,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         How = Options.ViewExportXLS();
         break;
     case edtXLSX:
+        if (TXLSXInjector* Filler = Engine.XLSXi(); !Filler || !Filler->InjectAndSave())
+            return Template;
         TypeWord = QStringLiteral("XLSX");
         View = Wizard.ViewXLS();
         How = Options.ViewExportXLS();
