@@ -53,6 +53,32 @@ QStringList LinesWith(const QString& Rtf, const char* Text)
     return Out;
 }
 
+// The first run of the body that holds Text between tabs, in a row or a
+// paragraph.
+const kr::test::TRTFRun* RunOf(const kr::test::TRTFDocument& Doc, const char* Text)
+{
+    auto Find = [&](const kr::test::TRTFPara& Para) -> const kr::test::TRTFRun* {
+        for (const kr::test::TRTFRun& Run : Para.Runs)
+            for (const QString& Piece : Run.Text.split(u'\t'))
+                if (Piece.trimmed() == Q(Text))
+                    return &Run;
+        return nullptr;
+    };
+    for (const kr::test::TRTFSection& S : Doc.Sections)
+        for (const kr::test::TRTFBlock& B : S.Body) {
+            if (!B.IsRow) {
+                if (const auto* Run = Find(B.Para))
+                    return Run;
+                continue;
+            }
+            for (const kr::test::TRTFCell& Cell : B.Row.Cells)
+                for (const kr::test::TRTFPara& Para : Cell.Paras)
+                    if (const auto* Run = Find(Para))
+                        return Run;
+        }
+    return nullptr;
+}
+
 // The RTF before the bill summary, whose labels carry styles of their own.
 QString BodyOf(const QString& Rtf) { return Rtf.left(Rtf.indexOf(Q("Bill summary"))); }
 
@@ -156,10 +182,14 @@ TEST_F(FamilyFixedFee, ASectionTotalSplitsIntoPlainCoreAndBoldEnhancement)
         EXPECT_FALSE(kr::test::RTFVisibleText(Rtf).contains(Q("130.00"))) << C.ClassName;
         EXPECT_EQ(LinesWith(Rtf, "100.00").size(), 1) << C.ClassName;
         EXPECT_EQ(LinesWith(Rtf, "30.00").size(), 1) << C.ClassName;
-        EXPECT_TRUE(Rtf.contains(Q("{\\b 30.00}"))) << C.ClassName;
-        EXPECT_TRUE(Rtf.contains(Q("{\\b 6.00}"))) << C.ClassName;
-        EXPECT_FALSE(Rtf.contains(Q("{\\b 100.00}"))) << C.ClassName;
-        EXPECT_FALSE(Rtf.contains(Q("{\\b 20.00}"))) << C.ClassName;
+        const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Rtf);
+        for (const auto& [Figure, Bold] :
+             {std::pair{"30.00", true}, {"6.00", true}, {"100.00", false}, {"20.00", false}}) {
+            const kr::test::TRTFRun* Run = RunOf(Doc, Figure);
+            ASSERT_NE(Run, nullptr) << C.ClassName << " " << Figure;
+            EXPECT_EQ(Run->Bold, Bold) << C.ClassName << " " << Figure;
+            EXPECT_FALSE(Run->Italic) << C.ClassName << " " << Figure;
+        }
         // The item number of the enhancement half is bold too.
         EXPECT_TRUE(Rtf.contains(QRegularExpression(Q("\\{\\\\b \\d+\\}")))) << C.ClassName;
         // Table layouts style the empty cells of the bold row (the 4-column

@@ -69,9 +69,19 @@ protected:
 QList<TRow> RowsFrom(const QList<TRow>& All, const char* Text)
 {
     for (qsizetype i = 0; i < All.size(); ++i)
-        if (All[i].Text.contains(Q(Text)))
+        if (All[i].Text().contains(Q(Text)))
             return All.mid(i);
     return {};
+}
+
+// The section whose body holds Text, or -1.
+int SectionOf(const kr::test::TRTFDocument& Doc, const char* Text)
+{
+    for (int i = 0; i < Doc.Sections.size(); ++i)
+        for (const kr::test::TRTFBlock& Block : Doc.Sections[i].Body)
+            if (Block.Text().contains(Q(Text)))
+                return i;
+    return -1;
 }
 
 // The phase summary's cell edges for its description column, with and
@@ -107,8 +117,8 @@ TEST_F(PhaseBills, TheSummaryIsATableInItsOwnSectionAfterTheBody)
             QList<int> NoBudget = Cells;
             if (Budget)
                 NoBudget.removeAt(1);
-            EXPECT_EQ(Summary[0].Edges, NoBudget) << C.ClassName;
-            const QStringList Texts = {Summary[2].Text, Summary[3].Text, Summary[4].Text, Summary[5].Text};
+            EXPECT_EQ(Summary[0].Edges(), NoBudget) << C.ClassName;
+            const QStringList Texts = {Summary[2].Text(), Summary[3].Text(), Summary[4].Text(), Summary[5].Text()};
             const QStringList Expected =
                 Budget ? QStringList{Q("Phase Budget Pre-Budget Budgeted Total"),
                                      Q("Issue {and} \\ statements 200 00 100 00 50 00 150 00"),
@@ -116,17 +126,15 @@ TEST_F(PhaseBills, TheSummaryIsATableInItsOwnSectionAfterTheBody)
                        : QStringList{Q("Phase Pre-Budget Budgeted Total"), Q("Issue {and} \\ statements 100 00 50 00 150 00"),
                                      Q("Non-Budgeted Costs 25 00"), Q("Totals 100 00 50 00 175 00")};
             EXPECT_EQ(Texts, Expected) << C.ClassName << " budget " << Budget;
-            EXPECT_EQ(Summary[2].Edges, Cells) << C.ClassName;
-            EXPECT_EQ(Summary[5].Edges, Cells) << C.ClassName;
+            EXPECT_EQ(Summary[2].Edges(), Cells) << C.ClassName;
+            EXPECT_EQ(Summary[5].Edges(), Cells) << C.ClassName;
             // No phase row for the work outside any phase.
             EXPECT_FALSE(kr::test::RTFVisibleText(Rtf).contains(Q("No phase"))) << C.ClassName;
 
-            // A new section after the bill's body and summaries.
-            const qsizetype BodyEnd = Rtf.lastIndexOf(Q("Bill summary"));
-            const qsizetype SummaryAt = Rtf.indexOf(Q("Phase summary"));
-            ASSERT_GT(BodyEnd, 0) << C.ClassName;
-            EXPECT_GT(SummaryAt, BodyEnd) << C.ClassName;
-            EXPECT_GE(Rtf.mid(BodyEnd, SummaryAt - BodyEnd).indexOf(Q("\\sect")), 0) << C.ClassName;
+            // A section of its own after the bill's body and summaries.
+            const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Rtf);
+            EXPECT_GT(SectionOf(Doc, "Phase summary"), SectionOf(Doc, "Bill summary")) << C.ClassName;
+            EXPECT_GE(SectionOf(Doc, "Bill summary"), 0) << C.ClassName;
 
             if (!C.Table) {
                 // The body is tab paragraphs: the summary's rows, with the
@@ -155,7 +163,7 @@ TEST_F(PhaseBills, ThreeColumnEdges)
         T->RTFExport(Bill);
         const QList<TRow> Summary = RowsFrom(Rows(Source.Rtf()), "Totals");
         ASSERT_FALSE(Summary.isEmpty());
-        EXPECT_EQ(Summary[0].Edges, K.Edges);
+        EXPECT_EQ(Summary[0].Edges(), K.Edges);
     }
 }
 
