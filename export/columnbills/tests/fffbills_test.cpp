@@ -473,4 +473,66 @@ TEST_F(FamilyFixedFee, ALimitedBillShowsItsWholeProfitAndTheSecondSummaryItsTota
     }
 }
 
+TEST_F(FamilyFixedFee, TheFixedFeeFASAndEnhancementRowsFollowTheirSwitches)
+{
+    TExportingBillSchedules* Sch = Bill->Schedules();
+    const struct
+    {
+        const char* Name;
+        bool ShowFixedFee;
+        int FixedFee;
+        uint8_t Nature; // 1: care proceedings of 2007
+        int FAS;
+        bool FASInColumns, EnhOnCore;
+        bool WantFixedFee, WantFAS;
+    } Cases[] = {
+        {"care fixed fee and FAS", true, 500, 1, 75, false, true, true, true},
+        {"fixed fee not asked for", false, 500, 1, 75, false, true, false, true},
+        {"no fixed fee", true, 0, 1, 0, false, true, false, false},
+        {"no care case", true, 500, 2, 75, true, true, false, false},
+        {"no enhancement on core", true, 500, 1, 75, false, false, true, true},
+    };
+    for (const auto& K : Cases) {
+        Bill->SetFFFShowFixedFeeCare2007(K.ShowFixedFee);
+        Sch->SetFixedFee(Currency::FromPounds(K.FixedFee));
+        Part->SetNatureOfProceedings(K.Nature);
+        Sch->SetFAS(Currency::FromPounds(K.FAS));
+        Bill->SetFFFShowFASInColumns(K.FASInColumns);
+        Bill->SetFFFEnhOnCoreCosts(K.EnhOnCore);
+        for (const TFFFCase& C : FFFCases) {
+            auto T = Make(C);
+            TBillExportOptions* P = T->ExportOptions()->BillEP();
+            Say(P->BillSummaryFixedFee(), "Fixed fee");
+            Say(P->BillSummaryEnh(), "Enhancement");
+            Say(P->LSCSummaryEnh(), "LA enhancement");
+            TestRTFSource Source;
+            auto& Column = dynamic_cast<TColumnBill&>(*T);
+            Column.ExportBillSummary(Bill, false);
+            Column.ExportLegalAidSummary(Bill);
+            const QString Text = kr::test::RTFVisibleText(Source.Rtf());
+            EXPECT_EQ(Text.contains(QRegularExpression(Q("Fixed fee[\\s|]*£500.00"))), K.WantFixedFee)
+                << K.Name << " " << C.ClassName;
+            EXPECT_EQ(Text.contains(QRegularExpression(Q("FAS[\\s|]*£75.00"))), K.WantFAS)
+                << K.Name << " " << C.ClassName;
+            EXPECT_EQ(Text.contains(Q("Enhancement")), K.EnhOnCore) << K.Name << " " << C.ClassName;
+            EXPECT_EQ(Text.contains(Q("LA enhancement")), K.EnhOnCore) << K.Name << " " << C.ClassName;
+        }
+    }
+}
+
+TEST_F(FamilyFixedFee, AnAdvocacyStepsDescriptionIsItalic)
+{
+    auto T = Make(FFFCases[0]);
+    auto& Column = dynamic_cast<TColumnBill&>(*T);
+    for (const bool Advocacy : {true, false}) {
+        Step->SetIsAdvocacy(Advocacy);
+        TRTFText Text = TRTFText::Plain(Q("Final hearing"));
+        Column.DecorateItemText(Text, Step);
+        EXPECT_EQ(Text.Rtf(), Advocacy ? Q("{\\i Final hearing}") : Q("Final hearing"));
+    }
+    TRTFText Text = TRTFText::Plain(Q("No item"));
+    Column.DecorateItemText(Text, nullptr);
+    EXPECT_EQ(Text.Rtf(), Q("No item"));
+}
+
 } // namespace
