@@ -535,4 +535,43 @@ TEST_F(FamilyFixedFee, AnAdvocacyStepsDescriptionIsItalic)
     EXPECT_EQ(Text.Rtf(), Q("No item"));
 }
 
+// A table whose writer fails on the enhancement half of a total.
+class TFailingFFFTable final : public T3ColFFFTable
+{
+public:
+    using T3ColFFFTable::T3ColFFFTable;
+    void ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
+                              TExportingBillPart* Pt, bool DoColumns, bool DoNumber, bool DoIndent, bool DoAmount,
+                              bool DoSchedules, bool DoAmountLines, bool DoColumnLines, bool DoBlankLineBefore,
+                              TDummyExport DummyExport, TClaimType CLSIP, const QStringList* Notes) override
+    {
+        if (auto* Line = dynamic_cast<TExportingBillContainerItem*>(Obj); Line && Line->TotalType() == bttEnh)
+            throw std::runtime_error("disk full");
+        T3ColFFFTable::ExportAttendanceLine(Desc, Amount, Obj, Pt, DoColumns, DoNumber, DoIndent, DoAmount,
+                                            DoSchedules, DoAmountLines, DoColumnLines, DoBlankLineBefore,
+                                            DummyExport, CLSIP, Notes);
+    }
+};
+
+TEST_F(FamilyFixedFee, AFailureMidSplitRestoresTheLineAndTheStyle)
+{
+    TestRTFSource Source;
+    TFailingFFFTable T(Q("f"), QString(), QString(), true, false, false, false, false, QString());
+    T.DefaultValues();
+    Quiet(T);
+    EXPECT_THROW(T.ExportBillBody(Bill, deNone), std::runtime_error);
+    EXPECT_EQ(Step->TotalType(), bttWhole);
+    EXPECT_FALSE(T.fIsEnh);
+    EXPECT_FALSE(T.FIsAdv);
+
+    auto* Entry = Part->WorkDoneList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Part, 0, Part->WorkDoneList(), dtFiles));
+    Entry->SetAmount(Currency::FromPounds(130));
+    Entry->SetCoreAmount(Currency::FromPounds(100));
+    Entry->SetEnhAmount(Currency::FromPounds(30));
+    EXPECT_THROW(T.ExportSubItems(Part, deNone), std::runtime_error);
+    EXPECT_EQ(Entry->TotalType(), bttWhole);
+    EXPECT_FALSE(T.fIsEnh);
+}
+
 } // namespace
