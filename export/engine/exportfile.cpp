@@ -16,6 +16,7 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/ebilltemplates.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
 #include "export/engine/exportengine.h"
@@ -240,6 +241,20 @@ TExportingTemplate* kr::CLSScheduleHost(const QStringList& ChosenBills, const TT
     return Find(QStringLiteral("6 Column IP-LA Bill"));
 }
 
+TExportingTemplate* kr::ScheduleHost(const QStringList& ChosenBills, const QString& HostBill,
+                                     const QString& DefaultBill, const TTemplateLookup& Find)
+{
+    QStringList Names;
+    for (const QString& Name : ChosenBills)
+        if (Name != u"Phase Breakdown")
+            Names << Name;
+    if (TExportingTemplate* T = FirstInstalled(Names, Find, nullptr))
+        return T;
+    if (TExportingTemplate* T = HostBill.isEmpty() ? nullptr : Find(HostBill))
+        return T;
+    return Find(DefaultBill);
+}
+
 TColumnBill* kr::FrontSheetHost(const QStringList& ChosenBills, const QString& DefaultBill,
                                 const TTemplateLookup& Find)
 {
@@ -440,6 +455,11 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         }
         CommitAndFeed(T);
         SortBill();
+        // A section that overflows into a schedule needs the schedule
+        // written with the bill from now on.
+        if (Choices && !Choices->ScheduleWithBill() && ExportingBill->Schedules()
+            && ExportingBill->Schedules()->NeedsDocumentsSchedules())
+            Choices->SetScheduleWithBill(true);
         break;
     }
     case edSchedule: {
@@ -543,14 +563,10 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     case edSchedule: {
         TColumnBill* ScheduleHost = nullptr;
         if (Template->NeedsHostBill()) {
-            QStringList Names;
-            for (const QString& Name : ChosenBills(Choices))
-                if (Name != u"Phase Breakdown")
-                    Names << Name;
-            TExportingTemplate* HostT = FirstInstalled(Names, Find, nullptr);
-            if (!HostT)
-                HostT = Find(Queries.DefaultTemplateFor(QString(), edBill));
-            ScheduleHost = dynamic_cast<TColumnBill*>(HostT);
+            auto* Sch = dynamic_cast<TSchTemplate*>(Template);
+            ScheduleHost = dynamic_cast<TColumnBill*>(kr::ScheduleHost(
+                ChosenBills(Choices), Sch ? Sch->HostBill() : QString(), Queries.DefaultTemplateFor(QString(), edBill),
+                Find));
         }
         if (ScheduleHost) {
             State.Borrowing(ScheduleHost);

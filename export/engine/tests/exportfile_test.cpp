@@ -6,6 +6,15 @@
 #include "export/engine/tests/exportfilefixture.h"
 
 #include "core/bill/part.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "core/work/attlist.h"
+#include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "core/framework/appnames.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
 
@@ -83,6 +92,23 @@ TEST_F(Companions, HostsAndFrontSheetsAsTheBillChoosesThem)
     };
     for (const auto& C : FrontSheetAlone)
         EXPECT_EQ(kr::FrontSheetHost(C.Chosen, Q("3 Column IP Bill"), Find), C.Expected) << C.Name;
+
+    TExportingTemplate* Traditional = AddBill("3 Column IP Traditional Bill", false, true);
+    const struct
+    {
+        const char* Name;
+        QStringList Chosen;
+        const char* HostBill;
+        TExportingTemplate* Expected;
+    } ScheduleAlone[] = {
+        {"FirstChosenBill", {Q("Phase Breakdown"), Q("Not Installed Bill"), Q("6 Column IP-LA Bill")},
+         "3 Column IP Traditional Bill", Mixed},
+        {"TheSchedulesOwnHost", {Q("Phase Breakdown")}, "3 Column IP Traditional Bill", Traditional},
+        {"TheDefaultBill", {}, "", IP},
+        {"AnUninstalledOwnHostGivesTheDefault", {}, "Not Installed Bill", IP},
+    };
+    for (const auto& C : ScheduleAlone)
+        EXPECT_EQ(kr::ScheduleHost(C.Chosen, Q(C.HostBill), Q("3 Column IP Bill"), Find), C.Expected) << C.Name;
 
     EXPECT_EQ(kr::BillFrontSheet({Q("Missing Sheet")}, Q("Front Sheet"), Find), Sheet);
     EXPECT_EQ(kr::BillFrontSheet({Q("3 Column IP Bill")}, Q("Missing Sheet"), Find), nullptr)
@@ -205,6 +231,44 @@ TEST_F(ExportRun, AFrontSheetLetsGoOfItsBillTemplate)
     // length of the export only.
     ASSERT_NE(WriteOne(edFrontSheet, "Front Sheet", edtRTF, ptNone), nullptr);
     EXPECT_EQ(Sheet->BillTemplate(), nullptr);
+}
+
+TEST_F(ExportRun, AFrontSheetAloneSwitchesTheScheduleOnWithTheBillWhenASectionNeedsOne)
+{
+    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTemplate>);
+    TTemplateFunding IP;
+    IP.IP = true;
+    ASSERT_NE(Engine.InstallExportTemplate(Q("Front Sheet"), Q("TFrontSheetTableTemplate"), Q("Front Sheets"), 0, IP,
+                                           QString(), QString()),
+              nullptr);
+    static_cast<TCategory*>(Cur.Bill()->Categories()->Add(nullptr, -1))->SetDescription(Q("Partner"));
+    auto* FE = static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->Add(nullptr, -1));
+    FE->SetDescription(Q("Ann Hill"));
+    FE->SetCategoryIndex(0);
+    auto* Pt = static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
+    static_cast<TRates*>(Pt->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(200));
+    auto* Doc = static_cast<TAttendance*>(Pt->Documents()->Add(nullptr, -1));
+    Doc->SetDescription(Q("Perusal of papers"));
+    Doc->SetRateClass(rcPreparation);
+    Doc->SetFeeEarnerName(Q("Ann Hill"));
+    Doc->SetTime(30);
+    auto* Bill = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
+    ASSERT_NE(Bill, nullptr);
+    const struct
+    {
+        const char* Name;
+        TBillShowInSchedule DocumentsInSchedule;
+        bool Expected;
+    } Cases[] = {
+        {"DocumentsInTheBill", bssNever, false},
+        {"DocumentsInASchedule", bssAlways, true},
+    };
+    for (const auto& C : Cases) {
+        Choices()->SetScheduleWithBill(false);
+        Bill->DocsProperties()->SetShowInSchedule(C.DocumentsInSchedule);
+        ASSERT_NE(WriteOne(edFrontSheet, "Front Sheet", edtRTF, ptNone), nullptr) << C.Name;
+        EXPECT_EQ(Choices()->ScheduleWithBill(), C.Expected) << C.Name;
+    }
 }
 
 TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
