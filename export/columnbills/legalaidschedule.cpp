@@ -16,11 +16,6 @@ using kr::columns::HeadingRight;
 using kr::columns::White;
 using kr::columns::detail::F;
 
-namespace {
-
-
-} // namespace
-
 const TkrClassInfo& TCLSScheduleTableTemplate::StaticClass()
 {
     static const TkrClassInfo Info{"TCLSScheduleTableTemplate", &T3ColTable::StaticClass(), nullptr};
