@@ -857,7 +857,7 @@ TEST_F(Commands, TheMenuOffersTheCopyAndMoveTargetsOfTheSelection)
     Cur.SetPart(Part);
     Open(wtDocuments, QStringLiteral("DocumentsGrid"));
     SelectRows({0});
-    Cmd().FillCopyMoveMenus();
+    Frame->GridPopUpMenuPopup();
     ASSERT_TRUE(Frame->CopyToMenu->menuAction()->isVisible());
     QStringList Copy;
     for (QAction* A : Frame->CopyToMenu->actions())
