@@ -1,6 +1,7 @@
 #include "export/engine/currentexportcase.h"
 
 #include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/bill.h"
 #include "core/bill/datachecks.h"
@@ -239,6 +240,10 @@ TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
     case edJBill:
         if (auto* JB = dynamic_cast<TJBill*>(Details->JBill()))
             return JB->Schedules();
+        return nullptr;
+    case edCostsBudget:
+        if (auto* Budget = dynamic_cast<TCostsBudget*>(Details->CostsBudget()))
+            return Budget->Schedules();
         return nullptr;
     default:
         return nullptr;
