@@ -21,6 +21,7 @@
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 
 namespace {
@@ -236,6 +237,10 @@ TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
     case edBill:
         if (auto* EB = dynamic_cast<TExportingBill*>(Details->ExportingBill()))
             return EB->Schedules();
+        return nullptr;
+    case edCLAIM1:
+        if (TClaim1* C = Claim())
+            return C->Schedules();
         return nullptr;
     case edJBill:
         if (auto* JB = dynamic_cast<TJBill*>(Details->JBill()))

@@ -27,7 +27,9 @@
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
+#include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
@@ -121,17 +123,21 @@ TEST_F(CurrentCase, AnElectronicBillWithoutPartsIsNotExported)
 
 TEST_F(CurrentCase, EachKindWithTotalsAnswersItsDocumentsSchedules)
 {
+    RegisterLegalAidClasses();
+    Cur.NewFile();
     TCaseDetails* Details = Cur.Bill()->CaseDetails();
     auto* Bill = dynamic_cast<TExportingBill*>(Details->ExportingBill());
     auto* JBill = dynamic_cast<TJBill*>(Details->JBill());
     auto* Budget = dynamic_cast<TCostsBudget*>(Details->CostsBudget());
-    ASSERT_TRUE(Bill && JBill && Budget);
+    auto* Claim = dynamic_cast<TClaim1*>(Details->CLAIM1());
+    ASSERT_TRUE(Bill && JBill && Budget && Claim);
     const struct
     {
         TExportDocuments Doc;
         TExportingSchedules* Expected;
     } Cases[] = {
         {edBill, Bill->Schedules()},
+        {edCLAIM1, Claim->Schedules()},
         {edJBill, JBill->Schedules()},
         {edCostsBudget, Budget->Schedules()},
         {edReport, nullptr},
