@@ -149,16 +149,12 @@ TEST_F(AllBills, AFailureMidBodyClosesTheTableAndReachesTheCaller)
 
 // The graphic lines handed to the writer, as the shapes it draws: left,
 // top, right, bottom.
-QList<QList<int>> Shapes(QString Rtf)
+QList<QList<int>> Shapes(const QString& Rtf)
 {
-    // The writer wraps its long lines.
-    Rtf.remove(u'\r').remove(u'\n');
-    static const QRegularExpression Rx(QStringLiteral("\\\\shpleft(-?\\d+)\\\\shptop(-?\\d+)\\\\shpright(-?\\d+)\\\\shpbottom(-?\\d+)"));
     QList<QList<int>> Out;
-    for (auto It = Rx.globalMatch(Rtf); It.hasNext();) {
-        const auto M = It.next();
-        Out.append({M.captured(1).toInt(), M.captured(2).toInt(), M.captured(3).toInt(), M.captured(4).toInt()});
-    }
+    for (const kr::test::TRTFSection& S : kr::test::RTFStructure(Rtf).Sections)
+        for (const kr::test::TRTFShape& Shape : S.Shapes)
+            Out.append({Shape.Left, Shape.Top, Shape.Right, Shape.Bottom});
     return Out;
 }
 
