@@ -181,10 +181,12 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     const QString S = RTFEscape(B->SecondaryEnhMarker());
     const bool Lump = HasLumpSum();
     QString R;
+    // The line's own figures first: the container's search runs over all
+    // its lines, and most lines carry no such enhancement.
     if (B->GroupWorkByFeeEarner()) {
-        if (Parent->HasCategoryEnhancement(CategoryName()) && !Lump && !FCatEnh.IsZero())
+        if (!Lump && !FCatEnh.IsZero() && Parent->HasCategoryEnhancement(CategoryName()))
             R += QStringLiteral("(") + CategoryMarkerName(Format) + QStringLiteral(") ");
-    } else if (Parent->HasFEEnhancement(FeeEarnerName()) && !Lump && !FFEEnh.IsZero()) {
+    } else if (!Lump && !FFEEnh.IsZero() && Parent->HasFEEnhancement(FeeEarnerName())) {
         R += QStringLiteral("(") + RTFEscape(FeeEarnerInitials()) + QStringLiteral(") ");
     }
     if (!FSpecificEnh.IsZero() && !Lump)
