@@ -112,6 +112,11 @@ TClaim1::TClaim1(TGridObject* aParent) : TExportingDocument(aParent)
     FSDDisbursements = sddText;
 }
 
+Currency TClaim1::Care2007FixedFeeClaimed() const
+{
+    return FCare2007Settings ? FCare2007Settings->FixedFeeClaimed() : Currency();
+}
+
 TClaim1::~TClaim1()
 {
     FAssItems.reset();

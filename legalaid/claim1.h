@@ -54,7 +54,7 @@ enum class TClaim1StoredTotal : int {
 inline constexpr int Claim1StoredTotalCount = 16;
 
 class TClaim1 : public TExportingDocument, public TClaim1OlderData, public TClaim1SchemeData,
-                public TKR2Claim1Conversion
+                public TClaim1FixedFeeData, public TKR2Claim1Conversion
 {
 public:
     // Construction: under the case details, with the six settings objects,
@@ -166,6 +166,7 @@ public:
     Currency OlderAssessedCounselVat() const override { return FAssCounselOldVat; }
     bool GetCLAIM1A() const override { return FFormType == cftClaim1A; }
     bool HighCostCaseClaim() const override { return FClaimType == cctHCC || FClaimType == cctHCCEvents; }
+    Currency Care2007FixedFeeClaimed() const override;
     TClaim1Bool FGFCounselTold() const { return FFGFCounselTold; }
     void SetFGFCounselTold(TClaim1Bool Value);
     TClaim1Bool FGFCounselClaimsSubmitted() const { return FFGFCounselClaimsSubmitted; }

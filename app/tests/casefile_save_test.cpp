@@ -424,7 +424,11 @@ TEST_F(CaseFileSave, ALargeGeneratedFileSavesLoadsAndSavesTheSameBody)
 {
     auto File = kr::bench::MakeBigCaseFile(100000);
     ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("big.krxd"), false));
-    const QByteArray First = BodyOf(ReadAll(Path("big.krxd")));
+    const QByteArray Saved = ReadAll(Path("big.krxd"));
+    const QByteArray First = BodyOf(Saved);
+    // Compressed as it was written, the body is still the one Deflate of
+    // the whole of it.
+    EXPECT_TRUE(Saved.mid(HeaderSize()) == kr::DeflateRaw(First)) << "the compressed bytes changed";
     auto Loaded = kr::LoadCaseFileDocument(Path("big.krxd"), false, false);
     ASSERT_TRUE(Loaded);
     File.reset();

@@ -24,7 +24,11 @@
 #include "core/model/solicitor.h"
 #include "core/model/workhub.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <zlib.h>
 
@@ -105,6 +109,135 @@ QByteArray DeflateRaw(QByteArrayView Data)
         throw EkrError(QStringLiteral("the compressor failed (%1)").arg(Result));
     Out.resize(Written);
     return Out;
+}
+
+// The compressor's thread takes the pieces in order from a short queue;
+// the writer waits for room, and for the queue to run dry before a restart
+// or the end, so the stream and its output are only ever touched by one
+// side at a time.
+struct StreamingDeflater::Worker
+{
+    static constexpr size_t MaxWaiting = 4;
+
+    Worker()
+    {
+        if (deflateInit2(&Z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw EkrError(QStringLiteral("the compressor could not start"));
+        Thread = std::thread([this] { Run(); });
+    }
+    ~Worker()
+    {
+        {
+            const std::lock_guard Guard(Lock);
+            Stop = true;
+        }
+        Changed.notify_all();
+        Thread.join();
+        deflateEnd(&Z);
+    }
+
+    // Compresses In (with Flush) onto the output; false when zlib failed.
+    bool Compress(QByteArrayView In, int Flush)
+    {
+        Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(In.data()));
+        Z.avail_in = static_cast<uInt>(In.size());
+        for (;;) {
+            if (Out.size() - Written < 65536)
+                Out.resize(std::max<qsizetype>(Out.size() * 2, 1 << 20));
+            Z.next_out = reinterpret_cast<Bytef*>(Out.data()) + Written;
+            Z.avail_out = static_cast<uInt>(Out.size() - Written);
+            const int Result = deflate(&Z, Flush);
+            Written = Out.size() - Z.avail_out;
+            if (Result == Z_STREAM_END)
+                return true;
+            if (Result != Z_OK && Result != Z_BUF_ERROR)
+                return false;
+            if (Z.avail_in == 0 && Z.avail_out > 0 && Flush == Z_NO_FLUSH)
+                return true;
+        }
+    }
+
+    void Run()
+    {
+        std::unique_lock Guard(Lock);
+        for (;;) {
+            Changed.wait(Guard, [this] { return Stop || !Waiting.empty(); });
+            if (Stop)
+                return;
+            QByteArray Piece = std::move(Waiting.front());
+            Waiting.pop_front();
+            Busy = true;
+            Guard.unlock();
+            Changed.notify_all();
+            const bool Ok = Failed || Compress(Piece, Z_NO_FLUSH);
+            Piece = QByteArray();
+            Guard.lock();
+            Failed = !Ok;
+            Busy = false;
+            Changed.notify_all();
+        }
+    }
+
+    // Waits (with the lock held) until every piece has been compressed.
+    void Drain(std::unique_lock<std::mutex>& Guard)
+    {
+        Changed.wait(Guard, [this] { return Waiting.empty() && !Busy; });
+    }
+
+    z_stream Z{};
+    QByteArray Out;
+    qsizetype Written = 0;
+    bool Failed = false;
+
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::deque<QByteArray> Waiting;
+    bool Busy = false;
+    bool Stop = false;
+    std::thread Thread;
+};
+
+StreamingDeflater::StreamingDeflater() : FWorker(std::make_unique<Worker>()) {}
+
+StreamingDeflater::~StreamingDeflater() = default;
+
+void StreamingDeflater::Take(QByteArray Bytes)
+{
+    if (Bytes.isEmpty())
+        return;
+    Worker& W = *FWorker;
+    {
+        std::unique_lock Guard(W.Lock);
+        W.Changed.wait(Guard, [&W] { return W.Waiting.size() < Worker::MaxWaiting; });
+        W.Waiting.push_back(std::move(Bytes));
+    }
+    W.Changed.notify_all();
+}
+
+void StreamingDeflater::Restart()
+{
+    Worker& W = *FWorker;
+    std::unique_lock Guard(W.Lock);
+    W.Drain(Guard);
+    deflateReset(&W.Z);
+    W.Out.clear();
+    W.Written = 0;
+    W.Failed = false;
+}
+
+QByteArray StreamingDeflater::Finish()
+{
+    Worker& W = *FWorker;
+    std::unique_lock Guard(W.Lock);
+    W.Drain(Guard);
+    if (W.Failed || !W.Compress(QByteArrayView(), Z_FINISH))
+        throw EkrError(QStringLiteral("the compressor failed"));
+    W.Out.resize(W.Written);
+    QByteArray Result = std::move(W.Out);
+    W.Out = QByteArray();
+    W.Written = 0;
+    deflateReset(&W.Z);
+    return Result;
 }
 
 QByteArray InflateRaw(QByteArrayView Data, int64_t Cap)

@@ -4,10 +4,13 @@
 // the header carries.
 #pragma once
 
+#include "core/framework/krstream.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace kr {
 
@@ -28,6 +31,33 @@ inline constexpr int64_t MaxInflatedBodyBytes = int64_t(512) * 1024 * 1024;
 // Raw Deflate at the normal level with a 32 KB window; raises EkrError
 // when zlib fails.
 QByteArray DeflateRaw(QByteArrayView Data);
+// The raw Deflate of a body fed to it in pieces as the body is written
+// (as a stream's sink), compressed on a thread of its own beside the
+// writing; Finish gives the same bytes DeflateRaw gives for the whole body.
+// A few pieces wait at most: a writer that runs ahead waits for the
+// compressor, so the body is never held whole.
+class StreamingDeflater : public ByteSink
+{
+public:
+    StreamingDeflater();
+    ~StreamingDeflater() override;
+    StreamingDeflater(const StreamingDeflater&) = delete;
+    StreamingDeflater& operator=(const StreamingDeflater&) = delete;
+
+    void Take(QByteArray Bytes) override;
+    void Restart() override;
+    // The compressed stream of every piece taken since the start (or the
+    // last restart); raises EkrError when zlib failed.
+    QByteArray Finish();
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> FWorker;
+};
+
+// The piece a body is handed to the compressor in.
+inline constexpr int64_t DeflatePieceBytes = 512 * 1024;
+
 // Inflates one raw Deflate stream to its final block (anything after it is
 // ignored); raises EkrStreamReadError for a damaged or truncated stream or
 // one that would inflate beyond Cap.

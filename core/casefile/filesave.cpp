@@ -23,6 +23,7 @@
 #include <QtCore/QUrl>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -343,9 +344,22 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     kr::ByteStream Header;
     File.WriteFileHeader(Header, Description, Name, Version);
     const int64_t HeaderSize = Header.Size();
+    // The body is compressed in pieces as it is written.
+    std::optional<kr::StreamingDeflater> Deflater;
+    try {
+        Deflater.emplace();
+    } catch (const std::exception&) {
+        RestoreProperties();
+        ShowMessage(QStringLiteral("There was a compression error whilst trying to save the file. If your computer "
+                                   "is low on resources please close any unnecessary applications and try saving "
+                                   "the file again."));
+        return false;
+    }
     kr::ByteStream Body;
+    Body.SetSink(&*Deflater, kr::DeflatePieceBytes);
     try {
         File.SaveCompactFileFormat(Body, Version, Description);
+        Body.FlushSink();
     } catch (...) {
         RestoreProperties();
         ShowMessage(QStringLiteral("Unknown error whilst saving data. Thie file has not been saved. A bug report "
@@ -354,7 +368,7 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     }
     QByteArray Bytes = Header.Data();
     try {
-        Bytes += kr::DeflateRaw(Body.Data());
+        Bytes += Deflater->Finish();
     } catch (const std::exception&) {
         RestoreProperties();
         ShowMessage(QStringLiteral("There was a compression error whilst trying to save the file. If your computer "

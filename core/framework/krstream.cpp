@@ -34,18 +34,23 @@ const QByteArray& ByteStream::Data() const
     return FData;
 }
 
-void ByteStream::Grow(int64_t End)
+void ByteStream::Grow(int64_t Count)
 {
+    if (FSink && FPosition == FSize && FSize > 0 && FSize + Count > FPiece) {
+        FlushSink();
+        FData.resize(std::max(FPiece, Count));
+        return;
+    }
     // Doubling keeps the cost of a byte written constant however long the
     // stream gets; the data itself stays FSize bytes.
-    FData.resize(std::max<int64_t>({End, int64_t(FData.size()) * 2, 256}));
+    FData.resize(std::max<int64_t>({FPosition + Count, int64_t(FData.size()) * 2, 256}));
 }
 
 void ByteStream::SetPosition(int64_t Position)
 {
-    if (Position < 0 || Position > Size())
+    if (Position < FBase || Position > Size())
         Fail(QStringLiteral("position %1 outside a stream of %2 bytes").arg(Position).arg(Size()));
-    FPosition = Position;
+    FPosition = Position - FBase;
 }
 
 void ByteStream::Clear()
@@ -53,6 +58,28 @@ void ByteStream::Clear()
     FData.clear();
     FSize = 0;
     FPosition = 0;
+    FBase = 0;
+    if (FSink)
+        FSink->Restart();
+}
+
+void ByteStream::SetSink(ByteSink* Sink, int64_t Piece)
+{
+    FSink = Sink;
+    FPiece = std::max<int64_t>(Piece, 256);
+}
+
+void ByteStream::FlushSink()
+{
+    if (!FSink || FSize == 0)
+        return;
+    FData.resize(FSize);
+    QByteArray Held = std::move(FData);
+    FData = QByteArray();
+    FBase += FSize;
+    FSize = 0;
+    FPosition = 0;
+    FSink->Take(std::move(Held));
 }
 
 void ByteStream::Need(int64_t Count, QStringView What) const
@@ -88,13 +115,19 @@ void ByteStream::WriteBytes(const void* Source, int64_t Count)
 {
     if (Count <= 0)
         return;
-    const int64_t End = FPosition + Count;
-    if (End > FData.size())
-        Grow(End);
+    if (FSink && FPosition == FSize && Count > FPiece) {
+        // A long write goes to the sink in pieces too.
+        const auto* Bytes = static_cast<const char*>(Source);
+        for (int64_t Done = 0; Done < Count; Done += FPiece)
+            WriteBytes(Bytes + Done, std::min(FPiece, Count - Done));
+        return;
+    }
+    if (FPosition + Count > FData.size())
+        Grow(Count);
     // data() also parts the buffer from a copy Data() handed out.
     std::memcpy(FData.data() + FPosition, Source, static_cast<size_t>(Count));
-    FPosition = End;
-    FSize = std::max(FSize, End);
+    FPosition += Count;
+    FSize = std::max(FSize, FPosition);
 }
 
 void ByteStream::WriteBytes(QByteArrayView Bytes)
@@ -210,7 +243,7 @@ void ByteStream::CheckCount(int64_t Count, int64_t MinItemBytes, QStringView Wha
 
 void ByteStream::Fail(QStringView Details) const
 {
-    throw EkrStreamReadError(Details.toString() + QStringLiteral(" (at byte %1)").arg(FPosition));
+    throw EkrStreamReadError(Details.toString() + QStringLiteral(" (at byte %1)").arg(Position()));
 }
 
 QByteArray ChunkedTextBytes(QStringView Text)

@@ -33,6 +33,18 @@
 
 namespace kr {
 
+// Where a stream being written hands on its bytes in pieces as they are
+// written (a compressor), so that the whole of them is never held.
+class ByteSink
+{
+public:
+    virtual ~ByteSink() = default;
+    // The next bytes of the stream, in order.
+    virtual void Take(QByteArray Bytes) = 0;
+    // Everything taken so far is void: the stream starts again.
+    virtual void Restart() = 0;
+};
+
 class ByteStream
 {
 public:
@@ -41,9 +53,10 @@ public:
     explicit ByteStream(QByteArray Data);
 
     // Queries
+    // The bytes held: with a sink, those not yet handed on.
     const QByteArray& Data() const;
-    int64_t Size() const noexcept { return FSize; }
-    int64_t Position() const noexcept { return FPosition; }
+    int64_t Size() const noexcept { return FBase + FSize; }
+    int64_t Position() const noexcept { return FBase + FPosition; }
     int64_t Remaining() const noexcept { return FSize - FPosition; }
     bool AtEnd() const noexcept { return FPosition >= FSize; }
 
@@ -54,9 +67,17 @@ public:
     int WriterAppVersion() const noexcept { return FWriterAppVersion; }
     void SetWriterAppVersion(int Value) noexcept { FWriterAppVersion = Value; }
 
-    // Position: 0 to Size(); anything else is a read error.
+    // Position: 0 to Size(); anything else is a read error (as is a
+    // position in bytes already handed to a sink).
     void SetPosition(int64_t Position);
+    // Empties the stream (and restarts its sink).
     void Clear();
+
+    // Writing through a sink: when a write at the end would take the bytes
+    // held beyond Piece, they go to the sink first and the stream holds only
+    // what follows. FlushSink hands on what is held; Clear restarts it.
+    void SetSink(ByteSink* Sink, int64_t Piece);
+    void FlushSink();
 
     // Raw bytes
     void ReadBytes(void* Dest, int64_t Count);
@@ -115,8 +136,9 @@ public:
 
 private:
     void Need(int64_t Count, QStringView What) const;
-    // Makes room for the data to reach End bytes.
-    void Grow(int64_t End);
+    // Makes room for Count more bytes at the position (handing the bytes
+    // held to the sink when there is one and the stream is at its end).
+    void Grow(int64_t Count);
     // A number of T's width, little-endian in the stream.
     template <typename T>
     T ReadFixed();
@@ -126,8 +148,13 @@ private:
     // While writing, the buffer runs ahead of the data (FSize bytes) so that
     // a field written does not resize it; Data() trims it.
     mutable QByteArray FData;
+    // Bytes held in FData, and the position in them.
     int64_t FSize = 0;
     int64_t FPosition = 0;
+    // Bytes before FData's first (handed to the sink).
+    int64_t FBase = 0;
+    ByteSink* FSink = nullptr;
+    int64_t FPiece = 0;
     int FWriterAppVersion;
 };
 
@@ -157,14 +184,13 @@ void ByteStream::WriteFixed(T Value)
     std::memcpy(Bytes, &Value, sizeof(T));
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian && sizeof(T) > 1)
         std::reverse(Bytes, Bytes + sizeof(T));
-    const int64_t End = FPosition + int64_t(sizeof(T));
-    if (End > FData.size())
-        Grow(End);
+    if (FPosition + int64_t(sizeof(T)) > FData.size())
+        Grow(int64_t(sizeof(T)));
     // data() also parts the buffer from a copy Data() handed out.
     std::memcpy(FData.data() + FPosition, Bytes, sizeof(T));
-    FPosition = End;
-    if (End > FSize)
-        FSize = End;
+    FPosition += int64_t(sizeof(T));
+    if (FPosition > FSize)
+        FSize = FPosition;
 }
 
 // The Windows-1252 bytes of a text cut into chunks: the chunk lengths, for

@@ -181,8 +181,8 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     const QString S = RTFEscape(B->SecondaryEnhMarker());
     const bool Lump = HasLumpSum();
     QString R;
-    // The line's own figures first: the container's search runs over all
-    // its lines, and most lines carry no such enhancement.
+    // The line's own tests first: the container's test walks all its lines,
+    // and asked for every line it would cost the square of their number.
     if (B->GroupWorkByFeeEarner()) {
         if (!Lump && !FCatEnh.IsZero() && Parent->HasCategoryEnhancement(CategoryName()))
             R += QStringLiteral("(") + CategoryMarkerName(Format) + QStringLiteral(") ");

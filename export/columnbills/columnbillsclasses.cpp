@@ -1,6 +1,7 @@
 #include "export/columnbills/columnbillsclasses.h"
 
 #include "core/framework/classinfo.h"
+#include "export/columnbills/costsscheduleclasses.h"
 #include "export/columnbills/fffbills.h"
 #include "export/columnbills/fourcoltable.h"
 #include "export/columnbills/fourcoltrad.h"
@@ -38,4 +39,5 @@ void RegisterColumnBillClasses()
     kr::RegisterTemplateClass(QStringLiteral("T6ColFFFTable"), &kr::MakeTemplate<T6ColFFFTable>);
     kr::RegisterClass(T6ColFFFTrad::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T6ColFFFTrad"), &kr::MakeTemplate<T6ColFFFTrad>);
+    RegisterCostsScheduleClasses();
 }

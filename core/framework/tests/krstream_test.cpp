@@ -5,6 +5,8 @@
 #include <QtCore/QByteArray>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QByteArray Hex(const char* Text) { return QByteArray::fromHex(Text); }
@@ -245,6 +247,69 @@ TEST(ByteStream, CheckCountRefusesWhatCannotFit)
     EXPECT_THROW(S.CheckCount(2, 16, u"items"), EkrStreamReadError);
     EXPECT_THROW(S.CheckCount(-1, 16, u"items"), EkrStreamReadError);
     EXPECT_THROW(S.CheckCount(INT64_MAX, 1, u"items"), EkrStreamReadError);
+}
+
+// A sink that keeps what it is handed, piece by piece.
+class KeptPieces : public kr::ByteSink
+{
+public:
+    void Take(QByteArray Bytes) override { Pieces.push_back(std::move(Bytes)); }
+    void Restart() override
+    {
+        Pieces.clear();
+        ++Restarts;
+    }
+    QByteArray Joined() const
+    {
+        QByteArray All;
+        for (const QByteArray& P : Pieces)
+            All += P;
+        return All;
+    }
+    std::vector<QByteArray> Pieces;
+    int Restarts = 0;
+};
+
+// Written through a sink, the stream hands on exactly the bytes it would
+// hold, in pieces no longer than asked (a long write too), and counts its
+// size and position over all of them.
+TEST(ByteStream, ASinkTakesEveryByteInPieces)
+{
+    kr::ByteStream Plain;
+    kr::ByteStream S;
+    KeptPieces Sink;
+    S.SetSink(&Sink, 1000);
+    const QByteArray Long(2500, 'L');
+    const auto Write = [&Long](kr::ByteStream& Out) {
+        for (int32_t I = 0; I < 700; ++I) {
+            Out.WriteInt32(I);
+            Out.WriteWideText(u"text");
+            if (I % 250 == 0)
+                Out.WriteBytes(Long);
+        }
+    };
+    Write(Plain);
+    Write(S);
+    EXPECT_EQ(S.Size(), Plain.Size());
+    EXPECT_EQ(S.Position(), Plain.Position());
+    EXPECT_GT(Sink.Pieces.size(), 1u);
+    // Only the bytes after the last piece are held, and the position
+    // cannot go back into what was handed on.
+    EXPECT_LE(S.Data().size(), 1000);
+    EXPECT_THROW(S.SetPosition(0), EkrStreamReadError);
+    S.FlushSink();
+    EXPECT_EQ(S.Data().size(), 0);
+    for (const QByteArray& P : Sink.Pieces)
+        EXPECT_LE(P.size(), 1000);
+    EXPECT_TRUE(Sink.Joined() == Plain.Data());
+
+    // Clearing the stream starts the sink again.
+    S.Clear();
+    EXPECT_EQ(Sink.Restarts, 1);
+    EXPECT_TRUE(Sink.Pieces.empty());
+    S.WriteInt32(7);
+    S.FlushSink();
+    EXPECT_EQ(Sink.Joined().toHex(), QByteArray("07000000"));
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 
 #include "core/framework/currency.h"
 #include "writers/officeconverter.h"
+#include "writers/rtfengine.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QProcess>
@@ -42,6 +44,26 @@ inline QString PdfText(const QString& Pdf, bool Layout = false)
     if (!Process.waitForFinished(60000) || Process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+// The writer's document saved as Dir/BaseName.rtf; its path, or empty when
+// it could not be written.
+inline QString SaveRTF(TkrRTFEngine& Writer, const QString& Dir, const QString& BaseName)
+{
+    const QString Path = QDir(Dir).filePath(BaseName + QStringLiteral(".rtf"));
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Writer.RTFBytes()) < 0)
+        return QString();
+    return Path;
+}
+
+// The line of Text (pdftotext's layout) that holds Piece, or empty.
+inline QString LineHolding(const QString& Text, const QString& Piece)
+{
+    for (const QString& Line : Text.split(u'\n'))
+        if (Line.contains(Piece))
+            return Line;
+    return QString();
 }
 
 // The RTF documents of a test made into PDFs in one start of LibreOffice,
