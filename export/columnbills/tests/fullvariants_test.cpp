@@ -85,6 +85,10 @@ protected:
             return T;
         T->DefaultValues();
         TBillExportOptions* P = T->ExportOptions()->BillEP();
+        auto Say = [](TExportPhrase* Phrase, const char* Text) {
+            kr::test::columns::Say(Phrase, Text);
+            Phrase->SetSimpleText(QString());
+        };
         Say(P->BillSummaryHeading(), "Bill summary");
         Say(P->BillSummaryAdv(), "Advocacy");
         Say(P->BillSummaryAdvVat(), "Advocacy VAT");
@@ -240,6 +244,106 @@ TEST_F(FullVariantBill, EachVariantWritesTheWholeBillAsTheModelComputedIt)
             EXPECT_EQ(Run->Bold, i == 4 || i == 5) << L.Raw.toStdString();
         }
         EXPECT_TRUE(LA[13].Desc.startsWith(Q("VAT"))) << LA[13].Raw.toStdString();
+    }
+}
+
+TEST_F(FullVariantBill, FixedFeeTotalsSplitIntoCoreAndEnhancement)
+{
+    TExportingBillSchedules* Sch = Bill->Schedules();
+    Full.Limited->IPLimitation()->SetAmount(Currency());
+    // The first part's hearing carries an enhancement of a half on its
+    // legal-aid attendance.
+    auto* Step = dynamic_cast<TExportingBillContainerItem*>(Full.Limited->ProcSteps()->GetItem(0));
+    ASSERT_NE(Step, nullptr);
+    auto* Uplift = Step->Items()->Append(
+        std::make_unique<TExportingBillSchItem>(Step, 0, Step->Items(), dtProcStepAtts));
+    Uplift->SetWorkType(ewtProfit);
+    Uplift->SetCLS(true);
+    Uplift->SetEnhType(estPart);
+    Uplift->SetPartEnh(Currency::FromPounds(50));
+    Uplift->SetEnhOn(Full.Lines[1]->LumpSum());
+    Uplift->SetVATRate(Currency::FromPounds(20));
+    TExportingBillSectionProperties* S = Bill->ProcProperties();
+    S->SetClaimInColumns(bitTotal);
+    S->SetNumbering(bitTotal);
+    S->SetShowTotal(true);
+    S->SetCLSIPSection(cisDoubleTotal);
+    for (const TVariant& V : Variants) {
+        if (!V.FFF)
+            continue;
+        SCOPED_TRACE(V.Kind.Name);
+        auto T = Make(V);
+        ASSERT_NE(T, nullptr);
+        Calculate(*T, true);
+        ASSERT_FALSE(Sch->LimitedParts());
+        ASSERT_FALSE(Step->EnhAmount().IsZero());
+        ASSERT_FALSE(Step->CoreAmount().IsZero());
+        const TRTFDocument D = Export(*T);
+        const int Columns = int(V.Kind.Columns.size());
+        const int Body = SectionWith(D, V, Full.Lines.front()->Description());
+        ASSERT_GE(Body, 0);
+        const QList<TLine> All = Lines(D.Sections[Body], V.Kind.Table, Columns);
+
+        // The hearing's totals, before the first court fee: in the 6-column
+        // bills the inter-partes total whole, then the legal-aid total as a
+        // plain core line and a bold enhancement line.
+        const bool SixColumns = Columns == 6;
+        const qsizetype Profit =
+            V.Kind.Columns.indexOf(SixColumns ? Q("LA Profit") : Columns == 3 ? Q("Profit") : Q("Costs"));
+        ASSERT_GE(Profit, 0);
+        QList<const TLine*> Totals;
+        for (const TLine& L : All) {
+            if (L.Desc.startsWith(Full.Lines[2]->Description()))
+                break;
+            if (!L.Number.isEmpty())
+                Totals.append(&L);
+        }
+        ASSERT_EQ(Totals.size(), SixColumns ? 3 : 2);
+        if (SixColumns) {
+            const TLine& IP = *Totals.takeFirst();
+            EXPECT_EQ(IP.Money[5].Text, Money(Step->AmountIP())) << IP.Raw.toStdString();
+            EXPECT_FALSE(IP.Money[5].Bold);
+            EXPECT_EQ(IP.Money[Profit].Text, QString()) << IP.Raw.toStdString();
+        }
+        const TLine& Core = *Totals[0];
+        const TLine& Enh = *Totals[1];
+        EXPECT_EQ(Core.Money[Profit].Text, Money(Step->CoreAmount())) << Core.Raw.toStdString();
+        EXPECT_FALSE(Core.Money[Profit].Bold);
+        EXPECT_EQ(Enh.Money[Profit].Text, Money(Step->EnhAmount())) << Enh.Raw.toStdString();
+        EXPECT_TRUE(Enh.Money[Profit].Bold) << Enh.Raw.toStdString();
+        EXPECT_TRUE(Enh.Desc.isEmpty()) << Enh.Raw.toStdString();
+
+        // The bill summary: core costs plain, the enhancement in bold, each
+        // with the model's figures.
+        auto Row = [&](const QString& Label) -> const TLine* {
+            for (const TLine& L : All)
+                if (L.Number.isEmpty() && L.Desc == Label)
+                    return &L;
+            return nullptr;
+        };
+        const QString Prefix = SixColumns ? Q("CLS ") : QString();
+        const struct
+        {
+            QString Desc;
+            Currency Figure;
+            bool Italic, Bold;
+        } Rows[] = {
+            {Prefix + Q("Advocacy"), Sch->TotalAdv(), true, false},
+            {Prefix + Q("Core costs"), Sch->TotalCore(), false, false},
+            {Q("Core VAT"), Sch->CoreVat(), false, false},
+            {Q("Enhancement"), Sch->TotalEnh(), false, true},
+            {Q("Enhancement VAT"), Sch->EnhVat(), false, true},
+        };
+        for (const auto& R : Rows) {
+            const TLine* L = Row(R.Desc);
+            ASSERT_NE(L, nullptr) << R.Desc.toStdString();
+            EXPECT_EQ(L->Amount, Money(R.Figure)) << L->Raw.toStdString();
+            const kr::test::TRTFRun* Run = V.Kind.Table ? L->Row.RunWith(R.Desc) : L->Para.RunWith(R.Desc);
+            ASSERT_NE(Run, nullptr) << L->Raw.toStdString();
+            EXPECT_EQ(Run->Italic, R.Italic) << L->Raw.toStdString();
+            EXPECT_EQ(Run->Bold, R.Bold) << L->Raw.toStdString();
+        }
+        EXPECT_FALSE(Sch->TotalEnh().IsZero());
     }
 }
 
