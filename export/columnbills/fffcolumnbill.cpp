@@ -134,6 +134,15 @@ TRTFText TFFFColumnBill<Layout, Table>::GetScheduleReference()
 }
 
 template <class Layout, bool Table>
+bool TFFFColumnBill<Layout, Table>::SplitsWorkDoneByFunding() const
+{
+    // As the base decides for a work-done entry written by funding: the
+    // section last written tells whether the fundings share one total.
+    const TExportingBillSectionProperties* Section = TExportingBill::CurrentBillSection();
+    return this->IsCLSIPBill() && Section && Section->CLSIPSection() != cisSingleTotal;
+}
+
+template <class Layout, bool Table>
 void TFFFColumnBill<Layout, Table>::WorkDoneLine(TExportingBillPart* Part, TExportingBillContainerItem* Entry,
                                                  TDummyExport DummyExport, TBillTotalType Kind, bool Enhancement,
                                                  bool WithTotalLabel, bool ByFunding, TClaimType ClaimType)
@@ -168,6 +177,16 @@ void TFFFColumnBill<Layout, Table>::ExportSubItems(TExportingBillPart* Part, TDu
             }
         } Restore{*this, Entry};
         if constexpr (FFFSixColumns<Layout>) {
+            if (!Entry->AmountIP().IsZero())
+                WorkDoneLine(Part, Entry, DummyExport, bttIP, false, true, false, ctIP);
+            if (!Entry->CoreAmount().IsZero())
+                WorkDoneLine(Part, Entry, DummyExport, bttCore, false, true, false, ctCLS);
+            if (!Entry->EnhAmount().IsZero())
+                WorkDoneLine(Part, Entry, DummyExport, bttEnh, true, false, false, ctCLS);
+        } else if (SplitsWorkDoneByFunding()) {
+            // Written by funding, the core and enhancement passes would each
+            // repeat the inter-partes line, with the core or enhancement
+            // figures in its columns: it stands once, with its own.
             if (!Entry->AmountIP().IsZero())
                 WorkDoneLine(Part, Entry, DummyExport, bttIP, false, true, false, ctIP);
             if (!Entry->CoreAmount().IsZero())

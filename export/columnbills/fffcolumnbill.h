@@ -59,6 +59,8 @@ private:
     // Whether a total line of this funding may be split into core and
     // enhancement.
     bool SplitsFunding(TClaimType ClaimType) const;
+    // Whether the base would write a work-done entry one line per funding.
+    bool SplitsWorkDoneByFunding() const;
     // Writes one work-done line of Entry as Kind, in the given style.
     void WorkDoneLine(TExportingBillPart* Part, TExportingBillContainerItem* Entry, TDummyExport DummyExport,
                       TBillTotalType Kind, bool Enhancement, bool WithTotalLabel, bool ByFunding,

@@ -446,6 +446,47 @@ TEST_F(FamilyFixedFee, AWorkDoneEntryGivesItsFundingCoreAndEnhancementLines)
     }
 }
 
+TEST_F(FamilyFixedFee, ALegalAidAndInterPartesBillWritesAnEntrysInterPartesLineOnce)
+{
+    // A 3- or 4-column bill told to carry both fundings side by side splits
+    // a work-done entry by funding unless the section asks for one total;
+    // the inter-partes line then stands once, with its own figures, before
+    // the legal-aid core and enhancement lines.
+    auto* Entry = Part->WorkDoneList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Part, 0, Part->WorkDoneList(), dtFiles));
+    Entry->SetAmount(Currency::FromPounds(180));
+    Entry->SetAmountIP(Currency::FromPounds(50));
+    Entry->SetAmountCLS(Currency::FromPounds(130));
+    Entry->SetCoreAmount(Currency::FromPounds(100));
+    Entry->SetEnhAmount(Currency::FromPounds(30));
+    const struct
+    {
+        TCLSIPSectionType Section;
+        int Core;
+        QStringList Lines;
+    } Cases[] = {
+        {cisDoubleTotal, 100, {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
+        {cisRepeat, 100, {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
+        {cisDoubleTotal, 0, {Q("Work done 50.00 50.00"), Q("*30.00 30.00")}},
+        {cisSingleTotal, 100, {Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
+    };
+    TExportingBillSectionProperties* Section = Bill->ProcProperties();
+    TExportingBill::SetCurrentBillSection(Section);
+    for (const auto& K : Cases) {
+        Section->SetCLSIPSection(K.Section);
+        Entry->SetCoreAmount(Currency::FromPounds(K.Core));
+        for (const TFFFCase& C : FFFCases) {
+            if (C.Six)
+                continue;
+            auto T = Make(C);
+            dynamic_cast<TColumnBill&>(*T).SetIsCLSIPBill(true);
+            EXPECT_EQ(WorkDoneLines(*T, Part), K.Lines) << C.ClassName << " " << int(K.Section) << " " << K.Core;
+            EXPECT_EQ(Entry->TotalType(), bttWhole) << C.ClassName;
+        }
+    }
+    TExportingBill::SetCurrentBillSection(nullptr);
+}
+
 TEST_F(FamilyFixedFee, ALimitedBillShowsItsWholeProfitAndTheSecondSummaryItsTotalsToDate)
 {
     Part->SetTotalProfitCLS(Currency::FromPounds(200));
