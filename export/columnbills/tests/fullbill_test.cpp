@@ -450,6 +450,47 @@ TEST_F(FullBill, TheSixColumnBillsLimitEachFundingOnItsOwnSide)
     }
 }
 
+TEST_F(FullBill, TheLandscapeSixColumnBillsWidenTheirColumns)
+{
+    for (const bool Table : {true, false}) {
+        const TBillKind Kind{Table ? "T6ColTable" : "T6ColTrad",
+                             Table ? "6 Column IP-LA Bill (landscape)" : "6 Column IP-LA Traditional Bill (landscape)",
+                             Table, Six};
+        SCOPED_TRACE(Kind.Name);
+        TestRTFSource Source;
+        auto T = MakeBill(Kind);
+        ASSERT_NE(T, nullptr);
+        // As the catalogue makes it.
+        T->AlternateDefaults(Q("Landscape"));
+        T->SetPaperWidth(16834);
+        T->SetPaperHeight(11907);
+        T->ApplyFontSettings();
+        T->RTFExport(Bill);
+        const TRTFDocument D = kr::test::RTFStructure(Source.Rtf());
+        const TRTFSection& S = D.Sections.value(0);
+        EXPECT_TRUE(S.Landscape);
+        EXPECT_EQ(S.PaperWidth, 16834);
+        EXPECT_EQ(S.PaperHeight, 11907);
+        if (Table) {
+            ASSERT_GE(S.Body.size(), 2u);
+            EXPECT_EQ(S.Body[0].Row.Edges(), (QList<int>{600, 8287, 12247, 16207}));
+            EXPECT_EQ(S.Body[1].Row.Edges(), (QList<int>{600, 8287, 9607, 10927, 12247, 13567, 14887, 16207}));
+        } else {
+            ASSERT_FALSE(S.Header.isEmpty());
+            EXPECT_EQ(S.Header.last().Tabs,
+                      Stops({{'c', 4377}, {'r', 8160}, {'c', 8947}, {'c', 10267}, {'c', 11587}, {'c', 12907},
+                             {'c', 14227}, {'c', 15547}}));
+            int Numbered = 0;
+            for (const TLine& L : Lines(S, false, 6))
+                if (!L.Number.isEmpty()) {
+                    ++Numbered;
+                    EXPECT_EQ(L.Para.Tabs.last(), (TRTFTabStop{16067, 'r'}));
+                }
+            EXPECT_EQ(Numbered, int(Full.Lines.size()));
+        }
+    }
+}
+
 TEST_F(FullBill, OnePartWritesNoSummaryOfParts)
 {
     Bill->Schedules()->Parts()->Delete(1, true);
