@@ -397,6 +397,17 @@ TEST_F(FullBill, ColumnLinesDecideHeadingsBordersAndShapes)
             // lines of a traditional bill, are shapes on every page.
             const bool Shapes = Lines == bclGraphic || (Lines == bclTable && !C.Kind.Table);
             EXPECT_EQ(!S.Shapes.isEmpty(), Shapes) << int(Lines);
+            if (Shapes) {
+                // The number column's rule from the top header rule (up in
+                // the page header for a traditional bill) to the foot of the
+                // text area; a double rule is a pair half the spacing apart.
+                const int X = C.Kind.Table ? 600 : C.Kind.Columns.size() == 6 ? 467 : 525;
+                const int Top = C.Kind.Table ? 0 : -850;
+                const int Bottom = C.Kind.Table ? 16834 - 2 * 283 : 16834 - (1500 + 750);
+                const int d = Lines == bclGraphic ? 21 : 0;
+                EXPECT_TRUE(S.Shapes.contains(kr::test::TRTFShape{X - d, Top, X - d, Bottom})) << int(Lines);
+                EXPECT_TRUE(S.Shapes.contains(kr::test::TRTFShape{X + d, Top, X + d, Bottom})) << int(Lines);
+            }
             if (!C.Kind.Table)
                 continue;
             for (qsizetype i = 0; i < C.HeadingEdges.size(); ++i) {
