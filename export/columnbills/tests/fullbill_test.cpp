@@ -210,6 +210,16 @@ protected:
             EXPECT_EQ(Found->LeftIndent, C.Styles.TextLeft) << C.Kind.Name;
             EXPECT_EQ(Found->Runs.last().FontSize, 22) << C.Kind.Name;
         }
+        // The page number on a line of its own or beside the group
+        // headings, at the stop centred over the description.
+        int Pages = 0;
+        for (const auto& P : S.Header)
+            if (P.PageNumber) {
+                ++Pages;
+                EXPECT_TRUE(P.Text().startsWith(u'\t')) << C.Kind.Name;
+                EXPECT_EQ(P.Tabs.value(0), C.Header.first().Stops.first()) << C.Kind.Name;
+            }
+        EXPECT_EQ(Pages, 1) << C.Kind.Name;
     }
 };
 
@@ -241,7 +251,7 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
             ASSERT_EQ(S.Header.size(), 2);
             EXPECT_TRUE(S.Header[0].Text().contains(Karvell.Options().DraftsmansFirm()));
             EXPECT_EQ(S.Header[1].Align, 'c');
-            EXPECT_EQ(S.Header[1].Text().simplified(), Q("- -"));
+            EXPECT_TRUE(S.Header[1].PageNumber);
         } else {
             CheckHeader(C, S);
         }
