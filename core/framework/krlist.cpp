@@ -1,4 +1,5 @@
 #include "core/framework/krlist.h"
+#include "core/framework/readingitem.h"
 
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -658,6 +659,7 @@ TKRPersistent* TkrList::AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringV
             ~ReadAddScope() { Flag = false; }
         } Scope{FAddingNewItem};
         FAddingNewItem = true;
+        const kr::MakingItemToReadScope Adding(nullptr);
         Add(Item, -1);
     }
     // An accepted item is normally the last one; only otherwise is the list
@@ -705,7 +707,12 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
             RaiseNoItemClass(u"XMLTransfer");
         for (int32_t n = 0; n < Stored; ++n) {
             std::unique_ptr<TkrObj> Refused;
-            TKRPersistent* Item = AddItemToRead(Refused, u"XMLTransfer");
+            TKRPersistent* Item = nullptr;
+            {
+                // Every field of the item is read next.
+                const kr::MakingItemToReadScope Reading(static_cast<const TGridObject*>(this));
+                Item = AddItemToRead(Refused, u"XMLTransfer");
+            }
             // A refused item is still read, to keep the stream in step.
             Item->XMLTransfer(false, TXmlNode());
         }
