@@ -13,6 +13,7 @@
 #include "core/casefile/fileoptions.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/partywork.h"
 #include "tests/support/taggedform.h"
 
 #include <QtCore/QRegularExpression>
@@ -473,4 +474,29 @@ TEST_F(CaseFileSave, ReadItemsKeepTheirPhaseAndNewOnesTakeTheirStepsDefaults)
     auto* Added = static_cast<TAttendance*>(Read->Attendances()->Add(nullptr, -1));
     EXPECT_EQ(Added->ActualPhase(), 7);
     EXPECT_EQ(Added->TaskCode(), QStringLiteral("JI10"));
+}
+
+// A party's attendance read from the file keeps its stored activity, not
+// the one its list gives an attendance added to it.
+TEST_F(CaseFileSave, ReadPartyAttendancesKeepTheirActivity)
+{
+    auto File = FullDocument(400);
+    const auto WorkOf = [](const TFile& Of) {
+        return static_cast<TPartyWork*>(
+            static_cast<TPart*>(BillOf(Of)->Parts()->ItemAt(0))->PartyWork()->ItemAt(0));
+    };
+    TPartyWork* Work = WorkOf(*File);
+    ASSERT_GT(Work->Attendances()->Count(), 0);
+    TAttendance* Own = Work->Attendances()->Attendance(0);
+    Own->SetLAActivity(QStringLiteral("Routine Telephone Call"));
+    const QString Stored = Own->LAActivity();
+    const QString Code = Own->Code();
+    ASSERT_FALSE(Stored.isEmpty());
+    ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("activity.krxd"), false));
+
+    auto Loaded = kr::LoadCaseFileDocument(Path("activity.krxd"), false, false);
+    ASSERT_TRUE(Loaded);
+    const TAttendance* Read = WorkOf(*Loaded)->Attendances()->Attendance(0);
+    EXPECT_EQ(Read->LAActivity(), Stored);
+    EXPECT_EQ(Read->Code(), Code);
 }

@@ -659,7 +659,6 @@ TKRPersistent* TkrList::AddItemToRead(std::unique_ptr<TkrObj>& Refused, QStringV
             ~ReadAddScope() { Flag = false; }
         } Scope{FAddingNewItem};
         FAddingNewItem = true;
-        const kr::MakingItemToReadScope Adding(nullptr);
         Add(Item, -1);
     }
     // An accepted item is normally the last one; only otherwise is the list

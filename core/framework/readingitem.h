@@ -6,8 +6,8 @@
 
 namespace kr {
 
-// True while the list Parent makes an item (owned by it) whose every
-// stored field it reads next; false for anything else made meanwhile.
+// True while the list Parent makes and adds an item (owned by it) whose
+// every stored field it reads next; false for anything else made meanwhile.
 bool MakingItemToRead(const void* Parent) noexcept;
 
 // The creation time an item made now takes: the clock's, or while a file is
@@ -15,8 +15,8 @@ bool MakingItemToRead(const void* Parent) noexcept;
 // their own times from the file).
 double CreationTime();
 
-// Marks the making of an item by List that is read next (or, with null, a
-// step inside it that makes nothing to be read, such as adding it).
+// Marks the making and adding of an item by List that is read next (null
+// marks nothing).
 class MakingItemToReadScope
 {
 public:
