@@ -118,7 +118,7 @@ QByteArray DeflateRaw(QByteArrayView Data)
 // side at a time.
 struct StreamingDeflater::Worker
 {
-    static constexpr size_t MaxWaiting = 4;
+    static constexpr size_t MaxWaiting = 16;
 
     Worker()
     {
