@@ -26,6 +26,7 @@
 #include "export/engine/viewerlaunch.h"
 #include "export/options/billexportchoices.h"
 #include "export/options/exportoptionsclasses.h"
+#include "tests/support/countingnumbers.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "writers/rtfengine.h"
@@ -68,34 +69,38 @@ public:
     {
         BeforeCall = [this](const QString&) { Log.clear(); };
     }
-    void ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem*, TExportingBillPart*,
-                              bool, bool, bool, bool, bool, bool, bool, bool, TDummyExport DummyExport, TClaimType,
-                              const QStringList*) override
+    void ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
+                              TExportingBillPart*, bool, bool DoNumber, bool, bool, bool, bool, bool, bool,
+                              TDummyExport DummyExport, TClaimType CLSIP, const QStringList*) override
     {
-        Row(Desc, Amount, DummyExport);
+        const QString Number = DoNumber ? TakeItemNumber(Obj, DummyExport, CLSIP) : QString();
+        Row(Number, Desc, Amount, DummyExport);
     }
     void ExportDisbursementLine(TExportingSchItem* Ob, TExportingBillPart*, bool, TDummyExport DummyExport,
                                 const QStringList*) override
     {
-        if (Ob)
-            Row(TRTFText::Plain(Ob->Description()), TRTFText::Plain(Ob->Disbursement().ToFixedText(2)), DummyExport);
+        if (!Ob)
+            return;
+        const QString Number = TakeItemNumber(Ob, DummyExport, Ob->CLS() ? ctCLS : ctIP);
+        Row(Number, TRTFText::Plain(Ob->Description()), TRTFText::Plain(Ob->Disbursement().ToFixedText(2)),
+            DummyExport);
     }
 
 private:
-    void Row(const TRTFText& Desc, const TRTFText& Amount, TDummyExport DummyExport)
+    // The item number the walk gives the line, as a column bill takes it.
+    void Row(const QString& Number, const TRTFText& Desc, const TRTFText& Amount, TDummyExport DummyExport)
     {
         TkrRTFEngine* RTF = kr::ExportRTFWriter();
         if (!RTF || DummyExport == deExplore)
             return;
         RTF->CellDef(1000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
-        RTF->CellContents(QString::number(++FNumber), pkNone, paLeft);
+        RTF->CellContents(Number, pkNone, paLeft);
         RTF->CellDef(8000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
         RTF->CellContents(Desc, pkNone, paLeft);
         RTF->CellDef(9500, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
         RTF->CellContents(Amount, pkNone, paRight);
         RTF->MakeRow(0, 0, false, pkNone, -1);
     }
-    int FNumber = 0;
 };
 
 // Registry, settings and the open case of the generated file, kept for the
@@ -133,6 +138,8 @@ struct TBenchCase
     TCurrent Cur;
     TCurrent* Previous = nullptr;
     TExportEngine Engine;
+    // The hub's item counters, which the walk numbers the lines with.
+    TCountingExportNumbers Numbers;
 };
 
 TBenchCase& Case()
@@ -173,6 +180,7 @@ void BM_ExportBillStages(benchmark::State& State)
     double Feed = 0, Walk = 0, Assemble = 0, Save = 0;
     for (auto _ : State) {
         auto Start = std::chrono::steady_clock::now();
+        kr::ResetExportNumbers();
         Doc->Reset();
         Doc->Clear();
         T->SetTemplateVariables(Doc);

@@ -1,6 +1,7 @@
 // The document writers against their floors: a 100,000-row, 6-column RTF
 // table beside writing the same number of bytes with one write call, and a
 // 100,000-cell workbook beside libxlsxwriter writing the same cells itself.
+#include "bench/support/rtftable.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int RtfRows = 100000;
-constexpr int RtfColumns = 6;
 constexpr int BookRows = 10000;
 constexpr int BookColumns = 10; // 100,000 cells
 
@@ -39,24 +38,14 @@ void BM_RTFTable(benchmark::State& State)
 {
     QTemporaryDir Dir;
     // The caller's texts exist before the writer sees them.
-    std::vector<QString> Texts;
-    Texts.reserve(RtfRows * RtfColumns);
-    for (int r = 0; r < RtfRows; ++r)
-        for (int c = 0; c < RtfColumns; ++c)
-            Texts.push_back(QStringLiteral("Item %1 col %2").arg(r).arg(c));
+    const std::vector<QString> Texts = kr::bench::RTFTableTexts();
     double Rows = 0, Build = 0, Write = 0;
     long SavePeak = 0;
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
         TkrRTFEngine Rtf;
         Rtf.SetFileName(Dir.filePath(QStringLiteral("table.rtf")));
-        for (int r = 0; r < RtfRows; ++r) {
-            for (int c = 0; c < RtfColumns; ++c) {
-                Rtf.CellDef(1500 * (c + 1), 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
-                Rtf.CellContents(Texts[size_t(r * RtfColumns + c)], pkNone, c == 0 ? paLeft : paRight);
-            }
-            Rtf.MakeRow(0, 0, false, pkNone, -1);
-        }
+        kr::bench::WriteRTFTable(Rtf, Texts);
         Rows += Seconds(Start);
         const auto Saving = std::chrono::steady_clock::now();
         if (!Rtf.SaveToFile())

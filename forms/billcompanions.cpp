@@ -67,9 +67,22 @@ const TkrClassInfo& TBackSheetTemplate::StaticClass()
 const TkrClassInfo& TBackSheetTemplate::ClassType() const { return StaticClass(); }
 TExportTemplateKind TBackSheetTemplate::ExportTemplateKind() const { return etkBill; }
 
+const TkrClassInfo& TSchTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TSchTemplate", &TExportingTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TSchTemplate::ClassType() const { return StaticClass(); }
+
+void TSchTemplate::DefaultValues()
+{
+    TExportingTemplate::DefaultValues();
+    FHostBillTemplate.clear();
+}
+
 const TkrClassInfo& TFEScheduleTemplate::StaticClass()
 {
-    static const TkrClassInfo Info{"TFEScheduleTemplate", &TExportingTemplate::StaticClass(), nullptr};
+    static const TkrClassInfo Info{"TFEScheduleTemplate", &TSchTemplate::StaticClass(), nullptr};
     return Info;
 }
 const TkrClassInfo& TFEScheduleTemplate::ClassType() const { return StaticClass(); }
@@ -79,10 +92,18 @@ TExportTemplateKind TFEScheduleTemplate::ExportTemplateKind() const { return etk
 
 const TkrClassInfo& TScheduleTemplate::StaticClass()
 {
-    static const TkrClassInfo Info{"TScheduleTemplate", &TExportingTemplate::StaticClass(), nullptr};
+    static const TkrClassInfo Info{"TScheduleTemplate", &TSchTemplate::StaticClass(), nullptr};
     return Info;
 }
 const TkrClassInfo& TScheduleTemplate::ClassType() const { return StaticClass(); }
+
+TScheduleTemplate::TScheduleTemplate(const QString& TemplateName, const QString& Group, const QString& Location,
+                                     bool CLS, bool IP, bool SplitCLSIP, bool COP, bool Crim,
+                                     const QString& PreviewTemplate, TGridObject* aParent)
+    : TSchTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
+{
+    FNeedsHostBill = true;
+}
 TExportTemplateKind TScheduleTemplate::ExportTemplateKind() const { return etkBill; }
 
 TRTFText TScheduleTemplate::Evaluate(const TExportPhrase* Phrase, TkrObj* Obj)

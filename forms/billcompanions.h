@@ -53,7 +53,10 @@ public:
     TExportTemplateKind ExportTemplateKind() const override;
 };
 
-class TFEScheduleTemplate : public TExportingTemplate
+// The base of the schedule templates: a schedule carries no court heading,
+// text block or case-party block, and may name the bill template that
+// writes it when it is exported alone (its host).
+class TSchTemplate : public TExportingTemplate
 {
 public:
     using TExportingTemplate::TExportingTemplate;
@@ -61,13 +64,39 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // The name of the default host bill; empty unless one is stored.
+    virtual QString HostBill() const { return FHostBillTemplate; }
+    void SetHostBill(const QString& Value) { FHostBillTemplate = Value; }
+
+    void DefaultValues() override;
+    void ExportCourtText(const QString&, const QString&, bool, const QStringList*) override {}
+    void ExportSimpleText(const QString&) override {}
+    void ExportCasePartyText(const QString&, const QString&, const QString&, const QStringList*) override {}
+
+private:
+    QString FHostBillTemplate;
+};
+
+// The schedule of fee earners writes itself: it needs no host bill.
+class TFEScheduleTemplate : public TSchTemplate
+{
+public:
+    using TSchTemplate::TSchTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
     TExportTemplateKind ExportTemplateKind() const override;
 };
 
-class TScheduleTemplate : public TExportingTemplate, public TBillScheduleWriter
+// The documents schedule is written by the bill template it goes with (its
+// host), which hands it the schedule's lines.
+class TScheduleTemplate : public TSchTemplate, public TBillScheduleWriter
 {
 public:
-    using TExportingTemplate::TExportingTemplate;
+    TScheduleTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS, bool IP,
+                      bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate,
+                      TGridObject* aParent = nullptr);
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;

@@ -24,7 +24,7 @@
 #include <initializer_list>
 #include <memory>
 
-class TExportingSchedules;
+class TClaim1Schedules;
 class TkrDate;
 class TkrList;
 class TPublicLaw2010;
@@ -54,7 +54,7 @@ enum class TClaim1StoredTotal : int {
 inline constexpr int Claim1StoredTotalCount = 16;
 
 class TClaim1 : public TExportingDocument, public TClaim1OlderData, public TClaim1SchemeData,
-                public TKR2Claim1Conversion
+                public TClaim1FixedFeeData, public TKR2Claim1Conversion
 {
 public:
     // Construction: under the case details, with the six settings objects,
@@ -166,6 +166,7 @@ public:
     Currency OlderAssessedCounselVat() const override { return FAssCounselOldVat; }
     bool GetCLAIM1A() const override { return FFormType == cftClaim1A; }
     bool HighCostCaseClaim() const override { return FClaimType == cctHCC || FClaimType == cctHCCEvents; }
+    Currency Care2007FixedFeeClaimed() const override;
     TClaim1Bool FGFCounselTold() const { return FFGFCounselTold; }
     void SetFGFCounselTold(TClaim1Bool Value);
     TClaim1Bool FGFCounselClaimsSubmitted() const { return FFGFCounselClaimsSubmitted; }
@@ -411,7 +412,8 @@ public:
     // exported. The schedules the export builds follow it once attached.
     uint8_t SchedulesNatureOfProceedings() const { return FSchedulesNature; }
     void SetSchedulesNatureOfProceedings(uint8_t Value);
-    void AttachSchedules(TExportingSchedules* Schedules) { FSchedules = Schedules; }
+    // The claim's schedules, which every export of the claim builds afresh.
+    TClaim1Schedules* Schedules() const { return FSchedules.get(); }
     // Takes a version-2 claim record's answers, dates, outcome, assessed
     // totals and fixed-fee answers (claim1kr2.cpp); its assessed counsel
     // costs go to the bill's first legal-aid counsel.
@@ -426,6 +428,8 @@ public:
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+    // The base document's clearing, then the schedules'.
+    void Clear() override;
 
 private:
     void TransferDate(bool ToXML, TXmlNode Node, TkrDate& Date, const char* Key);
@@ -570,7 +574,7 @@ private:
     QStringList FAspects;
     int FCurrAspect = -1;
     uint8_t FSchedulesNature = 0;
-    TExportingSchedules* FSchedules = nullptr;
+    std::unique_ptr<TClaim1Schedules> FSchedules;
     std::unique_ptr<TkrDate> FLegalHelpSignedDate;
     int32_t FScheduleRowHeight{};
     bool FAssCounselAuto{};

@@ -1,6 +1,7 @@
 #include "legalaid/claim1settings.h"
 
 #include "core/framework/krstream.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/work/vat.h"
@@ -57,6 +58,19 @@ TCCMSClientsRetained TClaim12010Settings::NoOfClientsRetained() const
 }
 
 void TClaim12010Settings::Clear() { ClearSettings(); }
+
+Currency TClaim12010Settings::FixedFeeClaimed() const
+{
+    Currency Claimed = RoundMoney((FFixedFee * FPercentage).DividedBy(100));
+    if (FChangeOfSolicitorHalfFee)
+        Claimed = RoundMoney(Claimed.DividedBy(2));
+    return Claimed;
+}
+
+Currency TClaim12010Settings::FIxedFeeVatClaimed() const
+{
+    return RoundMoney((FixedFeeClaimed() * FVatRate).DividedBy(100));
+}
 
 void TClaim12010Settings::ClearSettings()
 {

@@ -58,6 +58,12 @@ public:
     // of its own and travels with copies, merges and the file.
     TClaim1Bool ClaimForCounselPaid() const { return FClaimForCounselPaid; }
 
+    // The fixed fee claimed: the percentage of the fee, in pence by the
+    // user's rounding, halved on a change of solicitor (and rounded again).
+    Currency FixedFeeClaimed() const;
+    // Its VAT at the settings' rate, in pence.
+    Currency FIxedFeeVatClaimed() const;
+
     // Sets every field to its initial value. The VAT rate is that of the
     // bill above, or 20 outside a bill.
     virtual void Clear();

@@ -38,6 +38,11 @@ public:
     // "xls:MS Excel 97", "csv"); the output file is replaced.
     TResult Convert(const QString& Input, const QString& Output, const QString& Filter) const;
     TResult ToPDF(const QString& Input, const QString& Output) const;
+    // Converts every one of Inputs in one start of the program, each into
+    // OutDir under its own base name with Filter's extension, replacing what
+    // is there. Inputs of one base name are refused, as is a document the
+    // program did not convert.
+    TResult ConvertAll(const QStringList& Inputs, const QString& OutDir, const QString& Filter) const;
     TResult ToXLS(const QString& Input, const QString& Output) const;
     // The first sheet as UTF-8 CSV.
     TResult ToCSV(const QString& Input, const QString& Output) const;
@@ -46,6 +51,11 @@ public:
     static QString NotInstalledMessage();
 
 private:
+    // One start of the program over Sources inside WorkDir; OutDir is set
+    // to the folder of the documents it made. Error holds the program's
+    // output when the run succeeds.
+    TResult Run(const QStringList& Sources, const QString& Filter, const QString& WorkDir, QString& OutDir) const;
+
     QString FProgram;
     int FTimeout = 120000;
     bool FForceRecalculation = false;

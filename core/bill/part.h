@@ -438,8 +438,8 @@ public:
     void SetPrevSolDisbsVatStr(const QString& Value);
     QString PrevSolCounselVatStr() const { return FPrevSolCounselVat.ToFixedText(2); }
     void SetPrevSolCounselVatStr(const QString& Value);
-    // ctAll with legal-aid and inter-partes work, ctCLS with legal-aid work
-    // alone, else ctIP.
+    // ctAll with exported legal-aid and inter-partes work, ctCLS with
+    // exported legal-aid work alone, else ctIP.
     TClaimType WorkClaimType() const;
     // Feeding the part into an export document's schedules (billfeedwork.cpp):
     // the part's details, steps, party work and lists that the data type

@@ -333,9 +333,11 @@ void TPart::SetPrevSolCounselVatStr(const QString& Value) { SetPrevSolCounselVat
 
 TClaimType TPart::WorkClaimType() const
 {
-    if (PartHasCLSandIPWork(false))
+    // What the part exports decides: excluded work of one funding does not
+    // make it a mixed part (split in two) or a legal-aid one.
+    if (PartHasCLSandIPWork(true))
         return ctAll;
-    return PartHasCLSWork(false) ? ctCLS : ctIP;
+    return PartHasCLSWork(true) ? ctCLS : ctIP;
 }
 
 bool TPart::DateIsInRange(const TkrDate& Date, bool IncludeBlankDates) const

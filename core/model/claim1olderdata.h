@@ -35,3 +35,13 @@ public:
     // scheme's fees of a step are not claimed then.
     virtual bool HighCostCaseClaim() const = 0;
 };
+
+// What the bill's export asks of the claim for a bill that shows the fixed
+// fee of care proceedings under the 2007 scheme.
+class TClaim1FixedFeeData
+{
+public:
+    virtual ~TClaim1FixedFeeData() = default;
+    // The fixed fee claimed under the claim's care 2007 settings.
+    virtual Currency Care2007FixedFeeClaimed() const = 0;
+};

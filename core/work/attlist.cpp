@@ -610,10 +610,10 @@ int TAttendanceList::SetRoutineCountFor(int WA, int32_t Value, int32_t Phase, bo
             Item->SetWorkAssignmentIndex(WA);
             Item->SetTime(0);
             Item->SetRateClass(RC);
-            if (!CodeFlag)
-                Item->SetActualPhase(-1);
-            else if (Phase >= 0)
-                Item->SetActualPhase(Phase);
+            // A new item takes the default phase of its owners; one asked
+            // for without a phase is given none, so that a removal asked
+            // for the same way finds it again.
+            Item->SetActualPhase(CodeFlag && Phase >= 0 ? Phase : -1);
             if (ByActivity || Task != QLatin1String("-"))
                 Item->SetTaskCode(Task);
             if (ByActivity)

@@ -10,6 +10,7 @@
 #include "core/framework/krlist.h"
 #include "core/model/partyhub.h"
 #include "core/model/recordeditem.h"
+#include "core/work/partyenhancementline.h"
 #include "core/work/attlist.h"
 #include "core/work/routine.h"
 #include "core/work/timedattendance.h"
@@ -31,16 +32,6 @@ struct PartyWorkObj;
 struct EnhObj;
 struct KR2DisbBill;
 struct IndiVidualEnhObj;
-
-// An exported bill line as the party work sees it: the party's level of
-// the line's enhancement. Only the bill's lines are such lines.
-class TPartyEnhancementLine
-{
-public:
-    virtual ~TPartyEnhancementLine();
-    virtual void SetPartyEnh(Currency Value) = 0;
-    virtual void SetPartyEnhOverride(bool Value) = 0;
-};
 
 // The export schedules a party work adds its lists to.
 class TPartyWorkSchedules

@@ -188,6 +188,21 @@ void TRoutine::SetCountTaskActivityCode(TRateClass Kind, int Value, int32_t Phas
     });
 }
 
+void TRoutine::SetCountPhaseStr(TRateClass Kind, const QString& Value, int32_t Phase, const QString& TCode)
+{
+    int Count = 0;
+    if (RoutineReadCount(Value, Count))
+        SetCountPhase(Kind, Count, Phase, false, TCode);
+}
+
+void TRoutine::SetCountTaskActivityCodeStr(TRateClass Kind, const QString& Value, const QString& TskCode,
+                                           const QString& ActCode, int32_t Phase)
+{
+    int Count = 0;
+    if (RoutineReadCount(Value, Count))
+        SetCountTaskActivityCode(Kind, Count, Phase, TskCode, ActCode, false);
+}
+
 // Raising or lowering a count among the items that match a phase or a task:
 // Change sets the new count in the party work and answers 1 when done, -1
 // when only some could be deleted and 0 when none matched.
@@ -430,13 +445,10 @@ void TRoutine::SaveCellData(int ColType, const QString& Value)
         }
     }
     if (CountColumn) {
-        int Count = 0;
-        if (RoutineReadCount(Value, Count)) {
-            if (WorkUI->UsingBudgetPhases())
-                SetCountPhase(Kind, Count, Phase, false, Task);
-            else
-                SetCountTaskActivityCode(Kind, Count, Phase, Task, Activity, false);
-        }
+        if (WorkUI->UsingBudgetPhases())
+            SetCountPhaseStr(Kind, Value, Phase, Task);
+        else
+            SetCountTaskActivityCodeStr(Kind, Value, Task, Activity, Phase);
     } else {
         TkrListItem::SaveCellData(ColType, Value);
     }

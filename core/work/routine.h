@@ -80,6 +80,10 @@ public:
     void SetCountPhase(TRateClass Kind, int Value, int32_t Phase, bool Relative, const QString& TCode);
     void SetCountTaskActivityCode(TRateClass Kind, int Value, int32_t Phase, const QString& TskCode,
                                   const QString& ActCode, bool Relative);
+    // Typed text read as by SetCountStr, then set absolutely.
+    void SetCountPhaseStr(TRateClass Kind, const QString& Value, int32_t Phase, const QString& TCode);
+    void SetCountTaskActivityCodeStr(TRateClass Kind, const QString& Value, const QString& TskCode,
+                                     const QString& ActCode, int32_t Phase);
     int32_t BillCount(TRateClass Kind) const;
 
     int TelephoneCalls() const { return Count(rcTC); }
@@ -92,6 +96,99 @@ public:
     void SetLettersIn(int Value) { SetCount(rcLI, Value); }
     void SetRoutineLettersOut(int Value) { SetCount(rcRLO, Value); }
     void SetEmails(int Value) { SetCount(rcEmail, Value); }
+    // Raising or lowering a count among the items of a phase (task and
+    // activity): removals take only matching items and say when too few
+    // matched. Each kind's members are the shared routine's.
+    void SetTelephoneCallsPhase(int Value, int32_t Phase, bool bRelative, const QString& TCode)
+    {
+        SetCountPhase(rcTC, Value, Phase, bRelative, TCode);
+    }
+    void SetTelephoneCallsPhaseStr(const QString& Value, int32_t Phase, const QString& TCode)
+    {
+        SetCountPhaseStr(rcTC, Value, Phase, TCode);
+    }
+    void SetTelephoneCallsTaskActivityCode(int Value, int32_t Phase, const QString& TskCode, const QString& ActCode,
+                                              bool bRelative)
+    {
+        SetCountTaskActivityCode(rcTC, Value, Phase, TskCode, ActCode, bRelative);
+    }
+    void SetTelephoneCallsTaskActivityCodeStr(const QString& Value, const QString& TskCode, const QString& ActCode,
+                                                 int32_t Phase)
+    {
+        SetCountTaskActivityCodeStr(rcTC, Value, TskCode, ActCode, Phase);
+    }
+    void SetLettersOutPhase(int Value, int32_t Phase, bool bRelative, const QString& TCode)
+    {
+        SetCountPhase(rcLO, Value, Phase, bRelative, TCode);
+    }
+    void SetLettersOutPhaseStr(const QString& Value, int32_t Phase, const QString& TCode)
+    {
+        SetCountPhaseStr(rcLO, Value, Phase, TCode);
+    }
+    void SetLettersOutTaskActivityCode(int Value, int32_t Phase, const QString& TskCode, const QString& ActCode,
+                                          bool bRelative)
+    {
+        SetCountTaskActivityCode(rcLO, Value, Phase, TskCode, ActCode, bRelative);
+    }
+    void SetLettersOutTaskActivityCodeStr(const QString& Value, const QString& TskCode, const QString& ActCode,
+                                             int32_t Phase)
+    {
+        SetCountTaskActivityCodeStr(rcLO, Value, TskCode, ActCode, Phase);
+    }
+    void SetLettersInPhase(int Value, int32_t Phase, bool bRelative, const QString& TCode)
+    {
+        SetCountPhase(rcLI, Value, Phase, bRelative, TCode);
+    }
+    void SetLettersInPhaseStr(const QString& Value, int32_t Phase, const QString& TCode)
+    {
+        SetCountPhaseStr(rcLI, Value, Phase, TCode);
+    }
+    void SetLettersInTaskActivityCode(int Value, int32_t Phase, const QString& TskCode, const QString& ActCode,
+                                         bool bRelative)
+    {
+        SetCountTaskActivityCode(rcLI, Value, Phase, TskCode, ActCode, bRelative);
+    }
+    void SetLettersInTaskActivityCodeStr(const QString& Value, const QString& TskCode, const QString& ActCode,
+                                            int32_t Phase)
+    {
+        SetCountTaskActivityCodeStr(rcLI, Value, TskCode, ActCode, Phase);
+    }
+    void SetRoutineLettersOutPhase(int Value, int32_t Phase, bool bRelative, const QString& TCode)
+    {
+        SetCountPhase(rcRLO, Value, Phase, bRelative, TCode);
+    }
+    void SetRoutineLettersOutPhaseStr(const QString& Value, int32_t Phase, const QString& TCode)
+    {
+        SetCountPhaseStr(rcRLO, Value, Phase, TCode);
+    }
+    void SetRoutineLettersOutTaskActivityCode(int Value, int32_t Phase, const QString& TskCode, const QString& ActCode,
+                                                 bool bRelative)
+    {
+        SetCountTaskActivityCode(rcRLO, Value, Phase, TskCode, ActCode, bRelative);
+    }
+    void SetRoutineLettersOutTaskActivityCodeStr(const QString& Value, const QString& TskCode, const QString& ActCode,
+                                                    int32_t Phase)
+    {
+        SetCountTaskActivityCodeStr(rcRLO, Value, TskCode, ActCode, Phase);
+    }
+    void SetEmailsPhase(int Value, int32_t Phase, bool bRelative, const QString& TCode)
+    {
+        SetCountPhase(rcEmail, Value, Phase, bRelative, TCode);
+    }
+    void SetEmailsPhaseStr(const QString& Value, int32_t Phase, const QString& TCode)
+    {
+        SetCountPhaseStr(rcEmail, Value, Phase, TCode);
+    }
+    void SetEmailsTaskActivityCode(int Value, int32_t Phase, const QString& TskCode, const QString& ActCode,
+                                      bool bRelative)
+    {
+        SetCountTaskActivityCode(rcEmail, Value, Phase, TskCode, ActCode, bRelative);
+    }
+    void SetEmailsTaskActivityCodeStr(const QString& Value, const QString& TskCode, const QString& ActCode,
+                                         int32_t Phase)
+    {
+        SetCountTaskActivityCodeStr(rcEmail, Value, TskCode, ActCode, Phase);
+    }
     Currency TelephoneCallsAmount() const { return FTCAmount; }
     Currency LettersOutAmount() const { return FLOAmount; }
     Currency LettersInAmount() const { return FLIAmount; }

@@ -260,6 +260,7 @@ bool TColumnBill::ShowBudgetColumn() const { return !FEXportingBill || FEXportin
 // Hooks
 
 void TColumnBill::DecorateItemText(TRTFText&, TkrObj*) {}
+TRTFText TColumnBill::RowNumberText(const QString& Number) { return TRTFText::Plain(Number); }
 void TColumnBill::ExportPhaseGroup(const TRTFText&, const TRTFText&, const TRTFText&, const TRTFText&,
                                    const TRTFText&, bool, bool, bool)
 {

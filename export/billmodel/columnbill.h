@@ -168,6 +168,9 @@ public:
                                  bool& PageStarted, TProcStepDetail Detail);
     // A hook: the family-fixed-fee table restyles texts.
     virtual void DecorateItemText(TRTFText& Text, TkrObj* Item);
+    // A hook: a row's item number as the layouts write it (the number as
+    // plain text here; the family-fixed-fee bills style it with its row).
+    virtual TRTFText RowNumberText(const QString& Number);
     virtual void ExportPartyWork(TExportingBillPart* Part, bool Schedules, TDummyExport DummyExport,
                                  bool& PageStarted, TExportingList* List);
     virtual void ExportSection(TExportingList* Items, TExportingList* Summary, TExportingBillPart* Part,

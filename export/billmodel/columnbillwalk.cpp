@@ -85,24 +85,6 @@ T* ItemAt(TExportingList* List, int i)
     return dynamic_cast<T*>(List->GetItem(i));
 }
 
-// The parts of the legal-aid schedule, made afresh from the bill's parts
-// that are claimed inter partes (alone or beside legal aid) and marked for
-// it.
-void MakeCLSScheduleParts(TExportingBillSchedules* Sch)
-{
-    TExportingList* Target = Sch->CLSScheduleParts();
-    Target->Clear();
-    TExportingList* Parts = Sch->Parts();
-    for (int i = 0; i < Parts->Count(); ++i) {
-        auto* From = ItemAt<TExportingBillPart>(Parts, i);
-        if (!From || From->ClaimType() == ctCLS || !From->InCLSSchedule())
-            continue;
-        auto* Part = Target->Append(std::make_unique<TExportingBillPart>(Sch));
-        Part->SetPartsByPhase(From->PartsByPhase());
-        Part->ConvertToCLSSchedule(From);
-    }
-}
-
 } // namespace
 
 TBillScheduleWriter* TColumnBill::ScheduleWriter() const { return dynamic_cast<TBillScheduleWriter*>(FSchTemplate); }
@@ -150,15 +132,9 @@ void TColumnBill::ExportDocument(TExportingBill* Bill)
                 // writing; the legal-aid schedule then prints them.
                 FHostBillForCLSSchedule->ExportBillBody(Bill, deExplore);
                 TExportingBillSchedules* Sch = Bill->Schedules();
-                Sch->SetCLSSchedule(true);
-                try {
-                    MakeCLSScheduleParts(Sch);
-                    ExportBillBody(Bill, deStored);
-                } catch (...) {
-                    Sch->SetCLSSchedule(false);
-                    throw;
-                }
-                Sch->SetCLSSchedule(false);
+                const TCLSScheduleScope Scope(Sch);
+                Sch->ConvertToCLSSchedule();
+                ExportBillBody(Bill, deStored);
             },
             WriteProducedBy);
         if (PartsByPhase() == pbpBill)

@@ -1,5 +1,7 @@
 #include "export/billmodel/ebillpart.h"
 
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/formatpatterns.h"
@@ -7,6 +9,9 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
 
 #include <cmath>
 
@@ -21,6 +26,19 @@ QString PartMoneyText(Currency Value)
 QString PercentSign(Currency Value)
 {
     return Value.IsZero() ? QString() : QString::number(Value.ToDouble(), 'g', 15) + QLatin1Char('%');
+}
+
+// Value × Percent ÷ 100 rounded once to the fourth decimal, ties to even.
+Currency PercentRoundedOnce(Currency Value, Currency Percent)
+{
+    const __int128 Product = static_cast<__int128>(Value.Raw()) * Percent.Raw();
+    constexpr __int128 Divisor = __int128(Currency::Scale) * 100;
+    __int128 Q = Product / Divisor;
+    const __int128 R = Product % Divisor;
+    const __int128 Twice = (R < 0 ? -R : R) * 2;
+    if (Twice > Divisor || (Twice == Divisor && (Q & 1) != 0))
+        Q += Product < 0 ? -1 : 1;
+    return Currency::FromRaw(static_cast<int64_t>(Q));
 }
 
 } // namespace
@@ -115,6 +133,28 @@ TJBillTotalsItem* TJBillPart::FindTarnwickTotalsEx(TJBillSchItem* Line)
     T->SetDescription(Line->CategoryName());
     T->SetRate(Line->Rate());
     T->SetVatRate(Line->VATRate());
+    return T;
+}
+
+TJBillTotalsItem* TJBillPart::FindTarnwickTotals(TkrObj* Work, TRateClass)
+{
+    auto* Step = dynamic_cast<TProceduralStep*>(Work);
+    auto* BillPart = Step ? dynamic_cast<TPart*>(Step->FindOwner(u"TPart")) : nullptr;
+    if (!BillPart || !BillPart->FindOwner(u"TBill"))
+        return nullptr;
+    const QString Description =
+        Step->SummaryAssessmentEnabled() ? TExportingTotalsItem::SummarilyAssessedDescription() : QString();
+    const Currency VatRate = BillPart->VAT() ? BillPart->VAT()->Amount() : Currency();
+    TExportingList* List = TarnwickCategories();
+    for (int I = 0; I < List->Count(); ++I) {
+        auto* T = dynamic_cast<TJBillTotalsItem*>(List->GetItem(I));
+        if (T && T->Description().compare(Description, Qt::CaseInsensitive) == 0 && T->Rate().IsZero()
+            && T->VatRate() == VatRate)
+            return T;
+    }
+    auto* T = List->Append(std::make_unique<TJBillTotalsItem>(this));
+    T->SetDescription(Description);
+    T->SetVatRate(VatRate);
     return T;
 }
 
@@ -242,4 +282,32 @@ void TJBillTotalsItem::AddItem(TJBillSchItem* Line)
     }
     FSF += Line->SFOnBasePC();
     FSFVat += Line->VatOnSFOnBasePC();
+}
+
+void TJBillTotalsItem::AddProc(TProceduralStep* Step, TExportingDocument*)
+{
+    auto* BillPart = Step ? dynamic_cast<TPart*>(Step->FindOwner(u"TPart")) : nullptr;
+    auto* Bill = BillPart ? dynamic_cast<TBill*>(BillPart->FindOwner(u"TBill")) : nullptr;
+    const TSummaryAssessmentDetails* SAS = Step ? Step->SummaryAssessmentDetails() : nullptr;
+    if (!Bill || !SAS)
+        return;
+    FSASProfit += SAS->Profit();
+    FSASProfitVat += SAS->ProfitVat();
+    FSASDisbs += SAS->Disbs();
+    FSASDisbsVat += SAS->DisbsVat();
+    FSASCounsel += SAS->Counsel();
+    FSASCounselVat += SAS->CounselVat();
+    // An electronic bill always claims success fees on summarily assessed
+    // costs.
+    const int32_t Index = BillPart->SuccessFeeAssignment();
+    auto* Fee = Index >= 0 && Bill->SuccessFees() && Index < Bill->SuccessFees()->Count()
+                    ? dynamic_cast<TSuccessFee*>(Bill->SuccessFees()->GetItem(Index))
+                    : nullptr;
+    if (!Fee || SAS->Profit().IsZero())
+        return;
+    const Currency SF = PercentRoundedOnce(SAS->Profit(), Fee->Percentage());
+    FSF += SF;
+    if (BillPart->VAT())
+        FSFVat += BillPart->VAT()->VatOn(SF);
+    FWantSAS = true;
 }

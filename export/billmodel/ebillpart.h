@@ -21,6 +21,7 @@ class TJBill;
 class TJBillSchItem;
 class TJBillSchedules;
 class TJBillTotalsItem;
+class TProceduralStep;
 class TSuccessFee;
 
 class TJBillPart : public TExportingPart
@@ -121,6 +122,10 @@ public:
     // The totals line of a profit line's grade, rate and VAT rate, found or
     // made; none for other lines.
     TJBillTotalsItem* FindTarnwickTotalsEx(TJBillSchItem* Line);
+    // The totals line of a procedural step of a bill part (summarily
+    // assessed costs), found or made; none for any other work, whose
+    // totals come from the lines instead.
+    TJBillTotalsItem* FindTarnwickTotals(TkrObj* Work, TRateClass RC);
 
     // ---- Overrides ----------------------------------------------------------
     void AddItemTotals(TExportingSchItem* Item) override;
@@ -179,4 +184,8 @@ public:
     // A line's lump sum, or its time as calls, letters, letters in or
     // minutes by its communication method; and its success fee.
     void AddItem(TJBillSchItem* Line);
+    // A procedural step's summarily assessed amounts and, where its part
+    // carries one of the bill's success fees, that success fee on its
+    // profit costs with the part's VAT.
+    void AddProc(TProceduralStep* Step, TExportingDocument* Doc);
 };

@@ -13,6 +13,7 @@
 #include "core/calc/calchelpers.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
@@ -182,6 +183,12 @@ bool TJBillSchedules::TreatEmailsAsLetters() const
 }
 
 TGridList* TJBillSchedules::GetTarnwickPartsList() { return FPartRefs.get(); }
+
+TExportingTotalsItem* TJBillSchedules::FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC)
+{
+    auto* Part = dynamic_cast<TJBillPart*>(EP);
+    return Part ? Part->FindTarnwickTotals(MyItem, RC) : nullptr;
+}
 
 // ---- Part references -------------------------------------------------------------
 
@@ -372,6 +379,10 @@ void TJBillSchedules::AddSuccessFeeDisbs(TSuccessFee* Fee)
         auto* Line =
             EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), EP->Items(), dtSuccessFeeDisbs));
         Line->AddSFDisbs(Disb, Ref, RefIndex);
+        if (TarnwickTotals())
+            EP->TarnwickDisbs()
+                ->Append(std::make_unique<TExportingTotalsDisbItem>(EP))
+                ->AddValues(dtSuccessFeeDisbs, Disb);
     }
 }
 
@@ -519,7 +530,28 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     Row->SetLumpSum(SAD->Profit());
     Row->SetDisbursement(SAD->Disbs());
     Row->SetCounsel(SAD->Counsel());
+    if (TarnwickTotals() && Ref)
+        AddTarnwickProc(Step, Bill, Ref);
     return false;
+}
+
+void TJBillSchedules::AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref)
+{
+    if (TJBillTotalsItem* Totals = Ref->FindTarnwickTotals(Step, rcPreparation))
+        Totals->AddProc(Step, Document());
+    const TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
+    TCounsel* Counsel = SAD->CounselAssignmentIndex() >= 0 ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
+    TJBillPart* EP = FirstExportPart();
+    if (SAD->Counsel().IsZero() || !Counsel || Counsel->SuccessFeePercentage().IsZero() || !EP)
+        return;
+    const QString Text = Step->BriefDescription().isEmpty() ? Step->Description() : Step->BriefDescription();
+    TExportingList* Disbs = EP->TarnwickDisbs();
+    auto* Fee = Disbs->Append(std::make_unique<TExportingTotalsDisbItem>(EP));
+    Fee->SetDetail(QStringLiteral("Counsel Fee on Summary Assessment"));
+    Fee->SetFullDetail(QStringLiteral("Counsel Fee on Summary Assessment (") + Text + QStringLiteral(" - ")
+                       + Counsel->Description() + QLatin1Char(')'));
+    Disbs->Append(std::make_unique<TExportingTotalsDisbItem>(EP))
+        ->AddCounselSFValues(Step, Counsel, Ref->VatRate(), Ref->VatRateLast(), true);
 }
 
 // ---- Calculation ---------------------------------------------------------------------

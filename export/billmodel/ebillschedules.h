@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 
+class TBill;
 class TJBill;
 class TJBillBudgetPhase;
 class TJBillLTMItem;
@@ -29,6 +30,7 @@ class TJBillPart;
 class TJBillSACItem;
 class TJBillSchItem;
 class TJBillSummaryItem;
+class TProceduralStep;
 class TSuccessFee;
 
 class TJBillSchedules : public TExportingSchedules
@@ -169,6 +171,8 @@ public:
     bool TreatEmailsAsLetters() const override;
     bool WantedForExport(TGridItem* Ob, TkrDataType DT) override;
     TGridList* GetTarnwickPartsList() override;
+    // The e-bill part's answer: a line for summarily assessed costs only.
+    TExportingTotalsItem* FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC) override;
 
 protected:
     std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
@@ -183,6 +187,9 @@ protected:
 
 private:
     int32_t NextNumber();
+    // The totals processor's lines of a step's summarily assessed costs:
+    // on its part reference, and counsel's success fee on them.
+    void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref);
     void AllocateEntries();
     void ApplyLimitation();
     void TotalSAC();

@@ -21,6 +21,8 @@ namespace kr {
 
 TkrXLSEngine* ExportXLSWriter() { return InstalledXLSSource ? InstalledXLSSource->ExportXLS() : nullptr; }
 
+TXLSXInjector* ExportXLSXInjector() { return InstalledXLSSource ? InstalledXLSSource->ExportXLSXi() : nullptr; }
+
 TExportXLSWriterSource* InstallExportXLSWriterSource(TExportXLSWriterSource* Source)
 {
     TExportXLSWriterSource* Previous = InstalledXLSSource;

@@ -24,19 +24,24 @@
 class TkrDate;
 class TkrXLSEngine;
 class TkrXLSFormat;
+class TXLSXInjector;
 class TXLSXiStyle;
 
 // Where the workbook templates find the spreadsheet writer of the export
-// under way; the export engine installs its own.
+// under way, and the filler the export opened on a shipped workbook; the
+// export engine installs its own.
 class TExportXLSWriterSource
 {
 public:
     virtual ~TExportXLSWriterSource() = default;
     virtual TkrXLSEngine* ExportXLS() = 0;
+    virtual TXLSXInjector* ExportXLSXi() { return nullptr; }
 };
 
 namespace kr {
 TkrXLSEngine* ExportXLSWriter();
+// The filler of the shipped workbook being filled, or null.
+TXLSXInjector* ExportXLSXInjector();
 // Installs Source (not owned; null: none) and gives back the one before.
 TExportXLSWriterSource* InstallExportXLSWriterSource(TExportXLSWriterSource* Source);
 } // namespace kr

@@ -22,6 +22,8 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
 
+#include <algorithm>
+
 namespace {
 
 
@@ -43,6 +45,8 @@ int32_t WorkPhaseFor(const TKRWork* W, int Grouping)
     default:
         break;
     }
+    // Never set (-1) is no phase.
+    Phase = std::max(Phase, 0);
     if (Phase == 0 && !W->TaskCode().isEmpty())
         Phase = TKRWork::TaskPhase(W->TaskCode());
     return Phase;

@@ -15,6 +15,7 @@
 
 #include "core/framework/currency.h"
 #include "core/model/enhancement.h"
+#include "core/work/partyenhancementline.h"
 #include "export/billmodel/billlinetypes.h"
 #include "export/model/exportingbillperiodicitem.h"
 #include "export/model/exportingschitem.h"
@@ -56,7 +57,7 @@ struct TRoutineFE
 // phrases printed beside items and summaries, the bill's choice of category
 // or fee-earner wording, optional rounding, the line's phase and each fee
 // earner's count of routine items.
-class TExportingBillSchItem : public TExportingSchItem
+class TExportingBillSchItem : public TExportingSchItem, public TPartyEnhancementLine
 {
 public:
     explicit TExportingBillSchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0,
@@ -76,7 +77,8 @@ public:
     Currency FEEnh() const { return FFEEnh; }
     void SetFEEnh(Currency V) { FFEEnh = V; }
     Currency PartyEnh() const { return FPartyEnh; }
-    void SetPartyEnh(Currency V) { FPartyEnh = V; }
+    // The party work's extended breakdown fills the party's level.
+    void SetPartyEnh(Currency V) override { FPartyEnh = V; }
     Currency SpecificEnh() const { return FSpecificEnh; }
     void SetSpecificEnh(Currency V) { FSpecificEnh = V; }
     Currency BillTheoryEnh() const { return FBillTheoryEnh; }
@@ -98,7 +100,7 @@ public:
     bool CatEnhOverride() const { return FCatEnhOverride; }
     void SetCatEnhOverride(bool V) { FCatEnhOverride = V; }
     bool PartyEnhOverride() const { return FPartyEnhOverride; }
-    void SetPartyEnhOverride(bool V) { FPartyEnhOverride = V; }
+    void SetPartyEnhOverride(bool V) override { FPartyEnhOverride = V; }
     bool BillEnhHasMixedRateClass() const { return FBillEnhHasMixedRateClass; }
     void SetBillEnhHasMixedRateClass(bool V) { FBillEnhHasMixedRateClass = V; }
     bool partEnhHasMixedRateClass() const { return FPartEnhHasMixedRateClass; }
@@ -188,7 +190,7 @@ public:
     QString RateClassIfMixed(TGridObject* t, const QString& Format) const;
     QString ScheduleHeading(TGridObject* t, const QString& Format) const;
     QString DescriptionWithProcCategory(const QString& Format) const;
-    bool ShowsRateClass() const override;
+    bool ShowRateClass() const override;
     QString RateClassNonDefaultShortStr() const override;
     // With a template asking: the bill phrase of its options for the rate
     // class, filled for this line; otherwise the line's own short text.

@@ -181,10 +181,12 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     const QString S = RTFEscape(B->SecondaryEnhMarker());
     const bool Lump = HasLumpSum();
     QString R;
+    // The line's own tests first: the container's test walks all its lines,
+    // and asked for every line it would cost the square of their number.
     if (B->GroupWorkByFeeEarner()) {
-        if (Parent->HasCategoryEnhancement(CategoryName()) && !Lump && !FCatEnh.IsZero())
+        if (!Lump && !FCatEnh.IsZero() && Parent->HasCategoryEnhancement(CategoryName()))
             R += QStringLiteral("(") + CategoryMarkerName(Format) + QStringLiteral(") ");
-    } else if (Parent->HasFEEnhancement(FeeEarnerName()) && !Lump && !FFEEnh.IsZero()) {
+    } else if (!Lump && !FFEEnh.IsZero() && Parent->HasFEEnhancement(FeeEarnerName())) {
         R += QStringLiteral("(") + RTFEscape(FeeEarnerInitials()) + QStringLiteral(") ");
     }
     if (!FSpecificEnh.IsZero() && !Lump)
@@ -328,7 +330,7 @@ QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
 
 // ---- Rate-class texts --------------------------------------------------
 
-bool TExportingBillSchItem::ShowsRateClass() const
+bool TExportingBillSchItem::ShowRateClass() const
 {
     if (FEnhType != estNone) {
         for (TGridObject* P = Parent(); P; P = P->Parent()) {
@@ -344,14 +346,14 @@ bool TExportingBillSchItem::ShowsRateClass() const
                 break;
             }
         }
-        return TExportingSchItem::ShowsRateClass();
+        return TExportingSchItem::ShowRateClass();
     }
     TExportingBill* B = OwnerBill();
     if (B && B->HideRateClassWhereObvious() && RateClass() == rcTW &&
         (Description().contains(QLatin1String("Travel"), Qt::CaseInsensitive) ||
          Description().contains(QLatin1String("Waiting"), Qt::CaseInsensitive)))
         return false;
-    return TExportingSchItem::ShowsRateClass();
+    return TExportingSchItem::ShowRateClass();
 }
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr() const

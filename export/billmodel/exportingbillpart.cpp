@@ -29,6 +29,8 @@
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -404,10 +406,13 @@ TExportingBillPart* TExportingBillPart::FindPhasePart(TkrDataType, TGridItem* Ob
     default:
         break;
     }
+    // A phase never set (-1) is no phase: the work goes to the unassigned
+    // phase rather than out of the bill.
+    Index = std::max(Index, 0);
     if (Grouping != 0 && Index == 0 && !W->TaskCode().isEmpty())
         Index = TKRWork::TaskPhase(W->TaskCode());
     if (auto* Step = dynamic_cast<TProceduralStep*>(Ob); Step && PartsByPhase() == pbpBill && Index == 0)
-        Index = Step->PhaseForMode(Grouping);
+        Index = std::max(Step->EffectivePhase(Grouping, true), 0);
     auto* Pt = static_cast<TPart*>(W->FindOwner(u"TPart"));
     if (!Pt)
         return nullptr;

@@ -235,6 +235,9 @@ void TExportingBillSchedules::AddAssessment(TGridItem* BillPart)
 
 void TExportingBillSchedules::ConvertToCLSSchedule()
 {
+    // Made afresh: a second schedule of the same bill must not find the
+    // parts of the first.
+    FCLSScheduleParts->Clear();
     std::vector<TExportingBillPart*> Converted;
     for (int i = 0; i < PartCount(); ++i) {
         auto* From = dynamic_cast<TExportingBillPart*>(Part(i));

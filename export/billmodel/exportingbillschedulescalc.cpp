@@ -6,7 +6,10 @@
 
 #include "export/billmodel/exportingbillschedules.h"
 
+#include "core/bill/bill.h"
 #include "core/framework/prompt.h"
+#include "core/model/casedetails.h"
+#include "core/model/claim1olderdata.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
@@ -80,12 +83,20 @@ void TExportingBillSchedules::CalculateScheduleTotals()
 {
     if (!FCLSSchedule) {
         TExportingSchedules::CalculateScheduleTotals();
-        return;
+    } else {
+        InitialiseValues();
+        for (int i = 0; i < FCLSScheduleParts->Count(); ++i)
+            if (auto* P = dynamic_cast<TExportingPart*>(FCLSScheduleParts->GetItem(i)))
+                AddPartTotalsToSchedule(P);
     }
-    InitialiseValues();
-    for (int i = 0; i < FCLSScheduleParts->Count(); ++i)
-        if (auto* P = dynamic_cast<TExportingPart*>(FCLSScheduleParts->GetItem(i)))
-            AddPartTotalsToSchedule(P);
+    // The care 2007 fixed fee comes from the claim, not from the parts.
+    TExportingBill* Doc = Bill();
+    if (!Doc || !Doc->FFFShowFixedFeeCare2007())
+        return;
+    const auto* Owner = dynamic_cast<const TBill*>(Doc->FindOwner(u"TBill"));
+    const TCaseDetails* Details = Owner ? Owner->CaseDetails() : nullptr;
+    if (const auto* Claim = Details ? dynamic_cast<const TClaim1FixedFeeData*>(Details->CLAIM1()) : nullptr)
+        FFixedFee = Claim->Care2007FixedFeeClaimed();
 }
 
 void TExportingBillSchedules::AfterCalculateAllParts()

@@ -186,6 +186,6 @@ void T4ColTrad::ExportRow(const QString& Number, const TRTFText& Description, co
     const QList<TRTFText> Figures = PrecedentOrder ? QList<TRTFText>{Vat, Total} : QList<TRTFText>{Total, Vat};
     cols::WriteTradRow(*RTF,
                        {Number, Description, Amount, Figures, Style, DoAmount, DoSchedules, DoAmountLines,
-                        LineAbove, LineBelow, Notes},
+                        LineAbove, LineBelow, Notes, RowNumberText(Number)},
                        57);
 }

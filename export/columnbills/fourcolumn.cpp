@@ -280,11 +280,13 @@ void T4Column::ExportBodyLine(const TRTFText& Desc, const TRTFText& Amount, bool
                               bool DoSchedules, bool DoAmountLines, TDummyExport DummyExport,
                               const QStringList* Notes)
 {
+    // The exploring pass takes the number the writing pass takes, so the
+    // numbers after it match, and writes nothing.
+    QString Number;
+    if (DoNumber && DummyExport != deStored && (!Desc.IsEmpty() || !Amount.IsEmpty()))
+        Number = ExportNumbers().NextExportNumberStr();
     if (DummyExport == deExplore)
         return;
-    QString Number;
-    if (DoNumber && DummyExport == deNone && (!Desc.IsEmpty() || !Amount.IsEmpty()))
-        Number = ExportNumbers().NextExportNumberStr();
     if (Number.isEmpty() && Desc.IsEmpty() && Amount.IsEmpty() && !HasNotes(Notes))
         return;
     ExportRow(Number, Desc, Amount, TRTFText(), TRTFText(), LineStyle(Number, DoIndent, Amount), true,

@@ -147,7 +147,7 @@ void T6ColTable::ExportRow(const QString& Number, const TRTFText& Desc, const TR
     for (int32_t Edge : {CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol, IPDisbsCol, IPProfitCol})
         Def(Edge, Rule, Rule, LA, LB, vaBottom, Line);
 
-    RTF->CellContents(TRTFText::Plain(Number), pkNone, paRight);
+    RTF->CellContents(RowNumberText(Number), pkNone, paRight);
     if (DoIndent)
         RTF->EmptyCell();
     RTF->CellContents(Desc, pkNone, paLeft, NotesPtr);

@@ -194,6 +194,7 @@ void T6ColTrad::ExportRow(const QString& Number, const TRTFText& Desc, const TRT
                         DoAmountLines,
                         LineAbove,
                         LineBelow,
-                        Notes},
+                        Notes,
+                        RowNumberText(Number)},
                        83);
 }

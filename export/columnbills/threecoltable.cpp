@@ -134,7 +134,7 @@ void T3ColTable::ExportRow(const QString& Number, const TRTFText& Description, c
     for (int32_t Edge : {VatCol, DisbsCol, ProfitCol})
         Def(Edge, Rule, Rule, LA, LB, vaBottom, Line);
 
-    RTF->CellContents(TRTFText::Plain(Number), pkNone, paRight);
+    RTF->CellContents(RowNumberText(Number), pkNone, paRight);
     if (DoIndent)
         RTF->EmptyCell();
     RTF->CellContents(Description, pkNone, paLeft, NotesPtr);

@@ -150,6 +150,6 @@ void T3ColTrad::ExportRow(const QString& Number, const TRTFText& Description, co
         return;
     cols::WriteTradRow(*RTF,
                        {Number, Description, Amount, {Profit, Disbs, Vat}, Style, DoAmount, DoSchedules,
-                        DoAmountLines, LineAbove, LineBelow, Notes},
+                        DoAmountLines, LineAbove, LineBelow, Notes, RowNumberText(Number)},
                        40);
 }

@@ -52,8 +52,9 @@ void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
     else if (Row.DoAmountLines)
         RTF.Para(Rule(14), QStringLiteral("BillSummary"));
     TRTFText Text;
-    if (!Row.Number.isEmpty())
-        Text = TRTFText::Plain(Row.Number) + TRTFText::Fragment(QStringLiteral("\\tab "));
+    const TRTFText Number = Row.NumberText.IsEmpty() ? TRTFText::Plain(Row.Number) : Row.NumberText;
+    if (!Number.IsEmpty())
+        Text = Number + TRTFText::Fragment(QStringLiteral("\\tab "));
     Text += Row.Description;
     TRTFText Tail = GatherFigures(Row.Figures);
     if (Row.DoAmount)

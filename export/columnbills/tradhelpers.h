@@ -52,6 +52,8 @@ struct TTradRow
     bool LineAbove = false;
     bool LineBelow = false;
     const QStringList* Notes = nullptr;
+    // The number as RTF, printed in place of Number when not empty.
+    TRTFText NumberText;
 };
 void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength);
 

@@ -1,6 +1,7 @@
 #include "export/engine/currentexportcase.h"
 
 #include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/bill.h"
 #include "core/bill/datachecks.h"
@@ -13,10 +14,14 @@
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/casedetails.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/jbill.h"
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 
 namespace {
@@ -220,6 +225,34 @@ bool TCurrentExportCase::OffersConsistent() const
             Opponent && Opponent->IncludeInDiscussion())
             Lists << Opponent->Phases();
     return kr::OffersConsistent(Lists);
+}
+
+TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
+{
+    TBill* B = Bill();
+    TCaseDetails* Details = B ? B->CaseDetails() : nullptr;
+    if (!Details)
+        return nullptr;
+    switch (Doc) {
+    case edBill:
+        if (auto* EB = dynamic_cast<TExportingBill*>(Details->ExportingBill()))
+            return EB->Schedules();
+        return nullptr;
+    case edCLAIM1:
+        if (TClaim1* C = Claim())
+            return C->Schedules();
+        return nullptr;
+    case edJBill:
+        if (auto* JB = dynamic_cast<TJBill*>(Details->JBill()))
+            return JB->Schedules();
+        return nullptr;
+    case edCostsBudget:
+        if (auto* Budget = dynamic_cast<TCostsBudget*>(Details->CostsBudget()))
+            return Budget->Schedules();
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 bool TCurrentExportCase::CasePlanValid() const

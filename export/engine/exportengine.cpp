@@ -1,11 +1,13 @@
 #include "export/engine/exportengine.h"
 
 #include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
 #include "export/engine/currentexportcase.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/registryqueries.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxinjector.h"
 
 #include <QtCore/QFileInfo>
 
@@ -18,10 +20,12 @@ TExportEngine::TExportEngine()
     FCurrentCase = std::make_unique<TCurrentExportCase>();
     FOwnQueries = std::make_unique<TRegistryTemplateQueries>(*this);
     FPreviousRTFSource = kr::InstallExportRTFWriterSource(this);
+    FPreviousXLSSource = kr::InstallExportXLSWriterSource(this);
 }
 
 TExportEngine::~TExportEngine()
 {
+    kr::InstallExportXLSWriterSource(FPreviousXLSSource);
     kr::InstallExportRTFWriterSource(FPreviousRTFSource);
 }
 
@@ -42,4 +46,19 @@ TkrXLSEngine& TExportEngine::CreateXLS()
 }
 
 void TExportEngine::FreeXLS() { FXLS.reset(); }
+
+TXLSXInjector& TExportEngine::CreateXLSXi(const QString& Template, const QString& OutputName)
+{
+    FXLSXi.reset();
+    TXLSXiTemplateCache* Cache = nullptr;
+    if (Karvell->Options().CacheKRXLSXi()) {
+        if (!FXLSXiCache)
+            FXLSXiCache = std::make_unique<TXLSXiTemplateCache>();
+        Cache = FXLSXiCache.get();
+    }
+    FXLSXi = std::make_unique<TXLSXInjector>(Template, OutputName, Cache);
+    return *FXLSXi;
+}
+
+void TExportEngine::FreeXLSXi() { FXLSXi.reset(); }
 

@@ -9,6 +9,7 @@
 // set, so the run can be driven headless.
 #pragma once
 
+#include "export/billmodel/ebilltemplates.h"
 #include "export/engine/exportrun.h"
 #include "export/engine/templateregistry.h"
 #include "export/model/exportingtemplate.h"
@@ -23,13 +24,18 @@ class TkrRTFEngine;
 class TkrXLSEngine;
 class TExportWizardOptions;
 class TExportingSchedules;
+class TXLSXInjector;
+class TXLSXiTemplateCache;
 
 // The installed templates (ExportTemplates), their lists, lookups and the
 // start-up check are the registry's (templateregistry.h).
-class TExportEngine final : public TExportRTFWriterSource, public TExportTemplateRegistry
+class TExportEngine final : public TExportRTFWriterSource,
+                            public TExportXLSWriterSource,
+                            public TExportTemplateRegistry
 {
 public:
-    // The engine is the templates' source of the RTF writer while it lives.
+    // The engine is the templates' source of the RTF writer, the spreadsheet
+    // writer and the workbook filler while it lives.
     TExportEngine();
     ~TExportEngine() override;
     TExportEngine(const TExportEngine&) = delete;
@@ -40,6 +46,16 @@ public:
     // Makes the spreadsheet writer when there is none; the writer.
     TkrXLSEngine& CreateXLS();
     void FreeXLS();
+    TkrXLSEngine* ExportXLS() override { return FXLS.get(); }
+
+    // The filler of a shipped workbook, or null when there is none.
+    TXLSXInjector* XLSXi() const { return FXLSXi.get(); }
+    // Opens the shipped workbook Template to be filled and written as
+    // OutputName (replacing any filler held); with the local option to
+    // cache workbooks, a workbook opened before is copied from memory.
+    TXLSXInjector& CreateXLSXi(const QString& Template, const QString& OutputName);
+    void FreeXLSXi();
+    TXLSXInjector* ExportXLSXi() override { return FXLSXi.get(); }
 
     // The RTF writer of the document being written, or null; kept from one
     // document to the next of a preview of several.
@@ -125,6 +141,8 @@ private:
     QString FLastSpreadsheetTemplateReport;
     std::unique_ptr<TkrXLSEngine> FXLS;
     std::unique_ptr<TkrRTFEngine> FRTF;
+    std::unique_ptr<TXLSXInjector> FXLSXi;
+    std::unique_ptr<TXLSXiTemplateCache> FXLSXiCache;
     TExportFileWriter* FFileWriter = nullptr;
     TExportTemplateQueries* FQueries = nullptr;
     TExportCase* FCase = nullptr;
@@ -135,4 +153,5 @@ private:
     // The open case, which the run uses unless another is set.
     std::unique_ptr<TExportCase> FCurrentCase;
     TExportRTFWriterSource* FPreviousRTFSource = nullptr;
+    TExportXLSWriterSource* FPreviousXLSSource = nullptr;
 };

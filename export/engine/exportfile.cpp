@@ -16,6 +16,7 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/ebilltemplates.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
 #include "export/engine/exportengine.h"
@@ -26,6 +27,7 @@
 #include "writers/pdfexport.h"
 #include "writers/previewservice.h"
 #include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxinjector.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
@@ -119,6 +121,7 @@ public:
         if (!FRequest.MoreToFollow)
             FEngine.FreeRTF();
         FEngine.FreeXLS();
+        FEngine.FreeXLSXi();
         if (FTemplate)
             ExportUI().ShowStatus(QStringLiteral("Finished exporting ") + FTemplate->Name());
         if (FSwitchedOn && FChoices)
@@ -236,6 +239,20 @@ TExportingTemplate* kr::CLSScheduleHost(const QStringList& ChosenBills, const TT
     if (TExportingTemplate* T = FirstInstalled(Names, Find, [](TExportingTemplate* T) { return T->ISIP(); }))
         return T;
     return Find(QStringLiteral("6 Column IP-LA Bill"));
+}
+
+TExportingTemplate* kr::ScheduleHost(const QStringList& ChosenBills, const QString& HostBill,
+                                     const QString& DefaultBill, const TTemplateLookup& Find)
+{
+    QStringList Names;
+    for (const QString& Name : ChosenBills)
+        if (Name != u"Phase Breakdown")
+            Names << Name;
+    if (TExportingTemplate* T = FirstInstalled(Names, Find, nullptr))
+        return T;
+    if (TExportingTemplate* T = HostBill.isEmpty() ? nullptr : Find(HostBill))
+        return T;
+    return Find(DefaultBill);
 }
 
 TColumnBill* kr::FrontSheetHost(const QStringList& ChosenBills, const QString& DefaultBill,
@@ -438,6 +455,11 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         }
         CommitAndFeed(T);
         SortBill();
+        // A section that overflows into a schedule needs the schedule
+        // written with the bill from now on.
+        if (Choices && !Choices->ScheduleWithBill() && ExportingBill->Schedules()
+            && ExportingBill->Schedules()->NeedsDocumentsSchedules())
+            Choices->SetScheduleWithBill(true);
         break;
     }
     case edSchedule: {
@@ -506,7 +528,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         return nullptr;
 
     // Writing the document
-    if ((R.FileType == edtXLS || R.FileType == edtXLSX) && !Template->CanDoXLS() && R.Doc != edJBill)
+    if ((R.FileType == edtXLS || R.FileType == edtXLSX) && !Template->CanDoXLS())
         return nullptr;
     TkrRTFEngine& RTF = *Engine.RTF();
     if (!Previewing) {
@@ -541,14 +563,10 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     case edSchedule: {
         TColumnBill* ScheduleHost = nullptr;
         if (Template->NeedsHostBill()) {
-            QStringList Names;
-            for (const QString& Name : ChosenBills(Choices))
-                if (Name != u"Phase Breakdown")
-                    Names << Name;
-            TExportingTemplate* HostT = FirstInstalled(Names, Find, nullptr);
-            if (!HostT)
-                HostT = Find(Queries.DefaultTemplateFor(QString(), edBill));
-            ScheduleHost = dynamic_cast<TColumnBill*>(HostT);
+            auto* Sch = dynamic_cast<TSchTemplate*>(Template);
+            ScheduleHost = dynamic_cast<TColumnBill*>(kr::ScheduleHost(
+                ChosenBills(Choices), Sch ? Sch->HostBill() : QString(), Queries.DefaultTemplateFor(QString(), edBill),
+                Find));
         }
         if (ScheduleHost) {
             State.Borrowing(ScheduleHost);
@@ -583,6 +601,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
                                  TPromptKind::Error, {TPromptAnswer::Ok}, TPromptAnswer::Ok);
                     return nullptr;
                 }
+                if (R.FileType == edtXLSX)
+                    Engine.CreateXLSXi(Shipped, R.FName);
                 Workbook->XLSExport(JBill, R.Preview == ptXLSX);
             } else {
                 Template->RTFExport(JBill);
@@ -620,7 +640,10 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
                 Window->SetXLSPreviewInfo(Workbook->PreviewInfo());
                 Window->SetXLSPageOffset(Workbook->PageOffset());
             }
-            if (TkrXLSEngine* XLS = Engine.XLS()) {
+            if (TXLSXInjector* Filler = Engine.XLSXi()) {
+                if (Filler->InjectAndSave())
+                    Window->LoadXLS(R.FName);
+            } else if (TkrXLSEngine* XLS = Engine.XLS()) {
                 QBuffer Buffer;
                 Buffer.open(QIODevice::WriteOnly);
                 XLS->SaveToStream(Buffer);
@@ -667,6 +690,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         How = Options.ViewExportXLS();
         break;
     case edtXLSX:
+        if (TXLSXInjector* Filler = Engine.XLSXi(); !Filler || !Filler->InjectAndSave())
+            return Template;
         TypeWord = QStringLiteral("XLSX");
         View = Wizard.ViewXLS();
         How = Options.ViewExportXLS();

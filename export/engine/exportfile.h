@@ -47,6 +47,11 @@ TExportingTemplate* FirstInstalled(const QStringList& Names, const TTemplateLook
 // "Phase Breakdown" that is installed and inter partes, else "6 Column
 // IP-LA Bill".
 TExportingTemplate* CLSScheduleHost(const QStringList& ChosenBills, const TTemplateLookup& Find);
+// The host bill of a documents schedule exported alone: the first chosen
+// bill other than "Phase Breakdown" that is installed, else the schedule's
+// own host bill, else the default bill template.
+TExportingTemplate* ScheduleHost(const QStringList& ChosenBills, const QString& HostBill, const QString& DefaultBill,
+                                 const TTemplateLookup& Find);
 // The host bill of a front sheet: the first chosen bill that is an
 // installed column bill; the default bill template when none is chosen;
 // none when none of the chosen ones qualifies.

@@ -83,6 +83,24 @@ TEST(BillCompanions, ScheduleHeadingComesBeforeTheFirstLine)
     EXPECT_FALSE(Text.contains(Q("summary\t")));
 }
 
+TEST(BillCompanions, OnlyTheDocumentsScheduleNeedsAHostAndNeitherKeepsAStoredHost)
+{
+    TTestKarvell Karvell;
+    TScheduleTemplate Documents(Q("Documents Schedule"), QString(), QString(), true, true, false, false, false,
+                                QString());
+    TFEScheduleTemplate FeeEarners(Q("Fee Earner Schedule"), QString(), QString(), true, true, false, false, false,
+                                   QString());
+    EXPECT_TRUE(Documents.NeedsHostBill()) << "its host bill writes it";
+    EXPECT_FALSE(FeeEarners.NeedsHostBill()) << "it writes itself";
+    for (TSchTemplate* T : {static_cast<TSchTemplate*>(&Documents), static_cast<TSchTemplate*>(&FeeEarners)}) {
+        EXPECT_TRUE(T->ClassType().InheritsFrom(u"TSchTemplate"));
+        T->SetHostBill(Q("3 Column IP Bill"));
+        EXPECT_EQ(T->HostBill(), Q("3 Column IP Bill"));
+        T->DefaultValues();
+        EXPECT_EQ(T->HostBill(), QString()) << "the defaults store no host";
+    }
+}
+
 TEST(BillCompanions, FrontSheetTakesTheBillsNarrative)
 {
     TTestKarvell Karvell;

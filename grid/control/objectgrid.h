@@ -122,7 +122,7 @@ public:
     TGridRowItem* RowObjectD(int DRow) const { return RowObjectR(DRow - 1); }
     TGridRowItem* RowObjectR(int RRow) const;
     QString CellsD(int DCol, int DRow);
-    QString CellsR(int RCol, int RRow) { return CellsD(ColumnRToD(RCol), RRow + 1); }
+    QString GetCellsR(int RCol, int RRow) { return CellsD(ColumnRToD(RCol), RRow + 1); }
     // The cached text of a cell (display, active or raw), computed and
     // stored in the row's cache when missing or stale.
     QString CachedText(TGridRowItem* Row, TGridColItem* Col, bool IsActive, bool Raw);

@@ -241,17 +241,55 @@ void TkrGrid::RefreshBudgetPhaseButtons()
         }
 }
 
+void TkrGrid::FGridSelectCell()
+{
+    if (kr::IsAttendanceType(FListDataType))
+        RefreshAttendanceButtons();
+    else if (kr::IsDisbursementType(FListDataType))
+        RefreshDisbursementButtons();
+    else if (FListDataType == dtUserEdits) {
+        if (TCommandHub* H = Hub())
+            H->UpdateUserEditForm();
+    }
+    if (IsBudgetPhaseList(FListDataType))
+        RefreshButtons();
+}
+
+void TkrGrid::FGridSelectRow()
+{
+    if (kr::IsAttendanceType(FListDataType))
+        RefreshAttendanceButtons();
+    else if (kr::IsDisbursementType(FListDataType))
+        RefreshDisbursementButtons();
+    // The work windows that check their "Resolve Negative Time" button
+    // against the selection (the pending work, and the budgeting edition's
+    // imported attendances and disbursements) hear of it while they are
+    // open.
+    TkrWindowType Told = wtFiles; // none
+    switch (FListDataType) {
+    case dtPendingAtts: Told = wtPendingWork; break;
+    case dtDocuments: Told = wtImportedAtts; break;
+    case dtMiscDisbs: Told = wtImportedDisbs; break;
+    default: break;
+    }
+    if (TCommandHub* H = Hub(); H && Told != wtFiles && H->Dispatch().FindWindow(Told))
+        H->Dispatch().Post(TkrMessage::SelectionChanged, 0, 0,
+                           [Told](THubWindow& W) { return W.HubWindowType() == Told; });
+    if (IsBudgetPhaseList(FListDataType))
+        RefreshButtons();
+}
+
 void TkrGrid::GridPopUpMenuPopup()
 {
     const TkrDataType T = FListDataType;
     VersionMenu->setText(QStringLiteral("Grid Version ") + TObjectGrid::Version());
     if (FGrid->SelectedCount() > 1 &&
         (T == dtPartAtts || T == dtPartDisbs || T == dtAssortedAtts || T == dtAssortedDisbs)) {
-        aOpenOriginalWindow->setEnabled(false);
-        aOpenParentWindow->setEnabled(false);
+        OpenOriginalWindow1->setEnabled(false);
+        OpenParentWindow1->setEnabled(false);
     } else {
-        aOpenOriginalWindow->setEnabled(T == dtPartAtts || T == dtPartDisbs);
-        aOpenParentWindow->setEnabled(!(T == dtCaseParty || T == dtAssessmentInstruments || T == dtAssortedAtts ||
+        OpenOriginalWindow1->setEnabled(T == dtPartAtts || T == dtPartDisbs);
+        OpenParentWindow1->setEnabled(!(T == dtCaseParty || T == dtAssessmentInstruments || T == dtAssortedAtts ||
                                         T == dtAssortedDisbs || IsBudgetPhaseList(T)));
     }
     SetDateIndexMenu->setVisible(kr::IsAttendanceType(T) && !Karvell->BudgetEdition());
@@ -297,7 +335,7 @@ void TkrGrid::FillCopyMoveMenus()
                     Item->setEnabled(false);
                 connect(Item, &QAction::triggered, this, [this, i, Copy] {
                     if (TkrGridCommands* C = TkrGridCommands::Of(*this))
-                        Copy ? C->CopyToPart(i) : C->MoveToPart(i);
+                        Copy ? C->CopyToPartClick(i) : C->MoveToPartClick(i);
                 });
             }
         }
@@ -312,7 +350,7 @@ void TkrGrid::FillCopyMoveMenus()
             Item->setData(int(Location));
             connect(Item, &QAction::triggered, this, [this, Location, Copy] {
                 if (TkrGridCommands* C = TkrGridCommands::Of(*this))
-                    Copy ? C->CopyToLocation(Location) : C->MoveToLocation(Location);
+                    Copy ? C->CopyToLocationClick(Location) : C->MoveToLocationClick(Location);
             });
         }
     }

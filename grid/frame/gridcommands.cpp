@@ -1,10 +1,13 @@
 // The frame's view commands: expansion, bands, multiple selection, the
 // filter row, the column guide, the toolbar toggles and the settings
-// windows.
+// windows; and its window commands: help, notes, the windows of the
+// selected items and of their parents, and the enhancement make-up.
 
 #include "grid/frame/krgrid.h"
 
 #include "app/hub/commandhub.h"
+#include "core/framework/prompt.h"
+#include "core/work/timedattendance.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridsettingsforms.h"
@@ -176,4 +179,53 @@ void TkrGrid::ShowAllColumns1Click()
 {
     FGrid->ShowAllColumns();
     SetFormWidth();
+}
+
+// --- Window commands --------------------------------------------------------
+
+namespace {
+
+QList<TkrObj*> SelectedDataObjects(const QList<TGridRowItem*>& Rows)
+{
+    QList<TkrObj*> Objects;
+    for (TGridRowItem* Row : Rows)
+        if (auto* Object = dynamic_cast<TkrObj*>(Row))
+            Objects.append(Object);
+    return Objects;
+}
+
+} // namespace
+
+void TkrGrid::aHelpExecute()
+{
+    if (TCommandHub* H = Hub())
+        H->ShowHelpTopic(QStringLiteral("Introduction_to_grids"));
+}
+
+void TkrGrid::aNotesExecute()
+{
+    if (TCommandHub* H = Hub())
+        H->ShowNotes();
+}
+
+void TkrGrid::aOpenOriginalWindowExecute()
+{
+    if (TCommandHub* H = Hub())
+        H->OpenOriginalWindow(SelectedDataObjects(FGrid->SelectedObjects()));
+}
+
+void TkrGrid::aOpenParentWindowExecute()
+{
+    if (TCommandHub* H = Hub())
+        H->OpenParentWindow(SelectedDataObjects(FGrid->SelectedObjects()));
+}
+
+void TkrGrid::aEnhancementCompositionExecute()
+{
+    const QList<TGridRowItem*> Selected = FGrid->SelectedObjects();
+    if (Selected.size() != 1)
+        return;
+    if (auto* Att = dynamic_cast<TKRTimedAttendance*>(Selected.first()))
+        if (const QString Text = Att->EnhancementComposition(); !Text.isEmpty())
+            ShowMessage(Text);
 }

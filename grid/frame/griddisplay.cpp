@@ -130,26 +130,8 @@ void TkrGrid::ConnectGridEvents()
     G->OnColumnWidthChanged = [this](TObjectGrid*, TGridColItem*, int&, bool&) { SetFormWidth(); };
     G->OnColumnMoved = [this](TObjectGrid*, int, int) { SyncColumnOrder(); };
     G->OnColumnGuideClick = [this](TObjectGrid*, int Index) { HandleColumnGuideClick(Index); };
-    G->OnSelectCell = [this](TObjectGrid*, int, int, bool&) {
-        if (kr::IsAttendanceType(FListDataType))
-            RefreshAttendanceButtons();
-        else if (kr::IsDisbursementType(FListDataType))
-            RefreshDisbursementButtons();
-        else if (FListDataType == dtUserEdits) {
-            if (TCommandHub* H = Hub())
-                H->UpdateUserEditForm();
-        }
-        if (FListDataType == dtCostsBudgetPhases || FListDataType == dtOpponentBudgetPhases)
-            RefreshButtons();
-    };
-    G->OnSelectRow = [this](TObjectGrid*) {
-        if (kr::IsAttendanceType(FListDataType))
-            RefreshAttendanceButtons();
-        else if (kr::IsDisbursementType(FListDataType))
-            RefreshDisbursementButtons();
-        if (FListDataType == dtCostsBudgetPhases || FListDataType == dtOpponentBudgetPhases)
-            RefreshButtons();
-    };
+    G->OnSelectCell = [this](TObjectGrid*, int, int, bool&) { FGridSelectCell(); };
+    G->OnSelectRow = [this](TObjectGrid*) { FGridSelectRow(); };
     G->OnCurrentItemChanged = [this](TObjectGrid*, TGridRowItem* Item) {
         if (dynamic_cast<TUserEdit*>(Item) || dynamic_cast<TkrNoteItem*>(Item))
             return;

@@ -56,12 +56,13 @@ QList<TGridDataCell> TkrGridCommands::GridDataCells()
     TGridList* Rows = F.GridRows();
     if (!Columns)
         return Cells;
-    QList<TGridColItem*> Shown;
+    // The shown columns with their real positions.
+    QList<std::pair<int, TGridColItem*>> Shown;
     for (int I = 0; I < Columns->Count(); ++I)
         if (auto* Col = dynamic_cast<TGridColItem*>(Columns->GetItem(I)); Col && !Col->Hidden(G))
-            Shown.append(Col);
+            Shown.append({I, Col});
     bool Properties = false;
-    for (TGridColItem* Col : Shown) {
+    for (const auto& [RCol, Col] : Shown) {
         Cells.append({F.ColumnHeader(Col), 0});
         Properties = Properties || Col->ColType() == cgcProperties;
     }
@@ -73,15 +74,15 @@ QList<TGridDataCell> TkrGridCommands::GridDataCells()
     }
     const int Count = Rows ? Rows->Count() : 0;
     for (int R = 0; R < Count; ++R) {
-        auto* Row = dynamic_cast<TGridRowItem*>(Rows->GetItem(R));
+        TGridRowItem* Row = G->RowObjectR(R);
         if (!Row)
             continue;
-        for (TGridColItem* Col : Shown) {
+        for (const auto& [RCol, Col] : Shown) {
             QString Text;
             if (Col->ColType() == cgcProperties)
                 Text = RowPropertyKeys(R + 1);
             if (Text.isEmpty())
-                Text = Row->DataString(Col->ColType(), false, false);
+                Text = G->GetCellsR(RCol, R);
             Cells.append({Text, 0});
         }
         if (Properties)

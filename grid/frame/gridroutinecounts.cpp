@@ -13,6 +13,7 @@
 #include "core/framework/prompt.h"
 #include "core/model/eventsounds.h"
 #include "core/model/party.h"
+#include "core/model/workhub.h"
 #include "core/work/attendanceui.h"
 #include "core/work/attlist.h"
 #include "core/work/disbursement.h"
@@ -32,17 +33,32 @@
 
 namespace {
 
-// The rate class and sound of a count column; false for another column.
-bool RoutineCountColumn(TkrGridCol ColType, TRateClass& Kind, TkrSoundType& Sound)
+// A count column: its kind, its sound and the kind's setters of a coded
+// count.
+struct RoutineCountColumnInfo
 {
-    switch (ColType) {
-    case cgcTC: Kind = rcTC, Sound = cstTC; return true;
-    case cgcLO: Kind = rcLO, Sound = cstLO; return true;
-    case cgcLI: Kind = rcLI, Sound = cstLI; return true;
-    case cgcrLO: Kind = rcRLO, Sound = cstrLO; return true;
-    case cgcEmail: Kind = rcEmail, Sound = cstEmail; return true;
-    default: return false;
-    }
+    TkrGridCol Column;
+    TRateClass Kind;
+    TkrSoundType Sound;
+    void (TRoutine::*SetPhase)(int, int32_t, bool, const QString&);
+    void (TRoutine::*SetTaskActivityCode)(int, int32_t, const QString&, const QString&, bool);
+};
+
+constexpr RoutineCountColumnInfo RoutineCountColumns[] = {
+    {cgcTC, rcTC, cstTC, &TRoutine::SetTelephoneCallsPhase, &TRoutine::SetTelephoneCallsTaskActivityCode},
+    {cgcLO, rcLO, cstLO, &TRoutine::SetLettersOutPhase, &TRoutine::SetLettersOutTaskActivityCode},
+    {cgcLI, rcLI, cstLI, &TRoutine::SetLettersInPhase, &TRoutine::SetLettersInTaskActivityCode},
+    {cgcrLO, rcRLO, cstrLO, &TRoutine::SetRoutineLettersOutPhase, &TRoutine::SetRoutineLettersOutTaskActivityCode},
+    {cgcEmail, rcEmail, cstEmail, &TRoutine::SetEmailsPhase, &TRoutine::SetEmailsTaskActivityCode},
+};
+
+// The count column of a column kind; none for another column.
+const RoutineCountColumnInfo* RoutineCountColumn(int ColType)
+{
+    for (const RoutineCountColumnInfo& Info : RoutineCountColumns)
+        if (Info.Column == ColType)
+            return &Info;
+    return nullptr;
 }
 
 TAttendanceList* RoutineStandardList(const TPartyWork& Work, TkrGridCol ColType)
@@ -70,10 +86,10 @@ void TkrGridCommands::SetRoutines(TkrGridCol ColType, TGridRowItem* Row, bool Re
     if (!Row)
         Row = F.CurrentRowObject();
     auto* Routine = dynamic_cast<TRoutine*>(Row);
-    TRateClass Kind = rcTC;
-    TkrSoundType Sound = cstTC;
-    if (!Routine || !RoutineCountColumn(ColType, Kind, Sound))
+    const RoutineCountColumnInfo* Column = RoutineCountColumn(ColType);
+    if (!Routine || !Column)
         return;
+    const TRateClass Kind = Column->Kind;
     TCommandHub* H = Hub();
     TBill* Bill = Current->Bill();
     TPartyWork* Work = Current->PartyWork();
@@ -141,13 +157,14 @@ void TkrGridCommands::SetRoutines(TkrGridCol ColType, TGridRowItem* Row, bool Re
         if (TGridColItem* Col = F.ColumnSettingsT(ColType))
             Entry.reset(MakeUserEdit(udTextChange, Row, Col, QString::number(Old), QString::number(Old + Step), Location));
     }
-    if (Bill && Bill->BudgetPhases())
-        Routine->SetCountPhase(Kind, Old + Step, Phase, false, Task);
+    if (WorkUI->UsingBudgetPhases())
+        (Routine->*Column->SetPhase)(Old + Step, Phase, false, Task);
     else
-        Routine->SetCountTaskActivityCode(Kind, Old + Step, Phase, Task, Activity, false);
+        (Routine->*Column->SetTaskActivityCode)(Old + Step, Phase, Task, Activity, false);
+    // A removal may find no item of that coding.
     const bool Done = !Remove || Routine->Count(Kind) < Old;
     if (Done) {
-        AudioEngine().Play(Sound);
+        AudioEngine().Play(Column->Sound);
         if (Entry)
             UndoUI->AddUserEdit(std::move(Entry), false);
     }
@@ -183,9 +200,7 @@ void TkrGridCommands::FGridRightClick(TGridColItem* Col, TGridRowItem* Row, Qt::
     F.aColumnSettingsRightClick->setEnabled(Col != nullptr);
     if (!Col || !dynamic_cast<TRoutine*>(Row))
         return;
-    TRateClass Kind;
-    TkrSoundType Sound;
-    if (RoutineCountColumn(static_cast<TkrGridCol>(Col->ColType()), Kind, Sound))
+    if (RoutineCountColumn(Col->ColType()))
         SetRoutines(static_cast<TkrGridCol>(Col->ColType()), Row, (Modifiers & Qt::ShiftModifier) != 0,
                     F.Owner() && (F.Owner()->IP() || F.Owner()->COP()));
 }

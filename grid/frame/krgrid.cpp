@@ -334,8 +334,10 @@ void TkrGrid::CreateMenus()
     CurrentItem1->addSeparator();
     CurrentItem1->addAction(aCharMap);
     CurrentItem1->addSeparator();
-    CurrentItem1->addAction(aOpenParentWindow);
-    CurrentItem1->addAction(aOpenOriginalWindow);
+    OpenParentWindow1 = CurrentItem1->addAction(aOpenParentWindow->text());
+    OpenParentWindow1->setObjectName(QStringLiteral("OpenParentWindow1"));
+    OpenOriginalWindow1 = CurrentItem1->addAction(aOpenOriginalWindow->text());
+    OpenOriginalWindow1->setObjectName(QStringLiteral("OpenOriginalWindow1"));
     GridPopUpMenu->addSeparator();
     GridPopUpMenu->addAction(aExpandContract);
     GridPopUpMenu->addAction(aShowBands);
@@ -399,6 +401,14 @@ void TkrGrid::ConnectActions()
     connect(ShowAllColumns1, &QAction::triggered, this, &TkrGrid::ShowAllColumns1Click);
     connect(RefreshGrid1, &QAction::triggered, this, &TkrGrid::RefreshGrid1Click);
     connect(ResetGridSettings1, &QAction::triggered, this, &TkrGrid::ResetGridSettings1Click);
+    connect(aHelp, &QAction::triggered, this, &TkrGrid::aHelpExecute);
+    connect(aNotes, &QAction::triggered, this, &TkrGrid::aNotesExecute);
+    connect(aStreamSize, &QAction::triggered, this, &TkrGrid::aStreamSizeExecute);
+    connect(aEnhancementComposition, &QAction::triggered, this, &TkrGrid::aEnhancementCompositionExecute);
+    connect(aOpenOriginalWindow, &QAction::triggered, this, &TkrGrid::aOpenOriginalWindowExecute);
+    connect(aOpenParentWindow, &QAction::triggered, this, &TkrGrid::aOpenParentWindowExecute);
+    connect(OpenOriginalWindow1, &QAction::triggered, this, &TkrGrid::aOpenOriginalWindowExecute);
+    connect(OpenParentWindow1, &QAction::triggered, this, &TkrGrid::aOpenParentWindowExecute);
 }
 
 QAction* TkrGrid::ActionByName(const QString& Name) const

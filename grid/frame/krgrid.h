@@ -266,6 +266,10 @@ public:
     QAction* CopyMoveDivider = nullptr;
     QMenu* CurrentItem1 = nullptr;
     QAction* miStreamSize = nullptr;
+    // The pop-up's own items over the two window commands: the menu enables
+    // them by its rule as it opens, whatever the actions' state.
+    QAction* OpenOriginalWindow1 = nullptr;
+    QAction* OpenParentWindow1 = nullptr;
     QAction* MarkAssessedAsDrawnMenu = nullptr;
     QMenu* ToolbarsSubMenu = nullptr;
     QAction* ShowAllColumns1 = nullptr;
@@ -295,6 +299,21 @@ public:
     void ResetGridSettings1Click();
     void GridPopUpMenuPopup();
     void FrameEnter();
+
+    // The window commands (gridcommands.cpp).
+    void aHelpExecute();
+    void aNotesExecute();
+    // Kept for its place in the lists; it does nothing.
+    void aStreamSizeExecute() {}
+    void aOpenOriginalWindowExecute();
+    void aOpenParentWindowExecute();
+    // The enhancement make-up of the one selected timed attendance, in a
+    // message, when there is any.
+    void aEnhancementCompositionExecute();
+
+    // The grid's selection events.
+    void FGridSelectCell();
+    void FGridSelectRow();
 
 private:
     // The frame is entered when the focus comes into it.

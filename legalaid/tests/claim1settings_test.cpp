@@ -135,6 +135,32 @@ TEST_F(Claim1Settings, StartWithTheirInitialValuesAndTheBillsVatRate)
     EXPECT_EQ(Private.WorkAtAllLevelsReasons(), QStringLiteral("Reasons\r\ngiven"));
 }
 
+TEST_F(Claim1Settings, TheFixedFeeClaimedAndItsVat)
+{
+    const struct
+    {
+        const char* Name;
+        int64_t FeePence;
+        int64_t PercentRaw;
+        bool Half;
+        int64_t ClaimedPence;
+        int64_t VatPence;
+    } Cases[] = {
+        {"the whole fee", 100000, 1000000, false, 100000, 20000},
+        {"half the fee on a change of solicitor", 100000, 1000000, true, 50000, 10000},
+        {"a third of the fee, in pence", 20000, 333333, false, 6667, 1333},
+        {"the third in pence, then halved", 30000, 333333, true, 5000, 1000},
+    };
+    for (const auto& C : Cases) {
+        TPublicLaw2010 S;
+        S.SetFixedFee(Currency::FromPence(C.FeePence));
+        S.SetPercentage(Currency::FromRaw(C.PercentRaw));
+        S.SetChangeOfSolicitorHalfFee(C.Half);
+        EXPECT_EQ(S.FixedFeeClaimed(), Currency::FromPence(C.ClaimedPence)) << C.Name;
+        EXPECT_EQ(S.FIxedFeeVatClaimed(), Currency::FromPence(C.VatPence)) << C.Name;
+    }
+}
+
 TEST_F(Claim1Settings, PrivateLawStoresWhatItsSchemeKnows)
 {
     TPrivateLaw2010 Private(pltChildren);

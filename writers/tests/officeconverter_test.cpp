@@ -3,7 +3,9 @@
 // messages, and a missing program says so.
 #include "writers/officeconverter.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,44 @@ TEST_F(OfficeConverter, ReportsFailuresTimeOutsAndAMissingProgram)
     Result = Converter.ToPDF(Input(), Dir.filePath(QStringLiteral("x.pdf")));
     EXPECT_FALSE(Result.Ok);
     EXPECT_EQ(Result.Error, kr::TOfficeConverter::NotInstalledMessage());
+}
+
+TEST_F(OfficeConverter, ConvertsManyDocumentsInOneStart)
+{
+    // Counts its starts and makes a PDF for each document but one named "lost".
+    Converter.SetProgram(Program(
+        "echo start >> \"$(dirname \"$0\")/starts.txt\"\n"
+        "out=''; prev=''; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=\"$a\"; prev=\"$a\"; done\n"
+        "for a in \"$@\"; do case \"$a\" in *.rtf) b=$(basename \"$a\" .rtf);"
+        " [ \"$b\" = lost ] || printf '%s' \"$b\" > \"$out/$b.pdf\";; esac; done\n"));
+    auto Make = [&](const QString& Name) {
+        QDir().mkpath(QFileInfo(Dir.filePath(Name)).path());
+        QFile File(Dir.filePath(Name));
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("{\\rtf1 x}");
+        return Dir.filePath(Name);
+    };
+    const QString Out = Dir.filePath(QStringLiteral("pdfs"));
+    const QStringList Inputs{Make(QStringLiteral("one.rtf")), Make(QStringLiteral("two words.rtf")), Input()};
+    kr::TOfficeConverter::TResult Result = Converter.ConvertAll(Inputs, Out, QStringLiteral("pdf"));
+    ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+    for (const char* Name : {"one", "two words", "a b; $(touch hacked)"}) {
+        QFile Pdf(Out + u'/' + QString::fromUtf8(Name) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(Pdf.open(QIODevice::ReadOnly)) << Name;
+        EXPECT_EQ(Pdf.readAll(), QByteArray(Name));
+    }
+    QFile Starts(Dir.filePath(QStringLiteral("starts.txt")));
+    ASSERT_TRUE(Starts.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Starts.readAll(), QByteArray("start\n"));
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("hacked"))));
+
+    // A document left unconverted, and two inputs that would make one output.
+    Result = Converter.ConvertAll({Inputs[0], Make(QStringLiteral("lost.rtf"))}, Out, QStringLiteral("pdf"));
+    EXPECT_FALSE(Result.Ok);
+    EXPECT_TRUE(Result.Error.contains(QStringLiteral("lost.rtf"))) << Result.Error.toStdString();
+    Result = Converter.ConvertAll({Inputs[0], Make(QStringLiteral("sub/one.rtf"))}, Out, QStringLiteral("pdf"));
+    EXPECT_FALSE(Result.Ok);
+    EXPECT_TRUE(Result.Error.contains(QStringLiteral("\"one\""))) << Result.Error.toStdString();
 }
 
 } // namespace

@@ -381,6 +381,41 @@ TEST_F(BillFigures, LegalAidAndInterPartesWork)
     }
 }
 
+// A part's claim type reads the work it exports: excluded work of one
+// funding does not make the part mixed.
+TEST_F(BillFigures, APartsClaimTypeCountsExportedWorkOnly)
+{
+    const struct
+    {
+        const char* Name;
+        bool ExcludeIP;
+        bool ExcludeCLS;
+        TClaimType Expected;
+    } Cases[] = {
+        {"both fundings exported", false, false, ctAll},
+        {"the legal-aid work excluded", false, true, ctIP},
+        {"the inter-partes work excluded", true, false, ctCLS},
+        {"everything excluded", true, true, ctIP},
+    };
+    for (const auto& C : Cases) {
+        TBill B;
+        Staff(B);
+        auto* LA = static_cast<TCategory*>(B.Categories()->Add(nullptr, -1));
+        LA->SetDescription(QStringLiteral("Legal aid partner"));
+        LA->SetCLS(true);
+        auto* Bob = static_cast<TFeeEarner*>(B.FeeEarners()->Add(nullptr, -1));
+        Bob->SetDescription(QStringLiteral("Bob Lee"));
+        Bob->SetCategoryIndex(1);
+        auto* Part = static_cast<TPart*>(B.Parts()->Add(nullptr, -1));
+        Att(Part->Documents(), 30, "Inter partes").SetExcluded(C.ExcludeIP);
+        TAttendance& Aided = Att(Part->Documents(), 30, "Legal aid");
+        Aided.SetWorkAssignmentIndex(1);
+        Aided.SetExcluded(C.ExcludeCLS);
+        ASSERT_TRUE(Part->PartHasCLSWork(false)) << C.Name;
+        EXPECT_EQ(Part->WorkClaimType(), C.Expected) << C.Name;
+    }
+}
+
 TEST_F(BillFigures, PropertyMarkersOfTheWork)
 {
     using Place = std::function<TKRWork&(TPart&)>;

@@ -298,6 +298,39 @@ TEST_F(PartyWork, RaisingAndLoweringRoutineCounts)
     EXPECT_EQ(T.Work->Attendances()->SetRoutineCount(0, 2), 0) << "not a standard routine list";
 }
 
+// Items added without coding (phase -1, task "-", no activity) are found
+// again by a removal made the same way, whatever the funding view.
+TEST_F(PartyWork, UncodedRoutineItemsCanBeRemovedAgain)
+{
+    struct Case
+    {
+        const char* Name;
+        uint8_t View;
+        bool ByActivity;
+    };
+    for (const Case& C : {
+             Case{"all funding, phase", btAll, false},
+             Case{"all funding, task and activity", btAll, true},
+             Case{"inter partes, task and activity", btIP, true},
+             Case{"legal aid, task and activity", btCLS, true},
+         }) {
+        TPWTestTree T;
+        T.Bill.FundingView = C.View;
+        TAttendanceList* List = T.Work->StandardTelephoneCalls();
+        const QString Task = QStringLiteral("-");
+        auto Set = [&](int32_t Value) {
+            return C.ByActivity ? List->SetRoutineTaskActivityCount(0, Value, -1, Task, QString(), false)
+                                : List->SetRoutinePhaseCount(0, Value, -1, false, Task);
+        };
+        EXPECT_EQ(Set(2), 1) << C.Name;
+        EXPECT_EQ(List->GetRoutineCount(0), 2) << C.Name;
+        EXPECT_EQ(Set(1), 1) << C.Name;
+        EXPECT_EQ(List->GetRoutineCount(0), 1) << C.Name;
+        EXPECT_EQ(Set(0), 1) << C.Name;
+        EXPECT_EQ(List->Count(), 0) << C.Name;
+    }
+}
+
 TEST_F(PartyWork, QuickCalculateByRecoverability)
 {
     struct Case

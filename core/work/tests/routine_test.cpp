@@ -212,6 +212,57 @@ TEST_F(Routines, PartialRemovals)
                                           "specified task")}));
 }
 
+// Each kind's phase and task-and-activity setters, plain and typed, change
+// that kind's list alone, coded as asked; typed text is read as a count is.
+TEST_F(Routines, EachKindsCodedSetters)
+{
+    using Setter = std::function<void(TRoutine&)>;
+    struct Case
+    {
+        const char* Name;
+        Setter Set;
+        const char* Call; // what the party work is asked; empty for nothing
+        const char* Message;
+    };
+    const QString T = QStringLiteral("L100");
+    const QString A = QStringLiteral("A101");
+    const Case Cases[] = {
+        {"calls by phase", [&](TRoutine& R) { R.SetTelephoneCallsPhase(3, 20, false, T); }, "phase 4 0 3 20 L100", ""},
+        {"letters out by phase, relative", [&](TRoutine& R) { R.SetLettersOutPhase(2, 20, true, T); },
+         "phase 5 0 3 20 L100", ""},
+        {"letters in by phase, typed", [&](TRoutine& R) { R.SetLettersInPhaseStr(QStringLiteral("4"), 20, T); },
+         "phase 6 0 4 20 L100", ""},
+        {"routine letters out by phase", [&](TRoutine& R) { R.SetRoutineLettersOutPhase(2, -1, false, T); },
+         "phase 7 0 2 -1 L100", ""},
+        {"e-mails by phase, typed empty", [&](TRoutine& R) { R.SetEmailsPhaseStr(QString(), 20, T); },
+         "phase 12 0 0 20 L100", ""},
+        {"calls by task", [&](TRoutine& R) { R.SetTelephoneCallsTaskActivityCode(2, 5, T, A, false); },
+         "task 4 0 2 5 L100 A101", ""},
+        {"letters out by task, relative down",
+         [&](TRoutine& R) { R.SetLettersOutTaskActivityCode(-1, 5, T, A, true); }, "task 5 0 0 5 L100 A101", ""},
+        {"letters in by task, typed",
+         [&](TRoutine& R) { R.SetLettersInTaskActivityCodeStr(QStringLiteral(" 7 "), T, A, 5); },
+         "task 6 0 7 5 L100 A101", ""},
+        {"routine letters out by task", [&](TRoutine& R) { R.SetRoutineLettersOutTaskActivityCode(4, 5, T, A, false); },
+         "task 7 0 4 5 L100 A101", ""},
+        {"e-mails by task, typed fraction",
+         [&](TRoutine& R) { R.SetEmailsTaskActivityCodeStr(QStringLiteral("1.5"), T, A, 5); }, "",
+         "Sorry, only whole numbers are permitted."},
+        {"the same count asks nothing", [&](TRoutine& R) { R.SetTelephoneCallsPhase(0, 20, true, T); }, "", ""},
+        {"below none is none", [&](TRoutine& R) { R.SetEmailsTaskActivityCode(-3, 5, T, A, false); },
+         "task 12 0 0 5 L100 A101", ""},
+    };
+    for (const Case& C : Cases) {
+        for (TRateClass K : TRoutine::Kinds)
+            PW.Counts[{K, 0}] = 1;
+        PW.Calls.clear();
+        Prompts.Messages.clear();
+        C.Set(Row);
+        EXPECT_EQ(PW.Calls.join(','), QString::fromUtf8(C.Call)) << C.Name;
+        EXPECT_EQ(Prompts.Messages.join(','), QString::fromUtf8(C.Message)) << C.Name;
+    }
+}
+
 TEST_F(Routines, Queries)
 {
     PW.Counts[{rcEmail, 0}] = 2;

@@ -31,6 +31,9 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
+#include "legalaid/claim1.h"
+#include "legalaid/claim1settings.h"
+#include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -255,6 +258,63 @@ TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
     auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(0));
     ASSERT_NE(Cat, nullptr);
     EXPECT_EQ(Cat->LongLOs()->Count(), 2) << "the letter and, by its list's kind, the disbursement in it";
+}
+
+// A step whose phase was never set (-1), and work inside it, belong to the
+// unassigned phase of a phase bill under every grouping; a step coded to no
+// phase takes the phase its first coded attendance gives it.
+// A bill that shows the care 2007 fixed fee takes it from the claim's
+// settings, as claimed (here halved); without the switch it shows none.
+TEST_F(AddWorkToBill, TheCare2007FixedFeeComesFromTheClaim)
+{
+    RegisterLegalAidClasses();
+    Current->NewFile();
+    Bill = Current->Bill();
+    Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+    auto* Claim = dynamic_cast<TClaim1*>(Bill->CaseDetails()->CLAIM1());
+    ASSERT_TRUE(Doc && Claim);
+    Claim->Care2007Settings()->SetFixedFee(Currency::FromPounds(1000));
+    Claim->Care2007Settings()->SetChangeOfSolicitorHalfFee(true);
+    Hour(static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1))->Documents(), "Perusal");
+    for (bool Show : {false, true, false}) {
+        Doc->SetFFFShowFixedFeeCare2007(Show);
+        Feed();
+        EXPECT_EQ(Doc->Schedules()->FixedFee(), Show ? Currency::FromPounds(500) : Currency()) << Show;
+    }
+}
+
+TEST_F(AddWorkToBill, StepsWithoutAPhaseStayInAPhaseBill)
+{
+    TPart* P = AddPart();
+    TProceduralStep* Uncoded = Step(P, stConferenceWithoutCounsel);
+    Uncoded->SetActualPhase(-1);
+    Hour(Uncoded->Attendances(), "Conference")->SetActualPhase(-1);
+    TProceduralStep* ByItem = Step(P, stOtherAttendance);
+    ByItem->SetActualPhase(0);
+    Hour(ByItem->Attendances(), "Disclosure meeting")->SetActualPhase(70);
+    ASSERT_EQ(Uncoded->ActualPhase(), -1);
+    const auto PhaseOf = [](TExportingBillPart* Part, int32_t ID) -> TExportingBillPhase* {
+        for (int i = 0; i < Part->Phases()->Count(); ++i)
+            if (auto* Ph = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(i)); Ph && Ph->PhaseID() == ID)
+                return Ph;
+        return nullptr;
+    };
+    for (int Grouping : {1, 2}) {
+        Doc->SetPhaseSummaryGrouping(Grouping);
+        Feed(pbpBill);
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr) << Grouping;
+        TExportingBillPhase* Unassigned = PhaseOf(Part, 0);
+        TExportingBillPhase* Disclosure = PhaseOf(Part, 70);
+        ASSERT_TRUE(Unassigned && Disclosure) << Grouping;
+        ASSERT_EQ(Unassigned->NonBudgetedPart()->ProcSteps()->Count(), 1) << Grouping;
+        auto* Row = dynamic_cast<TExportingBillContainerItem*>(Unassigned->NonBudgetedPart()->ProcSteps()->GetItem(0));
+        ASSERT_NE(Row, nullptr);
+        EXPECT_EQ(Row->Items()->Count(), 1) << "the uncoded attendance is on the bill, grouping " << Grouping;
+        EXPECT_EQ(Disclosure->IncurredPart()->ProcSteps()->Count(), 1) << Grouping;
+        // An hour at 200.00 in each phase.
+        EXPECT_EQ(Doc->Schedules()->TotalProfitIP(), Currency::FromPounds(400)) << Grouping;
+    }
 }
 
 TEST_F(AddWorkToBill, StepsTheDocumentDoesNotWantAndTheChronology)

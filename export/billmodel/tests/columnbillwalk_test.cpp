@@ -462,8 +462,14 @@ TEST_F(ColumnBillWalk, TheDocumentFromFrontSheetToBackSheet)
         Q("BS RTFExport lines=00"),
     };
     EXPECT_EQ(Seen, Expected) << Template.Log.join(u'\n').toStdString();
-    // The schedules' page has its title, centred.
-    EXPECT_TRUE(Source.Writer.RTFBytes().contains("\\qc {\\fs24 Schedules}")) << Source.Writer.RTFBytes().toStdString();
+    // The schedules' page has its title, centred, after its page header.
+    const kr::test::TRTFDocument Doc = kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes()));
+    ASSERT_FALSE(Doc.Sections.back().Header.isEmpty());
+    ASSERT_FALSE(Doc.Sections.back().Body.empty());
+    const kr::test::TRTFPara& Title = Doc.Sections.back().Body.front().Para;
+    EXPECT_EQ(Title.Text(), Q("Schedules"));
+    EXPECT_EQ(Title.Align, 'c');
+    EXPECT_TRUE(Doc.Text.endsWith(Q("Schedules\n")));
 }
 
 // One documents section written on its own, as ExportSection lays it out.

@@ -20,6 +20,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
@@ -32,6 +33,7 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
+#include "export/model/exportingtotalsitem.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -430,12 +432,20 @@ TEST_F(EBill, SuccessFeeDisbursementsGoToTheirPartReference)
     AddRef(1);
     AddRef(2)->SetVatRate(Money("20"));
     ExportPart();
+    S->SetTarnwickTotals(true);
     Fee->SetLocation(sflEachPart);
     S->AddSuccessFeeDisbs(Fee);
     EXPECT_EQ(ExportPart()->Items()->Count(), 0) << "no reference carries this success fee";
+    EXPECT_EQ(ExportPart()->TarnwickDisbs()->Count(), 0);
     Fee->SetLocation(sflEndOfBill);
     S->AddSuccessFeeDisbs(Fee);
     ASSERT_EQ(ExportPart()->Items()->Count(), 1);
+    // The totals processor gets the premium as an after-the-event record.
+    ASSERT_EQ(ExportPart()->TarnwickDisbs()->Count(), 1);
+    auto* Record = static_cast<TExportingTotalsDisbItem*>(ExportPart()->TarnwickDisbs()->GetItem(0));
+    EXPECT_EQ(Record->Detail(), QStringLiteral("ATE premium"));
+    EXPECT_EQ(Record->Amount(), Money("750"));
+    EXPECT_EQ(Record->TarnwickDisb(), cdtATE);
     auto* Line = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(0));
     EXPECT_EQ(Line->PartNo(), 2);
     EXPECT_EQ(Line->PartRefID(), 1);
@@ -624,6 +634,105 @@ TEST_F(EBillWholeFeed, AStepGoesToTheChronologyAndItsSummaryAssessmentToItsTable
     // The step's own hour is not among the lines: the assessment stands for it.
     EXPECT_EQ(Lines().size(), 2u);
 }
+
+TEST_F(EBillWholeFeed, WithTheTotalsProcessorTheLinesCountOnTheirPartReference)
+{
+    S->SetTarnwickTotals(true);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    ASSERT_NE(S->FirstExportPart(), nullptr);
+    EXPECT_EQ(S->FirstExportPart()->TarnwickCategories()->Count(), 0)
+        << "the work itself makes no totals line on the export part";
+    ASSERT_EQ(S->PartRefs()->Count(), 1);
+    TExportingList* Totals = S->PartRef(0)->TarnwickCategories();
+    ASSERT_EQ(Totals->Count(), 1);
+    auto* Line = static_cast<TJBillTotalsItem*>(Totals->GetItem(0));
+    EXPECT_EQ(Line->Description(), Lines().front()->CategoryName()) << "one line of the grade and its rate";
+    EXPECT_EQ(Line->Time(), 42);
+    EXPECT_EQ(Line->Tels(), 3);
+}
+
+// A step's summarily assessed costs for the totals processor: profit
+// 1,000.00 (VAT 200.00), disbursements 50.00 and counsel 400.00 in a part at
+// 20 % VAT, whose success fee is 25 % when the part claims it.
+struct TSummaryAssessmentCase
+{
+    const char* Name;
+    bool Tarnwick;
+    bool PartClaimsSuccessFee;
+    const char* CounselSF;
+    const char* SF;
+    const char* SFVat;
+    bool WantSAS;
+    int DisbRecords;
+    const char* CounselSFAmount;
+};
+
+class SummaryAssessmentTotals : public EBillFeed, public ::testing::WithParamInterface<TSummaryAssessmentCase>
+{
+};
+
+TEST_P(SummaryAssessmentTotals, OnThePartReferenceAndCounselsSuccessFee)
+{
+    const TSummaryAssessmentCase& C = GetParam();
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Money("25"));
+    if (C.PartClaimsSuccessFee)
+        Pt->SetSuccessFeeAssignment(0);
+    Pt->VAT()->SetAmount(Money("20"));
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Mr Grey"));
+    Counsel->SetSuccessFeePercentage(Money(C.CounselSF));
+    Counsel->SetSFVatRate(Currency::FromPounds(-1));
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(QStringLiteral("Hearing"));
+    TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
+    SAD->SetEnabled(true);
+    SAD->SetProfit(Money("1000"));
+    SAD->SetProfitVat(Money("200"));
+    SAD->SetDisbs(Money("50"));
+    SAD->SetCounsel(Money("400"));
+    SAD->SetCounselAssignmentIndex(Bill->FindCAIndex(QStringLiteral("Mr Grey")));
+    TJBillPart* EP = ExportPart();
+    S->SetTarnwickTotals(C.Tarnwick);
+
+    EXPECT_FALSE(S->AddProc(Step));
+    ASSERT_EQ(S->SAC()->Count(), 1) << "the row is made with or without the totals processor";
+    TExportingList* Totals = S->PartRef(0)->TarnwickCategories();
+    ASSERT_EQ(Totals->Count(), C.Tarnwick ? 1 : 0);
+    EXPECT_EQ(EP->TarnwickCategories()->Count(), 0);
+    if (C.Tarnwick) {
+        auto* Line = dynamic_cast<TJBillTotalsItem*>(Totals->GetItem(0));
+        ASSERT_NE(Line, nullptr);
+        EXPECT_EQ(Line->Description(), QStringLiteral("Summarily Assessed Costs"));
+        EXPECT_EQ(Line->VatRate(), Money("20"));
+        EXPECT_EQ(Line->SASProfit(), Money("1000"));
+        EXPECT_EQ(Line->SASProfitVat(), Money("200"));
+        EXPECT_EQ(Line->SASDisbs(), Money("50"));
+        EXPECT_EQ(Line->SASCounsel(), Money("400"));
+        EXPECT_EQ(Line->SF(), Money(C.SF));
+        EXPECT_EQ(Line->SFVat(), Money(C.SFVat));
+        EXPECT_EQ(Line->WantSAS(), C.WantSAS);
+    }
+    ASSERT_EQ(EP->TarnwickDisbs()->Count(), C.DisbRecords);
+    if (C.DisbRecords == 2) {
+        auto* Fee = static_cast<TExportingTotalsDisbItem*>(EP->TarnwickDisbs()->GetItem(0));
+        EXPECT_EQ(Fee->Detail(), QStringLiteral("Counsel Fee on Summary Assessment"));
+        EXPECT_EQ(Fee->FullDetail(), QStringLiteral("Counsel Fee on Summary Assessment (Hearing - Mr Grey)"));
+        auto* SF = static_cast<TExportingTotalsDisbItem*>(EP->TarnwickDisbs()->GetItem(1));
+        EXPECT_EQ(SF->Detail(), QStringLiteral("Counsel Success Fee"));
+        EXPECT_EQ(SF->Amount(), Money(C.CounselSFAmount));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SummaryAssessmentTotals,
+    ::testing::Values(
+        TSummaryAssessmentCase{"SuccessFeeOnBoth", true, true, "50", "250", "50", true, 2, "200"},
+        TSummaryAssessmentCase{"PartWithoutSuccessFee", true, false, "50", "0", "0", false, 2, "200"},
+        TSummaryAssessmentCase{"CounselWithoutSuccessFee", true, true, "0", "250", "50", true, 0, "0"},
+        TSummaryAssessmentCase{"NoTotalsProcessor", false, true, "50", "0", "0", false, 0, "0"}),
+    [](const ::testing::TestParamInfo<TSummaryAssessmentCase>& I) { return std::string(I.param.Name); });
 
 TEST_F(EBill, ACourtOfProtectionLimitationBecomesANoteLine)
 {

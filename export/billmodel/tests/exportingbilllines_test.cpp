@@ -7,6 +7,7 @@
 #include "core/framework/classinfo.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/tests/partyworkfixture.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
@@ -154,6 +155,42 @@ TEST(BillLines, MadeByName)
         ASSERT_NE(dynamic_cast<TExportingSchItem*>(Made.get()), nullptr) << Name;
         EXPECT_EQ(Made->ClassName(), QString::fromLatin1(Name));
         EXPECT_EQ(Made->Parent(), &EP);
+    }
+}
+
+// The party work's extended breakdown reaches a real bill line: its party
+// level and the override flag, and a line of another party's figure is
+// replaced, not added to.
+TEST(BillLines, PartyWorkFillsThePartyLevel)
+{
+    RegisterWorkClasses();
+    TTestKarvell App;
+    const struct
+    {
+        const char* Name;
+        TExcludeEnh Exclude;
+        bool OverriddenOnly;
+        Currency PartyEnh;
+        bool Override;
+    } Cases[] = {
+        {"normal amount", eeNo, false, Money("12.5"), false},
+        {"overridden only, the party's level overrides", eeNever, true, Money("12.5"), true},
+        {"overridden only, nothing overrides", eeNo, true, Currency(), false},
+    };
+    for (const auto& C : Cases) {
+        TPWTestTree T;
+        TEnhancementItem* E = T.Work->Party()->EnhancementW();
+        E->SetActualValue(rcPreparation, Money("12.5"));
+        E->SetExclude(C.Exclude);
+        T.Work->Party()->SaveEnhancement();
+        TExportingDocument Document;
+        LinePart EP(&Document);
+        TExportingBillSchItem Line(&EP);
+        Line.SetPartyEnh(Money("99"));
+        T.Work->EnhancementBreakdownEx(&Line, nullptr, rcPreparation, QString(), C.OverriddenOnly);
+        EXPECT_EQ(Line.PartyEnh(), C.PartyEnh) << C.Name;
+        EXPECT_EQ(Line.PartyEnhOverride(), C.Override) << C.Name;
+        EXPECT_EQ(Line.HasEnhancement(), !C.PartyEnh.IsZero()) << C.Name;
     }
 }
 

@@ -1,6 +1,6 @@
 // The fixture of the column bills' tests: a bill of parts, each a hearing
 // with an attendance and a court fee; a writer and item numbers of the
-// test's own; and a reader of the table rows of the RTF written.
+// test's own; and the table rows of the RTF written.
 #pragma once
 
 #include "core/casefile/current.h"
@@ -71,46 +71,12 @@ private:
     TExportNumberService* FPrevious = nullptr;
 };
 
-// One table row of the RTF: its cell edges, height and header mark.
-struct TRow
-{
-    QList<int> Edges;
-    int Height = 0;
-    bool Header = false;
-    // Each cell's text, simplified, in order.
-    QStringList Cells;
-    QString Text;
-};
+// The table rows of the RTF, as the tests' reader sees them.
+using TRow = kr::test::TRTFRow;
 
-inline QList<TRow> Rows(QString Rtf)
+inline QList<TRow> Rows(const QString& Rtf)
 {
-    // The writer wraps its long lines.
-    Rtf.remove(u'\r').remove(u'\n');
-    QList<TRow> Out;
-    static const QRegularExpression RowRx(QStringLiteral("\\\\trowd(.*?)\\\\row(?![a-z])"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression EdgeRx(QStringLiteral("\\\\cellx(-?\\d+)"));
-    static const QRegularExpression HeightRx(QStringLiteral("\\\\trrh(-?\\d+)"));
-    for (auto It = RowRx.globalMatch(Rtf); It.hasNext();) {
-        const QString Body = It.next().captured(1);
-        TRow Row;
-        for (auto E = EdgeRx.globalMatch(Body); E.hasNext();)
-            Row.Edges.append(E.next().captured(1).toInt());
-        const auto H = HeightRx.match(Body);
-        Row.Height = H.hasMatch() ? H.captured(1).toInt() : 0;
-        Row.Header = Body.contains(QStringLiteral("\\trhdr"));
-        // The cells' texts that are not empty, one space apart.
-        QStringList Cells = kr::test::RTFVisibleText(QStringLiteral("{") + Body + QStringLiteral("}")).split(u'|');
-        for (QString& Cell : Cells)
-            Cell = Cell.simplified();
-        if (!Cells.isEmpty() && Cells.last().isEmpty())
-            Cells.removeLast();
-        Row.Cells = Cells;
-        Cells.removeAll(QString());
-        Row.Text = Cells.join(u' ');
-        Out.append(Row);
-    }
-    return Out;
+    return kr::test::RTFStructure(Rtf).Rows();
 }
 
 inline void Say(TExportPhrase* Phrase, const char* Text)

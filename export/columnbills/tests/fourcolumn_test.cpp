@@ -98,22 +98,22 @@ TEST_F(FourColumn, TwoHeadingRowsAndEmptyAllowedCells)
         T->ExportBillBody(Bill, deNone);
         const QList<TRow> R = Rows(Source.Rtf());
         ASSERT_GE(R.size(), 4) << C.Name;
-        EXPECT_EQ(R[0].Edges, (QList<int>{600, 6208, 9128, 11282})) << C.Name;
-        EXPECT_EQ(R[0].Text, Q("Amount Claimed Amount Allowed")) << C.Name;
+        EXPECT_EQ(R[0].Edges(), (QList<int>{600, 6208, 9128, 11282})) << C.Name;
+        EXPECT_EQ(R[0].Text(), Q("Amount Claimed Amount Allowed")) << C.Name;
         EXPECT_EQ(R[0].Height, 342);
         EXPECT_TRUE(R[0].Header);
-        EXPECT_EQ(R[1].Edges, C.Edges) << C.Name;
-        EXPECT_EQ(R[1].Text, Q(C.Headings)) << C.Name;
+        EXPECT_EQ(R[1].Edges(), C.Edges) << C.Name;
+        EXPECT_EQ(R[1].Text(), Q(C.Headings)) << C.Name;
         EXPECT_EQ(R[1].Height, 342);
         EXPECT_TRUE(R[1].Header);
         EXPECT_TRUE(R.last().Header);
-        EXPECT_EQ(R.last().Edges, C.Edges) << C.Name;
+        EXPECT_EQ(R.last().Edges(), C.Edges) << C.Name;
         // The court fee's figure stands in the claimed costs column.
         for (const TRow& Row : R)
-            if (Row.Text.contains(Q("fee one"))) {
-                EXPECT_EQ(Row.Text, Q("2 fee one 50.00")) << C.Name;
-                ASSERT_EQ(Row.Cells.size(), 7) << Row.Cells.join(u'|').toStdString();
-                EXPECT_EQ(Row.Cells.indexOf(Q("50.00")), C.CostsCell) << C.Name;
+            if (Row.Text().contains(Q("fee one"))) {
+                EXPECT_EQ(Row.Text(), Q("2 fee one 50.00")) << C.Name;
+                ASSERT_EQ(Row.Texts().size(), 7) << Row.Texts().join(u'|').toStdString();
+                EXPECT_EQ(Row.Texts().indexOf(Q("50.00")), C.CostsCell) << C.Name;
             }
     }
 }

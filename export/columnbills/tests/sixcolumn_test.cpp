@@ -78,23 +78,23 @@ TEST_F(SixColumn, HeadingRowsAndEachFundingInItsGroup)
     Template.ExportBillBody(Bill, deNone);
     const QList<TRow> R = Rows(Source.Rtf());
     ASSERT_GE(R.size(), 4);
-    EXPECT_EQ(R[0].Edges, (QList<int>{600, 5160, 8220, 11280}));
-    EXPECT_EQ(R[0].Text, Q("Legal Aid Inter Partes"));
-    EXPECT_EQ(R[1].Edges, (QList<int>{600, 5160, 6180, 7200, 8220, 9240, 10260, 11280}));
-    EXPECT_EQ(R[1].Text, Q("VAT Disbts. Profit Costs VAT Disbts. Profit Costs"));
+    EXPECT_EQ(R[0].Edges(), (QList<int>{600, 5160, 8220, 11280}));
+    EXPECT_EQ(R[0].Text(), Q("Legal Aid Inter Partes"));
+    EXPECT_EQ(R[1].Edges(), (QList<int>{600, 5160, 6180, 7200, 8220, 9240, 10260, 11280}));
+    EXPECT_EQ(R[1].Text(), Q("VAT Disbts. Profit Costs VAT Disbts. Profit Costs"));
     for (int i : {0, 1}) {
         EXPECT_EQ(R[i].Height, 342);
         EXPECT_TRUE(R[i].Header);
     }
     EXPECT_TRUE(R.last().Header);
-    EXPECT_EQ(R.last().Edges.size(), 8);
+    EXPECT_EQ(R.last().Edges().size(), 8);
 
     // Cells: number, indent, description, then the six money cells.
     for (const TRow& Row : R) {
-        if (Row.Text.contains(Q("fee one")))
-            EXPECT_EQ(Row.Cells.indexOf(Q("50.00")), 7) << Row.Cells.join(u'|').toStdString();
-        if (Row.Text.contains(Q("fee two")))
-            EXPECT_EQ(Row.Cells.indexOf(Q("50.00")), 4) << Row.Cells.join(u'|').toStdString();
+        if (Row.Text().contains(Q("fee one")))
+            EXPECT_EQ(Row.Texts().indexOf(Q("50.00")), 7) << Row.Texts().join(u'|').toStdString();
+        if (Row.Text().contains(Q("fee two")))
+            EXPECT_EQ(Row.Texts().indexOf(Q("50.00")), 4) << Row.Texts().join(u'|').toStdString();
     }
 }
 

@@ -120,28 +120,28 @@ TEST_F(ThreeColumn, TheTableHasItsHeadingAndClosingRows)
     Template.ExportBillBody(Bill, deNone);
     const QList<TRow> R = Rows(Source.Rtf());
     ASSERT_GE(R.size(), 3);
-    EXPECT_EQ(R.first().Edges, (QList<int>{600, 7087, 8504, 9780, 11282}));
+    EXPECT_EQ(R.first().Edges(), (QList<int>{600, 7087, 8504, 9780, 11282}));
     EXPECT_EQ(R.first().Height, 684);
     EXPECT_TRUE(R.first().Header);
-    EXPECT_EQ(R.first().Text.simplified(), Q("VAT Disbts. Profit Costs"));
+    EXPECT_EQ(R.first().Text().simplified(), Q("VAT Disbts. Profit Costs"));
     EXPECT_TRUE(R.last().Header);
-    EXPECT_EQ(R.last().Edges, (QList<int>{600, 7087, 8504, 9780, 11282}));
+    EXPECT_EQ(R.last().Edges(), (QList<int>{600, 7087, 8504, 9780, 11282}));
     for (int i = 1; i + 1 < R.size(); ++i)
         EXPECT_FALSE(R[i].Header) << i;
 
     // Numbered lines run on across the parts; the summary of parts follows.
     QStringList Numbered;
     for (const TRow& Row : R)
-        if (Row.Text.contains(Q("att")) || Row.Text.contains(Q("fee")))
-            Numbered.append(Row.Text);
+        if (Row.Text().contains(Q("att")) || Row.Text().contains(Q("fee")))
+            Numbered.append(Row.Text());
     EXPECT_EQ(Numbered, (QStringList{Q("1 att one"), Q("2 fee one 50.00"), Q("3 att two"), Q("4 fee two 50.00")}));
     const QString Text = kr::test::RTFVisibleText(Source.Rtf());
     EXPECT_TRUE(Text.contains(Q("Summary of parts")));
 
     // A disbursement line: number, indent, description, three money cells.
     for (const TRow& Row : R)
-        if (Row.Text.contains(Q("fee one")))
-            EXPECT_EQ(Row.Edges, (QList<int>{600, 900, 7087, 8504, 9780, 11282}));
+        if (Row.Text().contains(Q("fee one")))
+            EXPECT_EQ(Row.Edges(), (QList<int>{600, 900, 7087, 8504, 9780, 11282}));
 }
 
 TEST_F(ThreeColumn, OnePartHasNoSummaryOfPartsAndNoColumnLinesNoHeadings)
@@ -151,7 +151,7 @@ TEST_F(ThreeColumn, OnePartHasNoSummaryOfPartsAndNoColumnLinesNoHeadings)
     Template.ExportBillBody(Bill, deNone);
     const QList<TRow> R = Rows(Source.Rtf());
     ASSERT_FALSE(R.isEmpty());
-    EXPECT_EQ(R.first().Text.simplified(), QString());
+    EXPECT_EQ(R.first().Text().simplified(), QString());
     EXPECT_FALSE(kr::test::RTFVisibleText(Source.Rtf()).contains(Q("Summary of parts")));
     EXPECT_FALSE(Source.Rtf().contains(Q("\\clbrdrt\\brdrs")));
 }

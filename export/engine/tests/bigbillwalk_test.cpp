@@ -1,8 +1,9 @@
 // A generated case exported as a bill through one export file: the column
-// bill's walk reaches the items of every kind, and the rows it writes are in
-// the saved document.
+// bill's walk reaches the items of every kind, numbers them in order with
+// the hub's counters, and the rows it writes are in the saved document.
 #include "bench/support/bigbill.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "tests/support/countingnumbers.h"
 
 #include <algorithm>
 
@@ -77,6 +78,7 @@ protected:
     TCurrent* Previous = nullptr;
     QTemporaryDir Dir;
     TExportEngine Engine;
+    TCountingExportNumbers Numbers;
 };
 
 TEST_F(BigBillWalk, TheItemLinesReachTheSavedDocument)
@@ -98,6 +100,17 @@ TEST_F(BigBillWalk, TheItemLinesReachTheSavedDocument)
         // miscellaneous disbursements: each kind reaches its writer.
         EXPECT_GE(Count("Att "), 20) << Log.join(u'\n').toStdString();
         EXPECT_GT(Count("Disb "), 0) << Log.join(u'\n').toStdString();
+        // Every line in the columns and every disbursement takes the next
+        // item number, from 1 again in each export.
+        int Expected = 0;
+        for (const QString& Line : Log) {
+            const bool InColumns = Line.startsWith(u"Att ") && Line.contains(u" col=1 ");
+            if (!InColumns && !Line.startsWith(u"Disb "))
+                continue;
+            const QString Number = Line.section(u' ', 1, 1);
+            EXPECT_EQ(Number, QStringLiteral("no=%1").arg(++Expected)) << "run " << Run << ": " << Line.toStdString();
+        }
+        EXPECT_GE(Expected, 20);
         QFile File(R.FName);
         ASSERT_TRUE(File.open(QIODevice::ReadOnly));
         EXPECT_EQ(File.readAll().count("ItemRow"), Count("Att ")) << "run " << Run;

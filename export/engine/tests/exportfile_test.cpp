@@ -5,12 +5,32 @@
 
 #include "export/engine/tests/exportfilefixture.h"
 
+#include "core/bill/part.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/feeearner.h"
+#include "core/work/attlist.h"
+#include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "core/framework/appnames.h"
+#include "writers/xlsx/tests/xlsxfixture.h"
+
+#include <QtCore/QDir>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
 namespace {
 
 using kr::test::Q;
 using kr::test::ExportRun;
 using kr::test::TTestColumnBill;
 using kr::test::TTestEBill;
+using kr::test::TTestWorkbookBill;
 
 // ---- Companion choices -------------------------------------------------------------
 
@@ -72,6 +92,23 @@ TEST_F(Companions, HostsAndFrontSheetsAsTheBillChoosesThem)
     };
     for (const auto& C : FrontSheetAlone)
         EXPECT_EQ(kr::FrontSheetHost(C.Chosen, Q("3 Column IP Bill"), Find), C.Expected) << C.Name;
+
+    TExportingTemplate* Traditional = AddBill("3 Column IP Traditional Bill", false, true);
+    const struct
+    {
+        const char* Name;
+        QStringList Chosen;
+        const char* HostBill;
+        TExportingTemplate* Expected;
+    } ScheduleAlone[] = {
+        {"FirstChosenBill", {Q("Phase Breakdown"), Q("Not Installed Bill"), Q("6 Column IP-LA Bill")},
+         "3 Column IP Traditional Bill", Mixed},
+        {"TheSchedulesOwnHost", {Q("Phase Breakdown")}, "3 Column IP Traditional Bill", Traditional},
+        {"TheDefaultBill", {}, "", IP},
+        {"AnUninstalledOwnHostGivesTheDefault", {}, "Not Installed Bill", IP},
+    };
+    for (const auto& C : ScheduleAlone)
+        EXPECT_EQ(kr::ScheduleHost(C.Chosen, Q(C.HostBill), Q("3 Column IP Bill"), Find), C.Expected) << C.Name;
 
     EXPECT_EQ(kr::BillFrontSheet({Q("Missing Sheet")}, Q("Front Sheet"), Find), Sheet);
     EXPECT_EQ(kr::BillFrontSheet({Q("3 Column IP Bill")}, Q("Missing Sheet"), Find), nullptr)
@@ -196,6 +233,44 @@ TEST_F(ExportRun, AFrontSheetLetsGoOfItsBillTemplate)
     EXPECT_EQ(Sheet->BillTemplate(), nullptr);
 }
 
+TEST_F(ExportRun, AFrontSheetAloneSwitchesTheScheduleOnWithTheBillWhenASectionNeedsOne)
+{
+    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTemplate>);
+    TTemplateFunding IP;
+    IP.IP = true;
+    ASSERT_NE(Engine.InstallExportTemplate(Q("Front Sheet"), Q("TFrontSheetTableTemplate"), Q("Front Sheets"), 0, IP,
+                                           QString(), QString()),
+              nullptr);
+    static_cast<TCategory*>(Cur.Bill()->Categories()->Add(nullptr, -1))->SetDescription(Q("Partner"));
+    auto* FE = static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->Add(nullptr, -1));
+    FE->SetDescription(Q("Ann Hill"));
+    FE->SetCategoryIndex(0);
+    auto* Pt = static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
+    static_cast<TRates*>(Pt->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(200));
+    auto* Doc = static_cast<TAttendance*>(Pt->Documents()->Add(nullptr, -1));
+    Doc->SetDescription(Q("Perusal of papers"));
+    Doc->SetRateClass(rcPreparation);
+    Doc->SetFeeEarnerName(Q("Ann Hill"));
+    Doc->SetTime(30);
+    auto* Bill = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
+    ASSERT_NE(Bill, nullptr);
+    const struct
+    {
+        const char* Name;
+        TBillShowInSchedule DocumentsInSchedule;
+        bool Expected;
+    } Cases[] = {
+        {"DocumentsInTheBill", bssNever, false},
+        {"DocumentsInASchedule", bssAlways, true},
+    };
+    for (const auto& C : Cases) {
+        Choices()->SetScheduleWithBill(false);
+        Bill->DocsProperties()->SetShowInSchedule(C.DocumentsInSchedule);
+        ASSERT_NE(WriteOne(edFrontSheet, "Front Sheet", edtRTF, ptNone), nullptr) << C.Name;
+        EXPECT_EQ(Choices()->ScheduleWithBill(), C.Expected) << C.Name;
+    }
+}
+
 TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
 {
     Choices()->SetBill(false);
@@ -214,6 +289,120 @@ TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
     EXPECT_EQ(Bill->FSTemplate(), nullptr);
     EXPECT_EQ(Bill->ISIP(), WasIP);
     EXPECT_EQ(Bill->ISCLS(), WasCLS);
+}
+
+// ---- Workbook bills ---------------------------------------------------------------
+
+// A template that fills a shipped workbook, with the workbook in the
+// program's folder of shipped workbooks for the length of the test.
+class WorkbookBill : public ExportRun
+{
+protected:
+    void SetUp() override
+    {
+        ExportRun::SetUp();
+        TTemplateFunding IP;
+        IP.IP = true;
+        ASSERT_NE(Engine.InstallExportTemplate(Q("New Bill (Precedent S)"), Q("TJBillTemplate"),
+                                               Q("Electronic Bill Templates"), 0, IP, QString(), QString()),
+                  nullptr);
+        ASSERT_TRUE(QDir().mkpath(kr::XLSXTemplatesPath()));
+        Shipped = kr::XLSXTemplatesPath() + QLatin1Char('/') + TTestWorkbookBill::Shipped;
+        kr::test::XlsxFixture().Save(Shipped);
+        static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1))->SetDescription(Q("Detailed assessment"));
+        Choices()->SetJBill(true);
+        Choices()->SetFileTypeRTF(false);
+        Choices()->SetFileTypeXLS(true);
+    }
+    void TearDown() override
+    {
+        QFile::remove(Shipped);
+        ExportRun::TearDown();
+    }
+    // The text or number of a cell of the first sheet of a written workbook.
+    static QString Cell(const QByteArray& Workbook, const char* Ref)
+    {
+        const TXLSXiPackage P = TXLSXiPackage::FromBytes(Workbook);
+        const auto Load = [&P](pugi::xml_document& Doc, const char* Name) {
+            const TXLSXiPackage::TEntry* E = P.Find(QString::fromLatin1(Name));
+            return E && Doc.load_buffer(E->Data.constData(), size_t(E->Data.size()));
+        };
+        pugi::xml_document Sheet, Strings;
+        if (!Load(Sheet, "xl/worksheets/sheet1.xml"))
+            return QStringLiteral("(no sheet)");
+        const pugi::xml_node C = Sheet.document_element().child("sheetData").find_node(
+            [Ref](const pugi::xml_node& N) { return std::strcmp(N.attribute("r").value(), Ref) == 0
+                                                    && std::strcmp(N.name(), "c") == 0; });
+        if (!C)
+            return QStringLiteral("(no cell)");
+        const QString Value = QString::fromUtf8(C.child("v").text().get());
+        if (std::strcmp(C.attribute("t").value(), "s") != 0 || !Load(Strings, "xl/sharedStrings.xml"))
+            return Value;
+        pugi::xml_node Si = Strings.document_element().child("si");
+        for (int I = Value.toInt(); I > 0 && Si; --I)
+            Si = Si.next_sibling("si");
+        QString Text;
+        for (const pugi::xpath_node& T : Si.select_nodes(".//t"))
+            Text += QString::fromUtf8(T.node().text().get());
+        return Text;
+    }
+    static QByteArray Read(const QString& FileName)
+    {
+        QFile File(FileName);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    }
+    QString Shipped;
+};
+
+TEST_F(WorkbookBill, TheExportFillsTheShippedWorkbookAndSavesItAsTheOutput)
+{
+    UI.SetDataChangedFlag(false);
+    ASSERT_TRUE(Engine.StartExport(ptNone, edJBill, Q("New Bill (Precedent S)"), false, dtFiles))
+        << (Prompts.Messages + Prompts.Questions).join(u'\n').toStdString();
+    const QString Out = Dir.filePath(Q("Harbour v Quay (New Bill (Precedent S)).xlsx"));
+    const QByteArray Written = Read(Out);
+    ASSERT_FALSE(Written.isEmpty()) << Out.toStdString();
+    EXPECT_EQ(Cell(Written, "B4"), Q("Filled by New Bill (Precedent S)"));
+    EXPECT_EQ(Cell(Written, "F4"), QString::number(JBill()->Schedules()->PartRefs()->Count()))
+        << "the document of this export reached the template";
+    EXPECT_EQ(Cell(Written, "B3"), Q("Description")) << "the template's own cells are kept";
+    EXPECT_EQ(Cell(Read(Shipped), "B4"), Q("(no cell)")) << "the shipped workbook itself is not changed";
+    EXPECT_EQ(Engine.XLSXi(), nullptr) << "the filler is let go";
+    EXPECT_EQ(kr::ExportXLSXInjector(), nullptr);
+    EXPECT_EQ(Viewer.Launched, QStringList{Out});
+    EXPECT_FALSE(UI.DataChangedFlag());
+}
+
+TEST_F(WorkbookBill, APreviewShowsTheFilledWorkbookWithTheTemplatesPreviewInformation)
+{
+    Choices()->SetJBill(false);
+    ASSERT_TRUE(Engine.StartExport(ptXLSX, edJBill, Q("New Bill (Precedent S)"), false, dtFiles));
+    ASSERT_TRUE(Viewer.Preview.ShowsWorkbook());
+    EXPECT_EQ(Cell(Viewer.Preview.Workbook(), "B4"), Q("Filled by New Bill (Precedent S)"));
+    EXPECT_EQ(Viewer.Preview.XLSPreviewInfo(), (QList<double>{1.5, 2.5}));
+    EXPECT_EQ(Viewer.Preview.XLSPageOffset(), 3);
+    EXPECT_TRUE(Viewer.Launched.isEmpty());
+    EXPECT_FALSE(Choices()->JBill()) << "the preview's own switch is off again";
+}
+
+TEST_F(WorkbookBill, ATemplateThatWritesNoSpreadsheetsWritesNothingAndSaysNothing)
+{
+    Engine.FindTemplate(Q("New Bill (Precedent S)"), false)->SetCanDoXLS(false);
+    ASSERT_FALSE(Engine.StartExport(ptNone, edJBill, Q("New Bill (Precedent S)"), false, dtFiles));
+    EXPECT_EQ(TTestWorkbookBill::Fills, 0);
+    EXPECT_TRUE(Prompts.Messages.isEmpty() && Prompts.Questions.isEmpty())
+        << (Prompts.Messages + Prompts.Questions).join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(Dir.filePath(Q("Harbour v Quay (New Bill (Precedent S)).xlsx"))));
+}
+
+TEST_F(WorkbookBill, AMissingShippedWorkbookIsReportedAndNothingIsWritten)
+{
+    QFile::remove(Shipped);
+    ASSERT_FALSE(Engine.StartExport(ptNone, edJBill, Q("New Bill (Precedent S)"), false, dtFiles));
+    EXPECT_EQ(Prompts.Questions.filter(Q("Could not find the following XLSX Template:")).size(), 1)
+        << Prompts.Questions.join(u'\n').toStdString();
+    EXPECT_EQ(TTestWorkbookBill::Fills, 0);
+    EXPECT_FALSE(QFile::exists(Dir.filePath(Q("Harbour v Quay (New Bill (Precedent S)).xlsx"))));
 }
 
 } // namespace

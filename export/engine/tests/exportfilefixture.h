@@ -16,6 +16,7 @@
 #include "core/model/casedetails.h"
 #include "core/model/party.h"
 #include "export/billmodel/columnbill.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/ebilltemplates.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
@@ -29,6 +30,7 @@
 #include "tests/support/recordingui.h"
 #include "writers/previewservice.h"
 #include "writers/rtfengine.h"
+#include "writers/xlsx/xlsxinjector.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -72,6 +74,42 @@ public:
     }
 };
 
+// A workbook bill that fills its shipped workbook through the filler the
+// export opened: the template's name and the document's part references.
+class TTestWorkbookBill final : public TXLSXTemplate
+{
+public:
+    TTestWorkbookBill(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS, bool IP,
+                      bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate, TGridObject* Parent = nullptr)
+        : TXLSXTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, Parent)
+    {
+        SetCanDoXLS(true);
+        FCanPreviewExcel = true;
+        SetWantEBillExport(false);
+    }
+    void BuildEBill(TExportingDocument*, bool, bool) override {}
+    QString XLSXTemplateName(TExportingDocument*, bool) override { return Shipped; }
+    QList<double> PreviewInfo() const override { return {1.5, 2.5}; }
+    int32_t PageOffset() const override { return 3; }
+    void XLSExport(TExportingDocument* Doc, bool Preview) override
+    {
+        TXLSXTemplate::XLSExport(Doc, Preview);
+        TXLSXInjector* Filler = kr::ExportXLSXInjector();
+        ++Fills;
+        if (!Filler)
+            return;
+        TXLSXiStyle Text(Filler);
+        StyleTextCell(Text, true);
+        if (TXLSXiTable* Table = Filler->FindTable(QStringLiteral("table1"))) {
+            Table->AddString(QStringLiteral("Filled by ") + Name(), 2, 4, Text);
+            auto* Bill = dynamic_cast<TJBill*>(Doc);
+            Table->AddInteger(Bill ? Bill->Schedules()->PartRefs()->Count() : -1, 6, 4, Text);
+        }
+    }
+    static inline QString Shipped = QStringLiteral("Fixture E-Bill.xlsx");
+    static inline int Fills = 0;
+};
+
 // The preview window an export fills, without a window.
 class TPreviewUI final : public TExportUIService
 {
@@ -101,6 +139,7 @@ protected:
         kr::test::TemplateStore::SetUp();
         kr::RegisterTemplateClass(Q("T3ColTable"), &kr::MakeTemplate<TTestColumnBill>);
         kr::RegisterTemplateClass(Q("TJBillXMLTemplate"), &kr::MakeTemplate<TTestEBill>);
+        kr::RegisterTemplateClass(Q("TJBillTemplate"), &kr::MakeTemplate<TTestWorkbookBill>);
         RegisterCaseFileClasses();
         RegisterExportOptionsClasses();
         RegisterBillModelClasses();
@@ -121,6 +160,7 @@ protected:
         Choices()->SetBillTemplate(Q("3 Column IP Bill"));
         TTestColumnBill::Exports = 0;
         TTestColumnBill::Throw = false;
+        TTestWorkbookBill::Fills = 0;
     }
     void TearDown() override
     {

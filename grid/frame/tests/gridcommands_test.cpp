@@ -14,6 +14,7 @@
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
 #include "core/model/category.h"
+#include "core/model/enhancement.h"
 #include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
@@ -612,6 +613,16 @@ TEST_F(Commands, RoutineCountsStepByOneWithTheirSoundAndWarnings)
     EXPECT_EQ(Row->LettersOut(), 1);
     EXPECT_EQ(Audio.Played.last(), cstLO);
 
+    // The uncoded items of an all-funding bill are removed the way they
+    // were made: one a click, with its sound.
+    ASSERT_EQ(Bill->ShowCLSIP(), btAll);
+    C.SetRoutines(cgcTC, Row, true, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 1);
+    EXPECT_EQ(Audio.Played.size(), 4);
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join('|').toStdString();
+    C.SetRoutines(cgcTC, Row, false, false);
+    EXPECT_EQ(Row->TelephoneCalls(), 2);
+
     // With coding and no routine phase in a budget-phase bill: the warning,
     // Cancel changes nothing, "All" adds and quiets the next one.
     ASSERT_TRUE(Host->IP());
@@ -637,6 +648,87 @@ TEST_F(Commands, RoutineCountsStepByOneWithTheirSoundAndWarnings)
         Cur.SetPartyWork(nullptr);
     }
     Host.reset();
+}
+
+namespace {
+// An open window of one kind that counts the selection messages it gets.
+class CountingWindow final : public QObject, public THubWindow
+{
+public:
+    explicit CountingWindow(TkrWindowType Type) : FType(Type) {}
+    TkrWindowType HubWindowType() const override { return FType; }
+    QObject* MessageTarget() override { return this; }
+    bool event(QEvent* E) override
+    {
+        if (TkrMessageEvent::MessageOf(E) == int(TkrMessage::SelectionChanged))
+            ++Heard;
+        return QObject::event(E);
+    }
+    int Heard = 0;
+
+private:
+    TkrWindowType FType;
+};
+} // namespace
+
+// The window commands reach the hub: notes, the windows of the selection
+// and of its parents (from the actions and from the pop-up's own items),
+// the enhancement make-up of the selected attendance, and the selection
+// message to the imported-work window while it is open.
+TEST_F(Commands, WindowCommandsGoThroughTheHub)
+{
+    auto* Att = static_cast<TAttendance*>(Part->Documents()->Add(nullptr, -1));
+    TEnhancementItem* E = Part->EnhancementW();
+    E->SetActualValue(rcPreparation, Currency::FromPounds(5));
+    Part->SaveEnhancement();
+    QList<TkrWindowType> Opened;
+    for (TkrWindowType Type : {wtNotes, wtDocuments, wtParts})
+        H.RegisterOpener(Type, [&Opened, Type] { Opened << Type; });
+    Open(wtDocuments, QStringLiteral("DocumentsGrid"));
+    ASSERT_EQ(Frame->SelectedObjects().size(), 1);
+    CountingWindow Imported(wtImportedAtts);
+    H.Dispatch().RegisterWindow(&Imported);
+
+    Frame->aSelectAll->trigger();
+    QCoreApplication::processEvents();
+    const int Heard = Imported.Heard;
+    EXPECT_GE(Heard, 1);
+    H.Dispatch().UnRegisterWindow(&Imported);
+    Frame->aSelectAll->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Imported.Heard, Heard) << "a closed window hears nothing";
+
+    Prompts.Messages.clear();
+    Frame->aEnhancementComposition->trigger();
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Prompts.Messages[0], Att->EnhancementComposition());
+    EXPECT_TRUE(Prompts.Messages[0].contains(QStringLiteral("Part Enhancement: 5%"))) << Prompts.Messages[0].toStdString();
+    // Nothing to show, nothing shown.
+    E->SetActualValue(rcPreparation, Currency());
+    Part->SaveEnhancement();
+    Frame->aEnhancementComposition->trigger();
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+
+    Frame->aNotes->trigger();
+    Frame->aHelp->trigger();
+    Frame->aStreamSize->trigger();
+    // The documents have no original window to open (the action is off).
+    Frame->aOpenOriginalWindow->trigger();
+    Frame->aOpenParentWindow->trigger();
+    EXPECT_EQ(Opened, (QList<TkrWindowType>{wtNotes, wtParts}));
+    Frame->aOpenOriginalWindowExecute();
+    EXPECT_EQ(Opened.last(), wtDocuments);
+
+    // The pop-up's items follow the menu's rule for the list, not the
+    // actions'; the stream-size item stays hidden.
+    Frame->aOpenOriginalWindow->setEnabled(true);
+    Frame->GridPopUpMenuPopup();
+    EXPECT_FALSE(Frame->OpenOriginalWindow1->isEnabled());
+    EXPECT_TRUE(Frame->OpenParentWindow1->isEnabled());
+    EXPECT_FALSE(Frame->miStreamSize->isVisible());
+    Opened.clear();
+    Frame->OpenParentWindow1->trigger();
+    EXPECT_EQ(Opened, QList<TkrWindowType>{wtParts});
 }
 
 // Splitting a part at a date through its dialog and merging two parts
@@ -703,13 +795,13 @@ TEST_F(Commands, DeletingCounselWithFeesAndMergingFeeEarnersUndoToTheSameBody)
     ASSERT_EQ(Entries(), 1);
     EXPECT_EQ(Newest()->UndoType(), udDeleteItem);
     UndoWithoutEditor();
-    // The counsel and the fee's link to them come back; the grid makes the
-    // first counsel current afterwards, which the body records, so the
-    // bodies are compared with the same row current.
+    // The counsel and the fee's link to them come back, and the restored
+    // counsel is current again in the list and the grid.
     ASSERT_EQ(Cur.Bill()->Counsel()->Count(), 2);
     auto* Restored = static_cast<TDisbursement*>(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->MiscDisbs()->GetItem(0));
     EXPECT_EQ(Restored->DataString(cgcCounsel, false, false), QStringLiteral("Mr Stone"));
-    Cur.Bill()->Counsel()->SetCurrentItemIndex(1);
+    EXPECT_EQ(Cur.Bill()->Counsel()->CurrentItemIndex(), 1);
+    EXPECT_EQ(Frame->CurrentRowR(), 1);
     EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), WithCounsel);
     Host.reset();
 
@@ -765,7 +857,7 @@ TEST_F(Commands, TheMenuOffersTheCopyAndMoveTargetsOfTheSelection)
     Cur.SetPart(Part);
     Open(wtDocuments, QStringLiteral("DocumentsGrid"));
     SelectRows({0});
-    Cmd().FillCopyMoveMenus();
+    Frame->GridPopUpMenuPopup();
     ASSERT_TRUE(Frame->CopyToMenu->menuAction()->isVisible());
     QStringList Copy;
     for (QAction* A : Frame->CopyToMenu->actions())

@@ -1,0 +1,252 @@
+// The six-column bill in its table layout over a generated 100,000-item
+// case file, from the loaded document to the written RTF, beside the
+// writers' plain 100,000-row table on the same machine. The goal: under
+// 3 s, and at most four times the plain table.
+//
+// A second run times the stages on their own: the export model (commit,
+// feed, calculate, sort), the walk of the bill with its phrase evaluation,
+// the rows handed to the RTF writer, and the assembly and save of the
+// document's bytes.
+#include "bench/support/bigbill.h"
+#include "bench/support/rtftable.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/diskfile.h"
+#include "core/casefile/file.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/registry.h"
+#include "core/model/casedetails.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/columnbills/columnbillsclasses.h"
+#include "export/columnbills/sixcoltable.h"
+#include "export/engine/exportengine.h"
+#include "export/engine/exportfile.h"
+#include "export/engine/exportwizardoptions.h"
+#include "export/options/billexportchoices.h"
+#include "export/options/exportoptionsclasses.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "writers/rtfengine.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int64_t Items = 100000;
+const QString BillName = QStringLiteral("6 Column IP-LA Bill");
+const QString TimedName = QStringLiteral("6 Column IP-LA Bill (timed)");
+
+long PeakRssKiB()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
+}
+
+using TClock = std::chrono::steady_clock;
+
+double Seconds(TClock::time_point From) { return std::chrono::duration<double>(TClock::now() - From).count(); }
+
+// The six-column table bill that keeps the time its rows spend in the
+// writer: every line of the table layout is written through ExportRow.
+class TTimedSixColTable final : public T6ColTable
+{
+public:
+    using T6ColTable::T6ColTable;
+    void ExportRow(const QString& Number, const TRTFText& Desc, const TRTFText& Amount, const TMoney& Money,
+                   const QString& Style, bool DoIndent, bool DoAmount, bool DoSchedules, bool DoAmountLines,
+                   bool LineAbove, bool LineBelow, const QStringList* Notes) override
+    {
+        const auto Start = TClock::now();
+        T6ColTable::ExportRow(Number, Desc, Amount, Money, Style, DoIndent, DoAmount, DoSchedules, DoAmountLines,
+                              LineAbove, LineBelow, Notes);
+        RowSeconds += Seconds(Start);
+        ++Rows;
+    }
+    static inline double RowSeconds = 0;
+    static inline int64_t Rows = 0;
+};
+
+// Registry, settings and the open case of the generated file, kept for the
+// whole run.
+struct TBenchCase
+{
+    TBenchCase()
+    {
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, Dir.filePath(QStringLiteral("user")));
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Dir.filePath(QStringLiteral("machine")));
+        qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toUtf8());
+        RegisterCaseFileClasses();
+        RegisterExportOptionsClasses();
+        RegisterBillModelClasses();
+        RegisterColumnBillClasses();
+        Previous = InstallCurrent(&Cur);
+        Cur.SetMyFile(kr::bench::MakeBigCaseFile(Items));
+        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
+        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(QStringLiteral("Big Case.krxd")));
+        TTemplateFunding Funding;
+        Funding.IP = true;
+        Funding.CLS = true;
+        // The timed bill is made while the class name makes it, then the
+        // class name makes the bill itself again.
+        const QString ClassName = QStringLiteral("T6ColTable");
+        kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<TTimedSixColTable>);
+        Engine.InstallExportTemplate(TimedName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
+        kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<T6ColTable>);
+        Engine.InstallExportTemplate(BillName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
+        auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
+        Choices->SetBill(true);
+        Engine.WizardOptions().SetViewRTF(false);
+    }
+    ~TBenchCase() { InstallCurrent(Previous); }
+
+    QString FName(const QString& Template) const
+    {
+        return Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(Template));
+    }
+
+    QTemporaryDir Dir;
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TExportEngine Engine;
+};
+
+// Made on first use and freed by main while the program's own statics
+// still stand.
+std::unique_ptr<TBenchCase> TheCase;
+
+TBenchCase& Case()
+{
+    if (!TheCase)
+        TheCase = std::make_unique<TBenchCase>();
+    return *TheCase;
+}
+
+// The plain table's time a pass, for the ratio the bill is held to.
+double TableSeconds = 0;
+
+// The writers' table of 100,000 rows, written and saved.
+void BM_PlainRTFTable(benchmark::State& State)
+{
+    QTemporaryDir Dir;
+    const std::vector<QString> Texts = kr::bench::RTFTableTexts();
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        TkrRTFEngine Rtf;
+        Rtf.SetFileName(Dir.filePath(QStringLiteral("table.rtf")));
+        kr::bench::WriteRTFTable(Rtf, Texts);
+        if (!Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        Total += Seconds(Start);
+    }
+    TableSeconds = Total / double(State.iterations());
+    State.counters["rows"] = kr::bench::RtfTableRows;
+}
+BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole export of one file, as Create Bill makes it: no viewer.
+void BM_SixColumnTableBillToRTF(benchmark::State& State)
+{
+    TBenchCase& C = Case();
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        TExportFileRequest R;
+        R.FName = C.FName(BillName);
+        R.FileType = edtRTF;
+        R.Doc = edBill;
+        R.Template = BillName;
+        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            State.SkipWithError("nothing written");
+        Total += Seconds(Start);
+    }
+    const double PerPass = Total / double(State.iterations());
+    State.counters["bytes"] = double(QFile(C.FName(BillName)).size());
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+    if (TableSeconds > 0)
+        State.counters["x_plain_table"] = PerPass / TableSeconds;
+}
+BENCHMARK(BM_SixColumnTableBillToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same export in its stages, each timed on its own; the shares are of
+// their sum.
+void BM_SixColumnTableBillStages(benchmark::State& State)
+{
+    TBenchCase& C = Case();
+    TBill* Bill = C.Cur.Bill();
+    auto* Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+    TExportingTemplate* T = C.Engine.FindTemplate(TimedName, false);
+    if (!Doc || !dynamic_cast<TTimedSixColTable*>(T)) {
+        State.SkipWithError("no bill or no template");
+        return;
+    }
+    double Model = 0, Walk = 0, Rows = 0, Assemble = 0, Save = 0;
+    for (auto _ : State) {
+        auto Start = TClock::now();
+        Doc->Reset();
+        Doc->Clear();
+        T->SetTemplateVariables(Doc);
+        Bill->CommitExportParts(bekBill, T->SplitCLSIP());
+        bool NotClaimed = false;
+        Bill->AddWorkToBill(NotClaimed, dtFiles);
+        Model += Seconds(Start);
+
+        TkrRTFEngine& RTF = C.Engine.CreateRTF();
+        RTF.SetFileName(C.FName(TimedName));
+        TTimedSixColTable::RowSeconds = 0;
+        TTimedSixColTable::Rows = 0;
+        Start = TClock::now();
+        T->ApplyFontSettings();
+        T->RTFExport(Doc);
+        Walk += Seconds(Start);
+        Rows += TTimedSixColTable::RowSeconds;
+
+        Start = TClock::now();
+        benchmark::DoNotOptimize(RTF.RTFBytes());
+        Assemble += Seconds(Start);
+        Start = TClock::now();
+        RTF.SaveToFile();
+        Save += Seconds(Start);
+        T->RestoreCLSIPState();
+        C.Engine.FreeRTF();
+    }
+    const double n = double(State.iterations());
+    const double Phrases = Walk - Rows; // the walk less its rows: evaluating the phrases and figures
+    const double Writing = Rows + Assemble + Save;
+    const double Sum = Model + Walk + Assemble + Save;
+    State.counters["model_s"] = Model / n;
+    State.counters["phrases_s"] = Phrases / n;
+    State.counters["writing_s"] = Writing / n;
+    State.counters["rows_s"] = Rows / n;
+    State.counters["assemble_s"] = Assemble / n;
+    State.counters["save_s"] = Save / n;
+    State.counters["model_share"] = Model / Sum;
+    State.counters["phrases_share"] = Phrases / Sum;
+    State.counters["writing_share"] = Writing / Sum;
+    State.counters["table_rows"] = double(TTimedSixColTable::Rows);
+}
+BENCHMARK(BM_SixColumnTableBillStages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheCase.reset();
+    return 0;
+}

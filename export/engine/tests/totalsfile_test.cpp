@@ -1,0 +1,94 @@
+// "Create Bill" with the totals option on writes the totals the bill's
+// schedules computed beside the exported document.
+#include "bench/support/bigbill.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/registry.h"
+#include "core/framework/krxml.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/engine/currentexportcase.h"
+#include "export/engine/exportwizardoptions.h"
+#include "export/engine/tests/exportfilefixture.h"
+
+#include <QtCore/QDir>
+
+namespace kr::test {
+namespace {
+
+class TotalsFile : public ExportRun
+{
+protected:
+    void SetUp() override
+    {
+        ExportRun::SetUp();
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
+        Cur.SetMyFile(kr::bench::MakeBigCaseFile(12));
+        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(Q("Harbour v Quay.krxd")));
+        Choices()->SetBill(true);
+        Choices()->SetBillTemplate(Q("3 Column IP Bill"));
+        Engine.WizardOptions().SetXMLTotals(true);
+    }
+    QStringList Written(const QString& Filter) const
+    {
+        return QDir(Dir.path()).entryList({Filter}, QDir::Files, QDir::Name);
+    }
+    TExportingBillSchedules* BillSchedules() const
+    {
+        return dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill())->Schedules();
+    }
+    QTemporaryDir Machine;
+};
+
+TEST_F(TotalsFile, TheBillsComputedTotalsAreSavedBesideTheDocument)
+{
+    TCurrentExportCase Case;
+    EXPECT_EQ(Case.Schedules(edBill), BillSchedules());
+    EXPECT_EQ(Case.Schedules(edReport), nullptr);
+
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    ASSERT_EQ(Written(Q("*Totals.xml")), QStringList{Q("Harbour v Quay (3 Column IP Bill) Totals.xml")});
+
+    TExportingBillSchedules* Sch = BillSchedules();
+    ASSERT_GT(Sch->TotalProfit(), Currency()) << "the generated bill has profit costs";
+    TXmlDocument Saved;
+    Saved.LoadFromFile(Dir.filePath(Q("Harbour v Quay (3 Column IP Bill) Totals.xml")));
+    const TXmlNode Root = Saved.Root();
+    EXPECT_EQ(Root.Name(), Q("ExportedTotals"));
+    const struct
+    {
+        const char* Name;
+        Currency Value;
+    } Cases[] = {
+        {"RecordedProfitNet", Sch->TotalProfit()},
+        {"RecordedProfitVat", Sch->TotalProfitVat()},
+        {"TotalCounselNet", Sch->TotalCounsel()},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(Root.FindChild(Q(C.Name)).Text(), RoundedMoneyToStr(C.Value)) << C.Name;
+}
+
+TEST_F(TotalsFile, NoTotalsWithoutTheOptionOrForAPreview)
+{
+    Engine.WizardOptions().SetXMLTotals(false);
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    Engine.WizardOptions().SetXMLTotals(true);
+    ASSERT_TRUE(Engine.StartExport(ptRTF, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    EXPECT_TRUE(Written(Q("*Totals*")).isEmpty());
+}
+
+TEST_F(TotalsFile, TheTotalsProcessorGetsTheBillsTwoFiles)
+{
+    kr::TRegistry Reg(kr::TRegistryRoot::LocalMachine);
+    ASSERT_TRUE(Reg.OpenKey(Q("\\Software\\Karvell\\Tarnwick"), true));
+    Reg.CloseKey();
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    EXPECT_TRUE(Written(Q("*Totals.xml")).isEmpty());
+    const QString Base = Dir.filePath(Q("Harbour v Quay (3 Column IP Bill)"));
+    EXPECT_EQ(Engine.LastTarnwickPartsFile(), Base + Q(".totals.csv"));
+    EXPECT_EQ(Engine.LastTarnwickDisbsFile(), Base + Q(".disbursements.csv"));
+    EXPECT_TRUE(QFile::exists(Base + Q(".totals.csv")));
+    EXPECT_TRUE(QFile::exists(Base + Q(".disbursements.csv")));
+}
+
+} // namespace
+} // namespace kr::test
