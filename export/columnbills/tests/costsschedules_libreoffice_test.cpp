@@ -107,6 +107,12 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
 {
     const TExportingBillSchedules* Sch = Bill->Schedules();
     ASSERT_FALSE(Sch->GrandTotal().IsZero());
+    // The bill's figures, before the legal-aid schedule recalculates the
+    // schedules for its own parts.
+    QStringList Expected{Q("VAT"), Q("Charges"), Q("Allowed")};
+    for (const TExportingBillPart* Part : {First, Second})
+        Expected << Money(Part->ActualVatTotalIP()) << Money(Part->TotalDisbsIP()) << Money(Part->ActualProfitIP());
+    Expected << QStringLiteral("£") + Money(Sch->GrandTotal());
     QStringList Files;
     for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"}) {
         auto T = Make(Name, true);
@@ -132,15 +138,8 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
         kr::test::pdf::ConvertToText(Converter, Files, Dir.filePath(Q("pdf")), true);
     ASSERT_TRUE(Pdf.Error.isEmpty()) << Pdf.Error.toStdString();
 
-    for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"}) {
-        const QString Text = Pdf.Text.value(Q(Name));
-        QStringList Expected{Q("VAT"), Q("Charges"), Q("Allowed")};
-        for (const TExportingBillPart* Part : {First, Second})
-            Expected << Money(Part->ActualVatTotalIP()) << Money(Part->TotalDisbsIP())
-                     << Money(Part->ActualProfitIP());
-        Expected << QStringLiteral("£") + Money(Sch->GrandTotal());
-        EXPECT_TRUE(kr::test::pdf::InOrder(Text, Expected)) << Name;
-    }
+    for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"})
+        EXPECT_TRUE(kr::test::pdf::InOrder(Pdf.Text.value(Q(Name)), Expected)) << Name;
 
     // The breakdown's figures, pounds and pence apart as its column format
     // writes them; no non-budgeted costs anywhere.
