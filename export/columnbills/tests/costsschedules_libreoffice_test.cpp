@@ -133,6 +133,12 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
     Legal->SetHostBillForCLSSchedule(Column);
     Files << Write(*Legal, Q("Schedule"));
     Legal->SetHostBillForCLSSchedule(nullptr);
+    const auto* CLSPart = dynamic_cast<TExportingBillPart*>(Sch->CLSScheduleParts()->GetItem(0));
+    ASSERT_NE(CLSPart, nullptr);
+    const QString ScheduleVat = Money(CLSPart->ActualVatTotalCLS());
+    const QString ScheduleProfit = Money(CLSPart->ActualProfitCLS());
+    const QString ScheduleTotal = Money(Sch->GrandTotal());
+    ASSERT_FALSE(CLSPart->ActualProfitCLS().IsZero());
 
     const kr::test::pdf::TPdfTexts Pdf =
         kr::test::pdf::ConvertToText(Converter, Files, Dir.filePath(Q("pdf")), true);
@@ -168,7 +174,14 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
                                                       Q("Schedule of inter partes costs at Legal Aid prescribed rates"),
                                                       Q("att two")}));
     EXPECT_EQ(Numbered.match(ScheduleText).captured(1), HostNumber) << ScheduleText.toStdString();
-    EXPECT_FALSE(ScheduleText.contains(Q("att one")));
+    EXPECT_FALSE(ScheduleText.contains(Q("att one"))) << ScheduleText.toStdString();
+    // Its part total and grand total as the schedule's own calculation
+    // gave them, the columns whole on the page.
+    EXPECT_TRUE(kr::test::pdf::InOrder(ScheduleText, {Q("Claim 7"), Q("att two"), ScheduleVat, ScheduleProfit,
+                                                      ScheduleProfit, Q("£") + ScheduleTotal}))
+        << "the line, the part's total, the summary";
+    // The line's amount and profit costs, the part's total, the summary.
+    EXPECT_EQ(ScheduleText.count(ScheduleProfit), 4) << ScheduleText.toStdString();
 }
 
 } // namespace

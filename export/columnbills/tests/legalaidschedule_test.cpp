@@ -246,6 +246,11 @@ TEST_F(LegalAidSchedule, HeadingRowsAndTitle)
     const QString Title = Rtf.section(Q("\\trowd"), 4, 4);
     EXPECT_TRUE(Title.contains(Q("\\clbrdrt\\brdrw15\\brdrs\\clbrdrb\\brdrw15\\brdrs"))) << Title.toStdString();
     EXPECT_FALSE(Rtf.section(Q("\\trowd"), 5, 5).contains(Q("\\clbrdrt")));
+    // A paragraph stands between the heading's rows and the table's, so
+    // that no reader joins them into one table.
+    const qsizetype Table = Rtf.indexOf(Q("\\trhdr"));
+    const qsizetype LastHeadingRow = Rtf.lastIndexOf(Q("\\row"), Table);
+    EXPECT_TRUE(Rtf.mid(LastHeadingRow, Table - LastHeadingRow).contains(Q("\\par"))) << Rtf.toStdString();
 }
 
 TEST_F(LegalAidSchedule, WithoutAHostItNumbersItsOwnItems)
