@@ -284,6 +284,28 @@ TEST_F(LegalAidSchedule, UnderGraphicLinesTheTableStartsOnTheNextPage)
         const QString Between = Rtf.mid(Title, Table - Title);
         EXPECT_EQ(Between.contains(Q("\\sect")), C.Break) << int(C.Lines);
     }
+
+    // With the bill's lines graphic too, the heading's section has none and
+    // the table's has them.
+    Bill->SetColumnLines(bclGraphic);
+    Bill->SetCLSSchColumnLines(bclGraphic);
+    TestRTFSource Source;
+    Source.Writer.SetDestination(wpdWord);
+    Schedule.RTFExport(Bill);
+    const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Source.Rtf());
+    auto SectionWith = [&](const QString& Text) -> const kr::test::TRTFSection* {
+        for (const kr::test::TRTFSection& S : Doc.Sections)
+            for (const kr::test::TRTFBlock& B : S.Body)
+                if (B.Text().contains(Text))
+                    return &S;
+        return nullptr;
+    };
+    const kr::test::TRTFSection* Heading = SectionWith(Q("IP at LA rates"));
+    const kr::test::TRTFSection* Body = SectionWith(Q("att two"));
+    ASSERT_TRUE(Heading && Body);
+    EXPECT_NE(Heading, Body);
+    EXPECT_TRUE(Heading->Shapes.isEmpty());
+    EXPECT_FALSE(Body->Shapes.isEmpty());
 }
 
 TEST_F(LegalAidSchedule, FlagsAndTemplateVariables)
