@@ -1,10 +1,12 @@
 // The whole program from its start to its end: the Release karvell run as a
 // process, offscreen, with a home folder of its own, closing itself once the
 // main window and the first window of the welcome step are up and the event
-// loop is idle. A first start (an empty home) and a start with an earlier
-// run's settings, in both editions. The program's start-up marks give the
-// shares: the time to main(), the hub's start-up by step, the main window,
-// the first paint; the peak memory is the process's own.
+// loop is idle. The splash shows without its three-second hold
+// (KARVELL_SPLASH_NO_HOLD), which is no work of the program's. A first start
+// (an empty home) and a start with an earlier run's settings, in both
+// editions. The program's start-up marks give the shares: the time to
+// main(), the hub's start-up by step, the main window, the first paint; the
+// peak memory is the process's own.
 //
 // Run: build/release/bench/bench_startup_bench (the karvell beside it in the
 // build tree is the one timed).
@@ -51,7 +53,8 @@ TRun RunProgram(const std::string& Home, bool Budget)
     TRun Run;
     const std::string TraceFile = Home + "/startup-trace.txt";
     std::vector<std::string> Env = {"HOME=" + Home, "QT_QPA_PLATFORM=offscreen", "KARVELL_QUIT_WHEN_IDLE=1",
-                                    "KARVELL_STARTUP_TRACE=1", "XDG_RUNTIME_DIR=" + Home + "/run"};
+                                    "KARVELL_STARTUP_TRACE=1", "KARVELL_SPLASH_NO_HOLD=1",
+                                    "XDG_RUNTIME_DIR=" + Home + "/run"};
     for (char** E = environ; *E; ++E) {
         const std::string Var = *E;
         if (Var.rfind("PATH=", 0) == 0 || Var.rfind("LANG=", 0) == 0)

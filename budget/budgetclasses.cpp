@@ -1,6 +1,7 @@
 #include "budget/budgetclasses.h"
 
 #include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
 #include "core/framework/classinfo.h"
 
@@ -8,4 +9,7 @@ void RegisterBudgetClasses()
 {
     kr::RegisterClass(TCostsBudget::StaticClass());
     kr::RegisterClass(TOpponentBudget::StaticClass());
+    kr::RegisterClass(TCostsBudgetSchedules::StaticClass());
+    kr::RegisterClass(TCostsBudgetPart::StaticClass());
+    kr::RegisterClass(TCostsBudgetSchItem::StaticClass());
 }

@@ -1,5 +1,6 @@
 #include "budget/costsbudget.h"
 
+#include "budget/costsbudgetschedules.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -43,12 +44,19 @@ const TkrClassInfo& TCostsBudget::StaticClass()
 const TkrClassInfo& TCostsBudget::ClassType() const { return StaticClass(); }
 
 TCostsBudget::TCostsBudget(TGridObject* aParent)
-    : TExportingDocument(aParent), FDate(std::make_unique<TkrDate>(this, true)),
+    : TExportingDocument(aParent), FSchedules(std::make_unique<TCostsBudgetSchedules>(this)),
+      FDate(std::make_unique<TkrDate>(this, true)),
       FCMCDate(std::make_unique<TkrDate>(this, true)), FPrecTDate(std::make_unique<TkrDate>(this, true))
 {
 }
 
-TCostsBudget::~TCostsBudget() = default;
+TCostsBudget::~TCostsBudget()
+{
+    FSchedules.reset();
+    FDate.reset();
+    FCMCDate.reset();
+    FPrecTDate.reset();
+}
 
 // Setters
 
@@ -102,6 +110,7 @@ void TCostsBudget::SetComparisonShowCounselSeparately(bool Value)
 void TCostsBudget::Clear()
 {
     TExportingDocument::Clear();
+    FSchedules->Clear();
     FWantCombinedExperts = false;
     FWantDiscussionStandalone = false;
     FWantOpponentBudget = false;

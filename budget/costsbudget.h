@@ -18,6 +18,7 @@
 #include <memory>
 
 class TkrDate;
+class TCostsBudgetSchedules;
 
 // How counsel's fees are grouped.
 enum TCBCounselGrouping : uint8_t { ccgNameRate = 0, ccgJuniorLeaderRate = 1, ccgJuniorLeader = 2, ccgAll = 3 };
@@ -39,6 +40,9 @@ public:
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
+
+    // The schedules the budget's exports build.
+    TCostsBudgetSchedules* Schedules() const { return FSchedules.get(); }
 
     // Dates, edited in place
     TkrDate* Date() const { return FDate.get(); }
@@ -151,13 +155,15 @@ public:
     void SetWantVariationCosts(bool Value) { FWantVariationCosts = Value; }
 
     // Overrides
-    // The base's clearing, then the per-export switches a build starts
-    // without (supporting documentation and variation costs stay).
+    // The base's clearing, the schedules', then the per-export switches a
+    // build starts without (supporting documentation and variation costs
+    // stay).
     void Clear() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    std::unique_ptr<TCostsBudgetSchedules> FSchedules;
     std::unique_ptr<TkrDate> FDate;
     std::unique_ptr<TkrDate> FCMCDate;
     std::unique_ptr<TkrDate> FPrecTDate;

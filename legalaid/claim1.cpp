@@ -15,6 +15,7 @@
 #include "export/options/claim1exportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "legalaid/claim1ass.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 
 #include <algorithm>
@@ -110,6 +111,13 @@ TClaim1::TClaim1(TGridObject* aParent) : TExportingDocument(aParent)
     FSDExtraInfo = sdeAll;
     FSDAttendances = sdaProperty;
     FSDDisbursements = sddText;
+    FSchedules = std::make_unique<TClaim1Schedules>(this);
+}
+
+void TClaim1::Clear()
+{
+    TExportingDocument::Clear();
+    FSchedules->Clear();
 }
 
 Currency TClaim1::Care2007FixedFeeClaimed() const
@@ -119,6 +127,7 @@ Currency TClaim1::Care2007FixedFeeClaimed() const
 
 TClaim1::~TClaim1()
 {
+    FSchedules.reset();
     FAssItems.reset();
     for (std::unique_ptr<TkrDate>* Date :
          {&FLegalHelpClaimDate, &FFirstContactDate, &FIssueOfProceedingsDate, &FFirstHearingDate, &FFinalHearingDate,

@@ -24,7 +24,7 @@
 #include <initializer_list>
 #include <memory>
 
-class TExportingSchedules;
+class TClaim1Schedules;
 class TkrDate;
 class TkrList;
 class TPublicLaw2010;
@@ -412,7 +412,8 @@ public:
     // exported. The schedules the export builds follow it once attached.
     uint8_t SchedulesNatureOfProceedings() const { return FSchedulesNature; }
     void SetSchedulesNatureOfProceedings(uint8_t Value);
-    void AttachSchedules(TExportingSchedules* Schedules) { FSchedules = Schedules; }
+    // The claim's schedules, which every export of the claim builds afresh.
+    TClaim1Schedules* Schedules() const { return FSchedules.get(); }
     // Takes a version-2 claim record's answers, dates, outcome, assessed
     // totals and fixed-fee answers (claim1kr2.cpp); its assessed counsel
     // costs go to the bill's first legal-aid counsel.
@@ -427,6 +428,8 @@ public:
     void ItemAdded() override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
+    // The base document's clearing, then the schedules'.
+    void Clear() override;
 
 private:
     void TransferDate(bool ToXML, TXmlNode Node, TkrDate& Date, const char* Key);
@@ -571,7 +574,7 @@ private:
     QStringList FAspects;
     int FCurrAspect = -1;
     uint8_t FSchedulesNature = 0;
-    TExportingSchedules* FSchedules = nullptr;
+    std::unique_ptr<TClaim1Schedules> FSchedules;
     std::unique_ptr<TkrDate> FLegalHelpSignedDate;
     int32_t FScheduleRowHeight{};
     bool FAssCounselAuto{};

@@ -10,6 +10,7 @@
 #include "core/casefile/current.h"
 #include "core/model/natureofproceedings.h"
 #include "export/model/exportingschedules.h"
+#include "legalaid/claim1schedules.h"
 
 bool TClaim1::WantCostsFromAssessedGrid() const
 {

@@ -4,6 +4,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
@@ -18,5 +19,8 @@ void RegisterLegalAidClasses()
         kr::RegisterClass(*Info);
     // The export documents the case details hold
     kr::RegisterClass(TClaim1::StaticClass());
+    kr::RegisterClass(TClaim1Schedules::StaticClass());
+    kr::RegisterClass(TCLAIM1Part::StaticClass());
+    kr::RegisterClass(TCLAIM1SchItem::StaticClass());
     kr::RegisterClass(TCasePlan::StaticClass());
 }

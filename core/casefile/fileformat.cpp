@@ -26,6 +26,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -238,6 +239,113 @@ QByteArray StreamingDeflater::Finish()
     W.Written = 0;
     deflateReset(&W.Z);
     return Result;
+}
+
+// The inflater's thread fills pieces ahead of the reader, a few at most;
+// what went wrong is told after the last good piece.
+struct StreamingInflater::Worker
+{
+    static constexpr size_t MaxWaiting = 4;
+
+    Worker(QByteArrayView Packed, int64_t Cap) : Cap(Cap)
+    {
+        if (inflateInit2(&Z, -15) != Z_OK)
+            throw EkrStreamReadError(QStringLiteral("the body could not be inflated"));
+        Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Packed.data()));
+        Z.avail_in = static_cast<uInt>(Packed.size());
+        Thread = std::thread([this] { Run(); });
+    }
+    ~Worker()
+    {
+        {
+            const std::lock_guard Guard(Lock);
+            Stop = true;
+        }
+        Changed.notify_all();
+        Thread.join();
+        inflateEnd(&Z);
+    }
+
+    void Run()
+    {
+        for (;;) {
+            QString Failure;
+            bool End = false;
+            const int64_t Room = std::min<int64_t>(InflatePieceBytes, Cap - int64_t(Z.total_out));
+            QByteArray Piece(static_cast<qsizetype>(std::max<int64_t>(Room, 1)), Qt::Uninitialized);
+            Z.next_out = reinterpret_cast<Bytef*>(Piece.data());
+            Z.avail_out = static_cast<uInt>(Room > 0 ? Room : 0);
+            while (Z.avail_out > 0) {
+                const int Result = inflate(&Z, Z_NO_FLUSH);
+                if (Result == Z_STREAM_END) {
+                    End = true;
+                    break;
+                }
+                if ((Result == Z_BUF_ERROR && Z.avail_in == 0) || (Result != Z_OK && Result != Z_BUF_ERROR)) {
+                    Failure = QStringLiteral("the body's compressed stream is damaged or cut short");
+                    break;
+                }
+            }
+            if (!End && Failure.isEmpty() && int64_t(Z.total_out) >= Cap)
+                Failure = QStringLiteral("the body inflates beyond %1 bytes").arg(Cap);
+            Piece.resize(static_cast<qsizetype>(std::max<int64_t>(Room, 0) - Z.avail_out));
+            std::unique_lock Guard(Lock);
+            Changed.wait(Guard, [this] { return Stop || Waiting.size() < MaxWaiting; });
+            if (Stop)
+                return;
+            if (!Piece.isEmpty())
+                Waiting.push_back(std::move(Piece));
+            if (End || !Failure.isEmpty()) {
+                Ended = true;
+                Error = Failure;
+            }
+            Guard.unlock();
+            Changed.notify_all();
+            if (End || !Failure.isEmpty())
+                return;
+        }
+    }
+
+    z_stream Z{};
+    const int64_t Cap;
+
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::deque<QByteArray> Waiting;
+    bool Ended = false;
+    QString Error;
+    bool Stop = false;
+    std::thread Thread;
+};
+
+StreamingInflater::StreamingInflater(QByteArrayView Packed, int64_t Cap)
+    : FWorker(std::make_unique<Worker>(Packed, Cap))
+{
+}
+
+StreamingInflater::~StreamingInflater() = default;
+
+QByteArray StreamingInflater::Next()
+{
+    Worker& W = *FWorker;
+    std::unique_lock Guard(W.Lock);
+    W.Changed.wait(Guard, [&W] { return !W.Waiting.empty() || W.Ended; });
+    if (!W.Waiting.empty()) {
+        QByteArray Piece = std::move(W.Waiting.front());
+        W.Waiting.pop_front();
+        Guard.unlock();
+        W.Changed.notify_all();
+        return Piece;
+    }
+    if (!W.Error.isEmpty())
+        throw EkrStreamReadError(W.Error);
+    return QByteArray();
+}
+
+void StreamingInflater::Finish()
+{
+    while (!Next().isEmpty()) {
+    }
 }
 
 QByteArray InflateRaw(QByteArrayView Data, int64_t Cap)
@@ -480,17 +588,17 @@ void TFile::SaveCompactFileFormat(kr::ByteStream& Stream, int Version, const QSt
 
 bool TFile::IsCompactFileFormat(kr::ByteStream& Stream, int Version)
 {
+    // Only the magic's own length is looked at, so the stream steps back
+    // over a few bytes at most.
+    constexpr int32_t MagicLength = int32_t(std::size(kr::CaseFileMagic)) - 1;
     const int64_t Start = Stream.Position();
     QString Text;
     if (Version < FormatWideTextVersion) {
-        if (Stream.Remaining() > 6 && static_cast<uint8_t>(Stream.Data().at(static_cast<qsizetype>(Start))) == 6)
-            Text = QString::fromLatin1(Stream.Data().mid(Start + 1, 6));
-    } else if (Stream.Remaining() >= 4) {
-        try {
-            Text = Stream.ReadWideText();
-        } catch (const EkrStreamReadError&) {
-            Text.clear();
-        }
+        if (Stream.Holds(1 + MagicLength) && Stream.ReadByte() == MagicLength)
+            Text = QString::fromLatin1(Stream.ReadBytes(MagicLength));
+    } else if (Stream.Holds(4) && Stream.ReadInt32() == MagicLength && Stream.Holds(2 * MagicLength)) {
+        for (int32_t i = 0; i < MagicLength; ++i)
+            Text += QChar(Stream.ReadWord());
     }
     Stream.SetPosition(Start);
     return Text.compare(QStringView(kr::CaseFileMagic), Qt::CaseInsensitive) == 0;

@@ -55,8 +55,33 @@ private:
     std::unique_ptr<Worker> FWorker;
 };
 
+// A raw Deflate stream inflated in pieces on a thread of its own, as a
+// stream's source: the reader works on one piece while the next is being
+// inflated, and the body is never held whole. The compressed bytes must
+// outlast it. Next raises EkrStreamReadError where the stream is damaged
+// or cut short, or would inflate beyond Cap; Finish, once the reader is
+// done, checks the rest of the stream the same way (the bytes after its
+// final block are ignored, as InflateRaw ignores them).
+class StreamingInflater : public ByteSource
+{
+public:
+    explicit StreamingInflater(QByteArrayView Packed, int64_t Cap = MaxInflatedBodyBytes);
+    ~StreamingInflater() override;
+    StreamingInflater(const StreamingInflater&) = delete;
+    StreamingInflater& operator=(const StreamingInflater&) = delete;
+
+    QByteArray Next() override;
+    void Finish();
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> FWorker;
+};
+
 // The piece a body is handed to the compressor in.
 inline constexpr int64_t DeflatePieceBytes = 512 * 1024;
+// The piece a body is inflated in.
+inline constexpr int64_t InflatePieceBytes = 512 * 1024;
 
 // Inflates one raw Deflate stream to its final block (anything after it is
 // ignored); raises EkrStreamReadError for a damaged or truncated stream or

@@ -153,9 +153,11 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
                     if (Version < LoadCompressedVersion) {
                         LoadFromStream(FS, static_cast<uint16_t>(Version));
                     } else {
-                        kr::ByteStream Body(kr::InflateRaw(QByteArrayView(FS.Data()).sliced(FS.Position())));
-                        // The compressed form is not needed while the tree is read.
-                        FS.Clear();
+                        // The body is inflated in pieces beside the reading
+                        // of the tree; the rest of it must be whole too.
+                        kr::StreamingInflater Inflater(QByteArrayView(FS.Data()).sliced(FS.Position()));
+                        kr::ByteStream Body;
+                        Body.SetSource(&Inflater);
                         Body.SetWriterAppVersion(FDiskFileProperties->AppVersion());
                         if (IsCompactFileFormat(Body, Version)) {
                             LoadCompactFileFormat(Body, Version);
@@ -166,6 +168,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
                                 kr::Streaming().SetHighestKnownDataVersion(LoadOldFormatVersion);
                             LoadFromStream(Body, static_cast<uint16_t>(Version));
                         }
+                        Inflater.Finish();
                     }
                     Result = true;
                 }

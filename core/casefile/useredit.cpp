@@ -311,6 +311,11 @@ bool TUserEdit::UndoOrRedo(bool Undoing)
         // Sorts and row moves go back by their list order on every list.
         const bool ViaSnapshot = UsesSnapshot() && FUndoType != udSort && FUndoType != udRowMoveinGrid;
         Ok = ViaSnapshot ? RestoreBill() : ApplyDirect(Undoing, Reason);
+        // The object that was current when the entry was made may exist only
+        // in the restored bill (an undone deletion): it becomes current
+        // again, not the one that was current before the undo.
+        if (Ok && ViaSnapshot && FUndoType != udFileSave)
+            RestoreCurrentObject();
         if (Ok && Undoing && FUndoType == udRemoveBlankItems) {
             UndoUI->OpenWindowByDataType(FDataType);
             UndoUI->ShowChangeHistory();
@@ -648,13 +653,7 @@ void TUserEdit::RestoreCurrentState()
     const TCurrentState& S = *FCurrentState;
     if (Bill->PTAMode() != S.PTAMode)
         Bill->SetPTAMode(S.PTAMode);
-    if (S.ObjectType != 255)
-        if (TkrList* List = UndoUI->TryFindList(TkrDataType(S.ObjectType)))
-            for (int i = 0; i < List->Count(); ++i)
-                if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)); Ob && Ob->krID() == S.ObjectID) {
-                    UI->SetCurrentObject(Ob);
-                    break;
-                }
+    RestoreCurrentObject();
     if (TPart* Part = Current->Part())
         if (S.PartyWorkIndex >= 0 && S.PartyWorkIndex < Part->PartyWork()->Count()) {
             Part->PartyWork()->SetCurrentItemIndex(S.PartyWorkIndex);
@@ -663,6 +662,20 @@ void TUserEdit::RestoreCurrentState()
             if (PW && S.RoutinePhase >= 0)
                 PW->SetRoutinePhase(S.RoutinePhase);
         }
+}
+
+bool TUserEdit::RestoreCurrentObject()
+{
+    if (!FCurrentState || FCurrentState->ObjectType == 255)
+        return false;
+    const TCurrentState& S = *FCurrentState;
+    if (TkrList* List = UndoUI->TryFindList(TkrDataType(S.ObjectType)))
+        for (int i = 0; i < List->Count(); ++i)
+            if (auto* Ob = dynamic_cast<TkrObj*>(List->GetItem(i)); Ob && Ob->krID() == S.ObjectID) {
+                UI->SetCurrentObject(Ob);
+                return true;
+            }
+    return false;
 }
 
 // Finding the list and the object again

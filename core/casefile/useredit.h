@@ -197,6 +197,9 @@ public:
     // Where the user was
     void SaveCurrentState();
     void RestoreCurrentState();
+    // The object current when the entry was made becomes current again;
+    // false when it is not (or no longer) in its list.
+    bool RestoreCurrentObject();
 
     // Finding the list and the object again; the reason when not found.
     TkrList* FindEditedList(QString& Reason);

@@ -16,6 +16,9 @@ namespace kr {
 namespace {
 
 constexpr int64_t KrStreamChunkLength = 255;
+// What a stream read from a source keeps before its position, for readers
+// that look a little ahead and step back.
+constexpr int64_t KrStreamKeptBehind = 64;
 
 } // namespace
 
@@ -82,8 +85,42 @@ void ByteStream::FlushSink()
     FSink->Take(std::move(Held));
 }
 
-void ByteStream::Need(int64_t Count, QStringView What) const
+void ByteStream::SetSource(ByteSource* Source)
 {
+    FSource = Source;
+}
+
+bool ByteStream::Fetch(int64_t Count)
+{
+    // What lies well behind the position goes first.
+    const int64_t Drop = FPosition - std::min(FPosition, KrStreamKeptBehind);
+    if (Drop > 0) {
+        FData = FData.mid(Drop, FSize - Drop);
+        FBase += Drop;
+        FPosition -= Drop;
+        FSize -= Drop;
+    }
+    while (FSource && Remaining() < Count) {
+        QByteArray More = FSource->Next();
+        if (More.isEmpty()) {
+            FSource = nullptr;
+            break;
+        }
+        if (FData.size() != FSize)
+            FData.resize(FSize);
+        if (FSize == 0)
+            FData = std::move(More);
+        else
+            FData.append(More);
+        FSize = FData.size();
+    }
+    return Count <= Remaining();
+}
+
+void ByteStream::Need(int64_t Count, QStringView What)
+{
+    if (Count > Remaining() && Count >= 0 && FSource)
+        Fetch(Count);
     if (Count < 0 || Count > Remaining())
         Fail(QStringLiteral("reading %1: %2 bytes wanted, %3 left")
                  .arg(What).arg(Count).arg(Remaining()));
@@ -156,12 +193,12 @@ QString ByteStream::ReadWideText()
 
 int32_t ByteStream::ReadWideText(char16_t* Buffer, int32_t Capacity, QString& Long)
 {
-    const int64_t Start = FPosition;
+    const int64_t Start = Position();
     const int32_t Count = ReadInt32();
     if (Count <= 0)
         return 0;
     if (Count > Capacity) {
-        FPosition = Start;
+        SetPosition(Start);
         Long = ReadWideText();
         return -1;
     }
@@ -233,9 +270,13 @@ void ByteStream::WriteCountedText(QStringView Text)
     WriteBytes(Bytes);
 }
 
-void ByteStream::CheckCount(int64_t Count, int64_t MinItemBytes, QStringView What) const
+void ByteStream::CheckCount(int64_t Count, int64_t MinItemBytes, QStringView What)
 {
     const int64_t PerItem = MinItemBytes < 1 ? 1 : MinItemBytes;
+    // With a source, the bytes the items need are fetched first (a count
+    // too large for any stream fetches nothing).
+    if (FSource && Count > Remaining() / PerItem && Count >= 0 && Count <= INT32_MAX)
+        Fetch(Count * PerItem);
     if (Count < 0 || Count > Remaining() / PerItem)
         Fail(QStringLiteral("reading %1: a count of %2 with %3 bytes left")
                  .arg(What).arg(Count).arg(Remaining()));

@@ -45,6 +45,17 @@ public:
     virtual void Restart() = 0;
 };
 
+// Where a stream being read fetches its bytes in pieces as reads need them
+// (an inflater), so that the whole of them is never held.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    // The next bytes of the stream, or none at its end; raises the read
+    // error when they cannot be had.
+    virtual QByteArray Next() = 0;
+};
+
 class ByteStream
 {
 public:
@@ -57,8 +68,15 @@ public:
     const QByteArray& Data() const;
     int64_t Size() const noexcept { return FBase + FSize; }
     int64_t Position() const noexcept { return FBase + FPosition; }
+    // The bytes held after the position (with a source, more may follow:
+    // Holds tells).
     int64_t Remaining() const noexcept { return FSize - FPosition; }
-    bool AtEnd() const noexcept { return FPosition >= FSize; }
+    bool AtEnd() { return FPosition >= FSize && !Holds(1); }
+    // True when Count more bytes can be read (fetching them from the source).
+    bool Holds(int64_t Count)
+    {
+        return Count <= Remaining() || (FSource && Fetch(Count));
+    }
 
     // The packed version of the program that wrote the bytes (see
     // AppFullVersion), for readers of the older tagged form whose layout
@@ -78,6 +96,11 @@ public:
     // what follows. FlushSink hands on what is held; Clear restarts it.
     void SetSink(ByteSink* Sink, int64_t Piece);
     void FlushSink();
+
+    // Reading from a source: the stream holds the bytes from a little before
+    // the position on and fetches more as reads need them; Size() is what
+    // was fetched so far. The position can go back a few bytes at most.
+    void SetSource(ByteSource* Source);
 
     // Raw bytes
     void ReadBytes(void* Dest, int64_t Count);
@@ -130,12 +153,15 @@ public:
     // Guards for the readers of lists and arrays: Count must be 0 or more and
     // Count items of at least MinItemBytes each must fit in what is left.
     // What names the thing read, for the details of the error.
-    void CheckCount(int64_t Count, int64_t MinItemBytes, QStringView What) const;
+    void CheckCount(int64_t Count, int64_t MinItemBytes, QStringView What);
     // Raises the read error with the details given and the position.
     [[noreturn]] void Fail(QStringView Details) const;
 
 private:
-    void Need(int64_t Count, QStringView What) const;
+    void Need(int64_t Count, QStringView What);
+    // Fetches from the source until Count bytes are held after the
+    // position (false when it ends first).
+    bool Fetch(int64_t Count);
     // Makes room for Count more bytes at the position (handing the bytes
     // held to the sink when there is one and the stream is at its end).
     void Grow(int64_t Count);
@@ -155,6 +181,7 @@ private:
     int64_t FBase = 0;
     ByteSink* FSink = nullptr;
     int64_t FPiece = 0;
+    ByteSource* FSource = nullptr;
     int FWriterAppVersion;
 };
 

@@ -5,6 +5,8 @@
 #include "core/framework/tokenizer.h"
 #include "core/framework/tokenservices.h"
 
+#include <QtCore/QHash>
+
 namespace {
 
 // "~x" gives "x": the escapes of typed text, applied when a plain run is
@@ -103,6 +105,35 @@ void TokensPutSimpleTextInFront(QString& Output, const QString& SimpleText)
     Output.prepend(SimpleText + QLatin1Char(' '));
 }
 
+// One segment of a phrase as the evaluator reads it.
+struct TParsedSegment
+{
+    QString Text;
+    bool Token = false;
+    TTokenParts Parts;
+};
+using TParsedPhrase = QList<TParsedSegment>;
+
+// The segments of a phrase text, cut once: an export evaluates the same few
+// phrases for every line. The cache belongs to the thread and is emptied
+// when it holds many texts, so its memory stays small.
+const TParsedPhrase& TokensParsedPhrase(const QString& Text)
+{
+    constexpr qsizetype MaxCachedPhrases = 512;
+    thread_local QHash<QString, TParsedPhrase> Cache;
+    if (const auto It = Cache.constFind(Text); It != Cache.constEnd())
+        return *It;
+    if (Cache.size() >= MaxCachedPhrases)
+        Cache.clear();
+    QList<TPhraseSegment> Segments;
+    SplitPhrase(Text, Segments, false);
+    TParsedPhrase Parsed;
+    Parsed.reserve(Segments.size());
+    for (const TPhraseSegment& Segment : Segments)
+        Parsed.append({Segment.Text, Segment.Token, ParseToken(Segment.Text, true)});
+    return *Cache.insert(Text, std::move(Parsed));
+}
+
 } // namespace
 
 bool IsTokenKind(const QString& Obj)
@@ -120,11 +151,11 @@ bool IsTokenKind(const QString& Obj)
 QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool& SimpleTextUsed)
 {
     QString Output;
-    QList<TPhraseSegment> Segments;
-    SplitPhrase(Text, Segments, false);
+    // A copy: a nested evaluation may put other texts into the cache.
+    const TParsedPhrase Segments = TokensParsedPhrase(Text);
 
-    for (const TPhraseSegment& Segment : Segments) {
-        TTokenParts Parts = ParseToken(Segment.Text, true);
+    for (const TParsedSegment& Segment : Segments) {
+        TTokenParts Parts = Segment.Parts;
 
         // Typed text outside every bar is never lost to a stray "$": only a
         // real token kind makes it a token.

@@ -61,7 +61,7 @@ constexpr int64_t GlobalMinEntryBytes = 9 * 8 + 1;
 int32_t GlobalReadCount(kr::ByteStream& MS)
 {
     const int32_t Count = MS.ReadInt32();
-    if (Count < 0 || Count > MS.Remaining() / GlobalMinEntryBytes)
+    if (Count < 0 || !MS.Holds(int64_t(Count) * GlobalMinEntryBytes))
         throw EkrStreamReadError(QStringLiteral("Enhancement table count %1 cannot be right").arg(Count));
     return Count;
 }

@@ -79,7 +79,7 @@ void RecordedItemWriteEmptyList()
 bool RecordedItemSkipEmptyList()
 {
     kr::ByteStream* Stream = UI->Streaming_MS();
-    if (Stream->Remaining() < 8)
+    if (!Stream->Holds(8))
         return false;
     const int64_t Start = Stream->Position();
     const int32_t Count = Stream->ReadInt32();

@@ -190,7 +190,7 @@ public:
     QString RateClassIfMixed(TGridObject* t, const QString& Format) const;
     QString ScheduleHeading(TGridObject* t, const QString& Format) const;
     QString DescriptionWithProcCategory(const QString& Format) const;
-    bool ShowsRateClass() const override;
+    bool ShowRateClass() const override;
     QString RateClassNonDefaultShortStr() const override;
     // With a template asking: the bill phrase of its options for the rate
     // class, filled for this line; otherwise the line's own short text.

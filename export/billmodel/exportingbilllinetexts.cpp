@@ -330,7 +330,7 @@ QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
 
 // ---- Rate-class texts --------------------------------------------------
 
-bool TExportingBillSchItem::ShowsRateClass() const
+bool TExportingBillSchItem::ShowRateClass() const
 {
     if (FEnhType != estNone) {
         for (TGridObject* P = Parent(); P; P = P->Parent()) {
@@ -346,14 +346,14 @@ bool TExportingBillSchItem::ShowsRateClass() const
                 break;
             }
         }
-        return TExportingSchItem::ShowsRateClass();
+        return TExportingSchItem::ShowRateClass();
     }
     TExportingBill* B = OwnerBill();
     if (B && B->HideRateClassWhereObvious() && RateClass() == rcTW &&
         (Description().contains(QLatin1String("Travel"), Qt::CaseInsensitive) ||
          Description().contains(QLatin1String("Waiting"), Qt::CaseInsensitive)))
         return false;
-    return TExportingSchItem::ShowsRateClass();
+    return TExportingSchItem::ShowRateClass();
 }
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr() const

@@ -5,6 +5,7 @@
 #include "export/columnbills/fffbills.h"
 #include "export/columnbills/fourcoltable.h"
 #include "export/columnbills/fourcoltrad.h"
+#include "export/columnbills/phasebills.h"
 #include "export/columnbills/sixcoltable.h"
 #include "export/columnbills/sixcoltrad.h"
 #include "export/columnbills/threecoltable.h"
@@ -25,6 +26,19 @@ void RegisterColumnBillClasses()
     kr::RegisterTemplateClass(QStringLiteral("T6ColTable"), &kr::MakeTemplate<T6ColTable>);
     kr::RegisterClass(T6ColTrad::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("T6ColTrad"), &kr::MakeTemplate<T6ColTrad>);
+    // Phase-grouped bills.
+    kr::RegisterClass(T3ColPhaseTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T3ColPhaseTable"), &kr::MakeTemplate<T3ColPhaseTable>);
+    kr::RegisterClass(T3ColPhaseTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T3ColPhaseTrad"), &kr::MakeTemplate<T3ColPhaseTrad>);
+    kr::RegisterClass(T4ColPhaseTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T4ColPhaseTable"), &kr::MakeTemplate<T4ColPhaseTable>);
+    kr::RegisterClass(T4ColPhaseTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T4ColPhaseTrad"), &kr::MakeTemplate<T4ColPhaseTrad>);
+    kr::RegisterClass(T6ColPhaseTable::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T6ColPhaseTable"), &kr::MakeTemplate<T6ColPhaseTable>);
+    kr::RegisterClass(T6ColPhaseTrad::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("T6ColPhaseTrad"), &kr::MakeTemplate<T6ColPhaseTrad>);
     // Family fixed-fee bills; the factory's table spells two of them
     // "T3colFFFTable" and "T6colFFFTable", which match without regard to case.
     kr::RegisterClass(T3ColFFFTable::StaticClass());

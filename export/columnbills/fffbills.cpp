@@ -2,28 +2,41 @@
 
 #include "core/framework/classinfo.h"
 
-namespace {
-
-template <class T, class Parent>
-const TkrClassInfo& ClassInfo(const char* Name)
+const TkrClassInfo& T3ColFFFTable::StaticClass()
 {
-    static const TkrClassInfo Info{Name, &Parent::StaticClass(), nullptr};
+    static const TkrClassInfo Info{"T3ColFFFTable", &T3ColTable::StaticClass(), nullptr};
     return Info;
 }
-
-} // namespace
-
-const TkrClassInfo& T3ColFFFTable::StaticClass() { return ClassInfo<T3ColFFFTable, T3ColTable>("T3ColFFFTable"); }
 const TkrClassInfo& T3ColFFFTable::ClassType() const { return StaticClass(); }
-const TkrClassInfo& T3ColFFFTrad::StaticClass() { return ClassInfo<T3ColFFFTrad, T3ColTrad>("T3ColFFFTrad"); }
+const TkrClassInfo& T3ColFFFTrad::StaticClass()
+{
+    static const TkrClassInfo Info{"T3ColFFFTrad", &T3ColTrad::StaticClass(), nullptr};
+    return Info;
+}
 const TkrClassInfo& T3ColFFFTrad::ClassType() const { return StaticClass(); }
-const TkrClassInfo& T4ColFFFTable::StaticClass() { return ClassInfo<T4ColFFFTable, T4ColTable>("T4ColFFFTable"); }
+const TkrClassInfo& T4ColFFFTable::StaticClass()
+{
+    static const TkrClassInfo Info{"T4ColFFFTable", &T4ColTable::StaticClass(), nullptr};
+    return Info;
+}
 const TkrClassInfo& T4ColFFFTable::ClassType() const { return StaticClass(); }
-const TkrClassInfo& T4ColFFFTrad::StaticClass() { return ClassInfo<T4ColFFFTrad, T4ColTrad>("T4ColFFFTrad"); }
+const TkrClassInfo& T4ColFFFTrad::StaticClass()
+{
+    static const TkrClassInfo Info{"T4ColFFFTrad", &T4ColTrad::StaticClass(), nullptr};
+    return Info;
+}
 const TkrClassInfo& T4ColFFFTrad::ClassType() const { return StaticClass(); }
-const TkrClassInfo& T6ColFFFTable::StaticClass() { return ClassInfo<T6ColFFFTable, T6ColTable>("T6ColFFFTable"); }
+const TkrClassInfo& T6ColFFFTable::StaticClass()
+{
+    static const TkrClassInfo Info{"T6ColFFFTable", &T6ColTable::StaticClass(), nullptr};
+    return Info;
+}
 const TkrClassInfo& T6ColFFFTable::ClassType() const { return StaticClass(); }
-const TkrClassInfo& T6ColFFFTrad::StaticClass() { return ClassInfo<T6ColFFFTrad, T6ColTrad>("T6ColFFFTrad"); }
+const TkrClassInfo& T6ColFFFTrad::StaticClass()
+{
+    static const TkrClassInfo Info{"T6ColFFFTrad", &T6ColTrad::StaticClass(), nullptr};
+    return Info;
+}
 const TkrClassInfo& T6ColFFFTrad::ClassType() const { return StaticClass(); }
 
 QString T3ColFFFTable::OldSettingsFileName() const { return QStringLiteral("3ColFixedFeeTableTemplate.xml"); }

@@ -1,6 +1,7 @@
 #include "export/engine/currentexportcase.h"
 
 #include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/bill.h"
 #include "core/bill/datachecks.h"
@@ -20,6 +21,7 @@
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 
 namespace {
@@ -236,9 +238,17 @@ TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
         if (auto* EB = dynamic_cast<TExportingBill*>(Details->ExportingBill()))
             return EB->Schedules();
         return nullptr;
+    case edCLAIM1:
+        if (TClaim1* C = Claim())
+            return C->Schedules();
+        return nullptr;
     case edJBill:
         if (auto* JB = dynamic_cast<TJBill*>(Details->JBill()))
             return JB->Schedules();
+        return nullptr;
+    case edCostsBudget:
+        if (auto* Budget = dynamic_cast<TCostsBudget*>(Details->CostsBudget()))
+            return Budget->Schedules();
         return nullptr;
     default:
         return nullptr;

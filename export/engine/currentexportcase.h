@@ -42,9 +42,10 @@ public:
     // opponent budget's in the discussion.
     bool OffersConsistent() const override;
 
-    // The exporting bill's schedules for a bill, the electronic bill's for
-    // an electronic bill; the kinds whose documents hold no schedules yet
-    // answer null and write no totals.
+    // The exporting bill's schedules for a bill, the claim's for a claim,
+    // the electronic bill's for an electronic bill, the budget's for a
+    // costs budget; the kinds whose documents hold no schedules yet answer
+    // null and write no totals.
     TExportingSchedules* Schedules(TExportDocuments Doc) override;
 
     bool CasePlanValid() const override;

@@ -528,7 +528,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         return nullptr;
 
     // Writing the document
-    if ((R.FileType == edtXLS || R.FileType == edtXLSX) && !Template->CanDoXLS() && R.Doc != edJBill)
+    if ((R.FileType == edtXLS || R.FileType == edtXLSX) && !Template->CanDoXLS())
         return nullptr;
     TkrRTFEngine& RTF = *Engine.RTF();
     if (!Previewing) {

@@ -412,12 +412,18 @@ TExportingTemplate* TExportTemplateRegistry::InstallExportTemplate(const QString
     T->SetStartFrom(StartFrom);
     const QString OldName = T->OldSettingsFileName();
     if (!OldName.isEmpty() && IsSafeName(OldName)) {
-        const QDir Folder(kr::ExportTemplateSettingsDir());
-        if (QFileInfo::exists(Folder.filePath(OldName))) {
+        const QString OldPath = QDir(kr::ExportTemplateSettingsDir()).filePath(OldName);
+        if (QFileInfo::exists(OldPath)) {
             T->LoadOldUserSettings();
-            const QString NewPath = Folder.filePath(TemplateName + QStringLiteral(".xml"));
-            QFile::remove(NewPath);
-            QFile::rename(Folder.filePath(OldName), NewPath);
+            // The earlier file becomes the template's own, where the
+            // template reads it (its own folder, when it has one); when it
+            // cannot be moved there, the settings just read are saved there.
+            const QString NewPath = T->SettingsFilePath();
+            if (!NewPath.isEmpty()) {
+                QFile::remove(NewPath);
+                if (!QFile::rename(OldPath, NewPath))
+                    T->SaveUserSettings();
+            }
         }
     }
     return AddExportTemplate(std::move(T));

@@ -305,7 +305,7 @@ public:
     virtual int32_t TaskSortSeq() const;
     virtual int32_t ActivitySortSeq() const;
     virtual int32_t ExpenseSortSeq() const;
-    virtual bool ShowsRateClass() const { return !HasLumpSum(); }
+    virtual bool ShowRateClass() const { return !HasLumpSum(); }
     // The category name a record is matched by: a category's export
     // description, else empty.
     virtual QString CategoryMatchName(const TkrObj* WorkObject) const;

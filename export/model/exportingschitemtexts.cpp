@@ -618,12 +618,12 @@ QString TExportingSchItem::RateClassStrEx() const
 
 QString TExportingSchItem::RateClassNonDefaultStr() const
 {
-    return ShowsRateClass() && FRateClass != DefaultRateClass() ? RateClassStr() : QString();
+    return ShowRateClass() && FRateClass != DefaultRateClass() ? RateClassStr() : QString();
 }
 
 QString TExportingSchItem::RateClassNonDefaultShortStr() const
 {
-    return ShowsRateClass() && FRateClass != DefaultRateClass() ? RateClassShortStr() : QString();
+    return ShowRateClass() && FRateClass != DefaultRateClass() ? RateClassShortStr() : QString();
 }
 
 QString TExportingSchItem::RoutineTypeStr() const

@@ -335,7 +335,7 @@ void TkrGrid::FillCopyMoveMenus()
                     Item->setEnabled(false);
                 connect(Item, &QAction::triggered, this, [this, i, Copy] {
                     if (TkrGridCommands* C = TkrGridCommands::Of(*this))
-                        Copy ? C->CopyToPart(i) : C->MoveToPart(i);
+                        Copy ? C->CopyToPartClick(i) : C->MoveToPartClick(i);
                 });
             }
         }
@@ -350,7 +350,7 @@ void TkrGrid::FillCopyMoveMenus()
             Item->setData(int(Location));
             connect(Item, &QAction::triggered, this, [this, Location, Copy] {
                 if (TkrGridCommands* C = TkrGridCommands::Of(*this))
-                    Copy ? C->CopyToLocation(Location) : C->MoveToLocation(Location);
+                    Copy ? C->CopyToLocationClick(Location) : C->MoveToLocationClick(Location);
             });
         }
     }

@@ -81,8 +81,6 @@ void TkrGridCommands::ConnectActions()
     On(F.aCharMap, &TkrGridCommands::aCharMapExecute);
     On(F.MarkAssessedAsDrawnMenu, &TkrGridCommands::MarkAssessedAsDrawnMenuClick);
     On(F.SetDateIndexMenu, &TkrGridCommands::SetDateIndexMenuClick);
-    // After the frame's own preparation of the menu.
-    connect(F.PopUpMenu(), &QMenu::aboutToShow, this, [this] { FillCopyMoveMenus(); });
     // Every property action runs the hub's marking of its property.
     for (QAction* Action : F.GridActionList())
         if (TkrGrid::ActionCategory(Action) == QLatin1String("Properties"))

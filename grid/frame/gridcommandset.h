@@ -52,10 +52,10 @@ public:
     void aMoveDownExecute();
     // The Copy To / Move To items: a location (list data type) or a part
     // (its position).
-    void CopyToLocation(TkrDataType Location);
-    void MoveToLocation(TkrDataType Location);
-    void CopyToPart(int PartPos);
-    void MoveToPart(int PartPos);
+    void CopyToLocationClick(TkrDataType Location);
+    void MoveToLocationClick(TkrDataType Location);
+    void CopyToPartClick(int PartPos);
+    void MoveToPartClick(int PartPos);
 
     // --- Property toggles (gridpropertycommands.cpp) ------------------------
     // Runs the property action of that name on the selection.
@@ -83,8 +83,6 @@ public:
     void SetRoutines(TkrGridCol ColType, TGridRowItem* Row, bool Remove, bool Coding);
     void GetSpinLimitsForRoutines(bool Phase, TGridRowItem* Row, TkrGridCol ColType, int& Lowest, int& Highest);
 
-    // The pop-up menu's copy and move targets, filled as it opens.
-    void FillCopyMoveMenus();
     // "Set Index for items of same date".
     void SetDateIndexMenuClick();
     // "Mark Assessed As Drawn": the selected disbursements, all or only

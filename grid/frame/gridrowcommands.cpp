@@ -616,21 +616,21 @@ void TkrGridCommands::MoveOrCopy(bool, const std::function<bool(QList<TkrObj*>&)
     Run(Objects);
 }
 
-void TkrGridCommands::CopyToLocation(TkrDataType Location)
+void TkrGridCommands::CopyToLocationClick(TkrDataType Location)
 {
     MoveOrCopy(true, [this, Location](QList<TkrObj*>& Objects) {
         return Hub() && Hub()->MoveOrCopyToLocation(Location, Objects, true);
     });
 }
 
-void TkrGridCommands::MoveToLocation(TkrDataType Location)
+void TkrGridCommands::MoveToLocationClick(TkrDataType Location)
 {
     MoveOrCopy(false, [this, Location](QList<TkrObj*>& Objects) {
         return Hub() && Hub()->MoveOrCopyToLocation(Location, Objects, false);
     });
 }
 
-void TkrGridCommands::CopyToPart(int PartPos)
+void TkrGridCommands::CopyToPartClick(int PartPos)
 {
     MoveOrCopy(true, [this, PartPos](QList<TkrObj*>& Objects) {
         QList<TkrObj*> Created;
@@ -644,7 +644,7 @@ void TkrGridCommands::CopyToPart(int PartPos)
     });
 }
 
-void TkrGridCommands::MoveToPart(int PartPos)
+void TkrGridCommands::MoveToPartClick(int PartPos)
 {
     MoveOrCopy(false, [this, PartPos](QList<TkrObj*>& Objects) {
         QList<TkrObj*> Created;

@@ -9,6 +9,8 @@
 #include "core/casefile/file.h"
 #include "core/model/modelclasses.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
+#include "legalaid/claim1settings.h"
 #include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -93,4 +95,31 @@ TEST_F(Aspects, AssessedCostsHaveTheirOwnAspectOrNone)
     EXPECT_EQ(C.AspectCount(), 1);
     C.NextAspect();
     EXPECT_EQ(C.SchedulesNatureOfProceedings(), cnpCare2010);
+}
+
+TEST_F(Aspects, TheClaimsSchedulesFollowTheAspectAndTakeItsFixedFeeSettings)
+{
+    TClaim1 C;
+    TClaim1Schedules* S = C.Schedules();
+    ASSERT_NE(S, nullptr);
+    EXPECT_EQ(S->Parent(), &C);
+    const struct
+    {
+        TNatureOfProceedings Nature;
+        const TClaim12010Settings* Settings;
+    } Cases[] = {
+        {cnpCare2007, C.Care2007Settings()},
+        {cnpCare2010, C.Care2010Settings()},
+        {cnpPublicLaw2010, C.OtherPublicLaw2010Settings()},
+        {cnpChildren2010, C.Children2010Settings()},
+        {cnpFinance2010, C.Finance2010Settings()},
+        {cnpDomesticAbuse2010, C.DomesticAbuse2010Settings()},
+        {cnpImmigration, nullptr},
+        {cnpAny, nullptr},
+    };
+    for (const auto& Case : Cases) {
+        C.SetSchedulesNatureOfProceedings(Case.Nature);
+        EXPECT_EQ(S->NatureOfProceedings(), Case.Nature) << int(Case.Nature);
+        EXPECT_EQ(S->CLAIM1ASettings(), Case.Settings) << int(Case.Nature);
+    }
 }

@@ -130,6 +130,10 @@ TSplashScreen::TSplashScreen(const QStringList& Arguments, QWidget* Parent)
             FAlphaBlend = false;
     if (SplashInRemoteSession())
         FAlphaBlend = false;
+    if (!qEnvironmentVariableIsEmpty("KARVELL_SPLASH_NO_HOLD")) {
+        FAlphaBlend = false;
+        FHoldMs = 0;
+    }
     setWindowOpacity(0);
 
     // In the middle of the primary monitor.
@@ -192,7 +196,7 @@ void TSplashScreen::Timer2Timer()
     FLastStep = FTickCount();
     // The difference of two ticks, so that a wrap of the counter does no
     // harm.
-    if (!FInitialised || FTickCount() - FStart < HoldMs)
+    if (!FInitialised || FTickCount() - FStart < FHoldMs)
         return;
     SetAlpha(FAlphaBlend ? std::max(0, FAlphaValue - AlphaStep) : 0);
     if (FAlphaValue > 0)

@@ -29,7 +29,10 @@ public:
     static constexpr int AlphaStep = 5;
 
     // Fading is used unless one of Arguments is "/NOALPHABLEND" (in any
-    // case) or the program runs in a remote session.
+    // case) or the program runs in a remote session. With the environment
+    // variable KARVELL_SPLASH_NO_HOLD set (to anything), as for timed and
+    // scripted runs, the splash shows without fading and goes as soon as
+    // the main window is ready, without holding its three seconds.
     explicit TSplashScreen(const QStringList& Arguments = QCoreApplication::arguments(),
                            QWidget* Parent = nullptr);
     ~TSplashScreen() override;
@@ -46,6 +49,8 @@ public:
     bool Initialised() const { return FInitialised; }
     void SetInitialised(bool Value) { FInitialised = Value; }
 
+    // How long the picture holds at least once fully shown.
+    uint32_t HoldTime() const { return FHoldMs; }
     bool FullyVisible() const { return FFullyVisible; }
     bool AlphaBlend() const { return FAlphaBlend; }
     bool SplashDone() const { return FSplashDone; }
@@ -91,6 +96,7 @@ private:
     std::function<uint32_t()> FTickCount;
     uint32_t FStart = 0;
     uint32_t FLastStep = 0;
+    uint32_t FHoldMs = HoldMs;
     int FAlphaValue = 0;
     TBillType FDisplayMode = btAll;
     bool FSplashDone = false;

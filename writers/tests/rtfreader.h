@@ -5,16 +5,17 @@
 // Font and colour tables, document information, headers, footers, pictures,
 // shapes and every "{\*...}" destination are left out.
 //
-// The structure (RTFStructure): the paper and margins, and for each section
-// its page header and footer paragraphs, the graphic shapes of its header,
-// and its body as paragraphs and table rows in order. A paragraph carries its
-// style number, indents, alignment, tab stops and its runs of text with their
-// bold, italic, underline, colour and size; a row carries its left position,
-// height, header mark and cells, each cell its right edge, borders, vertical
-// alignment and paragraphs.
+// The structure (RTFStructure): the font and colour tables, the paper and
+// margins, and for each section its page header and footer paragraphs, the
+// graphic shapes of its header, and its body as paragraphs and table rows in
+// order. A paragraph carries its style number, indents, alignment, tab stops
+// and its runs of text with their bold, italic, underline, colour and size;
+// a row carries its left position, height, header mark and cells, each cell
+// its right edge, borders, vertical alignment and paragraphs.
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringList>
@@ -183,6 +184,9 @@ struct TRTFDocument
     int LeftMargin = 0, RightMargin = 0, TopMargin = 0, BottomMargin = 0;
     // The colour table as 0xBBGGRR values; entry 0 is the automatic colour.
     QList<int> Colours{0};
+    // The font table by number, and the number of the default font (\deff).
+    QMap<int, QString> Fonts;
+    int DefaultFont = 0;
     QList<TRTFSection> Sections{TRTFSection()};
     // The visible text, as RTFVisibleText gives it.
     QString Text;
@@ -226,7 +230,7 @@ inline bool IsHeaderOrFooter(const QString& Word)
     return false;
 }
 
-enum class TDest { Body, Header, Footer, Colours, Skip };
+enum class TDest { Body, Header, Footer, Colours, Fonts, Skip };
 
 struct TGroupState
 {
@@ -344,6 +348,18 @@ private:
             --FSkipNext;
             return;
         }
+        if (State().Dest == TDest::Fonts) {
+            // "{\f1 Times New Roman;}": the name ends at the semicolon.
+            for (QChar c : s) {
+                if (c == u';') {
+                    Doc.Fonts.insert(FFont, FFontName.trimmed());
+                    FFontName.clear();
+                } else {
+                    FFontName += c;
+                }
+            }
+            return;
+        }
         if (!Visible())
             return;
         if (State().Dest == TDest::Body)
@@ -413,6 +429,13 @@ private:
         }
         if (S.Dest == TDest::Skip)
             return;
+        if (S.Dest == TDest::Fonts) {
+            if (Name == QLatin1StringView("f")) {
+                FFont = Param;
+                FFontName.clear();
+            }
+            return;
+        }
         if (S.Dest == TDest::Colours) {
             if (Name == QLatin1StringView("red"))
                 FColour = Param;
@@ -425,7 +448,15 @@ private:
             }
             return;
         }
-        if (Name == QLatin1StringView("fonttbl") || Name == QLatin1StringView("info") || Name == QLatin1StringView("pict")
+        if (Name == QLatin1StringView("fonttbl")) {
+            S.Dest = TDest::Fonts;
+            return;
+        }
+        if (Name == QLatin1StringView("deff")) {
+            Doc.DefaultFont = Param;
+            return;
+        }
+        if (Name == QLatin1StringView("info") || Name == QLatin1StringView("pict")
             || Name == QLatin1StringView("stylesheet")) {
             S.Dest = TDest::Skip;
             return;
@@ -611,6 +642,8 @@ private:
 
     char FPendingTab = 'l';
     int FColour = 0; // the colour-table entry being read
+    int FFont = 0;   // the font-table entry being read
+    QString FFontName;
 };
 
 } // namespace rtfreader

@@ -43,7 +43,10 @@ TEST(RTFReader, ReadsTheWritersPaperHeaderParagraphsAndRows)
     W.Para(Q("two"), pkNone, paCentre);
     W.EndSection(true);
 
+    W.SetDefaultFontName(Q("Times New Roman"));
     const TRTFDocument D = RTFStructure(QString::fromLatin1(W.RTFBytes()));
+    EXPECT_EQ(D.Fonts.value(D.DefaultFont), Q("Times New Roman"));
+    EXPECT_EQ(D.Fonts.value(0), Q("Arial"));
     EXPECT_EQ(D.PaperWidth, 16834);
     EXPECT_EQ(D.LeftMargin, 312);
     ASSERT_EQ(D.Sections.size(), 2);

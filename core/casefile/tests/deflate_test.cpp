@@ -86,4 +86,93 @@ TEST(StreamingDeflater, ADropBeforeTheEndStopsCleanly)
     SUCCEED();
 }
 
+// Everything a streaming inflater hands out, then its end checked.
+QByteArray InflatedInPieces(QByteArrayView Packed, int64_t Cap = kr::MaxInflatedBodyBytes)
+{
+    kr::StreamingInflater Inflater(Packed, Cap);
+    QByteArray All;
+    for (QByteArray Piece = Inflater.Next(); !Piece.isEmpty(); Piece = Inflater.Next())
+        All += Piece;
+    Inflater.Finish();
+    return All;
+}
+
+// Inflating in pieces gives what inflating whole gives: the same body, or
+// the read error for a stream cut short, damaged or too large, never more.
+TEST(StreamingInflater, AgreesWithInflatingWhole)
+{
+    const QByteArray Body = BodyLike(40000);
+    const QByteArray Packed = kr::DeflateRaw(Body);
+    EXPECT_TRUE(InflatedInPieces(Packed) == Body);
+    EXPECT_TRUE(InflatedInPieces(Packed + "trailing") == Body);
+
+    struct Case
+    {
+        const char* Name;
+        QByteArray Packed;
+        int64_t Cap;
+    };
+    QByteArray Flipped = Packed;
+    Flipped[Flipped.size() / 2] = char(Flipped[Flipped.size() / 2] ^ 0x5A);
+    QByteArray BadHeader = Packed;
+    BadHeader[0] = char(0xFF);
+    const Case Bad[] = {
+        {"empty", QByteArray(), kr::MaxInflatedBodyBytes},
+        {"cut after a byte", Packed.left(1), kr::MaxInflatedBodyBytes},
+        {"cut half-way", Packed.left(Packed.size() / 2), kr::MaxInflatedBodyBytes},
+        {"cut before its last byte", Packed.left(Packed.size() - 1), kr::MaxInflatedBodyBytes},
+        {"a bit flipped half-way", Flipped, kr::MaxInflatedBodyBytes},
+        {"a bad first block", BadHeader, kr::MaxInflatedBodyBytes},
+        {"beyond the cap", Packed, Body.size() - 1},
+    };
+    for (const Case& C : Bad) {
+        SCOPED_TRACE(C.Name);
+        bool WholeFails = false;
+        QByteArray Whole;
+        try {
+            Whole = kr::InflateRaw(C.Packed, C.Cap);
+        } catch (const EkrStreamReadError&) {
+            WholeFails = true;
+        }
+        if (WholeFails)
+            EXPECT_THROW(InflatedInPieces(C.Packed, C.Cap), EkrStreamReadError);
+        else
+            EXPECT_TRUE(InflatedInPieces(C.Packed, C.Cap) == Whole);
+    }
+    EXPECT_TRUE(InflatedInPieces(Packed, Body.size()) == Body) << "a body as large as the cap";
+}
+
+// A stream read from the inflater reads every value of the body in turn,
+// steps back over the few bytes a reader looks ahead, fetches what a count
+// needs before checking it, and ends where the body ends.
+TEST(StreamingInflater, FeedsAStreamReadInPieces)
+{
+    kr::ByteStream Written;
+    for (int32_t I = 0; I < 200000; ++I) {
+        Written.WriteInt32(I);
+        Written.WriteWideText(I % 3 ? u"short" : u"a somewhat longer text, to cross the pieces");
+    }
+    const QByteArray Packed = kr::DeflateRaw(Written.Data());
+    kr::StreamingInflater Inflater(Packed);
+    kr::ByteStream S;
+    S.SetSource(&Inflater);
+    for (int32_t I = 0; I < 200000; ++I) {
+        const int64_t Start = S.Position();
+        ASSERT_EQ(S.ReadInt32(), I);
+        const int32_t Length = S.ReadInt32();
+        S.SetPosition(Start + 4);
+        ASSERT_EQ(S.ReadWideText().size(), Length);
+    }
+    EXPECT_TRUE(S.AtEnd());
+    EXPECT_EQ(S.Position(), Written.Size());
+    EXPECT_THROW(S.SetPosition(0), EkrStreamReadError) << "the start is long gone";
+    Inflater.Finish();
+
+    kr::StreamingInflater Again(Packed);
+    kr::ByteStream T;
+    T.SetSource(&Again);
+    EXPECT_NO_THROW(T.CheckCount(Written.Size() / 4, 4, u"numbers"));
+    EXPECT_THROW(T.CheckCount(Written.Size() / 4 + 1, 4, u"numbers"), EkrStreamReadError);
+}
+
 } // namespace

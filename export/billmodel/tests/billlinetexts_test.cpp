@@ -127,9 +127,9 @@ TEST_F(BillLine, RateClassHiddenWhereObvious)
     L->SetRateClass(rcTW);
     L->SetDescription(QStringLiteral("Waiting at court"));
     Bill.SetHideRateClassWhereObvious(true);
-    EXPECT_FALSE(L->ShowsRateClass());
+    EXPECT_FALSE(L->ShowRateClass());
     Bill.SetHideRateClassWhereObvious(false);
-    EXPECT_TRUE(L->ShowsRateClass());
+    EXPECT_TRUE(L->ShowRateClass());
     EXPECT_EQ(Field(*L, "SCHEDULEHEADING"), QString()) << "asked by no template";
 }
 

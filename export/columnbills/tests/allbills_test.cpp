@@ -134,12 +134,15 @@ TEST_F(AllBills, AFailureMidBodyClosesTheTableAndReachesTheCaller)
         TExportNumberService* FPrevious = nullptr;
     };
     for (const TBillCase& C : BillCases) {
-        if (!C.Table)
-            continue;
         TestRTFSource Source;
         TFailingNumbers Numbers;
         auto T = Make(C);
         EXPECT_THROW(T->RTFExport(Bill), std::runtime_error) << C.ClassName;
+        // The section written so far is closed.
+        EXPECT_TRUE(BracesBalance(Source.Rtf())) << C.ClassName;
+        EXPECT_TRUE(kr::test::RTFVisibleText(Source.Rtf()).contains(Q("att one"))) << C.ClassName;
+        if (!C.Table)
+            continue;
         const QList<TRow> R = Rows(Source.Rtf());
         ASSERT_GE(R.size(), 3) << C.ClassName;
         EXPECT_TRUE(R.last().Header) << C.ClassName;
@@ -219,7 +222,9 @@ TEST_F(AllBills, AnEarlierVersionsSettingsFileIsRead)
 TEST_F(AllBills, AFirmNameWithRTFCharactersReadsVerbatimInThePageHeader)
 {
     const QString Firm = Q("Smith {&} Co \\ Partners");
+    const QString Reference = Q("AB\\{7}");
     Karvell.Options().SetDraftsmansFirm(Firm);
+    Karvell.Options().SetDraftsmansInitials(Reference);
     for (const TBillCase& C : BillCases) {
         TestRTFSource Source;
         auto T = Make(C);
@@ -228,6 +233,13 @@ TEST_F(AllBills, AFirmNameWithRTFCharactersReadsVerbatimInThePageHeader)
         EXPECT_TRUE(BracesBalance(Header)) << C.ClassName;
         EXPECT_TRUE(kr::test::RTFVisibleText(Header).contains(Firm))
             << C.ClassName << " " << Header.toStdString();
+        // In the document, the page header's first paragraph.
+        const kr::test::TRTFDocument D = kr::test::RTFStructure(Source.Rtf());
+        bool Found = false;
+        for (const kr::test::TRTFSection& S : D.Sections)
+            if (!S.Header.isEmpty() && S.Header.first().Text().contains(Firm))
+                Found = S.Header.first().Text().contains(Reference);
+        EXPECT_TRUE(Found) << C.ClassName;
     }
 }
 

@@ -7,8 +7,6 @@
 #include "export/columnbills/fffbills.h"
 #include "export/columnbills/tests/columnbillfixture.h"
 
-#include <QtCore/QFile>
-
 namespace {
 
 using namespace kr::test::columns;
@@ -43,14 +41,42 @@ QStringList RawRows(QString Rtf)
     return Out;
 }
 
-// The visible lines of the RTF that hold Text.
+// The visible lines of the RTF that hold Text, not as the end of a longer
+// number.
 QStringList LinesWith(const QString& Rtf, const char* Text)
 {
+    const QRegularExpression Rx(Q("(?<![0-9])") + QRegularExpression::escape(Q(Text)));
     QStringList Out;
     for (const QString& Line : kr::test::RTFVisibleText(Rtf).split(u'\n'))
-        if (Line.contains(Q(Text)))
+        if (Line.contains(Rx))
             Out.append(Line.simplified());
     return Out;
+}
+
+// The first run of the body that holds Text between tabs, in a row or a
+// paragraph.
+const kr::test::TRTFRun* RunOf(const kr::test::TRTFDocument& Doc, const char* Text)
+{
+    auto Find = [&](const kr::test::TRTFPara& Para) -> const kr::test::TRTFRun* {
+        for (const kr::test::TRTFRun& Run : Para.Runs)
+            for (const QString& Piece : Run.Text.split(u'\t'))
+                if (Piece.trimmed() == Q(Text))
+                    return &Run;
+        return nullptr;
+    };
+    for (const kr::test::TRTFSection& S : Doc.Sections)
+        for (const kr::test::TRTFBlock& B : S.Body) {
+            if (!B.IsRow) {
+                if (const auto* Run = Find(B.Para))
+                    return Run;
+                continue;
+            }
+            for (const kr::test::TRTFCell& Cell : B.Row.Cells)
+                for (const kr::test::TRTFPara& Para : Cell.Paras)
+                    if (const auto* Run = Find(Para))
+                        return Run;
+        }
+    return nullptr;
 }
 
 // The RTF before the bill summary, whose labels carry styles of their own.
@@ -156,10 +182,14 @@ TEST_F(FamilyFixedFee, ASectionTotalSplitsIntoPlainCoreAndBoldEnhancement)
         EXPECT_FALSE(kr::test::RTFVisibleText(Rtf).contains(Q("130.00"))) << C.ClassName;
         EXPECT_EQ(LinesWith(Rtf, "100.00").size(), 1) << C.ClassName;
         EXPECT_EQ(LinesWith(Rtf, "30.00").size(), 1) << C.ClassName;
-        EXPECT_TRUE(Rtf.contains(Q("{\\b 30.00}"))) << C.ClassName;
-        EXPECT_TRUE(Rtf.contains(Q("{\\b 6.00}"))) << C.ClassName;
-        EXPECT_FALSE(Rtf.contains(Q("{\\b 100.00}"))) << C.ClassName;
-        EXPECT_FALSE(Rtf.contains(Q("{\\b 20.00}"))) << C.ClassName;
+        const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Rtf);
+        for (const auto& [Figure, Bold] :
+             {std::pair{"30.00", true}, {"6.00", true}, {"100.00", false}, {"20.00", false}}) {
+            const kr::test::TRTFRun* Run = RunOf(Doc, Figure);
+            ASSERT_NE(Run, nullptr) << C.ClassName << " " << Figure;
+            EXPECT_EQ(Run->Bold, Bold) << C.ClassName << " " << Figure;
+            EXPECT_FALSE(Run->Italic) << C.ClassName << " " << Figure;
+        }
         // The item number of the enhancement half is bold too.
         EXPECT_TRUE(Rtf.contains(QRegularExpression(Q("\\{\\\\b \\d+\\}")))) << C.ClassName;
         // Table layouts style the empty cells of the bold row (the 4-column
@@ -290,11 +320,6 @@ TEST_F(FamilyFixedFee, TheSummariesListAdvocacyCoreAndEnhancement)
         for (const auto& [Phrase, Text] : Labels)
             Say(Phrase, Text);
         const QString Rtf = Write(*T);
-        if (qEnvironmentVariableIsSet("FFF_DUMP")) {
-            QFile Out(Q("/tmp/fff_") + Q(C.ClassName) + Q(".rtf"));
-            Out.open(QIODevice::WriteOnly);
-            Out.write(Rtf.toLatin1());
-        }
 
         QStringList Bill = QStringList{Q("Bill summary")} + Common;
         if (C.Six) {
@@ -330,6 +355,223 @@ TEST_F(FamilyFixedFee, TheSummariesListAdvocacyCoreAndEnhancement)
         const QString After = Visible.mid(Visible.indexOf(Q("Legal aid summary")));
         EXPECT_FALSE(After.contains(QRegularExpression(Q("[0-9]\\.[0-9][0-9]")))) << C.ClassName;
     }
+}
+
+TEST_F(FamilyFixedFee, WithTheSplitFlagOnlyLegalAidTotalsSplit)
+{
+    const TFFFCase SplitCases[] = {
+        {"T3colFFFTable", "3 Column IP-LA Family Fixed Fee Bill", true, false},
+        {"T3ColFFFTrad", "3 Column IP-LA Traditional Family Fixed Fee Bill", false, false},
+        {"T4ColFFFTable", "4 Column IP-LA Family Fixed Fee Bill", true, false},
+        {"T4ColFFFTrad", "4 Column IP-LA Traditional Family Fixed Fee Bill", false, false},
+    };
+    Part->SetClaimType(ctAll);
+    Step->SetAmountIP(Currency::FromPounds(130));
+    for (const bool LegalAid : {true, false}) {
+        for (int i = 0; i < Step->Items()->Count(); ++i)
+            dynamic_cast<TExportingSchItem*>(Step->Items()->GetItem(i))->SetCLS(LegalAid);
+        for (const TFFFCase& C : SplitCases) {
+            auto T = Make(C, true);
+            const QString Rtf = Write(*T);
+            EXPECT_EQ(LinesWith(Rtf, "30.00").size(), LegalAid ? 1 : 0) << C.ClassName << " " << LegalAid;
+            EXPECT_EQ(LinesWith(Rtf, "130.00").size(), LegalAid ? 0 : 1) << C.ClassName << " " << LegalAid;
+        }
+    }
+}
+
+// The lines a template writes for the part's work-done entries, item
+// numbers left out, "*" marking a bold line.
+QStringList WorkDoneLines(TExportingTemplate& T, TExportingBillPart* Part)
+{
+    Say(T.ExportOptions()->BillEP()->WorkDoneTotal(), "Work done");
+    TestRTFSource Source;
+    dynamic_cast<TColumnBill&>(T).ExportSubItems(Part, deNone);
+    const QString Rtf = Source.Rtf();
+    static const QRegularExpression Number(Q("^\\s*\\d+\\s"));
+    QStringList Got;
+    for (const QString& Line : kr::test::RTFVisibleText(Rtf).split(u'\n')) {
+        QString Text = Line;
+        Text = Text.replace(u'|', u' ').remove(Number).simplified();
+        if (!Text.isEmpty())
+            Got.append(Rtf.contains(Q("{\\b ") + Text.section(u' ', -1) + Q("}")) ? Q("*") + Text : Text);
+    }
+    return Got;
+}
+
+TEST_F(FamilyFixedFee, AWorkDoneEntryGivesItsFundingCoreAndEnhancementLines)
+{
+    auto* Entry = Part->WorkDoneList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Part, 0, Part->WorkDoneList(), dtFiles));
+    const struct
+    {
+        const char* Name;
+        int Amount, IP, Core, Enh;
+        TClaimType PartClaim;
+        // The lines of a 3- or 4-column and of a 6-column bill, in order,
+        // "*" marking a bold one; each figure stands in the description
+        // area and in its column.
+        QStringList Lines, SixLines;
+    } Cases[] = {
+        {"all three", 180, 50, 100, 30, ctCLS, {Q("Work done 100.00 100.00"), Q("*30.00 30.00")},
+         {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
+        {"no core", 80, 50, 0, 30, ctCLS, {Q("*30.00 30.00")}, {Q("Work done 50.00 50.00"), Q("*30.00 30.00")}},
+        {"nothing claimed", 0, 50, 100, 30, ctCLS, {}, {}},
+        {"inter partes part", 180, 50, 100, 30, ctIP, {}, {}},
+    };
+    for (const auto& K : Cases) {
+        Entry->SetAmount(Currency::FromPounds(K.Amount));
+        Entry->SetAmountIP(Currency::FromPounds(K.IP));
+        Entry->SetAmountCLS(Currency::FromPounds(K.Amount - K.IP));
+        Entry->SetCoreAmount(Currency::FromPounds(K.Core));
+        Entry->SetEnhAmount(Currency::FromPounds(K.Enh));
+        Part->SetClaimType(K.PartClaim);
+        for (const TFFFCase& C : FFFCases) {
+            auto T = Make(C);
+            const QStringList Got = WorkDoneLines(*T, Part);
+            EXPECT_EQ(Entry->TotalType(), bttWhole) << K.Name << " " << C.ClassName;
+            if (K.PartClaim == ctIP) {
+                // An inter-partes part gets the layout's own lines.
+                TFFFCase Plain = C;
+                const QString Layout = QString::fromLatin1(C.ClassName).replace(Q("FFF"), QString(),
+                                                                                Qt::CaseInsensitive);
+                const QByteArray Name = Layout.toLatin1();
+                Plain.ClassName = Name.constData();
+                auto Base = Make(Plain);
+                EXPECT_EQ(Got, WorkDoneLines(*Base, Part)) << K.Name << " " << C.ClassName;
+                EXPECT_FALSE(Got.isEmpty()) << K.Name << " " << C.ClassName;
+                continue;
+            }
+            EXPECT_EQ(Got, C.Six ? K.SixLines : K.Lines) << K.Name << " " << C.ClassName;
+        }
+    }
+}
+
+TEST_F(FamilyFixedFee, ALimitedBillShowsItsWholeProfitAndTheSecondSummaryItsTotalsToDate)
+{
+    Part->SetTotalProfitCLS(Currency::FromPounds(200));
+    Part->SetActualProfitCLS(Currency::FromPounds(150));
+    Bill->Schedules()->CalculateScheduleTotals();
+    ASSERT_TRUE(Bill->Schedules()->LimitedParts());
+    for (const TFFFCase& C : FFFCases) {
+        auto T = Make(C);
+        TBillExportOptions* P = T->ExportOptions()->BillEP();
+        Say(P->BillSummaryProfit(), "Profit");
+        Say(P->BillSummaryAdv(), "Advocacy");
+        for (const bool Marked : {false, true}) {
+            TestRTFSource Source;
+            dynamic_cast<TColumnBill&>(*T).ExportBillSummary(Bill, Marked);
+            const QString Text = kr::test::RTFVisibleText(Source.Rtf());
+            const QString Heading = Marked ? Q("Bill summary (totals to date)\n") : Q("Bill summary\n");
+            EXPECT_TRUE(Text.contains(Heading + Q("One or more of the parts in this bill has been limited \n"
+                                                  "and as a result it is not possible to show separate totals\n"
+                                                  "for core, advocacy and enhancement.")))
+                << C.ClassName << Text.toStdString();
+            EXPECT_TRUE(Text.contains(Q("Profit"))) << C.ClassName;
+            EXPECT_TRUE(Text.contains(Q("150.00"))) << C.ClassName;
+            EXPECT_FALSE(Text.contains(Q("Advocacy"))) << C.ClassName;
+        }
+    }
+}
+
+TEST_F(FamilyFixedFee, TheFixedFeeFASAndEnhancementRowsFollowTheirSwitches)
+{
+    TExportingBillSchedules* Sch = Bill->Schedules();
+    const struct
+    {
+        const char* Name;
+        bool ShowFixedFee;
+        int FixedFee;
+        uint8_t Nature; // 1: care proceedings of 2007
+        int FAS;
+        bool FASInColumns, EnhOnCore;
+        bool WantFixedFee, WantFAS;
+    } Cases[] = {
+        {"care fixed fee and FAS", true, 500, 1, 75, false, true, true, true},
+        {"fixed fee not asked for", false, 500, 1, 75, false, true, false, true},
+        {"no fixed fee", true, 0, 1, 0, false, true, false, false},
+        {"no care case", true, 500, 2, 75, true, true, false, false},
+        {"no enhancement on core", true, 500, 1, 75, false, false, true, true},
+    };
+    for (const auto& K : Cases) {
+        Bill->SetFFFShowFixedFeeCare2007(K.ShowFixedFee);
+        Sch->SetFixedFee(Currency::FromPounds(K.FixedFee));
+        Part->SetNatureOfProceedings(K.Nature);
+        Sch->SetFAS(Currency::FromPounds(K.FAS));
+        Bill->SetFFFShowFASInColumns(K.FASInColumns);
+        Bill->SetFFFEnhOnCoreCosts(K.EnhOnCore);
+        for (const TFFFCase& C : FFFCases) {
+            auto T = Make(C);
+            TBillExportOptions* P = T->ExportOptions()->BillEP();
+            Say(P->BillSummaryFixedFee(), "Fixed fee");
+            Say(P->BillSummaryEnh(), "Enhancement");
+            Say(P->LSCSummaryEnh(), "LA enhancement");
+            TestRTFSource Source;
+            auto& Column = dynamic_cast<TColumnBill&>(*T);
+            Column.ExportBillSummary(Bill, false);
+            Column.ExportLegalAidSummary(Bill);
+            const QString Text = kr::test::RTFVisibleText(Source.Rtf());
+            EXPECT_EQ(Text.contains(QRegularExpression(Q("Fixed fee[\\s|]*£500.00"))), K.WantFixedFee)
+                << K.Name << " " << C.ClassName;
+            EXPECT_EQ(Text.contains(QRegularExpression(Q("FAS[\\s|]*£75.00"))), K.WantFAS)
+                << K.Name << " " << C.ClassName;
+            EXPECT_EQ(Text.contains(Q("Enhancement")), K.EnhOnCore) << K.Name << " " << C.ClassName;
+            EXPECT_EQ(Text.contains(Q("LA enhancement")), K.EnhOnCore) << K.Name << " " << C.ClassName;
+        }
+    }
+}
+
+TEST_F(FamilyFixedFee, AnAdvocacyStepsDescriptionIsItalic)
+{
+    auto T = Make(FFFCases[0]);
+    auto& Column = dynamic_cast<TColumnBill&>(*T);
+    for (const bool Advocacy : {true, false}) {
+        Step->SetIsAdvocacy(Advocacy);
+        TRTFText Text = TRTFText::Plain(Q("Final hearing"));
+        Column.DecorateItemText(Text, Step);
+        EXPECT_EQ(Text.Rtf(), Advocacy ? Q("{\\i Final hearing}") : Q("Final hearing"));
+    }
+    TRTFText Text = TRTFText::Plain(Q("No item"));
+    Column.DecorateItemText(Text, nullptr);
+    EXPECT_EQ(Text.Rtf(), Q("No item"));
+}
+
+// A table whose writer fails on the enhancement half of a total.
+class TFailingFFFTable final : public T3ColFFFTable
+{
+public:
+    using T3ColFFFTable::T3ColFFFTable;
+    void ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount, TExportingSchItem* Obj,
+                              TExportingBillPart* Pt, bool DoColumns, bool DoNumber, bool DoIndent, bool DoAmount,
+                              bool DoSchedules, bool DoAmountLines, bool DoColumnLines, bool DoBlankLineBefore,
+                              TDummyExport DummyExport, TClaimType CLSIP, const QStringList* Notes) override
+    {
+        if (auto* Line = dynamic_cast<TExportingBillContainerItem*>(Obj); Line && Line->TotalType() == bttEnh)
+            throw std::runtime_error("disk full");
+        T3ColFFFTable::ExportAttendanceLine(Desc, Amount, Obj, Pt, DoColumns, DoNumber, DoIndent, DoAmount,
+                                            DoSchedules, DoAmountLines, DoColumnLines, DoBlankLineBefore,
+                                            DummyExport, CLSIP, Notes);
+    }
+};
+
+TEST_F(FamilyFixedFee, AFailureMidSplitRestoresTheLineAndTheStyle)
+{
+    TestRTFSource Source;
+    TFailingFFFTable T(Q("f"), QString(), QString(), true, false, false, false, false, QString());
+    T.DefaultValues();
+    Quiet(T);
+    EXPECT_THROW(T.ExportBillBody(Bill, deNone), std::runtime_error);
+    EXPECT_EQ(Step->TotalType(), bttWhole);
+    EXPECT_FALSE(T.fIsEnh);
+    EXPECT_FALSE(T.FIsAdv);
+
+    auto* Entry = Part->WorkDoneList()->Append(
+        std::make_unique<TExportingBillContainerItem>(Part, 0, Part->WorkDoneList(), dtFiles));
+    Entry->SetAmount(Currency::FromPounds(130));
+    Entry->SetCoreAmount(Currency::FromPounds(100));
+    Entry->SetEnhAmount(Currency::FromPounds(30));
+    EXPECT_THROW(T.ExportSubItems(Part, deNone), std::runtime_error);
+    EXPECT_EQ(Entry->TotalType(), bttWhole);
+    EXPECT_FALSE(T.fIsEnh);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "budget/budgetclasses.h"
 #include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
@@ -21,9 +22,14 @@
 #include "core/work/feeearner.h"
 #include "core/work/successfee.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/jbill.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
+#include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
@@ -113,6 +119,34 @@ TEST_F(CurrentCase, AnElectronicBillWithoutPartsIsNotExported)
     EXPECT_EQ(Prompts.Messages,
               QStringList{QStringLiteral("The electronic bill cannot be exported because there are no parts to export.")});
     EXPECT_TRUE(Case.RunDataChecks(edBill, QStringLiteral("3 Column IP Bill")));
+}
+
+TEST_F(CurrentCase, EachKindWithTotalsAnswersItsDocumentsSchedules)
+{
+    RegisterLegalAidClasses();
+    Cur.NewFile();
+    TCaseDetails* Details = Cur.Bill()->CaseDetails();
+    auto* Bill = dynamic_cast<TExportingBill*>(Details->ExportingBill());
+    auto* JBill = dynamic_cast<TJBill*>(Details->JBill());
+    auto* Budget = dynamic_cast<TCostsBudget*>(Details->CostsBudget());
+    auto* Claim = dynamic_cast<TClaim1*>(Details->CLAIM1());
+    ASSERT_TRUE(Bill && JBill && Budget && Claim);
+    const struct
+    {
+        TExportDocuments Doc;
+        TExportingSchedules* Expected;
+    } Cases[] = {
+        {edBill, Bill->Schedules()},
+        {edCLAIM1, Claim->Schedules()},
+        {edJBill, JBill->Schedules()},
+        {edCostsBudget, Budget->Schedules()},
+        {edReport, nullptr},
+        {edFrontSheet, nullptr},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(Case.Schedules(C.Doc), C.Expected) << int(C.Doc);
+    EXPECT_NE(dynamic_cast<TBudgetTarnwickLines*>(Budget->Schedules()), nullptr)
+        << "the budget's schedules give the totals processor their one file";
 }
 
 TEST_F(CurrentCase, DataChecksAskByKindInOrderAndNoStopsTheExport)

@@ -385,6 +385,16 @@ TEST_F(WorkbookBill, APreviewShowsTheFilledWorkbookWithTheTemplatesPreviewInform
     EXPECT_FALSE(Choices()->JBill()) << "the preview's own switch is off again";
 }
 
+TEST_F(WorkbookBill, ATemplateThatWritesNoSpreadsheetsWritesNothingAndSaysNothing)
+{
+    Engine.FindTemplate(Q("New Bill (Precedent S)"), false)->SetCanDoXLS(false);
+    ASSERT_FALSE(Engine.StartExport(ptNone, edJBill, Q("New Bill (Precedent S)"), false, dtFiles));
+    EXPECT_EQ(TTestWorkbookBill::Fills, 0);
+    EXPECT_TRUE(Prompts.Messages.isEmpty() && Prompts.Questions.isEmpty())
+        << (Prompts.Messages + Prompts.Questions).join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(Dir.filePath(Q("Harbour v Quay (New Bill (Precedent S)).xlsx"))));
+}
+
 TEST_F(WorkbookBill, AMissingShippedWorkbookIsReportedAndNothingIsWritten)
 {
     QFile::remove(Shipped);

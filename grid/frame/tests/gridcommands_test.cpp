@@ -795,13 +795,13 @@ TEST_F(Commands, DeletingCounselWithFeesAndMergingFeeEarnersUndoToTheSameBody)
     ASSERT_EQ(Entries(), 1);
     EXPECT_EQ(Newest()->UndoType(), udDeleteItem);
     UndoWithoutEditor();
-    // The counsel and the fee's link to them come back; the grid makes the
-    // first counsel current afterwards, which the body records, so the
-    // bodies are compared with the same row current.
+    // The counsel and the fee's link to them come back, and the restored
+    // counsel is current again in the list and the grid.
     ASSERT_EQ(Cur.Bill()->Counsel()->Count(), 2);
     auto* Restored = static_cast<TDisbursement*>(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0))->MiscDisbs()->GetItem(0));
     EXPECT_EQ(Restored->DataString(cgcCounsel, false, false), QStringLiteral("Mr Stone"));
-    Cur.Bill()->Counsel()->SetCurrentItemIndex(1);
+    EXPECT_EQ(Cur.Bill()->Counsel()->CurrentItemIndex(), 1);
+    EXPECT_EQ(Frame->CurrentRowR(), 1);
     EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), WithCounsel);
     Host.reset();
 
@@ -857,7 +857,7 @@ TEST_F(Commands, TheMenuOffersTheCopyAndMoveTargetsOfTheSelection)
     Cur.SetPart(Part);
     Open(wtDocuments, QStringLiteral("DocumentsGrid"));
     SelectRows({0});
-    Cmd().FillCopyMoveMenus();
+    Frame->GridPopUpMenuPopup();
     ASSERT_TRUE(Frame->CopyToMenu->menuAction()->isVisible());
     QStringList Copy;
     for (QAction* A : Frame->CopyToMenu->actions())

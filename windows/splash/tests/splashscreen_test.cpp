@@ -118,6 +118,29 @@ TEST(SplashScreen, WithoutAlphaBlendingShowsAndHidesAtOnce)
     EXPECT_FALSE(Run.Splash);
 }
 
+// For timed runs the splash still shows, but neither fades nor holds: it
+// goes at the first tick after the main window is ready.
+TEST(SplashScreen, WithoutTheHoldGoesOnceTheMainWindowIsReady)
+{
+    qputenv("KARVELL_SPLASH_NO_HOLD", "1");
+    SplashRun Run;
+    qunsetenv("KARVELL_SPLASH_NO_HOLD");
+    EXPECT_EQ(Run.Splash->HoldTime(), 0u);
+    EXPECT_FALSE(Run.Splash->AlphaBlend());
+    Run.Splash->show();
+    EXPECT_TRUE(Run.Splash->isVisible());
+    Run.Ticks(1);
+    EXPECT_TRUE(Run.Splash->FullyVisible());
+    Run.Ticks(10);
+    EXPECT_EQ(Run.DoneCalls, 0) << "the main window is not ready";
+    Run.Splash->SetInitialised(true);
+    Run.Ticks(1);
+    EXPECT_EQ(Run.DoneCalls, 1);
+    // Without the variable the hold is the usual one.
+    SplashRun Usual;
+    EXPECT_EQ(Usual.Splash->HoldTime(), TSplashScreen::HoldMs);
+}
+
 TEST(SplashScreen, ProgressShowsItsTextAndBringsTheFadeUpToTheTime)
 {
     SplashRun Run;
