@@ -4,12 +4,16 @@
 
 #include "casefile_fixture.h"
 
+#include "core/bill/part.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/appversion.h"
 #include "core/framework/streaming.h"
 #include "core/model/krdate.h"
 #include "core/casefile/fileoptions.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/partywork.h"
 #include "tests/support/taggedform.h"
 
 #include <QtCore/QRegularExpression>
@@ -438,4 +442,61 @@ TEST_F(CaseFileSave, ALargeGeneratedFileSavesLoadsAndSavesTheSameBody)
     while (At < First.size() && At < Second.size() && First[At] == Second[At])
         ++At;
     EXPECT_TRUE(First == Second) << "the bodies differ from byte " << At << " of " << First.size();
+}
+
+// An item read from the file keeps the phase and task it was saved with,
+// not those its step would give a new one; a new item added after the load
+// still takes its step's.
+TEST_F(CaseFileSave, ReadItemsKeepTheirPhaseAndNewOnesTakeTheirStepsDefaults)
+{
+    auto File = FullDocument(400);
+    const auto StepOf = [](const TFile& Of, int Index) {
+        return static_cast<TProceduralStep*>(
+            static_cast<TPart*>(BillOf(Of)->Parts()->ItemAt(0))->ProceduralSteps()->ItemAt(Index));
+    };
+    int Index = 0;
+    while (StepOf(*File, Index)->Attendances()->Count() == 0)
+        ++Index;
+    TProceduralStep* Step = StepOf(*File, Index);
+    Step->SetActualPhase(7);
+    Step->SetTaskCode(QStringLiteral("JI10"));
+    TAttendance* Own = Step->Attendances()->Attendance(0);
+    Own->SetActualPhase(3);
+    Own->SetTaskCode(QString());
+    ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("phases.krxd"), false));
+
+    auto Loaded = kr::LoadCaseFileDocument(Path("phases.krxd"), false, false);
+    ASSERT_TRUE(Loaded);
+    TProceduralStep* Read = StepOf(*Loaded, Index);
+    EXPECT_EQ(Read->ActualPhase(), 7);
+    EXPECT_EQ(Read->Attendances()->Attendance(0)->ActualPhase(), 3);
+    EXPECT_EQ(Read->Attendances()->Attendance(0)->TaskCode(), QString());
+    auto* Added = static_cast<TAttendance*>(Read->Attendances()->Add(nullptr, -1));
+    EXPECT_EQ(Added->ActualPhase(), 7);
+    EXPECT_EQ(Added->TaskCode(), QStringLiteral("JI10"));
+}
+
+// A party's attendance read from the file keeps its stored activity, not
+// the one its list gives an attendance added to it.
+TEST_F(CaseFileSave, ReadPartyAttendancesKeepTheirActivity)
+{
+    auto File = FullDocument(400);
+    const auto WorkOf = [](const TFile& Of) {
+        return static_cast<TPartyWork*>(
+            static_cast<TPart*>(BillOf(Of)->Parts()->ItemAt(0))->PartyWork()->ItemAt(0));
+    };
+    TPartyWork* Work = WorkOf(*File);
+    ASSERT_GT(Work->Attendances()->Count(), 0);
+    TAttendance* Own = Work->Attendances()->Attendance(0);
+    Own->SetLAActivity(QStringLiteral("Routine Telephone Call"));
+    const QString Stored = Own->LAActivity();
+    const QString Code = Own->Code();
+    ASSERT_FALSE(Stored.isEmpty());
+    ASSERT_TRUE(File->SaveFile(QStringLiteral("User Save"), -1, Path("activity.krxd"), false));
+
+    auto Loaded = kr::LoadCaseFileDocument(Path("activity.krxd"), false, false);
+    ASSERT_TRUE(Loaded);
+    const TAttendance* Read = WorkOf(*Loaded)->Attendances()->Attendance(0);
+    EXPECT_EQ(Read->LAActivity(), Stored);
+    EXPECT_EQ(Read->Code(), Code);
 }

@@ -118,7 +118,7 @@ QByteArray DeflateRaw(QByteArrayView Data)
 // side at a time.
 struct StreamingDeflater::Worker
 {
-    static constexpr size_t MaxWaiting = 4;
+    static constexpr size_t MaxWaiting = 16;
 
     Worker()
     {
@@ -246,6 +246,7 @@ QByteArray StreamingDeflater::Finish()
 struct StreamingInflater::Worker
 {
     static constexpr size_t MaxWaiting = 4;
+    static constexpr qsizetype PieceFrontRoom = 4096 + 128;
 
     Worker(QByteArrayView Packed, int64_t Cap) : Cap(Cap)
     {
@@ -272,7 +273,10 @@ struct StreamingInflater::Worker
             QString Failure;
             bool End = false;
             const int64_t Room = std::min<int64_t>(InflatePieceBytes, Cap - int64_t(Z.total_out));
-            QByteArray Piece(static_cast<qsizetype>(std::max<int64_t>(Room, 1)), Qt::Uninitialized);
+            // Room before the bytes, where the reader puts the few it still
+            // holds rather than copying the piece after them.
+            QByteArray Piece(static_cast<qsizetype>(std::max<int64_t>(Room, 1) + PieceFrontRoom), Qt::Uninitialized);
+            Piece.remove(0, PieceFrontRoom);
             Z.next_out = reinterpret_cast<Bytef*>(Piece.data());
             Z.avail_out = static_cast<uInt>(Room > 0 ? Room : 0);
             while (Z.avail_out > 0) {

@@ -12,6 +12,7 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"
+#include "core/framework/readingitem.h"
 #include "core/framework/streaming.h"
 #include "core/framework/ui.h"
 #include "core/model/global.h"
@@ -138,6 +139,8 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             Verify ? QStringLiteral("Karvell is verifying your saved file") : QStringLiteral("Karvell is loading your file"),
             QStringLiteral("Please wait while the file ") + Shown +
                 (Verify ? QStringLiteral(" is checked.") : QStringLiteral(" is loaded.")));
+        // The items made while the file is read take one creation time.
+        const kr::ReadingFileClockScope Clock;
         try {
             // The file is read whole and closed before anything is parsed.
             kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));

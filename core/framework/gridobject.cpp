@@ -1,4 +1,5 @@
 #include "core/framework/gridobject.h"
+#include "core/framework/readingitem.h"
 
 #include "core/framework/gridlist.h"
 
@@ -107,7 +108,45 @@ bool TGridObject::ParentIsList() const
 
 // TGridItem
 
-TGridItem::TGridItem(TGridObject* aParent) : TGridObject(aParent), FCreationDate(kr::NowAsDateTime())
+namespace {
+
+thread_local const void* GridMakingItemToRead = nullptr;
+// 0 when no file is being read.
+thread_local double GridReadingFileTime = 0;
+
+} // namespace
+
+bool kr::MakingItemToRead(const void* Parent) noexcept
+{
+    return Parent && Parent == GridMakingItemToRead;
+}
+
+double kr::CreationTime()
+{
+    return GridReadingFileTime != 0 ? GridReadingFileTime : kr::NowAsDateTime();
+}
+
+kr::MakingItemToReadScope::MakingItemToReadScope(const void* List) noexcept : FPrevious(GridMakingItemToRead)
+{
+    GridMakingItemToRead = List;
+}
+
+kr::MakingItemToReadScope::~MakingItemToReadScope()
+{
+    GridMakingItemToRead = FPrevious;
+}
+
+kr::ReadingFileClockScope::ReadingFileClockScope() : FPrevious(GridReadingFileTime)
+{
+    GridReadingFileTime = kr::NowAsDateTime();
+}
+
+kr::ReadingFileClockScope::~ReadingFileClockScope()
+{
+    GridReadingFileTime = FPrevious;
+}
+
+TGridItem::TGridItem(TGridObject* aParent) : TGridObject(aParent), FCreationDate(kr::CreationTime())
 {
 }
 

@@ -1,4 +1,5 @@
 #include "core/framework/krlist.h"
+#include "core/framework/readingitem.h"
 
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -705,7 +706,12 @@ void TkrList::XMLTransfer(bool ToXML, TXmlNode ParentNode)
             RaiseNoItemClass(u"XMLTransfer");
         for (int32_t n = 0; n < Stored; ++n) {
             std::unique_ptr<TkrObj> Refused;
-            TKRPersistent* Item = AddItemToRead(Refused, u"XMLTransfer");
+            TKRPersistent* Item = nullptr;
+            {
+                // Every field of the item is read next.
+                const kr::MakingItemToReadScope Reading(static_cast<const TGridObject*>(this));
+                Item = AddItemToRead(Refused, u"XMLTransfer");
+            }
             // A refused item is still read, to keep the stream in step.
             Item->XMLTransfer(false, TXmlNode());
         }

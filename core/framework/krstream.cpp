@@ -19,6 +19,9 @@ constexpr int64_t KrStreamChunkLength = 255;
 // What a stream read from a source keeps before its position, for readers
 // that look a little ahead and step back.
 constexpr int64_t KrStreamKeptBehind = 64;
+// The bytes held that are put in front of a new piece rather than the piece
+// after them.
+constexpr int64_t KrStreamPrependedBytes = 4096;
 
 } // namespace
 
@@ -92,26 +95,27 @@ void ByteStream::SetSource(ByteSource* Source)
 
 bool ByteStream::Fetch(int64_t Count)
 {
-    // What lies well behind the position goes first.
-    const int64_t Drop = FPosition - std::min(FPosition, KrStreamKeptBehind);
-    if (Drop > 0) {
-        FData = FData.mid(Drop, FSize - Drop);
-        FBase += Drop;
-        FPosition -= Drop;
-        FSize -= Drop;
-    }
     while (FSource && Remaining() < Count) {
         QByteArray More = FSource->Next();
         if (More.isEmpty()) {
             FSource = nullptr;
             break;
         }
-        if (FData.size() != FSize)
-            FData.resize(FSize);
-        if (FSize == 0)
+        // What lies well behind the position goes; a short rest of the
+        // bytes held goes in front of the new ones (a source leaves room
+        // there), a long one takes them after it.
+        const int64_t From = FPosition - std::min(FPosition, KrStreamKeptBehind);
+        const int64_t Held = FSize - From;
+        if (Held <= KrStreamPrependedBytes) {
+            More.prepend(FData.constData() + From, Held);
             FData = std::move(More);
-        else
+        } else {
+            FData.resize(FSize);
+            FData.remove(0, From);
             FData.append(More);
+        }
+        FBase += From;
+        FPosition -= From;
         FSize = FData.size();
     }
     return Count <= Remaining();

@@ -6,6 +6,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
+#include "core/framework/readingitem.h"
 #include "core/framework/scan.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/texthelpers.h"
@@ -325,6 +326,10 @@ int32_t TKRWork::GetDefaultPhase() const { return 0; }
 
 void TKRWork::SetDefaultPhaseAndTask()
 {
+    // An item made by a list to be read takes its phase and task from the
+    // file.
+    if (kr::MakingItemToRead(static_cast<const TGridObject*>(Parent())))
+        return;
     int32_t Phase = 0;
     QString Task;
     auto* Self = const_cast<TKRWork*>(this);

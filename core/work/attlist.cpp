@@ -4,6 +4,7 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
+#include "core/framework/readingitem.h"
 #include "core/framework/timeentry.h"
 #include "core/framework/ui.h"
 #include "core/model/category.h"
@@ -92,7 +93,8 @@ TGridItem* TAttendanceList::Add(TGridItem* Obj, int Index)
 {
     TGridItem* Added = TkrDataList::Add(Obj, Index);
     auto* Att = kr::OwnerCast<TAttendance>(Added);
-    if (FDontCheck || !Att)
+    // An attendance being read takes its activity from the file.
+    if (FDontCheck || !Att || kr::MakingItemToRead(static_cast<const TGridObject*>(this)))
         return Added;
     auto* PW = kr::OwnerCast<TkrListItem>(FindOwner(u"TPartyWork"));
     const TKRWork* Party = PW ? PW->WorkParty() : nullptr;

@@ -106,12 +106,18 @@ void TCLSScheduleTableTemplate::ExportBillBody(TExportingBill* Bill, TDummyExpor
     if (Graphic)
         SetColumnLines(false);
     ExportCourtHeading(Bill);
-    if (Graphic) {
-        if (TkrRTFEngine* RTF = kr::ExportRTFWriter()) {
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter()) {
+        if (Graphic) {
             RTF->EndSection(false);
             RTF->StartSection(true);
+        } else {
+            // A paragraph keeps the heading's rows and the table's apart:
+            // a reader that joins adjacent rows into one table would move
+            // the table to the heading's left edge and off the page.
+            RTF->EmptyPara();
         }
-        SetColumnLines(true);
     }
+    if (Graphic)
+        SetColumnLines(true);
     T3ColTable::ExportBillBody(Bill, DummyExport);
 }

@@ -56,7 +56,8 @@ struct TRTFPara
     int RightIndent = 0;
     char Align = 'l'; // 'l', 'r', 'c', 'j'
     bool InTable = false;
-    bool PageBreak = false; // holds a \page
+    bool PageBreak = false;  // holds a \page
+    bool PageNumber = false; // holds the page number (\chpgn)
     QList<TRTFTabStop> Tabs;
     QList<TRTFRun> Runs;
 
@@ -370,9 +371,11 @@ private:
             // The paragraph takes the formatting in force at its first text.
             const QList<TRTFRun> Runs = P.Runs;
             const bool PageBreak = P.PageBreak;
+            const bool PageNumber = P.PageNumber;
             P = State().Format;
             P.Runs = Runs;
             P.PageBreak = PageBreak;
+            P.PageNumber = PageNumber;
             *HasText = true;
         }
         TRTFRun Look = State().Look;
@@ -395,6 +398,7 @@ private:
         TRTFPara Done = State().Format;
         Done.Runs = P.Runs;
         Done.PageBreak = P.PageBreak;
+        Done.PageNumber = P.PageNumber;
         P = TRTFPara();
         *HasText = false;
         switch (State().Dest) {
@@ -491,6 +495,11 @@ private:
         if (Name == QLatin1StringView("page")) {
             bool* HasText = nullptr;
             Current(HasText).PageBreak = true;
+            return;
+        }
+        if (Name == QLatin1StringView("chpgn")) {
+            bool* HasText = nullptr;
+            Current(HasText).PageNumber = true;
             return;
         }
         if (Name == QLatin1StringView("cell")) {

@@ -108,6 +108,8 @@ TEST(RTFReader, ReadsTheWritersPaperHeaderParagraphsAndRows)
 
     // The second section has its own header; text after each header is read.
     EXPECT_EQ(D.Sections[1].Header.value(0).Text(), Q("Second"));
+    EXPECT_FALSE(D.Sections[1].Header.value(0).PageNumber);
+    EXPECT_TRUE(RTFStructure(Q("{\\header\\qc - \\chpgn  -\\par}")).Sections[0].Header.value(0).PageNumber);
     EXPECT_EQ(D.Sections[1].Body.back().Para.Align, 'c');
     EXPECT_EQ(D.Text, Q("1\tatt one\n1|50.00|\n\nafter\n\ntwo\n"));
     EXPECT_EQ(D.Rows().size(), 1);

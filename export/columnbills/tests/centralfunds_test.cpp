@@ -201,6 +201,31 @@ TEST_F(CentralFunds, GraphicLinesRuleTheChargesAndThePenceOfTheAllowedColumn)
         EXPECT_LT(Shape[0], 11282 - 21) << Shape[0];
 }
 
+class TFailingCentralFunds final : public TCentralFundsTable
+{
+public:
+    using TCentralFundsTable::TCentralFundsTable;
+    void ExportDisbursementLine(TExportingSchItem*, TExportingBillPart*, bool, TDummyExport,
+                                const QStringList*) override
+    {
+        throw std::runtime_error("disk full");
+    }
+};
+
+TEST_F(CentralFunds, AFailureMidBodyStillClosesTheTable)
+{
+    TestRTFSource Source;
+    TFailingCentralFunds T(Q("f"), QString(), QString(), false, false, false, false, true, QString());
+    T.DefaultValues();
+    Quiet(T);
+    EXPECT_THROW(T.ExportBillBody(Bill, deNone), std::runtime_error);
+    const QList<TRow> R = Rows(Source.Rtf());
+    ASSERT_GE(R.size(), 2);
+    EXPECT_TRUE(R.first().Header);
+    EXPECT_TRUE(R.last().Header);
+    EXPECT_EQ(R.last().Edges(), (QList<int>{600, 6208, 7625, 9128, 10205, 11282}));
+}
+
 TEST_F(CentralFunds, ASchedulesRowHasNoAllowedCell)
 {
     TestRTFSource Source;

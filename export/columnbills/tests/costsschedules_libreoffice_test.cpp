@@ -107,9 +107,12 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
 {
     const TExportingBillSchedules* Sch = Bill->Schedules();
     ASSERT_FALSE(Sch->GrandTotal().IsZero());
-    // Writing the legal-aid schedule recalculates the schedules as that
-    // schedule, so the bill's own grand total is taken first.
-    const auto GrandTotal = Sch->GrandTotal();
+    // The bill's figures, before the legal-aid schedule recalculates the
+    // schedules for its own parts.
+    QStringList Expected{Q("VAT"), Q("Charges"), Q("Allowed")};
+    for (const TExportingBillPart* Part : {First, Second})
+        Expected << Money(Part->ActualVatTotalIP()) << Money(Part->TotalDisbsIP()) << Money(Part->ActualProfitIP());
+    Expected << QStringLiteral("£") + Money(Sch->GrandTotal());
     QStringList Files;
     for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"}) {
         auto T = Make(Name, true);
@@ -130,20 +133,19 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
     Legal->SetHostBillForCLSSchedule(Column);
     Files << Write(*Legal, Q("Schedule"));
     Legal->SetHostBillForCLSSchedule(nullptr);
+    const auto* CLSPart = dynamic_cast<TExportingBillPart*>(Sch->CLSScheduleParts()->GetItem(0));
+    ASSERT_NE(CLSPart, nullptr);
+    const QString ScheduleVat = Money(CLSPart->ActualVatTotalCLS());
+    const QString ScheduleProfit = Money(CLSPart->ActualProfitCLS());
+    const QString ScheduleTotal = Money(Sch->GrandTotal());
+    ASSERT_FALSE(CLSPart->ActualProfitCLS().IsZero());
 
     const kr::test::pdf::TPdfTexts Pdf =
         kr::test::pdf::ConvertToText(Converter, Files, Dir.filePath(Q("pdf")), true);
     ASSERT_TRUE(Pdf.Error.isEmpty()) << Pdf.Error.toStdString();
 
-    for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"}) {
-        const QString Text = Pdf.Text.value(Q(Name));
-        QStringList Expected{Q("VAT"), Q("Charges"), Q("Allowed")};
-        for (const TExportingBillPart* Part : {First, Second})
-            Expected << Money(Part->ActualVatTotalIP()) << Money(Part->TotalDisbsIP())
-                     << Money(Part->ActualProfitIP());
-        Expected << QStringLiteral("£") + Money(GrandTotal);
-        EXPECT_TRUE(kr::test::pdf::InOrder(Text, Expected)) << Name;
-    }
+    for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"})
+        EXPECT_TRUE(kr::test::pdf::InOrder(Pdf.Text.value(Q(Name)), Expected)) << Name;
 
     // The breakdown's figures, pounds and pence apart as its column format
     // writes them; no non-budgeted costs anywhere.
@@ -172,7 +174,14 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
                                                       Q("Schedule of inter partes costs at Legal Aid prescribed rates"),
                                                       Q("att two")}));
     EXPECT_EQ(Numbered.match(ScheduleText).captured(1), HostNumber) << ScheduleText.toStdString();
-    EXPECT_FALSE(ScheduleText.contains(Q("att one")));
+    EXPECT_FALSE(ScheduleText.contains(Q("att one"))) << ScheduleText.toStdString();
+    // Its part total and grand total as the schedule's own calculation
+    // gave them, the columns whole on the page.
+    EXPECT_TRUE(kr::test::pdf::InOrder(ScheduleText, {Q("Claim 7"), Q("att two"), ScheduleVat, ScheduleProfit,
+                                                      ScheduleProfit, Q("£") + ScheduleTotal}))
+        << "the line, the part's total, the summary";
+    // The line's amount and profit costs, the part's total, the summary.
+    EXPECT_EQ(ScheduleText.count(ScheduleProfit), 4) << ScheduleText.toStdString();
 }
 
 } // namespace

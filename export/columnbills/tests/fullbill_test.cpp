@@ -210,6 +210,16 @@ protected:
             EXPECT_EQ(Found->LeftIndent, C.Styles.TextLeft) << C.Kind.Name;
             EXPECT_EQ(Found->Runs.last().FontSize, 22) << C.Kind.Name;
         }
+        // The page number on a line of its own or beside the group
+        // headings, at the stop centred over the description.
+        int Pages = 0;
+        for (const auto& P : S.Header)
+            if (P.PageNumber) {
+                ++Pages;
+                EXPECT_TRUE(P.Text().startsWith(u'\t')) << C.Kind.Name;
+                EXPECT_EQ(P.Tabs.value(0), C.Header.first().Stops.first()) << C.Kind.Name;
+            }
+        EXPECT_EQ(Pages, 1) << C.Kind.Name;
     }
 };
 
@@ -241,7 +251,7 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
             ASSERT_EQ(S.Header.size(), 2);
             EXPECT_TRUE(S.Header[0].Text().contains(Karvell.Options().DraftsmansFirm()));
             EXPECT_EQ(S.Header[1].Align, 'c');
-            EXPECT_EQ(S.Header[1].Text().simplified(), Q("- -"));
+            EXPECT_TRUE(S.Header[1].PageNumber);
         } else {
             CheckHeader(C, S);
         }
@@ -397,6 +407,17 @@ TEST_F(FullBill, ColumnLinesDecideHeadingsBordersAndShapes)
             // lines of a traditional bill, are shapes on every page.
             const bool Shapes = Lines == bclGraphic || (Lines == bclTable && !C.Kind.Table);
             EXPECT_EQ(!S.Shapes.isEmpty(), Shapes) << int(Lines);
+            if (Shapes) {
+                // The number column's rule from the top header rule (up in
+                // the page header for a traditional bill) to the foot of the
+                // text area; a double rule is a pair half the spacing apart.
+                const int X = C.Kind.Table ? 600 : C.Kind.Columns.size() == 6 ? 467 : 525;
+                const int Top = C.Kind.Table ? 0 : -850;
+                const int Bottom = C.Kind.Table ? 16834 - 2 * 283 : 16834 - (1500 + 750);
+                const int d = Lines == bclGraphic ? 21 : 0;
+                EXPECT_TRUE(S.Shapes.contains(kr::test::TRTFShape{X - d, Top, X - d, Bottom})) << int(Lines);
+                EXPECT_TRUE(S.Shapes.contains(kr::test::TRTFShape{X + d, Top, X + d, Bottom})) << int(Lines);
+            }
             if (!C.Kind.Table)
                 continue;
             for (qsizetype i = 0; i < C.HeadingEdges.size(); ++i) {
@@ -447,6 +468,47 @@ TEST_F(FullBill, TheSixColumnBillsLimitEachFundingOnItsOwnSide)
         const qsizetype IP = Limit.Desc.indexOf(One->IPLimitation()->AmountCurrStr());
         EXPECT_GE(LA, 0) << Limit.Desc.toStdString();
         EXPECT_GT(IP, LA) << Limit.Desc.toStdString();
+    }
+}
+
+TEST_F(FullBill, TheLandscapeSixColumnBillsWidenTheirColumns)
+{
+    for (const bool Table : {true, false}) {
+        const TBillKind Kind{Table ? "T6ColTable" : "T6ColTrad",
+                             Table ? "6 Column IP-LA Bill (landscape)" : "6 Column IP-LA Traditional Bill (landscape)",
+                             Table, Six};
+        SCOPED_TRACE(Kind.Name);
+        TestRTFSource Source;
+        auto T = MakeBill(Kind);
+        ASSERT_NE(T, nullptr);
+        // As the catalogue makes it.
+        T->AlternateDefaults(Q("Landscape"));
+        T->SetPaperWidth(16834);
+        T->SetPaperHeight(11907);
+        T->ApplyFontSettings();
+        T->RTFExport(Bill);
+        const TRTFDocument D = kr::test::RTFStructure(Source.Rtf());
+        const TRTFSection& S = D.Sections.value(0);
+        EXPECT_TRUE(S.Landscape);
+        EXPECT_EQ(S.PaperWidth, 16834);
+        EXPECT_EQ(S.PaperHeight, 11907);
+        if (Table) {
+            ASSERT_GE(S.Body.size(), 2u);
+            EXPECT_EQ(S.Body[0].Row.Edges(), (QList<int>{600, 8287, 12247, 16207}));
+            EXPECT_EQ(S.Body[1].Row.Edges(), (QList<int>{600, 8287, 9607, 10927, 12247, 13567, 14887, 16207}));
+        } else {
+            ASSERT_FALSE(S.Header.isEmpty());
+            EXPECT_EQ(S.Header.last().Tabs,
+                      Stops({{'c', 4377}, {'r', 8160}, {'c', 8947}, {'c', 10267}, {'c', 11587}, {'c', 12907},
+                             {'c', 14227}, {'c', 15547}}));
+            int Numbered = 0;
+            for (const TLine& L : Lines(S, false, 6))
+                if (!L.Number.isEmpty()) {
+                    ++Numbered;
+                    EXPECT_EQ(L.Para.Tabs.last(), (TRTFTabStop{16067, 'r'}));
+                }
+            EXPECT_EQ(Numbered, int(Full.Lines.size()));
+        }
     }
 }
 

@@ -246,6 +246,11 @@ TEST_F(LegalAidSchedule, HeadingRowsAndTitle)
     const QString Title = Rtf.section(Q("\\trowd"), 4, 4);
     EXPECT_TRUE(Title.contains(Q("\\clbrdrt\\brdrw15\\brdrs\\clbrdrb\\brdrw15\\brdrs"))) << Title.toStdString();
     EXPECT_FALSE(Rtf.section(Q("\\trowd"), 5, 5).contains(Q("\\clbrdrt")));
+    // A paragraph stands between the heading's rows and the table's, so
+    // that no reader joins them into one table.
+    const qsizetype Table = Rtf.indexOf(Q("\\trhdr"));
+    const qsizetype LastHeadingRow = Rtf.lastIndexOf(Q("\\row"), Table);
+    EXPECT_TRUE(Rtf.mid(LastHeadingRow, Table - LastHeadingRow).contains(Q("\\par"))) << Rtf.toStdString();
 }
 
 TEST_F(LegalAidSchedule, WithoutAHostItNumbersItsOwnItems)
@@ -279,6 +284,28 @@ TEST_F(LegalAidSchedule, UnderGraphicLinesTheTableStartsOnTheNextPage)
         const QString Between = Rtf.mid(Title, Table - Title);
         EXPECT_EQ(Between.contains(Q("\\sect")), C.Break) << int(C.Lines);
     }
+
+    // With the bill's lines graphic too, the heading's section has none and
+    // the table's has them.
+    Bill->SetColumnLines(bclGraphic);
+    Bill->SetCLSSchColumnLines(bclGraphic);
+    TestRTFSource Source;
+    Source.Writer.SetDestination(wpdWord);
+    Schedule.RTFExport(Bill);
+    const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Source.Rtf());
+    auto SectionWith = [&](const QString& Text) -> const kr::test::TRTFSection* {
+        for (const kr::test::TRTFSection& S : Doc.Sections)
+            for (const kr::test::TRTFBlock& B : S.Body)
+                if (B.Text().contains(Text))
+                    return &S;
+        return nullptr;
+    };
+    const kr::test::TRTFSection* Heading = SectionWith(Q("IP at LA rates"));
+    const kr::test::TRTFSection* Body = SectionWith(Q("att two"));
+    ASSERT_TRUE(Heading && Body);
+    EXPECT_NE(Heading, Body);
+    EXPECT_TRUE(Heading->Shapes.isEmpty());
+    EXPECT_FALSE(Body->Shapes.isEmpty());
 }
 
 TEST_F(LegalAidSchedule, FlagsAndTemplateVariables)

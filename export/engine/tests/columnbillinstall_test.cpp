@@ -83,6 +83,35 @@ TEST_F(ColumnBillInstall, ATemplateWithAFolderOfItsOwnKeepsTheAdoptedFileThere)
     EXPECT_FALSE(QFileInfo::exists(QDir(kr::ExportTemplateSettingsDir()).filePath(Q("3ColTableTemplate.xml"))));
 }
 
+TEST_F(ColumnBillInstall, TheLandscapeSixColumnBillsAreMadeLandscapeOnce)
+{
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    const struct
+    {
+        const char* Name;
+        const char* Field;
+        const char* Landscape;
+        const char* Portrait;
+    } Cases[] = {
+        {"6 Column IP-LA Bill", "CLSHEADINGCENTRE", "10267", "6690"},
+        {"6 Column IP-LA Traditional Bill", "IPPROFITRIGHT", "16067", "11253"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TExportingTemplate* Wide = Engine.FindTemplate(Q(C.Name) + Q(" (landscape)"), false);
+        TExportingTemplate* Tall = Engine.FindTemplate(Q(C.Name), false);
+        ASSERT_TRUE(Wide && Tall);
+        EXPECT_EQ(Wide->TranslateDataObj(Q(C.Field), QString()).Text(), Q(C.Landscape));
+        EXPECT_EQ(Tall->TranslateDataObj(Q(C.Field), QString()).Text(), Q(C.Portrait));
+        EXPECT_EQ(Wide->PaperWidth(), 16834);
+        EXPECT_EQ(Wide->PaperHeight(), 11907);
+        EXPECT_EQ(Tall->PaperWidth(), 11907);
+        // The settings file carries the landscape values from then on.
+        EXPECT_EQ(SettingsValue(Q(C.Name) + Q(" (landscape)"), "PaperWidth"), Q("16834"));
+    }
+}
+
 TEST_F(ColumnBillInstall, WithoutTheEarlierFileTheDefaultsAreSaved)
 {
     TExportEngine Engine;
