@@ -7,7 +7,7 @@
 // feed, calculate, sort), the walk of the bill with its phrase evaluation,
 // the rows handed to the RTF writer, and the assembly and save of the
 // document's bytes.
-#include "bench/support/bigbill.h"
+#include "bench/support/bigexport.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
@@ -52,9 +52,8 @@ long PeakRssKiB()
     return Usage.ru_maxrss;
 }
 
-using TClock = std::chrono::steady_clock;
-
-double Seconds(TClock::time_point From) { return std::chrono::duration<double>(TClock::now() - From).count(); }
+using kr::bench::Seconds;
+using kr::bench::TClock;
 
 // The six-column table bill that keeps the time its rows spend in the
 // writer: every line of the table layout is written through ExportRow.
@@ -76,23 +75,14 @@ public:
     static inline int64_t Rows = 0;
 };
 
-// Registry, settings and the open case of the generated file, kept for the
-// whole run.
-struct TBenchCase
+// The open case of the generated file with the six-column bills, plain
+// and timed, kept for the whole run.
+struct TBenchCase : kr::bench::TBigExportCase
 {
     TBenchCase()
+        : TBigExportCase(Items)
     {
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, Dir.filePath(QStringLiteral("user")));
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Dir.filePath(QStringLiteral("machine")));
-        qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toUtf8());
-        RegisterCaseFileClasses();
-        RegisterExportOptionsClasses();
-        RegisterBillModelClasses();
         RegisterColumnBillClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(Items));
-        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
-        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(QStringLiteral("Big Case.krxd")));
         TTemplateFunding Funding;
         Funding.IP = true;
         Funding.CLS = true;
@@ -103,23 +93,12 @@ struct TBenchCase
         Engine.InstallExportTemplate(TimedName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
         kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<T6ColTable>);
         Engine.InstallExportTemplate(BillName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
-        auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
-        Choices->SetBill(true);
-        Engine.WizardOptions().SetViewRTF(false);
     }
-    ~TBenchCase() { InstallCurrent(Previous); }
 
     QString FName(const QString& Template) const
     {
         return Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(Template));
     }
-
-    QTemporaryDir Dir;
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TExportEngine Engine;
 };
 
 // Made on first use and freed by main while the program's own statics
@@ -192,36 +171,19 @@ void BM_SixColumnTableBillStages(benchmark::State& State)
         State.SkipWithError("no bill or no template");
         return;
     }
-    double Model = 0, Walk = 0, Rows = 0, Assemble = 0, Save = 0;
+    double Model = 0, Rows = 0;
+    kr::bench::TWriteStages Stages;
     for (auto _ : State) {
-        auto Start = TClock::now();
-        Doc->Reset();
-        Doc->Clear();
-        T->SetTemplateVariables(Doc);
-        Bill->CommitExportParts(bekBill, T->SplitCLSIP());
-        bool NotClaimed = false;
-        Bill->AddWorkToBill(NotClaimed, dtFiles);
+        const auto Start = TClock::now();
+        kr::bench::BuildExportModel(*Bill, *Doc, *T);
         Model += Seconds(Start);
 
-        TkrRTFEngine& RTF = C.Engine.CreateRTF();
-        RTF.SetFileName(C.FName(TimedName));
         TTimedSixColTable::RowSeconds = 0;
         TTimedSixColTable::Rows = 0;
-        Start = TClock::now();
-        T->ApplyFontSettings();
-        T->RTFExport(Doc);
-        Walk += Seconds(Start);
+        kr::bench::WriteBillTimed(C.Engine, *T, *Doc, C.FName(TimedName), Stages);
         Rows += TTimedSixColTable::RowSeconds;
-
-        Start = TClock::now();
-        benchmark::DoNotOptimize(RTF.RTFBytes());
-        Assemble += Seconds(Start);
-        Start = TClock::now();
-        RTF.SaveToFile();
-        Save += Seconds(Start);
-        T->RestoreCLSIPState();
-        C.Engine.FreeRTF();
     }
+    const double Walk = Stages.Walk, Assemble = Stages.Assemble, Save = Stages.Save;
     const double n = double(State.iterations());
     const double Phrases = Walk - Rows; // the walk less its rows: evaluating the phrases and figures
     const double Writing = Rows + Assemble + Save;

@@ -4,7 +4,7 @@
 // the same bytes with the flush the save makes. A second run times the
 // stages on their own: the feed with its calculation, the walk that writes
 // the rows, the assembly of the document's bytes and the save.
-#include "bench/support/bigbill.h"
+#include "bench/support/bigexport.h"
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
 #include "core/casefile/current.h"
@@ -53,10 +53,7 @@ long PeakRssKiB()
     return Usage.ru_maxrss;
 }
 
-double Seconds(std::chrono::steady_clock::time_point From)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - From).count();
-}
+using kr::bench::Seconds;
 
 // The column bill of the end-to-end test, writing each line of the walk as
 // a table row of number, description and amount.
@@ -103,49 +100,35 @@ private:
     }
 };
 
-// Registry, settings and the open case of the generated file, kept for the
-// whole run.
-struct TBenchCase
+// The open case of the generated file with the bill above as its one
+// template, kept for the whole run.
+struct TBenchCase : kr::bench::TBigExportCase
 {
     TBenchCase()
+        : TBigExportCase(Items)
     {
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, Dir.filePath(QStringLiteral("user")));
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Dir.filePath(QStringLiteral("machine")));
-        qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toUtf8());
-        RegisterCaseFileClasses();
-        RegisterExportOptionsClasses();
-        RegisterBillModelClasses();
         kr::RegisterTemplateClass(QStringLiteral("T3ColTable"), &kr::MakeTemplate<TBenchColumnBill>);
-        Previous = InstallCurrent(&Cur);
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(Items));
-        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
-        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(QStringLiteral("Big Case.krxd")));
         TTemplateFunding IP;
         IP.IP = true;
         Engine.InstallExportTemplate(QStringLiteral("3 Column IP Bill"), QStringLiteral("T3ColTable"),
                                      QStringLiteral("Bills"), 0, IP, QString(), QString());
-        auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
-        Choices->SetBill(true);
-        Engine.WizardOptions().SetViewRTF(false);
     }
-    ~TBenchCase() { InstallCurrent(Previous); }
 
     QString FName() const { return Dir.filePath(QStringLiteral("Big Case (3 Column IP Bill).rtf")); }
 
-    QTemporaryDir Dir;
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TExportEngine Engine;
     // The hub's item counters, which the walk numbers the lines with.
     TCountingExportNumbers Numbers;
 };
 
+// Made on first use and freed by main while the program's own statics
+// still stand: the case's items refer to them as they go.
+std::unique_ptr<TBenchCase> TheCase;
+
 TBenchCase& Case()
 {
-    static TBenchCase Instance;
-    return Instance;
+    if (!TheCase)
+        TheCase = std::make_unique<TBenchCase>();
+    return *TheCase;
 }
 
 qint64 RtfBytes = 0;
@@ -177,32 +160,16 @@ void BM_ExportBillStages(benchmark::State& State)
     TBill* Bill = C.Cur.Bill();
     auto* Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
     TExportingTemplate* T = C.Engine.FindTemplate(QStringLiteral("3 Column IP Bill"), false);
-    double Feed = 0, Walk = 0, Assemble = 0, Save = 0;
+    double Feed = 0;
+    kr::bench::TWriteStages Stages;
     for (auto _ : State) {
-        auto Start = std::chrono::steady_clock::now();
+        const auto Start = kr::bench::TClock::now();
         kr::ResetExportNumbers();
-        Doc->Reset();
-        Doc->Clear();
-        T->SetTemplateVariables(Doc);
-        Bill->CommitExportParts(bekBill, T->SplitCLSIP());
-        bool NotClaimed = false;
-        Bill->AddWorkToBill(NotClaimed, dtFiles);
+        kr::bench::BuildExportModel(*Bill, *Doc, *T);
         Feed += Seconds(Start);
-        TkrRTFEngine& RTF = C.Engine.CreateRTF();
-        RTF.SetFileName(C.FName());
-        Start = std::chrono::steady_clock::now();
-        T->ApplyFontSettings();
-        T->RTFExport(Doc);
-        Walk += Seconds(Start);
-        Start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(RTF.RTFBytes());
-        Assemble += Seconds(Start);
-        Start = std::chrono::steady_clock::now();
-        RTF.SaveToFile();
-        Save += Seconds(Start);
-        T->RestoreCLSIPState();
-        C.Engine.FreeRTF();
+        kr::bench::WriteBillTimed(C.Engine, *T, *Doc, C.FName(), Stages);
     }
+    const double Walk = Stages.Walk, Assemble = Stages.Assemble, Save = Stages.Save;
     const double n = double(State.iterations());
     State.counters["feed_calc_s"] = Feed / n;
     State.counters["walk_rows_s"] = Walk / n;
@@ -256,5 +223,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TheCase.reset();
     return 0;
 }
