@@ -22,25 +22,16 @@ void TCentralFundsTable::DefaultValues()
 void TCentralFundsTable::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
 {
     // The numbering pass over a legal-aid schedule's host writes nothing.
-    if (DummyExport == deExplore) {
-        TCentralFunds::ExportBillBody(Bill, DummyExport);
-        return;
-    }
-    kr::columns::InTable([&] { ExportTableHeading(Bill); },
-                         [&] { TCentralFunds::ExportBillBody(Bill, DummyExport); }, [&] { ExportTableEnding(); });
+    kr::columns::BodyInTable(
+        DummyExport == deExplore, [&] { ExportTableHeading(Bill); },
+        [&] { TCentralFunds::ExportBillBody(Bill, DummyExport); }, [&] { ExportTableEnding(); });
 }
 
 bool TCentralFundsTable::ExportMarkedSummaries(TExportingBill* Bill)
 {
-    if (!kr::columns::WantsMarkedSummaries(Bill))
-        return false;
-    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
-        RTF->NewPage();
-    bool Written = false;
-    kr::columns::InTable([&] { ExportTableHeading(Bill); },
-                         [&] { Written = TCentralFunds::ExportMarkedSummaries(Bill); },
-                         [&] { ExportTableEnding(); });
-    return Written;
+    return kr::columns::MarkedSummariesInTable(
+        Bill, [&] { ExportTableHeading(Bill); }, [&] { return TCentralFunds::ExportMarkedSummaries(Bill); },
+        [&] { ExportTableEnding(); });
 }
 
 void TCentralFundsTable::ExportTableHeading(TExportingBill* Bill)

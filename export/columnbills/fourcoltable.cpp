@@ -19,24 +19,16 @@ QString T4ColTable::OldSettingsFileName() const { return QStringLiteral("4ColTab
 void T4ColTable::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
 {
     // The numbering pass over a legal-aid schedule's host writes nothing.
-    if (DummyExport == deExplore) {
-        T4Column::ExportBillBody(Bill, DummyExport);
-        return;
-    }
-    kr::columns::InTable([&] { ExportTableHeading(Bill); }, [&] { T4Column::ExportBillBody(Bill, DummyExport); },
-                         [&] { ExportTableEnding(); });
+    kr::columns::BodyInTable(
+        DummyExport == deExplore, [&] { ExportTableHeading(Bill); },
+        [&] { T4Column::ExportBillBody(Bill, DummyExport); }, [&] { ExportTableEnding(); });
 }
 
 bool T4ColTable::ExportMarkedSummaries(TExportingBill* Bill)
 {
-    if (!kr::columns::WantsMarkedSummaries(Bill))
-        return false;
-    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
-        RTF->NewPage();
-    bool Written = false;
-    kr::columns::InTable([&] { ExportTableHeading(Bill); },
-                         [&] { Written = T4Column::ExportMarkedSummaries(Bill); }, [&] { ExportTableEnding(); });
-    return Written;
+    return kr::columns::MarkedSummariesInTable(
+        Bill, [&] { ExportTableHeading(Bill); }, [&] { return T4Column::ExportMarkedSummaries(Bill); },
+        [&] { ExportTableEnding(); });
 }
 
 void T4ColTable::ExportTableHeading(TExportingBill* Bill)

@@ -17,24 +17,16 @@ const TkrClassInfo& T6ColTable::ClassType() const { return StaticClass(); }
 void T6ColTable::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
 {
     // The numbering pass over a legal-aid schedule's host writes nothing.
-    if (DummyExport == deExplore) {
-        T6column::ExportBillBody(Bill, DummyExport);
-        return;
-    }
-    kr::columns::InTable([&] { ExportTableHeading(Bill); }, [&] { T6column::ExportBillBody(Bill, DummyExport); },
-                         [&] { ExportTableEnding(); });
+    kr::columns::BodyInTable(
+        DummyExport == deExplore, [&] { ExportTableHeading(Bill); },
+        [&] { T6column::ExportBillBody(Bill, DummyExport); }, [&] { ExportTableEnding(); });
 }
 
 bool T6ColTable::ExportMarkedSummaries(TExportingBill* Bill)
 {
-    if (!kr::columns::WantsMarkedSummaries(Bill))
-        return false;
-    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
-        RTF->NewPage();
-    bool Written = false;
-    kr::columns::InTable([&] { ExportTableHeading(Bill); },
-                         [&] { Written = T6column::ExportMarkedSummaries(Bill); }, [&] { ExportTableEnding(); });
-    return Written;
+    return kr::columns::MarkedSummariesInTable(
+        Bill, [&] { ExportTableHeading(Bill); }, [&] { return T6column::ExportMarkedSummaries(Bill); },
+        [&] { ExportTableEnding(); });
 }
 
 void T6ColTable::ExportTableHeading(TExportingBill* Bill)

@@ -27,6 +27,12 @@ bool WantsMarkedSummaries(TExportingBill* Bill)
            ((Bill->WantCLS() && Sch->BlankTotalDisbsCLS()) || (Bill->WantIP() && Sch->BlankTotalDisbsIP()));
 }
 
+void NewTablePage()
+{
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->NewPage();
+}
+
 namespace {
 void Def(TkrRTFEngine& RTF, int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
          TColor Colour)

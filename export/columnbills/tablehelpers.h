@@ -101,4 +101,33 @@ void InTable(H&& Heading, B&& Body, E&& Ending)
     Ending();
 }
 
+// A bill's body between the table's heading and closing rows; the
+// numbering pass (Explore), which writes nothing, runs the body alone.
+template <class H, class B, class E>
+void BodyInTable(bool Explore, H&& Heading, B&& Body, E&& Ending)
+{
+    if (Explore) {
+        Body();
+        return;
+    }
+    InTable(Heading, Body, Ending);
+}
+
+// Starts a new page in the export's writer, if there is one.
+void NewTablePage();
+
+// The separate summary of totals with missing disbursements, when the
+// bill asks for it: on a new page, in a table of its own. Whether Body
+// wrote it.
+template <class H, class B, class E>
+bool MarkedSummariesInTable(TExportingBill* Bill, H&& Heading, B&& Body, E&& Ending)
+{
+    if (!WantsMarkedSummaries(Bill))
+        return false;
+    NewTablePage();
+    bool Written = false;
+    InTable(Heading, [&] { Written = Body(); }, Ending);
+    return Written;
+}
+
 } // namespace kr::columns

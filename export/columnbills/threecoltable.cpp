@@ -26,24 +26,16 @@ QString T3ColTable::OldSettingsFileName() const { return QStringLiteral("3ColTab
 void T3ColTable::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
 {
     // The numbering pass over a legal-aid schedule's host writes nothing.
-    if (DummyExport == deExplore) {
-        T3Column::ExportBillBody(Bill, DummyExport);
-        return;
-    }
-    kr::columns::InTable([&] { ExportTableHeading(Bill); }, [&] { T3Column::ExportBillBody(Bill, DummyExport); },
-                         [&] { ExportTableEnding(); });
+    kr::columns::BodyInTable(
+        DummyExport == deExplore, [&] { ExportTableHeading(Bill); },
+        [&] { T3Column::ExportBillBody(Bill, DummyExport); }, [&] { ExportTableEnding(); });
 }
 
 bool T3ColTable::ExportMarkedSummaries(TExportingBill* Bill)
 {
-    if (!kr::columns::WantsMarkedSummaries(Bill))
-        return false;
-    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
-        RTF->NewPage();
-    bool Written = false;
-    kr::columns::InTable([&] { ExportTableHeading(Bill); },
-                         [&] { Written = T3Column::ExportMarkedSummaries(Bill); }, [&] { ExportTableEnding(); });
-    return Written;
+    return kr::columns::MarkedSummariesInTable(
+        Bill, [&] { ExportTableHeading(Bill); }, [&] { return T3Column::ExportMarkedSummaries(Bill); },
+        [&] { ExportTableEnding(); });
 }
 
 void T3ColTable::ExportTableHeading(TExportingBill* Bill)
