@@ -101,16 +101,9 @@ struct TBenchCase : kr::bench::TBigExportCase
     }
 };
 
-// Made on first use and freed by main while the program's own statics
-// still stand.
-std::unique_ptr<TBenchCase> TheCase;
+kr::bench::TCaseHolder<TBenchCase> TheCase;
 
-TBenchCase& Case()
-{
-    if (!TheCase)
-        TheCase = std::make_unique<TBenchCase>();
-    return *TheCase;
-}
+TBenchCase& Case() { return TheCase.Get(); }
 
 // The plain table's time a pass, for the ratio the bill is held to.
 double TableSeconds = 0;
@@ -209,6 +202,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TheCase.reset();
+    TheCase.Free();
     return 0;
 }

@@ -120,16 +120,9 @@ struct TBenchCase : kr::bench::TBigExportCase
     TCountingExportNumbers Numbers;
 };
 
-// Made on first use and freed by main while the program's own statics
-// still stand: the case's items refer to them as they go.
-std::unique_ptr<TBenchCase> TheCase;
+kr::bench::TCaseHolder<TBenchCase> TheCase;
 
-TBenchCase& Case()
-{
-    if (!TheCase)
-        TheCase = std::make_unique<TBenchCase>();
-    return *TheCase;
-}
+TBenchCase& Case() { return TheCase.Get(); }
 
 qint64 RtfBytes = 0;
 
@@ -223,6 +216,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TheCase.reset();
+    TheCase.Free();
     return 0;
 }

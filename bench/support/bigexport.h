@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace kr::bench {
 
@@ -69,6 +70,24 @@ struct TBigExportCase
     TCurrent Cur;
     TCurrent* Previous = nullptr;
     TExportEngine Engine;
+};
+
+// A benchmark's case, made on first use and freed by main (Free) while
+// the program's own statics still stand: the case's items refer to them.
+template <class T>
+class TCaseHolder
+{
+public:
+    T& Get()
+    {
+        if (!Case)
+            Case = std::make_unique<T>();
+        return *Case;
+    }
+    void Free() { Case.reset(); }
+
+private:
+    std::unique_ptr<T> Case;
 };
 
 // The bill's export model for T: cleared, given the template's variables,
