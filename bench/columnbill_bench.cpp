@@ -45,13 +45,7 @@ constexpr int64_t Items = 100000;
 const QString BillName = QStringLiteral("6 Column IP-LA Bill");
 const QString TimedName = QStringLiteral("6 Column IP-LA Bill (timed)");
 
-long PeakRssKiB()
-{
-    rusage Usage{};
-    getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_maxrss;
-}
-
+using kr::bench::PeakRssKiB;
 using kr::bench::Seconds;
 using kr::bench::TClock;
 
@@ -196,12 +190,4 @@ BENCHMARK(BM_SixColumnTableBillStages)->Unit(benchmark::kMillisecond)->Iteration
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheCase.Free();
-    return 0;
-}
+int main(int argc, char** argv) { return kr::bench::RunBenchmarks(argc, argv, TheCase); }

@@ -46,13 +46,7 @@ namespace {
 
 constexpr int64_t Items = 100000;
 
-long PeakRssKiB()
-{
-    rusage Usage{};
-    getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_maxrss;
-}
-
+using kr::bench::PeakRssKiB;
 using kr::bench::Seconds;
 
 // The column bill of the end-to-end test, writing each line of the walk as
@@ -210,12 +204,4 @@ BENCHMARK(BM_ExportWriteFloorSynced)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheCase.Free();
-    return 0;
-}
+int main(int argc, char** argv) { return kr::bench::RunBenchmarks(argc, argv, TheCase); }

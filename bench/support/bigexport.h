@@ -21,10 +21,12 @@
 #include "tests/support/testkarvell.h"
 #include "writers/rtfengine.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
@@ -37,6 +39,14 @@ using TClock = std::chrono::steady_clock;
 inline double Seconds(TClock::time_point From)
 {
     return std::chrono::duration<double>(TClock::now() - From).count();
+}
+
+// The process's peak resident memory so far, in KiB.
+inline long PeakRssKiB()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
 }
 
 // Registry, settings and the open case of a generated file of Items, kept
@@ -89,6 +99,19 @@ public:
 private:
     std::unique_ptr<T> Case;
 };
+
+// A benchmark program's main: the benchmarks run under a Qt core
+// application, then the case is freed.
+template <class T>
+int RunBenchmarks(int argc, char** argv, TCaseHolder<T>& Case)
+{
+    QCoreApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Case.Free();
+    return 0;
+}
 
 // The bill's export model for T: cleared, given the template's variables,
 // its parts committed and its work fed, calculated and sorted.
