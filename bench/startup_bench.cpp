@@ -6,13 +6,14 @@
 // (an empty home) and a start with an earlier run's settings, in both
 // editions. The program's start-up marks give the shares: the time to
 // main(), the hub's start-up by step, the main window, the first paint; the
-// peak memory is the process's own.
+// peak memory is the process's own. Each share is the median of the runs.
 //
 // Run: build/release/bench/bench_startup_bench (the karvell beside it in the
-// build tree is the one timed).
+// build tree is the one timed, or the one KARVELL_BENCH_EXE names).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +65,9 @@ TRun RunProgram(const std::string& Home, bool Budget)
     for (std::string& V : Env)
         EnvP.push_back(V.data());
     EnvP.push_back(nullptr);
-    std::string Exe = KARVELL_EXE;
+    // Another build of the program to compare with may be named instead.
+    const char* Other = std::getenv("KARVELL_BENCH_EXE");
+    std::string Exe = Other && *Other ? Other : KARVELL_EXE;
     std::string Switch = "/BREVANE";
     std::vector<char*> Args = {Exe.data()};
     if (Budget)
@@ -102,30 +105,41 @@ TRun RunProgram(const std::string& Home, bool Budget)
 
 double Ms(long long Us) { return static_cast<double>(Us) / 1000.0; }
 
+// The median of each share over the runs: one run slowed by the machine's
+// other work does not move it.
+double Median(std::vector<double> Values)
+{
+    if (Values.empty())
+        return 0;
+    std::sort(Values.begin(), Values.end());
+    const size_t Mid = Values.size() / 2;
+    return Values.size() % 2 ? Values[Mid] : (Values[Mid - 1] + Values[Mid]) / 2;
+}
+
 void Report(benchmark::State& State, const std::vector<TRun>& Runs)
 {
-    std::map<std::string, double> Sums;
+    std::map<std::string, std::vector<double>> Shares;
     double Peak = 0;
     for (const TRun& R : Runs) {
         const auto Mark = [&](const char* Name) {
             const auto Found = R.Marks.find(Name);
             return Found == R.Marks.end() ? R.StartUs : Found->second;
         };
-        Sums["total_ms"] += Ms(R.EndUs - R.StartUs);
-        Sums["to_main_ms"] += Ms(Mark("main") - R.StartUs);
-        Sums["init_templates_ms"] += Ms(Mark("templates") - Mark("initialise"));
-        Sums["init_speller_ms"] += Ms(Mark("speller") - Mark("templates"));
-        Sums["init_settings_ms"] += Ms(Mark("settings") - Mark("speller"));
-        Sums["init_newfile_ms"] += Ms(Mark("newfile") - Mark("settings"));
-        Sums["main_to_init_ms"] += Ms(Mark("initialise") - Mark("main"));
-        Sums["main_window_ms"] += Ms(Mark("mainwindow") - Mark("newfile"));
-        Sums["first_paint_ms"] += Ms(Mark("firstpaint") - Mark("mainwindow"));
-        Sums["to_welcome_ms"] += Ms(Mark("welcome") - R.StartUs);
-        Sums["close_ms"] += Ms(R.EndUs - Mark("loopend"));
+        Shares["total_ms"].push_back(Ms(R.EndUs - R.StartUs));
+        Shares["to_main_ms"].push_back(Ms(Mark("main") - R.StartUs));
+        Shares["init_templates_ms"].push_back(Ms(Mark("templates") - Mark("initialise")));
+        Shares["init_speller_ms"].push_back(Ms(Mark("speller") - Mark("templates")));
+        Shares["init_settings_ms"].push_back(Ms(Mark("settings") - Mark("speller")));
+        Shares["init_newfile_ms"].push_back(Ms(Mark("newfile") - Mark("settings")));
+        Shares["main_to_init_ms"].push_back(Ms(Mark("initialise") - Mark("main")));
+        Shares["main_window_ms"].push_back(Ms(Mark("mainwindow") - Mark("newfile")));
+        Shares["first_paint_ms"].push_back(Ms(Mark("firstpaint") - Mark("mainwindow")));
+        Shares["to_welcome_ms"].push_back(Ms(Mark("welcome") - R.StartUs));
+        Shares["close_ms"].push_back(Ms(R.EndUs - Mark("loopend")));
         Peak = std::max(Peak, R.PeakKb / 1024.0);
     }
-    for (const auto& [Name, Sum] : Sums)
-        State.counters[Name] = Sum / static_cast<double>(Runs.size());
+    for (const auto& [Name, Values] : Shares)
+        State.counters[Name] = Median(Values);
     State.counters["peak_rss_mb"] = Peak;
 }
 

@@ -131,4 +131,19 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
     return true;
 }
 
+bool HoldsBytes(const QString& Target, const QByteArray& Bytes)
+{
+    QFile File(Target);
+    // The size first: a changed file is most often told by it alone.
+    if (!File.open(QIODevice::ReadOnly) || File.size() != Bytes.size())
+        return false;
+    const QByteArray Held = File.readAll();
+    return File.error() == QFile::NoError && Held == Bytes;
+}
+
+bool ReplaceIfChanged(const QString& Target, const QByteArray& Bytes)
+{
+    return HoldsBytes(Target, Bytes) || DurableReplace(Target, Bytes);
+}
+
 } // namespace kr

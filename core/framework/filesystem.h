@@ -55,4 +55,12 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
                     const std::function<bool(const QString& TempName)>& Check = {},
                     const QString& TempName = QString());
 
+// Whether the file Target holds exactly Bytes (false when it cannot be read).
+bool HoldsBytes(const QString& Target, const QByteArray& Bytes);
+// DurableReplace, unless Target already holds Bytes: then nothing is
+// written, nothing flushed, and the result is true. For files written again
+// whole whether or not anything in them changed (settings saved at every
+// start or close), so an unchanged file costs a read, not two flushes.
+bool ReplaceIfChanged(const QString& Target, const QByteArray& Bytes);
+
 } // namespace kr

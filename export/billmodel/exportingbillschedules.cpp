@@ -468,6 +468,10 @@ TCLSScheduleScope::TCLSScheduleScope(TExportingBillSchedules* Schedules) : FSche
 
 TCLSScheduleScope::~TCLSScheduleScope()
 {
-    if (FSchedules)
-        FSchedules->SetCLSSchedule(false);
+    if (!FSchedules)
+        return;
+    FSchedules->SetCLSSchedule(false);
+    // The schedule's calculation left its own totals; the bill's parts
+    // still hold theirs.
+    FSchedules->CalculateScheduleTotals();
 }

@@ -264,7 +264,8 @@ private:
 };
 
 // Holds CLSSchedule set while the legal-aid schedule is written and sets it
-// back however the writing ends.
+// back however the writing ends, with the schedules' totals those of the
+// bill's own parts again.
 class TCLSScheduleScope
 {
 public:

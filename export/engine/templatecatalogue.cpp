@@ -15,6 +15,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <climits>
+
 enum class TTemplateAfterInstall { Settings, Landscape, SixColumnLandscape };
 
 struct TTemplateCatalogueRow
@@ -335,10 +337,15 @@ void TExportTemplateRegistry::CheckRows(bool Budget, int Step, bool First)
 
 void TExportTemplateRegistry::CheckRow(const TTemplateCatalogueRow& Row)
 {
-    if (TemplateExists(Row.Name)) {
+    if (const TExportingTemplate* Existing = Find(Row.Name)) {
         if (Row.WithProgress)
             Progress(QStringLiteral("Validating export template ") + Row.Name);
-        SaveTemplateSettingsIfMissing(FindTemplate(Row.Name, false));
+        // Only a missing settings file needs the template's defaults read
+        // again and written; one that is there was read as the template was
+        // made, and every lookup by name reads it again anyway.
+        const QString Path = Existing->SettingsFilePath();
+        if (!Path.isEmpty() && !QFileInfo::exists(Path))
+            SaveTemplateSettingsIfMissing(FindTemplate(Row.Name, false));
         return;
     }
     TExportingTemplate* T =
@@ -409,7 +416,11 @@ TExportingTemplate* TExportTemplateRegistry::InstallExportTemplate(const QString
     Reg.WriteBool(QStringLiteral("SplitCLSIP"), Funding.SplitCLSIP);
     Reg.WriteBool(QStringLiteral("COP"), Funding.COP);
     Reg.WriteBool(QStringLiteral("Crim"), Funding.Crim);
+    // The object carries its entry's range as the entry reads back: no
+    // "EndAt" is the highest version. (With 0 here the first settings file
+    // would differ from every later one.)
     T->SetStartFrom(StartFrom);
+    T->SetEndAt(INT_MAX);
     const QString OldName = T->OldSettingsFileName();
     if (!OldName.isEmpty() && IsSafeName(OldName)) {
         const QString OldPath = QDir(kr::ExportTemplateSettingsDir()).filePath(OldName);

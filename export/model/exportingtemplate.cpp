@@ -3,6 +3,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/filehelpers.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/keepaside.h"
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"
@@ -221,8 +222,9 @@ bool TExportingTemplate::SaveUserSettings(const QString& NewName)
     Node.parent().insert_child_before(pugi::node_comment, Node).set_value(SettingsComment);
     SaveSettingsToNode(Root);
     // Written beside the file and renamed over it, so a failed write never
-    // damages the settings already there.
-    return Doc.SaveToFile(Path, TXmlDocument::Encoding::Windows1252);
+    // damages the settings already there; a file that already holds these
+    // settings is left as it is (the start-up check saves every template).
+    return kr::ReplaceIfChanged(Path, Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252));
 }
 
 void TExportingTemplate::LoadOldUserSettings()

@@ -235,6 +235,9 @@ TEST_F(AddWorkToBill, ASplitMixedPartAndTheLegalAidScheduleOfTheBill)
     }
     EXPECT_FALSE(S->CLSSchedule());
     EXPECT_EQ(S->PartCount(), 2) << "the bill's own parts are kept";
+    EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(200)) << "the bill's totals are back";
+    EXPECT_EQ(S->TotalProfitCLS(), Currency::FromPounds(100));
+    EXPECT_EQ(S->GrandTotal(), Currency::FromPounds(360));
 }
 
 TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
