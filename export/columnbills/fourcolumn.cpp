@@ -355,7 +355,8 @@ void T4Column::ExportPartTotals(TExportingBill* Bill, TExportingBillPart* Part)
                                     : TRTFText();
     const TRTFText ActualCosts = Wrap(Column(QStringLiteral("ActualProfitAndDisbs") + Suffix, Part));
     const TRTFText ActualVat = Wrap(Column(QStringLiteral("ActualVat") + Suffix, Part));
-    if (!Part->ProfitLimited()) {
+    // Only the funding shown says whether the part is limited.
+    if (!(CLS ? Part->ProfitLimitedCLS() : Part->ProfitLimitedIP())) {
         Row(Desc, ActualVat, ActualCosts, true, true);
         return;
     }
