@@ -86,8 +86,24 @@ TEST_F(TotalsFile, TheTotalsProcessorGetsTheBillsTwoFiles)
     const QString Base = Dir.filePath(Q("Harbour v Quay (3 Column IP Bill)"));
     EXPECT_EQ(Engine.LastTarnwickPartsFile(), Base + Q(".totals.csv"));
     EXPECT_EQ(Engine.LastTarnwickDisbsFile(), Base + Q(".disbursements.csv"));
-    EXPECT_TRUE(QFile::exists(Base + Q(".totals.csv")));
     EXPECT_TRUE(QFile::exists(Base + Q(".disbursements.csv")));
+    QFile Totals(Base + Q(".totals.csv"));
+    ASSERT_TRUE(Totals.open(QIODevice::ReadOnly));
+    const QStringList Lines = QString::fromLatin1(Totals.readAll()).split(Q("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(Lines.size(), 2);
+    const QStringList Row = Lines[1].split(QLatin1Char(','));
+    ASSERT_EQ(Row.size(), 7);
+    TExportingBillSchedules* Sch = BillSchedules();
+    // The processor's lines price each category's time at its rate once,
+    // the bill each item, so the two may part by pennies of rounding.
+    const auto Near = [](const QString& Text, Currency Model) {
+        const Currency Figure = StrToMoney(Text);
+        const Currency Apart = Figure > Model ? Figure - Model : Model - Figure;
+        return Figure > Currency() && Apart <= Currency::FromRaw(500);
+    };
+    EXPECT_TRUE(Near(Row[0], Sch->TotalProfitIP())) << "Base " << qPrintable(Row[0]);
+    EXPECT_TRUE(Near(Row[2], Sch->TotalProfitIPVat())) << "VAT " << qPrintable(Row[2]);
+    EXPECT_EQ(Row[1], Q("0.00")) << "the generated bill has no success fee";
 }
 
 } // namespace
