@@ -146,7 +146,7 @@ void TCentralFundsTrad::ApplyPageSettings(TExportingDocument* Doc)
     // columns.
     const QString Header =
         Bill->BillHeaderTop(this, QStringLiteral("dd/mm/yy")) + QStringLiteral("\\par \\fs24\\li") +
-        QString::number(TextLeft) + QStringLiteral("\\ri") + QString::number(TextRight) +
+        QString::number(TextLeft) + QStringLiteral("\\ri") + QString::number(cols::TradRightIndent(*RTF, TextRight)) +
         cols::CentredStop(GetDescCentre()) + cols::RightStop(AmountRight) + cols::CentredStop(GetVatCentre()) +
         cols::CentredStop(GetDisbsCentre()) + cols::CentredStop(GetProfitCentre()) +
         cols::CentredStop(GetAmountAllowedCentre()) + QStringLiteral("\\par ") + Bill->BillHeaderPage(this) +

@@ -10,6 +10,17 @@ TRTFText Rule(int Length) { return TRTFText::Fragment(QStringLiteral("\\tab ") +
 
 } // namespace
 
+bool StopsPastIndentMove(const TkrRTFEngine& RTF)
+{
+    const TWPDestination To = RTF.Destination();
+    return To == wpdWPT || To == wpdOpenOffice;
+}
+
+int32_t TradRightIndent(const TkrRTFEngine& RTF, int32_t RightIndent)
+{
+    return StopsPastIndentMove(RTF) ? 0 : RightIndent;
+}
+
 void AddTradStyles(TkrRTFEngine& RTF, const TTradIndents& In, const QList<int32_t>& MoneyStops, int32_t AmountCol)
 {
     const TTabAlignmentArray Right(MoneyStops.size(), taRight);
@@ -47,10 +58,15 @@ void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
 {
     if (Row.DoSchedules)
         return;
+    // Where stops past the right indent would move onto it, a paragraph
+    // that holds figures but no text reaches the margin, and a line's
+    // figures stand in a paragraph of their own under its text.
+    const bool Apart = StopsPastIndentMove(RTF);
+    const TRTFText ToMargin = Apart ? TRTFText::Fragment(QStringLiteral("\\ri0 ")) : TRTFText();
     if (Row.LineAbove)
-        RTF.Para(Rule(RuleLength), QStringLiteral("PartSummary"));
+        RTF.Para(ToMargin + Rule(RuleLength), QStringLiteral("PartSummary"));
     else if (Row.DoAmountLines)
-        RTF.Para(Rule(14), QStringLiteral("BillSummary"));
+        RTF.Para(ToMargin + Rule(14), QStringLiteral("BillSummary"));
     TRTFText Text;
     const TRTFText Number = Row.NumberText.IsEmpty() ? TRTFText::Plain(Row.Number) : Row.NumberText;
     if (!Number.IsEmpty())
@@ -60,16 +76,24 @@ void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
     if (Row.DoAmount)
         Tail = GatherFigures({Row.Amount}, Tail);
     else
-        Text += TRTFText::Fragment(QStringLiteral("\\tab "));
+        Tail = TRTFText::Fragment(QStringLiteral("\\tab ")) + Tail;
     QList<TRTFText> Notes;
     if (Row.Notes)
         for (const QString& Note : *Row.Notes)
             Notes.append(TRTFText::Plain(Note));
-    RTF.Para(Text + Tail, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
+    const bool HasFigures = !GatherFigures(Row.Figures, Row.DoAmount ? Row.Amount : TRTFText()).IsEmpty();
+    if (Apart && HasFigures && !Row.Description.IsEmpty()) {
+        RTF.Para(TRTFText::Fragment(QStringLiteral("\\keepn ")) + Text, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
+        RTF.Para(TRTFText::Fragment(QStringLiteral("\\fi0\\ri0 ")) + Tail, Row.Style);
+    } else if (Apart && HasFigures) {
+        RTF.Para(ToMargin + Text + Tail, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
+    } else {
+        RTF.Para(Text + Tail, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
+    }
     if (Row.LineBelow)
-        RTF.Para(Rule(RuleLength), QStringLiteral("PartSummary"));
+        RTF.Para(ToMargin + Rule(RuleLength), QStringLiteral("PartSummary"));
     else if (Row.DoAmountLines)
-        RTF.Para(Rule(14), QStringLiteral("BillSummary"));
+        RTF.Para(ToMargin + Rule(14), QStringLiteral("BillSummary"));
 }
 
 QString CentredStop(int32_t Pos) { return QStringLiteral("\\tqc\\tx") + QString::number(Pos); }
