@@ -57,6 +57,14 @@ struct TTradRow
 };
 void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength);
 
+// One traditional line: Text (number and description) and Tail (its
+// figures from the first tab after the text), in Style. HasFigures tells
+// whether the tail holds any figure.
+void WriteTradLine(TkrRTFEngine& RTF, const TRTFText& Text, const TRTFText& Tail, bool HasFigures,
+                   const QString& Style, const QList<TRTFText>* Notes);
+// A totals rule (a tab and underscores) in Style.
+void WriteTradRule(TkrRTFEngine& RTF, const TRTFText& Rule, const QString& Style);
+
 // The right indent a traditional line is written with. LibreOffice, which
 // renders the preview and the PDF and opens word-processor files written
 // for it, moves every centred or right-aligned stop that lies beyond a

@@ -24,6 +24,7 @@ const TBillKind TradBills[] = {
     {"T3ColPhaseTrad", "3 Column Phase Traditional Bill", false, {}},
     {"T4ColPhaseTrad", "4 Column IP Phase Traditional Bill", false, {}},
     {"T6ColPhaseTrad", "6 Column IP-LA Phase Traditional Bill", false, {}},
+    {"TCentralFundsTrad", "Central Funds Traditional Bill", false, {}},
 };
 
 class TraditionalBillsInLibreOffice : public FullBillFixture
