@@ -45,44 +45,23 @@ void T4ColTable::ExportTableHeading(TExportingBill* Bill)
     if (!RTF)
         return;
     kr::columns::SetTableBillHeader(Bill, this);
-    const int32_t Rule = DoTableLines() ? 0 : -1;
     const TColor Line = DefaultLineColour();
     const bool Headings = DoTableLines() || DoGraphicLines();
-    auto Def = [&](int32_t Edge, TVerticalAlignment V) {
-        RTF->CellDef(Edge, Rule, Rule, Rule, Rule, mtNone, V, Line, -1, White, 100);
-    };
-    auto Heading = [&](const QString& Text) {
-        if (Headings)
-            RTF->CellContents(TRTFText::Fragment(Text), pkNone, paCentre);
-        else
-            RTF->EmptyCell();
-    };
     const int32_t Height = HeaderRowHeight() / 2;
-
-    Def(NumberCol, vaBottom);
-    Def(DescriptionCol, vaTop);
-    Def(ClaimedEndCol(), vaCentre);
-    Def(LastCol(), vaCentre);
-    RTF->EmptyCell();
-    RTF->EmptyCell();
-    Heading(AmountClaimedHeading);
-    Heading(AmountAllowedHeading);
-    RTF->MakeRow(0, Height, true, pkNone, -1);
-
-    Def(NumberCol, vaBottom);
-    Def(DescriptionCol, vaTop);
-    for (int32_t Edge : {FirstClaimedCol(), ClaimedEndCol(), FirstAllowedCol(), LastCol()})
-        Def(Edge, vaCentre);
-    RTF->EmptyCell();
-    RTF->EmptyCell();
-    if (PrecedentOrder) {
-        for (const QString* Text : {&TotalHeading, &VatHeading, &TotalAllowedHeading, &VatAllowedHeading})
-            Heading(*Text);
-    } else {
-        for (const QString* Text : {&VatHeading, &TotalHeading, &VatAllowedHeading, &TotalAllowedHeading})
-            Heading(*Text);
-    }
-    RTF->MakeRow(0, Height, true, pkNone, -1);
+    kr::columns::WriteHeadingRow(*RTF, NumberCol, DescriptionCol, DoTableLines(), Line, Headings, Height,
+                                 {{ClaimedEndCol(), &AmountClaimedHeading}, {LastCol(), &AmountAllowedHeading}});
+    if (PrecedentOrder)
+        kr::columns::WriteHeadingRow(*RTF, NumberCol, DescriptionCol, DoTableLines(), Line, Headings, Height,
+                                     {{FirstClaimedCol(), &TotalHeading},
+                                      {ClaimedEndCol(), &VatHeading},
+                                      {FirstAllowedCol(), &TotalAllowedHeading},
+                                      {LastCol(), &VatAllowedHeading}});
+    else
+        kr::columns::WriteHeadingRow(*RTF, NumberCol, DescriptionCol, DoTableLines(), Line, Headings, Height,
+                                     {{FirstClaimedCol(), &VatHeading},
+                                      {ClaimedEndCol(), &TotalHeading},
+                                      {FirstAllowedCol(), &VatAllowedHeading},
+                                      {LastCol(), &TotalAllowedHeading}});
 }
 
 void T4ColTable::ExportTableEnding()
@@ -91,13 +70,9 @@ void T4ColTable::ExportTableEnding()
     ExportBlankLine(false);
     if (!RTF)
         return;
-    const int32_t Rule = DoTableLines() ? 0 : -1;
-    for (int32_t Edge :
-         {NumberCol, DescriptionCol, FirstClaimedCol(), ClaimedEndCol(), FirstAllowedCol(), LastCol()})
-        RTF->CellDef(Edge, Rule, Rule, -1, Rule, mtNone, vaBottom, DefaultLineColour(), -1, White, 100);
-    for (int i = 0; i < 6; ++i)
-        RTF->EmptyCell();
-    RTF->MakeRow(0, 0, true, pkNone, -1);
+    kr::columns::WriteClosingRow(
+        *RTF, {NumberCol, DescriptionCol, FirstClaimedCol(), ClaimedEndCol(), FirstAllowedCol(), LastCol()},
+        DoTableLines(), DefaultLineColour());
 }
 
 void T4ColTable::ExportRow(const QString& Number, const TRTFText& Description, const TRTFText& Amount,
@@ -134,35 +109,13 @@ void T4ColTable::ExportRow(const QString& Number, const TRTFText& Description, c
         return;
     }
 
-    const int32_t Rule = DoTableLines() ? 0 : -1;
-    const int32_t A = DoAmountLines ? 0 : -1;
-    const int32_t LA = LineAbove ? 0 : -1;
-    const int32_t LB = LineBelow ? 0 : -1;
-    // Without table rules the amount's rules are drawn in the automatic colour.
-    const TColor AmountColour = DoTableLines() ? Line : TColor(0);
-
-    Def(NumberCol, Rule, Rule, -1, -1, vaTop, Line);
-    if (DoIndent)
-        Def(IndentCol, Rule, -1, -1, -1, vaTop, Line);
-    const int32_t DescLeft = DoIndent ? -1 : Rule;
-    if (DoAmount) {
-        Def(ShortDescCol, DescLeft, -1, -1, -1, vaTop, Line);
-        Def(AmountCol, -1, Rule, A, A, vaBottom, AmountColour);
-    } else {
-        Def(DescriptionCol, DescLeft, Rule, -1, -1, vaTop, Line);
-    }
-    for (int32_t Edge : {FirstClaimedCol(), ClaimedEndCol(), FirstAllowedCol(), LastCol()})
-        Def(Edge, Rule, Rule, LA, LB, vaBottom, Line);
-
-    RTF->CellContents(RowNumberText(Number), pkNone, paRight);
-    if (DoIndent)
-        RTF->EmptyCell();
-    RTF->CellContents(Description, pkNone, paLeft, NotesPtr);
-    if (DoAmount)
-        RTF->CellContents(Amount, pkNone, paRight);
-    RTF->CellContents(PrecedentOrder ? Total : Vat, pkNone, paRight);
-    RTF->CellContents(PrecedentOrder ? Vat : Total, pkNone, paRight);
-    RTF->EmptyCell();
-    RTF->EmptyCell();
-    RTF->MakeRow(0, 0, false, pkNone, -1);
+    const TRTFText& First = PrecedentOrder ? Total : Vat;
+    const TRTFText& Second = PrecedentOrder ? Vat : Total;
+    kr::columns::WriteMoneyRow(*RTF, {NumberCol, IndentCol, ShortDescCol, DescriptionCol, AmountCol},
+                               {DoTableLines(), DoAmountLines, LineAbove, LineBelow, Line}, RowNumberText(Number),
+                               DoIndent, Description, DoAmount ? &Amount : nullptr, NotesPtr,
+                               {{FirstClaimedCol(), &First},
+                                {ClaimedEndCol(), &Second},
+                                {FirstAllowedCol(), nullptr},
+                                {LastCol(), nullptr}});
 }

@@ -86,13 +86,10 @@ void T6ColTable::ExportTableEnding()
     ExportBlankLine(false);
     if (!RTF)
         return;
-    const int32_t Rule = DoTableLines() ? 0 : -1;
-    for (int32_t Edge : {NumberCol, DescriptionCol, CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol, IPDisbsCol,
-                         IPProfitCol})
-        RTF->CellDef(Edge, Rule, Rule, -1, Rule, mtNone, vaBottom, DefaultLineColour(), -1, White, 100);
-    for (int i = 0; i < 8; ++i)
-        RTF->EmptyCell();
-    RTF->MakeRow(0, 0, true, pkNone, -1);
+    kr::columns::WriteClosingRow(*RTF,
+                                 {NumberCol, DescriptionCol, CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol,
+                                  IPDisbsCol, IPProfitCol},
+                                 DoTableLines(), DefaultLineColour());
 }
 
 void T6ColTable::ExportRow(const QString& Number, const TRTFText& Desc, const TRTFText& Amount,
@@ -127,34 +124,13 @@ void T6ColTable::ExportRow(const QString& Number, const TRTFText& Desc, const TR
         return;
     }
 
-    const int32_t Rule = DoTableLines() ? 0 : -1;
-    const int32_t A = DoAmountLines ? 0 : -1;
-    const int32_t LA = LineAbove ? 0 : -1;
-    const int32_t LB = LineBelow ? 0 : -1;
-    // Without table rules the amount's rules are drawn in the automatic colour.
-    const TColor AmountColour = DoTableLines() ? Line : TColor(0);
-
-    Def(NumberCol, Rule, Rule, -1, -1, vaTop, Line);
-    if (DoIndent)
-        Def(IndentCol, Rule, -1, -1, -1, vaTop, Line);
-    const int32_t DescLeft = DoIndent ? -1 : Rule;
-    if (DoAmount) {
-        Def(ShortDescCol, DescLeft, -1, -1, -1, vaTop, Line);
-        Def(AmountCol, -1, Rule, A, A, vaBottom, AmountColour);
-    } else {
-        Def(DescriptionCol, DescLeft, Rule, -1, -1, vaTop, Line);
-    }
-    for (int32_t Edge : {CLSVatCol, CLSDisbsCol, CLSProfitCol, IPVatCol, IPDisbsCol, IPProfitCol})
-        Def(Edge, Rule, Rule, LA, LB, vaBottom, Line);
-
-    RTF->CellContents(RowNumberText(Number), pkNone, paRight);
-    if (DoIndent)
-        RTF->EmptyCell();
-    RTF->CellContents(Desc, pkNone, paLeft, NotesPtr);
-    if (DoAmount)
-        RTF->CellContents(Amount, pkNone, paRight);
-    for (const TRTFText* Text :
-         {&Money.CLSVat, &Money.CLSDisbs, &Money.CLSProfit, &Money.IPVat, &Money.IPDisbs, &Money.IPProfit})
-        RTF->CellContents(*Text, pkNone, paRight);
-    RTF->MakeRow(0, 0, false, pkNone, -1);
+    kr::columns::WriteMoneyRow(*RTF, {NumberCol, IndentCol, ShortDescCol, DescriptionCol, AmountCol},
+                               {DoTableLines(), DoAmountLines, LineAbove, LineBelow, Line}, RowNumberText(Number),
+                               DoIndent, Desc, DoAmount ? &Amount : nullptr, NotesPtr,
+                               {{CLSVatCol, &Money.CLSVat},
+                                {CLSDisbsCol, &Money.CLSDisbs},
+                                {CLSProfitCol, &Money.CLSProfit},
+                                {IPVatCol, &Money.IPVat},
+                                {IPDisbsCol, &Money.IPDisbs},
+                                {IPProfitCol, &Money.IPProfit}});
 }

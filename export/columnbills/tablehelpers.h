@@ -1,12 +1,21 @@
 // What the table layouts of the column bills share: the page header of a
-// table bill, the test for the separate blank-disbursement summary, and
-// running a body between a table's heading and closing rows.
+// table bill, the test for the separate blank-disbursement summary,
+// running a body between a table's heading and closing rows, and writing
+// the heading, money, schedules and closing rows from each layout's own
+// list of cells.
 #pragma once
 
 #include "writers/rtftypes.h"
 
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <initializer_list>
+
 class TExportingBill;
 class TExportingTemplate;
+class TkrRTFEngine;
 
 namespace kr::columns {
 
@@ -19,6 +28,63 @@ void SetTableBillHeader(TExportingBill* Bill, TExportingTemplate* Template);
 // Whether the bill asks for the separate summary of totals with missing
 // disbursements, and has such totals.
 bool WantsMarkedSummaries(TExportingBill* Bill);
+
+// A cell of a row: its right edge (twips) and its text, nullptr for an
+// empty cell.
+struct TRowCell {
+    int32_t Edge;
+    const TRTFText* Text;
+};
+
+// A heading cell: its right edge and its heading (an RTF fragment).
+struct THeadingCell {
+    int32_t Edge;
+    const QString* Heading;
+};
+
+// Where a money row's left-hand cells end: the item number, the indent,
+// the description beside an amount, the description alone, the amount.
+struct TRowEdges {
+    int32_t Number;
+    int32_t Indent;
+    int32_t ShortDesc;
+    int32_t Description;
+    int32_t Amount;
+};
+
+// How a money row is drawn: Table gives the cells their side rules;
+// AmountLines rules the amount above and below, Above and Below the money
+// cells; Line is the rules' colour.
+struct TRowRules {
+    bool Table;
+    bool AmountLines;
+    bool Above;
+    bool Below;
+    TColor Line;
+};
+
+// A heading row of Height: a number cell and a description cell, left
+// empty, then the headings centred in their cells, or empty cells when
+// ShowHeadings is false. Every cell is boxed when Rules.
+void WriteHeadingRow(TkrRTFEngine& RTF, int32_t NumberEdge, int32_t DescriptionEdge, bool Rules, TColor Line,
+                     bool ShowHeadings, int32_t Height, std::initializer_list<THeadingCell> Cells);
+
+// One money row: the item number, an empty indent cell when Indent, the
+// description (the short one with the amount beside it when Amount is
+// given; Notes go before the description), then the money cells.
+void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& Rules, const TRTFText& Number,
+                   bool Indent, const TRTFText& Description, const TRTFText* Amount, const QList<TRTFText>* Notes,
+                   std::initializer_list<TRowCell> Cells);
+
+// A row without rules, as the schedules lines are written: the first cell
+// with a text is the description, set left, the later ones are amounts,
+// set right; Notes go before every cell that has a text.
+void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes,
+                     std::initializer_list<TRowCell> Cells);
+
+// The row that closes a table: empty cells at Edges, ruled below, and at
+// their sides when Rules.
+void WriteClosingRow(TkrRTFEngine& RTF, std::initializer_list<int32_t> Edges, bool Rules, TColor Line);
 
 // Runs Body between Heading and Ending; Ending runs also when Body throws,
 // so the table is always closed.
