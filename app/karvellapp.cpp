@@ -8,6 +8,7 @@
 #include "core/framework/inifile.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/keepaside.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
@@ -92,7 +93,7 @@ bool TKarvell::SaveExportPhrases()
     Node.parent().insert_child_before(pugi::node_comment, Node).set_value(
         "Karvell Export Phrases - Alter at your own risk!");
     FExportOptions.SaveSettings(Root);
-    if (Doc.SaveToFile(FExportPhrasesPath, TXmlDocument::Encoding::Windows1252))
+    if (kr::ReplaceSettingsFile(FExportPhrasesPath, Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252)))
         return true;
     Prompt().ShowMessage(QStringLiteral("The export phrases file could not be saved. Please check your access "
                                         "permissions. \r\n\r\nAny changes you have made to the phrases will not be "
@@ -297,7 +298,7 @@ bool TKarvell::SaveProfiles()
     Root.SetAttribute(DefaultProfileAttribute, QString::number(FDefaultProfile));
     for (const QString& Name : FProfiles)
         Root.AppendChild(ProfileElement).SetText(Name);
-    if (Doc.SaveToFile(ProfilesPath()))
+    if (kr::ReplaceSettingsFile(ProfilesPath(), Doc.SaveToBytes()))
         return true;
     Prompt().ShowMessage(QStringLiteral("The profiles file could not be saved. Please check your access "
                                         "permissions."),
@@ -408,7 +409,7 @@ bool TKarvell::SaveExportWizardSettings()
 {
     TXmlDocument Doc;
     FExportWizardOptions.SaveSettings(Doc.CreateRoot(ExportWizardSettingsRoot));
-    if (Doc.SaveToFile(ExportWizardSettingsPath(), TXmlDocument::Encoding::Windows1252))
+    if (kr::ReplaceSettingsFile(ExportWizardSettingsPath(), Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252)))
         return true;
     Prompt().ShowMessage(QStringLiteral("The export wizard settings file could not be saved. Please check your access "
                                         "permissions. \r\n\r\nAny changes you have made to your settings will not be "

@@ -7,6 +7,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/filesystem.h"
 #include "reference/presets/presets.h"
+#include "tests/support/faultyfiles.h"
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QDir>
@@ -133,6 +134,41 @@ TEST_F(Settings, AFirstStartWritesEveryFileAndASecondStartTheSameBytes)
     StartAndClose();
     EXPECT_EQ(Differences(Snapshot(), First).toStdString(), "") << "a second start and close changes nothing";
     EXPECT_TRUE(Prompts.Messages.isEmpty());
+}
+
+TEST_F(Settings, ACloseWithNothingChangedReplacesNoFileAndAChangeReplacesItsOwn)
+{
+    StartAndClose();
+    // The new files flushed to replace old ones, by the file they replace.
+    const auto Replaced = [](const TFaultyFiles& Files) {
+        QStringList Names;
+        for (const QString& Step : Files.Done)
+            if (Step.startsWith(u"fsync ") && Step.endsWith(u"_&TMP.xml"))
+                Names << Step.mid(6).replace(QStringLiteral("_&TMP"), QString());
+        Names.sort();
+        return Names.join(u", ").toStdString();
+    };
+    {
+        const TFaultyFiles Files;
+        StartAndClose();
+        EXPECT_EQ(Replaced(Files), "");
+        EXPECT_TRUE(Files.Done.filter(QStringLiteral("fsync ")).isEmpty()) << Files.Done.join(u'\n').toStdString();
+    }
+    const TFaultyFiles Files;
+    {
+        TKarvell App;
+        App.SetFixedPaths();
+        App.LoadSettings();
+        App.Options().SetDraftsmansName(QStringLiteral("Changed"));
+        App.ExportWizardOptions().SetDraft(true);
+        EXPECT_TRUE(App.SaveSettings());
+    }
+    EXPECT_EQ(Replaced(Files), "Export Wizard Settings.xml, Local Settings.xml");
+    TKarvell App;
+    App.SetFixedPaths();
+    App.LoadSettings();
+    EXPECT_EQ(App.Options().DraftsmansName(), "Changed");
+    EXPECT_TRUE(App.ExportWizardOptions().Draft());
 }
 
 TEST_F(Settings, ADamagedFileGivesItsMessageAndItsDefaultsAndIsKeptAside)

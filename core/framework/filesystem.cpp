@@ -146,4 +146,15 @@ bool ReplaceIfChanged(const QString& Target, const QByteArray& Bytes)
     return HoldsBytes(Target, Bytes) || DurableReplace(Target, Bytes);
 }
 
+bool ReplaceSettingsFile(const QString& Target, const QByteArray& Bytes)
+{
+    if (!HoldsBytes(Target, Bytes))
+        return DurableReplace(Target, Bytes);
+    FileSystem& Disk = Files();
+    const QString Temp = MarkedFileName(Target, u"_&TMP");
+    const bool Ok = Disk.Write(Temp, QByteArray());
+    Disk.Remove(Temp);
+    return Ok;
+}
+
 } // namespace kr

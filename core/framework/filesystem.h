@@ -62,5 +62,10 @@ bool HoldsBytes(const QString& Target, const QByteArray& Bytes);
 // whole whether or not anything in them changed (settings saved at every
 // start or close), so an unchanged file costs a read, not two flushes.
 bool ReplaceIfChanged(const QString& Target, const QByteArray& Bytes);
+// For a settings file saved at every close: as ReplaceIfChanged, except
+// that an unchanged file still tries its folder (the temporary file is made
+// and removed again, never flushed nor renamed), so a folder that no longer
+// takes a file is still reported at the save, as a full write would be.
+bool ReplaceSettingsFile(const QString& Target, const QByteArray& Bytes);
 
 } // namespace kr

@@ -1,5 +1,6 @@
 #include "core/framework/kroptions.h"
 
+#include "core/framework/filesystem.h"
 #include "core/framework/keepaside.h"
 #include "core/framework/prompt.h"
 
@@ -811,7 +812,7 @@ bool TkrOptions::Save()
         const TXmlNode Root = Doc.CreateRoot(LocalSettingsRoot);
         KrOptionsAddComment(Root, "Karvell Local Settings - Alter at your own risk!");
         SaveSettings(Root);
-        if (!Doc.SaveToFile(FFileName, TXmlDocument::Encoding::Windows1252)) {
+        if (!kr::ReplaceSettingsFile(FFileName, Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252))) {
             Ok = false;
             Prompt().ShowMessage(QStringLiteral("Error saving local settings - the previous file is kept: \"%1\"")
                                      .arg(FFileName),
@@ -823,7 +824,7 @@ bool TkrOptions::Save()
         const TXmlNode Root = Doc.CreateRoot(FileSettingsRoot);
         KrOptionsAddComment(Root, "Karvell File Settings - Alter at your own risk!");
         SaveFileSettings(Root);
-        if (!Doc.SaveToFile(FFileSettingsPath, TXmlDocument::Encoding::Windows1252)) {
+        if (!kr::ReplaceSettingsFile(FFileSettingsPath, Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252))) {
             Ok = false;
             Prompt().ShowMessage(QStringLiteral("Error saving file settings - the previous file is kept: \"%1\"")
                                      .arg(FFileSettingsPath),

@@ -79,6 +79,31 @@ const QString* Match(const QStringList& Candidates, const QString& Name)
     return nullptr;
 }
 
+// The child key of the group Path (empty: the root) that Name names: its
+// stored spelling in Found. The key spelt exactly as Name is looked up by
+// its marker first: listing a group's children walks every key below the
+// group, which in the templates' key is every value of every template. Only
+// a name spelt otherwise (or a key without its marker) is matched among
+// the listed children, the same spelling first, as Match does.
+bool FindChild(QSettings& Store, const QString& Path, const QString& Name, QString& Found)
+{
+    const QString Exact = Path.isEmpty() ? Encode(Name) : Path + u'/' + Encode(Name);
+    if (Store.contains(Exact + u'/' + QLatin1String(KeyMarker))) {
+        Found = Name;
+        return true;
+    }
+    Store.beginGroup(Path);
+    QStringList Decoded;
+    for (const QString& Child : Store.childGroups())
+        Decoded << Decode(Child);
+    Store.endGroup();
+    const QString* Hit = Match(Decoded, Name);
+    if (!Hit)
+        return false;
+    Found = *Hit;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -155,16 +180,10 @@ bool TRegistry::Resolve(const QStringList& Names, QString& Group) const
 {
     QString Path;
     for (const QString& Name : Names) {
-        FSettings->beginGroup(Path);
-        const QStringList Children = FSettings->childGroups();
-        FSettings->endGroup();
-        QStringList Decoded;
-        for (const QString& Child : Children)
-            Decoded << Decode(Child);
-        const QString* Found = Match(Decoded, Name);
-        if (!Found)
+        QString Found;
+        if (!FindChild(*FSettings, Path, Name, Found))
             return false;
-        Path = Path.isEmpty() ? Encode(*Found) : Path + u'/' + Encode(*Found);
+        Path = Path.isEmpty() ? Encode(Found) : Path + u'/' + Encode(Found);
     }
     Group = Path;
     return true;
@@ -177,13 +196,10 @@ bool TRegistry::OpenKey(const QString& Key, bool CanCreate)
     QString Path;
     QString FirstMade; // the highest key this call makes
     for (const QString& Name : Names) {
-        FSettings->beginGroup(Path);
-        QStringList Decoded;
-        for (const QString& Child : FSettings->childGroups())
-            Decoded << Decode(Child);
-        FSettings->endGroup();
-        const QString* Found = Match(Decoded, Name);
-        const QString Actual = Found ? *Found : Name;
+        QString Actual;
+        const bool Found = FindChild(*FSettings, Path, Name, Actual);
+        if (!Found)
+            Actual = Name;
         Path = Path.isEmpty() ? Encode(Actual) : Path + u'/' + Encode(Actual);
         Stored << Actual;
         if (!Found) {
@@ -288,6 +304,10 @@ QString TRegistry::StoredValueName(const QString& Name) const
         return {};
     if (Name.isEmpty())
         return Group + u'/' + QString::fromLatin1(DefaultValueName);
+    // The same spelling is the first match; only another is looked for.
+    const QString Exact = Group + u'/' + Encode(Name);
+    if (FSettings->contains(Exact))
+        return Exact;
     FSettings->beginGroup(Group);
     QStringList Decoded;
     for (const QString& Child : FSettings->childKeys())

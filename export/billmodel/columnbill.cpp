@@ -206,12 +206,19 @@ void TColumnBill::SetRunTimeLineColour(TColor Value)
     SetHasChanged(Changed);
 }
 
+TBillColumnLines TColumnBill::RequestedColumnLines(const TExportingBill* Bill) const
+{
+    if (!Bill)
+        return bclNone;
+    return IsCLSSchedule ? Bill->CLSSchColumnLines() : Bill->ColumnLines();
+}
+
 void TColumnBill::SetColumnLines(bool Enable)
 {
     TBillColumnLines Kind = bclNone;
     TColor Colour = 0;
     if (FEXportingBill) {
-        Kind = IsCLSSchedule ? FEXportingBill->CLSSchColumnLines() : FEXportingBill->ColumnLines();
+        Kind = RequestedColumnLines(FEXportingBill);
         Colour = static_cast<TColor>(IsCLSSchedule ? FEXportingBill->CLSSchLineColour()
                                                    : FEXportingBill->LineColour());
     }

@@ -158,6 +158,9 @@ public:
 
     // --- Column lines for what follows
     void SetColumnLines(bool Enable);
+    // The kind of column lines Bill asks of this template: the legal-aid
+    // schedule has its own setting.
+    TBillColumnLines RequestedColumnLines(const TExportingBill* Bill) const;
 
     // --- Operations a column class may replace
     virtual void ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport);

@@ -111,7 +111,8 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
 void TColumnBill::ExportDocument(TExportingBill* Bill)
 {
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (Bill->ColumnLines() == bclGraphic || (Bill->ColumnLines() == bclTable && !SupportsTableLines()))
+    const TBillColumnLines Lines = RequestedColumnLines(Bill);
+    if (Lines == bclGraphic || (Lines == bclTable && !SupportsTableLines()))
         SetupGraphicColumnLines(Bill);
 
     if (!SchedulesOnly) {

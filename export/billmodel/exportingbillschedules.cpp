@@ -114,6 +114,22 @@ void TBillPhaseSummaryItem::MarkBlankDisbs(bool PreBudget, bool PostBudget, bool
     FHasBlankDisbsNonBudget = FHasBlankDisbsNonBudget || NonBudget;
 }
 
+TBillPhaseSummaryItem::TFigures TBillPhaseSummaryItem::Figures() const
+{
+    return {FPreBudgetCosts,         FPostBudgetCosts,         FNonBudgetCosts,
+            FHasBlankDisbsPreBudget, FHasBlankDisbsPostBudget, FHasBlankDisbsNonBudget};
+}
+
+void TBillPhaseSummaryItem::SetFigures(const TFigures& Value)
+{
+    FPreBudgetCosts = Value.PreBudgetCosts;
+    FPostBudgetCosts = Value.PostBudgetCosts;
+    FNonBudgetCosts = Value.NonBudgetCosts;
+    FHasBlankDisbsPreBudget = Value.BlankPreBudget;
+    FHasBlankDisbsPostBudget = Value.BlankPostBudget;
+    FHasBlankDisbsNonBudget = Value.BlankNonBudget;
+}
+
 QString TBillPhaseSummaryItem::MarkedMoney(Currency Amount, bool Blank, const QString& Format) const
 {
     return BlankOrMoney(kr::NearestOwner<TExportingBill>(this), Amount, Blank, Format);
@@ -462,8 +478,12 @@ void TExportingBillSchedules::WriteNamedTotals(TXmlNode Node, bool IP, bool CLS)
 
 TCLSScheduleScope::TCLSScheduleScope(TExportingBillSchedules* Schedules) : FSchedules(Schedules)
 {
-    if (FSchedules)
-        FSchedules->SetCLSSchedule(true);
+    if (!FSchedules)
+        return;
+    FSchedules->SetCLSSchedule(true);
+    for (int i = 0; i < FSchedules->PhaseSummaryCount(); ++i)
+        if (const TBillPhaseSummaryItem* Row = FSchedules->PhaseSummaryRow(i))
+            FPhaseFigures.push_back(Row->Figures());
 }
 
 TCLSScheduleScope::~TCLSScheduleScope()
@@ -471,7 +491,14 @@ TCLSScheduleScope::~TCLSScheduleScope()
     if (!FSchedules)
         return;
     FSchedules->SetCLSSchedule(false);
-    // The schedule's calculation left its own totals; the bill's parts
-    // still hold theirs.
+    // The schedule's calculation left its own totals and phase figures; the
+    // bill's parts still hold theirs.
     FSchedules->CalculateScheduleTotals();
+    if (FSchedules->PhaseSummaryCount() != int(FPhaseFigures.size()))
+        return;
+    for (int i = 0; i < FSchedules->PhaseSummaryCount(); ++i)
+        if (TBillPhaseSummaryItem* Row = FSchedules->PhaseSummaryRow(i))
+            Row->SetFigures(FPhaseFigures[size_t(i)]);
+    if (FSchedules->PartsByPhase() == pbpBill)
+        FSchedules->CalculatePhaseSummaryTotals();
 }

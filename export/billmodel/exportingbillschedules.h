@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TExportingBill;
 class TExportingBillPhase;
@@ -84,6 +85,21 @@ public:
 
     // The blank flags, as a phase line reports them.
     void MarkBlankDisbs(bool PreBudget, bool PostBudget, bool NonBudget);
+
+    // What the row has gathered from the calculated phase lines, so that a
+    // second calculation of copies of them (the legal-aid schedule's) can
+    // gather its own and the bill's come back after.
+    struct TFigures
+    {
+        Currency PreBudgetCosts;
+        Currency PostBudgetCosts;
+        Currency NonBudgetCosts;
+        bool BlankPreBudget = false;
+        bool BlankPostBudget = false;
+        bool BlankNonBudget = false;
+    };
+    TFigures Figures() const;
+    void SetFigures(const TFigures& Value);
 
 private:
     QString MarkedMoney(Currency Amount, bool Blank, const QString& Format) const;
@@ -264,8 +280,8 @@ private:
 };
 
 // Holds CLSSchedule set while the legal-aid schedule is written and sets it
-// back however the writing ends, with the schedules' totals those of the
-// bill's own parts again.
+// back however the writing ends, with the schedules' totals and the phase
+// summary those of the bill's own parts again.
 class TCLSScheduleScope
 {
 public:
@@ -276,4 +292,5 @@ public:
 
 private:
     TExportingBillSchedules* FSchedules;
+    std::vector<TBillPhaseSummaryItem::TFigures> FPhaseFigures;
 };

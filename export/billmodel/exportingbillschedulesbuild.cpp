@@ -264,6 +264,12 @@ void TExportingBillSchedules::ConvertToCLSSchedule()
                 Pt->SetExportingClaimType(Was);
             }
         }
+    // The schedule's phases gather their own figures in the phase summary;
+    // the scope of the schedule puts the bill's back.
+    if (PartsByPhase() == pbpBill)
+        for (int i = 0; i < PhaseSummaryCount(); ++i)
+            if (TBillPhaseSummaryItem* Row = PhaseSummaryRow(i))
+                Row->SetFigures({});
     Calculate(false, dtFiles);
     // The schedule repeats the bill's item numbers.
     for (size_t k = 0; k < Converted.size(); ++k) {

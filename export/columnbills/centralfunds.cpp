@@ -90,7 +90,7 @@ void TCentralFunds::SetupGraphicColumnLines(TExportingBill* Bill)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF || !Bill)
         return;
-    const TGraphicLineStyle Style = Bill->ColumnLines() == bclGraphic ? glsDouble : glsSingle;
+    const TGraphicLineStyle Style = RequestedColumnLines(Bill) == bclGraphic ? glsDouble : glsSingle;
     const TColor Colour = static_cast<TColor>(IsCLSSchedule ? Bill->CLSSchLineColour() : Bill->LineColour());
     const int32_t Spacing = DoubleLineSpacing();
     const int32_t Bottom = cols::Sub(RTF->PaperHeight(), cols::Add(TopMargin(), BottomMargin()));

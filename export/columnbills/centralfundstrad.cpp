@@ -146,7 +146,7 @@ void TCentralFundsTrad::ApplyPageSettings(TExportingDocument* Doc)
     // columns.
     const QString Header =
         Bill->BillHeaderTop(this, QStringLiteral("dd/mm/yy")) + QStringLiteral("\\par \\fs24\\li") +
-        QString::number(TextLeft) + QStringLiteral("\\ri") + QString::number(TextRight) +
+        QString::number(TextLeft) + QStringLiteral("\\ri") + QString::number(cols::TradRightIndent(*RTF, TextRight)) +
         cols::CentredStop(GetDescCentre()) + cols::RightStop(AmountRight) + cols::CentredStop(GetVatCentre()) +
         cols::CentredStop(GetDisbsCentre()) + cols::CentredStop(GetProfitCentre()) +
         cols::CentredStop(GetAmountAllowedCentre()) + QStringLiteral("\\par ") + Bill->BillHeaderPage(this) +
@@ -167,23 +167,26 @@ void TCentralFundsTrad::ExportRow(const QString& Number, const TRTFText& Descrip
     if (!RTF || DoSchedules)
         return;
     if (LineAbove)
-        RTF->Para(Rule(48), QStringLiteral("PartSummary"));
+        cols::WriteTradRule(*RTF, Rule(48), QStringLiteral("PartSummary"));
     else if (DoAmountLines)
-        RTF->Para(Rule(14), QStringLiteral("BillSummary"));
+        cols::WriteTradRule(*RTF, Rule(14), QStringLiteral("BillSummary"));
     // Every money column keeps its tab, filled or not, so each figure
     // lands on its own stop; the allowed column gets nothing.
     const TRTFText Tab = TRTFText::Fragment(QStringLiteral("\\tab "));
     TRTFText Text;
     if (!Number.isEmpty())
         Text = TRTFText::Plain(Number) + Tab;
-    Text += Description + Tab;
+    Text += Description;
+    TRTFText Tail = Tab;
     if (DoAmount)
-        Text += Amount;
-    Text += Tab + Vat + Tab + Disbs + Tab + Profit;
+        Tail += Amount;
+    Tail += Tab + Vat + Tab + Disbs + Tab + Profit;
+    const bool HasFigures =
+        (DoAmount && !Amount.IsEmpty()) || !Vat.IsEmpty() || !Disbs.IsEmpty() || !Profit.IsEmpty();
     const QList<TRTFText> NoteLines = NotesRTF(Notes);
-    RTF->Para(Text, Style, NoteLines.isEmpty() ? nullptr : &NoteLines);
+    cols::WriteTradLine(*RTF, Text, Tail, HasFigures, Style, NoteLines.isEmpty() ? nullptr : &NoteLines);
     if (LineBelow)
-        RTF->Para(Rule(48), QStringLiteral("PartSummary"));
+        cols::WriteTradRule(*RTF, Rule(48), QStringLiteral("PartSummary"));
     else if (DoAmountLines)
-        RTF->Para(Rule(14), QStringLiteral("BillSummary"));
+        cols::WriteTradRule(*RTF, Rule(14), QStringLiteral("BillSummary"));
 }

@@ -150,7 +150,7 @@ void T4ColTrad::ApplyPageSettings(TExportingDocument* Doc)
         return;
     const bool C = PrecedentOrder;
     const QString Indents = QStringLiteral("\\li") + QString::number(TextLeft) + QStringLiteral("\\ri") +
-                            QString::number(TextRight) + cols::CentredStop(GetDescCentre()) +
+                            QString::number(cols::TradRightIndent(*RTF, TextRight)) + cols::CentredStop(GetDescCentre()) +
                             cols::RightStop(AmountRight);
     QString Header = Bill->BillHeaderTop(this, QStringLiteral("dd/mm/yy")) + QStringLiteral("\\par \\fs22") + Indents +
                      cols::CentredStop(GetAmountClaimedCentre()) + cols::CentredStop(GetAmountAllowedCentre()) +

@@ -355,7 +355,8 @@ void T4Column::ExportPartTotals(TExportingBill* Bill, TExportingBillPart* Part)
                                     : TRTFText();
     const TRTFText ActualCosts = Wrap(Column(QStringLiteral("ActualProfitAndDisbs") + Suffix, Part));
     const TRTFText ActualVat = Wrap(Column(QStringLiteral("ActualVat") + Suffix, Part));
-    if (!Part->ProfitLimited()) {
+    // Only the funding shown says whether the part is limited.
+    if (!(CLS ? Part->ProfitLimitedCLS() : Part->ProfitLimitedIP())) {
         Row(Desc, ActualVat, ActualCosts, true, true);
         return;
     }
@@ -463,7 +464,7 @@ void T4Column::SetupGraphicColumnLines(TExportingBill* Bill)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF || !Bill)
         return;
-    const TGraphicLineStyle Style = Bill->ColumnLines() == bclGraphic ? glsDouble : glsSingle;
+    const TGraphicLineStyle Style = RequestedColumnLines(Bill) == bclGraphic ? glsDouble : glsSingle;
     const TColor Colour = static_cast<TColor>(Bill->LineColour());
     const int32_t Spacing = DoubleLineSpacing();
     const int32_t Bottom = cols::Sub(RTF->PaperHeight(), cols::Add(TopMargin(), BottomMargin()));

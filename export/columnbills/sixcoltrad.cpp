@@ -157,7 +157,7 @@ void T6ColTrad::ApplyPageSettings(TExportingDocument* Doc)
     if (!Bill || !RTF)
         return;
     const QString Indents = QStringLiteral("\\li") + QString::number(TextLeft) + QStringLiteral("\\ri") +
-                            QString::number(TextRight) + cols::CentredStop(GetDescCentre()) +
+                            QString::number(cols::TradRightIndent(*RTF, TextRight)) + cols::CentredStop(GetDescCentre()) +
                             cols::RightStop(AmountRight);
     QString Header = Bill->BillHeaderTop(this, QStringLiteral("dd/mm/yy")) + QStringLiteral("\\par \\fs22") + Indents +
                      cols::CentredStop(GetCLSHeadingCentre()) + cols::CentredStop(GetIPHeadingCentre()) +

@@ -489,7 +489,7 @@ void T6column::SetupGraphicColumnLines(TExportingBill* Bill)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF || !Bill)
         return;
-    const TGraphicLineStyle Style = Bill->ColumnLines() == bclGraphic ? glsDouble : glsSingle;
+    const TGraphicLineStyle Style = RequestedColumnLines(Bill) == bclGraphic ? glsDouble : glsSingle;
     const TColor Colour = static_cast<TColor>(Bill->LineColour());
     const int32_t Spacing = DoubleLineSpacing();
     const int32_t Bottom = cols::Sub(RTF->PaperHeight(), cols::Add(TopMargin(), BottomMargin()));

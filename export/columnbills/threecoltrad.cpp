@@ -129,7 +129,7 @@ void T3ColTrad::ApplyPageSettings(TExportingDocument* Doc)
         return;
     const QString Header =
         Bill->BillHeaderTop(this, QStringLiteral("dd/mm/yy")) + QStringLiteral("\\par \\fs22") +
-        QStringLiteral("\\li") + QString::number(TextLeft) + QStringLiteral("\\ri") + QString::number(TextRight) +
+        QStringLiteral("\\li") + QString::number(TextLeft) + QStringLiteral("\\ri") + QString::number(cols::TradRightIndent(*RTF, TextRight)) +
         cols::CentredStop(GetDescCentre()) + cols::RightStop(AmountRight) + cols::CentredStop(GetVatCentre()) +
         cols::CentredStop(GetDisbsCentre()) + cols::CentredStop(GetProfitCentre()) + QStringLiteral("\\par \\tab ") +
         Bill->BillHeaderPage(this) + QStringLiteral("\\par \\tab \\tab ") + QStringLiteral("\\tab ") + VatHeading +

@@ -299,7 +299,9 @@ void T3Column::ExportPartTotals(TExportingBill* Bill, TExportingBillPart* Part)
     const TRTFText ActualProfit = Wrap(Column(QStringLiteral("ActualProfit") + Suffix, Part));
     const TRTFText ActualVat = Wrap(Column(QStringLiteral("ActualVat") + Suffix, Part));
     const TRTFText TotalDisbs = Wrap(Column(QStringLiteral("TotalDisbs") + Suffix, Part));
-    if (IsCLSSchedule || !Part->ProfitLimited()) {
+    // Only the funding shown says whether the part is limited: a limit on
+    // the other side must not bracket these figures.
+    if (IsCLSSchedule || !(CLS ? Part->ProfitLimitedCLS() : Part->ProfitLimitedIP())) {
         ExportRow(QString(), Desc, TRTFText(), ActualVat, TotalDisbs, ActualProfit, QStringLiteral("Normal"), true,
                   false, false, false, true, true, nullptr);
         return;
@@ -418,7 +420,7 @@ void T3Column::SetupGraphicColumnLines(TExportingBill* Bill)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF || !Bill)
         return;
-    const TGraphicLineStyle Style = Bill->ColumnLines() == bclGraphic ? glsDouble : glsSingle;
+    const TGraphicLineStyle Style = RequestedColumnLines(Bill) == bclGraphic ? glsDouble : glsSingle;
     const TColor Colour = static_cast<TColor>(IsCLSSchedule ? Bill->CLSSchLineColour() : Bill->LineColour());
     const int32_t Spacing = DoubleLineSpacing();
     const int32_t Bottom = cols::Sub(RTF->PaperHeight(), cols::Add(TopMargin(), BottomMargin()));

@@ -10,6 +10,17 @@ TRTFText Rule(int Length) { return TRTFText::Fragment(QStringLiteral("\\tab ") +
 
 } // namespace
 
+bool StopsPastIndentMove(const TkrRTFEngine& RTF)
+{
+    const TWPDestination To = RTF.Destination();
+    return To == wpdWPT || To == wpdOpenOffice;
+}
+
+int32_t TradRightIndent(const TkrRTFEngine& RTF, int32_t RightIndent)
+{
+    return StopsPastIndentMove(RTF) ? 0 : RightIndent;
+}
+
 void AddTradStyles(TkrRTFEngine& RTF, const TTradIndents& In, const QList<int32_t>& MoneyStops, int32_t AmountCol)
 {
     const TTabAlignmentArray Right(MoneyStops.size(), taRight);
@@ -43,33 +54,60 @@ TRTFText GatherFigures(const QList<TRTFText>& RightToLeft, TRTFText Tail)
     return Tail;
 }
 
+void WriteTradRule(TkrRTFEngine& RTF, const TRTFText& RuleText, const QString& Style)
+{
+    // The rule's tab stop may lie past the right indent.
+    const TRTFText ToMargin =
+        StopsPastIndentMove(RTF) ? TRTFText::Fragment(QStringLiteral("\\ri0 ")) : TRTFText();
+    RTF.Para(ToMargin + RuleText, Style);
+}
+
+void WriteTradLine(TkrRTFEngine& RTF, const TRTFText& Text, const TRTFText& Tail, bool HasFigures,
+                   const QString& Style, const QList<TRTFText>* Notes)
+{
+    if (!StopsPastIndentMove(RTF) || !HasFigures) {
+        RTF.Para(Text + Tail, Style, Notes);
+        return;
+    }
+    // Where stops past the right indent would move onto it, the figures
+    // stand in a paragraph of their own that reaches the margin, kept
+    // under the line's text, which still wraps between its indents.
+    if (Text.IsEmpty()) {
+        RTF.Para(TRTFText::Fragment(QStringLiteral("\\ri0 ")) + Tail, Style, Notes);
+        return;
+    }
+    RTF.Para(TRTFText::Fragment(QStringLiteral("\\keepn ")) + Text, Style, Notes);
+    RTF.Para(TRTFText::Fragment(QStringLiteral("\\fi0\\ri0 ")) + Tail, Style);
+}
+
 void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
 {
     if (Row.DoSchedules)
         return;
     if (Row.LineAbove)
-        RTF.Para(Rule(RuleLength), QStringLiteral("PartSummary"));
+        WriteTradRule(RTF, Rule(RuleLength), QStringLiteral("PartSummary"));
     else if (Row.DoAmountLines)
-        RTF.Para(Rule(14), QStringLiteral("BillSummary"));
+        WriteTradRule(RTF, Rule(14), QStringLiteral("BillSummary"));
     TRTFText Text;
     const TRTFText Number = Row.NumberText.IsEmpty() ? TRTFText::Plain(Row.Number) : Row.NumberText;
     if (!Number.IsEmpty())
         Text = Number + TRTFText::Fragment(QStringLiteral("\\tab "));
     Text += Row.Description;
     TRTFText Tail = GatherFigures(Row.Figures);
+    const bool HasFigures = !Tail.IsEmpty() || (Row.DoAmount && !Row.Amount.IsEmpty());
     if (Row.DoAmount)
         Tail = GatherFigures({Row.Amount}, Tail);
     else
-        Text += TRTFText::Fragment(QStringLiteral("\\tab "));
+        Tail = TRTFText::Fragment(QStringLiteral("\\tab ")) + Tail; // past the amount's stop
     QList<TRTFText> Notes;
     if (Row.Notes)
         for (const QString& Note : *Row.Notes)
             Notes.append(TRTFText::Plain(Note));
-    RTF.Para(Text + Tail, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
+    WriteTradLine(RTF, Text, Tail, HasFigures, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
     if (Row.LineBelow)
-        RTF.Para(Rule(RuleLength), QStringLiteral("PartSummary"));
+        WriteTradRule(RTF, Rule(RuleLength), QStringLiteral("PartSummary"));
     else if (Row.DoAmountLines)
-        RTF.Para(Rule(14), QStringLiteral("BillSummary"));
+        WriteTradRule(RTF, Rule(14), QStringLiteral("BillSummary"));
 }
 
 QString CentredStop(int32_t Pos) { return QStringLiteral("\\tqc\\tx") + QString::number(Pos); }

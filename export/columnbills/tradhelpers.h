@@ -57,6 +57,22 @@ struct TTradRow
 };
 void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength);
 
+// One traditional line: Text (number and description) and Tail (its
+// figures from the first tab after the text), in Style. HasFigures tells
+// whether the tail holds any figure.
+void WriteTradLine(TkrRTFEngine& RTF, const TRTFText& Text, const TRTFText& Tail, bool HasFigures,
+                   const QString& Style, const QList<TRTFText>* Notes);
+// A totals rule (a tab and underscores) in Style.
+void WriteTradRule(TkrRTFEngine& RTF, const TRTFText& Rule, const QString& Style);
+
+// The right indent a traditional line is written with. LibreOffice, which
+// renders the preview and the PDF and opens word-processor files written
+// for it, moves every centred or right-aligned stop that lies beyond a
+// paragraph's right indent onto that indent, so the figures of a line
+// would run together there: for it the lines reach the right margin and
+// keep their stops. A word processor gets the indent as set.
+int32_t TradRightIndent(const TkrRTFEngine& RTF, int32_t RightIndent);
+
 // The tab-stop controls "\tqc\tx" / "\tqr\tx" + position.
 QString CentredStop(int32_t Pos);
 QString RightStop(int32_t Pos);

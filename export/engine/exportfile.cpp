@@ -409,6 +409,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
             }
         }
         On->SetTemplateVariables(ExportingBill);
+        if (ExportingBill->Schedules())
+            ExportingBill->Schedules()->SetTarnwickTotals(TExportTemplateRegistry::TarnwickTotals());
         CommitAndFeed(On);
         if (R.Doc == edBill && !(ExportingBill->WantCLS() && ExportingBill->WantIP())
             && !FundingMixAnswer(PartWorkNotClaimed, ExportingBill->WantCLS(), R, false))

@@ -370,8 +370,13 @@ void TExportingPart::DoCalculatePartTotals(bool DoLimitation)
         }
     if (!DoLimitation)
         return;
+    // Each pass decides afresh: a limit cleared or no longer cutting the
+    // profit (a success fee added since, say) must not leave its flag set,
+    // or the bill would state a limitation the figures do not show.
     FActualProfitCLS = FTotalProfitCLS;
     FActualProfitIP = FTotalProfitIP;
+    FProfitLimitedCLS = false;
+    FProfitLimitedIP = false;
     if (!FActualProfitCLS.IsZero() && FCLSLimitation->IsLimited(FActualProfitCLS, LimitBillType()) &&
         FActualProfitCLS != FTotalProfitCLS) {
         FActualProfitCLSVat = LimitedVat(FActualProfitCLS);

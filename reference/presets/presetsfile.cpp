@@ -4,6 +4,7 @@
 
 #include "reference/presets/presets.h"
 
+#include "core/framework/filesystem.h"
 #include "core/framework/keepaside.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/prompt.h"
@@ -266,7 +267,7 @@ bool TkrPresets::SaveToFile(const QString& Path) const
     kr::AddRootComment(Root, QString::fromLatin1(kr::PresetsComment));
     SaveSettings(Root);
     QDir().mkpath(QFileInfo(Path).absolutePath());
-    if (Doc.SaveToFile(Path, TXmlDocument::Encoding::Windows1252))
+    if (kr::ReplaceSettingsFile(Path, Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252)))
         return true;
     Prompt().ShowMessage(QStringLiteral("The presets file could not be saved. Please check your access permissions. "
                                         "\r\n\r\nAny changes you have made to your settings will not be saved."),

@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class AddWorkToBill : public ::testing::Test
@@ -162,6 +164,56 @@ TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
         << "the summary is sorted";
     EXPECT_EQ(S->NonBudgetCosts(), Currency::FromPounds(200)) << "unassigned work is outside the budget, net";
     EXPECT_EQ(S->TotalPrePostBudgetCosts(), Currency());
+}
+
+// The legal-aid schedule of a phase bill calculates its own copies of the
+// bill's phases; the bill's phase summary holds the schedule's figures
+// while it is written and the bill's own again afterwards.
+TEST_F(AddWorkToBill, TheLegalAidScheduleOfAPhaseBillLeavesTheBillsPhaseSummary)
+{
+    auto* LA = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    LA->SetDescription(QStringLiteral("Legal aid"));
+    LA->SetCLS(true);
+    static_cast<TFeeEarner*>(Bill->FeeEarners()->GetItem(0))->SetSchCategoryIndex(1);
+    TPart* P = AddPart();
+    static_cast<TRates*>(P->Rates()->ItemAt(1))->Preparation()->SetAmount(Currency::FromPounds(100));
+    P->Options()->ExportSettings()->SetBillCLSSchedule(true);
+    Hour(Step(P, stConferenceWithoutCounsel)->Attendances(), "Conference")->SetActualPhase(-1);
+    TProceduralStep* Disclosure = Step(P, stOtherAttendance);
+    Disclosure->SetActualPhase(70);
+    Hour(Disclosure->Attendances(), "Disclosure meeting")->SetActualPhase(70);
+    Doc->SetPhaseSummaryGrouping(1);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    ASSERT_GT(S->PhaseSummaryCount(), 1);
+
+    struct TRowFigures
+    {
+        Currency Pre, Post, Non;
+        bool operator==(const TRowFigures&) const = default;
+    };
+    const auto Figures = [S] {
+        std::vector<TRowFigures> Rows;
+        for (int i = 0; i < S->PhaseSummaryCount(); ++i) {
+            const TBillPhaseSummaryItem* Row = S->PhaseSummaryRow(i);
+            Rows.push_back({Row->PreBudgetCosts(), Row->PostBudgetCosts(), Row->NonBudgetCosts()});
+        }
+        return Rows;
+    };
+    const std::vector<TRowFigures> Before = Figures();
+    const Currency Budgeted = S->TotalPrePostBudgetCosts();
+    const Currency Unbudgeted = S->NonBudgetCosts();
+    EXPECT_EQ(Budgeted + Unbudgeted, Currency::FromPounds(400)) << "an hour at 200.00 in each phase";
+    {
+        TCLSScheduleScope Scope(S);
+        S->ConvertToCLSSchedule();
+        ASSERT_EQ(S->CLSScheduleParts()->Count(), 1);
+        EXPECT_EQ(S->TotalPrePostBudgetCosts() + S->NonBudgetCosts(), Currency::FromPounds(200))
+            << "the schedule's phases at legal-aid rates, alone";
+    }
+    EXPECT_EQ(Figures(), Before) << "each row holds the bill's figures once";
+    EXPECT_EQ(S->TotalPrePostBudgetCosts(), Budgeted);
+    EXPECT_EQ(S->NonBudgetCosts(), Unbudgeted);
 }
 
 TEST_F(AddWorkToBill, FixedFeeBillClaimingAdvocacyOnly)

@@ -137,7 +137,10 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
     ASSERT_NE(CLSPart, nullptr);
     const QString ScheduleVat = Money(CLSPart->ActualVatTotalCLS());
     const QString ScheduleProfit = Money(CLSPart->ActualProfitCLS());
-    const QString ScheduleTotal = Money(Sch->GrandTotal());
+    // The schedule's one part carries its whole; the bill's schedules hold
+    // the bill's own figures again once the schedule is written.
+    ASSERT_EQ(Sch->CLSScheduleParts()->Count(), 1);
+    const QString ScheduleTotal = Money(CLSPart->GrandTotal());
     ASSERT_FALSE(CLSPart->ActualProfitCLS().IsZero());
 
     const kr::test::pdf::TPdfTexts Pdf =

@@ -15,7 +15,6 @@ namespace {
 
 using namespace kr::test::columns;
 using kr::test::TRTFDocument;
-using kr::test::TRTFSection;
 
 struct TVariant
 {

@@ -308,6 +308,42 @@ TEST_F(LegalAidSchedule, UnderGraphicLinesTheTableStartsOnTheNextPage)
     EXPECT_FALSE(Body->Shapes.isEmpty());
 }
 
+TEST_F(LegalAidSchedule, ItsGraphicLinesFollowItsOwnSettingNotTheBills)
+{
+    auto ShapesOfBody = [&](TBillColumnLines BillLines, TBillColumnLines ScheduleLines) {
+        Bill->SetColumnLines(BillLines);
+        Bill->SetCLSSchColumnLines(ScheduleLines);
+        TestRTFSource Source;
+        Source.Writer.SetDestination(wpdWord);
+        Schedule.RTFExport(Bill);
+        const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Source.Rtf());
+        for (const kr::test::TRTFSection& S : Doc.Sections)
+            for (const kr::test::TRTFBlock& B : S.Body)
+                if (B.Text().contains(Q("att two")))
+                    return S.Shapes;
+        return QList<kr::test::TRTFShape>();
+    };
+    const QList<kr::test::TRTFShape> Double = ShapesOfBody(bclGraphic, bclGraphic);
+    ASSERT_FALSE(Double.isEmpty());
+    const struct
+    {
+        TBillColumnLines Bill, Schedule;
+        bool Drawn;
+    } Cases[] = {
+        {bclNone, bclGraphic, true},
+        {bclTable, bclGraphic, true},
+        {bclGraphic, bclTable, false},
+        {bclGraphic, bclNone, false},
+    };
+    for (const auto& C : Cases) {
+        const QList<kr::test::TRTFShape> Shapes = ShapesOfBody(C.Bill, C.Schedule);
+        if (C.Drawn)
+            EXPECT_EQ(Shapes, Double) << int(C.Bill) << " " << int(C.Schedule);
+        else
+            EXPECT_TRUE(Shapes.isEmpty()) << int(C.Bill) << " " << int(C.Schedule);
+    }
+}
+
 TEST_F(LegalAidSchedule, FlagsAndTemplateVariables)
 {
     EXPECT_TRUE(Schedule.IsCLSSchedule);

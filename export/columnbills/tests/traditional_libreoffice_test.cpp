@@ -1,0 +1,79 @@
+// The traditional layouts place each line's figures at right-aligned tab
+// stops beyond the description's right indent. Written as the export
+// writes a PDF, the fixture bill made into PDF by LibreOffice must show
+// every figure apart from the next: no two amounts run together. Run alone
+// with `ctest -L libreoffice`.
+
+#include "export/columnbills/tests/fullbillfixture.h"
+#include "export/columnbills/tests/pdfcheck.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+using namespace kr::test::columns;
+
+const TBillKind TradBills[] = {
+    {"T3ColTrad", "3 Column Traditional Bill", false, {}},
+    {"T4ColTrad", "4 Column IP Traditional Bill", false, {}},
+    {"T6ColTrad", "6 Column IP-LA Traditional Bill", false, {}},
+    {"T3ColFFFTrad", "3 Column FFF Traditional Bill", false, {}},
+    {"T4ColFFFTrad", "4 Column IP FFF Traditional Bill", false, {}},
+    {"T6ColFFFTrad", "6 Column IP-LA FFF Traditional Bill", false, {}},
+    {"T3ColPhaseTrad", "3 Column Phase Traditional Bill", false, {}},
+    {"T4ColPhaseTrad", "4 Column IP Phase Traditional Bill", false, {}},
+    {"T6ColPhaseTrad", "6 Column IP-LA Phase Traditional Bill", false, {}},
+    {"TCentralFundsTrad", "Central Funds Traditional Bill", false, {}},
+};
+
+class TraditionalBillsInLibreOffice : public FullBillFixture
+{
+protected:
+    void SetUp() override
+    {
+        FullBillFixture::SetUp();
+        if (const QString Missing = kr::test::pdf::MissingTools(Converter); !Missing.isEmpty())
+            GTEST_SKIP() << Missing.toStdString();
+        Converter.SetTimeout(180000);
+    }
+
+    kr::TOfficeConverter Converter;
+    QTemporaryDir Dir;
+};
+
+TEST_F(TraditionalBillsInLibreOffice, FiguresStandApart)
+{
+    QStringList Files;
+    for (const TBillKind& K : TradBills) {
+        TestRTFSource Source;
+        // The export writes a PDF's RTF for the built-in renderer.
+        Source.Writer.SetDestination(wpdWPT);
+        Counter.Item = 0;
+        auto T = MakeBill(K);
+        ASSERT_NE(T, nullptr) << K.ClassName;
+        T->RTFExport(Bill);
+        Files << kr::test::pdf::SaveRTF(Source.Writer, Dir.path(), Q(K.ClassName));
+        ASSERT_FALSE(Files.last().isEmpty()) << K.ClassName;
+    }
+    const kr::test::pdf::TPdfTexts Pdf =
+        kr::test::pdf::ConvertToText(Converter, Files, Dir.filePath(Q("pdf")), true);
+    ASSERT_TRUE(Pdf.Error.isEmpty()) << Pdf.Error.toStdString();
+
+    // An amount's pence followed at once by another amount.
+    const QRegularExpression RunTogether(Q("\\d\\.\\d\\d\\)?[(£-]*\\d"));
+    const Currency LimitedVat = Full.Limited->VatTotalIP();
+    for (const TBillKind& K : TradBills) {
+        const QString Text = Pdf.Text.value(Q(K.ClassName));
+        ASSERT_FALSE(Text.isEmpty()) << K.ClassName;
+        const QRegularExpressionMatch M = RunTogether.match(Text);
+        EXPECT_FALSE(M.hasMatch()) << K.ClassName << ": " << M.captured().toStdString() << "\n"
+                                   << Text.toStdString();
+        // The limited part's bracketed VAT shares its line with other
+        // figures, so the row's columns are on one line.
+        const QString Row = kr::test::pdf::LineHolding(Text, Q("(") + kr::test::pdf::Money(LimitedVat) + Q(")"));
+        EXPECT_GE(Row.count(QRegularExpression(Q("\\d\\.\\d\\d"))), 2) << K.ClassName << " " << Row.toStdString();
+    }
+}
+
+} // namespace
