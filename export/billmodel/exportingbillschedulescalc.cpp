@@ -99,17 +99,20 @@ void TExportingBillSchedules::CalculateScheduleTotals()
         FFixedFee = Claim->Care2007FixedFeeClaimed();
 }
 
+// The success fees are placed on the bill's own parts, which the legal-aid
+// schedule's calculation leaves as they are: placing them again there would
+// claim them twice in the bill.
 void TExportingBillSchedules::AfterCalculateAllParts()
 {
     TExportingSchedules::AfterCalculateAllParts();
-    if (const TExportingBill* Doc = Bill(); Doc && Doc->CDFeeOnSuccessFee())
+    if (const TExportingBill* Doc = Bill(); Doc && Doc->CDFeeOnSuccessFee() && !FCLSSchedule)
         CalculateSuccessFees();
 }
 
 void TExportingBillSchedules::AfterCalculateCDFees()
 {
     TExportingSchedules::AfterCalculateCDFees();
-    if (const TExportingBill* Doc = Bill(); Doc && !Doc->CDFeeOnSuccessFee())
+    if (const TExportingBill* Doc = Bill(); Doc && !Doc->CDFeeOnSuccessFee() && !FCLSSchedule)
         CalculateSuccessFees();
 }
 

@@ -444,6 +444,33 @@ TEST_F(AddWorkToBill, SuccessFeeOnTheBillAndOnAPhaseBillWithoutAnUnassignedPhase
               1);
 }
 
+TEST_F(AddWorkToBill, TheLegalAidScheduleLeavesTheBillsSuccessFees)
+{
+    TPart* P = AddPart();
+    P->Options()->ExportSettings()->SetBillCLSSchedule(true);
+    Hour(P->Documents(), "Perusal", 300);
+    auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    SF->SetPercentage(Currency::FromPounds(25));
+    SF->SetLocation(sflEachPart);
+    P->SetSuccessFeeAssignment(0);
+    for (bool CDFeeFirst : {false, true}) {
+        Doc->SetCDFeeOnSuccessFee(CDFeeFirst);
+        Feed();
+        TExportingBillSchedules* S = Doc->Schedules();
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr);
+        const int Fees = Part->SuccessFees()->Count();
+        ASSERT_GT(Fees, 0);
+        {
+            TCLSScheduleScope Scope(S);
+            S->ConvertToCLSSchedule();
+        }
+        EXPECT_EQ(Part->SuccessFees()->Count(), Fees) << CDFeeFirst;
+        EXPECT_EQ(Part->TotalProfitIP(), Currency::FromPounds(1250)) << CDFeeFirst;
+        EXPECT_EQ(S->GrandTotalIP(), Currency::FromPounds(1500)) << CDFeeFirst;
+    }
+}
+
 TEST_F(AddWorkToBill, LegalAidUpliftIntoAdvocacyOrIntoCoreAndEnhancement)
 {
     auto* LA = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
