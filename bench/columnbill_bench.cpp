@@ -7,6 +7,7 @@
 // feed, calculate, sort), the walk of the bill with its phrase evaluation,
 // the rows handed to the RTF writer, and the assembly and save of the
 // document's bytes.
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/bill.h"
@@ -122,16 +123,7 @@ struct TBenchCase
     TExportEngine Engine;
 };
 
-// Made on first use and freed by main while the program's own statics
-// still stand.
-std::unique_ptr<TBenchCase> TheCase;
-
-TBenchCase& Case()
-{
-    if (!TheCase)
-        TheCase = std::make_unique<TBenchCase>();
-    return *TheCase;
-}
+TBenchCase& Case() { return kr::bench::BenchCase<TBenchCase>(); }
 
 // The plain table's time a pass, for the ratio the bill is held to.
 double TableSeconds = 0;
@@ -244,9 +236,5 @@ BENCHMARK(BM_SixColumnTableBillStages)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char** argv)
 {
     QCoreApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheCase.reset();
-    return 0;
+    return kr::bench::RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // the same bytes with the flush the save makes. A second run times the
 // stages on their own: the feed with its calculation, the walk that writes
 // the rows, the assembly of the document's bytes and the save.
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
@@ -142,11 +143,7 @@ struct TBenchCase
     TCountingExportNumbers Numbers;
 };
 
-TBenchCase& Case()
-{
-    static TBenchCase Instance;
-    return Instance;
-}
+TBenchCase& Case() { return kr::bench::BenchCase<TBenchCase>(); }
 
 qint64 RtfBytes = 0;
 
@@ -253,8 +250,5 @@ BENCHMARK(BM_ExportWriteFloorSynced)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char** argv)
 {
     QCoreApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kr::bench::RunBenchmarks(argc, argv);
 }
