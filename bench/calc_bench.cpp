@@ -5,6 +5,7 @@
 // from the setter to fresh totals through the hub; a part's VAT switch to
 // fresh totals; and how long a stop takes while a full recalculation runs.
 
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -66,11 +67,7 @@ struct GeneratedFile
     std::vector<Currency> Amounts;
 };
 
-GeneratedFile& File()
-{
-    static GeneratedFile Generated;
-    return Generated;
-}
+GeneratedFile& File() { return kr::bench::BenchCase<GeneratedFile>(); }
 
 // The same amounts summed from a flat array, in milliseconds.
 double FlatLoopMs()
@@ -258,10 +255,5 @@ BENCHMARK(BM_StopDuringFullRecalculation)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kr::bench::RunBenchmarks(argc, argv);
 }

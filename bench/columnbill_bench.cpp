@@ -7,6 +7,7 @@
 // feed, calculate, sort), the walk of the bill with its phrase evaluation,
 // the rows handed to the RTF writer, and the assembly and save of the
 // document's bytes.
+#include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/bill.h"
@@ -95,9 +96,7 @@ struct TBenchCase : kr::bench::TBigExportCase
     }
 };
 
-kr::bench::TCaseHolder<TBenchCase> TheCase;
-
-TBenchCase& Case() { return TheCase.Get(); }
+TBenchCase& Case() { return kr::bench::BenchCase<TBenchCase>(); }
 
 // The plain table's time a pass, for the ratio the bill is held to.
 double TableSeconds = 0;
@@ -190,4 +189,8 @@ BENCHMARK(BM_SixColumnTableBillStages)->Unit(benchmark::kMillisecond)->Iteration
 
 } // namespace
 
-int main(int argc, char** argv) { return kr::bench::RunBenchmarks(argc, argv, TheCase); }
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    return kr::bench::RunBenchmarks(argc, argv);
+}

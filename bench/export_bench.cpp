@@ -4,6 +4,7 @@
 // the same bytes with the flush the save makes. A second run times the
 // stages on their own: the feed with its calculation, the walk that writes
 // the rows, the assembly of the document's bytes and the save.
+#include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
@@ -114,9 +115,7 @@ struct TBenchCase : kr::bench::TBigExportCase
     TCountingExportNumbers Numbers;
 };
 
-kr::bench::TCaseHolder<TBenchCase> TheCase;
-
-TBenchCase& Case() { return TheCase.Get(); }
+TBenchCase& Case() { return kr::bench::BenchCase<TBenchCase>(); }
 
 qint64 RtfBytes = 0;
 
@@ -204,4 +203,8 @@ BENCHMARK(BM_ExportWriteFloorSynced)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) { return kr::bench::RunBenchmarks(argc, argv, TheCase); }
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    return kr::bench::RunBenchmarks(argc, argv);
+}

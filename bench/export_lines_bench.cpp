@@ -4,6 +4,7 @@
 // sorted by date. The merging search of the schedules is left out: this
 // measures what the lines and parts cost themselves.
 
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -32,11 +33,7 @@ struct GeneratedBill
     TBill Bill;
 };
 
-GeneratedBill& Generated()
-{
-    static GeneratedBill G;
-    return G;
-}
+GeneratedBill& Generated() { return kr::bench::BenchCase<GeneratedBill>(); }
 
 struct ExportTree
 {
@@ -137,3 +134,5 @@ void BM_WholeRun(benchmark::State& State)
 BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) { return kr::bench::RunBenchmarks(argc, argv); }

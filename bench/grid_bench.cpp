@@ -4,6 +4,7 @@
 // fresh totals, sorting by one and two keys, Select All, and the memory the
 // rows' cell caches take once every row was painted.
 
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -120,11 +121,7 @@ struct GridFile
     TGridList Columns{nullptr, true};
 };
 
-GridFile& File()
-{
-    static GridFile F;
-    return F;
-}
+GridFile& File() { return kr::bench::BenchCase<GridFile>(); }
 
 struct Screen
 {
@@ -155,11 +152,8 @@ struct Screen
     TObjectGrid* Grid;
 };
 
-Screen& View()
-{
-    static Screen S;
-    return S;
-}
+// Made after the file it shows, so freed before it.
+Screen& View() { return kr::bench::BenchCase<Screen>(); }
 
 void BM_PaintViewport(benchmark::State& State)
 {
@@ -322,10 +316,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kr::bench::RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 // and deleted.
 
 #include "app/uihub.h"
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -115,20 +116,9 @@ struct Fixture
     TkrGrid* Frame = nullptr;
 };
 
-// Made on first use and freed before the application object, whose widgets
-// and event loop the fixture's window needs.
-std::unique_ptr<Fixture>& BenchFixture()
-{
-    static std::unique_ptr<Fixture> F;
-    return F;
-}
-
-Fixture& Bench()
-{
-    if (!BenchFixture())
-        BenchFixture() = std::make_unique<Fixture>();
-    return *BenchFixture();
-}
+// Freed before the application object, whose widgets and event loop the
+// fixture's window needs.
+Fixture& Bench() { return kr::bench::BenchCase<Fixture>(); }
 
 void BM_TypedTimeByTabToEntryAndTotals(benchmark::State& State)
 {
@@ -250,11 +240,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    BenchFixture().reset();
-    benchmark::Shutdown();
-    return 0;
+    return kr::bench::RunBenchmarks(argc, argv);
 }

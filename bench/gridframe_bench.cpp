@@ -4,6 +4,7 @@
 // its repaint, building the filtered view after the typed filter, and
 // rebinding the real list.
 
+#include "bench/support/benchcase.h"
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -105,15 +106,8 @@ struct Fixture
     QImage Image{QSize(1920, 1080), QImage::Format_RGB32};
 };
 
-// Made on first use and freed before the application object goes.
-std::unique_ptr<Fixture> GFixture;
-
-Fixture& F()
-{
-    if (!GFixture)
-        GFixture = std::make_unique<Fixture>();
-    return *GFixture;
-}
+// Freed before the application object goes.
+Fixture& F() { return kr::bench::BenchCase<Fixture>(); }
 
 void BM_FilteredPaintViewport(benchmark::State& State)
 {
@@ -180,11 +174,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    GFixture.reset();
-    benchmark::Shutdown();
-    return 0;
+    return kr::bench::RunBenchmarks(argc, argv);
 }

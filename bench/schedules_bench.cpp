@@ -3,6 +3,7 @@
 // the whole run, and building, sorting and calculating apart, with the
 // peak resident memory of the process as a counter.
 
+#include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -64,16 +65,17 @@ protected:
     void AddDefaultCategory(TGridItem*) override {}
 };
 
-TBill& Bill()
+struct GeneratedBill
 {
-    static TBill* Generated = [] {
+    GeneratedBill()
+    {
         RegisterBillClasses();
-        auto* B = new TBill;
-        kr::bench::FillBigBill(*B, ItemCount);
-        return B;
-    }();
-    return *Generated;
-}
+        kr::bench::FillBigBill(Bill, ItemCount);
+    }
+    TBill Bill;
+};
+
+TBill& Bill() { return kr::bench::BenchCase<GeneratedBill>().Bill; }
 
 // The part's work in the order a bill part pushes it.
 void Build(TExportingSchedules& S)
@@ -170,3 +172,4 @@ BENCHMARK(BM_SchedulesCalculate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+int main(int argc, char** argv) { return kr::bench::RunBenchmarks(argc, argv); }

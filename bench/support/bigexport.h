@@ -82,37 +82,6 @@ struct TBigExportCase
     TExportEngine Engine;
 };
 
-// A benchmark's case, made on first use and freed by main (Free) while
-// the program's own statics still stand: the case's items refer to them.
-template <class T>
-class TCaseHolder
-{
-public:
-    T& Get()
-    {
-        if (!Case)
-            Case = std::make_unique<T>();
-        return *Case;
-    }
-    void Free() { Case.reset(); }
-
-private:
-    std::unique_ptr<T> Case;
-};
-
-// A benchmark program's main: the benchmarks run under a Qt core
-// application, then the case is freed.
-template <class T>
-int RunBenchmarks(int argc, char** argv, TCaseHolder<T>& Case)
-{
-    QCoreApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Case.Free();
-    return 0;
-}
-
 // The bill's export model for T: cleared, given the template's variables,
 // its parts committed and its work fed, calculated and sorted.
 inline void BuildExportModel(TBill& Bill, TExportingBill& Doc, TExportingTemplate& T)
