@@ -123,6 +123,39 @@ TEST_F(Traditional, ThreeColumnRowsTabTheFiguresFromTheRight)
     }
 }
 
+TEST_F(Traditional, ForLibreOfficeALinesFiguresStandUnderItsTextReachingTheMargin)
+{
+    // LibreOffice moves stops past the right indent onto it; the figures
+    // get a paragraph of their own without that indent.
+    const TRTFText Fig = TRTFText::Plain(Q("50.00"));
+    const TRTFText None;
+    const struct
+    {
+        const char* Name;
+        TWPDestination To;
+        TRTFText Description, Profit;
+        QStringList Expected;
+        int Margined; // paragraphs written with no right indent
+    } Cases[] = {
+        {"word processor", wpdWord, TRTFText::Plain(Q("Line")), Fig, {Q("Line				50.00")}, 0},
+        {"preview and PDF", wpdWPT, TRTFText::Plain(Q("Line")), Fig, {Q("Line"), Q("				50.00")}, 1},
+        {"office suite", wpdOpenOffice, TRTFText::Plain(Q("Line")), Fig, {Q("Line"), Q("				50.00")}, 1},
+        {"text only", wpdWPT, TRTFText::Plain(Q("Line")), None, {Q("Line	")}, 0},
+        {"figures only", wpdWPT, None, Fig, {Q("				50.00")}, 1},
+    };
+    for (const auto& C : Cases) {
+        TestRTFSource Source;
+        Source.Writer.SetDestination(C.To);
+        Three.ApplyStyles();
+        Three.ExportRow(QString(), C.Description, None, None, None, C.Profit, Q("Normal"), true, false, false, false,
+                        false, false, nullptr);
+        EXPECT_EQ(Paragraphs(Source), C.Expected) << C.Name;
+        EXPECT_EQ(Source.Rtf().count(Q("\\ri0 ")), C.Margined) << C.Name;
+        // The styles keep their indents whatever the destination.
+        EXPECT_TRUE(Source.Rtf().contains(Q("\\ri4519"))) << C.Name;
+    }
+}
+
 TEST_F(Traditional, FourColumnOrderDecidesTheTabs)
 {
     const TRTFText Costs = TRTFText::Plain(Q("9.00"));
