@@ -143,6 +143,31 @@ protected:
         return Part;
     }
 
+    // Prices the first two parts' first attendance and court fee: an hour
+    // and a half and an hour and a quarter at 217.00 with VAT at 20%, and
+    // court fees of 47.30 and 61.85.
+    void PriceTwoParts(TExportingBillPart* First, TExportingBillPart* Second)
+    {
+        const struct
+        {
+            TExportingBillPart* Part;
+            int Minutes;
+            Currency Disbursement;
+        } Parts[] = {{First, 90, Currency::FromPounds(47) + Currency::FromPence(30)},
+                     {Second, 75, Currency::FromPounds(61) + Currency::FromPence(85)}};
+        for (const auto& P : Parts) {
+            P.Part->SetVatRate(Currency::FromPounds(20));
+            auto* Step = dynamic_cast<TExportingBillProcSchItem*>(P.Part->ProcSteps()->GetItem(0));
+            Step->SetVATRate(Currency::FromPounds(20));
+            auto* Att = dynamic_cast<TExportingBillSchItem*>(Step->Items()->GetItem(0));
+            Att->SetTime(P.Minutes);
+            Att->SetRate(Currency::FromPounds(217));
+            Att->SetRateClass(rcPreparation);
+            Att->SetVATRate(Currency::FromPounds(20));
+            dynamic_cast<TExportingBillSchItem*>(P.Part->MiscDisbs()->GetItem(0))->SetDisbursement(P.Disbursement);
+        }
+    }
+
     TTestKarvell Karvell;
     TestNumbers Counter;
     TFile* File = nullptr;

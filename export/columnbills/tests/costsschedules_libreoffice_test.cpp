@@ -31,25 +31,9 @@ protected:
         First = dynamic_cast<TExportingBillPart*>(Bill->Schedules()->Parts()->GetItem(0));
         Bill->SetWantIP(true);
         Bill->SetColumnLines(bclTable);
-        const struct
-        {
-            TExportingBillPart* Part;
-            int Minutes;
-            Currency Disbursement;
-        } Parts[] = {{First, 90, Currency::FromPounds(47) + Currency::FromPence(30)},
-                     {Second, 75, Currency::FromPounds(61) + Currency::FromPence(85)}};
-        for (const auto& P : Parts) {
-            P.Part->SetClaimType(ctIP);
-            P.Part->SetVatRate(Currency::FromPounds(20));
-            auto* Step = dynamic_cast<TExportingBillProcSchItem*>(P.Part->ProcSteps()->GetItem(0));
-            Step->SetVATRate(Currency::FromPounds(20));
-            auto* Att = dynamic_cast<TExportingBillSchItem*>(Step->Items()->GetItem(0));
-            Att->SetTime(P.Minutes);
-            Att->SetRate(Currency::FromPounds(217));
-            Att->SetRateClass(rcPreparation);
-            Att->SetVATRate(Currency::FromPounds(20));
-            dynamic_cast<TExportingBillSchItem*>(P.Part->MiscDisbs()->GetItem(0))->SetDisbursement(P.Disbursement);
-        }
+        PriceTwoParts(First, Second);
+        First->SetClaimType(ctIP);
+        Second->SetClaimType(ctIP);
         Second->SetInCLSSchedule(true);
         Bill->Schedules()->Calculate(false, dtFiles);
 
