@@ -708,7 +708,8 @@ void TBill::ConvertKR2File(BillObj& R, QStringList& Errors, QStringList& Warning
         if (RateIndex == i + 1) {
             TakeRates(P.RatesList);
         } else if (RateIndex != 0) {
-            Source = RateIndex - 1;
+            // A number below the first part names none (and must not wrap).
+            Source = RateIndex > 0 ? RateIndex - 1 : -1;
         } else {
             if (Holder < 0) {
                 TakeRates(R.GlobalRatesList);

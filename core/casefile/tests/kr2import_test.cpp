@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -257,15 +258,17 @@ TEST_F(KR2Import, PartsThatShareRatesInACircleKeepTheirOwn)
     F.BillList[0].PartsList[2].FRateIndex = 1;
     F.BillList[0].PartsList[0].FRateIndex = 3;
     F.BillList[0].PartsList[1].FRateIndex = 1; // 1 -> 3 -> 1 would close a circle
-    F.BillList[0].PartsList << Part("no such part", 40) << Part("before the first", -2);
+    F.BillList[0].PartsList << Part("no such part", 40) << Part("before the first", -2)
+                            << Part("the lowest index", std::numeric_limits<int32_t>::min());
     auto Doc = Load(FileBytes(F, 153));
     ASSERT_TRUE(Doc);
     EXPECT_TRUE(Prompts.Messages.isEmpty());
     TBill* Bill = BillOf(*Doc);
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < 6; ++p)
         EXPECT_NE(PartOf(*Bill, p)->UsingRates(), nullptr) << p;
     EXPECT_EQ(PartOf(*Bill, 3)->GetUseRatesFromPart(), 3);
     EXPECT_EQ(PartOf(*Bill, 4)->GetUseRatesFromPart(), 4);
+    EXPECT_EQ(PartOf(*Bill, 5)->GetUseRatesFromPart(), 5);
     EXPECT_TRUE(FileUI->LastList().join(u'\n').contains(QStringLiteral("would make a loop")));
 }
 
