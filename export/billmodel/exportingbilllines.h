@@ -224,6 +224,8 @@ public:
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
 private:
+    QString MixedEnhMark(TEnhClaimType C, bool MarkExcluded, bool Lump, const QString& E, const QString& S) const;
+
     Currency FBillEnh, FPartEnh, FCatEnh, FFEEnh, FPartyEnh, FSpecificEnh;
     Currency FBillTheoryEnh, FPartTheoryEnh, FCatTheoryEnh, FFETheoryEnh, FPartyTheoryEnh, FSpecificTheoryEnh;
     bool FBillEnhOverride = false, FPartEnhOverride = false, FCatEnhOverride = false, FPartyEnhOverride = false;

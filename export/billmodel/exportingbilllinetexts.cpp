@@ -191,23 +191,7 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     }
     if (!FSpecificEnh.IsZero() && !Lump)
         R += QStringLiteral("(") + FormatNumberPattern(FSpecificEnh, Format) + QStringLiteral("%)");
-    const bool Markable = HasMarkableEnhancement();
-    if (C == ectMixed) {
-        if ((M && (Lump || !Markable)) || (!M && !Lump && Markable))
-            R += E;
-    } else if (C == ectDoubleMixed) {
-        if (M) {
-            if (Lump || HasOverriddenMarkableEnhancement())
-                R += E;
-            else if (!Markable)
-                R += S;
-        } else if (!Lump) {
-            if (Markable)
-                R += E;
-            else if (HasOverriddenMarkableEnhancement())
-                R += S;
-        }
-    }
+    R += MixedEnhMark(C, M, Lump, E, S);
     return R.isEmpty() ? R : QStringLiteral("{\\super ") + R + QStringLiteral("}");
 }
 
@@ -220,26 +204,31 @@ QString TExportingBillSchItem::RoutineEnhMarker(const QString& Format) const
     const bool M = B->MarkExcludedEnh();
     const QString E = RTFEscape(B->EnhMarker(), Format);
     const QString S = RTFEscape(B->SecondaryEnhMarker(), Format);
-    const bool Lump = HasLumpSum();
-    const bool Markable = HasMarkableEnhancement();
-    QString R;
-    if (C == ectMixed) {
-        if ((M && (Lump || !Markable)) || (!M && !Lump && Markable))
-            R += E;
-    } else if (C == ectDoubleMixed) {
-        if (M) {
-            if (Lump || HasOverriddenMarkableEnhancement())
-                R += E;
-            else if (!Markable)
-                R += S;
-        } else if (!Lump) {
-            if (Markable)
-                R += E;
-            else if (HasOverriddenMarkableEnhancement())
-                R += S;
-        }
-    }
+    const QString R = MixedEnhMark(C, M, HasLumpSum(), E, S);
     return R.isEmpty() ? R : QStringLiteral("{\\super ") + R + QStringLiteral("}");
+}
+
+// The mark of a line whose container mixes enhanced and unenhanced work:
+// MarkExcluded marks the lines left out of the enhancement, otherwise those
+// in it; a doubly mixed container gives overridden ones the secondary mark.
+QString TExportingBillSchItem::MixedEnhMark(TEnhClaimType C, bool MarkExcluded, bool Lump, const QString& E,
+                                            const QString& S) const
+{
+    if (C != ectMixed && C != ectDoubleMixed)
+        return {};
+    const bool Markable = HasMarkableEnhancement();
+    if (C == ectMixed)
+        return (MarkExcluded && (Lump || !Markable)) || (!MarkExcluded && !Lump && Markable) ? E : QString();
+    if (MarkExcluded) {
+        if (Lump || HasOverriddenMarkableEnhancement())
+            return E;
+        return Markable ? QString() : S;
+    }
+    if (Lump)
+        return {};
+    if (Markable)
+        return E;
+    return HasOverriddenMarkableEnhancement() ? S : QString();
 }
 
 QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
