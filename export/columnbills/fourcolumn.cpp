@@ -390,22 +390,7 @@ void T4Column::ExportPhaseTotals(TExportingBillPart* Part, TExportingBillPhase* 
                   Italic(QStringLiteral("TotalProfitAndDisbs"), Figures), QStringLiteral("Normal"), true, false,
                   false, false, true, true, nullptr);
     };
-    const TBillExportOptions* P = ExportOptions()->BillEP();
-    int Rows = 0;
-    if (Phase->HasIncurredWork(true)) {
-        Row(P->PhasePartSummaryIncurred(), Phase->IncurredPart());
-        ++Rows;
-    }
-    if (Phase->HasAnticipatedWork(true)) {
-        Row(P->PhasePartSummaryAnticipated(), Phase->AnticipatedPart());
-        ++Rows;
-    }
-    if (Phase->HasNonBudgetedWork(true)) {
-        Row(P->PhasePartSummaryNonBudgeted(), Phase->NonBudgetedPart());
-        ++Rows;
-    }
-    if (Rows > 1)
-        Row(P->PhasePartSummaryTotal(), Phase);
+    ForEachPhaseSubTotal(Phase, ExportOptions()->BillEP(), Row);
 }
 
 void T4Column::ExportPartSummary(TExportingBill* Bill, bool MarkBlanks)

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/framework/krxml.h"
+#include "export/billmodel/exportingbilllines.h"
 #include "export/columnbills/columnsettings.h"
+#include "export/options/billexportoptions.h"
 #include "writers/rtftypes.h"
 
 #include <QtCore/QString>
@@ -43,5 +45,28 @@ inline bool StoreHeading(const QString& Value, QString& Field)
 
 
 inline bool HasNotes(const QStringList* Notes) { return Notes && !Notes->isEmpty(); }
+
+// A phase's sub-totals: Row (description phrase, figures) for each of its
+// incurred, anticipated and non-budgeted sub-parts that holds work, then
+// for the phase itself when more than one did.
+template <class TRowWriter>
+void ForEachPhaseSubTotal(TExportingBillPhase* Phase, const TBillExportOptions* P, TRowWriter&& Row)
+{
+    int Rows = 0;
+    if (Phase->HasIncurredWork(true)) {
+        Row(P->PhasePartSummaryIncurred(), Phase->IncurredPart());
+        ++Rows;
+    }
+    if (Phase->HasAnticipatedWork(true)) {
+        Row(P->PhasePartSummaryAnticipated(), Phase->AnticipatedPart());
+        ++Rows;
+    }
+    if (Phase->HasNonBudgetedWork(true)) {
+        Row(P->PhasePartSummaryNonBudgeted(), Phase->NonBudgetedPart());
+        ++Rows;
+    }
+    if (Rows > 1)
+        Row(P->PhasePartSummaryTotal(), Phase);
+}
 
 } // namespace kr::columns::detail

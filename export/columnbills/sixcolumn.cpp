@@ -414,22 +414,7 @@ void T6column::ExportPhaseTotals(TExportingBillPart* Part, TExportingBillPhase* 
         ExportRow(QString(), EvaluateBillPhrase(Desc, Phase), TRTFText(), Money, QStringLiteral("Normal"), true,
                   false, false, false, true, true, nullptr);
     };
-    const TBillExportOptions* P = ExportOptions()->BillEP();
-    int Rows = 0;
-    if (Phase->HasIncurredWork(true)) {
-        Row(P->PhasePartSummaryIncurred(), Phase->IncurredPart());
-        ++Rows;
-    }
-    if (Phase->HasAnticipatedWork(true)) {
-        Row(P->PhasePartSummaryAnticipated(), Phase->AnticipatedPart());
-        ++Rows;
-    }
-    if (Phase->HasNonBudgetedWork(true)) {
-        Row(P->PhasePartSummaryNonBudgeted(), Phase->NonBudgetedPart());
-        ++Rows;
-    }
-    if (Rows > 1)
-        Row(P->PhasePartSummaryTotal(), Phase);
+    ForEachPhaseSubTotal(Phase, ExportOptions()->BillEP(), Row);
 }
 
 void T6column::ExportPartSummary(TExportingBill* Bill, bool MarkBlanks)
