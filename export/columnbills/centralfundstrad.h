@@ -5,6 +5,7 @@
 #pragma once
 
 #include "export/columnbills/centralfunds.h"
+#include "export/columnbills/columnsettings.h"
 
 class TCentralFundsTrad : public TCentralFunds
 {
@@ -43,12 +44,6 @@ public:
                    const QStringList* Notes) override;
 
 private:
-    struct TField
-    {
-        const char* Key;
-        const char* Label;
-        const char* Token;
-        int32_t TCentralFundsTrad::* Field;
-    };
+    using TField = kr::columns::TPositionField<TCentralFundsTrad>;
     static const TField Fields[10];
 };

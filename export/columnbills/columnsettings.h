@@ -9,6 +9,17 @@
 
 namespace kr::columns {
 
+// A traditional layout's own stored position: its settings key, its label
+// in the templates window's column list and its template token.
+template <class T>
+struct TPositionField
+{
+    const char* Key;
+    const char* Label;
+    const char* Token;
+    int32_t T::* Field;
+};
+
 // A position typed in centimetres, read with '.' or ',' as the decimal
 // point and no grouping whatever the machine's locale, as twips
 // (truncated). False for a value that is not a finite number, is

@@ -4,6 +4,7 @@
 // allowed group exists only as headings and rules.
 #pragma once
 
+#include "export/columnbills/columnsettings.h"
 #include "export/columnbills/fourcolumn.h"
 
 class T4ColTrad : public T4Column
@@ -41,13 +42,7 @@ public:
                    bool DoAmountLines, bool LineAbove, bool LineBelow, const QStringList* Notes) override;
 
 private:
-    struct TField
-    {
-        const char* Key;
-        const char* Label;
-        const char* Token;
-        int32_t T4ColTrad::* Field;
-    };
+    using TField = kr::columns::TPositionField<T4ColTrad>;
     static const TField Fields[10];
     // The field shown on line 14 + i in the current order.
     int32_t T4ColTrad::* FieldOnLine(int i) const;

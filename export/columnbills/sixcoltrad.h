@@ -3,6 +3,7 @@
 // the page header, underscore rules under totals, graphic column lines.
 #pragma once
 
+#include "export/columnbills/columnsettings.h"
 #include "export/columnbills/sixcolumn.h"
 
 class T6ColTrad : public T6column
@@ -43,12 +44,6 @@ public:
                    bool LineAbove, bool LineBelow, const QStringList* Notes) override;
 
 private:
-    struct TField
-    {
-        const char* Key;
-        const char* Label;
-        const char* Token;
-        int32_t T6ColTrad::* Field;
-    };
+    using TField = kr::columns::TPositionField<T6ColTrad>;
     static const TField Fields[12];
 };

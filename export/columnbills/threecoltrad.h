@@ -4,6 +4,7 @@
 // by underscore rules and the column lines are graphic lines on every page.
 #pragma once
 
+#include "export/columnbills/columnsettings.h"
 #include "export/columnbills/threecolumn.h"
 
 class T3ColTrad : public T3Column
@@ -41,12 +42,6 @@ public:
                    const QStringList* Notes) override;
 
 private:
-    struct TField
-    {
-        const char* Key;
-        const char* Label;
-        const char* Token;
-        int32_t T3ColTrad::* Field;
-    };
+    using TField = kr::columns::TPositionField<T3ColTrad>;
     static const TField Fields[9];
 };
