@@ -30,6 +30,23 @@ __int128 DivideRoundHalfEven(__int128 Q, __int128 D)
     return Quotient;
 }
 
+// The same for a quotient by a positive divisor that fits 64 bits: the
+// totals take several products per work item, and a 128-bit division is a
+// library call many times dearer than this.
+int64_t DivideRoundHalfEven64(int64_t Q, int64_t D)
+{
+    int64_t Quotient = Q / D;
+    int64_t Remainder = Q % D;
+    // |Remainder| < D, so twice it cannot overflow for any positive D below
+    // 2^62; larger divisors take the 128-bit path.
+    const int64_t Twice = 2 * (Remainder < 0 ? -Remainder : Remainder);
+    if (Twice > D || (Twice == D && (Quotient & 1) != 0))
+        Quotient += Remainder < 0 ? -1 : 1;
+    return Quotient;
+}
+
+constexpr int64_t Max64BitDivisor = int64_t(1) << 62;
+
 int64_t Saturate(__int128 V)
 {
     if (V > std::numeric_limits<int64_t>::max())
@@ -59,6 +76,8 @@ Currency Currency::FromDouble(double X) noexcept
 
 Currency operator*(Currency A, Currency B) noexcept
 {
+    if (int64_t Narrow; !__builtin_mul_overflow(A.FValue, B.FValue, &Narrow))
+        return Currency(DivideRoundHalfEven64(Narrow, Currency::Scale));
     const __int128 Product = static_cast<__int128>(A.FValue) * B.FValue;
     return Currency(Saturate(DivideRoundHalfEven(Product, Currency::Scale)));
 }
@@ -67,6 +86,8 @@ Currency Currency::DividedBy(int64_t N) const noexcept
 {
     if (N == 0)
         return Currency();
+    if (N > 0 && N < Max64BitDivisor)
+        return Currency(DivideRoundHalfEven64(FValue, N));
     return Currency(Saturate(DivideRoundHalfEven(FValue, N)));
 }
 

@@ -7,6 +7,7 @@
 #include <QtCore/QStringView>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -41,17 +42,31 @@ Currency VatAtRate(Currency Net, Currency Rate)
 
 } // namespace kr
 
+namespace {
+// The common rounding's steps in integers of type T: 64 bits hold every
+// amount below a hundredth of their range, which is any real one; the
+// totals round a few amounts per item, so the wider type is kept for the
+// rest.
+template <class T> int64_t RoundMoneyCommon(int64_t Raw)
+{
+    const T Pence = static_cast<T>(Raw) * 100; // pence × 10000
+    // trunc(p) + trunc(frac(p) + 0.5), every division cutting toward
+    // zero: half up above zero, the part below a penny dropped below it.
+    const T Whole = Pence / Currency::Scale;
+    const T Fraction = Pence - Whole * Currency::Scale;
+    const T Result = (Whole + (Fraction + 5000) / Currency::Scale) * 100;
+    return static_cast<int64_t>(Result);
+}
+} // namespace
+
 Currency RoundMoney(Currency Amount)
 {
-    const __int128 Pence = static_cast<__int128>(Amount.Raw()) * 100; // pence × 10000
     switch (Karvell->Options().RoundingMethod()) {
     case rmCommon: {
-        // trunc(p) + trunc(frac(p) + 0.5), every division cutting toward
-        // zero: half up above zero, the part below a penny dropped below it.
-        const __int128 Whole = Pence / Currency::Scale;
-        const __int128 Fraction = Pence - Whole * Currency::Scale;
-        const __int128 Result = (Whole + (Fraction + 5000) / Currency::Scale) * 100;
-        return Currency::FromRaw(static_cast<int64_t>(Result));
+        constexpr int64_t Narrow = std::numeric_limits<int64_t>::max() / 100;
+        if (Amount.Raw() >= -Narrow && Amount.Raw() <= Narrow)
+            return Currency::FromRaw(RoundMoneyCommon<int64_t>(Amount.Raw()));
+        return Currency::FromRaw(RoundMoneyCommon<__int128>(Amount.Raw()));
     }
     case rmBankers:
         return Currency::FromRaw(

@@ -57,6 +57,13 @@ public:
     virtual bool GetExcluded() const;
     virtual void SetExcluded(bool Value);
     bool ActuallyExcluded() const { return FExclude; }
+    // Asks for the memory of the fields a totals walk reads here (the flag
+    // above and the recoverability) ahead of use; only a hint.
+    void PrefetchCalcFields() const
+    {
+        __builtin_prefetch(&FExclude);
+        __builtin_prefetch(&FRecoverability);
+    }
     bool ParentExcluded() const;
     bool Estimated() const { return FEstimated; }
     void SetEstimated(bool Value);

@@ -23,6 +23,12 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     TDisbursementList* Disbursements() const { return FDisbursements.get(); }
+    // The timed fields' hint, and the link to the disbursements.
+    void PrefetchCalcFields() const
+    {
+        TKRTimedAttendance::PrefetchCalcFields();
+        __builtin_prefetch(&FDisbursements);
+    }
     QString TotDisbsStr() const;
     QString RawDisbsStr() const;
     const QString& Location() const { return FLocation; }

@@ -45,10 +45,7 @@ bool TAttendanceWalk::Excluded(const TAttendance& A)
     return IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Excluded : WA(A.WorkAssignmentIndex()).Excluded;
 }
 
-bool TAttendanceWalk::IsCounsel(const TKRTimedAttendance& A) const
-{
-    return FBill && A.CounselAssignmentIndex() >= 0 && A.CounselAssignmentIndex() < FCounselCount;
-}
+bool TAttendanceWalk::IsCounsel(const TKRTimedAttendance& A) const { return IsCounselAt(A.CounselAssignmentIndex()); }
 
 bool TAttendanceWalk::IsCLS(const TKRTimedAttendance& A)
 {
@@ -82,8 +79,13 @@ bool TAttendanceWalk::CounselFromCA(int Index, bool& IsCLS, bool& IsLeader)
     return true;
 }
 
-const TAttendanceWalk::TWAInfo& TAttendanceWalk::WA(int Index)
+const TAttendanceWalk::TWAInfo& TAttendanceWalk::WASlow(int Index)
 {
+    if (Index == -1) {
+        if (!FNoWA.Known)
+            FNoWA = LookUpWA(Index);
+        return FNoWA;
+    }
     if (Index < 0 || Index >= AttendanceWalkMaxKept) {
         FScratchWA = LookUpWA(Index);
         return FScratchWA;
@@ -96,7 +98,7 @@ const TAttendanceWalk::TWAInfo& TAttendanceWalk::WA(int Index)
     return Info;
 }
 
-const TAttendanceWalk::TCAInfo& TAttendanceWalk::CA(int Index)
+const TAttendanceWalk::TCAInfo& TAttendanceWalk::CASlow(int Index)
 {
     if (Index < 0 || Index >= AttendanceWalkMaxKept) {
         FScratchCA = LookUpCA(Index);

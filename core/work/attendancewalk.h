@@ -39,6 +39,8 @@ public:
     // As the item's own Excluded, IsCounsel, IsCLS and CalculatedAmount.
     bool Excluded(const TAttendance& A);
     bool IsCounsel(const TKRTimedAttendance& A) const;
+    // IsCounsel of an item of that counsel-assignment position.
+    bool IsCounselAt(int CA) const { return FBill && CA >= 0 && CA < FCounselCount; }
     bool IsCLS(const TKRTimedAttendance& A);
     Currency CalculatedAmount(const TKRTimedAttendance& A);
     // As the bill's CategoryFromWA(WA, false).
@@ -63,8 +65,22 @@ private:
         bool Leader = false;
         TRatesClass* Rates = nullptr;
     };
-    const TWAInfo& WA(int Index);
-    const TCAInfo& CA(int Index);
+    // The answers for an assignment position: kept ones inline, the rest
+    // looked up and kept (or, past the kept range, looked up each time).
+    const TWAInfo& WA(int Index)
+    {
+        if (static_cast<unsigned>(Index) < FWAs.size() && FWAs[static_cast<size_t>(Index)].Known)
+            return FWAs[static_cast<size_t>(Index)];
+        return WASlow(Index);
+    }
+    const TCAInfo& CA(int Index)
+    {
+        if (static_cast<unsigned>(Index) < FCAs.size() && FCAs[static_cast<size_t>(Index)].Known)
+            return FCAs[static_cast<size_t>(Index)];
+        return CASlow(Index);
+    }
+    const TWAInfo& WASlow(int Index);
+    const TCAInfo& CASlow(int Index);
     TWAInfo LookUpWA(int Index) const;
     TCAInfo LookUpCA(int Index) const;
 
@@ -76,6 +92,9 @@ private:
     int FOwnersExclude = -1;
     std::vector<TWAInfo> FWAs;
     std::vector<TCAInfo> FCAs;
+    // Work without a fee earner (position -1) is common: its answers are
+    // kept apart from the positions.
+    TWAInfo FNoWA;
     TWAInfo FScratchWA;
     TCAInfo FScratchCA;
 };

@@ -18,6 +18,9 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/vat.h"
 
+#include <limits>
+#include <typeinfo>
+
 TAttendanceListBill::~TAttendanceListBill() = default;
 void TAttendanceListBill::CBCalcAmount(int32_t, Currency, int, bool, const QString&) {}
 void TAttendanceListBill::CBCalcTime(int32_t, int32_t, Currency, int, bool, const QString&) {}
@@ -655,6 +658,9 @@ struct TAttendanceList::TQuickContext
     Currency PartVatRate;
     kr::TAttendanceWalk Walk;
     bool SameBill = false;
+    // Whether a full recalculation works the amounts out (the hub's switch,
+    // read once for the list: nothing changes it while a walk runs).
+    bool Calculate = true;
     Currency VatOn(Currency X) const { return PartVatOn ? kr::VatAtRate(X, PartVatRate) : Currency(); }
 };
 
@@ -676,8 +682,36 @@ bool TAttendanceList::QuickContext(TQuickContext& C) const
     C.PartVatRate = PartVat ? PartVat->ActualAmount() : Currency();
     // The owners and the assignments' answers, asked once for the list.
     C.SameBill = C.Walk.Bill() == C.AttBill && C.Walk.DisbursementBill() == C.Bill;
+    C.Calculate = !AttsUI->DontCalculate();
     return true;
 }
+
+namespace {
+// The attendance an item of a list is, or null. The items of a list are
+// nearly always of one class, so the class last met answers without the
+// cast; any other class is cast as Attendance casts it.
+class TAttendanceOfList
+{
+public:
+    TAttendance* operator()(TGridItem* Item)
+    {
+        if (!Item)
+            return nullptr;
+        if (const std::type_info* Type = &typeid(*Item); Type != FType) {
+            TAttendance* Found = kr::OwnerCast<TAttendance>(Item);
+            FType = Type;
+            FDelta = Found ? reinterpret_cast<char*>(Found) - reinterpret_cast<char*>(Item) : NoCast;
+            return Found;
+        }
+        return FDelta == NoCast ? nullptr : reinterpret_cast<TAttendance*>(reinterpret_cast<char*>(Item) + FDelta);
+    }
+
+private:
+    static constexpr std::ptrdiff_t NoCast = std::numeric_limits<std::ptrdiff_t>::min();
+    const std::type_info* FType = nullptr;
+    std::ptrdiff_t FDelta = NoCast;
+};
+} // namespace
 
 void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const
 {
@@ -685,20 +719,28 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
     if (!QuickContext(Context))
         return;
     // The items and their disbursement lists lie apart on the heap, and the
-    // walk does little with each: it waits on memory unless it asks for the
-    // items a few places ahead, and for their lists once the items are in.
+    // walk does little with each: it waits on memory unless it asks ahead,
+    // in three steps: an item's first line (its class) far ahead, then,
+    // its class known, the lines of the fields the walk reads, and once
+    // those are in, its disbursement list.
+    constexpr int ObjectsAhead = 16;
     constexpr int ItemsAhead = 8;
     constexpr int ListsAhead = 4;
     const int N = Count();
+    TAttendanceOfList AttendanceAt;
+    TAttendanceOfList AttendanceAhead;
     for (int i = 0; i < N; ++i) {
         if (Section.Stopped())
             return;
+        if (i + ObjectsAhead < N)
+            __builtin_prefetch(GetItem(i + ObjectsAhead));
         if (i + ItemsAhead < N)
-            __builtin_prefetch(GetItem(i + ItemsAhead));
+            if (const TAttendance* Next = AttendanceAhead(GetItem(i + ItemsAhead)))
+                Next->PrefetchCalcFields();
         if (i + ListsAhead < N)
-            if (const TAttendance* Next = Attendance(i + ListsAhead))
+            if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
                 AttListPrefetchObject(Next->Disbursements());
-        if (TAttendance* A = Attendance(i))
+        if (TAttendance* A = AttendanceAt(GetItem(i)))
             QuickCalculateItem(Section, *A, Context, FullRecalculation, Recoverability);
     }
 }
@@ -721,18 +763,21 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     const int32_t R = A->Recoverability();
     if (!ItemCLS && (R == -1 || (Recoverability == 50 && R <= 0) || (Recoverability == 100 && R < 100)))
         return;
-    // The inter-partes proportion, in money form (10000 whole).
-    const Currency P = Recoverability == -1 ? Currency::FromRaw(int64_t(R) * Currency::Scale).DividedBy(100)
-                                            : Currency::FromPounds(1);
-    auto Scaled = [&](Currency X) { return X * P; };
+    // The inter-partes proportion, in money form (10000 whole): R % exactly,
+    // as R pounds divided by 100. A whole proportion leaves a figure as it
+    // is, so it is not multiplied at all.
+    const bool Whole = Recoverability != -1 || R == 100;
+    const Currency P = Currency::FromRaw(int64_t(R) * (Currency::Scale / 100));
+    auto Scaled = [&](Currency X) { return Whole ? X : X * P; };
     auto VatOn = [&](Currency X) { return C.VatOn(X); };
     const bool V = C.V;
     const bool Advocacy = C.Advocacy;
     if (A->Disbursements()->Count() > 0)
         A->Disbursements()->QuickCalculate(Section, Recoverability, true);
-    const bool Counsel = Walk.IsCounsel(*A);
-    const TCategory* Cat = C.SameBill ? Walk.Category(A->WorkAssignmentIndex())
-                                      : C.AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+    const int32_t CA = A->CounselAssignmentIndex();
+    const int32_t WA = A->WorkAssignmentIndex();
+    const bool Counsel = Walk.IsCounselAt(CA);
+    const TCategory* Cat = C.SameBill ? Walk.Category(WA) : C.AttBill->CategoryFromWA(WA, false);
     if (!Cat && !Counsel)
         return;
     // The amount a full recalculation works out counts at once; inside
@@ -740,7 +785,7 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     // Excluded items were left out above, so the recorded amount is the
     // amount (asking Amount would walk the exclusion rules again).
     Currency M = A->RecordedAmount();
-    if (FullRecalculation && !AttsUI->DontCalculate()) {
+    if (FullRecalculation && C.Calculate) {
         const Currency Fresh = Walk.CalculatedAmount(*A);
         if (Fresh != A->RawAmount()) {
             if (TCalcRun* Run = Section.Run())
@@ -754,11 +799,9 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     bool CounselCLS = false;
     bool Leader = false;
     if (Counsel)
-        C.SameBill ? Walk.CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader)
-                   : C.Bill->CounselFromCA(A->CounselAssignmentIndex(), CounselCLS, Leader);
+        C.SameBill ? Walk.CounselFromCA(CA, CounselCLS, Leader) : C.Bill->CounselFromCA(CA, CounselCLS, Leader);
     const bool L = Counsel ? CounselCLS : (Cat && Cat->CLS());
-    TCalcItem* Item = Counsel ? Section.CalcItem(A->CounselAssignmentIndex(), true)
-                               : Section.CalcItem(A->WorkAssignmentIndex(), false);
+    TCalcItem* Item = Counsel ? Section.CalcItem(CA, true) : Section.CalcItem(WA, false);
     if (!Item)
         return;
     if (Counsel) {
@@ -766,7 +809,7 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
             Item->AddCounselFee(Leader, true, M, VatOn(M), V);
         } else {
             Item->AddCounselFee(Leader, false, Scaled(M), Scaled(VatOn(M)));
-            Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), A->CounselAssignmentIndex());
+            Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), CA);
         }
         return;
     }

@@ -325,6 +325,20 @@ void TDisbursement::ClearCounselLink()
     UI->UpdateVisibleColumn(cgcCounsel);
 }
 
+TDisbursement::TCounselLink TDisbursement::CounselLinkIn(const TDisbursementBill* Bill, int CounselCount) const
+{
+    TCounselLink Link;
+    Link.Counsel = Bill && FCounselAssignmentIndex >= 0 && FCounselAssignmentIndex < CounselCount;
+    Link.CLS = FCLS;
+    bool IsCLS = false;
+    bool IsLeader = false;
+    if (FCounselAssignmentIndex >= 0 && Bill && Bill->CounselFromCA(FCounselAssignmentIndex, IsCLS, IsLeader)) {
+        Link.CLS = IsCLS;
+        Link.Leader = Link.Counsel && IsLeader;
+    }
+    return Link;
+}
+
 bool TDisbursement::Counsel() const
 {
     const TDisbursementBill* Bill = OwningBill();
@@ -335,19 +349,14 @@ bool TDisbursement::CLS() const
 {
     if (FCounselAssignmentIndex < 0)
         return FCLS;
-    bool IsCLS = false;
-    bool IsLeader = false;
-    if (const TDisbursementBill* Bill = OwningBill(); Bill && Bill->CounselFromCA(FCounselAssignmentIndex, IsCLS, IsLeader))
-        return IsCLS;
-    return FCLS;
+    const TDisbursementBill* Bill = OwningBill();
+    return CounselLinkIn(Bill, 0).CLS;
 }
 
 bool TDisbursement::LeadingCounsel() const
 {
-    bool IsCLS = false;
-    bool IsLeader = false;
     const TDisbursementBill* Bill = OwningBill();
-    return Counsel() && Bill->CounselFromCA(FCounselAssignmentIndex, IsCLS, IsLeader) && IsLeader;
+    return Bill && CounselLinkIn(Bill, Bill->CounselAssignmentCount()).Leader;
 }
 
 QString TDisbursement::CounselName() const

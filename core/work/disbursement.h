@@ -160,6 +160,15 @@ public:
     // The link is a valid counsel assignment of the owning bill.
     bool Counsel() const;
     bool LeadingCounsel() const;
+    // Counsel, CLS and LeadingCounsel at once, given the owning bill and its
+    // count of counsel assignments (a list's walk finds them once).
+    struct TCounselLink
+    {
+        bool Counsel = false;
+        bool CLS = false;
+        bool Leader = false;
+    };
+    TCounselLink CounselLinkIn(const TDisbursementBill* Bill, int CounselCount) const;
     QString CounselName() const;
     // By name: the bill's assignment of that counsel, asking to create a
     // missing counsel.

@@ -378,6 +378,9 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
     bool VatOn = !BillObject || !BillObject->VAT() || BillObject->VAT()->Enabled();
     if (const TDisbursementPart* Part = kr::NearestOwner<TDisbursementPart>(this))
         VatOn = VatOn && Part->VAT() && Part->VAT()->Enabled();
+    // Every item's owning bill is the list's: its counsel links are read
+    // against that bill, without each item looking it up again.
+    const int CounselCount = Bill->CounselAssignmentCount();
     // Beyond its own flag an item is left out by its owners only, the same
     // for every item of the list: the first item not excluded by itself
     // answers for all of them.
@@ -395,7 +398,8 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
         const TDisbursement* D = Disbursement(i);
         if (!D || Excluded(*D))
             continue;
-        const bool CLS = D->CLS();
+        const TDisbursement::TCounselLink Link = D->CounselLinkIn(Bill, CounselCount);
+        const bool CLS = Link.CLS;
         const int32_t R = D->Recoverability();
         bool Counts = true;
         if (Recoverability == 50)
@@ -406,17 +410,19 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
             Counts = false;
         if (!Counts)
             continue;
+        if (Link.Counsel && !WantCounsel)
+            continue;
         Currency Amount = D->Amount();
         Currency Vat = D->VAT();
-        if (!CLS && Recoverability == -1) {
-            const Currency Factor = Currency::FromRaw(int64_t(R) * Currency::Scale).DividedBy(100);
+        // R % exactly, as R pounds divided by 100; a whole one changes
+        // nothing and is not multiplied.
+        if (!CLS && Recoverability == -1 && R != 100) {
+            const Currency Factor = Currency::FromRaw(int64_t(R) * (Currency::Scale / 100));
             Amount = Amount * Factor;
             Vat = Vat * Factor;
         }
-        if (D->Counsel()) {
-            if (!WantCounsel)
-                continue;
-            Section.AddCounselFee(D->LeadingCounsel(), CLS, Amount, Vat, VatOn);
+        if (Link.Counsel) {
+            Section.AddCounselFee(Link.Leader, CLS, Amount, Vat, VatOn);
             if (!CLS)
                 Section.IncCounselSF(Amount, D->CounselAssignmentIndex());
         } else if (D->ExpertFees()) {

@@ -251,6 +251,14 @@ public:
     Currency Amount() const;
     Currency RecordedAmount() const;
     Currency RawAmount() const { return FAmount; }
+    // Asks for the memory of the fields a totals walk reads (the work
+    // base's, time, rate class, lump sum, links and amount) ahead of use.
+    void PrefetchCalcFields() const
+    {
+        TKRWork::PrefetchCalcFields();
+        __builtin_prefetch(&FTime);
+        __builtin_prefetch(&FAmount);
+    }
     QString AmountStr() const;
     QString AmountCurrStr() const;
     Currency HourlyRate() const;

@@ -20,6 +20,16 @@ struct TCalcThread::TDone
     std::vector<TCalcRun::TNewAmount> NewAmounts;
 };
 
+struct TCalcThread::TJob
+{
+    bool FullRecalc = false;
+    int Recoverability = 0;
+    std::vector<const TBill*> Bills;
+    unsigned Generation = 0;
+    std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed;
+    std::shared_ptr<const TItemChanges> Items;
+};
+
 void kr::CalcThreadNotifier::Done()
 {
     if (OnDone)
@@ -32,63 +42,98 @@ TCalcThread::TCalcThread()
     FNotifier->OnDone = [this] { Deliver(); };
 }
 
-TCalcThread::~TCalcThread() { Stop(); }
+TCalcThread::~TCalcThread()
+{
+    Stop();
+    if (FWorker.joinable()) {
+        {
+            std::lock_guard Lock(FLock);
+            FQuit = true;
+        }
+        FWake.notify_one();
+        FWorker.join();
+    }
+}
 
 void TCalcThread::Start(bool FullRecalc, int Recoverability)
 {
     Stop();
-    std::vector<const TBill*> Bills = FSource ? FSource() : std::vector<const TBill*>();
+    auto Job = std::make_unique<TJob>();
+    Job->FullRecalc = FullRecalc;
+    Job->Recoverability = Recoverability;
+    Job->Bills = FSource ? FSource() : std::vector<const TBill*>();
+    Job->Generation = FGeneration;
     // The sections marked, when only they need working out.
-    std::shared_ptr<std::unordered_set<const TGridObject*>> Changed;
-    std::shared_ptr<const TItemChanges> Items;
     if (!FullRecalc && !FAllChanged && FLast && FLast->Complete() && !FLast->FullRecalc() &&
-        FLast->Recoverability() == Recoverability && Bills == FLastBills) {
-        Changed = std::make_shared<std::unordered_set<const TGridObject*>>(FChanged);
-        Items = std::make_shared<const TItemChanges>(*FChangedItems);
+        FLast->Recoverability() == Recoverability && Job->Bills == FLastBills) {
+        Job->Changed = std::make_shared<std::unordered_set<const TGridObject*>>(FChanged);
+        Job->Items = std::make_shared<const TItemChanges>(*FChangedItems);
     }
     FLastFull = FullRecalc;
     FLastRecoverability = Recoverability;
     FRunning = true;
     ++FStarted;
-    if (Changed)
+    if (Job->Changed)
         ++FStartedIncremental;
-    FStop.store(false, std::memory_order_release);
-    FWorker = std::thread(&TCalcThread::Work, this, FullRecalc, Recoverability, std::move(Bills), FGeneration,
-                          std::move(Changed), std::move(Items));
+    if (!FWorker.joinable())
+        FWorker = std::thread(&TCalcThread::Loop, this);
+    {
+        std::lock_guard Lock(FLock);
+        FJob = std::move(Job);
+        FBusy = true;
+    }
+    FWake.notify_one();
 }
 
-void TCalcThread::Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
-                       std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed,
-                       std::shared_ptr<const TItemChanges> Items)
+void TCalcThread::Loop()
+{
+    std::unique_lock Lock(FLock);
+    for (;;) {
+        FWake.wait(Lock, [this] { return FJob || FQuit; });
+        if (FQuit)
+            return;
+        std::unique_ptr<TJob> Job = std::move(FJob);
+        Lock.unlock();
+        std::unique_ptr<TDone> Done = Work(*Job);
+        Job.reset();
+        Lock.lock();
+        if (Done) {
+            // Published the moment it is complete; the main thread takes it
+            // up at its next turn of the event loop.
+            FDone = std::move(Done);
+            QMetaObject::invokeMethod(FNotifier.get(), "Done", Qt::QueuedConnection);
+        }
+        FBusy = false;
+        FIdle.notify_all();
+    }
+}
+
+std::unique_ptr<TCalcThread::TDone> TCalcThread::Work(TJob& Job)
 {
     auto Done = std::make_unique<TDone>();
-    Done->Generation = Generation;
+    Done->Generation = Job.Generation;
     Done->Result = std::make_unique<TCalcGroup>();
     TCalcRun Run(&FStop);
     if (FCheckHook)
         Run.SetCheckHook(FCheckHook);
-    // FLast stays as it is while the worker runs: the main thread replaces
-    // it only after joining.
+    // FLast stays as it is while the worker works: the main thread replaces
+    // it only once the worker is idle.
     bool Complete = false;
-    if (Changed)
-        Complete = Done->Result->Recalculate(*FLast, *Changed, Run, Items.get());
+    if (Job.Changed)
+        Complete = Done->Result->Recalculate(*FLast, *Job.Changed, Run, Job.Items.get());
     if (!Complete && !Run.Stopped())
-        Complete = Done->Result->Calculate(Bills, FullRecalc, Recoverability, Run);
-    Done->Bills = std::move(Bills);
+        Complete = Done->Result->Calculate(Job.Bills, Job.FullRecalc, Job.Recoverability, Run);
     if (!Complete)
-        return;
+        return nullptr;
+    Done->Bills = std::move(Job.Bills);
     Done->NewAmounts = Run.TakeNewAmounts();
-    {
-        std::lock_guard Lock(FDoneLock);
-        FDone = std::move(Done);
-    }
-    QMetaObject::invokeMethod(FNotifier.get(), "Done", Qt::QueuedConnection);
+    return Done;
 }
 
-void TCalcThread::Join()
+void TCalcThread::WaitIdle()
 {
-    if (FWorker.joinable())
-        FWorker.join();
+    std::unique_lock Lock(FLock);
+    FIdle.wait(Lock, [this] { return !FBusy; });
 }
 
 void TCalcThread::Stop()
@@ -97,10 +142,17 @@ void TCalcThread::Stop()
     // follows, so a later delivery of it is dropped.
     ++FGeneration;
     FStop.store(true, std::memory_order_release);
-    Join();
+    {
+        std::unique_lock Lock(FLock);
+        // A job the worker has not taken up yet never runs.
+        if (FJob) {
+            FJob.reset();
+            FBusy = false;
+        }
+        FIdle.wait(Lock, [this] { return !FBusy; });
+        FDone.reset();
+    }
     FStop.store(false, std::memory_order_release);
-    std::lock_guard Lock(FDoneLock);
-    FDone.reset();
     FRunning = false;
 }
 
@@ -108,13 +160,13 @@ void TCalcThread::Deliver()
 {
     std::unique_ptr<TDone> Done;
     {
-        std::lock_guard Lock(FDoneLock);
+        std::lock_guard Lock(FLock);
         Done = std::move(FDone);
     }
+    // The worker has published its last word on this job and reads the
+    // model no more.
     if (!Done || Done->Generation != FGeneration)
         return;
-    // The worker has posted its last word; it ends at once.
-    Join();
     FRunning = false;
     // The stores change nothing the result does not already hold.
     MarkAllChanged();
@@ -182,7 +234,7 @@ void TCalcThread::Forget()
 
 void TCalcThread::WaitAndDeliver()
 {
-    Join();
+    WaitIdle();
     Deliver();
     FRunning = false;
 }

@@ -1,17 +1,23 @@
 // The background totals calculation: one worker thread that walks the
 // bills into a new totals tree while the user goes on working.
 //
-// Every change to the model stops the thread first (Stop returns only once
-// the worker no longer touches the model), so the worker reads a model
+// Every change to the model stops the calculation first (Stop returns only
+// once the worker no longer touches the model), so the worker reads a model
 // that nothing changes under it. It writes nothing into the model: the
 // amounts a full recalculation finds are stored on the main thread when the
 // result arrives, and only when no change came in between. The finished
 // result is handed to the consumer on the main thread.
+//
+// The worker lives as long as the object and sleeps on a condition variable
+// between calculations: a start hands it the job and wakes it, and it
+// publishes each result under the lock the moment it is complete, so that
+// neither side waits on a clock or makes a thread per edit.
 #pragma once
 
 #include <QtCore/QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -61,9 +67,9 @@ public:
 
     // Stops a running calculation, then starts one (main thread).
     void Start(bool FullRecalc, int Recoverability);
-    // Asks the worker to stop at its next item and waits until it has
-    // ended; a result not yet delivered is dropped. No time-out: a change
-    // never goes ahead while the worker may read.
+    // Asks the worker to stop at its next item and waits until its walk
+    // has ended; a result not yet delivered is dropped. No time-out: a
+    // change never goes ahead while the worker may read.
     void Stop();
     // The worker is being asked to stop (tests).
     bool StopRequested() const { return FStop.load(std::memory_order_acquire); }
@@ -93,18 +99,19 @@ public:
 
 private:
     struct TDone;
+    struct TJob;
     using TItemChanges = std::unordered_map<const TGridObject*, std::vector<TCalcItemChange>>;
-    void Work(bool FullRecalc, int Recoverability, std::vector<const TBill*> Bills, unsigned Generation,
-              std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed,
-              std::shared_ptr<const TItemChanges> Items);
+    // The worker's loop: waits for a job, works it, publishes the result.
+    void Loop();
+    std::unique_ptr<TDone> Work(TJob& Job);
     void Deliver();
-    void Join();
+    // Waits until no job is queued or being worked (main thread).
+    void WaitIdle();
 
     TSource FSource;
     TConsumer FConsumer;
     std::function<void()> FCheckHook;
     std::unique_ptr<kr::CalcThreadNotifier> FNotifier;
-    std::thread FWorker;
     std::atomic<bool> FStop{false};
     // Main thread only
     unsigned FGeneration = 0;
@@ -125,7 +132,15 @@ private:
     std::unique_ptr<TItemChanges> FChangedItems;
     std::unordered_set<const TGridObject*> FTrackedItems;
     bool FAllChanged = true;
-    // Handed over from the worker under the lock
-    std::mutex FDoneLock;
+    // Shared with the worker, under the lock: the job handed to it, whether
+    // a job is queued or being worked, the finished result, and the end.
+    std::mutex FLock;
+    std::condition_variable FWake;
+    std::condition_variable FIdle;
+    std::unique_ptr<TJob> FJob;
+    bool FBusy = false;
+    bool FQuit = false;
     std::unique_ptr<TDone> FDone;
+    // Started with the first calculation, ended by the destructor.
+    std::thread FWorker;
 };

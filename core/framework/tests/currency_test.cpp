@@ -19,6 +19,19 @@ TEST(Currency, ProductRoundsTheFourthPlaceToEven)
         {3, 3333, 1},               // 0.0003 * 0.3333 = 0.00009999 -> 0.0001
         // Well past 64 bits before the division.
         {9'000'000'000'000, 2'000'000, 1'800'000'000'000'000},
+        // Either side of the largest product held in 64 bits, ties
+        // included: the narrow and the wide division agree.
+        {3'037'000'499, 3'037'000'499, 922'337'203'092'625},
+        {3'037'000'500, 3'037'000'500, 922'337'203'700'025},
+        {INT64_MAX / 10000 * 10000 / 2, 2, INT64_MAX / 10000},
+        {INT64_MAX / 2 + 1, 2, INT64_MAX / 10000 + 1},
+        {-(INT64_MAX / 2 + 1), 2, -(INT64_MAX / 10000 + 1)},
+        {INT64_MIN, 1, -922'337'203'685'478},
+        {INT64_MIN, -1, 922'337'203'685'478},
+        {4'611'686'018'427'387'905, 10000, 4'611'686'018'427'387'905},
+        // Saturated beyond what the result can hold.
+        {INT64_MAX, INT64_MAX, INT64_MAX},
+        {INT64_MIN, INT64_MAX, INT64_MIN},
     };
     for (const Case& C : Cases)
         EXPECT_EQ((Raw(C.A) * Raw(C.B)).Raw(), C.Expected) << C.A << " * " << C.B;
@@ -39,6 +52,12 @@ TEST(Currency, DividedByRoundsToEven)
     EXPECT_EQ(Raw(-7).DividedBy(2).Raw(), -4);
     EXPECT_EQ(Raw(10).DividedBy(3).Raw(), 3);
     EXPECT_EQ(Raw(10).DividedBy(0).Raw(), 0);
+    EXPECT_EQ(Raw(-5).DividedBy(2).Raw(), -2);
+    EXPECT_EQ(Raw(-15).DividedBy(10).Raw(), -2);
+    EXPECT_EQ(Raw(INT64_MIN).DividedBy(-1).Raw(), INT64_MAX);
+    EXPECT_EQ(Raw(INT64_MIN).DividedBy(INT64_MAX).Raw(), -1);
+    EXPECT_EQ(Raw(INT64_MAX).DividedBy(INT64_MIN).Raw(), -1);
+    EXPECT_EQ(Raw(-7).DividedBy(-2).Raw(), 4);
 }
 
 TEST(Currency, PlainTextUsesPointAndNoGrouping)

@@ -36,6 +36,11 @@ TEST(RoundMoney, BothMethodsAndNone)
         {rmCommon, "-0.015", "-0.01"},
         {rmCommon, "1.0049", "1"},
         {rmCommon, "922337203685.4775", "922337203685.48"}, // near the top of the range
+        // Either side of the largest amount rounded in 64 bits.
+        {rmCommon, "9223372036854.7758", "9223372036854.78"},
+        {rmCommon, "9223372036854.7759", "9223372036854.78"},
+        {rmCommon, "-9223372036854.7758", "-9223372036854.77"},
+        {rmCommon, "-9223372036854.7759", "-9223372036854.77"},
         // Bankers': ties to the even penny.
         {rmBankers, "2.345", "2.34"},
         {rmBankers, "2.355", "2.36"},

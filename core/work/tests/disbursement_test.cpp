@@ -265,6 +265,40 @@ TEST_F(Disbursements, CLSFollowsTheLinkedCounsel)
     EXPECT_EQ(D.CounselName(), "Unassigned");
 }
 
+// A list's walk reads the counsel answers against the bill it found once:
+// they are the item's own, link by link.
+TEST_F(Disbursements, CounselLinkInTheBillGivesTheItemsOwnAnswers)
+{
+    Bill.Counsel = {{QStringLiteral("Junior"), true, false}, {QStringLiteral("Leader"), false, true}};
+    struct Case
+    {
+        int32_t CA;
+        bool Entered;
+        bool Counsel, CLS, Leader;
+    };
+    const Case Cases[] = {
+        {-1, false, false, false, false}, {-1, true, false, true, false}, // no link: the entered flag
+        {0, false, true, true, false},    {0, true, true, true, false},   // legal-aid junior
+        {1, true, true, false, true},     {1, false, true, false, true},  // inter-partes leader
+        {7, true, false, true, false},    {7, false, false, false, false}, // no such assignment
+    };
+    TDisbursement& D = AddDisb(Bill.Disbs());
+    for (const Case& C : Cases) {
+        D.SetCLS(C.Entered);
+        D.SetCounselAssignmentIndex(C.CA);
+        SCOPED_TRACE(testing::Message() << "link " << C.CA << ", entered " << C.Entered);
+        EXPECT_EQ(D.Counsel(), C.Counsel);
+        EXPECT_EQ(D.CLS(), C.CLS);
+        EXPECT_EQ(D.LeadingCounsel(), C.Leader);
+        const TDisbursement::TCounselLink Link = D.CounselLinkIn(&Bill, Bill.CounselAssignmentCount());
+        EXPECT_EQ(Link.Counsel, C.Counsel);
+        EXPECT_EQ(Link.CLS, C.CLS);
+        EXPECT_EQ(Link.Leader, C.Leader);
+    }
+    const TDisbursement::TCounselLink Outside = D.CounselLinkIn(nullptr, 0);
+    EXPECT_FALSE(Outside.Counsel || Outside.Leader);
+}
+
 TEST_F(Disbursements, TextsAndGridCells)
 {
     TDisbursement& D = AddDisb(Bill.Disbs(), Money("1234.5"), Money("246.9"));

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -169,6 +171,74 @@ TEST_F(CalcThread, AStopEndsTheWalkAtTheNextItemAndWaitsForTheThread)
         QCoreApplication::processEvents();
     EXPECT_EQ(Checks, After);
     EXPECT_EQ(Thread.Delivered(), 0);
+}
+
+// A stop that comes before the worker has taken up its job: the job never
+// runs, however the two threads meet, so a change after the stop is never
+// read by a calculation started before it.
+TEST_F(CalcThread, AJobStoppedBeforeItIsTakenUpNeverRuns)
+{
+    std::atomic<bool> Stopped{false};
+    std::atomic<int> ChecksAfterStop{0};
+    TCalcThread& Thread = Hub.Totals.Thread();
+    Thread.SetCheckHook([&] {
+        if (Stopped)
+            ++ChecksAfterStop;
+    });
+    Thread.SetSource([this] { return std::vector<const TBill*>{&F.Bill}; });
+    for (int Round = 0; Round < 200; ++Round) {
+        Thread.Start(Round % 2 == 0, 0);
+        Thread.Stop();
+        Stopped = true;
+        Items[0]->SetTime(10 + Round % 50);
+        Stopped = false;
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ChecksAfterStop, 0);
+    EXPECT_EQ(Thread.Delivered(), 0);
+    EXPECT_FALSE(Thread.Running());
+}
+
+// One worker takes every calculation in turn: each start delivers its own
+// result, of the bill as it stands at that start.
+TEST_F(CalcThread, EveryStartDeliversItsOwnResult)
+{
+    TCalcThread& Thread = Hub.Totals.Thread();
+    Thread.SetSource([this] { return std::vector<const TBill*>{&F.Bill}; });
+    for (int Round = 0; Round < 50; ++Round) {
+        Items[Round % 4]->SetTime(1 + Round);
+        Thread.Start(Round % 5 == 0, 0);
+        Thread.WaitAndDeliver();
+        ASSERT_EQ(Thread.Delivered(), Round + 1);
+        ASSERT_NE(Thread.LastResult(), nullptr);
+        TCalcRun Run;
+        TCalcGroup Check;
+        ASSERT_TRUE(Check.Calculate({&F.Bill}, false, 0, Run));
+        EXPECT_EQ(Thread.LastResult()->Totals().ProfitIPNet, Check.Totals().ProfitIPNet) << "round " << Round;
+    }
+}
+
+// The totals thread goes with its window while a calculation runs, or
+// while one is only queued: it ends the walk and the worker, and nothing
+// arrives afterwards.
+TEST_F(CalcThread, TheThreadGoesWhileACalculationRuns)
+{
+    for (int i = 0; i < 2000; ++i)
+        TotalsBill::AddWork(*Step->Attendances(), WAIP, 10 + i % 7);
+    for (int Round = 0; Round < 20; ++Round) {
+        auto Thread = std::make_unique<TCalcThread>();
+        int Results = 0;
+        Thread->SetSource([this] { return std::vector<const TBill*>{&F.Bill}; });
+        Thread->SetConsumer([&Results](const TCalcGroup&) { ++Results; });
+        Thread->Start(true, -1);
+        if (Round % 2)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Thread.reset();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(Results, 0);
+    }
 }
 
 // Edits of every kind and reads as the grid and a save make them, while
