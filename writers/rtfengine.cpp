@@ -5,10 +5,10 @@
 #include "writers/exportcell.h"
 #include "writers/rtftext.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -777,29 +777,35 @@ void TkrRTFEngine::BuildDocument()
 }
 
 template <typename Sink>
-bool TkrRTFEngine::WriteDocument(Sink&& Out)
+bool TkrRTFEngine::WriteDocument(QByteArray& Buffer, qsizetype ChunkSize, Sink&& Out)
 {
     if (!FDocumentFinished)
         BuildDocument();
     if (!FOutput.isEmpty())
         return Out(FOutput);
+    Buffer += FHeadBytes;
+    for (const QList<QByteArray>& Section : FRTFList)
+        for (const QByteArray& Line : Section) {
+            kr::WrapRTFLine(Line, RtfEngineLineWidth, Buffer);
+            if (Buffer.size() >= ChunkSize) {
+                if (!Out(Buffer))
+                    return false;
+                Buffer.truncate(0);
+            }
+        }
+    Buffer += "}\r\n";
+    return Out(Buffer);
+}
+
+template <typename Sink>
+bool TkrRTFEngine::WriteDocumentChunks(Sink&& Out)
+{
     // The lines are wrapped a chunk at a time, so a large document is never
-    // held twice.
+    // held whole on its way to a file.
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray Chunk;
     Chunk.reserve(ChunkSize + 4096);
-    Chunk += FHeadBytes;
-    for (const QList<QByteArray>& Section : FRTFList)
-        for (const QByteArray& Line : Section) {
-            kr::WrapRTFLine(Line, RtfEngineLineWidth, Chunk);
-            if (Chunk.size() >= ChunkSize) {
-                if (!Out(Chunk))
-                    return false;
-                Chunk.truncate(0);
-            }
-        }
-    Chunk += "}\r\n";
-    return Out(Chunk);
+    return WriteDocument(Chunk, ChunkSize, Out);
 }
 
 const QStringList& TkrRTFEngine::RTFStrings()
@@ -824,26 +830,25 @@ QByteArray TkrRTFEngine::RTFBytes()
     for (const QList<QByteArray>& Section : FRTFList)
         for (const QByteArray& Line : Section)
             Size += Line.size() + Line.size() / 64 + 2;
+    // Wrapped straight into the one buffer that is kept.
     QByteArray All;
     All.reserve(Size);
-    WriteDocument([&All](const QByteArray& Chunk) {
-        All += Chunk;
-        return true;
-    });
+    WriteDocument(All, std::numeric_limits<qsizetype>::max(), [](const QByteArray&) { return true; });
     FOutput = All;
     return FOutput;
 }
 
 bool TkrRTFEngine::SaveToFile()
 {
-    return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError), [this](QIODevice& File) {
-        return WriteDocument([&File](const QByteArray& Chunk) { return File.write(Chunk) == Chunk.size(); });
+    return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError), [this](const kr::TByteSink& Sink) {
+        return WriteDocumentChunks(
+            [&Sink](const QByteArray& Chunk) { return Sink(Chunk.constData(), Chunk.size()); });
     });
 }
 
 void TkrRTFEngine::Save_To_Stream(QIODevice& S)
 {
-    WriteDocument([&S](const QByteArray& Chunk) { return S.write(Chunk) == Chunk.size(); });
+    WriteDocumentChunks([&S](const QByteArray& Chunk) { return S.write(Chunk) == Chunk.size(); });
 }
 
 namespace kr {
@@ -918,21 +923,13 @@ void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
     });
 }
 
-bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message)
-{
-    return SaveWithRetry(Path, Message,
-                         [&Bytes](QIODevice& File) { return File.write(Bytes) == Bytes.size(); });
-}
+namespace {
 
-bool SaveWithRetry(const QString& Path, const QString& Message,
-                   const std::function<bool(QIODevice&)>& Write)
+// Makes Attempt until it succeeds or the user gives up at Message.
+bool RtfEngineRetrySave(const QString& Message, const std::function<bool()>& Attempt)
 {
     for (;;) {
-        // The whole document in memory, then written beside the old file,
-        // flushed and renamed over it.
-        QBuffer Buffer;
-        Buffer.open(QIODevice::WriteOnly);
-        if (Write(Buffer) && kr::DurableReplace(Path, Buffer.data()))
+        if (Attempt())
             return true;
         const TPromptAnswer Answer = Prompt().Ask(Message, TPromptKind::Error,
                                                   {TPromptAnswer::Abort, TPromptAnswer::Retry},
@@ -940,6 +937,19 @@ bool SaveWithRetry(const QString& Path, const QString& Message,
         if (Answer != TPromptAnswer::Retry)
             return false;
     }
+}
+
+} // namespace
+
+bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message)
+{
+    return RtfEngineRetrySave(Message, [&] { return kr::DurableReplace(Path, Bytes); });
+}
+
+bool SaveWithRetry(const QString& Path, const QString& Message, const TByteProducer& Produce)
+{
+    // Written beside the old file as it is made, flushed and renamed over it.
+    return RtfEngineRetrySave(Message, [&] { return kr::DurableReplaceStream(Path, Produce); });
 }
 
 } // namespace kr

@@ -7,6 +7,7 @@
 // QString and is escaped; RTF goes in as a TRTFText.
 #pragma once
 
+#include "core/framework/filesystem.h"
 #include "writers/rtftypes.h"
 
 #include <QtCore/QByteArray>
@@ -272,9 +273,13 @@ private:
     QString WatermarkRTF() const;
     QString ColumnLinesRTF() const;
     void BuildDocument();
-    // Hands the document to Out in chunks; false as soon as Out fails.
+    // Hands the document to Out, wrapped into Buffer and passed on each time
+    // it holds ChunkSize bytes and at the end; false as soon as Out fails.
     template <typename Sink>
-    bool WriteDocument(Sink&& Out);
+    bool WriteDocument(QByteArray& Buffer, qsizetype ChunkSize, Sink&& Out);
+    // WriteDocument in chunks of a fixed size.
+    template <typename Sink>
+    bool WriteDocumentChunks(Sink&& Out);
 
     std::vector<QList<QByteArray>> FRTFList;
     QString FRowLine; // the row being put together, kept for its capacity
@@ -336,8 +341,8 @@ void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
 // Writes Bytes to Path through a temporary file and a rename. When that
 // fails, Message is asked with Abort and Retry; false after Abort.
 bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& Message);
-// The same with the bytes written by Write (false when writing failed).
-bool SaveWithRetry(const QString& Path, const QString& Message,
-                   const std::function<bool(QIODevice&)>& Write);
+// The same with the bytes handed over piece by piece by Produce, which runs
+// again on a retry (false when they could not all be made).
+bool SaveWithRetry(const QString& Path, const QString& Message, const TByteProducer& Produce);
 
 } // namespace kr

@@ -32,6 +32,20 @@ bool FileSystemWriteAll(int Fd, const char* Data, qsizetype Size)
     return true;
 }
 
+// The real disk: the pieces of a streamed file go out as they come.
+class TRealFileSystem final : public kr::FileSystem
+{
+public:
+    bool WriteStream(const QString& Name, const kr::TByteProducer& Produce) override
+    {
+        const int Fd = ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (Fd < 0)
+            return false;
+        const bool Ok = Produce([Fd](const char* Data, qsizetype Size) { return FileSystemWriteAll(Fd, Data, Size); });
+        return ::close(Fd) == 0 && Ok;
+    }
+};
+
 } // namespace
 
 namespace kr {
@@ -45,6 +59,17 @@ bool FileSystem::Write(const QString& Name, const QByteArray& Bytes)
         return false;
     const bool Ok = FileSystemWriteAll(Fd, Bytes.constData(), Bytes.size());
     return ::close(Fd) == 0 && Ok;
+}
+
+bool FileSystem::WriteStream(const QString& Name, const TByteProducer& Produce)
+{
+    QByteArray Bytes;
+    if (!Produce([&Bytes](const char* Data, qsizetype Size) {
+            Bytes.append(Data, Size);
+            return true;
+        }))
+        return false;
+    return Write(Name, Bytes);
 }
 
 bool FileSystem::Fsync(const QString& Name)
@@ -80,7 +105,7 @@ bool FileSystem::Remove(const QString& Name)
 
 FileSystem& FileSystem::Real()
 {
-    static FileSystem Disk;
+    static TRealFileSystem Disk;
     return Disk;
 }
 
@@ -114,12 +139,16 @@ QString MarkedFileName(const QString& Name, QStringView Marker)
     return Name.left(Dot) + Marker.toString() + Name.mid(Dot);
 }
 
-bool DurableReplace(const QString& Target, const QByteArray& Bytes,
-                    const std::function<bool(const QString& TempName)>& Check, const QString& TempName)
+namespace {
+
+// The steps of a durable replace around the writing of the temporary file.
+bool FileSystemReplace(const QString& Target, const QString& TempName,
+                       const std::function<bool(FileSystem& Disk, const QString& Temp)>& WriteTemp,
+                       const std::function<bool(const QString& TempName)>& Check)
 {
     FileSystem& Disk = Files();
     const QString Temp = TempName.isEmpty() ? MarkedFileName(Target, u"_&TMP") : TempName;
-    const bool Ok = Disk.Write(Temp, Bytes) && Disk.Fsync(Temp) && (!Check || Check(Temp))
+    const bool Ok = WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp))
                     && Disk.Rename(Temp, Target);
     if (!Ok) {
         Disk.Remove(Temp);
@@ -129,6 +158,23 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
     // cannot be undone (the old file is gone), so it does not fail the save.
     Disk.Fsync(FolderOf(Target));
     return true;
+}
+
+} // namespace
+
+bool DurableReplace(const QString& Target, const QByteArray& Bytes,
+                    const std::function<bool(const QString& TempName)>& Check, const QString& TempName)
+{
+    return FileSystemReplace(
+        Target, TempName, [&Bytes](FileSystem& Disk, const QString& Temp) { return Disk.Write(Temp, Bytes); },
+        Check);
+}
+
+bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce)
+{
+    return FileSystemReplace(
+        Target, QString(),
+        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, {});
 }
 
 bool HoldsBytes(const QString& Target, const QByteArray& Bytes)

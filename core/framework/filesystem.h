@@ -15,6 +15,12 @@
 
 namespace kr {
 
+// Takes the next piece of a file's bytes; false stops the writing.
+using TByteSink = std::function<bool(const char* Data, qsizetype Size)>;
+// Hands a file's bytes to the sink in order; false when they could not all
+// be made or taken.
+using TByteProducer = std::function<bool(const TByteSink& Sink)>;
+
 class FileSystem
 {
 public:
@@ -22,6 +28,11 @@ public:
 
     // Creates or truncates Name and writes Bytes (not yet flushed).
     virtual bool Write(const QString& Name, const QByteArray& Bytes);
+    // The same with the bytes handed over piece by piece by Produce, so a
+    // large file need not be held whole. Here they are gathered and passed
+    // to Write, so a file system that watches Write sees every file; the
+    // real disk writes each piece as it comes.
+    virtual bool WriteStream(const QString& Name, const TByteProducer& Produce);
     // Flushes a file, or a folder's entries, to the disk.
     virtual bool Fsync(const QString& Name);
     // Renames From over To in one step (To, if it exists, is replaced).
@@ -54,6 +65,8 @@ QString MarkedFileName(const QString& Name, QStringView Marker);
 bool DurableReplace(const QString& Target, const QByteArray& Bytes,
                     const std::function<bool(const QString& TempName)>& Check = {},
                     const QString& TempName = QString());
+// The same steps with the bytes written piece by piece as Produce makes them.
+bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce);
 
 // Whether the file Target holds exactly Bytes (false when it cannot be read).
 bool HoldsBytes(const QString& Target, const QByteArray& Bytes);

@@ -2,6 +2,8 @@
 
 #include "core/framework/tokenservices.h"
 
+#include <algorithm>
+
 namespace {
 
 bool TextConvertIsAsciiLetter(QChar C)
@@ -71,54 +73,66 @@ bool TextConvertIsNameChar(char32_t U)
 
 QString RTFEscape(const QString& Text, const QString& CaseCode)
 {
+    const char16_t K = CaseCode.isEmpty() ? u'\0' : CaseCode.at(0).unicode();
+    const bool ChangesCase = K == 'a' || K == 'A' || K == 'S' || K == 's' || K == 'W' || K == 'w';
     // The escaped text, with a mark on every character the escaping inserted
-    // so that no change of case touches a control word.
+    // so that no change of case touches a control word. Most data text has
+    // nothing to escape: it is used as it is and nothing is marked.
     QString Escaped;
     QList<bool> Inserted;
-    Escaped.reserve(Text.size() + 8);
-    auto Insert = [&](QLatin1StringView Code) {
-        Escaped += Code;
-        for (qsizetype K = 0; K < Code.size(); ++K)
-            Inserted.append(true);
+    const auto NeedsEscape = [](QChar C) {
+        const char16_t U = C.unicode();
+        return U == '\\' || U == '{' || U == '}' || U == '\r' || U == '\t' || U == 2;
     };
-    for (qsizetype I = 0; I < Text.size(); ++I) {
-        const QChar C = Text.at(I);
-        if (C == QLatin1Char('\\'))
-            Insert(QLatin1StringView("\\'5c"));
-        else if (C == QLatin1Char('{'))
-            Insert(QLatin1StringView("\\'7b"));
-        else if (C == QLatin1Char('}'))
-            Insert(QLatin1StringView("\\'7d"));
-        else if (C == QLatin1Char('\r') && I + 1 < Text.size() && Text.at(I + 1) == QLatin1Char('\n')) {
-            Insert(QLatin1StringView("\\line "));
-            ++I;
-        } else if (C == QLatin1Char('\t'))
-            Insert(QLatin1StringView("\\tab "));
-        else if (C.unicode() == 2) {
-            Escaped += QLatin1Char('-');
-            Inserted.append(false);
-        } else {
-            Escaped += C;
-            Inserted.append(false);
+    if (std::none_of(Text.cbegin(), Text.cend(), NeedsEscape)) {
+        Escaped = Text;
+    } else {
+        Escaped.reserve(Text.size() + 8);
+        if (ChangesCase)
+            Inserted.reserve(Text.size() + 8);
+        auto Mark = [&](qsizetype Count, bool Value) {
+            if (ChangesCase)
+                Inserted.insert(Inserted.size(), Count, Value);
+        };
+        auto Insert = [&](QLatin1StringView Code) {
+            Escaped += Code;
+            Mark(Code.size(), true);
+        };
+        for (qsizetype I = 0; I < Text.size(); ++I) {
+            const QChar C = Text.at(I);
+            if (C == QLatin1Char('\\'))
+                Insert(QLatin1StringView("\\'5c"));
+            else if (C == QLatin1Char('{'))
+                Insert(QLatin1StringView("\\'7b"));
+            else if (C == QLatin1Char('}'))
+                Insert(QLatin1StringView("\\'7d"));
+            else if (C == QLatin1Char('\r') && I + 1 < Text.size() && Text.at(I + 1) == QLatin1Char('\n')) {
+                Insert(QLatin1StringView("\\line "));
+                ++I;
+            } else if (C == QLatin1Char('\t'))
+                Insert(QLatin1StringView("\\tab "));
+            else if (C.unicode() == 2) {
+                Escaped += QLatin1Char('-');
+                Mark(1, false);
+            } else {
+                Escaped += C;
+                Mark(1, false);
+            }
         }
     }
+    const auto WasInserted = [&Inserted](qsizetype I) { return !Inserted.isEmpty() && Inserted.at(I); };
 
-    if (CaseCode.isEmpty())
+    if (!ChangesCase)
         return Escaped;
-    const QChar Code = CaseCode.at(0);
-    const char16_t K = Code.unicode();
     if (K == 'a' || K == 'A') {
         for (qsizetype I = 0; I < Escaped.size(); ++I) {
             const QChar C = Escaped.at(I);
-            if (Inserted.at(I) || !TextConvertIsAsciiLetter(C))
+            if (WasInserted(I) || !TextConvertIsAsciiLetter(C))
                 continue;
             Escaped[I] = K == 'a' ? C.toLower() : C.toUpper();
         }
         return Escaped;
     }
-    if (K != 'S' && K != 's' && K != 'W' && K != 'w')
-        return Escaped;
-
     const bool Words = K == 'W' || K == 'w';
     const bool Lower = K == 's' || K == 'w';
     bool Sentence = true;
@@ -140,7 +154,7 @@ QString RTFEscape(const QString& Text, const QString& CaseCode)
             Changed = C.toLower();
         Sentence = false;
         Word = false;
-        if (!Inserted.at(I))
+        if (!WasInserted(I))
             Escaped[I] = Changed;
     }
     return Escaped;

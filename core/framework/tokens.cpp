@@ -7,6 +7,9 @@
 
 #include <QtCore/QHash>
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 // "~x" gives "x": the escapes of typed text, applied when a plain run is
@@ -105,135 +108,224 @@ void TokensPutSimpleTextInFront(QString& Output, const QString& SimpleText)
     Output.prepend(SimpleText + QLatin1Char(' '));
 }
 
-// One segment of a phrase as the evaluator reads it.
+// The token kinds, read once from a segment's object name.
+enum class TTokenKind : uint8_t {
+    None, // no kind of the language: an empty value
+    SimpleText,
+    SimpleText2,
+    Data,
+    CurrentNo,
+    NextNo,
+    CurrentSchNo,
+    NextSchNo,
+    Phrase,
+    Template,
+    If,
+    Tab,
+    Par,
+    FormatOnly,
+};
+
+TTokenKind TokensKindOf(const QString& Obj)
+{
+    static const QHash<QString, TTokenKind> Kinds = {
+        {QStringLiteral("SIMPLETEXT"), TTokenKind::SimpleText},
+        {QStringLiteral("SIMPLETEXT2"), TTokenKind::SimpleText2},
+        {QStringLiteral("DATA"), TTokenKind::Data},
+        {QStringLiteral("CURRENTNO"), TTokenKind::CurrentNo},
+        {QStringLiteral("NEXTNO"), TTokenKind::NextNo},
+        {QStringLiteral("CURRENTSCHNO"), TTokenKind::CurrentSchNo},
+        {QStringLiteral("NEXTSCHNO"), TTokenKind::NextSchNo},
+        {QStringLiteral("PHRASE"), TTokenKind::Phrase},
+        {QStringLiteral("TEMPLATE"), TTokenKind::Template},
+        {QStringLiteral("IF"), TTokenKind::If},
+        {QStringLiteral("TAB"), TTokenKind::Tab},
+        {QStringLiteral("PAR"), TTokenKind::Par},
+        {QStringLiteral("FORMATONLY"), TTokenKind::FormatOnly},
+    };
+    return Kinds.value(Obj, TTokenKind::None);
+}
+
+// One segment of a phrase as the evaluator reads it, with what can be
+// known before any object is asked: how it is written, its kind, whether
+// its pre and post texts hold tokens of their own, and a PHRASE token's
+// number (-1 when its field names the phrase).
 struct TParsedSegment
 {
-    QString Text;
-    bool Token = false;
+    // Written as it stands (escapes undone): typed text outside every bar
+    // that names no token kind.
+    bool Plain = false;
+    QString PlainText;
     TTokenParts Parts;
+    TTokenKind Kind = TTokenKind::None;
+    bool PreNested = false;
+    bool PostNested = false;
+    int PhraseID = -1;
 };
 using TParsedPhrase = QList<TParsedSegment>;
 
-// The segments of a phrase text, cut once: an export evaluates the same few
-// phrases for every line. The cache belongs to the thread and is emptied
-// when it holds many texts, so its memory stays small.
-const TParsedPhrase& TokensParsedPhrase(const QString& Text)
+TParsedPhrase TokensCompilePhrase(const QString& Text)
 {
-    constexpr qsizetype MaxCachedPhrases = 512;
-    thread_local QHash<QString, TParsedPhrase> Cache;
-    if (const auto It = Cache.constFind(Text); It != Cache.constEnd())
-        return *It;
-    if (Cache.size() >= MaxCachedPhrases)
-        Cache.clear();
     QList<TPhraseSegment> Segments;
     SplitPhrase(Text, Segments, false);
     TParsedPhrase Parsed;
     Parsed.reserve(Segments.size());
-    for (const TPhraseSegment& Segment : Segments)
-        Parsed.append({Segment.Text, Segment.Token, ParseToken(Segment.Text, true)});
-    return *Cache.insert(Text, std::move(Parsed));
+    for (const TPhraseSegment& Segment : Segments) {
+        TParsedSegment P;
+        P.Parts = ParseToken(Segment.Text, true);
+        P.Kind = TokensKindOf(P.Parts.Obj);
+        // Typed text outside every bar is never lost to a stray "$": only a
+        // real token kind makes it a token.
+        if (!Segment.Token && P.Kind == TTokenKind::None) {
+            P.Plain = true;
+            P.PlainText = TokensUnescape(Segment.Text);
+            P.Parts = {};
+        } else {
+            P.PreNested = P.Parts.PreText.contains(QLatin1Char('|'));
+            P.PostNested = P.Parts.PostText.contains(QLatin1Char('|'));
+            if (P.Kind == TTokenKind::Phrase) {
+                bool IsNumber = false;
+                const int ID = P.Parts.Field.toInt(&IsNumber);
+                P.PhraseID = IsNumber ? ID : -1;
+            }
+        }
+        Parsed.append(std::move(P));
+    }
+    return Parsed;
+}
+
+// The segments of a phrase text, cut once: an export evaluates the same few
+// phrases for every line. The cache belongs to the thread and is emptied
+// when it holds many texts, so its memory stays small. The texts asked for
+// last are found first by their storage alone: a text held here cannot
+// change in place, so one sharing its characters is the same text.
+TParsedPhrase TokensParsedPhrase(const QString& Text)
+{
+    struct TRecent
+    {
+        QString Text;
+        TParsedPhrase Parsed;
+    };
+    constexpr qsizetype MaxCachedPhrases = 512;
+    constexpr qsizetype RecentCount = 4;
+    thread_local QHash<QString, TParsedPhrase> Cache;
+    thread_local std::array<TRecent, RecentCount> Recent;
+    thread_local qsizetype NextRecent = 0;
+    for (const TRecent& R : Recent)
+        if (R.Text.constData() == Text.constData() && R.Text.size() == Text.size() && !R.Text.isNull())
+            return R.Parsed;
+    auto It = Cache.constFind(Text);
+    if (It == Cache.constEnd()) {
+        if (Cache.size() >= MaxCachedPhrases)
+            Cache.clear();
+        It = Cache.insert(Text, TokensCompilePhrase(Text));
+    }
+    TRecent& Slot = Recent[NextRecent];
+    NextRecent = (NextRecent + 1) % RecentCount;
+    Slot.Text = Text;
+    Slot.Parsed = *It;
+    return *It;
 }
 
 } // namespace
 
 bool IsTokenKind(const QString& Obj)
 {
-    static const QStringList Kinds = {
-        QStringLiteral("SIMPLETEXT"), QStringLiteral("SIMPLETEXT2"), QStringLiteral("DATA"),
-        QStringLiteral("CURRENTNO"), QStringLiteral("NEXTNO"), QStringLiteral("CURRENTSCHNO"),
-        QStringLiteral("NEXTSCHNO"), QStringLiteral("PHRASE"), QStringLiteral("TEMPLATE"),
-        QStringLiteral("IF"), QStringLiteral("TAB"), QStringLiteral("PAR"),
-        QStringLiteral("FORMATONLY"),
-    };
-    return Kinds.contains(Obj);
+    return TokensKindOf(Obj) != TTokenKind::None;
 }
 
 QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool& SimpleTextUsed)
 {
     QString Output;
-    // A copy: a nested evaluation may put other texts into the cache.
+    // A copy (shared, not deep): a nested evaluation may empty the cache.
     const TParsedPhrase Segments = TokensParsedPhrase(Text);
 
     for (const TParsedSegment& Segment : Segments) {
-        TTokenParts Parts = Segment.Parts;
-
-        // Typed text outside every bar is never lost to a stray "$": only a
-        // real token kind makes it a token.
-        if (!Segment.Token && !IsTokenKind(Parts.Obj)) {
-            Output += TokensUnescape(Segment.Text);
+        if (Segment.Plain) {
+            Output += Segment.PlainText;
             continue;
         }
-
-        if (Parts.PreText.contains(QLatin1Char('|')))
-            Parts.PreText = TokensNested(Context, [&] {
+        const TTokenParts& Parts = Segment.Parts;
+        QString PreText;
+        QString PostText;
+        const QString& Pre = Segment.PreNested ? PreText : Parts.PreText;
+        const QString& Post = Segment.PostNested ? PostText : Parts.PostText;
+        if (Segment.PreNested)
+            PreText = TokensNested(Context, [&] {
                 return EvaluatePhraseText(Context, Parts.PreText, SimpleTextUsed);
             });
-        if (Parts.PostText.contains(QLatin1Char('|')))
-            Parts.PostText = TokensNested(Context, [&] {
+        if (Segment.PostNested)
+            PostText = TokensNested(Context, [&] {
                 return EvaluatePhraseText(Context, Parts.PostText, SimpleTextUsed);
             });
 
         if (Parts.Obj.isEmpty()) {
-            Output += Parts.PreText;
+            Output += Pre;
             continue;
         }
 
         QString Value;
-        const QString& Obj = Parts.Obj;
-        if (Obj == QLatin1String("SIMPLETEXT")) {
+        switch (Segment.Kind) {
+        case TTokenKind::SimpleText:
             if (Context.Phrase) {
                 Value = Context.Phrase->SimpleText();
                 SimpleTextUsed = true;
             }
-        } else if (Obj == QLatin1String("SIMPLETEXT2")) {
+            break;
+        case TTokenKind::SimpleText2:
             if (Context.Phrase)
                 Value = Context.Phrase->SimpleText2();
-        } else if (Obj == QLatin1String("DATA")) {
+            break;
+        case TTokenKind::Data:
             if (Context.DataObject) {
                 const TDataAnswer Answer = Context.DataObject->TranslateDataObj(
-                    TokensExportingTemplate(Context), Parts.PreText, Parts.PostText, Parts.Obj,
-                    Parts.Field, Parts.Format);
+                    TokensExportingTemplate(Context), Pre, Post, Parts.Obj, Parts.Field, Parts.Format);
                 Value = TokensAnswerText(Context, Answer, Parts.Format);
             }
-        } else if (Obj == QLatin1String("PHRASE")) {
-            const TTokenPhraseOptions* Options =
-                Context.Template ? Context.Template->Options() : nullptr;
-            if (Options) {
-                bool IsNumber = false;
-                int ID = Parts.Field.toInt(&IsNumber);
-                if (!IsNumber)
-                    ID = -1;
-                const TTokenPhrase* Found =
-                    ID >= 0 ? Options->PhraseByID(ID) : Options->PhraseByName(Parts.Field);
+            break;
+        case TTokenKind::Phrase:
+            if (const TTokenPhraseOptions* Options = Context.Template ? Context.Template->Options() : nullptr) {
+                const TTokenPhrase* Found = Segment.PhraseID >= 0 ? Options->PhraseByID(Segment.PhraseID)
+                                                                 : Options->PhraseByName(Parts.Field);
                 if (Found)
                     Value = TokensEvaluateReferencedPhrase(Context, Found);
             }
-        } else if (Obj == QLatin1String("TEMPLATE")) {
+            break;
+        case TTokenKind::Template:
             if (Context.Template)
                 Value = TokensAnswerText(
-                    Context, Context.Template->TranslateDataObj(Parts.Field, Parts.Format),
-                    Parts.Format);
-        } else if (Obj == QLatin1String("IF")) {
+                    Context, Context.Template->TranslateDataObj(Parts.Field, Parts.Format), Parts.Format);
+            break;
+        case TTokenKind::If:
             if (Context.DataObject
-                && Context.DataObject->EvaluateExportCondition(TokensExportingTemplate(Context),
-                                                               Parts.Field))
-                Output += Parts.PreText + Parts.PostText;
-        } else if (Obj == QLatin1String("NEXTNO")) {
+                && Context.DataObject->EvaluateExportCondition(TokensExportingTemplate(Context), Parts.Field))
+                Output += Pre + Post;
+            break;
+        case TTokenKind::NextNo:
             Value = ExportNumbers().NextExportNumberStr();
-        } else if (Obj == QLatin1String("CURRENTNO")) {
+            break;
+        case TTokenKind::CurrentNo:
             Value = ExportNumbers().CurrentExportNumberStr();
-        } else if (Obj == QLatin1String("NEXTSCHNO")) {
+            break;
+        case TTokenKind::NextSchNo:
             Value = ExportNumbers().NextExportScheduleNumberStr();
-        } else if (Obj == QLatin1String("CURRENTSCHNO")) {
+            break;
+        case TTokenKind::CurrentSchNo:
             Value = ExportNumbers().CurrentExportScheduleNumberStr();
-        } else if (Obj == QLatin1String("TAB")) {
+            break;
+        case TTokenKind::Tab:
             Value = QStringLiteral("\t");
-        } else if (Obj == QLatin1String("PAR")) {
+            break;
+        case TTokenKind::Par:
             Value = QStringLiteral("\\par ");
+            break;
+        case TTokenKind::FormatOnly:
+        case TTokenKind::None:
+            break;
         }
 
         if (!Value.isEmpty())
-            Output += Parts.PreText + Value + Parts.PostText;
+            Output += Pre + Value + Post;
     }
 
     if (!SimpleTextUsed && Context.Phrase) {

@@ -1,6 +1,7 @@
 #include "export/billmodel/exportingbillcontainer.h"
 
 #include "core/framework/classinfo.h"
+#include "core/framework/datafieldtable.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
@@ -405,47 +406,33 @@ TDataAnswer TExportingBillContainerItem::TranslateDataObj(TExportingTemplate* T,
                                                           const QString& PostText, const QString& Obj,
                                                           const QString& Field, const QString& Format)
 {
-    auto F = [&](const char* Name) { return Field == QLatin1String(Name); };
-    const int Pad = Padding();
-    auto R = [](const QString& Text) { return TDataAnswer::RTF(Text); };
-    if (F("AMOUNT"))
-        return R(AmountF(Format, Pad));
-    if (F("AMOUNTCLS"))
-        return R(AmountCLSF(Format, Pad));
-    if (F("AMOUNTIP"))
-        return R(FormatMoneyPattern(FAmountIP, Format, Pad));
-    if (F("ATTENDANCECOUNT"))
-        return R(FormatIntegerPattern(AttsCount(0), Format));
-    if (F("ATTENDANCECOUNTCLS"))
-        return R(FormatIntegerPattern(AttsCountCLS(), Format));
-    if (F("ATTENDANCECOUNTIP"))
-        return R(FormatIntegerPattern(AttsCountIP(), Format));
-    if (F("CATEGORYITEMNAMESALL"))
-        return R(AllCategories(Format));
-    if (F("CATEGORYITEMNAMEFIRST"))
-        return R(FirstCategory(Format));
-    if (F("CATEGORYITEMNAMEFIRSTNONDEFAULT"))
-        return R(FirstCategoryNonDefault(Format));
-    if (F("DISBURSEMENTCOUNT"))
-        return R(FormatIntegerPattern(DisbsCount(0), Format));
-    if (F("DISBURSEMENTCOUNTCLS"))
-        return R(FormatIntegerPattern(DisbsCountCLS(), Format));
-    if (F("DISBURSEMENTCOUNTIP"))
-        return R(FormatIntegerPattern(DisbsCountIP(), Format));
-    if (F("SUMMARYCOUNT"))
-        return R(FormatIntegerPattern(SummaryCount(), Format));
-    if (F("SUMMARYCOUNTCLS"))
-        return R(FormatIntegerPattern(SummaryCountCLS(), Format));
-    if (F("SUMMARYCOUNTIP"))
-        return R(FormatIntegerPattern(SummaryCountIP(), Format));
-    if (F("VAT"))
-        return R(VatF(Format, Pad));
-    if (F("VATCLS"))
-        return R(VatCLSF(Format, Pad));
-    if (F("VATIP"))
-        return R(FormatMoneyPattern(FVATIP, Format, Pad));
-    if (F("VATRATEIFMULTI"))
-        return R(VatRateIfMultiStr(Format));
+    using L = TExportingBillContainerItem;
+    using TF = TExportingTemplate*;
+    using S = const QString&;
+    static constexpr auto R = [](const QString& Text) { return TDataAnswer::RTF(Text); };
+    static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
+        {u"AMOUNT", [](L& I, TF, S F) { return R(I.AmountF(F, I.Padding())); }},
+        {u"AMOUNTCLS", [](L& I, TF, S F) { return R(I.AmountCLSF(F, I.Padding())); }},
+        {u"AMOUNTIP", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.FAmountIP, F, I.Padding())); }},
+        {u"ATTENDANCECOUNT", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.AttsCount(0), F)); }},
+        {u"ATTENDANCECOUNTCLS", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.AttsCountCLS(), F)); }},
+        {u"ATTENDANCECOUNTIP", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.AttsCountIP(), F)); }},
+        {u"CATEGORYITEMNAMESALL", [](L& I, TF, S F) { return R(I.AllCategories(F)); }},
+        {u"CATEGORYITEMNAMEFIRST", [](L& I, TF, S F) { return R(I.FirstCategory(F)); }},
+        {u"CATEGORYITEMNAMEFIRSTNONDEFAULT", [](L& I, TF, S F) { return R(I.FirstCategoryNonDefault(F)); }},
+        {u"DISBURSEMENTCOUNT", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.DisbsCount(0), F)); }},
+        {u"DISBURSEMENTCOUNTCLS", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.DisbsCountCLS(), F)); }},
+        {u"DISBURSEMENTCOUNTIP", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.DisbsCountIP(), F)); }},
+        {u"SUMMARYCOUNT", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.SummaryCount(), F)); }},
+        {u"SUMMARYCOUNTCLS", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.SummaryCountCLS(), F)); }},
+        {u"SUMMARYCOUNTIP", [](L& I, TF, S F) { return R(FormatIntegerPattern(I.SummaryCountIP(), F)); }},
+        {u"VAT", [](L& I, TF, S F) { return R(I.VatF(F, I.Padding())); }},
+        {u"VATCLS", [](L& I, TF, S F) { return R(I.VatCLSF(F, I.Padding())); }},
+        {u"VATIP", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.FVATIP, F, I.Padding())); }},
+        {u"VATRATEIFMULTI", [](L& I, TF, S F) { return R(I.VatRateIfMultiStr(F)); }},
+    };
+    if (const auto Answer = Fields.Find(Field))
+        return Answer(*this, T, Format);
     return TExportingBillSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }
 
@@ -663,56 +650,37 @@ TDataAnswer TExportingBillProcSchItem::TranslateDataObj(TExportingTemplate* T, c
                                                         const QString& PostText, const QString& Obj,
                                                         const QString& Field, const QString& Format)
 {
-    auto F = [&](const char* Name) { return Field == QLatin1String(Name); };
-    auto R = [](const QString& Text) { return TDataAnswer::RTF(Text); };
-    auto Money = [&](Currency V) { return R(FormatMoneyPattern(V, Format, 0)); };
-    if (F("BRIEFDESCRIPTION"))
-        return R(RTFEscape(FBriefDescription, Format));
-    if (F("FULLDESCRIPTION"))
-        return R(RTFEscape(Description(), Format));
-    if (F("PROCDESCRIPTION"))
-        return R(ProcDescription(T, Format));
-    if (F("FASBOLTONS"))
-        return R(FASBoltOnsNetStr(Format));
-    if (F("FASBOLTONDESCRIPTION"))
-        return R(FASBoltOnDescription(Format));
-    if (F("FASBOLTONPERCENTAGE"))
-        return R(FASBoltOnPercentageStr(Format));
-    if (F("FASBOLTONTEXT"))
-        return R(RTFEscape(FASBoltOnText, Format));
-    if (F("FASBUNDLEBOLTONS"))
-        return R(FASBundleBoltOnsNetStr(Format));
-    if (F("FASBUNDLEDESCRIPTION"))
-        return R(RTFEscape(FASBundleDescription, Format));
-    if (F("FASSETTLEMENTFEE"))
-        return R(FASSettlementFeeNetStr(Format));
-    if (F("FASSTANDARDFEE"))
-        return R(FASStandardFeeNetStr(Format));
-    if (F("FASSTANDARDFEEUNITS"))
-        return R(FASStandardFeeUnitsStr(Format));
-    if (F("FASTRAVELBOLTONS"))
-        return R(FASTravelBoltOnsNetStr(Format));
-    if (F("FASTRAVELDISTANCE"))
-        return R(RTFEscape(FASTravelDistance, Format));
-    if (F("FASTRAVELREASONS"))
-        return R(RTFEscape(FASTravelReasons, Format));
-    if (F("FASTRAVELDAYS"))
-        return R(FASTravelDaysStr(Format));
-    if (F("FASTRAVELDESCRIPTION"))
-        return R(FASTravelDescription(Format));
-    if (F("FASTOTAL"))
-        return R(FASTotalStr(Format));
-    if (F("SASCOUNSELNET"))
-        return Money(SASCounselNet);
-    if (F("SASCOUNSELVAT"))
-        return Money(SASCounselVat);
-    if (F("SASDISBSNET"))
-        return Money(SASDisbsNet);
-    if (F("SASDISBSVAT"))
-        return Money(SASDisbsVat);
-    if (F("SASPROFITNET"))
-        return Money(SASProfitNet);
-    if (F("SASPROFITVAT"))
-        return Money(SASProfitVat);
+    using L = TExportingBillProcSchItem;
+    using TF = TExportingTemplate*;
+    using S = const QString&;
+    static constexpr auto R = [](const QString& Text) { return TDataAnswer::RTF(Text); };
+    static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
+        {u"BRIEFDESCRIPTION", [](L& I, TF, S F) { return R(RTFEscape(I.FBriefDescription, F)); }},
+        {u"FULLDESCRIPTION", [](L& I, TF, S F) { return R(RTFEscape(I.Description(), F)); }},
+        {u"PROCDESCRIPTION", [](L& I, TF T, S F) { return R(I.ProcDescription(T, F)); }},
+        {u"FASBOLTONS", [](L& I, TF, S F) { return R(I.FASBoltOnsNetStr(F)); }},
+        {u"FASBOLTONDESCRIPTION", [](L& I, TF, S F) { return R(I.FASBoltOnDescription(F)); }},
+        {u"FASBOLTONPERCENTAGE", [](L& I, TF, S F) { return R(I.FASBoltOnPercentageStr(F)); }},
+        {u"FASBOLTONTEXT", [](L& I, TF, S F) { return R(RTFEscape(I.FASBoltOnText, F)); }},
+        {u"FASBUNDLEBOLTONS", [](L& I, TF, S F) { return R(I.FASBundleBoltOnsNetStr(F)); }},
+        {u"FASBUNDLEDESCRIPTION", [](L& I, TF, S F) { return R(RTFEscape(I.FASBundleDescription, F)); }},
+        {u"FASSETTLEMENTFEE", [](L& I, TF, S F) { return R(I.FASSettlementFeeNetStr(F)); }},
+        {u"FASSTANDARDFEE", [](L& I, TF, S F) { return R(I.FASStandardFeeNetStr(F)); }},
+        {u"FASSTANDARDFEEUNITS", [](L& I, TF, S F) { return R(I.FASStandardFeeUnitsStr(F)); }},
+        {u"FASTRAVELBOLTONS", [](L& I, TF, S F) { return R(I.FASTravelBoltOnsNetStr(F)); }},
+        {u"FASTRAVELDISTANCE", [](L& I, TF, S F) { return R(RTFEscape(I.FASTravelDistance, F)); }},
+        {u"FASTRAVELREASONS", [](L& I, TF, S F) { return R(RTFEscape(I.FASTravelReasons, F)); }},
+        {u"FASTRAVELDAYS", [](L& I, TF, S F) { return R(I.FASTravelDaysStr(F)); }},
+        {u"FASTRAVELDESCRIPTION", [](L& I, TF, S F) { return R(I.FASTravelDescription(F)); }},
+        {u"FASTOTAL", [](L& I, TF, S F) { return R(I.FASTotalStr(F)); }},
+        {u"SASCOUNSELNET", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.SASCounselNet, F, 0)); }},
+        {u"SASCOUNSELVAT", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.SASCounselVat, F, 0)); }},
+        {u"SASDISBSNET", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.SASDisbsNet, F, 0)); }},
+        {u"SASDISBSVAT", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.SASDisbsVat, F, 0)); }},
+        {u"SASPROFITNET", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.SASProfitNet, F, 0)); }},
+        {u"SASPROFITVAT", [](L& I, TF, S F) { return R(FormatMoneyPattern(I.SASProfitVat, F, 0)); }},
+    };
+    if (const auto Answer = Fields.Find(Field))
+        return Answer(*this, T, Format);
     return TExportingBillContainerItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }

@@ -4,6 +4,7 @@
 
 #include "export/billmodel/exportingbilllines.h"
 
+#include "core/framework/datafieldtable.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/textconvert.h"
 #include "core/model/category.h"
@@ -579,66 +580,47 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
                                                     const QString& PostText, const QString& Obj,
                                                     const QString& Field, const QString& Format)
 {
-    auto F = [&](const char* Name) { return Field == QLatin1String(Name); };
-    if (F("CATEGORYFENAMENONDEFAULT"))
-        return RTFAnswer(CategoryFENameNonDefault(Format));
-    if (F("CATEGORYITEMNAME"))
-        return RTFAnswer(CategoryItemName(Format, false));
-    if (F("CATEGORYITEMNAMEABSOLUTE"))
-        return RTFAnswer(CategoryItemName(Format, true));
-    if (F("CATEGORYSUMMARYNAME"))
-        return RTFAnswer(CategorySummaryName(Format));
-    if (F("CATEGORYRATESNAME"))
-        return RTFAnswer(CategoryRatesName(Format));
-    if (F("CATEGORYITEMNAMENONDEFAULT"))
-        return RTFAnswer(CategoryItemNameNonDefault(Format));
-    if (F("CATEGORYSUMMARYNAMENONDEFAULT"))
-        return RTFAnswer(CategorySummaryNameNonDefault(Format));
-    if (F("CATEGORYRATESNAMENONDEFAULT"))
-        return RTFAnswer(CategoryRatesNameNonDefault(Format));
-    if (F("CATEGORYITEMNAMEIFDIFFERENT"))
-        return RTFAnswer(CategoryNameIfDifferent(Format));
-    if (F("BILLENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FBillEnh, Format));
-    if (F("CATEGORYENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FCatEnh, Format));
-    if (F("DESCRIPTIONWITHPROCCATEGORY"))
-        return RTFAnswer(DescriptionWithProcCategory(Format));
-    if (F("ENHMARKER"))
-        return RTFAnswer(EnhMarker(Format));
-    if (F("ENHPHRASE"))
-        return TDataAnswer::Phrase(EnhPhrase(Format));
-    if (F("ENHON"))
-        return RTFAnswer(EnhOnStr(Format, Padding()));
-    if (F("FEEEARNERENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FFEEnh, Format));
-    if (F("ITEMENHMARKERS"))
-        return RTFAnswer(ItemEnhMarker(T, Format));
-    if (F("PARTENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FPartEnh, Format));
-    if (F("PARTYENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FPartyEnh, Format));
-    if (F("PERIODICENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FPeriodicEnh->Rate(), Format));
-    if (F("PERIODICENHSTART"))
-        return RTFAnswer(FormatDatePattern(*FPeriodicEnh->StartDate(), Format));
-    if (F("PERIODICENHEND"))
-        return RTFAnswer(FormatDatePattern(*FPeriodicEnh->EndDate(), Format));
-    if (F("PERIODICENHDESCRIPTION"))
-        return RTFAnswer(RTFEscape(FPeriodicEnh->Description(), Format));
-    if (F("PERIODICENHFULLDESCRIPTION"))
-        return RTFAnswer(RTFEscape(FPeriodicEnh->FullDescription(), Format));
-    if (F("RATECLASSIFMIXED"))
-        return RTFAnswer(RateClassIfMixed(T, Format));
-    if (F("ROUTINEENHMARKER"))
-        return RTFAnswer(RoutineEnhMarker(Format));
-    if (F("RATECLASSSHORT"))
-        return RTFAnswer(RateClassShortStr(T));
-    if (F("RATECLASSNONDEFAULTSHORT"))
-        return RTFAnswer(RateClassNonDefaultShortStr(T));
-    if (F("SCHEDULEHEADING"))
-        return RTFAnswer(ScheduleHeading(T, Format));
-    if (F("SPECIFICENHRATE"))
-        return RTFAnswer(FormatNumberPattern(FSpecificEnh, Format));
+    using L = TExportingBillSchItem;
+    using TF = TExportingTemplate*;
+    using S = const QString&;
+    static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
+        {u"CATEGORYFENAMENONDEFAULT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryFENameNonDefault(F)); }},
+        {u"CATEGORYITEMNAME", [](L& I, TF, S F) { return RTFAnswer(I.CategoryItemName(F, false)); }},
+        {u"CATEGORYITEMNAMEABSOLUTE", [](L& I, TF, S F) { return RTFAnswer(I.CategoryItemName(F, true)); }},
+        {u"CATEGORYSUMMARYNAME", [](L& I, TF, S F) { return RTFAnswer(I.CategorySummaryName(F)); }},
+        {u"CATEGORYRATESNAME", [](L& I, TF, S F) { return RTFAnswer(I.CategoryRatesName(F)); }},
+        {u"CATEGORYITEMNAMENONDEFAULT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryItemNameNonDefault(F)); }},
+        {u"CATEGORYSUMMARYNAMENONDEFAULT",
+         [](L& I, TF, S F) { return RTFAnswer(I.CategorySummaryNameNonDefault(F)); }},
+        {u"CATEGORYRATESNAMENONDEFAULT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryRatesNameNonDefault(F)); }},
+        {u"CATEGORYITEMNAMEIFDIFFERENT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryNameIfDifferent(F)); }},
+        {u"BILLENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FBillEnh, F)); }},
+        {u"CATEGORYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FCatEnh, F)); }},
+        {u"DESCRIPTIONWITHPROCCATEGORY", [](L& I, TF, S F) { return RTFAnswer(I.DescriptionWithProcCategory(F)); }},
+        {u"ENHMARKER", [](L& I, TF, S F) { return RTFAnswer(I.EnhMarker(F)); }},
+        {u"ENHPHRASE", [](L& I, TF, S F) { return TDataAnswer::Phrase(I.EnhPhrase(F)); }},
+        {u"ENHON", [](L& I, TF, S F) { return RTFAnswer(I.EnhOnStr(F, I.Padding())); }},
+        {u"FEEEARNERENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FFEEnh, F)); }},
+        {u"ITEMENHMARKERS", [](L& I, TF T, S F) { return RTFAnswer(I.ItemEnhMarker(T, F)); }},
+        {u"PARTENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPartEnh, F)); }},
+        {u"PARTYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPartyEnh, F)); }},
+        {u"PERIODICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPeriodicEnh->Rate(), F)); }},
+        {u"PERIODICENHSTART",
+         [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.FPeriodicEnh->StartDate(), F)); }},
+        {u"PERIODICENHEND",
+         [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.FPeriodicEnh->EndDate(), F)); }},
+        {u"PERIODICENHDESCRIPTION",
+         [](L& I, TF, S F) { return RTFAnswer(RTFEscape(I.FPeriodicEnh->Description(), F)); }},
+        {u"PERIODICENHFULLDESCRIPTION",
+         [](L& I, TF, S F) { return RTFAnswer(RTFEscape(I.FPeriodicEnh->FullDescription(), F)); }},
+        {u"RATECLASSIFMIXED", [](L& I, TF T, S F) { return RTFAnswer(I.RateClassIfMixed(T, F)); }},
+        {u"ROUTINEENHMARKER", [](L& I, TF, S F) { return RTFAnswer(I.RoutineEnhMarker(F)); }},
+        {u"RATECLASSSHORT", [](L& I, TF T, S) { return RTFAnswer(I.RateClassShortStr(T)); }},
+        {u"RATECLASSNONDEFAULTSHORT", [](L& I, TF T, S) { return RTFAnswer(I.RateClassNonDefaultShortStr(T)); }},
+        {u"SCHEDULEHEADING", [](L& I, TF T, S F) { return RTFAnswer(I.ScheduleHeading(T, F)); }},
+        {u"SPECIFICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FSpecificEnh, F)); }},
+    };
+    if (const auto Answer = Fields.Find(Field))
+        return Answer(*this, T, Format);
     return TExportingSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }

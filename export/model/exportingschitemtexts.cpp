@@ -3,6 +3,7 @@
 
 #include "export/model/exportingschitem.h"
 
+#include "core/framework/datafieldtable.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/textconvert.h"
@@ -661,146 +662,102 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
                                                 const QString& PostText, const QString& Obj,
                                                 const QString& Field, const QString& Format)
 {
-    const int Pad = Padding();
-    const bool Timed = FTime != 0 && !HasLumpSum();
+    using L = TExportingSchItem;
+    using TF = TExportingTemplate*;
+    using S = const QString&;
+    // Time and items print only for a timed line that is no lump sum.
+    static constexpr auto Timed = [](const L& I) { return I.FTime != 0 && !I.HasLumpSum(); };
     // The seven markers print a property phrase's simple text.
-    auto Marker = [&](bool Condition, kr::exportmodel::TPropertyPhraseGetter Which) {
+    static constexpr auto Marker = [](bool Condition, TF T, kr::exportmodel::TPropertyPhraseGetter Which) {
         if (!Condition || !T)
             return TDataAnswer();
         return LineAnswerPlain(kr::exportmodel::TemplatePropertySimpleText(T, Which));
     };
-    using F = QLatin1String;
-    if (Field == F("ACTIVITYCODE"))
-        return LineAnswerEscaped(FActivityCode);
-    if (Field == F("ACTIVITYDESCRIPTION"))
-        return LineAnswerPlain(ActivityDescription());
-    if (Field == F("AMOUNT") || Field == F("PROFITAMOUNT"))
-        return LineAnswerRTF(ProfitStrF(Format, Pad));
-    if (Field == F("AMOUNTCLS"))
-        return LineAnswerRTF(ProfitCLSF(Format, Pad));
-    if (Field == F("AMOUNTIP"))
-        return LineAnswerRTF(ProfitIPF(Format, Pad));
-    if (Field == F("BASICAMOUNT"))
-        return LineAnswerRTF(Money(FBasic, Format, Pad));
-    if (Field == F("CATEGORYNAME") || Field == F("CATEGORYNAME1"))
-        return LineAnswerPlain(FCategoryName);
-    if (Field == F("CATEGORYNAME2"))
-        return LineAnswerPlain(FCategoryName2);
-    if (Field == F("CATEGORYNAME3"))
-        return LineAnswerPlain(FCategoryName3);
-    if (Field == F("CATEGORYNAMENONDEFAULT"))
-        return LineAnswerRTF(CategoryNameNonDefault(Format));
-    if (Field == F("CATEGORYORDER"))
-        return LineAnswerRTF(FormatIntegerPattern(FCategoryOrder, Format));
-    if (Field == F("CODE"))
-        return LineAnswerPlain(FCode);
-    if (Field == F("COUNSELAMOUNT"))
-        return LineAnswerRTF(CounselStrF(Format, Pad));
-    if (Field == F("DATATYPE"))
-        return LineAnswerPlain(kr::DataTypeStr(FDataType, false));
-    if (Field == F("DATE"))
-        return LineAnswerEscaped(FDate->FormatDate(Format));
-    if (Field == F("DATEIFDIFFERENT"))
-        return LineAnswerEscaped(DateIfDifferent(Format));
-    if (Field == F("DATEPAID"))
-        return LineAnswerEscaped(DatePaid()->FormatDate(Format));
-    if (Field == F("DESCRIPTION"))
-        return LineAnswerPlain(Description());
-    if (Field == F("DISBURSEMENTAMOUNT"))
-        return LineAnswerRTF(CombinedDisbursementStrF(Format, Pad));
-    if (Field == F("DISBURSEMENTLESSEXPERTAMOUNT"))
-        return LineAnswerRTF(DisbursementStrF(Format, Pad));
-    if (Field == F("DRAFTSMANAMOUNT"))
-        return LineAnswerRTF(Money(FDraftsmanAmount, Format, Pad));
-    if (Field == F("ENHAMOUNT"))
-        return LineAnswerRTF(Money(FEnhAmount, Format, Pad));
-    if (Field == F("ENHRATE"))
-        return LineAnswerRTF(FormatNumberPattern(FEnhRate, Format));
-    if (Field == F("ESTIMATED"))
-        return Marker(FEstimated, &TPropertyPhrases::Estimated);
-    if (Field == F("EXPERT"))
-        return Marker(!FExpert.IsZero(), &TPropertyPhrases::Expert);
-    if (Field == F("EXPERTAMOUNT"))
-        return LineAnswerRTF(ExpertStrF(Format, Pad));
-    if (Field == F("FEEEARNERINITIALS"))
-        return LineAnswerPlain(FFeeEarnerInitials);
-    if (Field == F("FEEEARNERNAME"))
-        return LineAnswerPlain(FFeeEarnerName);
-    if (Field == F("HEADER"))
-        return LineAnswerEscaped(FHeader);
-    if (Field == F("INITIALS"))
-        return LineAnswerPlain(FInitials);
-    if (Field == F("INVOICE"))
-        return Marker(FInvoice, &TPropertyPhrases::Invoice);
-    if (Field == F("INVOICENO"))
-        return LineAnswerPlain(FInvoiceNo);
-    if (Field == F("INVOICEDATE"))
-        return LineAnswerEscaped(InvoiceDate()->FormatDate(Format));
-    if (Field == F("ITEMS"))
-        return Timed ? LineAnswerRTF(FormatIntegerPattern(FTime, Format)) : TDataAnswer();
-    if (Field == F("ITEMSRC"))
-        return LineAnswerRTF(ItemsRCStr(Format));
-    if (Field == F("LEADER"))
-        return Marker(FLeader, &TPropertyPhrases::LeadingCounsel);
-    if (Field == F("LUMPSUM"))
-        return LineAnswerRTF(Money(FLumpSum, Format, Pad));
-    if (Field == F("NATURALORDER"))
-        return LineAnswerRTF(FormatIntegerPattern(FNaturalOrder, Format));
-    if (Field == F("ORIGINALDISBURSEMENTAMOUNT"))
-        return LineAnswerRTF(Money(FOriginalDisbursement, Format, Pad));
-    if (Field == F("PAID"))
-        return Marker(FPaid, &TPropertyPhrases::Paid);
-    if (Field == F("PARTNO"))
-        return LineAnswerRTF(FormatIntegerPattern(PartNo(), Format));
-    if (Field == F("PARTNOIFMULTI"))
-        return LineAnswerRTF(PartNoIfMulti(Format));
-    if (Field == F("PARTYNAME"))
-        return LineAnswerPlain(FPartyName);
-    if (Field == F("PAYEE"))
-        return LineAnswerPlain(FPayee);
-    if (Field == F("PERCENTAGE"))
-        return LineAnswerRTF(PercentageStr(Format, false));
-    if (Field == F("PERCENTAGEIFACTIVE"))
-        return LineAnswerRTF(PercentageStr(Format, true));
-    if (Field == F("PRINTOUT"))
-        return Marker(FPrintOut, &TPropertyPhrases::PrintOut);
-    if (Field == F("RATE"))
-        return LineAnswerRTF(FormatNumberPattern(FRate, Format));
-    if (Field == F("RATECLASS"))
-        return LineAnswerRTF(RateClassStr());
-    if (Field == F("RATECLASSNONDEFAULT"))
-        return LineAnswerRTF(RateClassNonDefaultStr());
-    if (Field == F("RATECLASSSHORT"))
-        return LineAnswerRTF(RateClassShortStr());
-    if (Field == F("RATECLASSNONDEFAULTSHORT"))
-        return LineAnswerRTF(RateClassNonDefaultShortStr());
-    if (Field == F("RECEIPT"))
-        return Marker(FReceipt, &TPropertyPhrases::Receipt);
-    if (Field == F("ROUTINETYPE"))
-        return LineAnswerRTF(RoutineTypeStr());
-    if (Field == F("SPECIFICENHRATE"))
-        return LineAnswerRTF(SpecificEnhRateStrF(Format, Pad));
-    if (Field == F("TASKCODE"))
-        return LineAnswerEscaped(FTaskCode);
-    if (Field == F("TASKDESCRIPTION"))
-        return LineAnswerPlain(TaskDescription());
-    if (Field == F("TIME"))
-        return Timed ? LineAnswerRTF(FormatMinutesPattern(FTime, Format)) : TDataAnswer();
-    if (Field == F("TIMEEQUIVALENT"))
-        return Timed ? LineAnswerRTF(FormatMinutesPattern(TimeEquivalent(), Format)) : TDataAnswer();
-    if (Field == F("TIMERC"))
-        return LineAnswerRTF(TimeRCStr(Format));
-    if (Field == F("TOTALAMOUNT"))
-        return LineAnswerRTF(Money(FTotal, Format, Pad));
-    if (Field == F("VAT") || Field == F("VATAMOUNT"))
-        return LineAnswerRTF(VatAmountStrF(Format, Pad));
-    if (Field == F("VATCLS"))
-        return LineAnswerRTF(VatAmountCLSF(Format, Pad));
-    if (Field == F("VATIP"))
-        return LineAnswerRTF(VatAmountIPF(Format, Pad));
-    if (Field == F("VATRATE"))
-        return LineAnswerRTF(FormatNumberPattern(FVATRate, Format));
-    if (Field == F("VATRATEIFMULTI"))
-        return LineAnswerRTF(VatRateIfMultiStr(Format));
+    static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
+        {u"ACTIVITYCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.FActivityCode); }},
+        {u"ACTIVITYDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.ActivityDescription()); }},
+        {u"AMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
+        {u"PROFITAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
+        {u"AMOUNTCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitCLSF(F, I.Padding())); }},
+        {u"AMOUNTIP", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitIPF(F, I.Padding())); }},
+        {u"BASICAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FBasic, F, I.Padding())); }},
+        {u"CATEGORYNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
+        {u"CATEGORYNAME1", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
+        {u"CATEGORYNAME2", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName2); }},
+        {u"CATEGORYNAME3", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName3); }},
+        {u"CATEGORYNAMENONDEFAULT", [](L& I, TF, S F) { return LineAnswerRTF(I.CategoryNameNonDefault(F)); }},
+        {u"CATEGORYORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FCategoryOrder, F)); }},
+        {u"CODE", [](L& I, TF, S) { return LineAnswerPlain(I.FCode); }},
+        {u"COUNSELAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.CounselStrF(F, I.Padding())); }},
+        {u"DATATYPE", [](L& I, TF, S) { return LineAnswerPlain(kr::DataTypeStr(I.FDataType, false)); }},
+        {u"DATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.FDate->FormatDate(F)); }},
+        {u"DATEIFDIFFERENT", [](L& I, TF, S F) { return LineAnswerEscaped(I.DateIfDifferent(F)); }},
+        {u"DATEPAID", [](L& I, TF, S F) { return LineAnswerEscaped(I.DatePaid()->FormatDate(F)); }},
+        {u"DESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.Description()); }},
+        {u"DISBURSEMENTAMOUNT",
+         [](L& I, TF, S F) { return LineAnswerRTF(I.CombinedDisbursementStrF(F, I.Padding())); }},
+        {u"DISBURSEMENTLESSEXPERTAMOUNT",
+         [](L& I, TF, S F) { return LineAnswerRTF(I.DisbursementStrF(F, I.Padding())); }},
+        {u"DRAFTSMANAMOUNT",
+         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FDraftsmanAmount, F, I.Padding())); }},
+        {u"ENHAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FEnhAmount, F, I.Padding())); }},
+        {u"ENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FEnhRate, F)); }},
+        {u"ESTIMATED", [](L& I, TF T, S) { return Marker(I.FEstimated, T, &TPropertyPhrases::Estimated); }},
+        {u"EXPERT", [](L& I, TF T, S) { return Marker(!I.FExpert.IsZero(), T, &TPropertyPhrases::Expert); }},
+        {u"EXPERTAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ExpertStrF(F, I.Padding())); }},
+        {u"FEEEARNERINITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerInitials); }},
+        {u"FEEEARNERNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerName); }},
+        {u"HEADER", [](L& I, TF, S) { return LineAnswerEscaped(I.FHeader); }},
+        {u"INITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.FInitials); }},
+        {u"INVOICE", [](L& I, TF T, S) { return Marker(I.FInvoice, T, &TPropertyPhrases::Invoice); }},
+        {u"INVOICENO", [](L& I, TF, S) { return LineAnswerPlain(I.FInvoiceNo); }},
+        {u"INVOICEDATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.InvoiceDate()->FormatDate(F)); }},
+        {u"ITEMS",
+         [](L& I, TF, S F) {
+             return Timed(I) ? LineAnswerRTF(FormatIntegerPattern(I.FTime, F)) : TDataAnswer();
+         }},
+        {u"ITEMSRC", [](L& I, TF, S F) { return LineAnswerRTF(I.ItemsRCStr(F)); }},
+        {u"LEADER", [](L& I, TF T, S) { return Marker(I.FLeader, T, &TPropertyPhrases::LeadingCounsel); }},
+        {u"LUMPSUM", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FLumpSum, F, I.Padding())); }},
+        {u"NATURALORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FNaturalOrder, F)); }},
+        {u"ORIGINALDISBURSEMENTAMOUNT",
+         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FOriginalDisbursement, F, I.Padding())); }},
+        {u"PAID", [](L& I, TF T, S) { return Marker(I.FPaid, T, &TPropertyPhrases::Paid); }},
+        {u"PARTNO", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.PartNo(), F)); }},
+        {u"PARTNOIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.PartNoIfMulti(F)); }},
+        {u"PARTYNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FPartyName); }},
+        {u"PAYEE", [](L& I, TF, S) { return LineAnswerPlain(I.FPayee); }},
+        {u"PERCENTAGE", [](L& I, TF, S F) { return LineAnswerRTF(I.PercentageStr(F, false)); }},
+        {u"PERCENTAGEIFACTIVE", [](L& I, TF, S F) { return LineAnswerRTF(I.PercentageStr(F, true)); }},
+        {u"PRINTOUT", [](L& I, TF T, S) { return Marker(I.FPrintOut, T, &TPropertyPhrases::PrintOut); }},
+        {u"RATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FRate, F)); }},
+        {u"RATECLASS", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassStr()); }},
+        {u"RATECLASSNONDEFAULT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassNonDefaultStr()); }},
+        {u"RATECLASSSHORT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassShortStr()); }},
+        {u"RATECLASSNONDEFAULTSHORT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassNonDefaultShortStr()); }},
+        {u"RECEIPT", [](L& I, TF T, S) { return Marker(I.FReceipt, T, &TPropertyPhrases::Receipt); }},
+        {u"ROUTINETYPE", [](L& I, TF, S) { return LineAnswerRTF(I.RoutineTypeStr()); }},
+        {u"SPECIFICENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(I.SpecificEnhRateStrF(F, I.Padding())); }},
+        {u"TASKCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.FTaskCode); }},
+        {u"TASKDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.TaskDescription()); }},
+        {u"TIME",
+         [](L& I, TF, S F) {
+             return Timed(I) ? LineAnswerRTF(FormatMinutesPattern(I.FTime, F)) : TDataAnswer();
+         }},
+        {u"TIMEEQUIVALENT",
+         [](L& I, TF, S F) {
+             return Timed(I) ? LineAnswerRTF(FormatMinutesPattern(I.TimeEquivalent(), F)) : TDataAnswer();
+         }},
+        {u"TIMERC", [](L& I, TF, S F) { return LineAnswerRTF(I.TimeRCStr(F)); }},
+        {u"TOTALAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FTotal, F, I.Padding())); }},
+        {u"VAT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, I.Padding())); }},
+        {u"VATAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, I.Padding())); }},
+        {u"VATCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountCLSF(F, I.Padding())); }},
+        {u"VATIP", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountIPF(F, I.Padding())); }},
+        {u"VATRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FVATRate, F)); }},
+        {u"VATRATEIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.VatRateIfMultiStr(F)); }},
+    };
+    if (const auto Answer = Fields.Find(Field))
+        return Answer(*this, T, Format);
     return TkrObj::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }

@@ -387,6 +387,29 @@ TEST_F(RTFEngine, RebuildsOnlyAfterChanges)
     EXPECT_EQ(Calls, 2);
 }
 
+// A document of several megabytes goes to the file a piece at a time; the
+// saved file and the stream hold exactly the bytes assembled whole.
+TEST_F(RTFEngine, ALargeDocumentSavesAsItsBytes)
+{
+    QTemporaryDir Dir;
+    Rtf.SetFileName(Dir.filePath(QStringLiteral("big.rtf")));
+    for (int I = 0; I < 10000; ++I)
+        Rtf.Para(QStringLiteral("Line %1 of a long document {with} \\ a run that wraps ").arg(I).repeated(3), pkNone,
+                 paLeft);
+    ASSERT_TRUE(Rtf.SaveToFile());
+    QBuffer Stream;
+    Stream.open(QIODevice::WriteOnly);
+    Rtf.Save_To_Stream(Stream);
+    QFile File(Rtf.FileName());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QByteArray Saved = File.readAll();
+    const QByteArray Bytes = Rtf.RTFBytes();
+    ASSERT_GT(Bytes.size(), 3 << 20);
+    EXPECT_TRUE(Saved == Bytes);
+    EXPECT_TRUE(Stream.data() == Bytes);
+    EXPECT_TRUE(Bytes.endsWith("}\r\n"));
+}
+
 TEST_F(RTFEngine, SaveIntoAMissingFolderAsksAndAbortFails)
 {
     QTemporaryDir Dir;

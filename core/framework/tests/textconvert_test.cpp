@@ -27,6 +27,8 @@ TEST(RTFEscape, EscapesAndCaseCodes)
         {"keep As Is", "x", "keep As Is"},
         {"only the first character counts", "Sx", "Only the first character counts"},
         {"élan vital", "W", "Élan Vital"},
+        {"tab\tthen word. next", "w", "Tab\\tab Then Word. Next"},
+        {"{Smith} \\ co", "W", "\\'7bSmith\\'7d \\'5c Co"},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RTFEscape(Q(C.Text), Q(C.Code)), Q(C.Expected)) << C.Text << " / " << C.Code;
