@@ -21,6 +21,8 @@
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/exportphrase.h"
 
+#include <cstring>
+
 namespace {
 
 QString ByDescriptionIndex(TCategoryDescriptionIndex Index, const TExportingSchItem& L)
@@ -43,6 +45,10 @@ QString ByFeeEarnerIndex(TFeeEarnerDescriptionIndex Index, const TExportingSchIt
 bool IsPartyKindDataType(TkrDataType DT) { return TExportingBillPartyCatSchItem::KindOfDataType(DT) >= 0; }
 
 TDataAnswer RTFAnswer(const QString& Text) { return TDataAnswer::RTF(Text); }
+
+// Whether Obj is exactly of the class named Name. The owner walks of every
+// line ask this at each level, so the name is compared where it is stored.
+bool IsExactClass(const TGridObject* Obj, const char* Name) { return std::strcmp(Obj->ClassType().Name, Name) == 0; }
 
 // The section whose wording the texts use: the bill's current section,
 // else its documents section.
@@ -326,7 +332,7 @@ bool TExportingBillSchItem::ShowRateClass() const
         for (TGridObject* P = Parent(); P; P = P->Parent()) {
             if (P->IsList())
                 continue;
-            if (P->ClassName() == QLatin1String("TExportingBillContainerItem")) {
+            if (IsExactClass(P, "TExportingBillContainerItem")) {
                 auto* C = static_cast<TExportingBillContainerItem*>(P);
                 const QString Name = FEnhType == estCategory     ? CategoryName()
                                      : FEnhType == estFeeEarner ? FeeEarnerName()
@@ -388,12 +394,11 @@ QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) co
     for (TGridObject* P = Parent(); P; P = P->Parent()) {
         if (P->IsList())
             continue;
-        const QString Class = P->ClassName();
-        if (!Plain && Class == QLatin1String("TExportingBillContainerItem"))
+        if (!Plain && IsExactClass(P, "TExportingBillContainerItem"))
             Plain = P;
-        else if (!Step && Class == QLatin1String("TExportingBillProcSchItem"))
+        else if (!Step && IsExactClass(P, "TExportingBillProcSchItem"))
             Step = P;
-        else if (!Cat && Class == QLatin1String("TExportingBillPartyCatSchItem"))
+        else if (!Cat && IsExactClass(P, "TExportingBillPartyCatSchItem"))
             Cat = static_cast<TExportingBillPartyCatSchItem*>(P);
     }
     bool Mixed = false;
@@ -559,7 +564,7 @@ int TExportingBillSchItem::Padding()
     const TkrDataType DT = DataType();
     auto Nearest = [this](const char* Class) -> TGridObject* {
         for (TGridObject* P = Parent(); P; P = P->Parent())
-            if (!P->IsList() && P->ClassName() == QLatin1String(Class))
+            if (!P->IsList() && IsExactClass(P, Class))
                 return P;
         return nullptr;
     };

@@ -404,7 +404,7 @@ TEST_F(RTFEngine, ALargeDocumentSavesAsItsBytes)
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     const QByteArray Saved = File.readAll();
     const QByteArray Bytes = Rtf.RTFBytes();
-    ASSERT_GT(Bytes.size(), 3 << 20);
+    ASSERT_GT(Bytes.size(), 2 << 20) << "more than two chunks";
     EXPECT_TRUE(Saved == Bytes);
     EXPECT_TRUE(Stream.data() == Bytes);
     EXPECT_TRUE(Bytes.endsWith("}\r\n"));

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,8 @@ public:
     TFakePhrase(QString Text, QString Simple = {}, QString Simple2 = {})
         : FText(std::move(Text)), FSimple(std::move(Simple)), FSimple2(std::move(Simple2)) {}
     QString Phrase() const override { return FText; }
+    // The text edited where it is stored, as an editor changes a phrase.
+    QString& Text() { return FText; }
     QString SimpleText() const override { return FSimple; }
     QString SimpleText2() const override { return FSimple2; }
 
@@ -315,6 +319,44 @@ TEST_F(PhraseEvaluation, PlainEvaluationDropsTheRTF)
 {
     const TFakePhrase Phrase(Q("{\\b Total \\'7bnet\\'7d}"));
     EXPECT_EQ(EvaluatePhrasePlain(&Template, &Phrase, &Data), Q(" Total {net}"));
+}
+
+// A phrase is cut once and kept cut for the next line; the kept form must
+// follow its text when the text is edited in place or when many other
+// phrases have been evaluated in between, and each thread keeps its own.
+TEST_F(PhraseEvaluation, KeptPhrasesFollowTheirText)
+{
+    Data.Fields.insert(Q("A"), TDataAnswer::Plain(Q("one")));
+    Data.Fields.insert(Q("B"), TDataAnswer::Plain(Q("two")));
+    TFakePhrase Phrase(Q("|$DATA.A$|"));
+    EXPECT_EQ(Evaluate(Phrase), Q("one"));
+    EXPECT_EQ(Evaluate(Phrase), Q("one"));
+    Phrase.Text()[7] = u'B';
+    EXPECT_EQ(Evaluate(Phrase), Q("two"));
+    Phrase.Text().append(Q(" and |$DATA.A$|"));
+    EXPECT_EQ(Evaluate(Phrase), Q("two and one"));
+
+    for (int I = 0; I < 1500; ++I) {
+        const TFakePhrase Other(QStringLiteral("|Item %1 $DATA.A$|").arg(I));
+        ASSERT_EQ(Evaluate(Other), QStringLiteral("Item %1 one").arg(I));
+    }
+    EXPECT_EQ(Evaluate(Phrase), Q("two and one"));
+
+    std::vector<std::thread> Threads;
+    std::vector<int> Wrong(4, 0);
+    for (int T = 0; T < 4; ++T)
+        Threads.emplace_back([T, &Wrong] {
+            TFakeDataObject Own;
+            Own.Fields.insert(Q("A"), TDataAnswer::Plain(QString::number(T)));
+            for (int I = 0; I < 700; ++I) {
+                const TFakePhrase P(QStringLiteral("|%1: $DATA.A$|").arg(I % 600));
+                if (EvaluatePhrase(nullptr, &P, &Own) != QStringLiteral("%1: %2").arg(I % 600).arg(T))
+                    ++Wrong[T];
+            }
+        });
+    for (std::thread& T : Threads)
+        T.join();
+    EXPECT_EQ(Wrong, std::vector<int>(4, 0));
 }
 
 } // namespace

@@ -1,0 +1,294 @@
+// The answers of the bill lines to every data field name they know, for an
+// ordinary line, its container and a procedural step: each object answers
+// its own class's names and hands the rest to its base class, the subclass
+// first where both know a name, and only the exact upper-case name. The
+// expected answers were taken from the lines as they stood when the
+// answers were compared name by name.
+
+#include "core/framework/formatpatterns.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbillpart.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+const char* const Names[] = {
+    "ACTIVITYCODE", "ACTIVITYDESCRIPTION", "AMOUNT", "PROFITAMOUNT", "AMOUNTCLS", "AMOUNTIP", "BASICAMOUNT",
+    "CATEGORYNAME", "CATEGORYNAME1", "CATEGORYNAME2", "CATEGORYNAME3", "CATEGORYNAMENONDEFAULT", "CATEGORYORDER",
+    "CODE", "COUNSELAMOUNT", "DATATYPE", "DATE", "DATEIFDIFFERENT", "DATEPAID", "DESCRIPTION",
+    "DISBURSEMENTAMOUNT", "DISBURSEMENTLESSEXPERTAMOUNT", "DRAFTSMANAMOUNT", "ENHAMOUNT", "ENHRATE", "ESTIMATED",
+    "EXPERT", "EXPERTAMOUNT", "FEEEARNERINITIALS", "FEEEARNERNAME", "HEADER", "INITIALS", "INVOICE", "INVOICENO",
+    "INVOICEDATE", "ITEMS", "ITEMSRC", "LEADER", "LUMPSUM", "NATURALORDER", "ORIGINALDISBURSEMENTAMOUNT", "PAID",
+    "PARTNO", "PARTNOIFMULTI", "PARTYNAME", "PAYEE", "PERCENTAGE", "PERCENTAGEIFACTIVE", "PRINTOUT", "RATE",
+    "RATECLASS", "RATECLASSNONDEFAULT", "RATECLASSSHORT", "RATECLASSNONDEFAULTSHORT", "RECEIPT", "ROUTINETYPE",
+    "SPECIFICENHRATE", "TASKCODE", "TASKDESCRIPTION", "TIME", "TIMEEQUIVALENT", "TIMERC", "TOTALAMOUNT", "VAT",
+    "VATAMOUNT", "VATCLS", "VATIP", "VATRATE", "VATRATEIFMULTI", "CATEGORYFENAMENONDEFAULT", "CATEGORYITEMNAME",
+    "CATEGORYITEMNAMEABSOLUTE", "CATEGORYSUMMARYNAME", "CATEGORYRATESNAME", "CATEGORYITEMNAMENONDEFAULT",
+    "CATEGORYSUMMARYNAMENONDEFAULT", "CATEGORYRATESNAMENONDEFAULT", "CATEGORYITEMNAMEIFDIFFERENT", "BILLENHRATE",
+    "CATEGORYENHRATE", "DESCRIPTIONWITHPROCCATEGORY", "ENHMARKER", "ENHPHRASE", "ENHON", "FEEEARNERENHRATE",
+    "ITEMENHMARKERS", "PARTENHRATE", "PARTYENHRATE", "PERIODICENHRATE", "PERIODICENHSTART", "PERIODICENHEND",
+    "PERIODICENHDESCRIPTION", "PERIODICENHFULLDESCRIPTION", "RATECLASSIFMIXED", "ROUTINEENHMARKER",
+    "SCHEDULEHEADING", "ATTENDANCECOUNT", "ATTENDANCECOUNTCLS", "ATTENDANCECOUNTIP", "CATEGORYITEMNAMESALL",
+    "CATEGORYITEMNAMEFIRST", "CATEGORYITEMNAMEFIRSTNONDEFAULT", "DISBURSEMENTCOUNT", "DISBURSEMENTCOUNTCLS",
+    "DISBURSEMENTCOUNTIP", "SUMMARYCOUNT", "SUMMARYCOUNTCLS", "SUMMARYCOUNTIP", "BRIEFDESCRIPTION",
+    "FULLDESCRIPTION", "PROCDESCRIPTION", "FASBOLTONS", "FASBOLTONDESCRIPTION", "FASBOLTONPERCENTAGE",
+    "FASBOLTONTEXT", "FASBUNDLEBOLTONS", "FASBUNDLEDESCRIPTION", "FASSETTLEMENTFEE", "FASSTANDARDFEE",
+    "FASSTANDARDFEEUNITS", "FASTRAVELBOLTONS", "FASTRAVELDISTANCE", "FASTRAVELREASONS", "FASTRAVELDAYS",
+    "FASTRAVELDESCRIPTION", "FASTOTAL", "SASCOUNSELNET", "SASCOUNSELVAT", "SASDISBSNET", "SASDISBSVAT",
+    "SASPROFITNET", "SASPROFITVAT",
+    // Names no line answers, and known names in another case.
+    "NOSUCHFIELD", "description", "Amount", "",
+};
+
+const char* KindName(TDataAnswerKind Kind)
+{
+    switch (Kind) {
+    case TDataAnswerKind::PlainText: return "plain";
+    case TDataAnswerKind::RTFFragment: return "rtf";
+    case TDataAnswerKind::PhraseText: return "phrase";
+    }
+    return "?";
+}
+
+// One line a name that has an answer: the name, the kind and the text.
+QString Answers(TkrObj& Ob, const char* Format)
+{
+    QString Out;
+    for (const char* Name : Names) {
+        const TDataAnswer A = Ob.TranslateDataObj(nullptr, QString(), QString(), QStringLiteral("DATA"),
+                                                  QLatin1String(Name), QLatin1String(Format));
+        if (!A.IsEmpty())
+            Out += QLatin1String(Name) + u' ' + QLatin1String(KindName(A.Kind())) + u' ' + A.Text() + u'\n';
+    }
+    return Out;
+}
+
+class DataFieldAnswers : public ::testing::Test
+{
+protected:
+    DataFieldAnswers()
+    {
+        Bill.SetGroupWorkByFeeEarner(false);
+        Line = Row.Items()->Append(std::make_unique<TExportingBillSchItem>(&Row, 3, Row.Items(), dtDocuments));
+        Line->SetDescription(QStringLiteral("Letter to {client}"));
+        Line->SetCategoryName(QStringLiteral("Partner"));
+        Line->SetCategoryName2(QStringLiteral("Grade A"));
+        Line->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+        Line->SetFeeEarnerInitials(QStringLiteral("AH"));
+        Line->SetCode(QStringLiteral("L1"));
+        Line->SetPartyName(QStringLiteral("Claimant"));
+        Line->SetHeader(QStringLiteral("Head\\er"));
+        Line->SetPayee(QStringLiteral("Court"));
+        Line->SetInvoiceNo(QStringLiteral("INV-7"));
+        Line->SetActivityCode(QStringLiteral("A101"));
+        Line->SetTime(72);
+        Line->SetRate(Money("217"));
+        Line->SetVATRate(Money("20"));
+        Line->SetSpecificEnhRate(Money("12.5"));
+        Line->SetCategoryOrder(2);
+        Line->SetBillEnh(Money("15"));
+        Line->SetCatEnh(Money("10"));
+        Line->SetEnhOn(Money("200"));
+        Line->SetEnhOnTheory(Money("250"));
+        Line->Calculate();
+        Line->CalculateVat();
+
+        Row.SetAmount(Money("300"));
+        Row.SetAmountCLS(Money("100"));
+        Row.SetAmountIP(Money("200"));
+        Row.SetVat(Money("60"));
+        Row.SetVATCLS(Money("20"));
+        Row.SetVATIP(Money("40"));
+        Row.SetCategoryName(QStringLiteral("Partner"));
+
+        Step.SetBriefDescription(QStringLiteral("Hearing {1}"));
+        Step.SetDescription(QStringLiteral("Final hearing"));
+        Step.FASStandardFeeNet = Money("100");
+        Step.FASTravelDistance = QStringLiteral("40 miles");
+        Step.SASProfitNet = Money("55.5");
+    }
+
+    TTestKarvell App;
+    TExportingBill Bill;
+    TExportingBillPart Part{&Bill};
+    TExportingBillContainerItem Row{&Part, 0, nullptr, dtDocuments};
+    TExportingBillSchItem* Line = nullptr;
+    TExportingBillProcSchItem Step{&Part};
+};
+
+TEST_F(DataFieldAnswers, EveryKnownNameAnswersAsBefore)
+{
+    struct Case
+    {
+        const char* Object;
+        TkrObj* Ob;
+        const char* Format;
+        const char* Expected;
+    };
+    const Case Cases[] = {
+        {"line", Line, "",
+         "ACTIVITYCODE rtf A101\n"
+         "ACTIVITYDESCRIPTION plain Plan, Prepare, Draft, Review\n"
+         "AMOUNT rtf 260.40\n"
+         "PROFITAMOUNT rtf 260.40\n"
+         "AMOUNTIP rtf 260.40\n"
+         "BASICAMOUNT rtf 260.40\n"
+         "CATEGORYNAME plain Partner\n"
+         "CATEGORYNAME1 plain Partner\n"
+         "CATEGORYNAME2 plain Grade A\n"
+         "CATEGORYNAMENONDEFAULT rtf Partner\n"
+         "CATEGORYORDER rtf 2\n"
+         "CODE plain L1\n"
+         "DATATYPE plain document\n"
+         "DESCRIPTION plain Letter to {client}\n"
+         "FEEEARNERINITIALS plain AH\n"
+         "FEEEARNERNAME plain Ann Hill\n"
+         "HEADER rtf Head\\'5cer\n"
+         "INVOICENO plain INV-7\n"
+         "ITEMS rtf 72\n"
+         "NATURALORDER rtf 3\n"
+         "PARTYNAME plain Claimant\n"
+         "PAYEE plain Court\n"
+         "PERCENTAGE rtf 100\n"
+         "RATE rtf 217\n"
+         "RATECLASS rtf Preparation\n"
+         "RATECLASSSHORT rtf Preparation\n"
+         "TASKDESCRIPTION plain Unassigned\n"
+         "TIME rtf 1:12\n"
+         "TIMEEQUIVALENT rtf 1:12\n"
+         "TIMERC rtf 1:12\n"
+         "TOTALAMOUNT rtf 260.40\n"
+         "VAT rtf 52.08\n"
+         "VATAMOUNT rtf 52.08\n"
+         "VATIP rtf 52.08\n"
+         "VATRATE rtf 20\n"
+         "CATEGORYFENAMENONDEFAULT rtf Partner\n"
+         "CATEGORYITEMNAME rtf Partner\n"
+         "CATEGORYITEMNAMEABSOLUTE rtf Partner\n"
+         "CATEGORYSUMMARYNAME rtf Partner\n"
+         "CATEGORYRATESNAME rtf Partner\n"
+         "CATEGORYITEMNAMENONDEFAULT rtf Partner\n"
+         "CATEGORYSUMMARYNAMENONDEFAULT rtf Partner\n"
+         "CATEGORYRATESNAMENONDEFAULT rtf Partner\n"
+         "BILLENHRATE rtf 15\n"
+         "CATEGORYENHRATE rtf 10\n"
+         "DESCRIPTIONWITHPROCCATEGORY rtf Letter to \\'7bclient\\'7d\n"
+         "ENHMARKER rtf *\n"
+         "ENHON rtf 200.00\n"},
+        {"line, upper case", Line, "A",
+         "ACTIVITYCODE rtf A101\n"
+         "ACTIVITYDESCRIPTION plain Plan, Prepare, Draft, Review\n"
+         "AMOUNT rtf A\n"
+         "PROFITAMOUNT rtf A\n"
+         "AMOUNTIP rtf A\n"
+         "BASICAMOUNT rtf A\n"
+         "CATEGORYNAME plain Partner\n"
+         "CATEGORYNAME1 plain Partner\n"
+         "CATEGORYNAME2 plain Grade A\n"
+         "CATEGORYNAMENONDEFAULT rtf PARTNER\n"
+         "CATEGORYORDER rtf B\n"
+         "CODE plain L1\n"
+         "DATATYPE plain document\n"
+         "DESCRIPTION plain Letter to {client}\n"
+         "FEEEARNERINITIALS plain AH\n"
+         "FEEEARNERNAME plain Ann Hill\n"
+         "HEADER rtf Head\\'5cer\n"
+         "INVOICENO plain INV-7\n"
+         "ITEMS rtf BT\n"
+         "NATURALORDER rtf C\n"
+         "PARTYNAME plain Claimant\n"
+         "PAYEE plain Court\n"
+         "PERCENTAGE rtf A\n"
+         "RATE rtf A\n"
+         "RATECLASS rtf Preparation\n"
+         "RATECLASSSHORT rtf Preparation\n"
+         "TASKDESCRIPTION plain Unassigned\n"
+         "TIME rtf A\n"
+         "TIMEEQUIVALENT rtf A\n"
+         "TIMERC rtf A\n"
+         "TOTALAMOUNT rtf A\n"
+         "VAT rtf A\n"
+         "VATAMOUNT rtf A\n"
+         "VATIP rtf A\n"
+         "VATRATE rtf A\n"
+         "CATEGORYFENAMENONDEFAULT rtf PARTNER\n"
+         "CATEGORYITEMNAME rtf PARTNER\n"
+         "CATEGORYITEMNAMEABSOLUTE rtf PARTNER\n"
+         "CATEGORYSUMMARYNAME rtf PARTNER\n"
+         "CATEGORYRATESNAME rtf PARTNER\n"
+         "CATEGORYITEMNAMENONDEFAULT rtf PARTNER\n"
+         "CATEGORYSUMMARYNAMENONDEFAULT rtf PARTNER\n"
+         "CATEGORYRATESNAMENONDEFAULT rtf PARTNER\n"
+         "BILLENHRATE rtf A\n"
+         "CATEGORYENHRATE rtf A\n"
+         "DESCRIPTIONWITHPROCCATEGORY rtf LETTER TO \\'7bCLIENT\\'7d\n"
+         "ENHMARKER rtf *\n"
+         "ENHON rtf A\n"},
+        {"container", &Row, "",
+         "ACTIVITYDESCRIPTION plain Unassigned\n"
+         "AMOUNT rtf 300.00\n"
+         "AMOUNTCLS rtf 100.00\n"
+         "AMOUNTIP rtf 200.00\n"
+         "CATEGORYNAME plain Partner\n"
+         "CATEGORYNAME1 plain Partner\n"
+         "CATEGORYNAMENONDEFAULT rtf Partner\n"
+         "DATATYPE plain document\n"
+         "PERCENTAGE rtf 100\n"
+         "RATECLASS rtf Preparation\n"
+         "RATECLASSSHORT rtf Preparation\n"
+         "TASKDESCRIPTION plain Unassigned\n"
+         "VAT rtf 60.00\n"
+         "VATCLS rtf 20.00\n"
+         "VATIP rtf 40.00\n"
+         "CATEGORYFENAMENONDEFAULT rtf Partner\n"
+         "CATEGORYITEMNAME rtf Partner\n"
+         "CATEGORYITEMNAMEABSOLUTE rtf Partner\n"
+         "CATEGORYSUMMARYNAME rtf Partner\n"
+         "CATEGORYRATESNAME rtf Partner\n"
+         "CATEGORYITEMNAMENONDEFAULT rtf Partner\n"
+         "CATEGORYSUMMARYNAMENONDEFAULT rtf Partner\n"
+         "CATEGORYRATESNAMENONDEFAULT rtf Partner\n"
+         "ENHMARKER rtf *\n"
+         "ATTENDANCECOUNT rtf 1\n"
+         "ATTENDANCECOUNTIP rtf 1\n"
+         "CATEGORYITEMNAMESALL rtf Partner\n"
+         "CATEGORYITEMNAMEFIRST rtf Partner\n"
+         "CATEGORYITEMNAMEFIRSTNONDEFAULT rtf Partner\n"},
+        {"procedural step", &Step, "w",
+         "ACTIVITYDESCRIPTION plain Unassigned\n"
+         "DATATYPE plain procedural step\n"
+         "DESCRIPTION plain Final hearing\n"
+         "PERCENTAGE rtf w\n"
+         "RATECLASS rtf Preparation\n"
+         "RATECLASSNONDEFAULT rtf Preparation\n"
+         "RATECLASSSHORT rtf Preparation\n"
+         "RATECLASSNONDEFAULTSHORT rtf Preparation\n"
+         "TASKDESCRIPTION plain Unassigned\n"
+         "DESCRIPTIONWITHPROCCATEGORY rtf Final Hearing\n"
+         "ENHMARKER rtf *\n"
+         "BRIEFDESCRIPTION rtf Hearing \\'7b1\\'7d\n"
+         "FULLDESCRIPTION rtf Final Hearing\n"
+         "PROCDESCRIPTION rtf Final Hearing\n"
+         "FASSTANDARDFEE rtf {\\ul w}\n"
+         "FASTRAVELDISTANCE rtf 40 Miles\n"
+         "FASTRAVELDESCRIPTION rtf 40 Miles\n"
+         "FASTOTAL rtf w\n"
+         "SASPROFITNET rtf w\n"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Object);
+        EXPECT_EQ(Answers(*C.Ob, C.Format), QString::fromUtf8(C.Expected));
+    }
+}
+
+} // namespace
