@@ -45,7 +45,7 @@ void TTotalsHub::StopCalcThread(bool DontRestart)
 
 void TTotalsHub::StopCalcThreadFor(const TGridObject* Changed)
 {
-    // Marked once the worker has ended: the mark reads the object's figures
+    // Marked once the worker has stopped: the mark reads the object's figures
     // as they were before the change.
     Stop(false);
     FThread.MarkChanged(Changed);

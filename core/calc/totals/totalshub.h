@@ -2,7 +2,7 @@
 // window is open, stopped before every change and started again once the
 // changes of one turn of the event loop are done.
 //
-// StopCalcThread returns only when the thread has ended. UpdateTotals and
+// StopCalcThread returns only when the calculation has ended. UpdateTotals and
 // ChangeData ask for a recalculation; the requests of one turn of the event
 // loop start a single calculation (a full one when any asked for it).
 #pragma once
