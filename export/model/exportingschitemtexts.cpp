@@ -105,7 +105,7 @@ int32_t TExportingSchItem::PartNo() const
     return Part ? Part->PartNo() : 0;
 }
 
-QString TExportingSchItem::DateStrEx() const { return FDate->DateStr(); }
+QString TExportingSchItem::DateStrEx() const { return FDate.DateStr(); }
 
 QString TExportingSchItem::TimeStr() const
 {
@@ -132,12 +132,12 @@ QString TExportingSchItem::LumpSumStr() const { return MoneyOrEmpty(FLumpSum); }
 QString TExportingSchItem::CounselStr() const { return MoneyOrEmpty(FCounsel); }
 QString TExportingSchItem::DisbursementStr() const { return MoneyOrEmpty(FDisbursement); }
 QString TExportingSchItem::ExpertStr() const { return MoneyOrEmpty(FExpert); }
-QString TExportingSchItem::ExpertPrepRateStr() const { return MoneyOrEmpty(FExpertPrepRate); }
-QString TExportingSchItem::ExpertPrepCostStr() const { return MoneyOrEmpty(FExpertPrepCost); }
-QString TExportingSchItem::ExpertCourtRateStr() const { return MoneyOrEmpty(FExpertCourtRate); }
-QString TExportingSchItem::ExpertCourtCostStr() const { return MoneyOrEmpty(FExpertCourtCost); }
-QString TExportingSchItem::ExpertTravelCostsStr() const { return MoneyOrEmpty(FExpertTravelCosts); }
-QString TExportingSchItem::ExpertOtherCostsStr() const { return MoneyOrEmpty(FExpertOtherCosts); }
+QString TExportingSchItem::ExpertPrepRateStr() const { return MoneyOrEmpty(ExpertPrepRate()); }
+QString TExportingSchItem::ExpertPrepCostStr() const { return MoneyOrEmpty(ExpertPrepCost()); }
+QString TExportingSchItem::ExpertCourtRateStr() const { return MoneyOrEmpty(ExpertCourtRate()); }
+QString TExportingSchItem::ExpertCourtCostStr() const { return MoneyOrEmpty(ExpertCourtCost()); }
+QString TExportingSchItem::ExpertTravelCostsStr() const { return MoneyOrEmpty(ExpertTravelCosts()); }
+QString TExportingSchItem::ExpertOtherCostsStr() const { return MoneyOrEmpty(ExpertOtherCosts()); }
 QString TExportingSchItem::VatAmountStr() const { return MoneyOrEmpty(VATAmount()); }
 
 QString TExportingSchItem::CombinedDisbursementStr() const
@@ -216,7 +216,7 @@ QString TExportingSchItem::BudgetTypeShortStr() const
 
 QString TExportingSchItem::ExpertAuthorityToExceedRateStr() const
 {
-    return FExpertAuthorityToExceedRate ? QStringLiteral("Y") : QStringLiteral("N");
+    return ExpertAuthorityToExceedRate() ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 QString TExportingSchItem::ExpertGroupCode() const
@@ -229,9 +229,9 @@ QString TExportingSchItem::ExpertGroupCode() const
         {"Other", "OTH"},
     };
     for (const auto& [Group, Code] : Groups)
-        if (FExpertGroup == QLatin1String(Group))
+        if (ExpertGroup() == QLatin1String(Group))
             return QLatin1String(Code);
-    return FExpertGroup;
+    return ExpertGroup();
 }
 
 QString TExportingSchItem::ExpertTypeCode() const
@@ -328,18 +328,18 @@ QString TExportingSchItem::ExpertTypeCode() const
         {"Expert - Other", "OTH"},
     };
     for (const auto& [Type, Code] : Types)
-        if (FExpertType.compare(QLatin1String(Type), Qt::CaseInsensitive) == 0)
+        if (ExpertType().compare(QLatin1String(Type), Qt::CaseInsensitive) == 0)
             return QLatin1String(Code);
-    return FExpertType;
+    return ExpertType();
 }
 
 QString TExportingSchItem::PhaseCodeSort() const
 {
-    if (FPhaseCode.isEmpty())
+    if (PhaseCode().isEmpty())
         return QStringLiteral("ZZZZ");
-    if (FPhaseCode.size() == 2 && FPhaseCode[0] == QLatin1Char('P') && FPhaseCode[1].isDigit())
-        return QStringLiteral("P0") + FPhaseCode[1];
-    return FPhaseCode;
+    if (PhaseCode().size() == 2 && PhaseCode()[0] == QLatin1Char('P') && PhaseCode()[1].isDigit())
+        return QStringLiteral("P0") + PhaseCode()[1];
+    return PhaseCode();
 }
 
 QString TExportingSchItem::PhaseName() const
@@ -359,20 +359,20 @@ QString TExportingSchItem::PhaseName() const
                                         "Budgeting incl. costs estimates",
                                         "Costs Management Conference",
                                         "Costs Assessment"};
-    if (FPhaseCode.isEmpty())
+    if (PhaseCode().isEmpty())
         return {};
-    const int32_t N = LineNumberAfterFirst(FPhaseCode);
+    const int32_t N = LineNumberAfterFirst(PhaseCode());
     return N >= 1 && N <= 15 ? QLatin1String(Names[N - 1]) : QString();
 }
 
 QString TExportingSchItem::TaskDescription() const
 {
-    return kr::TaskDescription(FTaskCode, WorkUI->CodingBill());
+    return kr::TaskDescription(TaskCode(), WorkUI->CodingBill());
 }
 
 QString TExportingSchItem::ActivityDescription() const
 {
-    return kr::ActivityDescription(FActivityCode, 255, WorkUI->CodingBill());
+    return kr::ActivityDescription(ActivityCode(), 255, WorkUI->CodingBill());
 }
 
 QString TExportingSchItem::Taskname() const
@@ -383,20 +383,20 @@ QString TExportingSchItem::Taskname() const
 
 QString TExportingSchItem::ActivityName() const
 {
-    return kr::ActivityDescription(FActivityCode, PTAMode(), WorkUI->CodingBill());
+    return kr::ActivityDescription(ActivityCode(), PTAMode(), WorkUI->CodingBill());
 }
 
 QString TExportingSchItem::ExpenseName() const
 {
-    const QString S = kr::ActivityDescription(FExpenseCode, 255, WorkUI->CodingBill());
+    const QString S = kr::ActivityDescription(ExpenseCode(), 255, WorkUI->CodingBill());
     return S == QLatin1String("Unassigned") ? QString() : S;
 }
 
 QString TExportingSchItem::ActivityExpenseName() const
 {
-    if (!FActivityCode.isEmpty())
+    if (!ActivityCode().isEmpty())
         return ActivityName();
-    if (!FExpenseCode.isEmpty())
+    if (!ExpenseCode().isEmpty())
         return ExpenseName();
     return {};
 }
@@ -405,11 +405,11 @@ int TExportingSchItem::PTAMode() const { return WorkUI->CurrentPTAMode(); }
 
 int32_t TExportingSchItem::PhaseSortSeq() const
 {
-    if (FPhaseCode.isEmpty())
+    if (PhaseCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    if (FPhaseCode[0].toUpper() == QLatin1Char('P'))
-        return LineNumberAfterFirst(FPhaseCode);
-    const QString Task = FTaskCode.left(2).toUpper();
+    if (PhaseCode()[0].toUpper() == QLatin1Char('P'))
+        return LineNumberAfterFirst(PhaseCode());
+    const QString Task = TaskCode().left(2).toUpper();
     if (Task.size() == 2 && Task[0] == QLatin1Char('J') && Task[1] >= QLatin1Char('A') && Task[1] <= QLatin1Char('M'))
         return Task[1].unicode() - 'A' + 1;
     return kr::exportmodel::LastSortSeq;
@@ -417,10 +417,10 @@ int32_t TExportingSchItem::PhaseSortSeq() const
 
 int32_t TExportingSchItem::TaskSortSeq() const
 {
-    if (FTaskCode.isEmpty())
+    if (TaskCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    if (FTaskCode[0].toUpper() == QLatin1Char('T'))
-        return LineNumberAfterFirst(FTaskCode);
+    if (TaskCode()[0].toUpper() == QLatin1Char('T'))
+        return LineNumberAfterFirst(TaskCode());
     static const char* const Codes[] = {
         "JA00", "JA10", "JB00", "JB10", "JB20", "JB30", "JC00", "JC10", "JC20", "JC30", "JD00",
         "JD10", "JD20", "JE00", "JE10", "JE20", "JE30", "JE40", "JF00", "JF10", "JF20", "JF30",
@@ -428,29 +428,29 @@ int32_t TExportingSchItem::TaskSortSeq() const
         "JI30", "JJ00", "JJ10", "JJ20", "JJ30", "JJ40", "JJ50", "JJ60", "JJ70", "JK00", "JK10",
         "JK20", "JL00", "JL10", "JL20", "JL30", "JM00", "JM10", "JM20", "JM30", "JM40"};
     for (int I = 0; I < static_cast<int>(std::size(Codes)); ++I)
-        if (FTaskCode == QLatin1String(Codes[I]))
+        if (TaskCode() == QLatin1String(Codes[I]))
             return I + 1;
     return kr::exportmodel::LastSortSeq;
 }
 
 int32_t TExportingSchItem::ActivitySortSeq() const
 {
-    if (FActivityCode.isEmpty())
+    if (ActivityCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    if (FActivityCode.size() < 4)
-        return LineNumberAfterFirst(FActivityCode);
+    if (ActivityCode().size() < 4)
+        return LineNumberAfterFirst(ActivityCode());
     static const std::pair<const char*, int32_t> Codes[] = {
         {"A112", 2},  {"A106", 3},  {"A113", 4},  {"A114", 5}, {"A107", 6}, {"A108", 7},
         {"A105", 8},  {"A129", 9},  {"A101", 10}, {"A102", 11}, {"A103", 12}, {"A104", 13},
         {"A109", 13}, {"A110", 14}, {"A111", 29},
     };
     for (const auto& [Code, N] : Codes)
-        if (FActivityCode == QLatin1String(Code))
+        if (ActivityCode() == QLatin1String(Code))
             return N;
-    if (FActivityCode.size() == 4 && FActivityCode.startsWith(QLatin1String("A1"))) {
+    if (ActivityCode().size() == 4 && ActivityCode().startsWith(QLatin1String("A1"))) {
         bool Ok = false;
-        const int Last = FActivityCode.mid(2, 2).toInt(&Ok);
-        if (Ok && FActivityCode[2].isDigit() && FActivityCode[3].isDigit() && Last >= 16 && Last <= 28)
+        const int Last = ActivityCode().mid(2, 2).toInt(&Ok);
+        if (Ok && ActivityCode()[2].isDigit() && ActivityCode()[3].isDigit() && Last >= 16 && Last <= 28)
             return Last;
     }
     return kr::exportmodel::LastSortSeq;
@@ -458,19 +458,19 @@ int32_t TExportingSchItem::ActivitySortSeq() const
 
 int32_t TExportingSchItem::ExpenseSortSeq() const
 {
-    if (FExpenseCode.isEmpty())
+    if (ExpenseCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    const QChar First = FExpenseCode[0].toUpper();
+    const QChar First = ExpenseCode()[0].toUpper();
     if (First != QLatin1Char('D') && First != QLatin1Char('X'))
         return kr::exportmodel::LastSortSeq;
-    return LineNumberAfterFirst(FExpenseCode);
+    return LineNumberAfterFirst(ExpenseCode());
 }
 
 int32_t TExportingSchItem::ActivityExpenseSortSeq() const
 {
-    if (!FActivityCode.isEmpty())
+    if (!ActivityCode().isEmpty())
         return ActivitySortSeq();
-    if (!FExpenseCode.isEmpty()) {
+    if (!ExpenseCode().isEmpty()) {
         // An expense without a sort number stays last rather than wrapping.
         const int32_t N = ExpenseSortSeq();
         return N >= kr::exportmodel::LastSortSeq - 1000 ? kr::exportmodel::LastSortSeq : N + 1000;
@@ -641,10 +641,10 @@ QString TExportingSchItem::DateIfDifferent(const QString& Format) const
         const int Index = Own ? Own->IndexOfNear(this) : FParentList->IndexOf(this);
         if (Index > 0)
             if (auto* Before = dynamic_cast<TExportingSchItem*>(FParentList->GetItem(Index - 1));
-                Before && Before->Date()->IsSameDate(*FDate))
+                Before && Before->Date()->IsSameDate(FDate))
                 return {};
     }
-    return FDate->FormatDate(Format);
+    return FDate.FormatDate(Format);
 }
 
 // ---- Template conditions and data fields -----------------------------------
@@ -671,7 +671,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     };
     using F = QLatin1String;
     if (Field == F("ACTIVITYCODE"))
-        return LineAnswerEscaped(FActivityCode);
+        return LineAnswerEscaped(ActivityCode());
     if (Field == F("ACTIVITYDESCRIPTION"))
         return LineAnswerPlain(ActivityDescription());
     if (Field == F("AMOUNT") || Field == F("PROFITAMOUNT"))
@@ -685,9 +685,9 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("CATEGORYNAME") || Field == F("CATEGORYNAME1"))
         return LineAnswerPlain(FCategoryName);
     if (Field == F("CATEGORYNAME2"))
-        return LineAnswerPlain(FCategoryName2);
+        return LineAnswerPlain(CategoryName2());
     if (Field == F("CATEGORYNAME3"))
-        return LineAnswerPlain(FCategoryName3);
+        return LineAnswerPlain(CategoryName3());
     if (Field == F("CATEGORYNAMENONDEFAULT"))
         return LineAnswerRTF(CategoryNameNonDefault(Format));
     if (Field == F("CATEGORYORDER"))
@@ -699,7 +699,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("DATATYPE"))
         return LineAnswerPlain(kr::DataTypeStr(FDataType, false));
     if (Field == F("DATE"))
-        return LineAnswerEscaped(FDate->FormatDate(Format));
+        return LineAnswerEscaped(FDate.FormatDate(Format));
     if (Field == F("DATEIFDIFFERENT"))
         return LineAnswerEscaped(DateIfDifferent(Format));
     if (Field == F("DATEPAID"))
@@ -731,9 +731,9 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("INITIALS"))
         return LineAnswerPlain(FInitials);
     if (Field == F("INVOICE"))
-        return Marker(FInvoice, &TPropertyPhrases::Invoice);
+        return Marker(Invoice(), &TPropertyPhrases::Invoice);
     if (Field == F("INVOICENO"))
-        return LineAnswerPlain(FInvoiceNo);
+        return LineAnswerPlain(InvoiceNo());
     if (Field == F("INVOICEDATE"))
         return LineAnswerEscaped(InvoiceDate()->FormatDate(Format));
     if (Field == F("ITEMS"))
@@ -749,7 +749,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("ORIGINALDISBURSEMENTAMOUNT"))
         return LineAnswerRTF(Money(FOriginalDisbursement, Format, Pad));
     if (Field == F("PAID"))
-        return Marker(FPaid, &TPropertyPhrases::Paid);
+        return Marker(Paid(), &TPropertyPhrases::Paid);
     if (Field == F("PARTNO"))
         return LineAnswerRTF(FormatIntegerPattern(PartNo(), Format));
     if (Field == F("PARTNOIFMULTI"))
@@ -757,7 +757,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("PARTYNAME"))
         return LineAnswerPlain(FPartyName);
     if (Field == F("PAYEE"))
-        return LineAnswerPlain(FPayee);
+        return LineAnswerPlain(Payee());
     if (Field == F("PERCENTAGE"))
         return LineAnswerRTF(PercentageStr(Format, false));
     if (Field == F("PERCENTAGEIFACTIVE"))
@@ -775,13 +775,13 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
     if (Field == F("RATECLASSNONDEFAULTSHORT"))
         return LineAnswerRTF(RateClassNonDefaultShortStr());
     if (Field == F("RECEIPT"))
-        return Marker(FReceipt, &TPropertyPhrases::Receipt);
+        return Marker(Receipt(), &TPropertyPhrases::Receipt);
     if (Field == F("ROUTINETYPE"))
         return LineAnswerRTF(RoutineTypeStr());
     if (Field == F("SPECIFICENHRATE"))
         return LineAnswerRTF(SpecificEnhRateStrF(Format, Pad));
     if (Field == F("TASKCODE"))
-        return LineAnswerEscaped(FTaskCode);
+        return LineAnswerEscaped(TaskCode());
     if (Field == F("TASKDESCRIPTION"))
         return LineAnswerPlain(TaskDescription());
     if (Field == F("TIME"))
