@@ -80,15 +80,50 @@ TGridList* TGridObject::ParentContainer() const
     return nullptr;
 }
 
+namespace {
+
+// Whether a class name is ClName regardless of case, as QString's
+// case-insensitive compare says, without measuring the name or going
+// through the general compare for the plain ASCII names classes have: an
+// owner walk asks this of every ancestor of every item it starts from.
+bool SameClassName(QStringView ClName, const char* Name)
+{
+    const qsizetype N = ClName.size();
+    for (qsizetype i = 0; i < N; ++i) {
+        const char16_t A = ClName[i].unicode();
+        const auto B = static_cast<unsigned char>(Name[i]);
+        if (B == 0)
+            return false;
+        if (A >= 0x80 || B >= 0x80) {
+            const QLatin1String Whole(Name);
+            return Whole.size() == N && ClName.compare(Whole, Qt::CaseInsensitive) == 0;
+        }
+        const auto Fold = [](unsigned C) { return C >= 'A' && C <= 'Z' ? C + ('a' - 'A') : C; };
+        if (Fold(A) != Fold(B))
+            return false;
+    }
+    return Name[N] == 0;
+}
+
+// The same, letter for letter.
+bool IsClassName(QStringView ClName, const char* Name)
+{
+    const qsizetype N = ClName.size();
+    for (qsizetype i = 0; i < N; ++i)
+        if (Name[i] == 0 || ClName[i].unicode() != static_cast<unsigned char>(Name[i]))
+            return false;
+    return Name[N] == 0;
+}
+
+} // namespace
+
 TGridObject* TGridObject::FindOwner(QStringView ClName)
 {
-    if (ClName == QLatin1String(ClassType().Name))
+    if (IsClassName(ClName, ClassType().Name))
         return this;
-    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject()) {
-        const QLatin1String Name(Up->ClassType().Name);
-        if (Name.size() == ClName.size() && ClName.compare(Name, Qt::CaseInsensitive) == 0)
+    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject())
+        if (SameClassName(ClName, Up->ClassType().Name))
             return Up;
-    }
     return nullptr;
 }
 

@@ -331,6 +331,76 @@ void RegisterDateClasses()
     kr::RegisterClass(TkrDate::StaticClass());
 }
 
+// One entry's values
+
+QString kr::DateEntryStr(double Date, int Day, int Month, int Year, const QString& LeadingText)
+{
+    if (Date > 0)
+        return LeadingText + kr::ShortDateText(Date);
+    if (Day <= 0 && Month <= 0 && Year <= 0)
+        return LeadingText;
+    const QString Format = kr::ShortDateFormat();
+    const QString Blank = QStringLiteral("  ");
+    auto Part = [&](int Value, const char* Code) {
+        if (Value <= 0)
+            return Blank;
+        if (Value < 10 && Format.contains(QLatin1String(Code), Qt::CaseInsensitive))
+            return QLatin1Char('0') + QString::number(Value);
+        return QString::number(Value);
+    };
+    QString YearText = Year > 0 ? QString::number(Year) : Blank;
+    if (YearText.size() == 4 && !Format.contains(QLatin1String("YYYY"), Qt::CaseInsensitive))
+        YearText = YearText.right(2);
+    return LeadingText + Part(Day, "DD") + QLatin1Char('/') + Part(Month, "MM") + QLatin1Char('/') + YearText;
+}
+
+double kr::DateEntryEarliest(double Date, int Day, int Month, int Year)
+{
+    if (Date > 0)
+        return Date;
+    if (Year < 1 || Year > 9998)
+        return 0;
+    if (Month < 1 || Month > 12)
+        return kr::EncodeDate(Year, 1, 1);
+    if (Day > 0 && kr::IsValidDay(Day, Month, Year))
+        return kr::EncodeDate(Year, Month, Day);
+    return kr::EncodeDate(Year, Month, 1);
+}
+
+double kr::DateEntryLatest(double Date, int Day, int Month, int Year)
+{
+    if (Date > 0)
+        return Date;
+    if (Year < 1 || Year > 9998)
+        return NoLatestDate;
+    if (Month < 1 || Month > 12)
+        return kr::EncodeDate(Year, 12, 31);
+    if (Day > 0 && kr::IsValidDay(Day, Month, Year))
+        return kr::EncodeDate(Year, Month, Day);
+    return kr::EncodeDate(Year, Month, kr::MonthDays(Month, Year));
+}
+
+QString kr::FormatDateEntry(int Day, int Month, int Year, const QString& LeadingText, const QString& Format,
+                            const QStringList& Previous)
+{
+    QString Pattern = Format;
+    Pattern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (!(Day > 0 || Month > 0 || (Year > 0 && !Pattern.isEmpty())))
+        return LeadingText;
+    const QString Expansion = KrDateExpand(Pattern, Day, Month, Year, 0);
+    if (!Previous.isEmpty() && Previous.contains(KrDateTrimNonAlnum(Expansion), Qt::CaseSensitive))
+        return QString();
+    return LeadingText + Expansion;
+}
+
+void kr::AppendFormattedDateEntry(QString& Result, QStringList& Previous, const QString& Part)
+{
+    if (Part.isEmpty())
+        return;
+    Previous << KrDateTrimNonAlnum(Part);
+    Result += Part;
+}
+
 // TDateItem
 
 TDateItem::TDateItem(TGridObject* aParent) : TKRPersistent(aParent) {}
@@ -383,23 +453,7 @@ QString TDateItem::YearStr4() const
 
 QString TDateItem::DateStr() const
 {
-    if (FDate > 0)
-        return FLeadingText + kr::ShortDateText(FDate);
-    if (FDay <= 0 && FMonth <= 0 && FYear <= 0)
-        return FLeadingText;
-    const QString Format = kr::ShortDateFormat();
-    const QString Blank = QStringLiteral("  ");
-    auto Part = [&](int Value, const char* Code) {
-        if (Value <= 0)
-            return Blank;
-        if (Value < 10 && Format.contains(QLatin1String(Code), Qt::CaseInsensitive))
-            return QLatin1Char('0') + QString::number(Value);
-        return QString::number(Value);
-    };
-    QString YearText = FYear > 0 ? QString::number(FYear) : Blank;
-    if (YearText.size() == 4 && !Format.contains(QLatin1String("YYYY"), Qt::CaseInsensitive))
-        YearText = YearText.right(2);
-    return FLeadingText + Part(FDay, "DD") + QLatin1Char('/') + Part(FMonth, "MM") + QLatin1Char('/') + YearText;
+    return kr::DateEntryStr(FDate, FDay, FMonth, FYear, FLeadingText);
 }
 
 QString TDateItem::DateStr2() const
@@ -416,28 +470,12 @@ QString TDateItem::DateStrYMD() const
 
 double TDateItem::EarliestDate() const
 {
-    if (FDate > 0)
-        return FDate;
-    if (FYear < 1 || FYear > 9998)
-        return 0;
-    if (FMonth < 1 || FMonth > 12)
-        return kr::EncodeDate(FYear, 1, 1);
-    if (FDay > 0 && kr::IsValidDay(FDay, FMonth, FYear))
-        return kr::EncodeDate(FYear, FMonth, FDay);
-    return kr::EncodeDate(FYear, FMonth, 1);
+    return kr::DateEntryEarliest(FDate, FDay, FMonth, FYear);
 }
 
 double TDateItem::LatestDate() const
 {
-    if (FDate > 0)
-        return FDate;
-    if (FYear < 1 || FYear > 9998)
-        return NoLatestDate;
-    if (FMonth < 1 || FMonth > 12)
-        return kr::EncodeDate(FYear, 12, 31);
-    if (FDay > 0 && kr::IsValidDay(FDay, FMonth, FYear))
-        return kr::EncodeDate(FYear, FMonth, FDay);
-    return kr::EncodeDate(FYear, FMonth, kr::MonthDays(FMonth, FYear));
+    return kr::DateEntryLatest(FDate, FDay, FMonth, FYear);
 }
 
 bool TDateItem::IsSameDateAs(const TDateItem* DI) const
@@ -464,14 +502,7 @@ bool TDateItem::IsEmpty() const
 
 QString TDateItem::FormatDate(const QString& Format, const QStringList& Previous) const
 {
-    QString Pattern = Format;
-    Pattern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    if (!(FDay > 0 || FMonth > 0 || (FYear > 0 && !Pattern.isEmpty())))
-        return FLeadingText;
-    const QString Expansion = KrDateExpand(Pattern, FDay, FMonth, FYear, 0);
-    if (!Previous.isEmpty() && Previous.contains(KrDateTrimNonAlnum(Expansion), Qt::CaseSensitive))
-        return QString();
-    return FLeadingText + Expansion;
+    return kr::FormatDateEntry(FDay, FMonth, FYear, FLeadingText, Format, Previous);
 }
 
 void TDateItem::Assign(const TGridItem* Source)
@@ -585,6 +616,11 @@ TDateItem* TkrDate::AppendItem(double Date, int Day, int Month, int Year, const 
     Made->SetYear(Year);
     Made->SetLeadingText(LeadingText);
     return FDates->Append(std::move(Made));
+}
+
+void TkrDate::AppendEntry(const TDateEntryValue& Value)
+{
+    AppendItem(Value.Date, Value.Day, Value.Month, Value.Year, Value.LeadingText);
 }
 
 void TkrDate::Assign(const TGridItem* Source)
@@ -917,13 +953,8 @@ QString TkrDate::FormatDate(const QString& Format) const
 {
     QStringList Previous;
     QString Result;
-    for (int i = 0; i < Count(); ++i) {
-        const QString Part = Item(i)->FormatDate(Format, Previous);
-        if (Part.isEmpty())
-            continue;
-        Previous << KrDateTrimNonAlnum(Part);
-        Result += Part;
-    }
+    for (int i = 0; i < Count(); ++i)
+        kr::AppendFormattedDateEntry(Result, Previous, Item(i)->FormatDate(Format, Previous));
     return Result;
 }
 

@@ -102,6 +102,34 @@ QString ShortMonthName(int Month); // "Mar"
 QString OrdinalSuffix(int Day);
 // A dash, or the word "to" on its own, marks the end of a range.
 bool IsRangeText(const QString& Text);
+
+} // namespace kr
+
+// One entry's values: a day count, or day, month and year, with the text
+// before it.
+struct TDateEntryValue
+{
+    double Date = 0;
+    int32_t Day = 0;
+    int32_t Month = 0;
+    int32_t Year = 0;
+    QString LeadingText;
+};
+
+namespace kr {
+// What one entry answers from its values alone (day count, day, month,
+// year, leading text), so that a holder keeping a date's values without
+// entry objects answers exactly as the entries do.
+QString DateEntryStr(double Date, int Day, int Month, int Year, const QString& LeadingText);
+double DateEntryEarliest(double Date, int Day, int Month, int Year);
+double DateEntryLatest(double Date, int Day, int Month, int Year);
+// An entry by the format engine; empty when its text repeats one of
+// Previous.
+QString FormatDateEntry(int Day, int Month, int Year, const QString& LeadingText, const QString& Format,
+                        const QStringList& Previous);
+// One entry's formatted Part joins a date's text, and what it said joins
+// Previous.
+void AppendFormattedDateEntry(QString& Result, QStringList& Previous, const QString& Part);
 } // namespace kr
 
 class TDateItem : public TKRPersistent
@@ -204,6 +232,11 @@ public:
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
     void CalculateSortDate(double Previous);
+    // For holders that keep a date as values and read typed text through a
+    // date object: an entry appended as it stands, and the typed text the
+    // entries were read from.
+    void AppendEntry(const TDateEntryValue& Value);
+    void SetRawValue(const QString& Value) { FRawValue = Value; }
     // A date that transfers into its owner's XML element reads back the
     // owner's values of the keys both write there: they are the owner's. The
     // id goes when it is the owner's (the owner keeps the one in the file),

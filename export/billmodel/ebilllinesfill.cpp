@@ -250,7 +250,7 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
     if (A->Estimated())
         SetEstimated(true);
     FDocRef = A->DocRef();
-    if (A->Notes() && A->Notes()->HasNotes())
+    if (A->HasNoteList() && A->Notes()->HasNotes())
         AddNotes(A, true);
 }
 
@@ -359,8 +359,8 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
     SetWorkIndex(D->WorkIndex());
     SetEstimated(D->Estimated());
     SetInvoiceNo(D->InvoiceNo());
-    DatePaid()->Assign(D->DatePaid());
-    InvoiceDate()->Assign(D->InvoiceDate());
+    SetDatePaid(D->DatePaid());
+    SetInvoiceDate(D->InvoiceDate());
     SetPaid(D->Paid());
     SetReceipt(D->Receipt());
     SetInvoice(D->Invoice());
@@ -417,7 +417,7 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
         }
     }
     FDocRef = D->DocRef();
-    if (D->Notes() && D->Notes()->HasNotes())
+    if (D->HasNoteList() && D->Notes()->HasNotes())
         AddNotes(D, true);
 }
 

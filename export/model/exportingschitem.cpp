@@ -178,26 +178,68 @@ Currency MinimumFeeShare(Currency Fee, Currency Minimum, Currency Sum)
 TExportingSchItem::TExportingSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
                                      TkrDataType DT)
     : TkrObj(aParent),
+      FParentList(aParentList),
       FNaturalOrder(aNaturalOrder),
-      FDate(std::make_unique<TkrDate>(this, true)),
-      FDataType(DT),
-      FParentList(aParentList)
+      FDataType(DT)
 {
 }
 
-TkrDate* TExportingSchItem::DatePaid() const
+const QString& TExportingSchItem::NoText()
 {
-    if (!FDatePaid)
-        FDatePaid = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
-    return FDatePaid.get();
+    static const QString Empty;
+    return Empty;
 }
 
-TkrDate* TExportingSchItem::InvoiceDate() const
+TExportingSchItem::TDisbursementDetails& TExportingSchItem::DisbDetails()
 {
-    if (!FInvoiceDate)
-        FInvoiceDate = std::make_unique<TkrDate>(const_cast<TExportingSchItem*>(this), true);
-    return FInvoiceDate.get();
+    if (!FDisbDetails)
+        FDisbDetails = std::make_unique<TDisbursementDetails>();
+    return *FDisbDetails;
 }
+
+TExportingSchItem::TCodeTexts& TExportingSchItem::CodeTexts()
+{
+    if (!FCodeTexts)
+        FCodeTexts = std::make_unique<TCodeTexts>();
+    return *FCodeTexts;
+}
+
+namespace {
+
+const TExportDate* HeldOrBlank(const std::unique_ptr<TExportDate>& Held)
+{
+    static const TExportDate Blank(nullptr);
+    return Held ? Held.get() : &Blank;
+}
+
+// A disbursement's other date, held only when it has entries or was held
+// before.
+void HoldDate(std::unique_ptr<TExportDate>& Held, TGridObject* Owner, const TkrDate* Source)
+{
+    if (!Held && Source && Source->IsBlankDate())
+        return;
+    if (!Held)
+        Held = std::make_unique<TExportDate>(Owner);
+    Held->Assign(Source);
+}
+
+void HoldDate(std::unique_ptr<TExportDate>& Held, TGridObject* Owner, const std::unique_ptr<TExportDate>& Source)
+{
+    if (!Source) {
+        Held.reset();
+        return;
+    }
+    if (!Held)
+        Held = std::make_unique<TExportDate>(Owner);
+    Held->Assign(Source.get());
+}
+
+} // namespace
+
+const TExportDate* TExportingSchItem::DatePaid() const { return HeldOrBlank(FDatePaid); }
+const TExportDate* TExportingSchItem::InvoiceDate() const { return HeldOrBlank(FInvoiceDate); }
+void TExportingSchItem::SetDatePaid(const TkrDate* Source) { HoldDate(FDatePaid, this, Source); }
+void TExportingSchItem::SetInvoiceDate(const TkrDate* Source) { HoldDate(FInvoiceDate, this, Source); }
 
 TExportingSchItem::~TExportingSchItem() = default;
 
@@ -211,9 +253,10 @@ const TkrClassInfo& TExportingSchItem::ClassType() const { return StaticClass();
 
 void TExportingSchItem::SetTaskCode(const QString& Value)
 {
-    FTaskCode = Value;
+    if (FCodeTexts || !Value.isEmpty())
+        CodeTexts().TaskCode = Value;
     if (FAutoSetPhaseFromTask && Value.size() == 4)
-        FPhaseCode = Value.left(2) + QStringLiteral("00");
+        SetPhaseCode(Value.left(2) + QStringLiteral("00"));
 }
 
 void TExportingSchItem::SetRateClass(TRateClass Value)
@@ -304,12 +347,12 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     FNotes = S->FNotes;
     FCalcType = S->FCalcType;
     FCategoryName = S->FCategoryName;
-    FCategoryName2 = S->FCategoryName2;
-    FCategoryName3 = S->FCategoryName3;
+    SetCategoryName2(S->CategoryName2());
+    SetCategoryName3(S->CategoryName3());
     FNaturalOrder = S->FNaturalOrder;
     FLumpSum = S->FLumpSum;
     FDescription = S->FDescription;
-    FDate->Assign(S->FDate.get());
+    FDate.Assign(&S->FDate);
     FDataType = S->FDataType;
     FExpert = S->FExpert;
     FDisbursement = S->FDisbursement;
@@ -326,33 +369,26 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     FFeeEarnerName = S->FFeeEarnerName;
     FSpecificEnhRate = S->FSpecificEnhRate;
     FFeeEarnerInitials = S->FFeeEarnerInitials;
-    FInvoiceNo = S->FInvoiceNo;
-    FPayee = S->FPayee;
-    FPaid = S->FPaid;
-    FReceipt = S->FReceipt;
-    FInvoice = S->FInvoice;
-    // A date never made is blank.
-    if (S->FDatePaid)
-        DatePaid()->Assign(S->FDatePaid.get());
-    else
-        FDatePaid.reset();
-    if (S->FInvoiceDate)
-        InvoiceDate()->Assign(S->FInvoiceDate.get());
-    else
-        FInvoiceDate.reset();
+    SetInvoiceNo(S->InvoiceNo());
+    SetPayee(S->Payee());
+    SetPaid(S->Paid());
+    SetReceipt(S->Receipt());
+    SetInvoice(S->Invoice());
+    HoldDate(FDatePaid, this, S->FDatePaid);
+    HoldDate(FInvoiceDate, this, S->FInvoiceDate);
     FIsAdvocacy = S->FIsAdvocacy;
     FWorkIndex = S->FWorkIndex;
     FCLS = S->FCLS;
-    FStoredItemNumber = S->FStoredItemNumber;
-    FExpertCourtRate = S->FExpertCourtRate;
-    FExpertAuthorityToExceedRate = S->FExpertAuthorityToExceedRate;
-    FExpertType = S->FExpertType;
-    FExpertPrepCost = S->FExpertPrepCost;
-    FExpertGroup = S->FExpertGroup;
-    FExpertCourtCost = S->FExpertCourtCost;
-    FExpertOtherCosts = S->FExpertOtherCosts;
-    FExpertPrepRate = S->FExpertPrepRate;
-    FExpertTravelCosts = S->FExpertTravelCosts;
+    SetStoredItemNumber(S->StoredItemNumber());
+    SetExpertCourtRate(S->ExpertCourtRate());
+    SetExpertAuthorityToExceedRate(S->ExpertAuthorityToExceedRate());
+    SetExpertType(S->ExpertType());
+    SetExpertPrepCost(S->ExpertPrepCost());
+    SetExpertGroup(S->ExpertGroup());
+    SetExpertCourtCost(S->ExpertCourtCost());
+    SetExpertOtherCosts(S->ExpertOtherCosts());
+    SetExpertPrepRate(S->ExpertPrepRate());
+    SetExpertTravelCosts(S->ExpertTravelCosts());
     if (!IgnoreCalcValues) {
         FBasic = S->FBasic;
         FEnhAmount = S->FEnhAmount;
@@ -549,11 +585,11 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         DatedOtherwise = Step->Date() != ADate;
     }
     if (DatedOtherwise) {
-        FDate->Assign(Step->DateF());
+        FDate.Assign(Step->DateF());
         FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
         FDescription += A->TKRWork::ExportDescription();
     } else {
-        FDate->Assign(A->DateF());
+        FDate.Assign(A->DateF());
         FDescription = A->TKRWork::ExportDescription();
     }
     FWorkIndex = A->WorkIndex();
@@ -624,7 +660,7 @@ void TExportingSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool S
             throw EkrException(QStringLiteral("Integer overflow"), QString());
         FTime = Sum;
     }
-    if (A->Notes() && A->Notes()->HasNotes())
+    if (A->HasNoteList() && A->Notes()->HasNotes())
         AddNotes(A, true);
 }
 
@@ -685,7 +721,7 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
         throw EkrException(QStringLiteral("Integer overflow"), QString());
     FTime = Sum;
     if (Att) {
-        if (Att->Notes() && Att->Notes()->HasNotes())
+        if (Att->HasNoteList() && Att->Notes()->HasNotes())
             AddNotes(Att, true);
     } else if (RC == Routine->FirstRateClass()) {
         AddNotes(Routine, true);
@@ -710,19 +746,19 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FLumpSum = Currency();
         FSpecificEnhRate = Currency();
         if (Att) {
-            FDate->Assign(Att->DateF());
+            FDate.Assign(Att->DateF());
             FFeeEarnerName = Att->FeeEarnerName();
         } else if (Step) {
-            FDate->Assign(Step->DateF());
+            FDate.Assign(Step->DateF());
         }
         FDescription = D->ExportDescription();
-        FInvoiceNo = D->InvoiceNo();
-        FPayee = D->Payee();
-        FPaid = D->Paid();
-        FReceipt = D->Receipt();
-        FInvoice = D->Invoice();
-        DatePaid()->Assign(D->DatePaid());
-        InvoiceDate()->Assign(D->InvoiceDate());
+        SetInvoiceNo(D->InvoiceNo());
+        SetPayee(D->Payee());
+        SetPaid(D->Paid());
+        SetReceipt(D->Receipt());
+        SetInvoice(D->Invoice());
+        SetDatePaid(D->DatePaid());
+        SetInvoiceDate(D->InvoiceDate());
         FEstimated = D->Estimated();
         FCLS = D->CLS();
         if (PW && PW->Party())
@@ -733,24 +769,24 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
     }
     FWorkIndex = D->WorkIndex();
     if (D->ExpertFees()) {
-        FExpertGroup = D->DisbGroup();
-        FExpertType = D->DisbType();
-        FExpertPrepRate = D->ExpertPrepRate();
-        FExpertPrepCost = D->ExpertPrepCost();
-        FExpertCourtRate = D->ExpertCourtRate();
-        FExpertCourtCost = D->ExpertCourtCost();
-        FExpertTravelCosts = D->ExpertTravelCosts();
-        FExpertOtherCosts = D->ExpertOtherCosts();
-        FExpertAuthorityToExceedRate = D->ExpertAuthorityToExceedRate();
+        SetExpertGroup(D->DisbGroup());
+        SetExpertType(D->DisbType());
+        SetExpertPrepRate(D->ExpertPrepRate());
+        SetExpertPrepCost(D->ExpertPrepCost());
+        SetExpertCourtRate(D->ExpertCourtRate());
+        SetExpertCourtCost(D->ExpertCourtCost());
+        SetExpertTravelCosts(D->ExpertTravelCosts());
+        SetExpertOtherCosts(D->ExpertOtherCosts());
+        SetExpertAuthorityToExceedRate(D->ExpertAuthorityToExceedRate());
         FWorkType = ewtExpert;
         FExpert = D->Amount();
-        FRate = FExpertPrepRate.IsZero() ? FExpertCourtRate : FExpertPrepRate;
+        FRate = ExpertPrepRate().IsZero() ? ExpertCourtRate() : ExpertPrepRate();
     } else if (D->Counsel()) {
         FWorkType = ewtCounselDisb;
         FCounsel = D->Amount();
         FLeader = D->LeadingCounsel();
     } else {
-        FCourtFees = D->CourtFees();
+        SetCourtFees(D->CourtFees());
         FWorkType = ewtDisb;
         FDisbursement = D->Amount();
     }
@@ -763,7 +799,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
     }
     FPercentage = D->Percentage();
     FOriginalDisbursement = D->ActiveAmount();
-    if (D->Notes() && D->Notes()->HasNotes())
+    if (D->HasNoteList() && D->Notes()->HasNotes())
         AddNotes(D, true);
 }
 

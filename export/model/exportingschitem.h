@@ -18,6 +18,7 @@
 #include "core/framework/krobj.h"
 #include "core/model/partyposition.h"
 #include "core/model/rateclass.h"
+#include "export/model/exportdate.h"
 #include "export/model/exporttypes.h"
 
 #include <QtCore/QString>
@@ -113,7 +114,9 @@ public:
     Currency LumpSum() const { return FLumpSum; }
     void SetLumpSum(Currency Value) { FLumpSum = Value; }
     void SetDescription(const QString& Value) { FDescription = Value; }
-    TkrDate* Date() const { return FDate.get(); }
+    // The line's date, kept in the line.
+    const TExportDate* Date() const { return &FDate; }
+    TExportDate* Date() { return &FDate; }
     TkrDataType DataType() const { return FDataType; }
     void SetDataType(TkrDataType Value) { FDataType = Value; }
     Currency Expert() const { return FExpert; }
@@ -148,89 +151,196 @@ public:
     void SetFeeEarnerInitials(const QString& Value) { FFeeEarnerInitials = Value; }
     TGridList* ParentList() const { return FParentList; }
     void SetParentList(TGridList* Value) { FParentList = Value; }
-    const QString& InvoiceNo() const { return FInvoiceNo; }
-    void SetInvoiceNo(const QString& Value) { FInvoiceNo = Value; }
-    const QString& Payee() const { return FPayee; }
-    void SetPayee(const QString& Value) { FPayee = Value; }
-    bool Paid() const { return FPaid; }
-    void SetPaid(bool Value) { FPaid = Value; }
-    bool Receipt() const { return FReceipt; }
-    void SetReceipt(bool Value) { FReceipt = Value; }
-    bool Invoice() const { return FInvoice; }
-    void SetInvoice(bool Value) { FInvoice = Value; }
-    // Made when first asked for: most lines are no disbursements.
-    TkrDate* DatePaid() const;
-    TkrDate* InvoiceDate() const;
+    const QString& InvoiceNo() const { return FDisbDetails ? FDisbDetails->InvoiceNo : NoText(); }
+    void SetInvoiceNo(const QString& Value)
+    {
+        if (FDisbDetails || !Value.isEmpty())
+            DisbDetails().InvoiceNo = Value;
+    }
+    const QString& Payee() const { return FDisbDetails ? FDisbDetails->Payee : NoText(); }
+    void SetPayee(const QString& Value)
+    {
+        if (FDisbDetails || !Value.isEmpty())
+            DisbDetails().Payee = Value;
+    }
+    bool Paid() const { return FDisbDetails && FDisbDetails->Paid; }
+    void SetPaid(bool Value)
+    {
+        if (FDisbDetails || Value)
+            DisbDetails().Paid = Value;
+    }
+    bool Receipt() const { return FDisbDetails && FDisbDetails->Receipt; }
+    void SetReceipt(bool Value)
+    {
+        if (FDisbDetails || Value)
+            DisbDetails().Receipt = Value;
+    }
+    bool Invoice() const { return FDisbDetails && FDisbDetails->Invoice; }
+    void SetInvoice(bool Value)
+    {
+        if (FDisbDetails || Value)
+            DisbDetails().Invoice = Value;
+    }
+    // Held only when the disbursement has them: a line without answers a
+    // blank date.
+    const TExportDate* DatePaid() const;
+    const TExportDate* InvoiceDate() const;
+    void SetDatePaid(const TkrDate* Source);
+    void SetInvoiceDate(const TkrDate* Source);
     bool IsAdvocacy() const { return FIsAdvocacy; }
     void SetIsAdvocacy(bool Value) { FIsAdvocacy = Value; }
     int32_t WorkIndex() const { return FWorkIndex; }
     void SetWorkIndex(int32_t Value) { FWorkIndex = Value; }
     bool CLS() const { return FCLS; }
     void SetCLS(bool Value) { FCLS = Value; }
-    const QString& StoredItemNumber() const { return FStoredItemNumber; }
-    void SetStoredItemNumber(const QString& Value) { FStoredItemNumber = Value; }
+    const QString& StoredItemNumber() const { return FCodeTexts ? FCodeTexts->StoredItemNumber : NoText(); }
+    void SetStoredItemNumber(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().StoredItemNumber = Value;
+    }
     int32_t OriginalPartNo() const { return FOriginalPartNo; }
     void SetOriginalPartNo(int32_t Value) { FOriginalPartNo = Value; }
     Currency Percentage() const { return FPercentage; }
     void SetPercentage(Currency Value) { FPercentage = Value; }
     Currency OriginalDisbursement() const { return FOriginalDisbursement; }
     void SetOriginalDisbursement(Currency Value) { FOriginalDisbursement = Value; }
-    const QString& CategoryName2() const { return FCategoryName2; }
-    void SetCategoryName2(const QString& Value) { FCategoryName2 = Value; }
-    const QString& CategoryName3() const { return FCategoryName3; }
-    void SetCategoryName3(const QString& Value) { FCategoryName3 = Value; }
-    const QString& ActivityCode() const { return FActivityCode; }
-    void SetActivityCode(const QString& Value) { FActivityCode = Value; }
-    const QString& TaskCode() const { return FTaskCode; }
+    const QString& CategoryName2() const { return FCodeTexts ? FCodeTexts->CategoryName2 : NoText(); }
+    void SetCategoryName2(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().CategoryName2 = Value;
+    }
+    const QString& CategoryName3() const { return FCodeTexts ? FCodeTexts->CategoryName3 : NoText(); }
+    void SetCategoryName3(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().CategoryName3 = Value;
+    }
+    const QString& ActivityCode() const { return FCodeTexts ? FCodeTexts->ActivityCode : NoText(); }
+    void SetActivityCode(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().ActivityCode = Value;
+    }
+    const QString& TaskCode() const { return FCodeTexts ? FCodeTexts->TaskCode : NoText(); }
     // With AutoSetPhaseFromTask, a four-character task also sets the phase
     // code: "JB20" gives "JB00".
     void SetTaskCode(const QString& Value);
-    bool CourtFees() const { return FCourtFees; }
-    void SetCourtFees(bool Value) { FCourtFees = Value; }
-    Currency ExpertCourtRate() const { return FExpertCourtRate; }
-    void SetExpertCourtRate(Currency Value) { FExpertCourtRate = Value; }
-    bool ExpertAuthorityToExceedRate() const { return FExpertAuthorityToExceedRate; }
-    void SetExpertAuthorityToExceedRate(bool Value) { FExpertAuthorityToExceedRate = Value; }
-    const QString& ExpertType() const { return FExpertType; }
-    void SetExpertType(const QString& Value) { FExpertType = Value; }
-    Currency ExpertPrepCost() const { return FExpertPrepCost; }
-    void SetExpertPrepCost(Currency Value) { FExpertPrepCost = Value; }
-    const QString& ExpertGroup() const { return FExpertGroup; }
-    void SetExpertGroup(const QString& Value) { FExpertGroup = Value; }
-    Currency ExpertCourtCost() const { return FExpertCourtCost; }
-    void SetExpertCourtCost(Currency Value) { FExpertCourtCost = Value; }
-    Currency ExpertOtherCosts() const { return FExpertOtherCosts; }
-    void SetExpertOtherCosts(Currency Value) { FExpertOtherCosts = Value; }
-    Currency ExpertPrepRate() const { return FExpertPrepRate; }
-    void SetExpertPrepRate(Currency Value) { FExpertPrepRate = Value; }
-    Currency ExpertTravelCosts() const { return FExpertTravelCosts; }
-    void SetExpertTravelCosts(Currency Value) { FExpertTravelCosts = Value; }
-    const QString& TaskCodeJCode() const { return FTaskCodeJCode; }
-    void SetTaskCodeJCode(const QString& Value) { FTaskCodeJCode = Value; }
-    const QString& PhaseCode() const { return FPhaseCode; }
-    void SetPhaseCode(const QString& Value) { FPhaseCode = Value; }
-    const QString& ExpenseCode() const { return FExpenseCode; }
-    void SetExpenseCode(const QString& Value) { FExpenseCode = Value; }
+    bool CourtFees() const { return FDisbDetails && FDisbDetails->CourtFees; }
+    void SetCourtFees(bool Value)
+    {
+        if (FDisbDetails || Value)
+            DisbDetails().CourtFees = Value;
+    }
+    Currency ExpertCourtRate() const { return FDisbDetails ? FDisbDetails->ExpertCourtRate : Currency(); }
+    void SetExpertCourtRate(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().ExpertCourtRate = Value;
+    }
+    bool ExpertAuthorityToExceedRate() const { return FDisbDetails && FDisbDetails->ExpertAuthorityToExceedRate; }
+    void SetExpertAuthorityToExceedRate(bool Value)
+    {
+        if (FDisbDetails || Value)
+            DisbDetails().ExpertAuthorityToExceedRate = Value;
+    }
+    const QString& ExpertType() const { return FDisbDetails ? FDisbDetails->ExpertType : NoText(); }
+    void SetExpertType(const QString& Value)
+    {
+        if (FDisbDetails || !Value.isEmpty())
+            DisbDetails().ExpertType = Value;
+    }
+    Currency ExpertPrepCost() const { return FDisbDetails ? FDisbDetails->ExpertPrepCost : Currency(); }
+    void SetExpertPrepCost(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().ExpertPrepCost = Value;
+    }
+    const QString& ExpertGroup() const { return FDisbDetails ? FDisbDetails->ExpertGroup : NoText(); }
+    void SetExpertGroup(const QString& Value)
+    {
+        if (FDisbDetails || !Value.isEmpty())
+            DisbDetails().ExpertGroup = Value;
+    }
+    Currency ExpertCourtCost() const { return FDisbDetails ? FDisbDetails->ExpertCourtCost : Currency(); }
+    void SetExpertCourtCost(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().ExpertCourtCost = Value;
+    }
+    Currency ExpertOtherCosts() const { return FDisbDetails ? FDisbDetails->ExpertOtherCosts : Currency(); }
+    void SetExpertOtherCosts(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().ExpertOtherCosts = Value;
+    }
+    Currency ExpertPrepRate() const { return FDisbDetails ? FDisbDetails->ExpertPrepRate : Currency(); }
+    void SetExpertPrepRate(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().ExpertPrepRate = Value;
+    }
+    Currency ExpertTravelCosts() const { return FDisbDetails ? FDisbDetails->ExpertTravelCosts : Currency(); }
+    void SetExpertTravelCosts(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().ExpertTravelCosts = Value;
+    }
+    const QString& TaskCodeJCode() const { return FCodeTexts ? FCodeTexts->TaskCodeJCode : NoText(); }
+    void SetTaskCodeJCode(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().TaskCodeJCode = Value;
+    }
+    const QString& PhaseCode() const { return FCodeTexts ? FCodeTexts->PhaseCode : NoText(); }
+    void SetPhaseCode(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().PhaseCode = Value;
+    }
+    const QString& ExpenseCode() const { return FCodeTexts ? FCodeTexts->ExpenseCode : NoText(); }
+    void SetExpenseCode(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().ExpenseCode = Value;
+    }
     bool AutoSetPhaseFromTask() const { return FAutoSetPhaseFromTask; }
     void SetAutoSetPhaseFromTask(bool Value) { FAutoSetPhaseFromTask = Value; }
-    const QString& BudgetPhase() const { return FBudgetPhase; }
-    void SetBudgetPhase(const QString& Value) { FBudgetPhase = Value; }
+    const QString& BudgetPhase() const { return FCodeTexts ? FCodeTexts->BudgetPhase : NoText(); }
+    void SetBudgetPhase(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().BudgetPhase = Value;
+    }
     TBudgetType BudgetType() const { return FBudgetType; }
     void SetBudgetType(TBudgetType Value) { FBudgetType = Value; }
     int32_t CommMethodOrder() const { return FCommMethodOrder; }
     void SetCommMethodOrder(int32_t Value) { FCommMethodOrder = Value; }
     int32_t PartyOrder() const { return FPartyOrder; }
     void SetPartyOrder(int32_t Value) { FPartyOrder = Value; }
-    const QString& CommunicationMethod() const { return FCommunicationMethod; }
-    void SetCommunicationMethod(const QString& Value) { FCommunicationMethod = Value; }
-    const QString& FeeEarner() const { return FFeeEarner; }
-    void SetFeeEarner(const QString& Value) { FFeeEarner = Value; }
+    const QString& CommunicationMethod() const { return FCodeTexts ? FCodeTexts->CommunicationMethod : NoText(); }
+    void SetCommunicationMethod(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().CommunicationMethod = Value;
+    }
+    const QString& FeeEarner() const { return FCodeTexts ? FCodeTexts->FeeEarner : NoText(); }
+    void SetFeeEarner(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().FeeEarner = Value;
+    }
     int32_t FeeEarnerOrder() const { return FFeeEarnerOrder; }
     void SetFeeEarnerOrder(int32_t Value) { FFeeEarnerOrder = Value; }
-    const QString& LTMStatus() const { return FLTMStatus; }
-    void SetLTMStatus(const QString& Value) { FLTMStatus = Value; }
-    const QString& PayingParty() const { return FPayingParty; }
-    const QString& ReceivingParty() const { return FReceivingParty; }
+    const QString& LTMStatus() const { return FCodeTexts ? FCodeTexts->LTMStatus : NoText(); }
+    void SetLTMStatus(const QString& Value)
+    {
+        if (FCodeTexts || !Value.isEmpty())
+            CodeTexts().LTMStatus = Value;
+    }
+    const QString& PayingParty() const { return NoText(); }
+    const QString& ReceivingParty() const { return NoText(); }
     int32_t Time() const { return FTime; }
     void SetTime(int32_t Value) { FTime = Value; }
     TRateClass RateClass() const { return FRateClass; }
@@ -429,80 +539,98 @@ protected:
     Currency FCounsel;
 
 private:
+    // What only disbursement and expert lines carry, made when one of them
+    // is first given a value: most lines are work.
+    struct TDisbursementDetails
+    {
+        QString InvoiceNo;
+        QString Payee;
+        QString ExpertType;
+        QString ExpertGroup;
+        Currency ExpertCourtRate;
+        Currency ExpertPrepCost;
+        Currency ExpertCourtCost;
+        Currency ExpertOtherCosts;
+        Currency ExpertPrepRate;
+        Currency ExpertTravelCosts;
+        bool Paid = false;
+        bool Receipt = false;
+        bool Invoice = false;
+        bool CourtFees = false;
+        bool ExpertAuthorityToExceedRate = false;
+    };
+    // The texts of the coded and electronic documents (further category
+    // names, task, phase, activity and expense codes, budget and LTM texts),
+    // made when one of them is first given a text.
+    struct TCodeTexts
+    {
+        QString StoredItemNumber;
+        QString CategoryName2;
+        QString CategoryName3;
+        QString ActivityCode;
+        QString TaskCode;
+        QString TaskCodeJCode;
+        QString PhaseCode;
+        QString ExpenseCode;
+        QString BudgetPhase;
+        QString CommunicationMethod;
+        QString FeeEarner;
+        QString LTMStatus;
+    };
+    static const QString& NoText();
+    TDisbursementDetails& DisbDetails();
+    TCodeTexts& CodeTexts();
+
     // Part and Bill are the attendance's own.
     bool StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates);
 
-    int32_t FCategoryOrder = -1;
+    // Texts, dates and owned parts.
     QStringList FNotes;
-    Currency FDraftsmanAmount;
-    TRateClassCalc FCalcType = rccHourly;
     QString FCategoryName;
-    int32_t FNaturalOrder = 0;
-    Currency FLumpSum;
     QString FDescription;
-    std::unique_ptr<TkrDate> FDate;
-    TkrDataType FDataType = dtFiles;
-    Currency FExpert;
-    Currency FDisbursement;
     QString FPartyName;
     QString FCode;
     QString FInitials;
-    bool FEstimated = false;
-    bool FPrintOut = false;
     QString FHeader;
-    TPartyPosition FPartyPosition = ppPartySection;
-    TExportWorkType FWorkType = ewtProfit;
-    bool FLeader = false;
-    bool FContainsBlankDisbursement = false;
     QString FFeeEarnerName;
-    Currency FSpecificEnhRate;
     QString FFeeEarnerInitials;
+    TExportDate FDate{this};
     TGridList* FParentList = nullptr;
-    QString FInvoiceNo;
-    QString FPayee;
-    bool FPaid = false;
-    bool FReceipt = false;
-    bool FInvoice = false;
-    mutable std::unique_ptr<TkrDate> FDatePaid;
-    mutable std::unique_ptr<TkrDate> FInvoiceDate;
-    bool FIsAdvocacy = false;
-    int32_t FWorkIndex = 0;
-    bool FCLS = false;
-    QString FStoredItemNumber;
-    int32_t FOriginalPartNo = -1;
+    std::unique_ptr<TDisbursementDetails> FDisbDetails;
+    std::unique_ptr<TCodeTexts> FCodeTexts;
+    std::unique_ptr<TExportDate> FDatePaid;
+    std::unique_ptr<TExportDate> FInvoiceDate;
+    // Amounts.
+    Currency FDraftsmanAmount;
+    Currency FLumpSum;
+    Currency FExpert;
+    Currency FDisbursement;
+    Currency FSpecificEnhRate;
     Currency FPercentage = Currency::FromPounds(100);
     Currency FOriginalDisbursement;
-    QString FCategoryName2;
-    QString FCategoryName3;
-    QString FActivityCode;
-    QString FTaskCode;
-    bool FCourtFees = false;
-    Currency FExpertCourtRate;
-    bool FExpertAuthorityToExceedRate = false;
-    QString FExpertType;
-    Currency FExpertPrepCost;
-    QString FExpertGroup;
-    Currency FExpertCourtCost;
-    Currency FExpertOtherCosts;
-    Currency FExpertPrepRate;
-    Currency FExpertTravelCosts;
-    QString FTaskCodeJCode;
-    QString FPhaseCode;
-    QString FExpenseCode;
-    bool FAutoSetPhaseFromTask = false;
-    QString FBudgetPhase;
-    TBudgetType FBudgetType = btPreBudget;
-    int32_t FCommMethodOrder = 0;
-    int32_t FPartyOrder = 0;
-    QString FCommunicationMethod;
-    QString FFeeEarner;
-    int32_t FFeeEarnerOrder = 0;
-    QString FLTMStatus;
-    QString FPayingParty;
-    QString FReceivingParty;
-    int32_t FTime = 0;
-    TRateClass FRateClass = rcPreparation;
     Currency FRate;
     Currency FEnhRate;
     Currency FVATRate;
+    // Numbers, kinds and flags, kept together so that they pack.
+    int32_t FCategoryOrder = -1;
+    int32_t FNaturalOrder = 0;
+    int32_t FWorkIndex = 0;
+    int32_t FOriginalPartNo = -1;
+    int32_t FCommMethodOrder = 0;
+    int32_t FPartyOrder = 0;
+    int32_t FFeeEarnerOrder = 0;
+    int32_t FTime = 0;
+    TRateClassCalc FCalcType = rccHourly;
+    TkrDataType FDataType = dtFiles;
+    TPartyPosition FPartyPosition = ppPartySection;
+    TExportWorkType FWorkType = ewtProfit;
+    TBudgetType FBudgetType = btPreBudget;
+    TRateClass FRateClass = rcPreparation;
+    bool FEstimated = false;
+    bool FPrintOut = false;
+    bool FLeader = false;
+    bool FContainsBlankDisbursement = false;
+    bool FIsAdvocacy = false;
+    bool FCLS = false;
+    bool FAutoSetPhaseFromTask = false;
 };

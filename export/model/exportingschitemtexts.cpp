@@ -106,7 +106,7 @@ int32_t TExportingSchItem::PartNo() const
     return Part ? Part->PartNo() : 0;
 }
 
-QString TExportingSchItem::DateStrEx() const { return FDate->DateStr(); }
+QString TExportingSchItem::DateStrEx() const { return FDate.DateStr(); }
 
 QString TExportingSchItem::TimeStr() const
 {
@@ -133,12 +133,12 @@ QString TExportingSchItem::LumpSumStr() const { return MoneyOrEmpty(FLumpSum); }
 QString TExportingSchItem::CounselStr() const { return MoneyOrEmpty(FCounsel); }
 QString TExportingSchItem::DisbursementStr() const { return MoneyOrEmpty(FDisbursement); }
 QString TExportingSchItem::ExpertStr() const { return MoneyOrEmpty(FExpert); }
-QString TExportingSchItem::ExpertPrepRateStr() const { return MoneyOrEmpty(FExpertPrepRate); }
-QString TExportingSchItem::ExpertPrepCostStr() const { return MoneyOrEmpty(FExpertPrepCost); }
-QString TExportingSchItem::ExpertCourtRateStr() const { return MoneyOrEmpty(FExpertCourtRate); }
-QString TExportingSchItem::ExpertCourtCostStr() const { return MoneyOrEmpty(FExpertCourtCost); }
-QString TExportingSchItem::ExpertTravelCostsStr() const { return MoneyOrEmpty(FExpertTravelCosts); }
-QString TExportingSchItem::ExpertOtherCostsStr() const { return MoneyOrEmpty(FExpertOtherCosts); }
+QString TExportingSchItem::ExpertPrepRateStr() const { return MoneyOrEmpty(ExpertPrepRate()); }
+QString TExportingSchItem::ExpertPrepCostStr() const { return MoneyOrEmpty(ExpertPrepCost()); }
+QString TExportingSchItem::ExpertCourtRateStr() const { return MoneyOrEmpty(ExpertCourtRate()); }
+QString TExportingSchItem::ExpertCourtCostStr() const { return MoneyOrEmpty(ExpertCourtCost()); }
+QString TExportingSchItem::ExpertTravelCostsStr() const { return MoneyOrEmpty(ExpertTravelCosts()); }
+QString TExportingSchItem::ExpertOtherCostsStr() const { return MoneyOrEmpty(ExpertOtherCosts()); }
 QString TExportingSchItem::VatAmountStr() const { return MoneyOrEmpty(VATAmount()); }
 
 QString TExportingSchItem::CombinedDisbursementStr() const
@@ -217,7 +217,7 @@ QString TExportingSchItem::BudgetTypeShortStr() const
 
 QString TExportingSchItem::ExpertAuthorityToExceedRateStr() const
 {
-    return FExpertAuthorityToExceedRate ? QStringLiteral("Y") : QStringLiteral("N");
+    return ExpertAuthorityToExceedRate() ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 QString TExportingSchItem::ExpertGroupCode() const
@@ -230,9 +230,9 @@ QString TExportingSchItem::ExpertGroupCode() const
         {"Other", "OTH"},
     };
     for (const auto& [Group, Code] : Groups)
-        if (FExpertGroup == QLatin1String(Group))
+        if (ExpertGroup() == QLatin1String(Group))
             return QLatin1String(Code);
-    return FExpertGroup;
+    return ExpertGroup();
 }
 
 QString TExportingSchItem::ExpertTypeCode() const
@@ -329,18 +329,18 @@ QString TExportingSchItem::ExpertTypeCode() const
         {"Expert - Other", "OTH"},
     };
     for (const auto& [Type, Code] : Types)
-        if (FExpertType.compare(QLatin1String(Type), Qt::CaseInsensitive) == 0)
+        if (ExpertType().compare(QLatin1String(Type), Qt::CaseInsensitive) == 0)
             return QLatin1String(Code);
-    return FExpertType;
+    return ExpertType();
 }
 
 QString TExportingSchItem::PhaseCodeSort() const
 {
-    if (FPhaseCode.isEmpty())
+    if (PhaseCode().isEmpty())
         return QStringLiteral("ZZZZ");
-    if (FPhaseCode.size() == 2 && FPhaseCode[0] == QLatin1Char('P') && FPhaseCode[1].isDigit())
-        return QStringLiteral("P0") + FPhaseCode[1];
-    return FPhaseCode;
+    if (PhaseCode().size() == 2 && PhaseCode()[0] == QLatin1Char('P') && PhaseCode()[1].isDigit())
+        return QStringLiteral("P0") + PhaseCode()[1];
+    return PhaseCode();
 }
 
 QString TExportingSchItem::PhaseName() const
@@ -360,20 +360,20 @@ QString TExportingSchItem::PhaseName() const
                                         "Budgeting incl. costs estimates",
                                         "Costs Management Conference",
                                         "Costs Assessment"};
-    if (FPhaseCode.isEmpty())
+    if (PhaseCode().isEmpty())
         return {};
-    const int32_t N = LineNumberAfterFirst(FPhaseCode);
+    const int32_t N = LineNumberAfterFirst(PhaseCode());
     return N >= 1 && N <= 15 ? QLatin1String(Names[N - 1]) : QString();
 }
 
 QString TExportingSchItem::TaskDescription() const
 {
-    return kr::TaskDescription(FTaskCode, WorkUI->CodingBill());
+    return kr::TaskDescription(TaskCode(), WorkUI->CodingBill());
 }
 
 QString TExportingSchItem::ActivityDescription() const
 {
-    return kr::ActivityDescription(FActivityCode, 255, WorkUI->CodingBill());
+    return kr::ActivityDescription(ActivityCode(), 255, WorkUI->CodingBill());
 }
 
 QString TExportingSchItem::Taskname() const
@@ -384,20 +384,20 @@ QString TExportingSchItem::Taskname() const
 
 QString TExportingSchItem::ActivityName() const
 {
-    return kr::ActivityDescription(FActivityCode, PTAMode(), WorkUI->CodingBill());
+    return kr::ActivityDescription(ActivityCode(), PTAMode(), WorkUI->CodingBill());
 }
 
 QString TExportingSchItem::ExpenseName() const
 {
-    const QString S = kr::ActivityDescription(FExpenseCode, 255, WorkUI->CodingBill());
+    const QString S = kr::ActivityDescription(ExpenseCode(), 255, WorkUI->CodingBill());
     return S == QLatin1String("Unassigned") ? QString() : S;
 }
 
 QString TExportingSchItem::ActivityExpenseName() const
 {
-    if (!FActivityCode.isEmpty())
+    if (!ActivityCode().isEmpty())
         return ActivityName();
-    if (!FExpenseCode.isEmpty())
+    if (!ExpenseCode().isEmpty())
         return ExpenseName();
     return {};
 }
@@ -406,11 +406,11 @@ int TExportingSchItem::PTAMode() const { return WorkUI->CurrentPTAMode(); }
 
 int32_t TExportingSchItem::PhaseSortSeq() const
 {
-    if (FPhaseCode.isEmpty())
+    if (PhaseCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    if (FPhaseCode[0].toUpper() == QLatin1Char('P'))
-        return LineNumberAfterFirst(FPhaseCode);
-    const QString Task = FTaskCode.left(2).toUpper();
+    if (PhaseCode()[0].toUpper() == QLatin1Char('P'))
+        return LineNumberAfterFirst(PhaseCode());
+    const QString Task = TaskCode().left(2).toUpper();
     if (Task.size() == 2 && Task[0] == QLatin1Char('J') && Task[1] >= QLatin1Char('A') && Task[1] <= QLatin1Char('M'))
         return Task[1].unicode() - 'A' + 1;
     return kr::exportmodel::LastSortSeq;
@@ -418,10 +418,10 @@ int32_t TExportingSchItem::PhaseSortSeq() const
 
 int32_t TExportingSchItem::TaskSortSeq() const
 {
-    if (FTaskCode.isEmpty())
+    if (TaskCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    if (FTaskCode[0].toUpper() == QLatin1Char('T'))
-        return LineNumberAfterFirst(FTaskCode);
+    if (TaskCode()[0].toUpper() == QLatin1Char('T'))
+        return LineNumberAfterFirst(TaskCode());
     static const char* const Codes[] = {
         "JA00", "JA10", "JB00", "JB10", "JB20", "JB30", "JC00", "JC10", "JC20", "JC30", "JD00",
         "JD10", "JD20", "JE00", "JE10", "JE20", "JE30", "JE40", "JF00", "JF10", "JF20", "JF30",
@@ -429,29 +429,29 @@ int32_t TExportingSchItem::TaskSortSeq() const
         "JI30", "JJ00", "JJ10", "JJ20", "JJ30", "JJ40", "JJ50", "JJ60", "JJ70", "JK00", "JK10",
         "JK20", "JL00", "JL10", "JL20", "JL30", "JM00", "JM10", "JM20", "JM30", "JM40"};
     for (int I = 0; I < static_cast<int>(std::size(Codes)); ++I)
-        if (FTaskCode == QLatin1String(Codes[I]))
+        if (TaskCode() == QLatin1String(Codes[I]))
             return I + 1;
     return kr::exportmodel::LastSortSeq;
 }
 
 int32_t TExportingSchItem::ActivitySortSeq() const
 {
-    if (FActivityCode.isEmpty())
+    if (ActivityCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    if (FActivityCode.size() < 4)
-        return LineNumberAfterFirst(FActivityCode);
+    if (ActivityCode().size() < 4)
+        return LineNumberAfterFirst(ActivityCode());
     static const std::pair<const char*, int32_t> Codes[] = {
         {"A112", 2},  {"A106", 3},  {"A113", 4},  {"A114", 5}, {"A107", 6}, {"A108", 7},
         {"A105", 8},  {"A129", 9},  {"A101", 10}, {"A102", 11}, {"A103", 12}, {"A104", 13},
         {"A109", 13}, {"A110", 14}, {"A111", 29},
     };
     for (const auto& [Code, N] : Codes)
-        if (FActivityCode == QLatin1String(Code))
+        if (ActivityCode() == QLatin1String(Code))
             return N;
-    if (FActivityCode.size() == 4 && FActivityCode.startsWith(QLatin1String("A1"))) {
+    if (ActivityCode().size() == 4 && ActivityCode().startsWith(QLatin1String("A1"))) {
         bool Ok = false;
-        const int Last = FActivityCode.mid(2, 2).toInt(&Ok);
-        if (Ok && FActivityCode[2].isDigit() && FActivityCode[3].isDigit() && Last >= 16 && Last <= 28)
+        const int Last = ActivityCode().mid(2, 2).toInt(&Ok);
+        if (Ok && ActivityCode()[2].isDigit() && ActivityCode()[3].isDigit() && Last >= 16 && Last <= 28)
             return Last;
     }
     return kr::exportmodel::LastSortSeq;
@@ -459,19 +459,19 @@ int32_t TExportingSchItem::ActivitySortSeq() const
 
 int32_t TExportingSchItem::ExpenseSortSeq() const
 {
-    if (FExpenseCode.isEmpty())
+    if (ExpenseCode().isEmpty())
         return kr::exportmodel::LastSortSeq;
-    const QChar First = FExpenseCode[0].toUpper();
+    const QChar First = ExpenseCode()[0].toUpper();
     if (First != QLatin1Char('D') && First != QLatin1Char('X'))
         return kr::exportmodel::LastSortSeq;
-    return LineNumberAfterFirst(FExpenseCode);
+    return LineNumberAfterFirst(ExpenseCode());
 }
 
 int32_t TExportingSchItem::ActivityExpenseSortSeq() const
 {
-    if (!FActivityCode.isEmpty())
+    if (!ActivityCode().isEmpty())
         return ActivitySortSeq();
-    if (!FExpenseCode.isEmpty()) {
+    if (!ExpenseCode().isEmpty()) {
         // An expense without a sort number stays last rather than wrapping.
         const int32_t N = ExpenseSortSeq();
         return N >= kr::exportmodel::LastSortSeq - 1000 ? kr::exportmodel::LastSortSeq : N + 1000;
@@ -642,10 +642,10 @@ QString TExportingSchItem::DateIfDifferent(const QString& Format) const
         const int Index = Own ? Own->IndexOfNear(this) : FParentList->IndexOf(this);
         if (Index > 0)
             if (auto* Before = dynamic_cast<TExportingSchItem*>(FParentList->GetItem(Index - 1));
-                Before && Before->Date()->IsSameDate(*FDate))
+                Before && Before->Date()->IsSameDate(FDate))
                 return {};
     }
-    return FDate->FormatDate(Format);
+    return FDate.FormatDate(Format);
 }
 
 // ---- Template conditions and data fields -----------------------------------
@@ -674,7 +674,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         return LineAnswerPlain(kr::exportmodel::TemplatePropertySimpleText(T, Which));
     };
     static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
-        {u"ACTIVITYCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.FActivityCode); }},
+        {u"ACTIVITYCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.ActivityCode()); }},
         {u"ACTIVITYDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.ActivityDescription()); }},
         {u"AMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
         {u"PROFITAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
@@ -683,14 +683,14 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"BASICAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FBasic, F, I.Padding())); }},
         {u"CATEGORYNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
         {u"CATEGORYNAME1", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
-        {u"CATEGORYNAME2", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName2); }},
-        {u"CATEGORYNAME3", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName3); }},
+        {u"CATEGORYNAME2", [](L& I, TF, S) { return LineAnswerPlain(I.CategoryName2()); }},
+        {u"CATEGORYNAME3", [](L& I, TF, S) { return LineAnswerPlain(I.CategoryName3()); }},
         {u"CATEGORYNAMENONDEFAULT", [](L& I, TF, S F) { return LineAnswerRTF(I.CategoryNameNonDefault(F)); }},
         {u"CATEGORYORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FCategoryOrder, F)); }},
         {u"CODE", [](L& I, TF, S) { return LineAnswerPlain(I.FCode); }},
         {u"COUNSELAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.CounselStrF(F, I.Padding())); }},
         {u"DATATYPE", [](L& I, TF, S) { return LineAnswerPlain(kr::DataTypeStr(I.FDataType, false)); }},
-        {u"DATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.FDate->FormatDate(F)); }},
+        {u"DATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.FDate.FormatDate(F)); }},
         {u"DATEIFDIFFERENT", [](L& I, TF, S F) { return LineAnswerEscaped(I.DateIfDifferent(F)); }},
         {u"DATEPAID", [](L& I, TF, S F) { return LineAnswerEscaped(I.DatePaid()->FormatDate(F)); }},
         {u"DESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.Description()); }},
@@ -709,8 +709,8 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"FEEEARNERNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerName); }},
         {u"HEADER", [](L& I, TF, S) { return LineAnswerEscaped(I.FHeader); }},
         {u"INITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.FInitials); }},
-        {u"INVOICE", [](L& I, TF T, S) { return Marker(I.FInvoice, T, &TPropertyPhrases::Invoice); }},
-        {u"INVOICENO", [](L& I, TF, S) { return LineAnswerPlain(I.FInvoiceNo); }},
+        {u"INVOICE", [](L& I, TF T, S) { return Marker(I.Invoice(), T, &TPropertyPhrases::Invoice); }},
+        {u"INVOICENO", [](L& I, TF, S) { return LineAnswerPlain(I.InvoiceNo()); }},
         {u"INVOICEDATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.InvoiceDate()->FormatDate(F)); }},
         {u"ITEMS",
          [](L& I, TF, S F) {
@@ -722,11 +722,11 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"NATURALORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FNaturalOrder, F)); }},
         {u"ORIGINALDISBURSEMENTAMOUNT",
          [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FOriginalDisbursement, F, I.Padding())); }},
-        {u"PAID", [](L& I, TF T, S) { return Marker(I.FPaid, T, &TPropertyPhrases::Paid); }},
+        {u"PAID", [](L& I, TF T, S) { return Marker(I.Paid(), T, &TPropertyPhrases::Paid); }},
         {u"PARTNO", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.PartNo(), F)); }},
         {u"PARTNOIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.PartNoIfMulti(F)); }},
         {u"PARTYNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FPartyName); }},
-        {u"PAYEE", [](L& I, TF, S) { return LineAnswerPlain(I.FPayee); }},
+        {u"PAYEE", [](L& I, TF, S) { return LineAnswerPlain(I.Payee()); }},
         {u"PERCENTAGE", [](L& I, TF, S F) { return LineAnswerRTF(I.PercentageStr(F, false)); }},
         {u"PERCENTAGEIFACTIVE", [](L& I, TF, S F) { return LineAnswerRTF(I.PercentageStr(F, true)); }},
         {u"PRINTOUT", [](L& I, TF T, S) { return Marker(I.FPrintOut, T, &TPropertyPhrases::PrintOut); }},
@@ -735,10 +735,10 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"RATECLASSNONDEFAULT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassNonDefaultStr()); }},
         {u"RATECLASSSHORT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassShortStr()); }},
         {u"RATECLASSNONDEFAULTSHORT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassNonDefaultShortStr()); }},
-        {u"RECEIPT", [](L& I, TF T, S) { return Marker(I.FReceipt, T, &TPropertyPhrases::Receipt); }},
+        {u"RECEIPT", [](L& I, TF T, S) { return Marker(I.Receipt(), T, &TPropertyPhrases::Receipt); }},
         {u"ROUTINETYPE", [](L& I, TF, S) { return LineAnswerRTF(I.RoutineTypeStr()); }},
         {u"SPECIFICENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(I.SpecificEnhRateStrF(F, I.Padding())); }},
-        {u"TASKCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.FTaskCode); }},
+        {u"TASKCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.TaskCode()); }},
         {u"TASKDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.TaskDescription()); }},
         {u"TIME",
          [](L& I, TF, S F) {

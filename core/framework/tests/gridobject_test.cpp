@@ -50,6 +50,14 @@ TEST(ObjectTree, FindOwnerWalksPastListsToTheExactClass)
     EXPECT_EQ(Middle->FindOwner(u"TOwnerA"), &Top);   // a base class name never matches
     EXPECT_EQ(Leaf.FindOwner(u"TGridList"), nullptr); // lists are never the result
     EXPECT_EQ(Leaf.FindOwner(u"TNone"), nullptr);
+    // A name is the whole class name: no prefix, no longer name, and the
+    // object's own class in its own case only.
+    EXPECT_EQ(Leaf.FindOwner(u"TOwner"), nullptr);
+    EXPECT_EQ(Leaf.FindOwner(u"TOwnerAB"), nullptr);
+    EXPECT_EQ(Leaf.FindOwner(u"TGridIte"), nullptr);
+    EXPECT_EQ(Leaf.FindOwner(u"tgriditem"), nullptr);
+    EXPECT_EQ(Leaf.FindOwner(u"TOwner\u00C4"), nullptr);
+    EXPECT_EQ(Leaf.FindOwner(u""), nullptr);
     EXPECT_EQ(Leaf.ParentContainer(), &List);
     EXPECT_EQ(Leaf.ParentObject(), Middle);
 }

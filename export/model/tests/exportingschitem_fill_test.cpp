@@ -101,6 +101,9 @@ TEST_F(ExportLineFill, AttendanceMakesAProfitLine)
     L->Calculate();
     EXPECT_EQ(L->Profit(), Currency::FromPounds(135));
     EXPECT_EQ(L->Total(), Currency::FromPounds(162));
+    // Looking for the record's notes makes it none: a bill exported often
+    // does not grow.
+    EXPECT_FALSE(A->HasNoteList());
 }
 
 TEST_F(ExportLineFill, MatchingAttendancesMerge)
@@ -175,6 +178,18 @@ TEST_F(ExportLineFill, DisbursementsAreSetNotAdded)
     EXPECT_EQ(Line->VATAmount(), Currency::FromPounds(20));
     EXPECT_EQ(Line->Description(), QStringLiteral("Court fee"));
     EXPECT_FALSE(Line->CompareDisbursements(dtMiscDisbs, D));
+    EXPECT_FALSE(D->HasNoteList());
+    // Without dates of its own the line answers blank ones.
+    EXPECT_TRUE(Line->DatePaid()->IsBlankDate());
+    EXPECT_EQ(Line->InvoiceDate()->FormatDate(QStringLiteral("dd/mm/yyyy")), QString());
+    D->DatePaid()->SetDateStr(QStringLiteral("04/05/2021"));
+    Line->AddDisbursementValues(dtMiscDisbs, D, true);
+    EXPECT_EQ(Line->DatePaid()->FormatDate(QStringLiteral("dd/mm/yyyy")), QStringLiteral("04/05/2021"));
+    EXPECT_TRUE(Line->InvoiceDate()->IsBlankDate());
+    // A record whose date went blank blanks the line's.
+    D->DatePaid()->SetDateStr(QString());
+    Line->AddDisbursementValues(dtMiscDisbs, D, true);
+    EXPECT_TRUE(Line->DatePaid()->IsBlankDate());
 
     // With the part's VAT off, no VAT and no rate.
     Part->VAT()->SetEnabled(false);

@@ -165,6 +165,41 @@ TEST_F(ExportLine, AssignCopiesRecordVatOnlyFromDisbursementKinds)
     EXPECT_EQ(DisbCopy.VATAmount(), Currency::FromPounds(4));
 }
 
+TEST_F(ExportLine, AssignCarriesDisbursementDetailsAndCodesBothWays)
+{
+    TTestLine* Detailed = AddLine(*Part, ewtExpert, true);
+    Detailed->SetInvoiceNo(QStringLiteral("INV-7"));
+    Detailed->SetPayee(QStringLiteral("Dr Payee"));
+    Detailed->SetPaid(true);
+    Detailed->SetExpertPrepRate(Currency::FromPounds(90));
+    Detailed->SetExpertAuthorityToExceedRate(true);
+    Detailed->SetCategoryName2(QStringLiteral("Second"));
+    Detailed->SetStoredItemNumber(QStringLiteral("12"));
+    TTestLine* Plain = AddLine(*Part, ewtProfit);
+
+    // A line without details takes them all.
+    TTestLine Copy(Part);
+    Copy.Assign(Detailed, true);
+    EXPECT_EQ(Copy.InvoiceNo(), QStringLiteral("INV-7"));
+    EXPECT_EQ(Copy.Payee(), QStringLiteral("Dr Payee"));
+    EXPECT_TRUE(Copy.Paid());
+    EXPECT_EQ(Copy.ExpertPrepRate(), Currency::FromPounds(90));
+    EXPECT_TRUE(Copy.ExpertAuthorityToExceedRate());
+    EXPECT_EQ(Copy.CategoryName2(), QStringLiteral("Second"));
+    EXPECT_EQ(Copy.StoredItemNumber(), QStringLiteral("12"));
+    // A copy of a line without any gives them up again.
+    Copy.Assign(Plain, true);
+    EXPECT_EQ(Copy.InvoiceNo(), QString());
+    EXPECT_EQ(Copy.Payee(), QString());
+    EXPECT_FALSE(Copy.Paid());
+    EXPECT_EQ(Copy.ExpertPrepRate(), Currency());
+    EXPECT_FALSE(Copy.ExpertAuthorityToExceedRate());
+    EXPECT_EQ(Copy.CategoryName2(), QString());
+    EXPECT_EQ(Copy.StoredItemNumber(), QString());
+    // The percentage is no copy's business: the record gives it.
+    EXPECT_EQ(Copy.Percentage(), Currency::FromPounds(100));
+}
+
 TEST_F(ExportLine, TaskCodeSetsThePhaseWhenAsked)
 {
     TTestLine* L = AddLine(*Part, ewtProfit);

@@ -1,0 +1,71 @@
+// The date of an export line, kept as values.
+//
+// A line copies the date of the record it was made from and answers its
+// texts and sort days; nothing else of a date object (its entry objects,
+// notes, list) is ever asked of it. So the line keeps the entries' values
+// in itself, the first inline, and a bill of many lines makes no date
+// objects. Every answer is the one the bill's date of the same entries
+// gives, through the same routines.
+#pragma once
+
+#include "core/model/krdate.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TGridObject;
+
+class TExportDate
+{
+public:
+    // Owner is the line: typed text is read as in a date the line owns
+    // (the file's last date hints and learns it).
+    explicit TExportDate(TGridObject* Owner) : FOwner(Owner) {}
+    TExportDate(const TExportDate&) = delete;
+    TExportDate& operator=(const TExportDate&) = delete;
+
+    using TEntry = TDateEntryValue;
+
+    // ---- Entries and sort days ---------------------------------------
+    int Count() const { return FHasFirst ? 1 + static_cast<int>(FMore.size()) : 0; }
+    const TEntry& Entry(int Index) const { return Index == 0 ? FFirst : FMore[static_cast<size_t>(Index - 1)]; }
+    bool IsBlankDate() const { return !FHasFirst; }
+    double SortDate() const { return FSortDate; }
+    void SetSortDate(double Value) { FSortDate = Value; }
+    double SortDate2() const { return FSortDate2; }
+    void SetSortDate2(double Value) { FSortDate2 = Value; }
+
+    // ---- Changes -------------------------------------------------------
+    // The entries and sort days of a date; none throws std::bad_cast, as a
+    // date object's copy does.
+    void Assign(const TkrDate* Source);
+    void Assign(const TExportDate* Source);
+    void Clear();
+    // Typed text and a day count, read as a date object reads them.
+    bool SetDateStr(const QString& Value);
+    void SetDate(double Value);
+    void CalculateSortDate(double Previous);
+
+    // ---- Queries and texts ---------------------------------------------
+    double EarliestDate() const;
+    double LatestDate() const;
+    bool IsSameDate(const TExportDate& D) const;
+    QString DateStr() const;
+    QString FormatDate(const QString& Format) const;
+
+private:
+    void Append(TEntry Value);
+    std::unique_ptr<TkrDate> Reading() const;
+
+    TGridObject* FOwner;
+    TEntry FFirst;
+    // The typed text the entries were read from, as the bill's date keeps it.
+    QString FRawValue;
+    std::vector<TEntry> FMore;
+    double FSortDate = 0;
+    double FSortDate2 = 0;
+    bool FHasFirst = false;
+};

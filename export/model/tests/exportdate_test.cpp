@@ -1,0 +1,143 @@
+// The export line's date kept as values answers as the bill's date of the
+// same entries does: texts in every format, earliest and latest days, sort
+// days, sameness, and typed text read the same way.
+
+#include "core/model/krdate.h"
+#include "export/model/exportdate.h"
+#include "tests/support/testkarvell.h"
+
+#include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Now, for dates without a day.
+class TFixedClock : public TDateServices
+{
+public:
+    double Now() const override { return 45000.25; }
+};
+
+class ExportDate : public ::testing::Test
+{
+protected:
+    void SetUp() override { Previous = InstallDateServices(&Clock); }
+    void TearDown() override { InstallDateServices(Previous); }
+
+    TTestKarvell App;
+    TFixedClock Clock;
+    TDateServices* Previous = nullptr;
+};
+
+// Typed dates of every kind: full, partial, ranges, lists and free text.
+const char* const Typed[] = {
+    "",
+    "05/03/2019",
+    "March 2019",
+    "2019",
+    "12th - 15th March 2019",
+    "1/3/2019 to 4/3/2019",
+    "Spring 2019",
+    "3rd and 5th May 2020",
+    "Between 01/02/2020 and March 2020",
+    "29/02/2020",
+};
+
+const char* const Formats[] = {"", "dd/mm/yy", "d mmmm yyyy", "dd mmm", "[mmmm] yyyy", "dddd d", "yyyy"};
+
+TEST_F(ExportDate, AnswersAsTheBillsDate)
+{
+    for (const char* Text : Typed) {
+        TkrDate Bill(nullptr, true);
+        Bill.SetDateStr(QString::fromLatin1(Text));
+        TExportDate Line(nullptr);
+        Line.Assign(&Bill);
+        SCOPED_TRACE(Text);
+        EXPECT_EQ(Line.Count(), Bill.Count());
+        EXPECT_EQ(Line.IsBlankDate(), Bill.IsBlankDate());
+        EXPECT_EQ(Line.DateStr(), Bill.DateStr());
+        for (const char* Format : Formats)
+            EXPECT_EQ(Line.FormatDate(QString::fromLatin1(Format)), Bill.FormatDate(QString::fromLatin1(Format)))
+                << Format;
+        EXPECT_EQ(Line.EarliestDate(), Bill.EarliestDate());
+        EXPECT_EQ(Line.LatestDate(), Bill.LatestDate());
+        EXPECT_EQ(Line.SortDate(), Bill.SortDate());
+        EXPECT_EQ(Line.SortDate2(), Bill.SortDate2());
+        for (double Carried : {-1.0, 0.0, 43000.0}) {
+            Line.CalculateSortDate(Carried);
+            Bill.CalculateSortDate(Carried);
+            EXPECT_EQ(Line.SortDate(), Bill.SortDate()) << Carried;
+            EXPECT_EQ(Line.SortDate2(), Bill.SortDate2()) << Carried;
+        }
+    }
+}
+
+TEST_F(ExportDate, SameAsTheBillsDatesAreSame)
+{
+    for (const char* A : Typed)
+        for (const char* B : Typed) {
+            TkrDate BillA(nullptr, true), BillB(nullptr, true);
+            BillA.SetDateStr(QString::fromLatin1(A));
+            BillB.SetDateStr(QString::fromLatin1(B));
+            TExportDate LineA(nullptr), LineB(nullptr);
+            LineA.Assign(&BillA);
+            LineB.Assign(&BillB);
+            EXPECT_EQ(LineA.IsSameDate(LineB), BillA.IsSameDate(BillB)) << A << " / " << B;
+        }
+}
+
+TEST_F(ExportDate, TypedTextAndDayCountsReadAsTheBillsDate)
+{
+    for (const char* Text : Typed) {
+        TkrDate Bill(nullptr, true);
+        const bool BillTook = Bill.SetDateStr(QString::fromLatin1(Text));
+        TExportDate Line(nullptr);
+        EXPECT_EQ(Line.SetDateStr(QString::fromLatin1(Text)), BillTook) << Text;
+        EXPECT_EQ(Line.DateStr(), Bill.DateStr()) << Text;
+        EXPECT_EQ(Line.SortDate(), Bill.SortDate()) << Text;
+        EXPECT_EQ(Line.SortDate2(), Bill.SortDate2()) << Text;
+    }
+    // A day count, the day before every real date among them.
+    TkrDate Bill(nullptr, true);
+    Bill.SetDate(1.0);
+    TExportDate Line(nullptr);
+    Line.SetDate(1.0);
+    EXPECT_EQ(Line.DateStr(), Bill.DateStr());
+    EXPECT_EQ(Line.EarliestDate(), 1.0);
+    // Typing over a date replaces it as in the bill's; clearing leaves it
+    // blank.
+    Bill.SetDateStr(QStringLiteral("March 2019"));
+    Line.SetDateStr(QStringLiteral("March 2019"));
+    EXPECT_EQ(Line.Count(), Bill.Count());
+    EXPECT_EQ(Line.DateStr(), Bill.DateStr());
+    EXPECT_EQ(Line.EarliestDate(), Bill.EarliestDate());
+    Line.SetDateStr(QString());
+    EXPECT_TRUE(Line.IsBlankDate());
+}
+
+TEST_F(ExportDate, CopiesAndClears)
+{
+    TkrDate Bill(nullptr, true);
+    Bill.SetDateStr(QStringLiteral("3rd and 5th May 2020"));
+    TExportDate First(nullptr), Second(nullptr);
+    First.Assign(&Bill);
+    Second.Assign(&First);
+    EXPECT_TRUE(Second.IsSameDate(First));
+    EXPECT_EQ(Second.DateStr(), Bill.DateStr());
+    EXPECT_EQ(Second.SortDate2(), Bill.SortDate2());
+    // A copy of one entry over one of several drops the others.
+    TkrDate One(nullptr, true);
+    One.SetDateStr(QStringLiteral("05/03/2019"));
+    TExportDate Single(nullptr);
+    Single.Assign(&One);
+    Second.Assign(&Single);
+    EXPECT_EQ(Second.Count(), 1);
+    EXPECT_EQ(Second.DateStr(), One.DateStr());
+    Second.Clear();
+    EXPECT_TRUE(Second.IsBlankDate());
+    EXPECT_EQ(Second.DateStr(), QString());
+    EXPECT_THROW(Second.Assign(static_cast<const TkrDate*>(nullptr)), std::bad_cast);
+}
+
+} // namespace
