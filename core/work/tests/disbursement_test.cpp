@@ -529,6 +529,45 @@ TEST_F(Disbursements, RoundTripsInTheBodyOnBothSidesOfEachGate)
     }
 }
 
+// An undated disbursement read back holds no date entries and no notes,
+// looking at it makes none, and it writes the same bytes again.
+TEST_F(Disbursements, AnUndatedItemReadBackMakesNoListsOfItsOwn)
+{
+    const auto Body = [](TDisbursement& D) {
+        kr::ByteStream Buffer;
+        kr::StreamingScope Scope(Buffer);
+        D.XMLTransfer(true, TXmlNode());
+        return Buffer.Data();
+    };
+    TDisbursement Original;
+    Original.SetDescription(QStringLiteral("Court fee"));
+    Original.SetAmount(Currency::FromPounds(55));
+    const QByteArray Bytes = Body(Original);
+    TDisbursement Read;
+    {
+        kr::ByteStream Buffer(Bytes);
+        kr::StreamingScope Scope(Buffer);
+        Read.XMLTransfer(false, TXmlNode());
+        EXPECT_TRUE(Buffer.AtEnd());
+    }
+    EXPECT_FALSE(Read.IsBlank());
+    EXPECT_EQ(Read.EffectiveDate(), 0);
+    EXPECT_TRUE(Read.DataString(cgcInvoiceDate, false, false).isEmpty());
+    EXPECT_FALSE(Read.DatePaid()->HasDateList() || Read.InvoiceDate()->HasDateList() || Read.HasNoteList());
+    EXPECT_EQ(Body(Read), Bytes);
+
+    Read.DatePaid()->SetDateStr(QStringLiteral("12/3/2019"));
+    TDisbursement Dated;
+    {
+        kr::ByteStream Buffer(Body(Read));
+        kr::StreamingScope Scope(Buffer);
+        Dated.XMLTransfer(false, TXmlNode());
+    }
+    ASSERT_TRUE(Dated.DatePaid()->HasDateList());
+    EXPECT_EQ(Dated.DatePaid()->DateStr(), QStringLiteral("12/03/2019"));
+    EXPECT_FALSE(Dated.InvoiceDate()->HasDateList());
+}
+
 TEST_F(Disbursements, RoundTripsInXml)
 {
     TDisbursement Original;
