@@ -7,6 +7,7 @@
 #include "core/work/tests/legacypeople.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
 
 #include "core/calc/fas.h"
 #include "core/framework/krexceptions.h"
@@ -629,12 +630,7 @@ TEST_F(Attendances, ListsAreMadeWhenAskedForAndAnAbsentOneStoresAsAnEmptyOne)
 
     // Read back, nothing is made, and the same bytes are written again.
     TAttendance Read;
-    {
-        kr::ByteStream Buffer(Absent);
-        kr::StreamingScope Scope(Buffer);
-        Read.XMLTransfer(false, TXmlNode());
-        EXPECT_TRUE(Buffer.AtEnd());
-    }
+    kr::test::ReadBody(Read, Absent);
     EXPECT_EQ(Lists(Read), std::make_pair(false, false));
     EXPECT_EQ(AttBody(Read), Absent);
 

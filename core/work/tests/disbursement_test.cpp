@@ -4,6 +4,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
+#include "tests/support/transfertesting.h"
 
 #include "core/framework/krexceptions.h"
 #include "core/framework/streaming.h"
@@ -533,36 +534,21 @@ TEST_F(Disbursements, RoundTripsInTheBodyOnBothSidesOfEachGate)
 // looking at it makes none, and it writes the same bytes again.
 TEST_F(Disbursements, AnUndatedItemReadBackMakesNoListsOfItsOwn)
 {
-    const auto Body = [](TDisbursement& D) {
-        kr::ByteStream Buffer;
-        kr::StreamingScope Scope(Buffer);
-        D.XMLTransfer(true, TXmlNode());
-        return Buffer.Data();
-    };
     TDisbursement Original;
     Original.SetDescription(QStringLiteral("Court fee"));
     Original.SetAmount(Currency::FromPounds(55));
-    const QByteArray Bytes = Body(Original);
+    const QByteArray Bytes = kr::test::WriteBody(Original);
     TDisbursement Read;
-    {
-        kr::ByteStream Buffer(Bytes);
-        kr::StreamingScope Scope(Buffer);
-        Read.XMLTransfer(false, TXmlNode());
-        EXPECT_TRUE(Buffer.AtEnd());
-    }
+    kr::test::ReadBody(Read, Bytes);
     EXPECT_FALSE(Read.IsBlank());
     EXPECT_EQ(Read.EffectiveDate(), 0);
     EXPECT_TRUE(Read.DataString(cgcInvoiceDate, false, false).isEmpty());
     EXPECT_FALSE(Read.DatePaid()->HasDateList() || Read.InvoiceDate()->HasDateList() || Read.HasNoteList());
-    EXPECT_EQ(Body(Read), Bytes);
+    EXPECT_EQ(kr::test::WriteBody(Read), Bytes);
 
     Read.DatePaid()->SetDateStr(QStringLiteral("12/3/2019"));
     TDisbursement Dated;
-    {
-        kr::ByteStream Buffer(Body(Read));
-        kr::StreamingScope Scope(Buffer);
-        Dated.XMLTransfer(false, TXmlNode());
-    }
+    kr::test::ReadBody(Dated, kr::test::WriteBody(Read));
     ASSERT_TRUE(Dated.DatePaid()->HasDateList());
     EXPECT_EQ(Dated.DatePaid()->DateStr(), QStringLiteral("12/03/2019"));
     EXPECT_FALSE(Dated.InvoiceDate()->HasDateList());
