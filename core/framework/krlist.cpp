@@ -1,5 +1,6 @@
 #include "core/framework/krlist.h"
 #include "core/framework/readingitem.h"
+#include "core/framework/streaming.h"
 
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -866,4 +867,36 @@ void TkrDataList::ExcludeEstimated()
     for (int i = 0; i < Count(); ++i)
         if (auto* Data = dynamic_cast<TkrObj*>(GetItem(i)); Data && Data->IsWorkItem())
             Data->ExcludeEstimated();
+}
+
+// Data lists made on demand
+
+namespace {
+constexpr int32_t NoCurrentItem = -1;
+} // namespace
+
+bool kr::TransferringBody()
+{
+    return kr::Streaming().Streaming_MS() != nullptr;
+}
+
+void kr::WriteEmptyDataList()
+{
+    kr::ByteStream* Stream = kr::Streaming().Streaming_MS();
+    Stream->WriteInt32(0);
+    Stream->WriteInt32(NoCurrentItem);
+}
+
+bool kr::SkipEmptyDataList()
+{
+    kr::ByteStream* Stream = kr::Streaming().Streaming_MS();
+    if (!Stream->Holds(8))
+        return false;
+    const int64_t Start = Stream->Position();
+    const int32_t Count = Stream->ReadInt32();
+    const int32_t Current = Stream->ReadInt32();
+    if (Count == 0 && Current == NoCurrentItem)
+        return true;
+    Stream->SetPosition(Start);
+    return false;
 }

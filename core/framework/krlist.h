@@ -19,6 +19,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <memory>
+#include <type_traits>
+
 namespace kr {
 class ByteStream;
 }
@@ -174,3 +177,42 @@ public:
     bool HasProperty(TPropertyType PropertyType, bool Exporting);
     void ExcludeEstimated();
 };
+
+// Data lists an object makes only when first asked for or read non-empty:
+// most items of a large file never hold notes, objections, embedded
+// disbursements or date entries. In the body an absent list writes and
+// reads as what an empty data list writes (no items, no current item),
+// without being made; in XML, and for a list the body holds something in,
+// it is made and transfers itself, so the bytes are those of a list that
+// was always there.
+namespace kr {
+
+// Whether the transfer under way is the binary body (else XML).
+bool TransferringBody();
+// Writes the body of an empty data list.
+void WriteEmptyDataList();
+// True when the body holds an empty data list with no current item here,
+// which is then passed over; a list that holds more is left to be read.
+bool SkipEmptyDataList();
+
+template <class List, class Make>
+void TransferOnDemandList(std::unique_ptr<List>& Field, Make&& MakeList, bool ToXML, TXmlNode Node)
+{
+    static_assert(std::is_base_of_v<TkrDataList, List>, "only a data list writes its current item");
+    if (!Field) {
+        if (TransferringBody()) {
+            if (ToXML) {
+                WriteEmptyDataList();
+                return;
+            }
+            if (SkipEmptyDataList())
+                return;
+        } else if (!Node) {
+            return;
+        }
+        Field = MakeList();
+    }
+    Field->XMLTransfer(ToXML, Node);
+}
+
+} // namespace kr

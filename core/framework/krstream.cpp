@@ -181,6 +181,11 @@ QString ByteStream::ReadWideText()
     const int32_t Count = ReadInt32();
     if (Count <= 0)
         return QString();
+    return ReadWideUnits(Count);
+}
+
+QString ByteStream::ReadWideUnits(int32_t Count)
+{
     Need(int64_t(Count) * 2, u"wide text");
     QString Result(Count, Qt::Uninitialized);
     const char* In = FData.constData() + FPosition;

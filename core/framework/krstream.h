@@ -136,6 +136,9 @@ public:
 
     // Texts
     QString ReadWideText();
+    // The same into Text. Most texts of an item are empty: one of those
+    // leaves an empty Text as it is, with no temporary made and freed.
+    void ReadWideText(QString& Text);
     // Wide text read into Buffer when it has no more than Capacity units
     // (their number is returned), else into Long (and -1 returned): short
     // texts such as amounts need no allocation.
@@ -158,6 +161,8 @@ public:
     [[noreturn]] void Fail(QStringView Details) const;
 
 private:
+    // The Count units of wide text after its length.
+    QString ReadWideUnits(int32_t Count);
     void Need(int64_t Count, QStringView What);
     // Fetches from the source until Count bytes are held after the
     // position (false when it ends first).
@@ -201,6 +206,15 @@ T ByteStream::ReadFixed()
         std::memcpy(&Value, Bytes, sizeof(T));
     }
     return Value;
+}
+
+inline void ByteStream::ReadWideText(QString& Text)
+{
+    const int32_t Count = ReadInt32();
+    if (Count > 0)
+        Text = ReadWideUnits(Count);
+    else if (!Text.isNull())
+        Text = QString();
 }
 
 template <typename T>

@@ -42,13 +42,6 @@ bool KrTransferReadXml(TXmlNode Node, QAnyStringView Key, QString& Text)
     return true;
 }
 
-QString KrTransferReadBodyString(kr::ByteStream& Stream)
-{
-    if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion)
-        return Stream.ReadChunkedText();
-    return Stream.ReadWideText();
-}
-
 } // namespace
 
 void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default)
@@ -177,8 +170,10 @@ void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Valu
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
             Stream->WriteWideText(Value);
+        else if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion)
+            Value = Stream->ReadChunkedText();
         else
-            Value = KrTransferReadBodyString(*Stream);
+            Stream->ReadWideText(Value);
         return;
     }
     if (!Node)

@@ -539,7 +539,7 @@ bool TkrDate::SetDateStr(const QString& Value, const TkrDate* PreviousDate, bool
         if (C != QLatin1Char(' ') && Options.IsDateDelimiter(C))
             C = QLatin1Char('/');
     if (Text.trimmed().isEmpty()) {
-        FDates->Clear();
+        ClearEntries();
         FRawValue.clear();
         DataChanged();
         return true;

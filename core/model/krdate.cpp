@@ -571,10 +571,8 @@ void TDateItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 // TkrDate
 
 TkrDate::TkrDate(TGridObject* aParent, bool aAllowPartialDates)
-    : TkrAssessment(aParent), FAllowPartialDates(aAllowPartialDates),
-      FDates(std::make_unique<TkrDataList>(this, dtDateItems, true))
+    : TkrAssessment(aParent), FAllowPartialDates(aAllowPartialDates)
 {
-    FDates->SetDataType(&TDateItem::StaticClass());
 }
 
 TkrDate::~TkrDate()
@@ -582,21 +580,42 @@ TkrDate::~TkrDate()
     FDates.reset();
 }
 
+std::unique_ptr<TkrDataList> TkrDate::MakeDates() const
+{
+    auto List = std::make_unique<TkrDataList>(const_cast<TkrDate*>(this), dtDateItems, true);
+    List->SetDataType(&TDateItem::StaticClass());
+    return List;
+}
+
+TkrDataList* TkrDate::Dates() const
+{
+    if (!FDates)
+        FDates = MakeDates();
+    return FDates.get();
+}
+
 int TkrDate::Count() const
 {
-    return FDates->Count();
+    return FDates ? FDates->Count() : 0;
 }
 
 TDateItem* TkrDate::Item(int Index) const
 {
-    if (!FDates->IndexInRange(Index))
+    if (!FDates || !FDates->IndexInRange(Index))
         return nullptr;
-    return dynamic_cast<TDateItem*>(FDates->GetItem(Index));
+    // Every date text walks its entries: the cast is remembered per class.
+    return kr::OwnerCast<TDateItem>(FDates->GetItem(Index));
+}
+
+void TkrDate::ClearEntries()
+{
+    if (FDates)
+        FDates->Clear();
 }
 
 void TkrDate::Clear()
 {
-    FDates->Clear();
+    ClearEntries();
 }
 
 void TkrDate::SetDate(double Value)
@@ -615,7 +634,7 @@ TDateItem* TkrDate::AppendItem(double Date, int Day, int Month, int Year, const 
     Made->SetMonth(Month);
     Made->SetYear(Year);
     Made->SetLeadingText(LeadingText);
-    return FDates->Append(std::move(Made));
+    return Dates()->Append(std::move(Made));
 }
 
 void TkrDate::AppendEntry(const TDateEntryValue& Value)
@@ -634,11 +653,11 @@ void TkrDate::Assign(const TGridItem* Source)
     FAllowPartialDates = Other.FAllowPartialDates;
     FSortDate = Other.FSortDate;
     FSortDate2 = Other.FSortDate2;
-    FDates->Clear();
+    ClearEntries();
     for (int i = 0; i < Other.Count(); ++i) {
         auto Copy = std::make_unique<TDateItem>(nullptr);
         Copy->Assign(Other.Item(i));
-        FDates->Append(std::move(Copy));
+        Dates()->Append(std::move(Copy));
     }
     FRawValue = Other.FRawValue;
 }
@@ -728,7 +747,7 @@ void TkrDate::InsertMergedItem(const TDateItem* Source, int Position)
     }
     auto Copy = std::make_unique<TDateItem>(nullptr);
     Copy->Assign(Source);
-    TDateItem* Added = FDates->Append(std::move(Copy), Position);
+    TDateItem* Added = Dates()->Append(std::move(Copy), Position);
     if (!Added)
         return;
     const int At = FDates->IndexOf(Added);
@@ -745,7 +764,7 @@ std::unique_ptr<TkrDate::TSnapshot> TkrDate::TakeSnapshot() const
     Snapshot->SortDate = FSortDate;
     Snapshot->SortDate2 = FSortDate2;
     // The entries themselves are kept aside, ids and all.
-    while (FDates->Count() > 0) {
+    while (FDates && FDates->Count() > 0) {
         TGridItem* First = FDates->GetItem(0);
         FDates->Delete(0, false);
         Snapshot->Items.emplace_back(static_cast<TDateItem*>(First));
@@ -755,7 +774,7 @@ std::unique_ptr<TkrDate::TSnapshot> TkrDate::TakeSnapshot() const
 
 void TkrDate::RestoreSnapshot(const TSnapshot& Snapshot)
 {
-    FDates->Clear();
+    ClearEntries();
     for (const std::unique_ptr<TDateItem>& Kept : Snapshot.Items) {
         auto Copy = std::make_unique<TDateItem>(nullptr);
         Copy->AssignDate(Kept.get());
@@ -763,7 +782,7 @@ void TkrDate::RestoreSnapshot(const TSnapshot& Snapshot)
         Copy->SetkrID(Kept->krID());
         Copy->SetDisplayIndex(Kept->DisplayIndex());
         Copy->SetCreationDate(Kept->CreationDate());
-        FDates->Append(std::move(Copy));
+        Dates()->Append(std::move(Copy));
     }
     FRawValue = Snapshot.RawValue;
     FSortDate = Snapshot.SortDate;
@@ -993,7 +1012,7 @@ void TkrDate::XMLTransfer(bool ToXML, TXmlNode Node)
     }
     TransferDateTime(ToXML, Node, "FDate", OneDate);
     TransferString(ToXML, Node, "FPartDate", PartDate);
-    FDates->XMLTransfer(ToXML, Node);
+    kr::TransferOnDemandList(FDates, [this] { return MakeDates(); }, ToXML, Node);
     TransferString(ToXML, Node, "RawValue", FRawValue);
 }
 
@@ -1003,7 +1022,7 @@ void TkrDate::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     const double OldDate = StreamReadDateTime(FS);
     const QString OldText = StreamReadString(FS, true);
     if (Version >= 120) {
-        StreamReadObject(FS, FDates.get(), Version);
+        StreamReadObject(FS, Dates(), Version);
         FRawValue = StreamReadString(FS, true);
         return;
     }

@@ -208,7 +208,10 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // Fields
-    TkrDataList* Dates() const { return FDates.get(); }
+    // The entries, made when first asked for: a blank date holds no list.
+    // Code that only looks should go through Count and Item.
+    TkrDataList* Dates() const;
+    bool HasDateList() const { return FDates != nullptr; }
     int Count() const;
     TDateItem* Item(int Index) const;
     double SortDate() const { return FSortDate; }
@@ -301,11 +304,14 @@ private:
     void InsertMergedItem(const TDateItem* Source, int Position);
     std::unique_ptr<TSnapshot> TakeSnapshot() const;
     void RestoreSnapshot(const TSnapshot& Snapshot);
+    std::unique_ptr<TkrDataList> MakeDates() const;
+    // Empties the entries without making the list.
+    void ClearEntries();
 
     double FSortDate = 0;
     double FSortDate2 = 0;
     bool FAllowPartialDates = true;
-    std::unique_ptr<TkrDataList> FDates;
+    mutable std::unique_ptr<TkrDataList> FDates;
     QString FRawValue;
 };
 

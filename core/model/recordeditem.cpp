@@ -1,6 +1,7 @@
 #include "core/model/recordeditem.h"
 
 #include "core/framework/kroptions.h"
+#include "core/framework/krlist.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/ownercast.h"
@@ -53,65 +54,6 @@ const TkrClassInfo& TCLSFunding::StaticClass()
 const TkrClassInfo& TCLSFunding::ClassType() const { return StaticClass(); }
 
 // TkrRecordedItem
-
-// The lists an item makes only when asked for. In the body an untouched one
-// is what an empty list writes: no items and no current item.
-
-namespace {
-
-constexpr int32_t RecordedItemNoCurrentItem = -1;
-
-bool RecordedItemBody()
-{
-    return UI->Streaming_MS() != nullptr;
-}
-
-// Writes the body of an empty list.
-void RecordedItemWriteEmptyList()
-{
-    kr::ByteStream* Stream = UI->Streaming_MS();
-    Stream->WriteInt32(0);
-    Stream->WriteInt32(RecordedItemNoCurrentItem);
-}
-
-// True when the body holds an empty list with no current item here, which
-// is then passed over; a list that holds more is left to be read.
-bool RecordedItemSkipEmptyList()
-{
-    kr::ByteStream* Stream = UI->Streaming_MS();
-    if (!Stream->Holds(8))
-        return false;
-    const int64_t Start = Stream->Position();
-    const int32_t Count = Stream->ReadInt32();
-    const int32_t Current = Stream->ReadInt32();
-    if (Count == 0 && Current == RecordedItemNoCurrentItem)
-        return true;
-    Stream->SetPosition(Start);
-    return false;
-}
-
-// Transfers a list made on demand: in the body an absent list writes and
-// reads as an empty one without being made; in XML (and for a list that
-// holds something) it is made and transfers itself.
-template <class List, class Make>
-void RecordedItemTransferList(std::unique_ptr<List>& Field, Make&& MakeList, bool ToXML, TXmlNode Node)
-{
-    if (!Field && RecordedItemBody()) {
-        if (ToXML) {
-            RecordedItemWriteEmptyList();
-            return;
-        }
-        if (RecordedItemSkipEmptyList())
-            return;
-    }
-    if (!Field && !RecordedItemBody() && !Node)
-        return;
-    if (!Field)
-        Field = MakeList();
-    Field->XMLTransfer(ToXML, Node);
-}
-
-} // namespace
 
 TkrRecordedItem::TkrRecordedItem(TGridObject* aParent) : TKRExport(aParent) {}
 
@@ -257,7 +199,7 @@ void TkrRecordedItem::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TKRExport::XMLTransfer(ToXML, Node);
     TransferInteger(ToXML, Node, "Tag", FTag, 0);
-    RecordedItemTransferList(FNotes, [this] { return MakeNotes(); }, ToXML, Node);
+    kr::TransferOnDemandList(FNotes, [this] { return MakeNotes(); }, ToXML, Node);
     TransferBoolean(ToXML, Node, "DrawAttention", FDrawAttention, false);
 }
 
@@ -341,8 +283,8 @@ void TkrAssessment::ItemAdded()
 void TkrAssessment::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TkrRecordedItem::XMLTransfer(ToXML, Node);
-    RecordedItemTransferList(FAssessorNotes, [this] { return MakeAssessorNotes(); }, ToXML, Node);
-    RecordedItemTransferList(FObjections, [this] { return MakeObjections(); }, ToXML, Node);
+    kr::TransferOnDemandList(FAssessorNotes, [this] { return MakeAssessorNotes(); }, ToXML, Node);
+    kr::TransferOnDemandList(FObjections, [this] { return MakeObjections(); }, ToXML, Node);
 }
 
 void TkrAssessment::LoadFromStream(kr::ByteStream& FS, uint16_t Version)

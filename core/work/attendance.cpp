@@ -23,7 +23,7 @@ const TkrClassInfo& TAttendance::StaticClass()
 const TkrClassInfo& TAttendance::ClassType() const { return StaticClass(); }
 
 TAttendance::TAttendance(TGridObject* aParent)
-    : TKRTimedAttendance(aParent), FDisbursements(std::make_unique<TDisbursementList>(this, dtEmbeddedDisbs, true))
+    : TKRTimedAttendance(aParent)
 {
     AttsUI->UpdatePartAtts();
 }
@@ -36,8 +36,22 @@ TAttendance::~TAttendance()
     AttsUI->UpdatePartAtts();
 }
 
-QString TAttendance::TotDisbsStr() const { return FDisbursements->CombinedAmountStr(); }
-QString TAttendance::RawDisbsStr() const { return FDisbursements->RawAmountStr(); }
+std::unique_ptr<TDisbursementList> TAttendance::MakeDisbursements() const
+{
+    return std::make_unique<TDisbursementList>(const_cast<TAttendance*>(this), dtEmbeddedDisbs, true);
+}
+
+TDisbursementList* TAttendance::Disbursements() const
+{
+    if (!FDisbursements)
+        FDisbursements = MakeDisbursements();
+    return FDisbursements.get();
+}
+
+int TAttendance::DisbursementCount() const { return FDisbursements ? FDisbursements->Count() : 0; }
+
+QString TAttendance::TotDisbsStr() const { return Disbursements()->CombinedAmountStr(); }
+QString TAttendance::RawDisbsStr() const { return Disbursements()->RawAmountStr(); }
 
 void TAttendance::SetLocation(const QString& Value) { FLocation = TruncateWithEllipsis(Value, 100); }
 void TAttendance::SetCMSCategory(const QString& Value) { SetField(FCMSCategory, Value, cgcCMSCategory); }
@@ -45,20 +59,31 @@ void TAttendance::SetCMSHourlyRate(const QString& Value) { SetField(FCMSHourlyRa
 
 TkrList* TAttendance::FindList(const QString& ListName) const
 {
-    return FDisbursements->ListName().compare(ListName, Qt::CaseInsensitive) == 0 ? FDisbursements.get() : nullptr;
+    return kr::DataTypeListName(dtEmbeddedDisbs).compare(ListName, Qt::CaseInsensitive) == 0 ? Disbursements()
+                                                                                              : nullptr;
 }
 
-bool TAttendance::HasCLSDisbursements(bool Exporting) const { return FDisbursements->HasCLSorIP(true, Exporting); }
-bool TAttendance::HasIPDisbursements(bool Exporting) const { return FDisbursements->HasCLSorIP(false, Exporting); }
-bool TAttendance::DisbsAreAtVatRateOf(Currency Rate) const { return FDisbursements->DisbsAreAtVatRateOf(Rate); }
+bool TAttendance::HasCLSDisbursements(bool Exporting) const
+{
+    return FDisbursements && FDisbursements->HasCLSorIP(true, Exporting);
+}
+bool TAttendance::HasIPDisbursements(bool Exporting) const
+{
+    return FDisbursements && FDisbursements->HasCLSorIP(false, Exporting);
+}
+bool TAttendance::DisbsAreAtVatRateOf(Currency Rate) const
+{
+    return !FDisbursements || FDisbursements->DisbsAreAtVatRateOf(Rate);
+}
 bool TAttendance::CounselFeesAreAtVatRateOf(Currency Rate) const
 {
-    return FDisbursements->CounselFeesAreAtVatRateOf(Rate);
+    return !FDisbursements || FDisbursements->CounselFeesAreAtVatRateOf(Rate);
 }
 
 void TAttendance::SearchForBlankDisbs(QList<TDisbursement*>& Result, const QString& Location) const
 {
-    FDisbursements->SearchForBlankDisbs(Result, OwningStep() ? Location : Location + QLatin1Char(' ') + Date());
+    if (FDisbursements)
+        FDisbursements->SearchForBlankDisbs(Result, OwningStep() ? Location : Location + QLatin1Char(' ') + Date());
 }
 
 QString TAttendance::ExportDescription(TkrDataType DT, TRateClass DefaultRC, const QString& MainCategory) const
@@ -87,8 +112,8 @@ QString TAttendance::ExportDescription(TkrDataType DT, TRateClass DefaultRC, con
 
 bool TAttendance::GetIsBlank() const
 {
-    if (!Description().isEmpty() || Time() != 0 || HasLumpSum() || FDisbursements->Count() > 0
-        || Notes()->HasNotes() || DrawAttention() || Estimated() || PrintOut())
+    if (!Description().isEmpty() || Time() != 0 || HasLumpSum() || DisbursementCount() > 0
+        || (HasNoteList() && Notes()->HasNotes()) || DrawAttention() || Estimated() || PrintOut())
         return false;
     if (!OwningStep() && !DateF()->IsEmptyDate())
         return false;
@@ -117,21 +142,21 @@ void TAttendance::SetDescription(const QString& Value)
 {
     const QString Old = Description();
     TKRTimedAttendance::SetDescription(Value);
-    if (Description() != Old && FDisbursements->Count() > 0)
+    if (Description() != Old && DisbursementCount() > 0)
         AttsUI->PostRefresh(TAttsWindow::PartDisbursements);
 }
 
 void TAttendance::SetTaskCode(const QString& Value)
 {
     TKRTimedAttendance::SetTaskCode(Value);
-    for (int I = 0; I < FDisbursements->Count(); ++I)
+    for (int I = 0; I < DisbursementCount(); ++I)
         FDisbursements->Disbursement(I)->SetTaskCode(Value);
 }
 
 void TAttendance::SetActualPhase(int32_t Value)
 {
     TKRTimedAttendance::SetActualPhase(Value);
-    for (int I = 0; I < FDisbursements->Count(); ++I)
+    for (int I = 0; I < DisbursementCount(); ++I)
         FDisbursements->Disbursement(I)->SetActualPhase(Value);
 }
 
@@ -141,14 +166,15 @@ void TAttendance::UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t 
 {
     TKRTimedAttendance::UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity,
                                   ToActivity);
-    FDisbursements->UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity,
+    if (FDisbursements)
+        FDisbursements->UpdatePTA(DoPhase, DoTask, DoActivity, FromPhase, ToPhase, FromTask, ToTask, FromActivity,
                               ToActivity);
 }
 
 void TAttendance::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)
 {
     TKRTimedAttendance::ReassignWorkAssignment(OldIndex, NewIndex, Counsel, Decrement);
-    if (Counsel)
+    if (Counsel && FDisbursements)
         FDisbursements->ReassignCounselAssignment(OldIndex, NewIndex, Decrement);
 }
 
@@ -156,7 +182,9 @@ void TAttendance::Assign(const TGridItem* Source)
 {
     TKRTimedAttendance::Assign(Source);
     if (const auto* From = dynamic_cast<const TAttendance*>(Source)) {
-        FDisbursements->Assign(From->FDisbursements.get(), alCopy);
+        // Nothing to copy into a list not yet made from one not made.
+        if (FDisbursements || From->FDisbursements)
+            Disbursements()->Assign(From->Disbursements(), alCopy);
         FCMSCategory = From->FCMSCategory;
         FCMSHourlyRate = From->FCMSHourlyRate;
         FLocation = From->FLocation;
@@ -169,7 +197,8 @@ void TAttendance::Merge(TGridItem* Ob)
 {
     TKRTimedAttendance::Merge(Ob);
     if (auto* Other = dynamic_cast<TAttendance*>(Ob)) {
-        FDisbursements->Merge(Other->FDisbursements.get());
+        if (Other->FDisbursements)
+            Disbursements()->Merge(Other->FDisbursements.get());
         QString Category = FCMSCategory;
         AppendPhrase(Category, Other->FCMSCategory, psSentence);
         SetCMSCategory(Category);
@@ -183,7 +212,7 @@ QString TAttendance::DataString(int ColType, bool IsActive, bool Raw)
 {
     switch (ColType) {
     case cgcDisbs:
-        return Raw ? FDisbursements->RawAmountStr() : FDisbursements->CombinedAmountStr();
+        return Raw ? RawDisbsStr() : TotDisbsStr();
     case cgcLocation:
         return FLocation;
     case cgcCMSHourlyRate:
@@ -214,19 +243,21 @@ void TAttendance::ScanStr()
         UI->ScanStrGridItem(this, cgcCMSCategory);
         UI->ScanStrGridItem(this, cgcCMSHourlyRate);
     }
-    FDisbursements->ScanStr();
+    if (FDisbursements)
+        FDisbursements->ScanStr();
 }
 
 void TAttendance::ItemAdded()
 {
     TKRTimedAttendance::ItemAdded();
-    FDisbursements->ItemAdded();
+    if (FDisbursements)
+        FDisbursements->ItemAdded();
 }
 
 void TAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TKRTimedAttendance::XMLTransfer(ToXML, Node);
-    FDisbursements->XMLTransfer(ToXML, Node);
+    kr::TransferOnDemandList(FDisbursements, [this] { return MakeDisbursements(); }, ToXML, Node);
     TransferString(ToXML, Node, "CMSCategory", FCMSCategory);
     TransferString(ToXML, Node, "CMSHourlyRate", FCMSHourlyRate);
 }
@@ -234,7 +265,7 @@ void TAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
 void TAttendance::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 {
     TKRTimedAttendance::LoadFromStream(FS, Version);
-    StreamReadObject(FS, FDisbursements.get(), Version);
+    StreamReadObject(FS, Disbursements(), Version);
     if (Version >= 191) {
         FCMSCategory = StreamReadString(FS, true);
         FCMSHourlyRate = StreamReadString(FS, true);

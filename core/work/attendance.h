@@ -22,7 +22,11 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
-    TDisbursementList* Disbursements() const { return FDisbursements.get(); }
+    // The embedded disbursements, made when first asked for: most
+    // attendances have none, and a file holds many. Code that only looks
+    // should ask HasDisbursementList first, so that looking makes nothing.
+    TDisbursementList* Disbursements() const;
+    bool HasDisbursementList() const { return FDisbursements != nullptr; }
     // The timed fields' hint, and the link to the disbursements.
     void PrefetchCalcFields() const
     {
@@ -84,8 +88,11 @@ public:
 
 private:
     bool StepOrPartyExcludes() const;
+    std::unique_ptr<TDisbursementList> MakeDisbursements() const;
+    // The number of embedded disbursements, without making the list.
+    int DisbursementCount() const;
 
-    std::unique_ptr<TDisbursementList> FDisbursements;
+    mutable std::unique_ptr<TDisbursementList> FDisbursements;
     QString FLocation;
     QString FCMSCategory;
     QString FCMSHourlyRate;

@@ -23,33 +23,33 @@ const TkrClassInfo& TKRDateAttendance::StaticClass()
 const TkrClassInfo& TKRDateAttendance::ClassType() const { return StaticClass(); }
 
 TKRDateAttendance::TKRDateAttendance(TGridObject* aParent)
-    : TKRGlobal(aParent), FDate(std::make_unique<TkrDate>(this, true))
+    : TKRGlobal(aParent)
 {
 }
 
 TKRDateAttendance::~TKRDateAttendance() = default;
 
-QString TKRDateAttendance::Date() const { return FDate->DateStr(); }
+QString TKRDateAttendance::Date() const { return FDate.DateStr(); }
 
 void TKRDateAttendance::SetDate(const QString& Value)
 {
-    if (Value == FDate->DateStr())
+    if (Value == FDate.DateStr())
         return;
     UI->StopCalcThread();
     auto* Previous = dynamic_cast<TKRDateAttendance*>(PreviousSibling());
     if (Previous) {
-        FDate->SetDateStr(Value, Previous->DateF(), false);
-        if (FDate->IsSameDate(*Previous->DateF()) && Previous->WorkIndex() > 0)
+        FDate.SetDateStr(Value, Previous->DateF(), false);
+        if (FDate.IsSameDate(*Previous->DateF()) && Previous->WorkIndex() > 0)
             SetWorkIndex(Previous->WorkIndex());
     } else {
-        FDate->SetDateStr(Value, nullptr, false);
+        FDate.SetDateStr(Value, nullptr, false);
     }
     DataChanged();
     FieldUpdated(cgcDate);
     AttsUI->UpdateAttsColType(cgcDate);
 }
 
-void TKRDateAttendance::CalculateSortDate(double Previous) { FDate->CalculateSortDate(Previous); }
+void TKRDateAttendance::CalculateSortDate(double Previous) { FDate.CalculateSortDate(Previous); }
 
 TkrDate* TKRDateAttendance::NextDate() const
 {
@@ -76,7 +76,7 @@ QString TKRDateAttendance::PreviousItemDate() const
 bool TKRDateAttendance::DateIsChronological(double DT) const
 {
     if (DT == 0)
-        DT = FDate->EarliestDate();
+        DT = FDate.EarliestDate();
     for (TGridItem* Item = PreviousSibling(); Item; Item = Item->PreviousSibling())
         if (TKRDateAttendance* Dated = DatedSibling(Item)) {
             if (Dated->DateF()->IsLaterThan(DT))
@@ -96,7 +96,7 @@ void TKRDateAttendance::Assign(const TGridItem* Source)
     if (const auto* From = dynamic_cast<const TKRDateAttendance*>(Source)) {
         FPreSortOrder = From->FPreSortOrder;
         FNaturalOrder = From->FNaturalOrder;
-        FDate->Assign(From->FDate.get());
+        FDate.Assign(&From->FDate);
     }
 }
 
@@ -104,13 +104,13 @@ void TKRDateAttendance::Merge(TGridItem* Ob)
 {
     TKRGlobal::Merge(Ob);
     if (auto* Other = dynamic_cast<TKRDateAttendance*>(Ob))
-        FDate->Merge(Other->FDate.get());
+        FDate.Merge(&Other->FDate);
 }
 
 QString TKRDateAttendance::DataString(int ColType, bool IsActive, bool Raw)
 {
     if (ColType == cgcDate)
-        return Raw ? FDate->RawDateStr() : FDate->DateStr();
+        return Raw ? FDate.RawDateStr() : FDate.DateStr();
     return TKRGlobal::DataString(ColType, IsActive, Raw);
 }
 
@@ -138,7 +138,7 @@ void TKRDateAttendance::ScanStr()
 void TKRDateAttendance::ItemAdded()
 {
     TKRGlobal::ItemAdded();
-    FDate->ItemAdded();
+    FDate.ItemAdded();
 }
 
 void TKRDateAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
@@ -147,14 +147,14 @@ void TKRDateAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
     // In XML the date shares the item's element: it goes first, so that the
     // keys both write hold the item's values.
     if (!Body)
-        FDate->XMLTransfer(ToXML, Node);
+        FDate.XMLTransfer(ToXML, Node);
     TKRGlobal::XMLTransfer(ToXML, Node);
     if (!Body && !ToXML && Node)
-        FDate->ReleaseKeysSharedWith(*this);
+        FDate.ReleaseKeysSharedWith(*this);
     TransferInteger(ToXML, Node, "PreSortOrder", FPreSortOrder, 0);
     TransferInteger(ToXML, Node, "NaturalOrder", FNaturalOrder, 0);
     if (Body)
-        FDate->XMLTransfer(ToXML, Node);
+        FDate.XMLTransfer(ToXML, Node);
 }
 
 void TKRDateAttendance::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -162,5 +162,5 @@ void TKRDateAttendance::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     TKRGlobal::LoadFromStream(FS, Version);
     FPreSortOrder = StreamReadInteger(FS);
     FNaturalOrder = StreamReadInteger(FS);
-    StreamReadObject(FS, FDate.get(), Version);
+    StreamReadObject(FS, &FDate, Version);
 }

@@ -6,11 +6,9 @@
 #pragma once
 
 #include "core/model/global.h"
+#include "core/model/krdate.h"
 
 #include <cstdint>
-#include <memory>
-
-class TkrDate;
 
 class TKRDateAttendance : public TKRGlobal
 {
@@ -25,7 +23,7 @@ public:
     QString Date() const;
     // A typed date, completed from the item before it; see the body.
     virtual void SetDate(const QString& Value);
-    TkrDate* DateF() const { return FDate.get(); }
+    TkrDate* DateF() const { return &FDate; }
     // The stored order numbers (the grid's own pre-sort order is apart).
     int32_t StoredPreSortOrder() const { return FPreSortOrder; }
     void SetStoredPreSortOrder(int32_t Value) { FPreSortOrder = Value; }
@@ -57,5 +55,8 @@ public:
 private:
     int32_t FPreSortOrder = 0;
     int32_t FNaturalOrder = 0;
-    std::unique_ptr<TkrDate> FDate;
+    // Held in the item: every dated item has its date, and a file holds
+    // many items. Mutable because the item's const queries hand it out for
+    // changing, as they always have.
+    mutable TkrDate FDate{this, true};
 };

@@ -1,5 +1,6 @@
 #include "core/work/disbursement.h"
 
+#include "core/framework/readingitem.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
@@ -104,8 +105,16 @@ const TkrClassInfo& TDisbursement::StaticClass()
 const TkrClassInfo& TDisbursement::ClassType() const { return StaticClass(); }
 
 TDisbursement::TDisbursement(TGridObject* aParent)
-    : TKRWork(aParent), FDatePaid(std::make_unique<TkrDate>(this, true)),
-      FInvoiceDate(std::make_unique<TkrDate>(this, true))
+    : TKRWork(aParent)
+{
+    // An item a list makes to read takes its legal-aid flag, phase and task
+    // from the file: working out the defaults would only be overwritten.
+    if (!kr::MakingItemToRead(aParent))
+        SetDefaults();
+    DisbUI->UpdatePartDisbs();
+}
+
+void TDisbursement::SetDefaults()
 {
     // The counsel link is already -1 here, so the legal-aid test sees no
     // counsel (the entered flag is still false).
@@ -122,13 +131,10 @@ TDisbursement::TDisbursement(TGridObject* aParent)
         default: FCLS = false; break;
         }
     }
-    DisbUI->UpdatePartDisbs();
 }
 
 TDisbursement::~TDisbursement()
 {
-    FDatePaid.reset();
-    FInvoiceDate.reset();
     DisbUI->UpdatePartDisbs();
 }
 
@@ -472,14 +478,14 @@ void TDisbursement::SetPayee(const QString& Value)
 
 void TDisbursement::SetDatePaidStr(const QString& Value)
 {
-    FDatePaid->SetDateStr(Value);
+    FDatePaid.SetDateStr(Value);
     FieldUpdated(cgcDatepaid);
     DisbUI->UpdateDisbsColType(cgcDatepaid);
 }
 
 void TDisbursement::SetInvoiceDateStr(const QString& Value)
 {
-    FInvoiceDate->SetDateStr(Value);
+    FInvoiceDate.SetDateStr(Value);
     FieldUpdated(cgcInvoiceDate);
     DisbUI->UpdateDisbsColType(cgcInvoiceDate);
 }
@@ -642,12 +648,12 @@ bool TDisbursement::VatIsAt(Currency Rate) const
 
 double TDisbursement::EffectiveDate() const
 {
-    return FInvoiceDate->IsBlankDate() ? FDatePaid->EarliestDate() : FInvoiceDate->EarliestDate();
+    return FInvoiceDate.IsBlankDate() ? FDatePaid.EarliestDate() : FInvoiceDate.EarliestDate();
 }
 
 bool TDisbursement::GetIsBlank() const
 {
-    return Description().isEmpty() && Amount().IsZero() && !(Notes() && Notes()->HasNotes()) && !DrawAttention()
+    return Description().isEmpty() && Amount().IsZero() && !(HasNoteList() && Notes()->HasNotes()) && !DrawAttention()
         && !Estimated() && FDisbGroup.isEmpty() && FDisbType.isEmpty() && FExpertPrepRate.IsZero()
         && FExpertPrepCost.IsZero() && FExpertCourtRate.IsZero() && FExpertCourtCost.IsZero()
         && FExpertTravelCosts.IsZero() && FExpertOtherCosts.IsZero() && FExpertTime == 0;
@@ -713,7 +719,7 @@ QString TDisbursement::DataString(int ColType, bool IsActive, bool Raw)
         return Scaled.IsZero() ? QString() : MoneyToCurrencyStr(Stored);
     };
     switch (ColType) {
-    case cgcDate: return FInvoiceDate->DateStr();
+    case cgcDate: return FInvoiceDate.DateStr();
     case cgcAmount: return MoneyCell(Amount(), FAmount);
     case cgcVAT: return MoneyCell(VAT(), FVAT);
     case cgcCLS: return CLSStr();
@@ -728,8 +734,8 @@ QString TDisbursement::DataString(int ColType, bool IsActive, bool Raw)
     case cgcPaid: return PaidStr();
     case cgcInvoice: return InvoiceStr();
     case cgcReceipt: return ReceiptStr();
-    case cgcInvoiceDate: return Raw ? FInvoiceDate->RawValue() : FInvoiceDate->DateStr();
-    case cgcDatepaid: return Raw ? FDatePaid->RawValue() : FDatePaid->DateStr();
+    case cgcInvoiceDate: return Raw ? FInvoiceDate.RawValue() : FInvoiceDate.DateStr();
+    case cgcDatepaid: return Raw ? FDatePaid.RawValue() : FDatePaid.DateStr();
     case cgcExpertPrepRate: return FExpertPrepRate.ToFixedText(2);
     case cgcExpertCourtRate: return FExpertCourtRate.ToFixedText(2);
     case cgcExpertPrepCost: return (IsActive ? FExpertPrepCost : ExpertPrepCost()).ToFixedText(2);
@@ -860,8 +866,8 @@ void TDisbursement::Assign(const TGridItem* Source)
     FReceipt = Other->FReceipt;
     FInvoiceNo = Other->FInvoiceNo;
     FPayee = Other->FPayee;
-    FDatePaid->Assign(Other->FDatePaid.get());
-    FInvoiceDate->Assign(Other->FInvoiceDate.get());
+    FDatePaid.Assign(&Other->FDatePaid);
+    FInvoiceDate.Assign(&Other->FInvoiceDate);
     FLocation = Other->FLocation;
     FExpertFees = Other->FExpertFees;
     FCounselAssignmentIndex = Other->FCounselAssignmentIndex;
@@ -928,8 +934,8 @@ void TDisbursement::Merge(TGridItem* Ob)
     FDisbType = DisbursementJoin(FDisbType, Other->FDisbType, Comma);
     FExplanation = DisbursementJoin(FExplanation, Other->FExplanation, Comma);
     FDisbTypeOther = DisbursementJoin(FDisbTypeOther, Other->FDisbTypeOther, QStringLiteral(" \\ "));
-    FDatePaid->Merge(Other->FDatePaid.get());
-    FInvoiceDate->Merge(Other->FInvoiceDate.get());
+    FDatePaid.Merge(&Other->FDatePaid);
+    FInvoiceDate.Merge(&Other->FInvoiceDate);
     if (FCounselAssignmentIndex == -1)
         FCounselAssignmentIndex = Other->FCounselAssignmentIndex;
     FExpertAuthorityToExceedRate = FExpertAuthorityToExceedRate || Other->FExpertAuthorityToExceedRate;
@@ -969,8 +975,8 @@ void TDisbursement::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferBoolean(ToXML, Node, "Receipt", FReceipt);
     TransferString(ToXML, Node, "InvoiceNo", FInvoiceNo);
     TransferString(ToXML, Node, "Payee", FPayee);
-    FDatePaid->XMLTransfer(ToXML, FindTransferNode(Node, "DatePaid", -1));
-    FInvoiceDate->XMLTransfer(ToXML, FindTransferNode(Node, "InvoiceDate", -1));
+    FDatePaid.XMLTransfer(ToXML, FindTransferNode(Node, "DatePaid", -1));
+    FInvoiceDate.XMLTransfer(ToXML, FindTransferNode(Node, "InvoiceDate", -1));
     TransferBoolean(ToXML, Node, "ExpertFees", FExpertFees);
     TransferInteger(ToXML, Node, "CounselAssignmentIndex", FCounselAssignmentIndex);
     TransferString(ToXML, Node, "DisbGroup", FDisbGroup);
@@ -1009,8 +1015,8 @@ void TDisbursement::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     FReceipt = StreamReadBoolean(FS);
     FInvoiceNo = StreamReadString(FS, true);
     FPayee = StreamReadString(FS, true);
-    StreamReadObject(FS, FDatePaid.get(), Version);
-    StreamReadObject(FS, FInvoiceDate.get(), Version);
+    StreamReadObject(FS, &FDatePaid, Version);
+    StreamReadObject(FS, &FInvoiceDate, Version);
     StreamReadBoolean(FS); // a flag no longer used
     FExpertFees = StreamReadBoolean(FS);
     if (Version > 26)

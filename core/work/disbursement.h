@@ -12,6 +12,7 @@
 
 #include "core/framework/ownercast.h"
 #include "core/framework/currency.h"
+#include "core/model/krdate.h"
 #include "core/model/work.h"
 
 #include <QtCore/QString>
@@ -20,7 +21,6 @@
 #include <memory>
 
 class TDisbursement;
-class TkrDate;
 class TVAT;
 
 enum TExpertWorkType : uint8_t { ewtReport = 0, ewtConference = 1, ewtJointStatement = 2, ewtDisbursement = 3 };
@@ -199,8 +199,8 @@ public:
     void SetInvoiceNo(const QString& Value);
     const QString& Payee() const { return FPayee; }
     void SetPayee(const QString& Value);
-    TkrDate* DatePaid() const { return FDatePaid.get(); }
-    TkrDate* InvoiceDate() const { return FInvoiceDate.get(); }
+    TkrDate* DatePaid() const { return &FDatePaid; }
+    TkrDate* InvoiceDate() const { return &FInvoiceDate; }
     void SetDatePaidStr(const QString& Value);
     void SetInvoiceDateStr(const QString& Value);
     const QString& Location() const { return FLocation; }
@@ -309,6 +309,8 @@ private:
     enum class TKind : uint8_t { Counsel, Expert, CourtFee };
 
     static QString YesNo(bool Value) { return Value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+    // The phase, task and legal-aid flag a new item takes from its owners.
+    void SetDefaults();
     Currency Scaled(Currency Stored) const;
     // Asks for each other kind the item has; false on refusal. On
     // acceptance the other kinds are cleared directly.
@@ -331,8 +333,10 @@ private:
     bool FReceipt = false;
     QString FInvoiceNo;
     QString FPayee;
-    std::unique_ptr<TkrDate> FDatePaid;
-    std::unique_ptr<TkrDate> FInvoiceDate;
+    // Held in the item, as a dated item holds its date (mutable: the const
+    // queries hand them out for changing).
+    mutable TkrDate FDatePaid{this, true};
+    mutable TkrDate FInvoiceDate{this, true};
     QString FLocation;
     bool FExpertFees = false;
     int32_t FCounselAssignmentIndex = -1;

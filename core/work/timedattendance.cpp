@@ -1,6 +1,7 @@
 #include "core/work/timedattendance.h"
 
 #include "core/calc/fas.h"
+#include "core/framework/readingitem.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/kroptions.h"
@@ -100,7 +101,9 @@ TKRTimedAttendance::TKRTimedAttendance(TGridObject* aParent)
         FWorkAssignmentIndex = Bill->DefaultWA();
         Bill->WorkAddedForWA(FWorkAssignmentIndex);
     }
-    if (IsCLS())
+    // An item a list makes to read takes its codes and party section from
+    // the file: working out the defaults would only be overwritten.
+    if (kr::MakingItemToRead(aParent) || IsCLS())
         return;
     SetDefaultPhaseAndTask();
     const bool BudgetPhases = WorkUI->UsingBudgetPhases();

@@ -64,7 +64,8 @@ QString TWorkNotedItem::FeeEarnerName() const
 QList<TItemNote> TWorkNotedItem::ItemNotes() const
 {
     QList<TItemNote> Notes;
-    const TKRNotes* List = FItem.Notes();
+    // Looking makes no list for an item that has none.
+    const TKRNotes* List = FItem.HasNoteList() ? FItem.Notes() : nullptr;
     for (int i = 0; List && i < List->Count(); ++i)
         if (const auto* Note = dynamic_cast<const TkrNoteItem*>(List->GetItem(i)))
             Notes.append({Note->Note(), Note->IsPrivate()});

@@ -7,6 +7,7 @@
 #include "core/work/tests/legacypeople.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
 
 #include "core/calc/fas.h"
 #include "core/framework/krexceptions.h"
@@ -593,6 +594,80 @@ TEST_F(Attendances, StoredForms)
     TAttendance Read;
     Read.XMLTransfer(false, Root);
     ExpectFilled(Read);
+}
+
+// An attendance makes its embedded disbursements and its date's entries
+// only when asked for; an absent list stores exactly as an empty one, and
+// reading one back or looking at the item makes nothing.
+TEST_F(Attendances, ListsAreMadeWhenAskedForAndAnAbsentOneStoresAsAnEmptyOne)
+{
+    const auto Lists = [](const TAttendance& A) {
+        return std::make_pair(A.HasDisbursementList(), A.DateF()->HasDateList());
+    };
+    // Two items made apart differ in their ids and creation times alone.
+    const auto Alike = [](TAttendance& A) {
+        A.SetkrID(7);
+        A.SetCreationDate(43000);
+        A.DateF()->SetkrID(8);
+        A.DateF()->SetCreationDate(43000);
+    };
+    const auto Xml = [](TAttendance& A) {
+        TXmlDocument Document;
+        A.XMLTransfer(true, Document.CreateRoot("Item"));
+        return Document.SaveToBytes(TXmlDocument::Encoding::Windows1252, true);
+    };
+    TAttendance Plain;
+    TAttendance Made;
+    Alike(Plain);
+    Alike(Made);
+    EXPECT_EQ(Lists(Plain), std::make_pair(false, false));
+    EXPECT_EQ(Made.Disbursements()->Count() + Made.DateF()->Dates()->Count(), 0);
+    EXPECT_EQ(Lists(Made), std::make_pair(true, true));
+
+    const QByteArray Absent = AttBody(Plain);
+    EXPECT_EQ(Absent, AttBody(Made));
+    EXPECT_EQ(Lists(Plain), std::make_pair(false, false));
+
+    // Read back, nothing is made, and the same bytes are written again.
+    TAttendance Read;
+    kr::test::ReadBody(Read, Absent);
+    EXPECT_EQ(Lists(Read), std::make_pair(false, false));
+    EXPECT_EQ(AttBody(Read), Absent);
+
+    // Looking makes nothing either.
+    QList<TDisbursement*> Blank;
+    EXPECT_TRUE(Read.IsBlank());
+    EXPECT_FALSE(Read.Exporting());
+    EXPECT_FALSE(Read.HasCLSDisbursements(false) || Read.HasIPDisbursements(false));
+    EXPECT_TRUE(Read.DisbsAreAtVatRateOf(Currency::FromPounds(20)) && Read.CounselFeesAreAtVatRateOf(Currency()));
+    Read.SearchForBlankDisbs(Blank, QStringLiteral("Here"));
+    EXPECT_TRUE(Blank.isEmpty());
+    EXPECT_TRUE(Read.Date().isEmpty() && Read.DateF()->EarliestDate() == 0 && Read.DateF()->IsBlankDate());
+    TAttendance Copy;
+    Copy.Assign(&Read);
+    Copy.Merge(&Read);
+    Read.SetTaskCode(QStringLiteral("L120"));
+    EXPECT_EQ(Lists(Read), std::make_pair(false, false));
+    EXPECT_EQ(Lists(Copy), std::make_pair(false, false));
+    EXPECT_FALSE(Read.HasNoteList());
+
+    // The XML form is the same with the lists absent or made.
+    EXPECT_EQ(Xml(Plain), Xml(Made));
+
+    // Copying from an item that holds disbursements gives the copy its own.
+    TAttendance Filled;
+    FillAttendance(Filled);
+    Copy.Assign(&Filled);
+    ASSERT_TRUE(Copy.HasDisbursementList() && Copy.DateF()->HasDateList());
+    EXPECT_EQ(Copy.Disbursements()->Count(), 1);
+    EXPECT_EQ(Copy.Date(), QStringLiteral("12/03/2019"));
+    // Emptied again, the lists store as absent ones.
+    Copy.Disbursements()->Clear();
+    Copy.DateF()->SetDateStr(QString());
+    Plain.Assign(&Copy);
+    Alike(Plain);
+    Alike(Copy);
+    EXPECT_EQ(AttBody(Copy), AttBody(Plain));
 }
 
 TEST_F(Attendances, StoredDefaultsAreLeftOutOfXml)

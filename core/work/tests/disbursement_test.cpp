@@ -4,6 +4,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
+#include "tests/support/transfertesting.h"
 
 #include "core/framework/krexceptions.h"
 #include "core/framework/streaming.h"
@@ -561,6 +562,30 @@ TEST_F(Disbursements, RoundTripsInTheBodyOnBothSidesOfEachGate)
             EXPECT_TRUE(Buffer.AtEnd());
         ExpectFilled(Read, Version);
     }
+}
+
+// An undated disbursement read back holds no date entries and no notes,
+// looking at it makes none, and it writes the same bytes again.
+TEST_F(Disbursements, AnUndatedItemReadBackMakesNoListsOfItsOwn)
+{
+    TDisbursement Original;
+    Original.SetDescription(QStringLiteral("Court fee"));
+    Original.SetAmount(Currency::FromPounds(55));
+    const QByteArray Bytes = kr::test::WriteBody(Original);
+    TDisbursement Read;
+    kr::test::ReadBody(Read, Bytes);
+    EXPECT_FALSE(Read.IsBlank());
+    EXPECT_EQ(Read.EffectiveDate(), 0);
+    EXPECT_TRUE(Read.DataString(cgcInvoiceDate, false, false).isEmpty());
+    EXPECT_FALSE(Read.DatePaid()->HasDateList() || Read.InvoiceDate()->HasDateList() || Read.HasNoteList());
+    EXPECT_EQ(kr::test::WriteBody(Read), Bytes);
+
+    Read.DatePaid()->SetDateStr(QStringLiteral("12/3/2019"));
+    TDisbursement Dated;
+    kr::test::ReadBody(Dated, kr::test::WriteBody(Read));
+    ASSERT_TRUE(Dated.DatePaid()->HasDateList());
+    EXPECT_EQ(Dated.DatePaid()->DateStr(), QStringLiteral("12/03/2019"));
+    EXPECT_FALSE(Dated.InvoiceDate()->HasDateList());
 }
 
 TEST_F(Disbursements, RoundTripsInXml)
