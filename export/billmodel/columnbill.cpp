@@ -6,7 +6,6 @@
 #include "core/framework/tokenservices.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
-#include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
@@ -429,18 +428,8 @@ TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
 
 TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
 {
-    TExportPhrase Scratch(-1);
-    Scratch.SetPhrase(TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP()));
-    return EvaluateBillPhrase(&Scratch, Obj);
-}
-
-TRTFText TColumnBill::ItalicColumn(const QString& Field, TkrObj* Obj)
-{
-    // Inside the phrase, so that an empty figure leaves no empty group.
-    TExportPhrase Scratch(-1);
-    Scratch.SetPhrase(QStringLiteral("{\\i ") + TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP()) +
-                      QStringLiteral("}"));
-    return EvaluateBillPhrase(&Scratch, Obj);
+    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
+    return AmountOf(Field, Format ? Format->SimpleText() : QString(), Obj);
 }
 
 QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)

@@ -165,8 +165,9 @@ void TPhaseBreakdown::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, 
         return MarkBlanks && Mark ? F(QStringLiteral("{\\cf") + Red + QStringLiteral("\\i ")) + Text + F(QStringLiteral("}"))
                                   : Text;
     };
+    const QString Format = ExportOptions()->BillEP()->ColumnFormat()->Phrase();
     const QString Suffix = MarkBlanks ? QStringLiteral("NoMarker") : QString();
-    auto Figure = [&](const QString& Field, TkrObj* On) { return Column(Field + Suffix, On); };
+    auto Figure = [&](const QString& Field, TkrObj* On) { return AmountOf(Field + Suffix, Format, On); };
     const bool ShowBudget = Bill->ShowBudgetInSummary();
 
     ExportBreakdownRow({F(QStringLiteral("{\\b Phase}")), F(QStringLiteral("{\\b Pre-Budget}")),
@@ -187,7 +188,7 @@ void TPhaseBreakdown::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, 
                             Marked(Figure(QStringLiteral("PreBudgetCosts"), Item), Pre),
                             Marked(Figure(QStringLiteral("PostBudgetCosts"), Item), Post),
                             Marked(Figure(QStringLiteral("TotalBudgetCosts"), Item), Pre || Post),
-                            ShowBudget ? Column(QStringLiteral("Budget"), Item) : TRTFText(),
+                            ShowBudget ? AmountOf(QStringLiteral("Budget"), Format, Item) : TRTFText(),
                             TRTFText::Plain(Item->DifferenceStr())});
     }
 
@@ -198,7 +199,7 @@ void TPhaseBreakdown::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, 
                         Marked(Bold(Figure(QStringLiteral("PreBudgetCosts"), Sch)), Pre),
                         Marked(Bold(Figure(QStringLiteral("PostBudgetCosts"), Sch)), Post),
                         Marked(Bold(Figure(QStringLiteral("TotalPrePostBudgetCosts"), Sch)), Pre || Post),
-                        ShowBudget ? Bold(Column(QStringLiteral("Budget"), Sch)) : TRTFText(),
+                        ShowBudget ? Bold(AmountOf(QStringLiteral("Budget"), Format, Sch)) : TRTFText(),
                         TRTFText()});
 
     if (RTF)

@@ -38,12 +38,9 @@ const TBillCase BillCases[] = {
 const QString Firm = QStringLiteral("Smith {&} Co \\ Partners");
 const QString Reference = QStringLiteral("JS\\{7}");
 
-// A figure of a money column as the bill prints it and pdftotext reads it;
-// nothing for none.
-QString Figure(Currency C) { return CellFigure(C); }
-QString Bracketed(Currency C) { return QStringLiteral("(") + CellFigure(C) + QStringLiteral(")"); }
-// A figure of the bill summary, grouped; nothing for none.
-QString SummaryFigure(Currency C) { return C.IsZero() ? QString() : kr::test::pdf::Money(C); }
+// A figure as the bill prints it, grouped; nothing for none.
+QString Figure(Currency C) { return C.IsZero() ? QString() : kr::test::pdf::Money(C); }
+QString Bracketed(Currency C) { return QStringLiteral("(") + kr::test::pdf::Money(C) + QStringLiteral(")"); }
 const QString Marked = kr::exportmodel::BlankDisbMarkText.simplified();
 
 class ColumnBillsInLibreOffice : public FullBillFixture
@@ -116,8 +113,8 @@ protected:
             Out << Figure(Sch->VatTotal()) << Figure(Sch->ActualProfit() + Sch->TotalDisbs());
         else
             Out << Figure(Sch->VatTotal()) << Figure(Sch->TotalDisbs()) << Figure(Sch->ActualProfit());
-        Out << SummaryFigure(Sch->ActualProfit()) << SummaryFigure(Sch->ActualProfitVat())
-            << SummaryFigure(Sch->TotalOtherDisbs()) << QStringLiteral("£") + SummaryFigure(Sch->GrandTotal());
+        Out << Figure(Sch->ActualProfit()) << Figure(Sch->ActualProfitVat()) << Figure(Sch->TotalOtherDisbs())
+            << QStringLiteral("£") + Figure(Sch->GrandTotal());
         Out.removeAll(QString());
         return Out;
     }
