@@ -222,7 +222,8 @@ Currency TAttendanceList::TotalDisbs() const
     Currency Sum;
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i); A && !A->Excluded())
-            Sum += A->Disbursements()->TotalAmount(ctAll, vtPrincipal, false);
+            if (A->HasDisbursementList())
+                Sum += A->Disbursements()->TotalAmount(ctAll, vtPrincipal, false);
     return Sum;
 }
 
@@ -231,7 +232,8 @@ Currency TAttendanceList::TotalDisbsVat() const
     Currency Sum;
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i); A && !A->Excluded())
-            Sum += A->Disbursements()->TotalVat(ctAll, false);
+            if (A->HasDisbursementList())
+                Sum += A->Disbursements()->TotalVat(ctAll, false);
     return Sum;
 }
 
@@ -240,7 +242,7 @@ int TAttendanceList::TotalDisbsCount() const
     int Sum = 0;
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i); A && !A->Excluded())
-            Sum += A->Disbursements()->Count();
+            Sum += A->HasDisbursementList() ? A->Disbursements()->Count() : 0;
     return Sum;
 }
 
@@ -367,7 +369,8 @@ bool TAttendanceList::HasSamePhases(int32_t Phase) const
 {
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i);
-            A && (A->ActualPhase() != Phase || !A->Disbursements()->HasSamePhases(Phase)))
+            A && (A->ActualPhase() != Phase
+                  || (A->HasDisbursementList() && !A->Disbursements()->HasSamePhases(Phase))))
             return false;
     return true;
 }
@@ -376,7 +379,8 @@ bool TAttendanceList::HasSameTasks(const QString& Task) const
 {
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i);
-            A && (A->TaskCode().compare(Task, Qt::CaseInsensitive) != 0 || !A->Disbursements()->HasSameTasks(Task)))
+            A && (A->TaskCode().compare(Task, Qt::CaseInsensitive) != 0
+                  || (A->HasDisbursementList() && !A->Disbursements()->HasSameTasks(Task))))
             return false;
     return true;
 }
@@ -386,7 +390,7 @@ bool TAttendanceList::HasSameActivities(const QString& Activity) const
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i);
             A && (A->ActivityCode().compare(Activity, Qt::CaseInsensitive) != 0
-                  || !A->Disbursements()->HasSameActivities(Activity)))
+                  || (A->HasDisbursementList() && !A->Disbursements()->HasSameActivities(Activity))))
             return false;
     return true;
 }
@@ -426,7 +430,8 @@ void TAttendanceList::DeleteByCounselAssignment(int Index, bool FreeMem)
         }
         if (A->CounselAssignmentIndex() > Index)
             A->SetCounselAssignmentIndex(A->CounselAssignmentIndex() - 1);
-        A->Disbursements()->DeleteByCounselAssignment(Index, FreeMem);
+        if (A->HasDisbursementList())
+            A->Disbursements()->DeleteByCounselAssignment(Index, FreeMem);
     }
 }
 
@@ -443,7 +448,8 @@ void TAttendanceList::UnassignPhase(int32_t Phase)
         if (TAttendance* A = Attendance(i)) {
             if (A->ActualPhase() == Phase)
                 A->SetActualPhase(0);
-            A->Disbursements()->UnassignPhase(Phase);
+            if (A->HasDisbursementList())
+                A->Disbursements()->UnassignPhase(Phase);
         }
 }
 
@@ -739,7 +745,8 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
                 Next->PrefetchCalcFields();
         if (i + ListsAhead < N)
             if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
-                AttListPrefetchObject(Next->Disbursements());
+                if (Next->HasDisbursementList())
+                    AttListPrefetchObject(Next->Disbursements());
         if (TAttendance* A = AttendanceAt(GetItem(i)))
             QuickCalculateItem(Section, *A, Context, FullRecalculation, Recoverability);
     }
@@ -772,7 +779,9 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     auto VatOn = [&](Currency X) { return C.VatOn(X); };
     const bool V = C.V;
     const bool Advocacy = C.Advocacy;
-    if (A->Disbursements()->Count() > 0)
+    // Asking for the list would make one on the totals thread for every
+    // attendance without disbursements.
+    if (A->HasDisbursementList() && A->Disbursements()->Count() > 0)
         A->Disbursements()->QuickCalculate(Section, Recoverability, true);
     const int32_t CA = A->CounselAssignmentIndex();
     const int32_t WA = A->WorkAssignmentIndex();
@@ -854,7 +863,7 @@ void TAttendanceList::QuickCalculateCB(int WorkType) const
         const TAttendance* A = Attendance(i);
         if (!A || Walk.Excluded(*A))
             continue;
-        if (A->Disbursements()->Count() > 0)
+        if (A->HasDisbursementList() && A->Disbursements()->Count() > 0)
             A->Disbursements()->QuickCalculateCB(*Bill, WorkType, A->Recoverability() > 0 ? -1 : 0);
         const TCategory* Cat = SameBill ? Walk.Category(A->WorkAssignmentIndex())
                                         : AttBill->CategoryFromWA(A->WorkAssignmentIndex(), false);

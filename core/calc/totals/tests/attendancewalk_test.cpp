@@ -156,4 +156,31 @@ TEST(AttendanceWalk, DisbursementsFollowTheirOwners)
     }
 }
 
+// A calculation and the list's look-only questions leave an attendance
+// without embedded disbursements without a list: the calculation runs on the
+// totals thread, where making one would write to an item the window reads.
+TEST(AttendanceWalk, CalculatingMakesNoEmbeddedDisbursementLists)
+{
+    TotalsBill F;
+    TProceduralStep& Step = F.AddStep();
+    AddMixedWork(*Step.Attendances());
+    TAttendanceList& List = *Step.Attendances();
+    const auto AnyList = [&List] {
+        for (int i = 0; i < List.Count(); ++i)
+            if (List.Attendance(i)->HasDisbursementList())
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(AnyList());
+    TCalcRun Run;
+    TCalcGroup G;
+    ASSERT_TRUE(G.Calculate({&F.Bill}, true, 0, Run));
+    EXPECT_TRUE(List.TotalDisbs().IsZero() && List.TotalDisbsVat().IsZero());
+    EXPECT_EQ(List.TotalDisbsCount(), 0);
+    List.HasSamePhases(0);
+    List.HasSameTasks(QString());
+    List.HasSameActivities(QString());
+    EXPECT_FALSE(AnyList());
+}
+
 } // namespace
