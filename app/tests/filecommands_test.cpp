@@ -15,6 +15,7 @@
 #include "core/work/workassignment.h"
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/testpaths.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -77,6 +78,7 @@ protected:
 
     void SetUp() override
     {
+        kr::test::UseOwnTempFolder(QStringLiteral("filecommands"));
         ASSERT_TRUE(FDir.isValid());
         RegisterDataClasses();
         FPreviousKarvell = InstallKarvellService(&App);

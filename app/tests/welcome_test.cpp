@@ -10,6 +10,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/appnames.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/testpaths.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -55,6 +56,7 @@ protected:
     Welcome() : FDir(qEnvironmentVariable("KARVELL_BINARY_DIR", QDir::currentPath()) + "/welcome-XXXXXX") {}
     void SetUp() override
     {
+        kr::test::UseOwnTempFolder(QStringLiteral("welcome"));
         RegisterDataClasses();
         FPreviousKarvell = InstallKarvellService(&App);
         FPreviousCurrent = InstallCurrent(&Cur);
