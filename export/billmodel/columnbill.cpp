@@ -6,6 +6,7 @@
 #include "core/framework/tokenservices.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
@@ -426,10 +427,71 @@ TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
     return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
 }
 
+namespace {
+
+// A column figure is one unit: the blanks of its text (the column format puts
+// two between pounds and pence) become non-breaking spaces, so that a narrow
+// cell or a tab stop beyond the paragraph's right indent never breaks a
+// figure across lines. The blank that ends a control word stays as it is.
+TRTFText KeepFigureTogether(const TRTFText& Figure)
+{
+    const QString& Rtf = Figure.Rtf();
+    if (!Rtf.contains(QLatin1Char(' ')))
+        return Figure;
+    QString Out;
+    Out.reserve(Rtf.size() + 8);
+    const qsizetype n = Rtf.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = Rtf.at(i);
+        if (c == u' ') {
+            Out += QLatin1String("\\~");
+            continue;
+        }
+        Out += c;
+        if (c != u'\\' || i + 1 >= n)
+            continue;
+        const QChar d = Rtf.at(i + 1);
+        if (!d.isLetter() || d.unicode() > 127) {
+            // A control symbol; "\'hh" keeps its two digits with it.
+            Out += d;
+            ++i;
+            if (d == u'\'') {
+                Out += Rtf.mid(i + 1, 2);
+                i += 2;
+            }
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && Rtf.at(j).isLetter() && Rtf.at(j).unicode() < 128)
+            ++j;
+        if (j < n && Rtf.at(j) == u'-')
+            ++j;
+        while (j < n && Rtf.at(j).isDigit())
+            ++j;
+        if (j < n && Rtf.at(j) == u' ')
+            ++j;
+        Out += QStringView(Rtf).mid(i + 1, j - i - 1);
+        i = j - 1;
+    }
+    return TRTFText::Fragment(Out);
+}
+
+} // namespace
+
 TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
 {
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return AmountOf(Field, Format ? Format->SimpleText() : QString(), Obj);
+    TExportPhrase Scratch(-1);
+    Scratch.SetPhrase(TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP()));
+    return KeepFigureTogether(EvaluateBillPhrase(&Scratch, Obj));
+}
+
+TRTFText TColumnBill::ItalicColumn(const QString& Field, TkrObj* Obj)
+{
+    // Inside the phrase, so that an empty figure leaves no empty group.
+    TExportPhrase Scratch(-1);
+    Scratch.SetPhrase(QStringLiteral("{\\i ") + TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP()) +
+                      QStringLiteral("}"));
+    return KeepFigureTogether(EvaluateBillPhrase(&Scratch, Obj));
 }
 
 QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)

@@ -270,8 +270,10 @@ protected:
     TRTFText AmountOf(const QString& Field, const QString& Format, TkrObj* Obj);
     // The same with the bill phrases' InnerColumnAmountFormat as written.
     TRTFText ColumnAmountOf(const QString& Field, TkrObj* Obj);
-    // Field evaluated on Obj with the bill phrases' column format.
+    // Field evaluated on Obj with the bill phrases' column format (the part's
+    // column phrase); the second in italics, as the phase sub-totals are.
     TRTFText Column(const QString& Field, TkrObj* Obj);
+    TRTFText ItalicColumn(const QString& Field, TkrObj* Obj);
     // The style of a text line by its number, indent and amount.
     static QString LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount);
     // A disbursement line's amount in its column by kind (counsel's fees,

@@ -388,10 +388,9 @@ void TColumnBill::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, bool
     ExportPhaseGroup(F("{\\b Phase}"), F("{\\b Pre-Budget}"), F("{\\b Budgeted}"), F("{\\b Total}"),
                      F("{\\b Budget}"), ShowBudget, true, false);
 
-    const QString Format = P->ColumnFormat()->Phrase();
     const QString Suffix = MarkBlanks ? QStringLiteral("NoMarker") : QString();
     auto Amount = [&](const char* Field, TkrObj* On, bool Mark) {
-        const TRTFText Text = AmountOf(QString::fromLatin1(Field) + Suffix, Format, On);
+        const TRTFText Text = Column(QString::fromLatin1(Field) + Suffix, On);
         return MarkBlanks && Mark ? MarkRedItalic(Text) : Text;
     };
     TExportingList* Rows = Sch->PhaseSummary();
@@ -406,7 +405,7 @@ void TColumnBill::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, bool
         }
         const bool PreBlank = Row->HasBlankDisbsPreBudget();
         const bool PostBlank = Row->HasBlankDisbsPostBudget();
-        const TRTFText Budget = ShowBudget ? AmountOf(QStringLiteral("Budget"), Format, Row) : TRTFText();
+        const TRTFText Budget = ShowBudget ? Column(QStringLiteral("Budget"), Row) : TRTFText();
         // The phase's name is data.
         ExportPhaseGroup(TRTFText::Plain(Row->PhaseName()), Amount("PreBudgetCosts", Row, PreBlank),
                          Amount("PostBudgetCosts", Row, PostBlank), Amount("TotalBudgetCosts", Row, PreBlank || PostBlank),
@@ -421,13 +420,13 @@ void TColumnBill::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, bool
     }
     auto Bold = [](const TRTFText& Text) { return F("{\\b ") + Text + F("}"); };
     auto Total = [&](const char* Field, bool Mark) {
-        const TRTFText Text = Bold(AmountOf(QString::fromLatin1(Field) + Suffix, Format, Sch));
+        const TRTFText Text = Bold(Column(QString::fromLatin1(Field) + Suffix, Sch));
         return MarkBlanks && Mark ? MarkRedItalic(Text) : Text;
     };
     const bool PreBlank = Sch->HasBlankDisbsPreBudget();
     const bool PostBlank = Sch->HasBlankDisbsPostBudget();
     ExportPhaseGroup(F("{\\b Totals}"), Total("PreBudgetCosts", PreBlank), Total("PostBudgetCosts", PostBlank),
                      Total("TotalBudgetCosts", PreBlank || PostBlank),
-                     ShowBudget ? Bold(AmountOf(QStringLiteral("Budget"), Format, Sch)) : TRTFText(), ShowBudget, false,
+                     ShowBudget ? Bold(Column(QStringLiteral("Budget"), Sch)) : TRTFText(), ShowBudget, false,
                      true);
 }

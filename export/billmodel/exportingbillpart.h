@@ -187,7 +187,7 @@ public:
     void DoConvertToCLSSchedule(TExportingBillPart* FromPart);
     void Sort() override;
     void Clear() override;
-    static QString ColumnPhrase(const QString& s, TkrExportOptions* Opt);
+    static QString ColumnPhrase(const QString& s, const TkrExportOptions* Opt);
     static Currency SummaryAmount(const QString& Template, TGridList* List);
     static int SummaryCount(const QString& Template, TGridList* List);
     static int SummaryPadCount(const QString& Template, TGridList* List);

@@ -306,10 +306,13 @@ bool TExportingBillPart::NeedsDocumentsSchedules() const
            CatRows(FPartyWorkAfterCosts.get(), EB->PartyAfterCostsProperties());
 }
 
-QString TExportingBillPart::ColumnPhrase(const QString& s, TkrExportOptions* Opt)
+QString TExportingBillPart::ColumnPhrase(const QString& s, const TkrExportOptions* Opt)
 {
-    TExportPhrase* F = Opt ? Opt->ColumnFormat() : nullptr;
-    return QStringLiteral("|$DATA.") + s + (F ? F->SimpleText() : QString()) + QStringLiteral("$|");
+    // The column format is a format pattern such as "[xx  oo]" held as the
+    // phrase text (its simple text is empty), read by the use-local rule so
+    // that a template follows the application's format unless it overrides.
+    const TExportPhrase* F = Opt ? Opt->ColumnFormat() : nullptr;
+    return QStringLiteral("|$DATA.") + s + (F ? F->Phrase() : QString()) + QStringLiteral("$|");
 }
 
 Currency TExportingBillPart::SummaryAmount(const QString&, TGridList* List)

@@ -378,13 +378,7 @@ void T4Column::ExportPhaseTotals(TExportingBillPart* Part, TExportingBillPhase* 
     if (!Part || !Phase)
         return;
     const QString Suffix = PartIsCLS(Part, ISCLS()) ? QStringLiteral("CLS") : QStringLiteral("IP");
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    const QString Fmt = Format ? Format->SimpleText() : QString();
-    auto Italic = [&](const QString& Field, TkrObj* Obj) {
-        TExportPhrase Scratch(-1);
-        Scratch.SetPhrase(QStringLiteral("{\\i |$DATA.") + Field + Suffix + Fmt + QStringLiteral("$|}"));
-        return EvaluateBillPhrase(&Scratch, Obj);
-    };
+    auto Italic = [&](const QString& Field, TkrObj* Obj) { return ItalicColumn(Field + Suffix, Obj); };
     auto Row = [&](const TExportPhrase* Desc, TkrObj* Figures) {
         ExportRow(QString(), EvaluateBillPhrase(Desc, Phase), TRTFText(), Italic(QStringLiteral("TotalVat"), Figures),
                   Italic(QStringLiteral("TotalProfitAndDisbs"), Figures), QStringLiteral("Normal"), true, false,

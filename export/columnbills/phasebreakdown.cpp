@@ -165,9 +165,8 @@ void TPhaseBreakdown::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, 
         return MarkBlanks && Mark ? F(QStringLiteral("{\\cf") + Red + QStringLiteral("\\i ")) + Text + F(QStringLiteral("}"))
                                   : Text;
     };
-    const QString Format = ExportOptions()->BillEP()->ColumnFormat()->Phrase();
     const QString Suffix = MarkBlanks ? QStringLiteral("NoMarker") : QString();
-    auto Figure = [&](const QString& Field, TkrObj* On) { return AmountOf(Field + Suffix, Format, On); };
+    auto Figure = [&](const QString& Field, TkrObj* On) { return Column(Field + Suffix, On); };
     const bool ShowBudget = Bill->ShowBudgetInSummary();
 
     ExportBreakdownRow({F(QStringLiteral("{\\b Phase}")), F(QStringLiteral("{\\b Pre-Budget}")),
@@ -188,7 +187,7 @@ void TPhaseBreakdown::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, 
                             Marked(Figure(QStringLiteral("PreBudgetCosts"), Item), Pre),
                             Marked(Figure(QStringLiteral("PostBudgetCosts"), Item), Post),
                             Marked(Figure(QStringLiteral("TotalBudgetCosts"), Item), Pre || Post),
-                            ShowBudget ? AmountOf(QStringLiteral("Budget"), Format, Item) : TRTFText(),
+                            ShowBudget ? Column(QStringLiteral("Budget"), Item) : TRTFText(),
                             TRTFText::Plain(Item->DifferenceStr())});
     }
 
@@ -199,7 +198,7 @@ void TPhaseBreakdown::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, 
                         Marked(Bold(Figure(QStringLiteral("PreBudgetCosts"), Sch)), Pre),
                         Marked(Bold(Figure(QStringLiteral("PostBudgetCosts"), Sch)), Post),
                         Marked(Bold(Figure(QStringLiteral("TotalPrePostBudgetCosts"), Sch)), Pre || Post),
-                        ShowBudget ? Bold(AmountOf(QStringLiteral("Budget"), Format, Sch)) : TRTFText(),
+                        ShowBudget ? Bold(Column(QStringLiteral("Budget"), Sch)) : TRTFText(),
                         TRTFText()});
 
     if (RTF)

@@ -401,13 +401,7 @@ void T6column::ExportPhaseTotals(TExportingBillPart* Part, TExportingBillPhase* 
     Q_UNUSED(Part);
     if (!Phase)
         return;
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    const QString Fmt = Format ? Format->SimpleText() : QString();
-    auto Italic = [&](const char* Field, TkrObj* Obj) {
-        TExportPhrase Scratch(-1);
-        Scratch.SetPhrase(QStringLiteral("{\\i |$DATA.") + QString::fromLatin1(Field) + Fmt + QStringLiteral("$|}"));
-        return EvaluateBillPhrase(&Scratch, Obj);
-    };
+    auto Italic = [&](const char* Field, TkrObj* Obj) { return ItalicColumn(QString::fromLatin1(Field), Obj); };
     auto Row = [&](const TExportPhrase* Desc, TkrObj* F) {
         const TMoney Money{Italic("TotalVatCLS", F), Italic("TotalDisbsCLS", F), Italic("TotalProfitCLS", F),
                            Italic("TotalVatIP", F),  Italic("TotalDisbsIP", F),  Italic("TotalProfitIP", F)};

@@ -328,13 +328,7 @@ void T3Column::ExportPhaseTotals(TExportingBillPart* Part, TExportingBillPhase* 
         return;
     const bool CLS = Part->ClaimType() == ctCLS || (Part->ClaimType() == ctAll && ISCLS());
     const QString Suffix = CLS ? QStringLiteral("CLS") : QStringLiteral("IP");
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    const QString Fmt = Format ? Format->SimpleText() : QString();
-    auto Italic = [&](const QString& Field, TkrObj* Obj) {
-        TExportPhrase Scratch(-1);
-        Scratch.SetPhrase(QStringLiteral("{\\i |$DATA.") + Field + Suffix + Fmt + QStringLiteral("$|}"));
-        return EvaluateBillPhrase(&Scratch, Obj);
-    };
+    auto Italic = [&](const QString& Field, TkrObj* Obj) { return ItalicColumn(Field + Suffix, Obj); };
     auto Row = [&](const TExportPhrase* Desc, TkrObj* Figures) {
         ExportRow(QString(), EvaluateBillPhrase(Desc, Phase), TRTFText(), Italic(QStringLiteral("TotalVat"), Figures),
                   Italic(QStringLiteral("TotalDisbs"), Figures), Italic(QStringLiteral("TotalProfit"), Figures),

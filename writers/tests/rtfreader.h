@@ -292,6 +292,11 @@ public:
                 ++i;
                 continue;
             }
+            if (d == u'~') {
+                Text(QString(QChar(0x00A0)));
+                ++i;
+                continue;
+            }
             if (!d.isLetter()) {
                 ++i;
                 continue;

@@ -156,14 +156,41 @@ TEST_F(BillPartAnalysis, SummaryLinesGatherTimeByCategoryAndRateClass)
     EXPECT_EQ(Part->TotalProfitCLS(), Money("300"));
 }
 
-TEST_F(BillPartAnalysis, ColumnPhraseAndSummaryCounters)
+// An export template as its options container sees its owner.
+class BillTemplateOwner : public TGridObject, public TExportTemplateKindOwner
 {
-    auto* Options = const_cast<TBillExportOptions*>(&BillExportOptions());
-    const QString F = Options->ColumnFormat() ? Options->ColumnFormat()->SimpleText() : QString();
-    EXPECT_EQ(TExportingBillPart::ColumnPhrase(QStringLiteral("AMOUNT"), Options),
-              QStringLiteral("|$DATA.AMOUNT") + F + QStringLiteral("$|"));
-    EXPECT_EQ(TExportingBillPart::ColumnPhrase(QStringLiteral("AMOUNT"), nullptr), QStringLiteral("|$DATA.AMOUNT$|"));
+public:
+    TExportTemplateKind ExportTemplateKind() const override { return etkBill; }
+};
 
+TEST_F(BillPartAnalysis, ColumnPhraseCarriesTheColumnFormatsPhraseText)
+{
+    TExportOptions App;
+    TExportOptions* Previous = kr::InstallExportOptions(&App);
+    BillTemplateOwner Template;
+    TExportOptions Local(&Template);
+    TExportPhrase* Own = Local.BillEP()->ColumnFormat();
+    auto Token = [](const TkrExportOptions* Opt) {
+        return TExportingBillPart::ColumnPhrase(QStringLiteral("AMOUNT"), Opt);
+    };
+
+    // The default format is a phrase text with no simple text; a template
+    // follows the application's format until it overrides it.
+    EXPECT_EQ(Token(App.BillEP()), QStringLiteral("|$DATA.AMOUNT[xx  oo]$|"));
+    EXPECT_EQ(Token(Local.BillEP()), QStringLiteral("|$DATA.AMOUNT[xx  oo]$|"));
+    App.BillEP()->ColumnFormat()->SetPhrase(QStringLiteral("[txx.oo]"));
+    EXPECT_EQ(Token(Local.BillEP()), QStringLiteral("|$DATA.AMOUNT[txx.oo]$|"));
+    Own->SetPhrase(QStringLiteral("[x.o]"));
+    Own->SetUseLocal(true);
+    EXPECT_EQ(Token(Local.BillEP()), QStringLiteral("|$DATA.AMOUNT[x.o]$|"));
+    Own->SetPhrase(QString());
+    EXPECT_EQ(Token(Local.BillEP()), QStringLiteral("|$DATA.AMOUNT$|"));
+    EXPECT_EQ(Token(nullptr), QStringLiteral("|$DATA.AMOUNT$|"));
+    kr::InstallExportOptions(Previous);
+}
+
+TEST_F(BillPartAnalysis, SummaryCounters)
+{
     TExportingList List(nullptr);
     auto Add = [&](const char* Cat, TRateClass RC, const char* Lump, const char* Enh) {
         auto* L = List.Append(std::make_unique<TExportingBillSchItem>(nullptr, 0, &List, dtDocuments));

@@ -79,7 +79,6 @@ protected:
 
 TEST_F(AllBills, EachClassWritesTheBill)
 {
-    static const QRegularExpression Bracketed(QStringLiteral("\\(\\d+\\.\\d\\d\\)"));
     for (const TBillCase& C : BillCases) {
         TestRTFSource Source;
         Counter.Item = 0;
@@ -90,8 +89,17 @@ TEST_F(AllBills, EachClassWritesTheBill)
         EXPECT_TRUE(BracesBalance(Rtf)) << C.ClassName;
         const QString Text = kr::test::RTFVisibleText(Rtf);
         EXPECT_TRUE(Text.contains(Q("Summary of parts"))) << C.ClassName;
-        EXPECT_TRUE(Bracketed.match(Text).hasMatch()) << C.ClassName << " " << Text.toStdString();
-        EXPECT_TRUE(Text.contains(Q("150.00"))) << C.ClassName;
+        // The limited part: its full profit bracketed, then the limited one.
+        EXPECT_TRUE(Text.contains(Q("(") + ColumnFigure(First->TotalProfitIP()) + Q(")")))
+            << C.ClassName << " " << Text.toStdString();
+        EXPECT_TRUE(Text.contains(ColumnFigure(First->ActualProfitIP()))) << C.ClassName;
+        // A figure never breaks across lines: its blanks are non-breaking in
+        // the RTF, and the italic group's control word keeps its delimiter.
+        const QString Pattern = PhraseFigure(BillExportOptions().ColumnFormat(), First->TotalProfitIP());
+        ASSERT_TRUE(Pattern.contains(u' '));
+        const QString Unwrapped = QString(Rtf).remove(u'\r').remove(u'\n'); // line ends mean nothing in RTF
+        EXPECT_FALSE(Unwrapped.contains(Pattern)) << C.ClassName;
+        EXPECT_TRUE(Unwrapped.contains(QString(Pattern).replace(Q(" "), Q("\\~")))) << C.ClassName;
         // Item numbers run on across the parts.
         qsizetype At = 0;
         for (const char* Line : {"1", "att one", "2", "fee one", "3", "att two", "4", "fee two"}) {

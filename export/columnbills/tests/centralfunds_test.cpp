@@ -166,7 +166,7 @@ TEST_F(CentralFunds, TableRowsCarryAnEmptyAllowedCell)
         if (R[i].Text().contains(Q("fee one"))) {
             SawFee = true;
             EXPECT_EQ(R[i].Edges(), (QList<int>{600, 900, 6208, 7625, 9128, 10205, 11282}));
-            EXPECT_EQ(R[i].Texts().value(4), Q("50.00"));
+            EXPECT_EQ(R[i].Texts().value(4), CellFigure(CourtFee));
         }
     }
     EXPECT_TRUE(SawFee);

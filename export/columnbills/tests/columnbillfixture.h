@@ -5,7 +5,9 @@
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/formatpatterns.h"
 #include "core/framework/krxml.h"
+#include "core/framework/tokenizer.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/casedetails.h"
 #include "core/model/modelclasses.h"
@@ -70,6 +72,24 @@ public:
 private:
     TExportNumberService* FPrevious = nullptr;
 };
+
+// Amount as a format phrase of the bill options prints it: the money pattern
+// the phrase's text gives as a token format; empty for none.
+inline QString PhraseFigure(const TExportPhrase* Format, Currency Amount)
+{
+    const QString Text = Format ? Format->Phrase() : QString();
+    const TTokenParts Token = SplitTokenParts(QStringLiteral("$DATA.F") + Text + QStringLiteral("$"), true);
+    return FormatMoneyPattern(Amount, Token.Format, 0);
+}
+// A figure of a main money column as the bills print it: the application's
+// column format (pounds and pence two spaces apart by default), its blanks
+// non-breaking so that the figure stays on one line.
+inline QString ColumnFigure(Currency Amount)
+{
+    return PhraseFigure(BillExportOptions().ColumnFormat(), Amount).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+// The same as a table cell's text reads, its spaces closed up.
+inline QString CellFigure(Currency Amount) { return ColumnFigure(Amount).simplified(); }
 
 // The table rows of the RTF, as the tests' reader sees them.
 using TRow = kr::test::TRTFRow;
@@ -139,7 +159,7 @@ protected:
             std::make_unique<TExportingBillSchItem>(Part, 0, Part->MiscDisbs(), dtMiscDisbs));
         Disb->SetWorkType(ewtDisb);
         Disb->SetDescription(Q(Fee));
-        Disb->SetDisbursement(Currency::FromPounds(50));
+        Disb->SetDisbursement(CourtFee);
         return Part;
     }
 
@@ -168,6 +188,8 @@ protected:
         }
     }
 
+    // Each part's court fee until a test prices it.
+    const Currency CourtFee = Currency::FromPounds(50);
     TTestKarvell Karvell;
     TestNumbers Counter;
     TFile* File = nullptr;

@@ -38,9 +38,12 @@ const TBillCase BillCases[] = {
 const QString Firm = QStringLiteral("Smith {&} Co \\ Partners");
 const QString Reference = QStringLiteral("JS\\{7}");
 
-// A figure as the bill prints it, grouped; nothing for none.
-QString Figure(Currency C) { return C.IsZero() ? QString() : kr::test::pdf::Money(C); }
-QString Bracketed(Currency C) { return QStringLiteral("(") + kr::test::pdf::Money(C) + QStringLiteral(")"); }
+// A figure of a money column as the bill prints it and pdftotext reads it;
+// nothing for none.
+QString Figure(Currency C) { return CellFigure(C); }
+QString Bracketed(Currency C) { return QStringLiteral("(") + CellFigure(C) + QStringLiteral(")"); }
+// A figure of the bill summary, grouped; nothing for none.
+QString SummaryFigure(Currency C) { return C.IsZero() ? QString() : kr::test::pdf::Money(C); }
 const QString Marked = kr::exportmodel::BlankDisbMarkText.simplified();
 
 class ColumnBillsInLibreOffice : public FullBillFixture
@@ -113,8 +116,8 @@ protected:
             Out << Figure(Sch->VatTotal()) << Figure(Sch->ActualProfit() + Sch->TotalDisbs());
         else
             Out << Figure(Sch->VatTotal()) << Figure(Sch->TotalDisbs()) << Figure(Sch->ActualProfit());
-        Out << Figure(Sch->ActualProfit()) << Figure(Sch->ActualProfitVat()) << Figure(Sch->TotalOtherDisbs())
-            << QStringLiteral("£") + Figure(Sch->GrandTotal());
+        Out << SummaryFigure(Sch->ActualProfit()) << SummaryFigure(Sch->ActualProfitVat())
+            << SummaryFigure(Sch->TotalOtherDisbs()) << QStringLiteral("£") + SummaryFigure(Sch->GrandTotal());
         Out.removeAll(QString());
         return Out;
     }
@@ -140,6 +143,8 @@ TEST_F(ColumnBillsInLibreOffice, EachBillShowsTheModelsTotalsAndTheHeaderVerbati
         Counter.Item = 0;
         auto T = MakeBill(C.Kind);
         ASSERT_NE(T, nullptr) << C.Kind.ClassName;
+        // The font the template asks for, as the export run sets it.
+        T->ApplyFontSettings();
         T->RTFExport(Bill);
         Files << kr::test::pdf::SaveRTF(Source.Writer, Dir.path(), Q(C.Kind.ClassName));
         ASSERT_FALSE(Files.last().isEmpty()) << C.Kind.ClassName;

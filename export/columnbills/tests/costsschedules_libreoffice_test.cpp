@@ -73,6 +73,7 @@ protected:
     {
         TestRTFSource Source;
         Counter.Item = 0;
+        T.ApplyFontSettings();
         T.RTFExport(Bill);
         const QString Path = Dir.filePath(Base + Q(".rtf"));
         QFile File(Path);
@@ -95,7 +96,8 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
     // schedules for its own parts.
     QStringList Expected{Q("VAT"), Q("Charges"), Q("Allowed")};
     for (const TExportingBillPart* Part : {First, Second})
-        Expected << Money(Part->ActualVatTotalIP()) << Money(Part->TotalDisbsIP()) << Money(Part->ActualProfitIP());
+        Expected << CellFigure(Part->ActualVatTotalIP()) << CellFigure(Part->TotalDisbsIP())
+                 << CellFigure(Part->ActualProfitIP());
     Expected << QStringLiteral("£") + Money(Sch->GrandTotal());
     QStringList Files;
     for (const char* Name : {"TCentralFundsTable", "TCentralFundsTrad"}) {
@@ -119,8 +121,10 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
     Legal->SetHostBillForCLSSchedule(nullptr);
     const auto* CLSPart = dynamic_cast<TExportingBillPart*>(Sch->CLSScheduleParts()->GetItem(0));
     ASSERT_NE(CLSPart, nullptr);
-    const QString ScheduleVat = Money(CLSPart->ActualVatTotalCLS());
-    const QString ScheduleProfit = Money(CLSPart->ActualProfitCLS());
+    // In the columns, and as the line's amount and the summary print it.
+    const QString ScheduleVat = CellFigure(CLSPart->ActualVatTotalCLS());
+    const QString ScheduleProfit = CellFigure(CLSPart->ActualProfitCLS());
+    const QString ProfitAmount = Money(CLSPart->ActualProfitCLS());
     // The schedule's one part carries its whole; the bill's schedules hold
     // the bill's own figures again once the schedule is written.
     ASSERT_EQ(Sch->CLSScheduleParts()->Count(), 1);
@@ -164,11 +168,14 @@ TEST_F(CostsSchedulesInLibreOffice, EachDocumentShowsTheModelsFigures)
     EXPECT_FALSE(ScheduleText.contains(Q("att one"))) << ScheduleText.toStdString();
     // Its part total and grand total as the schedule's own calculation
     // gave them, the columns whole on the page.
-    EXPECT_TRUE(kr::test::pdf::InOrder(ScheduleText, {Q("Claim 7"), Q("att two"), ScheduleVat, ScheduleProfit,
-                                                      ScheduleProfit, Q("£") + ScheduleTotal}))
+    EXPECT_TRUE(kr::test::pdf::InOrder(ScheduleText, {Q("Claim 7"), Q("att two"), ProfitAmount, ScheduleVat,
+                                                      ScheduleProfit, ScheduleProfit, ProfitAmount,
+                                                      Q("£") + ScheduleTotal}))
         << "the line, the part's total, the summary";
-    // The line's amount and profit costs, the part's total, the summary.
-    EXPECT_EQ(ScheduleText.count(ScheduleProfit), 4) << ScheduleText.toStdString();
+    // The line's profit costs and the part's total in the column; the
+    // line's amount and the summary.
+    EXPECT_EQ(ScheduleText.count(ScheduleProfit), 2) << ScheduleText.toStdString();
+    EXPECT_EQ(ScheduleText.count(ProfitAmount), 2) << ScheduleText.toStdString();
 }
 
 } // namespace

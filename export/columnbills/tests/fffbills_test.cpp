@@ -55,12 +55,12 @@ QStringList LinesWith(const QString& Rtf, const char* Text)
 
 // The first run of the body that holds Text between tabs, in a row or a
 // paragraph.
-const kr::test::TRTFRun* RunOf(const kr::test::TRTFDocument& Doc, const char* Text)
+const kr::test::TRTFRun* RunOf(const kr::test::TRTFDocument& Doc, const QString& Text)
 {
     auto Find = [&](const kr::test::TRTFPara& Para) -> const kr::test::TRTFRun* {
         for (const kr::test::TRTFRun& Run : Para.Runs)
             for (const QString& Piece : Run.Text.split(u'\t'))
-                if (Piece.trimmed() == Q(Text))
+                if (Piece.trimmed() == Text)
                     return &Run;
         return nullptr;
     };
@@ -184,11 +184,12 @@ TEST_F(FamilyFixedFee, ASectionTotalSplitsIntoPlainCoreAndBoldEnhancement)
         EXPECT_EQ(LinesWith(Rtf, "30.00").size(), 1) << C.ClassName;
         const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Rtf);
         for (const auto& [Figure, Bold] :
-             {std::pair{"30.00", true}, {"6.00", true}, {"100.00", false}, {"20.00", false}}) {
+             {std::pair{Q("30.00"), true}, {ColumnFigure(Currency::FromPounds(6)), true}, {Q("100.00"), false},
+              {ColumnFigure(Currency::FromPounds(20)), false}}) {
             const kr::test::TRTFRun* Run = RunOf(Doc, Figure);
-            ASSERT_NE(Run, nullptr) << C.ClassName << " " << Figure;
-            EXPECT_EQ(Run->Bold, Bold) << C.ClassName << " " << Figure;
-            EXPECT_FALSE(Run->Italic) << C.ClassName << " " << Figure;
+            ASSERT_NE(Run, nullptr) << C.ClassName << " " << Figure.toStdString();
+            EXPECT_EQ(Run->Bold, Bold) << C.ClassName << " " << Figure.toStdString();
+            EXPECT_FALSE(Run->Italic) << C.ClassName << " " << Figure.toStdString();
         }
         // The item number of the enhancement half is bold too.
         EXPECT_TRUE(Rtf.contains(QRegularExpression(Q("\\{\\\\b \\d+\\}")))) << C.ClassName;
@@ -379,8 +380,16 @@ TEST_F(FamilyFixedFee, WithTheSplitFlagOnlyLegalAidTotalsSplit)
     }
 }
 
+// A work-done line as WorkDoneLines gives it: the description (if any), the
+// amount inside the description area as written and the column's figure.
+QString WorkLine(const char* Desc, const char* Amount, int Pounds, bool Bold = false)
+{
+    const QString Text = Q(Desc) + Q(Amount) + u' ' + CellFigure(Currency::FromPounds(Pounds));
+    return Bold ? Q("*") + Text : Text;
+}
+
 // The lines a template writes for the part's work-done entries, item
-// numbers left out, "*" marking a bold line.
+// numbers left out, "*" marking a line whose column figure is bold.
 QStringList WorkDoneLines(TExportingTemplate& T, TExportingBillPart* Part)
 {
     Say(T.ExportOptions()->BillEP()->WorkDoneTotal(), "Work done");
@@ -392,8 +401,12 @@ QStringList WorkDoneLines(TExportingTemplate& T, TExportingBillPart* Part)
     for (const QString& Line : kr::test::RTFVisibleText(Rtf).split(u'\n')) {
         QString Text = Line;
         Text = Text.replace(u'|', u' ').remove(Number).simplified();
+        // The column's figure is the line's last two words, pounds and pence.
+        const QRegularExpression Bold(Q("\\{\\\\b ") + QRegularExpression::escape(Text.section(u' ', -2, -2)) +
+                                      Q("( |\\\\~)+") + QRegularExpression::escape(Text.section(u' ', -1)) +
+                                      Q("\\}"));
         if (!Text.isEmpty())
-            Got.append(Rtf.contains(Q("{\\b ") + Text.section(u' ', -1) + Q("}")) ? Q("*") + Text : Text);
+            Got.append(Rtf.contains(Bold) ? Q("*") + Text : Text);
     }
     return Got;
 }
@@ -402,6 +415,8 @@ TEST_F(FamilyFixedFee, AWorkDoneEntryGivesItsFundingCoreAndEnhancementLines)
 {
     auto* Entry = Part->WorkDoneList()->Append(
         std::make_unique<TExportingBillContainerItem>(Part, 0, Part->WorkDoneList(), dtFiles));
+    const QString Core50 = WorkLine("Work done ", "50.00", 50), Core100 = WorkLine("Work done ", "100.00", 100),
+                  Enh30 = WorkLine("", "30.00", 30, true);
     const struct
     {
         const char* Name;
@@ -412,9 +427,8 @@ TEST_F(FamilyFixedFee, AWorkDoneEntryGivesItsFundingCoreAndEnhancementLines)
         // area and in its column.
         QStringList Lines, SixLines;
     } Cases[] = {
-        {"all three", 180, 50, 100, 30, ctCLS, {Q("Work done 100.00 100.00"), Q("*30.00 30.00")},
-         {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
-        {"no core", 80, 50, 0, 30, ctCLS, {Q("*30.00 30.00")}, {Q("Work done 50.00 50.00"), Q("*30.00 30.00")}},
+        {"all three", 180, 50, 100, 30, ctCLS, {Core100, Enh30}, {Core50, Core100, Enh30}},
+        {"no core", 80, 50, 0, 30, ctCLS, {Enh30}, {Core50, Enh30}},
         {"nothing claimed", 0, 50, 100, 30, ctCLS, {}, {}},
         {"inter partes part", 180, 50, 100, 30, ctIP, {}, {}},
     };
@@ -459,16 +473,18 @@ TEST_F(FamilyFixedFee, ALegalAidAndInterPartesBillWritesAnEntrysInterPartesLineO
     Entry->SetAmountCLS(Currency::FromPounds(130));
     Entry->SetCoreAmount(Currency::FromPounds(100));
     Entry->SetEnhAmount(Currency::FromPounds(30));
+    const QString Core50 = WorkLine("Work done ", "50.00", 50), Core100 = WorkLine("Work done ", "100.00", 100),
+                  Enh30 = WorkLine("", "30.00", 30, true);
     const struct
     {
         TCLSIPSectionType Section;
         int Core;
         QStringList Lines;
     } Cases[] = {
-        {cisDoubleTotal, 100, {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
-        {cisRepeat, 100, {Q("Work done 50.00 50.00"), Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
-        {cisDoubleTotal, 0, {Q("Work done 50.00 50.00"), Q("*30.00 30.00")}},
-        {cisSingleTotal, 100, {Q("Work done 100.00 100.00"), Q("*30.00 30.00")}},
+        {cisDoubleTotal, 100, {Core50, Core100, Enh30}},
+        {cisRepeat, 100, {Core50, Core100, Enh30}},
+        {cisDoubleTotal, 0, {Core50, Enh30}},
+        {cisSingleTotal, 100, {Core100, Enh30}},
     };
     TExportingBillSectionProperties* Section = Bill->ProcProperties();
     TExportingBill::SetCurrentBillSection(Section);

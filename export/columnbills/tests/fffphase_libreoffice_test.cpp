@@ -186,6 +186,7 @@ TEST_F(VariantBillsInLibreOffice, EachBillShowsTheModelsTotals)
     auto Write = [&](const TBillCase& C, TExportingTemplate& T) {
         TestRTFSource Source;
         Counter.Item = 0;
+        T.ApplyFontSettings();
         T.RTFExport(Bill);
         const QString Path = Dir.filePath(Q(C.ClassName) + Q(".rtf"));
         QFile File(Path);

@@ -111,9 +111,9 @@ TEST_F(FourColumn, TwoHeadingRowsAndEmptyAllowedCells)
         // The court fee's figure stands in the claimed costs column.
         for (const TRow& Row : R)
             if (Row.Text().contains(Q("fee one"))) {
-                EXPECT_EQ(Row.Text(), Q("2 fee one 50.00")) << C.Name;
+                EXPECT_EQ(Row.Text(), Q("2 fee one ") + CellFigure(CourtFee)) << C.Name;
                 ASSERT_EQ(Row.Texts().size(), 7) << Row.Texts().join(u'|').toStdString();
-                EXPECT_EQ(Row.Texts().indexOf(Q("50.00")), C.CostsCell) << C.Name;
+                EXPECT_EQ(Row.Texts().indexOf(CellFigure(CourtFee)), C.CostsCell) << C.Name;
             }
     }
 }

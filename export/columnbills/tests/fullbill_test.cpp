@@ -300,10 +300,10 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
         ASSERT_LT(After + 2, All.size());
         const TLine& Full1 = All[After + 1];
         const TLine& Limit1 = All[After + 2];
-        EXPECT_EQ(Full1.Money[Costs].Text, Q("(") + Money(One->TotalProfitIP() + Disbs) + Q(")")) << Full1.Raw.toStdString();
+        EXPECT_EQ(Full1.Money[Costs].Text, Q("(") + CellFigure(One->TotalProfitIP() + Disbs) + Q(")")) << Full1.Raw.toStdString();
         EXPECT_TRUE(Full1.RuleAbove);
         EXPECT_FALSE(Full1.RuleBelow);
-        EXPECT_EQ(Limit1.Money[Costs].Text, Money(One->ActualProfitIP() + Disbs)) << Limit1.Raw.toStdString();
+        EXPECT_EQ(Limit1.Money[Costs].Text, CellFigure(One->ActualProfitIP() + Disbs)) << Limit1.Raw.toStdString();
         EXPECT_FALSE(Limit1.Desc.isEmpty());
         EXPECT_FALSE(Limit1.RuleAbove);
         EXPECT_TRUE(Limit1.RuleBelow);
@@ -312,7 +312,7 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
                 for (qsizetype c = 0; c < L->Row.Cells.size() - Columns; ++c)
                     EXPECT_FALSE(L->Row.Cells[c].Top.On || L->Row.Cells[c].Bottom.On) << L->Raw.toStdString();
         if (C.Kind.Columns.contains(Q("LA Profit")))
-            EXPECT_EQ(Full1.Money[C.Kind.Columns.indexOf(Q("LA Profit"))].Text, Money(One->ActualProfitCLS()));
+            EXPECT_EQ(Full1.Money[C.Kind.Columns.indexOf(Q("LA Profit"))].Text, CellFigure(One->ActualProfitCLS()));
 
         // The summary of parts: the second part's blank disbursements make
         // its marked figures italic, in the automatic colour here.
@@ -354,7 +354,7 @@ TEST_F(FullBill, EachBillWritesTheWholeBillAsTheModelComputedIt)
         }
         const QString Disbursements = C.Marked.last();
         EXPECT_EQ(Row->Money[C.Kind.Columns.indexOf(Disbursements)].Text,
-                  Money(C.CostsWithDisbs ? Two->ActualProfit() + Two->TotalDisbs() : Two->TotalDisbs()));
+                  CellFigure(C.CostsWithDisbs ? Two->ActualProfit() + Two->TotalDisbs() : Two->TotalDisbs()));
         QString Grand;
         for (const TLine& L : Sep)
             if (!L.Amount.isEmpty())
@@ -456,14 +456,14 @@ TEST_F(FullBill, TheSixColumnBillsLimitEachFundingOnItsOwnSide)
         // Both fundings bracketed with their disbursements, then each
         // limited figure with the two limitations, legal aid first.
         EXPECT_EQ(Texts(All[After + 1].Money),
-                  (QStringList{Q("(") + Money(One->VatTotalCLS()) + Q(")"), Money(One->TotalDisbsCLS()),
-                               Q("(") + Money(One->TotalProfitCLS()) + Q(")"),
-                               Q("(") + Money(One->VatTotalIP()) + Q(")"), Money(One->TotalDisbsIP()),
-                               Q("(") + Money(One->TotalProfitIP()) + Q(")")}));
+                  (QStringList{Q("(") + CellFigure(One->VatTotalCLS()) + Q(")"), CellFigure(One->TotalDisbsCLS()),
+                               Q("(") + CellFigure(One->TotalProfitCLS()) + Q(")"),
+                               Q("(") + CellFigure(One->VatTotalIP()) + Q(")"), CellFigure(One->TotalDisbsIP()),
+                               Q("(") + CellFigure(One->TotalProfitIP()) + Q(")")}));
         const TLine& Limit = All[After + 2];
         EXPECT_EQ(Texts(Limit.Money),
-                  (QStringList{Money(One->ActualVatTotalCLS()), QString(), Money(One->ActualProfitCLS()),
-                               Money(One->ActualVatTotalIP()), QString(), Money(One->ActualProfitIP())}));
+                  (QStringList{CellFigure(One->ActualVatTotalCLS()), QString(), CellFigure(One->ActualProfitCLS()),
+                               CellFigure(One->ActualVatTotalIP()), QString(), CellFigure(One->ActualProfitIP())}));
         const qsizetype LA = Limit.Desc.indexOf(One->CLSLimitation()->AmountCurrStr());
         const qsizetype IP = Limit.Desc.indexOf(One->IPLimitation()->AmountCurrStr());
         EXPECT_GE(LA, 0) << Limit.Desc.toStdString();

@@ -83,7 +83,7 @@ inline TFullBill FillFullBill(TExportingBill* Bill)
     return Out;
 }
 
-// A money figure as the bills print it: empty for none.
+// A money figure as the bills' summaries print it: empty for none.
 inline QString Money(Currency Amount)
 {
     return Amount.IsZero() ? QString() : Amount.ToFixedText(2);
@@ -126,13 +126,13 @@ inline QString ExpectedFigure(QString Column, const TExportingSchItem* Line)
     if (!Profit && Line->Disbursement().IsZero() && Column != Q("Profit") && Column != Q("-"))
         return kr::exportmodel::BlankDisbMarkText.simplified();
     if (Column == Q("VAT"))
-        return Money(Line->VATAmount());
+        return CellFigure(Line->VATAmount());
     if (Column == Q("Profit"))
-        return Profit ? Money(Line->Profit()) : QString();
+        return Profit ? CellFigure(Line->Profit()) : QString();
     if (Column == Q("Disbs"))
-        return Profit ? QString() : Money(Line->Disbursement());
+        return Profit ? QString() : CellFigure(Line->Disbursement());
     if (Column == Q("Costs"))
-        return Money(Profit ? Line->Profit() : Line->Disbursement());
+        return CellFigure(Profit ? Line->Profit() : Line->Disbursement());
     return QString();
 }
 

@@ -300,15 +300,15 @@ TEST_F(FullVariantBill, FixedFeeTotalsSplitIntoCoreAndEnhancement)
         ASSERT_EQ(Totals.size(), SixColumns ? 3 : 2);
         if (SixColumns) {
             const TLine& IP = *Totals.takeFirst();
-            EXPECT_EQ(IP.Money[5].Text, Money(Step->AmountIP())) << IP.Raw.toStdString();
+            EXPECT_EQ(IP.Money[5].Text, CellFigure(Step->AmountIP())) << IP.Raw.toStdString();
             EXPECT_FALSE(IP.Money[5].Bold);
             EXPECT_EQ(IP.Money[Profit].Text, QString()) << IP.Raw.toStdString();
         }
         const TLine& Core = *Totals[0];
         const TLine& Enh = *Totals[1];
-        EXPECT_EQ(Core.Money[Profit].Text, Money(Step->CoreAmount())) << Core.Raw.toStdString();
+        EXPECT_EQ(Core.Money[Profit].Text, CellFigure(Step->CoreAmount())) << Core.Raw.toStdString();
         EXPECT_FALSE(Core.Money[Profit].Bold);
-        EXPECT_EQ(Enh.Money[Profit].Text, Money(Step->EnhAmount())) << Enh.Raw.toStdString();
+        EXPECT_EQ(Enh.Money[Profit].Text, CellFigure(Step->EnhAmount())) << Enh.Raw.toStdString();
         EXPECT_TRUE(Enh.Money[Profit].Bold) << Enh.Raw.toStdString();
         EXPECT_TRUE(Enh.Desc.isEmpty()) << Enh.Raw.toStdString();
 

@@ -92,9 +92,9 @@ TEST_F(SixColumn, HeadingRowsAndEachFundingInItsGroup)
     // Cells: number, indent, description, then the six money cells.
     for (const TRow& Row : R) {
         if (Row.Text().contains(Q("fee one")))
-            EXPECT_EQ(Row.Texts().indexOf(Q("50.00")), 7) << Row.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Row.Texts().indexOf(CellFigure(CourtFee)), 7) << Row.Texts().join(u'|').toStdString();
         if (Row.Text().contains(Q("fee two")))
-            EXPECT_EQ(Row.Texts().indexOf(Q("50.00")), 4) << Row.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Row.Texts().indexOf(CellFigure(CourtFee)), 4) << Row.Texts().join(u'|').toStdString();
     }
 }
 

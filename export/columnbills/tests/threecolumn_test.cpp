@@ -134,7 +134,8 @@ TEST_F(ThreeColumn, TheTableHasItsHeadingAndClosingRows)
     for (const TRow& Row : R)
         if (Row.Text().contains(Q("att")) || Row.Text().contains(Q("fee")))
             Numbered.append(Row.Text());
-    EXPECT_EQ(Numbered, (QStringList{Q("1 att one"), Q("2 fee one 50.00"), Q("3 att two"), Q("4 fee two 50.00")}));
+    const QString Fee = CellFigure(CourtFee);
+    EXPECT_EQ(Numbered, (QStringList{Q("1 att one"), Q("2 fee one ") + Fee, Q("3 att two"), Q("4 fee two ") + Fee}));
     const QString Text = kr::test::RTFVisibleText(Source.Rtf());
     EXPECT_TRUE(Text.contains(Q("Summary of parts")));
 

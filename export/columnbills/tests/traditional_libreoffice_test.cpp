@@ -52,6 +52,8 @@ TEST_F(TraditionalBillsInLibreOffice, FiguresStandApart)
         Counter.Item = 0;
         auto T = MakeBill(K);
         ASSERT_NE(T, nullptr) << K.ClassName;
+        // The font the template asks for, as the export run sets it.
+        T->ApplyFontSettings();
         T->RTFExport(Bill);
         Files << kr::test::pdf::SaveRTF(Source.Writer, Dir.path(), Q(K.ClassName));
         ASSERT_FALSE(Files.last().isEmpty()) << K.ClassName;
@@ -60,8 +62,13 @@ TEST_F(TraditionalBillsInLibreOffice, FiguresStandApart)
         kr::test::pdf::ConvertToText(Converter, Files, Dir.filePath(Q("pdf")), true);
     ASSERT_TRUE(Pdf.Error.isEmpty()) << Pdf.Error.toStdString();
 
-    // An amount's pence followed at once by another amount.
-    const QRegularExpression RunTogether(Q("\\d\\.\\d\\d\\)?[(£-]*\\d"));
+    // An amount's pence followed at once by another amount. The summaries'
+    // amounts have a point before the pence; the columns' figures a space
+    // (their format sets pounds and pence apart, and pdftotext reads one
+    // space), so there only a bracket, sign or pound sign between the pence
+    // and the next digits tells two figures run together.
+    const QRegularExpression RunTogether(Q("\\d\\.\\d\\d\\)?[(£-]*\\d|\\d \\d\\d(\\)[(£-]*|[(£-]+)\\d"));
+    const QRegularExpression ColumnAmount(Q("(?<![\\d.])\\d+ \\d\\d(?!\\d)"));
     const Currency LimitedVat = Full.Limited->VatTotalIP();
     for (const TBillKind& K : TradBills) {
         const QString Text = Pdf.Text.value(Q(K.ClassName));
@@ -71,8 +78,8 @@ TEST_F(TraditionalBillsInLibreOffice, FiguresStandApart)
                                    << Text.toStdString();
         // The limited part's bracketed VAT shares its line with other
         // figures, so the row's columns are on one line.
-        const QString Row = kr::test::pdf::LineHolding(Text, Q("(") + kr::test::pdf::Money(LimitedVat) + Q(")"));
-        EXPECT_GE(Row.count(QRegularExpression(Q("\\d\\.\\d\\d"))), 2) << K.ClassName << " " << Row.toStdString();
+        const QString Row = kr::test::pdf::LineHolding(Text, Q("(") + CellFigure(LimitedVat) + Q(")"));
+        EXPECT_GE(Row.count(ColumnAmount), 2) << K.ClassName << " " << Row.toStdString();
     }
 }
 
