@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -224,9 +225,9 @@ QString RtfEngineHeaderFooterLetter(THeaderFooterPageType Type)
     return QString();
 }
 
-QLatin1StringView RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
+std::string_view RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
 {
-    static const char* const Words[] = {
+    static constexpr std::string_view Words[] = {
         "\\brdrs", "\\brdrth", "\\brdrsh", "\\brdrdb", "\\brdrdot", "\\brdrdash", "\\brdrhair",
         "\\brdrdashsm", "\\brdrdashdot", "\\brdrdashdotdot", "\\brdrinset", "\\brdroutset",
         "\\brdrtriple", "\\brdrthtnsg", "\\brdrtnthsg", "\\brdrtnthtnsg", "\\brdrthtnmg",
@@ -235,9 +236,27 @@ QLatin1StringView RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
         "\\brdrframe",
     };
     const int i = int(Style);
-    return i >= 0 && i < int(std::size(Words)) ? QLatin1StringView(Words[i])
-                                                : QLatin1StringView("\\brdrnone");
+    return i >= 0 && i < int(std::size(Words)) ? Words[i] : std::string_view("\\brdrnone");
 }
+
+// A cell definition put together on the stack and added to the row in one
+// step. The longest definition (a merge, four borders of the longest style
+// with colours, a shading and the edge) is well under its room.
+class TRtfEngineCellText
+{
+public:
+    void Put(std::string_view Word)
+    {
+        std::memcpy(FData + FSize, Word.data(), Word.size());
+        FSize += Word.size();
+    }
+    void PutInt(qint64 v) { FSize = size_t(std::to_chars(FData + FSize, FData + sizeof FData, v).ptr - FData); }
+    void AppendTo(QByteArray& Out) const { Out.append(FData, qsizetype(FSize)); }
+
+private:
+    char FData[512];
+    size_t FSize = 0;
+};
 
 } // namespace
 
@@ -792,35 +811,36 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
             w = 75;
     }
     const TParagraphBorderStyle Styles[4] = {BorderStyleL, BorderStyleR, BorderStyleT, BorderStyleB};
-    static const char* const Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
-                                         "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
-    QByteArray& Def = FCellDefs;
+    static constexpr std::string_view Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
+                                                  "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
+    TRtfEngineCellText Def;
     if (Merge == mtFirst)
-        Def += QLatin1StringView("\\clvmgf");
+        Def.Put("\\clvmgf");
     else if (Merge == mtMerge)
-        Def += QLatin1StringView("\\clvmrg");
+        Def.Put("\\clvmrg");
     for (int i = 0; i < 4; ++i) {
         if (Widths[i] <= 0)
             continue;
-        Def += QLatin1StringView(Sides[i]);
-        RtfEngineAppendInt(Def, Widths[i]);
-        Def += RtfEngineBorderStyleWord(Styles[i]);
+        Def.Put(Sides[i]);
+        Def.PutInt(Widths[i]);
+        Def.Put(RtfEngineBorderStyleWord(Styles[i]));
         if (Colours[i] != 0) {
-            Def += QLatin1StringView("\\brdrcf");
-            RtfEngineAppendInt(Def, ColourIds[i]);
+            Def.Put("\\brdrcf");
+            Def.PutInt(ColourIds[i]);
         }
     }
     switch (VertAlign) {
-    case vaTop: Def += QLatin1StringView("\\clvertalt"); break;
-    case vaCentre: Def += QLatin1StringView("\\clvertalc"); break;
-    case vaBottom: Def += QLatin1StringView("\\clvertalb"); break;
+    case vaTop: Def.Put("\\clvertalt"); break;
+    case vaCentre: Def.Put("\\clvertalc"); break;
+    case vaBottom: Def.Put("\\clvertalb"); break;
     }
     if (BGColour != 0xFFFFFF) {
-        Def += QLatin1StringView("\\clcbpat");
-        RtfEngineAppendInt(Def, AddColour(LightenColour(BGColour, BGShading)));
+        Def.Put("\\clcbpat");
+        Def.PutInt(AddColour(LightenColour(BGColour, BGShading)));
     }
-    Def += QLatin1StringView("\\cellx");
-    RtfEngineAppendInt(Def, Width);
+    Def.Put("\\cellx");
+    Def.PutInt(Width);
+    Def.AppendTo(FCellDefs);
 }
 
 void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
