@@ -116,14 +116,26 @@ void RtfEngineAdviseLargePages(const QByteArray& Buffer)
 #endif
 }
 
-// Memory for a run of Capacity bytes that holds the Size bytes at Data
-// (nullptr for none) at its start; nullptr when there is none. Large runs
-// are mapped pages of their own: growing moves the pages, never the bytes.
-char* RtfEngineGrowRun(char* Data, qsizetype Size, qsizetype Capacity)
+// Memory for a run of Capacity bytes that holds the Used bytes of the run
+// of OldCapacity at Data (nullptr for none) at its start; nullptr when there
+// is none. Runs are mapped pages of their own: growing moves the pages,
+// never the bytes.
+char* RtfEngineGrowRun(char* Data, qsizetype Used, qsizetype OldCapacity, qsizetype Capacity)
 {
 #if defined(__linux__) && defined(MREMAP_MAYMOVE)
-    void* p = Data ? mremap(Data, size_t(Size), size_t(Capacity), MREMAP_MAYMOVE)
-                   : mmap(nullptr, size_t(Capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    auto Map = [](qsizetype Size) {
+        return mmap(nullptr, size_t(Size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    };
+    void* p = Data ? mremap(Data, size_t(OldCapacity), size_t(Capacity), MREMAP_MAYMOVE) : Map(Capacity);
+    if (p == MAP_FAILED && Data) {
+        // Where the pages cannot be moved (some memory checkers refuse),
+        // the bytes are copied into a new run.
+        p = Map(Capacity);
+        if (p != MAP_FAILED) {
+            std::memcpy(p, Data, size_t(Used));
+            munmap(Data, size_t(OldCapacity));
+        }
+    }
     if (p == MAP_FAILED)
         return nullptr;
     char* Run = static_cast<char*>(p);
@@ -136,7 +148,8 @@ char* RtfEngineGrowRun(char* Data, qsizetype Size, qsizetype Capacity)
 #endif
     return Run;
 #else
-    (void)Size;
+    (void)Used;
+    (void)OldCapacity;
     return static_cast<char*>(std::realloc(Data, size_t(Capacity)));
 #endif
 }
@@ -515,7 +528,7 @@ void TkrRTFEngine::TByteRun::Append(const char* Data, qsizetype Size)
 void TkrRTFEngine::TByteRun::Grow(qsizetype Needed)
 {
     const qsizetype Capacity = std::max({Needed, 2 * FCapacity, qsizetype(1) << 20});
-    char* Data = RtfEngineGrowRun(FData, FCapacity, Capacity);
+    char* Data = RtfEngineGrowRun(FData, FSize, FCapacity, Capacity);
     if (!Data)
         throw std::bad_alloc();
     FData = Data;
