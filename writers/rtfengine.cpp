@@ -7,12 +7,27 @@
 
 #include <QtCore/QIODevice>
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr int RtfEngineLineWidth = 150;
+
+// The control words below are ASCII: appended to single-byte text as they stand.
+QByteArray& operator+=(QByteArray& Out, QLatin1StringView Word)
+{
+    return Out.append(Word.data(), Word.size());
+}
 
 // Appends the decimal digits of v without a temporary string.
 void RtfEngineAppendInt(QString& Out, qint64 v)
@@ -22,11 +37,141 @@ void RtfEngineAppendInt(QString& Out, qint64 v)
     Out.append(QLatin1StringView(Buffer, Result.ptr - Buffer));
 }
 
+void RtfEngineAppendInt(QByteArray& Out, qint64 v)
+{
+    char Buffer[24];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, v);
+    Out.append(Buffer, Result.ptr - Buffer);
+}
+
+// Appends Text as single bytes the way QString::toLatin1 makes them: a
+// character beyond Latin-1 becomes '?'.
+void RtfEngineAppendLatin1(QByteArray& Out, QStringView Text)
+{
+    const qsizetype From = Out.size();
+    Out.resize(From + Text.size());
+    char* To = Out.data() + From;
+    const char16_t* In = Text.utf16();
+    for (qsizetype i = 0; i < Text.size(); ++i)
+        To[i] = In[i] > 0xFF ? '?' : char(In[i]);
+}
+
+constexpr char RtfEngineHexDigits[] = "0123456789ABCDEF";
+
+// TextToRTF of Text, appended as the bytes it makes (all ASCII): line breaks
+// as "\line ", tabs as "\tab ", characters above 127 as "\'hh" or "\uN?".
+void RtfEngineAppendConverted(QByteArray& Out, QStringView Text)
+{
+    const char16_t* In = Text.utf16();
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // The run of characters that stand as they are goes in at once.
+        qsizetype Run = i;
+        while (Run < n && In[Run] < 128 && In[Run] != u'\t' && In[Run] != u'\r')
+            ++Run;
+        if (Run > i) {
+            RtfEngineAppendLatin1(Out, Text.sliced(i, Run - i));
+            i = Run;
+            if (i == n)
+                break;
+        }
+        const char16_t c = In[i];
+        if (c == u'\r') {
+            if (i + 1 < n && In[i + 1] == u'\n') {
+                Out.append("\\line ", 6);
+                ++i;
+            } else {
+                Out.append('\r');
+            }
+        } else if (c == u'\t') {
+            Out.append("\\tab ", 5);
+        } else if (c <= 255) {
+            const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
+            Out.append(Hex, 4);
+        } else {
+            Out.append("\\u", 2);
+            RtfEngineAppendInt(Out, c > 32767 ? int(c) - 65536 : int(c));
+            Out.append('?');
+        }
+        ++i;
+    }
+}
+
+// Asks for a large buffer to be backed by large pages. The document's
+// buffers are written once, front to back, into fresh memory: faulting that
+// in a small page at a time costs more than writing it. Only advice: where
+// the system gives no large pages, nothing changes.
+void RtfEngineAdviseLargePages(const QByteArray& Buffer)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t LargePage = uintptr_t(2) << 20;
+    const auto Start = uintptr_t(Buffer.constData());
+    const uintptr_t From = (Start + LargePage - 1) & ~(LargePage - 1);
+    const uintptr_t To = (Start + uintptr_t(Buffer.capacity())) & ~(LargePage - 1);
+    if (To > From)
+        madvise(reinterpret_cast<void*>(From), To - From, MADV_HUGEPAGE);
+#else
+    (void)Buffer;
+#endif
+}
+
+// Memory for a run of Capacity bytes that holds the Used bytes of the run
+// of OldCapacity at Data (nullptr for none) at its start; nullptr when there
+// is none. Runs are mapped pages of their own: growing moves the pages,
+// never the bytes.
+char* RtfEngineGrowRun(char* Data, qsizetype Used, qsizetype OldCapacity, qsizetype Capacity)
+{
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+    auto Map = [](qsizetype Size) {
+        return mmap(nullptr, size_t(Size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    };
+    void* p = Data ? mremap(Data, size_t(OldCapacity), size_t(Capacity), MREMAP_MAYMOVE) : Map(Capacity);
+    if (p == MAP_FAILED && Data) {
+        // Where the pages cannot be moved (some memory checkers refuse),
+        // the bytes are copied into a new run.
+        p = Map(Capacity);
+        if (p != MAP_FAILED) {
+            std::memcpy(p, Data, size_t(Used));
+            munmap(Data, size_t(OldCapacity));
+        }
+    }
+    if (p == MAP_FAILED)
+        return nullptr;
+    char* Run = static_cast<char*>(p);
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t LargePage = uintptr_t(2) << 20;
+    const uintptr_t From = (uintptr_t(Run) + LargePage - 1) & ~(LargePage - 1);
+    const uintptr_t To = (uintptr_t(Run) + uintptr_t(Capacity)) & ~(LargePage - 1);
+    if (To > From)
+        madvise(reinterpret_cast<void*>(From), To - From, MADV_HUGEPAGE);
+#endif
+    return Run;
+#else
+    (void)Used;
+    (void)OldCapacity;
+    return static_cast<char*>(std::realloc(Data, size_t(Capacity)));
+#endif
+}
+
+void RtfEngineFreeRun(char* Data, qsizetype Capacity)
+{
+    if (!Data)
+        return;
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+    munmap(Data, size_t(Capacity));
+#else
+    (void)Capacity;
+    std::free(Data);
+#endif
+}
+
 const char* const RtfEngineSaveError =
     "Error saving the exported document to disk. Please check that path specified exists and, "
     "if it is on a network volume, that that you are still connected to the network";
 
-void RtfEngineAppendTabStops(QString& Out, const TTabAlignmentArray& Align, const TTabPosArray& Pos)
+template <typename Text>
+void RtfEngineAppendTabStops(Text& Out, const TTabAlignmentArray& Align, const TTabPosArray& Pos)
 {
     if (Align.isEmpty() || Align.size() != Pos.size())
         return;
@@ -93,9 +238,9 @@ QString RtfEngineHeaderFooterLetter(THeaderFooterPageType Type)
     return QString();
 }
 
-QLatin1StringView RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
+std::string_view RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
 {
-    static const char* const Words[] = {
+    static constexpr std::string_view Words[] = {
         "\\brdrs", "\\brdrth", "\\brdrsh", "\\brdrdb", "\\brdrdot", "\\brdrdash", "\\brdrhair",
         "\\brdrdashsm", "\\brdrdashdot", "\\brdrdashdotdot", "\\brdrinset", "\\brdroutset",
         "\\brdrtriple", "\\brdrthtnsg", "\\brdrtnthsg", "\\brdrtnthtnsg", "\\brdrthtnmg",
@@ -104,9 +249,27 @@ QLatin1StringView RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
         "\\brdrframe",
     };
     const int i = int(Style);
-    return i >= 0 && i < int(std::size(Words)) ? QLatin1StringView(Words[i])
-                                                : QLatin1StringView("\\brdrnone");
+    return i >= 0 && i < int(std::size(Words)) ? Words[i] : std::string_view("\\brdrnone");
 }
+
+// A cell definition put together on the stack and added to the row in one
+// step. The longest definition (a merge, four borders of the longest style
+// with colours, a shading and the edge) is well under its room.
+class TRtfEngineCellText
+{
+public:
+    void Put(std::string_view Word)
+    {
+        std::memcpy(FData + FSize, Word.data(), Word.size());
+        FSize += Word.size();
+    }
+    void PutInt(qint64 v) { FSize = size_t(std::to_chars(FData + FSize, FData + sizeof FData, v).ptr - FData); }
+    void AppendTo(QByteArray& Out) const { Out.append(FData, qsizetype(FSize)); }
+
+private:
+    char FData[512];
+    size_t FSize = 0;
+};
 
 } // namespace
 
@@ -301,7 +464,7 @@ void TkrRTFEngine::InitialiseTabs()
 
 // --- Paragraphs, pages, sections
 
-QList<QByteArray>* TkrRTFEngine::CurrentSection()
+TkrRTFEngine::TSection* TkrRTFEngine::CurrentSection()
 {
     return FRTFList.empty() ? nullptr : &FRTFList.back();
 }
@@ -311,34 +474,116 @@ void TkrRTFEngine::ClearSections()
     FRTFList.clear();
 }
 
-void TkrRTFEngine::AddToSection(const QString& Line)
+QByteArray& TkrRTFEngine::BeginLine()
+{
+    FLine.truncate(0);
+    return FLine;
+}
+
+void TkrRTFEngine::EndLine()
 {
     if (!CurrentSection())
         StartSection(true);
-    CurrentSection()->append(Line.toLatin1());
+    TSection& Section = FRTFList.back();
+    Section.Bytes.Append(FLine.constData(), FLine.size());
+    Section.Ends.push_back(Section.Bytes.Size());
     FDocumentFinished = false;
+}
+
+// --- The sections' bytes
+
+TkrRTFEngine::TByteRun::~TByteRun()
+{
+    RtfEngineFreeRun(FData, FCapacity);
+}
+
+TkrRTFEngine::TByteRun::TByteRun(TByteRun&& Other) noexcept
+    : FData(std::exchange(Other.FData, nullptr))
+    , FSize(std::exchange(Other.FSize, 0))
+    , FCapacity(std::exchange(Other.FCapacity, 0))
+{
+}
+
+TkrRTFEngine::TByteRun& TkrRTFEngine::TByteRun::operator=(TByteRun&& Other) noexcept
+{
+    if (this != &Other) {
+        RtfEngineFreeRun(FData, FCapacity);
+        FData = std::exchange(Other.FData, nullptr);
+        FSize = std::exchange(Other.FSize, 0);
+        FCapacity = std::exchange(Other.FCapacity, 0);
+    }
+    return *this;
+}
+
+void TkrRTFEngine::TByteRun::Append(const char* Data, qsizetype Size)
+{
+    if (Size <= 0)
+        return;
+    if (FSize + Size > FCapacity)
+        Grow(FSize + Size);
+    std::memcpy(FData + FSize, Data, size_t(Size));
+    FSize += Size;
+}
+
+void TkrRTFEngine::TByteRun::Grow(qsizetype Needed)
+{
+    const qsizetype Capacity = std::max({Needed, 2 * FCapacity, qsizetype(1) << 20});
+    char* Data = RtfEngineGrowRun(FData, FSize, FCapacity, Capacity);
+    if (!Data)
+        throw std::bad_alloc();
+    FData = Data;
+    FCapacity = Capacity;
+}
+
+void TkrRTFEngine::AddToSection(const QString& Line)
+{
+    RtfEngineAppendLatin1(BeginLine(), Line);
+    EndLine();
+}
+
+const std::vector<QList<QByteArray>>& TkrRTFEngine::aRTF() const
+{
+    FLinesView.clear();
+    for (const TSection& Section : FRTFList) {
+        QList<QByteArray>& Lines = FLinesView.emplace_back(Section.Head);
+        qsizetype From = 0;
+        for (const qsizetype End : Section.Ends) {
+            Lines.append(QByteArray(Section.Bytes.Data() + From, End - From));
+            From = End;
+        }
+    }
+    return FLinesView;
 }
 
 QString TkrRTFEngine::TextRTF(const TRTFText& s, const TRTFLines* Notes) const
 {
-    QString Out;
-    AppendTextRTF(Out, s, Notes);
-    return Out;
-}
-
-void TkrRTFEngine::AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes) const
-{
     TRTFText e = TextToRTF(s);
     if (Notes && !Notes->isEmpty())
         e = AddNoteRTF(e, Notes);
-    Out += QLatin1StringView("{\\fs");
+    QString Out = QStringLiteral("{\\fs");
     RtfEngineAppendInt(Out, FDefaultFontSize);
     Out += u' ';
     Out += e.Rtf();
     Out += u'}';
+    return Out;
 }
 
-void TkrRTFEngine::AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
+void TkrRTFEngine::AppendTextRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes) const
+{
+    if (Notes && !Notes->isEmpty()) {
+        // Notes are rare: the text goes the long way, as the notes' RTF
+        // stands in front of the converted text unconverted.
+        RtfEngineAppendLatin1(Out, TextRTF(s, Notes));
+        return;
+    }
+    Out.append("{\\fs", 4);
+    RtfEngineAppendInt(Out, FDefaultFontSize);
+    Out.append(' ');
+    RtfEngineAppendConverted(Out, s.Rtf());
+    Out.append('}');
+}
+
+void TkrRTFEngine::AppendParagraphRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes,
                                       TParagraphKeep Keep, TParagraphAlignment Alignment)
 {
     RtfEngineAppendTabStops(Out, FTabAlign, FTabPos);
@@ -350,7 +595,7 @@ void TkrRTFEngine::AppendParagraphRTF(QString& Out, const TRTFText& s, const TRT
     Out += RtfEngineAlignmentRTF(Alignment);
     Out += RtfEngineKeepRTF(Keep);
     if (!s.IsEmpty()) {
-        Out += u' ';
+        Out += ' ';
         AppendTextRTF(Out, s, Notes);
     }
 }
@@ -364,10 +609,11 @@ void TkrRTFEngine::Para(const QString& s, TParagraphKeep Keep, TParagraphAlignme
 void TkrRTFEngine::Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
                         const TRTFLines* Notes)
 {
-    QString Line = QStringLiteral("\\pard");
+    QByteArray& Line = BeginLine();
+    Line.append("\\pard", 5);
     AppendParagraphRTF(Line, s, Notes, Keep, Alignment);
-    Line += QLatin1StringView("\\par");
-    AddToSection(Line);
+    Line.append("\\par", 4);
+    EndLine();
 }
 
 void TkrRTFEngine::Para(const QString& s, const QString& Style, const TRTFLines* Notes)
@@ -425,8 +671,8 @@ void TkrRTFEngine::EmptyPara()
 
 void TkrRTFEngine::NewPage()
 {
-    const QList<QByteArray>* Section = CurrentSection();
-    if (Section && !Section->isEmpty())
+    const TSection* Section = CurrentSection();
+    if (Section && !Section->IsEmpty())
         AddToSection(QStringLiteral("\\pard\\page\\par"));
 }
 
@@ -482,10 +728,10 @@ QString TkrRTFEngine::HeaderRTF() const
 
 void TkrRTFEngine::EndSection(bool RestartPageNumbering)
 {
-    QList<QByteArray>* Section = CurrentSection();
+    TSection* Section = CurrentSection();
     if (!Section)
         return;
-    if (Section->isEmpty()) {
+    if (Section->IsEmpty()) {
         FRTFList.pop_back();
         return;
     }
@@ -508,9 +754,11 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     if (!FFooterText.IsEmpty())
         Prefix += QStringLiteral("{\\footer") + RtfEngineHeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
                   + FFooterText.Rtf() + u'}';
-    Section->prepend(Prefix.toLatin1());
-    if (!FSectionNewPage)
-        Section->append(QByteArrayLiteral("\\sbknone"));
+    Section->Head.prepend(Prefix.toLatin1());
+    if (!FSectionNewPage) {
+        Section->Bytes.Append("\\sbknone", 8);
+        Section->Ends.push_back(Section->Bytes.Size());
+    }
     FDocumentFinished = false;
 }
 
@@ -576,35 +824,36 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
             w = 75;
     }
     const TParagraphBorderStyle Styles[4] = {BorderStyleL, BorderStyleR, BorderStyleT, BorderStyleB};
-    static const char* const Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
-                                         "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
-    QString& Def = FCellDefs;
+    static constexpr std::string_view Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
+                                                  "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
+    TRtfEngineCellText Def;
     if (Merge == mtFirst)
-        Def += QLatin1StringView("\\clvmgf");
+        Def.Put("\\clvmgf");
     else if (Merge == mtMerge)
-        Def += QLatin1StringView("\\clvmrg");
+        Def.Put("\\clvmrg");
     for (int i = 0; i < 4; ++i) {
         if (Widths[i] <= 0)
             continue;
-        Def += QLatin1StringView(Sides[i]);
-        RtfEngineAppendInt(Def, Widths[i]);
-        Def += RtfEngineBorderStyleWord(Styles[i]);
+        Def.Put(Sides[i]);
+        Def.PutInt(Widths[i]);
+        Def.Put(RtfEngineBorderStyleWord(Styles[i]));
         if (Colours[i] != 0) {
-            Def += QLatin1StringView("\\brdrcf");
-            RtfEngineAppendInt(Def, ColourIds[i]);
+            Def.Put("\\brdrcf");
+            Def.PutInt(ColourIds[i]);
         }
     }
     switch (VertAlign) {
-    case vaTop: Def += QLatin1StringView("\\clvertalt"); break;
-    case vaCentre: Def += QLatin1StringView("\\clvertalc"); break;
-    case vaBottom: Def += QLatin1StringView("\\clvertalb"); break;
+    case vaTop: Def.Put("\\clvertalt"); break;
+    case vaCentre: Def.Put("\\clvertalc"); break;
+    case vaBottom: Def.Put("\\clvertalb"); break;
     }
     if (BGColour != 0xFFFFFF) {
-        Def += QLatin1StringView("\\clcbpat");
-        RtfEngineAppendInt(Def, AddColour(LightenColour(BGColour, BGShading)));
+        Def.Put("\\clcbpat");
+        Def.PutInt(AddColour(LightenColour(BGColour, BGShading)));
     }
-    Def += QLatin1StringView("\\cellx");
-    RtfEngineAppendInt(Def, Width);
+    Def.Put("\\cellx");
+    Def.PutInt(Width);
+    Def.AppendTo(FCellDefs);
 }
 
 void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
@@ -622,14 +871,14 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
-    FCellText += QLatin1StringView("\\pard\\intbl");
+    FCellText.append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
-    FCellText += QLatin1StringView("\\cell");
+    FCellText.append("\\cell", 5);
 }
 
 void TkrRTFEngine::EmptyCell()
 {
-    FCellText += QStringLiteral("\\pard\\intbl\\cell");
+    FCellText.append("\\pard\\intbl\\cell", 16);
 }
 
 void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
@@ -645,8 +894,7 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
-    QString& Line = FRowLine;
-    Line.truncate(0);
+    QByteArray& Line = BeginLine();
     Line += QLatin1StringView("\\trowd");
     if (LeftPos > 0) {
         Line += QLatin1StringView("\\trleft");
@@ -671,7 +919,7 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
     Line += FCellDefs;
     Line += FCellText;
     Line += QLatin1StringView("\\row");
-    AddToSection(Line);
+    EndLine();
     InitialiseCells();
 }
 
@@ -784,15 +1032,28 @@ bool TkrRTFEngine::WriteDocument(QByteArray& Buffer, qsizetype ChunkSize, Sink&&
     if (!FOutput.isEmpty())
         return Out(FOutput);
     Buffer += FHeadBytes;
-    for (const QList<QByteArray>& Section : FRTFList)
-        for (const QByteArray& Line : Section) {
+    auto Pass = [&] {
+        if (Buffer.size() < ChunkSize)
+            return true;
+        const bool Ok = Out(Buffer);
+        Buffer.truncate(0);
+        return Ok;
+    };
+    for (const TSection& Section : FRTFList) {
+        for (const QByteArray& Line : Section.Head) {
             kr::WrapRTFLine(Line, RtfEngineLineWidth, Buffer);
-            if (Buffer.size() >= ChunkSize) {
-                if (!Out(Buffer))
-                    return false;
-                Buffer.truncate(0);
-            }
+            if (!Pass())
+                return false;
         }
+        const char* Bytes = Section.Bytes.Data();
+        qsizetype From = 0;
+        for (const qsizetype End : Section.Ends) {
+            kr::WrapRTFLine(Bytes + From, End - From, RtfEngineLineWidth, Buffer);
+            From = End;
+            if (!Pass())
+                return false;
+        }
+    }
     Buffer += "}\r\n";
     return Out(Buffer);
 }
@@ -826,13 +1087,16 @@ QByteArray TkrRTFEngine::RTFBytes()
 {
     if (FDocumentFinished && !FOutput.isEmpty())
         return FOutput;
-    qsizetype Size = 64;
-    for (const QList<QByteArray>& Section : FRTFList)
-        for (const QByteArray& Line : Section)
+    qsizetype Size = 64 + FHeadBytes.size();
+    for (const TSection& Section : FRTFList) {
+        for (const QByteArray& Line : Section.Head)
             Size += Line.size() + Line.size() / 64 + 2;
+        Size += Section.Bytes.Size() + Section.Bytes.Size() / 64 + 2 * qsizetype(Section.Ends.size());
+    }
     // Wrapped straight into the one buffer that is kept.
     QByteArray All;
     All.reserve(Size);
+    RtfEngineAdviseLargePages(All);
     WriteDocument(All, std::numeric_limits<qsizetype>::max(), [](const QByteArray&) { return true; });
     FOutput = All;
     return FOutput;
@@ -917,8 +1181,13 @@ void WrapRTFLine(const QString& Line, int Width, QStringList& Out)
 
 void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
 {
-    RtfEngineWrapCore(Line.constData(), Line.size(), Width, [&](qsizetype From, qsizetype To) {
-        Out.append(Line.constData() + From, To - From);
+    WrapRTFLine(Line.constData(), Line.size(), Width, Out);
+}
+
+void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out)
+{
+    RtfEngineWrapCore(Line, Size, Width, [&](qsizetype From, qsizetype To) {
+        Out.append(Line + From, To - From);
         Out.append("\r\n", 2);
     });
 }

@@ -192,8 +192,8 @@ public:
     // The document's bytes, as saved.
     QByteArray RTFBytes();
     // The sections' lines, in order (single-byte text: every text run is
-    // escaped to ASCII).
-    const std::vector<QList<QByteArray>>& aRTF() const { return FRTFList; }
+    // escaped to ASCII). Made from the sections when asked for, to look at.
+    const std::vector<QList<QByteArray>>& aRTF() const;
 
     // --- Properties
     const QString& Author() const { return FAuthor; }
@@ -257,12 +257,50 @@ public:
     TPageOrientation Orientation() const;
 
 private:
+    // Bytes that grow at the end in memory of their own, which grows in
+    // place: a document's many megabytes are never copied to make room.
+    class TByteRun
+    {
+    public:
+        TByteRun() = default;
+        ~TByteRun();
+        TByteRun(TByteRun&& Other) noexcept;
+        TByteRun& operator=(TByteRun&& Other) noexcept;
+        TByteRun(const TByteRun&) = delete;
+        TByteRun& operator=(const TByteRun&) = delete;
+
+        void Append(const char* Data, qsizetype Size);
+        const char* Data() const { return FData; }
+        qsizetype Size() const { return FSize; }
+
+    private:
+        void Grow(qsizetype Needed);
+        char* FData = nullptr;
+        qsizetype FSize = 0;
+        qsizetype FCapacity = 0;
+    };
+
+    // One section's lines: put one after another as they are made, with
+    // where each ends, so a line costs no allocation of its own; the lines
+    // EndSection puts in front are kept apart.
+    struct TSection
+    {
+        QList<QByteArray> Head;
+        TByteRun Bytes;
+        std::vector<qsizetype> Ends;
+        bool IsEmpty() const { return Head.isEmpty() && Ends.empty(); }
+    };
+
     void AddToSection(const QString& Line);
-    QList<QByteArray>* CurrentSection();
+    // The line being made, empty, for a line written straight into it;
+    // EndLine adds it to the current section.
+    QByteArray& BeginLine();
+    void EndLine();
+    TSection* CurrentSection();
     void ClearSections();
     QString TextRTF(const TRTFText& s, const TRTFLines* Notes) const;
-    void AppendTextRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes) const;
-    void AppendParagraphRTF(QString& Out, const TRTFText& s, const TRTFLines* Notes,
+    void AppendTextRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes) const;
+    void AppendParagraphRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes,
                             TParagraphKeep Keep, TParagraphAlignment Alignment);
     void StyledPara(const TRTFText& s, const QString& Style, const TRTFLines* Notes);
     void AddHeaderPara(const TRTFText& s, const QString& Style);
@@ -281,8 +319,9 @@ private:
     template <typename Sink>
     bool WriteDocumentChunks(Sink&& Out);
 
-    std::vector<QList<QByteArray>> FRTFList;
-    QString FRowLine; // the row being put together, kept for its capacity
+    std::vector<TSection> FRTFList;
+    mutable std::vector<QList<QByteArray>> FLinesView; // aRTF(), made when asked for
+    QByteArray FLine; // the line being made, kept for its capacity
     QByteArray FHeadBytes;     // the document's head lines, as built
     QByteArray FOutput;        // the whole document once asked for as bytes
     QStringList FOutputLines;  // the same split into lines, made when asked for
@@ -290,8 +329,10 @@ private:
     QList<TColor> FColourTable;
     std::vector<std::unique_ptr<TGraphicLine>> FGraphicColumnLines;
     std::vector<std::unique_ptr<TRTFParaStyle>> FStyles;
-    QString FCellDefs;
-    QString FCellText;
+    // The row being put together, single-byte text; truncated after each row
+    // so that their capacity serves the next.
+    QByteArray FCellDefs;
+    QByteArray FCellText;
     TTabAlignmentArray FTabAlign;
     TTabPosArray FTabPos;
     TTabAlignmentArray FTempTabAlign;
@@ -337,6 +378,7 @@ namespace kr {
 void WrapRTFLine(const QString& Line, int Width, QStringList& Out);
 // The same for a line of single-byte text, each output line followed by CR LF.
 void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
+void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out);
 
 // Writes Bytes to Path through a temporary file and a rename. When that
 // fails, Message is asked with Abort and Retry; false after Abort.

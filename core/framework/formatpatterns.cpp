@@ -8,9 +8,18 @@
 
 namespace {
 
+// QChar::toLower, with the ASCII letters of every pattern worked out inline.
+char16_t FormatPatternsLower(QChar C)
+{
+    const char16_t u = C.unicode();
+    if (u < 128)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return C.toLower().unicode();
+}
+
 bool FormatPatternsIs(QChar C, char Lower)
 {
-    return C.unicode() < 128 && QChar(C).toLower() == QLatin1Char(Lower);
+    return C.unicode() < 128 && FormatPatternsLower(C) == char16_t(Lower);
 }
 
 // minutes ÷ 60 with Decimals places, '.' as the point; never longer than a
@@ -20,27 +29,90 @@ QString FormatPatternsDecimal(double Value, int Decimals)
     return QString::number(Value, 'f', std::clamp(Decimals, 0, 15)).left(16);
 }
 
+// The two pence digits of an amount RoundMoney has rounded, as PenceDigits
+// gives them: its fixed text to two places, after the point.
+void FormatPatternsPence(Currency Rounded, char16_t (&Digits)[2])
+{
+    const int64_t Raw = Rounded.Raw();
+    unsigned __int128 Magnitude = Raw < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(Raw))
+                                          : static_cast<unsigned __int128>(Raw);
+    Magnitude = (Magnitude + 50) / 100;
+    const auto Pence = static_cast<unsigned>(Magnitude % 100);
+    Digits[0] = char16_t(u'0' + Pence / 10);
+    Digits[1] = char16_t(u'0' + Pence % 10);
+}
+
+// The whole pounds of an amount RoundMoney has rounded, as MoneyToWholeStr
+// writes them, into Buffer (no string is made for them).
+QStringView FormatPatternsWhole(Currency Rounded, bool Thousands, char16_t (&Buffer)[40])
+{
+    const int64_t Pounds = Rounded.TruncPounds();
+    const bool Negative = Pounds < 0;
+    unsigned long long Magnitude = Negative ? static_cast<unsigned long long>(-(Pounds + 1)) + 1
+                                            : static_cast<unsigned long long>(Pounds);
+    // Written from the right.
+    qsizetype At = std::size(Buffer);
+    int Written = 0;
+    do {
+        if (Thousands && Written > 0 && Written % 3 == 0)
+            Buffer[--At] = u',';
+        Buffer[--At] = char16_t(u'0' + Magnitude % 10);
+        Magnitude /= 10;
+        ++Written;
+    } while (Magnitude != 0);
+    if (Negative)
+        Buffer[--At] = u'-';
+    return QStringView(Buffer + At, qsizetype(std::size(Buffer)) - At);
+}
+
+// Whether the money pattern P shows a zero amount: a 'z' of its own, read
+// the way FormatMoneyPattern reads the pattern.
+bool FormatPatternsShowsZero(QStringView P)
+{
+    for (qsizetype i = 0; i < P.size(); ++i) {
+        const QChar C = P.at(i);
+        const bool Doubled = i + 1 < P.size() && FormatPatternsLower(P.at(i + 1)) == FormatPatternsLower(C);
+        if (FormatPatternsIs(C, 'x') || FormatPatternsIs(C, 'o')) {
+            if (Doubled)
+                ++i;
+        } else if (FormatPatternsIs(C, 'z')) {
+            return true;
+        } else if (C == QLatin1Char('\\')) {
+            ++i;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
 {
-    const QString& P = Pattern.isEmpty() ? QStringLiteral("xx.oo") : Pattern;
-    QString Pence = PenceDigits(Amount);
+    const QStringView P = Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern);
+    // Most columns of a bill are empty: a zero that is not shown makes nothing.
+    if (Amount.IsZero() && !FormatPatternsShowsZero(P))
+        return QString();
+    // Rounded once: the pence and the whole pounds both come from it.
+    const Currency Rounded = RoundMoney(Amount);
+    char16_t PenceDigits[2];
+    FormatPatternsPence(Rounded, PenceDigits);
+    qsizetype PenceSize = 2;
     bool Thousands = false;
     bool Spacing = false;
     bool ShowZero = false;
     bool Pound = false;
     // Below a pound the sign would vanish with the whole pounds.
-    const Currency Rounded = RoundMoney(Amount);
     const bool MinusZero = Rounded < Currency() && Rounded > Currency::FromPounds(-1);
-    auto Whole = [&] {
-        return MinusZero ? QStringLiteral("-0") : MoneyToWholeStr(Amount, Thousands);
+    char16_t WholeBuffer[40];
+    auto Whole = [&]() -> QStringView {
+        return MinusZero ? QStringView(u"-0") : FormatPatternsWhole(Rounded, Thousands, WholeBuffer);
     };
     QString Text;
-    auto WriteWhole = [&](const QString& Pounds) {
+    Text.reserve(P.size() + 32);
+    auto WriteWhole = [&](QStringView Pounds) {
         if (Spacing && Pound && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
-            const QString Code = ExportPatterns().RTFDestinationIsWPT()
-                ? QStringLiteral("\\~\\~") : QStringLiteral("\\enspace ");
+            const QLatin1StringView Code = ExportPatterns().RTFDestinationIsWPT()
+                ? QLatin1StringView("\\~\\~") : QLatin1StringView("\\enspace ");
             for (qsizetype n = PadWidth - Pounds.size(); n > 0; --n)
                 Text += Code;
         }
@@ -48,27 +120,27 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     };
     for (qsizetype i = 0; i < P.size(); ++i) {
         const QChar C = P.at(i);
-        const bool Doubled = i + 1 < P.size() && P.at(i + 1).toLower() == C.toLower();
+        const bool Doubled = i + 1 < P.size() && FormatPatternsLower(P.at(i + 1)) == FormatPatternsLower(C);
         if (FormatPatternsIs(C, 'x')) {
-            const QString Pounds = Whole();
+            const QStringView Pounds = Whole();
             if (Doubled) {
                 WriteWhole(Pounds);
                 ++i;
-            } else if (Pounds != QLatin1String("0")) {
+            } else if (Pounds != u"0") {
                 WriteWhole(Pounds);
             }
         } else if (FormatPatternsIs(C, 'o')) {
             if (Doubled) {
-                Text += Pence;
+                Text += QStringView(PenceDigits, PenceSize);
                 ++i;
                 continue;
             }
-            while (!Pence.isEmpty() && Pence.back() == QLatin1Char('0'))
-                Pence.chop(1);
-            if (!Pence.isEmpty()) {
-                Text += Pence;
+            while (PenceSize > 0 && PenceDigits[PenceSize - 1] == u'0')
+                --PenceSize;
+            if (PenceSize > 0) {
+                Text += QStringView(PenceDigits, PenceSize);
             } else if (!Text.isEmpty()
-                       && QStringLiteral(" -.:\u00B7").contains(Text.back())) {
+                       && QStringView(u" -.:\u00B7").contains(Text.back())) {
                 Text.chop(1);
             }
         } else if (FormatPatternsIs(C, 't')) {

@@ -324,7 +324,12 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
             break;
         }
 
-        if (!Value.isEmpty())
+        if (Value.isEmpty())
+            continue;
+        // A phrase of one token, the usual kind, hands its value on as it is.
+        if (Output.isEmpty() && Pre.isEmpty() && Post.isEmpty())
+            Output = std::move(Value);
+        else
             Output += Pre + Value + Post;
     }
 

@@ -9,8 +9,8 @@
 // is returned empty, so optional lines of a document vanish.
 #pragma once
 
-#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
 
 class TTokenDataObject;
 class TTokenPhrase;
@@ -25,8 +25,9 @@ struct EvaluationContext
     TTokenDataObject* DataObject = nullptr;
 
     // Phrases being evaluated, outermost first: a phrase that names one of
-    // them again gives an empty value instead of running for ever.
-    QList<const TTokenPhrase*> Active;
+    // them again gives an empty value instead of running for ever. Held in
+    // place for the usual few, as every phrase of every line starts one.
+    QVarLengthArray<const TTokenPhrase*, 8> Active;
     // Nested evaluations so far; past PhraseDepthLimit a value is empty.
     int Depth = 0;
     // Nested evaluations in the whole evaluation, shared with the contexts of

@@ -683,8 +683,14 @@ QString TExportingBill::PropertyDescription(TExportingTemplate* T, const QString
         {ptReceipt, Phrases->Receipt()},
         {ptInvoice, Phrases->Invoice()},
     };
+    // The lines are walked once for every kind that has a phrase.
+    unsigned Wanted = 0;
+    for (const auto& [Kind, Phrase] : Kinds)
+        if (Phrase)
+            Wanted |= TExportingPart::PropertyBit(Kind);
+    const unsigned Present = Wanted ? FSchedules->PropertiesPresent(Wanted) : 0;
     for (const auto& [Kind, Phrase] : Kinds) {
-        if (!Phrase || !FSchedules->HasProperty(Kind))
+        if (!Phrase || !(Present & TExportingPart::PropertyBit(Kind)))
             continue;
         const QString Explanation = Phrase->Explanation();
         if (!Explanation.isEmpty())

@@ -24,6 +24,21 @@ int WholePoundsWidth(Currency Amount)
     return QString::number(RoundMoney(Amount).Raw() / 10000).size();
 }
 
+// An item of a container as a bill line (null for none), and whether it is
+// a container itself. The counts below read every item of a section, often
+// more than once: the class record answers in a few steps where a cast
+// would search the line's several bases.
+TExportingBillSchItem* ContainerBillLine(TGridItem* Ob, bool& IsContainer)
+{
+    if (!Ob)
+        return nullptr;
+    const TkrClassInfo& Info = Ob->ClassType();
+    if (!Info.InheritsFrom(&TExportingBillSchItem::StaticClass()))
+        return nullptr;
+    IsContainer = Info.InheritsFrom(&TExportingBillContainerItem::StaticClass());
+    return static_cast<TExportingBillSchItem*>(Ob);
+}
+
 } // namespace
 
 // ---- TExportingBillContainerItem ------------------------------------------
@@ -70,12 +85,14 @@ int TExportingBillContainerItem::AttsCount(int ClaimType) const
 {
     int N = 0;
     for (int i = 0; i < FItems->Count(); ++i) {
-        TGridItem* Ob = FItems->GetItem(i);
-        if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
-            N = kr::billmodel::AddChecked(N, C->AttsCount(ClaimType));
-        else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
-            if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
-                N = kr::billmodel::AddChecked(N, 1);
+        bool IsContainer = false;
+        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
+        if (!L)
+            continue;
+        if (IsContainer)
+            N = kr::billmodel::AddChecked(N, static_cast<TExportingBillContainerItem*>(L)->AttsCount(ClaimType));
+        else if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
+            N = kr::billmodel::AddChecked(N, 1);
     }
     return N;
 }
@@ -84,13 +101,15 @@ int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
 {
     int N = 0;
     for (int i = 0; i < FItems->Count(); ++i) {
-        TGridItem* Ob = FItems->GetItem(i);
-        if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
-            N = kr::billmodel::AddChecked(N, C->AttsCount(0));
-        else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
-            if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && L->EnhType() == estNone &&
-                PassesClaim(L, ClaimType))
-                N = kr::billmodel::AddChecked(N, 1);
+        bool IsContainer = false;
+        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
+        if (!L)
+            continue;
+        if (IsContainer)
+            N = kr::billmodel::AddChecked(N, static_cast<TExportingBillContainerItem*>(L)->AttsCount(0));
+        else if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && L->EnhType() == estNone &&
+                 PassesClaim(L, ClaimType))
+            N = kr::billmodel::AddChecked(N, 1);
     }
     return N;
 }
@@ -99,12 +118,14 @@ int TExportingBillContainerItem::DisbsCount(int ClaimType) const
 {
     int N = 0;
     for (int i = 0; i < FItems->Count(); ++i) {
-        TGridItem* Ob = FItems->GetItem(i);
-        if (auto* C = dynamic_cast<TExportingBillContainerItem*>(Ob))
-            N = kr::billmodel::AddChecked(N, C->DisbsCount(ClaimType));
-        else if (auto* L = dynamic_cast<TExportingBillSchItem*>(Ob))
-            if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
-                N = kr::billmodel::AddChecked(N, 1);
+        bool IsContainer = false;
+        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
+        if (!L)
+            continue;
+        if (IsContainer)
+            N = kr::billmodel::AddChecked(N, static_cast<TExportingBillContainerItem*>(L)->DisbsCount(ClaimType));
+        else if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
+            N = kr::billmodel::AddChecked(N, 1);
     }
     for (int i = 0; i < FDisbs->Count(); ++i)
         if (auto* L = dynamic_cast<TExportingBillSchItem*>(FDisbs->GetItem(i)))

@@ -150,10 +150,17 @@ QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) co
     TExportingBillContainerItem* C = ParentContainer();
     if (!C)
         return {};
+    // The container's first name is the first line's own.
+    if (C->Items()->Count() > 0 && C->Items()->GetItem(0) == this)
+        return {};
     const QString F = C->FirstCategory(QString());
-    if (!F.isEmpty() && F != CategoryItemName(QString(), false))
-        return CategoryItemName(Format, false);
-    return {};
+    if (F.isEmpty())
+        return {};
+    // The name without a format is the answer too when no format is asked.
+    const QString Own = CategoryItemName(QString(), false);
+    if (F == Own)
+        return {};
+    return Format.isEmpty() ? Own : CategoryItemName(Format, false);
 }
 
 QString TExportingBillSchItem::CategoryDescription(const TGridObject* Obj)
@@ -354,6 +361,10 @@ bool TExportingBillSchItem::ShowRateClass() const
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr() const
 {
+    // A line of its default rate class shows none, whatever its section
+    // says: the bill above it is not looked for.
+    if (RateClass() == TExportingSchItem::DefaultRateClass())
+        return {};
     TExportingBill* B = OwnerBill();
     if (!B)
         return TExportingSchItem::RateClassNonDefaultShortStr();

@@ -490,29 +490,36 @@ bool TExportingBillPart::HasCategory(const QString& CatName) const
     return false;
 }
 
-bool TExportingBillPart::HasProperty(TPropertyType PropertyType) const
+unsigned TExportingBillPart::PropertiesPresent(unsigned Wanted) const
 {
+    // Each list is asked for the kinds still missing; done once all are found.
+    unsigned Found = 0;
+    auto Done = [&](unsigned More) {
+        Found |= More;
+        return Found == Wanted;
+    };
+    auto List = [&](TGridList* L) { return Done(ListProperties(Wanted & ~Found, L)); };
     if (PartsByPhase() == pbpBill) {
         for (int i = 0; i < FPhases->Count(); ++i)
             if (auto* Ph = Row<TExportingBillPhase>(FPhases.get(), i))
                 for (TExportingBillPart* Sub : {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()})
-                    if (Sub->HasProperty(PropertyType))
-                        return true;
-        return false;
+                    if (Done(Sub->PropertiesPresent(Wanted & ~Found)))
+                        return Found;
+        return Found;
     }
-    if (TExportingPart::HasProperty(PropertyType))
-        return true;
+    if (Done(TExportingPart::PropertiesPresent(Wanted)))
+        return Found;
     for (TExportingList* L : {FDocumentsList.get(), FTWList.get(), FCostsList.get()})
         for (int i = 0; i < L->Count(); ++i)
             if (auto* C = Row<TExportingBillContainerItem>(L, i))
-                if (ListHasProperty(PropertyType, C->Items()) || ListHasProperty(PropertyType, C->Disbs()))
-                    return true;
-    if (ListHasProperty(PropertyType, FMiscDisbs.get()))
-        return true;
+                if (List(C->Items()) || List(C->Disbs()))
+                    return Found;
+    if (List(FMiscDisbs.get()))
+        return Found;
     for (int i = 0; i < FProcSteps->Count(); ++i)
         if (auto* C = Row<TExportingBillContainerItem>(FProcSteps.get(), i))
-            if (ListHasProperty(PropertyType, C->Items()) || ListHasProperty(PropertyType, C->Disbs()))
-                return true;
+            if (List(C->Items()) || List(C->Disbs()))
+                return Found;
     for (TExportingList* L : {FPartyWorkBeforeProc.get(), FPartyWorkAfterProc.get(), FPartyWork.get(),
                               FPartyWorkAfterDocuments.get(), FPartyWorkAfterTW.get(), FPartyWorkAfterWorkDone.get(),
                               FPartyWorkAfterDisbs.get(), FPartyWorkAfterSF.get(), FPartyWorkAfterCosts.get()})
@@ -526,12 +533,12 @@ bool TExportingBillPart::HasProperty(TPropertyType PropertyType) const
                                    TExportingBillPartyCatSchItem::kLongLOs, TExportingBillPartyCatSchItem::kLongEOs,
                                    TExportingBillPartyCatSchItem::kLongLIs, TExportingBillPartyCatSchItem::kPrep,
                                    TExportingBillPartyCatSchItem::kMisc})
-                        if (ListHasProperty(PropertyType, C->KindList(K)))
-                            return true;
-            if (ListHasProperty(PropertyType, PW->Disbs()))
-                return true;
+                        if (List(C->KindList(K)))
+                            return Found;
+            if (List(PW->Disbs()))
+                return Found;
         }
-    return false;
+    return Found;
 }
 
 bool TExportingBillPart::IsExporting(TkrObj* Pt) const

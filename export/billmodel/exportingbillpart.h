@@ -140,7 +140,7 @@ public:
     bool HasProcSteps(TProcStepDetail Detail) const;
     bool HasPartyWork() const;
     bool HasCategory(const QString& CatName) const override;
-    bool HasProperty(TPropertyType PropertyType) const override;
+    unsigned PropertiesPresent(unsigned Wanted) const override;
     bool IsExporting(TkrObj* Pt) const override;
     bool IsExportingSuccessFees() const;
     TLimitBills LimitBillType() const override { return lbBills; }

@@ -192,37 +192,45 @@ bool TExportingPart::CategoryIsDefault(const QString& CatName) const
 
 bool TExportingPart::HasProperty(TPropertyType PropertyType) const
 {
-    return ListHasProperty(PropertyType, FItems.get()) || ListHasProperty(PropertyType, FDisbsList.get());
+    return PropertiesPresent(PropertyBit(PropertyType)) != 0;
 }
 
 bool TExportingPart::ListHasProperty(TPropertyType PropertyType, TGridList* List) const
 {
-    for (int I = 0; List && I < List->Count(); ++I) {
+    return ListProperties(PropertyBit(PropertyType), List) != 0;
+}
+
+unsigned TExportingPart::PropertiesPresent(unsigned Wanted) const
+{
+    const unsigned Found = ListProperties(Wanted, FItems.get());
+    return Found == Wanted ? Found : Found | ListProperties(Wanted & ~Found, FDisbsList.get());
+}
+
+unsigned TExportingPart::ListProperties(unsigned Wanted, TGridList* List) const
+{
+    static constexpr TPropertyType Kinds[] = {ptEstimated, ptPrintOut, ptReceipt, ptInvoice};
+    unsigned Found = 0;
+    for (int I = 0; List && I < List->Count() && Found != Wanted; ++I) {
         auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I));
-        if (!Line || !WantedForProperty(Line) || !WantedForPropertyType(Line, PropertyType, List))
+        if (!Line || !WantedForProperty(Line))
             continue;
-        switch (PropertyType) {
-        case ptEstimated:
-            if (Line->Estimated())
-                return true;
-            break;
-        case ptPrintOut:
-            if (Line->PrintOut())
-                return true;
-            break;
-        case ptReceipt:
-            if (Line->Receipt())
-                return true;
-            break;
-        case ptInvoice:
-            if (Line->Invoice())
-                return true;
-            break;
-        case ptDrawAttention:
-            break;
+        for (const TPropertyType Kind : Kinds) {
+            const unsigned Bit = PropertyBit(Kind);
+            if (!(Wanted & Bit) || (Found & Bit) || !WantedForPropertyType(Line, Kind, List))
+                continue;
+            bool Has = false;
+            switch (Kind) {
+            case ptEstimated: Has = Line->Estimated(); break;
+            case ptPrintOut: Has = Line->PrintOut(); break;
+            case ptReceipt: Has = Line->Receipt(); break;
+            case ptInvoice: Has = Line->Invoice(); break;
+            case ptDrawAttention: break; // no line answers it
+            }
+            if (Has)
+                Found |= Bit;
         }
     }
-    return false;
+    return Found;
 }
 
 bool TExportingPart::WantedForProperty(TExportingSchItem*) const { return true; }

@@ -332,8 +332,13 @@ public:
     int RatesClassCount(TRateClass RC) const;
     virtual bool HasCategory(const QString& CatName) const;
     bool CategoryIsDefault(const QString& CatName) const;
-    virtual bool HasProperty(TPropertyType PropertyType) const;
+    bool HasProperty(TPropertyType PropertyType) const;
     bool ListHasProperty(TPropertyType PropertyType, TGridList* List) const;
+    // Of the kinds in Wanted (a set of PropertyBit), those some line of the
+    // part has, its lines walked once for all of them.
+    virtual unsigned PropertiesPresent(unsigned Wanted) const;
+    unsigned ListProperties(unsigned Wanted, TGridList* List) const;
+    static constexpr unsigned PropertyBit(TPropertyType PropertyType) { return 1u << PropertyType; }
     virtual bool WantedForProperty(TExportingSchItem* Item) const;
     virtual bool WantedForPropertyType(TExportingSchItem* Item, TPropertyType PropertyType, TGridList* List) const;
     virtual bool HasWork(bool CheckProcs) const;

@@ -99,6 +99,9 @@ public:
     // The number of the bill's categories some part has lines of.
     int CategoryCount() const;
     virtual bool HasProperty(TPropertyType PropertyType) const;
+    // Of the kinds in Wanted (TExportingPart::PropertyBit), those some part
+    // has, every line walked once for all of them.
+    unsigned PropertiesPresent(unsigned Wanted) const;
     virtual bool HasCategory(const QString& CatName) const;
 
     // ---- Building -------------------------------------------------------

@@ -72,6 +72,14 @@ TExportingTotalsItem* TExportingSchedules::FindTarnwickTotals(TExportingPart* EP
     return EP ? BuildTarnwickOf(EP).FindTarnwickTotals(MyItem, RC) : nullptr;
 }
 
+unsigned TExportingSchedules::PropertiesPresent(unsigned Wanted) const
+{
+    unsigned Found = 0;
+    for (int i = 0; i < PartCount() && Found != Wanted; ++i)
+        Found |= Part(i)->PropertiesPresent(Wanted & ~Found);
+    return Found;
+}
+
 bool TExportingSchedules::HasProperty(TPropertyType PropertyType) const
 {
     for (int i = 0; i < PartCount(); ++i)

@@ -619,12 +619,14 @@ QString TExportingSchItem::RateClassStrEx() const
 
 QString TExportingSchItem::RateClassNonDefaultStr() const
 {
-    return ShowRateClass() && FRateClass != DefaultRateClass() ? RateClassStr() : QString();
+    // The cheap test first: most lines have their default rate class.
+    return FRateClass != DefaultRateClass() && ShowRateClass() ? RateClassStr() : QString();
 }
 
 QString TExportingSchItem::RateClassNonDefaultShortStr() const
 {
-    return ShowRateClass() && FRateClass != DefaultRateClass() ? RateClassShortStr() : QString();
+    // The cheap test first: most lines have their default rate class.
+    return FRateClass != DefaultRateClass() && ShowRateClass() ? RateClassShortStr() : QString();
 }
 
 QString TExportingSchItem::RoutineTypeStr() const

@@ -4,6 +4,7 @@
 
 #include "tests/support/scriptedprompt.h"
 #include "writers/exportcell.h"
+#include "writers/rtftext.h"
 #include "writers/tests/rtfreader.h"
 
 #include <QtCore/QBuffer>
@@ -385,6 +386,64 @@ TEST_F(RTFEngine, RebuildsOnlyAfterChanges)
     Rtf.EmptyPara();
     Rtf.RTFStrings();
     EXPECT_EQ(Calls, 2);
+}
+
+// The writer converts text runs straight into the section's bytes; every
+// line must read as the text converted by TextToRTF and made single-byte by
+// QString::toLatin1, also once the section has grown many times over and in
+// a second section, and with notes, whose RTF is not converted.
+TEST_F(RTFEngine, LinesReadAsTheirConvertedTextWhileTheSectionsGrow)
+{
+    struct TRun
+    {
+        const char* Name;
+        TRTFText Text;
+        bool WithNotes;
+    };
+    const TRun Runs[] = {
+        {"ASCII", TRTFText::Plain(QStringLiteral("Attendance on client {x} \\ y")), false},
+        {"Latin-1 and beyond", TRTFText::Fragment(QStringLiteral("caf\u00E9 \u20AC5 \u00FF\u0100 \uFFFF")), false},
+        {"line breaks and tabs", TRTFText::Fragment(QStringLiteral("a\r\nb\tc\rd\ne\r")), false},
+        {"surrogate pair", TRTFText::Fragment(QString::fromUtf16(u"x\U0001F600y")), false},
+        {"empty", TRTFText(), false},
+        {"notes beyond Latin-1", TRTFText::Fragment(QStringLiteral("t\u00E9xt")), true},
+    };
+    const TRTFLines Notes{TRTFText::Fragment(QStringLiteral("n\u00E9 \u0416"))};
+    auto Expected = [&](const TRun& Run) {
+        QString Line = QStringLiteral("\\pard\\ql");
+        if (!Run.Text.IsEmpty()) {
+            TRTFText Converted = TextToRTF(Run.Text);
+            if (Run.WithNotes)
+                Converted = Rtf.AddNoteRTF(Converted, &Notes);
+            Line += QStringLiteral(" {\\fs24 ") + Converted.Rtf() + u'}';
+        }
+        return (Line + QStringLiteral("\\par")).toLatin1();
+    };
+    constexpr int Repeats = 6000; // several megabytes: the section grows many times
+    for (int Section = 0; Section < 2; ++Section) {
+        Rtf.StartSection(true);
+        for (int i = 0; i < Repeats; ++i)
+            for (const TRun& Run : Runs)
+                Rtf.Para(Run.Text, pkNone, paLeft, Run.WithNotes ? &Notes : nullptr);
+        Rtf.EndSection(false);
+    }
+    const auto& Sections = Rtf.aRTF();
+    ASSERT_EQ(Sections.size(), 2u);
+    for (const QList<QByteArray>& Lines : Sections) {
+        // The section's head line, then the runs in order.
+        ASSERT_EQ(Lines.size(), qsizetype(1 + Repeats * std::size(Runs)));
+        for (int i = 0; i < Repeats; i += 997)
+            for (size_t r = 0; r < std::size(Runs); ++r)
+                EXPECT_EQ(Lines.at(1 + i * qsizetype(std::size(Runs)) + qsizetype(r)), Expected(Runs[r]))
+                    << Runs[r].Name << " at " << i;
+        EXPECT_EQ(Lines.last(), Expected(Runs[std::size(Runs) - 1]));
+    }
+    // The whole document wraps the same lines, in order.
+    const QByteArray Bytes = Rtf.RTFBytes();
+    QByteArray Wrapped;
+    kr::WrapRTFLine(Expected(Runs[1]), 150, Wrapped);
+    EXPECT_TRUE(Bytes.contains(Wrapped));
+    ASSERT_GT(Bytes.size(), 3 << 20);
 }
 
 // A document of several megabytes goes to the file a piece at a time; the

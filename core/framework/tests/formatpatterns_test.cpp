@@ -4,8 +4,11 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/helperservices.h"
 #include "core/framework/karvell.h"
+#include "core/framework/moneyhelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 // Readable failures.
 namespace {
@@ -111,6 +114,36 @@ TEST(FormatMoneyPattern, PaddingOnlyWhenTheBillAsks)
         TTestExport Export(false, true);
         EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3), QStringLiteral("\u00A35.00"));
     }
+}
+
+// The pattern works out the whole pounds and the pence of the rounded
+// amount itself; they must read as the money helpers give them for every
+// rounding, sign and size, and at the pence and pound boundaries.
+TEST(FormatMoneyPattern, PoundsAndPenceAsTheMoneyHelpersGiveThem)
+{
+    const int64_t Raws[] = {1, 49, 50, 51, 99, 100, 149, 150, 9949, 9950, 9999, 10000, 10049, 10050,
+                            12345678, 99999999, 123456789012345, std::numeric_limits<int64_t>::max() / 1000};
+    const struct
+    {
+        const char* Name;
+        TRoundingMethod Method;
+    } Roundings[] = {{"common", rmCommon}, {"bankers", rmBankers}, {"unrounded", TRoundingMethod(7)}};
+    for (const auto& R : Roundings) {
+        Karvell->Options().SetRoundingMethod(R.Method);
+        for (const int64_t Magnitude : Raws)
+            for (const int64_t Raw : {Magnitude, -Magnitude}) {
+                const Currency Amount = Currency::FromRaw(Raw);
+                const Currency Rounded = RoundMoney(Amount);
+                const bool MinusZero = Rounded < Currency() && Rounded > Currency::FromPounds(-1);
+                for (const bool Thousands : {false, true}) {
+                    const QString Whole = MinusZero ? QStringLiteral("-0") : MoneyToWholeStr(Amount, Thousands);
+                    EXPECT_EQ(FormatMoneyPattern(Amount, Thousands ? QStringLiteral("txx.oo") : QStringLiteral("xx.oo"), 0),
+                              Whole + u'.' + PenceDigits(Amount))
+                        << R.Name << " " << Raw;
+                }
+            }
+    }
+    Karvell->Options().SetRoundingMethod(rmCommon);
 }
 
 TEST(FormatNumberPattern, MoneyPatternWithoutEscapesOrPoundSigns)

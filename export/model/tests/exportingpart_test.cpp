@@ -341,6 +341,32 @@ TEST_F(ExportPart, HasPropertyAndCategory)
     EXPECT_TRUE(Part->CategoryIsDefault(QStringLiteral("Partner")));
 }
 
+// All the kinds asked at once walk the lines once; each kind must be found
+// exactly where it is, in the items or the disbursements, and in any
+// company of other kinds asked with it.
+TEST_F(ExportPart, PropertiesAskedTogetherAnswerAsEachAlone)
+{
+    const TPropertyType Kinds[] = {ptEstimated, ptPrintOut, ptDrawAttention, ptReceipt, ptInvoice};
+    TTestLine* Work = AddLine(*Part, ewtProfit);
+    TTestLine* Disb = AddLine(*Part, ewtDisb, true);
+    AddLine(*Part, ewtProfit); // a line with none after them
+    Work->SetPrintOut(true);
+    Disb->SetInvoice(true);
+    const unsigned Present = TExportingPart::PropertyBit(ptPrintOut) | TExportingPart::PropertyBit(ptInvoice);
+    for (unsigned Wanted = 0; Wanted < 32; ++Wanted) {
+        EXPECT_EQ(Part->PropertiesPresent(Wanted), Wanted & Present) << "asked " << Wanted;
+        EXPECT_EQ(Schedules.PropertiesPresent(Wanted), Wanted & Present) << "asked " << Wanted;
+    }
+    for (const TPropertyType Kind : Kinds)
+        EXPECT_EQ(Part->HasProperty(Kind), (Present & TExportingPart::PropertyBit(Kind)) != 0) << int(Kind);
+    // A kind only a second part has is found there too.
+    TTestPart* Other = Schedules.AddPart();
+    AddLine(*Other, ewtProfit)->SetEstimated(true);
+    const unsigned All = Present | TExportingPart::PropertyBit(ptEstimated);
+    for (unsigned Wanted = 0; Wanted < 32; ++Wanted)
+        EXPECT_EQ(Schedules.PropertiesPresent(Wanted), Wanted & All) << "asked " << Wanted;
+}
+
 TEST_F(ExportPart, EffectiveClaimTypeFollowsAPartUsingItsRates)
 {
     RegisterTestRatesLines();
