@@ -14,6 +14,10 @@
 #include "export/options/exportphrase.h"
 #include "writers/rtfengine.h"
 
+#include <QtCore/QHashFunctions>
+
+#include <unordered_map>
+
 namespace {
 
 // The settings file's keys of the layout settings, in their order.
@@ -53,6 +57,34 @@ TColumnBill::TColumnBill(const QString& TemplateName, const QString& Group, cons
     SetIsColumnedBill(true);
     FDocTypes = ColumnBillDocTypes;
 }
+
+// The figure phrases by field, format and kind. Their texts follow from the
+// key alone, so none goes stale when the options change: a changed format
+// is another key.
+struct TColumnBill::TFigurePhrases
+{
+    struct TKey
+    {
+        QString Field;
+        QString Format;
+        TFigureKind Kind;
+        bool operator==(const TKey& Other) const
+        {
+            return Kind == Other.Kind && Field == Other.Field && Format == Other.Format;
+        }
+    };
+    struct THash
+    {
+        size_t operator()(const TKey& Key) const
+        {
+            return qHashMulti(0, Key.Field, Key.Format, static_cast<int>(Key.Kind));
+        }
+    };
+    // A bill asks for a few dozen; a template that somehow asked for far more
+    // starts again rather than grow.
+    static constexpr size_t MaxPhrases = 512;
+    std::unordered_map<TKey, std::unique_ptr<TExportPhrase>, THash> Phrases;
+};
 
 TColumnBill::~TColumnBill() = default;
 
@@ -415,11 +447,31 @@ TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Ob
     return TRTFText::Fragment(EvaluatePhrase(this, Phrase, Obj ? &Data : nullptr));
 }
 
+const TExportPhrase* TColumnBill::FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind)
+{
+    if (!FFigurePhrases)
+        FFigurePhrases = std::make_unique<TFigurePhrases>();
+    auto& Phrases = FFigurePhrases->Phrases;
+    TFigurePhrases::TKey Key{Field, Format, Kind};
+    auto It = Phrases.find(Key);
+    if (It != Phrases.end())
+        return It->second.get();
+    if (Phrases.size() >= TFigurePhrases::MaxPhrases)
+        Phrases.clear();
+    // A column figure's token is the part's column phrase, whose format is
+    // the column format's text that Format holds.
+    const QString Token = Kind == TFigureKind::Amount
+                              ? QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|")
+                              : TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP());
+    auto Phrase = std::make_unique<TExportPhrase>(-1);
+    // Italic inside the phrase, so that an empty figure leaves no empty group.
+    Phrase->SetPhrase(Kind == TFigureKind::ItalicColumn ? QStringLiteral("{\\i ") + Token + QStringLiteral("}") : Token);
+    return Phrases.emplace(std::move(Key), std::move(Phrase)).first->second.get();
+}
+
 TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrObj* Obj)
 {
-    TExportPhrase Scratch(-1);
-    Scratch.SetPhrase(QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|"));
-    return EvaluateBillPhrase(&Scratch, Obj);
+    return EvaluateBillPhrase(FigurePhrase(Field, Format, TFigureKind::Amount), Obj);
 }
 
 TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
@@ -480,18 +532,16 @@ TRTFText KeepFigureTogether(const TRTFText& Figure)
 
 TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
 {
-    TExportPhrase Scratch(-1);
-    Scratch.SetPhrase(TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP()));
-    return KeepFigureTogether(EvaluateBillPhrase(&Scratch, Obj));
+    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
+    return KeepFigureTogether(EvaluateBillPhrase(
+        FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::Column), Obj));
 }
 
 TRTFText TColumnBill::ItalicColumn(const QString& Field, TkrObj* Obj)
 {
-    // Inside the phrase, so that an empty figure leaves no empty group.
-    TExportPhrase Scratch(-1);
-    Scratch.SetPhrase(QStringLiteral("{\\i ") + TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP()) +
-                      QStringLiteral("}"));
-    return KeepFigureTogether(EvaluateBillPhrase(&Scratch, Obj));
+    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
+    return KeepFigureTogether(EvaluateBillPhrase(
+        FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::ItalicColumn), Obj));
 }
 
 QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)

@@ -29,6 +29,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TExportingBill;
 class TExportingBillContainerItem;
@@ -327,4 +328,12 @@ private:
     bool FIsCLSIPBill = false;
     TColumnBill* FHostBillForCLSSchedule = nullptr;
     TExportingBill* FEXportingBill = nullptr;
+
+    // The phrase of a figure token: Field with Format, plain, in the column
+    // format or italic in it. Made once each: a bill evaluates the same few
+    // figures on every line.
+    enum class TFigureKind : uint8_t { Amount, Column, ItalicColumn };
+    struct TFigurePhrases;
+    const TExportPhrase* FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind);
+    std::unique_ptr<TFigurePhrases> FFigurePhrases;
 };
