@@ -315,11 +315,34 @@ int32_t TAttendanceList::CategoryTime(const QString& CatName, int RateClass, boo
 
 int TAttendanceList::CategoryCount(const QString& CatName, bool ExportOnly, bool Schedule) const
 {
+    return CountCategoryWork(CatName, -1, ExportOnly, Schedule, false);
+}
+
+int TAttendanceList::CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const
+{
+    return CountCategoryWork(CatName, RateClass, ExportOnly, Schedule, false);
+}
+
+bool TAttendanceList::HasCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const
+{
+    return CountCategoryWork(CatName, RateClass, ExportOnly, Schedule, true) > 0;
+}
+
+int TAttendanceList::CountCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule,
+                                       bool FirstOnly) const
+{
+    // The owners' and assignments' answers are asked once for the list; the
+    // cheap tests go first.
+    kr::TAttendanceWalk Walk(this);
     int N = 0;
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i);
-            A && AttListInCategory(*A, CatName, Schedule) && (!ExportOnly || A->Exporting()))
+        if (const TAttendance* A = Attendance(i); A && (RateClass == -1 || A->RateClass() == RateClass)
+                                                  && Walk.InCategory(*A, CatName, Schedule)
+                                                  && (!ExportOnly || Walk.Exporting(*A))) {
             ++N;
+            if (FirstOnly)
+                break;
+        }
     return N;
 }
 

@@ -297,9 +297,10 @@ void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* Bill
     TExportingDocument* D = Document();
     auto* Att = kr::OwnerCast<TAttendance>(Item);
     // Whatever becomes of the record itself, an attendance's own
-    // disbursements are offered in their turn.
+    // disbursements are offered in their turn. Most attendances have none,
+    // and asking for the list would make one for each of them.
     auto EmbeddedDisbursements = [&] {
-        if (IsAttendanceList && Att)
+        if (IsAttendanceList && Att && Att->HasDisbursementList())
             AddWork(Att->Disbursements());
     };
     if (WantedForSubItemsOnly(Item)) {
