@@ -52,6 +52,14 @@ void TExportingList::StableSort(const std::function<int(TGridItem* A, TGridItem*
         Items.push_back(GetItem(I));
     std::stable_sort(Items.begin(), Items.end(),
                      [&](TGridItem* A, TGridItem* B) { return Compare(A, B) < 0; });
+    Reorder(Items);
+}
+
+void TExportingList::Reorder(const std::vector<TGridItem*>& Items)
+{
+    const int N = Count();
+    if (N < 2 || Items.size() != static_cast<size_t>(N))
+        return;
     TGridItem* Current = CurrentItem();
     // Taken out from the end (no item is freed) and put back in order.
     for (int I = N - 1; I >= 0; --I)
