@@ -380,7 +380,10 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool Sc
 bool TPart::CategoryHasWorkRC(const QString& CategoryName, int RateClass, bool Exporting, bool Sch) const
 {
     auto Counts = [&](const TAttendanceList* List) {
-        return List && List->HasCategoryWork(CategoryName, RateClass, Exporting, Sch);
+        // -1 means "any rate class" to HasCategoryWork, none here.
+        return List
+               && (RateClass == -1 ? List->CategoryRCCount(CategoryName, RateClass, Exporting, Sch) > 0
+                                   : List->HasCategoryWork(CategoryName, RateClass, Exporting, Sch));
     };
     if (Counts(FDocuments.get()) || Counts(TWAttendances()))
         return true;

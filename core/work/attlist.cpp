@@ -320,6 +320,17 @@ int TAttendanceList::CategoryCount(const QString& CatName, bool ExportOnly, bool
 
 int TAttendanceList::CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const
 {
+    // -1 is no rate class here (it is "any" to the count below): no item of
+    // a sound file has it.
+    if (RateClass == -1) {
+        int N = 0;
+        for (int i = 0; i < Count(); ++i)
+            if (const TAttendance* A = Attendance(i); A && A->RateClass() == RateClass
+                                                      && AttListInCategory(*A, CatName, Schedule)
+                                                      && (!ExportOnly || A->Exporting()))
+                ++N;
+        return N;
+    }
     return CountCategoryWork(CatName, RateClass, ExportOnly, Schedule, false);
 }
 

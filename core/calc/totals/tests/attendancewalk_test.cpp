@@ -54,6 +54,10 @@ void ExpectListQuestionsAgree(const TAttendanceList& List)
                                        : List.CategoryRCCount(Name, RC, ExportOnly, Sch),
                               Expected);
                     EXPECT_EQ(List.HasCategoryWork(Name, RC, ExportOnly, Sch), Expected > 0);
+                    // To the rate-class count -1 is a rate class (no item's),
+                    // not "any".
+                    if (RC == -1)
+                        EXPECT_EQ(List.CategoryRCCount(Name, -1, ExportOnly, Sch), 0);
                 }
     for (const bool CLS : {false, true})
         for (const bool Exporting : {false, true}) {
