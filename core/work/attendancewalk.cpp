@@ -61,13 +61,11 @@ bool TAttendanceWalk::InCategory(const TKRTimedAttendance& A, const QString& Cat
 {
     if (A.Parent() != FList)
         return (Sch ? A.SchCategoryName() : A.CategoryName()) == CatName;
-    // No bill or no category: the name is empty.
-    const TCategory* Cat = nullptr;
-    if (FBill) {
-        const TWAInfo& Info = WA(A.WorkAssignmentIndex());
-        Cat = Sch ? Info.SchCategory : Info.Category;
-    }
-    return Cat ? Cat->Description() == CatName : CatName.isEmpty();
+    // No bill: the name is empty.
+    if (!FBill)
+        return CatName.isEmpty();
+    const TWAInfo& Info = WA(A.WorkAssignmentIndex());
+    return (Sch ? Info.SchCategoryName : Info.CategoryName) == CatName;
 }
 
 bool TAttendanceWalk::IsCounsel(const TKRTimedAttendance& A) const { return IsCounselAt(A.CounselAssignmentIndex()); }
@@ -147,7 +145,8 @@ TAttendanceWalk::TWAInfo TAttendanceWalk::LookUpWA(int Index) const
     const TFeeEarner* FE = FBill->FeeEarnerFromWA(Index);
     Info.FeeEarnerExporting = FE && FE->Exporting();
     Info.Category = FBill->CategoryFromWA(Index, false);
-    Info.SchCategory = FBill->CategoryFromWA(Index, true);
+    Info.CategoryName = FBill->CategoryNameFromWA(Index, false);
+    Info.SchCategoryName = FBill->CategoryNameFromWA(Index, true);
     if (FPart)
         Info.Rates = FPart->AttendanceRates(FBill->CategoryIndexFromWA(Index, false));
     return Info;

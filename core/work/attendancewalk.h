@@ -63,7 +63,9 @@ private:
         // Whether the assignment's fee earner is exported.
         bool FeeEarnerExporting = false;
         TCategory* Category = nullptr;
-        TCategory* SchCategory = nullptr;
+        // The bill's CategoryNameFromWA, plain and of the schedule.
+        QString CategoryName;
+        QString SchCategoryName;
         TRatesClass* Rates = nullptr;
     };
     struct TCAInfo
