@@ -592,10 +592,21 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         ADate = A->Date();
         DatedOtherwise = Step->Date() != ADate;
     }
-    if (DatedOtherwise) {
+    if (DatedOtherwise && ADate.isEmpty()) {
         FDate.Assign(Step->DateF());
-        FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
+        FDescription = QString();
         FDescription += A->TKRWork::ExportDescription();
+    } else if (DatedOtherwise) {
+        FDate.Assign(Step->DateF());
+        // "(date) description", made in one piece.
+        const QString Own = A->TKRWork::ExportDescription();
+        QString Text;
+        Text.reserve(ADate.size() + Own.size() + 3);
+        Text += QLatin1Char('(');
+        Text += ADate;
+        Text += QLatin1String(") ");
+        Text += Own;
+        FDescription = std::move(Text);
     } else {
         FDate.Assign(A->DateF());
         FDescription = A->TKRWork::ExportDescription();
