@@ -365,22 +365,25 @@ bool TPart::CategoryHasWork(const QString& CategoryName, bool Exporting, bool Sc
 {
     for (const TAttendanceList* List : {static_cast<const TAttendanceList*>(FDocuments.get()),
                                         static_cast<const TAttendanceList*>(TWAttendances())})
-        if (List && List->CategoryCount(CategoryName, Exporting, Sch) > 0)
+        if (List && List->HasCategoryWork(CategoryName, -1, Exporting, Sch))
             return true;
     for (const TPartyWork* PW : kr::PartyWorksOf(*this))
         if (PW->CategoryHasWork(CategoryName, Exporting, Sch))
             return true;
     for (const TProceduralStep* Step : kr::StepsOf(*this))
-        if (Step->Attendances()->CategoryCount(CategoryName, Exporting, Sch) > 0)
+        if (Step->Attendances()->HasCategoryWork(CategoryName, -1, Exporting, Sch))
             return true;
     const TAttendanceList* Costs = CostsAtts();
-    return Costs && Costs->CategoryCount(CategoryName, Exporting, Sch) > 0;
+    return Costs && Costs->HasCategoryWork(CategoryName, -1, Exporting, Sch);
 }
 
 bool TPart::CategoryHasWorkRC(const QString& CategoryName, int RateClass, bool Exporting, bool Sch) const
 {
     auto Counts = [&](const TAttendanceList* List) {
-        return List && List->CategoryRCCount(CategoryName, RateClass, Exporting, Sch) > 0;
+        // -1 means "any rate class" to HasCategoryWork, none here.
+        return List
+               && (RateClass == -1 ? List->CategoryRCCount(CategoryName, RateClass, Exporting, Sch) > 0
+                                   : List->HasCategoryWork(CategoryName, RateClass, Exporting, Sch));
     };
     if (Counts(FDocuments.get()) || Counts(TWAttendances()))
         return true;

@@ -366,7 +366,20 @@ const TEnhancementItem* TKRGlobal::EnhancementR()
         } else if (!MainThread) {
             return &GlobalDefaultEnhancement();
         } else {
-            Entry = FindOrAddEnhancement(std::make_unique<TEnhancementItem>());
+            // Nearly every item joins the table's plain entry: it is found
+            // without making a plain item to compare it with (one for every
+            // exported line otherwise).
+            const TEnhancementItem& Plain = GlobalDefaultEnhancement();
+            EnhancementEntries& Entries = T.Entries;
+            for (size_t i = 0; i < Entries.size() && !Entry; ++i)
+                if (!Entries[i]->IsDifferentFrom(Plain)) {
+                    FEnhancementIndex = static_cast<int32_t>(i);
+                    Entries[i]->IncRefCount();
+                    FCountedGeneration = T.Generation;
+                    Entry = Entries[i].get();
+                }
+            if (!Entry)
+                Entry = FindOrAddEnhancement(std::make_unique<TEnhancementItem>());
             Added = true;
         }
         if (MainThread)

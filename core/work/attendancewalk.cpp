@@ -27,7 +27,7 @@ T* AttendanceWalkOwner(const TGridObject* List)
 namespace kr {
 
 TAttendanceWalk::TAttendanceWalk(const TGridObject* List)
-    : FBill(AttendanceWalkOwner<TAttendanceBill>(List)), FPart(AttendanceWalkOwner<TAttendancePart>(List)),
+    : FList(List), FBill(AttendanceWalkOwner<TAttendanceBill>(List)), FPart(AttendanceWalkOwner<TAttendancePart>(List)),
       FDisbBill(AttendanceWalkOwner<TDisbursementBill>(List)), FCounselCount(FBill ? FBill->CounselCount() : 0)
 {
 }
@@ -43,6 +43,29 @@ bool TAttendanceWalk::Excluded(const TAttendance& A)
     if (!FBill)
         return false;
     return IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Excluded : WA(A.WorkAssignmentIndex()).Excluded;
+}
+
+bool TAttendanceWalk::Exporting(const TAttendance& A)
+{
+    if (A.Parent() != FList)
+        return A.Exporting();
+    if (Excluded(A) || !(A.Recoverability() >= 0 || IsCLS(A)))
+        return false;
+    if (FBill
+        && !(IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Exporting : WA(A.WorkAssignmentIndex()).FeeEarnerExporting))
+        return false;
+    return !A.IsBlank();
+}
+
+bool TAttendanceWalk::InCategory(const TKRTimedAttendance& A, const QString& CatName, bool Sch)
+{
+    if (A.Parent() != FList)
+        return (Sch ? A.SchCategoryName() : A.CategoryName()) == CatName;
+    // No bill: the name is empty.
+    if (!FBill)
+        return CatName.isEmpty();
+    const TWAInfo& Info = WA(A.WorkAssignmentIndex());
+    return (Sch ? Info.SchCategoryName : Info.CategoryName) == CatName;
 }
 
 bool TAttendanceWalk::IsCounsel(const TKRTimedAttendance& A) const { return IsCounselAt(A.CounselAssignmentIndex()); }
@@ -119,7 +142,11 @@ TAttendanceWalk::TWAInfo TAttendanceWalk::LookUpWA(int Index) const
     if (!FBill)
         return Info;
     Info.Excluded = TKRTimedAttendance::FeeEarnerExcludes(*FBill, Index);
+    const TFeeEarner* FE = FBill->FeeEarnerFromWA(Index);
+    Info.FeeEarnerExporting = FE && FE->Exporting();
     Info.Category = FBill->CategoryFromWA(Index, false);
+    Info.CategoryName = FBill->CategoryNameFromWA(Index, false);
+    Info.SchCategoryName = FBill->CategoryNameFromWA(Index, true);
     if (FPart)
         Info.Rates = FPart->AttendanceRates(FBill->CategoryIndexFromWA(Index, false));
     return Info;
@@ -131,6 +158,7 @@ TAttendanceWalk::TCAInfo TAttendanceWalk::LookUpCA(int Index) const
     Info.Known = true;
     if (FBill) {
         Info.Excluded = FBill->CounselExcludedFromCA(Index);
+        Info.Exporting = FBill->CounselExportingFromCA(Index);
         Info.Rates = FBill->CounselRatesFromCA(Index);
     }
     if (FDisbBill)

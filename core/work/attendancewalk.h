@@ -12,6 +12,8 @@
 
 #include "core/framework/currency.h"
 
+#include <QtCore/QString>
+
 #include <vector>
 
 class TAttendance;
@@ -38,6 +40,11 @@ public:
 
     // As the item's own Excluded, IsCounsel, IsCLS and CalculatedAmount.
     bool Excluded(const TAttendance& A);
+    // As the item's own Exporting, and whether its CategoryName (Sch: its
+    // SchCategoryName) is CatName. An item that the list holds without
+    // owning it (its owners are others) answers these itself.
+    bool Exporting(const TAttendance& A);
+    bool InCategory(const TKRTimedAttendance& A, const QString& CatName, bool Sch);
     bool IsCounsel(const TKRTimedAttendance& A) const;
     // IsCounsel of an item of that counsel-assignment position.
     bool IsCounselAt(int CA) const { return FBill && CA >= 0 && CA < FCounselCount; }
@@ -53,13 +60,19 @@ private:
     {
         bool Known = false;
         bool Excluded = false;
+        // Whether the assignment's fee earner is exported.
+        bool FeeEarnerExporting = false;
         TCategory* Category = nullptr;
+        // The bill's CategoryNameFromWA, plain and of the schedule.
+        QString CategoryName;
+        QString SchCategoryName;
         TRatesClass* Rates = nullptr;
     };
     struct TCAInfo
     {
         bool Known = false;
         bool Excluded = false;
+        bool Exporting = false;
         bool Found = false;
         bool CLS = false;
         bool Leader = false;
@@ -84,6 +97,7 @@ private:
     TWAInfo LookUpWA(int Index) const;
     TCAInfo LookUpCA(int Index) const;
 
+    const TGridObject* FList = nullptr;
     TAttendanceBill* FBill = nullptr;
     TAttendancePart* FPart = nullptr;
     TDisbursementBill* FDisbBill = nullptr;

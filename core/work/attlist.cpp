@@ -315,11 +315,45 @@ int32_t TAttendanceList::CategoryTime(const QString& CatName, int RateClass, boo
 
 int TAttendanceList::CategoryCount(const QString& CatName, bool ExportOnly, bool Schedule) const
 {
+    return CountCategoryWork(CatName, -1, ExportOnly, Schedule, false);
+}
+
+int TAttendanceList::CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const
+{
+    // -1 is no rate class here (it is "any" to the count below): no item of
+    // a sound file has it.
+    if (RateClass == -1) {
+        int N = 0;
+        for (int i = 0; i < Count(); ++i)
+            if (const TAttendance* A = Attendance(i); A && A->RateClass() == RateClass
+                                                      && AttListInCategory(*A, CatName, Schedule)
+                                                      && (!ExportOnly || A->Exporting()))
+                ++N;
+        return N;
+    }
+    return CountCategoryWork(CatName, RateClass, ExportOnly, Schedule, false);
+}
+
+bool TAttendanceList::HasCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const
+{
+    return CountCategoryWork(CatName, RateClass, ExportOnly, Schedule, true) > 0;
+}
+
+int TAttendanceList::CountCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule,
+                                       bool FirstOnly) const
+{
+    // The owners' and assignments' answers are asked once for the list; the
+    // cheap tests go first.
+    kr::TAttendanceWalk Walk(this);
     int N = 0;
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i);
-            A && AttListInCategory(*A, CatName, Schedule) && (!ExportOnly || A->Exporting()))
+        if (const TAttendance* A = Attendance(i); A && (RateClass == -1 || A->RateClass() == RateClass)
+                                                  && Walk.InCategory(*A, CatName, Schedule)
+                                                  && (!ExportOnly || Walk.Exporting(*A))) {
             ++N;
+            if (FirstOnly)
+                break;
+        }
     return N;
 }
 

@@ -135,6 +135,8 @@ public:
     int32_t CategoryTime(const QString& CatName, int RateClass, bool Schedule) const;
     int CategoryCount(const QString& CatName, bool ExportOnly, bool Schedule) const;
     int CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const;
+    // Whether CategoryRCCount (RateClass -1: CategoryCount) is above 0.
+    bool HasCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const;
     QString CategoryAmountStr(const QString& CatName, int RateClass, bool Schedule) const;
     QString CategoryTimeStr(const QString& CatName, int RateClass, bool Schedule) const;
     QString CategoryCountStr(const QString& CatName, bool ExportOnly, bool Schedule) const;
@@ -252,6 +254,10 @@ private:
     bool QuickContext(TQuickContext& Context) const;
     void QuickCalculateItem(TCalcSection& Section, TAttendance& A, TQuickContext& Context, bool FullRecalculation,
                             int Recoverability) const;
+    // The items of the category CatName (and of RateClass unless -1), only
+    // those exported if ExportOnly; FirstOnly stops at the first.
+    int CountCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule,
+                          bool FirstOnly) const;
     int SetRoutineCountFor(int WA, int32_t Value, int32_t Phase, bool Relative, const QString& Task,
                            const QString& Activity, bool ByActivity);
 

@@ -11,6 +11,7 @@
 #include "core/model/linkedlist.h"
 #include "core/model/work.h"
 #include "core/work/attendance.h"
+#include "core/work/attendancewalk.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/vat.h"
@@ -78,7 +79,7 @@ Currency TAttendanceList::CounselAmount() const
 {
     Currency Sum;
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList() && !A->Excluded())
             Sum += A->Disbursements()->CounselAmount(ctAll, colAll, vtPrincipal, false);
     return Sum;
 }
@@ -87,7 +88,7 @@ Currency TAttendanceList::CounselVat() const
 {
     Currency Sum;
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList() && !A->Excluded())
             Sum += A->Disbursements()->CounselVat(ctAll, colAll, false);
     return Sum;
 }
@@ -96,7 +97,7 @@ Currency TAttendanceList::NonCounselTotalAmount() const
 {
     Currency Sum;
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList() && !A->Excluded())
             Sum += A->Disbursements()->NonCounselAmount(ctAll, vtPrincipal, false);
     return Sum;
 }
@@ -105,23 +106,12 @@ Currency TAttendanceList::NonCounselVat() const
 {
     Currency Sum;
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i); A && !A->Excluded())
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList() && !A->Excluded())
             Sum += A->Disbursements()->NonCounselVat(ctAll, false);
     return Sum;
 }
 
 // Categories and counsel
-
-int TAttendanceList::CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const
-{
-    int N = 0;
-    for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i);
-            A && (Schedule ? A->SchCategoryName() : A->CategoryName()) == CatName && A->RateClass() == RateClass
-            && (!ExportOnly || A->Exporting()))
-            ++N;
-    return N;
-}
 
 QString TAttendanceList::CategoryAmountStr(const QString& CatName, int RateClass, bool Schedule) const
 {
@@ -183,7 +173,7 @@ void TAttendanceList::CounselHasWorkRC(bool& Result, const QString& CounselName,
         if (A->IsCounsel() && A->CounselName() == CounselName && A->RateClass() == RateClass)
             Result = true;
         else if (RateClass == rcPreparation)
-            Result = A->Disbursements()->HasCounselWork(CounselName, ExportOnly);
+            Result = A->HasDisbursementList() && A->Disbursements()->HasCounselWork(CounselName, ExportOnly);
     }
 }
 
@@ -195,7 +185,8 @@ bool TAttendanceList::HasCounselWork(const QString& CounselName, bool Exporting)
         const TAttendance* A = Attendance(i);
         if (!A || (Exporting && !A->Exporting()))
             continue;
-        if (A->CounselName() == CounselName || A->Disbursements()->HasCounselWork(CounselName, Exporting))
+        if (A->CounselName() == CounselName
+            || (A->HasDisbursementList() && A->Disbursements()->HasCounselWork(CounselName, Exporting)))
             return true;
     }
     return false;
@@ -215,16 +206,19 @@ bool TAttendanceList::FeeEarnerHasEmbeddedDisbs(int WAIndex) const
 {
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i);
-            A && A->WorkAssignmentIndex() == WAIndex && A->Disbursements()->NonCounselCount(ctAll, vtPrincipal) > 0)
+            A && A->WorkAssignmentIndex() == WAIndex && A->HasDisbursementList()
+            && A->Disbursements()->NonCounselCount(ctAll, vtPrincipal) > 0)
             return true;
     return false;
 }
 
 bool TAttendanceList::HasCLSorIPDisbursements(bool CLS, bool Exporting) const
 {
+    kr::TAttendanceWalk Walk(this);
     for (int i = 0; i < Count(); ++i)
         if (const TAttendance* A = Attendance(i);
-            A && (!Exporting || A->Exporting()) && A->Disbursements()->HasCLSorIP(CLS, Exporting))
+            A && A->HasDisbursementList() && (!Exporting || Walk.Exporting(*A))
+            && A->Disbursements()->HasCLSorIP(CLS, Exporting))
             return true;
     return false;
 }
@@ -238,7 +232,7 @@ TClaimType TAttendanceList::IncludedWorkIs() const
         if (!A || !A->Exporting())
             continue;
         (A->IsCLS() ? CLS : IP) = true;
-        if (A->Disbursements()->HasWork(true)) {
+        if (A->HasDisbursementList() && A->Disbursements()->HasWork(true)) {
             switch (A->Disbursements()->IncludedWorkIs()) {
             case ctAll: CLS = IP = true; break;
             case ctCLS: CLS = true; break;
@@ -461,21 +455,21 @@ void TAttendanceList::SearchForBlankDisbs(QList<TDisbursement*>& Result, const Q
 void TAttendanceList::SearchForExcludedDisbs(QList<TDisbursement*>& Result, const QString& Location) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i))
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList())
             A->Disbursements()->SearchForExcludedDisbs(Result, Location);
 }
 
 void TAttendanceList::SearchForUnassignedTaskDisbs(QList<TDisbursement*>& Result, const QString& Location) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i))
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList())
             A->Disbursements()->SearchForUnassignedTaskDisbs(Result, Location);
 }
 
 void TAttendanceList::SearchForUnassignedExpenseDisbs(QList<TDisbursement*>& Result, const QString& Location) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i))
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList())
             A->Disbursements()->SearchForUnassignedExpenseDisbs(Result, Location);
 }
 
@@ -483,6 +477,6 @@ void TAttendanceList::SearchForUnassignedPhaseDisbs(QList<TDisbursement*>& Resul
                                                     const TkrList*) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TAttendance* A = Attendance(i))
+        if (const TAttendance* A = Attendance(i); A && A->HasDisbursementList())
             A->Disbursements()->SearchForUnassignedPhaseDisbs(Result, Location);
 }

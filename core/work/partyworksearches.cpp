@@ -41,7 +41,7 @@ bool TPartyWork::HasProperty(TPropertyType PropertyType, bool ExportOnly) const
 bool TPartyWork::CategoryHasWork(const QString& CatName, bool ExportOnly, bool Schedule) const
 {
     for (TAttendanceList* List : AttendanceLists())
-        if (List->CategoryCount(CatName, ExportOnly, Schedule) > 0)
+        if (List->HasCategoryWork(CatName, -1, ExportOnly, Schedule))
             return true;
     return false;
 }

@@ -62,12 +62,18 @@ const TkrClassInfo& TExportingBillSchItem::ClassType() const { return StaticClas
 
 TExportingBillSchItem::TExportingBillSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
                                              TkrDataType DT)
-    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT), FPeriodicList(this),
-      FPeriodicEnh(std::make_unique<TExportingBillPeriodicItem>(-1, this))
+    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT), FPeriodicList(this)
 {
 }
 
 TExportingBillSchItem::~TExportingBillSchItem() = default;
+
+TExportingBillPeriodicItem* TExportingBillSchItem::PeriodicEnh() const
+{
+    if (!FPeriodicEnh)
+        FPeriodicEnh = std::make_unique<TExportingBillPeriodicItem>(-1, const_cast<TExportingBillSchItem*>(this));
+    return FPeriodicEnh.get();
+}
 
 // ---- Owners ------------------------------------------------------------
 
@@ -111,7 +117,7 @@ Currency TExportingBillSchItem::KindEnhRate() const
     case estParty:
         return FPartyEnh;
     case estPeriodic:
-        return FPeriodicEnh->Rate();
+        return FPeriodicEnh ? FPeriodicEnh->Rate() : Currency();
     case estSpecific:
         return FSpecificEnh;
     case estNone:
@@ -124,7 +130,7 @@ Currency TExportingBillSchItem::KindEnhRate() const
 bool TExportingBillSchItem::HasEnhancement() const
 {
     if (!FBillEnh.IsZero() || !FPartEnh.IsZero() || !FCatEnh.IsZero() || !FPartyEnh.IsZero() ||
-        !FFEEnh.IsZero() || !FSpecificEnh.IsZero() || FPeriodicEnh->HasEnhancement())
+        !FFEEnh.IsZero() || !FSpecificEnh.IsZero() || (FPeriodicEnh && FPeriodicEnh->HasEnhancement()))
         return true;
     for (int i = 0; i < FPeriodicList.Count(); ++i)
         if (!FPeriodicList.Item(i)->Rate().IsZero())
@@ -136,7 +142,7 @@ bool TExportingBillSchItem::HasMarkableEnhancement() const
 {
     if ((!FBillEnh.IsZero() && !FBillEnhOverride) || (!FPartEnh.IsZero() && !FPartEnhOverride) ||
         (!FCatEnh.IsZero() && !FCatEnhOverride) || (!FPartyEnh.IsZero() && !FPartyEnhOverride) ||
-        FPeriodicEnh->HasMarkableEnhancement())
+        (FPeriodicEnh && FPeriodicEnh->HasMarkableEnhancement()))
         return true;
     for (int i = 0; i < FPeriodicList.Count(); ++i)
         if (FPeriodicList.Item(i)->HasMarkableEnhancement())
@@ -148,7 +154,7 @@ bool TExportingBillSchItem::HasOverriddenMarkableEnhancement() const
 {
     if ((!FBillEnh.IsZero() && FBillEnhOverride) || (!FPartEnh.IsZero() && FPartEnhOverride) ||
         (!FCatEnh.IsZero() && FCatEnhOverride) || (!FPartyEnh.IsZero() && FPartyEnhOverride) ||
-        FPeriodicEnh->HasOverriddenMarkableEnhancement())
+        (FPeriodicEnh && FPeriodicEnh->HasOverriddenMarkableEnhancement()))
         return true;
     for (int i = 0; i < FPeriodicList.Count(); ++i)
         if (FPeriodicList.Item(i)->HasOverriddenMarkableEnhancement())
@@ -174,8 +180,10 @@ void TExportingBillSchItem::ClearEnhancement()
     FBillEnh = FPartEnh = FCatEnh = FFEEnh = FPartyEnh = FSpecificEnh = Currency();
     FBillTheoryEnh = FPartTheoryEnh = FCatTheoryEnh = FFETheoryEnh = FPartyTheoryEnh = FSpecificTheoryEnh =
         Currency();
-    FPeriodicEnh->SetRate(Currency());
-    FPeriodicEnh->SetTheoreticalRate(Currency());
+    if (FPeriodicEnh) {
+        FPeriodicEnh->SetRate(Currency());
+        FPeriodicEnh->SetTheoreticalRate(Currency());
+    }
     FPeriodicList.ClearLines();
 }
 
@@ -231,7 +239,8 @@ void TExportingBillSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValue
         FPeriodicList.Item(FPeriodicList.Count() - 1)->Assign(Item);
     }
     FRoutineFEs.insert(FRoutineFEs.end(), S->FRoutineFEs.begin(), S->FRoutineFEs.end());
-    FPeriodicEnh->Assign(S->FPeriodicEnh.get());
+    if (FPeriodicEnh || S->FPeriodicEnh)
+        PeriodicEnh()->Assign(S->PeriodicEnh());
     FPeriodicEnhDisplayIndex = S->FPeriodicEnhDisplayIndex;
     FEnhOn = S->FEnhOn;
     FBillTheoryEnh = S->FBillTheoryEnh;

@@ -116,8 +116,10 @@ public:
     // The periodic enhancements that touch the line's work (owned).
     TExportingPeriodicList& PeriodicList() { return FPeriodicList; }
     const TExportingPeriodicList& PeriodicList() const { return FPeriodicList; }
-    // The periodic enhancement an estPeriodic line stands for (owned).
-    TExportingBillPeriodicItem* PeriodicEnh() const { return FPeriodicEnh.get(); }
+    // The periodic enhancement an estPeriodic line stands for (owned),
+    // made when first asked for: most lines never need one, and a line that
+    // has none answers as a blank one (no rate, no override, id -1).
+    TExportingBillPeriodicItem* PeriodicEnh() const;
     // The position of that periodic item in the source line's list.
     int32_t PeriodicEnhDisplayIndex() const { return FPeriodicEnhDisplayIndex; }
     void SetPeriodicEnhDisplayIndex(int32_t V) { FPeriodicEnhDisplayIndex = V; }
@@ -232,7 +234,7 @@ private:
     bool FBillEnhHasMixedRateClass = false, FPartEnhHasMixedRateClass = false, FCatEnhHasMixedRateClass = false,
          FFEEnhHasMixedRateClass = false, FPartyEnhHasMixedRateClass = false, FSpecificEnhHasMixedRateClass = false;
     TExportingPeriodicList FPeriodicList;
-    std::unique_ptr<TExportingBillPeriodicItem> FPeriodicEnh;
+    mutable std::unique_ptr<TExportingBillPeriodicItem> FPeriodicEnh;
     int32_t FPeriodicEnhDisplayIndex = -1;
     TEnhSummaryType FEnhType = estNone;
     Currency FEnhOn;

@@ -294,9 +294,9 @@ QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
                 : Container && Container->HasMixedEnhRateClasses(estFeeEarner, FeeEarnerName(), -1);
         break;
     case estPeriodic:
-        O = FPeriodicEnh->EnhOverride();
-        X = Cat ? Cat->PeriodicEnhHasMixedRateClass(DataType(), FPeriodicEnh->PeriodicID())
-                : Container && Container->PeriodicEnhHasMixedRateClass(FPeriodicEnh->PeriodicID());
+        O = PeriodicEnh()->EnhOverride();
+        X = Cat ? Cat->PeriodicEnhHasMixedRateClass(DataType(), PeriodicEnh()->PeriodicID())
+                : Container && Container->PeriodicEnhHasMixedRateClass(PeriodicEnh()->PeriodicID());
         break;
     default:
         break;
@@ -398,7 +398,7 @@ QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) co
                          : FEnhType == estFeeEarner ? FeeEarnerName()
                                                     : QString();
     // The periodic record is indexed by the periodic enhancement's id.
-    const int Index = FPeriodicEnh->PeriodicID();
+    const int Index = FPeriodicEnh ? FPeriodicEnh->PeriodicID() : -1;
     TGridObject* Plain = nullptr;
     TGridObject* Step = nullptr;
     TExportingBillPartyCatSchItem* Cat = nullptr;
@@ -620,15 +620,15 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
         {u"ITEMENHMARKERS", [](L& I, TF T, S F) { return RTFAnswer(I.ItemEnhMarker(T, F)); }},
         {u"PARTENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPartEnh, F)); }},
         {u"PARTYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPartyEnh, F)); }},
-        {u"PERIODICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPeriodicEnh->Rate(), F)); }},
+        {u"PERIODICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPeriodicEnh ? I.FPeriodicEnh->Rate() : Currency(), F)); }},
         {u"PERIODICENHSTART",
-         [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.FPeriodicEnh->StartDate(), F)); }},
+         [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.PeriodicEnh()->StartDate(), F)); }},
         {u"PERIODICENHEND",
-         [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.FPeriodicEnh->EndDate(), F)); }},
+         [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.PeriodicEnh()->EndDate(), F)); }},
         {u"PERIODICENHDESCRIPTION",
-         [](L& I, TF, S F) { return RTFAnswer(RTFEscape(I.FPeriodicEnh->Description(), F)); }},
+         [](L& I, TF, S F) { return RTFAnswer(RTFEscape(I.FPeriodicEnh ? I.FPeriodicEnh->Description() : QString(), F)); }},
         {u"PERIODICENHFULLDESCRIPTION",
-         [](L& I, TF, S F) { return RTFAnswer(RTFEscape(I.FPeriodicEnh->FullDescription(), F)); }},
+         [](L& I, TF, S F) { return RTFAnswer(RTFEscape(I.FPeriodicEnh ? I.FPeriodicEnh->FullDescription() : QString(), F)); }},
         {u"RATECLASSIFMIXED", [](L& I, TF T, S F) { return RTFAnswer(I.RateClassIfMixed(T, F)); }},
         {u"ROUTINEENHMARKER", [](L& I, TF, S F) { return RTFAnswer(I.RoutineEnhMarker(F)); }},
         {u"RATECLASSSHORT", [](L& I, TF T, S) { return RTFAnswer(I.RateClassShortStr(T)); }},

@@ -4,6 +4,7 @@
 #include "export/billmodel/exportingbillpart.h"
 
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/krdate.h"
 #include "export/billmodel/billsectionproperties.h"
@@ -21,13 +22,13 @@ using TLine = TExportingSchItem;
 // Lines of other kinds (rate lines) are no enhancement lines.
 TEnhSummaryType EnhTypeOf(const TLine* L)
 {
-    auto* B = dynamic_cast<const TExportingBillSchItem*>(L);
+    const auto* B = kr::OwnerCast<TExportingBillSchItem>(L);
     return B ? B->EnhType() : estNone;
 }
 
 Currency KindRateOf(const TLine* L)
 {
-    auto* B = dynamic_cast<const TExportingBillSchItem*>(L);
+    const auto* B = kr::OwnerCast<TExportingBillSchItem>(L);
     return B ? B->KindEnhRate() : L->EnhRate();
 }
 
@@ -155,9 +156,11 @@ int Routines(const TLine* A, const TLine* B, bool BlankToTop)
 
 void SortLines(TExportingList* List, const std::function<int(const TLine*, const TLine*)>& Compare)
 {
+    // A sort compares each line many times: the class tests are remembered
+    // per class.
     List->StableSort([&](TGridItem* A, TGridItem* B) {
-        auto* LA = dynamic_cast<TLine*>(A);
-        auto* LB = dynamic_cast<TLine*>(B);
+        auto* LA = kr::OwnerCast<TLine>(A);
+        auto* LB = kr::OwnerCast<TLine>(B);
         if (!LA || !LB)
             return 0;
         return Compare(LA, LB);

@@ -151,13 +151,32 @@ void TJBillSort::Sort(TExportingList* Lines) const
     if (!Bill || !Lines)
         return;
     const TJBillLineComparer Comparer(SortKeys(*Bill), Bill->BlankDatesToTop());
-    Lines->StableSort([&Comparer](TGridItem* A, TGridItem* B) {
-        auto* LA = dynamic_cast<TJBillSchItem*>(A);
-        auto* LB = dynamic_cast<TJBillSchItem*>(B);
-        if (!LA || !LB)
-            return 0;
-        return Comparer.Compare(*LA, *LB);
+    // Each line's class and sequence numbers are found once; a line of
+    // another class sorts as equal to every other.
+    struct TEntry
+    {
+        TGridItem* Item;
+        const TJBillSchItem* Line;
+        TJBillLineComparer::TSeqs Seqs;
+    };
+    const int N = Lines->Count();
+    if (N < 2)
+        return;
+    std::vector<TEntry> Entries;
+    Entries.reserve(static_cast<size_t>(N));
+    for (int i = 0; i < N; ++i) {
+        TGridItem* Item = Lines->GetItem(i);
+        const auto* Line = dynamic_cast<const TJBillSchItem*>(Item);
+        Entries.push_back({Item, Line, Line ? Comparer.SeqsOf(*Line) : TJBillLineComparer::TSeqs{}});
+    }
+    std::stable_sort(Entries.begin(), Entries.end(), [&Comparer](const TEntry& A, const TEntry& B) {
+        return A.Line && B.Line && Comparer.Compare(*A.Line, A.Seqs, *B.Line, B.Seqs) < 0;
     });
+    std::vector<TGridItem*> Items;
+    Items.reserve(Entries.size());
+    for (const TEntry& E : Entries)
+        Items.push_back(E.Item);
+    Lines->Reorder(Items);
 }
 
 TJBillLineComparer::TJBillLineComparer(std::vector<TJBillSortField> Keys, bool BlankDatesToTop)
@@ -189,14 +208,31 @@ int TJBillLineComparer::CompareDates(const TJBillSchItem& A, const TJBillSchItem
     return Sign(A.WorkIndex(), B.WorkIndex());
 }
 
-int TJBillLineComparer::CompareKey(TJBillSortField Key, const TJBillSchItem& A, const TJBillSchItem& B) const
+TJBillLineComparer::TSeqs TJBillLineComparer::SeqsOf(const TJBillSchItem& Line) const
+{
+    TSeqs S;
+    for (const TJBillSortField Key : FKeys)
+        switch (Key) {
+        case jbsfActivity:
+            S.Activity = Line.ActivitySortSeq();
+            S.Expense = Line.ExpenseSortSeq();
+            break;
+        case jbsfPhase: S.Phase = Line.PhaseSortSeq(); break;
+        case jbsfTask: S.Task = Line.TaskSortSeq(); break;
+        default: break;
+        }
+    return S;
+}
+
+int TJBillLineComparer::CompareKey(TJBillSortField Key, const TJBillSchItem& A, const TSeqs& SA,
+                                   const TJBillSchItem& B, const TSeqs& SB) const
 {
     switch (Key) {
     case jbsfNone:
         return 0;
     case jbsfActivity: {
-        const int R = Sign(A.ActivitySortSeq(), B.ActivitySortSeq());
-        return R != 0 ? R : Sign(A.ExpenseSortSeq(), B.ExpenseSortSeq());
+        const int R = Sign(SA.Activity, SB.Activity);
+        return R != 0 ? R : Sign(SA.Expense, SB.Expense);
     }
     case jbsfCommMethod:
         return QString::localeAwareCompare(A.CommunicationMethod(), B.CommunicationMethod());
@@ -211,17 +247,23 @@ int TJBillLineComparer::CompareKey(TJBillSortField Key, const TJBillSchItem& A, 
     case jbsfParty:
         return Sign(A.PartyOrder(), B.PartyOrder());
     case jbsfPhase:
-        return Sign(A.PhaseSortSeq(), B.PhaseSortSeq());
+        return Sign(SA.Phase, SB.Phase);
     case jbsfTask:
-        return Sign(A.TaskSortSeq(), B.TaskSortSeq());
+        return Sign(SA.Task, SB.Task);
     }
     return 0;
 }
 
 int TJBillLineComparer::Compare(const TJBillSchItem& A, const TJBillSchItem& B) const
 {
+    return Compare(A, SeqsOf(A), B, SeqsOf(B));
+}
+
+int TJBillLineComparer::Compare(const TJBillSchItem& A, const TSeqs& SA, const TJBillSchItem& B,
+                                const TSeqs& SB) const
+{
     for (const TJBillSortField Key : FKeys)
-        if (const int R = CompareKey(Key, A, B); R != 0)
+        if (const int R = CompareKey(Key, A, SA, B, SB); R != 0)
             return R;
     return 0;
 }

@@ -92,13 +92,27 @@ class TJBillLineComparer
 {
 public:
     TJBillLineComparer(std::vector<TJBillSortField> Keys, bool BlankDatesToTop);
+    // A line's sequence numbers of phase, task, activity and expense, those
+    // the keys use: a sort works them out once per line rather than at every
+    // comparison.
+    struct TSeqs
+    {
+        int32_t Phase = 0;
+        int32_t Task = 0;
+        int32_t Activity = 0;
+        int32_t Expense = 0;
+    };
+    TSeqs SeqsOf(const TJBillSchItem& Line) const;
     // Negative when A comes first.
     int Compare(const TJBillSchItem& A, const TJBillSchItem& B) const;
+    // The same, given each line's SeqsOf.
+    int Compare(const TJBillSchItem& A, const TSeqs& SA, const TJBillSchItem& B, const TSeqs& SB) const;
     // The date key alone (also used for the chronology).
     static int CompareDates(const TJBillSchItem& A, const TJBillSchItem& B, bool BlankDatesToTop);
 
 private:
-    int CompareKey(TJBillSortField Key, const TJBillSchItem& A, const TJBillSchItem& B) const;
+    int CompareKey(TJBillSortField Key, const TJBillSchItem& A, const TSeqs& SA, const TJBillSchItem& B,
+                   const TSeqs& SB) const;
 
     std::vector<TJBillSortField> FKeys;
     bool FBlankDatesToTop = false;

@@ -44,6 +44,9 @@ class TkrListItem;
 class TkrExportOptions;
 class TPart;
 class TSuccessFee;
+namespace kr {
+class TAttendanceWalk;
+}
 
 // The building, sorting and calculating operations answer the bill's feed
 // (TBillFeedSchedules) under their own names.
@@ -511,9 +514,10 @@ protected:
     std::unique_ptr<TExportingList> FDetachedParts;
 
 private:
-    // The building steps of one work record of AddWork.
+    // The building steps of one work record of AddWork; Walk, over an
+    // attendance list, answers for its items.
     void AddWorkItem(TGridList* List, TkrListItem* Item, TPart* BillPart, TExportingPart* EP, TkrDataType DT,
-                     bool IsAttendanceList, bool RoutinesAsOne);
+                     bool IsAttendanceList, bool RoutinesAsOne, kr::TAttendanceWalk* Walk);
     void AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC, bool Routine);
     // One or two fee lines of one bill part's costs draftsman's fee.
     void AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill);

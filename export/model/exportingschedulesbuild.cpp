@@ -19,6 +19,7 @@
 #include "core/model/rates.h"
 #include "core/model/work.h"
 #include "core/work/attendance.h"
+#include "core/work/attendancewalk.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
@@ -31,6 +32,8 @@
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschitem.h"
 #include "export/model/exportingtotalsitem.h"
+
+#include <optional>
 
 namespace {
 
@@ -292,22 +295,34 @@ void TExportingSchedules::AddWork(TGridList* List)
         if (!EP)
             return;
     }
+    // The owners' and assignments' answers for the list's attendances,
+    // asked once: feeding a line does not change the bill.
+    std::optional<kr::TAttendanceWalk> Walk;
+    if (IsAttendanceList)
+        Walk.emplace(L);
     for (int i = 0; i < L->Count(); ++i)
         if (auto* Item = kr::OwnerCast<TkrListItem>(L->GetItem(i)))
-            AddWorkItem(L, Item, BillPart, EP, DT, IsAttendanceList, RoutinesAsOne);
+            AddWorkItem(L, Item, BillPart, EP, DT, IsAttendanceList, RoutinesAsOne, Walk ? &*Walk : nullptr);
 }
 
-void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* BillPart, TExportingPart* EP,
-                                      TkrDataType DT, bool IsAttendanceList, bool RoutinesAsOne)
+void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart* BillPart, TExportingPart* EP,
+                                      TkrDataType DT, bool IsAttendanceList, bool RoutinesAsOne,
+                                      kr::TAttendanceWalk* Walk)
 {
-    if (Item->IsBlank() || (!WantExcluded() && !Item->Exporting()) || !WantedForExport(Item, DT))
+    auto* Att = kr::OwnerCast<TAttendance>(Item);
+    // The walk answers as an attendance of the list does; a class of its
+    // own, or an item the list holds for another, answers itself.
+    if (Walk && !(Att && Att->Parent() == List && &Att->ClassType() == &TAttendance::StaticClass()))
+        Walk = nullptr;
+    if (Item->IsBlank() || (!WantExcluded() && !(Walk ? Walk->Exporting(*Att) : Item->Exporting()))
+        || !WantedForExport(Item, DT))
         return;
     TExportingDocument* D = Document();
-    auto* Att = kr::OwnerCast<TAttendance>(Item);
     // Whatever becomes of the record itself, an attendance's own
-    // disbursements are offered in their turn.
+    // disbursements are offered in their turn. Most attendances have none,
+    // and asking for the list would make one for each of them.
     auto EmbeddedDisbursements = [&] {
-        if (IsAttendanceList && Att)
+        if (IsAttendanceList && Att && Att->HasDisbursementList())
             AddWork(Att->Disbursements());
     };
     if (WantedForSubItemsOnly(Item)) {
@@ -326,7 +341,8 @@ void TExportingSchedules::AddWorkItem(TGridList*, TkrListItem* Item, TPart* Bill
     const bool CanMerge = WantsCombine(BillPart, DT, Item);
     TBill* Bill = BuildOwningBill(BillPart);
     auto* Work = kr::OwnerCast<TKRWork>(Item);
-    const bool Sch = D && D->WantSchRates() && !(Att ? Att->IsCLS() : Work && Work->IsLegalAidWork());
+    const bool Sch =
+        D && D->WantSchRates() && !(Att ? (Walk ? Walk->IsCLS(*Att) : Att->IsCLS()) : Work && Work->IsLegalAidWork());
     if (Att && Att->RateClass() == rcLI) {
         const TRatesClass* Rates =
             Bill->RatesFromWA(Att->WorkAssignmentIndex(), BillPart->AttendancePartIndex(), D && D->WantSchRates() && !Att->IsCLS());

@@ -52,6 +52,14 @@ void TExportingList::StableSort(const std::function<int(TGridItem* A, TGridItem*
         Items.push_back(GetItem(I));
     std::stable_sort(Items.begin(), Items.end(),
                      [&](TGridItem* A, TGridItem* B) { return Compare(A, B) < 0; });
+    Reorder(Items);
+}
+
+void TExportingList::Reorder(const std::vector<TGridItem*>& Items)
+{
+    const int N = Count();
+    if (N < 2 || Items.size() != static_cast<size_t>(N))
+        return;
     TGridItem* Current = CurrentItem();
     // Taken out from the end (no item is freed) and put back in order.
     for (int I = N - 1; I >= 0; --I)
@@ -584,10 +592,21 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         ADate = A->Date();
         DatedOtherwise = Step->Date() != ADate;
     }
-    if (DatedOtherwise) {
+    if (DatedOtherwise && ADate.isEmpty()) {
         FDate.Assign(Step->DateF());
-        FDescription = ADate.isEmpty() ? QString() : QStringLiteral("(") + ADate + QStringLiteral(") ");
+        FDescription = QString();
         FDescription += A->TKRWork::ExportDescription();
+    } else if (DatedOtherwise) {
+        FDate.Assign(Step->DateF());
+        // "(date) description", made in one piece.
+        const QString Own = A->TKRWork::ExportDescription();
+        QString Text;
+        Text.reserve(ADate.size() + Own.size() + 3);
+        Text += QLatin1Char('(');
+        Text += ADate;
+        Text += QLatin1String(") ");
+        Text += Own;
+        FDescription = std::move(Text);
     } else {
         FDate.Assign(A->DateF());
         FDescription = A->TKRWork::ExportDescription();

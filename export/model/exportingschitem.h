@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TAttendance;
 class TBill;
@@ -50,6 +51,9 @@ public:
 
     // Stable sort by a strict weak order (negative: A first).
     void StableSort(const std::function<int(TGridItem* A, TGridItem* B)>& Compare);
+    // Puts the list's own items in the order of Items (each of them once),
+    // as a sort does.
+    void Reorder(const std::vector<TGridItem*>& Items);
     // The list's own sort is stable too.
     void Sort(TListSortCompareEx SortProc, bool AllowUndo) override;
     // Appending costs the same however long the list: a new item (one this

@@ -538,4 +538,61 @@ TEST_F(BillPart, PeriodicUpliftGetsALineOfItsOwn)
     EXPECT_EQ(E->EnhAmount(), Money("10"));
 }
 
+// A line's periodic enhancement is made only when asked for. A line that
+// has none answers as a blank one, and copying a line copies the source's
+// periodic enhancement, or blanks the copy's when the source has none.
+TEST_F(BillPart, ALineWithoutAPeriodicEnhancementAnswersAsABlankOne)
+{
+    TExportingBillContainerItem* Docs = Part->FindEBCItem(BillPartAt(0), dtDocuments);
+    auto NewLine = [&](int32_t No) {
+        auto* L = Docs->Items()->Append(std::make_unique<TExportingBillSchItem>(Docs, No, Docs->Items(), dtDocuments));
+        L->SetCLS(true);
+        L->SetEnhType(estPeriodic);
+        return L;
+    };
+    TExportingBillSchItem* Plain = NewLine(1);
+    EXPECT_FALSE(Plain->HasEnhancement());
+    EXPECT_FALSE(Plain->HasMarkableEnhancement());
+    EXPECT_FALSE(Plain->HasOverriddenMarkableEnhancement());
+    EXPECT_EQ(Plain->KindEnhRate(), Currency());
+    Plain->ClearEnhancement();
+
+    TExportingBillSchItem* Uplifted = NewLine(2);
+    Uplifted->PeriodicEnh()->SetRate(Money("10"));
+    Uplifted->PeriodicEnh()->SetEnhOverride(true);
+    EXPECT_TRUE(Uplifted->HasEnhancement());
+    EXPECT_FALSE(Uplifted->HasMarkableEnhancement());
+    EXPECT_TRUE(Uplifted->HasOverriddenMarkableEnhancement());
+    EXPECT_EQ(Uplifted->KindEnhRate(), Money("10"));
+
+    struct Case
+    {
+        const char* Name;
+        TExportingBillSchItem* Source;
+        bool TargetHasOne;
+        Currency Rate;
+        bool Override;
+    };
+    const Case Cases[] = {{"plain onto plain", Plain, false, Currency(), false},
+                          {"plain onto uplifted", Plain, true, Currency(), false},
+                          {"uplifted onto plain", Uplifted, false, Money("10"), true},
+                          {"uplifted onto uplifted", Uplifted, true, Money("10"), true}};
+    int32_t No = 10;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TExportingBillSchItem* Target = NewLine(No++);
+        if (C.TargetHasOne) {
+            Target->PeriodicEnh()->SetRate(Money("25"));
+            Target->PeriodicEnh()->SetEnhOverride(!C.Override);
+        }
+        Target->Assign(C.Source, false);
+        EXPECT_EQ(Target->KindEnhRate(), C.Rate);
+        EXPECT_EQ(Target->HasEnhancement(), !C.Rate.IsZero());
+        EXPECT_EQ(Target->PeriodicEnh()->EnhOverride(), C.Override);
+        EXPECT_EQ(Target->PeriodicEnh()->PeriodicID(), -1);
+    }
+    EXPECT_EQ(Plain->PeriodicEnh()->PeriodicID(), -1);
+    EXPECT_EQ(Plain->PeriodicEnh()->Rate(), Currency());
+}
+
 } // namespace

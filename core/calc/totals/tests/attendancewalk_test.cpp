@@ -1,6 +1,8 @@
 // A list walk answers for each item exactly as the item's own operations do,
 // whatever leaves the item out: its own flag, its fee earner, category or
-// counsel, an excluded owner, the step's summary assessment, the party.
+// counsel, an excluded owner, the step's summary assessment, the party; and
+// the list's questions that go through it (category counts, funding of the
+// embedded disbursements) count as the items' own answers would.
 
 #include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/tests/totalsfixture.h"
@@ -17,6 +19,59 @@ namespace {
 
 using namespace kr::test;
 
+// The category names the lists are asked about: the fixture's two, one
+// that differs only in case, one that no category has, and none.
+const QStringList& AskedCategories()
+{
+    static const QStringList Names{QStringLiteral("Partner"), QStringLiteral("Legal Aid"),
+                                   QStringLiteral("partner"), QStringLiteral("Nobody"), QString()};
+    return Names;
+}
+
+// The list's category counts, its "any work of the category" answers and
+// its funding question about embedded disbursements, against the items'
+// own answers counted one by one.
+void ExpectListQuestionsAgree(const TAttendanceList& List)
+{
+    for (const QString& Name : AskedCategories())
+        for (const bool Sch : {false, true})
+            for (const bool ExportOnly : {false, true})
+                for (const int RC : {-1, int(rcPreparation), int(rcTC)}) {
+                    SCOPED_TRACE(QStringLiteral("%1 sch %2 export %3 rc %4")
+                                     .arg(Name)
+                                     .arg(Sch)
+                                     .arg(ExportOnly)
+                                     .arg(RC)
+                                     .toStdString());
+                    int Expected = 0;
+                    for (int i = 0; i < List.Count(); ++i) {
+                        const TAttendance& A = *List.Attendance(i);
+                        if ((Sch ? A.SchCategoryName() : A.CategoryName()) == Name
+                            && (RC == -1 || A.RateClass() == RC) && (!ExportOnly || A.Exporting()))
+                            ++Expected;
+                    }
+                    EXPECT_EQ(RC == -1 ? List.CategoryCount(Name, ExportOnly, Sch)
+                                       : List.CategoryRCCount(Name, RC, ExportOnly, Sch),
+                              Expected);
+                    EXPECT_EQ(List.HasCategoryWork(Name, RC, ExportOnly, Sch), Expected > 0);
+                    // To the rate-class count -1 is a rate class (no item's),
+                    // not "any".
+                    if (RC == -1)
+                        EXPECT_EQ(List.CategoryRCCount(Name, -1, ExportOnly, Sch), 0);
+                }
+    for (const bool CLS : {false, true})
+        for (const bool Exporting : {false, true}) {
+            bool Expected = false;
+            for (int i = 0; i < List.Count(); ++i) {
+                const TAttendance& A = *List.Attendance(i);
+                Expected = Expected
+                           || ((!Exporting || A.Exporting())
+                               && (CLS ? A.HasCLSDisbursements(Exporting) : A.HasIPDisbursements(Exporting)));
+            }
+            EXPECT_EQ(List.HasCLSorIPDisbursements(CLS, Exporting), Expected) << CLS << Exporting;
+        }
+}
+
 // Every item of the list, through a fresh walk, against the item itself.
 void ExpectWalkAgrees(TAttendanceList& List)
 {
@@ -30,7 +85,13 @@ void ExpectWalkAgrees(TAttendanceList& List)
         EXPECT_EQ(Walk.IsCLS(A), A.IsCLS());
         EXPECT_EQ(Walk.CalculatedAmount(A), A.CalculatedAmount());
         EXPECT_EQ(Walk.Category(A.WorkAssignmentIndex()), A.OwningBill()->CategoryFromWA(A.WorkAssignmentIndex(), false));
+        EXPECT_EQ(Walk.Exporting(A), A.Exporting());
+        for (const QString& Name : AskedCategories()) {
+            EXPECT_EQ(Walk.InCategory(A, Name, false), A.CategoryName() == Name) << Name.toStdString();
+            EXPECT_EQ(Walk.InCategory(A, Name, true), A.SchCategoryName() == Name) << Name.toStdString();
+        }
     }
+    ExpectListQuestionsAgree(List);
 }
 
 // Work of every kind in one list: each fee earner, each counsel, a lump
@@ -45,6 +106,12 @@ void AddMixedWork(TAttendanceList& List)
     TotalsBill::AddWork(List, 7, 30);
     TotalsBill::AddWork(List, 5, 30, 100, nullptr, true);
     TotalsBill::AddWork(List, WAIP, 15).SetExcluded(true);
+    // Not recoverable: exported only as legal-aid work.
+    TotalsBill::AddWork(List, WAIP, 10, -1);
+    TotalsBill::AddWork(List, WACLS, 10, -1);
+    // A telephone call, and a blank item, which is never exported.
+    TotalsBill::AddWork(List, WAIP, 6).SetRateClass(rcTC);
+    TotalsBill::AddWork(List, WACLS, 0);
 }
 
 struct WalkCase
@@ -81,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
                      static_cast<TFeeEarner*>(F.Bill.FeeEarners()->ItemAt(1))->SetCategoryIndex(-1);
                  }},
         WalkCase{"CounselExcluded", [](TotalsBill& F, TProceduralStep&) { Counsel(F, 0)->SetExcluded(true); }},
+        WalkCase{"CounselNotExported",
+                 [](TotalsBill& F, TProceduralStep&) { Counsel(F, 1)->SetDescription(QStringLiteral("Unassigned")); }},
+        WalkCase{"ScheduleCategoryOfTheOther",
+                 [](TotalsBill& F, TProceduralStep&) {
+                     static_cast<TFeeEarner*>(F.Bill.FeeEarners()->ItemAt(0))->SetSchCategoryIndex(1);
+                 }},
+        WalkCase{"EmbeddedDisbursements",
+                 [](TotalsBill&, TProceduralStep& Step) {
+                     TAttendanceList& List = *Step.Attendances();
+                     TotalsBill::AddDisb(*List.Attendance(0)->Disbursements(), "10", "2", 100, true);
+                     TotalsBill::AddDisb(*List.Attendance(1)->Disbursements(), "10", "2").SetExcluded(true);
+                     // An empty list made by asking answers as no list.
+                     List.Attendance(2)->Disbursements();
+                 }},
+        WalkCase{"EmbeddedDisbursementsOfAnExcludedItem",
+                 [](TotalsBill&, TProceduralStep& Step) {
+                     TAttendanceList& List = *Step.Attendances();
+                     TotalsBill::AddDisb(*List.Attendance(7)->Disbursements(), "10", "2");
+                 }},
         WalkCase{"StepExcluded", [](TotalsBill&, TProceduralStep& Step) { Step.SetExcluded(true); }},
         WalkCase{"PartExcluded", [](TotalsBill& F, TProceduralStep&) { F.Part->SetExcluded(true); }},
         WalkCase{"SummaryAssessment",
@@ -109,6 +195,35 @@ TEST(AttendanceWalk, PartyWorkFollowsItsParty)
     ExpectWalkAgrees(*PW->Attendances());
 }
 
+// A list that gathers items of other lists without owning them (as the
+// lists of a whole bill do) asks each item about itself: the first item's
+// owners say nothing of the others'.
+TEST(AttendanceWalk, AGatheringListAsksEachItem)
+{
+    TotalsBill F;
+    TProceduralStep& Kept = F.AddStep();
+    TProceduralStep& Left = F.AddStep();
+    AddMixedWork(*Kept.Attendances());
+    AddMixedWork(*Left.Attendances());
+    Left.SetExcluded(true);
+    TotalsBill::AddDisb(*Left.Attendances()->Attendance(0)->Disbursements(), "10", "2", 100, true);
+    TAttendanceList Gathered(nullptr, dtProcStepAtts, false);
+    for (TAttendanceList* From : {Kept.Attendances(), Left.Attendances()})
+        for (int i = 0; i < From->Count(); ++i)
+            Gathered.Add(From->Attendance(i), -1);
+    ASSERT_EQ(Gathered.Count(), Kept.Attendances()->Count() * 2);
+    ASSERT_EQ(Gathered.Attendance(0)->Parent(), Kept.Attendances());
+    kr::TAttendanceWalk Walk(&Gathered);
+    for (int i = 0; i < Gathered.Count(); ++i) {
+        const TAttendance& A = *Gathered.Attendance(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Walk.Exporting(A), A.Exporting());
+        for (const QString& Name : AskedCategories())
+            EXPECT_EQ(Walk.InCategory(A, Name, false), A.CategoryName() == Name) << Name.toStdString();
+    }
+    ExpectListQuestionsAgree(Gathered);
+}
+
 // Outside a bill nothing is left out but by the item's own flag, and no
 // amount is worked out.
 TEST(AttendanceWalk, AListOutsideABill)
@@ -123,6 +238,10 @@ TEST(AttendanceWalk, AListOutsideABill)
     EXPECT_FALSE(Walk.IsCounsel(*A));
     EXPECT_FALSE(Walk.IsCLS(*A));
     EXPECT_EQ(Walk.CalculatedAmount(*A), Currency());
+    EXPECT_EQ(Walk.Exporting(*A), A->Exporting());
+    EXPECT_TRUE(Walk.InCategory(*A, QString(), false));
+    EXPECT_FALSE(Walk.InCategory(*A, QStringLiteral("Partner"), true));
+    ExpectListQuestionsAgree(List);
 }
 
 // A step's disbursements: one left out by its own flag (it comes first, so
@@ -180,6 +299,10 @@ TEST(AttendanceWalk, CalculatingMakesNoEmbeddedDisbursementLists)
     List.HasSamePhases(0);
     List.HasSameTasks(QString());
     List.HasSameActivities(QString());
+    List.HasCLSorIPDisbursements(true, true);
+    List.HasCLSorIPDisbursements(false, false);
+    List.CounselAmount();
+    List.NonCounselVat();
     EXPECT_FALSE(AnyList());
 }
 
