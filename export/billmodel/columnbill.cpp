@@ -80,9 +80,9 @@ struct TColumnBill::TFigurePhrases
             return qHashMulti(0, Key.Field, Key.Format, static_cast<int>(Key.Kind));
         }
     };
-    // A bill asks for a few dozen; a template that somehow asked for far more
-    // starts again rather than grow.
-    static constexpr size_t MaxPhrases = 512;
+    // The fields are the bills' own names and the formats the options' few
+    // texts, so the table stays small; it is never emptied while in use, as a
+    // phrase handed out is evaluated after it is found.
     std::unordered_map<TKey, std::unique_ptr<TExportPhrase>, THash> Phrases;
 };
 
@@ -456,8 +456,6 @@ const TExportPhrase* TColumnBill::FigurePhrase(const QString& Field, const QStri
     auto It = Phrases.find(Key);
     if (It != Phrases.end())
         return It->second.get();
-    if (Phrases.size() >= TFigurePhrases::MaxPhrases)
-        Phrases.clear();
     // A column figure's token is the part's column phrase, whose format is
     // the column format's text that Format holds.
     const QString Token = Kind == TFigureKind::Amount
