@@ -1,6 +1,7 @@
 #include "core/framework/formatpatterns.h"
 
 #include "core/framework/helperservices.h"
+#include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
 
 #include <algorithm>
@@ -27,42 +28,6 @@ bool FormatPatternsIs(QChar C, char Lower)
 QString FormatPatternsDecimal(double Value, int Decimals)
 {
     return QString::number(Value, 'f', std::clamp(Decimals, 0, 15)).left(16);
-}
-
-// The two pence digits of an amount RoundMoney has rounded, as PenceDigits
-// gives them: its fixed text to two places, after the point.
-void FormatPatternsPence(Currency Rounded, char16_t (&Digits)[2])
-{
-    const int64_t Raw = Rounded.Raw();
-    unsigned __int128 Magnitude = Raw < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(Raw))
-                                          : static_cast<unsigned __int128>(Raw);
-    Magnitude = (Magnitude + 50) / 100;
-    const auto Pence = static_cast<unsigned>(Magnitude % 100);
-    Digits[0] = char16_t(u'0' + Pence / 10);
-    Digits[1] = char16_t(u'0' + Pence % 10);
-}
-
-// The whole pounds of an amount RoundMoney has rounded, as MoneyToWholeStr
-// writes them, into Buffer (no string is made for them).
-QStringView FormatPatternsWhole(Currency Rounded, bool Thousands, char16_t (&Buffer)[40])
-{
-    const int64_t Pounds = Rounded.TruncPounds();
-    const bool Negative = Pounds < 0;
-    unsigned long long Magnitude = Negative ? static_cast<unsigned long long>(-(Pounds + 1)) + 1
-                                            : static_cast<unsigned long long>(Pounds);
-    // Written from the right.
-    qsizetype At = std::size(Buffer);
-    int Written = 0;
-    do {
-        if (Thousands && Written > 0 && Written % 3 == 0)
-            Buffer[--At] = u',';
-        Buffer[--At] = char16_t(u'0' + Magnitude % 10);
-        Magnitude /= 10;
-        ++Written;
-    } while (Magnitude != 0);
-    if (Negative)
-        Buffer[--At] = u'-';
-    return QStringView(Buffer + At, qsizetype(std::size(Buffer)) - At);
 }
 
 // Whether the money pattern P shows a zero amount: a 'z' of its own, read
@@ -95,7 +60,7 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     // Rounded once: the pence and the whole pounds both come from it.
     const Currency Rounded = RoundMoney(Amount);
     char16_t PenceDigits[2];
-    FormatPatternsPence(Rounded, PenceDigits);
+    kr::MoneyPenceDigits(Rounded, PenceDigits);
     qsizetype PenceSize = 2;
     bool Thousands = false;
     bool Spacing = false;
@@ -105,7 +70,7 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     const bool MinusZero = Rounded < Currency() && Rounded > Currency::FromPounds(-1);
     char16_t WholeBuffer[40];
     auto Whole = [&]() -> QStringView {
-        return MinusZero ? QStringView(u"-0") : FormatPatternsWhole(Rounded, Thousands, WholeBuffer);
+        return MinusZero ? QStringView(u"-0") : kr::MoneyWholeDigits(Rounded, Thousands, WholeBuffer);
     };
     QString Text;
     Text.reserve(P.size() + 32);

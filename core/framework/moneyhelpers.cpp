@@ -1,4 +1,5 @@
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/moneydigits.h"
 
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
@@ -88,22 +89,52 @@ QString RoundedMoneyToStr(Currency Amount)
 
 QString MoneyToWholeStr(Currency Amount, bool Thousands)
 {
-    const int64_t Pounds = RoundMoney(Amount).TruncPounds();
-    const bool Negative = Pounds < 0;
-    const unsigned long long Magnitude = Negative
-        ? static_cast<unsigned long long>(-(Pounds + 1)) + 1
-        : static_cast<unsigned long long>(Pounds);
-    QString Digits = QString::number(Magnitude);
-    if (Thousands)
-        Digits = MoneyHelpersGroup(Digits);
-    return Negative ? QLatin1Char('-') + Digits : Digits;
+    char16_t Buffer[40];
+    return kr::MoneyWholeDigits(RoundMoney(Amount), Thousands, Buffer).toString();
 }
 
 QString PenceDigits(Currency Amount)
 {
-    const QString Text = RoundedMoneyToStr(Amount);
-    return Text.mid(Text.indexOf(QLatin1Char('.')) + 1, 2);
+    char16_t Digits[2];
+    kr::MoneyPenceDigits(RoundMoney(Amount), Digits);
+    return QString(reinterpret_cast<const QChar*>(Digits), 2);
 }
+
+namespace kr {
+
+QStringView MoneyWholeDigits(Currency Rounded, bool Thousands, char16_t (&Buffer)[40])
+{
+    const int64_t Pounds = Rounded.TruncPounds();
+    const bool Negative = Pounds < 0;
+    unsigned long long Magnitude = Negative ? static_cast<unsigned long long>(-(Pounds + 1)) + 1
+                                            : static_cast<unsigned long long>(Pounds);
+    // Written from the right.
+    qsizetype At = std::size(Buffer);
+    int Written = 0;
+    do {
+        if (Thousands && Written > 0 && Written % 3 == 0)
+            Buffer[--At] = u',';
+        Buffer[--At] = char16_t(u'0' + Magnitude % 10);
+        Magnitude /= 10;
+        ++Written;
+    } while (Magnitude != 0);
+    if (Negative)
+        Buffer[--At] = u'-';
+    return QStringView(Buffer + At, qsizetype(std::size(Buffer)) - At);
+}
+
+void MoneyPenceDigits(Currency Rounded, char16_t (&Digits)[2])
+{
+    const int64_t Raw = Rounded.Raw();
+    unsigned __int128 Magnitude = Raw < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(Raw))
+                                          : static_cast<unsigned __int128>(Raw);
+    Magnitude = (Magnitude + 50) / 100;
+    const auto Pence = static_cast<unsigned>(Magnitude % 100);
+    Digits[0] = char16_t(u'0' + Pence / 10);
+    Digits[1] = char16_t(u'0' + Pence % 10);
+}
+
+} // namespace kr
 
 QString MoneyToCurrencyStr(Currency Amount)
 {
