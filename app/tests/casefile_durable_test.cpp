@@ -243,12 +243,24 @@ TEST_F(DurableSave, ASaveKilledBeforeAnyCallIsUndoneOrFinishedByTheNextSaveOrOpe
     const Way Ways[] = {
         {"the next save", [this] { ASSERT_TRUE(kr::RecoverInterruptedSave(Target())); }},
         {"opening the file", [this] {
-             Prompts.Messages.clear();
-             // The old file of the fixture is not a case file: it is refused
-             // after the recovery, with the message of a file that cannot be
-             // read, and nothing about the backups.
-             const bool Loaded = kr::LoadCaseFileDocument(Target(), false, false) != nullptr;
-             EXPECT_EQ(Prompts.Messages.size(), Loaded ? 0 : 1) << Prompts.Messages.join(u"; ").toStdString();
+             // In a process of its own: a file that loads takes over the
+             // program's shared tables, which the saves that follow here
+             // must not see.
+             const pid_t Child = ::fork();
+             ASSERT_GE(Child, 0);
+             if (Child == 0) {
+                 Prompts.Messages.clear();
+                 // The old file of the fixture is not a case file: it is
+                 // refused after the recovery, with the one message of a
+                 // file that cannot be read, and nothing about the backups
+                 // (nothing at all when there is no file yet).
+                 const bool Exists = QFileInfo::exists(Target());
+                 const bool Loaded = kr::LoadCaseFileDocument(Target(), false, false) != nullptr;
+                 ::_exit(Prompts.Messages.size() == (Loaded || !Exists ? 0 : 1) ? 0 : 1);
+             }
+             int Status = 0;
+             ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+             EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
          }},
     };
     QRandomGenerator Random(1217);
