@@ -245,7 +245,8 @@ public:
     std::function<void(const QString& Text)> OnShowStatus;
     bool LaunchWPApp(const QString& FileName, const QString& Program);
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
-    // ".xlsx"): the name of its desktop entry, empty when none is known.
+    // ".xlsx", ".txt"): the name of its desktop entry, empty when none is
+    // known.
     static QString DefaultAppPath(const QString& Extension);
     QString DefaultAppPathFor(const QString& Extension) const override { return DefaultAppPath(Extension); }
 
