@@ -119,8 +119,8 @@ bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
         // right or refuses to touch anything.
         ShowMessage(QStringLiteral("An earlier save of ") + Name +
                     QStringLiteral(" was interrupted and its backup files could not be put back in order. The file "
-                                   "itself is complete and will be opened, but it cannot be saved until Karvell can "
-                                   "write to its folder and to the folder of its backups."));
+                                   "itself is complete, but it cannot be saved until Karvell can write to its folder "
+                                   "and to the folder of its backups."));
     if (!QFileInfo(Name).isFile())
         return false;
     return LoadFileBytes(nullptr, Verify, DontWarnBudgetMode);
