@@ -229,8 +229,9 @@ bool IsLibreOfficeProgram(const QString& ProgramPath)
             Name.chop(qsizetype(std::strlen(Suffix)));
             break;
         }
-    static const QRegularExpression LibreOffice(QStringLiteral(
-        "^(?:soffice|lowriter|libreoffice(?:\\d+(?:\\.\\d+)*)?(?:-writer)?|org\\.libreoffice\\.libreoffice(?:\\.writer)?)$"));
+    static const QRegularExpression LibreOffice(
+        QStringLiteral("^(?:soffice|lowriter|libreoffice(?:\\d+(?:\\.\\d+)*)?(?:-writer)?"
+                       "|org\\.libreoffice\\.libreoffice(?:\\.writer)?)$"));
     return LibreOffice.match(Name).hasMatch();
 }
 

@@ -15,6 +15,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -74,7 +75,8 @@ QList<TPage> PdfPages(const QString& Pdf)
         if (Pages.isEmpty())
             continue;
         QString Text = M.captured(4);
-        Text.replace(Q("&lt;"), Q("<")).replace(Q("&gt;"), Q(">")).replace(Q("&quot;"), Q("\"")).replace(Q("&amp;"), Q("&"));
+        Text.replace(Q("&lt;"), Q("<")).replace(Q("&gt;"), Q(">")).replace(Q("&quot;"), Q("\""));
+        Text.replace(Q("&amp;"), Q("&"));
         const double Baseline = M.captured(3).toDouble();
         qsizetype Line = 0;
         while (Line < Baselines.size() && std::abs(Baselines[Line] - Baseline) > 1.0)
