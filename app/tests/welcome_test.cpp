@@ -11,6 +11,7 @@
 #include "core/framework/appnames.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -38,18 +39,7 @@ public:
     QString Next;
 };
 
-// Acts on the dialog of that class once it shows.
-template <class T>
-void WhenShown(std::function<void(T&)> Step)
-{
-    QTimer::singleShot(0, [Step] {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (auto* D = qobject_cast<T*>(W); D && D->isVisible()) {
-                Step(*D);
-                return;
-            }
-    });
-}
+using kr::test::WhenShown;
 
 class Welcome : public ::testing::Test
 {
