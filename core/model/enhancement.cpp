@@ -125,16 +125,30 @@ void TEnhancementItem::SetSingleEnhStr(const QString& Value)
     };
     if (Value == QLatin1String("x") || Value == QLatin1String("X")) {
         SetExclude(Karvell->Options().EnhancementExcludeAlways() ? eeAlways : eeYes);
-    } else if (OwnerIsAttendance || (Owner && Owner->ClassName() == QLatin1String("TCategory"))) {
-        const bool ZeroAlready = OwnerIsAttendance && Value == QLatin1String("0") &&
-                                 RatesClassUnit(OwnerClass) && ActualValue(OwnerClass) == Currency();
+        UI->UpdateVisibleColumn(cgcEnhancement);
+        return;
+    }
+    // Read first: text that is no percentage is refused before any question,
+    // and the units are given the number as read (an empty text clears).
+    Currency Typed;
+    if (!ReadTypedNumber(Value, TypedAmountRule(), Typed))
+        return;
+    const QString Amount = Typed.ToPlainText(0);
+    if (OwnerIsAttendance || (Owner && Owner->ClassName() == QLatin1String("TCategory"))) {
+        const bool ZeroAlready = OwnerIsAttendance && Typed.IsZero() && RatesClassUnit(OwnerClass) &&
+                                 ActualValue(OwnerClass) == Currency();
         if (!ZeroAlready && (!DifferingAmounts(true) || Confirmed()))
-            AutoComplete(Value, rcPreparation);
+            AutoComplete(Amount, rcPreparation);
     } else if (Preparation()->Amount() == Advocacy()->Amount() || Confirmed()) {
-        Preparation()->SetAmountStr(Value);
-        Advocacy()->SetAmountStr(Value);
+        Preparation()->SetAmountStr(Amount);
+        Advocacy()->SetAmountStr(Amount);
     }
     UI->UpdateVisibleColumn(cgcEnhancement);
+}
+
+TTypedNumberRule TEnhancementItem::TypedAmountRule() const
+{
+    return {TTypedNumberKind::Percentage, Currency(), Currency::FromPounds(200)};
 }
 
 QString TEnhancementItem::Composition(TRateClass RateClass) const

@@ -52,9 +52,14 @@ public:
     // "Yes", "No", "Always", "Never" in any case; other texts change nothing.
     void SetActiveExcludeStr(const QString& Value);
 
-    // One typed value for the whole enhancement (the enhancement column).
+    // One typed value for the whole enhancement (the enhancement column):
+    // "x" excludes; anything else must be a percentage of TypedAmountRule,
+    // or the user is told and nothing changes.
     QString SingleEnhStr() const;
     void SetSingleEnhStr(const QString& Value);
+    // A percentage from 0 to 200, the highest enhancement any legal-aid
+    // scheme allows.
+    TTypedNumberRule TypedAmountRule() const override;
     QString Composition(TRateClass RateClass) const;
     QString ActualValueStr(TRateClass RateClass) const;
 

@@ -191,7 +191,12 @@ QString TRatesClassUnit::SimpleAmountStr() const
 
 void TRatesClassUnit::SetAmountStr(const QString& Value)
 {
-    SetAmount(StrToMoney(Value));
+    // A rate is money, an enhancement's unit a percentage: the set says which.
+    const auto* Set = dynamic_cast<const TRatesClass*>(Parent());
+    Currency Amount;
+    if (!ReadTypedNumber(Value, Set ? Set->TypedAmountRule() : kr::MoneyRule, Amount))
+        return;
+    SetAmount(Amount);
     UI->UpdateVisibleColumn(cgcEnhancement);
     UI->UpdateVisibleColumn(cgcCounselRate);
 }

@@ -4,6 +4,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
@@ -212,6 +213,8 @@ QString TRatesClass::GetSingleStr() const
             return Unit->SimpleAmountStr();
     return QStringLiteral("0.00");
 }
+
+TTypedNumberRule TRatesClass::TypedAmountRule() const { return kr::MoneyRule; }
 
 void TRatesClass::SetSingleStr(const QString& Value)
 {

@@ -75,6 +75,13 @@ bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
     case cgcSuccessFeePercentage:
         Row = {edNormal, DataType == dtCounsel ? 100 : 75, cpSelectAll};
         return true;
+    // Typed numbers: without an editor the cell would take no typing at all.
+    case cgcEnhancement:
+    case cgcCounselRate:
+    case cgcBudgetRates:
+    case cgcColSFVatRate:
+        Row = {edNormal, 100, cpSelectAll};
+        return true;
     case cgcPartyN260Section:
     case cgcAttsN260Section:
         Row = {edComboList, 150};
@@ -152,6 +159,26 @@ bool TitleIsAlsoHeader(int Kind)
 }
 
 } // namespace
+
+void RestoreTypedNumberEditor(TkrDataType DataType, TGridColItem& Col)
+{
+    if (Col.Editor() != edNone)
+        return;
+    switch (Col.ColType()) {
+    case cgcEnhancement:
+    case cgcCounselRate:
+    case cgcBudgetRates:
+    case cgcColSFVatRate:
+        break;
+    default:
+        return;
+    }
+    ColumnDefaultRow Row{};
+    if (DefaultRowFor(Col.ColType(), DataType, Row)) {
+        Col.SetEditor(Row.Editor);
+        Col.SetCaretPosition(Row.Caret);
+    }
+}
 
 void SetDefaultColumnValues(TkrDataType DataType, TGridColItem& Col, bool AllDefaults, bool BudgetEdition)
 {
