@@ -191,14 +191,20 @@ QString TRatesClassUnit::SimpleAmountStr() const
 
 void TRatesClassUnit::SetAmountStr(const QString& Value)
 {
+    SetAmount(StrToMoney(Value));
+    UI->UpdateVisibleColumn(cgcEnhancement);
+    UI->UpdateVisibleColumn(cgcCounselRate);
+}
+
+bool TRatesClassUnit::SetTypedAmountStr(const QString& Value)
+{
     // A rate is money, an enhancement's unit a percentage: the set says which.
     const auto* Set = dynamic_cast<const TRatesClass*>(Parent());
     Currency Amount;
     if (!ReadTypedNumber(Value, Set ? Set->TypedAmountRule() : kr::MoneyRule, Amount))
-        return;
-    SetAmount(Amount);
-    UI->UpdateVisibleColumn(cgcEnhancement);
-    UI->UpdateVisibleColumn(cgcCounselRate);
+        return false;
+    SetAmountStr(Amount.ToPlainText(0));
+    return true;
 }
 
 double TRatesClassUnit::CalcAmount() const

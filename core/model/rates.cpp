@@ -218,7 +218,7 @@ TTypedNumberRule TRatesClass::TypedAmountRule() const { return kr::MoneyRule; }
 
 void TRatesClass::SetSingleStr(const QString& Value)
 {
-    FPreparation->SetAmountStr(Value);
+    FPreparation->SetTypedAmountStr(Value);
 }
 
 void TRatesClass::AutoComplete(const QString& Value, TRateClass FromRC)
@@ -485,7 +485,7 @@ void TRates::SaveCellData(int ColType, const QString& Value)
     if (RatesColumnClass(ColType, RC)) {
         TRatesClassUnit* Unit = ActualRates()->RatesClassUnit(RC);
         const Currency Before = Unit->Amount();
-        Unit->SetAmountStr(Value);
+        Unit->SetTypedAmountStr(Value);
         if (Unit->Amount() != Before)
             FieldUpdated(static_cast<TkrGridCol>(ColType));
         return;

@@ -120,6 +120,7 @@ public:
     Currency SingleAmount() const;
     QString SingleStr() const { return GetSingleStr(); }
     virtual QString GetSingleStr() const;
+    // The preparation amount as the user typed it (SetTypedAmountStr).
     void SetSingleStr(const QString& Value);
     // What an amount typed for one of the units must be: money, not below 0,
     // for rates.

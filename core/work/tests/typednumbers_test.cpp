@@ -179,3 +179,17 @@ TEST_F(TypedNumbers, RefusedEnhancementAsksNothingAndKeepsDifferingClasses)
     FE.SaveCellData(cgcEnhancement, QStringLiteral("x"));
     EXPECT_EQ(FE.DataString(cgcEnhancement, false, false), QStringLiteral("Excluded"));
 }
+
+TEST_F(TypedNumbers, EnhancementsReadFromAnOlderFileAreNeverRefused)
+{
+    // What a file holds loads as it is, even where typing it would be refused.
+    TScriptedPrompt Prompt;
+    for (const int Percent : {250, -5}) {
+        TFeeEarner FE;
+        FE.EnhancementW()->SetSingleEnhValue(Currency::FromPounds(Percent));
+        FE.SaveEnhancement();
+        EXPECT_EQ(FE.EnhancementR()->ActualValue(rcPreparation), Currency::FromPounds(Percent));
+        EXPECT_EQ(FE.EnhancementR()->ActualValue(rcAdvocacy), Currency::FromPounds(Percent));
+    }
+    EXPECT_TRUE(Prompt.Messages.isEmpty());
+}
