@@ -31,8 +31,27 @@ struct ColumnDefaultRow
     bool SpellCheck = false;
 };
 
+// Numbers typed into their cells that have no row of their own below.
+bool TypedNumberKind(int Kind)
+{
+    switch (Kind) {
+    case cgcEnhancement:
+    case cgcCounselRate:
+    case cgcBudgetRates:
+    case cgcColSFVatRate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
 {
+    // Without an editor such a cell would take no typing at all.
+    if (TypedNumberKind(Kind)) {
+        Row = {edNormal, 100, cpSelectAll};
+        return true;
+    }
     switch (Kind) {
     case cgcDate:
         Row = {edNormal, 70, cpSelectAll};
@@ -74,13 +93,6 @@ bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
         return true;
     case cgcSuccessFeePercentage:
         Row = {edNormal, DataType == dtCounsel ? 100 : 75, cpSelectAll};
-        return true;
-    // Typed numbers: without an editor the cell would take no typing at all.
-    case cgcEnhancement:
-    case cgcCounselRate:
-    case cgcBudgetRates:
-    case cgcColSFVatRate:
-        Row = {edNormal, 100, cpSelectAll};
         return true;
     case cgcPartyN260Section:
     case cgcAttsN260Section:
@@ -162,17 +174,8 @@ bool TitleIsAlsoHeader(int Kind)
 
 void RestoreTypedNumberEditor(TkrDataType DataType, TGridColItem& Col)
 {
-    if (Col.Editor() != edNone)
+    if (Col.Editor() != edNone || !TypedNumberKind(Col.ColType()))
         return;
-    switch (Col.ColType()) {
-    case cgcEnhancement:
-    case cgcCounselRate:
-    case cgcBudgetRates:
-    case cgcColSFVatRate:
-        break;
-    default:
-        return;
-    }
     ColumnDefaultRow Row{};
     if (DefaultRowFor(Col.ColType(), DataType, Row)) {
         Col.SetEditor(Row.Editor);
