@@ -90,7 +90,7 @@ void KR2ItemEnhancement(Item& A, int32_t Enh, const EnhObj& BillEnhancement,
     if (Enh == -1)
         E->SetExclude(BillEnhancement.DontExcludeFE ? eeYes : eeAlways);
     else if (Enh > 0 && Enh <= Enhancements.size())
-        E->SetSingleEnhStr(QString::number(Enhancements[Enh - 1].EnhAmount));
+        E->SetSingleEnhValue(Currency::FromPounds(Enhancements[Enh - 1].EnhAmount));
     A.SaveEnhancement();
 }
 

@@ -270,6 +270,61 @@ void CheckNumberStr(const QString& Text)
         ShowMessage(QStringLiteral("Sorry, only numbers are permitted."));
 }
 
+bool TryStrToTypedNumber(const QString& Text, TTypedNumberKind Kind, Currency& Value)
+{
+    if (Text.trimmed().isEmpty()) {
+        Value = Currency();
+        return true;
+    }
+    QString Clean = Kind == TTypedNumberKind::Money ? StripCurrencyText(CleanMoneyText(Text)) : Text;
+    Clean.remove(QLatin1Char(','));
+    if (Kind == TTypedNumberKind::Percentage)
+        Clean.remove(QLatin1Char('%'));
+    Clean.removeIf([](QChar C) { return C.isSpace(); });
+    // The plain reader takes a sign, digits and one point, no exponent; a
+    // decoration alone ("£", "%") leaves nothing and is no number.
+    Currency Read;
+    if (!Currency::TryParsePlain(Clean, Read))
+        return false;
+    Value = Read;
+    return true;
+}
+
+QString TypedNumberRangeMessage(const TTypedNumberRule& Rule)
+{
+    auto Shown = [&Rule](Currency Amount) {
+        switch (Rule.Kind) {
+        case TTypedNumberKind::Money: return MoneyToCurrencyStr(Amount);
+        case TTypedNumberKind::Percentage: return Amount.ToPlainText(0) + QLatin1Char('%');
+        case TTypedNumberKind::Number: break;
+        }
+        return Amount.ToPlainText(0);
+    };
+    QString What;
+    switch (Rule.Kind) {
+    case TTypedNumberKind::Money: What = QStringLiteral("an amount"); break;
+    case TTypedNumberKind::Percentage: What = QStringLiteral("a percentage"); break;
+    case TTypedNumberKind::Number: What = QStringLiteral("a number"); break;
+    }
+    return QStringLiteral("Sorry, only %1 from %2 to %3 is permitted here.")
+        .arg(What, Shown(Rule.Minimum), Shown(Rule.Maximum));
+}
+
+bool ReadTypedNumber(const QString& Text, const TTypedNumberRule& Rule, Currency& Value)
+{
+    Currency Read;
+    if (!TryStrToTypedNumber(Text, Rule.Kind, Read)) {
+        ShowMessage(QStringLiteral("Sorry, only numbers are permitted."));
+        return false;
+    }
+    if (Read < Rule.Minimum || Read > Rule.Maximum) {
+        ShowMessage(TypedNumberRangeMessage(Rule));
+        return false;
+    }
+    Value = Read;
+    return true;
+}
+
 Currency DeduceVatRate(Currency Amount, Currency Vat, std::optional<kr::TVatSetting> PartVat)
 {
     if (Amount.IsZero() || Vat.IsZero())

@@ -68,6 +68,51 @@ bool IsNumberStr(const QString& Text);
 // Tells the user "Sorry, only numbers are permitted." unless IsNumberStr.
 void CheckNumberStr(const QString& Text);
 
+// Typed numbers
+// A number the user types into a cell: which decoration it may carry. Blanks
+// are dropped from every kind, and "," always groups thousands (never a
+// decimal point, so "12,5" is 125).
+enum class TTypedNumberKind : uint8_t {
+    Money,      // "£1,234.50": also "%" and the currency symbol are dropped
+    Number,     // "1,234.5": nothing more
+    Percentage, // "12.5%": also "%" is dropped
+};
+
+// What a typed value of one field must be: its kind and the range it must
+// lie in, both ends included.
+struct TTypedNumberRule
+{
+    TTypedNumberKind Kind = TTypedNumberKind::Money;
+    Currency Minimum;
+    Currency Maximum;
+};
+
+namespace kr {
+// An amount of money that no field takes beyond: large enough for any bill,
+// small enough that rates times time and sums of items stay far inside the
+// fixed point.
+inline constexpr Currency MaxTypedMoney = Currency::FromRaw(999'999'999'9900);
+// A non-negative amount of money up to MaxTypedMoney.
+inline constexpr TTypedNumberRule MoneyRule{TTypedNumberKind::Money, Currency(), MaxTypedMoney};
+// A percentage from 0 to 100.
+inline constexpr TTypedNumberRule PercentageRule{TTypedNumberKind::Percentage, Currency(),
+                                                 Currency::FromPounds(100)};
+} // namespace kr
+
+// Reads Text as a number of that kind: what is left after dropping the
+// decoration is an optional sign, digits and at most one point, read to the
+// fourth place with ties to even. An empty or blank text is 0 (the field is
+// cleared); an exponent ("1e3") is no number. False when Text is no number,
+// Value then stays as it was. Tells the user nothing.
+bool TryStrToTypedNumber(const QString& Text, TTypedNumberKind Kind, Currency& Value);
+// TryStrToTypedNumber, then the rule's range. Text that is no number shows
+// "Sorry, only numbers are permitted."; a number outside the range shows
+// which range is allowed. In both cases the result is false and Value stays
+// as it was, so a setter keeps its old value.
+bool ReadTypedNumber(const QString& Text, const TTypedNumberRule& Rule, Currency& Value);
+// The message for a number outside the rule's range.
+QString TypedNumberRangeMessage(const TTypedNumberRule& Rule);
+
 // The VAT rate (per cent) that turns Amount into Vat: 0 when either is 0.
 // For an amount that belongs to a part, PartVat is the part's VAT setting:
 // its rate is tried first, and when it is off the result is 0. Then 20, 17.5

@@ -107,34 +107,73 @@ QString TEnhancementItem::SingleEnhStr() const
     return GetSingleStr();
 }
 
-void TEnhancementItem::SetSingleEnhStr(const QString& Value)
+TRateClass TEnhancementItem::OwnerRateClass(bool& OwnerIsAttendance) const
 {
     auto* Owner = dynamic_cast<TKRGlobal*>(Parent());
     const int OwnerClassNumber = Owner ? Owner->EnhancementRateClass() : -1;
-    const bool OwnerIsAttendance = OwnerClassNumber >= 0;
-    const auto OwnerClass = static_cast<TRateClass>(OwnerIsAttendance ? OwnerClassNumber : 0);
-    const QString Current = OwnerIsAttendance ? RoundedMoneyToStr(ActualValue(OwnerClass)) : SingleEnhStr();
-    if (Value == Current)
+    OwnerIsAttendance = OwnerClassNumber >= 0;
+    return static_cast<TRateClass>(OwnerIsAttendance ? OwnerClassNumber : 0);
+}
+
+bool TEnhancementItem::SameAsSingleText(const QString& Value) const
+{
+    bool OwnerIsAttendance = false;
+    const TRateClass OwnerClass = OwnerRateClass(OwnerIsAttendance);
+    return Value == (OwnerIsAttendance ? RoundedMoneyToStr(ActualValue(OwnerClass)) : SingleEnhStr());
+}
+
+void TEnhancementItem::SetSingleEnhStr(const QString& Value)
+{
+    if (SameAsSingleText(Value))
         return;
+    if (Value == QLatin1String("x") || Value == QLatin1String("X")) {
+        SetExclude(Karvell->Options().EnhancementExcludeAlways() ? eeAlways : eeYes);
+        UI->UpdateVisibleColumn(cgcEnhancement);
+        return;
+    }
+    // Read first: text that is no percentage is refused before any question
+    // (an empty text clears).
+    Currency Typed;
+    if (ReadTypedNumber(Value, TypedAmountRule(), Typed))
+        ApplySingleEnh(Typed, Value);
+}
+
+void TEnhancementItem::SetSingleEnhValue(Currency Value)
+{
+    const QString Text = Value.ToPlainText(0);
+    if (!SameAsSingleText(Text))
+        ApplySingleEnh(Value, Text);
+}
+
+void TEnhancementItem::ApplySingleEnh(Currency Value, const QString& Shown)
+{
+    bool OwnerIsAttendance = false;
+    const TRateClass OwnerClass = OwnerRateClass(OwnerIsAttendance);
+    const auto* Owner = dynamic_cast<const TKRGlobal*>(Parent());
     const QString Question =
         QStringLiteral("Do you want to overwrite the different enhancement values with the single value ") +
-        Value + QStringLiteral("?");
+        Shown + QStringLiteral("?");
     auto Confirmed = [&Question] {
         return Prompt().Ask(Question, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
                             TPromptAnswer::No) == TPromptAnswer::Yes;
     };
-    if (Value == QLatin1String("x") || Value == QLatin1String("X")) {
-        SetExclude(Karvell->Options().EnhancementExcludeAlways() ? eeAlways : eeYes);
-    } else if (OwnerIsAttendance || (Owner && Owner->ClassName() == QLatin1String("TCategory"))) {
-        const bool ZeroAlready = OwnerIsAttendance && Value == QLatin1String("0") &&
-                                 RatesClassUnit(OwnerClass) && ActualValue(OwnerClass) == Currency();
+    // The units are given the number as read.
+    const QString Amount = Value.ToPlainText(0);
+    if (OwnerIsAttendance || (Owner && Owner->ClassName() == QLatin1String("TCategory"))) {
+        const bool ZeroAlready = OwnerIsAttendance && Value.IsZero() && RatesClassUnit(OwnerClass) &&
+                                 ActualValue(OwnerClass) == Currency();
         if (!ZeroAlready && (!DifferingAmounts(true) || Confirmed()))
-            AutoComplete(Value, rcPreparation);
+            AutoComplete(Amount, rcPreparation);
     } else if (Preparation()->Amount() == Advocacy()->Amount() || Confirmed()) {
-        Preparation()->SetAmountStr(Value);
-        Advocacy()->SetAmountStr(Value);
+        Preparation()->SetAmountStr(Amount);
+        Advocacy()->SetAmountStr(Amount);
     }
     UI->UpdateVisibleColumn(cgcEnhancement);
+}
+
+TTypedNumberRule TEnhancementItem::TypedAmountRule() const
+{
+    return {TTypedNumberKind::Percentage, Currency(), Currency::FromPounds(200)};
 }
 
 QString TEnhancementItem::Composition(TRateClass RateClass) const

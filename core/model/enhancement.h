@@ -52,9 +52,16 @@ public:
     // "Yes", "No", "Always", "Never" in any case; other texts change nothing.
     void SetActiveExcludeStr(const QString& Value);
 
-    // One typed value for the whole enhancement (the enhancement column).
+    // One typed value for the whole enhancement (the enhancement column):
+    // "x" excludes; anything else must be a percentage of TypedAmountRule,
+    // or the user is told and nothing changes.
     QString SingleEnhStr() const;
     void SetSingleEnhStr(const QString& Value);
+    // The same for a percentage read from a file: never refused.
+    void SetSingleEnhValue(Currency Value);
+    // A percentage from 0 to 200, the highest enhancement any legal-aid
+    // scheme allows.
+    TTypedNumberRule TypedAmountRule() const override;
     QString Composition(TRateClass RateClass) const;
     QString ActualValueStr(TRateClass RateClass) const;
 
@@ -80,6 +87,14 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    // The rate class of the attendance that owns the enhancement.
+    TRateClass OwnerRateClass(bool& OwnerIsAttendance) const;
+    // The typed value is what the enhancement column already shows.
+    bool SameAsSingleText(const QString& Value) const;
+    // One value for the classes the owner's kind sets; Shown is the value
+    // as the question about differing classes shows it.
+    void ApplySingleEnh(Currency Value, const QString& Shown);
+
     int32_t FRefCount = 0;
     int32_t FNewIdx = -1;
     TExcludeEnh FExclude = eeNo;

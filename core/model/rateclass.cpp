@@ -196,6 +196,17 @@ void TRatesClassUnit::SetAmountStr(const QString& Value)
     UI->UpdateVisibleColumn(cgcCounselRate);
 }
 
+bool TRatesClassUnit::SetTypedAmountStr(const QString& Value)
+{
+    // A rate is money, an enhancement's unit a percentage: the set says which.
+    const auto* Set = dynamic_cast<const TRatesClass*>(Parent());
+    Currency Amount;
+    if (!ReadTypedNumber(Value, Set ? Set->TypedAmountRule() : kr::MoneyRule, Amount))
+        return false;
+    SetAmountStr(Amount.ToPlainText(0));
+    return true;
+}
+
 double TRatesClassUnit::CalcAmount() const
 {
     if (FCalcType == rccUnitary)

@@ -71,6 +71,10 @@ public:
     QString SimpleAmountStr() const;
     // Typed money (commas and per cent signs removed, 0 when no number).
     void SetAmountStr(const QString& Value);
+    // The amount as the user typed it: text that is no number, or a number
+    // outside the set's TypedAmountRule, is refused with a message and the
+    // amount stays (false).
+    bool SetTypedAmountStr(const QString& Value);
     void SetAmountCurrStr(const QString& Value) { SetAmountStr(Value); }
 
     // Calculation

@@ -4,6 +4,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
@@ -213,9 +214,11 @@ QString TRatesClass::GetSingleStr() const
     return QStringLiteral("0.00");
 }
 
+TTypedNumberRule TRatesClass::TypedAmountRule() const { return kr::MoneyRule; }
+
 void TRatesClass::SetSingleStr(const QString& Value)
 {
-    FPreparation->SetAmountStr(Value);
+    FPreparation->SetTypedAmountStr(Value);
 }
 
 void TRatesClass::AutoComplete(const QString& Value, TRateClass FromRC)
@@ -482,7 +485,7 @@ void TRates::SaveCellData(int ColType, const QString& Value)
     if (RatesColumnClass(ColType, RC)) {
         TRatesClassUnit* Unit = ActualRates()->RatesClassUnit(RC);
         const Currency Before = Unit->Amount();
-        Unit->SetAmountStr(Value);
+        Unit->SetTypedAmountStr(Value);
         if (Unit->Amount() != Before)
             FieldUpdated(static_cast<TkrGridCol>(ColType));
         return;

@@ -86,6 +86,8 @@ public:
                                                bool Schedule) const = 0;
 };
 
+struct TTypedNumberRule;
+
 class TRatesClass : public TkrListItem
 {
 public:
@@ -118,7 +120,11 @@ public:
     Currency SingleAmount() const;
     QString SingleStr() const { return GetSingleStr(); }
     virtual QString GetSingleStr() const;
+    // The preparation amount as the user typed it (SetTypedAmountStr).
     void SetSingleStr(const QString& Value);
+    // What an amount typed for one of the units must be: money, not below 0,
+    // for rates.
+    virtual TTypedNumberRule TypedAmountRule() const;
 
     // Sets the class FromRC from Value (the preparation amount when empty)
     // and every class after it in the chain from the one before it.

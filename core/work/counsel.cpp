@@ -107,7 +107,12 @@ void TCounsel::SetBudgetRates(Currency Value)
     FRates->AutoComplete(QString(), rcPreparation);
 }
 
-void TCounsel::SetBudgetRatesStr(const QString& Value) { SetBudgetRates(StrToMoney(Value)); }
+void TCounsel::SetBudgetRatesStr(const QString& Value)
+{
+    Currency Amount;
+    if (ReadTypedNumber(Value, kr::MoneyRule, Amount))
+        SetBudgetRates(Amount);
+}
 
 // Success fee
 
@@ -120,7 +125,13 @@ void TCounsel::SetSuccessFeePercentage(Currency Value)
 
 QString TCounsel::SuccessFeePercentageStr() const { return kr::GeneralAmountStr(FSuccessFeePercentage); }
 
-void TCounsel::SetSuccessFeePercentageStr(const QString& Value) { SetSuccessFeePercentage(StrToMoney(Value)); }
+void TCounsel::SetSuccessFeePercentageStr(const QString& Value)
+{
+    // A success fee cannot be more than the base costs it is charged on.
+    Currency Percentage;
+    if (ReadTypedNumber(Value, kr::PercentageRule, Percentage))
+        SetSuccessFeePercentage(Percentage);
+}
 
 void TCounsel::SetSFLocation(TSuccessFeeCounselLocation Value)
 {
@@ -153,16 +164,31 @@ QString TCounsel::SFVatRateStr() const
 
 void TCounsel::SetSFVatRateStr(const QString& Value)
 {
-    SetSFVatRate(Value.compare(QLatin1String("As Part"), Qt::CaseInsensitive) == 0 ? CounselAsPart
-                                                                                    : StrToMoney(Value));
+    if (Value.compare(QLatin1String("As Part"), Qt::CaseInsensitive) == 0) {
+        SetSFVatRate(CounselAsPart);
+        return;
+    }
+    Currency Rate;
+    if (ReadTypedNumber(Value, kr::PercentageRule, Rate))
+        SetSFVatRate(Rate);
 }
 
 // The claim's assessment
 
 void TCounsel::SetAssessedClaim1Costs(Currency Value) { SetField(FAssessedClaim1Costs, Value); }
-void TCounsel::SetAssessedClaim1CostsStr(const QString& Value) { SetAssessedClaim1Costs(StrToMoney(Value)); }
+void TCounsel::SetAssessedClaim1CostsStr(const QString& Value)
+{
+    Currency Amount;
+    if (ReadTypedNumber(Value, kr::MoneyRule, Amount))
+        SetAssessedClaim1Costs(Amount);
+}
 void TCounsel::SetAssessedClaim1Vat(Currency Value) { SetField(FAssessedClaim1Vat, Value); }
-void TCounsel::SetAssessedClaim1VatStr(const QString& Value) { SetAssessedClaim1Vat(StrToMoney(Value)); }
+void TCounsel::SetAssessedClaim1VatStr(const QString& Value)
+{
+    Currency Amount;
+    if (ReadTypedNumber(Value, kr::MoneyRule, Amount))
+        SetAssessedClaim1Vat(Amount);
+}
 
 // Texts
 

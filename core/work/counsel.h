@@ -58,6 +58,11 @@ public:
     const QString& AccountNumber() const { return FAccountNumber; }
     void SetAccountNumber(const QString& Value);
 
+    // The text setters below take what the user types: text that is no
+    // number, or a number outside the field's range (money from 0, a
+    // percentage from 0 to 100), is refused with a message to the user and
+    // the old value stays.
+
     // Rates
     TCounselRates* Rates() const { return FRates.get(); }
     // The counsel takes over the rate set (null is ignored).

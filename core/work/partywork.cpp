@@ -857,7 +857,7 @@ void TPartyWork::ConvertKR2File(const KR2DisbBill& Bill, const EnhObj& BillEnhan
             if (Old.Enh == -1)
                 Enh->SetExclude(BillEnhancement.DontExcludeFE ? eeYes : eeAlways);
             else if (Old.Enh > 0 && Old.Enh <= Enhancements->size())
-                Enh->SetSingleEnhStr(QString::number((*Enhancements)[Old.Enh - 1].EnhAmount));
+                Enh->SetSingleEnhValue(Currency::FromPounds((*Enhancements)[Old.Enh - 1].EnhAmount));
             A->SaveEnhancement();
         }
         A->SetWorkAssignmentIndex(WA);

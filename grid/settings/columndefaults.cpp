@@ -31,8 +31,27 @@ struct ColumnDefaultRow
     bool SpellCheck = false;
 };
 
+// Numbers typed into their cells that have no row of their own below.
+bool TypedNumberKind(int Kind)
+{
+    switch (Kind) {
+    case cgcEnhancement:
+    case cgcCounselRate:
+    case cgcBudgetRates:
+    case cgcColSFVatRate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
 {
+    // Without an editor such a cell would take no typing at all.
+    if (TypedNumberKind(Kind)) {
+        Row = {edNormal, 100, cpSelectAll};
+        return true;
+    }
     switch (Kind) {
     case cgcDate:
         Row = {edNormal, 70, cpSelectAll};
@@ -152,6 +171,17 @@ bool TitleIsAlsoHeader(int Kind)
 }
 
 } // namespace
+
+void RestoreTypedNumberEditor(TkrDataType DataType, TGridColItem& Col)
+{
+    if (Col.Editor() != edNone || !TypedNumberKind(Col.ColType()))
+        return;
+    ColumnDefaultRow Row{};
+    if (DefaultRowFor(Col.ColType(), DataType, Row)) {
+        Col.SetEditor(Row.Editor);
+        Col.SetCaretPosition(Row.Caret);
+    }
+}
 
 void SetDefaultColumnValues(TkrDataType DataType, TGridColItem& Col, bool AllDefaults, bool BudgetEdition)
 {

@@ -17,3 +17,7 @@ bool DataTypeIsDisbursements(TkrDataType DataType);
 // Kinds without a default title are left as they are. The kinds whose width
 // and hidden flag no rule names take width 100 and are shown.
 void SetDefaultColumnValues(TkrDataType DataType, TGridColItem& Col, bool AllDefaults, bool BudgetEdition);
+// A column of a typed number (enhancement, counsel's rates, success-fee VAT)
+// stored without an editor, as settings written before it had one hold it,
+// takes no typing: it gets its default editor and caret back, nothing else.
+void RestoreTypedNumberEditor(TkrDataType DataType, TGridColItem& Col);

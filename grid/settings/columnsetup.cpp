@@ -279,4 +279,6 @@ void SetupColumns(TGridSettings& Settings, TkrDataType DataType, bool BudgetEdit
         }
     }
     FixTitles(Settings, DataType);
+    for (const auto& Col : Columns)
+        RestoreTypedNumberEditor(DataType, *Col);
 }

@@ -253,3 +253,110 @@ TEST(DeduceVatRate, WithAndWithoutAPart)
 }
 
 } // namespace
+
+// Typed numbers: each kind over the same texts a user types, read alone and
+// then under a rule (what is stored and what the user is told).
+namespace {
+
+enum class Told { Nothing, NotANumber, OutOfRange };
+
+struct TypedCase
+{
+    const char16_t* Text;
+    const char* Stored; // null: no number of the kind
+    Told Message;       // under the kind's rule
+};
+
+void CheckTypedKind(const TTypedNumberRule& Rule, std::initializer_list<TypedCase> Cases)
+{
+    TTestKarvell App;
+    const Currency Old = Money("7.25");
+    for (const TypedCase& C : Cases) {
+        const QString Text = QString::fromUtf16(C.Text);
+        SCOPED_TRACE(Text.toStdString());
+        Currency Read = Old;
+        ASSERT_EQ(TryStrToTypedNumber(Text, Rule.Kind, Read), C.Stored != nullptr);
+        EXPECT_EQ(Read, C.Stored ? Money(C.Stored) : Old);
+
+        TScriptedPrompt Prompt;
+        Currency Value = Old;
+        EXPECT_EQ(ReadTypedNumber(Text, Rule, Value), C.Message == Told::Nothing);
+        switch (C.Message) {
+        case Told::Nothing:
+            EXPECT_TRUE(Prompt.Messages.isEmpty());
+            EXPECT_EQ(Value, Read);
+            break;
+        case Told::NotANumber:
+            EXPECT_EQ(Prompt.Messages, QStringList{QStringLiteral("Sorry, only numbers are permitted.")});
+            EXPECT_EQ(Value, Old);
+            break;
+        case Told::OutOfRange:
+            EXPECT_EQ(Prompt.Messages, QStringList{TypedNumberRangeMessage(Rule)});
+            EXPECT_EQ(Value, Old);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+TEST(TypedNumber, MoneyDropsCommasPercentAndThePound)
+{
+    CheckTypedKind(kr::MoneyRule, {
+                                      {u"xyz", nullptr, Told::NotANumber},
+                                      {u"", "0", Told::Nothing}, // clearing the cell
+                                      {u"-50", "-50", Told::OutOfRange},
+                                      {u"1e3", nullptr, Told::NotANumber}, // no exponents
+                                      {u"99999999999", "99999999999", Told::OutOfRange},
+                                      {u"12,5", "125", Told::Nothing}, // the comma groups thousands
+                                      {u"12.5%", "12.5", Told::Nothing},
+                                      {u"\u00A31,234.50", "1234.50", Told::Nothing},
+                                      {u" \u00A3 1 234.50 ", "1234.50", Told::Nothing},
+                                      {u"\u00A3", nullptr, Told::NotANumber},
+                                      {u"999999999.99", "999999999.99", Told::Nothing},
+                                      {u"999999999.995", "999999999.995", Told::OutOfRange},
+                                      {u"1000000000", "1000000000", Told::OutOfRange},
+                                  });
+}
+
+TEST(TypedNumber, PercentageTakesNoPound)
+{
+    CheckTypedKind(kr::PercentageRule, {
+                                           {u"xyz", nullptr, Told::NotANumber},
+                                           {u"", "0", Told::Nothing},
+                                           {u"-50", "-50", Told::OutOfRange},
+                                           {u"1e3", nullptr, Told::NotANumber},
+                                           {u"99999999999", "99999999999", Told::OutOfRange},
+                                           {u"12,5", "125", Told::OutOfRange},
+                                           {u"12.5%", "12.5", Told::Nothing},
+                                           {u"\u00A31,234.50", nullptr, Told::NotANumber},
+                                           {u"100", "100", Told::Nothing},
+                                           {u"%", nullptr, Told::NotANumber},
+                                       });
+}
+
+TEST(TypedNumber, PlainNumberTakesNeitherPoundNorPercent)
+{
+    const TTypedNumberRule Rule{TTypedNumberKind::Number, Currency(), Currency::FromPounds(1000)};
+    CheckTypedKind(Rule, {
+                             {u"xyz", nullptr, Told::NotANumber},
+                             {u"", "0", Told::Nothing},
+                             {u"-50", "-50", Told::OutOfRange},
+                             {u"1e3", nullptr, Told::NotANumber},
+                             {u"99999999999", "99999999999", Told::OutOfRange},
+                             {u"12,5", "125", Told::Nothing},
+                             {u"12.5%", nullptr, Told::NotANumber},
+                             {u"\u00A31,234.50", nullptr, Told::NotANumber},
+                         });
+}
+
+TEST(TypedNumber, RangeMessagesShowTheLimitsInTheKindsForm)
+{
+    TTestKarvell App;
+    EXPECT_EQ(TypedNumberRangeMessage(kr::MoneyRule),
+              QStringLiteral("Sorry, only an amount from \u00A30.00 to \u00A3999,999,999.99 is permitted here."));
+    EXPECT_EQ(TypedNumberRangeMessage(kr::PercentageRule),
+              QStringLiteral("Sorry, only a percentage from 0% to 100% is permitted here."));
+    EXPECT_EQ(TypedNumberRangeMessage({TTypedNumberKind::Number, Currency::FromPounds(-1), Money("2.5")}),
+              QStringLiteral("Sorry, only a number from -1 to 2.5 is permitted here."));
+}

@@ -9,8 +9,12 @@
 #include "core/casefile/file.h"
 #include "core/framework/windowoptions.h"
 #include "core/model/casedetails.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/model/category.h"
+#include "core/model/enhancement.h"
+#include "core/work/counsel.h"
 #include "core/work/feeearner.h"
+#include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
@@ -141,4 +145,75 @@ TEST_F(GridWindows, TheAssignmentCheckShowsEveryAssignmentAndReassignsWork)
     Form.ToBox()->setText(QStringLiteral("1"));
     EXPECT_FALSE(Form.Button1Click());
     EXPECT_EQ(Prompts.Messages.size(), 1);
+}
+
+namespace {
+
+struct TypingCase
+{
+    const char* Typed;
+    const char* Kept; // the value the row then shows
+    QString Told;     // empty: no message
+};
+
+// Types each case's text into the cell of that kind in the grid's first row
+// as a user does: moves there, selects the cell's text, types over it and
+// presses Enter; then checks the message, the row's value and the cell.
+void TypeIntoCells(TObjectGrid* G, int ColType, TGridRowItem* Row, TScriptedPrompt& Prompts,
+                   std::initializer_list<TypingCase> Cases)
+{
+    const int DCol = G->ColumnIndexD(ColType);
+    ASSERT_GT(DCol, 0);
+    for (const TypingCase& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        Prompts.Messages.clear();
+        G->MoveCurrentCell(DCol, 1, true);
+        ASSERT_TRUE(QTest::qWaitFor([G] { return G->EditorShowing(); }, 5000));
+        G->GridEdit()->selectAll();
+        QTest::keyClick(G->GridEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(G->GridEdit(), QString::fromUtf8(C.Typed));
+        QTest::keyClick(G->GridEdit(), Qt::Key_Return);
+        if (!C.Told.isEmpty())
+            EXPECT_TRUE(QTest::qWaitFor([&Prompts] { return !Prompts.Messages.isEmpty(); }, 5000));
+        EXPECT_EQ(Prompts.Messages, C.Told.isEmpty() ? QStringList() : QStringList{C.Told});
+        EXPECT_EQ(Row->DataString(ColType, false, false), QString::fromUtf8(C.Kept));
+        EXPECT_EQ(G->CellsD(DCol, 1), QString::fromUtf8(C.Kept));
+    }
+}
+
+} // namespace
+
+TEST_F(GridWindows, TypedNumbersAreReadOrRefusedWithAMessageKeepingTheOldValue)
+{
+    const QString NotANumber = QStringLiteral("Sorry, only numbers are permitted.");
+    Cur.Bill()->SetShowCLSIP(btAll);
+    auto* Counsel = static_cast<TCounsel*>(Cur.Bill()->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Jane Counsel"));
+    Counsel->SetCLS(false);
+    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
+    H.ShowCounsel();
+    ASSERT_NE(Windows.CounselForm, nullptr);
+    Windows.CounselForm->show();
+    QCoreApplication::processEvents();
+    TypeIntoCells(Windows.CounselForm->Frame()->Grid(), cgcSuccessFeePercentage, Counsel, Prompts,
+                  {
+                      {"xyz", "25", NotANumber},
+                      {"-50", "25", TypedNumberRangeMessage(kr::PercentageRule)},
+                      {"99999999999", "25", TypedNumberRangeMessage(kr::PercentageRule)},
+                      {"12.5%", "12.5", QString()},
+                  });
+
+    // The fee earners' enhancement cell takes typing.
+    H.ShowFeeEarners();
+    ASSERT_NE(Windows.FeeEarnerForm, nullptr);
+    Windows.FeeEarnerForm->show();
+    QCoreApplication::processEvents();
+    auto* FE = static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->GetItem(0));
+    TypeIntoCells(Windows.FeeEarnerForm->Frame()->Grid(), cgcEnhancement, FE, Prompts,
+                  {
+                      {"30", "30", QString()},
+                      {"lots", "30", NotANumber},
+                      {"12,5", "125", QString()}, // the comma groups thousands
+                      {"250", "125", TypedNumberRangeMessage(TEnhancementItem().TypedAmountRule())},
+                  });
 }

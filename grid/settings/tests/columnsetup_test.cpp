@@ -178,3 +178,30 @@ TEST_F(ColumnSetup, TitleFixUpsByList)
     EXPECT_EQ(Prep->Name(), "Preparation");
     EXPECT_EQ(Prep->Width(), 70);
 }
+
+// Settings stored while the number columns had no editor: those columns get
+// their editor back, keeping the stored title and width; other columns keep
+// what was stored.
+TEST_F(ColumnSetup, StoredNumberColumnsWithoutAnEditorGetTheirEditorBack)
+{
+    TGridSettings S;
+    Add(S, cgcDesc, "Name", 150)->SetEditor(edNormal);
+    TGridColItem* Enh = Add(S, cgcEnhancement, "Uplift", 40);
+    TGridColItem* Initials = Add(S, cgcInitials, "Initials");
+    Add(S, cgcProperties, "Properties");
+    ASSERT_EQ(Enh->Editor(), edNone);
+    SetupColumns(S, dtFeeEarners, false);
+    EXPECT_EQ(Enh->Editor(), edNormal);
+    EXPECT_EQ(Enh->CaretPosition(), cpSelectAll);
+    EXPECT_EQ(Enh->Name(), QStringLiteral("Uplift"));
+    EXPECT_EQ(Enh->Width(), 40);
+    EXPECT_EQ(Initials->Editor(), edNone);
+
+    TGridSettings Counsel;
+    std::vector<TGridColItem*> Numbers;
+    for (const int Kind : {cgcCounselRate, cgcBudgetRates, cgcColSFVatRate})
+        Numbers.push_back(Add(Counsel, Kind, "Number"));
+    SetupColumns(Counsel, dtCounsel, false);
+    for (const TGridColItem* Col : Numbers)
+        EXPECT_EQ(Col->Editor(), edNormal) << Col->ColType();
+}
