@@ -28,7 +28,8 @@ public:
     virtual void HideMessage() = 0;
 
     // The caller starts waiting for another program: the message offers
-    // Cancel until EndWait. Waits do not nest.
+    // Cancel until EndWait. A wait begun during another is part of it
+    // (one Cancel for both); the outer EndWait ends it.
     virtual void BeginWait() {}
     // Called about every 50 ms during a wait: the program's windows are
     // repainted (window-system events and timers run; input reaches the
