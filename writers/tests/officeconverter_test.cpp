@@ -224,33 +224,39 @@ TEST_F(OfficeConverter, AFailedConversionOrReplaceKeepsTheOldFileWhole)
         const char* Name;
         QByteArray Body; // of the stand-in program
         int FaultAt;     // the file-system call that fails (0: none)
+        bool Xls;        // a workbook made as XLS, else a PDF
         bool Replaced;
     };
+    // Makes the file it was asked for, its extension the filter's first word.
     const QByteArray Makes =
-        "out=''; prev=''; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=\"$a\"; prev=\"$a\"; done\n"
+        "out=''; to=''; prev=''; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=\"$a\";"
+        " [ \"$prev\" = --convert-to ] && to=\"${a%%:*}\"; prev=\"$a\"; done\n"
         "for a in \"$@\"; do last=\"$a\"; done\n"
-        "printf 'new PDF' > \"$out/$(basename \"$last\" .rtf).pdf\"\n";
+        "printf 'new' > \"$out/$(basename \"$last\" .rtf).$to\"\n";
     const Case Cases[] = {
-        {"replaced", Makes, 0, true},
-        {"the program fails", "echo 'Error: source file could not be loaded'\nexit 1\n", 0, false},
-        {"half a PDF, then the program fails", Makes + "exit 1\n", 0, false},
-        {"writing the new file fails", Makes, 1, false},
-        {"flushing the new file fails", Makes, 2, false},
-        {"renaming it over the old one fails", Makes, 3, false},
+        {"PDF replaced", Makes, 0, false, true},
+        {"XLS replaced", Makes, 0, true, true},
+        {"the program fails", "echo 'Error: source file could not be loaded'\nexit 1\n", 0, false, false},
+        {"half a PDF, then the program fails", Makes + "exit 1\n", 0, false, false},
+        {"writing the new PDF fails", Makes, 1, false, false},
+        {"flushing the new PDF fails", Makes, 2, false, false},
+        {"renaming the PDF over the old one fails", Makes, 3, false, false},
+        {"renaming the XLS over the old one fails", Makes, 3, true, false},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Converter.SetProgram(Program(C.Body));
-        const QString Output = Dir.filePath(QStringLiteral("bill.pdf"));
-        ASSERT_TRUE(kr::DurableReplace(Output, "old PDF"));
+        const QString Output = Dir.filePath(C.Xls ? QStringLiteral("bill.xls") : QStringLiteral("bill.pdf"));
+        ASSERT_TRUE(kr::DurableReplace(Output, "old"));
         std::unique_ptr<TFaultyFiles> Faults;
         if (C.FaultAt > 0)
             Faults = std::make_unique<TFaultyFiles>(C.FaultAt);
-        const kr::TOfficeConverter::TResult Result = Converter.ToPDF(Input(), Output);
+        const kr::TOfficeConverter::TResult Result =
+            C.Xls ? Converter.ToXLS(Input(), Output) : Converter.ToPDF(Input(), Output);
         Faults.reset();
         EXPECT_EQ(Result.Ok, C.Replaced) << Result.Error.toStdString();
-        EXPECT_EQ(ReadAll(Output), C.Replaced ? QByteArray("new PDF") : QByteArray("old PDF"));
-        EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("bill_&TMP.pdf"))));
+        EXPECT_EQ(ReadAll(Output), C.Replaced ? QByteArray("new") : QByteArray("old"));
+        EXPECT_FALSE(QFile::exists(kr::MarkedFileName(Output, u"_&TMP")));
         if (C.FaultAt > 0)
             EXPECT_TRUE(Result.Error.contains(QStringLiteral("could not be written"))) << Result.Error.toStdString();
     }
