@@ -3,6 +3,7 @@
 // in order; the workbook's formulas recalculate to the values the program
 // cached; XLS is made through the converter. Run alone with
 // `ctest -L libreoffice`.
+#include "tests/support/tempfolderscope.h"
 #include "writers/exportcell.h"
 #include "writers/officeconverter.h"
 #include "writers/pdfexport.h"
@@ -84,13 +85,7 @@ TEST_F(LibreOffice, ConvertsInATemporaryFolderWithABlankAndAnAccentedLetter)
 {
     const QString Temp = File(QStringLiteral("kv test \u00e9"));
     ASSERT_TRUE(QDir().mkpath(Temp));
-    const QByteArray OldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(Temp));
-    struct TRestore
-    {
-        QByteArray Value;
-        ~TRestore() { Value.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", Value); }
-    } Restore{OldTemp};
+    const TTempFolderScope TempFolder(Temp);
 
     kr::TPdfBatch Batch(Converter);
     for (const char* Name : {"First", "Second"}) {

@@ -6,6 +6,8 @@
 
 #include "core/framework/busymessage.h"
 #include "tests/support/faultyfiles.h"
+#include "tests/support/recordingbusymessage.h"
+#include "tests/support/tempfolderscope.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -66,38 +68,6 @@ bool GroupAlive(qint64 Group)
     return false;
 }
 
-// A busy message that counts the wait's calls and, once Ready says the
-// program is under way, answers Cancel when asked to.
-class TWaitingBusyMessage final : public TBusyMessageService
-{
-public:
-    TWaitingBusyMessage() { FPrevious = InstallBusyMessageService(this); }
-    ~TWaitingBusyMessage() override { InstallBusyMessageService(FPrevious); }
-    TWaitingBusyMessage(const TWaitingBusyMessage&) = delete;
-    TWaitingBusyMessage& operator=(const TWaitingBusyMessage&) = delete;
-
-    void DisplayMessage(const QString&, const QString&, const QString&) override {}
-    void HideMessage() override {}
-    void BeginWait() override { ++Begun; }
-    bool ContinueWaiting() override
-    {
-        ++Ticks;
-        if (Ready && !Seen)
-            Seen = QTest::qWaitFor(Ready, 20000);
-        return !Cancel;
-    }
-    void EndWait() override { ++Ended; }
-
-    std::function<bool()> Ready;
-    bool Seen = false;
-    bool Cancel = false;
-    int Begun = 0;
-    int Ticks = 0;
-    int Ended = 0;
-
-private:
-    TBusyMessageService* FPrevious = nullptr;
-};
 
 class OfficeConverter : public ::testing::Test
 {
@@ -131,13 +101,7 @@ TEST_F(OfficeConverter, GivesTheProfileAsAnEncodedURLInAnyTemporaryFolder)
     // outside ASCII. LibreOffice waits for ever on such a URL unencoded.
     const QString Temp = Dir.filePath(QStringLiteral("kv test \u00e9"));
     ASSERT_TRUE(QDir().mkpath(Temp));
-    const QByteArray OldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(Temp));
-    struct TRestore
-    {
-        QByteArray Value;
-        ~TRestore() { Value.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", Value); }
-    } Restore{OldTemp};
+    const TTempFolderScope TempFolder(Temp);
 
     // Records the URL, and makes its PDF only when the URL, decoded, names
     // the profile that was written.
@@ -191,18 +155,24 @@ TEST_F(OfficeConverter, ATimeOutOrACancelEndsEveryProcessTheProgramStarted)
         const QString Output = Dir.filePath(QStringLiteral("bill.pdf"));
         ASSERT_TRUE(kr::DurableReplace(Output, "old PDF"));
 
-        TWaitingBusyMessage Busy;
-        Busy.Cancel = C.Cancel;
-        Busy.Ready = [&] { return QFile::exists(Group) && QFile::exists(Child); };
+        // At the first look, waits until the program is under way; then
+        // cancels, or lets the time run out.
+        TRecordingBusyMessage Busy;
+        bool Started = false;
+        Busy.OnWait = [&] {
+            if (!Started)
+                Started = QTest::qWaitFor([&] { return QFile::exists(Group) && QFile::exists(Child); }, 20000);
+            return !C.Cancel;
+        };
         const kr::TOfficeConverter::TResult Result = Converter.ToPDF(Input(), Output);
         EXPECT_FALSE(Result.Ok);
         EXPECT_EQ(Result.Cancelled, C.Cancel);
         EXPECT_TRUE(Result.Error.contains(C.Cancel ? QStringLiteral("cancelled") : QStringLiteral("did not finish")))
             << Result.Error.toStdString();
-        ASSERT_TRUE(Busy.Seen) << "the stand-in program did not start";
-        EXPECT_EQ(Busy.Begun, 1);
-        EXPECT_EQ(Busy.Ended, 1);
-        EXPECT_GE(Busy.Ticks, 1);
+        ASSERT_TRUE(Started) << "the stand-in program did not start";
+        EXPECT_EQ(Busy.WaitsBegun, 1);
+        EXPECT_EQ(Busy.WaitsEnded, 1);
+        EXPECT_GE(Busy.WaitLooks, 1);
 
         const qint64 Pgid = ReadAll(Group).trimmed().toLongLong();
         const QString ChildPid = QString::fromLatin1(ReadAll(Child).trimmed());

@@ -20,6 +20,7 @@
 #include "core/framework/filesystem.h"
 #include "core/framework/krexceptions.h"
 #include "export/engine/exportpdfbatch.h"
+#include "tests/support/recordingbusymessage.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
 
 #include <QtCore/QDir>
@@ -336,21 +337,6 @@ protected:
     const char* const Names[3] = {"3 Column IP Bill", "Second Bill", "Third Bill"};
 };
 
-// Answers Cancel at the first look during a wait.
-class TCancellingBusyMessage final : public TBusyMessageService
-{
-public:
-    TCancellingBusyMessage() { FPrevious = InstallBusyMessageService(this); }
-    ~TCancellingBusyMessage() override { InstallBusyMessageService(FPrevious); }
-    TCancellingBusyMessage(const TCancellingBusyMessage&) = delete;
-    TCancellingBusyMessage& operator=(const TCancellingBusyMessage&) = delete;
-    void DisplayMessage(const QString&, const QString&, const QString&) override {}
-    void HideMessage() override {}
-    bool ContinueWaiting() override { return false; }
-
-private:
-    TBusyMessageService* FPrevious = nullptr;
-};
 
 TEST_F(PDFBatch, CreateBillMakesThePDFsOfAllItsDocumentsInOneStart)
 {
@@ -397,9 +383,11 @@ TEST_F(PDFBatch, AFailedOrCancelledBatchKeepsTheOldPDFsAndSaysSo)
         for (const char* Name : Names)
             ASSERT_TRUE(kr::DurableReplace(Pdf(Name), "old PDF"));
         Viewer.Launched.clear();
-        std::unique_ptr<TCancellingBusyMessage> Cancel;
-        if (C.Cancel)
-            Cancel = std::make_unique<TCancellingBusyMessage>();
+        std::unique_ptr<TRecordingBusyMessage> Cancel;
+        if (C.Cancel) {
+            Cancel = std::make_unique<TRecordingBusyMessage>();
+            Cancel->OnWait = [] { return false; };
+        }
         Engine.BeginPDFBatch();
         ExportAll();
         try {
@@ -427,7 +415,8 @@ TEST_F(PDFBatch, APDFWrittenOutsideABatchIsMadeAtOnceAndACancelIsNoSuccess)
 
     Converter("while :; do sleep 600; done\n");
     ASSERT_TRUE(kr::DurableReplace(Pdf("Second Bill"), "old PDF"));
-    const TCancellingBusyMessage Cancel;
+    TRecordingBusyMessage Cancel;
+    Cancel.OnWait = [] { return false; };
     EXPECT_THROW(Engine.StartExport(ptNone, edBill, Q("Second Bill"), false, dtFiles), EkrException);
     EXPECT_EQ(Read(Pdf("Second Bill")), QByteArray("old PDF"));
     EXPECT_TRUE(Viewer.Status.contains(Q("Export cancelled")));
