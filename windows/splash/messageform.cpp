@@ -7,11 +7,14 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -127,17 +130,50 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-        case QEvent::Close:
             if (InMessage(Target))
                 return false;
             Event->ignore();
             return true;
+        case QEvent::Close:
+            // A window asked to close (by the user or a logout) closes when
+            // the work is done, not in the middle of it.
+            if (InMessage(Target))
+                return false;
+            if (QWidget* Window = WindowOf(Target)) {
+                if (!FClosed.contains(Window))
+                    FClosed << Window;
+                Event->ignore();
+                return true;
+            }
+            // A part of a window closing is no command.
+            return false;
         default:
             return false;
         }
     }
 
+    // Closes the windows whose close was held back, once the program is
+    // back in its event loop.
+    void CloseHeldBack()
+    {
+        for (const QPointer<QWidget>& Window : std::exchange(FClosed, {}))
+            if (Window)
+                QMetaObject::invokeMethod(Window, &QWidget::close, Qt::QueuedConnection);
+    }
+
 private:
+    // The window that Target is (not one it is part of), or null.
+    static QWidget* WindowOf(QObject* Target)
+    {
+        if (auto* Widget = qobject_cast<QWidget*>(Target))
+            return Widget->isWindow() ? Widget : nullptr;
+        if (auto* Window = qobject_cast<QWindow*>(Target))
+            for (QWidget* Top : QApplication::topLevelWidgets())
+                if (Top->windowHandle() == Window)
+                    return Top;
+        return nullptr;
+    }
+
     bool InMessage(QObject* Target) const
     {
         const TkrMessageForm* Form = FOwner.Form();
@@ -151,6 +187,7 @@ private:
     }
 
     TMessageFormBusyMessage& FOwner;
+    QList<QPointer<QWidget>> FClosed;
 };
 
 TMessageFormBusyMessage::TMessageFormBusyMessage()
@@ -216,6 +253,7 @@ void TMessageFormBusyMessage::EndWait()
 {
     if (FWaitDepth == 0 || --FWaitDepth > 0)
         return;
+    FInputFilter->CloseHeldBack();
     FInputFilter.reset();
     if (FWaitMessage) {
         FWaitMessage = false;

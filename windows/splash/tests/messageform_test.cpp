@@ -118,7 +118,7 @@ TEST(MessageFormOnScreen, TheFirstMessageIsOnTheScreenBeforeTheCallerGoesOn)
 }
 
 // A wait on another program: the message offers Cancel, the other windows
-// paint but take no input (nor a close) until the wait ends.
+// paint but take no input until the wait ends, and close only after it.
 TEST(MessageForm, AWaitPaintsTheWindowsOffersCancelAndHoldsBackOtherInput)
 {
     TTestKarvell App;
@@ -154,6 +154,7 @@ TEST(MessageForm, AWaitPaintsTheWindowsOffersCancelAndHoldsBackOtherInput)
         EXPECT_TRUE(Wait.ContinueWaiting());
         EXPECT_EQ(Commands, 0);
         EXPECT_FALSE(Main.close());
+        EXPECT_TRUE(Wait.ContinueWaiting());
         EXPECT_TRUE(Main.isVisible());
 
         // Cancel, by the button or by Escape.
@@ -170,6 +171,10 @@ TEST(MessageForm, AWaitPaintsTheWindowsOffersCancelAndHoldsBackOtherInput)
     EXPECT_FALSE(Form->CancelButton()->isVisible());
     QTest::mouseClick(Command, Qt::LeftButton);
     EXPECT_EQ(Commands, 1);
+    // The close asked for during the wait is made once the program is back
+    // in its event loop.
+    EXPECT_TRUE(Main.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.isVisible(); }, 5000));
 }
 
 TEST(MessageForm, AWaitWithoutAMessageShowsOneOfItsOwnForItsLength)
