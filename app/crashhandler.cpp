@@ -1,6 +1,7 @@
 #include "app/crashhandler.h"
 
 #include "core/framework/appversion.h"
+#include "core/framework/filesystem.h"
 #include "writers/officeconverter.h"
 
 #include <QtCore/QDateTime>
@@ -164,6 +165,34 @@ void InstallTerminationHandler(std::function<void()> OnRequest)
     Action.sa_flags = SA_RESTART;
     for (int Signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(Signal, &Action, nullptr);
+}
+
+void RecordOpenFile(const QString& Marker, const QString& FileName)
+{
+    if (Marker.isEmpty())
+        return;
+    if (FileName.isEmpty())
+        kr::Files().Remove(Marker);
+    else
+        kr::ReplaceIfChanged(Marker, FileName.toUtf8());
+}
+
+QString TakeFileOpenAtCrash(const QString& Marker)
+{
+    if (Marker.isEmpty())
+        return {};
+    QFile In(Marker);
+    if (!In.open(QIODevice::ReadOnly))
+        return {};
+    // A path, never more than a few hundred bytes: anything longer is not
+    // a marker this program wrote.
+    const QByteArray Text = In.read(65536);
+    In.close();
+    kr::Files().Remove(Marker);
+    const QString Name = QString::fromUtf8(Text);
+    if (Name.isEmpty() || !QFileInfo(Name).isAbsolute() || !QFileInfo(Name).isFile())
+        return {};
+    return Name;
 }
 
 QString CrashReportPath() { return QFile::decodeName(CrashPath); }

@@ -22,6 +22,14 @@ QString CrashReportPath();
 // when there is none.
 QString TakePendingCrashReport(const QString& Folder);
 
+// The case file open now, written down in Marker (FileName empty: none, the
+// marker removed; Marker empty: nothing), so that when this run ends
+// without closing it the next start can offer it again.
+void RecordOpenFile(const QString& Marker, const QString& FileName);
+// The file Marker names, when it still is a file; the marker is removed, so
+// it is offered once.
+QString TakeFileOpenAtCrash(const QString& Marker);
+
 // A request to end from outside (SIGTERM, SIGHUP, SIGINT: a logout or a
 // shutdown) is handed to the event loop, which calls OnRequest there, so
 // that the program closes as if the user had closed it: the file unlocked,

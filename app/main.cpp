@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/crashhandler.h"
+#include "app/crashreport.h"
 #include "app/dataclasses.h"
 #include "app/filedialogs.h"
 #include "app/karvellapp.h"
@@ -132,7 +133,15 @@ int main(int argc, char* argv[])
                          Report + QStringLiteral("\r\n\r\nDo you want to look at the report now?"),
                      TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No},
                      TPromptAnswer::No) == TPromptAnswer::Yes)
-        Hub.LaunchWPApp(Report, QStringLiteral("xdg-open"));
+        // A desktop without a viewer of text files still shows it: in a
+        // window of the program.
+        kr::ShowCrashReport(
+            Report,
+            [&Hub](const QString& Path) {
+                return !TUI::DefaultAppPath(QStringLiteral(".txt")).isEmpty() &&
+                       Hub.LaunchWPApp(Path, QStringLiteral("xdg-open"));
+            },
+            &MainForm);
 
     // A logout or shutdown closes the program as the user would.
     kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });

@@ -1,6 +1,7 @@
 // The command hub's file commands: new, open, save, save as, revert to an
 // earlier copy, and the open and save dialogs they ask through.
 
+#include "app/crashhandler.h"
 #include "app/karvellapp.h"
 #include "app/uihub.h"
 
@@ -339,6 +340,8 @@ void TUI::UpdateFileInformation(bool Template)
         if (!Disk->IsKR2File() && !Disk->IsBackupFile() && !Disk->IsTempFile())
             FKR->MRU().Add(Name);
     }
+    // Written down for the next start, should this run never close it.
+    kr::RecordOpenFile(OpenFileMarker(), Template ? QString() : Name);
     FApplicationTitle = !Template && !Name.isEmpty() ? QFileInfo(Name).fileName() : kr::AppNAmeLong();
     if (OnCaptionChanged)
         OnCaptionChanged(AppCaption());

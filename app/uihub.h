@@ -155,6 +155,17 @@ public:
     // What follows start-up once the event loop runs, given the command
     // line's case file (empty: none).
     std::function<void(const QString& CaseFile)> WelcomeStep;
+    // The case file that was open when the last run ended without closing
+    // it (a crash, a power cut): taken from its marker at start-up, before
+    // the first file of this run writes its own.
+    void TakeFileOpenAtCrash();
+    // Asks whether to open that file again, once, if it still exists: its
+    // name when the answer is Yes, else empty.
+    QString AskToReopenAfterCrash();
+    // Where the open case file is written down for that: the settings
+    // folder, one marker per edition (empty before the settings folder is
+    // known: nothing is written).
+    QString OpenFileMarker() const;
 
     // Timers (uitimers.cpp)
     // What the local settings do to the running program: the autosave
@@ -234,7 +245,8 @@ public:
     std::function<void(const QString& Text)> OnShowStatus;
     bool LaunchWPApp(const QString& FileName, const QString& Program);
     // The desktop's application for a kind of file (".rtf", ".pdf", ".xls",
-    // ".xlsx"): the name of its desktop entry, empty when none is known.
+    // ".xlsx", ".txt"): the name of its desktop entry, empty when none is
+    // known.
     static QString DefaultAppPath(const QString& Extension);
     QString DefaultAppPathFor(const QString& Extension) const override { return DefaultAppPath(Extension); }
 
@@ -294,5 +306,6 @@ private:
     TKarvell* FKR = nullptr;
     TFileDialogService* FFileDialogs = nullptr;
     QString FApplicationTitle;
+    QString FFileOpenAtCrash;
     bool FSaving = false;
 };

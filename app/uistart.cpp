@@ -1,18 +1,23 @@
 // The command hub's start-up.
 
+#include "app/crashhandler.h"
 #include "app/karvellapp.h"
 #include "app/startuptrace.h"
 #include "app/uihub.h"
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/prompt.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/global.h"
 #include "grid/frame/programservices.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 #include <QtCore/QTimer>
+
+#include <utility>
 
 void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
 {
@@ -45,6 +50,8 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     kr::StartupMark("settings");
     if (ApplyGeneralSettings)
         ApplyGeneralSettings();
+    // Before the new file, which writes its own (empty) record.
+    TakeFileOpenAtCrash();
     CreateNewFile();
     kr::StartupMark("newfile");
     // Once the windows are up: the welcome step (the agreement, then the
@@ -57,4 +64,32 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
         QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { DoLoad(CaseFile); });
     StartAutoSave();
     FInitialising = false;
+}
+
+QString TUI::OpenFileMarker() const
+{
+    if (!FKR || FKR->SettingsFolder().isEmpty())
+        return {};
+    return QDir(FKR->SettingsFolder())
+        .filePath(FKR->BudgetEdition() ? QStringLiteral("Open Budget File.txt") : QStringLiteral("Open File.txt"));
+}
+
+void TUI::TakeFileOpenAtCrash()
+{
+    FFileOpenAtCrash = kr::TakeFileOpenAtCrash(OpenFileMarker());
+}
+
+QString TUI::AskToReopenAfterCrash()
+{
+    const QString File = std::exchange(FFileOpenAtCrash, QString());
+    // A file that went away since is not offered; the question names the
+    // file, so the user knows what would open.
+    if (File.isEmpty() || !QFileInfo(File).isFile())
+        return {};
+    if (Prompt().Ask(QStringLiteral("Karvell closed unexpectedly while this file was open:\r\n\r\n") + File +
+                         QStringLiteral("\r\n\r\nDo you want to open it again?"),
+                     TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) != TPromptAnswer::Yes)
+        return {};
+    return File;
 }

@@ -2,6 +2,7 @@
 // time recording with the input that restarts it, the viewers of exported
 // documents, and the close.
 
+#include "app/crashhandler.h"
 #include "app/karvellapp.h"
 #include "app/uihub.h"
 
@@ -284,6 +285,8 @@ QString TUI::DefaultAppPath(const QString& Extension)
         Mime = QStringLiteral("application/vnd.ms-excel");
     else if (Ext == u".xlsx")
         Mime = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    else if (Ext == u".txt")
+        Mime = QStringLiteral("text/plain");
     else
         return {};
     QProcess Query;
@@ -309,8 +312,11 @@ void TUI::Close()
         File->UnlockFile();
     ClearUserEdits();
     Current->SetMyFile(nullptr).reset();
-    if (FKR)
+    if (FKR) {
+        // A run that closes leaves no file to offer again.
+        kr::RecordOpenFile(OpenFileMarker(), QString());
         FKR->SaveSettings();
+    }
 }
 
 void TUI::DataModuleDestroy()

@@ -169,8 +169,11 @@ void RunWelcomeStep(TUI& Hub, TMainForm& Form, const QString& CaseFile)
             return;
         }
     }
-    if (!CaseFile.isEmpty()) {
-        Hub.DoLoad(CaseFile);
+    // No file on the command line: the file the last run left open when it
+    // ended without closing it may be opened again.
+    const QString File = CaseFile.isEmpty() ? Hub.AskToReopenAfterCrash() : CaseFile;
+    if (!File.isEmpty()) {
+        Hub.DoLoad(File);
         Form.UpdateControls();
         if (QuitWhenIdle())
             Form.close();

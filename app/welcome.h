@@ -68,7 +68,8 @@ public:
 namespace kr {
 
 // The step after start-up: the agreement (declined: the program closes),
-// then CaseFile, or the welcome window and what was chosen in it. With the
+// then CaseFile (none: the file a crashed run left open, when the user
+// wants it again), or the welcome window and what was chosen in it. With the
 // environment variable KARVELL_QUIT_WHEN_IDLE set, the first window of the
 // step closes itself once the event loop is idle, and the program with it
 // (start-up timing).

@@ -288,8 +288,10 @@ public:
     const TXLCellFormat& FormatAt(int Index) const;
     int FormatCount() const { return int(FFormats.size()); }
 
-    // --- Saving: the workbook as XLSX. Throws std::runtime_error with the
-    // reason when the library refuses the workbook or the file.
+    // --- Saving: the workbook as XLSX, written beside FileName, flushed and
+    // renamed over it (a failure leaves the old file as it was). Throws
+    // std::runtime_error with the reason when the library refuses the
+    // workbook or the file.
     void SaveXLSX(const QString& FileName) const;
     QByteArray XLSXBytes() const;
 

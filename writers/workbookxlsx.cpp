@@ -2,13 +2,13 @@
 #include "writers/workbook.h"
 
 #include "writers/xlsxhelpers.h"
+#include "core/framework/filesystem.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSet>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -472,35 +472,30 @@ private:
 
 void TWorkbook::SaveXLSX(const QString& FileName) const
 {
-    // Written beside the target and renamed over it, so a failed save
-    // leaves no partial file and an existing one untouched.
+    // Written beside the target, flushed and renamed over it, so a failed
+    // save leaves no partial file and an existing one untouched.
     const QFileInfo Target(FileName);
     if (!Target.absoluteDir().exists())
         throw std::runtime_error("The folder of \"" + FileName.toStdString() + "\" does not exist");
-    QTemporaryFile Temp(Target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(Target.fileName())));
-    if (!Temp.open())
-        throw std::runtime_error("Cannot write in the folder of \"" + FileName.toStdString() + "\"");
-    Temp.close();
-    const std::string TempName = QFile::encodeName(Temp.fileName()).toStdString();
     const QTemporaryDir Work;
     const std::string WorkDir = QFile::encodeName(Work.path()).toStdString();
-    lxw_workbook_options Options{};
-    Options.tmpdir = const_cast<char*>(WorkDir.c_str());
-    lxw_workbook* Out = workbook_new_opt(TempName.c_str(), &Options);
-    if (!Out)
-        throw std::runtime_error("Cannot create the workbook \"" + FileName.toStdString() + "\"");
-    try {
-        XlsxWriter(*this, Out).Write();
-    } catch (...) {
-        workbook_close(Out);
-        throw;
-    }
-    XlsxCheck(workbook_close(Out), "Saving the workbook");
-    QFile::setPermissions(Temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (std::rename(TempName.c_str(), QFile::encodeName(Target.absoluteFilePath()).constData()) != 0)
-        throw std::runtime_error("Cannot replace \"" + FileName.toStdString() + "\"");
-    Temp.setAutoRemove(false);
+    const bool Replaced = kr::DurableReplaceFile(Target.absoluteFilePath(), [&](const QString& TempName) {
+        lxw_workbook_options Options{};
+        Options.tmpdir = const_cast<char*>(WorkDir.c_str());
+        lxw_workbook* Out = workbook_new_opt(QFile::encodeName(TempName).constData(), &Options);
+        if (!Out)
+            throw std::runtime_error("Cannot create the workbook \"" + FileName.toStdString() + "\"");
+        try {
+            XlsxWriter(*this, Out).Write();
+        } catch (...) {
+            workbook_close(Out);
+            throw;
+        }
+        XlsxCheck(workbook_close(Out), "Saving the workbook");
+        return true;
+    });
+    if (!Replaced)
+        throw std::runtime_error("Cannot write \"" + FileName.toStdString() + "\"");
 }
 
 QByteArray TWorkbook::XLSXBytes() const

@@ -230,8 +230,39 @@ TEST_F(DurableSave, AFailureAtEveryCallLeavesTheOldFilesOrTheNewOnesWhole)
     }
 }
 
-TEST_F(DurableSave, ASaveKilledBeforeAnyCallIsUndoneOrFinishedByTheNextOne)
+TEST_F(DurableSave, ASaveKilledBeforeAnyCallIsUndoneOrFinishedByTheNextSaveOrOpen)
 {
+    // What puts a killed save right: the next save, which does it first, or
+    // opening the file again, before it is read, so the backups listed for
+    // the file are never those of a rotation half done.
+    struct Way
+    {
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const Way Ways[] = {
+        {"the next save", [this] { ASSERT_TRUE(kr::RecoverInterruptedSave(Target())); }},
+        {"opening the file", [this] {
+             // In a process of its own: a file that loads takes over the
+             // program's shared tables, which the saves that follow here
+             // must not see.
+             const pid_t Child = ::fork();
+             ASSERT_GE(Child, 0);
+             if (Child == 0) {
+                 Prompts.Messages.clear();
+                 // The old file of the fixture is not a case file: it is
+                 // refused after the recovery, with the one message of a
+                 // file that cannot be read, and nothing about the backups
+                 // (nothing at all when there is no file yet).
+                 const bool Exists = QFileInfo::exists(Target());
+                 const bool Loaded = kr::LoadCaseFileDocument(Target(), false, false) != nullptr;
+                 ::_exit(Prompts.Messages.size() == (Loaded || !Exists ? 0 : 1) ? 0 : 1);
+             }
+             int Status = 0;
+             ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+             EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+         }},
+    };
     QRandomGenerator Random(1217);
     for (int Round = 0; Round < 8; ++Round) {
         const SaveSetting S = RandomSetting(Random);
@@ -249,33 +280,51 @@ TEST_F(DurableSave, ASaveKilledBeforeAnyCallIsUndoneOrFinishedByTheNextOne)
             New = Count.Written.value(Path(Temp()));
         }
         for (int At = 1; At <= Calls; ++At) {
-            SCOPED_TRACE(At);
-            Restore(Old);
-            const pid_t Child = ::fork();
-            ASSERT_GE(Child, 0);
-            if (Child == 0) {
-                TFaultyFiles Disk(At, TFaultyFiles::Fault::Kill);
-                Disk.CrossDevice = S.CrossDevice;
-                Save();
-                ::_exit(0);
-            }
-            int Status = 0;
-            ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-            ASSERT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL);
+            for (const Way& W : Ways) {
+                SCOPED_TRACE(std::to_string(At) + ", put right by " + W.Name);
+                Restore(Old);
+                const pid_t Child = ::fork();
+                ASSERT_GE(Child, 0);
+                if (Child == 0) {
+                    TFaultyFiles Disk(At, TFaultyFiles::Fault::Kill);
+                    Disk.CrossDevice = S.CrossDevice;
+                    Save();
+                    ::_exit(0);
+                }
+                int Status = 0;
+                ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+                ASSERT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL);
 
-            Folder After = Snapshot();
-            const QByteArray Now = After.value(QStringLiteral("case.krxd"));
-            const bool Replaced = Now == New;
-            EXPECT_TRUE(Replaced || Now == Old.value(QStringLiteral("case.krxd"))) << Describe(After);
-            // What the next save does first; a half-written temporary file
-            // may stay, as the process died.
-            ASSERT_TRUE(kr::RecoverInterruptedSave(Target()));
-            After = Snapshot();
-            After.remove(Temp());
-            EXPECT_TRUE(After == (Replaced ? Rotated(S, Old, New) : Old)) << Describe(After);
-            ExpectAGoodSaveFrom(S, After);
+                Folder After = Snapshot();
+                const QByteArray Now = After.value(QStringLiteral("case.krxd"));
+                const bool Replaced = Now == New;
+                EXPECT_TRUE(Replaced || Now == Old.value(QStringLiteral("case.krxd"))) << Describe(After);
+                // A half-written temporary file may stay, as the process
+                // died.
+                W.Run();
+                After = Snapshot();
+                After.remove(Temp());
+                EXPECT_TRUE(After == (Replaced ? Rotated(S, Old, New) : Old)) << Describe(After);
+                ExpectAGoodSaveFrom(S, After);
+            }
         }
     }
+}
+
+// A rotation that cannot be put right when the file is opened: the file is
+// still opened, whole, and the user is told why its saves will fail.
+TEST_F(DurableSave, OpeningAFileWhoseInterruptedSaveCannotBePutRightSaysSo)
+{
+    Configure(SaveSetting{});
+    File->SetFilename(Target());
+    ASSERT_TRUE(Save());
+    // A journal that cannot be read.
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("case_&ROT.krxd")));
+    Prompts.Messages.clear();
+    const std::unique_ptr<TFile> Loaded = kr::LoadCaseFileDocument(Target(), false, false);
+    EXPECT_NE(Loaded, nullptr);
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.front().contains(QStringLiteral("was interrupted"))) << Prompts.Messages.front().toStdString();
 }
 
 TEST_F(DurableSave, TheXmlFormAndTheSettingsFilesAreReplacedWhole)

@@ -12,10 +12,10 @@
 #include "core/casefile/file.h"
 #include "core/casefile/timerecording.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/waits.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -200,10 +200,7 @@ TEST_F(HubTimers, AViewerGetsAnAwkwardFileNameAsOneArgument)
     App.Options().SetViewExportRTFPath(Script);
     EXPECT_FALSE(Hub.LaunchWP(FDir.filePath("missing.rtf")));
     ASSERT_TRUE(Hub.LaunchWP(Document));
-    QElapsedTimer Clock;
-    Clock.start();
-    while (!QFile::exists(Out) && Clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(kr::test::WaitUntil([&Out] { return QFile::exists(Out); })) << "the viewer runs";
     EXPECT_EQ(ReadAll(Out), "1\n" + Document.toUtf8() + "\n");
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("x")));
 }

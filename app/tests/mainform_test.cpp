@@ -25,6 +25,7 @@
 #include "export/options/billexportchoices.h"
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -361,8 +362,7 @@ TEST_F(OnScreen, BothEditionsShowTheirTitleTheirCommandsAndAPicture)
     for (const bool Budget : {false, true}) {
         FirstStart(Budget);
         auto F = Form(Budget);
-        F->show();
-        QTest::qWait(50);
+        ASSERT_TRUE(kr::test::ShowExposed(*F)) << "the window is on the screen before its picture is taken";
         EXPECT_EQ(F->windowTitle(), Budget ? "Karvell Brevane" : "Karvell Pellord");
         EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("BillsBtn")->isVisible(), !Budget);
         EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("CategoriesBtn")->toolTip(),

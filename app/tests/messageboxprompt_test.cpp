@@ -2,6 +2,7 @@
 // pressed, and the default when the box is closed without one.
 
 #include "app/messageboxprompt.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -18,11 +19,7 @@ namespace {
 // Acts on the box once it is shown.
 void WhenShown(std::function<void(QMessageBox&)> Act)
 {
-    QTimer::singleShot(0, [Act] {
-        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(Box, nullptr);
-        Act(*Box);
-    });
+    kr::test::WhenShown<QMessageBox>(std::move(Act));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The program's own sounds: the nine wave files are whole PCM files of the
 // engine's names, tones have their length, damaged wave images are refused,
-// and the player stays silent (and quick) without an audio device.
+// and the player stays silent, waiting for nothing, without an audio device.
 
 #include "app/soundplayer.h"
 #include "app/soundsynth.h"
 
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,13 @@ TEST(Sounds, PlayerWithoutADeviceIsSilent)
     TQtSoundPlayer Player;
     if (Player.HasDevice())
         GTEST_SKIP() << "an audio device is present";
-    QElapsedTimer Clock;
-    Clock.start();
+    // A tone is waited for in an event loop of its own; with nothing to
+    // play on, no loop runs, so an event already queued stays queued.
+    bool LoopRan = false;
+    QTimer::singleShot(0, [&LoopRan] { LoopRan = true; });
     Player.Beep(440, 2000);
     Player.PlayWave(kr::EventSoundFile(0));
-    EXPECT_LT(Clock.elapsed(), 1000);
+    EXPECT_FALSE(LoopRan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(LoopRan);
 }

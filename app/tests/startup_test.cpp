@@ -14,10 +14,10 @@
 #include "core/framework/registry.h"
 #include "core/framework/spelling/speller.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/waits.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -122,10 +122,8 @@ TEST_F(StartUp, AFirstStartOpensTheCommandLinesFile)
         kr::TRegistry Reg;
         EXPECT_TRUE(Reg.KeyExists(R"(\Software\Karvell\Export Templates)"));
     }
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Current->MyFile()->Filename().isEmpty() && Clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(kr::test::WaitUntil([] { return !Current->MyFile()->Filename().isEmpty(); }))
+        << "the command line's file opens from the event loop";
     EXPECT_EQ(Current->MyFile()->Filename(), Case);
     EXPECT_EQ(Current->Bill()->Narrative(), "from the command line");
     EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
@@ -170,10 +168,7 @@ TEST(TerminationHandler, ARequestToEndReachesTheEventLoop)
     int Requests = 0;
     kr::InstallTerminationHandler([&Requests] { ++Requests; });
     std::raise(SIGTERM);
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Requests == 0 && Clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(kr::test::WaitUntil([&Requests] { return Requests > 0; }));
     EXPECT_EQ(Requests, 1);
     kr::InstallTerminationHandler({});
 }

@@ -19,8 +19,8 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/waits.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QToolButton>
@@ -76,11 +76,7 @@ protected:
     bool NextResult()
     {
         const int Before = Form->ResultsShown();
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Form->ResultsShown() == Before && Clock.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return Form->ResultsShown() > Before;
+        return kr::test::WaitUntil([&] { return Form->ResultsShown() > Before; });
     }
 
     TKarvell App;

@@ -10,6 +10,7 @@
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/windowwaits.h"
 #include "writers/preview/previewform.h"
 
 #include <QtCore/QDir>
@@ -28,15 +29,13 @@ const QString RTFFilter = QStringLiteral("Rich Text Format (*.rtf)|*.rtf|All Fil
 // the name is empty.
 void AnswerNextDialog(const QString& Typed)
 {
-    QTimer::singleShot(0, [Typed] {
-        auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(Dialog);
+    kr::test::WhenShown<QFileDialog>([Typed](QFileDialog& Dialog) {
         if (Typed.isEmpty()) {
-            Dialog->reject();
+            Dialog.reject();
             return;
         }
-        Dialog->selectFile(Typed);
-        static_cast<QDialog*>(Dialog)->accept();
+        Dialog.selectFile(Typed);
+        static_cast<QDialog&>(Dialog).accept();
     });
 }
 

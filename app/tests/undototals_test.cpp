@@ -10,6 +10,7 @@
 #include "core/casefile/file.h"
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
+#include "tests/support/waits.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ protected:
     {
         UI->UpdateTotals(false);
         const int Before = Results;
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Results == Before && Clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return Results > Before;
+        return kr::test::WaitUntil([&] { return Results > Before; });
     }
 
     TTestKarvell App;

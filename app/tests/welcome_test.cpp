@@ -11,8 +11,10 @@
 #include "core/framework/appnames.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -37,18 +39,7 @@ public:
     QString Next;
 };
 
-// Acts on the dialog of that class once it shows.
-template <class T>
-void WhenShown(std::function<void(T&)> Step)
-{
-    QTimer::singleShot(0, [Step] {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (auto* D = qobject_cast<T*>(W); D && D->isVisible()) {
-                Step(*D);
-                return;
-            }
-    });
-}
+using kr::test::WhenShown;
 
 class Welcome : public ::testing::Test
 {
@@ -140,6 +131,82 @@ TEST_F(Welcome, TheWelcomeWindowOffersNewOpenAndTheRecentFiles)
     WhenShown<TWelcomeDialog>([](TWelcomeDialog& W) { W.NewBtn()->click(); });
     kr::RunWelcomeStep(Hub, *Form, QString());
     EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "a new file";
+}
+
+// A run that died with a file open leaves its name in the settings folder;
+// the next start without a file on the command line asks about it: Yes
+// opens it instead of the welcome window, No goes on to the welcome window,
+// and a file that is gone is not offered. A clean close leaves nothing.
+TEST_F(Welcome, AfterACrashTheFileThatWasOpenIsOfferedAgain)
+{
+    App.Options().SetEULAVersion(CurrentEULAVersion);
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Marker = Hub.OpenFileMarker();
+    ASSERT_FALSE(Marker.isEmpty());
+    const auto Recorded = [&Marker] {
+        QFile In(Marker);
+        return In.open(QIODevice::ReadOnly) ? QString::fromUtf8(In.readAll()) : QStringLiteral("(none)");
+    };
+    const QString Case = FDir.filePath("crashed.krxd");
+    Dialogs.Next = Case;
+    ASSERT_TRUE(Hub.SaveFileAs());
+    EXPECT_EQ(Recorded(), Case) << "the file open now is written down";
+    Hub.CreateNewFile();
+    EXPECT_EQ(Recorded(), "(none)") << "a new file has no name to offer";
+
+    struct Step
+    {
+        const char* Name;
+        bool FileThere;
+        TPromptAnswer Answer;
+        bool Asked;
+        bool Opened;
+    };
+    const Step Steps[] = {
+        {"Yes", true, TPromptAnswer::Yes, true, true},
+        {"No", true, TPromptAnswer::No, true, false},
+        {"the file is gone", false, TPromptAnswer::Yes, false, false},
+    };
+    for (const Step& S : Steps) {
+        SCOPED_TRACE(S.Name);
+        Hub.CreateNewFile();
+        // What the run that died left.
+        {
+            QFile Out(Marker);
+            ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+            Out.write((S.FileThere ? Case : FDir.filePath("gone.krxd")).toUtf8());
+        }
+        Hub.TakeFileOpenAtCrash();
+        EXPECT_EQ(Recorded(), "(none)") << "offered once";
+        Prompts.Questions.clear();
+        Prompts.Script({S.Answer});
+        bool WelcomeShown = false;
+        WhenShown<TWelcomeDialog>([&](TWelcomeDialog& W) {
+            WelcomeShown = true;
+            W.reject();
+        });
+        kr::RunWelcomeStep(Hub, *Form, QString());
+        // A watch for a window that never came goes now, while what it
+        // looks at is still there.
+        QCoreApplication::processEvents();
+        if (S.Asked) {
+            ASSERT_EQ(Prompts.Questions.size(), 1);
+            EXPECT_EQ(Prompts.Questions.front(),
+                      "Karvell closed unexpectedly while this file was open:\r\n\r\n" + Case +
+                          "\r\n\r\nDo you want to open it again?");
+        } else {
+            EXPECT_TRUE(Prompts.Questions.isEmpty());
+        }
+        EXPECT_EQ(Current->MyFile()->Filename(), S.Opened ? Case : QString());
+        EXPECT_EQ(WelcomeShown, !S.Opened);
+        // Asked once only.
+        EXPECT_TRUE(Hub.AskToReopenAfterCrash().isEmpty());
+    }
+
+    ASSERT_TRUE(Hub.DoLoad(Case));
+    EXPECT_EQ(Recorded(), Case);
+    Hub.Close();
+    EXPECT_EQ(Recorded(), "(none)") << "a clean close leaves no file to offer";
 }
 
 TEST_F(Welcome, TheAboutBoxNamesTheProgramAndItsVersion)

@@ -106,7 +106,22 @@ QByteArray LoadReadWholeFile(const QString& Name)
 bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
 {
     const QString Name = Filename();
-    if (Name.isEmpty() || !QFileInfo(Name).isFile())
+    if (Name.isEmpty())
+        return false;
+    // A save of this file that stopped half-way (a crash, a power cut) is
+    // undone or finished first, so the file and its backups are read as one
+    // whole save left them. The check of a file being saved reads it in the
+    // middle of its own save, and a copy that holds the file is the one to
+    // put its own saves right.
+    if (!Verify && !kr::CaseFileLockedElsewhere(Name) && !kr::RecoverInterruptedSave(Name))
+        // The file itself is always whole (the old or the new one); only
+        // its backups may be out of order, and the next save puts them
+        // right or refuses to touch anything.
+        ShowMessage(QStringLiteral("An earlier save of ") + Name +
+                    QStringLiteral(" was interrupted and its backup files could not be put back in order. The file "
+                                   "itself is complete, but it cannot be saved until Karvell can write to its folder "
+                                   "and to the folder of its backups."));
+    if (!QFileInfo(Name).isFile())
         return false;
     return LoadFileBytes(nullptr, Verify, DontWarnBudgetMode);
 }

@@ -1,6 +1,7 @@
 #include "core/framework/filesystem.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <atomic>
 #include <cerrno>
@@ -70,6 +71,11 @@ bool FileSystem::WriteStream(const QString& Name, const TByteProducer& Produce)
         }))
         return false;
     return Write(Name, Bytes);
+}
+
+bool FileSystem::WriteWith(const QString& Name, const TFileWriter& Writer)
+{
+    return Writer(Name);
 }
 
 bool FileSystem::Fsync(const QString& Name)
@@ -148,8 +154,14 @@ bool FileSystemReplace(const QString& Target, const QString& TempName,
 {
     FileSystem& Disk = Files();
     const QString Temp = TempName.isEmpty() ? MarkedFileName(Target, u"_&TMP") : TempName;
-    const bool Ok = WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp))
-                    && Disk.Rename(Temp, Target);
+    bool Ok = false;
+    try {
+        Ok = WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) && Disk.Rename(Temp, Target);
+    } catch (...) {
+        // A writer that gave up half-way may have left part of its file.
+        Disk.Remove(Temp);
+        throw;
+    }
     if (!Ok) {
         Disk.Remove(Temp);
         return false;
@@ -175,6 +187,21 @@ bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce)
     return FileSystemReplace(
         Target, QString(),
         [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, {});
+}
+
+bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer)
+{
+    return FileSystemReplace(
+        Target, QString(),
+        [&Writer, &Target](FileSystem& Disk, const QString& Temp) {
+            if (!Disk.WriteWith(Temp, Writer))
+                return false;
+            // A document written again keeps who may read it.
+            if (QFileInfo::exists(Target))
+                QFile::setPermissions(Temp, QFile::permissions(Target));
+            return true;
+        },
+        {});
 }
 
 bool HoldsBytes(const QString& Target, const QByteArray& Bytes)

@@ -20,6 +20,9 @@ using TByteSink = std::function<bool(const char* Data, qsizetype Size)>;
 // Hands a file's bytes to the sink in order; false when they could not all
 // be made or taken.
 using TByteProducer = std::function<bool(const TByteSink& Sink)>;
+// Makes the whole file at the path it is given, as a library that opens and
+// writes its file itself does; false (or an exception) when it could not.
+using TFileWriter = std::function<bool(const QString& Name)>;
 
 class FileSystem
 {
@@ -33,6 +36,9 @@ public:
     // to Write, so a file system that watches Write sees every file; the
     // real disk writes each piece as it comes.
     virtual bool WriteStream(const QString& Name, const TByteProducer& Produce);
+    // Lets Writer make Name (not yet flushed). Here it simply runs; a file
+    // system that watches the steps sees the writing as one step.
+    virtual bool WriteWith(const QString& Name, const TFileWriter& Writer);
     // Flushes a file, or a folder's entries, to the disk.
     virtual bool Fsync(const QString& Name);
     // Renames From over To in one step (To, if it exists, is replaced).
@@ -67,6 +73,12 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
                     const QString& TempName = QString());
 // The same steps with the bytes written piece by piece as Produce makes them.
 bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce);
+// The same steps for a file that a library writes itself: Writer makes the
+// temporary file (MarkedFileName(Target, u"_&TMP")) at the path it is
+// given; the new file gets the permissions of the one it replaces. When
+// Writer throws, the temporary file is removed and the exception goes on
+// to the caller, Target untouched.
+bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer);
 
 // Whether the file Target holds exactly Bytes (false when it cannot be read).
 bool HoldsBytes(const QString& Target, const QByteArray& Bytes);

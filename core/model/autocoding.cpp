@@ -189,7 +189,9 @@ bool ApplyAutoLAActivity(TKRWork& Item, const TkrPresetList<TValuePreset>& List,
     const QString Value = AutoCode(List, Item.Description(), Default);
     if (Value.isEmpty())
         return false;
-    Item.SetLAActivity(Value);
+    // A rule may give its activity as a code in any case ("aex"); the item
+    // keeps the code as the claims print it.
+    Item.SetLAActivity(Value.size() == 3 ? Value.toUpper() : Value);
     return true;
 }
 

@@ -167,7 +167,7 @@ void TCentralFundsTrad::ExportRow(const QString& Number, const TRTFText& Descrip
     if (!RTF || DoSchedules)
         return;
     if (LineAbove)
-        cols::WriteTradRule(*RTF, Rule(48), QStringLiteral("PartSummary"));
+        cols::WriteTradColumnsRule(*RTF, 48);
     else if (DoAmountLines)
         cols::WriteTradRule(*RTF, Rule(14), QStringLiteral("BillSummary"));
     // Every money column keeps its tab, filled or not, so each figure
@@ -186,7 +186,7 @@ void TCentralFundsTrad::ExportRow(const QString& Number, const TRTFText& Descrip
     const QList<TRTFText> NoteLines = NotesRTF(Notes);
     cols::WriteTradLine(*RTF, Text, Tail, HasFigures, Style, NoteLines.isEmpty() ? nullptr : &NoteLines);
     if (LineBelow)
-        cols::WriteTradRule(*RTF, Rule(48), QStringLiteral("PartSummary"));
+        cols::WriteTradColumnsRule(*RTF, 48);
     else if (DoAmountLines)
         cols::WriteTradRule(*RTF, Rule(14), QStringLiteral("BillSummary"));
 }

@@ -62,6 +62,23 @@ void WriteTradRule(TkrRTFEngine& RTF, const TRTFText& RuleText, const QString& S
     RTF.Para(ToMargin + RuleText, Style);
 }
 
+void WriteTradColumnsRule(TkrRTFEngine& RTF, int Length)
+{
+    if (!StopsPastIndentMove(RTF)) {
+        RTF.Para(Rule(Length), QStringLiteral("PartSummary"));
+        return;
+    }
+    // A run of underscores that starts at the amount column passes the
+    // margin in a proportional font, and LibreOffice then wraps the whole
+    // run to the left of the next line. A tab stop filled with an
+    // underscore leader draws the same rule from the amount column to the
+    // margin, whatever the font.
+    const int32_t Margin = RTF.PaperWidth() - RTF.LeftMargin() - RTF.RightMargin();
+    RTF.Para(TRTFText::Fragment(QStringLiteral("\\ri0\\tqr\\tlul\\tx") + QString::number(Margin) +
+                                QStringLiteral(" \\tab \\tab ")),
+             QStringLiteral("PartSummary"));
+}
+
 void WriteTradLine(TkrRTFEngine& RTF, const TRTFText& Text, const TRTFText& Tail, bool HasFigures,
                    const QString& Style, const QList<TRTFText>* Notes)
 {
@@ -85,7 +102,7 @@ void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
     if (Row.DoSchedules)
         return;
     if (Row.LineAbove)
-        WriteTradRule(RTF, Rule(RuleLength), QStringLiteral("PartSummary"));
+        WriteTradColumnsRule(RTF, RuleLength);
     else if (Row.DoAmountLines)
         WriteTradRule(RTF, Rule(14), QStringLiteral("BillSummary"));
     TRTFText Text;
@@ -105,7 +122,7 @@ void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
             Notes.append(TRTFText::Plain(Note));
     WriteTradLine(RTF, Text, Tail, HasFigures, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
     if (Row.LineBelow)
-        WriteTradRule(RTF, Rule(RuleLength), QStringLiteral("PartSummary"));
+        WriteTradColumnsRule(RTF, RuleLength);
     else if (Row.DoAmountLines)
         WriteTradRule(RTF, Rule(14), QStringLiteral("BillSummary"));
 }

@@ -64,6 +64,10 @@ void WriteTradLine(TkrRTFEngine& RTF, const TRTFText& Text, const TRTFText& Tail
                    const QString& Style, const QList<TRTFText>* Notes);
 // A totals rule (a tab and underscores) in Style.
 void WriteTradRule(TkrRTFEngine& RTF, const TRTFText& Rule, const QString& Style);
+// The rule above or below a line of totals, over the money columns from
+// the amount column: Length underscores in "PartSummary" for a word
+// processor; for LibreOffice an underscore-filled tab to the margin.
+void WriteTradColumnsRule(TkrRTFEngine& RTF, int Length);
 
 // The right indent a traditional line is written with. LibreOffice, which
 // renders the preview and the PDF and opens word-processor files written

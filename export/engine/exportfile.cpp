@@ -32,8 +32,10 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 #include <vector>
 
@@ -219,6 +221,32 @@ TExportFileWriter& kr::DefaultExportFileWriter()
 
 void kr::ResetExportNumbers() { ExportNumbers().ResetExportNumbers(); }
 
+namespace {
+
+// Whether a viewer program, or the desktop entry the desktop opens a file
+// type with, is LibreOffice: its launchers ("soffice", "libreoffice" with
+// or without a version, "lowriter"), the binary they start, or their desktop
+// entries ("libreoffice-writer.desktop", the Flatpak's
+// "org.libreoffice.LibreOffice.writer.desktop"). Only the file name counts,
+// whole, so a folder or a program that merely mentions the name is not
+// taken for it.
+bool IsLibreOfficeProgram(const QString& ProgramPath)
+{
+    QString Name = ProgramPath.trimmed();
+    Name = Name.mid(std::max(Name.lastIndexOf(u'/'), Name.lastIndexOf(u'\\')) + 1).toLower();
+    for (const char* Suffix : {".desktop", ".exe", ".bin"})
+        if (Name.endsWith(QLatin1String(Suffix))) {
+            Name.chop(qsizetype(std::strlen(Suffix)));
+            break;
+        }
+    static const QRegularExpression LibreOffice(
+        QStringLiteral("^(?:soffice|lowriter|libreoffice(?:\\d+(?:\\.\\d+)*)?(?:-writer)?"
+                       "|org\\.libreoffice\\.libreoffice(?:\\.writer)?)$"));
+    return LibreOffice.match(Name).hasMatch();
+}
+
+} // namespace
+
 TWPDestination kr::WordProcessorDestination(const QString& ProgramPath)
 {
     const QString Upper = ProgramPath.toUpper();
@@ -226,7 +254,7 @@ TWPDestination kr::WordProcessorDestination(const QString& ProgramPath)
         return wpdWord;
     if (Upper.contains(u"TERVOLIN"))
         return wpdWPT;
-    if (Upper.contains(u"SWRITER"))
+    if (Upper.contains(u"SWRITER") || IsLibreOfficeProgram(ProgramPath))
         return wpdOpenOffice;
     return wpdUnknown;
 }
@@ -563,8 +591,12 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     if (R.Preview == ptRTF || R.FileType == edtPDF) {
         RTF.SetDestination(wpdWPT);
     } else {
-        const QString Program = Options.ViewExportRTF() == evDefaultApp ? ExportUI().DefaultAppPathFor(QStringLiteral(".rtf"))
-                                                                        : Options.ViewExportRTFPath();
+        // The program the file will open in: a specific viewer with no
+        // program set opens it in the desktop's default application.
+        const QString Specific = Options.ViewExportRTFPath().trimmed();
+        const QString Program = Options.ViewExportRTF() == evSpecificApp && !Specific.isEmpty()
+                                    ? Specific
+                                    : ExportUI().DefaultAppPathFor(QStringLiteral(".rtf"));
         RTF.SetDestination(kr::WordProcessorDestination(Program));
     }
 

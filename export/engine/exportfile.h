@@ -33,7 +33,8 @@ TExportFileWriter& DefaultExportFileWriter();
 // The hub's running numbers restart before a document is written.
 void ResetExportNumbers();
 
-// The kind of word processor a viewer program is, by its path.
+// The kind of word processor a viewer program is, by its path (or, for
+// the desktop's default application, the name of its desktop entry).
 TWPDestination WordProcessorDestination(const QString& ProgramPath);
 
 // How a template is found by name: the installed object, or null.

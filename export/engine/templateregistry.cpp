@@ -158,6 +158,7 @@ bool TExportTemplateRegistry::CheckExportTemplates()
     kr::TRegistryBatch Batch;
     // The settings files of new templates are written as they install.
     QDir().mkpath(kr::ExportTemplateSettingsDir());
+    FSettingsConverted = false;
     const int v = ReadInstalledTemplates();
     FCatalogueIncomplete = false;
     const bool Budget = Karvell->BudgetEdition();
@@ -170,10 +171,8 @@ bool TExportTemplateRegistry::CheckExportTemplates()
             ReadInstalledTemplates();
         }
     }
-    if (!Budget && v < SettingsLayoutVersion) {
-        Progress(QStringLiteral("Updating Export Templates to new format"));
+    if (!Budget && v < SettingsLayoutVersion)
         ResaveTemplateSettings();
-    }
     // The version is raised last, and only once the whole catalogue is in:
     // a row passed over for want of its class is installed at a later start.
     kr::TRegistry Reg;
@@ -264,14 +263,28 @@ bool TExportTemplateRegistry::ReadEntry(kr::TRegistry& Reg, const QString& Name)
         return false;
     Template->SetStartFrom(StartFrom);
     Template->SetEndAt(EndAt);
+    FSettingsConverted = FSettingsConverted || Template->UserSettingsConverted();
     FExportTemplates.push_back(std::move(Template));
     return true;
 }
 
 void TExportTemplateRegistry::ResaveTemplateSettings()
 {
-    for (const std::unique_ptr<TExportingTemplate>& Template : FExportTemplates)
+    // Said only when a file is really converted (here, or as it was read):
+    // a store whose version is not raised yet (rows waiting for their
+    // classes) comes here at every start, with every file long in the
+    // current form.
+    const QString Text = QStringLiteral("Updating Export Templates to new format");
+    bool Said = FSettingsConverted;
+    if (Said)
+        Progress(Text);
+    for (const std::unique_ptr<TExportingTemplate>& Template : FExportTemplates) {
+        if (!Said && Template->UserSettingsFileDiffers()) {
+            Progress(Text);
+            Said = true;
+        }
         Template->SaveUserSettings();
+    }
 }
 
 // Queries

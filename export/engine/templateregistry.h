@@ -86,7 +86,8 @@ public:
     // there is none or the root key cannot be opened. Reading never changes
     // "Version".
     int ReadInstalledTemplates();
-    // Every template writes its settings file again.
+    // Every template writes its settings file again, in the current form;
+    // the progress text says so when a file is converted.
     void ResaveTemplateSettings();
 
     // The names of the templates of Group (with its older name; empty: any)
@@ -196,4 +197,7 @@ private:
     std::unique_ptr<TExportingTemplate> FUnregistered;
     int FRunningVersion;
     bool FCatalogueIncomplete = false;
+    // A settings file was converted to the current layout while the
+    // templates were read.
+    bool FSettingsConverted = false;
 };

@@ -185,6 +185,7 @@ QString TExportingTemplate::SettingsFilePath(const QString& AName) const
 
 void TExportingTemplate::LoadUserSettings()
 {
+    FUserSettingsConverted = false;
     const QString Path = SettingsFilePath();
     if (Path.isEmpty() || !QFileInfo::exists(Path))
         return;
@@ -208,7 +209,17 @@ void TExportingTemplate::LoadUserSettings()
         return;
     LoadSettingsFromNode(Root);
     if (Root.NameIs(OldLayoutRoot, Qt::CaseSensitive))
-        SaveUserSettings();
+        FUserSettingsConverted = SaveUserSettings();
+}
+
+QByteArray TExportingTemplate::UserSettingsBytes()
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot(ClassName());
+    pugi::xml_node Node(Root.Handle());
+    Node.parent().insert_child_before(pugi::node_comment, Node).set_value(SettingsComment);
+    SaveSettingsToNode(Root);
+    return Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252);
 }
 
 bool TExportingTemplate::SaveUserSettings(const QString& NewName)
@@ -216,15 +227,16 @@ bool TExportingTemplate::SaveUserSettings(const QString& NewName)
     const QString Path = SettingsFilePath(NewName.isEmpty() ? FRegKey : NewName);
     if (Path.isEmpty())
         return false;
-    TXmlDocument Doc;
-    TXmlNode Root = Doc.CreateRoot(ClassName());
-    pugi::xml_node Node(Root.Handle());
-    Node.parent().insert_child_before(pugi::node_comment, Node).set_value(SettingsComment);
-    SaveSettingsToNode(Root);
     // Written beside the file and renamed over it, so a failed write never
     // damages the settings already there; a file that already holds these
     // settings is left as it is (the start-up check saves every template).
-    return kr::ReplaceIfChanged(Path, Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252));
+    return kr::ReplaceIfChanged(Path, UserSettingsBytes());
+}
+
+bool TExportingTemplate::UserSettingsFileDiffers()
+{
+    const QString Path = SettingsFilePath();
+    return !Path.isEmpty() && QFileInfo::exists(Path) && !kr::HoldsBytes(Path, UserSettingsBytes());
 }
 
 void TExportingTemplate::LoadOldUserSettings()

@@ -215,6 +215,13 @@ public:
     // False when the name is unsafe or the file cannot be written; the
     // caller tells the user.
     bool SaveUserSettings(const QString& NewName = QString());
+    // Whether the settings file is there and holds something else than
+    // SaveUserSettings would write now: a file in an earlier form, or one
+    // with other values.
+    bool UserSettingsFileDiffers();
+    // Whether the last LoadUserSettings found the file in the earlier
+    // layout and wrote it again in the current one.
+    bool UserSettingsConverted() const { return FUserSettingsConverted; }
     // An older per-kind settings file in the template-settings folder.
     void LoadOldUserSettings();
     virtual QString OldSettingsFileName() const;
@@ -307,6 +314,10 @@ private:
         FHasChanged = true;
     }
     void BaseDefaults();
+    // The settings file as SaveUserSettings writes it.
+    QByteArray UserSettingsBytes();
+
+    bool FUserSettingsConverted = false;
 
     QString FDefaultFontName;
     int32_t FBottomMargin = 0;

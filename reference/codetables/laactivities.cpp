@@ -203,6 +203,11 @@ QString LACodeToActivityDescription(const QString& Code)
     return QString();
 }
 
+bool IsLAActivityCode(const QString& Text)
+{
+    return LASame(Text, LAOtherCode) || !LACodeToActivityDescription(Text).isEmpty();
+}
+
 bool IsLACodePrefix(const QString& Text, QString& Description)
 {
     Description = LACodeToActivityDescription(Text);

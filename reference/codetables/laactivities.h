@@ -19,6 +19,8 @@ QString CanonicalLAActivity(const QString& Text);
 QString LAActivityDescriptionToCode(const QString& Description, bool Expert = false);
 // The description of a code; empty for "OOT" and every other text.
 QString LACodeToActivityDescription(const QString& Code);
+// Whether Text is one of the activity codes, "OOT" included.
+bool IsLAActivityCode(const QString& Text);
 // Text is the beginning of one of the codes (an empty text begins every
 // code); Description receives the description of Text taken as a whole code.
 bool IsLACodePrefix(const QString& Text, QString& Description);

@@ -1,7 +1,5 @@
 #include "reference/presets/presetsbase.h"
 
-#include "reference/codetables/laactivities.h"
-
 #include "core/framework/karvell.h"
 
 #include <initializer_list>
@@ -116,19 +114,6 @@ void AddValues(TkrPresetList<TValuePreset>& List, std::initializer_list<std::pai
     }
 }
 
-// Legal-aid rules name their activity by its description. The built-in
-// rules are written as activity codes and given as the descriptions those
-// stand for, exactly as a presets file holding codes is read, so a new
-// user's rules set activities the same way before and after a restart.
-void AddActivityRules(TkrPresetList<TValuePreset>& List,
-                      std::initializer_list<std::pair<const char*, const char*>> Rules)
-{
-    AddValues(List, Rules);
-    for (TValuePreset& Rule : List)
-        if (const QString Description = LACodeToActivityDescription(Rule.Value()); !Description.isEmpty())
-            Rule.SetValue(Description);
-}
-
 template <class T>
 void AddCodes(TkrPresetList<T>& List, std::initializer_list<std::pair<const char*, const char*>> Rules)
 {
@@ -174,9 +159,13 @@ void TkrPresetsBase::DefaultPartyStatus()
              {"Claimant", "Petitioner", "Applicant", "Appellant", "Defendant", "Respondent", "Third Party"});
 }
 
+// The legal-aid rules name their activities by code: a work item takes a
+// three-letter activity as its code, and a code says more than its
+// description can ("aex", the expert witness, and "awi" share the
+// description "Attendance upon witness").
 void TkrPresetsBase::DefaultAutoCodesGeneral()
 {
-    AddActivityRules(FAutoCodesGeneral,
+    AddValues(FAutoCodesGeneral,
               {{"pleading", "dpl"},     {"defence", "dpl"},     {"claim", "dpl"},     {"statement", "dst"},
                {"affidavit", "daf"},    {"agreement", "dag"},   {"attendance", "dan"}, {"application", "dap"},
                {"bill", "dbl"},         {"consent", "dcn"},     {"order", "dcn"},     {"review", "dfl"},
@@ -187,12 +176,12 @@ void TkrPresetsBase::DefaultAutoCodesGeneral()
 
 void TkrPresetsBase::DefaultAutoCodesProcStep()
 {
-    AddActivityRules(FAutoCodesProcStep, {{"directions", "hdi"}, {"interlocutory", "hin"}, {"trial", "hfn"}});
+    AddValues(FAutoCodesProcStep, {{"directions", "hdi"}, {"interlocutory", "hin"}, {"trial", "hfn"}});
 }
 
 void TkrPresetsBase::DefaultAutoCodesParty()
 {
-    AddActivityRules(FAutoCodesParty, {{"client", "acl"},
+    AddValues(FAutoCodesParty, {{"client", "acl"},
                                 {"defendant", "aos"},
                                 {"claimant", "aos"},
                                 {"petitioner", "aos"},

@@ -203,14 +203,18 @@ void TkrPresets::LoadSettings(TXmlNode ParentNode)
     if (AutoExpenses().IsEmpty())
         DefaultAutoExpenses();
 
-    // 7. Legal-aid rules of older files hold three-letter codes.
+    // 7. A legal-aid rule names its activity by description or by code. A
+    // code is kept as written: the work item takes it as its code, while its
+    // description may stand for another code as well ("AEX" and "AWI" are
+    // both "Attendance upon witness"). A three-letter text that is no code
+    // names no activity.
     for (TPresetType Kind : {ptAutoCodesGeneral, ptAutoCodesProc, ptAutoCodesParty}) {
         auto& Rules = static_cast<TkrPresetList<TValuePreset>&>(List(Kind));
         if (!ReadList(Rules, ParentNode, Kind))
             continue;
         for (TValuePreset& Rule : Rules)
-            if (Rule.Value().size() == 3)
-                Rule.SetValue(LACodeToActivityDescription(Rule.Value()));
+            if (Rule.Value().size() == 3 && !IsLAActivityCode(Rule.Value()))
+                Rule.SetValue(QString());
     }
 
     // 8 to 10. The remaining lists.

@@ -41,6 +41,14 @@ public:
         Written[Name] = Bytes;
         return FileSystem::Write(Name, Bytes);
     }
+    // A library's own writing: it runs first, so a failure here leaves what
+    // a library that gave up half-way leaves, a file under the temporary
+    // name.
+    bool WriteWith(const QString& Name, const kr::TFileWriter& Writer) override
+    {
+        const bool Wrote = Writer(Name);
+        return Step(u"write", Name) && Wrote;
+    }
     // Counted but not made: a killed process loses nothing it wrote, and the
     // tests need not wait for the disk.
     bool Fsync(const QString& Name) override { return Step(u"fsync", Name); }

@@ -6,6 +6,7 @@
 #include "writers/exportcell.h"
 #include "writers/tests/zipreader.h"
 #include "writers/xlsxhelpers.h"
+#include "tests/support/faultyfiles.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -20,6 +21,12 @@ using kr::TXLValue;
 using kr::TXLValueKind;
 
 namespace {
+
+QByteArray FileBytes(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
+}
 
 class XLSEngine : public ::testing::Test
 {
@@ -383,6 +390,48 @@ TEST_F(XLSEngine, FailedSaveLeavesNothingAndSaysWhy)
     const QString Good = Dir.filePath(QStringLiteral("book.xlsx"));
     EXPECT_THROW(Xls.Save(Good), EkrXLSError);
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A save over an existing workbook that fails at any step of the disk
+// (writing, flushing, renaming) says so and leaves the old workbook byte
+// for byte, with nothing beside it; only a failure after the new workbook
+// is in place (flushing the folder) cannot undo the save.
+TEST_F(XLSEngine, ASaveThatFailsAtAnyStepLeavesTheOldWorkbook)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("book.xlsx"));
+    Plain(1, 1, 1.0);
+    Xls.Save(Path);
+    const QByteArray Old = FileBytes(Path);
+    Plain(1, 2, 2.0);
+    QStringList Steps;
+    {
+        const TFaultyFiles Count;
+        Xls.Save(Dir.filePath(QStringLiteral("count.xlsx")));
+        Steps = Count.Done;
+    }
+    QFile::remove(Dir.filePath(QStringLiteral("count.xlsx")));
+    ASSERT_EQ(Steps.size(), 4) << Steps.join(u", ").toStdString();
+    for (int At = 1; At <= Steps.size(); ++At) {
+        SCOPED_TRACE("failing " + Steps[At - 1].toStdString());
+        const bool Undoable = !Steps[At - 1].startsWith(u"fsync ") || Steps[At - 1].endsWith(u".xlsx");
+        {
+            const TFaultyFiles Disk(At);
+            if (Undoable)
+                EXPECT_THROW(Xls.Save(Path), EkrXLSError);
+            else
+                EXPECT_NO_THROW(Xls.Save(Path));
+        }
+        const QByteArray Now = FileBytes(Path);
+        EXPECT_EQ(Now == Old, Undoable);
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+        if (!Undoable)
+            EXPECT_TRUE(kr::test::ZipFileMember(Path, QStringLiteral("xl/worksheets/sheet1.xml")).contains("<v>2</v>"));
+        // The next try starts from the old workbook again.
+        QFile Restore(Path);
+        ASSERT_TRUE(Restore.open(QIODevice::WriteOnly));
+        Restore.write(Old);
+    }
 }
 
 TEST_F(XLSEngine, XlsWithoutLibreOfficeSaysSoAndXlsxStillSaves)

@@ -1,9 +1,10 @@
 #include "writers/xlsx/xlsxpackage.h"
 
+#include "core/framework/filesystem.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
 
 #include <zip.h>
 
@@ -121,55 +122,47 @@ bool TXLSXiPackage::Remove(const QString& Name)
 
 void TXLSXiPackage::Save(const QString& FileName) const
 {
-    const QFileInfo Target(FileName);
-    QTemporaryFile Temp(Target.absolutePath() + QStringLiteral("/.") + Target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    Temp.setAutoRemove(false);
-    if (!Temp.open())
-        throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be written.").arg(FileName));
-    const QString TempName = Temp.fileName();
-    Temp.close();
-    auto Fail = [&](const QString& Why) {
-        QFile::remove(TempName);
-        throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be written: %2").arg(FileName, Why));
-    };
-
-    int Code = 0;
-    zip_t* Zip = zip_open(QFile::encodeName(TempName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &Code);
-    if (!Zip)
-        Fail(QStringLiteral("error %1").arg(Code));
-    for (const TEntry& e : FEntries) {
-        const QByteArray Name = e.Name.toUtf8();
-        zip_int64_t Index;
-        if (Name.endsWith('/')) {
-            Index = zip_dir_add(Zip, Name.constData(), ZIP_FL_ENC_UTF_8);
-        } else {
-            zip_source_t* Source = zip_source_buffer(Zip, e.Data.constData(), zip_uint64_t(e.Data.size()), 0);
-            Index = Source ? zip_file_add(Zip, Name.constData(), Source, ZIP_FL_ENC_UTF_8) : -1;
-            if (Index < 0 && Source)
-                zip_source_free(Source);
-            if (Index >= 0)
-                // zlib's usual level: libzip's own default (the best
-                // compression) costs several times the time for little.
-                zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_DEFLATE, 6);
+    // libzip writes the archive under the temporary name; it replaces the
+    // target only once it is whole and on the disk.
+    QString Why;
+    const auto Write = [&](const QString& TempName) {
+        int Code = 0;
+        zip_t* Zip = zip_open(QFile::encodeName(TempName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &Code);
+        if (!Zip) {
+            Why = QStringLiteral("error %1").arg(Code);
+            return false;
         }
-        if (Index < 0) {
-            const QString Why = QString::fromUtf8(zip_strerror(Zip));
+        for (const TEntry& e : FEntries) {
+            const QByteArray Name = e.Name.toUtf8();
+            zip_int64_t Index;
+            if (Name.endsWith('/')) {
+                Index = zip_dir_add(Zip, Name.constData(), ZIP_FL_ENC_UTF_8);
+            } else {
+                zip_source_t* Source = zip_source_buffer(Zip, e.Data.constData(), zip_uint64_t(e.Data.size()), 0);
+                Index = Source ? zip_file_add(Zip, Name.constData(), Source, ZIP_FL_ENC_UTF_8) : -1;
+                if (Index < 0 && Source)
+                    zip_source_free(Source);
+                if (Index >= 0)
+                    // zlib's usual level: libzip's own default (the best
+                    // compression) costs several times the time for little.
+                    zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_DEFLATE, 6);
+            }
+            if (Index < 0) {
+                Why = QString::fromUtf8(zip_strerror(Zip));
+                zip_discard(Zip);
+                return false;
+            }
+            zip_file_set_mtime(Zip, zip_uint64_t(Index), e.Time, 0);
+        }
+        if (zip_close(Zip) != 0) {
+            Why = QString::fromUtf8(zip_strerror(Zip));
             zip_discard(Zip);
-            Fail(Why);
+            return false;
         }
-        zip_file_set_mtime(Zip, zip_uint64_t(Index), e.Time, 0);
-    }
-    if (zip_close(Zip) != 0) {
-        const QString Why = QString::fromUtf8(zip_strerror(Zip));
-        zip_discard(Zip);
-        Fail(Why);
-    }
-    // The new file is private while it is written; it gets the old file's
-    // permissions, or the usual ones of a document.
-    QFile::setPermissions(TempName, Target.exists() ? QFile::permissions(FileName)
-                                                    : QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(TempName).constData(), QFile::encodeName(FileName).constData()) != 0)
-        Fail(QStringLiteral("the new file could not replace the old one"));
+        return true;
+    };
+    if (!kr::DurableReplaceFile(QFileInfo(FileName).absoluteFilePath(), Write))
+        throw EkrXLSXPackageError(
+            Why.isEmpty() ? QStringLiteral("The workbook \"%1\" cannot be written.").arg(FileName)
+                          : QStringLiteral("The workbook \"%1\" cannot be written: %2").arg(FileName, Why));
 }

@@ -53,7 +53,8 @@ public:
     bool Remove(const QString& Name);
     const std::vector<TEntry>& Entries() const { return FEntries; }
 
-    // Writes the archive to FileName: a new file beside it, renamed over it.
+    // Writes the archive to FileName: a new file beside it, flushed and
+    // renamed over it, so a failure leaves the old file as it was.
     // EkrXLSXPackageError when it cannot be written.
     void Save(const QString& FileName) const;
 

@@ -1,7 +1,8 @@
 // A file replaced from bytes made piece by piece: on the real disk the pieces
 // arrive in order under the temporary name and replace the old file only
 // when all were made; a watched file system sees the whole file in one
-// Write, so its steps and faults apply as to any other save.
+// Write, so its steps and faults apply as to any other save. A file that a
+// library writes itself goes through the same steps under the same name.
 
 #include "core/framework/filesystem.h"
 
@@ -9,11 +10,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -82,6 +85,78 @@ TEST(DurableReplaceStream, AFailedWriteStepKeepsTheOldFile)
     EXPECT_FALSE(kr::DurableReplaceStream(Path, Pieces({QByteArray("new")})));
     EXPECT_EQ(Read(Path), QByteArray("old"));
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.rtf")});
+}
+
+} // namespace
+
+namespace {
+
+// A file a library writes itself at the path it is handed: whatever way the
+// writing ends short, the old file stays as it was and nothing is left
+// beside it; a whole file replaces it with the old file's permissions.
+TEST(DurableReplaceFile, ALibraryThatGivesUpLeavesTheOldFile)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<bool(const QString& Temp)> Write;
+        bool Replaced;
+        bool Throws;
+    };
+    const auto Partial = [](const QString& Temp) {
+        QFile Out(Temp);
+        return Out.open(QIODevice::WriteOnly) && Out.write("half") == 4;
+    };
+    const Case Cases[] = {
+        {"whole", [](const QString& Temp) {
+             QFile Out(Temp);
+             return Out.open(QIODevice::WriteOnly) && Out.write("new") == 3;
+         }, true, false},
+        {"wrote part, then said no", [&](const QString& Temp) { return Partial(Temp) && false; }, false, false},
+        {"wrote part, then threw", [&](const QString& Temp) -> bool {
+             Partial(Temp);
+             throw std::runtime_error("disk full");
+         }, false, true},
+        {"made nothing", [](const QString&) { return false; }, false, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        ASSERT_TRUE(Dir.isValid());
+        const QString Path = Dir.filePath(QStringLiteral("book.xlsx"));
+        ASSERT_TRUE(kr::DurableReplace(Path, "old"));
+        ASSERT_TRUE(QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner));
+        bool Result = false;
+        bool Threw = false;
+        try {
+            Result = kr::DurableReplaceFile(Path, C.Write);
+        } catch (const std::runtime_error&) {
+            Threw = true;
+        }
+        EXPECT_EQ(Threw, C.Throws);
+        EXPECT_EQ(Result, C.Replaced);
+        EXPECT_EQ(Read(Path), C.Replaced ? QByteArray("new") : QByteArray("old"));
+        EXPECT_EQ(QFile::permissions(Path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+    }
+}
+
+TEST(DurableReplaceFile, TheLibrarysFileIsWrittenFlushedAndRenamedInThatOrder)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Path = Dir.filePath(QStringLiteral("book.xlsx"));
+    const TFaultyFiles Files;
+    QString Given;
+    EXPECT_TRUE(kr::DurableReplaceFile(Path, [&Given](const QString& Temp) {
+        Given = Temp;
+        QFile Out(Temp);
+        return Out.open(QIODevice::WriteOnly) && Out.write("new") == 3;
+    }));
+    EXPECT_EQ(Given, Dir.filePath(QStringLiteral("book_&TMP.xlsx")));
+    const QString Folder = QFileInfo(Dir.path()).fileName();
+    EXPECT_EQ(Files.Done, (QStringList{QStringLiteral("write book_&TMP.xlsx"), QStringLiteral("fsync book_&TMP.xlsx"),
+                                       QStringLiteral("rename book_&TMP.xlsx book.xlsx"), QStringLiteral("fsync ") + Folder}));
 }
 
 } // namespace

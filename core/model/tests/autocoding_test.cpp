@@ -100,6 +100,14 @@ public:
     const TkrClassInfo& ClassType() const override { return StaticClass(); }
 };
 
+class TTestParty : public TKRWork
+{
+public:
+    using TKRWork::TKRWork;
+    static const TkrClassInfo& StaticClass() { return kr::ClassInfoFor<TTestParty, TKRWork>("TParty"); }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+};
+
 class TTestPartyWork : public TKRWork
 {
 public:
@@ -234,6 +242,35 @@ TEST_F(AutoCoding, ATypedDescriptionGivesNewAttendancesTheirLegalAidActivity)
     ApplyAutoCode(*Blank, rcBlank, NewCode, NewInfo);
     EXPECT_FALSE(NewCode);
     EXPECT_TRUE(Blank->LAActivity().isEmpty());
+}
+
+// The built-in party rules give codes; the code of an expert witness
+// stays apart from that of any other witness though both read "Attendance
+// upon witness", and the item keeps the code in capitals.
+TEST_F(AutoCoding, TheBuiltInPartyRulesTellAnExpertWitnessFromAnyOtherWitness)
+{
+    App.P.AutoCodesParty().Clear();
+    App.P.DefaultAutoCodesParty();
+    TTestBill Bill;
+    struct Case
+    {
+        const char* Name;
+        const char* Code;
+        const char* Activity;
+    };
+    for (const Case& C : {Case{"Dr Lee (expert)", "AEX", "Attendance upon witness"},
+                          Case{"Mrs Shaw (witness)", "AWI", "Attendance upon witness"},
+                          Case{"County Court", "ACT", "Attendance upon court"},
+                          Case{"Mr Park", "AOT", "Attendance upon other"}}) {
+        SCOPED_TRACE(C.Name);
+        TTestParty Party(&Bill);
+        Party.SetDescription(QString::fromLatin1(C.Name));
+        bool NewCode = false, NewInfo = false;
+        ApplyAutoCode(Party, rcAll, NewCode, NewInfo);
+        EXPECT_TRUE(NewCode);
+        EXPECT_EQ(Party.Code(), QString::fromLatin1(C.Code));
+        EXPECT_EQ(Party.LAActivity(), QString::fromLatin1(C.Activity));
+    }
 }
 
 TEST_F(AutoCoding, PartyWorkActivitiesFollowTheParty)

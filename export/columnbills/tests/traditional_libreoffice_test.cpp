@@ -1,6 +1,7 @@
 // The traditional layouts place each line's figures at right-aligned tab
 // stops beyond the description's right indent. Written as the export
-// writes a PDF, the fixture bill made into PDF by LibreOffice must show
+// writes a PDF, and as it writes a word-processor file to be opened in
+// LibreOffice, the fixture bill made into PDF by LibreOffice must show
 // every figure apart from the next: no two amounts run together. Run alone
 // with `ctest -L libreoffice`.
 
@@ -44,20 +45,27 @@ protected:
 
 TEST_F(TraditionalBillsInLibreOffice, FiguresStandApart)
 {
+    // The export writes a PDF's RTF for the built-in renderer, and a file
+    // that LibreOffice opens for it.
+    const struct
+    {
+        TWPDestination To;
+        const char* Suffix;
+    } Destinations[] = {{wpdWPT, ""}, {wpdOpenOffice, " for LibreOffice"}};
     QStringList Files;
-    for (const TBillKind& K : TradBills) {
-        TestRTFSource Source;
-        // The export writes a PDF's RTF for the built-in renderer.
-        Source.Writer.SetDestination(wpdWPT);
-        Counter.Item = 0;
-        auto T = MakeBill(K);
-        ASSERT_NE(T, nullptr) << K.ClassName;
-        // The font the template asks for, as the export run sets it.
-        T->ApplyFontSettings();
-        T->RTFExport(Bill);
-        Files << kr::test::pdf::SaveRTF(Source.Writer, Dir.path(), Q(K.ClassName));
-        ASSERT_FALSE(Files.last().isEmpty()) << K.ClassName;
-    }
+    for (const auto& D : Destinations)
+        for (const TBillKind& K : TradBills) {
+            TestRTFSource Source;
+            Source.Writer.SetDestination(D.To);
+            Counter.Item = 0;
+            auto T = MakeBill(K);
+            ASSERT_NE(T, nullptr) << K.ClassName;
+            // The font the template asks for, as the export run sets it.
+            T->ApplyFontSettings();
+            T->RTFExport(Bill);
+            Files << kr::test::pdf::SaveRTF(Source.Writer, Dir.path(), Q(K.ClassName) + Q(D.Suffix));
+            ASSERT_FALSE(Files.last().isEmpty()) << K.ClassName;
+        }
     const kr::test::pdf::TPdfTexts Pdf =
         kr::test::pdf::ConvertToText(Converter, Files, Dir.filePath(Q("pdf")), true);
     ASSERT_TRUE(Pdf.Error.isEmpty()) << Pdf.Error.toStdString();
@@ -70,17 +78,19 @@ TEST_F(TraditionalBillsInLibreOffice, FiguresStandApart)
     const QRegularExpression RunTogether(Q("\\d\\.\\d\\d\\)?[(£-]*\\d|\\d \\d\\d(\\)[(£-]*|[(£-]+)\\d"));
     const QRegularExpression ColumnAmount(Q("(?<![\\d.])\\d+ \\d\\d(?!\\d)"));
     const Currency LimitedVat = Full.Limited->VatTotalIP();
-    for (const TBillKind& K : TradBills) {
-        const QString Text = Pdf.Text.value(Q(K.ClassName));
-        ASSERT_FALSE(Text.isEmpty()) << K.ClassName;
-        const QRegularExpressionMatch M = RunTogether.match(Text);
-        EXPECT_FALSE(M.hasMatch()) << K.ClassName << ": " << M.captured().toStdString() << "\n"
-                                   << Text.toStdString();
-        // The limited part's bracketed VAT shares its line with other
-        // figures, so the row's columns are on one line.
-        const QString Row = kr::test::pdf::LineHolding(Text, Q("(") + CellFigure(LimitedVat) + Q(")"));
-        EXPECT_GE(Row.count(ColumnAmount), 2) << K.ClassName << " " << Row.toStdString();
-    }
+    for (const auto& D : Destinations)
+        for (const TBillKind& K : TradBills) {
+            const QString Name = Q(K.ClassName) + Q(D.Suffix);
+            const QString Text = Pdf.Text.value(Name);
+            ASSERT_FALSE(Text.isEmpty()) << Name.toStdString();
+            const QRegularExpressionMatch M = RunTogether.match(Text);
+            EXPECT_FALSE(M.hasMatch()) << Name.toStdString() << ": " << M.captured().toStdString() << "\n"
+                                       << Text.toStdString();
+            // The limited part's bracketed VAT shares its line with other
+            // figures, so the row's columns are on one line.
+            const QString Row = kr::test::pdf::LineHolding(Text, Q("(") + CellFigure(LimitedVat) + Q(")"));
+            EXPECT_GE(Row.count(ColumnAmount), 2) << Name.toStdString() << " " << Row.toStdString();
+        }
 }
 
 } // namespace

@@ -156,6 +156,43 @@ TEST_F(Traditional, ForLibreOfficeALinesFiguresStandUnderItsTextReachingTheMargi
     }
 }
 
+TEST_F(Traditional, ATotalsRuleSpansTheMoneyColumnsForEachDestination)
+{
+    // Forty underscores from the amount column pass the margin in a
+    // proportional font; LibreOffice would wrap them to the left. For it
+    // the rule is an underscore-filled tab from the amount column to the
+    // margin.
+    const TRTFText Fig = TRTFText::Plain(Q("50.00"));
+    const TRTFText None;
+    const QString Leader = Q("\\ri0\\tqr\\tlul\\tx11401 \\tab \\tab ");
+    const struct
+    {
+        const char* Name;
+        TWPDestination To;
+        QString Rule; // the rule paragraphs' text
+        bool Underscores;
+    } Cases[] = {
+        {"word processor", wpdWord, Q("\t") + QString(40, u'_'), true},
+        {"preview and PDF", wpdWPT, Q("\t\t"), false},
+        {"office suite", wpdOpenOffice, Q("\t\t"), false},
+    };
+    for (const auto& C : Cases) {
+        TestRTFSource Source;
+        Source.Writer.SetDestination(C.To);
+        Source.Writer.SetPaperWidth(11906);
+        Source.Writer.SetLeftMargin(312);
+        Source.Writer.SetRightMargin(193);
+        Three.ApplyStyles();
+        Three.ExportRow(QString(), TRTFText::Plain(Q("Line")), None, None, Fig, Fig, Q("Normal"), true, false, false,
+                        false, true, true, nullptr);
+        const QStringList Paras = kr::test::RTFVisibleText(Source.Rtf()).split(u'\n');
+        ASSERT_GE(Paras.size(), 3) << C.Name;
+        EXPECT_EQ(Paras.first(), C.Rule) << C.Name;
+        EXPECT_EQ(Source.Rtf().count(Leader), C.Underscores ? 0 : 2) << C.Name;
+        EXPECT_EQ(Source.Rtf().contains(QString(40, u'_')), C.Underscores) << C.Name;
+    }
+}
+
 TEST_F(Traditional, FourColumnOrderDecidesTheTabs)
 {
     const TRTFText Costs = TRTFText::Plain(Q("9.00"));

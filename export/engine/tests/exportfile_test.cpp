@@ -133,9 +133,61 @@ TEST(ExportFileDestination, TheViewerProgramNamesTheWordProcessor)
         {"/usr/lib/libreoffice/program/swriter", wpdOpenOffice},
         {"/usr/bin/abiword", wpdUnknown},
         {"", wpdUnknown},
+        // LibreOffice by its launchers, its binary and its desktop entries
+        {"/usr/bin/soffice", wpdOpenOffice},
+        {"/usr/bin/libreoffice", wpdOpenOffice},
+        {"lowriter", wpdOpenOffice},
+        {"/opt/libreoffice7.6/program/soffice.bin", wpdOpenOffice},
+        {"/usr/bin/libreoffice7.6", wpdOpenOffice},
+        {"C:\\Program Files\\LibreOffice\\program\\SOFFICE.EXE", wpdOpenOffice},
+        {"libreoffice-writer.desktop", wpdOpenOffice},
+        {"org.libreoffice.LibreOffice.writer.desktop", wpdOpenOffice},
+        {"  /usr/bin/soffice  ", wpdOpenOffice},
+        // only the whole file name counts
+        {"/home/me/soffice-notes/viewer", wpdUnknown},
+        {"/usr/lib/libreoffice/program/oosplash", wpdUnknown},
+        {"/usr/bin/soffice-notes", wpdUnknown},
+        {"libreoffice-calc.desktop", wpdUnknown},
+        {"/usr/bin/mylibreoffice", wpdUnknown},
+        {"org.gnome.TextEditor.desktop", wpdUnknown},
+        // the names of the viewers before LibreOffice's are looked for first
+        {"/opt/winword/soffice", wpdWord},
     };
     for (const auto& C : Cases)
         EXPECT_EQ(kr::WordProcessorDestination(Q(C.Path)), C.Expected) << C.Path;
+}
+
+TEST_F(ExportRun, AWordProcessorFileIsWrittenForTheProgramThatWillOpenIt)
+{
+    const struct
+    {
+        const char* Name;
+        TExportView View;
+        const char* Specific;
+        const char* Default;
+        TPreviewType Preview;
+        TWPDestination Expected;
+    } Cases[] = {
+        {"DesktopDefaultLibreOffice", evDefaultApp, "", "libreoffice-writer.desktop", ptNone, wpdOpenOffice},
+        {"DefaultAskedForIgnoresTheSpecificProgram", evDefaultApp, "/usr/bin/lowriter", "", ptNone, wpdUnknown},
+        {"SpecificLibreOffice", evSpecificApp, "/usr/bin/lowriter", "", ptNone, wpdOpenOffice},
+        {"SpecificOtherProgram", evSpecificApp, "/usr/bin/abiword", "libreoffice-writer.desktop", ptNone,
+         wpdUnknown},
+        {"NoSpecificProgramOpensInTheDefault", evSpecificApp, "  ", "libreoffice-writer.desktop", ptNone,
+         wpdOpenOffice},
+        {"NoDefaultKnown", evDefaultApp, "", "", ptNone, wpdUnknown},
+        {"APreviewIsForTheBuiltInRenderer", evDefaultApp, "", "libreoffice-writer.desktop", ptRTF, wpdWPT},
+    };
+    for (const auto& C : Cases) {
+        App.Options().SetViewExportRTF(C.View);
+        App.Options().SetViewExportRTFPath(Q(C.Specific));
+        Viewer.DefaultRTFApp = Q(C.Default);
+        TTestColumnBill::Destination = wpdUnknown;
+        TTestColumnBill::Exports = 0;
+        WriteOne(edBill, "3 Column IP Bill", edtRTF, C.Preview);
+        ASSERT_EQ(TTestColumnBill::Exports, 1) << C.Name;
+        EXPECT_EQ(TTestColumnBill::Destination, C.Expected) << C.Name;
+    }
 }
 
 TEST_F(ExportRun, CreateBillWritesTheRTFAndPutsTheStateBack)

@@ -57,10 +57,14 @@ public:
         ++Exports;
         if (Throw)
             throw std::runtime_error("the writer failed");
-        if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        if (TkrRTFEngine* RTF = kr::ExportRTFWriter()) {
+            Destination = RTF->Destination();
             RTF->Para(QStringLiteral("Fixture bill of ") + Name(), pkNone, paLeft);
+        }
     }
     static inline int Exports = 0;
+    // The word processor the last export wrote for.
+    static inline TWPDestination Destination = wpdUnknown;
     static inline bool Throw = false;
 };
 
@@ -122,8 +126,13 @@ public:
         return true;
     }
     void ShowStatus(const QString& Text) override { Status << Text; }
+    QString DefaultAppPathFor(const QString& Extension) const override
+    {
+        return Extension == u".rtf" ? DefaultRTFApp : QString();
+    }
     TPreviewService* PreviewWindow() override { return &Preview; }
     THeadlessPreview Preview;
+    QString DefaultRTFApp; // what the desktop opens RTF with
     QStringList Launched;
     QStringList Status;
 
@@ -160,6 +169,7 @@ protected:
         Choices()->SetBillTemplate(Q("3 Column IP Bill"));
         TTestColumnBill::Exports = 0;
         TTestColumnBill::Throw = false;
+        TTestColumnBill::Destination = wpdUnknown;
         TTestWorkbookBill::Fills = 0;
     }
     void TearDown() override

@@ -121,6 +121,58 @@ TEST_F(TemplateRegistry, AMissingClassLeavesItsRowAndTheVersionForTheNextStart)
     EXPECT_EQ(Version(), kr::AppFullVersion());
 }
 
+// The starts of a store whose version stays low (a row waits for its
+// class) rewrite the settings files each time: the progress text of the new
+// format shows only at a start that really converts a file, whether the
+// file is rewritten with the others or already as it is read.
+TEST_F(TemplateRegistry, TheNewFormatTextShowsOnlyWhenASettingsFileIsConverted)
+{
+    const QString Text = Q("-|Updating Export Templates to new format|-");
+    const QString Bill = Q("3 Column IP Bill");
+    const QString File = QDir(kr::ExportTemplateSettingsDir()).filePath(Bill + Q(".xml"));
+    const auto ReadFile = [&File] {
+        QFile F(File);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    };
+    const auto WriteFile = [&File](const QByteArray& Bytes) {
+        QFile F(File);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        F.write(Bytes);
+    };
+    const auto Start = [this] {
+        FBusy.Shown.clear();
+        TExportEngine Engine;
+        EXPECT_TRUE(Engine.CheckExportTemplates());
+        EXPECT_TRUE(Engine.CatalogueIncomplete());
+        return FBusy.Shown;
+    };
+    kr::UnregisterTemplateClass(Q("TN258"));
+
+    EXPECT_FALSE(Start().contains(Text)) << "a first start installs its files in the current form";
+    const QByteArray Current = ReadFile();
+    ASSERT_FALSE(Current.isEmpty());
+    EXPECT_FALSE(Start().contains(Text)) << "nothing to convert at the next start either";
+    EXPECT_EQ(ReadFile(), Current);
+
+    // A file with settings in an older form: rewritten, and said once.
+    QByteArray Older = Current;
+    Older.replace("<PaperWidth>11907</PaperWidth>", "");
+    ASSERT_NE(Older, Current);
+    WriteFile(Older);
+    const QStringList Shown = Start();
+    EXPECT_EQ(Shown.count(Text), 1);
+    EXPECT_EQ(ReadFile(), Current);
+    EXPECT_FALSE(Start().contains(Text));
+
+    // A file of the earlier layout is converted as it is read.
+    QByteArray Layout = Current;
+    Layout.replace("<T3ColTable>", "<ExportTemplates>").replace("</T3ColTable>", "</ExportTemplates>");
+    ASSERT_NE(Layout, Current);
+    WriteFile(Layout);
+    EXPECT_EQ(Start().count(Text), 1);
+    EXPECT_EQ(ReadFile(), Current);
+}
+
 TEST_F(TemplateRegistry, TheVersionIsNeverLoweredAndNewerStoresRunNoCatalogue)
 {
     SeedVersion(700000000);

@@ -5,6 +5,7 @@
 #include "export/wizard/templatedialogs.h"
 
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -26,16 +27,7 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// Runs Step on the modal dialog once it shows.
-template <class Form>
-void WhenShown(std::function<void(Form&)> Step)
-{
-    QTimer::singleShot(0, [Step] {
-        auto* Dialog = qobject_cast<Form*>(QApplication::activeModalWidget());
-        ASSERT_NE(Dialog, nullptr);
-        Step(*Dialog);
-    });
-}
+using kr::test::WhenShown;
 
 class TemplateDialogs : public ::testing::Test
 {

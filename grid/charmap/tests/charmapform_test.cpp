@@ -2,6 +2,7 @@
 // label, and the ways of choosing and cancelling.
 
 #include "grid/charmap/charmapform.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -18,11 +19,7 @@ namespace {
 // Runs Step once the modal window shows, then returns what it chose.
 QChar ChooseWith(TCharMapForm& Form, QWidget* Grid, std::function<void()> Step)
 {
-    QTimer::singleShot(0, &Form, [&Form, Step] {
-        if (!QTest::qWaitForWindowExposed(&Form))
-            Form.reject();
-        Step();
-    });
+    kr::test::WhenShown<TCharMapForm>([Step](TCharMapForm&) { Step(); });
     return Form.Choose(Grid);
 }
 

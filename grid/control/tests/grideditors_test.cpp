@@ -206,8 +206,26 @@ TEST_F(EditorsTest, HintWidthsFollowTheTextsLength)
     EXPECT_EQ(TOGHintWindow::HintWidth(100), 100);
 }
 
+// Records the texts of the hint windows as they are shown, so that a hint
+// that shows and hides again between two looks of a test is still seen.
+class HintSpy final : public QObject
+{
+public:
+    HintSpy() { qApp->installEventFilter(this); }
+    ~HintSpy() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* Watched, QEvent* E) override
+    {
+        if (E->type() == QEvent::Show)
+            if (auto* Hint = qobject_cast<TOGHintWindow*>(Watched))
+                Shown << Hint->text();
+        return false;
+    }
+    QStringList Shown;
+};
+
 TEST_F(EditorsTest, CutOffCellShowsItsTextAsAHintAfterThePause)
 {
+    HintSpy Hints;
     G->HintPause = 10;
     G->HintHidePause = 60;
     Rows.Row(2)->Cells[tcText] =
@@ -220,17 +238,17 @@ TEST_F(EditorsTest, CutOffCellShowsItsTextAsAHintAfterThePause)
     QEnterEvent Enter(OverF, OverF, G->viewport()->mapToGlobal(OverF));
     QApplication::sendEvent(G, &Enter);
     QTest::mouseMove(G->viewport(), Over);
-    QTRY_VERIFY_WITH_TIMEOUT(G->IsHintUp(), 2000);
-    EXPECT_EQ(G->HintText(), Rows.Row(2)->Cells[tcText]);
-    QTRY_VERIFY_WITH_TIMEOUT(!G->IsHintUp(), 2000);
+    ASSERT_TRUE(kr::test::WaitUntil([&] { return !Hints.Shown.isEmpty(); }));
+    EXPECT_EQ(Hints.Shown.first(), Rows.Row(2)->Cells[tcText]);
+    EXPECT_TRUE(kr::test::WaitUntil([&] { return !G->IsHintUp(); })) << "the hint goes after its pause";
 
     // A header shows the owner's hint.
     G->OnGetColumnHint = [](TObjectGrid*, TGridColItem* Col, QString& Hint) { Hint = Col->Name() + QStringLiteral(" hint"); };
     const QPoint Header = G->CellRect(2, 0).center();
     QCursor::setPos(G->viewport()->mapToGlobal(Header));
     QTest::mouseMove(G->viewport(), Header);
-    QTRY_VERIFY_WITH_TIMEOUT(G->IsHintUp(), 2000);
-    EXPECT_EQ(G->HintText(), QStringLiteral("Combo hint"));
+    ASSERT_TRUE(kr::test::WaitUntil([&] { return Hints.Shown.size() == 2; }));
+    EXPECT_EQ(Hints.Shown.last(), QStringLiteral("Combo hint"));
 }
 
 TEST_F(EditorsTest, PastedLinesJoinWithPilcrowsInSingleLineDisplay)

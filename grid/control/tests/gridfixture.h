@@ -4,6 +4,7 @@
 #include "core/framework/gridlist.h"
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -144,7 +145,9 @@ public:
         show();
         activateWindow();
         QApplication::setActiveWindow(this);
-        (void)QTest::qWaitForWindowActive(this);
+        // The window system's own activation comes later; waited for, it
+        // cannot arrive in the middle of a test and move the focus.
+        EXPECT_TRUE(kr::test::WaitUntil([this] { return windowHandle() && windowHandle()->isActive(); }));
         Grid->setFocus();
         QApplication::processEvents();
     }

@@ -38,6 +38,7 @@
 #include "reference/presets/presetentries.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 #include "tests/support/transfertesting.h"
 #include "windows/base/kreditwindow.h"
 #include "windows/editors/partdialogs/splitpartsform.h"
@@ -109,15 +110,14 @@ protected:
         H.Uninstall();
         InstallCurrent(Previous);
     }
-    // A window of that kind over its list, shown and active.
+    // A window of that kind over its list, shown and active: its
+    // activation has made its frame the hub's current grid.
     TkrGrid* Open(TkrWindowType Type, const QString& GridName)
     {
         Host = std::make_unique<TFrameHost>(Type, GridName);
-        Host->show();
-        Host->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Host.get()));
-        QCoreApplication::processEvents();
         Frame = Host->Frame;
+        EXPECT_TRUE(kr::test::ShowActive(*Host));
+        EXPECT_TRUE(kr::test::WaitUntil([this] { return Host->ActiveFrame() == Frame && H.CurrentGrid() == Frame; }));
         return Frame;
     }
     TkrGridCommands& Cmd() const { return *TkrGridCommands::Of(*Frame); }
@@ -740,11 +740,9 @@ TEST_F(Commands, SplitAndMergePartsThroughTheirDialogsRecordOneEntryEach)
     TkrDataList* Parts = Cur.Bill()->Parts();
     Open(wtParts, QStringLiteral("PartsGrid"));
     ASSERT_EQ(Frame->ListDataType(), dtParts);
-    QTimer::singleShot(0, [] {
-        if (auto* Form = qobject_cast<TSplitPartsForm*>(QApplication::activeModalWidget())) {
-            Form->DateBox()->setText(QStringLiteral("01/03/2024"));
-            Form->OKBtn()->click();
-        }
+    kr::test::WhenShown<TSplitPartsForm>([](TSplitPartsForm& Form) {
+        Form.DateBox()->setText(QStringLiteral("01/03/2024"));
+        Form.OKBtn()->click();
     });
     Frame->aSplit->trigger();
     ASSERT_EQ(Parts->Count(), 2);
@@ -756,10 +754,9 @@ TEST_F(Commands, SplitAndMergePartsThroughTheirDialogsRecordOneEntryEach)
     EXPECT_EQ(Documents, 2);
 
     SelectRows({0, 1});
-    QTimer::singleShot(0, [] {
-        auto* Wizard = qobject_cast<TMergePartsWizard*>(QApplication::activeModalWidget());
-        for (int Step = 0; Wizard && Wizard->isVisible() && Step < 10; ++Step)
-            Wizard->NextBtn()->click();
+    kr::test::WhenShown<TMergePartsWizard>([](TMergePartsWizard& Wizard) {
+        for (int Step = 0; Wizard.isVisible() && Step < 10; ++Step)
+            Wizard.NextBtn()->click();
     });
     Frame->aMerge->trigger();
     ASSERT_EQ(Parts->Count(), 1);

@@ -19,6 +19,7 @@
 #include "grid/settings/gridsettings.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
@@ -436,16 +437,7 @@ TEST_F(FrameTest, ColumnWidthsFollowTheScreenDensityOnce)
 
 namespace {
 
-// Runs Work on the modal window once it shows.
-template <class TForm>
-void WhenShown(std::function<void(TForm&)> Work)
-{
-    QTimer::singleShot(0, [Work] {
-        auto* Form = qobject_cast<TForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(Form, nullptr);
-        Work(*Form);
-    });
-}
+using kr::test::WhenShown;
 
 QListWidgetItem* ColumnEntry(TGridSettingsForm& Form, TGridColItem* Col)
 {
@@ -492,7 +484,7 @@ TEST_F(FrameTest, TheStatusRowOpensTheFiltersSectionAndFilterEditsKeepTheFileUnc
     UI->SetDataChangedFlag(false);
     WhenShown<TGridSettingsForm>([&](TGridSettingsForm& Form) {
         // The section is chosen when the window first becomes active.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Form.PageControl()->currentWidget() == Form.FiltersPage; }, 2000));
+        EXPECT_TRUE(kr::test::WaitUntil([&] { return Form.PageControl()->currentWidget() == Form.FiltersPage; }));
         EXPECT_EQ(Form.SectionBox()->currentItem()->text(), QStringLiteral("Filters"));
         Form.AddFilterButton->click();
         ASSERT_EQ(Form.FilterBox->count(), 1);
@@ -580,7 +572,7 @@ TEST_F(FrameWindow, KeepsAScreenshotOfTheFeeEarners)
     Open();
     Frame->aShowFilter->trigger();
     Frame->aShowBandsExecute();
-    QTest::qWait(50);
+    ASSERT_TRUE(kr::test::ShowExposed(*Host)) << "the window is on the screen before its picture is taken";
     const QPixmap Shot = Host->grab();
     ASSERT_FALSE(Shot.isNull());
     EXPECT_EQ(Shot.size(), Host->size());
@@ -619,9 +611,8 @@ TEST_F(FrameTest, AWidthTooLargeToRescaleIsReportedAndTheWindowStillOpens)
 TEST_F(FrameTest, TheActiveFrameIsTheHubsCurrentGridAndItsOpenCellIsStoredOnClose)
 {
     Open();
-    Host->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Host.get()));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(kr::test::ShowActive(*Host));
+    EXPECT_TRUE(kr::test::WaitUntil([&] { return H.CurrentGrid() == Frame; })) << "the activation makes it current";
     EXPECT_EQ(H.CurrentGrid(), Frame);
     EXPECT_EQ(Host->ActiveFrame(), Frame);
     // A typed description still in its editor reaches the fee earner when

@@ -14,6 +14,7 @@
 #include "grid/wrappers/kredit.h"
 #include "grid/wrappers/krmemo.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 #include "windows/base/krform.h"
 
 #include <QtGui/QTextBlock>
@@ -116,9 +117,7 @@ public:
         Hub.Install();
         kr::UserEdits().Clear();
         App.SetLastUserEditIndex(0);
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(kr::test::ShowActive(Form));
     }
     void TearDown() override
     {

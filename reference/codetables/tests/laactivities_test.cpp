@@ -61,6 +61,16 @@ TEST(LAActivities, CodesToDescriptions)
         EXPECT_EQ(LACodeToActivityDescription(Q(Code)), Q(Description)) << Code;
 }
 
+TEST(LAActivities, CodesAreTheTableCodesAndOOTInAnyCase)
+{
+    const std::pair<const char*, bool> Cases[] = {
+        {"AEX", true}, {"aex", true}, {"dpl", true}, {"OOT", true}, {"oot", true}, {"HOT", true},
+        {"XYZ", false}, {"AC", false}, {"ACLX", false}, {"", false}, {"Attendance upon client", false},
+    };
+    for (const auto& [Text, Code] : Cases)
+        EXPECT_EQ(IsLAActivityCode(Q(Text)), Code) << Text;
+}
+
 TEST(LAActivities, EveryCodeReadsBackToItself)
 {
     const char* Codes[] = {"ACL", "ASO", "ACO", "AOS", "AWI", "AEX", "ASI", "ACT", "AOT", "DAN", "DST",

@@ -90,24 +90,50 @@ TEST(PresetsFile, ASavedStoreReadsBackIdentical)
     P.FASCare2011Fees().SetHearingFinalFPC(Currency::FromRaw(987654321));
     const QByteArray First = SavedBytes(P);
 
-    // The built-in legal-aid rules hold three-letter codes, which reading
-    // turns into their activities; from then on the file reads back as
-    // written.
+    // The first save of a store reads back as it was written.
     TkrPresets Read;
     Read.Clear();
     LoadBytes(Read, First);
-    EXPECT_EQ(Read.AutoCodesGeneral().Items(0)->Value(), "Preparation - drafting pleadings");
-    const QByteArray Second = SavedBytes(Read);
-    TkrPresets Again;
-    Again.Clear();
-    LoadBytes(Again, Second);
-    EXPECT_EQ(SavedBytes(Again), Second);
+    EXPECT_EQ(SavedBytes(Read), First);
     EXPECT_EQ(Read.NOCPresets().Items(0)->CourtFee(), Currency::FromRaw(12345678));
     EXPECT_EQ(Read.Rates().Items(0)->TW().Amount(), Currency::FromRaw(1));
     EXPECT_EQ(Read.FASCare2011Fees().HearingFinalFPC(), Currency::FromRaw(987654321));
     EXPECT_EQ(Read.DefaultTWActivity(), "A112");
     EXPECT_EQ(Read.DisbTypes().Items(0)->GroupID(), 4);
     EXPECT_FALSE(Read.EnableAutoExpenses());
+}
+
+// Every legal-aid rule of a fresh store, saved and read back, keeps its
+// code, and the code keeps what it says: "aex" codes an expert witness,
+// "awi" any other witness.
+TEST(PresetsFile, TheBuiltInLegalAidRulesKeepTheirCodes)
+{
+    TkrPresets Fresh;
+    const QByteArray First = SavedBytes(Fresh);
+    TkrPresets Read;
+    Read.Clear();
+    LoadBytes(Read, First);
+    EXPECT_EQ(SavedBytes(Read), First) << "a fresh store's first save reads back byte for byte";
+
+    for (TPresetType Kind : {ptAutoCodesGeneral, ptAutoCodesProc, ptAutoCodesParty}) {
+        const auto& Built = static_cast<const TkrPresetList<TValuePreset>&>(Fresh.List(Kind));
+        const auto& Back = static_cast<const TkrPresetList<TValuePreset>&>(Read.List(Kind));
+        ASSERT_EQ(Back.Count(), Built.Count());
+        for (int i = 0; i < Built.Count(); ++i) {
+            SCOPED_TRACE(Built.Items(i)->Description().toStdString());
+            EXPECT_EQ(Built.Items(i)->Value().size(), 3) << "a code";
+            EXPECT_EQ(Back.Items(i)->Value(), Built.Items(i)->Value());
+        }
+    }
+    const auto ValueOf = [&Read](const char* Keyword) {
+        for (const TValuePreset& Rule : Read.AutoCodesParty())
+            if (Rule.Description() == QLatin1String(Keyword))
+                return Rule.Value();
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(ValueOf("expert"), "aex");
+    EXPECT_EQ(ValueOf("witness"), "awi");
+    EXPECT_EQ(Read.AutoCodesGeneral().Items(0)->Value(), "dpl");
 }
 
 // A file in the form the earlier program wrote.
@@ -130,10 +156,12 @@ constexpr char OldFile[] = R"(<?xml version="1.0" encoding="windows-1252"?>
   <AutoPhases><Count>1</Count><Item0><Description>deal</Description><PhaseID>25</PhaseID></Item0></AutoPhases>
   <AutoTask><Count>0</Count></AutoTask>
   <AutoCodesGeneral>
-    <Count>3</Count>
+    <Count>5</Count>
     <Item0><Description>a</Description><Value>ACL</Value></Item0>
     <Item1><Description>b</Description><Value>XYZ</Value></Item1>
     <Item2><Description>c</Description><Value>Attendance upon client</Value></Item2>
+    <Item3><Description>d</Description><Value>AEX</Value></Item3>
+    <Item4><Description>e</Description><Value>Attendance upon witness</Value></Item4>
   </AutoCodesGeneral>
   <AttsLocations><Count>0</Count></AttsLocations>
   <CaseTypes><Count>0</Count></CaseTypes>
@@ -174,9 +202,13 @@ TEST(PresetsFile, AnOlderFileReadsWithItsRepairsAndTopUps)
 
     EXPECT_EQ(P.AutoPhases().Items(0)->PhaseID(), 130);
     EXPECT_EQ(P.AutoTasks().Count(), 42) << "an empty task list is refilled";
-    EXPECT_EQ(P.AutoCodesGeneral().Items(0)->Value(), "Attendance upon client");
+    // Codes stay codes and descriptions descriptions; a three-letter text
+    // that is no code names nothing.
+    EXPECT_EQ(P.AutoCodesGeneral().Items(0)->Value(), "ACL");
     EXPECT_EQ(P.AutoCodesGeneral().Items(1)->Value(), "");
     EXPECT_EQ(P.AutoCodesGeneral().Items(2)->Value(), "Attendance upon client");
+    EXPECT_EQ(P.AutoCodesGeneral().Items(3)->Value(), "AEX");
+    EXPECT_EQ(P.AutoCodesGeneral().Items(4)->Value(), "Attendance upon witness");
     EXPECT_TRUE(P.EnableAutoPhases() && P.EnableDisbTypes()) << "absent switches read as on";
 
     EXPECT_EQ(P.FASPublicLaw2011Fees().HearingFinalFPC(), Currency::FromPence(46431));

@@ -16,6 +16,7 @@
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 #include "windows/base/formframe.h"
 #include "windows/base/formmessages.h"
 #include "windows/base/formui.h"
@@ -165,12 +166,7 @@ public:
         InstallCurrent(Previous);
     }
 
-    static void Activate(QWidget& W)
-    {
-        W.show();
-        W.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
-    }
+    static void Activate(QWidget& W) { ASSERT_TRUE(kr::test::ShowActive(W)); }
 
     TTestKarvell App;
     TCurrent Cur;
@@ -566,11 +562,7 @@ TEST_F(WindowBase, ModelessWindowIsMadeOnceAndCommitsItsActiveControlOnClose)
 TEST_F(WindowBase, MarkAssessedQuestionAnswersYesForAllAndNoForTheUnassessed)
 {
     const auto Answer = [](std::function<void(TMarkAssessedForm&)> Step) {
-        QTimer::singleShot(0, [Step] {
-            for (QWidget* W : QApplication::topLevelWidgets())
-                if (auto* Form = qobject_cast<TMarkAssessedForm*>(W); Form && Form->isVisible())
-                    Step(*Form);
-        });
+        kr::test::WhenShown<TMarkAssessedForm>(Step);
         return CanMarkAllDisbsAsAssessed();
     };
     EXPECT_EQ(Answer([](TMarkAssessedForm& F) { F.OKBtn()->click(); }), mrYes);

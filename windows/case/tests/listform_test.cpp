@@ -1,6 +1,7 @@
 // The list window driven offscreen: its caption and lines, and closing it.
 
 #include "windows/case/listform.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -20,9 +21,8 @@ TEST(ListForm, ShowsItsCaptionAndLinesAndCloses)
     QSize SeenSize;
     QString SeenTopic;
     bool SeenReadOnly = false;
-    QTimer::singleShot(0, [&] {
-        auto* Form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(Form);
+    kr::test::WhenShown<QDialog>([&](QDialog& Shown) {
+        QDialog* Form = &Shown;
         auto* List = static_cast<TkrListForm*>(Form);
         SeenCaption = Form->windowTitle();
         SeenLines = List->Lines();

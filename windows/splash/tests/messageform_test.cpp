@@ -3,6 +3,7 @@
 
 #include "core/framework/busymessage.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 #include "windows/splash/messageform.h"
 
 #include <QtCore/QDir>
@@ -38,8 +39,7 @@ TEST(MessageForm, ADashLeavesItsTextAndTheWindowDrawsBeforeAnyTimerRuns)
 {
     TTestKarvell App;
     TkrMessageForm Form;
-    Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    ASSERT_TRUE(kr::test::ShowExposed(Form));
     Form.DisplayMessage(QStringLiteral("Export"), QStringLiteral("Karvell is exporting the bill"),
                         QStringLiteral("Please wait while the document is prepared."));
 

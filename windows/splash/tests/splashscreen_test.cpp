@@ -3,6 +3,7 @@
 
 #include "core/framework/appversion.h"
 #include "windows/splash/splashscreen.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QDir>
@@ -167,11 +168,10 @@ TEST(SplashScreen, RunsOnItsOwnTimersToTheEnd)
     bool Done = false;
     Splash->OnSplashDone = [&Done] { Done = true; };
     Splash->show();
-    QTest::qWait(60);
-    EXPECT_TRUE(Splash->FullyVisible());
+    EXPECT_TRUE(kr::test::WaitUntil([&] { return Splash->FullyVisible(); })) << "the fade-in runs on its timer";
     Now += TSplashScreen::HoldMs;
     Splash->SetInitialised(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Guard; }, 2000));
+    EXPECT_TRUE(kr::test::WaitUntil([&] { return !Guard; }));
     EXPECT_TRUE(Done);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/windowwaits.h"
 #include "writers/pdfexport.h"
 #include "writers/preview/pdfpagesview.h"
 #include "writers/preview/previewform.h"
@@ -63,20 +64,29 @@ QString OutputFolder()
     return Folder;
 }
 
-// Keeps a picture of the window; something was drawn on it.
-void KeepPicture(QWidget& Window, const QString& Name)
+int DarkPixels(const QImage& Shot)
 {
-    QTest::qWait(100);
-    const QImage Shot = Window.grab().toImage();
-    ASSERT_FALSE(Shot.isNull());
-    const QString File = OutputFolder() + u'/' + Name + u'-' + QGuiApplication::platformName() + QStringLiteral(".png");
-    ASSERT_TRUE(Shot.save(File));
-    std::cout << "Screenshot: " << File.toStdString() << std::endl;
     int Dark = 0;
     for (int y = 0; y < Shot.height(); y += 3)
         for (int x = 0; x < Shot.width(); x += 3)
             Dark += qGray(Shot.pixel(x, y)) < 100;
-    EXPECT_GT(Dark, 50) << "no text on the pages";
+    return Dark;
+}
+
+// Keeps a picture of the window once something is drawn on it: the pages
+// are rendered apart from the window and show when they are ready.
+void KeepPicture(QWidget& Window, const QString& Name)
+{
+    QImage Shot;
+    const bool Drawn = kr::test::WaitUntil([&] {
+        Shot = Window.grab().toImage();
+        return !Shot.isNull() && DarkPixels(Shot) > 50;
+    });
+    ASSERT_FALSE(Shot.isNull());
+    const QString File = OutputFolder() + u'/' + Name + u'-' + QGuiApplication::platformName() + QStringLiteral(".png");
+    ASSERT_TRUE(Shot.save(File));
+    std::cout << "Screenshot: " << File.toStdString() << std::endl;
+    EXPECT_TRUE(Drawn) << "no text on the pages";
 }
 
 QString PageText(QPdfDocument* Document)

@@ -1,6 +1,7 @@
 #include "writers/xlsx/xlsxinjector.h"
 
 #include "tests/support/recordingbusymessage.h"
+#include "tests/support/faultyfiles.h"
 #include "tests/support/scriptedprompt.h"
 #include "writers/xlsx/tests/xlsxcheck.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
@@ -453,6 +454,54 @@ TEST_F(XLSXInjector, ADamagedTemplateRaisesAndLeavesTheOutputAlone)
     EXPECT_THROW(TXLSXInjector(Bad, Out()), EkrXLSXPackageError);
     ASSERT_TRUE(o.open(QIODevice::ReadOnly));
     EXPECT_EQ(o.readAll(), QByteArray("old"));
+}
+
+// A filled workbook saved over an existing one that fails at any step of the
+// disk (writing, flushing, renaming) raises and leaves the old workbook byte
+// for byte, with nothing beside it; only a failure after the new workbook is
+// in place (flushing the folder) cannot undo the save.
+TEST_F(XLSXInjector, AFillThatFailsAtAnyStepLeavesTheOldWorkbook)
+{
+    const QString Template = MakeTemplate();
+    const QByteArray Old = "the workbook of the last export";
+    const auto Reset = [&] {
+        QFile o(Out());
+        return o.open(QIODevice::WriteOnly) && o.write(Old) == Old.size();
+    };
+    const auto Files = [&] {
+        return QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    const QStringList Expected = {QStringLiteral("Out.xlsx"), QStringLiteral("Template.xlsx")};
+    QStringList Steps;
+    {
+        ASSERT_TRUE(Reset());
+        TXLSXInjector x(Template, Out());
+        FillFixture(x);
+        const TFaultyFiles Count;
+        ASSERT_TRUE(x.InjectAndSave());
+        Steps = Count.Done;
+    }
+    ASSERT_EQ(Steps.size(), 4) << Steps.join(u", ").toStdString();
+    for (int At = 1; At <= Steps.size(); ++At) {
+        SCOPED_TRACE("failing " + Steps[At - 1].toStdString());
+        const bool Undoable = !Steps[At - 1].startsWith(u"fsync ") || Steps[At - 1].endsWith(u".xlsx");
+        ASSERT_TRUE(Reset());
+        TXLSXInjector x(Template, Out());
+        FillFixture(x);
+        {
+            const TFaultyFiles Disk(At);
+            if (Undoable)
+                EXPECT_THROW(x.InjectAndSave(), EkrXLSXPackageError);
+            else
+                EXPECT_TRUE(x.InjectAndSave());
+        }
+        QFile o(Out());
+        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+        EXPECT_EQ(o.readAll() == Old, Undoable);
+        EXPECT_EQ(Files(), Expected);
+        if (!Undoable)
+            EXPECT_NO_THROW(TXLSXiPackage::FromFile(Out()));
+    }
 }
 
 } // namespace

@@ -164,9 +164,9 @@ TEST_F(CalcThread, AStopEndsTheWalkAtTheNextItemAndWaitsForTheThread)
         std::this_thread::yield();
     UI->StopCalcThread(true);
     EXPECT_FALSE(Thread.Running());
-    // The thread has ended: nothing checks any more, and nothing arrives.
+    // The thread has ended (the stop waited for it): nothing checks any
+    // more, and nothing arrives.
     const int After = Checks;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(Checks, After);
