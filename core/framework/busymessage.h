@@ -8,8 +8,8 @@
 // input run in the middle of the caller's work: it repaints its own window at
 // most. The one exception is a wait on another program (a conversion), which
 // can take a minute: between BeginWait and EndWait the program's windows are
-// kept painted and the message offers Cancel, while the message holds back
-// every other input to the program (it is modal).
+// kept painted and the message offers Cancel, while every other input to
+// the program is held back, as behind a modal window.
 #pragma once
 
 #include <QtCore/QString>

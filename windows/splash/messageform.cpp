@@ -243,8 +243,8 @@ void TMessageFormBusyMessage::BeginWait()
 bool TMessageFormBusyMessage::ContinueWaiting()
 {
     // Paints, window-system events and timers; the input filter keeps input
-    // to the message. Sockets wait: a request to end the program is taken
-    // when the work is done.
+    // to the message and holds closes back. Sockets wait: a request to end
+    // the program is taken when the work is done.
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
     return !FForm || !FForm->CancelRequested();
 }
