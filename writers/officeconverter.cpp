@@ -146,6 +146,13 @@ TOfficeConverter::TResult TOfficeConverter::Run(const QStringList& Sources, cons
                                               : QStringLiteral("%1 documents").arg(Sources.size());
     QProcess Process;
     Process.setProcessChannelMode(QProcess::MergedChannels);
+    // LibreOffice's own temporary files inside the run's folder, so they go
+    // with it even when the run is stopped.
+    const QString Temp = WorkDir + QStringLiteral("/tmp");
+    QDir().mkpath(Temp);
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("TMPDIR"), Temp);
+    Process.setProcessEnvironment(Environment);
     // A process group of its own, so that every process the program starts
     // can be ended with it.
     Process.setChildProcessModifier([] { ::setpgid(0, 0); });

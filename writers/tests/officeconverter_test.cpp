@@ -109,6 +109,7 @@ TEST_F(OfficeConverter, GivesTheProfileAsAnEncodedURLInAnyTemporaryFolder)
         "printf '%s' \"$1\" > \"$(dirname \"$0\")/url.txt\"\n"
         "p=\"${1#-env:UserInstallation=file://}\"; printf -v d '%b' \"${p//%/\\\\x}\"\n"
         "[ -f \"$d/user/registrymodifications.xcu\" ] || exit 3\n"
+        "touch \"$TMPDIR/lu-left-behind.tmp\" || exit 4\n"
         "out=''; prev=''; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=\"$a\"; prev=\"$a\"; done\n"
         "for a in \"$@\"; do last=\"$a\"; done\n"
         "printf 'PDF' > \"$out/$(basename \"$last\" .rtf).pdf\"\n",
@@ -126,7 +127,8 @@ TEST_F(OfficeConverter, GivesTheProfileAsAnEncodedURLInAnyTemporaryFolder)
     const QString Profile = QUrl(Url).toLocalFile();
     EXPECT_TRUE(Profile.startsWith(Temp + u'/')) << Profile.toStdString();
     EXPECT_TRUE(Profile.endsWith(QStringLiteral("/profile"))) << Profile.toStdString();
-    // The private folders go with the run.
+    // The private folders go with the run, and so does what the program
+    // leaves in its temporary folder.
     EXPECT_EQ(QDir(Temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
