@@ -2,6 +2,7 @@
 
 #include "core/framework/appversion.h"
 #include "core/framework/filesystem.h"
+#include "writers/officeconverter.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -68,6 +69,8 @@ void CrashReport(const char* What, const char* Detail)
 
 void CrashSignalHandler(int Signal)
 {
+    // A conversion under way would outlive the program.
+    kr::TOfficeConverter::EndRunningConversions();
     CrashReport("Fatal signal", CrashSignalName(Signal));
     std::signal(Signal, SIG_DFL);
     std::raise(Signal);
@@ -75,6 +78,7 @@ void CrashSignalHandler(int Signal)
 
 void CrashTerminateHandler()
 {
+    kr::TOfficeConverter::EndRunningConversions();
     const char* Detail = "unknown exception";
     if (const std::exception_ptr Current = std::current_exception()) {
         try {

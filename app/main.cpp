@@ -21,10 +21,13 @@
 #include "core/framework/prompt.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
+#include "writers/officeconverter.h"
 #include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -34,6 +37,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(kr::AppVersion());
     // A crash leaves a report, offered at the next start.
     kr::InstallCrashHandler(kr::CrashReportFolder());
+    // A conversion still running when the program ends, however it ends,
+    // goes with it.
+    QObject::connect(&Application, &QCoreApplication::aboutToQuit,
+                     [] { kr::TOfficeConverter::EndRunningConversions(); });
+    std::atexit([] { kr::TOfficeConverter::EndRunningConversions(); });
     // Messages and questions from here on are message boxes.
     TMessageBoxPrompt Prompts;
 

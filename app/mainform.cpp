@@ -629,12 +629,22 @@ void TMainForm::aExportExecute()
     const auto* Choices = dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Current->Bill()->ExportOptions());
     if (!Choices)
         return;
-    for (kr::TCreateBillStep& Step : kr::CreateBillSteps(*Choices)) {
-        if (FExportRunner)
-            FExportRunner(Step.Kind, Step.Templates, Step.Claim1);
-        else
-            FHub->ExportEngine().DoExportTemplates(Step.Templates, Step.Kind, Step.Claim1, ptNone);
+    // The PDFs of every document are made together at the end, in one start
+    // of LibreOffice.
+    TExportEngine& Engine = FHub->ExportEngine();
+    Engine.BeginPDFBatch();
+    try {
+        for (kr::TCreateBillStep& Step : kr::CreateBillSteps(*Choices)) {
+            if (FExportRunner)
+                FExportRunner(Step.Kind, Step.Templates, Step.Claim1);
+            else
+                Engine.DoExportTemplates(Step.Templates, Step.Kind, Step.Claim1, ptNone);
+        }
+    } catch (...) {
+        Engine.DiscardPDFBatch();
+        throw;
     }
+    Engine.EndPDFBatch();
 }
 
 void TMainForm::aViewTotalsExecute()

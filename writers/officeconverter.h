@@ -1,7 +1,14 @@
 // Converts documents with LibreOffice headless: RTF and XLSX to PDF, XLSX
 // to XLS, a workbook to CSV. Each run gets its own private profile folder,
 // the arguments go to the program as a list, and a run that does not end in
-// time is stopped; every failure comes back to the caller as a message.
+// time, or that the user cancels, is stopped together with every process it
+// started; every failure comes back to the caller as a message. A converted
+// document replaces its target through a file beside it, so a failed or
+// cancelled conversion leaves the old file whole.
+//
+// While the program runs, the converter waits through the busy message's
+// wait (core/framework/busymessage.h): the windows keep painting and the
+// message offers Cancel.
 #pragma once
 
 #include <QtCore/QString>
@@ -16,6 +23,9 @@ public:
     {
         bool Ok = false;
         QString Error; // what went wrong, for the user
+        // The user cancelled the conversion (Ok is false; nothing was
+        // replaced).
+        bool Cancelled = false;
     };
 
     // The program found on the path ("soffice", else "libreoffice").
@@ -41,14 +51,24 @@ public:
     // Converts every one of Inputs in one start of the program, each into
     // OutDir under its own base name with Filter's extension, replacing what
     // is there. Inputs of one base name are refused, as is a document the
-    // program did not convert.
+    // program did not convert (then nothing is replaced).
     TResult ConvertAll(const QStringList& Inputs, const QString& OutDir, const QString& Filter) const;
+    // Converts every one of Inputs in one start of the program, each into
+    // the file of Outputs at the same place. Inputs of one base name are
+    // refused; every output is replaced only when the program made all of
+    // them.
+    TResult ConvertEach(const QStringList& Inputs, const QStringList& Outputs, const QString& Filter) const;
     TResult ToXLS(const QString& Input, const QString& Output) const;
     // The first sheet as UTF-8 CSV.
     TResult ToCSV(const QString& Input, const QString& Output) const;
 
     // The message given when the program cannot be found.
     static QString NotInstalledMessage();
+
+    // Ends every conversion still running, with all the processes it
+    // started: for the program's exit and its crash handler (only calls
+    // that are safe inside a signal handler).
+    static void EndRunningConversions() noexcept;
 
 private:
     // One start of the program over Sources inside WorkDir; OutDir is set

@@ -7,6 +7,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <utility>
+
 namespace kr {
 
 namespace {
@@ -138,22 +140,47 @@ QByteArray RTFWithDocumentInfo(const QByteArray& Rtf, const TPdfDocumentInfo& In
     return Rtf.left(AfterHeader) + "{\\info" + Fields + '}' + Rtf.mid(AfterHeader);
 }
 
+TPdfBatch::TPdfBatch(const TOfficeConverter& Converter) : FConverter(Converter) {}
+
+TPdfBatch::~TPdfBatch() = default;
+
+TOfficeConverter::TResult TPdfBatch::Add(const QByteArray& Rtf, const QString& FName, const TPdfDocumentInfo& Info)
+{
+    if (!FConverter.IsAvailable())
+        return {false, TOfficeConverter::NotInstalledMessage()};
+    if (!FWork)
+        FWork = std::make_unique<QTemporaryDir>();
+    if (!FWork->isValid())
+        return {false, QStringLiteral("No temporary folder for the PDF could be made.")};
+    // Names of their own: the PDFs asked for may share a name in different
+    // folders. The title inside each comes from Info.
+    const QString Source = FWork->filePath(
+        FSources.isEmpty() ? QStringLiteral("document.rtf") : QStringLiteral("document %1.rtf").arg(FSources.size() + 1));
+    QFile File(Source);
+    if (!File.open(QIODevice::WriteOnly) || File.write(RTFWithDocumentInfo(Rtf, Info)) < 0 || !File.flush())
+        return {false, QStringLiteral("The document could not be written for the PDF.")};
+    FSources << Source;
+    FTargets << FName;
+    return {true, QString()};
+}
+
+TOfficeConverter::TResult TPdfBatch::Convert()
+{
+    const QStringList Sources = std::exchange(FSources, {});
+    const QStringList Targets = std::exchange(FTargets, {});
+    const TOfficeConverter::TResult Result = FConverter.ConvertEach(Sources, Targets, QStringLiteral("pdf"));
+    FWork.reset();
+    return Result;
+}
+
 TOfficeConverter::TResult ExportRTFToPDF(const QByteArray& Rtf, const QString& FName,
                                          const TPdfDocumentInfo& Info,
                                          const TOfficeConverter& Converter)
 {
-    if (!Converter.IsAvailable())
-        return {false, TOfficeConverter::NotInstalledMessage()};
-    QTemporaryDir Work;
-    if (!Work.isValid())
-        return {false, QStringLiteral("No temporary folder for the PDF could be made.")};
-    const QString Source = Work.filePath(QStringLiteral("document.rtf"));
-    QFile File(Source);
-    if (!File.open(QIODevice::WriteOnly) || File.write(RTFWithDocumentInfo(Rtf, Info)) < 0 ||
-        !File.flush())
-        return {false, QStringLiteral("The document could not be written for the PDF.")};
-    File.close();
-    return Converter.ToPDF(Source, FName);
+    TPdfBatch One(Converter);
+    if (const TOfficeConverter::TResult Kept = One.Add(Rtf, FName, Info); !Kept.Ok)
+        return Kept;
+    return One.Convert();
 }
 
 TOfficeConverter::TResult ExportWorkbookToPDF(const QString& Workbook, const QString& FName,

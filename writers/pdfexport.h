@@ -7,6 +7,11 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
 
 namespace kr {
 
@@ -37,6 +42,32 @@ QByteArray RTFWithDocumentInfo(const QByteArray& Rtf, const TPdfDocumentInfo& In
 TOfficeConverter::TResult ExportRTFToPDF(const QByteArray& Rtf, const QString& FName,
                                          const TPdfDocumentInfo& Info,
                                          const TOfficeConverter& Converter);
+
+// RTF documents to be written as PDF files together, in one start of
+// LibreOffice: each is kept in a private folder as it comes, and Convert
+// makes them all. A PDF replaces its file only when every one was made.
+class TPdfBatch
+{
+public:
+    explicit TPdfBatch(const TOfficeConverter& Converter);
+    ~TPdfBatch();
+    TPdfBatch(const TPdfBatch&) = delete;
+    TPdfBatch& operator=(const TPdfBatch&) = delete;
+
+    // Keeps Rtf, with Info, to be written as the PDF file FName.
+    TOfficeConverter::TResult Add(const QByteArray& Rtf, const QString& FName, const TPdfDocumentInfo& Info);
+    // The PDF files asked for, in order.
+    const QStringList& Targets() const { return FTargets; }
+    bool IsEmpty() const { return FTargets.isEmpty(); }
+    // Makes every PDF asked for; the batch is empty afterwards.
+    TOfficeConverter::TResult Convert();
+
+private:
+    TOfficeConverter FConverter;
+    std::unique_ptr<QTemporaryDir> FWork;
+    QStringList FSources;
+    QStringList FTargets;
+};
 
 // Writes a filled workbook as PDF. Filled workbooks carry no reliable cached
 // formula values, so they are always recalculated first.

@@ -21,6 +21,7 @@
 #include "core/framework/toolbarsettings.h"
 #include "core/model/global.h"
 #include "core/framework/virtualkeys.h"
+#include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
@@ -281,6 +282,8 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     F->SetExportRunner([&](int Kind, QStringList& Templates, bool Claim1) {
         Runs.push_back({Kind, Templates});
         EXPECT_EQ(Claim1, Kind == edCLAIM1);
+        // The PDFs of every kind are made together when the last is done.
+        EXPECT_NE(Hub.ExportEngine().PDFBatch(), nullptr);
     });
     Current->MyFile()->Bills()->Clear();
     F->aExportExecute();
@@ -316,6 +319,7 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
         {edBill, {"Bill A", "Bill B"}}, {edBreakdown, {"Breakdown"}}, {edFrontSheet, {"Front Sheet"}},
         {edCLAIM1, {"Claim"}},           {edReport, {"Report A"}}};
     EXPECT_EQ(Runs, Expected);
+    EXPECT_EQ(Hub.ExportEngine().PDFBatch(), nullptr);
 
     // A wizard cancelled exports nothing.
     Runs.clear();

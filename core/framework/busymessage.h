@@ -6,7 +6,10 @@
 // it with its message window (or the status bar until that window exists);
 // tests record the texts. An answer must not let queued events, timers or
 // input run in the middle of the caller's work: it repaints its own window at
-// most.
+// most. The one exception is a wait on another program (a conversion), which
+// can take a minute: between BeginWait and EndWait the program's windows are
+// kept painted and the message offers Cancel, while every other input to
+// the program is held back, as behind a modal window.
 #pragma once
 
 #include <QtCore/QString>
@@ -23,6 +26,17 @@ public:
 
     // Takes the message away.
     virtual void HideMessage() = 0;
+
+    // The caller starts waiting for another program: the message offers
+    // Cancel until EndWait. A wait begun during another is part of it
+    // (one Cancel for both); the outer EndWait ends it.
+    virtual void BeginWait() {}
+    // Called about every 50 ms during a wait: the program's windows are
+    // repainted (window-system events and timers run; input reaches the
+    // message alone). False once the user has asked to cancel.
+    virtual bool ContinueWaiting() { return true; }
+    // The wait is over: Cancel goes.
+    virtual void EndWait() {}
 };
 
 // The installed service. Until the application or a test installs one, a
@@ -47,4 +61,21 @@ public:
 
     // Changes the texts; "-" leaves a line as it was.
     void Update(const QString& aCaption, const QString& MsgMajor, const QString& MsgMinor);
+};
+
+// A wait on another program for the life of the object (BeginWait and
+// EndWait of the installed service, on every path out).
+class TBusyWaitScope
+{
+public:
+    TBusyWaitScope() : FService(BusyMessage()) { FService.BeginWait(); }
+    ~TBusyWaitScope() { FService.EndWait(); }
+    TBusyWaitScope(const TBusyWaitScope&) = delete;
+    TBusyWaitScope& operator=(const TBusyWaitScope&) = delete;
+
+    // The service's answer: false once the user has asked to cancel.
+    bool ContinueWaiting() { return FService.ContinueWaiting(); }
+
+private:
+    TBusyMessageService& FService;
 };

@@ -3,8 +3,10 @@
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
 #include "export/engine/currentexportcase.h"
+#include "export/engine/exportpdfbatch.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/registryqueries.h"
+#include "writers/officeconverter.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxinjector.h"
@@ -14,7 +16,8 @@
 #include <algorithm>
 
 TExportEngine::TExportEngine()
-    : FOwnWizardOptions(std::make_unique<TExportWizardOptions>())
+    : FPDFConverter(std::make_unique<kr::TOfficeConverter>()),
+      FOwnWizardOptions(std::make_unique<TExportWizardOptions>())
 {
     FWizardOptions = FOwnWizardOptions.get();
     FCurrentCase = std::make_unique<TCurrentExportCase>();
@@ -27,6 +30,23 @@ TExportEngine::~TExportEngine()
 {
     kr::InstallExportXLSWriterSource(FPreviousXLSSource);
     kr::InstallExportRTFWriterSource(FPreviousRTFSource);
+}
+
+void TExportEngine::BeginPDFBatch()
+{
+    if (!FPDFBatch)
+        FPDFBatch = std::make_unique<TExportPDFBatch>(*FPDFConverter);
+}
+
+void TExportEngine::EndPDFBatch()
+{
+    if (const std::unique_ptr<TExportPDFBatch> Batch = std::move(FPDFBatch))
+        Batch->Finish();
+}
+
+void TExportEngine::DiscardPDFBatch()
+{
+    FPDFBatch.reset();
 }
 
 TkrRTFEngine& TExportEngine::CreateRTF()

@@ -20,6 +20,11 @@
 #include <memory>
 #include <vector>
 
+namespace kr {
+class TOfficeConverter;
+}
+
+class TExportPDFBatch;
 class TkrRTFEngine;
 class TkrXLSEngine;
 class TExportWizardOptions;
@@ -82,6 +87,21 @@ public:
     void SetWizardOptions(TExportWizardOptions* Options) { FWizardOptions = Options ? Options : FOwnWizardOptions.get(); }
     TExportWizardOptions& WizardOptions() const;
 
+    // --- PDFs
+    // The converter the run's PDFs are made with (its program and time-out
+    // may be set).
+    kr::TOfficeConverter& PDFConverter() const { return *FPDFConverter; }
+    // "Create Bill" makes the PDFs of all its documents in one start of
+    // LibreOffice: from BeginPDFBatch every PDF the run writes is kept, and
+    // EndPDFBatch makes them all and opens those the wizard asks to view
+    // (raising EkrException when they could not be made, the old files
+    // kept). DiscardPDFBatch drops what was kept, for a run that failed.
+    void BeginPDFBatch();
+    void EndPDFBatch();
+    void DiscardPDFBatch();
+    // The PDFs kept, or null outside a batch.
+    TExportPDFBatch* PDFBatch() const { return FPDFBatch.get(); }
+
     // --- The export run
     // Exports (or previews) each template of List for the kind Doc; List is
     // changed in place as the run drops, adds or replaces names. Claim1 is
@@ -143,6 +163,8 @@ private:
     std::unique_ptr<TkrRTFEngine> FRTF;
     std::unique_ptr<TXLSXInjector> FXLSXi;
     std::unique_ptr<TXLSXiTemplateCache> FXLSXiCache;
+    std::unique_ptr<kr::TOfficeConverter> FPDFConverter;
+    std::unique_ptr<TExportPDFBatch> FPDFBatch;
     TExportFileWriter* FFileWriter = nullptr;
     TExportTemplateQueries* FQueries = nullptr;
     TExportCase* FCase = nullptr;

@@ -20,6 +20,7 @@
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/exportpdfbatch.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/viewerlaunch.h"
 #include "export/options/billexportchoices.h"
@@ -43,6 +44,15 @@ using TBillChoices = krBillExportOptions::TBillExportOptions;
 namespace kr::exportfile {
 
 const QString MakerWebAddress = QStringLiteral("www.karvell.co.uk");
+
+// What the status bar and the message show while an exported file of the
+// type word ("RTF", "PDF", ...) is opened.
+QString OpeningText(const QString& TypeWord, TExportView How)
+{
+    return QStringLiteral("Opening exported ") + TypeWord
+           + (How == evDefaultApp ? QStringLiteral(" file in default application")
+                                  : QStringLiteral(" file in specified application"));
+}
 
 bool AskYesNoQuestion(const QString& Text)
 {
@@ -705,15 +715,27 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         How = Options.ViewExportRTF();
         break;
     case edtPDF: {
-        THeadlessPreview Hidden;
-        Hidden.LoadRTF(RTF.RTFBytes());
-        const kr::TOfficeConverter::TResult Result = Hidden.ExportRTF(
-            R.FName, kr::PdfDocumentInfo(R.FName, Options.DraftsmansName(), Options.DraftsmansFirm(), MakerWebAddress));
-        if (!Result.Ok)
-            throw EkrException(Result.Error, QString());
         TypeWord = QStringLiteral("PDF");
         View = Wizard.ViewPDF();
         How = Options.ViewExportPDF();
+        const kr::TPdfDocumentInfo Info =
+            kr::PdfDocumentInfo(R.FName, Options.DraftsmansName(), Options.DraftsmansFirm(), MakerWebAddress);
+        if (TExportPDFBatch* Batch = Engine.PDFBatch()) {
+            // Made with the other PDFs of the run when it ends, and opened
+            // then.
+            Batch->Add(RTF.RTFBytes(), R.FName, Info, View ? OpeningText(TypeWord, How) : QString());
+            return Template;
+        }
+        THeadlessPreview Hidden;
+        Hidden.Converter() = Engine.PDFConverter();
+        Hidden.LoadRTF(RTF.RTFBytes());
+        const kr::TOfficeConverter::TResult Result = Hidden.ExportRTF(R.FName, Info);
+        if (Result.Cancelled) {
+            ExportUI().ShowStatus(QStringLiteral("Export cancelled"));
+            throw EkrException(TExportPDFBatch::CancelledMessage({R.FName}), QString());
+        }
+        if (!Result.Ok)
+            throw EkrException(Result.Error, QString());
         break;
     }
     case edtXLS:
@@ -732,9 +754,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         break;
     }
     if (View && QFileInfo::exists(R.FName)) {
-        const QString Text = QStringLiteral("Opening exported ") + TypeWord
-                             + (How == evDefaultApp ? QStringLiteral(" file in default application")
-                                                    : QStringLiteral(" file in specified application"));
+        const QString Text = OpeningText(TypeWord, How);
         ExportUI().ShowStatus(Text);
         BusyMessage().DisplayMessage(QStringLiteral("-"), QStringLiteral("-"), Text);
         ExportUI().LaunchWP(R.FName);

@@ -1,6 +1,7 @@
 // The list of parties: a one-page document of the bill's parties and their
 // shortcuts, written straight through the RTF writer without a template.
 #include "export/engine/exportengine.h"
+#include "export/engine/exportpdfbatch.h"
 
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
@@ -120,8 +121,9 @@ void TExportEngine::GenerateListOfParties(bool PDF)
     Hidden.LoadRTF(RTF.RTFBytes());
     const kr::TPdfDocumentInfo Info =
         kr::PdfDocumentInfo(FName, Options.DraftsmansName(), Options.DraftsmansFirm(), MakerWebAddress);
+    Hidden.Converter() = PDFConverter();
     const kr::TOfficeConverter::TResult Result = Hidden.ExportRTF(FName, Info);
     if (!Result.Ok)
-        throw EkrException(Result.Error, QString());
+        throw EkrException(Result.Cancelled ? TExportPDFBatch::CancelledMessage({FName}) : Result.Error, QString());
     ExportUI().LaunchWP(FName);
 }

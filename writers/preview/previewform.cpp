@@ -10,6 +10,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
@@ -433,12 +434,22 @@ void TPreviewForm::ShowActiveSheet(bool Make)
 
 void TPreviewForm::PreparePages()
 {
+    // Asked again while a conversion runs: once it is done (the pages then
+    // made are found, not made twice).
+    if (FPreparing) {
+        QTimer::singleShot(0, this, &TPreviewForm::PreparePages);
+        return;
+    }
+    FPreparing = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto Done = qScopeGuard([this] {
+        QGuiApplication::restoreOverrideCursor();
+        FPreparing = false;
+    });
     if (ShowsWorkbook())
         ShowActiveSheet(true);
     else
         PrepareRTFPages();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 // ---- The window's life --------------------------------------------------------------------

@@ -111,4 +111,7 @@ private:
     QList<double> FXLSPreviewInfo;
     int FXLSPageOffset = 0;
     int FLoads = 0;
+    // The pages are being made: LibreOffice is converting, and the events
+    // that run meanwhile may ask for pages again.
+    bool FPreparing = false;
 };

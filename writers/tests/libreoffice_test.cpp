@@ -3,12 +3,15 @@
 // in order; the workbook's formulas recalculate to the values the program
 // cached; XLS is made through the converter. Run alone with
 // `ctest -L libreoffice`.
+#include "tests/support/tempfolderscope.h"
 #include "writers/exportcell.h"
 #include "writers/officeconverter.h"
 #include "writers/pdfexport.h"
 #include "writers/rtfengine.h"
+#include "writers/rtftext.h"
 #include "writers/xlsengine.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -74,6 +77,30 @@ protected:
     QTemporaryDir Dir;
     kr::TOfficeConverter Converter;
 };
+
+// The temporary folder as a user's may be named: LibreOffice's private
+// profile lives under it and must still be found, and the documents of one
+// run (the PDFs of a "Create Bill") are made in one start.
+TEST_F(LibreOffice, ConvertsInATemporaryFolderWithABlankAndAnAccentedLetter)
+{
+    const QString Temp = File(QStringLiteral("kv test \u00e9"));
+    ASSERT_TRUE(QDir().mkpath(Temp));
+    const TTempFolderScope TempFolder(Temp);
+
+    kr::TPdfBatch Batch(Converter);
+    for (const char* Name : {"First", "Second"}) {
+        const QString Text = QStringLiteral("%1 document \u00e9").arg(QLatin1String(Name));
+        const QByteArray Rtf = "{\\rtf1\\ansi " + kr::RTFEscapePlain(Text).toLatin1() + "\\par}";
+        const kr::TOfficeConverter::TResult Kept = Batch.Add(
+            Rtf, File(QStringLiteral("%1 bill.pdf").arg(QLatin1String(Name))), {QString(), QString(), QString()});
+        ASSERT_TRUE(Kept.Ok) << Kept.Error.toStdString();
+    }
+    const kr::TOfficeConverter::TResult Result = Batch.Convert();
+    ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+    EXPECT_TRUE(PdfText(File(QStringLiteral("First bill.pdf"))).contains(QStringLiteral("First document \u00e9")));
+    EXPECT_TRUE(PdfText(File(QStringLiteral("Second bill.pdf"))).contains(QStringLiteral("Second document \u00e9")));
+    EXPECT_EQ(QDir(Temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
 
 TEST_F(LibreOffice, RtfDocumentConvertsToPdfWithItsText)
 {

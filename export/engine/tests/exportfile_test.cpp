@@ -16,6 +16,11 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "core/framework/appnames.h"
+#include "core/framework/busymessage.h"
+#include "core/framework/filesystem.h"
+#include "core/framework/krexceptions.h"
+#include "export/engine/exportpdfbatch.h"
+#include "tests/support/recordingbusymessage.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
 
 #include <QtCore/QDir>
@@ -341,6 +346,132 @@ TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
     EXPECT_EQ(Bill->FSTemplate(), nullptr);
     EXPECT_EQ(Bill->ISIP(), WasIP);
     EXPECT_EQ(Bill->ISCLS(), WasCLS);
+}
+
+// ---- PDFs made together -----------------------------------------------------------
+
+// "Create Bill" of three bills as PDF, LibreOffice played by a script that
+// counts its starts and "converts" each RTF by copying it.
+class PDFBatch : public ExportRun
+{
+protected:
+    void SetUp() override
+    {
+        ExportRun::SetUp();
+        Choices()->SetFileTypeRTF(false);
+        Choices()->SetFileTypePDF(true);
+    }
+    void Converter(const QByteArray& Tail)
+    {
+        const QString Path = Dir.filePath(Q("soffice"));
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("#!/bin/sh\n"
+                   "echo start >> \"$(dirname \"$0\")/starts.txt\"\n"
+                   "out=''; prev=''; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=\"$a\"; prev=\"$a\"; done\n"
+                   "for a in \"$@\"; do case \"$a\" in *.rtf) cp \"$a\" \"$out/$(basename \"$a\" .rtf).pdf\";; esac; done\n"
+                   + Tail);
+        File.close();
+        File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Engine.PDFConverter().SetProgram(Path);
+    }
+    QString Pdf(const char* Template) const { return Dir.filePath(QStringLiteral("Harbour v Quay (%1).pdf").arg(Q(Template))); }
+    QByteArray Read(const QString& Path) const
+    {
+        QFile File(Path);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
+    }
+    void ExportAll()
+    {
+        for (const char* Name : Names)
+            ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q(Name), false, dtFiles)) << Name;
+    }
+    const char* const Names[3] = {"3 Column IP Bill", "Second Bill", "Third Bill"};
+};
+
+
+TEST_F(PDFBatch, CreateBillMakesThePDFsOfAllItsDocumentsInOneStart)
+{
+    Converter("");
+    Engine.BeginPDFBatch();
+    ExportAll();
+    // Kept until the run ends.
+    for (const char* Name : Names)
+        EXPECT_FALSE(QFile::exists(Pdf(Name))) << Name;
+    EXPECT_TRUE(Viewer.Launched.isEmpty());
+    Engine.EndPDFBatch();
+    EXPECT_EQ(Engine.PDFBatch(), nullptr);
+
+    EXPECT_EQ(Read(Dir.filePath(Q("starts.txt"))), QByteArray("start\n"));
+    QStringList Opened;
+    for (const char* Name : Names) {
+        // Each PDF from its own document, with the title of its own name.
+        const QByteArray Made = Read(Pdf(Name));
+        EXPECT_TRUE(Made.contains(QByteArray("Fixture bill of ") + Name)) << Name;
+        EXPECT_TRUE(Made.contains(QByteArray("{\\title Harbour v Quay (") + Name + ")}")) << Name;
+        Opened << Pdf(Name);
+    }
+    EXPECT_EQ(Viewer.Launched, Opened);
+    EXPECT_TRUE(Viewer.Status.contains(Q("Opening exported PDF file in default application")));
+}
+
+TEST_F(PDFBatch, AFailedOrCancelledBatchKeepsTheOldPDFsAndSaysSo)
+{
+    struct Case
+    {
+        const char* Name;
+        QByteArray Tail; // of the stand-in program
+        bool Cancel;
+        const char* Message;
+    };
+    const Case Cases[] = {
+        {"LibreOffice fails", "echo 'Error: source file could not be loaded'\nexit 1\n", false,
+         "source file could not be loaded"},
+        {"the user cancels", "while :; do sleep 600; done\n", true, "The export was cancelled"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Converter(C.Tail);
+        for (const char* Name : Names)
+            ASSERT_TRUE(kr::DurableReplace(Pdf(Name), "old PDF"));
+        Viewer.Launched.clear();
+        std::unique_ptr<TRecordingBusyMessage> Cancel;
+        if (C.Cancel) {
+            Cancel = std::make_unique<TRecordingBusyMessage>();
+            Cancel->OnWait = [] { return false; };
+        }
+        Engine.BeginPDFBatch();
+        ExportAll();
+        try {
+            Engine.EndPDFBatch();
+            ADD_FAILURE() << "reported as success";
+        } catch (const EkrException& E) {
+            EXPECT_TRUE(E.Message().contains(Q(C.Message))) << E.Message().toStdString();
+            if (C.Cancel)
+                EXPECT_TRUE(E.Message().contains(Pdf("Second Bill"))) << E.Message().toStdString();
+        }
+        EXPECT_EQ(Engine.PDFBatch(), nullptr);
+        for (const char* Name : Names)
+            EXPECT_EQ(Read(Pdf(Name)), QByteArray("old PDF")) << Name;
+        EXPECT_TRUE(Viewer.Launched.isEmpty());
+        EXPECT_EQ(Viewer.Status.contains(Q("Export cancelled")), C.Cancel);
+    }
+}
+
+TEST_F(PDFBatch, APDFWrittenOutsideABatchIsMadeAtOnceAndACancelIsNoSuccess)
+{
+    Converter("");
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("Second Bill"), false, dtFiles));
+    EXPECT_TRUE(Read(Pdf("Second Bill")).contains("Fixture bill of Second Bill"));
+    EXPECT_EQ(Viewer.Launched, QStringList{Pdf("Second Bill")});
+
+    Converter("while :; do sleep 600; done\n");
+    ASSERT_TRUE(kr::DurableReplace(Pdf("Second Bill"), "old PDF"));
+    TRecordingBusyMessage Cancel;
+    Cancel.OnWait = [] { return false; };
+    EXPECT_THROW(Engine.StartExport(ptNone, edBill, Q("Second Bill"), false, dtFiles), EkrException);
+    EXPECT_EQ(Read(Pdf("Second Bill")), QByteArray("old PDF"));
+    EXPECT_TRUE(Viewer.Status.contains(Q("Export cancelled")));
 }
 
 // ---- Workbook bills ---------------------------------------------------------------

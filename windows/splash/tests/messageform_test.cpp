@@ -12,6 +12,7 @@
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -114,4 +115,85 @@ TEST(MessageFormOnScreen, TheFirstMessageIsOnTheScreenBeforeTheCallerGoesOn)
             (qGray(Shot.pixel(x, y)) < 80 ? Dark : Light) += 1;
     EXPECT_GT(Dark, 100);
     EXPECT_GT(Light, Dark);
+}
+
+// A wait on another program: the message offers Cancel, the other windows
+// paint but take no input until the wait ends, and close only after it.
+TEST(MessageForm, AWaitPaintsTheWindowsOffersCancelAndHoldsBackOtherInput)
+{
+    TTestKarvell App;
+    QWidget Main;
+    auto* Command = new QPushButton(QStringLiteral("Command"), &Main);
+    Command->setGeometry(10, 10, 100, 30);
+    int Commands = 0;
+    QObject::connect(Command, &QPushButton::clicked, [&] { ++Commands; });
+    Main.resize(300, 200);
+    Main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+
+    TMessageFormBusyMessage Busy;
+    TBusyMessageScope Message(QStringLiteral("Export"), QStringLiteral("Karvell is exporting Bill of Costs"),
+                              QStringLiteral("Export finished. Saving file..."));
+    TkrMessageForm* Form = Busy.Form();
+    ASSERT_NE(Form, nullptr);
+    EXPECT_FALSE(Form->CancelButton()->isVisible());
+    {
+        TBusyWaitScope Wait;
+        EXPECT_TRUE(Form->CancelButton()->isVisible());
+        EXPECT_EQ(Busy.Form(), Form);
+
+        // The main window's pending paint is made during the wait.
+        PaintCounter Counter;
+        Command->installEventFilter(&Counter);
+        Command->update();
+        EXPECT_TRUE(Wait.ContinueWaiting());
+        EXPECT_GE(Counter.Paints, 1);
+
+        // Its button and its close are held back.
+        QTest::mouseClick(Command, Qt::LeftButton);
+        EXPECT_TRUE(Wait.ContinueWaiting());
+        EXPECT_EQ(Commands, 0);
+        EXPECT_FALSE(Main.close());
+        EXPECT_TRUE(Wait.ContinueWaiting());
+        EXPECT_TRUE(Main.isVisible());
+
+        // Cancel, by the button or by Escape.
+        QTest::mouseClick(Form->CancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(Wait.ContinueWaiting());
+        Form->SetCancelShown(true);
+        EXPECT_TRUE(Wait.ContinueWaiting());
+        QTest::keyClick(Form, Qt::Key_Escape);
+        EXPECT_FALSE(Wait.ContinueWaiting());
+        EXPECT_TRUE(Form->isVisible());
+    }
+    // The wait is over: Cancel goes, the message stays, input flows again.
+    EXPECT_EQ(Busy.Form(), Form);
+    EXPECT_FALSE(Form->CancelButton()->isVisible());
+    QTest::mouseClick(Command, Qt::LeftButton);
+    EXPECT_EQ(Commands, 1);
+    // The close asked for during the wait is made once the program is back
+    // in its event loop.
+    EXPECT_TRUE(Main.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.isVisible(); }, 5000));
+}
+
+TEST(MessageForm, AWaitWithoutAMessageShowsOneOfItsOwnForItsLength)
+{
+    TTestKarvell App;
+    TMessageFormBusyMessage Busy;
+    {
+        TBusyWaitScope Wait;
+        ASSERT_NE(Busy.Form(), nullptr);
+        EXPECT_TRUE(Busy.Form()->isVisible());
+        EXPECT_TRUE(Busy.Form()->CancelButton()->isVisible());
+        {
+            // A wait begun during the first is part of it.
+            TBusyWaitScope Inner;
+            EXPECT_TRUE(Inner.ContinueWaiting());
+        }
+        EXPECT_TRUE(Busy.Waiting());
+        EXPECT_NE(Busy.Form(), nullptr);
+    }
+    EXPECT_FALSE(Busy.Waiting());
+    EXPECT_EQ(Busy.Form(), nullptr);
 }
