@@ -304,6 +304,9 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     Choices->SetFrontSheet(true);
     Choices->SetFrontSheetTemplate("Front Sheet");
     Choices->SetFrontSheetWithBill(false);
+    // Ticked with no template: handed over empty, for the kind's default.
+    Choices->SetNOC(true);
+    Choices->SetNOCTemplate("[]");
     bool WizardAsked = false;
     F->SetExportWizard([&] {
         WizardAsked = true;
@@ -313,7 +316,7 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     EXPECT_TRUE(WizardAsked);
     const std::vector<std::pair<int, QStringList>> Expected = {
         {edBill, {"Bill A", "Bill B"}}, {edBreakdown, {"Breakdown"}}, {edFrontSheet, {"Front Sheet"}},
-        {edCLAIM1, {"Claim"}},           {edReport, {"Report A"}}};
+        {edNOC, {}},                     {edCLAIM1, {"Claim"}},       {edReport, {"Report A"}}};
     EXPECT_EQ(Runs, Expected);
 
     // A wizard cancelled exports nothing.
