@@ -273,6 +273,16 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     FApplyBtn->setObjectName(QStringLiteral("ApplyBtn"));
     FApplyBtn->setAutoDefault(false);
     ArrangeButtons();
+    // On the documents page the keyboard starts on the first document shown.
+    connect(Pages(), &QStackedWidget::currentChanged, this, [this](int Index) {
+        if (Index != wpDocuments)
+            return;
+        for (const TRow& Row : FRows)
+            if (!Row.Line->isHidden()) {
+                Row.Box->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    });
     connect(FExportBtn, &QPushButton::clicked, this, [this] { ExportBtnClick(); });
     connect(FApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
 }
