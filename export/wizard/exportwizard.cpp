@@ -210,7 +210,7 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     const QString Choose = QStringLiteral("Please choose from the following options.");
     QWidget* Page = MakePage(QStringLiteral("Bill specific options"), Choose);
     AddSettingsButton(Page, QStringLiteral("SectionPropertiesBtn"), QStringLiteral("Edit Bill Settings"),
-                      &TExportWizard::ShowBillSections);
+                      &TCommandHub::ShowBillSections);
 
     Page = MakePage(QStringLiteral("Legal Aid Claim specific options"), Choose);
     FClaim1PartBreakBox = new QCheckBox(QStringLiteral("Add line describing parts before each part in the schedule "
@@ -222,7 +222,7 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     Continued->setIndent(24);
     Page->layout()->addWidget(Continued);
     AddSettingsButton(Page, QStringLiteral("Button1"), QStringLiteral("Edit Legal Aid Claim Settings"),
-                      &TExportWizard::ShowClaim1);
+                      &TCommandHub::ShowClaim1);
 
     Page = MakePage(QStringLiteral("Case Plan specific options"), Choose);
     auto* Hearings = new QGroupBox(QStringLiteral("Show hearing dates on"), Page);
@@ -237,21 +237,21 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     }
     Page->layout()->addWidget(Hearings);
     AddSettingsButton(Page, QStringLiteral("Button2"), QStringLiteral("Edit Case Plan Settings"),
-                      &TExportWizard::ShowCasePlan);
+                      &TCommandHub::ShowCasePlan);
 
     Page = MakePage(QStringLiteral("Report specific options"), Choose);
     AddSettingsButton(Page, QStringLiteral("Button3"), QStringLiteral("Edit Report Settings"),
-                      &TExportWizard::ShowReportSettings);
+                      &TCommandHub::ShowReportSettings);
     Page = MakePage(QStringLiteral("Breakdown && Statement specific options"), Choose, &FBreakdownOptionsHeading);
     FBreakdownSettingsBtn = AddSettingsButton(Page, QStringLiteral("BreakdownSettingsBtn"),
                                               QStringLiteral("Edit Breakdown && Statement Settings"),
-                                              &TExportWizard::ShowBreakdownSettings);
+                                              &TCommandHub::ShowBreakdownSettings);
     Page = MakePage(QStringLiteral("Costs Budget specific options"), Choose);
     AddSettingsButton(Page, QStringLiteral("Button7"), QStringLiteral("Edit Costs Budget Settings"),
-                      &TExportWizard::ShowCostsBudgetSettings);
+                      &TCommandHub::ShowCostsBudgetSettings);
     Page = MakePage(QStringLiteral("Electronic Bill specific options"), Choose);
     AddSettingsButton(Page, QStringLiteral("Button5"), QStringLiteral("Edit E Bill Settings"),
-                      &TExportWizard::ShowJBillSettings);
+                      &TCommandHub::ShowJBillSettings);
 
     MakePage(QStringLiteral("Time to Export!"),
              QStringLiteral("Press the \"finish\" button to export your document."));
@@ -483,7 +483,7 @@ void TExportWizard::BuildOtherOptionsPage(QWidget* Page)
 }
 
 QPushButton* TExportWizard::AddSettingsButton(QWidget* Page, const QString& Name, const QString& Caption,
-                                              void (TExportWizard::*Handler)())
+                                              void (TCommandHub::*Show)())
 {
     auto* Button = new QPushButton(Caption, Page);
     Button->setObjectName(Name);
@@ -494,7 +494,12 @@ QPushButton* TExportWizard::AddSettingsButton(QWidget* Page, const QString& Name
     auto* Layout = static_cast<QVBoxLayout*>(Page->layout());
     Layout->addLayout(Line);
     Layout->addStretch(1);
-    connect(Button, &QPushButton::clicked, this, [this, Handler] { (this->*Handler)(); });
+    // The kind's settings window, through the command hub (nothing while
+    // that window is not part of the program).
+    connect(Button, &QPushButton::clicked, this, [Show] {
+        if (TCommandHub* Hub = InstalledHub())
+            (Hub->*Show)();
+    });
     return Button;
 }
 
@@ -508,44 +513,6 @@ void TExportWizard::ArrangeButtons()
         Panel->removeWidget(W);
         Panel->addWidget(W);
     }
-}
-
-// The settings windows of the kinds, through the command hub (nothing while
-// the kind's window is not part of the program).
-void TExportWizard::ShowBillSections()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowBillSections();
-}
-void TExportWizard::ShowClaim1()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowClaim1();
-}
-void TExportWizard::ShowCasePlan()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowCasePlan();
-}
-void TExportWizard::ShowReportSettings()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowReportSettings();
-}
-void TExportWizard::ShowBreakdownSettings()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowBreakdownSettings();
-}
-void TExportWizard::ShowCostsBudgetSettings()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowCostsBudgetSettings();
-}
-void TExportWizard::ShowJBillSettings()
-{
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->ShowJBillSettings();
 }
 
 // Showing -------------------------------------------------------------------------

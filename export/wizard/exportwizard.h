@@ -30,6 +30,7 @@ class QListWidget;
 class QTableWidget;
 class QTableWidgetItem;
 class TBill;
+class TCommandHub;
 class TExportWizardOptions;
 class TPart;
 class TPartExportSettings;
@@ -180,7 +181,7 @@ private:
     void BuildLocationPage(QWidget* Page);
     void BuildOtherOptionsPage(QWidget* Page);
     QPushButton* AddSettingsButton(QWidget* Page, const QString& Name, const QString& Caption,
-                                   void (TExportWizard::*Handler)());
+                                   void (TCommandHub::*Show)());
     void ArrangeButtons();
 
     // --- Document rows, navigation, recording (exportwizard.cpp)
@@ -203,14 +204,6 @@ private:
     void ApplyBtnClick();
     void ExportBtnClick();
     void Button4Click();
-    // The option pages' buttons: the kinds' settings windows.
-    void ShowBillSections();
-    void ShowClaim1();
-    void ShowCasePlan();
-    void ShowReportSettings();
-    void ShowBreakdownSettings();
-    void ShowCostsBudgetSettings();
-    void ShowJBillSettings();
     bool Ticked(TDocumentRow Row) const;
     QString TemplateText(TDocumentRow Row) const;
 
