@@ -253,8 +253,9 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     AddSettingsButton(Page, QStringLiteral("Button5"), QStringLiteral("Edit E Bill Settings"),
                       &TCommandHub::ShowJBillSettings);
 
-    MakePage(QStringLiteral("Time to Export!"),
-             QStringLiteral("Press the \"finish\" button to export your document."));
+    Page = MakePage(QStringLiteral("Time to Export!"),
+                    QStringLiteral("Press the \"finish\" button to export your document."));
+    static_cast<QVBoxLayout*>(Page->layout())->addStretch(1);
     Q_ASSERT(Pages()->count() == wpCount);
 
     // The picker's check list floats over the window, hidden until a box is

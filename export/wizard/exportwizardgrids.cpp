@@ -289,8 +289,9 @@ void TExportWizard::BuildGridPage(TAssignmentGrid Grid, QWidget* Page, const QSt
         this, Grid, [this, Grid](int Col) { return ColumnKind(Grid, Col) == gcExportPartNo; },
         [this, Grid](int Col) { return PickList(Grid, Col); }, Table));
     // One click opens the cell's editor.
-    connect(Table, &QTableWidget::cellClicked, this, [Table](int Row, int Col) {
-        if (QTableWidgetItem* Item = Table->item(Row, Col))
+    connect(Table, &QTableWidget::cellClicked, this, [this, Table, Grid](int Row, int Col) {
+        QTableWidgetItem* Item = Table->item(Row, Col);
+        if (Item && GridCanEditCell(Grid, Row + 1, Col))
             Table->editItem(Item);
     });
     Page->layout()->addWidget(Table);

@@ -29,6 +29,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -764,6 +766,46 @@ TEST_F(ExportWizard, TheGridsListTheExportedPartsAndStoreEachEditAtOnce)
             C.Edit(Wz);
         C.Check(*this, Wz);
     }
+}
+
+TEST_F(ExportWizard, OneClickOpensACellsEditorWhoseChoiceIsStoredAtOnce)
+{
+    AddPart();
+    Choices().SetBill(true);
+    W& Wz = Show();
+    for (int i = 0; i < 4; ++i)
+        Wz.NextBtn()->click();
+    ASSERT_EQ(Wz.PageIndex(), W::wpBillParts);
+    QTableWidget* Grid = Wz.Grid(W::agBill);
+    auto ClickCell = [Grid](int Col) {
+        const QRect R = Grid->visualRect(Grid->model()->index(0, Col));
+        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, R.center());
+    };
+    ClickCell(1);
+    auto* Combo = Grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(Combo, nullptr) << "a pick list opens";
+    EXPECT_EQ(Combo->count(), 3);
+    EXPECT_EQ(Combo->currentText(), Q("Next Available Part"));
+    Combo->setCurrentIndex(etSpecificPart);
+    emit Combo->activated(etSpecificPart);
+    EXPECT_EQ(Settings(0).BillExport(), etSpecificPart);
+    EXPECT_EQ(Cell(Wz, W::agBill, 1, 1), Q("Specific Part"));
+    EXPECT_EQ(Cell(Wz, W::agBill, 1, 2), Q("1"));
+
+    ClickCell(2);
+    auto* Spin = Grid->viewport()->findChild<QSpinBox*>();
+    ASSERT_NE(Spin, nullptr) << "a spin edit opens";
+    EXPECT_EQ(Spin->minimum(), 1);
+    EXPECT_EQ(Spin->maximum(), 1000);
+    Spin->stepBy(2);
+    EXPECT_EQ(Settings(0).BillExportPart(), 3) << "a spin button stores at once";
+    // The first column never edits.
+    Grid->setFocus();
+    QTest::keyClick(Spin, Qt::Key_Escape);
+    ClickCell(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Grid->viewport()->findChild<QSpinBox*>(), nullptr);
+    EXPECT_EQ(Grid->viewport()->findChild<QComboBox*>(), nullptr);
 }
 
 } // namespace
