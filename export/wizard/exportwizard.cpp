@@ -145,8 +145,8 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     Big.setPointSize(Big.pointSize() + 4);
     Title->setFont(Big);
     Welcome->addWidget(Title);
-    Welcome->addWidget(WrappedLabel(QStringLiteral("This wizard will help you create a bill from the work you have recorded"),
-                                    WelcomePage()));
+    Welcome->addWidget(WrappedLabel(
+        QStringLiteral("This wizard will help you create a bill from the work you have recorded"), WelcomePage()));
     Welcome->addStretch(1);
 
     FDocumentsPage = MakePage(QStringLiteral("Select the documents to export"),
@@ -566,17 +566,27 @@ void TExportWizard::LoadChoices()
     const TChoices* C = Choices();
     if (!C)
         return;
-    for (int r = 0; r < drCount; ++r) {
-        const TRowChoice& RC = RowChoice(r);
-        FRows[r].Box->setChecked((C->*RC.Ticked)());
-        FRows[r].TemplateBox->setText((C->*RC.Text)());
-        FRows[r].TemplateBox->setEnabled(FRows[r].Box->isChecked());
-    }
+    for (int r = 0; r < drCount; ++r)
+        LoadRowChoice(TDocumentRow(r), *C);
     FScheduleWithBillBox->setChecked(C->ScheduleWithBill());
     FFrontSheetWithBillBox->setChecked(C->FrontSheetWithBill());
-    FFileTypeRTFBox->setChecked(C->FileTypeRTF());
-    FFileTypePDFBox->setChecked(C->FileTypePDF());
-    FFileTypeXLSBox->setChecked(C->FileTypeXLS());
+    LoadFileTypes(*C);
+}
+
+void TExportWizard::LoadRowChoice(TDocumentRow Row, const krBillExportOptions::TBillExportOptions& C)
+{
+    // Loading a tick applies the same rule as the user's click.
+    const TRowChoice& RC = RowChoice(Row);
+    FRows[Row].Box->setChecked((C.*RC.Ticked)());
+    FRows[Row].TemplateBox->setText((C.*RC.Text)());
+    FRows[Row].TemplateBox->setEnabled(FRows[Row].Box->isChecked());
+}
+
+void TExportWizard::LoadFileTypes(const krBillExportOptions::TBillExportOptions& C)
+{
+    FFileTypeRTFBox->setChecked(C.FileTypeRTF());
+    FFileTypePDFBox->setChecked(C.FileTypePDF());
+    FFileTypeXLSBox->setChecked(C.FileTypeXLS());
 }
 
 void TExportWizard::ApplyRowVisibility()
@@ -616,15 +626,9 @@ void TExportWizard::ApplyBudgetLayout()
     FXMLTotalsBox->hide();
     FCCMSCompatibleFileNameBox->hide();
     if (const TChoices* C = Choices()) {
-        for (TDocumentRow r : {drBreakdown, drCostsBudget}) {
-            const TRowChoice& RC = RowChoice(r);
-            FRows[r].Box->setChecked((C->*RC.Ticked)());
-            FRows[r].TemplateBox->setText((C->*RC.Text)());
-            FRows[r].TemplateBox->setEnabled(FRows[r].Box->isChecked());
-        }
-        FFileTypeRTFBox->setChecked(C->FileTypeRTF());
-        FFileTypePDFBox->setChecked(C->FileTypePDF());
-        FFileTypeXLSBox->setChecked(C->FileTypeXLS());
+        LoadRowChoice(drBreakdown, *C);
+        LoadRowChoice(drCostsBudget, *C);
+        LoadFileTypes(*C);
     }
 }
 
@@ -653,7 +657,8 @@ void TExportWizard::DocumentBoxClick(TDocumentRow Row)
 void TExportWizard::UpdateWithBillBoxes()
 {
     const bool Bill = Ticked(drBill);
-    for (auto [Row, WithBill] : {std::pair{drSchedule, FScheduleWithBillBox}, std::pair{drFrontSheet, FFrontSheetWithBillBox}}) {
+    for (auto [Row, WithBill] :
+         {std::pair{drSchedule, FScheduleWithBillBox}, std::pair{drFrontSheet, FFrontSheetWithBillBox}}) {
         if (!Ticked(Row)) {
             WithBill->setEnabled(false);
         } else if (Bill) {

@@ -187,6 +187,8 @@ private:
     // --- Document rows, navigation, recording (exportwizard.cpp)
     krBillExportOptions::TBillExportOptions* Choices() const;
     void LoadChoices();
+    void LoadRowChoice(TDocumentRow Row, const krBillExportOptions::TBillExportOptions& C);
+    void LoadFileTypes(const krBillExportOptions::TBillExportOptions& C);
     void ApplyBudgetLayout();
     void ApplyRowVisibility();
     void DocumentBoxClick(TDocumentRow Row);
@@ -288,7 +290,6 @@ private:
         ReportTemplatesFull;
     // The picker: the check list over the box being edited.
     QListWidget* FChkLstbx = nullptr;
-    int FCurrentRow = -1;
     const TTemplateNames* CurrentTemplateList = nullptr;
     QLineEdit* CurrentTemplateBox = nullptr;
 

@@ -182,7 +182,9 @@ public:
         if (!FWizard->GridCanEditCell(FGrid, Row, Col))
             return nullptr;
         if (FIsPartNo(Col))
-            return new TPartSpin(Parent, [W = FWizard, Grid = FGrid, Row](int Value) { W->GridSpinClick(Grid, Row, Value); });
+            return new TPartSpin(Parent, [W = FWizard, Grid = FGrid, Row](int Value) {
+                W->GridSpinClick(Grid, Row, Value);
+            });
         auto* Combo = new QComboBox(Parent);
         Combo->addItems(FItems(Col));
         QObject::connect(Combo, &QComboBox::activated, Combo,

@@ -218,7 +218,6 @@ void TExportWizard::TemplateBoxEnter(TDocumentRow Row)
 {
     if (FChkLstbx->isVisible())
         chkLstbxExit();
-    FCurrentRow = Row;
     CurrentTemplateBox = FRows[Row].TemplateBox;
     CurrentTemplateList = FRows[Row].List;
 
@@ -287,7 +286,8 @@ bool TExportWizard::PickerKey(QKeyEvent* Key)
         do
             Next = Back ? Next->previousInFocusChain() : Next->nextInFocusChain();
         while (Next && Next != Box &&
-               (Next == FChkLstbx || !Next->isVisible() || !Next->isEnabled() || !(Next->focusPolicy() & Qt::TabFocus)));
+               (Next == FChkLstbx || !Next->isVisible() || !Next->isEnabled() ||
+                !(Next->focusPolicy() & Qt::TabFocus)));
         chkLstbxExit();
         if (Next && Next != Box)
             Next->setFocus(Back ? Qt::BacktabFocusReason : Qt::TabFocusReason);

@@ -254,8 +254,8 @@ TEST_F(ExportWizard, ASpreadsheetNeedsAKindThatAllowsOne)
         bool Enabled;
     };
     const Case Cases[] = {
-        {"a ticked costs budget without template", [](TChoices& C) { C.SetCostsBudget(true), C.SetCostsBudgetTemplate(Q("[]")); },
-         true},
+        {"a ticked costs budget without template",
+         [](TChoices& C) { C.SetCostsBudget(true), C.SetCostsBudgetTemplate(Q("[]")); }, true},
         {"a costs budget whose template cannot",
          [](TChoices& C) { C.SetCostsBudget(true), C.SetCostsBudgetTemplate(Q("[Costs Budget Report]")); }, false},
         {"that costs budget and a report that can",
@@ -475,7 +475,8 @@ TEST_F(ExportWizard, ThePickerWritesTheTickedNamesInListOrder)
     Tick(Wz, Offered[0].Name);
     ClosePicker(Wz);
     EXPECT_FALSE(Wz.CheckList()->isVisible());
-    EXPECT_EQ(Wz.TemplateBox(W::drBill)->text(), u'[' + Offered[0].Name + QStringLiteral(", ") + Offered[2].Name + u']');
+    EXPECT_EQ(Wz.TemplateBox(W::drBill)->text(),
+              u'[' + Offered[0].Name + QStringLiteral(", ") + Offered[2].Name + u']');
     // Opened again: the two ticked; cleared: "[]".
     OpenPicker(Wz, W::drBill);
     EXPECT_EQ(Wz.CheckList()->item(0)->checkState(), Qt::Checked);
