@@ -718,54 +718,56 @@ bool NoName(const QStringList& Names)
 
 } // namespace
 
-bool TExportWizard::WantsClaim1Page()
+// The claim page test: with no template named, the claim's own form decides;
+// otherwise any named template of the kind.
+bool TExportWizard::ClaimWants(bool (*Form)(TClaim1FormType), bool (TExportTemplateRegistry::*Kind)(const QString&),
+                               bool (TExportTemplateRegistry::*OtherKind)(const QString&))
 {
     if (!Ticked(drClaim1))
         return false;
     const QStringList Names = ParsedNames(TemplateText(drClaim1));
     if (NoName(Names)) {
         const auto* Claim = FBill ? dynamic_cast<const TClaim1*>(FBill->CaseDetails()->CLAIM1()) : nullptr;
-        return Claim && (Claim->FormType() == cftClaim1 || Claim->FormType() == cftClaim1A);
+        return Claim && Form(Claim->FormType());
     }
     for (const QString& Name : Names)
-        if (FEngine.IsCLAIM1Template(Name) || FEngine.IsCLAIM1ATemplate(Name))
+        if ((FEngine.*Kind)(Name) || (OtherKind && (FEngine.*OtherKind)(Name)))
             return true;
     return false;
 }
 
+bool TExportWizard::WantsClaim1Page()
+{
+    return ClaimWants([](TClaim1FormType F) { return F == cftClaim1 || F == cftClaim1A; },
+                      &TExportTemplateRegistry::IsCLAIM1Template, &TExportTemplateRegistry::IsCLAIM1ATemplate);
+}
+
 bool TExportWizard::WantsCCMSPage()
 {
-    if (!Ticked(drClaim1))
+    return ClaimWants([](TClaim1FormType F) { return F == cftCCMS; }, &TExportTemplateRegistry::IsCCMSTemplate,
+                      nullptr);
+}
+
+// Breakdowns ticked and a template named that is (FRC) or is not a fixed
+// recoverable costs template.
+bool TExportWizard::BreakdownNamesInclude(bool FRC)
+{
+    if (!Ticked(drBreakdown))
         return false;
-    const QStringList Names = ParsedNames(TemplateText(drClaim1));
-    if (NoName(Names)) {
-        const auto* Claim = FBill ? dynamic_cast<const TClaim1*>(FBill->CaseDetails()->CLAIM1()) : nullptr;
-        return Claim && Claim->FormType() == cftCCMS;
-    }
-    for (const QString& Name : Names)
-        if (FEngine.IsCCMSTemplate(Name))
+    for (const QString& Name : ParsedNames(TemplateText(drBreakdown)))
+        if (!Name.isEmpty() && FEngine.IsFRCTemplate(Name) == FRC)
             return true;
     return false;
 }
 
 bool TExportWizard::WantsFRCPage()
 {
-    if (!Ticked(drBreakdown))
-        return false;
-    for (const QString& Name : ParsedNames(TemplateText(drBreakdown)))
-        if (!Name.isEmpty() && FEngine.IsFRCTemplate(Name))
-            return true;
-    return false;
+    return BreakdownNamesInclude(true);
 }
 
 bool TExportWizard::WantsBreakdownPage()
 {
-    if (!Ticked(drBreakdown))
-        return false;
-    for (const QString& Name : ParsedNames(TemplateText(drBreakdown)))
-        if (!Name.isEmpty() && !FEngine.IsFRCTemplate(Name))
-            return true;
-    return false;
+    return BreakdownNamesInclude(false);
 }
 
 bool TExportWizard::PageWanted(int PageIndex)

@@ -16,6 +16,7 @@
 #ifndef Q_MOC_RUN
 #include "core/bill/partoptions.h"
 #include "export/engine/templateregistry.h"
+enum TClaim1FormType : uint8_t;
 #endif
 
 #include <functional>
@@ -202,6 +203,9 @@ private:
     bool WantsCCMSPage();
     bool WantsFRCPage();
     bool WantsBreakdownPage();
+    bool ClaimWants(bool (*Form)(TClaim1FormType), bool (TExportTemplateRegistry::*Kind)(const QString&),
+                    bool (TExportTemplateRegistry::*OtherKind)(const QString&));
+    bool BreakdownNamesInclude(bool FRC);
     void ApplyChoices();
     void ApplyBtnClick();
     void ExportBtnClick();
