@@ -38,10 +38,11 @@ std::vector<TCreateBillStep> CreateBillSteps(const krBillExportOptions::TBillExp
     for (const TKind& K : Kinds) {
         if (!K.On)
             continue;
+        // A kind switched on with no template chosen ("[]") is still handed
+        // over: the run writes the kind's default template for it.
         TCreateBillStep Step{K.Kind, {}, K.Kind == edCLAIM1};
         (C.*K.Templates)(Step.Templates);
-        if (!Step.Templates.isEmpty())
-            Steps.push_back(std::move(Step));
+        Steps.push_back(std::move(Step));
     }
     return Steps;
 }

@@ -26,6 +26,7 @@
 #include "reference/codetables/codelookup.h"
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
+#include "export/wizard/exportwizard.h"
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/base/markassessedform.h"
 
@@ -623,8 +624,9 @@ void TMainForm::aExportExecute()
                              TPromptKind::Error);
         return;
     }
-    // The wizard chooses the kinds and templates into the bill's choices.
-    if (FExportWizard && !FExportWizard())
+    // The wizard records the kinds, templates and parts into the bill's
+    // choices; only OK (Finish or "Export Now") goes on to the export.
+    if (FExportWizard ? !FExportWizard() : !RunExportWizard())
         return;
     const auto* Choices = dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Current->Bill()->ExportOptions());
     if (!Choices)
@@ -645,6 +647,14 @@ void TMainForm::aExportExecute()
         throw;
     }
     Engine.EndPDFBatch();
+}
+
+bool TMainForm::RunExportWizard()
+{
+    if (!FHub->KR())
+        return false;
+    TExportWizard Wizard(FHub->ExportEngine(), FHub->KR()->ExportWizardOptions(), this);
+    return Wizard.exec() == mrOk;
 }
 
 void TMainForm::aViewTotalsExecute()

@@ -102,9 +102,9 @@ public:
     void aWorkAssignmentCheckExecute();
     void aAboutExecute();
 
-    // "Create Bill": the kinds of document the export wizard chose, each
-    // exported in turn. The wizard window fills it; until it exists the
-    // bill's stored choices stand. False: cancelled.
+    // "Create Bill": the export wizard records the choices into the bill,
+    // then the kinds of document it chose are exported in turn. A test may
+    // put another wizard in its place (true for OK, false for Cancel).
     using TExportWizardHook = std::function<bool()>;
     void SetExportWizard(TExportWizardHook Hook) { FExportWizard = std::move(Hook); }
     // The kinds exported, in order, with their templates: the recording
@@ -127,6 +127,8 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // Shows the export wizard modally over the main window: true for OK.
+    bool RunExportWizard();
     void BuildMenus();
     void BuildToolbars();
     void BuildStatusBar();

@@ -40,6 +40,9 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     kr::StartupMark("templates");
     // The run asks its questions about templates of the installed ones.
     FExportEngine.SetTemplateQueries(&FTemplateQueries);
+    // The run writes and opens files by the wizard options the export
+    // wizard records and the settings file keeps.
+    FExportEngine.SetWizardOptions(&KR.ExportWizardOptions());
     FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
                                       QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
     FGridFrameServices = std::make_shared<TProgramGridFrameServices>(FSpeller.get());

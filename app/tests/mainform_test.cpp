@@ -23,6 +23,7 @@
 #include "core/framework/virtualkeys.h"
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
+#include "export/wizard/exportwizard.h"
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/windowwaits.h"
@@ -30,18 +31,23 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -308,6 +314,9 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     Choices->SetFrontSheet(true);
     Choices->SetFrontSheetTemplate("Front Sheet");
     Choices->SetFrontSheetWithBill(false);
+    // Ticked with no template: handed over empty, for the kind's default.
+    Choices->SetNOC(true);
+    Choices->SetNOCTemplate("[]");
     bool WizardAsked = false;
     F->SetExportWizard([&] {
         WizardAsked = true;
@@ -317,7 +326,7 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     EXPECT_TRUE(WizardAsked);
     const std::vector<std::pair<int, QStringList>> Expected = {
         {edBill, {"Bill A", "Bill B"}}, {edBreakdown, {"Breakdown"}}, {edFrontSheet, {"Front Sheet"}},
-        {edCLAIM1, {"Claim"}},           {edReport, {"Report A"}}};
+        {edNOC, {}},                     {edCLAIM1, {"Claim"}},       {edReport, {"Report A"}}};
     EXPECT_EQ(Runs, Expected);
     EXPECT_EQ(Hub.ExportEngine().PDFBatch(), nullptr);
 
@@ -326,6 +335,68 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     F->SetExportWizard([] { return false; });
     F->aExportExecute();
     EXPECT_TRUE(Runs.empty());
+}
+
+// Runs Step on the export wizard once it shows modally.
+void WhenWizardShows(std::function<void(TExportWizard&)> Step)
+{
+    QTimer::singleShot(0, [Step] {
+        auto* Wizard = qobject_cast<TExportWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(Wizard, nullptr) << "the export wizard is not showing";
+        Step(*Wizard);
+    });
+}
+
+TEST_F(MainForm, CreateBillExportsWhatTheWizardRecordsOnlyOnOK)
+{
+    FirstStart(false);
+    App.Options().SetExportedDocumentsPath(FDir.path());
+    auto F = Form(false);
+    std::vector<std::pair<int, QStringList>> Runs;
+    F->SetExportRunner([&](int Kind, QStringList& Templates, bool) { Runs.push_back({Kind, Templates}); });
+    Hub.CreateNewFile();
+    auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Current->Bill()->ExportOptions());
+    ASSERT_NE(Choices, nullptr);
+
+    // Cancel: nothing recorded, nothing exported.
+    WhenWizardShows([](TExportWizard& W) {
+        W.DocumentBox(TExportWizard::drBill)->click();
+        W.CancelBtn()->click();
+    });
+    F->aExportExecute();
+    EXPECT_TRUE(Runs.empty());
+    EXPECT_FALSE(Choices->Bill());
+
+    // Finish on the last page.
+    WhenWizardShows([](TExportWizard& W) {
+        W.NextBtn()->click();
+        W.DocumentBox(TExportWizard::drBill)->click();
+        W.TemplateBox(TExportWizard::drBill)->setText(QStringLiteral("[3 Column IP Bill]"));
+        W.FileTypePDFBox()->setChecked(true);
+        for (int i = 0; i < 30 && W.isVisible(); ++i)
+            W.NextBtn()->click();
+    });
+    F->aExportExecute();
+    const std::vector<std::pair<int, QStringList>> Bill = {{edBill, {"3 Column IP Bill"}}};
+    EXPECT_EQ(Runs, Bill);
+    EXPECT_EQ(Choices->BillTemplate(), "[3 Column IP Bill]");
+    EXPECT_TRUE(Choices->FileTypePDF());
+
+    // "Export Now" on the documents page; a claim without template reaches
+    // the run with an empty list.
+    Runs.clear();
+    WhenWizardShows([](TExportWizard& W) {
+        W.NextBtn()->click();
+        W.DocumentBox(TExportWizard::drBill)->click();
+        W.DocumentBox(TExportWizard::drClaim1)->click();
+        W.TemplateBox(TExportWizard::drClaim1)->setText(QStringLiteral("[]"));
+        W.ExportBtn()->click();
+    });
+    F->aExportExecute();
+    const std::vector<std::pair<int, QStringList>> Claim = {{edCLAIM1, {}}};
+    EXPECT_EQ(Runs, Claim);
+    EXPECT_FALSE(Choices->Bill());
+    EXPECT_TRUE(Choices->CLAIM1());
 }
 
 TEST_F(MainForm, ProgramKeysRunEnabledCommandsAndACommandsFailureIsShown)

@@ -124,9 +124,10 @@ protected:
     virtual void AdjustPageIndex(int& /*Index*/, bool /*Forward*/) {}
     // Next on the last page, before the window closes with OK.
     virtual void FinishWizard() {}
+    // Shows the page and updates the buttons (no page skipping).
+    void ShowPage(int Index);
 
 private:
-    void ShowPage(int Index);
 
     QStackedWidget* FPages = nullptr;
     QWidget* FWelcomePage = nullptr;
