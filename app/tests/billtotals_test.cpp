@@ -13,6 +13,11 @@
 #include "core/calc/totals/calctotals.h"
 #include "core/casefile/file.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/bill/part.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/counsel.h"
+#include "core/work/tw.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
@@ -166,6 +171,46 @@ TEST_F(BillTotals, TheBillsOwnClaimOfItsRowsIsFollowed)
     const QString Rtf = Export("3 Column IP Bill");
     ASSERT_FALSE(Rtf.isEmpty());
     ExpectSameFigures("3 Column IP Bill", Rtf);
+}
+
+TEST_F(BillTotals, LumpSumsCounselDocumentsAndTravellingAsTheBillPrintsThem)
+{
+    // The generated file with work of the other kinds in its first part:
+    // documents and travelling (rows of their own), lump sums of a part
+    // penny, and counsel's attendances (profit costs in a bill).
+    Open(300);
+    TBill* Bill = Cur.Bill();
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(Q("Ms Leader"));
+    Counsel->SetLeader(true);
+    auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    auto* TW = dynamic_cast<TTW*>(Part->TWHolder());
+    ASSERT_NE(TW, nullptr);
+    TAttendanceList* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(0))->Attendances();
+    const auto Add = [](TAttendanceList& List, int32_t WA, int32_t Minutes, const char* LumpSum) {
+        auto* A = static_cast<TAttendance*>(List.Add(nullptr, -1));
+        A->SetDescription(Q("Further work"));
+        A->SetWorkAssignmentIndex(WA);
+        A->SetTime(Minutes);
+        if (LumpSum)
+            A->SetLumpSum(StrToMoney(Q(LumpSum)));
+        return A;
+    };
+    for (int32_t Minutes : {35, 41, 53})
+        Add(*Part->Documents(), 0, Minutes, nullptr);
+    for (int32_t Minutes : {35, 77})
+        Add(*TW->Attendances(), 1, Minutes, nullptr);
+    Add(*Step, 2, 0, "10.005");
+    Add(*Step, 2, 0, "10.005");
+    TAttendance* ForCounsel = Add(*Step, -1, 0, "100.0050");
+    ForCounsel->SetCounselAssignmentIndex(0);
+    Calculate();
+    ASSERT_NE(Totals.Bill(0)->Totals.BilledCounselAttsIPNet, Currency());
+    for (const char* Template : {"3 Column IP Bill", "4 Column IP Traditional Bill", "6 Column IP-LA Bill"}) {
+        const QString Rtf = Export(Template);
+        ASSERT_FALSE(Rtf.isEmpty()) << Template;
+        ExpectSameFigures(Template, Rtf);
+    }
 }
 
 } // namespace
