@@ -413,8 +413,8 @@ bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Cha
     return FComplete;
 }
 
-bool TCalcGroup::RecalculatePart(const TBill& Bill, const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
-                                 const TCalcItemChanges* Items, TPartCalc& Result)
+bool TCalcGroup::RecalculatePart(const TBill& Bill, const TPart& Part, const TPartCalc& Previous,
+                                 const TCalcChanges& Changed, const TCalcItemChanges* Items, TPartCalc& Result)
 {
     const int R = FRecoverability;
     TCalcRun* Run = Result.Work.Run();

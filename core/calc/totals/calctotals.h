@@ -240,8 +240,8 @@ public:
 private:
     void CalculateBill(TBillCalc& Result, TCalcRun& Run);
     void CalculatePart(const TBill& Bill, const TPart& Part, TPartCalc& Result);
-    bool RecalculatePart(const TBill& Bill, const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
-                         const TCalcItemChanges* Items, TPartCalc& Result);
+    bool RecalculatePart(const TBill& Bill, const TPart& Part, const TPartCalc& Previous,
+                         const TCalcChanges& Changed, const TCalcItemChanges* Items, TPartCalc& Result);
     void CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run);
     // The bill's claim of each section of a part set on the sections.
     void SetClaims(const TBill& Bill, const TPart& Part, TPartCalc& Result) const;
