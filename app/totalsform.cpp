@@ -12,6 +12,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/krlist.h"
 #include "core/work/disbursement.h"
+#include "export/billmodel/exportingbill.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -219,6 +220,9 @@ void TTotalsForm::FormShow()
     TkrModeless::FormShow();
     if (!FHub)
         return;
+    // The figures are those the bill of costs will print, which claims each
+    // row as the bill's settings say.
+    FHub->Totals().Thread().SetClaims(&kr::BillClaimsThroughSummary);
     FHub->Totals().Open(
         RecoverabilityModeFromChoice(FRecoverabilityBox->currentIndex()),
         [] {
@@ -298,15 +302,17 @@ void TTotalsForm::UpdateColumns()
 
 void TTotalsForm::AddRow(QTreeWidgetItem* Parent, const QString& Caption, const TTotals& T)
 {
-    // Inter partes figures, with the legal aid ones when asked for.
+    // Inter partes figures, with the legal aid ones when asked for, as the
+    // bill of costs prints them: the user sets them beside the bill, which
+    // rounds its lines and the VAT of its rows to the penny (and counts
+    // counsel's attendances among the profit costs).
     const bool CLS = FCLSBtn->isChecked();
-    const Currency Profit = T.ProfitIPNet + T.LumpSumIPNet +
-                            (CLS ? T.ProfitCoreCLSNet + T.ProfitAdvCLSNet + T.EnhancementCLSNet + T.LumpSumCLSNet
-                                 : Currency());
-    const Currency Counsel = T.CounselIPNet + (CLS ? T.CounselCLSNet : Currency());
+    const Currency Profit = T.BilledProfitIP + (CLS ? T.BilledProfitCLS : Currency());
+    const Currency Counsel = (T.CounselIPNet - T.BilledCounselAttsIPNet) +
+                             (CLS ? T.CounselCLSNet - T.BilledCounselAttsCLSNet : Currency());
     const Currency Disbs = T.DisbsIPNet + (CLS ? T.DisbsCLSNet : Currency());
-    const Currency Net = CLS ? T.Net() : T.IPNet();
-    const Currency VAT = CLS ? T.VAT() : T.IPVAT();
+    const Currency Net = CLS ? T.BilledNet() : T.BilledIPNet();
+    const Currency VAT = CLS ? T.BilledVAT() : T.BilledIPVAT();
     auto* Row = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(FTree);
     Row->setText(tcDescription, Caption);
     Row->setText(tcTime, Minutes(T.TimeIP + (CLS ? T.TimeCLS : 0)));

@@ -7,6 +7,7 @@
 #include "app/karvellapp.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -104,6 +105,31 @@ TEST_F(ControlCentre, TheFiguresFollowTheWork)
     TTotalsForm* Same = Form;
     Hub.OpenWindow(wtTotals);
     EXPECT_EQ(Form, Same);
+}
+
+// The bill's row shows what the bill of costs prints for the generated
+// file of 300 items (its 3-column bill: profit costs 49,073.50, VAT
+// 9,952.60, total 59,718.20), not the exact sums of the items (49,073.34,
+// 9,952.66 and 59,718.10), and each part's row its part's.
+TEST_F(ControlCentre, TheBillsRowShowsWhatTheBillPrints)
+{
+    Cur.SetMyFile(kr::bench::MakeBigCaseFile(300));
+    App.Options().SetCCVAT(true);
+    App.Options().SetCCProfit(true);
+    ASSERT_TRUE(Hub.OpenWindow(wtTotals));
+    ASSERT_TRUE(NextResult());
+    QTreeWidgetItem* File = Form->Tree()->topLevelItem(0);
+    ASSERT_NE(File, nullptr);
+    ASSERT_GE(File->childCount(), 1);
+    QTreeWidgetItem* Bill = File->child(0);
+    EXPECT_EQ(Bill->text(2), "49073.50") << "profit";
+    EXPECT_EQ(Bill->text(6), "9952.60") << "VAT";
+    EXPECT_EQ(Bill->text(7), "59718.20") << "total";
+    EXPECT_EQ(Form->FileTotalText(), "59718.20");
+    ASSERT_EQ(Bill->childCount(), 4);
+    const char* const PartProfits[] = {"11913.38", "12523.37", "12313.38", "12323.37"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Bill->child(i)->text(2), PartProfits[i]) << "part " << i + 1;
 }
 
 TEST_F(ControlCentre, TheSwitchesChooseTheColumnsAndAreKeptOnClose)

@@ -1,8 +1,10 @@
 #include "core/calc/calcsection.h"
 
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool TCalcRun::Stopped() const
 {
@@ -27,9 +29,12 @@ TCalcSection::TCalcSection(const TCalcSection& Other)
       FDisbsExpertCLSVAT(Other.FDisbsExpertCLSVAT), FDisbsExpertIPNet(Other.FDisbsExpertIPNet),
       FDisbsExpertIPVAT(Other.FDisbsExpertIPVAT), FDisbsOtherCLSNet(Other.FDisbsOtherCLSNet),
       FDisbsOtherCLSVAT(Other.FDisbsOtherCLSVAT), FDisbsOtherIPNet(Other.FDisbsOtherIPNet),
-      FDisbsOtherIPVAT(Other.FDisbsOtherIPVAT), FCounselSF(Other.FCounselSF), FWorkItems(CopyItems(Other.FWorkItems)),
-      FCounselItems(CopyItems(Other.FCounselItems))
+      FDisbsOtherIPVAT(Other.FDisbsOtherIPVAT), FCounselSF(Other.FCounselSF), FBilledVatRate(Other.FBilledVatRate),
+      FBilledCounselIPNet(Other.FBilledCounselIPNet), FBilledCounselIPVAT(Other.FBilledCounselIPVAT),
+      FBilledCounselCLSNet(Other.FBilledCounselCLSNet), FBilledCounselCLSVAT(Other.FBilledCounselCLSVAT),
+      FWorkItems(CopyItems(Other.FWorkItems)), FCounselItems(CopyItems(Other.FCounselItems))
 {
+    std::copy(std::begin(Other.FBilled), std::end(Other.FBilled), std::begin(FBilled));
 }
 
 TCalcSection& TCalcSection::operator=(const TCalcSection& Other)
@@ -67,6 +72,87 @@ Currency TCalcSection::CounselSF(int32_t CounselAssignmentIndex) const
     if (CounselAssignmentIndex < 0 || static_cast<size_t>(CounselAssignmentIndex) >= FCounselSF.size())
         return Currency();
     return FCounselSF[static_cast<size_t>(CounselAssignmentIndex)];
+}
+
+void TCalcSection::AddBilledLine(int Row, bool CLS, Currency Rounded)
+{
+    TBilledRow& R = FBilled[static_cast<size_t>(Row)].Lines;
+    (CLS ? R.ProfitCLS : R.ProfitIP) += Rounded;
+}
+
+void TCalcSection::AddBilledExact(int Row, bool CLS, Currency Amount)
+{
+    TBilledRow& R = FBilled[static_cast<size_t>(Row)].Exact;
+    (CLS ? R.ProfitCLS : R.ProfitIP) += Amount;
+}
+
+TCalcSection::TBilledGroup& TCalcSection::BilledGroup(int Row, const TBilledGroup& Key)
+{
+    // A row holds a handful of categories and rate classes.
+    std::vector<TBilledGroup>& Groups = FBilled[static_cast<size_t>(Row)].Groups;
+    for (TBilledGroup& G : Groups)
+        if (G.Category == Key.Category && G.RateClass == Key.RateClass && G.CLS == Key.CLS &&
+            G.Merged == Key.Merged && G.PerUnit == Key.PerUnit)
+            return G;
+    TBilledGroup& G = Groups.emplace_back(Key);
+    G.Time = 0;
+    G.LumpSum = Currency();
+    return G;
+}
+
+void TCalcSection::AddBilledSummary(int Row, const void* Category, int32_t RateClass, bool CLS, double PerUnit,
+                                    int64_t Time, Currency LumpSum, bool Merged)
+{
+    TBilledGroup Key;
+    Key.Category = Category;
+    Key.RateClass = RateClass;
+    Key.CLS = CLS;
+    Key.Merged = Merged;
+    Key.PerUnit = PerUnit;
+    TBilledGroup& G = BilledGroup(Row, Key);
+    G.Time += Time;
+    G.LumpSum += LumpSum;
+}
+
+Currency TCalcSection::TBilledGroup::Amount() const
+{
+    // As a bill's line works out its amount: the rate per unit times the
+    // time in double precision, to the nearest ten-thousandth (ties to
+    // even), then to the penny.
+    if (PerUnit == 0)
+        return RoundMoney(LumpSum);
+    const double Count = static_cast<double>(Time) * PerUnit * 10000.0;
+    return RoundMoney(Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Count))));
+}
+
+TBilledRow TCalcSection::BilledRow(int Row) const
+{
+    const TBilledWork& W = FBilled[static_cast<size_t>(Row)];
+    TBilledRow Result = W.Exact;
+    if (!W.Summary) {
+        Result.ProfitIP += W.Lines.ProfitIP;
+        Result.ProfitCLS += W.Lines.ProfitCLS;
+    }
+    for (const TBilledGroup& G : W.Groups)
+        if (G.Merged || W.Summary)
+            (G.CLS ? Result.ProfitCLS : Result.ProfitIP) += G.Amount();
+    return Result;
+}
+
+void TCalcSection::AddBilledCounselAttendance(bool CLS, Currency Net, Currency VAT)
+{
+    (CLS ? FBilledCounselCLSNet : FBilledCounselIPNet) += Net;
+    (CLS ? FBilledCounselCLSVAT : FBilledCounselIPVAT) += VAT;
+}
+
+Currency TCalcSection::BilledVAT(Currency RowAmount) const
+{
+    // The bill's percent arithmetic: the money product to the fourth place,
+    // divided by 100 to the fourth place (ties to even both times), then
+    // to the penny.
+    if (FBilledVatRate.IsZero())
+        return Currency();
+    return RoundMoney((RowAmount * FBilledVatRate).DividedBy(100));
 }
 
 TCalcItem* TCalcSection::CalcItem(int32_t Index, bool Counsel)
@@ -141,8 +227,26 @@ void TCalcSection::Accumulate(const TCalcSection& O, int Sign)
     for (auto Field : {&TCalcSection::FDisbsExpertCLSNet, &TCalcSection::FDisbsExpertCLSVAT,
                        &TCalcSection::FDisbsExpertIPNet, &TCalcSection::FDisbsExpertIPVAT,
                        &TCalcSection::FDisbsOtherCLSNet, &TCalcSection::FDisbsOtherCLSVAT,
-                       &TCalcSection::FDisbsOtherIPNet, &TCalcSection::FDisbsOtherIPVAT})
+                       &TCalcSection::FDisbsOtherIPNet, &TCalcSection::FDisbsOtherIPVAT,
+                       &TCalcSection::FBilledCounselIPNet, &TCalcSection::FBilledCounselIPVAT,
+                       &TCalcSection::FBilledCounselCLSNet, &TCalcSection::FBilledCounselCLSVAT})
         Step(this->*Field, O.*Field, Sign);
+    for (int Row = 0; Row < BilledRowCount; ++Row) {
+        TBilledWork& W = FBilled[Row];
+        const TBilledWork& OW = O.FBilled[Row];
+        for (auto Field : {&TBilledRow::ProfitIP, &TBilledRow::ProfitCLS}) {
+            Step(W.Lines.*Field, OW.Lines.*Field, Sign);
+            Step(W.Exact.*Field, OW.Exact.*Field, Sign);
+        }
+        for (const TBilledGroup& G : OW.Groups) {
+            TBilledGroup& Mine = BilledGroup(Row, G);
+            Step(Mine.Time, G.Time, Sign);
+            Step(Mine.LumpSum, G.LumpSum, Sign);
+        }
+    }
+    // Every list of a section lies in one part, so its rows share a rate.
+    if (FBilledVatRate.IsZero())
+        FBilledVatRate = O.FBilledVatRate;
     if (FCounselSF.size() < O.FCounselSF.size())
         FCounselSF.resize(O.FCounselSF.size());
     for (size_t i = 0; i < O.FCounselSF.size(); ++i)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/framework/datatypes.h"
 
 #include <atomic>
 #include <cstdint>
@@ -134,6 +135,22 @@ public:
     Currency FLumpSumIPVAT;
 };
 
+// One row of a bill of costs as the bill holds it: the profit costs of its
+// lines, each line's amount rounded to the penny when the bill calculates
+// it, with counsel's attendances among them (a bill prints those in the
+// profit column), by funding.
+struct TBilledRow
+{
+    Currency ProfitIP;
+    Currency ProfitCLS;
+};
+
+// How a new bill claims the work of a kind of its rows (a data type of its
+// sections): procedural steps line by line, the rest (party work,
+// documents, travelling and waiting, costs of assessment) through summary
+// lines.
+inline bool DefaultBilledClaim(TkrDataType RowType) { return RowType != dtProcStepAtts; }
+
 class TCalcSection : public TCounselFeeTotals
 {
 public:
@@ -186,6 +203,50 @@ public:
     Currency CounselSF(int32_t CounselAssignmentIndex) const;
     int CounselSFCount() const { return static_cast<int>(FCounselSF.size()); }
 
+    // What a bill of costs makes of the section's work. The quick
+    // calculations add the work exactly; a bill rounds each of its lines to
+    // the penny and charges VAT on each row's total, rounded to the penny,
+    // so the two differ by pence. A section is one row of the bill, except
+    // a part's own work, where the documents and the travelling and waiting
+    // are rows of their own (BilledTravelRow). A row claims its work line
+    // by line, each line rounded, or through summary lines, one for each
+    // category and rate class, each rounded (SetBilledSummary); both are
+    // kept, so that the bill's choice can change without a walk.
+    static constexpr int BilledMainRow = 0;
+    static constexpr int BilledTravelRow = 1;
+    static constexpr int BilledRowCount = 2;
+    // One line of work claimed line by line: its amount rounded as the bill
+    // rounds it.
+    void AddBilledLine(int Row, bool CLS, Currency Rounded);
+    // An amount that counts as it is, claimed either way (counsel's
+    // attendances; shares of items at a recoverability).
+    void AddBilledExact(int Row, bool CLS, Currency Amount);
+    // Time (or a count) at a rate per minute or per item (PerUnit, in
+    // pounds as the rates give it), or a lump sum (PerUnit 0), of a category
+    // (any object that names it) and rate class: what a summary line sums
+    // before it is rounded. Merged items (routine items, which a bill always
+    // merges into one line for each category and rate class) count in both
+    // ways.
+    void AddBilledSummary(int Row, const void* Category, int32_t RateClass, bool CLS, double PerUnit, int64_t Time,
+                          Currency LumpSum, bool Merged);
+    // Counsel's attendances, which the bill counts among the profit costs:
+    // the part of the counsel's fees of the section that came from them.
+    void AddBilledCounselAttendance(bool CLS, Currency Net, Currency VAT);
+    // Whether the bill claims a row through summary lines.
+    void SetBilledSummary(int Row, bool Summary) { FBilled[static_cast<size_t>(Row)].Summary = Summary; }
+    // The VAT rate of the bill's rows of this section (0: no VAT counts).
+    void SetBilledVatRate(Currency Rate) { FBilledVatRate = Rate; }
+    Currency BilledVatRate() const { return FBilledVatRate; }
+    // A row's profit costs as the bill claims them.
+    TBilledRow BilledRow(int Row) const;
+    // The VAT the bill charges on a row of the section's: at the rows'
+    // rate, rounded to the penny by the rounding option.
+    Currency BilledVAT(Currency RowAmount) const;
+    Currency BilledCounselIPNet() const { return FBilledCounselIPNet; }
+    Currency BilledCounselIPVAT() const { return FBilledCounselIPVAT; }
+    Currency BilledCounselCLSNet() const { return FBilledCounselCLSNet; }
+    Currency BilledCounselCLSVAT() const { return FBilledCounselCLSVAT; }
+
     // Adds (Sign 1) or takes away (Sign -1) every figure of the other
     // section, item by item (an item the other used is made here when
     // missing). Exact: the figures are whole ten-thousandths and minutes.
@@ -212,6 +273,32 @@ private:
     Currency FDisbsOtherIPNet;
     Currency FDisbsOtherIPVAT;
     std::vector<Currency> FCounselSF;
+    // What one summary line of a row adds up.
+    struct TBilledGroup
+    {
+        const void* Category = nullptr;
+        int32_t RateClass = 0;
+        bool CLS = false;
+        bool Merged = false;
+        double PerUnit = 0; // 0: lump sums
+        int64_t Time = 0;
+        Currency LumpSum;
+        Currency Amount() const;
+    };
+    struct TBilledWork
+    {
+        TBilledRow Lines;
+        TBilledRow Exact;
+        std::vector<TBilledGroup> Groups;
+        bool Summary = false;
+    };
+    TBilledGroup& BilledGroup(int Row, const TBilledGroup& Key);
+    TBilledWork FBilled[BilledRowCount];
+    Currency FBilledVatRate;
+    Currency FBilledCounselIPNet;
+    Currency FBilledCounselIPVAT;
+    Currency FBilledCounselCLSNet;
+    Currency FBilledCounselCLSVAT;
     std::vector<std::unique_ptr<TCalcItem>> FWorkItems;
     std::vector<std::unique_ptr<TCalcItem>> FCounselItems;
 };

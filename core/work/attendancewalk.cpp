@@ -2,6 +2,8 @@
 
 #include "core/framework/ownercast.h"
 #include "core/model/category.h"
+#include "core/model/rateclass.h"
+#include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
@@ -88,6 +90,15 @@ Currency TAttendanceWalk::CalculatedAmount(const TKRTimedAttendance& A)
     if (A.HasLumpSum() || !FPart || !FBill)
         return Currency();
     return A.AmountAtRates(IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Rates : WA(A.WorkAssignmentIndex()).Rates);
+}
+
+double TAttendanceWalk::AmountPerUnit(const TKRTimedAttendance& A)
+{
+    if (!FPart || !FBill)
+        return 0;
+    TRatesClass* Rates = IsCounsel(A) ? CA(A.CounselAssignmentIndex()).Rates : WA(A.WorkAssignmentIndex()).Rates;
+    const TRatesClassUnit* Unit = Rates ? Rates->RatesClassUnit(A.EffectiveRateClass()) : nullptr;
+    return Unit ? Unit->CalcAmount() : 0;
 }
 
 TCategory* TAttendanceWalk::Category(int Index) { return FBill ? WA(Index).Category : nullptr; }

@@ -50,6 +50,9 @@ public:
     bool IsCounselAt(int CA) const { return FBill && CA >= 0 && CA < FCounselCount; }
     bool IsCLS(const TKRTimedAttendance& A);
     Currency CalculatedAmount(const TKRTimedAttendance& A);
+    // The rate per minute or per item that CalculatedAmount multiplies the
+    // time by (the rate unit's CalcAmount); 0 without rates or a unit.
+    double AmountPerUnit(const TKRTimedAttendance& A);
     // As the bill's CategoryFromWA(WA, false).
     TCategory* Category(int WA);
     // As the disbursement bill's CounselFromCA(CA, IsCLS, IsLeader).

@@ -701,6 +701,12 @@ struct TAttendanceList::TQuickContext
     // Whether a full recalculation works the amounts out (the hub's switch,
     // read once for the list: nothing changes it while a walk runs).
     bool Calculate = true;
+    // The row of a bill that takes the list's lines: travelling and waiting
+    // has one of its own beside the part's documents.
+    int BilledRow = TCalcSection::BilledMainRow;
+    // A bill merges the routine items of a party's work into one line for
+    // each category and rate class.
+    bool InPartyWork = false;
     Currency VatOn(Currency X) const { return PartVatOn ? kr::VatAtRate(X, PartVatRate) : Currency(); }
 };
 
@@ -723,6 +729,8 @@ bool TAttendanceList::QuickContext(TQuickContext& C) const
     // The owners and the assignments' answers, asked once for the list.
     C.SameBill = C.Walk.Bill() == C.AttBill && C.Walk.DisbursementBill() == C.Bill;
     C.Calculate = !AttsUI->DontCalculate();
+    C.BilledRow = ListType() == dtTWAtts ? TCalcSection::BilledTravelRow : TCalcSection::BilledMainRow;
+    C.InPartyWork = Self->FindOwner(u"TPartyWork") != nullptr;
     return true;
 }
 
@@ -847,12 +855,34 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     TCalcItem* Item = Counsel ? Section.CalcItem(CA, true) : Section.CalcItem(WA, false);
     if (!Item)
         return;
+    // Beside the exact figures, what a bill of costs makes of the item (see
+    // TCalcSection): its line rounded to the penny, or its share of a
+    // summary line; counsel's attendances are among the bill's profit
+    // costs as they are.
+    Section.SetBilledVatRate(V ? C.PartVatRate : Currency());
+    const int Row = C.BilledRow;
+    const bool Merged = C.InPartyWork && A->IsRoutine();
+    const auto Billed = [&](bool CLS, Currency Amount, bool LumpSum) {
+        if (!CLS && !Whole) {
+            // A share of the item: no summary line can hold it.
+            Section.AddBilledExact(Row, CLS, RoundMoney(Amount));
+            return;
+        }
+        if (!Merged)
+            Section.AddBilledLine(Row, CLS, RoundMoney(Amount));
+        Section.AddBilledSummary(Row, Cat, A->EffectiveRateClass(), CLS, LumpSum ? 0 : Walk.AmountPerUnit(*A),
+                                 LumpSum ? 0 : A->Time(), LumpSum ? Amount : Currency(), Merged);
+    };
     if (Counsel) {
         if (L) {
             Item->AddCounselFee(Leader, true, M, VatOn(M), V);
+            Section.AddBilledExact(Row, true, M);
+            Section.AddBilledCounselAttendance(true, M, V ? VatOn(M) : Currency());
         } else {
             Item->AddCounselFee(Leader, false, Scaled(M), Scaled(VatOn(M)));
             Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), CA);
+            Section.AddBilledExact(Row, false, Scaled(M));
+            Section.AddBilledCounselAttendance(false, Scaled(M), Scaled(VatOn(M)));
         }
         return;
     }
@@ -864,10 +894,15 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
             Item->FLumpSumIPNet += Scaled(M);
             Item->FLumpSumIPVAT += Scaled(VatOn(M));
         }
+        Billed(L, L ? M : Scaled(M), true);
         return;
     }
     if (L) {
         const Currency Enh = A->CumulativeEnhancementValue(M);
+        Billed(true, M, false);
+        // The enhancement's own line, on the rounded amount.
+        if (!Enh.IsZero())
+            Section.AddBilledExact(Row, true, RoundMoney(A->CumulativeEnhancementValue(RoundMoney(M))));
         Item->FTimeCLS += A->Time();
         (Advocacy ? Item->FProfitAdvCLSNet : Item->FProfitCoreCLSNet) += M;
         (Advocacy ? Item->FProfitAdvEnhCLSNet : Item->FProfitCoreEnhCLSNet) += Enh;
@@ -878,6 +913,7 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     } else {
         Item->FTimeIP += A->Time();
         Item->FProfitBasicIPNet += Scaled(M);
+        Billed(false, Scaled(M), false);
         if (V)
             Item->FProfitBasicIPVAT += Scaled(VatOn(M));
     }

@@ -1,6 +1,7 @@
 #include "export/billmodel/exportingbill.h"
 
 #include "core/bill/bill.h"
+#include "core/calc/calcsection.h"
 #include "core/casefile/filehub.h"
 #include "core/framework/textconvert.h"
 #include "core/framework/tokens.h"
@@ -722,4 +723,13 @@ bool TExportingBill::DoRatesAsGlobal() const
             return false;
     }
     return true;
+}
+
+bool kr::BillClaimsThroughSummary(const TBill& Bill, TkrDataType RowType, TPartyPosition Position)
+{
+    const TCaseDetails* Details = Bill.CaseDetails();
+    const auto* Doc = Details ? dynamic_cast<const TExportingBill*>(Details->ExportingBill()) : nullptr;
+    if (!Doc)
+        return DefaultBilledClaim(RowType);
+    return Doc->ClaimType(RowType, Position) == bacSummary;
 }

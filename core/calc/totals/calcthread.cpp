@@ -7,6 +7,9 @@
 
 #include <QtCore/QMetaObject>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 // Past so many sections a walk of everything costs little more.
 constexpr size_t MaxChangedSections = 1024;
@@ -28,7 +31,48 @@ struct TCalcThread::TJob
     unsigned Generation = 0;
     std::shared_ptr<const std::unordered_set<const TGridObject*>> Changed;
     std::shared_ptr<const TItemChanges> Items;
+    // How each bill claims its rows, read on the main thread at the start.
+    TBilledClaims Claims;
 };
+
+namespace {
+constexpr TkrDataType ClaimRows[] = {dtProcStepAtts, dtDocuments, dtTWAtts, dtCostsAtts};
+
+// The bills' claims read once: the answers may come from settings that the
+// main thread changes for a moment while it exports a bill, so the worker
+// asks a copy.
+TBilledClaims ClaimsOfNow(const std::function<bool(const TBill&, TkrDataType, TPartyPosition)>& Claims,
+                          const std::vector<const TBill*>& Bills)
+{
+    if (!Claims)
+        return {};
+    const auto& Rows = ClaimRows;
+    constexpr int Positions = ppNone + 1;
+    // By bill: the four kinds of row, then party work at each position.
+    using TTable = std::unordered_map<const TBill*, std::array<bool, std::size(Rows) + Positions>>;
+    auto Table = std::make_shared<TTable>();
+    for (const TBill* Bill : Bills) {
+        if (!Bill)
+            continue;
+        auto& Of = (*Table)[Bill];
+        for (size_t i = 0; i < std::size(Rows); ++i)
+            Of[i] = Claims(*Bill, Rows[i], ppNone);
+        for (int P = 0; P < Positions; ++P)
+            Of[std::size(Rows) + size_t(P)] = Claims(*Bill, dtPartyWork, TPartyPosition(P));
+    }
+    return [Table](const TBill& Bill, TkrDataType Type, TPartyPosition Position) {
+        const auto& Rows = ClaimRows;
+        constexpr int Positions = ppNone + 1;
+        const auto It = Table->find(&Bill);
+        if (It == Table->end())
+            return DefaultBilledClaim(Type);
+        for (size_t i = 0; i < std::size(Rows); ++i)
+            if (Rows[i] == Type)
+                return It->second[i];
+        return It->second[std::size(Rows) + std::min<size_t>(Position, Positions - 1)];
+    };
+}
+} // namespace
 
 void kr::CalcThreadNotifier::Done()
 {
@@ -62,6 +106,7 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
     Job->FullRecalc = FullRecalc;
     Job->Recoverability = Recoverability;
     Job->Bills = FSource ? FSource() : std::vector<const TBill*>();
+    Job->Claims = ClaimsOfNow(FClaims, Job->Bills);
     Job->Generation = FGeneration;
     // The sections marked, when only they need working out.
     if (!FullRecalc && !FAllChanged && FLast && FLast->Complete() && !FLast->FullRecalc() &&
@@ -120,9 +165,9 @@ std::unique_ptr<TCalcThread::TDone> TCalcThread::Work(TJob& Job)
     // it only once the worker is idle.
     bool Complete = false;
     if (Job.Changed)
-        Complete = Done->Result->Recalculate(*FLast, *Job.Changed, Run, Job.Items.get());
+        Complete = Done->Result->Recalculate(*FLast, *Job.Changed, Run, Job.Items.get(), Job.Claims);
     if (!Complete && !Run.Stopped())
-        Complete = Done->Result->Calculate(Job.Bills, Job.FullRecalc, Job.Recoverability, Run);
+        Complete = Done->Result->Calculate(Job.Bills, Job.FullRecalc, Job.Recoverability, Run, Job.Claims);
     if (!Complete)
         return nullptr;
     Done->Bills = std::move(Job.Bills);

@@ -14,6 +14,9 @@
 // neither side waits on a clock or makes a thread per edit.
 #pragma once
 
+#include "core/framework/datatypes.h"
+#include "core/model/partyposition.h"
+
 #include <QtCore/QObject>
 
 #include <atomic>
@@ -62,6 +65,12 @@ public:
 
     void SetSource(TSource Source) { FSource = std::move(Source); }
     void SetConsumer(TConsumer Consumer) { FConsumer = std::move(Consumer); }
+    // How each bill claims its rows (see TBilledClaims); asked on the worker
+    // while it walks, when nothing changes the model.
+    void SetClaims(std::function<bool(const TBill&, TkrDataType, TPartyPosition)> Claims)
+    {
+        FClaims = std::move(Claims);
+    }
     // Called on the worker before each item's stop check (tests).
     void SetCheckHook(std::function<void()> Hook) { FCheckHook = std::move(Hook); }
 
@@ -110,6 +119,7 @@ private:
 
     TSource FSource;
     TConsumer FConsumer;
+    std::function<bool(const TBill&, TkrDataType, TPartyPosition)> FClaims;
     std::function<void()> FCheckHook;
     std::unique_ptr<kr::CalcThreadNotifier> FNotifier;
     std::atomic<bool> FStop{false};

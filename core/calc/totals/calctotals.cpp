@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/model/party.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
@@ -53,6 +54,17 @@ void TTotals::Add(const TCalcSection& S)
 {
     S.ForEachItem([this](const TCalcItem& Item, int, bool) { Add(Item); });
     AddCounsel(*this, S);
+    for (int Row = 0; Row < TCalcSection::BilledRowCount; ++Row) {
+        const TBilledRow& R = S.BilledRow(Row);
+        BilledProfitIP += R.ProfitIP;
+        BilledProfitIPVAT += S.BilledVAT(R.ProfitIP);
+        BilledProfitCLS += R.ProfitCLS;
+        BilledProfitCLSVAT += S.BilledVAT(R.ProfitCLS);
+    }
+    BilledCounselAttsIPNet += S.BilledCounselIPNet();
+    BilledCounselAttsIPVAT += S.BilledCounselIPVAT();
+    BilledCounselAttsCLSNet += S.BilledCounselCLSNet();
+    BilledCounselAttsCLSVAT += S.BilledCounselCLSVAT();
     DisbsIPNet += S.DisbsExpertIPNet() + S.DisbsOtherIPNet();
     DisbsIPVAT += S.DisbsExpertIPVAT() + S.DisbsOtherIPVAT();
     DisbsCLSNet += S.DisbsExpertCLSNet() + S.DisbsOtherCLSNet();
@@ -86,6 +98,16 @@ void TTotals::Add(const TTotals& O)
     CounselCLSVAT += O.CounselCLSVAT;
     DisbsCLSNet += O.DisbsCLSNet;
     DisbsCLSVAT += O.DisbsCLSVAT;
+    BilledProfitIP += O.BilledProfitIP;
+    BilledProfitIPVAT += O.BilledProfitIPVAT;
+    BilledProfitCLS += O.BilledProfitCLS;
+    BilledProfitCLSVAT += O.BilledProfitCLSVAT;
+    BilledCounselAttsIPNet += O.BilledCounselAttsIPNet;
+    BilledCounselAttsIPVAT += O.BilledCounselAttsIPVAT;
+    BilledCounselAttsCLSNet += O.BilledCounselAttsCLSNet;
+    BilledCounselAttsCLSVAT += O.BilledCounselAttsCLSVAT;
+    BilledSuccessFeeNet += O.BilledSuccessFeeNet;
+    BilledSuccessFeeVAT += O.BilledSuccessFeeVAT;
 }
 
 Currency TTotals::IPNet() const
@@ -100,6 +122,26 @@ Currency TTotals::CLSNet() const
 Currency TTotals::CLSVAT() const
 {
     return ProfitCoreCLSVAT + ProfitAdvCLSVAT + EnhancementCLSVAT + LumpSumCLSVAT + CounselCLSVAT + DisbsCLSVAT;
+}
+
+// The counsel's fees of a bill are those of counsel's fee disbursements:
+// its counsel's attendances are among the profit costs.
+Currency TTotals::BilledIPNet() const
+{
+    return BilledProfitIP + (CounselIPNet - BilledCounselAttsIPNet) + DisbsIPNet + BilledSuccessFeeNet +
+           CounselSuccessFeeNet;
+}
+Currency TTotals::BilledIPVAT() const
+{
+    return BilledProfitIPVAT + (CounselIPVAT - BilledCounselAttsIPVAT) + DisbsIPVAT + BilledSuccessFeeVAT;
+}
+Currency TTotals::BilledCLSNet() const
+{
+    return BilledProfitCLS + (CounselCLSNet - BilledCounselAttsCLSNet) + DisbsCLSNet;
+}
+Currency TTotals::BilledCLSVAT() const
+{
+    return BilledProfitCLSVAT + (CounselCLSVAT - BilledCounselAttsCLSVAT) + DisbsCLSVAT;
 }
 
 // The tree
@@ -137,8 +179,29 @@ const TBillCalc* TCalcGroup::Bill(int Index) const
 
 // The walk
 
-bool TCalcGroup::Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run)
+void TCalcGroup::SetClaims(const TBill& Bill, const TPart& Part, TPartCalc& Result) const
 {
+    const auto Summary = [&](TkrDataType Type, TPartyPosition Position) {
+        return FClaims ? FClaims(Bill, Type, Position) : DefaultBilledClaim(Type);
+    };
+    for (auto& S : Result.Steps)
+        S->SetBilledSummary(TCalcSection::BilledMainRow, Summary(dtProcStepAtts, ppNone));
+    TPartyWorkList* PartyWork = Part.PartyWork();
+    for (size_t i = 0; i < Result.Parties.size(); ++i) {
+        const auto* PW = dynamic_cast<const TPartyWork*>(PartyWork->ItemAt(int(i)));
+        const TParty* Party = PW ? PW->Party() : nullptr;
+        Result.Parties[i]->SetBilledSummary(TCalcSection::BilledMainRow,
+                                            Summary(dtPartyWork, Party ? Party->PartyPosition() : ppPartySection));
+    }
+    Result.Work.SetBilledSummary(TCalcSection::BilledMainRow, Summary(dtDocuments, ppNone));
+    Result.Work.SetBilledSummary(TCalcSection::BilledTravelRow, Summary(dtTWAtts, ppNone));
+    Result.Costs.SetBilledSummary(TCalcSection::BilledMainRow, Summary(dtCostsAtts, ppNone));
+}
+
+bool TCalcGroup::Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run,
+                           const TBilledClaims& Claims)
+{
+    FClaims = Claims;
     FFullRecalc = FullRecalc;
     FItemsTaken = 0;
     FRecoverability = Recoverability;
@@ -215,7 +278,18 @@ void CalculateCosts(const TPart& Part, TCalcSection& Section, bool F, int R)
 
 } // namespace
 
-void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Result)
+void TCalcGroup::SumPart(const TBill& Bill, const TPart& Part, TPartCalc& Result) const
+{
+    SetClaims(Bill, Part, Result);
+    for (const auto& S : Result.Steps)
+        Result.Totals.Add(*S);
+    for (const auto& S : Result.Parties)
+        Result.Totals.Add(*S);
+    Result.Totals.Add(Result.Work);
+    Result.Totals.Add(Result.Costs);
+}
+
+void TCalcGroup::CalculatePart(const TBill& Bill, const TPart& Part, TPartCalc& Result)
 {
     const bool F = FFullRecalc;
     const int R = FRecoverability;
@@ -224,6 +298,7 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
 
     // The part walk: steps, party works, documents, travelling and waiting,
     // miscellaneous disbursements, then the costs of assessment.
+    // Stopped part way, the part's sums stay empty: the run is incomplete.
     auto Stopped = [Run] { return Run && Run->Stopped(); };
     TkrDataList* Steps = Part.ProceduralSteps();
     for (int i = 0; i < Steps->Count(); ++i) {
@@ -231,7 +306,6 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
             return;
         auto Section = std::make_unique<TCalcSection>(Run);
         CalculateStep(Steps->ItemAt(i), *Section, F, R);
-        Result.Totals.Add(*Section);
         Result.Steps.push_back(std::move(Section));
     }
     TPartyWorkList* PartyWork = Part.PartyWork();
@@ -240,13 +314,11 @@ void TCalcGroup::CalculatePart(const TBill&, const TPart& Part, TPartCalc& Resul
             return;
         auto Section = std::make_unique<TCalcSection>(Run);
         CalculateParty(PartyWork->ItemAt(i), *Section, F, R);
-        Result.Totals.Add(*Section);
         Result.Parties.push_back(std::move(Section));
     }
     CalculateWork(Part, Result.Work, F, R);
-    Result.Totals.Add(Result.Work);
     CalculateCosts(Part, Result.Costs, F, R);
-    Result.Totals.Add(Result.Costs);
+    SumPart(Bill, Part, Result);
 }
 
 // The recalculation after an edit
@@ -301,8 +373,9 @@ std::shared_ptr<const TCalcSection> TCalcGroup::ItemContribution(const TGridObje
 }
 
 bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run,
-                             const TCalcItemChanges* Items)
+                             const TCalcItemChanges* Items, const TBilledClaims& Claims)
 {
+    FClaims = Claims;
     FFullRecalc = false;
     FItemsTaken = 0;
     FRecoverability = Previous.FRecoverability;
@@ -325,7 +398,7 @@ bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Cha
                 return false;
             auto PartResult = std::make_unique<TPartCalc>(&Run);
             PartResult->PartIndex = PreviousPart->PartIndex;
-            if (!RecalculatePart(*Part, *PreviousPart, Changed, Items, *PartResult))
+            if (!RecalculatePart(*Result->Bill, *Part, *PreviousPart, Changed, Items, *PartResult))
                 return false;
             Result->Totals.Add(PartResult->Totals);
             Result->Parts.push_back(std::move(PartResult));
@@ -340,8 +413,8 @@ bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Cha
     return FComplete;
 }
 
-bool TCalcGroup::RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
-                                 const TCalcItemChanges* Items, TPartCalc& Result)
+bool TCalcGroup::RecalculatePart(const TBill& Bill, const TPart& Part, const TPartCalc& Previous,
+                                 const TCalcChanges& Changed, const TCalcItemChanges* Items, TPartCalc& Result)
 {
     const int R = FRecoverability;
     TCalcRun* Run = Result.Work.Run();
@@ -386,7 +459,6 @@ bool TCalcGroup::RecalculatePart(const TPart& Part, const TPartCalc& Previous, c
                 Calculate(Section);
             }
         }
-        Result.Totals.Add(Section);
     };
     for (int i = 0; i < Steps->Count(); ++i) {
         auto Section = std::make_unique<TCalcSection>(Run);
@@ -403,6 +475,7 @@ bool TCalcGroup::RecalculatePart(const TPart& Part, const TPartCalc& Previous, c
     }
     Take(&Part, Previous.Work, Result.Work, [&](TCalcSection& S) { CalculateWork(Part, S, false, R); });
     Take(Part.Costs(), Previous.Costs, Result.Costs, [&](TCalcSection& S) { CalculateCosts(Part, S, false, R); });
+    SumPart(Bill, Part, Result);
     return !(Run && Run->Stopped());
 }
 
@@ -428,23 +501,30 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             if (P->SuccessFee != k)
                 continue;
             Total->Profit += P->Totals.ProfitIPNet + P->Totals.LumpSumIPNet;
+            Total->BilledProfit += P->Totals.BilledProfitForSuccessFee();
             if (!FirstPart)
                 FirstPart = dynamic_cast<const TPart*>(B.Parts()->ItemAt(P->PartIndex));
         }
         if (!FirstPart)
             continue;
         Total->Fee = SF->SuccessFeeOn(Total->Profit);
+        Total->BilledFee = SF->SuccessFeeOn(Total->BilledProfit);
         if (BillVatOn) {
             if (SF->VatRate() < Currency()) {
-                if (FirstPart->VAT())
+                if (FirstPart->VAT()) {
                     Total->VAT = FirstPart->VAT()->VatOn(Total->Fee);
+                    Total->BilledVAT = RoundMoney(FirstPart->VAT()->VatOn(Total->BilledFee));
+                }
             } else {
                 Total->VAT = PercentOf(Total->Fee, SF->VatRate());
+                Total->BilledVAT = PercentOf(Total->BilledFee, SF->VatRate());
             }
         }
         SF->Disbursements()->QuickCalculate(Total->Disbursements, FRecoverability, true);
         Result.Totals.SuccessFeeNet += Total->Fee;
         Result.Totals.SuccessFeeVAT += Total->VAT;
+        Result.Totals.BilledSuccessFeeNet += Total->BilledFee;
+        Result.Totals.BilledSuccessFeeVAT += Total->BilledVAT;
         Result.Totals.Add(Total->Disbursements);
         Result.SuccessFees.push_back(std::move(Total));
     }

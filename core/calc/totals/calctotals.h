@@ -18,8 +18,11 @@
 
 #include "core/calc/calcsection.h"
 #include "core/framework/currency.h"
+#include "core/framework/datatypes.h"
+#include "core/model/partyposition.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,6 +50,15 @@ struct TCalcItemChange
 };
 // The item edits, by section (see TCalcChanges).
 using TCalcItemChanges = std::unordered_map<const TGridObject*, std::vector<TCalcItemChange>>;
+
+// Whether a bill claims the work of a kind of its rows through summary lines
+// (one for each category and rate class) rather than line by line: the
+// row's data type (dtProcStepAtts, dtPartyWork with the party's position,
+// dtDocuments, dtTWAtts, dtCostsAtts). The bill keeps that choice with its
+// export settings, which the totals do not reach; without an answer a
+// bill's defaults hold (procedural steps line by line, the rest through
+// summary lines).
+using TBilledClaims = std::function<bool(const TBill& Bill, TkrDataType RowType, TPartyPosition Position)>;
 
 // Sums of sections, by funding, net and VAT.
 class TTotals
@@ -85,6 +97,36 @@ public:
     Currency Net() const { return IPNet() + CLSNet(); }
     Currency VAT() const { return IPVAT() + CLSVAT(); }
     Currency Total() const { return Net() + VAT(); }
+
+    // The same work as a bill of costs prints it. The figures above add
+    // every item exactly (to the ten-thousandth), with its VAT worked out
+    // item by item; a bill rounds each line's amount to the penny, charges
+    // VAT on each of its rows (a procedural step, a party's work, the
+    // documents, travelling and waiting, the costs of assessment) rounded to
+    // the penny, and prints counsel's attendances in its profit column. So
+    // the bill's totals differ from the exact ones by pence, and the
+    // figures a user compares with a bill are these.
+    // Profit costs by funding, counsel's attendances among them, and the
+    // VAT of the rows on them.
+    Currency BilledProfitIP, BilledProfitIPVAT;
+    Currency BilledProfitCLS, BilledProfitCLSVAT;
+    // Of the counsel's fees above, those of counsel's attendances (which a
+    // bill counts as profit costs).
+    Currency BilledCounselAttsIPNet, BilledCounselAttsIPVAT;
+    Currency BilledCounselAttsCLSNet, BilledCounselAttsCLSVAT;
+    // The solicitor's success fees on the bill's profit costs.
+    Currency BilledSuccessFeeNet, BilledSuccessFeeVAT;
+
+    Currency BilledIPNet() const;
+    Currency BilledIPVAT() const;
+    Currency BilledCLSNet() const;
+    Currency BilledCLSVAT() const;
+    Currency BilledNet() const { return BilledIPNet() + BilledCLSNet(); }
+    Currency BilledVAT() const { return BilledIPVAT() + BilledCLSVAT(); }
+    Currency BilledTotal() const { return BilledNet() + BilledVAT(); }
+    // The inter-partes profit costs a bill takes a success fee on: its
+    // profit less counsel's attendances.
+    Currency BilledProfitForSuccessFee() const { return BilledProfitIP - BilledCounselAttsIPNet; }
 };
 
 // The sections of one part.
@@ -118,6 +160,10 @@ struct TSuccessFeeCalcTotal
     Currency Profit;
     Currency Fee;
     Currency VAT;
+    // The same on the profit costs as the bill holds them (see TTotals).
+    Currency BilledProfit;
+    Currency BilledFee;
+    Currency BilledVAT;
     // Its own disbursements.
     TCalcSection Disbursements;
 };
@@ -162,13 +208,14 @@ public:
     // recoverability mode (-1: inter-partes figures scaled by each item's
     // recoverability; 50 and 100: filters; anything else: all). False when
     // the run was stopped before the end; the totals are then incomplete.
-    bool Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run);
+    bool Calculate(const std::vector<const TBill*>& Bills, bool FullRecalc, int Recoverability, TCalcRun& Run,
+                   const TBilledClaims& Claims = {});
     // A partial recalculation of the bills of Previous (a complete partial
     // result) after changes to the sections in Changed and to the items in
     // Items alone. False when stopped, or when the bills no longer have the
     // shape of Previous (the caller then walks everything).
     bool Recalculate(const TCalcGroup& Previous, const TCalcChanges& Changed, TCalcRun& Run,
-                     const TCalcItemChanges* Items = nullptr);
+                     const TCalcItemChanges* Items = nullptr, const TBilledClaims& Claims = {});
     // What one work item of a list adds to its section now (the form a
     // TCalcItemChange keeps), in the recoverability mode; null when the
     // object is no attendance of an attendance list.
@@ -193,14 +240,19 @@ public:
 private:
     void CalculateBill(TBillCalc& Result, TCalcRun& Run);
     void CalculatePart(const TBill& Bill, const TPart& Part, TPartCalc& Result);
-    bool RecalculatePart(const TPart& Part, const TPartCalc& Previous, const TCalcChanges& Changed,
-                         const TCalcItemChanges* Items, TPartCalc& Result);
+    bool RecalculatePart(const TBill& Bill, const TPart& Part, const TPartCalc& Previous,
+                         const TCalcChanges& Changed, const TCalcItemChanges* Items, TPartCalc& Result);
     void CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run);
+    // The bill's claim of each section of a part set on the sections.
+    void SetClaims(const TBill& Bill, const TPart& Part, TPartCalc& Result) const;
+    // The claims set, then every section of the part summed into its totals.
+    void SumPart(const TBill& Bill, const TPart& Part, TPartCalc& Result) const;
 
     bool FFullRecalc = false;
     int FItemsTaken = 0;
     int FRecoverability = 0;
     bool FComplete = false;
+    TBilledClaims FClaims;
     std::vector<std::unique_ptr<TBillCalc>> FBills;
     TTotals FTotals;
 };

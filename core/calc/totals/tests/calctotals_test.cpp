@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace kr::test;
@@ -346,5 +350,92 @@ TEST(CalcHelpers, NaturesAndLists)
     EXPECT_EQ(RecoverabilityModeFromChoice(2), 100);
     EXPECT_EQ(RecoverabilityModeFromChoice(3), -1);
 }
+
+// The figures a bill of costs prints beside the exact ones: the bill rounds
+// each line, or each summary line of a category and rate class, to the
+// penny, charges VAT on each of its rows rounded to the penny, and counts
+// counsel's attendances among its profit costs. At 200.00 an hour, 35
+// minutes come to 116.6667.
+enum TBilledPlace { bpStep, bpPartyWork, bpDocuments, bpTravel };
+
+struct TBilledWork
+{
+    TBilledPlace Place;
+    int Assignment;
+    int32_t Minutes;
+    const char* LumpSum = nullptr;
+    bool Counsel = false;
+};
+
+struct TBilledCase
+{
+    const char* Name;
+    std::vector<TBilledWork> Work;
+    bool AllThroughSummary; // the bill's claims: every row through summary lines, else a new bill's
+    const char* ProfitIP;
+    const char* ProfitIPVAT;
+    const char* ProfitCLS;
+    const char* Net; // inter partes and legal aid
+};
+
+const TBilledCase BilledCases[] = {
+    {"a step's lines are rounded one by one",
+     {{bpStep, WAIP, 35}, {bpStep, WAIP, 35}, {bpStep, WAIP, 35}}, false, "350.01", "70.00", "0", "350.01"},
+    {"a party's work is one summary line of a category and rate class",
+     {{bpPartyWork, WAIP, 35}, {bpPartyWork, WAIP, 35}, {bpPartyWork, WAIP, 35}}, false, "350.00", "70.00", "0",
+     "350.00"},
+    {"a bill that claims its steps through summary lines",
+     {{bpStep, WAIP, 35}, {bpStep, WAIP, 35}, {bpStep, WAIP, 35}}, true, "350.00", "70.00", "0", "350.00"},
+    {"legal aid has summary lines of its own",
+     {{bpPartyWork, WAIP, 35}, {bpPartyWork, WACLS, 35}, {bpPartyWork, WACLS, 35}}, false, "116.67", "23.33",
+     "70.00", "186.67"},
+    {"documents and travelling are rows of their own, each with its VAT",
+     {{bpDocuments, WAIP, 35}, {bpTravel, WAIP, 35}}, false, "233.34", "46.66", "0", "233.34"},
+    {"lump sums are rounded as lines",
+     {{bpStep, WAIP, 0, "10.005"}, {bpStep, WAIP, 0, "10.005"}}, false, "20.02", "4.00", "0", "20.02"},
+    {"counsel's attendances are profit costs as they are",
+     {{bpStep, CALeader, 0, "100.0050", true}}, false, "100.0050", "20.00", "0", "100.0050"},
+};
+
+class BilledFigures : public ::testing::TestWithParam<TBilledCase>
+{
+};
+
+TEST_P(BilledFigures, AreThoseTheBillPrints)
+{
+    const TBilledCase& C = GetParam();
+    TotalsBill F;
+    F.SetRate(0, "200");
+    F.Bill.PartyList()->Add(nullptr, -1);
+    auto* PW = static_cast<TPartyWork*>(F.Part->PartyWork()->ItemAt(0));
+    TAttendanceList* Step = F.AddStep().Attendances();
+    auto* TW = dynamic_cast<TTW*>(F.Part->TWHolder());
+    ASSERT_TRUE(PW && TW);
+    for (const TBilledWork& W : C.Work) {
+        TAttendanceList* Lists[] = {Step, PW->Attendances(), F.Part->Documents(), TW->Attendances()};
+        TotalsBill::AddWork(*Lists[W.Place], W.Assignment, W.Minutes, 100, W.LumpSum, W.Counsel);
+    }
+    TCalcRun Run;
+    TCalcGroup G;
+    TBilledClaims Claims;
+    if (C.AllThroughSummary)
+        Claims = [](const TBill&, TkrDataType, TPartyPosition) { return true; };
+    ASSERT_TRUE(G.Calculate({&F.Bill}, false, 0, Run, Claims));
+    const TTotals& T = G.Bill(0)->Part(0)->Totals;
+    EXPECT_EQ(T.BilledProfitIP, Money(C.ProfitIP));
+    EXPECT_EQ(T.BilledProfitIPVAT, Money(C.ProfitIPVAT));
+    EXPECT_EQ(T.BilledProfitCLS, Money(C.ProfitCLS));
+    EXPECT_EQ(T.BilledNet(), Money(C.Net));
+    // The bill's total is its rows' sum: the part's is the bill's.
+    EXPECT_EQ(G.Bill(0)->Totals.BilledTotal(), T.BilledTotal());
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, BilledFigures, ::testing::ValuesIn(BilledCases),
+                         [](const auto& Info) {
+                             std::string Name;
+                             for (const char* c = Info.param.Name; *c; ++c)
+                                 Name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return Name;
+                         });
 
 } // namespace

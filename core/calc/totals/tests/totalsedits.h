@@ -49,13 +49,17 @@ private:
     TUIService* FPrevious = nullptr;
 };
 
-inline std::pair<std::array<Currency, 23>, std::array<int64_t, 2>> Figures(const TTotals& T)
+inline std::pair<std::array<Currency, 35>, std::array<int64_t, 2>> Figures(const TTotals& T)
 {
     return {{T.ProfitIPNet,          T.ProfitIPVAT,      T.LumpSumIPNet,     T.LumpSumIPVAT,      T.CounselIPNet,
             T.CounselIPVAT,         T.DisbsIPNet,       T.DisbsIPVAT,       T.SuccessFeeNet,     T.SuccessFeeVAT,
             T.CounselSuccessFeeNet, T.ProfitCoreCLSNet, T.ProfitCoreCLSVAT, T.ProfitAdvCLSNet,   T.ProfitAdvCLSVAT,
             T.EnhancementCLSNet,    T.EnhancementCLSVAT, T.LumpSumCLSNet,   T.LumpSumCLSVAT,     T.CounselCLSNet,
-            T.CounselCLSVAT,        T.DisbsCLSNet,      T.DisbsCLSVAT},
+            T.CounselCLSVAT,        T.DisbsCLSNet,      T.DisbsCLSVAT,
+            // as the bill prints them
+            T.BilledProfitIP, T.BilledProfitIPVAT, T.BilledProfitCLS, T.BilledProfitCLSVAT,
+            T.BilledCounselAttsIPNet, T.BilledCounselAttsIPVAT, T.BilledCounselAttsCLSNet, T.BilledCounselAttsCLSVAT,
+            T.BilledSuccessFeeNet, T.BilledSuccessFeeVAT, T.BilledNet(), T.BilledVAT()},
             {T.TimeIP, T.TimeCLS}};
 }
 
