@@ -97,6 +97,10 @@ public:
     // automatic fee earners and counsel); not during a work import.
     TUserEdit* CreateUserEdit(TUndoType Kind, const QString& OldText, const QString& NewText,
                               TkrWindowType WindowType);
+    // The same entry, its snapshot taken now, left to the caller to add
+    // (AddUserEdit) or drop.
+    std::unique_ptr<TUserEdit> CreateUserEditNotAdded(TUndoType Kind, const QString& OldText,
+                                                      const QString& NewText, TkrWindowType WindowType);
     // A change of a colour: both colours as text.
     TUserEdit* CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour, const QString& Field,
                               TkrWindowType WindowType);
