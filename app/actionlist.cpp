@@ -276,7 +276,7 @@ const TActionRow ActionRows[] = {
      .Hint = "Show the bill's work assignments", .Menu = "&Debug", .Rule = R::Bill,
      .Handler = &M::aWorkAssignmentCheckExecute},
     {.Id = A::CheckIDs, .Name = "aCheckIDs", .Caption = "Check IDs", .Hint = "Check the IDs of the file's items",
-     .Menu = "&Debug", .Rule = R::Later},
+     .Menu = "&Debug", .Handler = &M::aCheckIDsExecute},
     // Help
     {.Id = A::Help, .Name = "aHelp", .Caption = "&Help", .Hint = "Show the help", .Menu = "&Help",
      .Icon = "help-browser", .Button = "HelpBtn", .Rule = R::Later},

@@ -21,6 +21,7 @@
 #include "core/framework/prompt.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
+#include "windows/case/searchform.h"
 #include "writers/officeconverter.h"
 #include "grid/gridwindows/gridwindows.h"
 
@@ -100,6 +101,9 @@ int main(int argc, char* argv[])
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     RegisterTotalsWindow(Hub, TotalsForm);
+    // Find and replace, and the windows that show what a scan finds.
+    TCaseScanWindows ScanWindows(Hub);
+    RegisterSearchWindow(Hub, ScanWindows);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

@@ -766,6 +766,12 @@ void TMainForm::aWorkAssignmentCheckExecute()
     Check.exec();
 }
 
+void TMainForm::aCheckIDsExecute()
+{
+    if (FHub)
+        FHub->ScanEngine().CheckIDs();
+}
+
 void TMainForm::aAboutExecute()
 {
     TAboutDialog About(this);

@@ -100,6 +100,9 @@ public:
     void aMarkEstimatedAsExcludedExecute();
     void aTarnwickSendExecute();
     void aWorkAssignmentCheckExecute();
+    // The ID check of the open file: the IDs met, their range and the
+    // duplicates.
+    void aCheckIDsExecute();
     void aAboutExecute();
 
     // "Create Bill": the export wizard records the choices into the bill,

@@ -111,27 +111,28 @@ void THubScan::ShowItemInForm(bool bNotModal)
 {
     ModalTarget = false;
     auto* Ob = dynamic_cast<TkrObj*>(RowItem);
-    const bool IsBill = dynamic_cast<TBill*>(RowItem) != nullptr;
-    if (IsBill)
-        WindowType = wtEditBill;
+    // The bill's own row is edited in the bills window. The hit keeps its
+    // window type, so that Find Next still knows it.
+    const bool BillRow = IsGridItem && dynamic_cast<TBill*>(RowItem) != nullptr;
+    const TkrWindowType Window = BillRow ? wtEditBill : WindowType;
     MakeHitPlaceCurrent();
     if (!FWindows)
         return;
-    if (IsGridItem && !IsBill) {
+    if (IsGridItem && !BillRow) {
         FWindows->ShowObjectInGrid(Ob, ColType, StrPos, StrLen);
         return;
     }
     bool Open = true;
-    if (WindowType == wtEditFAS || WindowType == wtEditProcEvents) {
+    if (Window == wtEditFAS || Window == wtEditProcEvents) {
         Open = bNotModal || !(Replace && WithPrompt);
         if (!Open) {
             ModalTarget = true;
-            const bool FAS = WindowType == wtEditFAS;
+            const bool FAS = Window == wtEditFAS;
             ModalWindowName = FAS ? QStringLiteral("Procedural Step - FAS") : QStringLiteral("Procedural Step - Events");
             ModalFieldName = FAS ? QStringLiteral("Exceptional Travel Reasons") : QStringLiteral("Initials");
         }
     }
-    FWindows->ShowNonGrid(WindowType, CtrlIdx, StrPos, StrLen, Ob, Open);
+    FWindows->ShowNonGrid(Window, CtrlIdx, StrPos, StrLen, Ob, Open);
 }
 
 // The journal of a prompted replacement ------------------------------------------
@@ -228,6 +229,8 @@ THubScan::TSearchResult THubScan::RunSearch(const TSearchOptions& Options, bool 
     if (Options.Replace)
         Message += QString::number(ReplacedCount) + QStringLiteral(" items Replaced\n");
     Message += QStringLiteral("\nSearch ") + (Cancelled ? QStringLiteral("Cancelled") : QStringLiteral("Completed"));
+    if (FBeforeReport)
+        FBeforeReport();
     Clear();
     ShowMessage(Message);
     return Cancelled ? TSearchResult::Cancelled : TSearchResult::Completed;

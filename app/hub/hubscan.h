@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 class TCommandHub;
@@ -73,6 +74,10 @@ public:
     enum class TSearchResult { Nothing, Found, Completed, Cancelled };
     TSearchResult RunSearch(const TSearchOptions& Options, bool bReplaceAll, bool bContinue);
 
+    // Run just before the totals of a search are shown (the search window
+    // disables Find Next first).
+    void SetBeforeReport(std::function<void()> Hook) { FBeforeReport = std::move(Hook); }
+
     // Another file became current: the last hit is forgotten, so neither
     // Find Next nor the spelling check resumes in it.
     void FileChanged();
@@ -105,6 +110,7 @@ private:
     void MakeHitPlaceCurrent();
 
     TCommandHub& FHub;
+    std::function<void()> FBeforeReport;
     TScanWindows* FWindows = nullptr;
     // The entry of the prompted replacement under way (in the journal).
     TUserEdit* FPending = nullptr;
