@@ -258,7 +258,7 @@ const TActionRow ActionRows[] = {
      .Hint = "Turn round the month-first dates of the pending attendances", .Menu = "&Tools", .Rule = R::Bill,
      .Handler = &M::aFixUSDatesExecute},
     {.Id = A::SpellCheck, .Name = "aCheckSpelling", .Caption = "Check S&pelling", .Hint = "Check the spelling",
-     .Menu = "&Tools", .Icon = "", .Button = "SpellCheckBtn", .Rule = R::Later},
+     .Menu = "&Tools", .Icon = "", .Button = "SpellCheckBtn", .Handler = &M::aCheckSpellingExecute},
     {.Id = A::TimeRec, .Name = "aTimeRecording", .Caption = "Time &Recording", .Hint = "Show the time recording",
      .Menu = "&Tools", .Shortcut = "Ctrl+Alt+T", .Icon = "appointment-new", .Button = "TimeRecBtn",
      .Rule = R::Opener, .Window = wtTimeRecording, .SeparatorBefore = true},

@@ -104,6 +104,7 @@ int main(int argc, char* argv[])
     // Find and replace, and the windows that show what a scan finds.
     TCaseScanWindows ScanWindows(Hub);
     RegisterSearchWindow(Hub, ScanWindows);
+    ScanWindows.Checker().SetSpellerSource([&Hub] { return Hub.Speller(); });
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

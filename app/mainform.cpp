@@ -772,6 +772,12 @@ void TMainForm::aCheckIDsExecute()
         FHub->ScanEngine().CheckIDs();
 }
 
+void TMainForm::aCheckSpellingExecute()
+{
+    if (FHub && !FHub->FileIsSaving(true))
+        FHub->ScanEngine().CheckSpelling();
+}
+
 void TMainForm::aAboutExecute()
 {
     TAboutDialog About(this);

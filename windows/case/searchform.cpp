@@ -529,9 +529,13 @@ void TCaseScanWindows::ShowNonGrid(TkrWindowType WindowType, int CtrlIdx, int St
         SelectInControl(Control, Start, Length);
 }
 
-TSpellStop TCaseScanWindows::CheckSpelling(QString&)
+TSpellStop TCaseScanWindows::CheckSpelling(QString& Text)
 {
-    return {};
+    const TSpellStop Stop = FChecker.Check(Text);
+    // Cancel ends the walk: every later text is passed over.
+    if (FChecker.Cancelled())
+        FHub.ScanEngine().CheckState = scsCancelled;
+    return Stop;
 }
 
 void RegisterSearchWindow(TCommandHub& Hub, TCaseScanWindows& Windows)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/hub/hubscan.h"
+#include "windows/case/spellcheckform.h"
 #include "windows/base/krmodeless.h"
 
 #include <QtCore/QHash>
@@ -104,12 +105,16 @@ public:
     void ShowNonGrid(TkrWindowType WindowType, int CtrlIdx, int Start, int Length, TkrObj* Ob,
                      bool OpenModal) override;
     TSpellStop CheckSpelling(QString& Text) override;
-    bool SpellingCancelled() const override { return false; }
-    int WordsChecked() const override { return 0; }
+    bool SpellingCancelled() const override { return FChecker.Cancelled(); }
+    int WordsChecked() const override { return FChecker.WordsChecked(); }
+    void StartSpelling() override { FChecker.Start(); }
+    // The checker of the spelling check (its speller is the program's).
+    TSpellingChecker& Checker() { return FChecker; }
 
 private:
     TCommandHub& FHub;
     TkrSearch* FSearch = nullptr;
+    TSpellingChecker FChecker;
 };
 
 // Registers the search window's opener and installs the scan answers.
