@@ -21,6 +21,7 @@
 #include "core/framework/prompt.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
+#include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
 #include "writers/officeconverter.h"
 #include "grid/gridwindows/gridwindows.h"
@@ -105,6 +106,8 @@ int main(int argc, char* argv[])
     TCaseScanWindows ScanWindows(Hub);
     RegisterSearchWindow(Hub, ScanWindows);
     ScanWindows.Checker().SetSpellerSource([&Hub] { return Hub.Speller(); });
+    TkrSearchDA* SearchDA = nullptr;
+    RegisterSearchDAWindow(Hub, SearchDA);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

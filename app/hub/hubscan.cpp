@@ -334,6 +334,8 @@ bool THubScan::SearchDrawAttention(bool Continue, bool CountOnly)
         return true;
     const QString Message = QString::number(FoundCount) + QStringLiteral(" items Found.\n\nSearch ") +
                             (CheckState == scsCancelled ? QStringLiteral("Cancelled") : QStringLiteral("Completed"));
+    if (FBeforeReport)
+        FBeforeReport();
     Clear();
     ShowMessage(Message);
     return false;
