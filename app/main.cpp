@@ -21,6 +21,7 @@
 #include "core/framework/prompt.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
+#include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
 #include "writers/officeconverter.h"
@@ -108,6 +109,8 @@ int main(int argc, char* argv[])
     ScanWindows.Checker().SetSpellerSource([&Hub] { return Hub.Speller(); });
     TkrSearchDA* SearchDA = nullptr;
     RegisterSearchDAWindow(Hub, SearchDA);
+    TScratchPadForm* ScratchPad = nullptr;
+    RegisterScratchPadWindow(Hub, ScratchPad);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

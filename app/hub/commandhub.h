@@ -564,7 +564,7 @@ public:
     // and the draw-attention search run through it.
     THubScan& ScanEngine() { return *FScanEngine; }
     // The scratch pad's text changed.
-    TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText);
+    TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText) override;
 
     // Empties the edit history (the history was switched on or off).
     static void ClearUserEdits();

@@ -161,6 +161,11 @@ std::unique_ptr<TUserEdit> TUndoUIService::CreateUserEditNotAdded(TUndoType Kind
     return std::unique_ptr<TUserEdit>(Finish(std::move(Entry), false));
 }
 
+TUserEdit* TUndoUIService::ScratchPadChanged(const QString& OldText, const QString& NewText)
+{
+    return CreateUserEdit(udScratchPad, OldText, NewText, wtScratchPad);
+}
+
 TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour,
                                           const QString& Field, TkrWindowType WindowType)
 {
