@@ -21,6 +21,7 @@
 #include "core/framework/prompt.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
+#include "windows/case/colourpickform.h"
 #include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     RegisterSearchDAWindow(Hub, SearchDA);
     TScratchPadForm* ScratchPad = nullptr;
     RegisterScratchPadWindow(Hub, ScratchPad);
+    RegisterColourPicker(Hub);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);
