@@ -6,6 +6,7 @@
 #include "app/hub/hubscan.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/fas.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
@@ -284,6 +285,21 @@ TEST_F(Scan, TextsOutsideTheGridsAreFoundByWindowAndIndexAndMarkTheFileChanged)
     EXPECT_EQ(Cur.Bill()->Enhancement()->Description(), Q("a Pen justification"));
     EXPECT_EQ(static_cast<TPartyWork*>(PartAt(1)->PartyWork()->GetItem(0))->PWNarrative(), Q("Pen narrative"));
     EXPECT_TRUE(UI->DataChangedFlag());
+}
+
+TEST_F(Scan, AStepsTravelReasonsAreFoundAndTheQuestionNamesTheirWindow)
+{
+    auto* Step = static_cast<TProceduralStep*>(PartAt(1)->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(Q("Hearing"));
+    Step->FAS()->SetBoltOnTravelReasons(Q("a long journey"));
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_EQ(ReplaceAll("journey", "trip", true), THubScan::TSearchResult::Completed);
+    ASSERT_FALSE(Prompts.Questions.isEmpty());
+    EXPECT_EQ(Prompts.Questions[0],
+              Q("Found in Procedural Step - FAS\nExceptional Travel Reasons\n\nReplace this occurrance?"));
+    EXPECT_EQ(Windows.Shown.first(), QStringLiteral("window:%1:0").arg(wtEditFAS));
+    EXPECT_EQ(Step->FAS()->BoltOnTravelReasons(), Q("a long trip"));
+    EXPECT_EQ(Cur.Part(), PartAt(1));
 }
 
 TEST_F(Scan, IDCheckCountsDuplicates)
