@@ -22,6 +22,7 @@
 #include "core/model/global.h"
 #include "core/work/enhancementsettings.h"
 #include "core/model/notes.h"
+#include "core/model/solicitor.h"
 #include "core/work/attendanceui.h"
 #include "core/work/partywork.h"
 
@@ -388,8 +389,20 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
         }
         return;
     }
-    // The whole document: the bill and the file's letter notes, then the
-    // program clipboard. While it is read the journal is detached, so that
+    if (FWindowType == wtScratchPad) {
+        // The file's pad, outside the bill, set back through its setter.
+        if (ToStream)
+            S.WriteWideText(File->ScratchPad());
+        else
+            File->SetScratchPad(S.ReadWideText());
+        return;
+    }
+    if (FWindowType == wtSolicitorFirm) {
+        File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
+        return;
+    }
+    // The whole document (the file with its bill, notes, firm and pad),
+    // then the program clipboard. While it is read the journal is detached, so that
     // nothing the reading journals can touch the entries being applied.
     std::unique_ptr<TkrDataList> Detached;
     const int32_t Undone = Karvell->LastUserEditIndex();
@@ -402,8 +415,7 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
         Karvell->SetLastUserEditIndex(Undone);
     };
     try {
-        Bill->XMLTransfer(ToStream, TXmlNode());
-        File->LetterNotes()->XMLTransfer(ToStream, TXmlNode());
+        File->XMLTransfer(ToStream, TXmlNode());
         ClipboardTransfer(ToStream, TXmlNode());
     } catch (...) {
         Reattach();

@@ -280,11 +280,16 @@ TEST_F(Scan, TextsOutsideTheGridsAreFoundByWindowAndIndexAndMarkTheFileChanged)
     EXPECT_EQ(Cur.Part(), PartAt(1));
 
     UI->SetDataChangedFlag(false);
+    kr::UserEdits().Clear();
     EXPECT_EQ(ReplaceAll("Quill", "Pen", false), THubScan::TSearchResult::Completed);
     EXPECT_EQ(Cur.MyFile()->Solicitor()->Name(), Q("Pen and Co"));
     EXPECT_EQ(Cur.Bill()->Enhancement()->Description(), Q("a Pen justification"));
     EXPECT_EQ(static_cast<TPartyWork*>(PartAt(1)->PartyWork()->GetItem(0))->PWNarrative(), Q("Pen narrative"));
     EXPECT_TRUE(UI->DataChangedFlag());
+    // The entry's snapshot is of the whole document: the firm is the file's.
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Cur.MyFile()->Solicitor()->Name(), Q("Quill and Co"));
+    EXPECT_EQ(Cur.Bill()->Enhancement()->Description(), Q("a Quill justification"));
 }
 
 TEST_F(Scan, AStepsTravelReasonsAreFoundAndTheQuestionNamesTheirWindow)
