@@ -1,5 +1,6 @@
 #include "app/hub/hubscan.h"
 
+#include "app/hub/celledit.h"
 #include "app/hub/commandhub.h"
 #include "core/framework/kroptions.h"
 
@@ -144,13 +145,26 @@ void THubScan::BeforeReplace(const QString& Old)
         return;
     if (IsGridItem) {
         auto* Ob = dynamic_cast<TkrObj*>(RowItem);
-        auto* List = Ob ? dynamic_cast<TkrList*>(Ob->ParentContainer()) : nullptr;
+        if (!Ob || UndoUI->GetUndoRedoInProgress())
+            return;
+        auto* List = dynamic_cast<TkrList*>(Ob->ParentContainer());
         const TkrDataType Type = List ? List->ListType() : TkrDataType(255);
-        if (TUserEdit* Entry = UndoUI->CreateUserEditForCell(Ob, Type, ColType, QString(), Old, Old, WindowType)) {
-            Entry->SetUndoType(udReplaceGridText);
-            FNonGridEntry = false;
-            FPending = Entry;
-        }
+        // The same record as a cell edit of the grid, the snapshot taken
+        // before the text changes.
+        auto Entry = std::make_unique<TUserEdit>(nullptr);
+        Entry->SetUndoType(udReplaceGridText);
+        Entry->SetCurrentPartIndex(Type, Ob);
+        Entry->SetWindowType(WindowType);
+        Entry->SetDataType(Type);
+        Entry->SetColType(ColType);
+        Entry->SetOldValue(Old);
+        Entry->SetNewValue(Old);
+        kr::SetCellEditContext(*Entry, Ob, Type, ColType);
+        Entry->SetItemNumber(kr::RowIndexToGridIndex(Type, Ob->ListIndex()));
+        Entry->SetItemID(Ob);
+        Entry->SaveBill();
+        FNonGridEntry = false;
+        FPending = UndoUI->AddUserEdit(std::move(Entry), false);
     } else if (JournalsNonGridText(WindowType)) {
         FPending = UndoUI->CreateUserEdit(udReplaceNonGridText, Old, Old, WindowType);
         FNonGridEntry = true;

@@ -401,8 +401,8 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
         File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
         return;
     }
-    // The whole document (the file with its bill, notes, firm and pad),
-    // then the program clipboard. While it is read the journal is detached, so that
+    // The whole document (the bill, the file's notes, firm and pad), then
+    // the program clipboard. While it is read the journal is detached, so that
     // nothing the reading journals can touch the entries being applied.
     std::unique_ptr<TkrDataList> Detached;
     const int32_t Undone = Karvell->LastUserEditIndex();
@@ -415,7 +415,15 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
         Karvell->SetLastUserEditIndex(Undone);
     };
     try {
-        File->XMLTransfer(ToStream, TXmlNode());
+        Bill->XMLTransfer(ToStream, TXmlNode());
+        File->LetterNotes()->XMLTransfer(ToStream, TXmlNode());
+        // The file's own texts, read into the objects in place: a bill
+        // made anew would leave the open grids on freed lists.
+        File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
+        if (ToStream)
+            S.WriteWideText(File->ScratchPad());
+        else
+            File->SetScratchPad(S.ReadWideText());
         ClipboardTransfer(ToStream, TXmlNode());
     } catch (...) {
         Reattach();

@@ -223,6 +223,26 @@ TEST_F(Scan, ReplaceAllWithoutPromptIsOneEntryUndoneToTheSameBody)
     EXPECT_EQ(Body(), Before);
 }
 
+TEST_F(Scan, ReplaceFirstJournalsTheCellAsAGridEditDoes)
+{
+    AddDoc(0, "quantum letter");
+    kr::UserEdits().Clear();
+    THubScan::TSearchOptions O;
+    O.Search = Q("quantum");
+    O.Replacement = Q("fees");
+    O.Replace = true;
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_EQ(Engine().RunSearch(O, false, false), THubScan::TSearchResult::Found);
+    EXPECT_EQ(Doc(0, 0)->Description(), Q("fees letter"));
+    ASSERT_EQ(kr::UserEdits().Count(), 1);
+    auto* Entry = static_cast<TUserEdit*>(kr::UserEdits().GetItem(0));
+    EXPECT_EQ(Entry->UndoType(), udReplaceGridText);
+    EXPECT_EQ(Entry->OldValue(), Q("quantum letter"));
+    EXPECT_EQ(Entry->NewValue(), Q("fees letter"));
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Doc(0, 0)->Description(), Q("quantum letter"));
+}
+
 TEST_F(Scan, ReplacingResumesAfterEachReplacement)
 {
     AddDoc(0, "qqq");
