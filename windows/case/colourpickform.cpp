@@ -61,9 +61,9 @@ void TColourPlane::SetColour(uint32_t Value)
     update();
 }
 
-void TColourPlane::SetAxis(int Value)
+void TColourPlane::SetAxis(TAxisConfig Value)
 {
-    FAxis = qBound(0, Value, 2);
+    FAxis = Value;
     update();
 }
 
@@ -152,7 +152,8 @@ TColourPickForm::TColourPickForm(QWidget* Parent) : TkrModal(Parent)
     AxisBox->addItems({QStringLiteral("Red - Green"), QStringLiteral("Blue - Red"), QStringLiteral("Green - Blue")});
     L->addWidget(AxisBox, 4, 3, 1, 2);
     connect(AxisBox, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        ColourPanel->SetAxis(Index);
+        static constexpr TAxisConfig Configs[] = {acXYZ, acYZX, acZXY};
+        ColourPanel->SetAxis(Configs[qBound(0, Index, 2)]);
         UpdateControls();
     });
     ColourPanel->OnChange = [this] { UpdateControls(); };

@@ -14,8 +14,12 @@ class QLineEdit;
 class QSlider;
 class TCommandHub;
 
+// The arrangements of the plane, in the order of the axis box: red and green
+// on the plane with blue on the track bar, blue and red, green and blue.
+enum TAxisConfig : int { acXYZ = 0, acYZX = 1, acZXY = 2 };
+
 // The plane: X and Y are two components, the track bar the third, by the
-// arrangement (0 red-green, 1 blue-red, 2 green-blue).
+// arrangement.
 class TColourPlane : public QWidget
 {
     Q_OBJECT
@@ -24,8 +28,8 @@ public:
     explicit TColourPlane(QWidget* Parent = nullptr);
     uint32_t Colour() const { return FColour; }
     void SetColour(uint32_t Value);
-    void SetAxis(int Value);
-    int Axis() const { return FAxis; }
+    void SetAxis(TAxisConfig Value);
+    TAxisConfig Axis() const { return FAxis; }
     // The components shown on X, Y and the track bar (0 red, 1 green, 2 blue).
     void AxisComponents(int& X, int& Y, int& Z) const;
     std::function<void()> OnChange;
@@ -39,7 +43,7 @@ private:
     void PickAt(const QPoint& At);
 
     uint32_t FColour = 0;
-    int FAxis = 0;
+    TAxisConfig FAxis = acXYZ;
 };
 
 class TColourPickForm : public TkrModal

@@ -57,6 +57,11 @@ void TScratchPadForm::StorePad()
         File->SetScratchPad(FPad->toPlainText());
 }
 
+void TScratchPadForm::PadExit()
+{
+    StorePad();
+}
+
 void TScratchPadForm::Commit()
 {
     TkrModeless::Commit();
@@ -72,7 +77,7 @@ void TScratchPadForm::FormDeactivate()
 bool TScratchPadForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == FPad && Event->type() == QEvent::FocusOut)
-        StorePad();
+        PadExit();
     return TkrModeless::eventFilter(Watched, Event);
 }
 

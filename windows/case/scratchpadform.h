@@ -30,6 +30,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The pad lost the focus: what was typed is stored.
+    void PadExit();
     void StorePad();
 
     QPlainTextEdit* FPad = nullptr;
