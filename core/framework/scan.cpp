@@ -295,6 +295,12 @@ bool TScanString::DoItem(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QSt
         }
 
         StrPos = StrPos < 0 ? 0 : StrPos + 1;
+        if (Replace && ReplaceAll && !WithPrompt) {
+            if (ReplaceEveryHit(Text, DateColumn))
+                Store(Text);
+            StrPos = -1;
+            return Changed;
+        }
         int Hit = -1;
         while (StrPos < Text.size()) {
             const int At = FindText(Text, SearchStr, StrPos, IgnoreCase);
@@ -313,13 +319,6 @@ bool TScanString::DoItem(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QSt
         }
         ++FoundCount;
         StrPos = Hit;
-        if (Replace && ReplaceAll && !WithPrompt) {
-            if (DoReplace(Text))
-                Store(Text);
-            StrPos += int(ReplaceStr.size()) - 1;
-            MainThreadAlive();
-            continue;
-        }
         RecordHit(bGridItem, Ob, ctype, wt, NonGridIndex);
         StrLen = int(SearchStr.size());
         if (!(Replace && ReplaceAll))
@@ -335,6 +334,56 @@ bool TScanString::DoItem(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QSt
             StrPos += int(ReplaceStr.size()) - 1;
         }
     }
+}
+
+bool TScanString::ReplaceEveryHit(QString& Text, bool DateColumn)
+{
+    // The text is built once, piece by piece, so that a long text with many
+    // hits costs its length and not its length for every hit. The search
+    // goes on after each replacement, as if the text had been changed in
+    // place: a hit right after one sees the replacement's last character
+    // before it.
+    const QString& Src = Text;
+    const int Len = int(SearchStr.size());
+    QString Out;
+    int From = 0;
+    int Pos = StrPos;
+    bool Any = false;
+    for (;;) {
+        const int At = FindText(Src, SearchStr, Pos, IgnoreCase);
+        if (At < 0)
+            break;
+        if (WholeWord) {
+            // Right after a replacement the character before is the new
+            // text's, the last one written.
+            bool StartOk = true;
+            if (Any && At == From)
+                StartOk = Out.isEmpty() || !IsWordChar(Out.back(), DateColumn);
+            else if (At > 0)
+                StartOk = !IsWordChar(Src[At - 1], DateColumn);
+            const bool EndOk = At + Len >= Src.size() || !IsWordChar(Src[At + Len], DateColumn);
+            if (!StartOk || !EndOk) {
+                Pos = At + 1;
+                continue;
+            }
+        }
+        if (!Any) {
+            Out.reserve(Src.size() + std::max<qsizetype>(0, ReplaceStr.size() - Len) * 16);
+            Any = true;
+        }
+        ++FoundCount;
+        ++ReplacedCount;
+        Out += QStringView(Src).mid(From, At - From);
+        Out += ReplaceStr;
+        From = At + Len;
+        Pos = From;
+        MainThreadAlive();
+    }
+    if (!Any)
+        return false;
+    Out += QStringView(Src).mid(From);
+    Text = std::move(Out);
+    return true;
 }
 
 bool TScanString::DoReplace(QString& s)

@@ -214,6 +214,9 @@ protected:
     int ScanningPartyWorkIndex() const;
 
 private:
+    // A replace-all without prompt over one text: every hit from StrPos on
+    // replaced; true when any was.
+    bool ReplaceEveryHit(QString& Text, bool DateColumn);
     bool DoRedact(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QString& s);
     bool SameAsPrevious(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, TkrWindowType wt, int NonGridIndex) const;
 

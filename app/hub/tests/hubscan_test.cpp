@@ -249,6 +249,23 @@ TEST_F(Scan, ReplacingResumesAfterEachReplacement)
     EXPECT_EQ(ReplaceAll("q", "qq", false), THubScan::TSearchResult::Completed);
     EXPECT_EQ(Doc(0, 0)->Description(), Q("qqqqqq"));
     EXPECT_EQ(Prompts.Messages.last(), Q("3 items Found.\n3 items Replaced\n\nSearch Completed"));
+
+    // Whole words: a hit right after a replacement is judged by the text as
+    // it now reads.
+    AddDoc(0, "an an can ant");
+    AddDoc(0, "zz z");
+    THubScan::TSearchOptions O;
+    O.Search = Q("an");
+    O.Replacement = Q("x");
+    O.Replace = true;
+    O.Prompt = false;
+    O.WholeWords = true;
+    Engine().RunSearch(O, true, false);
+    EXPECT_EQ(Doc(0, 1)->Description(), Q("x x can ant"));
+    O.Search = Q("z");
+    O.Replacement = Q("y");
+    Engine().RunSearch(O, true, false);
+    EXPECT_EQ(Doc(0, 2)->Description(), Q("zz y"));
 }
 
 TEST_F(Scan, PromptsAnsweredNoOrCancelled)
