@@ -2,42 +2,21 @@
 // entry that undo reverses; leaving again records none; Clear asks first.
 
 #include "windows/case/scratchpadform.h"
-
-#include "app/hub/commandhub.h"
-#include "core/bill/bill.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
-#include "core/casefile/useredit.h"
-#include "core/framework/krlist.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "legalaid/legalaidclasses.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
+#include "windows/case/tests/casefixture.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
-#include <gtest/gtest.h>
-
 namespace {
 
-class ScratchPad : public ::testing::Test
+class ScratchPad : public CaseWindowTest
 {
 public:
+    ScratchPad() : CaseWindowTest(0) {}
     void SetUp() override
     {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
+        CaseWindowTest::SetUp();
         RegisterScratchPadWindow(H, Form);
         H.ShowScratchPad();
         ASSERT_NE(Form, nullptr);
@@ -46,15 +25,9 @@ public:
     void TearDown() override
     {
         delete Form;
-        H.Uninstall();
-        InstallCurrent(Previous);
+        CaseWindowTest::TearDown();
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
     TScratchPadForm* Form = nullptr;
 };
 

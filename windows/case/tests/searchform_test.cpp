@@ -2,21 +2,7 @@
 // it reports, Find Next, Replace All's one history entry, the part boxes,
 // the hidden switch for dates and another file becoming current.
 
-#include "windows/case/searchform.h"
-
-#include "app/hub/commandhub.h"
-#include "core/bill/bill.h"
-#include "core/bill/part.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
-#include "core/casefile/useredit.h"
-#include "core/framework/krlist.h"
-#include "core/work/attendance.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "legalaid/legalaidclasses.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
+#include "windows/case/tests/casefixture.h"
 #include "tests/support/transfertesting.h"
 
 #include <QtTest/QTest>
@@ -28,34 +14,15 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
-#include <gtest/gtest.h>
-
 namespace {
 
-QString Q(const char* Text)
-{
-    return QString::fromUtf8(Text);
-}
-
-class SearchWindow : public ::testing::Test
+class SearchWindow : public CaseWindowTest
 {
 public:
+    SearchWindow() : CaseWindowTest(2) {}
     void SetUp() override
     {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
-        for (int i = 0; i < 2; ++i)
-            Cur.Bill()->Parts()->Add(nullptr, -1);
-        Cur.Bill()->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(PartAt(0));
+        CaseWindowTest::SetUp();
         RegisterSearchWindow(H, Scans);
         H.ShowSearchForm();
         Form = Scans.Search();
@@ -66,17 +33,9 @@ public:
     {
         if (Scans.Search())
             delete Scans.Search();
-        H.Uninstall();
-        InstallCurrent(Previous);
+        CaseWindowTest::TearDown();
     }
 
-    TPart* PartAt(int i) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(i)); }
-    TAttendance* AddDoc(int PartIndex, const char* Text)
-    {
-        auto* Doc = static_cast<TAttendance*>(PartAt(PartIndex)->Documents()->Add(nullptr, -1));
-        Doc->SetDescription(Q(Text));
-        return Doc;
-    }
     template <class T>
     T* Child(const char* Name) const
     {
@@ -89,12 +48,6 @@ public:
         QTest::keyClicks(Edit, Q(Text));
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
-    TCaseScanWindows Scans{H};
     TkrSearch* Form = nullptr;
 };
 

@@ -2,56 +2,23 @@
 // dictionary and a scripted user: its reports, Cancel, the offer to go on
 // from a word left for editing, and one undo for every change it made.
 
-#include "windows/case/searchform.h"
+#include "windows/case/tests/casefixture.h"
 #include "windows/case/spellcheckform.h"
-
-#include "app/hub/commandhub.h"
-#include "core/bill/bill.h"
-#include "core/bill/part.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
-#include "core/casefile/useredit.h"
-#include "core/framework/krlist.h"
 #include "core/framework/spelling/speller.h"
-#include "core/work/attendance.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "legalaid/legalaidclasses.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
 
 #include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <deque>
 
 namespace {
 
-QString Q(const char* Text)
-{
-    return QString::fromUtf8(Text);
-}
-
-class Spelling : public ::testing::Test
+class Spelling : public CaseWindowTest
 {
 public:
     void SetUp() override
     {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
-        Cur.Bill()->Parts()->Add(nullptr, -1);
-        Cur.Bill()->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(Part());
+        CaseWindowTest::SetUp();
         Speller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(), Dir.filePath(Q("user.dic")));
         ASSERT_TRUE(Speller) << "the en_GB dictionary is missing";
         Scans.Checker().SetSpeller(Speller.get());
@@ -64,26 +31,10 @@ public:
             return R;
         });
     }
-    void TearDown() override
-    {
-        H.Uninstall();
-        InstallCurrent(Previous);
-    }
 
-    TPart* Part() const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0)); }
-    TAttendance* AddDoc(const char* Text)
-    {
-        auto* Doc = static_cast<TAttendance*>(Part()->Documents()->Add(nullptr, -1));
-        Doc->SetDescription(Q(Text));
-        return Doc;
-    }
+    TPart* Part() const { return PartAt(0); }
+    TAttendance* AddDoc(const char* Text) { return CaseWindowTest::AddDoc(0, Text); }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
-    TCaseScanWindows Scans{H};
     QTemporaryDir Dir;
     std::unique_ptr<THunspellSpeller> Speller;
     QList<TSpellQuestion> Asked;

@@ -1,0 +1,74 @@
+// The fixture the case windows' tests share: the program's classes, a new
+// case file made current with one bill of Parts parts (the first current),
+// the command hub installed with the case windows' answers to the scan
+// engine, scripted questions, and an empty edit history.
+#pragma once
+
+#include "windows/case/searchform.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/useredit.h"
+#include "core/framework/krlist.h"
+#include "core/work/attendance.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
+#include "legalaid/legalaidclasses.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+class CaseWindowTest : public ::testing::Test
+{
+public:
+    explicit CaseWindowTest(int Parts = 1) : FParts(Parts) {}
+
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterBillModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterLegalAidClasses();
+        RegisterUserEditClasses();
+        Previous = InstallCurrent(&Cur);
+        Cur.NewFile();
+        H.Install();
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        for (int i = 0; i < FParts; ++i)
+            Cur.Bill()->Parts()->Add(nullptr, -1);
+        if (FParts > 0) {
+            Cur.Bill()->Parts()->SetCurrentItemIndex(0);
+            Cur.SetPart(PartAt(0));
+        }
+    }
+    void TearDown() override
+    {
+        H.Uninstall();
+        InstallCurrent(Previous);
+    }
+
+    static QString Q(const char* Text) { return QString::fromUtf8(Text); }
+    TPart* PartAt(int i) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(i)); }
+    // A document of the part with that description.
+    TAttendance* AddDoc(int PartIndex, const char* Text)
+    {
+        auto* Doc = static_cast<TAttendance*>(PartAt(PartIndex)->Documents()->Add(nullptr, -1));
+        Doc->SetDescription(Q(Text));
+        return Doc;
+    }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TCommandHub H;
+    TCaseScanWindows Scans{H};
+
+private:
+    int FParts;
+};
