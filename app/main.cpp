@@ -8,11 +8,11 @@
 #include "app/filedialogs.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
+#include "app/programwindows.h"
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/startuptrace.h"
-#include "app/totalsform.h"
 #include "app/uihub.h"
 #include "app/welcome.h"
 #include "core/casefile/timerecording.h"
@@ -22,7 +22,6 @@
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
 #include "writers/officeconverter.h"
-#include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
@@ -94,12 +93,10 @@ int main(int argc, char* argv[])
     TMainForm MainForm(Edition, &Hub);
     // The program-wide keys of every window are the action list's.
     TAppFormUI FormKeys(MainForm);
-    // The windows of the fee earners, counsel and procedural steps.
-    TGridWindows GridWindows;
-    RegisterGridWindows(Hub, GridWindows);
-    // The Control Centre.
-    TTotalsForm* TotalsForm = nullptr;
-    RegisterTotalsWindow(Hub, TotalsForm);
+    // The windows the hub opens: the fee earners, counsel and procedural
+    // steps, the Control Centre and the preview.
+    TProgramWindows Windows;
+    RegisterProgramWindows(Hub, Windows);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

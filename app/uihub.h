@@ -234,6 +234,10 @@ public:
     // the preview window, which shows only when it has something to show.
     // True when it shows.
     bool PreviewTemplates(QStringList Templates, TExportDocuments ED, bool Claim1, TPreviewType Preview);
+    // "Preview": the current bill through its first chosen bill template,
+    // the default bill template when none is chosen. False without a bill
+    // or when nothing shows.
+    bool PreviewBill();
     // Frees the splash and the preview window while they are there.
     void FreeHubWindows();
 

@@ -343,6 +343,7 @@ public:
     // Opens the window of that kind; false when no opener is registered.
     bool OpenWindow(TkrWindowType WindowType);
     bool HasOpener(TkrWindowType WindowType) const { return FOpeners.contains(WindowType); }
+    QList<TkrWindowType> OpenerTypes() const { return FOpeners.keys(); }
     void OpenWindowByDataType(TkrDataType DataType) override;
     // While the case file is saved, commands that change it refuse: with
     // Warn, after the alert and "Sorry, you can't do that whilst the file
