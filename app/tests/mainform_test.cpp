@@ -8,6 +8,7 @@
 #include "app/dataclasses.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
+#include "app/programwindows.h"
 #include "app/uihub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -335,6 +336,27 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     F->SetExportWizard([] { return false; });
     F->aExportExecute();
     EXPECT_TRUE(Runs.empty());
+}
+
+TEST_F(MainForm, PreviewIsOfferedOnlyWithABill)
+{
+    FirstStart(false);
+    auto F = Form(false);
+    TProgramWindows Windows;
+    RegisterProgramWindows(Hub, Windows);
+    QAction* Preview = F->Actions()->Action(TActionId::Preview);
+    ASSERT_NE(Preview, nullptr);
+    F->UpdateControls();
+    EXPECT_TRUE(Preview->isEnabled());
+    Current->MyFile()->Bills()->Clear();
+    F->UpdateControls();
+    EXPECT_FALSE(Preview->isEnabled());
+    Hub.RegisterOpener(wtPreview, nullptr);
+    Hub.CreateNewFile();
+    F->UpdateControls();
+    EXPECT_FALSE(Preview->isEnabled()) << "nor without its opener";
+    for (TkrWindowType Type : Hub.OpenerTypes())
+        Hub.RegisterOpener(Type, nullptr);
 }
 
 // Runs Step on the export wizard once it shows modally.
