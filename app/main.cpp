@@ -19,6 +19,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "windows/splash/editionicon.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
 #include "writers/officeconverter.h"
@@ -50,6 +51,12 @@ int main(int argc, char* argv[])
     const TCommandLine Line = ParseCommandLine(Arguments);
     const TEdition Edition = EditionFromArguments(Arguments);
     QCoreApplication::setApplicationName(EditionTitle(Edition));
+    // The edition's icon, and its desktop entry for the desktop to match the
+    // windows with.
+    const bool Budgeting = Edition == TEdition::Budgeting;
+    QGuiApplication::setDesktopFileName(Budgeting ? QStringLiteral("karvell-brevane")
+                                                  : QStringLiteral("karvell-pellord"));
+    QApplication::setWindowIcon(kr::EditionWindowIcon(Budgeting));
     TSingleInstance Instance(EditionTitle(Edition));
     if (!MayStartInstance(Instance, Arguments))
         return 0;
