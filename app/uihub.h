@@ -121,6 +121,11 @@ public:
     bool SelectGridOutputFile(QString& FileName);
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
+    // Case-file templates (the edition's case-file extension with a "t")
+    // live in the program templates folder of the local settings: the one
+    // to start a new file from, and the name to save one under.
+    bool SelectProgramTemplate(QString& FileName);
+    bool SelectProgramTemplateOutput(QString& FileName);
 
     // Start-up (uistart.cpp): the application object joined, an empty file,
     // the settings folder, the installed templates' key, the shared
