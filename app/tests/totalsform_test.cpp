@@ -3,10 +3,8 @@
 // one history entry each, the default fee earner, and what it keeps when it
 // closes.
 
-#include "app/dataclasses.h"
-#include "app/karvellapp.h"
+#include "app/tests/hubfixture.h"
 #include "app/totalsform.h"
-#include "app/uihub.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -32,17 +30,12 @@
 
 namespace {
 
-class ControlCentre : public ::testing::Test
+class ControlCentre : public THubFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterDataClasses();
-        FPreviousKarvell = InstallKarvellService(&App);
-        FPreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        Hub.SetKR(&App);
-        Hub.CreateNewFile();
+        THubFixture::SetUp();
         RegisterTotalsWindow(Hub, Form);
         TBill* Bill = Cur.Bill();
         static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription("Partner");
@@ -69,10 +62,7 @@ protected:
             Form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Hub.RegisterOpener(wtTotals, nullptr);
-        Hub.Uninstall();
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(FPreviousCurrent);
-        InstallKarvellService(FPreviousKarvell);
+        THubFixture::TearDown();
         App.SetBudgetEdition(false);
     }
     // Waits until the window has shown a result after the one it had.
@@ -82,14 +72,8 @@ protected:
         return kr::test::WaitUntil([&] { return Form->ResultsShown() > Before; });
     }
 
-    TKarvell App;
-    TCurrent Cur;
-    TUI Hub;
-    TScriptedPrompt Prompts;
     TTotalsForm* Form = nullptr;
     TAttendance* Att = nullptr;
-    TKarvellService* FPreviousKarvell = nullptr;
-    TCurrent* FPreviousCurrent = nullptr;
 };
 
 TEST_F(ControlCentre, TheFiguresFollowTheWork)

@@ -5,17 +5,11 @@
 #include "app/uiexport.h"
 
 #include "app/createbill.h"
-#include "app/dataclasses.h"
-#include "app/karvellapp.h"
-#include "app/uihub.h"
+#include "app/tests/hubfixture.h"
 #include "core/bill/bill.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
 #include "core/framework/krlist.h"
-#include "export/engine/viewerlaunch.h"
 #include "export/options/billexportchoices.h"
 #include "export/wizard/templatedialogs.h"
-#include "tests/support/scriptedprompt.h"
 #include "tests/support/windowwaits.h"
 #include "writers/preview/previewform.h"
 
@@ -101,38 +95,16 @@ public:
     }
 };
 
-struct SectionPreview : ::testing::Test
+struct SectionPreview : THubFixture
 {
-    TScriptedPrompt Prompts;
-    TKarvell App;
-    TCurrent Cur;
-    TUI Hub;
     RecordingWriter Writer;
     TExportTemplateQueries Queries;
-    TKarvellService* PreviousKarvell = nullptr;
-    TCurrent* PreviousCurrent = nullptr;
 
     void SetUp() override
     {
-        RegisterDataClasses();
-        PreviousKarvell = InstallKarvellService(&App);
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        Hub.SetKR(&App);
-        Hub.CreateNewFile();
+        THubFixture::SetUp();
         Writer.Hub = &Hub;
-        Hub.ExportEngine().SetFileWriter(&Writer);
-        Hub.ExportEngine().SetTemplateQueries(&Queries);
-    }
-    void TearDown() override
-    {
-        Hub.ExportEngine().SetFileWriter(nullptr);
-        Hub.FreeHubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Hub.Uninstall();
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(PreviousCurrent);
-        InstallKarvellService(PreviousKarvell);
+        UseExport(&Writer, &Queries);
     }
 };
 
@@ -220,41 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-struct BillPreview : ::testing::Test
+struct BillPreview : THubFixture
 {
-    TScriptedPrompt Prompts;
-    TKarvell App;
-    TCurrent Cur;
-    TUI Hub;
     RequestWriter Writer;
     NamedQueries Queries;
-    TKarvellService* PreviousKarvell = nullptr;
-    TCurrent* PreviousCurrent = nullptr;
-    TExportUIService* PreviousExportUI = nullptr;
 
     void SetUp() override
     {
-        RegisterDataClasses();
-        PreviousKarvell = InstallKarvellService(&App);
-        PreviousCurrent = InstallCurrent(&Cur);
-        // The engine's dialogs are the hub's, as in the program.
-        PreviousExportUI = InstallExportUIService(&Hub);
-        Hub.Install();
-        Hub.SetKR(&App);
-        Hub.CreateNewFile();
-        Hub.ExportEngine().SetFileWriter(&Writer);
-        Hub.ExportEngine().SetTemplateQueries(&Queries);
-    }
-    void TearDown() override
-    {
-        Hub.ExportEngine().SetFileWriter(nullptr);
-        Hub.FreeHubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Hub.Uninstall();
-        InstallExportUIService(PreviousExportUI);
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(PreviousCurrent);
-        InstallKarvellService(PreviousKarvell);
+        THubFixture::SetUp();
+        UseExport(&Writer, &Queries);
     }
     krBillExportOptions::TBillExportOptions& Choices() const
     {

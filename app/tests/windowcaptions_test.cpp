@@ -4,15 +4,10 @@
 // command that opens a window names it as well.
 
 #include "app/actionlist.h"
-#include "app/dataclasses.h"
-#include "app/karvellapp.h"
 #include "app/programwindows.h"
-#include "app/uihub.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
+#include "app/tests/hubfixture.h"
 #include "core/framework/windownames.h"
 #include "export/engine/exportengine.h"
-#include "tests/support/scriptedprompt.h"
 #include "tests/support/waits.h"
 #include "windows/base/krform.h"
 #include "writers/preview/previewform.h"
@@ -52,48 +47,31 @@ QList<TkrForm*> ShownForms()
     return Forms;
 }
 
-class WindowCaptions : public ::testing::Test
+class WindowCaptions : public THubFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterDataClasses();
-        FPreviousKarvell = InstallKarvellService(&App);
-        FPreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        Hub.SetKR(&App);
-        Hub.CreateNewFile();
+        THubFixture::SetUp();
         Writer.Hub = &Hub;
         Writer.NoOffice = Folder.filePath(QStringLiteral("no-office"));
-        Hub.ExportEngine().SetFileWriter(&Writer);
-        Hub.ExportEngine().SetTemplateQueries(&Queries);
+        UseExport(&Writer, &Queries);
         RegisterProgramWindows(Hub, Windows);
     }
     void TearDown() override
     {
         for (TkrForm* Form : ShownForms())
             Form->close();
-        Hub.FreeHubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (TkrWindowType Type : Hub.OpenerTypes())
             Hub.RegisterOpener(Type, nullptr);
-        Hub.ExportEngine().SetFileWriter(nullptr);
-        Hub.Uninstall();
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(FPreviousCurrent);
-        InstallKarvellService(FPreviousKarvell);
+        THubFixture::TearDown();
     }
 
     QTemporaryDir Folder;
-    TScriptedPrompt Prompts;
-    TKarvell App;
-    TCurrent Cur;
-    TUI Hub;
     PreviewWriter Writer;
     TExportTemplateQueries Queries;
     TProgramWindows Windows;
-    TKarvellService* FPreviousKarvell = nullptr;
-    TCurrent* FPreviousCurrent = nullptr;
 };
 
 } // namespace
