@@ -3,7 +3,7 @@
 // window, stopped before every change and started again after it.
 #pragma once
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
 #include "app/commandline.h"
 #include "app/filedialogs.h"

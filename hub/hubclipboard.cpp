@@ -1,7 +1,7 @@
 // The program clipboard: copies of a list's objects and the names behind
 // them, and pasting them into a list that may take them.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -1,7 +1,7 @@
 // The refreshes the model asks of particular windows: each goes to the open
 // windows of its kinds.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 void TCommandHub::RefreshWindows(TkrMessage Message, std::initializer_list<TkrWindowType> Types)
 {

@@ -2,7 +2,7 @@
 // bracket and while a saved file is verified, delivered on the main thread
 // whoever asks, and never carrying the address of a data object.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"

@@ -1,7 +1,7 @@
 // The hub's lookups: the list of a data type, window captions and grids,
 // edit windows, wanted columns, assignable lists and the window openers.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

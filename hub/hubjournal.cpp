@@ -2,7 +2,7 @@
 // the Mark commands, recoverability, work and phase types, the removal of
 // blank items, assessment instruments and the scratch pad.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"

@@ -1,7 +1,7 @@
 // The properties each list offers, their states for a row, and the export
 // keys of a row.
 
-#include "app/hub/gridproperties.h"
+#include "hub/gridproperties.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"

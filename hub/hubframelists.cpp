@@ -1,7 +1,7 @@
 // The pick lists the grid frames ask of the hub for their combo columns and
 // for the suggestions of the description editor.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

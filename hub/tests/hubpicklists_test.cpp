@@ -1,7 +1,7 @@
 // The hub's pick lists from the open bill, the presets and the settings,
 // the location letters, and the VAT, mileage and document-tag helpers.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

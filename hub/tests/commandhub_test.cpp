@@ -1,7 +1,7 @@
 // The hub as the application installs it: one answer for every service, the
 // current bill seen through each, and the update bracket.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

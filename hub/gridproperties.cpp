@@ -1,4 +1,4 @@
-#include "app/hub/gridproperties.h"
+#include "hub/gridproperties.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"

@@ -1,7 +1,7 @@
 // The people and steps windows open through the openers their folders
 // register.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>

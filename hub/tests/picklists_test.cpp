@@ -1,4 +1,4 @@
-#include "app/hub/picklists.h"
+#include "hub/picklists.h"
 #include "core/model/natureofproceedings.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

@@ -2,7 +2,7 @@
 // local settings, and the VAT, mileage and document-tag helpers of the item
 // editors.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

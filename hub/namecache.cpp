@@ -1,4 +1,4 @@
-#include "app/hub/namecache.h"
+#include "hub/namecache.h"
 
 #include "core/framework/gridcols.h"
 #include "core/framework/krobj.h"

@@ -1,7 +1,7 @@
 // The journal merges an entry into the newest one only when both record the
 // same item at the same place, field and kind.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"

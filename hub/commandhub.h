@@ -13,8 +13,8 @@
 // link this library alone.
 #pragma once
 
-#include "app/hub/dispatch.h"
-#include "app/hub/namecache.h"
+#include "hub/dispatch.h"
+#include "hub/namecache.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/filehub.h"
 #include "core/casefile/undohub.h"

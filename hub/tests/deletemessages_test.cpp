@@ -1,6 +1,6 @@
 // The warning before rows are deleted and the questions that follow it.
 
-#include "app/hub/deletemessages.h"
+#include "hub/deletemessages.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/framework/classinfo.h"

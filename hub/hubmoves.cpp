@@ -1,7 +1,7 @@
 // Moving and copying work to another place of the current part or to
 // another part.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

@@ -1,4 +1,4 @@
-#include "app/hub/deletemessages.h"
+#include "hub/deletemessages.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

@@ -1,4 +1,4 @@
-#include "app/hub/dispatch.h"
+#include "hub/dispatch.h"
 
 #include "core/framework/krobj.h"
 

@@ -1,7 +1,7 @@
 // Moving and copying work: the place picked, the entries journalled, and
 // undo giving back the bill's body.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

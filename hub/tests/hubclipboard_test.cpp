@@ -1,7 +1,7 @@
 // The program clipboard: what may be pasted where, how many items a paste
 // makes, and the people behind copied work found again by name.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -1,7 +1,7 @@
 // The hub's journal commands: each records what it changes, and undo gives
 // back the bill's exact body.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

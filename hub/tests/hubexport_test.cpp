@@ -2,7 +2,7 @@
 // bill's dates into objects of their own, which must neither mark the case
 // file as changed nor ask for the totals once per line.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -2,7 +2,7 @@
 // (modeless windows by kind, modal editors over a list of objects), and the
 // hub opens them by name.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include "core/casefile/current.h"
 
