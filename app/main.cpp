@@ -8,21 +8,21 @@
 #include "app/filedialogs.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
+#include "app/programwindows.h"
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/startuptrace.h"
-#include "app/totalsform.h"
 #include "app/uihub.h"
 #include "app/welcome.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "windows/splash/editionicon.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
 #include "writers/officeconverter.h"
-#include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
@@ -51,6 +51,12 @@ int main(int argc, char* argv[])
     const TCommandLine Line = ParseCommandLine(Arguments);
     const TEdition Edition = EditionFromArguments(Arguments);
     QCoreApplication::setApplicationName(EditionTitle(Edition));
+    // The edition's icon, and its desktop entry for the desktop to match the
+    // windows with.
+    const bool Budgeting = Edition == TEdition::Budgeting;
+    QGuiApplication::setDesktopFileName(Budgeting ? QStringLiteral("karvell-brevane")
+                                                  : QStringLiteral("karvell-pellord"));
+    QApplication::setWindowIcon(kr::EditionWindowIcon(Budgeting));
     TSingleInstance Instance(EditionTitle(Edition));
     if (!MayStartInstance(Instance, Arguments))
         return 0;
@@ -94,12 +100,10 @@ int main(int argc, char* argv[])
     TMainForm MainForm(Edition, &Hub);
     // The program-wide keys of every window are the action list's.
     TAppFormUI FormKeys(MainForm);
-    // The windows of the fee earners, counsel and procedural steps.
-    TGridWindows GridWindows;
-    RegisterGridWindows(Hub, GridWindows);
-    // The Control Centre.
-    TTotalsForm* TotalsForm = nullptr;
-    RegisterTotalsWindow(Hub, TotalsForm);
+    // The windows the hub opens: the fee earners, counsel and procedural
+    // steps, the Control Centre and the preview.
+    TProgramWindows Windows;
+    RegisterProgramWindows(Hub, Windows);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

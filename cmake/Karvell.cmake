@@ -72,6 +72,8 @@ function(kr_add_library target)
     if(KARVELL_SHARED_LIBS)
         add_library(${target} SHARED ${sources})
         set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+        # An installed copy of a shared build loads its libraries from here.
+        set_property(GLOBAL APPEND PROPERTY KARVELL_LIBRARY_DIRS ${CMAKE_CURRENT_BINARY_DIR})
     else()
         add_library(${target} STATIC ${sources})
     endif()

@@ -4,7 +4,7 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/part.h"
 #include "core/casefile/file.h"
 #include "core/casefile/undohub.h"

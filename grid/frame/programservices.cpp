@@ -1,6 +1,6 @@
 #include "grid/frame/programservices.h"
 
-#include "app/hub/gridproperties.h"
+#include "hub/gridproperties.h"
 #include "core/framework/gridroutines.h"
 #include "core/framework/krobj.h"
 #include "grid/frame/gridframeutil.h"

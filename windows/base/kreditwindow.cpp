@@ -1,6 +1,6 @@
 #include "windows/base/kreditwindow.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/karvell.h"

@@ -3,7 +3,7 @@
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/tests/framehost.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

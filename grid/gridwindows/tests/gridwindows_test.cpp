@@ -2,7 +2,7 @@
 // window's assessment instruments, and the work-assignment check.
 #include "grid/gridwindows/gridwindows.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
