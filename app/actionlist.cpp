@@ -258,7 +258,7 @@ const TActionRow ActionRows[] = {
      .Hint = "Turn round the month-first dates of the pending attendances", .Menu = "&Tools", .Rule = R::Bill,
      .Handler = &M::aFixUSDatesExecute},
     {.Id = A::SpellCheck, .Name = "aCheckSpelling", .Caption = "Check S&pelling", .Hint = "Check the spelling",
-     .Menu = "&Tools", .Icon = "", .Button = "SpellCheckBtn", .Rule = R::Later},
+     .Menu = "&Tools", .Icon = "", .Button = "SpellCheckBtn", .Handler = &M::aCheckSpellingExecute},
     {.Id = A::TimeRec, .Name = "aTimeRecording", .Caption = "Time &Recording", .Hint = "Show the time recording",
      .Menu = "&Tools", .Shortcut = "Ctrl+Alt+T", .Icon = "appointment-new", .Button = "TimeRecBtn",
      .Rule = R::Opener, .Window = wtTimeRecording, .SeparatorBefore = true},
@@ -276,7 +276,7 @@ const TActionRow ActionRows[] = {
      .Hint = "Show the bill's work assignments", .Menu = "&Debug", .Rule = R::Bill,
      .Handler = &M::aWorkAssignmentCheckExecute},
     {.Id = A::CheckIDs, .Name = "aCheckIDs", .Caption = "Check IDs", .Hint = "Check the IDs of the file's items",
-     .Menu = "&Debug", .Rule = R::Later},
+     .Menu = "&Debug", .Handler = &M::aCheckIDsExecute},
     // Help
     {.Id = A::Help, .Name = "aHelp", .Caption = "&Help", .Hint = "Show the help", .Menu = "&Help",
      .Icon = "help-browser", .Button = "HelpBtn", .Rule = R::Later},

@@ -101,7 +101,8 @@ int main(int argc, char* argv[])
     // The program-wide keys of every window are the action list's.
     TAppFormUI FormKeys(MainForm);
     // The windows the hub opens: the fee earners, counsel and procedural
-    // steps, the Control Centre and the preview.
+    // steps, the Control Centre, the preview, find and replace and the
+    // windows that show what a scan finds, the scratch pad, the colour picker.
     TProgramWindows Windows;
     RegisterProgramWindows(Hub, Windows);
     // Long work on the main thread shows the message window.

@@ -35,7 +35,6 @@
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -136,15 +135,6 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     }
     if (FHub) {
         FHub->OnPartStatusChanged = [this] { UpdatePartStatus(); };
-        // Colours are picked in the desktop's colour dialog (0xBBGGRR).
-        FHub->SetColourPicker([this](uint32_t Old) {
-            const QColor Chosen = QColorDialog::getColor(QColor(Old & 0xFF, (Old >> 8) & 0xFF, (Old >> 16) & 0xFF),
-                                                         this, QStringLiteral("Colour"));
-            if (!Chosen.isValid())
-                return Old;
-            return static_cast<uint32_t>(Chosen.red()) | (static_cast<uint32_t>(Chosen.green()) << 8) |
-                   (static_cast<uint32_t>(Chosen.blue()) << 16);
-        });
     }
     RebuildRecentFiles();
     UpdateControls();
@@ -764,6 +754,18 @@ void TMainForm::aWorkAssignmentCheckExecute()
         return;
     TWACheckForm Check(this);
     Check.exec();
+}
+
+void TMainForm::aCheckIDsExecute()
+{
+    if (FHub)
+        FHub->ScanEngine().CheckIDs();
+}
+
+void TMainForm::aCheckSpellingExecute()
+{
+    if (FHub && !FHub->FileIsSaving(true))
+        FHub->ScanEngine().CheckSpelling();
 }
 
 void TMainForm::aAboutExecute()

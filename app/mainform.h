@@ -100,6 +100,11 @@ public:
     void aMarkEstimatedAsExcludedExecute();
     void aTarnwickSendExecute();
     void aWorkAssignmentCheckExecute();
+    // The ID check of the open file: the IDs met, their range and the
+    // duplicates.
+    void aCheckIDsExecute();
+    // The spelling check of the whole file.
+    void aCheckSpellingExecute();
     void aAboutExecute();
 
     // "Create Bill": the export wizard records the choices into the bill,

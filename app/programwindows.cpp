@@ -2,6 +2,13 @@
 
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "windows/case/colourpickform.h"
+#include "windows/case/scratchpadform.h"
+#include "windows/case/searchdaform.h"
+#include "windows/case/searchform.h"
+
+TProgramWindows::TProgramWindows() = default;
+TProgramWindows::~TProgramWindows() = default;
 
 void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
 {
@@ -9,4 +16,10 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterTotalsWindow(Hub, Windows.TotalsForm);
     // "Preview" shows the current bill; the action is enabled only with one.
     Hub.RegisterOpener(wtPreview, [&Hub] { Hub.PreviewBill(); });
+    Windows.ScanWindows = std::make_unique<TCaseScanWindows>(Hub);
+    RegisterSearchWindow(Hub, *Windows.ScanWindows);
+    Windows.ScanWindows->Checker().SetSpellerSource([&Hub] { return Hub.Speller(); });
+    RegisterSearchDAWindow(Hub, Windows.SearchDA);
+    RegisterScratchPadWindow(Hub, Windows.ScratchPad);
+    RegisterColourPicker(Hub);
 }

@@ -114,8 +114,11 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
 
 void TUI::AfterFileChange()
 {
-    // Part, party and party work pointed into the freed bill.
+    // Part, party and party work pointed into the freed bill; the last hit
+    // of a search or spelling check lay in it too.
     InitialiseObjects();
+    ScanEngine().FileChanged();
+    UpdateSearchPartsList();
     ReloadAllGrids();
     UpdateTotals(true);
 }

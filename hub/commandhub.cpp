@@ -77,8 +77,11 @@ struct TCommandHub::TPrevious
     TExportNumberService* Numbers = nullptr;
 };
 
-TCommandHub::TCommandHub() : FCoding(std::make_unique<TBillCoding>()), FPrevious(std::make_unique<TPrevious>())
+TCommandHub::TCommandHub()
+    : FCoding(std::make_unique<TBillCoding>()), FScanEngine(std::make_unique<THubScan>(*this)),
+      FPrevious(std::make_unique<TPrevious>())
 {
+    SetScan(FScanEngine.get());
 }
 
 TCommandHub::~TCommandHub()

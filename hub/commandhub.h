@@ -14,6 +14,7 @@
 #pragma once
 
 #include "hub/dispatch.h"
+#include "hub/hubscan.h"
 #include "hub/namecache.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/filehub.h"
@@ -560,8 +561,11 @@ public:
     // details, dated Date (else the step's date) and named from Text (else
     // the step's description or brief description).
     void AddAssessmentInstruments(const QList<TkrObj*>& Steps, const QString& Text, const QString& Date);
+    // The program's scan engine: find and replace, spelling, the ID check
+    // and the draw-attention search run through it.
+    THubScan& ScanEngine() { return *FScanEngine; }
     // The scratch pad's text changed.
-    TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText);
+    TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText) override;
 
     // Empties the edit history (the history was switched on or off).
     static void ClearUserEdits();
@@ -594,6 +598,7 @@ private:
     int FExportNoteNumber = 0;
     int FExportScheduleNumber = 0;
     std::unique_ptr<TBillCoding> FCoding;
+    std::unique_ptr<THubScan> FScanEngine;
     QHash<TkrWindowType, TWindowOpener> FOpeners;
     QHash<TkrWindowType, TListOpener> FListOpeners;
     TColourPicker FColourPicker;

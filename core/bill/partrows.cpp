@@ -53,12 +53,12 @@ struct PartRowsScanningPart
     explicit PartRowsScanningPart(TkrObj* Part) : Scan(UI->Scan())
     {
         if (Scan)
-            Scan->SetScanningPart(Part);
+            Scan->ScanningPart = Part;
     }
     ~PartRowsScanningPart()
     {
         if (Scan)
-            Scan->SetScanningPart(nullptr);
+            Scan->ScanningPart = nullptr;
     }
     PartRowsScanningPart(const PartRowsScanningPart&) = delete;
     PartRowsScanningPart& operator=(const PartRowsScanningPart&) = delete;

@@ -5,6 +5,8 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/timeentry.h"
 #include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 #include "core/model/workhub.h"
 #include "reference/presets/presetsbase.h"
 
@@ -218,6 +220,13 @@ void TFAS::SetBundleCostStr(const QString& Value) { SetBundleCost(StrToMoney(Val
 void TFAS::SetBoltOnTravel(bool Value) { SetField(FBoltOnTravel, Value); }
 void TFAS::SetBoltOnTravelDistance(const QString& Value) { SetField(FBoltOnTravelDistance, Value); }
 void TFAS::SetBoltOnTravelReasons(const QString& Value) { SetField(FBoltOnTravelReasons, Value); }
+
+void TFAS::ScanStr()
+{
+    TKRPersistent::ScanStr();
+    // The hit names the step: the FAS window edits the steps selected.
+    UI->ScanStrNonGridItem(FBoltOnTravelReasons, wtEditFAS, 0, dynamic_cast<TkrObj*>(Parent()));
+}
 void TFAS::SetTravelDays(int32_t Value) { SetField(FTravelDays, Value); }
 void TFAS::SetTravelDaysStr(const QString& Value) { SetTravelDays(FASWholeNumber(Value)); }
 void TFAS::SetTravelCost(Currency Value) { SetField(FTravelCost, Value); }

@@ -71,6 +71,10 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // Scans: the exceptional travel reasons, which the FAS edit window of
+    // the owning step shows.
+    void ScanStr() override;
+
     // The claim and its part
     bool Enabled() const { return FFASEnabled; }
     void SetEnabled(bool Value) { SetFASEnabled(Value); }

@@ -494,10 +494,7 @@ void TFixedCosts::ScanStr()
     // The date is scanned as its text; a changed text is read back as the
     // date, except by the spelling check, which changes no dates.
     QString Date = FHearingDate->DateStr();
-    const QString DateBefore = Date;
-    UI->ScanStrNonGridItem(Date, kr::FixedCostsWindowType, 0, this);
-    const TScanString* Scan = UI->Scan();
-    if (Date != DateBefore && !(Scan && Scan->Operation() == scsopSpellCheck) && FHearingDate->SetDateStr(Date))
+    if (UI->ScanStrNonGridDate(Date, kr::FixedCostsWindowType, 0, this) && FHearingDate->SetDateStr(Date))
         DataChanged();
     for (int Index = 1; Index < FixedCostsScanCount; ++Index) {
         QString Text = *ScanText(Index);

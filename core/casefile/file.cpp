@@ -1,4 +1,5 @@
 #include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
 
 #include "core/bill/bill.h"
 #include "core/casefile/diskfile.h"
@@ -136,7 +137,12 @@ void TFile::ClearRedactStrings()
 
 void TFile::SetScratchPad(const QString& Value)
 {
-    SetField(FScratchPad, Karvell->ExpandString(Value, this));
+    // The pad is journalled only when the expanded text really differs.
+    const QString Expanded = Karvell->ExpandString(Value, this);
+    if (Expanded == FScratchPad)
+        return;
+    UndoUI->ScratchPadChanged(FScratchPad, Expanded);
+    SetField(FScratchPad, Expanded);
 }
 
 void TFile::ClearSolicitor()

@@ -22,6 +22,7 @@
 #include "core/model/global.h"
 #include "core/work/enhancementsettings.h"
 #include "core/model/notes.h"
+#include "core/model/solicitor.h"
 #include "core/work/attendanceui.h"
 #include "core/work/partywork.h"
 
@@ -388,8 +389,20 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
         }
         return;
     }
-    // The whole document: the bill and the file's letter notes, then the
-    // program clipboard. While it is read the journal is detached, so that
+    if (FWindowType == wtScratchPad) {
+        // The file's pad, outside the bill, set back through its setter.
+        if (ToStream)
+            S.WriteWideText(File->ScratchPad());
+        else
+            File->SetScratchPad(S.ReadWideText());
+        return;
+    }
+    if (FWindowType == wtSolicitorFirm) {
+        File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
+        return;
+    }
+    // The whole document (the bill, the file's notes, firm and pad), then
+    // the program clipboard. While it is read the journal is detached, so that
     // nothing the reading journals can touch the entries being applied.
     std::unique_ptr<TkrDataList> Detached;
     const int32_t Undone = Karvell->LastUserEditIndex();
@@ -404,6 +417,13 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
     try {
         Bill->XMLTransfer(ToStream, TXmlNode());
         File->LetterNotes()->XMLTransfer(ToStream, TXmlNode());
+        // The file's own texts, read into the objects in place: a bill
+        // made anew would leave the open grids on freed lists.
+        File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
+        if (ToStream)
+            S.WriteWideText(File->ScratchPad());
+        else
+            File->SetScratchPad(S.ReadWideText());
         ClipboardTransfer(ToStream, TXmlNode());
     } catch (...) {
         Reattach();

@@ -130,6 +130,13 @@ TUserEdit* TUndoUIService::Finish(std::unique_ptr<TUserEdit> Entry, bool Add)
 TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, const QString& OldText, const QString& NewText,
                                           TkrWindowType WindowType)
 {
+    std::unique_ptr<TUserEdit> Entry = CreateUserEditNotAdded(Kind, OldText, NewText, WindowType);
+    return Entry ? AddUserEdit(std::move(Entry), false) : nullptr;
+}
+
+std::unique_ptr<TUserEdit> TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, const QString& OldText,
+                                                                  const QString& NewText, TkrWindowType WindowType)
+{
     if (!EnableHistory() || GetUndoRedoInProgress() || WorkUI->CMSImportInProgress() || UI->GetImportInProgress())
         return nullptr;
     auto Entry = std::make_unique<TUserEdit>(nullptr);
@@ -151,7 +158,12 @@ TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, const QString& OldText
         Entry->SetNewValue(NewText);
         break;
     }
-    return Finish(std::move(Entry), true);
+    return std::unique_ptr<TUserEdit>(Finish(std::move(Entry), false));
+}
+
+TUserEdit* TUndoUIService::ScratchPadChanged(const QString& OldText, const QString& NewText)
+{
+    return CreateUserEdit(udScratchPad, OldText, NewText, wtScratchPad);
 }
 
 TUserEdit* TUndoUIService::CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour,

@@ -97,6 +97,12 @@ public:
     // automatic fee earners and counsel); not during a work import.
     TUserEdit* CreateUserEdit(TUndoType Kind, const QString& OldText, const QString& NewText,
                               TkrWindowType WindowType);
+    // The same entry, its snapshot taken now, left to the caller to add
+    // (AddUserEdit) or drop.
+    std::unique_ptr<TUserEdit> CreateUserEditNotAdded(TUndoType Kind, const QString& OldText,
+                                                      const QString& NewText, TkrWindowType WindowType);
+    // The scratch pad's text changed (journalled as its old and new text).
+    virtual TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText);
     // A change of a colour: both colours as text.
     TUserEdit* CreateUserEdit(TUndoType Kind, uint32_t OldColour, uint32_t NewColour, const QString& Field,
                               TkrWindowType WindowType);

@@ -284,7 +284,7 @@ bool TUserEdit::UsesSnapshot() const
     switch (FUndoType) {
     case udTextChange: case udSort: case udRowMoveinGrid: case udFileSave: case udNarrative:
     case udEnhancementSettings: case udFPCCounsel: case udValueOfAssets: case udReplaceGridText:
-    case udApplyPreset: case udRoutineTask: case udPWNarrative: case udJointExpert:
+    case udApplyPreset: case udRoutineTask: case udPWNarrative: case udJointExpert: case udScratchPad:
         return false;
     default:
         return true;
@@ -389,6 +389,14 @@ bool TUserEdit::ApplyDirect(bool Undoing, QString& Reason)
             PW->SetRoutinePhase(Value.toInt());
         return true;
     }
+    case udScratchPad:
+        // The pad is the file's, outside the bill's snapshot.
+        if (!Current->MyFile()) {
+            Reason = QStringLiteral("No File");
+            return false;
+        }
+        Current->MyFile()->SetScratchPad(Value);
+        return true;
     case udApplyPreset: {
         if (!FPreset) {
             Reason = QStringLiteral("Preset data not found");

@@ -1,16 +1,29 @@
-// The program-wide scan (search, replace, spelling, redaction, ID check,
-// draw-attention search) as the data objects see it: which operation runs,
-// the ID check, and the record of draw-attention hits.
+// The program-wide scan: one engine that visits every text of the open case
+// file for the spelling check, find and replace, the ID check, redaction and
+// the draw-attention search.
 //
-// The search-and-replace window runs the scan; data objects only report to
-// it through the command hub (UI->Scan()).
+// The engine does not walk the data: each data object hands its texts to it
+// (through the command hub's StartScan / ScanStrGridItem / ScanStrNonGridItem)
+// and walks what it owns. The engine decides what is entered, matches and
+// replaces, remembers the last hit and continues after it. What needs the
+// windows or the edit history (the search window's boxes, the replace
+// question, showing a hit, the spell checker, the journal) is asked through
+// the virtual hooks, which the command hub's engine answers; this base answers
+// as if no window were open.
 #pragma once
+
+#include "core/framework/gridcols.h"
+#include "core/framework/prompt.h"
+#include "core/framework/windowtypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 
+class TGridRowItem;
 class TkrObj;
 
 enum TScanStringOperation : uint8_t {
@@ -19,6 +32,13 @@ enum TScanStringOperation : uint8_t {
     scsopCheckID = 2,
     scsopRedact = 3,
     scsopDrawAttention = 4,
+};
+
+enum TScanStringState : uint8_t {
+    scsNormal = 0,           // searching
+    scsContinuePrevious = 1, // seeking the previous hit before searching on
+    scsFound = 2,            // stopped at a hit
+    scsCancelled = 3,        // the user cancelled
 };
 
 // The sections of the case a scan can enter or skip as a whole.
@@ -51,44 +71,151 @@ enum TScanSection : uint8_t {
     ssFixedCosts = 25,
 };
 
+// What the spell checker reports of one text it checked in place.
+struct TSpellStop
+{
+    bool Stopped = false; // the user asked to edit a word where it stands
+    int Position = 0;     // of that word in the text, from 0
+    QString Word;
+};
+
 class TScanString
 {
 public:
-    explicit TScanString(TScanStringOperation Operation) : FOperation(Operation) {}
+    explicit TScanString(TScanStringOperation Operation = scsopStringSearch) : Op(Operation) {}
     virtual ~TScanString() = default;
+    TScanString(const TScanString&) = delete;
+    TScanString& operator=(const TScanString&) = delete;
 
-    TScanStringOperation Operation() const { return FOperation; }
+    // The state of the scan, in the order the engine keeps it.
+    TScanStringOperation Op;
+    TScanStringState CheckState = scsNormal;
+    // Showing the word the spelling check stopped at made another part
+    // current.
+    bool bPartHasChanged = false;
+    // The redaction pairs: entry k of RedactFinds is replaced by entry k of
+    // RedactSubstitutes (an empty substitute: one "X" per character).
+    QStringList RedactFinds;
+    QStringList RedactSubstitutes;
+    int Level = 0;
+    int OffLevel = 0;
+    // The last hit.
+    bool IsGridItem = false;
+    TGridRowItem* RowItem = nullptr;
+    TkrWindowType WindowType = 0; // 255 for a grid hit
+    TkrGridCol ColType = TkrGridCol(0);
+    int StrPos = -1;
+    int StrLen = 0;
+    uint32_t ItemID = 0;
+    int FoundCount = 0;
+    int ReplacedCount = 0;
+    int CtrlIdx = 0;
+    int PartIndex = -1;
+    int PartyWorkIndex = -1;
+    // The part and party work being walked (set by them for their walk).
+    TkrObj* ScanningPart = nullptr;
+    TkrObj* ScanningPartyWork = nullptr;
+    // The options of a text search.
+    QString SearchStr;
+    QString ReplaceStr;
+    bool IgnoreCase = false;
+    bool WholeWord = false;
+    bool Replace = false;
+    bool WithPrompt = false;
+    bool ReplaceAll = false; // in the draw-attention search: count only
+    // The ID check: every ID met once, and the duplicates counted apart.
+    QList<uint32_t> krIDList;
+    int IDDupCount = 0;
+    // A replacing search without prompt also changes dates.
+    bool ReplaceDates = false;
+    // The hit lies in a field only a modal edit window shows.
+    bool ModalTarget = false;
+    QString ModalWindowName;
+    QString ModalFieldName;
 
-    // During an ID check: records the object's ID (an object with an ID, or
-    // without one but standing in a list); an ID met before raises the
-    // duplicate count.
+    TScanStringOperation Operation() const { return Op; }
+    int DuplicateCount() const { return IDDupCount; }
+    const QList<uint32_t>& IDs() const { return krIDList; }
+    int DrawAttentionCount() const { return FoundCount; }
+    // Empties the ID list before an ID check.
+    void ClearIDs()
+    {
+        krIDList.clear();
+        FSeen.clear();
+    }
+
+    // Empties the last hit, the texts and the counts; the operation, state,
+    // options, redaction pairs and ID list stay.
+    void Clear();
+
+    // Brackets one section: a data object walks it only when StartScan
+    // answered true, and then calls EndScan. While Find Next seeks the
+    // previous hit, a section switched off is still walked (so that the hit
+    // can be met) but nothing inside it is searched.
+    bool StartScan(TScanSection Section);
+    void EndScan();
+    // Whether the section / the part at that index of the bill's parts is
+    // wanted by the current operation.
+    virtual bool DoScan(TScanSection Section);
+    virtual bool DoPartScan(int idx);
+
+    // One text: a grid cell (bGridItem: Ob the row, ctype its column; the
+    // engine reads and saves it) or a field of a non-grid window (s the
+    // object's own text, changed in place; wt and NonGridIndex say where the
+    // window shows it). True when the text was changed.
+    bool DoItem(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QString& s, TkrWindowType wt, int NonGridIndex);
+    // Replaces the current hit in s; false when the user said No or Cancel.
+    bool DoReplace(QString& s);
+    // The ID check and draw-attention hooks.
     void CheckID(TkrObj* Ob);
-    int DuplicateCount() const { return FDuplicateCount; }
-    const QList<uint32_t>& IDs() const { return FIDs; }
+    void DoDrawAttentionFound(TkrObj* Ob);
 
-    // A draw-attention hit; the window shows it unless the scan runs without
-    // stopping. Counted here.
-    virtual void DoDrawAttentionFound(TkrObj* Ob);
-    int DrawAttentionCount() const { return FDrawAttentionCount; }
+    // Text rules, usable on their own
+    // Where Find first occurs in Text from From on (upper-casing ASCII
+    // letters of both when IgnoreCase, copying nothing); -1 when nowhere.
+    static int FindText(const QString& Text, const QString& Find, int From, bool IgnoreCase);
+    // Whether the match at Start of Length is a whole word: letters join
+    // words, and in a date column digits and "/" too.
+    static bool IsWholeWord(const QString& Text, int Start, int Length, bool DateColumn);
+    static bool IsDateColumn(TkrGridCol ColType);
+    // Every occurrence of Find (ignoring ASCII case) replaced by
+    // Substitute, or by one "X" a character when Substitute is empty.
+    static QString Redacted(const QString& Text, const QString& Find, const QString& Substitute);
 
-    // The party work being scanned by the search-and-replace scan.
-    TkrObj* ScanningPartyWork() const { return FScanningPartyWork; }
-    void SetScanningPartyWork(TkrObj* Value) { FScanningPartyWork = Value; }
-    // The part being walked, set by the part for the length of its walk.
-    TkrObj* ScanningPart() const { return FScanningPart; }
-    void SetScanningPart(TkrObj* Value) { FScanningPart = Value; }
-    // Whether the part at PartIndex of the bill's parts is walked. A
-    // spelling check leaves out an excluded part unless the local settings
-    // include excluded work; the search window answers for a text search
-    // with its ticked parts; every other scan walks every part.
-    virtual bool DoPartScan(int PartIndex);
+protected:
+    // The hooks. This base answers as if no window were open: the search
+    // window's boxes are all off, a question gets its default answer from
+    // the prompt service, a hit shows nowhere and the spell checker passes
+    // every text.
+    virtual bool SearchWindowOpen() const { return false; }
+    virtual bool SearchSectionTicked(TScanSection) const { return false; }
+    virtual int SearchPartsCount() const { return 0; }
+    virtual bool SearchPartTicked(int) const { return false; }
+    virtual TPromptAnswer AskReplace(const QString& Text, bool WithCancel);
+    virtual void ShowItemInForm(bool bNotModal);
+    virtual TSpellStop SpellCheckText(QString& Text);
+    // The search window takes the focus (after a replacement).
+    virtual void FocusSearchWindow() {}
+    // The hit's text was replaced: a grid cell's editor closes and the
+    // column is marked updated, a non-grid window refreshes.
+    virtual void AfterReplaceShown(bool GridHit);
+    // Before / after one prompted replacement outside a replace-all (the
+    // edit history's entry for it).
+    virtual void BeforeReplace(const QString& Old);
+    virtual void AfterReplace(const QString& Old, const QString& New);
+    // A grid cell was changed by the scan (saved through SaveCellData).
+    virtual void CellChanged(TGridRowItem* Ob, TkrGridCol ColType);
+    // Called after each replacement of a long replace-all.
+    virtual void MainThreadAlive() {}
+
+    // Records the current place as the last hit (object, part, party work).
+    void RecordHit(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, TkrWindowType wt, int NonGridIndex);
+    int ScanningPartIndex() const;
+    int ScanningPartyWorkIndex() const;
 
 private:
-    TScanStringOperation FOperation;
-    QList<uint32_t> FIDs;
+    bool DoRedact(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QString& s);
+    bool SameAsPrevious(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, TkrWindowType wt, int NonGridIndex) const;
+
     QSet<uint32_t> FSeen;
-    int FDuplicateCount = 0;
-    int FDrawAttentionCount = 0;
-    TkrObj* FScanningPartyWork = nullptr;
-    TkrObj* FScanningPart = nullptr;
 };

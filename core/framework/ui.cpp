@@ -1,5 +1,7 @@
 #include "core/framework/ui.h"
 
+#include "core/framework/scan.h"
+
 #include "core/framework/krlist.h"
 #include "core/framework/krobj.h"
 #include "core/framework/streaming.h"
@@ -47,14 +49,46 @@ void TUIService::SetCurrentObject(TkrObj* Value)
     FCurrentObject = Value;
 }
 
-bool TUIService::StartScan(TScanSection)
+bool TUIService::StartScan(TScanSection Section)
 {
-    return FScan != nullptr;
+    return FScan && FScan->StartScan(Section);
 }
 
-void TUIService::EndScan() {}
-void TUIService::ScanStrGridItem(TGridRowItem*, TkrGridCol) {}
-void TUIService::ScanStrNonGridItem(QString&, int32_t, int, TkrObj*) {}
+void TUIService::EndScan()
+{
+    if (FScan)
+        FScan->EndScan();
+}
+
+void TUIService::ScanStrGridItem(TGridRowItem* Ob, TkrGridCol ColType)
+{
+    if (!FScan || FScan->Op == scsopDrawAttention)
+        return;
+    QString None;
+    FScan->DoItem(true, Ob, ColType, None, ScanGridWindowType, 0);
+}
+
+void TUIService::ScanStrNonGridItem(QString& Text, int32_t WindowType, int FieldIndex, TkrObj* Ob)
+{
+    if (!FScan || FScan->Op == scsopDrawAttention)
+        return;
+    // A text outside the grids is the object's own field: a change marks
+    // the file changed here, as no cell edit does it.
+    if (FScan->DoItem(false, Ob, TkrGridCol(255), Text, WindowType, FieldIndex))
+        ChangeData();
+}
+
+bool TUIService::ScanStrNonGridDate(QString& DateText, int32_t WindowType, int FieldIndex, TkrObj* Ob)
+{
+    if (!FScan || FScan->Op == scsopDrawAttention || FScan->Op == scsopSpellCheck)
+        return false;
+    return FScan->DoItem(false, Ob, cgcDate, DateText, WindowType, FieldIndex);
+}
+
+bool TUIService::SpellCheckScan() const
+{
+    return FScan && FScan->Op == scsopSpellCheck;
+}
 
 TGridList& TUIService::ClipboardList()
 {

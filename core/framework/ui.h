@@ -36,6 +36,9 @@ class ByteStream;
 // The data type of an empty program clipboard.
 inline constexpr int ClipboardTypeNone = 255;
 
+// The window type a scan gives a grid hit.
+inline constexpr int32_t ScanGridWindowType = 255;
+
 // The window message that tells the data windows of a new funding display.
 inline constexpr int BillTypeChangedMessage = 3031;
 
@@ -126,8 +129,15 @@ public:
     // Feeds the text of a grid column of the object to the running scan.
     virtual void ScanStrGridItem(TGridRowItem* Ob, TkrGridCol ColType);
     // Feeds a text that no grid column shows (field FieldIndex of window
-    // WindowType) to the running scan, which may change it in place.
+    // WindowType) to the running scan, which may change it in place; a
+    // change marks the file changed.
     virtual void ScanStrNonGridItem(QString& Text, int32_t WindowType, int FieldIndex, TkrObj* Ob);
+    // The same for a date field given as its text (not in a spelling
+    // check): true when the scan changed the text, which the caller then
+    // stores back into the date.
+    virtual bool ScanStrNonGridDate(QString& DateText, int32_t WindowType, int FieldIndex, TkrObj* Ob);
+    // The running scan is a spelling check.
+    bool SpellCheckScan() const;
 
     // The program clipboard: the copied objects (owned) and their data type.
     TGridList& ClipboardList();

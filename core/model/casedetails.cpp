@@ -13,6 +13,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
 #include "core/model/funding.h"
@@ -558,6 +559,17 @@ void TCaseDetails::ScanStr()
     for (TCaseDocument Which : {TCaseDocument::ExportingBill, TCaseDocument::Claim1, TCaseDocument::Breakdown})
         if (TKRPersistent* D = Document(Which))
             D->ScanStr();
+    // The dates and the property address of the case details window.
+    TkrDate* Dates[] = {FNOCServiceDate.get(), FGMStartDate.get(), FGMEndDate.get()};
+    for (int i = 0; i < 3; ++i) {
+        TkrDate* Date = Dates[i];
+        if (!Date)
+            continue;
+        QString Text = Date->DateStr();
+        if (UI->ScanStrNonGridDate(Text, wtCaseDetails, 4 + i, this) && Date->SetDateStr(Text))
+            DataChanged();
+    }
+    UI->ScanStrNonGridItem(FPropertyAddress, wtCaseDetails, 7, this);
     UI->EndScan();
 }
 

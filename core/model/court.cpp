@@ -3,6 +3,8 @@
 #include "core/framework/krstream.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 
 #include <array>
 
@@ -489,7 +491,17 @@ void TCourt::Merge(TGridItem* Ob)
     AppendPhrase(FCourtName, Other->FCourtName, psLineBreak);
 }
 
-void TCourt::ScanStr() { TKRPersistent::ScanStr(); }
+void TCourt::ScanStr()
+{
+    TKRPersistent::ScanStr();
+    // The case details window shows the court's texts; a spelling check
+    // leaves the court's name and the case number alone.
+    if (!UI->SpellCheckScan()) {
+        UI->ScanStrNonGridItem(FCourtName, wtCaseDetails, 2, this);
+        UI->ScanStrNonGridItem(FCaseNo, wtCaseDetails, 1, this);
+    }
+    UI->ScanStrNonGridItem(FMatterOf, wtCaseDetails, 3, this);
+}
 
 void TCourt::FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options)
 {

@@ -6,6 +6,8 @@
 #include "core/framework/streaming.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -220,9 +222,16 @@ void TSolicitorFirm::Merge(TGridItem* Ob)
         FSupplierNo = Other->FSupplierNo;
 }
 
-// The firm's texts are shown outside any grid; the hub has no entry for
-// feeding such fields to a scan yet, so only the object's own step runs.
-void TSolicitorFirm::ScanStr() { TkrObj::ScanStr(); }
+// The firm's texts are shown by the instructing solicitor window, field by
+// field in its order; the firm is no row of any grid.
+void TSolicitorFirm::ScanStr()
+{
+    QString* Fields[] = {&FName,    &FAddress1, &FAddress2, &FAddress3, &FAddress4, &FPostCode,
+                         &FDX,      &FRef,      &FVatNo,    &FTel,      &FFax,      &FEmail,
+                         &Fweb,     &FAddressee, &FContactName, &FConductingSolicitor, &FStatus};
+    for (int i = 0; i < 17; ++i)
+        UI->ScanStrNonGridItem(*Fields[i], wtSolicitorFirm, i, this);
+}
 
 void TSolicitorFirm::XMLTransfer(bool ToXML, TXmlNode Node)
 {

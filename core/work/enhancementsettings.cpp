@@ -8,6 +8,8 @@
 #include "core/model/enhancement.h"
 #include "core/model/krdate.h"
 #include "core/work/peopleui.h"
+#include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 
 TPeriodicEnhancement::~TPeriodicEnhancement() = default;
 TPeriodicBreakdownLine::~TPeriodicBreakdownLine() = default;
@@ -238,7 +240,8 @@ void TEnhancementSettings::Merge(TGridItem* Ob)
 void TEnhancementSettings::ScanStr()
 {
     TkrAssessment::ScanStr();
-    PeopleUI->ScanStrNonGridItem(FDescription, 0);
+    // The justification is the narrative window's second text.
+    UI->ScanStrNonGridItem(FDescription, wtNarrative, 1, this);
     FPeriods->ScanStr();
     FIndividuals->ScanStr();
 }

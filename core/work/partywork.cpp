@@ -479,16 +479,16 @@ void TPartyWork::ScanStr()
         explicit ScanGuard(TPartyWork* PW)
         {
             if (UI->Scan())
-                UI->Scan()->SetScanningPartyWork(PW);
+                UI->Scan()->ScanningPartyWork = PW;
         }
         ~ScanGuard()
         {
             if (UI->Scan())
-                UI->Scan()->SetScanningPartyWork(nullptr);
+                UI->Scan()->ScanningPartyWork = nullptr;
         }
     } Guard(this);
     TkrListItem::ScanStr();
-    PeopleUI->ScanStrNonGridItem(FPWNarrative, PartyWorkWindow);
+    UI->ScanStrNonGridItem(FPWNarrative, PartyWorkWindow, 0, this);
     for (TkrList* List : AllLists())
         if (auto* Data = dynamic_cast<TkrDataList*>(List))
             Data->ScanStr();

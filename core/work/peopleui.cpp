@@ -24,7 +24,6 @@ void TPeopleUIService::UpdateTotals(bool) {}
 void TPeopleUIService::ReloadCategoryForm() {}
 void TPeopleUIService::PostClaim1AssessedCosts() {}
 void TPeopleUIService::CreateUserEdit(TPeopleUndoType, const QString&, const QString&) {}
-void TPeopleUIService::ScanStrNonGridItem(const QString&, int) {}
 
 TPeopleUIService* TPeopleUIAccess::operator->() const
 {

@@ -35,8 +35,6 @@ public:
     virtual void PostClaim1AssessedCosts();
     // An undo entry, when history is on and no undo or redo runs.
     virtual void CreateUserEdit(TPeopleUndoType Type, const QString& OldValue, const QString& NewValue);
-    // A text shown in the narrative window, fed to the running scan.
-    virtual void ScanStrNonGridItem(const QString& Text, int FieldNumber);
 };
 
 struct TPeopleUIAccess

@@ -5,6 +5,7 @@
 
 #include "grid/frame/gridcommandset.h"
 
+#include "hub/celledit.h"
 #include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
@@ -73,22 +74,7 @@ TUserEdit* TkrGridCommands::MakeUserEdit(TUndoType Kind, TGridRowItem* Row, TGri
     }
     const int ColType = Col ? Col->ColType() : -1;
     if (Kind == udTextChange && Obj) {
-        if (ColType == cgcDesc) {
-            if (auto* Work = dynamic_cast<TKRWork*>(Obj)) {
-                Entry->SetExportDescription(Work->RawExportDescription());
-                Entry->SetPhase(Work->PrevPhase());
-                Entry->SetTaskCode(Work->PrevTaskCode());
-                Entry->SetActivityCode(Work->PrevActivityCode());
-                Entry->SetExtraInfo(Work->LAActivity());
-            }
-            if (DataType == dtFeeEarners)
-                if (auto* FE = dynamic_cast<TFeeEarner*>(Obj))
-                    Entry->SetExtraInfo(FE->Initials());
-        } else if (auto* Timed = dynamic_cast<TKRTimedAttendance*>(Obj); Timed && (ColType == cgcFE || ColType == cgcCounsel)) {
-            Entry->SetExtraInfo(Timed->UndoFECounsel());
-        } else if (auto* Phase = dynamic_cast<TCostsBudgetPhase*>(Obj); Phase && ColType == cgcBudgetAmount) {
-            Entry->SaveExtraCurrencies(Phase->PrevAnt(), Phase->PrevInc());
-        }
+        kr::SetCellEditContext(*Entry, Obj, DataType, ColType);
     } else if (Kind == udApplyPreset && Obj) {
         std::unique_ptr<TkrPreset> Preset;
         if (DataType == dtCategories)

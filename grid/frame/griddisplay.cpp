@@ -5,6 +5,7 @@
 #include "grid/frame/krgrid.h"
 #include "grid/frame/gridsettingsforms.h"
 
+#include "hub/celledit.h"
 #include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
@@ -378,23 +379,12 @@ void TkrGrid::FGridGetCellHint(TGridColItem* Col, TGridRowItem* Row, QString& Hi
 
 int TkrGrid::RowIndexToGridIndex(TkrDataType DataType, int Index) const
 {
-    TBill* Bill = Current->Bill();
-    if (DataType == dtPartyWorkROutines && Bill && Bill->WorkAssignments()->IndexInRange(Index))
-        if (auto* WA = dynamic_cast<TWorkAssignment*>(Bill->WorkAssignments()->GetItem(Index)))
-            return WA->FeeEarnerIndex();
-    return Index;
+    return kr::RowIndexToGridIndex(DataType, Index);
 }
 
 int TkrGrid::GridIndexToRowIndex(TkrDataType DataType, int Index) const
 {
-    TBill* Bill = Current->Bill();
-    if (DataType != dtPartyWorkROutines || !Bill)
-        return Index;
-    TkrDataList* List = Bill->WorkAssignments();
-    for (int i = 0; i < List->Count(); ++i)
-        if (auto* WA = dynamic_cast<TWorkAssignment*>(List->GetItem(i)); WA && WA->FeeEarnerIndex() == Index)
-            return i;
-    return Index;
+    return kr::GridIndexToRowIndex(DataType, Index);
 }
 
 void TkrGrid::FGridGetRowObject(int& RRow) const

@@ -1,13 +1,14 @@
 #include "grid/frame/programservices.h"
 
+#include "hub/commandhub.h"
 #include "hub/gridproperties.h"
 #include "core/framework/gridroutines.h"
 #include "core/framework/krobj.h"
 #include "grid/frame/gridframeutil.h"
+#include "windows/base/krform.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QMenu>
 
 TProgramGridFrameServices::TProgramGridFrameServices(TSpeller* Speller)
@@ -49,10 +50,11 @@ void TProgramGridFrameServices::GetPropertiesMenu(TkrGrid& Frame, QMenu*& Menu, 
 
 TColor TProgramGridFrameServices::PickColour(TColor Colour)
 {
+    // The program's colour picker (the hub's); without a hub the colour stays.
     const TColor Shown = kr::ResolveSystemColour(Colour);
-    const QColor Chosen =
-        QColorDialog::getColor(QColor(int(Shown & 0xFF), int((Shown >> 8) & 0xFF), int((Shown >> 16) & 0xFF)));
-    if (!Chosen.isValid())
+    TCommandHub* Hub = InstalledHub();
+    if (!Hub)
         return Colour;
-    return TColor(Chosen.red()) | (TColor(Chosen.green()) << 8) | (TColor(Chosen.blue()) << 16);
+    const TColor Chosen = Hub->PickColour(Shown);
+    return Chosen == Shown ? Colour : Chosen;
 }

@@ -239,7 +239,7 @@ TEST_F(PartRows, TheSearchReachesEveryListOfThePartAndSkipsExcludedParts)
     for (const char* Text : {"extra text", "step hearing", "step attendance", "step fee", "party call",
                              "document review", "travel to court", "misc courier", "costs drafting", "costs fee"})
         EXPECT_TRUE(Hub.Texts.contains(Q(Text))) << Text;
-    EXPECT_EQ(Scan.ScanningPart(), nullptr);
+    EXPECT_EQ(Scan.ScanningPart, nullptr);
 
     // A spelling check leaves an excluded part out unless the settings
     // include excluded work.

@@ -485,6 +485,14 @@ public:
         Seen << QStringLiteral("%1:%2:%3").arg(WindowType).arg(FieldIndex).arg(Text);
         Text.replace(QStringLiteral("old"), QStringLiteral("new"));
     }
+    bool ScanStrNonGridDate(QString& Text, int32_t WindowType, int FieldIndex, TkrObj* Ob) override
+    {
+        const QString Before = Text;
+        ScanStrNonGridItem(Text, WindowType, FieldIndex, Ob);
+        return Text != Before;
+    }
+    bool StartScan(TScanSection) override { return true; }
+    void EndScan() override {}
     QStringList Seen;
 
 private:
