@@ -142,9 +142,9 @@ bool TCommandHub::ShowEditVAT(const QList<TkrObj*>& Objects, TkrDataType DataTyp
     return OpenListWindow(wtEditVAT, Objects, DataType);
 }
 
-bool TCommandHub::ShowEditLimitation(const QList<TkrObj*>& Objects, TkrDataType DataType)
+bool TCommandHub::ShowEditLimitation(const QList<TkrObj*>& Objects, bool CLS)
 {
-    return OpenListWindow(wtEditLimitation, Objects, DataType);
+    return FLimitationOpener && FLimitationOpener(Objects, CLS);
 }
 
 bool TCommandHub::ShowEditSAS(const QList<TkrObj*>& Objects) { return OpenListWindow(wtEditSAS, Objects, dtUnknown); }

@@ -1,0 +1,315 @@
+// The part, bill, VAT and limitation edit windows on real bills: shown
+// values and mixed markers, what OK writes, the one journal entry per edit
+// and the typed-amount check.
+#include "windows/editors/items/editbill.h"
+#include "windows/editors/items/editpart.h"
+#include "windows/editors/items/itemeditors.h"
+#include "windows/editors/items/recordedit.h"
+#include "windows/editors/items/smalleditors.h"
+
+#include "app/hub/commandhub.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
+#include "core/framework/karvell.h"
+#include "core/framework/shortcuts.h"
+#include "core/work/limitation.h"
+#include "core/work/vat.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
+#include "grid/wrappers/kredit.h"
+#include "legalaid/legalaidclasses.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "tests/support/transfertesting.h"
+
+#include <QtCore/QTimer>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ItemEditors : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterCaseFileClasses();
+        RegisterUserEditClasses();
+        RegisterBillModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterLegalAidClasses();
+        Previous = InstallCurrent(&Cur);
+        H.Install();
+        Cur.NewFile();
+        TBill* Bill = Cur.Bill();
+        for (int I = 0; I < 2; ++I)
+            Parts << static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Bill->Parts()->SetCurrentItemIndex(0);
+        Cur.SetPart(Parts[0]);
+        kr::RegisterItemEditors(H);
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+    }
+    // The open bill's body; an undo puts a new bill in place, so the parts
+    // are looked up again.
+    QByteArray Body()
+    {
+        TBill* Bill = Cur.Bill();
+        Parts.clear();
+        for (int I = 0; I < Bill->Parts()->Count(); ++I)
+            Parts << static_cast<TPart*>(Bill->Parts()->GetItem(I));
+        return kr::test::WriteBody(*Bill);
+    }
+    // A part window on the parts, shown.
+    std::unique_ptr<TEditPartWindow> OpenPartWindow(const QList<TkrObj*>& Objects)
+    {
+        auto Window = std::make_unique<TEditPartWindow>();
+        Window->SetListDataType(dtParts);
+        Window->SetObList(Objects);
+        Window->show();
+        return Window;
+    }
+    // Runs Step on the modal window that opens next, of class T.
+    template <class T, class F>
+    static void OnNextModal(F Step)
+    {
+        QTimer::singleShot(0, [Step] {
+            auto* Window = qobject_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(Window, nullptr);
+            Step(*Window);
+        });
+    }
+    void TearDown() override
+    {
+        H.Uninstall();
+        InstallCurrent(Previous);
+    }
+    QList<TkrObj*> Both() const { return {Parts[0], Parts[1]}; }
+
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TCommandHub H;
+    QList<TPart*> Parts;
+};
+
+} // namespace
+
+TEST_F(ItemEditors, PartWindowOpensFromTheEditWindowTable)
+{
+    std::unique_ptr<TkrEditWindow> Window = kr::CreateEditWindow(TCommandHub::GetEditWindow(dtParts), nullptr);
+    ASSERT_NE(Window, nullptr);
+    Window->SetListDataType(dtParts);
+    Window->SetObList(Both());
+    Window->show();
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Edit Parts (2 items)"));
+}
+
+TEST_F(ItemEditors, MixedControlsWriteNothingUntouchedAndTheSameToAllWhenChanged)
+{
+    Parts[0]->SetDescription(QStringLiteral("Pre-action"));
+    Parts[1]->SetDescription(QStringLiteral("Proceedings"));
+    Parts[0]->SetExcluded(true);
+    Parts[0]->Options()->SetPartWorkType(pwtAnticipated);
+    // Untouched: every part keeps its own value.
+    {
+        auto W = OpenPartWindow(Both());
+        EXPECT_TRUE(W->DescBox()->toPlainText().isEmpty());
+        EXPECT_EQ(W->ExcludedBox()->checkState(), Qt::PartiallyChecked);
+        EXPECT_EQ(W->PartWorkTypeGroup()->checkedId(), -1);
+        W->OKBtn()->click();
+    }
+    EXPECT_EQ(Parts[0]->Description(), QStringLiteral("Pre-action"));
+    EXPECT_EQ(Parts[1]->Description(), QStringLiteral("Proceedings"));
+    EXPECT_TRUE(Parts[0]->Excluded());
+    EXPECT_FALSE(Parts[1]->Excluded());
+    EXPECT_EQ(Parts[1]->Options()->PartWorkType(), pwtIncurred);
+    // Changed: the same value to all; a clicked grey box is never grey again.
+    {
+        auto W = OpenPartWindow(Both());
+        W->DescBox()->setPlainText(QStringLiteral("<b>Costs</b>"));
+        W->ExcludedBox()->click();
+        EXPECT_EQ(W->ExcludedBox()->checkState(), Qt::Checked);
+        W->ExcludedBox()->click();
+        EXPECT_EQ(W->ExcludedBox()->checkState(), Qt::Unchecked);
+        W->ExcludedBox()->click();
+        EXPECT_EQ(W->ExcludedBox()->checkState(), Qt::Checked);
+        W->OKBtn()->click();
+    }
+    for (TPart* P : Parts) {
+        EXPECT_EQ(P->Description(), QStringLiteral("<b>Costs</b>"));
+        EXPECT_TRUE(P->Excluded());
+    }
+}
+
+TEST_F(ItemEditors, PartWindowShowsWhatTheValueEditorsLeave)
+{
+    Parts[0]->StoreNatureOfProceedings(0);
+    Parts[0]->SetNatureOfProceedingsStr(QStringLiteral("First Tier Tribunals"));
+    H.RegisterListOpener(wtEditVAT, [this](const QList<TkrObj*>& Objects, TkrDataType DataType) {
+        EXPECT_EQ(Objects.size(), 2);
+        EXPECT_EQ(DataType, dtParts);
+        Parts[1]->VAT()->SetAmountStr(QStringLiteral("5"));
+        return true;
+    });
+    auto W = OpenPartWindow({Parts[0]});
+    EXPECT_EQ(W->windowTitle(), QStringLiteral("Edit Parts (1 item)"));
+    EXPECT_FALSE(W->LACourtTypeBox()->isEnabled());
+    W->NatureOfProceedingsBox()->setCurrentText(QStringLiteral("Children"));
+    EXPECT_TRUE(W->LACourtTypeBox()->isEnabled());
+    W->reject();
+    auto Two = OpenPartWindow(Both());
+    EXPECT_EQ(Two->VATLabel()->text(), Parts[0]->VAT()->AmountCurrStr());
+    EXPECT_EQ(Two->VATLabel()->textFormat(), Qt::PlainText);
+    Two->VATBtn()->click();
+    EXPECT_EQ(Two->VATLabel()->text(), QStringLiteral("Various"));
+}
+
+TEST_F(ItemEditors, OneEditIsOneEntryAndAValueEditorsEntryStaysItsOwn)
+{
+    const QByteArray Before = Body();
+    {
+        auto W = OpenPartWindow(Both());
+        W->DescBox()->setPlainText(QStringLiteral("Renamed"));
+        W->OKBtn()->click();
+    }
+    const QByteArray Edited = Body();
+    EXPECT_NE(Edited, Before);
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Body(), Before);
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(Body(), Edited);
+
+    // The VAT editor's OK, then the part window's: two entries, and undoing
+    // the part window's keeps the VAT change.
+    const QByteArray Start = Body();
+    QByteArray AfterVat;
+    {
+        auto W = OpenPartWindow(Both());
+        OnNextModal<TEditVATForm>([](TEditVATForm& Vat) {
+            Vat.VatRateBox()->setText(QStringLiteral("12.5"));
+            Vat.OKBtn()->click();
+        });
+        W->VATBtn()->click();
+        EXPECT_EQ(W->VATLabel()->text(), QStringLiteral("12.5%"));
+        AfterVat = Body();
+        W->DescBox()->setPlainText(QStringLiteral("Renamed again"));
+        W->OKBtn()->click();
+    }
+    const QByteArray Final = Body();
+    EXPECT_EQ(kr::UserEdits().Count(), 3);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Body(), AfterVat);
+    EXPECT_EQ(Parts[0]->VAT()->ActualAmountStr(), QStringLiteral("12.5"));
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Body(), Start);
+    ASSERT_TRUE(UndoUI->RedoNext());
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(Body(), Final);
+}
+
+TEST_F(ItemEditors, CancelWritesNothingAndRecordsNothing)
+{
+    const QByteArray Before = Body();
+    auto W = OpenPartWindow(Both());
+    W->DescBox()->setPlainText(QStringLiteral("Not kept"));
+    W->ExcludedBox()->click();
+    W->CancelBtn()->click();
+    EXPECT_EQ(Body(), Before);
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
+}
+
+TEST_F(ItemEditors, ATypedAmountThatIsNoAmountKeepsTheWindowOpenAndWritesNothing)
+{
+    const QByteArray Before = Body();
+    TEditVATForm Vat;
+    Vat.SetListDataType(dtParts);
+    Vat.SetObList(Both());
+    Vat.show();
+    Vat.VatRateBox()->setText(QStringLiteral("12a"));
+    Vat.OKBtn()->click();
+    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("That is not a valid amount")});
+    EXPECT_TRUE(Vat.isVisible());
+    EXPECT_EQ(Body(), Before);
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
+    // Commas, the pound sign and "%" are not in the way.
+    Vat.VatRateBox()->setText(QStringLiteral("\u00A3" "1,7.5%"));
+    EXPECT_TRUE(TkrEditWindow::IsAmountText(Vat.VatRateBox()->text(), TkrEditWindow::TAmountKind::Percentage));
+    Vat.reject();
+
+    // Nothing to show: the rate reads "-" and OK, untouched, closes.
+    TEditVATForm Empty;
+    Empty.SetObList({static_cast<TkrObj*>(Cur.Bill()->Categories()->Add(nullptr, -1))});
+    Empty.show();
+    EXPECT_EQ(Empty.VatRateBox()->text(), QStringLiteral("-"));
+    Empty.OKBtn()->click();
+    EXPECT_FALSE(Empty.isVisible());
+    EXPECT_EQ(Empty.result(), mrOk);
+}
+
+TEST_F(ItemEditors, LimitationEditorTakesItsFlagAndATypedPercentage)
+{
+    Parts[0]->CLSLimitation()->SetLimitType(ltMaximum);
+    Parts[1]->CLSLimitation()->SetLimitType(ltFixed);
+    bool Opened = false;
+    OnNextModal<TEditLimitationForm>([&Opened](TEditLimitationForm& L) {
+        Opened = true;
+        EXPECT_EQ(L.windowTitle(), QStringLiteral("Edit Legal Aid Limitation"));
+        EXPECT_EQ(L.LimitTypeBox()->currentIndex(), -1);
+        L.AmountBox()->setText(QStringLiteral("10%"));
+        L.OKBtn()->click();
+    });
+    auto W = OpenPartWindow(Both());
+    W->LimitationBtn()->click();
+    EXPECT_TRUE(Opened);
+    for (TPart* P : Parts) {
+        EXPECT_EQ(P->CLSLimitation()->LimitType(), ltPercentage);
+        EXPECT_EQ(P->CLSLimitation()->AmountStr(), QStringLiteral("10.00"));
+        EXPECT_EQ(P->IPLimitation()->AmountStr(), QStringLiteral("0.00"));
+    }
+    EXPECT_EQ(W->LimitationLabel()->text(), QStringLiteral("10.00"));
+}
+
+TEST_F(ItemEditors, BillWindowFollowsTheEditionAndWritesOnlyWhatChanged)
+{
+    TBill* Bill = Cur.Bill();
+    for (const bool Budgeting : {false, true}) {
+        App.SetBudgetEdition(Budgeting);
+        TEditBillWindow W;
+        W.SetListDataType(dtBills);
+        W.SetObList({Bill});
+        W.show();
+        EXPECT_EQ(W.windowTitle(), QStringLiteral("Edit Bills (1 item)"));
+        EXPECT_EQ(W.ShowCLSIPBox()->isEnabled(), !Budgeting);
+        EXPECT_EQ(W.ShowCLSIPBox()->currentIndex(), Bill->ShowCLSIP());
+        W.DescBox()->setPlainText(QStringLiteral("Final bill"));
+        W.OKBtn()->click();
+        EXPECT_EQ(Bill->Description(), QStringLiteral("Final bill"));
+    }
+    App.SetBudgetEdition(false);
+}
+
+TEST_F(ItemEditors, AbbreviationKeyRefusesSeveralParts)
+{
+    auto W = OpenPartWindow(Both());
+    int Key = 'X';
+    EXPECT_TRUE(W->FormShortCut(Key, kr::ssRightShift | kr::ssRightCtrl));
+    EXPECT_EQ(Prompts.Messages.value(Prompts.Messages.size() - 1),
+              QStringLiteral("Sorry, this function cannot work on multiple parts"));
+}
