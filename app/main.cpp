@@ -23,6 +23,7 @@
 #include "windows/splash/splashscreen.h"
 #include "writers/officeconverter.h"
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/editors/items/itemeditors.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
@@ -97,6 +98,8 @@ int main(int argc, char* argv[])
     // The windows of the fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
     RegisterGridWindows(Hub, GridWindows);
+    // The record edit windows of parts and bills and their value editors.
+    kr::RegisterItemEditors(Hub);
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     RegisterTotalsWindow(Hub, TotalsForm);
