@@ -2,6 +2,7 @@
 
 #include "windows/editors/items/editbill.h"
 #include "windows/editors/items/editpart.h"
+#include "windows/editors/items/partsubwindows.h"
 #include "windows/editors/items/smalleditors.h"
 
 namespace kr {
@@ -13,6 +14,7 @@ void RegisterItemEditors(TCommandHub& Hub)
     RegisterEditWindow(QStringLiteral("TEditBillWindow"),
                        [](QWidget* Owner) { return std::make_unique<TEditBillWindow>(Owner); });
     RegisterSmallEditors(Hub);
+    RegisterPartSubWindows(Hub);
 }
 
 } // namespace kr

@@ -4,6 +4,7 @@
 #include "windows/editors/items/editbill.h"
 #include "windows/editors/items/editpart.h"
 #include "windows/editors/items/itemeditors.h"
+#include "windows/editors/items/partsubwindows.h"
 #include "windows/editors/items/recordedit.h"
 #include "windows/editors/items/smalleditors.h"
 
@@ -17,6 +18,7 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/karvell.h"
 #include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
 #include "core/work/limitation.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
@@ -37,6 +39,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -312,4 +315,116 @@ TEST_F(ItemEditors, AbbreviationKeyRefusesSeveralParts)
     EXPECT_TRUE(W->FormShortCut(Key, kr::ssRightShift | kr::ssRightCtrl));
     EXPECT_EQ(Prompts.Messages.value(Prompts.Messages.size() - 1),
               QStringLiteral("Sorry, this function cannot work on multiple parts"));
+}
+
+TEST_F(ItemEditors, ExportNumbersAreKeptByAnOKThatLeavesTheNumberBox)
+{
+    Parts << static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
+    const auto S = [this](int I) { return Parts[I]->Options()->ExportSettings(); };
+    S(0)->SetBillExport(etSpecificPart);
+    S(0)->SetBillExportPart(2);
+    S(1)->SetBillExport(etSpecificPart);
+    S(1)->SetBillExportPart(3);
+    S(2)->SetBillExport(etNextAvailablePart);
+    S(2)->SetBillExportPart(0);
+    {
+        TPartExportOptionsForm W;
+        W.SetObList(Both());
+        W.show();
+        EXPECT_EQ(W.windowTitle(), QStringLiteral("Part Export Options (2 items)"));
+        EXPECT_EQ(W.BillExportPartBox()->value(), 1);
+        EXPECT_TRUE(W.BillExportPartBox()->isEnabled());
+        W.BillPartNarrativeAssignmentBox()->setCurrentIndex(pnaInPart);
+        W.OKBtn()->click();
+    }
+    EXPECT_EQ(S(0)->BillExportPart(), 2);
+    EXPECT_EQ(S(1)->BillExportPart(), 3);
+    EXPECT_EQ(S(1)->BillPartNarrativeAssignment(), pnaInPart);
+    {
+        TPartExportOptionsForm W;
+        W.SetObList({Parts[2]});
+        W.show();
+        EXPECT_FALSE(W.BillExportPartBox()->isEnabled());
+        EXPECT_EQ(W.BillExportPartBox()->value(), 1);
+        W.BillExportBox()->setCurrentIndex(etSpecificPart);
+        EXPECT_TRUE(W.BillExportPartBox()->isEnabled());
+        W.OKBtn()->click();
+    }
+    EXPECT_EQ(S(2)->BillExport(), etSpecificPart);
+    EXPECT_EQ(S(2)->BillExportPart(), 1);
+}
+
+TEST_F(ItemEditors, CasePlanPartTypeSetsTheHearingsBox)
+{
+    for (TPart* P : Parts)
+        P->Options()->ExportSettings()->SetCasePlanExport(etNextAvailablePart);
+    TPartExportOptionsForm W;
+    W.SetObList({Parts[0]});
+    W.show();
+    W.CasePlanPartBox()->setCurrentIndex(cppPostCasePlanFuture);
+    EXPECT_EQ(W.CasePlanIncludeHearingsBox()->checkState(), Qt::Unchecked);
+    W.CasePlanPartBox()->setCurrentIndex(cppPreCasePlan);
+    EXPECT_EQ(W.CasePlanIncludeHearingsBox()->checkState(), Qt::Checked);
+}
+
+TEST_F(ItemEditors, EventsWindowWorksOutVatOnEnterAndAsksOnce)
+{
+    Parts[0]->VAT()->SetAmountStr(QStringLiteral("20"));
+    {
+        TEditPartEventsForm W;
+        W.SetObList({Parts[0]});
+        W.show();
+        W.PrevSolProfitBox()->setText(QStringLiteral("120"));
+        W.PrevSolProfitBox()->setFocus();
+        int Key = kr::vkReturn;
+        EXPECT_FALSE(W.FormShortCut(Key, 0));
+        EXPECT_EQ(W.PrevSolProfitBox()->text(), QStringLiteral("100.00"));
+        EXPECT_EQ(W.PrevSolProfitVatBox()->text(), QStringLiteral("20.00"));
+        EXPECT_TRUE(W.isVisible());
+        W.PrevSolDisbsBox()->setText(QStringLiteral("50"));
+        W.PrevSolDisbsVatBox()->setFocus();
+        Key = kr::vkReturn;
+        W.FormShortCut(Key, 0);
+        EXPECT_EQ(W.PrevSolDisbsVatBox()->text(), QStringLiteral("10.00"));
+        W.reject();
+    }
+    // Three parts, only the second with amounts: asked once, with "these
+    // parts".
+    Parts << static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
+    Parts[1]->SetPrevSolProfit(Currency::FromPounds(10));
+    Prompts.Script({TPromptAnswer::Yes});
+    TEditPartEventsForm W;
+    W.SetObList({Parts[0], Parts[1], Parts[2]});
+    W.show();
+    EXPECT_TRUE(W.PrevSolProfitBox()->text().isEmpty());
+    W.OKBtn()->click();
+    EXPECT_EQ(Prompts.Questions,
+              QStringList{QStringLiteral("Do you want to set these parts to apply to Previous Solicitors Costs?")});
+    EXPECT_EQ(Parts[1]->PrevSolProfit(), Currency::FromPounds(10));
+    EXPECT_EQ(Parts[1]->Options()->ExportSettings()->CasePlanPart(), cppEventsPrevSol);
+    EXPECT_NE(Parts[0]->Options()->ExportSettings()->CasePlanPart(), cppEventsPrevSol);
+}
+
+TEST_F(ItemEditors, PartWindowButtonsOpenTheExportAndEventsWindows)
+{
+    bool Export = false;
+    bool Events = false;
+    OnNextModal<TPartExportOptionsForm>([&Export](TPartExportOptionsForm& F) {
+        Export = true;
+        F.CancelBtn()->click();
+    });
+    auto W = OpenPartWindow(Both());
+    W->ExportOptionsBtn()->click();
+    OnNextModal<TEditPartEventsForm>([&Events](TEditPartEventsForm& F) {
+        Events = true;
+        F.PrevSolProfitBox()->setText(QStringLiteral("12a"));
+        F.OKBtn()->click();
+        EXPECT_TRUE(F.isVisible());
+        F.CancelBtn()->click();
+    });
+    W->EventsCPBtn()->click();
+    EXPECT_TRUE(Export);
+    EXPECT_TRUE(Events);
+    EXPECT_EQ(Prompts.Messages.value(Prompts.Messages.size() - 1), QStringLiteral("That is not a valid amount"));
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
 }
