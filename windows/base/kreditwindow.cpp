@@ -66,20 +66,25 @@ void TkrEditWindow::OKBtnClick()
             Hub->UpdateFilteredGrids();
         }
     });
+    RecordPreparedEntry();
+    TkrModal::OKBtnClick();
+    WriteChanges();
+}
+
+void TkrEditWindow::RecordPreparedEntry()
+{
     // A sub-window's OK or an edit in a grid opened from here recorded its
     // own entry: this entry's bill is taken again so that it holds that
     // change, and undoing this edit keeps it.
     if (FEntry && UndoUI->JournalChanges() != FEntryJournalChanges)
         FEntry.reset(UndoUI->CreateUserEditNotAdded(udEditWindow, FListDataType, FObList, WindowType()));
-    if (FEntry) {
-        FEntry->RemoveLaterEdits();
-        if (WindowType() == wtEditPendingAttendance || WindowType() == wtEditPendingDisbursement)
-            FEntry->SetExtraInfo(QString::number(FObList.size()));
-        FEntry->SetCreationDate(Karvell->Now());
-        UndoUI->AddUserEdit(std::move(FEntry), false);
-    }
-    TkrModal::OKBtnClick();
-    WriteChanges();
+    if (!FEntry)
+        return;
+    FEntry->RemoveLaterEdits();
+    if (WindowType() == wtEditPendingAttendance || WindowType() == wtEditPendingDisbursement)
+        FEntry->SetExtraInfo(QString::number(FObList.size()));
+    FEntry->SetCreationDate(Karvell->Now());
+    UndoUI->AddUserEdit(std::move(FEntry), false);
 }
 
 void TkrEditWindow::ControlChanged(TkrControlChangedEvent& Event)

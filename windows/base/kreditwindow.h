@@ -76,6 +76,11 @@ protected:
     virtual bool ValidateEdits() { return true; }
     // The descendants' write-back of the changed controls.
     virtual void WriteChanges() {}
+    // Adds the prepared entry to the journal now (taken again first when
+    // another entry was recorded meanwhile); changes after it until the
+    // window closes get no entry of their own. OK calls it; a window that
+    // writes before OK calls it first.
+    void RecordPreparedEntry();
     // The edit is recorded on OK as one entry: the controls' own change
     // reports record nothing here.
     void ControlChanged(TkrControlChangedEvent& Event) override;

@@ -3,6 +3,7 @@
 #include "windows/editors/items/editbill.h"
 #include "windows/editors/items/editpart.h"
 #include "windows/editors/items/partsubwindows.h"
+#include "windows/editors/items/ratesforms.h"
 #include "windows/editors/items/smalleditors.h"
 
 namespace kr {
@@ -15,6 +16,7 @@ void RegisterItemEditors(TCommandHub& Hub)
                        [](QWidget* Owner) { return std::make_unique<TEditBillWindow>(Owner); });
     RegisterSmallEditors(Hub);
     RegisterPartSubWindows(Hub);
+    RegisterRatesForms(Hub);
 }
 
 } // namespace kr

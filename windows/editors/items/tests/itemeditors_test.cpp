@@ -5,6 +5,7 @@
 #include "windows/editors/items/editpart.h"
 #include "windows/editors/items/itemeditors.h"
 #include "windows/editors/items/partsubwindows.h"
+#include "windows/editors/items/ratesforms.h"
 #include "windows/editors/items/recordedit.h"
 #include "windows/editors/items/smalleditors.h"
 
@@ -19,6 +20,11 @@
 #include "core/framework/karvell.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
+#include "core/model/category.h"
+#include "core/model/enhancement.h"
+#include "core/model/rateclass.h"
+#include "core/model/rates.h"
+#include "core/work/counsel.h"
 #include "core/work/limitation.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
@@ -40,6 +46,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -427,4 +434,118 @@ TEST_F(ItemEditors, PartWindowButtonsOpenTheExportAndEventsWindows)
     EXPECT_TRUE(Events);
     EXPECT_EQ(Prompts.Messages.value(Prompts.Messages.size() - 1), QStringLiteral("That is not a valid amount"));
     EXPECT_EQ(kr::UserEdits().Count(), 0);
+}
+
+namespace {
+
+// The amount texts of the list, by key.
+QString Cell(const TRatesClassForm& Form, const char* Key)
+{
+    const int Row = Form.RowOf(QString::fromLatin1(Key));
+    return Row < 0 ? QStringLiteral("<none>") : Form.ValueBox()->item(Row, 1)->text();
+}
+
+void Type(TRatesClassForm& Form, const char* Key, const QString& Text)
+{
+    Form.ValueBox()->item(Form.RowOf(QString::fromLatin1(Key)), 1)->setText(Text);
+}
+
+} // namespace
+
+TEST_F(ItemEditors, RatesListHasTheCourtOfProtectionRowOnlyInThatMode)
+{
+    TBill* Bill = Cur.Bill();
+    static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+    auto* Rates = static_cast<TRates*>(Parts[0]->Rates()->GetItem(0));
+    ASSERT_NE(Rates, nullptr);
+    for (const uint8_t View : {uint8_t(btAll), uint8_t(btIP)}) {
+        Bill->SetShowCLSIP(View);
+        TEditRatesWindow W;
+        W.SetListDataType(dtPartRates);
+        W.SetObList({Rates});
+        W.show();
+        EXPECT_EQ(W.windowTitle(), QStringLiteral("Edit Rates (1 item)"));
+        EXPECT_EQ(W.ValueBox()->rowCount(), View == btAll ? 9 : 8);
+        EXPECT_EQ(W.ValueBox()->item(7, 0)->text(),
+                  View == btAll ? QStringLiteral("COP Routine Letters") : QStringLiteral("Letters In"));
+        EXPECT_EQ(W.CategoryLabel()->text(), QStringLiteral("Partner"));
+    }
+}
+
+TEST_F(ItemEditors, RatesOfTwoTablesWriteOnlyTheChangedCellsToBoth)
+{
+    std::vector<std::unique_ptr<TRatesClass>> Tables;
+    for (int I = 0; I < 2; ++I)
+        Tables.push_back(std::make_unique<TRatesClass>());
+    Tables[0]->Preparation()->SetAmountStr(QStringLiteral("200"));
+    Tables[1]->Preparation()->SetAmountStr(QStringLiteral("150"));
+    TRatesClassForm W;
+    W.SetObList({Tables[0].get(), Tables[1].get()});
+    W.show();
+    EXPECT_TRUE(Cell(W, "Preparation").isEmpty());
+    Type(W, "Advocacy", QStringLiteral("12a"));
+    W.OKBtn()->click();
+    EXPECT_EQ(Prompts.Messages.value(0), QStringLiteral("That is not a valid amount"));
+    EXPECT_TRUE(W.isVisible());
+    EXPECT_EQ(Tables[0]->Advocacy()->AmountStr(), QStringLiteral("0.00"));
+    // Shift+Enter checks first too.
+    int Key = kr::vkReturn;
+    W.ValueBox()->setFocus();
+    EXPECT_TRUE(W.FormShortCut(Key, kr::ssShift));
+    EXPECT_EQ(Prompts.Messages.size(), 2);
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
+    Type(W, "Advocacy", QStringLiteral("90"));
+    W.OKBtn()->click();
+    EXPECT_FALSE(W.isVisible());
+    EXPECT_EQ(Tables[0]->Preparation()->AmountStr(), QStringLiteral("200.00"));
+    EXPECT_EQ(Tables[1]->Preparation()->AmountStr(), QStringLiteral("150.00"));
+    for (const auto& T : Tables)
+        EXPECT_EQ(T->Advocacy()->AmountStr(), QStringLiteral("90.00"));
+}
+
+TEST_F(ItemEditors, ShiftEnterCompletesFromTheCurrentRowAndIsKeptByCancel)
+{
+    auto* Counsel = static_cast<TCounsel*>(Cur.Bill()->Counsel()->Add(nullptr, -1));
+    TEditCounselRatesForm W;
+    W.SetObList({Counsel});
+    W.show();
+    EXPECT_EQ(W.windowTitle(), QStringLiteral("Counsel Rates (1 item)"));
+    Type(W, "Preparation", QStringLiteral("60"));
+    W.ValueBox()->setCurrentCell(W.RowOf(QStringLiteral("Preparation")), 1);
+    W.ValueBox()->setFocus();
+    int Key = kr::vkReturn;
+    EXPECT_TRUE(W.FormShortCut(Key, kr::ssShift));
+    EXPECT_EQ(Counsel->Rates()->Preparation()->AmountStr(), QStringLiteral("60.00"));
+    const QString Letters = Counsel->Rates()->LO()->AmountStr();
+    EXPECT_NE(Letters, QStringLiteral("0.00"));
+    EXPECT_EQ(Cell(W, "Letters Out"), Letters);
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+    // From "Letters Out" only the classes after it follow.
+    const QString Advocacy = Counsel->Rates()->Advocacy()->AmountStr();
+    Type(W, "Letters Out", QStringLiteral("60"));
+    W.ValueBox()->setCurrentCell(W.RowOf(QStringLiteral("Letters Out")), 1);
+    Key = kr::vkReturn;
+    EXPECT_TRUE(W.FormShortCut(Key, kr::ssShift));
+    EXPECT_EQ(Counsel->Rates()->LO()->AmountStr(), QStringLiteral("60.00"));
+    EXPECT_EQ(Counsel->Rates()->Advocacy()->AmountStr(), Advocacy);
+    W.CancelBtn()->click();
+    EXPECT_EQ(Counsel->Rates()->LO()->AmountStr(), QStringLiteral("60.00"));
+}
+
+TEST_F(ItemEditors, EnhancementSetUpEditsTheWorkingCopyAndItsExclusion)
+{
+    bool Opened = false;
+    OnNextModal<TEditEnhancementForm>([&Opened](TEditEnhancementForm& E) {
+        Opened = true;
+        EXPECT_EQ(E.windowTitle(), QStringLiteral("Enhancement Set-up (1 item)"));
+        Type(E, "Preparation", QStringLiteral("25"));
+        E.ExcludedBox()->setCurrentText(QStringLiteral("Never"));
+        E.OKBtn()->click();
+    });
+    auto W = OpenPartWindow({Parts[0]});
+    W->EnhBtn()->eBtn()->click();
+    EXPECT_TRUE(Opened);
+    EXPECT_EQ(Parts[0]->EnhancementR()->Preparation()->AmountStr(), QStringLiteral("25.00"));
+    EXPECT_EQ(Parts[0]->EnhancementR()->ActiveExcludeStr(), QStringLiteral("Never"));
+    EXPECT_EQ(W->EnhBtn()->eLabel()->text(), Parts[0]->EnhancementR()->SingleEnhStr() + QStringLiteral("%"));
 }
