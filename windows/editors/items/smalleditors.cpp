@@ -3,7 +3,11 @@
 #include "app/hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
 #include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "windows/editors/items/recordedit.h"
 
@@ -12,6 +16,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -166,6 +171,177 @@ void TEditLimitationForm::WriteChanges()
     }
 }
 
+// TEditSASForm ----------------------------------------------------------------------
+
+namespace {
+
+const char* const SASLabels[3] = {"Profit Costs", "Disbursements", "Counsel"};
+const char* const SASNames[3] = {"ProfitBox", "DisbsBox", "CounselBox"};
+const char* const SASVatNames[3] = {"ProfitVatBox", "DisbsVatBox", "CounselVatBox"};
+
+using SAD = TSummaryAssessmentDetails;
+
+// The amount (or its VAT) of row Row: profit, disbursements, counsel.
+QString SASText(const SAD* X, int Row, bool Vat)
+{
+    switch (Row) {
+    case 0: return Vat ? X->ProfitVatStr() : X->ProfitStr();
+    case 1: return Vat ? X->DisbsVatStr() : X->DisbsStr();
+    default: return Vat ? X->CounselVatStr() : X->CounselStr();
+    }
+}
+
+void SetSASText(SAD* X, int Row, bool Vat, const QString& Text)
+{
+    switch (Row) {
+    case 0: Vat ? X->SetProfitVatStr(Text) : X->SetProfitStr(Text); break;
+    case 1: Vat ? X->SetDisbsVatStr(Text) : X->SetDisbsStr(Text); break;
+    default: Vat ? X->SetCounselVatStr(Text) : X->SetCounselStr(Text); break;
+    }
+}
+
+const QString Unassigned = QStringLiteral("Unassigned");
+
+QList<TSummaryAssessmentDetails*> DetailsOf(const QList<TkrObj*>& Objects)
+{
+    QList<TSummaryAssessmentDetails*> Details;
+    for (TProceduralStep* Step : kr::ItemsOf<TProceduralStep>(Objects))
+        if (Step->SummaryAssessmentDetails())
+            Details << Step->SummaryAssessmentDetails();
+    return Details;
+}
+
+// "Unassigned", then the bill's names.
+QStringList NameList(bool Counsel)
+{
+    QStringList Names;
+    if (TCommandHub* Hub = InstalledHub()) {
+        if (Counsel)
+            Hub->GetCounselNames(Names, true);
+        else
+            Hub->GetFeeEarnerNames(Names, true);
+    }
+    Names.removeAll(Unassigned);
+    Names.prepend(Unassigned);
+    return Names;
+}
+
+} // namespace
+
+TEditSASForm::TEditSASForm(QWidget* Parent) : TkrEditWindow(Parent)
+{
+    SetWindowType(wtEditSAS);
+    auto* Grid = new QGridLayout(ClientArea());
+    FEnabledBox = new QCheckBox(QStringLiteral("Costs summarily assessed at"), ClientArea());
+    FEnabledBox->setObjectName(QStringLiteral("EnabledBox"));
+    kr::MakeMixedCheckBox(FEnabledBox);
+    Grid->addWidget(FEnabledBox, 0, 0, 1, 3);
+    Grid->addWidget(new QLabel(QStringLiteral("VAT"), ClientArea()), 1, 2);
+    FCounselNameBox = new QComboBox(ClientArea());
+    FCounselNameBox->setObjectName(QStringLiteral("CounselNameBox"));
+    for (int I = 0; I < 3; ++I) {
+        if (I == 2)
+            Grid->addWidget(FCounselNameBox, I + 2, 0);
+        else
+            Grid->addWidget(new QLabel(QString::fromLatin1(SASLabels[I]), ClientArea()), I + 2, 0);
+        FAmount[I] = new QLineEdit(ClientArea());
+        FAmount[I]->setObjectName(QString::fromLatin1(SASNames[I]));
+        FVat[I] = new QLineEdit(ClientArea());
+        FVat[I]->setObjectName(QString::fromLatin1(SASVatNames[I]));
+        Grid->addWidget(FAmount[I], I + 2, 1);
+        Grid->addWidget(FVat[I], I + 2, 2);
+    }
+    Grid->addWidget(new QLabel(QStringLiteral("Counsel"), ClientArea()), 5, 0);
+    Grid->addWidget(new QLabel(QStringLiteral("Fee Earner (for costs budget)"), ClientArea()), 6, 0);
+    FFeeEarnerNameBox = new QComboBox(ClientArea());
+    FFeeEarnerNameBox->setObjectName(QStringLiteral("FeeEarnerNameBox"));
+    Grid->addWidget(FFeeEarnerNameBox, 6, 1, 1, 2);
+    connect(FEnabledBox, &QCheckBox::clicked, this, [this] { ApplyEnabling(); });
+    connect(FCounselNameBox, &QComboBox::currentIndexChanged, this, [this] { ApplyEnabling(); });
+    connect(FFeeEarnerNameBox, &QComboBox::currentIndexChanged, this, [this] { ApplyEnabling(); });
+}
+
+void TEditSASForm::FormShow()
+{
+    SetCommonName(QStringLiteral("Edit Summary Assessment Details Window"));
+    SetListDataType(dtProcSteps);
+    TkrEditWindow::FormShow();
+    const QList<TSummaryAssessmentDetails*> D = DetailsOf(ObList());
+    TBill* Bill = Current->Bill();
+    FEnabled = kr::CommonCheck(D, [](SAD* X) { return X->Enabled(); });
+    kr::SetCheckShown(FEnabledBox, FEnabled);
+    for (int I = 0; I < 3; ++I) {
+        SetAmountBox(FAmount[I], kr::Common(D, [I](SAD* X) { return SASText(X, I, false); }, QString()));
+        SetAmountBox(FVat[I], kr::Common(D, [I](SAD* X) { return SASText(X, I, true); }, QString()));
+    }
+    FCounselName = kr::Common(
+        D, [Bill](SAD* X) { return Bill ? Bill->CounselNameFromCA(X->CounselAssignmentIndex()) : Unassigned; }, QString());
+    FFeeEarnerName = kr::Common(
+        D, [Bill](SAD* X) { return Bill ? Bill->FeeEarnerNameFromWA(X->WorkAssignmentIndex()) : Unassigned; },
+        QString());
+    kr::FillShownList(FCounselNameBox, NameList(true), FCounselName);
+    kr::FillShownList(FFeeEarnerNameBox, NameList(false), FFeeEarnerName);
+    ApplyEnabling();
+    FEnabledBox->setFocus(Qt::OtherFocusReason);
+}
+
+void TEditSASForm::ApplyEnabling()
+{
+    const bool On = FEnabledBox->checkState() == Qt::Checked;
+    for (QWidget* W : QList<QWidget*>{FAmount[0], FVat[0], FAmount[1], FVat[1], FCounselNameBox, FFeeEarnerNameBox})
+        W->setEnabled(On);
+    const bool Counsel = On && FCounselNameBox->currentIndex() >= 0 && FCounselNameBox->currentText() != Unassigned;
+    FAmount[2]->setEnabled(Counsel);
+    FVat[2]->setEnabled(Counsel);
+}
+
+bool TEditSASForm::FormShortCut(int& Key, int ShiftState)
+{
+    const int Mods = ShiftState & (kr::ssShift | kr::ssCtrl | kr::ssAlt);
+    if (Key != kr::vkReturn || Mods != kr::ssShift)
+        return TkrEditWindow::FormShortCut(Key, ShiftState);
+    TVAT* Vat = Current->Part() ? Current->Part()->VAT() : Current->Bill() ? Current->Bill()->VAT() : nullptr;
+    QWidget* Focused = focusWidget();
+    for (int I = 0; I < 3 && Vat; ++I) {
+        if (Focused == FAmount[I]) {
+            QString Net, VatText;
+            if (!Vat->SplitVatStr(FAmount[I]->text(), Net, VatText))
+                return true;
+            FAmount[I]->setText(Net);
+            FVat[I]->setText(VatText);
+            return true;
+        }
+        if (Focused == FVat[I]) {
+            FVat[I]->setText(Vat->VatOnStr(FAmount[I]->text()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void TEditSASForm::WriteChanges()
+{
+    TBill* Bill = Current->Bill();
+    for (SAD* X : DetailsOf(ObList())) {
+        if (FEnabledBox->checkState() != FEnabled)
+            X->SetEnabled(FEnabledBox->isChecked());
+        for (int I = 0; I < 2; ++I) {
+            if (FAmount[I]->text() != AmountBoxShown(FAmount[I]))
+                SetSASText(X, I, false, FAmount[I]->text());
+            if (FVat[I]->text() != AmountBoxShown(FVat[I]))
+                SetSASText(X, I, true, FVat[I]->text());
+        }
+        if (Bill && kr::ShownListText(FFeeEarnerNameBox) != FFeeEarnerName && FFeeEarnerNameBox->currentIndex() >= 0)
+            X->SetWorkAssignmentIndex(Bill->FindWAIndex(FFeeEarnerNameBox->currentText()));
+        if (Bill && kr::ShownListText(FCounselNameBox) != FCounselName && FCounselNameBox->currentIndex() >= 0)
+            X->SetCounselAssignmentIndex(Bill->FindCAIndex(FCounselNameBox->currentText()));
+        if (FAmount[2]->text() != AmountBoxShown(FAmount[2]))
+            SetSASText(X, 2, false, FAmount[2]->text());
+        if (FVat[2]->text() != AmountBoxShown(FVat[2]))
+            SetSASText(X, 2, true, FVat[2]->text());
+    }
+}
+
 // Openers ----------------------------------------------------------------------------
 
 namespace kr {
@@ -175,6 +351,11 @@ void RegisterSmallEditors(TCommandHub& Hub)
     Hub.RegisterListOpener(wtEditVAT, [](const QList<TkrObj*>& Objects, TkrDataType DataType) {
         TEditVATForm Form(QApplication::activeModalWidget());
         Form.SetListDataType(DataType);
+        Form.SetObList(Objects);
+        return Form.exec() == mrOk;
+    });
+    Hub.RegisterListOpener(wtEditSAS, [](const QList<TkrObj*>& Objects, TkrDataType) {
+        TEditSASForm Form(QApplication::activeModalWidget());
         Form.SetObList(Objects);
         return Form.exec() == mrOk;
     });

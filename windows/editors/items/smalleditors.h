@@ -70,6 +70,46 @@ private:
     int FLimitBill = -1;
 };
 
+// The summary-assessment details of procedural steps: whether their costs
+// were summarily assessed, at what amounts, for which counsel and fee
+// earner.
+class TEditSASForm : public TkrEditWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TEditSASForm(QWidget* Parent = nullptr);
+
+    QCheckBox* EnabledBox() const { return FEnabledBox; }
+    QLineEdit* ProfitBox() const { return FAmount[0]; }
+    QLineEdit* DisbsBox() const { return FAmount[1]; }
+    QLineEdit* CounselBox() const { return FAmount[2]; }
+    QLineEdit* ProfitVatBox() const { return FVat[0]; }
+    QLineEdit* DisbsVatBox() const { return FVat[1]; }
+    QLineEdit* CounselVatBox() const { return FVat[2]; }
+    QComboBox* CounselNameBox() const { return FCounselNameBox; }
+    QComboBox* FeeEarnerNameBox() const { return FFeeEarnerNameBox; }
+
+    // The enabling rules (after loading, on each click and name change).
+    void ApplyEnabling();
+    // Shift+Enter splits an amount box's total, or puts the VAT on the
+    // matching amount into a VAT box.
+    bool FormShortCut(int& Key, int ShiftState) override;
+
+protected:
+    void FormShow() override;
+    void WriteChanges() override;
+
+private:
+    QCheckBox* FEnabledBox = nullptr;
+    QLineEdit* FAmount[3] = {};
+    QLineEdit* FVat[3] = {};
+    QComboBox* FCounselNameBox = nullptr;
+    QComboBox* FFeeEarnerNameBox = nullptr;
+    int FEnabled = 0;
+    QString FCounselName, FFeeEarnerName;
+};
+
 namespace kr {
 // Puts the openers of the VAT and limitation editors into the hub's table.
 void RegisterSmallEditors(TCommandHub& Hub);

@@ -26,6 +26,7 @@
 #include "core/model/rates.h"
 #include "core/work/counsel.h"
 #include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
@@ -548,4 +549,33 @@ TEST_F(ItemEditors, EnhancementSetUpEditsTheWorkingCopyAndItsExclusion)
     EXPECT_EQ(Parts[0]->EnhancementR()->Preparation()->AmountStr(), QStringLiteral("25.00"));
     EXPECT_EQ(Parts[0]->EnhancementR()->ActiveExcludeStr(), QStringLiteral("Never"));
     EXPECT_EQ(W->EnhBtn()->eLabel()->text(), Parts[0]->EnhancementR()->SingleEnhStr() + QStringLiteral("%"));
+}
+
+TEST_F(ItemEditors, SummaryAssessmentEnablesCounselAmountsForACounselAndSplitsOnShiftEnter)
+{
+    auto* Counsel = static_cast<TCounsel*>(Cur.Bill()->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Ms Jones"));
+    Parts[0]->VAT()->SetAmountStr(QStringLiteral("20"));
+    auto* Step = static_cast<TProceduralStep*>(Parts[0]->ProceduralSteps()->Add(nullptr, -1));
+    ASSERT_NE(Step, nullptr);
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    TEditSASForm W;
+    W.SetObList({Step});
+    W.show();
+    EXPECT_EQ(W.windowTitle(), QStringLiteral("Edit Summarily Assessed Costs (1 item)"));
+    EXPECT_EQ(W.CounselNameBox()->currentText(), QStringLiteral("Unassigned"));
+    EXPECT_FALSE(W.CounselBox()->isEnabled());
+    EXPECT_TRUE(W.ProfitBox()->isEnabled());
+    W.CounselNameBox()->setCurrentText(QStringLiteral("Ms Jones"));
+    EXPECT_TRUE(W.CounselBox()->isEnabled());
+    W.ProfitBox()->setText(QStringLiteral("120.00"));
+    W.ProfitBox()->setFocus();
+    int Key = kr::vkReturn;
+    EXPECT_TRUE(W.FormShortCut(Key, kr::ssShift));
+    EXPECT_EQ(W.ProfitBox()->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(W.ProfitVatBox()->text(), QStringLiteral("20.00"));
+    W.OKBtn()->click();
+    EXPECT_EQ(Step->SummaryAssessmentDetails()->ProfitStr(), QStringLiteral("100.00"));
+    EXPECT_EQ(Cur.Bill()->CounselNameFromCA(Step->SummaryAssessmentDetails()->CounselAssignmentIndex()),
+              QStringLiteral("Ms Jones"));
 }
