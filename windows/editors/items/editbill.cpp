@@ -103,7 +103,7 @@ void TEditBillWindow::UpdateControls()
     FDefaultPhaseBox->setVisible(IP());
     FDefaultPhaseLabel->setVisible(IP());
     FShowCLSIPBox->setEnabled(!Karvell->BudgetEdition());
-    adjustSize();
+    kr::FitHeightToContents(this);
     FUpdating = false;
 }
 

@@ -178,7 +178,6 @@ TEditPartWindow::TEditPartWindow(QWidget* Parent) : TkrEditWindow(Parent)
     CLS->addRow(FEventsCPBtn);
     Panels->addWidget(FCLSPanel, 1);
     Main->addLayout(Panels);
-    Main->addStretch(1);
 
     connect(FVATBtn, &QPushButton::clicked, this, [this] { VATBtnClick(); });
     connect(FIPLimitationBtn, &QPushButton::clicked, this, [this] { IPLimitationBtnClick(); });
@@ -306,7 +305,7 @@ void TEditPartWindow::ArrangePanels()
         FPartWorkTypeBox->setVisible(IP());
     }
     // Hidden panels give their room back.
-    adjustSize();
+    kr::FitHeightToContents(this);
 }
 
 void TEditPartWindow::NatureOfProceedingsBoxChange()

@@ -253,7 +253,7 @@ void TPartExportOptionsForm::FormShow()
     FBreakdownPanel->setVisible(IP() || COP() || Crim());
     FLAPanel->setVisible(CLS());
     FBillCLSScheduleBox->setVisible(CLS() && IP());
-    adjustSize();
+    kr::FitHeightToContents(this);
     FBillExportBox->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,11 +6,14 @@
 #include "windows/base/kreditwindow.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 namespace kr {
 
@@ -44,6 +47,24 @@ void FillShownList(QComboBox* Box, const QStringList& Items, const QString& Text
 QString ShownListText(const QComboBox* Box)
 {
     return Box->isEditable() ? Box->currentText() : (Box->currentIndex() < 0 ? QString() : Box->currentText());
+}
+
+void FitHeightToContents(QWidget* Window)
+{
+    // Hiding posts the layouts' recalculation; it is needed now, innermost
+    // first, so that the window's minimum follows what still shows.
+    QList<QLayout*> Layouts;
+    for (QWidget* Child : Window->findChildren<QWidget*>())
+        if (Child->layout())
+            Layouts.prepend(Child->layout());
+    if (Window->layout())
+        Layouts.append(Window->layout());
+    for (QLayout* Layout : Layouts) {
+        Layout->invalidate();
+        Layout->activate();
+    }
+    const QSize Hint = Window->sizeHint();
+    Window->resize(std::max(Window->width(), Hint.width()), Hint.height());
 }
 
 } // namespace kr

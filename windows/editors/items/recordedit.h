@@ -72,6 +72,9 @@ void MakeMixedCheckBox(QCheckBox* Box);
 void FillShownList(QComboBox* Box, const QStringList& Items, const QString& Text);
 // The text a drop-down list shows now.
 QString ShownListText(const QComboBox* Box);
+// The window's height fits what it shows, so hidden panels give their room
+// back; a stored width stays unless it is too narrow.
+void FitHeightToContents(QWidget* Window);
 
 } // namespace kr
 

@@ -316,6 +316,29 @@ TEST_F(ItemEditors, BillWindowFollowsTheEditionAndWritesOnlyWhatChanged)
     App.SetBudgetEdition(false);
 }
 
+TEST_F(ItemEditors, BudgetingHidesTheDraftingControlsAndTheWindowGivesTheRoomBack)
+{
+    auto Drafting = OpenPartWindow(Both());
+    const int DraftingHeight = Drafting->height();
+    EXPECT_TRUE(Drafting->PartNarrativeBox()->isVisible());
+    EXPECT_TRUE(Drafting->CLSPanel()->isVisible());
+    Drafting->reject();
+    App.SetBudgetEdition(true);
+    auto Budgeting = OpenPartWindow(Both());
+    for (QWidget* Hidden : QList<QWidget*>{Budgeting->ExtraDescBox(), Budgeting->PartNarrativeBox(),
+                                           Budgeting->ExportOptionsBtn(), Budgeting->IPLimitationBtn(),
+                                           Budgeting->SuccessFeeAssignmentBox(), Budgeting->CLSPanel()})
+        EXPECT_FALSE(Hidden->isVisible()) << Hidden->objectName().toStdString();
+    EXPECT_TRUE(Budgeting->IPPanel()->isVisible());
+    EXPECT_TRUE(Budgeting->SAPanel()->isVisible());
+    EXPECT_LT(Budgeting->height(), DraftingHeight);
+    Budgeting->DescBox()->setPlainText(QStringLiteral("Budget part"));
+    Budgeting->OKBtn()->click();
+    EXPECT_EQ(Parts[1]->Description(), QStringLiteral("Budget part"));
+    EXPECT_TRUE(Parts[1]->PartNarrative().isEmpty());
+    App.SetBudgetEdition(false);
+}
+
 TEST_F(ItemEditors, AbbreviationKeyRefusesSeveralParts)
 {
     auto W = OpenPartWindow(Both());
