@@ -89,13 +89,7 @@ void TEditBillWindow::UpdateControls()
     FDescBox->setPlainText(FDesc);
     FShowCLSIPBox->setCurrentIndex(FShowCLSIP);
     kr::SetCheckShown(FDrawAttentionBox, FDrawAttention);
-    QStringList Phases;
-    if (TCommandHub* Hub = InstalledHub()) {
-        kr::PickList List;
-        Hub->GetPhases(List, true, false);
-        for (const kr::PickItem& Item : List)
-            Phases << Item.Text;
-    }
+    const QStringList Phases = kr::PhaseNames();
     kr::FillShownList(FDefaultPhaseBox, Phases, FDefaultPhase);
     ShowVAT();
     FEnhBtn->SetText(TEnhBtn::CommonEnhancementText(ObList()));

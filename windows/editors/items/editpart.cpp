@@ -227,13 +227,7 @@ void TEditPartWindow::UpdateControls()
     FSASHearingType = kr::Common(P, [](TPart* X) { return X->Options()->SASHearingType(); }, QString());
     FSASJudge = kr::Common(P, [](TPart* X) { return X->Options()->SASJudge(); }, QString());
     TCommandHub* Hub = InstalledHub();
-    QStringList Phases;
-    if (Hub) {
-        kr::PickList List;
-        Hub->GetPhases(List, true, false);
-        for (const kr::PickItem& Item : List)
-            Phases << Item.Text;
-    }
+    const QStringList Phases = kr::PhaseNames();
     FDescBox->setPlainText(FDesc);
     FStartDateBox->setText(FStartDate);
     FEndDateBox->setText(FEndDate);

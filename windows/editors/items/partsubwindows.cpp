@@ -481,15 +481,10 @@ namespace kr {
 void RegisterPartSubWindows(TCommandHub& Hub)
 {
     Hub.RegisterListOpener(wtPartExportOptions, [](const QList<TkrObj*>& Objects, TkrDataType) {
-        TPartExportOptionsForm Form(QApplication::activeModalWidget());
-        Form.SetListDataType(dtParts);
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TPartExportOptionsForm>(Objects, dtParts);
     });
     Hub.RegisterListOpener(wtPartEventsOptions, [](const QList<TkrObj*>& Objects, TkrDataType) {
-        TEditPartEventsForm Form(QApplication::activeModalWidget());
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TEditPartEventsForm>(Objects, dtParts);
     });
 }
 

@@ -229,14 +229,23 @@ void TRatesClassForm::AutoCompleteRow()
 
 bool TRatesClassForm::FormShortCut(int& Key, int ShiftState)
 {
+    if (ValueBoxKeyDown(Key, ShiftState))
+        return true;
+    return TkrEditWindow::FormShortCut(Key, ShiftState);
+}
+
+bool TRatesClassForm::ValueBoxKeyDown(int Key, int ShiftState)
+{
     QWidget* Focused = focusWidget();
     const bool InList = Focused && (Focused == FValueBox || FValueBox->isAncestorOf(Focused));
     const int Mods = ShiftState & (kr::ssShift | kr::ssCtrl | kr::ssAlt);
-    if (InList && Key == kr::vkReturn && Mods == kr::ssShift) {
+    if (!InList)
+        return false;
+    if (Key == kr::vkReturn && Mods == kr::ssShift) {
         AutoCompleteRow();
         return true;
     }
-    if (InList && Key == kr::vkTab && (Mods == 0 || Mods == kr::ssShift)) {
+    if (Key == kr::vkTab && (Mods == 0 || Mods == kr::ssShift)) {
         CommitCellEditor();
         const int Rows = FValueBox->rowCount();
         const int Row = FValueBox->currentRow();
@@ -247,7 +256,7 @@ bool TRatesClassForm::FormShortCut(int& Key, int ShiftState)
             TabOut(Back);
         return true;
     }
-    return TkrEditWindow::FormShortCut(Key, ShiftState);
+    return false;
 }
 
 // TEditRatesWindow -----------------------------------------------------------------------
@@ -370,15 +379,10 @@ void RegisterRatesForms(TCommandHub& Hub)
     RegisterEditWindow(QStringLiteral("TEditRatesWindow"),
                        [](QWidget* Owner) { return std::make_unique<TEditRatesWindow>(Owner); });
     Hub.RegisterListOpener(wtEditEnhancement, [](const QList<TkrObj*>& Objects, TkrDataType DataType) {
-        TEditEnhancementForm Form(QApplication::activeModalWidget());
-        Form.SetListDataType(DataType);
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TEditEnhancementForm>(Objects, DataType);
     });
     Hub.RegisterListOpener(wtEditCounselRates, [](const QList<TkrObj*>& Objects, TkrDataType) {
-        TEditCounselRatesForm Form(QApplication::activeModalWidget());
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TEditCounselRatesForm>(Objects, dtCounsel);
     });
 }
 

@@ -36,8 +36,11 @@ public:
     virtual void FillValueBox();
     virtual void SaveItemExtras(TRatesClass* /*Rates*/) {}
 
-    // Tab and Shift+Tab move round the rows; Shift+Enter completes.
+    // The list's keys first (ValueBoxKeyDown), then the window's.
     bool FormShortCut(int& Key, int ShiftState) override;
+    // In the list: Tab and Shift+Tab move round the rows, Shift+Enter
+    // completes. True when the key was used.
+    bool ValueBoxKeyDown(int Key, int ShiftState);
     // Shift+Enter: the entry is recorded now, each table saved and
     // completed from the current row, then the values shown again.
     void AutoCompleteRow();

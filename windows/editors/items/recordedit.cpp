@@ -49,6 +49,18 @@ QString ShownListText(const QComboBox* Box)
     return Box->isEditable() ? Box->currentText() : (Box->currentIndex() < 0 ? QString() : Box->currentText());
 }
 
+QStringList PhaseNames()
+{
+    QStringList Phases;
+    if (TCommandHub* Hub = InstalledHub()) {
+        kr::PickList List;
+        Hub->GetPhases(List, true, false);
+        for (const kr::PickItem& Item : List)
+            Phases << Item.Text;
+    }
+    return Phases;
+}
+
 void FitHeightToContents(QWidget* Window)
 {
     // Hiding posts the layouts' recalculation; it is needed now, innermost

@@ -10,7 +10,12 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include "core/framework/datatypes.h"
+#include "windows/base/krform.h"
 
 #include <functional>
 #include <optional>
@@ -72,9 +77,27 @@ void MakeMixedCheckBox(QCheckBox* Box);
 void FillShownList(QComboBox* Box, const QStringList& Items, const QString& Text);
 // The text a drop-down list shows now.
 QString ShownListText(const QComboBox* Box);
+// The phases of the bill's phase-code mode, with its contingent phases.
+QStringList PhaseNames();
+// A new edit window of class T over Objects, shown modally over the window
+// in front; true when it closed with OK.
+template <class T>
+bool ExecEditWindow(const QList<TkrObj*>& Objects, TkrDataType DataType, const std::function<void(T&)>& Prepare = {});
+
 // The window's height fits what it shows, so hidden panels give their room
 // back; a stored width stays unless it is too narrow.
 void FitHeightToContents(QWidget* Window);
+
+template <class T>
+bool ExecEditWindow(const QList<TkrObj*>& Objects, TkrDataType DataType, const std::function<void(T&)>& Prepare)
+{
+    T Form(QApplication::activeModalWidget());
+    Form.SetListDataType(DataType);
+    Form.SetObList(Objects);
+    if (Prepare)
+        Prepare(Form);
+    return Form.exec() == mrOk;
+}
 
 } // namespace kr
 

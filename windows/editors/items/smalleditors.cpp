@@ -349,22 +349,13 @@ namespace kr {
 void RegisterSmallEditors(TCommandHub& Hub)
 {
     Hub.RegisterListOpener(wtEditVAT, [](const QList<TkrObj*>& Objects, TkrDataType DataType) {
-        TEditVATForm Form(QApplication::activeModalWidget());
-        Form.SetListDataType(DataType);
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TEditVATForm>(Objects, DataType);
     });
     Hub.RegisterListOpener(wtEditSAS, [](const QList<TkrObj*>& Objects, TkrDataType) {
-        TEditSASForm Form(QApplication::activeModalWidget());
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TEditSASForm>(Objects, dtProcSteps);
     });
     Hub.SetLimitationOpener([](const QList<TkrObj*>& Objects, bool CLS) {
-        TEditLimitationForm Form(QApplication::activeModalWidget());
-        Form.SetListDataType(dtParts);
-        Form.SetCLS(CLS);
-        Form.SetObList(Objects);
-        return Form.exec() == mrOk;
+        return ExecEditWindow<TEditLimitationForm>(Objects, dtParts, [CLS](TEditLimitationForm& F) { F.SetCLS(CLS); });
     });
 }
 
