@@ -15,7 +15,10 @@
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
 #include "core/work/vat.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
 #include "grid/settings/gridsettings.h"
+#include "legalaid/legalaidclasses.h"
 #include "grid/wrappers/kredit.h"
 #include "windows/editors/items/editpart.h"
 #include "windows/editors/items/itemeditors.h"
@@ -44,6 +47,9 @@ struct Fixture
         RegisterCaseFileClasses();
         RegisterUserEditClasses();
         RegisterGridSettingsClasses();
+        RegisterBillModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterLegalAidClasses();
         PreviousCurrent = InstallCurrent(&Cur);
         Hub.Install();
         kr::bench::BigBillShape Shape;

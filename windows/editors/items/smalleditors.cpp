@@ -6,6 +6,8 @@
 #include "core/casefile/current.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
+#include "core/bill/periodenh.h"
+#include "core/model/instrument.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
@@ -342,12 +344,126 @@ void TEditSASForm::WriteChanges()
     }
 }
 
+// TEditPeriodicForm -----------------------------------------------------------------
+
+namespace {
+
+QLineEdit* Line(QWidget* Parent, const char* Name)
+{
+    auto* Box = new QLineEdit(Parent);
+    Box->setObjectName(QString::fromLatin1(Name));
+    return Box;
+}
+
+QCheckBox* DrawAttentionCheck(const QString& Caption, QWidget* Parent)
+{
+    auto* Box = new QCheckBox(Caption, Parent);
+    Box->setObjectName(QStringLiteral("DrawAttentionBox"));
+    kr::MakeMixedCheckBox(Box);
+    return Box;
+}
+
+} // namespace
+
+TEditPeriodicForm::TEditPeriodicForm(QWidget* Parent) : TkrEditWindow(Parent)
+{
+    SetWindowType(wtEditPeriodicEnh);
+    auto* Form = new QFormLayout(ClientArea());
+    FStartDateBox = Line(ClientArea(), "StartDateBox");
+    FEndDateBox = Line(ClientArea(), "EndDateBox");
+    FDescBox = Line(ClientArea(), "DescBox");
+    FDrawAttentionBox = DrawAttentionCheck(QStringLiteral("Draw Attention To..."), ClientArea());
+    FEnhBtn = new TEnhBtn(ClientArea());
+    Form->addRow(QStringLiteral("Start Date"), FStartDateBox);
+    Form->addRow(QStringLiteral("End Date"), FEndDateBox);
+    Form->addRow(QStringLiteral("Description"), FDescBox);
+    Form->addRow(FDrawAttentionBox);
+    Form->addRow(FEnhBtn);
+}
+
+void TEditPeriodicForm::FormShow()
+{
+    SetCommonName(QStringLiteral("Edit Periodic Enhancement"));
+    TkrEditWindow::FormShow();
+    const QList<TPeriodEnh*> P = kr::ItemsOf<TPeriodEnh>(ObList());
+    FStartDate = kr::Common(P, [](TPeriodEnh* X) { return X->StartDateStr(); }, QString());
+    FEndDate = kr::Common(P, [](TPeriodEnh* X) { return X->EndDateStr(); }, QString());
+    FDesc = kr::Common(P, [](TPeriodEnh* X) { return X->Description(); }, QString());
+    FDrawAttention = kr::CommonCheck(P, [](TPeriodEnh* X) { return X->DrawAttention(); });
+    FStartDateBox->setText(FStartDate);
+    FEndDateBox->setText(FEndDate);
+    FDescBox->setText(FDesc);
+    kr::SetCheckShown(FDrawAttentionBox, FDrawAttention);
+    // Periods that differ show no enhancement at all.
+    const QString Enh = TEnhBtn::CommonEnhancementText(ObList());
+    FEnhBtn->SetText(Enh == kr::VariousText ? QString() : Enh);
+    FStartDateBox->setFocus(Qt::OtherFocusReason);
+}
+
+void TEditPeriodicForm::WriteChanges()
+{
+    for (TPeriodEnh* X : kr::ItemsOf<TPeriodEnh>(ObList())) {
+        if (FStartDateBox->text() != FStartDate)
+            X->SetStartDateStr(FStartDateBox->text());
+        if (FEndDateBox->text() != FEndDate)
+            X->SetEndDateStr(FEndDateBox->text());
+        if (FDescBox->text() != FDesc)
+            X->SetDescription(FDescBox->text());
+        if (FDrawAttentionBox->checkState() != FDrawAttention)
+            X->SetDrawAttention(FDrawAttentionBox->isChecked());
+    }
+}
+
+// TEditAssessmentInstrumentsWindow ----------------------------------------------------------
+
+TEditAssessmentInstrumentsWindow::TEditAssessmentInstrumentsWindow(QWidget* Parent) : TkrEditWindow(Parent)
+{
+    SetWindowType(wtEditAssessmentInstruments);
+    auto* Form = new QFormLayout(ClientArea());
+    FNameBox = Line(ClientArea(), "NameBox");
+    FDateBox = Line(ClientArea(), "DateBox");
+    FDrawAttentionBox = DrawAttentionCheck(QStringLiteral("Draw Attention"), ClientArea());
+    Form->addRow(QStringLiteral("Description"), FNameBox);
+    Form->addRow(QStringLiteral("Date"), FDateBox);
+    Form->addRow(FDrawAttentionBox);
+}
+
+void TEditAssessmentInstrumentsWindow::FormShow()
+{
+    SetCommonName(QStringLiteral("Edit Assessment Instrument Window"));
+    TkrEditWindow::FormShow();
+    const QList<TAssessmentInstrument*> I = kr::ItemsOf<TAssessmentInstrument>(ObList());
+    FName = kr::Common(I, [](TAssessmentInstrument* X) { return X->Name(); }, QString());
+    FDate = kr::Common(I, [](TAssessmentInstrument* X) { return X->Date(); }, QString());
+    FDrawAttention = kr::CommonCheck(I, [](TAssessmentInstrument* X) { return X->DrawAttention(); });
+    FNameBox->setText(FName);
+    FDateBox->setText(FDate);
+    kr::SetCheckShown(FDrawAttentionBox, FDrawAttention);
+    FNameBox->setFocus(Qt::OtherFocusReason);
+}
+
+void TEditAssessmentInstrumentsWindow::WriteChanges()
+{
+    for (TAssessmentInstrument* X : kr::ItemsOf<TAssessmentInstrument>(ObList())) {
+        if (FNameBox->text() != FName)
+            X->SetName(FNameBox->text());
+        if (FDateBox->text() != FDate)
+            X->SetDate(FDateBox->text());
+        if (FDrawAttentionBox->checkState() != FDrawAttention)
+            X->SetDrawAttention(FDrawAttentionBox->isChecked());
+    }
+}
+
 // Openers ----------------------------------------------------------------------------
 
 namespace kr {
 
 void RegisterSmallEditors(TCommandHub& Hub)
 {
+    RegisterEditWindow(QStringLiteral("TEditPeriodicForm"),
+                       [](QWidget* Owner) { return std::make_unique<TEditPeriodicForm>(Owner); });
+    RegisterEditWindow(QStringLiteral("TEditAssessmentInstrumentsWindow"),
+                       [](QWidget* Owner) { return std::make_unique<TEditAssessmentInstrumentsWindow>(Owner); });
     Hub.RegisterListOpener(wtEditVAT, [](const QList<TkrObj*>& Objects, TkrDataType DataType) {
         return ExecEditWindow<TEditVATForm>(Objects, DataType);
     });

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class TCommandHub;
+class TEnhBtn;
 class TLimitation;
 class TPart;
 
@@ -110,7 +111,62 @@ private:
     QString FCounselName, FFeeEarnerName;
 };
 
+// A period of enhancement: its dates, description, draw-attention flag and
+// (through "Enh.") its enhancement.
+class TEditPeriodicForm : public TkrEditWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TEditPeriodicForm(QWidget* Parent = nullptr);
+
+    QLineEdit* StartDateBox() const { return FStartDateBox; }
+    QLineEdit* EndDateBox() const { return FEndDateBox; }
+    QLineEdit* DescBox() const { return FDescBox; }
+    QCheckBox* DrawAttentionBox() const { return FDrawAttentionBox; }
+    TEnhBtn* EnhBtn() const { return FEnhBtn; }
+
+protected:
+    void FormShow() override;
+    void WriteChanges() override;
+
+private:
+    QLineEdit* FStartDateBox = nullptr;
+    QLineEdit* FEndDateBox = nullptr;
+    QLineEdit* FDescBox = nullptr;
+    QCheckBox* FDrawAttentionBox = nullptr;
+    TEnhBtn* FEnhBtn = nullptr;
+    QString FStartDate, FEndDate, FDesc;
+    int FDrawAttention = 0;
+};
+
+// Assessment instruments: their description, date and draw-attention flag.
+class TEditAssessmentInstrumentsWindow : public TkrEditWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TEditAssessmentInstrumentsWindow(QWidget* Parent = nullptr);
+
+    QLineEdit* NameBox() const { return FNameBox; }
+    QLineEdit* DateBox() const { return FDateBox; }
+    QCheckBox* DrawAttentionBox() const { return FDrawAttentionBox; }
+
+protected:
+    void FormShow() override;
+    void WriteChanges() override;
+
+private:
+    QLineEdit* FNameBox = nullptr;
+    QLineEdit* FDateBox = nullptr;
+    QCheckBox* FDrawAttentionBox = nullptr;
+    QString FName, FDate;
+    int FDrawAttention = 0;
+};
+
 namespace kr {
-// Puts the openers of the VAT and limitation editors into the hub's table.
+// Puts the openers of the VAT, limitation and summary-assessment editors
+// into the hub's table, and the periodic enhancement and assessment
+// instrument windows under their class names.
 void RegisterSmallEditors(TCommandHub& Hub);
 } // namespace kr

@@ -24,7 +24,11 @@
 #include "core/model/enhancement.h"
 #include "core/model/rateclass.h"
 #include "core/model/rates.h"
+#include "core/bill/periodenh.h"
+#include "core/model/casedetails.h"
+#include "core/model/instrument.h"
 #include "core/work/counsel.h"
+#include "core/work/enhancementsettings.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
@@ -601,4 +605,29 @@ TEST_F(ItemEditors, SummaryAssessmentEnablesCounselAmountsForACounselAndSplitsOn
     EXPECT_EQ(Step->SummaryAssessmentDetails()->ProfitStr(), QStringLiteral("100.00"));
     EXPECT_EQ(Cur.Bill()->CounselNameFromCA(Step->SummaryAssessmentDetails()->CounselAssignmentIndex()),
               QStringLiteral("Ms Jones"));
+}
+
+TEST_F(ItemEditors, PeriodsAndInstrumentsOpenFromTheEditTableWithTheirMixedValues)
+{
+    TkrDataList* Periods = Cur.Bill()->Enhancement()->Periods();
+    QList<TkrObj*> Two;
+    for (const char* Start : {"01/01/2024", "01/02/2024"}) {
+        auto* P = static_cast<TPeriodEnh*>(Periods->Add(nullptr, -1));
+        P->SetStartDateStr(QString::fromLatin1(Start));
+        P->SetDescription(QStringLiteral("Urgency"));
+        Two << P;
+    }
+    std::unique_ptr<TkrEditWindow> W = kr::CreateEditWindow(TCommandHub::GetEditWindow(dtPeriodicEnh), nullptr);
+    ASSERT_NE(W, nullptr);
+    W->SetListDataType(dtPeriodicEnh);
+    W->SetObList(Two);
+    W->show();
+    auto* Form = static_cast<TEditPeriodicForm*>(W.get());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Edit Periodic Enh. (2 items)"));
+    EXPECT_TRUE(Form->StartDateBox()->text().isEmpty());
+    EXPECT_EQ(Form->DescBox()->text(), QStringLiteral("Urgency"));
+    Form->DescBox()->setText(QStringLiteral("Complexity"));
+    Form->OKBtn()->click();
+    EXPECT_EQ(static_cast<TPeriodEnh*>(Two[0])->StartDateStr(), QStringLiteral("01/01/2024"));
+    EXPECT_EQ(static_cast<TPeriodEnh*>(Two[1])->Description(), QStringLiteral("Complexity"));
 }
