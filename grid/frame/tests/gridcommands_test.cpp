@@ -1003,7 +1003,9 @@ TEST_F(Commands, UndoWithAnOpenCellEditorStoresItsTextInNoRow)
 TEST_F(Commands, ColumnButtonsOpenTheEditorsOfTheSelectedObjects)
 {
     QStringList Opened;
-    for (TkrWindowType Type : {wtEditVAT, wtEditEnhancement, wtEditSAS, wtEditCounselRates})
+    Part->ProceduralSteps()->Add(nullptr, -1);
+    Cur.Bill()->Counsel()->Add(nullptr, -1);
+    for (TkrWindowType Type : {wtEditVAT, wtEditEnhancement, wtEditSAS, wtEditCounselRates, wtEditFAS, wtEditProcEvents})
         H.RegisterListOpener(Type, [&Opened, Type](const QList<TkrObj*>& Objects, TkrDataType DataType) {
             Opened << QStringLiteral("%1/%2/%3").arg(Type).arg(DataType).arg(Objects.size());
             return true;
@@ -1026,6 +1028,13 @@ TEST_F(Commands, ColumnButtonsOpenTheEditorsOfTheSelectedObjects)
         {wtParts, "PartsGrid", cgcEnhancement, QStringLiteral("%1/%2/1").arg(wtEditEnhancement).arg(dtUnknown)},
         {wtParts, "PartsGrid", cgcSAS, QString()},
         {wtParts, "PartsGrid", cgcDesc, QString()},
+        {wtBills, "BillsGrid", cgcVatRate, QStringLiteral("%1/%2/1").arg(wtEditVAT).arg(dtBills)},
+        {wtProcSteps, "ProcGrid", cgcSAS, QStringLiteral("%1/%2/1").arg(wtEditSAS).arg(dtUnknown)},
+        {wtProcSteps, "ProcGrid", cgcFAS, QStringLiteral("%1/%2/1").arg(wtEditFAS).arg(dtUnknown)},
+        {wtProcSteps, "ProcGrid", cgcProcEvent, QStringLiteral("%1/%2/1").arg(wtEditProcEvents).arg(dtUnknown)},
+        {wtProcSteps, "ProcGrid", cgcVatRate, QString()},
+        {wtCounsel, "CounselGrid", cgcCounselRate, QStringLiteral("%1/%2/1").arg(wtEditCounselRates).arg(dtUnknown)},
+        {wtCounsel, "CounselGrid", cgcVatRate, QString()},
     };
     for (const Case& C : Cases) {
         Open(C.Window, QString::fromLatin1(C.Grid));

@@ -332,41 +332,55 @@ void TPartExportOptionsForm::WriteChanges()
 
 namespace {
 
-struct TAmountRow
+const char* const AmountLabels[3] = {"Previous Solicitor Profit Costs", "Previous Solicitor Disbursements",
+                                     "Previous Solicitor Counsel Fees"};
+const char* const NetNames[3] = {"PrevSolProfitBox", "PrevSolDisbsBox", "PrevSolCounselBox"};
+const char* const VatNames[3] = {"PrevSolProfitVatBox", "PrevSolDisbsVatBox", "PrevSolCounselVatBox"};
+
+// The net amount (or its VAT) of row Row: profit, disbursements, counsel.
+QString AmountText(const TPart* X, int Row, bool Vat)
 {
-    const char* Label;
-    const char* NetName;
-    const char* VatName;
-    QString (TPart::*Net)() const;
-    void (TPart::*SetNet)(const QString&);
-    QString (TPart::*Vat)() const;
-    void (TPart::*SetVat)(const QString&);
-};
+    switch (Row) {
+    case 0: return Vat ? X->PrevSolProfitVatStr() : X->PrevSolProfitStr();
+    case 1: return Vat ? X->PrevSolDisbsVatStr() : X->PrevSolDisbsStr();
+    default: return Vat ? X->PrevSolCounselVatStr() : X->PrevSolCounselStr();
+    }
+}
 
-const TAmountRow AmountRows[3] = {
-    {"Previous Solicitor Profit Costs", "PrevSolProfitBox", "PrevSolProfitVatBox", &TPart::PrevSolProfitStr,
-     &TPart::SetPrevSolProfitStr, &TPart::PrevSolProfitVatStr, &TPart::SetPrevSolProfitVatStr},
-    {"Previous Solicitor Disbursements", "PrevSolDisbsBox", "PrevSolDisbsVatBox", &TPart::PrevSolDisbsStr,
-     &TPart::SetPrevSolDisbsStr, &TPart::PrevSolDisbsVatStr, &TPart::SetPrevSolDisbsVatStr},
-    {"Previous Solicitor Counsel Fees", "PrevSolCounselBox", "PrevSolCounselVatBox", &TPart::PrevSolCounselStr,
-     &TPart::SetPrevSolCounselStr, &TPart::PrevSolCounselVatStr, &TPart::SetPrevSolCounselVatStr},
-};
-
-struct TFlagRow
+void SetAmountText(TPart* X, int Row, bool Vat, const QString& Text)
 {
-    const char* Caption;
-    const char* Name;
-    bool (TPart::*Get)() const;
-    void (TPart::*Set)(bool);
-};
+    switch (Row) {
+    case 0: Vat ? X->SetPrevSolProfitVatStr(Text) : X->SetPrevSolProfitStr(Text); break;
+    case 1: Vat ? X->SetPrevSolDisbsVatStr(Text) : X->SetPrevSolDisbsStr(Text); break;
+    default: Vat ? X->SetPrevSolCounselVatStr(Text) : X->SetPrevSolCounselStr(Text); break;
+    }
+}
 
-const TFlagRow FlagRows[5] = {
-    {"Profit Costs", "PrevSolProfitCostsBox", &TPart::PrevSolProfitCosts, &TPart::SetPrevSolProfitCosts},
-    {"Fixed Fee", "PrevSolFixedFeeBox", &TPart::PrevSolFixedFee, &TPart::SetPrevSolFixedFee},
-    {"Events", "PrevSolEventsBox", &TPart::PrevSolEvents, &TPart::SetPrevSolEvents},
-    {"FAS", "PrevSolCounselFASBox", &TPart::PrevSolCounselFAS, &TPart::SetPrevSolCounselFAS},
-    {"Events", "PrevSolCounselEventsBox", &TPart::PrevSolCounselEvents, &TPart::SetPrevSolCounselEvents},
-};
+const char* const FlagCaptions[5] = {"Profit Costs", "Fixed Fee", "Events", "FAS", "Events"};
+const char* const FlagNames[5] = {"PrevSolProfitCostsBox", "PrevSolFixedFeeBox", "PrevSolEventsBox",
+                                  "PrevSolCounselFASBox", "PrevSolCounselEventsBox"};
+
+bool Flag(const TPart* X, int Index)
+{
+    switch (Index) {
+    case 0: return X->PrevSolProfitCosts();
+    case 1: return X->PrevSolFixedFee();
+    case 2: return X->PrevSolEvents();
+    case 3: return X->PrevSolCounselFAS();
+    default: return X->PrevSolCounselEvents();
+    }
+}
+
+void SetFlag(TPart* X, int Index, bool Value)
+{
+    switch (Index) {
+    case 0: X->SetPrevSolProfitCosts(Value); break;
+    case 1: X->SetPrevSolFixedFee(Value); break;
+    case 2: X->SetPrevSolEvents(Value); break;
+    case 3: X->SetPrevSolCounselFAS(Value); break;
+    default: X->SetPrevSolCounselEvents(Value); break;
+    }
+}
 
 } // namespace
 
@@ -379,17 +393,17 @@ TEditPartEventsForm::TEditPartEventsForm(QWidget* Parent) : TkrEditWindow(Parent
     Grid->addWidget(new QLabel(QStringLiteral("Net"), C), 0, 1);
     Grid->addWidget(new QLabel(QStringLiteral("VAT"), C), 0, 2);
     for (int I = 0; I < 3; ++I) {
-        Grid->addWidget(new QLabel(QString::fromLatin1(AmountRows[I].Label), C), I + 1, 0);
+        Grid->addWidget(new QLabel(QString::fromLatin1(AmountLabels[I]), C), I + 1, 0);
         FNet[I] = new QLineEdit(C);
-        FNet[I]->setObjectName(QString::fromLatin1(AmountRows[I].NetName));
+        FNet[I]->setObjectName(QString::fromLatin1(NetNames[I]));
         FVat[I] = new QLineEdit(C);
-        FVat[I]->setObjectName(QString::fromLatin1(AmountRows[I].VatName));
+        FVat[I]->setObjectName(QString::fromLatin1(VatNames[I]));
         Grid->addWidget(FNet[I], I + 1, 1);
         Grid->addWidget(FVat[I], I + 1, 2);
     }
     auto* Flags = new QHBoxLayout;
     for (int I = 0; I < 5; ++I) {
-        FFlags[I] = CheckBox(QString::fromLatin1(FlagRows[I].Caption), C, FlagRows[I].Name);
+        FFlags[I] = CheckBox(QString::fromLatin1(FlagCaptions[I]), C, FlagNames[I]);
         Flags->addWidget(FFlags[I]);
     }
     Grid->addLayout(Flags, 4, 0, 1, 3);
@@ -404,13 +418,11 @@ void TEditPartEventsForm::FormShow()
     TkrEditWindow::FormShow();
     const QList<TPart*> P = kr::ItemsOf<TPart>(ObList());
     for (int I = 0; I < 3; ++I) {
-        const TAmountRow& Row = AmountRows[I];
-        SetAmountBox(FNet[I], kr::Common(P, [&Row](TPart* X) { return (X->*Row.Net)(); }, QString()));
-        SetAmountBox(FVat[I], kr::Common(P, [&Row](TPart* X) { return (X->*Row.Vat)(); }, QString()));
+        SetAmountBox(FNet[I], kr::Common(P, [I](TPart* X) { return AmountText(X, I, false); }, QString()));
+        SetAmountBox(FVat[I], kr::Common(P, [I](TPart* X) { return AmountText(X, I, true); }, QString()));
     }
     for (int I = 0; I < 5; ++I) {
-        const TFlagRow& Row = FlagRows[I];
-        FFlagShown[I] = kr::CommonCheck(P, [&Row](TPart* X) { return (X->*Row.Get)(); });
+        FFlagShown[I] = kr::CommonCheck(P, [I](TPart* X) { return Flag(X, I); });
         kr::SetCheckShown(FFlags[I], FFlagShown[I]);
     }
     FNet[0]->setFocus(Qt::OtherFocusReason);
@@ -451,13 +463,13 @@ void TEditPartEventsForm::WriteChanges()
     for (TPart* X : P) {
         for (int I = 0; I < 3; ++I)
             if (FNet[I]->text() != AmountBoxShown(FNet[I]))
-                (X->*AmountRows[I].SetNet)(FNet[I]->text());
+                SetAmountText(X, I, false, FNet[I]->text());
         for (int I = 0; I < 3; ++I)
             if (FVat[I]->text() != AmountBoxShown(FVat[I]))
-                (X->*AmountRows[I].SetVat)(FVat[I]->text());
+                SetAmountText(X, I, true, FVat[I]->text());
         for (int I = 0; I < 5; ++I)
             if (FFlags[I]->checkState() != FFlagShown[I])
-                (X->*FlagRows[I].Set)(FFlags[I]->isChecked());
+                SetFlag(X, I, FFlags[I]->isChecked());
         TPartExportSettings* S = SettingsOf(X);
         const bool HasAmounts = !X->PrevSolProfit().IsZero() || !X->PrevSolDisbs().IsZero() ||
                                 !X->PrevSolCounsel().IsZero();

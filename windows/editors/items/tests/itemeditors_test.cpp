@@ -631,3 +631,76 @@ TEST_F(ItemEditors, PeriodsAndInstrumentsOpenFromTheEditTableWithTheirMixedValue
     EXPECT_EQ(static_cast<TPeriodEnh*>(Two[0])->StartDateStr(), QStringLiteral("01/01/2024"));
     EXPECT_EQ(static_cast<TPeriodEnh*>(Two[1])->Description(), QStringLiteral("Complexity"));
 }
+
+// Every window's grey check box over two objects that differ: left alone it
+// writes nothing; clicked it is checked, never grey again, and OK gives both
+// objects the flag.
+TEST_F(ItemEditors, GreyCheckBoxesAcrossTheWindows)
+{
+    TkrDataList* Periods = Cur.Bill()->Enhancement()->Periods();
+    TkrDataList* Instruments = Cur.Bill()->CaseDetails()->Instruments();
+    QList<TkrObj*> PeriodPair, InstrumentPair;
+    for (int I = 0; I < 2; ++I) {
+        PeriodPair << static_cast<TkrObj*>(Periods->Add(nullptr, -1));
+        InstrumentPair << static_cast<TkrObj*>(Instruments->Add(nullptr, -1));
+    }
+    struct Case
+    {
+        const char* Name;
+        std::function<std::unique_ptr<TkrEditWindow>()> Make;
+        const char* Box;
+        QList<TkrObj*> Objects;
+        std::function<bool(TkrObj*)> Get;
+        std::function<void(TkrObj*, bool)> Set;
+    };
+    const auto PartFlag = [](bool (TPart::*Get)() const) {
+        return std::function<bool(TkrObj*)>([Get](TkrObj* O) { return (static_cast<TPart*>(O)->*Get)(); });
+    };
+    const QList<Case> Cases{
+        {"part excluded", [] { return std::make_unique<TEditPartWindow>(); }, "ExcludedBox", Both(),
+         PartFlag(&TPart::Excluded), [](TkrObj* O, bool V) { static_cast<TPart*>(O)->SetExcluded(V); }},
+        {"part attention", [] { return std::make_unique<TEditPartWindow>(); }, "DrawAttentionBox", Both(),
+         PartFlag(&TPart::DrawAttention), [](TkrObj* O, bool V) { static_cast<TPart*>(O)->SetDrawAttention(V); }},
+        {"VAT", [] { return std::make_unique<TEditVATForm>(); }, "EnabledBox", Both(),
+         [](TkrObj* O) { return static_cast<TPart*>(O)->VAT()->Enabled(); },
+         [](TkrObj* O, bool V) { static_cast<TPart*>(O)->VAT()->SetEnabled(V); }},
+        {"events", [] { return std::make_unique<TEditPartEventsForm>(); }, "PrevSolFixedFeeBox", Both(),
+         PartFlag(&TPart::PrevSolFixedFee), [](TkrObj* O, bool V) { static_cast<TPart*>(O)->SetPrevSolFixedFee(V); }},
+        {"period", [] { return std::make_unique<TEditPeriodicForm>(); }, "DrawAttentionBox", PeriodPair,
+         [](TkrObj* O) { return static_cast<TPeriodEnh*>(O)->DrawAttention(); },
+         [](TkrObj* O, bool V) { static_cast<TPeriodEnh*>(O)->SetDrawAttention(V); }},
+        {"instrument", [] { return std::make_unique<TEditAssessmentInstrumentsWindow>(); }, "DrawAttentionBox",
+         InstrumentPair, [](TkrObj* O) { return static_cast<TAssessmentInstrument*>(O)->DrawAttention(); },
+         [](TkrObj* O, bool V) { static_cast<TAssessmentInstrument*>(O)->SetDrawAttention(V); }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Set(C.Objects[0], true);
+        C.Set(C.Objects[1], false);
+        {
+            auto W = C.Make();
+            W->SetObList(C.Objects);
+            W->show();
+            auto* Box = W->findChild<QCheckBox*>(QString::fromLatin1(C.Box));
+            ASSERT_NE(Box, nullptr);
+            EXPECT_EQ(Box->checkState(), Qt::PartiallyChecked);
+            W->OKBtn()->click();
+        }
+        EXPECT_TRUE(C.Get(C.Objects[0]));
+        EXPECT_FALSE(C.Get(C.Objects[1]));
+        {
+            auto W = C.Make();
+            W->SetObList(C.Objects);
+            W->show();
+            auto* Box = W->findChild<QCheckBox*>(QString::fromLatin1(C.Box));
+            ASSERT_NE(Box, nullptr);
+            for (const Qt::CheckState Expected : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
+                Box->click();
+                EXPECT_EQ(Box->checkState(), Expected);
+            }
+            W->OKBtn()->click();
+        }
+        EXPECT_TRUE(C.Get(C.Objects[0]));
+        EXPECT_TRUE(C.Get(C.Objects[1]));
+    }
+}
