@@ -8,7 +8,9 @@
 #include "core/framework/virtualkeys.h"
 #include "core/bill/periodenh.h"
 #include "core/model/instrument.h"
+#include "app/hub/picklists.h"
 #include "core/work/limitation.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "windows/editors/items/recordedit.h"
@@ -454,12 +456,125 @@ void TEditAssessmentInstrumentsWindow::WriteChanges()
     }
 }
 
+// TEditSuccessFeeWindow -------------------------------------------------------------
+
+TEditSuccessFeeWindow::TEditSuccessFeeWindow(QWidget* Parent) : TkrEditWindow(Parent)
+{
+    SetWindowType(wtEditSuccessFees);
+    auto* Form = new QFormLayout(ClientArea());
+    FDescriptionBox = Line(ClientArea(), "DescriptionBox");
+    FPercentageBox = Line(ClientArea(), "PercentageBox");
+    FSFVatRateBox = new QComboBox(ClientArea());
+    FSFVatRateBox->setObjectName(QStringLiteral("SFVatRateBox"));
+    FSFVatRateBox->setEditable(true);
+    FLocationBox = new QComboBox(ClientArea());
+    FLocationBox->setObjectName(QStringLiteral("LocationBox"));
+    FDrawAttentionBox = DrawAttentionCheck(QStringLiteral("Draw Attention"), ClientArea());
+    FLimitBox = new QCheckBox(QStringLiteral("Limit to percentage of damages"), ClientArea());
+    FLimitBox->setObjectName(QStringLiteral("LimitBox"));
+    kr::MakeMixedCheckBox(FLimitBox);
+    FLimitPercentageBox = Line(ClientArea(), "LimitPercentageBox");
+    FDamagesBox = Line(ClientArea(), "DamagesBox");
+    FDisbsBtn = new QPushButton(QStringLiteral("Disbursements"), ClientArea());
+    FDisbsBtn->setObjectName(QStringLiteral("DisbsBtn"));
+    FDisbsBtn->setAutoDefault(false);
+    FDisbsLabel = new QLabel(ClientArea());
+    FDisbsLabel->setObjectName(QStringLiteral("DisbsLabel"));
+    FDisbsLabel->setTextFormat(Qt::PlainText);
+    Form->addRow(QStringLiteral("Description"), FDescriptionBox);
+    auto* Percentage = new QHBoxLayout;
+    Percentage->addWidget(FPercentageBox);
+    Percentage->addWidget(new QLabel(QStringLiteral("%"), ClientArea()));
+    Form->addRow(QStringLiteral("Success Fee Percentage"), Percentage);
+    auto* Vat = new QHBoxLayout;
+    Vat->addWidget(FSFVatRateBox);
+    Vat->addWidget(new QLabel(QStringLiteral("%"), ClientArea()));
+    Form->addRow(QStringLiteral("Vat Rate"), Vat);
+    auto* Location = new QHBoxLayout;
+    Location->addWidget(FLocationBox, 1);
+    Location->addWidget(new QLabel(QStringLiteral("In Electronic Bills applies only to disbursements."), ClientArea()));
+    Form->addRow(QStringLiteral("Location"), Location);
+    Form->addRow(FDrawAttentionBox);
+    Form->addRow(FLimitBox);
+    Form->addRow(QStringLiteral("Percentage"), FLimitPercentageBox);
+    Form->addRow(QStringLiteral("Damages"), FDamagesBox);
+    auto* Disbs = new QHBoxLayout;
+    Disbs->addWidget(FDisbsBtn);
+    Disbs->addWidget(FDisbsLabel, 1);
+    Form->addRow(Disbs);
+    connect(FDisbsBtn, &QPushButton::clicked, this, [this] { DisbsBtnClick(); });
+}
+
+void TEditSuccessFeeWindow::FormShow()
+{
+    SetCommonName(QStringLiteral("Edit Additional Liability Window"));
+    TkrEditWindow::FormShow();
+    const QList<TSuccessFee*> F = kr::ItemsOf<TSuccessFee>(ObList());
+    FDescription = kr::Common(F, [](TSuccessFee* X) { return X->Description(); }, QString());
+    FSFVatRate = kr::Common(F, [](TSuccessFee* X) { return X->VatRateStr(); }, QString());
+    FLocation = kr::Common(F, [](TSuccessFee* X) { return X->LocationStr(); }, QString());
+    FDrawAttention = kr::CommonCheck(F, [](TSuccessFee* X) { return X->DrawAttention(); });
+    FLimit = kr::CommonCheck(F, [](TSuccessFee* X) { return X->Limit(); });
+    FDescriptionBox->setText(FDescription);
+    SetAmountBox(FPercentageBox, kr::Common(F, [](TSuccessFee* X) { return X->PercentageStr(); }, QString()),
+                 TAmountKind::Percentage);
+    SetAmountBox(FLimitPercentageBox,
+                 kr::Common(F, [](TSuccessFee* X) { return X->LimitPercentageStr(); }, QString()),
+                 TAmountKind::Percentage);
+    SetAmountBox(FDamagesBox, kr::Common(F, [](TSuccessFee* X) { return X->DamagesStr(); }, QString()));
+    kr::SetCheckShown(FDrawAttentionBox, FDrawAttention);
+    kr::SetCheckShown(FLimitBox, FLimit);
+    // The pick lists after loading.
+    kr::FillShownList(FSFVatRateBox, kr::GetCSFVat(), FSFVatRate);
+    kr::FillShownList(FLocationBox, kr::GetSuccessFeeLocations(), FLocation);
+    ShowDisbursements();
+    FDescriptionBox->setFocus(Qt::OtherFocusReason);
+}
+
+void TEditSuccessFeeWindow::ShowDisbursements()
+{
+    const QList<TSuccessFee*> F = kr::ItemsOf<TSuccessFee>(ObList());
+    FDisbsBtn->setEnabled(F.size() == 1);
+    FDisbsLabel->setText(F.size() == 1 ? F.first()->TotalDisbsStr() : QStringLiteral("--.--"));
+}
+
+void TEditSuccessFeeWindow::DisbsBtnClick()
+{
+    if (TCommandHub* Hub = InstalledHub())
+        Hub->ShowSuccessFeeDisbsModal(ObList());
+    ShowDisbursements();
+}
+
+void TEditSuccessFeeWindow::WriteChanges()
+{
+    for (TSuccessFee* X : kr::ItemsOf<TSuccessFee>(ObList())) {
+        if (FDescriptionBox->text() != FDescription)
+            X->SetDescription(FDescriptionBox->text());
+        if (FPercentageBox->text() != AmountBoxShown(FPercentageBox))
+            X->SetPercentageStr(FPercentageBox->text());
+        if (kr::ShownListText(FSFVatRateBox) != FSFVatRate)
+            X->SetVatRateStr(FSFVatRateBox->currentText());
+        if (kr::ShownListText(FLocationBox) != FLocation && FLocationBox->currentIndex() >= 0)
+            X->SetLocationStr(FLocationBox->currentText());
+        if (FDrawAttentionBox->checkState() != FDrawAttention)
+            X->SetDrawAttention(FDrawAttentionBox->isChecked());
+        if (FLimitBox->checkState() != FLimit)
+            X->SetLimit(FLimitBox->isChecked());
+        if (FLimitPercentageBox->text() != AmountBoxShown(FLimitPercentageBox))
+            X->SetLimitPercentageStr(FLimitPercentageBox->text());
+        if (FDamagesBox->text() != AmountBoxShown(FDamagesBox))
+            X->SetDamagesStr(FDamagesBox->text());
+    }
+}
+
 // Openers ----------------------------------------------------------------------------
 
 namespace kr {
 
 void RegisterSmallEditors(TCommandHub& Hub)
 {
+    RegisterEditWindow(QStringLiteral("TEditSuccessFeeWindow"),
+                       [](QWidget* Owner) { return std::make_unique<TEditSuccessFeeWindow>(Owner); });
     RegisterEditWindow(QStringLiteral("TEditPeriodicForm"),
                        [](QWidget* Owner) { return std::make_unique<TEditPeriodicForm>(Owner); });
     RegisterEditWindow(QStringLiteral("TEditAssessmentInstrumentsWindow"),

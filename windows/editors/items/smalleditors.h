@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class TCommandHub;
 class TEnhBtn;
 class TLimitation;
@@ -162,6 +163,52 @@ private:
     QCheckBox* FDrawAttentionBox = nullptr;
     QString FName, FDate;
     int FDrawAttention = 0;
+};
+
+// Additional liabilities: description, percentage, VAT rate, location, the
+// damages limit, and (with one selected) its disbursements.
+class TEditSuccessFeeWindow : public TkrEditWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TEditSuccessFeeWindow(QWidget* Parent = nullptr);
+
+    QLineEdit* DescriptionBox() const { return FDescriptionBox; }
+    QLineEdit* PercentageBox() const { return FPercentageBox; }
+    QComboBox* SFVatRateBox() const { return FSFVatRateBox; }
+    QComboBox* LocationBox() const { return FLocationBox; }
+    QCheckBox* DrawAttentionBox() const { return FDrawAttentionBox; }
+    QCheckBox* LimitBox() const { return FLimitBox; }
+    QLineEdit* LimitPercentageBox() const { return FLimitPercentageBox; }
+    QLineEdit* DamagesBox() const { return FDamagesBox; }
+    QPushButton* DisbsBtn() const { return FDisbsBtn; }
+    QLabel* DisbsLabel() const { return FDisbsLabel; }
+
+    // The additional-liability disbursements window of the one success fee;
+    // its edits are its own, outside this window's OK and Cancel.
+    void DisbsBtnClick();
+
+protected:
+    void FormShow() override;
+    void WriteChanges() override;
+
+private:
+    void ShowDisbursements();
+
+    QLineEdit* FDescriptionBox = nullptr;
+    QLineEdit* FPercentageBox = nullptr;
+    QComboBox* FSFVatRateBox = nullptr;
+    QComboBox* FLocationBox = nullptr;
+    QCheckBox* FDrawAttentionBox = nullptr;
+    QCheckBox* FLimitBox = nullptr;
+    QLineEdit* FLimitPercentageBox = nullptr;
+    QLineEdit* FDamagesBox = nullptr;
+    QPushButton* FDisbsBtn = nullptr;
+    QLabel* FDisbsLabel = nullptr;
+    QString FDescription, FSFVatRate, FLocation;
+    int FDrawAttention = 0;
+    int FLimit = 0;
 };
 
 namespace kr {

@@ -28,6 +28,7 @@
 #include "core/model/casedetails.h"
 #include "core/model/instrument.h"
 #include "core/work/counsel.h"
+#include "core/work/successfee.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
@@ -703,4 +704,39 @@ TEST_F(ItemEditors, GreyCheckBoxesAcrossTheWindows)
         EXPECT_TRUE(C.Get(C.Objects[0]));
         EXPECT_TRUE(C.Get(C.Objects[1]));
     }
+}
+
+TEST_F(ItemEditors, AdditionalLiabilityShowsItsLimitAndDisbursementsByTheSelection)
+{
+    TkrDataList* Fees = Cur.Bill()->SuccessFees();
+    QList<TkrObj*> Two;
+    for (int I = 0; I < 2; ++I)
+        Two << static_cast<TkrObj*>(Fees->Add(nullptr, -1));
+    {
+        std::unique_ptr<TkrEditWindow> W = kr::CreateEditWindow(TCommandHub::GetEditWindow(dtSuccessFees), nullptr);
+        ASSERT_NE(W, nullptr);
+        W->SetListDataType(dtSuccessFees);
+        W->SetObList(Two);
+        W->show();
+        auto* F = static_cast<TEditSuccessFeeWindow*>(W.get());
+        EXPECT_EQ(F->windowTitle(), QStringLiteral("Edit Additional Liability (2 items)"));
+        EXPECT_FALSE(F->DisbsBtn()->isEnabled());
+        EXPECT_EQ(F->DisbsLabel()->text(), QStringLiteral("--.--"));
+        EXPECT_TRUE(F->LimitPercentageBox()->text().isEmpty());
+        EXPECT_TRUE(F->DamagesBox()->text().isEmpty());
+        F->PercentageBox()->setText(QStringLiteral("12a"));
+        F->OKBtn()->click();
+        EXPECT_EQ(Prompts.Messages.value(0), QStringLiteral("That is not a valid amount"));
+        EXPECT_TRUE(F->isVisible());
+        F->PercentageBox()->setText(QStringLiteral("25%"));
+        F->OKBtn()->click();
+        EXPECT_FALSE(F->isVisible());
+    }
+    for (TkrObj* O : Two)
+        EXPECT_EQ(static_cast<TSuccessFee*>(O)->PercentageStr(), QStringLiteral("25.00"));
+    TEditSuccessFeeWindow One;
+    One.SetObList({Two[0]});
+    One.show();
+    EXPECT_TRUE(One.DisbsBtn()->isEnabled());
+    EXPECT_EQ(One.DisbsLabel()->text(), static_cast<TSuccessFee*>(Two[0])->TotalDisbsStr());
 }
