@@ -102,7 +102,8 @@ int main(int argc, char* argv[])
     TAppFormUI FormKeys(MainForm);
     // The windows the hub opens: the fee earners, counsel and procedural
     // steps, the Control Centre, the preview, find and replace and the
-    // windows that show what a scan finds, the scratch pad, the colour picker.
+    // windows that show what a scan finds, the scratch pad, the colour picker,
+    // and the record edit windows of parts and bills with their value editors.
     TProgramWindows Windows;
     RegisterProgramWindows(Hub, Windows);
     // Long work on the main thread shows the message window.

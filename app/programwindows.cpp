@@ -6,6 +6,7 @@
 #include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
+#include "windows/editors/items/itemeditors.h"
 
 TProgramWindows::TProgramWindows() = default;
 TProgramWindows::~TProgramWindows() = default;
@@ -14,6 +15,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
 {
     RegisterGridWindows(Hub, Windows.GridWindows);
     RegisterTotalsWindow(Hub, Windows.TotalsForm);
+    // The record edit windows of parts and bills and their value editors.
+    kr::RegisterItemEditors(Hub);
     // "Preview" shows the current bill; the action is enabled only with one.
     Hub.RegisterOpener(wtPreview, [&Hub] { Hub.PreviewBill(); });
     Windows.ScanWindows = std::make_unique<TCaseScanWindows>(Hub);

@@ -364,6 +364,10 @@ public:
     using TListOpener = std::function<bool(const QList<TkrObj*>& Objects, TkrDataType DataType)>;
     void RegisterListOpener(TkrWindowType WindowType, TListOpener Opener);
     bool OpenListWindow(TkrWindowType WindowType, const QList<TkrObj*>& Objects, TkrDataType DataType);
+    // The limitation editor takes which limitation it edits: the legal-aid
+    // one (CLS) or the inter partes one.
+    using TLimitationOpener = std::function<bool(const QList<TkrObj*>& Objects, bool CLS)>;
+    void SetLimitationOpener(TLimitationOpener Opener) { FLimitationOpener = std::move(Opener); }
     // The colour picker: the colour chosen, or Old when cancelled (until one
     // is set, Old).
     using TColourPicker = std::function<uint32_t(uint32_t Old)>;
@@ -437,7 +441,7 @@ public:
     // The modal editors over objects; true when closed with OK.
     bool ShowEditFAS(const QList<TkrObj*>& Steps);
     bool ShowEditVAT(const QList<TkrObj*>& Objects, TkrDataType DataType);
-    bool ShowEditLimitation(const QList<TkrObj*>& Objects, TkrDataType DataType);
+    bool ShowEditLimitation(const QList<TkrObj*>& Objects, bool CLS);
     bool ShowEditSAS(const QList<TkrObj*>& Objects);
     bool ShowEditEnhancement(const QList<TkrObj*>& Objects);
     bool ShowEditCounselRates(const QList<TkrObj*>& Objects);
@@ -601,6 +605,7 @@ private:
     std::unique_ptr<THubScan> FScanEngine;
     QHash<TkrWindowType, TWindowOpener> FOpeners;
     QHash<TkrWindowType, TListOpener> FListOpeners;
+    TLimitationOpener FLimitationOpener;
     TColourPicker FColourPicker;
     int FCostsBudgetTab = 0;
     THubDispatch FDispatch;

@@ -142,12 +142,19 @@ bool TCommandHub::ShowEditVAT(const QList<TkrObj*>& Objects, TkrDataType DataTyp
     return OpenListWindow(wtEditVAT, Objects, DataType);
 }
 
-bool TCommandHub::ShowEditLimitation(const QList<TkrObj*>& Objects, TkrDataType DataType)
+bool TCommandHub::ShowEditLimitation(const QList<TkrObj*>& Objects, bool CLS)
 {
-    return OpenListWindow(wtEditLimitation, Objects, DataType);
+    return FLimitationOpener && FLimitationOpener(Objects, CLS);
 }
 
-bool TCommandHub::ShowEditSAS(const QList<TkrObj*>& Objects) { return OpenListWindow(wtEditSAS, Objects, dtUnknown); }
+bool TCommandHub::ShowEditSAS(const QList<TkrObj*>& Objects)
+{
+    const bool Done = OpenListWindow(wtEditSAS, Objects, dtUnknown);
+    // The steps' attendance and disbursement columns show the assessed sums.
+    UpdateVisibleColumn(cgcAtts);
+    UpdateVisibleColumn(cgcDisbs);
+    return Done;
+}
 
 bool TCommandHub::ShowEditEnhancement(const QList<TkrObj*>& Objects)
 {
