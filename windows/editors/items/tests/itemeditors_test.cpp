@@ -344,9 +344,27 @@ TEST_F(ItemEditors, BudgetingHidesTheDraftingControlsAndTheWindowGivesTheRoomBac
     App.SetBudgetEdition(false);
 }
 
-TEST_F(ItemEditors, AbbreviationKeyRefusesSeveralParts)
+TEST_F(ItemEditors, ValueKeysClickTheButtonsAndTheAbbreviationKeyRefusesSeveralParts)
 {
+    QStringList Opened;
+    H.RegisterListOpener(wtEditVAT, [&Opened](const QList<TkrObj*>&, TkrDataType) {
+        Opened << QStringLiteral("VAT");
+        return false;
+    });
+    H.SetLimitationOpener([&Opened](const QList<TkrObj*>&, bool CLS) {
+        Opened << (CLS ? QStringLiteral("LA") : QStringLiteral("IP"));
+        return false;
+    });
     auto W = OpenPartWindow(Both());
+    for (const int Letter : {'V', 'I', 'L'}) {
+        int Key = Letter;
+        EXPECT_TRUE(W->FormShortCut(Key, kr::ssRightShift | kr::ssRightCtrl));
+    }
+    EXPECT_EQ(Opened, (QStringList{QStringLiteral("VAT"), QStringLiteral("IP"), QStringLiteral("LA")}));
+    // Without both right-hand keys the letters are the window's own.
+    int Plain = 'V';
+    W->FormShortCut(Plain, kr::ssShift | kr::ssCtrl);
+    EXPECT_EQ(Opened.size(), 3);
     int Key = 'X';
     EXPECT_TRUE(W->FormShortCut(Key, kr::ssRightShift | kr::ssRightCtrl));
     EXPECT_EQ(Prompts.Messages.value(Prompts.Messages.size() - 1),
