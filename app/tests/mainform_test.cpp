@@ -483,7 +483,7 @@ TEST_F(MainForm, ProgramKeysRunEnabledCommandsAndACommandsFailureIsShown)
     EXPECT_FALSE(F->Actions()->ProcessShortcut('T', kr::ssCtrl | kr::ssAlt));
     // Commands not offered yet stay disabled.
     EXPECT_FALSE(F->Actions()->FindByName("aHelp")->isEnabled());
-    EXPECT_FALSE(F->Actions()->FindByName("aCheckSpelling")->isEnabled());
+    EXPECT_FALSE(F->Actions()->FindByName("aBlankTimeSearch")->isEnabled());
 
     F->Actions()->FindByName("aSearchAndReplace")->trigger();
     EXPECT_EQ(Prompts.Messages.value(0), "The search could not start.");
