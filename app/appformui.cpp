@@ -1,6 +1,7 @@
 #include "app/appformui.h"
 
 #include "app/actionlist.h"
+#include "app/karvellapp.h"
 #include "app/mainform.h"
 #include "app/uihub.h"
 #include "core/bill/bill.h"
@@ -61,4 +62,10 @@ void TAppFormUI::ShowHelp(const QString& Topic)
 {
     if (TUI* Hub = FForm.Hub())
         Hub->ShowHelpTopic(Topic);
+}
+
+void TAppFormUI::ExpandAbbreviationsInComponent(QWidget* Control, bool RemoveTabs)
+{
+    if (auto* App = dynamic_cast<TKarvell*>(&*Karvell))
+        App->ExpandAbbreviationsInComponent(Control, RemoveTabs);
 }

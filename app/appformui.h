@@ -21,6 +21,8 @@ public:
     bool ProcessPartyShortcut(int& Key, int ShiftState) override;
     int ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) override;
     void ShowHelp(const QString& Topic) override;
+    // The application object's abbreviations.
+    void ExpandAbbreviationsInComponent(QWidget* Control, bool RemoveTabs) override;
 
 private:
     TMainForm& FForm;

@@ -1,5 +1,6 @@
 #include "app/createbill.h"
 
+#include "export/engine/exportrun.h"
 #include "export/options/billexportchoices.h"
 
 namespace kr {
@@ -45,6 +46,26 @@ std::vector<TCreateBillStep> CreateBillSteps(const krBillExportOptions::TBillExp
         Steps.push_back(std::move(Step));
     }
     return Steps;
+}
+
+TPreviewStep PreviewStep(const QStringList& Chosen, const TExportTemplateQueries& Queries)
+{
+    QStringList Names;
+    for (const QString& Name : Chosen)
+        if (!Name.isEmpty())
+            Names << Name;
+    const auto Sheet = [&Queries](const QString& Name) {
+        return Queries.TemplateCanDoXLS(Name) || Queries.TemplateCanDoXLSX(Name);
+    };
+    if (Names.isEmpty())
+        return {};
+    if (!Sheet(Names.first()))
+        return {{Names.first()}, ptRTF};
+    TPreviewStep Step{{}, ptXLSX};
+    for (const QString& Name : Names)
+        if (Sheet(Name))
+            Step.Templates << Name;
+    return Step;
 }
 
 } // namespace kr

@@ -6,10 +6,13 @@
 #pragma once
 
 #include "export/model/exportingtemplate.h"
+#include "export/model/exporttypes.h"
 
 #include <QtCore/QStringList>
 
 #include <vector>
+
+class TExportTemplateQueries;
 
 namespace krBillExportOptions {
 class TBillExportOptions;
@@ -26,5 +29,18 @@ struct TCreateBillStep
 };
 
 std::vector<TCreateBillStep> CreateBillSteps(const krBillExportOptions::TBillExportOptions& Choices);
+
+// What "Preview" shows of one kind of document, from the templates chosen
+// for it: the first chosen template as a word-processor document (an empty
+// list, the kind's default template); when the first chosen template is a
+// spreadsheet one, every chosen spreadsheet template as a spreadsheet, of
+// which the run lets the user pick one when there are several.
+struct TPreviewStep
+{
+    QStringList Templates;
+    TPreviewType Preview = ptRTF;
+};
+
+TPreviewStep PreviewStep(const QStringList& Chosen, const TExportTemplateQueries& Queries);
 
 } // namespace kr

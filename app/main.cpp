@@ -8,25 +8,21 @@
 #include "app/filedialogs.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
+#include "app/programwindows.h"
 #include "app/messageboxprompt.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
 #include "app/startuptrace.h"
-#include "app/totalsform.h"
 #include "app/uihub.h"
 #include "app/welcome.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "windows/splash/editionicon.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
-#include "windows/case/colourpickform.h"
-#include "windows/case/scratchpadform.h"
-#include "windows/case/searchdaform.h"
-#include "windows/case/searchform.h"
 #include "writers/officeconverter.h"
-#include "grid/gridwindows/gridwindows.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
@@ -55,6 +51,12 @@ int main(int argc, char* argv[])
     const TCommandLine Line = ParseCommandLine(Arguments);
     const TEdition Edition = EditionFromArguments(Arguments);
     QCoreApplication::setApplicationName(EditionTitle(Edition));
+    // The edition's icon, and its desktop entry for the desktop to match the
+    // windows with.
+    const bool Budgeting = Edition == TEdition::Budgeting;
+    QGuiApplication::setDesktopFileName(Budgeting ? QStringLiteral("karvell-brevane")
+                                                  : QStringLiteral("karvell-pellord"));
+    QApplication::setWindowIcon(kr::EditionWindowIcon(Budgeting));
     TSingleInstance Instance(EditionTitle(Edition));
     if (!MayStartInstance(Instance, Arguments))
         return 0;
@@ -98,21 +100,12 @@ int main(int argc, char* argv[])
     TMainForm MainForm(Edition, &Hub);
     // The program-wide keys of every window are the action list's.
     TAppFormUI FormKeys(MainForm);
-    // The windows of the fee earners, counsel and procedural steps.
-    TGridWindows GridWindows;
-    RegisterGridWindows(Hub, GridWindows);
-    // The Control Centre.
-    TTotalsForm* TotalsForm = nullptr;
-    RegisterTotalsWindow(Hub, TotalsForm);
-    // Find and replace, and the windows that show what a scan finds.
-    TCaseScanWindows ScanWindows(Hub);
-    RegisterSearchWindow(Hub, ScanWindows);
-    ScanWindows.Checker().SetSpellerSource([&Hub] { return Hub.Speller(); });
-    TkrSearchDA* SearchDA = nullptr;
-    RegisterSearchDAWindow(Hub, SearchDA);
-    TScratchPadForm* ScratchPad = nullptr;
-    RegisterScratchPadWindow(Hub, ScratchPad);
-    RegisterColourPicker(Hub);
+    // The windows the hub opens: the fee earners, counsel and procedural
+    // steps, the Control Centre, the preview, find and replace and the
+    // windows that show what a scan finds, the scratch pad, the colour picker,
+    // and the record edit windows of parts and bills with their value editors.
+    TProgramWindows Windows;
+    RegisterProgramWindows(Hub, Windows);
     // Long work on the main thread shows the message window.
     TMessageFormBusyMessage Busy;
     TQtFileDialogs Dialogs(&MainForm);

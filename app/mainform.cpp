@@ -584,7 +584,7 @@ void TMainForm::aNewFromTemplateExecute()
     if (!FHub || FHub->FileIsSaving(true) || !FHub->SaveChangesFirst())
         return;
     QString Name;
-    if (FHub->SelectInputFile(ffsKR, Name))
+    if (FHub->SelectProgramTemplate(Name))
         FHub->DoLoad(Name, true, true);
 }
 
@@ -593,7 +593,7 @@ void TMainForm::aSaveAsTemplateExecute()
     if (!FHub || FHub->FileIsSaving(true))
         return;
     QString Name;
-    if (!FHub->SelectCaseFileOutput(Name))
+    if (!FHub->SelectProgramTemplateOutput(Name))
         return;
     // Templates carry the case file's extension with a "t".
     const QString Ext = Karvell->GetCaseFileExtension() + u't';

@@ -21,8 +21,11 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -53,7 +56,60 @@ QString DescriptionOf(TGridItem* Item)
     return Object ? Object->DataString(cgcDesc, false, false) : QString();
 }
 
+// A row's place in the tree, the same after a refresh: the captions from the
+// top row down, each with its count among the earlier rows of its parent
+// that bear the same caption (two steps may share a description).
+QString RowKey(const QTreeWidgetItem* Row)
+{
+    QStringList Path;
+    for (; Row; Row = Row->parent()) {
+        const QString Caption = Row->text(tcDescription);
+        int Same = 0;
+        const QTreeWidgetItem* Parent = Row->parent();
+        const QTreeWidget* Tree = Row->treeWidget();
+        const int Index = Parent ? Parent->indexOfChild(const_cast<QTreeWidgetItem*>(Row))
+                                 : Tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(Row));
+        for (int I = 0; I < Index; ++I) {
+            const QTreeWidgetItem* Before = Parent ? Parent->child(I) : Tree->topLevelItem(I);
+            Same += Before->text(tcDescription) == Caption ? 1 : 0;
+        }
+        Path.prepend(Caption + QLatin1Char('\x1f') + QString::number(Same));
+    }
+    return Path.join(QLatin1Char('\x1e'));
+}
+
+int RowDepth(const QTreeWidgetItem* Row)
+{
+    int Depth = 0;
+    for (Row = Row->parent(); Row; Row = Row->parent())
+        ++Depth;
+    return Depth;
+}
+
+template <typename F> void ForEachRow(QTreeWidget* Tree, F&& Visit)
+{
+    QList<QTreeWidgetItem*> Rows;
+    for (int I = 0; I < Tree->topLevelItemCount(); ++I)
+        Rows << Tree->topLevelItem(I);
+    while (!Rows.isEmpty()) {
+        QTreeWidgetItem* Row = Rows.takeFirst();
+        Visit(Row);
+        for (int I = 0; I < Row->childCount(); ++I)
+            Rows << Row->child(I);
+    }
+}
+
 } // namespace
+
+// What the user has made of the tree, kept across a refresh: the rows opened
+// or closed by hand, the current row and the scroll position.
+struct TTotalsForm::TTreeState
+{
+    QHash<QString, bool> Expanded;
+    QString Current;
+    int Vertical = 0;
+    int Horizontal = 0;
+};
 
 TTotalsForm::TTotalsForm(QWidget* Parent) : TkrModeless(Parent)
 {
@@ -326,9 +382,50 @@ void TTotalsForm::AddRow(QTreeWidgetItem* Parent, const QString& Caption, const 
         Row->setTextAlignment(Column, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+TTotalsForm::TTreeState TTotalsForm::SaveTreeState() const
+{
+    TTreeState State;
+    ForEachRow(FTree, [&State](QTreeWidgetItem* Row) {
+        if (Row->childCount() > 0)
+            State.Expanded.insert(RowKey(Row), Row->isExpanded());
+    });
+    if (const QTreeWidgetItem* Row = FTree->currentItem())
+        State.Current = RowKey(Row);
+    State.Vertical = FTree->verticalScrollBar()->value();
+    State.Horizontal = FTree->horizontalScrollBar()->value();
+    return State;
+}
+
+void TTotalsForm::RestoreTreeState(const TTreeState* State, int DefaultDepth)
+{
+    QTreeWidgetItem* Current = nullptr;
+    ForEachRow(FTree, [&](QTreeWidgetItem* Row) {
+        const QString Key = State ? RowKey(Row) : QString();
+        if (Row->childCount() > 0)
+            Row->setExpanded(State && State->Expanded.contains(Key) ? State->Expanded.value(Key)
+                                                                    : RowDepth(Row) <= DefaultDepth);
+        if (State && !Current && !State->Current.isEmpty() && Key == State->Current)
+            Current = Row;
+    });
+    if (!State)
+        return;
+    if (Current)
+        FTree->setCurrentItem(Current);
+    // The rows are laid out before the scroll bars take their old places.
+    FTree->doItemsLayout();
+    FTree->verticalScrollBar()->setValue(State->Vertical);
+    FTree->horizontalScrollBar()->setValue(State->Horizontal);
+}
+
 void TTotalsForm::ShowResult(const TCalcGroup& Result)
 {
     ++FResults;
+    // The first figures open the tree to the view's depth; later ones keep
+    // what the user opened, closed, chose and scrolled to.
+    std::optional<TTreeState> Kept;
+    if (FTree->topLevelItemCount() > 0)
+        Kept = SaveTreeState();
+    FTree->setUpdatesEnabled(false);
     FTree->clear();
     const int View = FViewBox->currentIndex();
     AddRow(nullptr, QStringLiteral("Whole file"), Result.Totals());
@@ -362,7 +459,8 @@ void TTotalsForm::ShowResult(const TCalcGroup& Result)
         }
     }
     (void)CaseFile;
-    FTree->expandToDepth(View == tvSections ? 1 : 2);
+    RestoreTreeState(Kept ? &*Kept : nullptr, View == tvSections ? 1 : 2);
+    FTree->setUpdatesEnabled(true);
 }
 
 void TTotalsForm::Refill()

@@ -63,7 +63,12 @@ protected:
     void FormClose() override;
 
 private:
+    struct TTreeState;
     void ShowResult(const TCalcGroup& Result);
+    TTreeState SaveTreeState() const;
+    // The kept state applied to the rows made anew; without one, the rows
+    // open down to DefaultDepth.
+    void RestoreTreeState(const TTreeState* State, int DefaultDepth);
     // The last result shown again (a switch or the view changed).
     void Refill();
     void AddRow(QTreeWidgetItem* Parent, const QString& Caption, const TTotals& T);

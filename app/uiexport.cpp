@@ -2,8 +2,12 @@
 
 #include "app/uiexport.h"
 
+#include "app/createbill.h"
 #include "app/filedialogs.h"
 #include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "export/options/billexportchoices.h"
 #include "writers/preview/previewform.h"
 
 #include <QtCore/QFileInfo>
@@ -59,4 +63,16 @@ void TUI::PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrD
     FPreviewForm->show();
     FPreviewForm->raise();
     FPreviewForm->activateWindow();
+}
+
+bool TUI::PreviewBill()
+{
+    const TBill* Bill = Current->Bill();
+    if (!Bill)
+        return false;
+    QStringList Chosen;
+    if (const auto* Choices = dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Bill->ExportOptions()))
+        Choices->BillTemplates(Chosen);
+    const kr::TPreviewStep Step = kr::PreviewStep(Chosen, FExportEngine.TemplateQueries());
+    return PreviewTemplates(Step.Templates, edBill, false, Step.Preview);
 }

@@ -42,6 +42,11 @@ QString KRFilter()
            QStringLiteral("|Karvell Templates|*") + Ext + u't';
 }
 
+QString TemplateFilter()
+{
+    return QStringLiteral("Karvell Templates|*") + Karvell->GetCaseFileExtension() + u't';
+}
+
 } // namespace
 
 // New and open ----------------------------------------------------------------
@@ -88,6 +93,10 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     Document = kr::LoadCaseFileDocument(FileName, false, false);
     const bool Loaded = Document != nullptr;
     if (Loaded) {
+        // A file started from a template has no name yet: saving it asks for
+        // one instead of writing the user's case over the template.
+        if (Template)
+            Document->DiskFileProperties()->SetFileNameFull(QString());
         Current->SetMyFile(std::move(Document));
     } else {
         // The load gave its one message; an empty file takes the place.
@@ -421,6 +430,32 @@ bool TUI::SelectGridOutputFile(QString& FileName)
         !FFileDialogs->SaveFile(QStringLiteral("XML files|*.xml|CSV Files|*.csv|All Files|*.*"), 1,
                                 Karvell->Options().DocsPath(), Name) ||
         Name.isEmpty())
+        return false;
+    FileName = Name;
+    return true;
+}
+
+bool TUI::SelectProgramTemplate(QString& FileName)
+{
+    QStringList Names;
+    if (!FFileDialogs
+        || !FFileDialogs->OpenFiles(TemplateFilter() + QStringLiteral("|All Files|*.*"),
+                                    Karvell->Options().ProgramTemplatesPath(), true, false, Names))
+        return false;
+    Names.removeAll(QString());
+    if (Names.isEmpty())
+        return false;
+    FileName = Names.first();
+    return true;
+}
+
+bool TUI::SelectProgramTemplateOutput(QString& FileName)
+{
+    QString Name = FileName;
+    if (!FFileDialogs
+        || !FFileDialogs->SaveFile(TemplateFilter() + QStringLiteral("|All Files|*.*"), 0,
+                                   Karvell->Options().ProgramTemplatesPath(), Name)
+        || Name.isEmpty())
         return false;
     FileName = Name;
     return true;

@@ -3,7 +3,7 @@
 // window, stopped before every change and started again after it.
 #pragma once
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
 #include "app/commandline.h"
 #include "app/filedialogs.h"
@@ -121,6 +121,11 @@ public:
     bool SelectGridOutputFile(QString& FileName);
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
+    // Case-file templates (the edition's case-file extension with a "t")
+    // live in the program templates folder of the local settings: the one
+    // to start a new file from, and the name to save one under.
+    bool SelectProgramTemplate(QString& FileName);
+    bool SelectProgramTemplateOutput(QString& FileName);
 
     // Start-up (uistart.cpp): the application object joined, an empty file,
     // the settings folder, the installed templates' key, the shared
@@ -234,6 +239,10 @@ public:
     // the preview window, which shows only when it has something to show.
     // True when it shows.
     bool PreviewTemplates(QStringList Templates, TExportDocuments ED, bool Claim1, TPreviewType Preview);
+    // "Preview": the current bill through its first chosen bill template,
+    // the default bill template when none is chosen. False without a bill
+    // or when nothing shows.
+    bool PreviewBill();
     // Frees the splash and the preview window while they are there.
     void FreeHubWindows();
 

@@ -5,7 +5,7 @@
 // rebinding the real list.
 
 #include "bench/support/benchcase.h"
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -4,8 +4,8 @@
 // Replace All over a 1 MB narrative holding 10,000 hits (linear in the
 // text).
 #include "app/dataclasses.h"
-#include "app/hub/commandhub.h"
-#include "app/hub/hubscan.h"
+#include "hub/commandhub.h"
+#include "hub/hubscan.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"

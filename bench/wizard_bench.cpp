@@ -5,7 +5,7 @@
 // page, whose grid is filled with a row per part.
 
 #include "bench/support/benchcase.h"
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -72,6 +72,8 @@ function(kr_add_library target)
     if(KARVELL_SHARED_LIBS)
         add_library(${target} SHARED ${sources})
         set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+        # An installed copy of a shared build loads its libraries from here.
+        set_property(GLOBAL APPEND PROPERTY KARVELL_LIBRARY_DIRS ${CMAKE_CURRENT_BINARY_DIR})
     else()
         add_library(${target} STATIC ${sources})
     endif()
@@ -152,15 +154,30 @@ function(kr_add_folder_tests)
     endforeach()
 endfunction()
 
-# kr_add_fuzzer(<name> <file.cpp> [LIBS <libs>...])   (fuzz preset only)
+# kr_add_fuzzer(<name> <file.cpp> [LIBS <libs>...])
+#
+# The fuzz preset links libFuzzer's driver. The test build links the replay
+# main instead (compiled once for all targets) and adds a CTest entry named
+# after the target, labelled fuzz, that feeds every file of the target's seed
+# corpus, tests/fuzz/corpus/<name>/, to it: a finding put there once it is
+# mended is checked at every landing.
 function(kr_add_fuzzer name file)
-    if(NOT KARVELL_FUZZ)
-        return()
-    endif()
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    add_executable(${name} ${file})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(KARVELL_FUZZ)
+        add_executable(${name} ${file})
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    elseif(KARVELL_TESTS)
+        if(NOT TARGET kr_fuzz_replay)
+            add_library(kr_fuzz_replay OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp)
+        endif()
+        add_executable(${name} ${file})
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} kr_fuzz_replay)
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+        add_test(NAME ${name} COMMAND ${name} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+        set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "${KARVELL_TEST_ENV}")
+        kr_layer_target(${name} test)
+    endif()
 endfunction()
 
 # kr_add_benchmark(<file.cpp> [LIBS <libs>...])   (release preset only)

@@ -1,7 +1,7 @@
 // The application's case-file hub answers what saving and opening read from
 // the local settings of the application object.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/framework/kroptions.h"
 #include "tests/support/testkarvell.h"
 

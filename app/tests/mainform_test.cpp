@@ -8,6 +8,7 @@
 #include "app/dataclasses.h"
 #include "app/karvellapp.h"
 #include "app/mainform.h"
+#include "app/programwindows.h"
 #include "app/uihub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -88,16 +89,23 @@ class TScriptedDialogs final : public TFileDialogService
 {
 public:
     std::deque<QString> Names;
-    bool OpenFiles(const QString&, const QString&, bool, bool, QStringList& Chosen) override
+    // The filter and the folder of each dialog, in order.
+    QStringList Filters;
+    QStringList Folders;
+    bool OpenFiles(const QString& Filter, const QString& Folder, bool, bool, QStringList& Chosen) override
     {
+        Filters << Filter;
+        Folders << Folder;
         if (Names.empty())
             return false;
         Chosen = {Names.front()};
         Names.pop_front();
         return true;
     }
-    bool SaveFile(const QString&, int, const QString&, QString& Name) override
+    bool SaveFile(const QString& Filter, int, const QString& Folder, QString& Name) override
     {
+        Filters << Filter;
+        Folders << Folder;
         if (Names.empty())
             return false;
         Name = Names.front();
@@ -335,6 +343,65 @@ TEST_F(MainForm, CreateBillAsksForABillAndExportsTheChosenKindsInOrder)
     F->SetExportWizard([] { return false; });
     F->aExportExecute();
     EXPECT_TRUE(Runs.empty());
+}
+
+// "Save as Template..." writes into the program templates folder and "New
+// from Template..." starts there; the new file is not the template, so saving
+// it asks for a name and leaves the template as it was.
+TEST_F(MainForm, TemplatesAreSavedToAndStartedFromTheProgramTemplatesFolder)
+{
+    FirstStart(false);
+    App.Options().SetProgramTemplatesPath(Path("Program Templates"));
+    const QString Folder = App.Options().ProgramTemplatesPath();
+    ASSERT_TRUE(QFileInfo(Folder).isDir());
+    auto F = Form(false);
+    ASSERT_NE(Current->Bill()->ShowCLSIP(), btIP);
+    Current->Bill()->SetShowCLSIP(btIP);
+    Dialogs.Names = {Folder + "/Standard"};
+    F->aSaveAsTemplateExecute();
+    ASSERT_EQ(Dialogs.Folders.size(), 1);
+    EXPECT_EQ(Dialogs.Folders.back(), Folder);
+    EXPECT_TRUE(Dialogs.Filters.back().startsWith("Karvell Templates|*.krxdt")) << Dialogs.Filters.back().toStdString();
+    const QString Template = Folder + "/Standard.krxdt";
+    ASSERT_TRUE(QFileInfo::exists(Template));
+    const QByteArray Saved = ReadAll(Template);
+
+    Hub.CreateNewFile();
+    Dialogs.Names = {Template};
+    F->aNewFromTemplateExecute();
+    ASSERT_EQ(Dialogs.Folders.size(), 2);
+    EXPECT_EQ(Dialogs.Folders.back(), Folder);
+    EXPECT_TRUE(Dialogs.Filters.back().startsWith("Karvell Templates|*.krxdt"));
+    ASSERT_NE(Current->Bill(), nullptr);
+    EXPECT_EQ(Current->Bill()->ShowCLSIP(), btIP) << "the template's content";
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "a new file, not the template";
+
+    Dialogs.Names = {Path("Harbour.krxd")};
+    F->aSaveExecute();
+    EXPECT_EQ(Dialogs.Folders.size(), 3) << "saving asked for a name";
+    EXPECT_TRUE(QFileInfo::exists(Path("Harbour.krxd")));
+    EXPECT_EQ(ReadAll(Template), Saved) << "the template is left as it was";
+}
+
+TEST_F(MainForm, PreviewIsOfferedOnlyWithABill)
+{
+    FirstStart(false);
+    auto F = Form(false);
+    TProgramWindows Windows;
+    RegisterProgramWindows(Hub, Windows);
+    QAction* Preview = F->Actions()->Action(TActionId::Preview);
+    ASSERT_NE(Preview, nullptr);
+    F->UpdateControls();
+    EXPECT_TRUE(Preview->isEnabled());
+    Current->MyFile()->Bills()->Clear();
+    F->UpdateControls();
+    EXPECT_FALSE(Preview->isEnabled());
+    Hub.RegisterOpener(wtPreview, nullptr);
+    Hub.CreateNewFile();
+    F->UpdateControls();
+    EXPECT_FALSE(Preview->isEnabled()) << "nor without its opener";
+    for (TkrWindowType Type : Hub.OpenerTypes())
+        Hub.RegisterOpener(Type, nullptr);
 }
 
 // Runs Step on the export wizard once it shows modally.

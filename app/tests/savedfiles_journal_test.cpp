@@ -5,7 +5,7 @@
 // the journal.
 
 #include "app/dataclasses.h"
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
 #include "core/framework/kroptions.h"

@@ -3,10 +3,8 @@
 // one history entry each, the default fee earner, and what it keeps when it
 // closes.
 
-#include "app/dataclasses.h"
-#include "app/karvellapp.h"
+#include "app/tests/hubfixture.h"
 #include "app/totalsform.h"
-#include "app/uihub.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -22,25 +20,22 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/waits.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ControlCentre : public ::testing::Test
+class ControlCentre : public THubFixture
 {
 protected:
     void SetUp() override
     {
-        RegisterDataClasses();
-        FPreviousKarvell = InstallKarvellService(&App);
-        FPreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        Hub.SetKR(&App);
-        Hub.CreateNewFile();
+        THubFixture::SetUp();
         RegisterTotalsWindow(Hub, Form);
         TBill* Bill = Cur.Bill();
         static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription("Partner");
@@ -67,10 +62,7 @@ protected:
             Form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Hub.RegisterOpener(wtTotals, nullptr);
-        Hub.Uninstall();
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(FPreviousCurrent);
-        InstallKarvellService(FPreviousKarvell);
+        THubFixture::TearDown();
         App.SetBudgetEdition(false);
     }
     // Waits until the window has shown a result after the one it had.
@@ -80,14 +72,8 @@ protected:
         return kr::test::WaitUntil([&] { return Form->ResultsShown() > Before; });
     }
 
-    TKarvell App;
-    TCurrent Cur;
-    TUI Hub;
-    TScriptedPrompt Prompts;
     TTotalsForm* Form = nullptr;
     TAttendance* Att = nullptr;
-    TKarvellService* FPreviousKarvell = nullptr;
-    TCurrent* FPreviousCurrent = nullptr;
 };
 
 TEST_F(ControlCentre, TheFiguresFollowTheWork)
@@ -130,6 +116,63 @@ TEST_F(ControlCentre, TheBillsRowShowsWhatTheBillPrints)
     const char* const PartProfits[] = {"11913.38", "12523.37", "12313.38", "12323.37"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Bill->child(i)->text(2), PartProfits[i]) << "part " << i + 1;
+}
+
+// The figures follow every edit, but the tree stays as the user left it:
+// the part opened from the keyboard stays open, the one never opened stays
+// closed, and the current row and the scroll position stay where they were.
+TEST_F(ControlCentre, TheTreeKeepsWhatTheUserOpenedAcrossEdits)
+{
+    Cur.SetMyFile(kr::bench::MakeBigCaseFile(300));
+    auto* Second = static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(1));
+    auto* Work = static_cast<TPartyWork*>(Second->PartyWork()->GetItem(0));
+    ASSERT_GT(Work->Attendances()->Count(), 0);
+    auto* Edited = static_cast<TAttendance*>(Work->Attendances()->GetItem(0));
+    ASSERT_TRUE(Hub.OpenWindow(wtTotals));
+    Form->resize(480, 260);
+    ASSERT_TRUE(NextResult());
+    QTreeWidget* Tree = Form->Tree();
+    const auto BillRow = [Tree] { return Tree->topLevelItem(0)->child(0); };
+    ASSERT_EQ(BillRow()->childCount(), 4);
+    ASSERT_FALSE(BillRow()->child(1)->isExpanded()) << "parts start closed";
+
+    // The second part opened and a row inside it chosen, from the keyboard.
+    Tree->setFocus();
+    Tree->setCurrentItem(BillRow()->child(1));
+    QTest::keyClick(Tree, Qt::Key_Right);
+    ASSERT_TRUE(BillRow()->child(1)->isExpanded());
+    for (int Step = 0; Step < 3; ++Step)
+        QTest::keyClick(Tree, Qt::Key_Down);
+    const QString Chosen = Tree->currentItem()->text(0);
+    ASSERT_EQ(Tree->currentItem()->parent(), BillRow()->child(1));
+    QScrollBar* Scroll = Tree->verticalScrollBar();
+    ASSERT_GT(Scroll->maximum(), 4) << "the window is small enough to scroll";
+    Scroll->setValue(4);
+    const QString Before = Form->FileTotalText();
+
+    for (int Edit = 1; Edit <= 10; ++Edit) {
+        SCOPED_TRACE(Edit);
+        Edited->SetTime(Edited->Time() + 6);
+        ASSERT_TRUE(NextResult());
+        ASSERT_EQ(BillRow()->childCount(), 4);
+        EXPECT_TRUE(BillRow()->child(1)->isExpanded());
+        EXPECT_FALSE(BillRow()->child(0)->isExpanded());
+        EXPECT_FALSE(BillRow()->child(2)->isExpanded());
+        ASSERT_NE(Tree->currentItem(), nullptr);
+        EXPECT_EQ(Tree->currentItem()->parent(), BillRow()->child(1));
+        EXPECT_EQ(Tree->currentItem()->text(0), Chosen);
+        EXPECT_EQ(Scroll->value(), 4);
+    }
+    EXPECT_NE(Form->FileTotalText(), Before) << "the figures followed the edits";
+
+    // What the user closes stays closed as well.
+    Tree->setCurrentItem(BillRow()->child(1));
+    QTest::keyClick(Tree, Qt::Key_Left);
+    ASSERT_FALSE(BillRow()->child(1)->isExpanded());
+    Edited->SetTime(Edited->Time() + 6);
+    ASSERT_TRUE(NextResult());
+    EXPECT_FALSE(BillRow()->child(1)->isExpanded());
+    EXPECT_TRUE(BillRow()->isExpanded());
 }
 
 TEST_F(ControlCentre, TheSwitchesChooseTheColumnsAndAreKeptOnClose)

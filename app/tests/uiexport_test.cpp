@@ -4,12 +4,12 @@
 
 #include "app/uiexport.h"
 
-#include "app/dataclasses.h"
-#include "app/karvellapp.h"
-#include "app/uihub.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
-#include "tests/support/scriptedprompt.h"
+#include "app/createbill.h"
+#include "app/tests/hubfixture.h"
+#include "core/bill/bill.h"
+#include "core/framework/krlist.h"
+#include "export/options/billexportchoices.h"
+#include "export/wizard/templatedialogs.h"
 #include "tests/support/windowwaits.h"
 #include "writers/preview/previewform.h"
 
@@ -18,6 +18,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -94,38 +95,16 @@ public:
     }
 };
 
-struct SectionPreview : ::testing::Test
+struct SectionPreview : THubFixture
 {
-    TScriptedPrompt Prompts;
-    TKarvell App;
-    TCurrent Cur;
-    TUI Hub;
     RecordingWriter Writer;
     TExportTemplateQueries Queries;
-    TKarvellService* PreviousKarvell = nullptr;
-    TCurrent* PreviousCurrent = nullptr;
 
     void SetUp() override
     {
-        RegisterDataClasses();
-        PreviousKarvell = InstallKarvellService(&App);
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        Hub.SetKR(&App);
-        Hub.CreateNewFile();
+        THubFixture::SetUp();
         Writer.Hub = &Hub;
-        Hub.ExportEngine().SetFileWriter(&Writer);
-        Hub.ExportEngine().SetTemplateQueries(&Queries);
-    }
-    void TearDown() override
-    {
-        Hub.ExportEngine().SetFileWriter(nullptr);
-        Hub.FreeHubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Hub.Uninstall();
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(PreviousCurrent);
-        InstallKarvellService(PreviousKarvell);
+        UseExport(&Writer, &Queries);
     }
 };
 
@@ -147,4 +126,129 @@ TEST_F(SectionPreview, WritesTheSectionAsRTFForTheWindowOnce)
 
     Hub.PreviewSection(edBill, QStringLiteral("3 Column IP Bill"), dtTWAtts);
     EXPECT_EQ(Writer.Requests.size(), 2) << "the next preview runs again";
+}
+
+// "Preview" ------------------------------------------------------------------------
+
+namespace {
+
+// A registry of a few names: those beginning "Sheet" are spreadsheet
+// templates, and the bill's default template is "3 Column LA Bill".
+class NamedQueries final : public TExportTemplateQueries
+{
+public:
+    bool TemplateCanDoXLS(const QString& Name) const override { return Name.startsWith(QLatin1String("Sheet")); }
+    QString DefaultTemplateFor(const QString& Name, TExportDocuments Doc) const override
+    {
+        return Name.isEmpty() && Doc == edBill ? QStringLiteral("3 Column LA Bill") : Name;
+    }
+};
+
+class RequestWriter final : public TExportFileWriter
+{
+public:
+    QList<TExportFileRequest> Requests;
+    TExportingTemplate* ExportFile(TExportEngine&, const TExportFileRequest& Request) override
+    {
+        Requests << Request;
+        return nullptr;
+    }
+};
+
+struct StepCase
+{
+    const char* Name;
+    QStringList Chosen;
+    QStringList Templates;
+    TPreviewType Preview;
+};
+
+class PreviewSteps : public ::testing::TestWithParam<StepCase>
+{
+};
+
+} // namespace
+
+TEST_P(PreviewSteps, TheFirstChosenTemplateOrTheSpreadsheetsToChooseFrom)
+{
+    const StepCase& Case = GetParam();
+    const kr::TPreviewStep Step = kr::PreviewStep(Case.Chosen, NamedQueries());
+    EXPECT_EQ(Step.Templates, Case.Templates);
+    EXPECT_EQ(Step.Preview, Case.Preview);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chosen, PreviewSteps,
+    ::testing::Values(
+        StepCase{"NoneChosenGivesTheDefault", {}, {}, ptRTF},
+        StepCase{"TheFirstOfSeveralBills", {"4 Column IP Bill", "3 Column IP Bill"}, {"4 Column IP Bill"}, ptRTF},
+        // "A, " lists an empty name after A; ", A" one before it.
+        StepCase{"AnEmptyNameIsNoTemplate", {"", "4 Column IP Bill", ""}, {"4 Column IP Bill"}, ptRTF},
+        StepCase{"OnlyEmptyNamesGiveTheDefault", {""}, {}, ptRTF},
+        StepCase{"TheSpreadsheetsOfAListThatStartsWithOne",
+                 {"Sheet A", "3 Column IP Bill", "Sheet B"}, {"Sheet A", "Sheet B"}, ptXLSX},
+        StepCase{"ABillFirstIsPreviewedAsABill", {"3 Column IP Bill", "Sheet A"}, {"3 Column IP Bill"}, ptRTF}),
+    [](const ::testing::TestParamInfo<StepCase>& Info) { return std::string(Info.param.Name); });
+
+namespace {
+
+struct BillPreview : THubFixture
+{
+    RequestWriter Writer;
+    NamedQueries Queries;
+
+    void SetUp() override
+    {
+        THubFixture::SetUp();
+        UseExport(&Writer, &Queries);
+    }
+    krBillExportOptions::TBillExportOptions& Choices() const
+    {
+        return *dynamic_cast<krBillExportOptions::TBillExportOptions*>(Current->Bill()->ExportOptions());
+    }
+};
+
+} // namespace
+
+TEST_F(BillPreview, WithoutABillNothingIsPreviewed)
+{
+    Cur.MyFile()->Bills()->Clear();
+    EXPECT_FALSE(Hub.PreviewBill());
+    EXPECT_TRUE(Writer.Requests.isEmpty());
+    EXPECT_EQ(Hub.PreviewForm(), nullptr);
+}
+
+TEST_F(BillPreview, PreviewsTheFirstChosenBillTemplateOrTheDefaultOne)
+{
+    Choices().SetBillTemplate(QStringLiteral("[4 Column IP Bill, 3 Column IP Bill]"));
+    Hub.PreviewBill();
+    ASSERT_EQ(Writer.Requests.size(), 1) << "one document";
+    EXPECT_EQ(Writer.Requests[0].Template, QStringLiteral("4 Column IP Bill"));
+    EXPECT_EQ(Writer.Requests[0].Preview, ptRTF);
+    EXPECT_EQ(Writer.Requests[0].Doc, edBill);
+    EXPECT_EQ(Writer.Requests[0].DT, dtFiles) << "the whole bill";
+    EXPECT_FALSE(Writer.Requests[0].MoreToFollow);
+
+    Choices().SetBillTemplate(QString());
+    Hub.PreviewBill();
+    ASSERT_EQ(Writer.Requests.size(), 2);
+    EXPECT_EQ(Writer.Requests[1].Template, QStringLiteral("3 Column LA Bill"));
+    EXPECT_FALSE(Choices().Bill()) << "the bill's switch is left as it was";
+}
+
+TEST_F(BillPreview, OfSeveralSpreadsheetTemplatesTheUserPicksOne)
+{
+    Choices().SetBillTemplate(QStringLiteral("Sheet A, Sheet B"));
+    QStringList Offered;
+    kr::test::WhenShown<TPreviewTemplatesForm>([&Offered](TPreviewTemplatesForm& Form) {
+        for (int I = 0; I < Form.XLSBox()->count(); ++I)
+            Offered << Form.XLSBox()->item(I)->text();
+        Form.SetCheckedIndex(1);
+        Form.accept();
+    });
+    Hub.PreviewBill();
+    EXPECT_EQ(Offered, (QStringList{"Sheet A", "Sheet B"}));
+    ASSERT_EQ(Writer.Requests.size(), 1);
+    EXPECT_EQ(Writer.Requests[0].Template, QStringLiteral("Sheet B"));
+    EXPECT_EQ(Writer.Requests[0].Preview, ptXLSX);
 }

@@ -382,6 +382,7 @@ TUserEdit* TUndoUIService::AddUserEdit(std::unique_ptr<TUserEdit> Entry, bool Me
 {
     if (!Entry)
         return nullptr;
+    ++FJournalChanges;
     const bool Changed = UI->DataChangedFlag();
     RemoveUndoneEdits();
     TkrDataList& Journal = kr::UserEdits();
@@ -422,6 +423,7 @@ bool TUndoUIService::UndoNext()
     TUserEdit* Entry = kr::UserEditAt(Karvell->LastUserEditIndex());
     if (!Entry || !Entry->Undo())
         return false;
+    ++FJournalChanges;
     // The cap may have dropped older entries meanwhile: the count follows
     // the entry itself.
     Karvell->SetLastUserEditIndex(kr::UserEdits().IndexOf(Entry) + 1);
@@ -433,6 +435,7 @@ bool TUndoUIService::RedoNext()
     TUserEdit* Entry = kr::UserEditAt(Karvell->LastUserEditIndex() - 1);
     if (!Entry || !Entry->Redo())
         return false;
+    ++FJournalChanges;
     Karvell->SetLastUserEditIndex(kr::UserEdits().IndexOf(Entry));
     return true;
 }

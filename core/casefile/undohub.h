@@ -144,6 +144,9 @@ public:
     // newest one of the same object, place and kind when allowed) and
     // returns the entry kept. The file's changed flag stays as it was.
     TUserEdit* AddUserEdit(std::unique_ptr<TUserEdit> Entry, bool MergeAllowed);
+    // Counts every entry added, undone or redone, so a window holding a
+    // prepared entry can tell that the bill moved under it meanwhile.
+    uint64_t JournalChanges() const { return FJournalChanges; }
     // Deletes the undone entries except file saves; the undone count is 0.
     void RemoveUndoneEdits();
     // Undoes the newest entry still in effect / redoes the oldest undone
@@ -165,6 +168,7 @@ private:
     bool FEnableHistory = true;
     bool FWorkForAllParts = false;
     int FUpdateCount = 0;
+    uint64_t FJournalChanges = 0;
 };
 
 struct TUndoUIAccess

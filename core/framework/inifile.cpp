@@ -47,9 +47,13 @@ TIniFile::TIniFile(QByteArrayView Bytes)
 std::optional<TIniFile> TIniFile::Load(const QString& Path)
 {
     QFile File(Path);
-    if (!QFileInfo(Path).isFile() || QFileInfo(Path).size() > MaxFileSize || !File.open(QIODevice::ReadOnly))
+    // One read of the whole file: no buffer of the device's own.
+    if (!QFileInfo(Path).isFile() || QFileInfo(Path).size() > MaxFileSize ||
+        !File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    return TIniFile(File.read(MaxFileSize));
+    // Read what the file holds, not the limit: a read of the limit takes
+    // four megabytes for every settings file of a few hundred bytes.
+    return TIniFile(File.read(std::min<qint64>(File.size(), MaxFileSize)));
 }
 
 const TIniFile::TSection* TIniFile::FindSection(const QString& Section) const

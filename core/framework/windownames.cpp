@@ -78,6 +78,26 @@ constexpr TFixedCaption FixedCaptions[] = {
     {wtGridColSettings, u"Column Settings"},
     {wtPresets, u"Presets"},
     {wtEmbeddedDisbs, u"Miscellaneous Disbursements"},
+    {wtInstallTemplate, u"InstallTemplateForm"},
+    // Windows without a caption of their own are named after the command
+    // that opens them.
+    {wtTotals, u"Control Centre"},
+    {wtFeeEarners, u"Fee Earners"},
+    {wtCounsel, u"Counsel"},
+    {wtPreview, u"Preview"},
+    {wtBills, u"Bills"},
+    {wtParties, u"Parties"},
+    {wtCostsBudget, u"Costs Budget"},
+    {wtCostsBudgetSettings, u"Costs Budget Settings"},
+    {wtBillSections, u"Bill Sections"},
+    {wtCertificates, u"Certificates"},
+    {wtPartAtts, u"Part Attendances"},
+    {wtPartDisbs, u"Part Disbursements"},
+    {wtLocalSettings, u"Local Settings"},
+    {wtAbbreviations, u"Abbreviations and Legal Aid Codes"},
+    {wtProfiles, u"Profiles"},
+    {wtToolbarSettings, u"Toolbars"},
+    {wtXMLOutputWizard, u"Output Work"},
 };
 
 struct TWindowList

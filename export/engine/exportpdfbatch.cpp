@@ -49,8 +49,10 @@ void TExportPDFBatch::Finish()
         ExportUI().ShowStatus(QStringLiteral("Export cancelled"));
         throw EkrException(CancelledMessage(Targets), QString());
     }
-    if (!Made.Ok)
+    if (!Made.Ok) {
+        ExportUI().ShowStatus(QString());
         throw EkrException(Made.Error, QString());
+    }
     for (qsizetype i = 0; i < Open.size(); ++i) {
         if (!QFileInfo::exists(Open[i]))
             continue;
@@ -58,4 +60,9 @@ void TExportPDFBatch::Finish()
         BusyMessage().DisplayMessage(QStringLiteral("-"), QStringLiteral("-"), Texts[i]);
         ExportUI().LaunchWP(Open[i]);
     }
+    // The documents finished long before their PDFs: the status bar would
+    // otherwise go on saying that a file is being saved.
+    ExportUI().ShowStatus(Targets.size() == 1
+                              ? QStringLiteral("Finished exporting ") + QFileInfo(Targets.first()).completeBaseName()
+                              : QStringLiteral("Finished exporting %1 PDF files").arg(Targets.size()));
 }

@@ -2,7 +2,7 @@
 
 #include "export/wizard/exportwizard.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/framework/karvell.h"

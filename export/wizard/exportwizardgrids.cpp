@@ -4,8 +4,8 @@
 
 #include "export/wizard/exportwizard.h"
 
-#include "app/hub/commandhub.h"
-#include "app/hub/picklists.h"
+#include "hub/commandhub.h"
+#include "hub/picklists.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/framework/krlist.h"

@@ -4,7 +4,7 @@
 #include "grid/frame/krgrid.h"
 #include "grid/frame/gridsettingsforms.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/current.h"

@@ -5,8 +5,8 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/celledit.h"
-#include "app/hub/commandhub.h"
+#include "hub/celledit.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"

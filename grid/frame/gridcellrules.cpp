@@ -6,7 +6,7 @@
 #include "reference/codetables/phasetaskactivity.h"
 #include "reference/codetables/codelookup.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"

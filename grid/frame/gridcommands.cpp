@@ -5,7 +5,7 @@
 
 #include "grid/frame/krgrid.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/framework/prompt.h"
 #include "core/work/timedattendance.h"
 #include "grid/control/objectgrid.h"

@@ -1,6 +1,6 @@
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridsettingsforms.h"

@@ -4,7 +4,7 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/model/notes.h"

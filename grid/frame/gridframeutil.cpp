@@ -1,6 +1,6 @@
 #include "grid/frame/gridframeutil.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/karvell.h"
 #include "core/framework/ui.h"

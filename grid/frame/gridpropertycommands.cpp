@@ -3,8 +3,8 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
-#include "app/hub/gridproperties.h"
+#include "hub/commandhub.h"
+#include "hub/gridproperties.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
 #include "grid/frame/gridsettingsforms.h"

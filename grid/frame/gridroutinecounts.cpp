@@ -6,7 +6,7 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/undohub.h"

@@ -3,8 +3,8 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
-#include "app/hub/deletemessages.h"
+#include "hub/commandhub.h"
+#include "hub/deletemessages.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"

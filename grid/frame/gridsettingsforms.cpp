@@ -1,6 +1,6 @@
 #include "grid/frame/gridsettingsforms.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/gridcoltexts.h"
 #include "core/framework/gridroutines.h"

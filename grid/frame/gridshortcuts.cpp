@@ -4,7 +4,7 @@
 
 #include "grid/frame/gridcommandset.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/part.h"
 #include "core/casefile/file.h"
 #include "core/casefile/undohub.h"
@@ -244,10 +244,52 @@ void TkrGridCommands::OpenColumnWindow(TkrGridCol ColType)
     } else if (TUndoUIService::IsAttendanceType(DataType) && ColType == cgcDisbs) {
         Opens = dtEmbeddedDisbs;
     }
-    if (Opens != dtUnknown)
+    if (Opens != dtUnknown) {
         H->OpenWindowByDataType(Opens);
-    else if (ColType == cgcCaseDetails && DataType >= dtBills && DataType <= dtPeriodicEnh)
+        return;
+    }
+    // The editors of the selected objects. While one shows the grid's edit
+    // control stays put; those that close the cell editor show it again
+    // afterwards with its text reloaded.
+    const QList<TkrObj*> Objects = Selection();
+    TObjectGrid* G = F.Grid();
+    const auto Edit = [G](bool CloseEditor, const auto& Open) {
+        const bool WasShowing = G->EditorShowing();
+        G->SetDisableEditControl(true);
+        if (CloseEditor && WasShowing)
+            G->HideEditor();
+        const auto Finally = qScopeGuard([G, CloseEditor, WasShowing] {
+            G->SetDisableEditControl(false);
+            if (CloseEditor && WasShowing) {
+                G->ShowEditor();
+                G->ReloadEditText();
+            }
+        });
+        Open();
+    };
+    const bool BillLists = DataType >= dtBills && DataType <= dtPeriodicEnh;
+    if (TUndoUIService::IsAttendanceType(DataType) && ColType == cgcEnhancement) {
+        Edit(true, [&] { H->ShowEditEnhancement(Objects); });
+    } else if (BillLists && ColType == cgcCaseDetails) {
         H->OpenWindow(wtCaseDetails);
+    } else if (BillLists && !Objects.isEmpty()) {
+        switch (ColType) {
+        case cgcVatRate: Edit(false, [&] { H->ShowEditVAT(Objects, DataType); }); break;
+        case cgcCLSLtdAmount: Edit(true, [&] { H->ShowEditLimitation(Objects, true); }); break;
+        case cgcIPLtdAmount: Edit(true, [&] { H->ShowEditLimitation(Objects, false); }); break;
+        case cgcEnhancement: Edit(true, [&] { H->ShowEditEnhancement(Objects); }); break;
+        default: break;
+        }
+    } else if ((DataType == dtProcSteps || DataType == dtBillProcs) && !Objects.isEmpty()) {
+        switch (ColType) {
+        case cgcSAS: Edit(true, [&] { H->ShowEditSAS(Objects); }); break;
+        case cgcFAS: Edit(true, [&] { H->ShowEditFAS(Objects); }); break;
+        case cgcProcEvent: Edit(true, [&] { H->ShowEditEvents(Objects); }); break;
+        default: break;
+        }
+    } else if (DataType == dtCounsel && ColType == cgcCounselRate && !Objects.isEmpty()) {
+        Edit(true, [&] { H->ShowEditCounselRates(Objects); });
+    }
 }
 
 // Completion ----------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "grid/frame/gridcommandset.h"
 #include "grid/frame/gridsettingsforms.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/framework/windowoptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krobj.h"

@@ -9,7 +9,7 @@
 // (TkrForm) up its parents, which drives it through TkrFormFrame.
 #pragma once
 
-#include "app/hub/dispatch.h"
+#include "hub/dispatch.h"
 #include "core/framework/datatypes.h"
 #include "core/framework/gridcoltexts.h"
 #include "core/framework/windowtypes.h"

@@ -1,7 +1,7 @@
 #include "grid/frame/programservices.h"
 
-#include "app/hub/commandhub.h"
-#include "app/hub/gridproperties.h"
+#include "hub/commandhub.h"
+#include "hub/gridproperties.h"
 #include "core/framework/gridroutines.h"
 #include "core/framework/krobj.h"
 #include "grid/frame/gridframeutil.h"

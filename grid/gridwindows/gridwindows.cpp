@@ -1,6 +1,6 @@
 #include "grid/gridwindows/gridwindows.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -73,6 +73,10 @@ void RegisterGridWindows(TCommandHub& Hub, TGridWindows& Windows)
                        [&Windows] { TkrModeless::CreateSingleInstance(Windows.FeeEarnerForm, wtFeeEarners); });
     Hub.RegisterOpener(wtCounsel, [&Windows] { TkrModeless::CreateSingleInstance(Windows.CounselForm, wtCounsel); });
     Hub.RegisterOpener(wtProcSteps, [&Windows] { TkrModeless::CreateSingleInstance(Windows.ProcForm, wtProcSteps); });
+    if (!Hub.HasOpener(wtParts))
+        Hub.RegisterOpener(wtParts, [&Windows] { TkrModeless::CreateSingleInstance(Windows.PartsForm, wtParts); });
+    if (!Hub.HasOpener(wtBills))
+        Hub.RegisterOpener(wtBills, [&Windows] { TkrModeless::CreateSingleInstance(Windows.BillsForm, wtBills); });
 }
 
 // The assignment check --------------------------------------------------------------

@@ -1,5 +1,5 @@
 // The windows that are one grid frame over a list of the bill (fee earners,
-// counsel, procedural steps), opened once each through the hub, and the
+// counsel, procedural steps, parts, bills), opened once each through the hub, and the
 // diagnostic table of the bill's work and counsel assignments.
 #pragma once
 
@@ -71,13 +71,36 @@ private:
     QAction* FAddInstrument = nullptr;
 };
 
-// The three windows, one of each kind; the hub opens them through the
+class TPartsForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TPartsForm(QWidget* Parent = nullptr) : TGridListForm(Parent, QStringLiteral("PartsGrid")) {}
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Parts Window"); }
+};
+
+// The bills of the case file, whose Edit opens the bill's edit window.
+class TBillsForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TBillsForm(QWidget* Parent = nullptr) : TGridListForm(Parent, QStringLiteral("BillsGrid")) {}
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Bills Window"); }
+};
+
+// The windows, one of each kind; the hub opens them through the
 // openers RegisterGridWindows gives it.
 struct TGridWindows
 {
     TFeeEarnerForm* FeeEarnerForm = nullptr;
     TCounselForm* CounselForm = nullptr;
     TProcForm* ProcForm = nullptr;
+    TPartsForm* PartsForm = nullptr;
+    TBillsForm* BillsForm = nullptr;
 };
 void RegisterGridWindows(TCommandHub& Hub, TGridWindows& Windows);
 

@@ -171,18 +171,27 @@ void TValueList::Values(QStringList& List) const
 
 void TValueList::LoadFromBytes(const QByteArray& Bytes)
 {
+    // Only the first mark chooses the encoding; the decoders would drop a
+    // second one as well, and the file written back (one mark) would then
+    // read as other lines. Any further mark is a character of the text. A
+    // UTF-8 sequence cut off at the end reads as a replacement character, a
+    // lone last byte of UTF-16 as nothing.
+    using Flag = QStringConverter::Flag;
+    const auto Decoded = [&Bytes](QStringConverter::Encoding Encoding, qsizetype MarkLength,
+                                  QStringConverter::Flags Flags) {
+        QStringDecoder Decode(Encoding, Flags | Flag::ConvertInitialBom);
+        return QString(Decode(QByteArrayView(Bytes).sliced(MarkLength)));
+    };
     QString Text;
     if (Bytes.startsWith("\xEF\xBB\xBF")) {
         FEncoding = TFileEncoding::Utf8Bom;
-        Text = QString::fromUtf8(Bytes.mid(3));
+        Text = Decoded(QStringConverter::Utf8, 3, Flag::Stateless);
     } else if (Bytes.startsWith("\xFF\xFE")) {
         FEncoding = TFileEncoding::Utf16LeBom;
-        QStringDecoder Decode(QStringConverter::Utf16LE);
-        Text = Decode(Bytes.mid(2));
+        Text = Decoded(QStringConverter::Utf16LE, 2, Flag::Default);
     } else if (Bytes.startsWith("\xFE\xFF")) {
         FEncoding = TFileEncoding::Utf16BeBom;
-        QStringDecoder Decode(QStringConverter::Utf16BE);
-        Text = Decode(Bytes.mid(2));
+        Text = Decoded(QStringConverter::Utf16BE, 2, Flag::Default);
     } else {
         FEncoding = TFileEncoding::Windows1252;
         Text = kr::FromWindows1252(Bytes);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     } CleanUp;
     {
         QFile Out(Path);
-        if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return 0;
         Out.write(Bytes.data(), Bytes.size());
     }

@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const QString Output = Dir.filePath(QStringLiteral("o.xlsx"));
     const QByteArray Rest(reinterpret_cast<const char*>(Data + 1), qsizetype(Size - 1));
     try {
-        TXLSXiPackage p = Data[0] < 8 ? kr::test::XlsxFixture() : TXLSXiPackage::FromBytes(Rest);
+        // The fixture is built once; each input changes a copy of it.
+        static const TXLSXiPackage Fixture = kr::test::XlsxFixture();
+        TXLSXiPackage p = Data[0] < 8 ? Fixture : TXLSXiPackage::FromBytes(Rest);
         if (Data[0] < 8)
             p.Set(QString::fromLatin1(XlsxFuzzParts[Data[0]]), Rest);
         p.Save(Template);

@@ -1,5 +1,5 @@
 // The messages a window receives from its own controls, beside the hub's
-// (app/hub/dispatch.h): a control reporting a change for the edit history
+// (hub/dispatch.h): a control reporting a change for the edit history
 // (4024), the value of the entry that change made (4025), the text a scan
 // found in one of the window's controls (3041), and the text to select
 // after a highlight (3045).

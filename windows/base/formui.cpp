@@ -29,6 +29,8 @@ int TFormUIService::ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons
 
 void TFormUIService::ShowHelp(const QString&) {}
 
+void TFormUIService::ExpandAbbreviationsInComponent(QWidget*, bool) {}
+
 TFormUIService* TFormUIAccess::operator->() const
 {
     TFormUIService* Service = InstalledFormUI.load(std::memory_order_acquire);

@@ -10,6 +10,8 @@
 #include <QtCore/QString>
 #include <QtCore/qnamespace.h>
 
+class QWidget;
+
 class TFormUIService
 {
 public:
@@ -28,6 +30,9 @@ public:
     virtual int ShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);
     // Opens the help page of the topic (a window's help button).
     virtual void ShowHelp(const QString& Topic);
+    // TKarvell.ExpandAbbreviationsInComponent: expands the abbreviations of
+    // a text control in place (the headless service leaves it alone).
+    virtual void ExpandAbbreviationsInComponent(QWidget* Control, bool RemoveTabs);
 };
 
 struct TFormUIAccess

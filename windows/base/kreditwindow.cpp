@@ -1,13 +1,22 @@
 #include "windows/base/kreditwindow.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/karvell.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/prompt.h"
+#include "core/framework/shortcuts.h"
+#include "windows/base/formmessages.h"
+#include "windows/base/formui.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,20 +48,116 @@ void TkrEditWindow::FormShow()
     const int N = static_cast<int>(FObList.size());
     setWindowTitle(windowTitle() + QStringLiteral(" (%1").arg(N) + (N == 1 ? QStringLiteral(" item)") : QStringLiteral(" items)")));
     FEntry.reset(UndoUI->CreateUserEditNotAdded(udEditWindow, FListDataType, FObList, WindowType()));
+    FEntryJournalChanges = UndoUI->JournalChanges();
 }
 
 void TkrEditWindow::OKBtnClick()
 {
-    if (FEntry) {
-        FEntry->RemoveLaterEdits();
-        if (WindowType() == wtEditPendingAttendance || WindowType() == wtEditPendingDisbursement)
-            FEntry->SetExtraInfo(QString::number(FObList.size()));
-        FEntry->SetCreationDate(Karvell->Now());
-        UndoUI->AddUserEdit(std::move(FEntry), false);
+    if (!CheckAmountBoxes() || !ValidateEdits()) {
+        SetModalResult(mrNone);
+        return;
     }
+    TCommandHub* Hub = InstalledHub();
+    if (Hub)
+        Hub->BeginUpdate();
+    const auto Finally = qScopeGuard([Hub] {
+        if (Hub) {
+            Hub->EndUpdate();
+            Hub->UpdateFilteredGrids();
+        }
+    });
+    RecordPreparedEntry();
     TkrModal::OKBtnClick();
-    if (TCommandHub* Hub = InstalledHub())
-        Hub->UpdateFilteredGrids();
+    WriteChanges();
+}
+
+void TkrEditWindow::RecordPreparedEntry()
+{
+    // A sub-window's OK or an edit in a grid opened from here recorded its
+    // own entry: this entry's bill is taken again so that it holds that
+    // change, and undoing this edit keeps it.
+    if (FEntry && UndoUI->JournalChanges() != FEntryJournalChanges)
+        FEntry.reset(UndoUI->CreateUserEditNotAdded(udEditWindow, FListDataType, FObList, WindowType()));
+    if (!FEntry)
+        return;
+    FEntry->RemoveLaterEdits();
+    if (WindowType() == wtEditPendingAttendance || WindowType() == wtEditPendingDisbursement)
+        FEntry->SetExtraInfo(QString::number(FObList.size()));
+    FEntry->SetCreationDate(Karvell->Now());
+    UndoUI->AddUserEdit(std::move(FEntry), false);
+}
+
+void TkrEditWindow::ControlChanged(TkrControlChangedEvent& Event)
+{
+    Event.Answer = nullptr;
+}
+
+void TkrEditWindow::SetAmountBox(QLineEdit* Box, const QString& Text, TAmountKind Kind)
+{
+    Box->setText(Text);
+    for (TAmountBox& Known : FAmountBoxes)
+        if (Known.Box == Box) {
+            Known.Shown = Text;
+            Known.Kind = Kind;
+            return;
+        }
+    FAmountBoxes.append({Box, Text, Kind});
+}
+
+QString TkrEditWindow::AmountBoxShown(const QLineEdit* Box) const
+{
+    for (const TAmountBox& Known : FAmountBoxes)
+        if (Known.Box == Box)
+            return Known.Shown;
+    return QString();
+}
+
+bool TkrEditWindow::IsAmountText(const QString& Text, TAmountKind Kind)
+{
+    const QString Trimmed = Text.trimmed();
+    if (Trimmed.isEmpty())
+        return true;
+    if (Kind == TAmountKind::Limitation)
+        return std::any_of(Trimmed.begin(), Trimmed.end(), [](QChar C) { return C.isDigit(); });
+    QString Plain = Trimmed;
+    // The pound and euro signs and the dollar: what the amount setters drop.
+    for (const QChar Sign : {QChar(u'\u00A3'), QChar(u'\u20AC'), QChar(u'$')})
+        Plain.remove(Sign);
+    Currency Value;
+    return TryStrToTypedNumber(Plain, TTypedNumberKind::Money, Value);
+}
+
+bool TkrEditWindow::CheckAmountBoxes()
+{
+    for (const TAmountBox& Known : FAmountBoxes) {
+        if (!Known.Box || Known.Box->text() == Known.Shown || IsAmountText(Known.Box->text(), Known.Kind))
+            continue;
+        Prompt().ShowMessage(QStringLiteral("That is not a valid amount"), TPromptKind::Warning);
+        Known.Box->setFocus(Qt::OtherFocusReason);
+        Known.Box->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool TkrEditWindow::ValueKeyState(int ShiftState)
+{
+    return (ShiftState & kr::ssRightShift) && (ShiftState & kr::ssRightCtrl);
+}
+
+void TkrEditWindow::ExpandAbbreviationsKey(const QList<QWidget*>& Boxes, const QString& Plural)
+{
+    if (FObList.size() > 1) {
+        Prompt().ShowMessage(QStringLiteral("Sorry, this function cannot work on multiple ") + Plural,
+                             TPromptKind::Warning);
+        return;
+    }
+    QWidget* Focused = focusWidget();
+    for (QWidget* Box : Boxes)
+        if (Box && Box == Focused) {
+            FormUI->ExpandAbbreviationsInComponent(Box, false);
+            return;
+        }
 }
 
 void TkrEditWindow::FormClose()

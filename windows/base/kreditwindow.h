@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
 class TkrObj;
 class TUserEdit;
 
@@ -35,19 +36,68 @@ public:
     // The entry prepared on show; null when none.
     TUserEdit* PreparedEntry() const { return FEntry.get(); }
 
-    // Keeps the prepared entry, then the modal OK steps, then the filtered
-    // grids reset. Descendants call it first, then write their fields.
+    // Checks the typed amounts first: a bad one keeps the window open and
+    // nothing is written or recorded. Then, inside one update bracket of
+    // the hub: the prepared entry is kept (taken again when another entry
+    // was recorded while the window was open, so that undoing this one
+    // leaves that one's change), the modal OK steps, WriteChanges; after
+    // the bracket the filtered grids reset.
     void OKBtnClick() override;
+
+    // --- Typed amounts ---------------------------------------------------------
+    // How a money, percentage or rate box is checked on OK.
+    enum class TAmountKind { Money, Percentage, Limitation };
+    // Puts Text into Box as the value it shows on opening; on OK a box that
+    // no longer shows it must hold an amount.
+    void SetAmountBox(QLineEdit* Box, const QString& Text, TAmountKind Kind = TAmountKind::Money);
+    // The text Box was given on opening (empty for a box never set).
+    QString AmountBoxShown(const QLineEdit* Box) const;
+    // The first changed box whose text is not an amount: "That is not a
+    // valid amount", the focus goes to it, false.
+    bool CheckAmountBoxes();
+    // Text is an amount of that kind: empty, or a number once commas, the
+    // currency signs and "%" are removed; a limitation needs only to hold a
+    // number.
+    static bool IsAmountText(const QString& Text, TAmountKind Kind);
+
+    // --- Keys ------------------------------------------------------------------
+    // Both right-hand Shift and Ctrl are held (the windows' value keys).
+    static bool ValueKeyState(int ShiftState);
+    // The abbreviation key: with one object, the focused box among Boxes is
+    // expanded; with several, "Sorry, this function cannot work on
+    // multiple " and Plural.
+    void ExpandAbbreviationsKey(const QList<QWidget*>& Boxes, const QString& Plural);
 
 protected:
     void FormShow() override;
     // Any close that is not OK drops the prepared entry.
     void FormClose() override;
+    // Checks beyond the typed amounts; false keeps the window open.
+    virtual bool ValidateEdits() { return true; }
+    // The descendants' write-back of the changed controls.
+    virtual void WriteChanges() {}
+    // Adds the prepared entry to the journal now (taken again first when
+    // another entry was recorded meanwhile); changes after it until the
+    // window closes get no entry of their own. OK calls it; a window that
+    // writes before OK calls it first.
+    void RecordPreparedEntry();
+    // The edit is recorded on OK as one entry: the controls' own change
+    // reports record nothing here.
+    void ControlChanged(TkrControlChangedEvent& Event) override;
 
 private:
+    struct TAmountBox
+    {
+        QLineEdit* Box = nullptr;
+        QString Shown;
+        TAmountKind Kind = TAmountKind::Money;
+    };
     QList<TkrObj*> FObList;
     TkrDataType FListDataType = dtUnknown;
     std::unique_ptr<TUserEdit> FEntry;
+    // The journal's change count when the entry was prepared.
+    uint64_t FEntryJournalChanges = 0;
+    QList<TAmountBox> FAmountBoxes;
 };
 
 namespace kr {

@@ -1,6 +1,6 @@
 #include "windows/base/krform.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/framework/kroptions.h"

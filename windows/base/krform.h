@@ -10,7 +10,7 @@
 // A frame takes part by implementing TkrFormFrame (windows/base/formframe.h).
 #pragma once
 
-#include "app/hub/dispatch.h"
+#include "hub/dispatch.h"
 #include "core/framework/gridcols.h"
 #include "core/framework/windowtypes.h"
 

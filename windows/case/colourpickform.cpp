@@ -1,6 +1,6 @@
 #include "windows/case/colourpickform.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #include "windows/case/scratchpadform.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/prompt.h"

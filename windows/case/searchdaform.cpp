@@ -1,6 +1,6 @@
 #include "windows/case/searchdaform.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>

@@ -4,7 +4,7 @@
 // when a search ends; the engine shows each hit in the window that holds it.
 #pragma once
 
-#include "app/hub/hubscan.h"
+#include "hub/hubscan.h"
 #include "windows/case/spellcheckform.h"
 #include "windows/base/krmodeless.h"
 

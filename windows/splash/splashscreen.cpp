@@ -1,6 +1,7 @@
 #include "windows/splash/splashscreen.h"
 
 #include "core/framework/appversion.h"
+#include "windows/splash/editionicon.h"
 #include "windows/splash/paintnow.h"
 
 #include <QtCore/QDateTime>
@@ -49,8 +50,8 @@ QPixmap SplashPicture(bool Budgeting, const QSize& Size)
     QPainter P(&Picture);
     P.setRenderHint(QPainter::Antialiasing);
     // The two editions tell apart by colour as well as by name.
-    const QColor Deep = Budgeting ? QColor(0x1f, 0x5c, 0x3a) : QColor(0x1d, 0x3b, 0x6e);
-    const QColor Light = Budgeting ? QColor(0x6f, 0xb5, 0x84) : QColor(0x6c, 0x95, 0xcf);
+    const QColor Deep = EditionDeepColour(Budgeting);
+    const QColor Light = EditionLightColour(Budgeting);
     const QRectF Band(0, Size.height() * 0.1, Size.width(), Size.height() * 0.62);
     QLinearGradient Fill(Band.topLeft(), Band.topRight());
     Fill.setColorAt(0, Deep);

@@ -413,6 +413,8 @@ TEST_F(PDFBatch, CreateBillMakesThePDFsOfAllItsDocumentsInOneStart)
     }
     EXPECT_EQ(Viewer.Launched, Opened);
     EXPECT_TRUE(Viewer.Status.contains(Q("Opening exported PDF file in default application")));
+    // The run's last word is that it finished, not that it is saving.
+    EXPECT_EQ(Viewer.Status.last(), QStringLiteral("Finished exporting %1 PDF files").arg(std::size(Names)));
 }
 
 TEST_F(PDFBatch, AFailedOrCancelledBatchKeepsTheOldPDFsAndSaysSo)

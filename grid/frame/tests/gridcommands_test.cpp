@@ -3,7 +3,7 @@
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/tests/framehost.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -994,5 +994,55 @@ TEST_F(Commands, UndoWithAnOpenCellEditorStoresItsTextInNoRow)
         Host.reset();
         kr::UserEdits().Clear();
         static_cast<TFeeEarner*>(FeeEarners()->GetItem(0))->SetDescription(QStringLiteral("Alice Smith"));
+    }
+}
+
+// The column buttons of the bill's lists reach the hub's editors for the
+// selected objects: the VAT and enhancement editors, the limitation editor
+// with the limitation it edits; other columns open nothing.
+TEST_F(Commands, ColumnButtonsOpenTheEditorsOfTheSelectedObjects)
+{
+    QStringList Opened;
+    Part->ProceduralSteps()->Add(nullptr, -1);
+    Cur.Bill()->Counsel()->Add(nullptr, -1);
+    for (TkrWindowType Type : {wtEditVAT, wtEditEnhancement, wtEditSAS, wtEditCounselRates, wtEditFAS, wtEditProcEvents})
+        H.RegisterListOpener(Type, [&Opened, Type](const QList<TkrObj*>& Objects, TkrDataType DataType) {
+            Opened << QStringLiteral("%1/%2/%3").arg(Type).arg(DataType).arg(Objects.size());
+            return true;
+        });
+    H.SetLimitationOpener([&Opened](const QList<TkrObj*>& Objects, bool CLS) {
+        Opened << QStringLiteral("limitation/%1/%2").arg(CLS ? "CLS" : "IP").arg(Objects.size());
+        return true;
+    });
+    struct Case
+    {
+        TkrWindowType Window;
+        const char* Grid;
+        TkrGridCol Col;
+        QString Expected;
+    };
+    const QList<Case> Cases{
+        {wtParts, "PartsGrid", cgcVatRate, QStringLiteral("%1/%2/1").arg(wtEditVAT).arg(dtParts)},
+        {wtParts, "PartsGrid", cgcCLSLtdAmount, QStringLiteral("limitation/CLS/1")},
+        {wtParts, "PartsGrid", cgcIPLtdAmount, QStringLiteral("limitation/IP/1")},
+        {wtParts, "PartsGrid", cgcEnhancement, QStringLiteral("%1/%2/1").arg(wtEditEnhancement).arg(dtUnknown)},
+        {wtParts, "PartsGrid", cgcSAS, QString()},
+        {wtParts, "PartsGrid", cgcDesc, QString()},
+        {wtBills, "BillsGrid", cgcVatRate, QStringLiteral("%1/%2/1").arg(wtEditVAT).arg(dtBills)},
+        {wtProcSteps, "ProcGrid", cgcSAS, QStringLiteral("%1/%2/1").arg(wtEditSAS).arg(dtUnknown)},
+        {wtProcSteps, "ProcGrid", cgcFAS, QStringLiteral("%1/%2/1").arg(wtEditFAS).arg(dtUnknown)},
+        {wtProcSteps, "ProcGrid", cgcProcEvent, QStringLiteral("%1/%2/1").arg(wtEditProcEvents).arg(dtUnknown)},
+        {wtProcSteps, "ProcGrid", cgcVatRate, QString()},
+        {wtCounsel, "CounselGrid", cgcCounselRate, QStringLiteral("%1/%2/1").arg(wtEditCounselRates).arg(dtUnknown)},
+        {wtCounsel, "CounselGrid", cgcVatRate, QString()},
+    };
+    for (const Case& C : Cases) {
+        Open(C.Window, QString::fromLatin1(C.Grid));
+        ASSERT_EQ(Frame->SelectedObjects().size(), 1) << C.Grid;
+        Opened.clear();
+        TkrGridCommands::Of(*Frame)->OpenColumnWindow(C.Col);
+        EXPECT_EQ(Opened.value(0), C.Expected) << C.Grid << " " << C.Col;
+        EXPECT_LE(Opened.size(), 1);
+        EXPECT_FALSE(Frame->Grid()->DisableEditControl());
     }
 }

@@ -3,7 +3,7 @@
 // routine rows' order.
 #include "grid/frame/tests/framehost.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -3,7 +3,7 @@
 // stores.
 #include "grid/frame/tests/framehost.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"

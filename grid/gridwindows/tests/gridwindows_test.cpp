@@ -2,7 +2,7 @@
 // window's assessment instruments, and the work-assignment check.
 #include "grid/gridwindows/gridwindows.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -59,6 +59,8 @@ protected:
         delete Windows.FeeEarnerForm;
         delete Windows.CounselForm;
         delete Windows.ProcForm;
+        delete Windows.PartsForm;
+        delete Windows.BillsForm;
         H.Uninstall();
         InstallCurrent(Previous);
     }
@@ -73,6 +75,16 @@ protected:
 };
 
 } // namespace
+
+TEST_F(GridWindows, PartsAndBillsWindowsOpenOverTheirLists)
+{
+    H.ShowParts();
+    ASSERT_NE(Windows.PartsForm, nullptr);
+    EXPECT_EQ(Windows.PartsForm->Frame()->ListDataType(), dtParts);
+    H.ShowBills();
+    ASSERT_NE(Windows.BillsForm, nullptr);
+    EXPECT_EQ(Windows.BillsForm->Frame()->ListDataType(), dtBills);
+}
 
 TEST_F(GridWindows, EachListWindowOpensOnceWithItsFramesSettings)
 {

@@ -1,7 +1,7 @@
 // The change-reporting controls on a test window that records their
 // changes in the edit history, driven offscreen.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"

@@ -92,4 +92,50 @@ TEST(ValueList, AWindows1252ListStartingWithMarkCharactersReadsBackTheSame)
     }
 }
 
+// Only a file's first byte-order mark chooses its encoding; marks after it
+// are text, and every list read writes a file that reads back to the same
+// lines in the same encoding.
+TEST(ValueList, MarksAfterTheFirstAreTextAndReadBackTheSame)
+{
+    using Enc = TValueList::TFileEncoding;
+    const QChar Mark(0xFEFF);
+    struct Case
+    {
+        QByteArray Bytes;
+        Enc Encoding;
+        QStringList Lines;
+    };
+    const Case Cases[] = {
+        // A single mark reads as it always has.
+        {QByteArray("\xEF\xBB\xBF" "a=1\r\n"), Enc::Utf8Bom, {"a=1"}},
+        {QByteArray("\xFF\xFE" "a\0=\0" "1\0", 8), Enc::Utf16LeBom, {"a=1"}},
+        {QByteArray("\xFE\xFF" "\0a\0=\0" "1", 8), Enc::Utf16BeBom, {"a=1"}},
+        // Repeated marks: the first is the encoding, the rest are text (a
+        // lone last byte of UTF-16 is no character).
+        {QByteArray("\xFF\xFE\xFF\xFE\xFF\xFE\xFF", 7), Enc::Utf16LeBom, {QString(Mark) + Mark}},
+        {QByteArray("\xFF\xFE\xFF\xFE" "a\0=\0" "1\0", 10), Enc::Utf16LeBom, {QString(Mark) + "a=1"}},
+        {QByteArray("\xFE\xFF\xFE\xFF\xFE\xFF\xFE", 7), Enc::Utf16BeBom, {QString(Mark) + Mark}},
+        {QByteArray("\xFE\xFF\xFE\xFF\xFE\xFF\xFE\xFF", 8), Enc::Utf16BeBom, {QString(Mark) + Mark + Mark}},
+        {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"), Enc::Utf8Bom, {QString(Mark)}},
+        {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" "a=1\r\n"), Enc::Utf8Bom, {QString(Mark) + Mark + "a=1"}},
+        // A sequence cut off at the end is a replacement character.
+        {QByteArray("\xEF\xBB\xBF" "a=\xC3"), Enc::Utf8Bom, {"a=" + QString(QChar(0xFFFD))}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Bytes.toHex(' ').constData());
+        TValueList L;
+        L.SetSorted(true);
+        L.LoadFromBytes(C.Bytes);
+        EXPECT_EQ(L.Encoding(), C.Encoding);
+        EXPECT_EQ(L.Lines(), C.Lines);
+        const QByteArray Saved = L.SaveToBytes();
+        TValueList Again;
+        Again.SetSorted(true);
+        Again.LoadFromBytes(Saved);
+        EXPECT_EQ(Again.Encoding(), C.Encoding);
+        EXPECT_EQ(Again.Lines(), C.Lines);
+        EXPECT_EQ(Again.SaveToBytes(), Saved);
+    }
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 // (settings, messages, activation, keys), the change reports for the edit
 // history, and the modal, modeless, options and wizard windows.
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"

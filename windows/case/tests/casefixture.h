@@ -6,7 +6,7 @@
 
 #include "windows/case/searchform.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"

@@ -4,7 +4,7 @@
 
 #include "windows/case/colourpickform.h"
 
-#include "app/hub/commandhub.h"
+#include "hub/commandhub.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/windowwaits.h"
 

@@ -1,4 +1,0 @@
-#include "app/hub/commandhub.h"
-#include "export/billmodel/exportphrasefields.h"
-
-void TCommandHub::GetExportPhraseFields(int ID, QStringList& List) { List = kr::ExportPhraseFields(ID); }

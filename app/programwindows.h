@@ -1,0 +1,36 @@
+// Every window the program opens through the hub's opener table, registered
+// at start-up in one place, so that a test can open each of them as the
+// program would.
+#pragma once
+
+#include "grid/gridwindows/gridwindows.h"
+
+#include <memory>
+
+class TCaseScanWindows;
+class TkrSearchDA;
+class TScratchPadForm;
+class TTotalsForm;
+class TUI;
+
+// The program's single-instance windows while they are open.
+struct TProgramWindows
+{
+    TProgramWindows();
+    ~TProgramWindows();
+    TProgramWindows(const TProgramWindows&) = delete;
+    TProgramWindows& operator=(const TProgramWindows&) = delete;
+
+    // The fee earners, counsel and procedural steps.
+    TGridWindows GridWindows;
+    // The Control Centre.
+    TTotalsForm* TotalsForm = nullptr;
+    // Find and replace, and the windows that show what a scan finds.
+    std::unique_ptr<TCaseScanWindows> ScanWindows;
+    TkrSearchDA* SearchDA = nullptr;
+    TScratchPadForm* ScratchPad = nullptr;
+};
+
+// The openers of every window the program has, over the hub; the windows
+// must outlive the hub's use of them.
+void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows);

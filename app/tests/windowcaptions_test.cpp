@@ -1,0 +1,158 @@
+// Every window the program opens bears a caption: each opener the program
+// registers is run as its command would run it, over a case file with a
+// bill, and every window that shows is named, never "Unknown window"; every
+// command that opens a window names it as well.
+
+#include "app/actionlist.h"
+#include "app/programwindows.h"
+#include "app/tests/hubfixture.h"
+#include "core/framework/windownames.h"
+#include "export/engine/exportengine.h"
+#include "tests/support/waits.h"
+#include "windows/base/krform.h"
+#include "writers/preview/previewform.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Unknown = "Unknown window";
+
+// Hands the preview a one-line document in place of a bill (the document
+// itself is another test's), its pages made by no converter.
+class PreviewWriter final : public TExportFileWriter
+{
+public:
+    TUI* Hub = nullptr;
+    QString NoOffice;
+    TExportingTemplate* ExportFile(TExportEngine&, const TExportFileRequest&) override
+    {
+        Hub->PreviewWindow();
+        Hub->PreviewForm()->Converter().SetProgram(NoOffice);
+        Hub->PreviewForm()->LoadRTF("{\\rtf1\\ansi First line\\par Second line\\par}");
+        return nullptr;
+    }
+};
+
+QList<TkrForm*> ShownForms()
+{
+    QList<TkrForm*> Forms;
+    for (QWidget* W : QApplication::topLevelWidgets())
+        if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
+            Forms << Form;
+    return Forms;
+}
+
+class WindowCaptions : public THubFixture
+{
+protected:
+    void SetUp() override
+    {
+        THubFixture::SetUp();
+        Writer.Hub = &Hub;
+        Writer.NoOffice = Folder.filePath(QStringLiteral("no-office"));
+        UseExport(&Writer, &Queries);
+        RegisterProgramWindows(Hub, Windows);
+    }
+    void TearDown() override
+    {
+        for (TkrForm* Form : ShownForms())
+            Form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (TkrWindowType Type : Hub.OpenerTypes())
+            Hub.RegisterOpener(Type, nullptr);
+        THubFixture::TearDown();
+    }
+
+    QTemporaryDir Folder;
+    PreviewWriter Writer;
+    TExportTemplateQueries Queries;
+    TProgramWindows Windows;
+};
+
+} // namespace
+
+TEST_F(WindowCaptions, EveryRegisteredOpenerShowsANamedWindow)
+{
+    ASSERT_NE(Cur.Bill(), nullptr);
+    QList<TkrWindowType> Types = Hub.OpenerTypes();
+    std::sort(Types.begin(), Types.end());
+    ASSERT_TRUE(Types.contains(wtTotals));
+    ASSERT_TRUE(Types.contains(wtPreview));
+    for (TkrWindowType Type : Types) {
+        SCOPED_TRACE(Type);
+        EXPECT_NE(Hub.FullWindowName(Type).toStdString(), Unknown);
+        // A modal window is noted and closed as soon as it shows.
+        QStringList ModalTitles;
+        QTimer CloseModal;
+        QObject::connect(&CloseModal, &QTimer::timeout, [&ModalTitles] {
+            if (QWidget* Modal = QApplication::activeModalWidget()) {
+                ModalTitles << Modal->windowTitle();
+                Modal->close();
+            }
+        });
+        CloseModal.start(10);
+        const QList<TkrForm*> Before = ShownForms();
+        ASSERT_TRUE(Hub.OpenWindow(Type));
+        TkrForm* Opened = nullptr;
+        const bool Shown = kr::test::WaitUntil([&] {
+            for (TkrForm* Form : ShownForms())
+                if (!Before.contains(Form) && Form->WindowType() == Type)
+                    Opened = Form;
+            return Opened != nullptr || !ModalTitles.isEmpty();
+        });
+        CloseModal.stop();
+        ASSERT_TRUE(Shown) << "no window showed";
+        for (const QString& Title : ModalTitles) {
+            EXPECT_FALSE(Title.isEmpty());
+            EXPECT_NE(Title.toStdString(), Unknown);
+        }
+        if (!Opened)
+            continue;
+        EXPECT_FALSE(Opened->windowTitle().isEmpty());
+        EXPECT_NE(Opened->windowTitle().toStdString(), Unknown);
+        EXPECT_EQ(Opened->windowTitle().toStdString(), Hub.FullWindowName(Type).toStdString());
+        Opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The windows the three commands open are named after the commands.
+TEST_F(WindowCaptions, TheControlCentreFeeEarnersAndCounselAreNamed)
+{
+    for (const auto& [Type, Caption] : {std::pair{wtTotals, "Control Centre"}, std::pair{wtFeeEarners, "Fee Earners"},
+                                        std::pair{wtCounsel, "Counsel"}, std::pair{wtPreview, "Preview"}}) {
+        ASSERT_TRUE(Hub.OpenWindow(Type));
+        TkrForm* Opened = nullptr;
+        ASSERT_TRUE(kr::test::WaitUntil([&] {
+            for (TkrForm* Form : ShownForms())
+                if (Form->WindowType() == Type)
+                    Opened = Form;
+            return Opened != nullptr;
+        }));
+        EXPECT_EQ(Opened->windowTitle().toStdString(), Caption);
+        Opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(CommandWindows, EveryCommandThatOpensAWindowNamesIt)
+{
+    TKarvell App;
+    TKarvellService* Previous = InstallKarvellService(&App);
+    for (const bool Budget : {false, true}) {
+        App.SetBudgetEdition(Budget);
+        for (const TActionRow& Row : kr::ActionTable()) {
+            if (Row.Window == wtNone)
+                continue;
+            SCOPED_TRACE(Row.Name);
+            EXPECT_NE(kr::FullWindowName(Row.Window, kr::TWindowNameContext()).toStdString(), Unknown);
+        }
+    }
+    App.SetBudgetEdition(false);
+    InstallKarvellService(Previous);
+}

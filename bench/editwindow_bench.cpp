@@ -1,0 +1,165 @@
+// The part edit window over a generated bill of 100,000 attendances in two
+// parts, offscreen with the program's hub: from Edit to the window shown
+// (with the journal snapshot's share), the entry taken again after a VAT
+// editor's OK, and OK with a new description to fresh totals.
+
+#include "app/uihub.h"
+#include "bench/support/benchcase.h"
+#include "bench/support/bigbill.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/totalshub.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
+#include "core/work/vat.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/options/exportoptionsclasses.h"
+#include "grid/settings/gridsettings.h"
+#include "legalaid/legalaidclasses.h"
+#include "grid/wrappers/kredit.h"
+#include "windows/editors/items/editpart.h"
+#include "windows/editors/items/itemeditors.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int ItemCount = 100000;
+
+double Ms(std::chrono::steady_clock::time_point From, std::chrono::steady_clock::time_point To)
+{
+    return std::chrono::duration<double, std::milli>(To - From).count();
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        RegisterCaseFileClasses();
+        RegisterUserEditClasses();
+        RegisterGridSettingsClasses();
+        RegisterBillModelClasses();
+        RegisterExportOptionsClasses();
+        RegisterLegalAidClasses();
+        PreviousCurrent = InstallCurrent(&Cur);
+        Hub.Install();
+        kr::bench::BigBillShape Shape;
+        Shape.Parts = 2;
+        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
+        Bill = Cur.Bill();
+        Bill->Parts()->SetCurrentItemIndex(0);
+        Cur.SetPart(static_cast<TPart*>(Bill->Parts()->GetItem(0)));
+        kr::RegisterItemEditors(Hub);
+        for (int I = 0; I < 2; ++I)
+            Parts << static_cast<TkrObj*>(Bill->Parts()->GetItem(I));
+    }
+    ~Fixture()
+    {
+        Hub.Totals().Close();
+        Hub.Uninstall();
+        InstallCurrent(PreviousCurrent);
+    }
+    std::unique_ptr<TkrEditWindow> Open()
+    {
+        std::unique_ptr<TkrEditWindow> Window = kr::CreateEditWindow(QStringLiteral("TEditPartWindow"), nullptr);
+        Window->SetListDataType(dtParts);
+        Window->SetObList(Parts);
+        Window->show();
+        return Window;
+    }
+    TCurrent Cur;
+    TCurrent* PreviousCurrent = nullptr;
+    TUI Hub;
+    TBill* Bill = nullptr;
+    QList<TkrObj*> Parts;
+};
+
+Fixture& Bench() { return kr::bench::BenchCase<Fixture>(); }
+
+void BM_PartWindowFromEditToShown(benchmark::State& State)
+{
+    Fixture& F = Bench();
+    double SnapshotMs = 0;
+    for (auto _ : State) {
+        std::unique_ptr<TkrEditWindow> Window = F.Open();
+        benchmark::DoNotOptimize(Window.get());
+        State.PauseTiming();
+        Window->reject();
+        Window.reset();
+        const auto Start = std::chrono::steady_clock::now();
+        std::unique_ptr<TUserEdit> Entry(
+            UndoUI->CreateUserEditNotAdded(udEditWindow, dtParts, F.Parts, wtEditPart));
+        SnapshotMs += Ms(Start, std::chrono::steady_clock::now());
+        State.ResumeTiming();
+    }
+    State.counters["snapshot_ms"] = SnapshotMs / double(State.iterations());
+}
+
+void BM_RetakeAfterVatEditorsOK(benchmark::State& State)
+{
+    Fixture& F = Bench();
+    double RetakeMs = 0;
+    int Flip = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Window = F.Open();
+        auto* Part = static_cast<TPart*>(F.Parts[0]);
+        // What the VAT editor's OK does: its entry, then the change.
+        UndoUI->CreateUserEdit(udEditWindow, dtParts, F.Parts, wtEditVAT);
+        Part->VAT()->SetAmountStr(++Flip % 2 ? QStringLiteral("17.5") : QStringLiteral("20"));
+        State.ResumeTiming();
+        const auto Start = std::chrono::steady_clock::now();
+        Window->OKBtn()->click();
+        RetakeMs += Ms(Start, std::chrono::steady_clock::now());
+    }
+    State.counters["ok_with_retake_ms"] = RetakeMs / double(State.iterations());
+}
+
+void BM_OKWithNewDescriptionToFreshTotals(benchmark::State& State)
+{
+    Fixture& F = Bench();
+    int Results = 0;
+    F.Hub.Totals().Open(
+        -1, [&F] { return std::vector<const TBill*>{F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
+    const auto WaitForResult = [&Results](int Before) {
+        const auto Start = std::chrono::steady_clock::now();
+        while (Results == Before && std::chrono::steady_clock::now() - Start < std::chrono::seconds(10))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    WaitForResult(0);
+    int N = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Window = F.Open();
+        auto* PartWindow = static_cast<TEditPartWindow*>(Window.get());
+        PartWindow->DescBox()->setPlainText(QStringLiteral("Renamed %1").arg(++N));
+        const int Before = Results;
+        State.ResumeTiming();
+        Window->OKBtn()->click();
+        WaitForResult(Before);
+    }
+    State.counters["journal_entries"] = double(kr::UserEdits().Count());
+    F.Hub.Totals().Close();
+}
+
+} // namespace
+
+BENCHMARK(BM_PartWindowFromEditToShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RetakeAfterVatEditorsOK)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OKWithNewDescriptionToFreshTotals)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Application(argc, argv);
+    return kr::bench::RunBenchmarks(argc, argv);
+}
