@@ -366,6 +366,9 @@ void TkrSearch::showEvent(QShowEvent* Event)
     if (gbOptions->isVisible())
         ToggleOptions();
     btFindNext->setEnabled(false);
+    // The user opens the window to type what to look for.
+    edSearch->setFocus();
+    edSearch->selectAll();
 }
 
 void TkrSearch::keyPressEvent(QKeyEvent* Event)

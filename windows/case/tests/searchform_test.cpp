@@ -54,6 +54,7 @@ public:
 TEST_F(SearchWindow, ShowsItsControlsAndReportsASearchWithoutHits)
 {
     EXPECT_EQ(Form->windowTitle(), Q("Find and Replace"));
+    EXPECT_EQ(Form->focusWidget(), Child<QLineEdit>("edSearch")) << "the window opens ready for typing";
     EXPECT_FALSE(Form->FindFirstButton()->isEnabled());
     EXPECT_FALSE(Child<QGroupBox>("gbOptions")->isVisible());
     EXPECT_EQ(Child<QPushButton>("btMoreLessOptions")->text(), Q("More Options >>"));
