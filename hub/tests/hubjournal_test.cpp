@@ -29,6 +29,8 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
 
+#include "hub/tests/hubcasetest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,26 +53,14 @@ public:
     void HubDetachList(TGridList*) override {}
 };
 
-class Journal : public ::testing::Test
+class Journal : public THubCaseTest
 {
 public:
     void SetUp() override
     {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
+        THubCaseTest::SetUp();
         Bill = Cur.Bill();
-        Bill->Parts()->Add(nullptr, -1);
-        Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(Part);
+        Part = PartAt(0);
         for (const char* Text : {"Letter to client", "Perusal of papers"})
             Doc(Part->Documents()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Text));
         Grid.List = Part->Documents();
@@ -81,8 +71,7 @@ public:
     void TearDown() override
     {
         H.Dispatch().UnRegisterGrid(&Grid);
-        H.Uninstall();
-        InstallCurrent(Previous);
+        THubCaseTest::TearDown();
     }
 
     static TAttendance* Doc(TGridItem* Item) { return static_cast<TAttendance*>(Item); }
@@ -109,11 +98,6 @@ public:
         return Karvell->LastUserEditIndex() == kr::UserEdits().Count();
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
     DocumentsGrid Grid;
     TBill* Bill = nullptr;
     TPart* Part = nullptr;

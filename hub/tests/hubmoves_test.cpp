@@ -20,29 +20,18 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
 
+#include "hub/tests/hubcasetest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class Moves : public ::testing::Test
+class Moves : public THubCaseTest
 {
 public:
     void SetUp() override
     {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
-        TBill* Bill = Cur.Bill();
-        Bill->Parts()->Add(nullptr, -1);
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(Part());
+        THubCaseTest::SetUp();
         for (const char* Text : {"Letter to client", "Perusal of papers"})
             static_cast<TAttendance*>(Part()->Documents()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Text));
         H.SetChooser([this](const QString& Caption, const QStringList& Items) {
@@ -50,11 +39,6 @@ public:
             Offered = Items;
             return Answer;
         });
-    }
-    void TearDown() override
-    {
-        H.Uninstall();
-        InstallCurrent(Previous);
     }
 
     // Read afresh: a whole-bill undo puts new objects in place.
@@ -69,11 +53,6 @@ public:
     }
     QByteArray Body() const { return kr::test::WriteBody(*Cur.Bill()); }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
     QStringList Asked;
     QStringList Offered;
     int Answer = 0;

@@ -22,6 +22,8 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
 
+#include "hub/tests/hubcasetest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,38 +62,25 @@ public:
     int WordsChecked() const override { return 0; }
 };
 
-class Scan : public ::testing::Test
+class Scan : public THubCaseTest
 {
 public:
+    Scan() : THubCaseTest(2) {}
+
     void SetUp() override
     {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
+        THubCaseTest::SetUp();
         Bill = Cur.Bill();
-        for (int i = 0; i < 2; ++i)
-            Bill->Parts()->Add(nullptr, -1);
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(PartAt(0));
         Engine().SetWindows(&Windows);
         UI->SetDataChangedFlag(false);
     }
     void TearDown() override
     {
         Engine().SetWindows(nullptr);
-        H.Uninstall();
-        InstallCurrent(Previous);
+        THubCaseTest::TearDown();
     }
 
     THubScan& Engine() { return H.ScanEngine(); }
-    TPart* PartAt(int i) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(i)); }
     TAttendance* AddDoc(int PartIndex, const char* Text)
     {
         auto* Doc = static_cast<TAttendance*>(PartAt(PartIndex)->Documents()->Add(nullptr, -1));
@@ -124,11 +113,6 @@ public:
         return Engine().RunSearch(O, true, false);
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
     RecordingWindows Windows;
     TBill* Bill = nullptr;
 };

@@ -6,54 +6,15 @@
 
 #include "windows/case/searchform.h"
 
-#include "hub/commandhub.h"
-#include "core/bill/bill.h"
-#include "core/bill/part.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
-#include "core/casefile/useredit.h"
-#include "core/framework/krlist.h"
+#include "hub/tests/hubcasetest.h"
 #include "core/work/attendance.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "legalaid/legalaidclasses.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
 
-#include <gtest/gtest.h>
-
-class CaseWindowTest : public ::testing::Test
+class CaseWindowTest : public THubCaseTest
 {
 public:
-    explicit CaseWindowTest(int Parts = 1) : FParts(Parts) {}
-
-    void SetUp() override
-    {
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterUserEditClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        H.Install();
-        kr::UserEdits().Clear();
-        App.SetLastUserEditIndex(0);
-        for (int i = 0; i < FParts; ++i)
-            Cur.Bill()->Parts()->Add(nullptr, -1);
-        if (FParts > 0) {
-            Cur.Bill()->Parts()->SetCurrentItemIndex(0);
-            Cur.SetPart(PartAt(0));
-        }
-    }
-    void TearDown() override
-    {
-        H.Uninstall();
-        InstallCurrent(Previous);
-    }
+    explicit CaseWindowTest(int Parts = 1) : THubCaseTest(Parts) {}
 
     static QString Q(const char* Text) { return QString::fromUtf8(Text); }
-    TPart* PartAt(int i) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(i)); }
     // A document of the part with that description.
     TAttendance* AddDoc(int PartIndex, const char* Text)
     {
@@ -62,13 +23,5 @@ public:
         return Doc;
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TCommandHub H;
     TCaseScanWindows Scans{H};
-
-private:
-    int FParts;
 };
