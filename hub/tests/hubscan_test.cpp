@@ -548,4 +548,34 @@ TEST_F(Scan, AnIDCheckWhoseWalkFailsSaysSo)
     EXPECT_TRUE(Engine().IDs().isEmpty());
 }
 
+
+TEST_F(Scan, ARedactionWalkReplacesEveryPairInGridsAndOutside)
+{
+    TAttendance* Letter = AddDoc(1, "Letter to Mr SMITH about Jones");
+    Cur.Bill()->SetNarrative(Q("smith and jones"));
+    Engine().Clear();
+    Engine().Op = scsopRedact;
+    Engine().CheckState = scsNormal;
+    Engine().RedactFinds = {Q("Smith"), Q("Jones")};
+    Engine().RedactSubstitutes = {QString(), Q("the defendant")};
+    Cur.MyFile()->ScanStr();
+    EXPECT_EQ(Letter->Description(), Q("Letter to Mr XXXXX about the defendant"));
+    EXPECT_EQ(Cur.Bill()->Narrative(), Q("XXXXX and the defendant"));
+    // A cancelled redaction passes over what is left.
+    AddDoc(1, "Smith again");
+    Engine().CheckState = scsCancelled;
+    Cur.MyFile()->ScanStr();
+    EXPECT_EQ(Doc(1, 1)->Description(), Q("Smith again"));
+    Engine().RedactFinds.clear();
+    Engine().RedactSubstitutes.clear();
+}
+
+TEST_F(Scan, DrawAttentionWithNoFlaggedItemReportsNone)
+{
+    AddDoc(0, "plain");
+    EXPECT_FALSE(Engine().SearchDrawAttention(false, false));
+    EXPECT_EQ(Prompts.Messages.last(), Q("0 items Found.\n\nSearch Completed"));
+    EXPECT_TRUE(Windows.ShownObjects.isEmpty());
+}
+
 } // namespace
