@@ -5,6 +5,8 @@
 #include "windows/case/tests/casefixture.h"
 
 #include <QtGui/QFocusEvent>
+#include "tests/support/waits.h"
+
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
@@ -27,7 +29,7 @@ public:
         RegisterScratchPadWindow(H, Form);
         H.ShowScratchPad();
         ASSERT_NE(Form, nullptr);
-        QTRY_VERIFY(Form->isVisible());
+        ASSERT_TRUE(kr::test::WaitUntil([&] { return Form->isVisible(); }));
     }
     void TearDown() override
     {

@@ -10,6 +10,8 @@
 #include "grid/settings/gridsettings.h"
 #include "tests/support/transfertesting.h"
 
+#include "tests/support/waits.h"
+
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -32,7 +34,7 @@ public:
         H.ShowSearchForm();
         Form = Scans.Search();
         ASSERT_NE(Form, nullptr);
-        QTRY_VERIFY(Form->isVisible());
+        ASSERT_TRUE(kr::test::WaitUntil([&] { return Form->isVisible(); }));
     }
     void TearDown() override
     {
@@ -188,7 +190,7 @@ TEST_F(SearchWindow, TheBudgetingEditionShowsItsOwnBoxes)
     H.ShowSearchForm();
     Form = Scans.Search();
     ASSERT_NE(Form, nullptr);
-    QTRY_VERIFY(Form->isVisible());
+    ASSERT_TRUE(kr::test::WaitUntil([&] { return Form->isVisible(); }));
     const char* Hidden[] = {"cbNarrative", "cbFeeEarners", "cbParties", "cbEnhancements",
                             "cbSuccessFee", "cbPending",   "cbCasePlan"};
     for (const char* Name : Hidden) {
@@ -252,6 +254,15 @@ public:
         return Step;
     }
 
+    // The selected text of the cell editor open in the window.
+    static QString SelectedIn(QWidget* Form)
+    {
+        for (QLineEdit* Edit : Form->findChildren<QLineEdit*>())
+            if (Edit->isVisible() && Edit->hasSelectedText())
+                return Edit->selectedText();
+        return QString();
+    }
+
     TGridWindows Grids;
 };
 
@@ -264,8 +275,11 @@ TEST_F(SearchHits, AFeeEarnersHitIsSelectedInItsWindow)
     Type("edSearch", "quantum");
     QTest::mouseClick(Form->FindFirstButton(), Qt::LeftButton);
     ASSERT_NE(Grids.FeeEarnerForm, nullptr);
-    QTRY_VERIFY(Grids.FeeEarnerForm->isVisible());
+    ASSERT_TRUE(kr::test::WaitUntil([&] { return Grids.FeeEarnerForm->isVisible(); }));
     EXPECT_EQ(Grids.FeeEarnerForm->Frame()->CurrentRowObject(), Alice);
+    // The hit itself is selected in the cell's editor.
+    EXPECT_TRUE(kr::test::WaitUntil([&] { return SelectedIn(Grids.FeeEarnerForm) == Q("Quantum"); }))
+        << SelectedIn(Grids.FeeEarnerForm).toStdString();
     QTest::mouseClick(Form->FindNextButton(), Qt::LeftButton);
     EXPECT_EQ(Grids.FeeEarnerForm->Frame()->CurrentRowObject(), Bob);
     EXPECT_TRUE(Prompts.Messages.isEmpty());
@@ -280,7 +294,7 @@ TEST_F(SearchHits, ASecondPartsStepIsShownInTheStepsWindowWithItsPartCurrent)
     QTest::mouseClick(Form->FindFirstButton(), Qt::LeftButton);
     EXPECT_EQ(Cur.Part(), PartAt(1));
     ASSERT_NE(Grids.ProcForm, nullptr);
-    QTRY_VERIFY(Grids.ProcForm->isVisible());
+    ASSERT_TRUE(kr::test::WaitUntil([&] { return Grids.ProcForm->isVisible(); }));
     EXPECT_EQ(Grids.ProcForm->Frame()->CurrentRowObject(), Step);
 }
 
