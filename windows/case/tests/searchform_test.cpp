@@ -55,6 +55,20 @@ public:
         QTest::keyClicks(Edit, Q(Text));
     }
 
+    // Three documents holding "fee", replaced all by "cost" with a prompt
+    // answered as Answers say.
+    void ReplaceFeeByCost(std::initializer_list<TPromptAnswer> Answers)
+    {
+        for (const char* Text : {"fee one", "fee two", "fee three"})
+            AddDoc(0, Text);
+        kr::UserEdits().Clear();
+        Child<QCheckBox>("cbReplace")->click();
+        Type("edSearch", "fee");
+        Type("edReplace", "cost");
+        Prompts.Script(Answers);
+        QTest::mouseClick(Form->ReplaceAllButton(), Qt::LeftButton);
+    }
+
     TkrSearch* Form = nullptr;
 };
 
@@ -108,14 +122,7 @@ TEST_F(SearchWindow, FindNextGoesOnAcrossPartsAndReplaceAllIsOneEntry)
 
 TEST_F(SearchWindow, PromptsAnsweredNoReplaceNothing)
 {
-    for (const char* Text : {"fee one", "fee two", "fee three"})
-        AddDoc(0, Text);
-    kr::UserEdits().Clear();
-    Child<QCheckBox>("cbReplace")->click();
-    Type("edSearch", "fee");
-    Type("edReplace", "cost");
-    Prompts.Script({TPromptAnswer::No, TPromptAnswer::No, TPromptAnswer::No});
-    QTest::mouseClick(Form->ReplaceAllButton(), Qt::LeftButton);
+    ReplaceFeeByCost({TPromptAnswer::No, TPromptAnswer::No, TPromptAnswer::No});
     ASSERT_FALSE(Prompts.Messages.isEmpty());
     EXPECT_EQ(Prompts.Messages.last(), Q("3 items Found.\n0 items Replaced\n\nSearch Completed"));
     EXPECT_EQ(kr::UserEdits().Count(), 0);
@@ -166,14 +173,7 @@ TEST_F(SearchWindow, AnotherFileRefillsThePartsAndForgetsTheHit)
 
 TEST_F(SearchWindow, CancelInAPromptKeepsWhatWasReplacedUnderOneEntry)
 {
-    for (const char* Text : {"fee one", "fee two", "fee three"})
-        AddDoc(0, Text);
-    kr::UserEdits().Clear();
-    Child<QCheckBox>("cbReplace")->click();
-    Type("edSearch", "fee");
-    Type("edReplace", "cost");
-    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Cancel});
-    QTest::mouseClick(Form->ReplaceAllButton(), Qt::LeftButton);
+    ReplaceFeeByCost({TPromptAnswer::Yes, TPromptAnswer::Cancel});
     ASSERT_EQ(Prompts.Questions.size(), 2);
     EXPECT_EQ(Prompts.Messages.last(), Q("2 items Found.\n1 items Replaced\n\nSearch Cancelled"));
     EXPECT_FALSE(Form->FindNextButton()->isEnabled());
