@@ -103,7 +103,8 @@ TFASNOPForm::TFASNOPForm(QWidget* Parent) : TkrModal(Parent)
     Layout->addWidget(FNatureOfProceedingsBox);
     OKBtn()->setObjectName(QStringLiteral("Button1"));
     HelpBtn()->hide();
-    resize(420, 180);
+    setMinimumSize(440, 200);
+    resize(440, 200);
 }
 
 void TFASNOPForm::FormShow()
@@ -157,10 +158,11 @@ TEditFASForm::TEditFASForm(QWidget* Parent) : TkrEditWindow(Parent)
         return Box;
     };
     FFASEnabledBox = Check("FASEnabledBox", QStringLiteral("Enable FAS"));
+    ++Row;
     FWarningLabel = new QLabel(ClientArea());
     FWarningLabel->setObjectName(QStringLiteral("WarningLabel"));
     FWarningLabel->setWordWrap(true);
-    Grid->addWidget(FWarningLabel, Row++, 2, 1, 2);
+    Grid->addWidget(FWarningLabel, Row++, 0, 1, 4);
     FFEInitialsBox = Edit("FEInitialsBox", QStringLiteral("Fee Earner Initials"));
     ++Row;
     FCourtLevelBox = Combo("CourtLevelBox", QStringLiteral("Court Level"));
@@ -201,7 +203,13 @@ TEditFASForm::TEditFASForm(QWidget* Parent) : TkrEditWindow(Parent)
     FTotalLabel = new QLabel(QStringLiteral("£ 0.00"), ClientArea());
     FTotalLabel->setObjectName(QStringLiteral("TotalLabel"));
     Grid->addWidget(FTotalLabel, Row, 3);
-    resize(640, 480);
+    // The bundle and court texts are long; the boxes show them whole.
+    for (QComboBox* Box : {FCourtLevelBox, FHearingTypeBox, FBoltOnBundleTypeBox})
+        Box->setMinimumWidth(210);
+    Grid->setColumnStretch(1, 1);
+    Grid->setColumnStretch(3, 1);
+    setMinimumSize(700, 520);
+    resize(760, 560);
 
     const auto Enabling = [this] { UpdateEnabledControls(); };
     connect(FFASEnabledBox, &QCheckBox::clicked, this, Enabling);

@@ -664,6 +664,14 @@ void TFRCForm::UpdateEnabling()
     for (const TPageRow& Row : PageRows)
         if (Row.Stage == Active) {
             FPageControl->setCurrentWidget(FPages[Active].Sheet);
+            // The pages scroll by the size of the one shown, not the largest.
+            for (const TPage& Other : FPages)
+                if (Other.Sheet)
+                    Other.Sheet->setSizePolicy(Other.Sheet == FPages[Active].Sheet ? QSizePolicy::Preferred
+                                                                                       : QSizePolicy::Ignored,
+                                               Other.Sheet == FPages[Active].Sheet ? QSizePolicy::Preferred
+                                                                                       : QSizePolicy::Ignored);
+            FPageControl->adjustSize();
             FPageHeight = Row.Height;
             // Within the screen: the pages scroll below it.
             const QScreen* Screen = screen() ? screen() : QApplication::primaryScreen();

@@ -1,5 +1,6 @@
 #include "windows/case/listform.h"
 
+#include "core/framework/virtualkeys.h"
 #include "core/framework/windowtypes.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -68,6 +69,15 @@ void TkrListForm::SetItemIndex(int Value)
 {
     if (Value >= 0 && Value < FListBox->count())
         FListBox->setCurrentRow(Value);
+}
+
+bool TkrListForm::FormShortCut(int& Key, int ShiftState)
+{
+    if (Key == kr::vkF1 && ShiftState == 0) {
+        HelpBtnClick();
+        return true;
+    }
+    return TkrModal::FormShortCut(Key, ShiftState);
 }
 
 void TkrListForm::FormShow()

@@ -41,6 +41,9 @@ public:
     static int Choose(const QString& Caption, const QStringList& Items, const QString& HelpTopic,
                       QWidget* Parent = nullptr);
 
+    // F1 is Help.
+    bool FormShortCut(int& Key, int ShiftState) override;
+
 protected:
     // The caller's caption (unless it set none) and size survive the
     // stored settings of the common list window.
