@@ -6,16 +6,20 @@
 
 #include "windows/base/formmessages.h"
 
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
 #include <functional>
 
-class TExitEdit : public QLineEdit, public TkrExitNotified
+// Base gains the enter and exit handlers. A focus that moves to the
+// control's own popup (a context menu, a combo box's list) is no leaving.
+template <class Base>
+class TExitControl : public Base, public TkrExitNotified
 {
 public:
-    explicit TExitEdit(QWidget* Parent = nullptr) : QLineEdit(Parent) {}
+    using Base::Base;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
     void ControlExit() override
@@ -25,39 +29,39 @@ public:
     }
 
 protected:
-    void focusInEvent(QFocusEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override
+    {
+        Base::focusInEvent(Event);
+        if (OnEnter && Event->reason() != Qt::PopupFocusReason)
+            OnEnter();
+    }
+    void focusOutEvent(QFocusEvent* Event) override
+    {
+        Base::focusOutEvent(Event);
+        if (Event->reason() != Qt::PopupFocusReason)
+            ControlExit();
+    }
 };
 
-class TExitMemo : public QPlainTextEdit, public TkrExitNotified
+class TExitEdit final : public TExitControl<QLineEdit>
 {
 public:
-    explicit TExitMemo(QWidget* Parent = nullptr) : QPlainTextEdit(Parent) {}
-    std::function<void()> OnEnter;
-    std::function<void()> OnExit;
-    void ControlExit() override
-    {
-        if (OnExit)
-            OnExit();
-    }
+    using TExitControl::TExitControl;
+};
 
-protected:
-    void focusInEvent(QFocusEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
+class TExitMemo final : public TExitControl<QPlainTextEdit>
+{
+public:
+    using TExitControl::TExitControl;
 };
 
 // A combo box that accepts typed text, stored on leaving.
-class TExitComboBox : public QComboBox, public TkrExitNotified
+class TExitComboBox final : public TExitControl<QComboBox>
 {
 public:
-    explicit TExitComboBox(QWidget* Parent = nullptr);
-    std::function<void()> OnExit;
-    void ControlExit() override
+    explicit TExitComboBox(QWidget* Parent = nullptr) : TExitControl(Parent)
     {
-        if (OnExit)
-            OnExit();
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
     }
-
-protected:
-    void focusOutEvent(QFocusEvent* Event) override;
 };

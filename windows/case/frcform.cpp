@@ -87,11 +87,6 @@ void SetSpin(QSpinBox* Box, int Value)
     Box->setValue(Value);
 }
 
-QString Suffixed(const char* Base, const QString& Suffix, const char* End)
-{
-    return QStringLiteral("FRC") + QLatin1String(Base) + QLatin1String(End) + Suffix + QStringLiteral("Box");
-}
-
 } // namespace
 
 TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
@@ -200,24 +195,24 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
 
     TPage& FT = FPages[fcasFT];
     FT.Stage = fcasFT;
-    QWidget* Sheet = MakePage(FT, {QStringLiteral("Before issue"), QStringLiteral("Before allocation"),
+    QWidget* Sheet = MakePage(FT, {"SheetFT", "FRCStageFTBox", "FRCStageAmountFTBox", "FRCStageExplanationFTBox"}, {QStringLiteral("Before issue"), QStringLiteral("Before allocation"),
                                    QStringLiteral("Before listing"), QStringLiteral("Before trial"),
                                    QStringLiteral("At trial")});
     const TItemControls AdviceRTA = AddItem(FT, Sheet, int(FixedCostsItem::AdviceUnderRTAProtocol),
-                                             QStringLiteral("Advice under RTA protocol"), QString());
+                                             QStringLiteral("Advice under RTA protocol"), {"FRCAdviceUnderRTAProtocolBox", "FRCAdviceUnderRTAProtocolAmountBox", "FRCAdviceUnderRTAProtocolExplanationBox"});
     const TItemControls SoCFT =
-        AddItem(FT, Sheet, int(FixedCostsItem::StatementOfCase), QStringLiteral("Statement of case"), "FT");
+        AddItem(FT, Sheet, int(FixedCostsItem::StatementOfCase), QStringLiteral("Statement of case"), {"FRCStatementOfCaseFTBox", "FRCStatementOfCaseAmountFTBox", "FRCStatementOfCaseExplanationFTBox"});
     const TItemControls PostIssue =
-        AddItem(FT, Sheet, int(FixedCostsItem::PostIssueAdvice), QStringLiteral("Post issue advice"), QString());
+        AddItem(FT, Sheet, int(FixedCostsItem::PostIssueAdvice), QStringLiteral("Post issue advice"), {"FRCPostIssueAdviceBox", "FRCPostIssueAdviceAmountBox", "FRCPostIssueAdviceExplanationBox"});
     const TItemControls AdvFT =
-        AddItem(FT, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), "FT");
+        AddItem(FT, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), {"FRCAdvocacyFTBox", "FRCAdvocacyAmountFTBox", "FRCAdvocacyExplanationFTBox"});
     QCheckBox* ReducedFT = AddSwitch(Sheet, FixedCostsSwitch::AdvocacyReduced,
                                      QStringLiteral("Settled 2 days before trial"), "FRCAdvocacyReducedFTBox");
     AddCredit(Sheet, "FRCCreditForCostsReceivedFTBox");
 
     TPage& IT = FPages[fcasIT];
     IT.Stage = fcasIT;
-    Sheet = MakePage(IT, {QStringLiteral("Up to service of defence"), QStringLiteral("Up to CMC/directions order"),
+    Sheet = MakePage(IT, {"SheetIT", "FRCStageITBox", "FRCStageAmountITBox", "FRCStageExplanationITBox"}, {QStringLiteral("Up to service of defence"), QStringLiteral("Up to CMC/directions order"),
                           QStringLiteral("Up to inspection of documents"),
                           QStringLiteral("Up to service of witness statements/expert reports"),
                           QStringLiteral("Up to pre-trial review/14 days before trial"), QStringLiteral("Up to trial")});
@@ -236,21 +231,21 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     QCheckBox* TrialBundle = AddSwitch(Sheet, FixedCostsSwitch::TrialBundle, QStringLiteral("Prepared trial bundle"),
                                        "FRCTrialBundleBox");
     const TItemControls SoCIT = AddItem(IT, Sheet, int(FixedCostsItem::StatementOfCase),
-                                         QStringLiteral("Statement of case/Post issue advice"), "IT");
+                                         QStringLiteral("Statement of case/Post issue advice"), {"FRCStatementOfCaseITBox", "FRCStatementOfCaseAmountITBox", "FRCStatementOfCaseExplanationITBox"});
     const TItemControls Defence =
-        AddItem(IT, Sheet, int(FixedCostsItem::AdviceOnDefence), QStringLiteral("Advice on defence"), QString());
+        AddItem(IT, Sheet, int(FixedCostsItem::AdviceOnDefence), QStringLiteral("Advice on defence"), {"FRCAdviceOnDefenceBox", "FRCAdviceOnDefenceAmountBox", "FRCAdviceOnDefenceExplanationBox"});
     const TItemControls Counsel = AddItem(IT, Sheet, int(FixedCostsItem::AttendanceWithCounselAtTrial),
-                                           QStringLiteral("Attendance with counsel"), QString());
+                                           QStringLiteral("Attendance with counsel"), {"FRCAttendanceWithCounselAtTrialBox", "FRCAttendanceWithCounselAtTrialAmountBox", "FRCAttendanceWithCounselAtTrialExplanationBox"});
     const TItemControls AdvIT =
-        AddItem(IT, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), "IT");
+        AddItem(IT, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), {"FRCAdvocacyITBox", "FRCAdvocacyAmountITBox", "FRCAdvocacyExplanationITBox"});
     const TItemControls Reserved =
-        AddItem(IT, Sheet, int(FixedCostsItem::ReservedJudgment), QStringLiteral("Reserved judgment"), QString());
+        AddItem(IT, Sheet, int(FixedCostsItem::ReservedJudgment), QStringLiteral("Reserved judgment"), {"FRCReservedJudgmentBox", "FRCReservedJudgmentAmountBox", "FRCReservedJudgmentExplanationBox"});
     const TItemControls ADR =
-        AddItem(IT, Sheet, int(FixedCostsItem::ADRMeeting), QStringLiteral("ADR meeting"), QString());
+        AddItem(IT, Sheet, int(FixedCostsItem::ADRMeeting), QStringLiteral("ADR meeting"), {"FRCADRMeetingBox", "FRCADRMeetingAmountBox", "FRCADRMeetingExplanationBox"});
     const TItemControls ADRCounsel = AddItem(IT, Sheet, int(FixedCostsItem::ADRCounselFees),
-                                              QStringLiteral("ADR meeting counsel fees"), QString());
+                                              QStringLiteral("ADR meeting counsel fees"), {"FRCADRCounselFeesBox", "FRCADRCounselFeesAmountBox", "FRCADRCounselFeesExplanationBox"});
     const TItemControls Approval = AddItem(IT, Sheet, int(FixedCostsItem::ApprovalOfSettlement),
-                                            QStringLiteral("Approval of settlement for child"), QString());
+                                            QStringLiteral("Approval of settlement for child"), {"FRCApprovalOfSettlementBox", "FRCApprovalOfSettlementAmountBox", "FRCApprovalOfSettlementExplanationBox"});
     QCheckBox* ReducedIT = AddSwitch(Sheet, FixedCostsSwitch::AdvocacyReduced,
                                      QStringLiteral("Settled 2-5 days before trial"), "FRCAdvocacyReducedITBox");
     QCheckBox* Counterclaim = AddSwitch(Sheet, FixedCostsSwitch::DefenceToCounterclaim,
@@ -259,15 +254,15 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
 
     TPage& RTA = FPages[fcasRTA];
     RTA.Stage = fcasRTA;
-    Sheet = MakePage(RTA, {QStringLiteral("Stage 1"), QStringLiteral("Stage 2"), QStringLiteral("Stage 3")});
+    Sheet = MakePage(RTA, {"SheetRTA", "FRCStageRTABox", "FRCStageAmountRTABox", "FRCStageExplanationRTABox"}, {QStringLiteral("Stage 1"), QStringLiteral("Stage 2"), QStringLiteral("Stage 3")});
     const TItemControls AdvRTA =
-        AddItem(RTA, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), "RTA");
+        AddItem(RTA, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), {"FRCAdvocacyRTABox", "FRCAdvocacyAmountRTABox", "FRCAdvocacyExplanationRTABox"});
     const TItemControls Child = AddItem(RTA, Sheet, int(FixedCostsItem::AdviceOnDamagesForChild),
-                                         QStringLiteral("Advice on damages for child"), QString());
+                                         QStringLiteral("Advice on damages for child"), {"FRCAdviceOnDamagesForChildBox", "FRCAdviceOnDamagesForChildAmountBox", "FRCAdviceOnDamagesForChildExplanationBox"});
 
     TPage& NIHL = FPages[fcasNIHL];
     NIHL.Stage = fcasNIHL;
-    Sheet = MakePage(NIHL, {QStringLiteral("Before issue"), QStringLiteral("Before allocation"),
+    Sheet = MakePage(NIHL, {"SheetNIHL", "FRCStageNIHLBox", "FRCStageAmountNIHLBox", "FRCStageExplanationNIHLBox"}, {QStringLiteral("Before issue"), QStringLiteral("Before allocation"),
                             QStringLiteral("Before listing"), QStringLiteral("Before or at trial")});
     AddSwitch(Sheet, FixedCostsSwitch::LiabilityAdmitted, QStringLiteral("Liability admitted"),
               "FRCLiabilityAdmittedBox");
@@ -280,7 +275,7 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     SheetGrid->addWidget(new QLabel(QStringLiteral("after preliminary issue"), Sheet), SheetGrid->rowCount() - 1, 1);
     Q_UNUSED(Litigation);
     const TItemControls AdvNIHL =
-        AddItem(NIHL, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), "NIHL");
+        AddItem(NIHL, Sheet, int(FixedCostsItem::Advocacy), QStringLiteral("Advocacy at trial"), {"FRCAdvocacyNIHLBox", "FRCAdvocacyAmountNIHLBox", "FRCAdvocacyExplanationNIHLBox"});
 
     // The controls of the enable flags, in the flags' order.
     const std::pair<TFlag, QWidget*> Controls[] = {
@@ -423,17 +418,15 @@ TExitMemo* TFRCForm::MakeMemo(QWidget* Parent, const QString& Name)
     return Memo;
 }
 
-QWidget* TFRCForm::MakePage(TPage& Page, const QStringList& Stages)
+QWidget* TFRCForm::MakePage(TPage& Page, const TNames<4>& Names, const QStringList& Stages)
 {
-    static const char* const Suffixes[] = {"", "FT", "IT", "RTA", "NIHL"};
-    const QString Suffix = QLatin1String(Suffixes[Page.Stage]);
     auto* Sheet = new QWidget;
-    Sheet->setObjectName(QStringLiteral("Sheet") + Suffix);
+    Sheet->setObjectName(QLatin1String(Names[0]));
     Page.Sheet = Sheet;
     FPageControl->addWidget(Sheet);
     auto* Grid = new QGridLayout(Sheet);
     auto* StageBox = new QGroupBox(QString(), Sheet);
-    StageBox->setObjectName(QStringLiteral("FRCStage") + Suffix + QStringLiteral("Box"));
+    StageBox->setObjectName(QLatin1String(Names[1]));
     Page.Stages = RadioGroup(StageBox, Stages, false);
     Grid->addWidget(StageBox, 0, 0, 1, 3);
     connect(Page.Stages, &QButtonGroup::idClicked, this, [this](int Id) {
@@ -445,8 +438,8 @@ QWidget* TFRCForm::MakePage(TPage& Page, const QStringList& Stages)
     TItemControls Stage;
     Stage.Item = StageItem;
     Stage.Amount = new TExitEdit(Sheet);
-    Stage.Amount->setObjectName(QStringLiteral("FRCStageAmount") + Suffix + QStringLiteral("Box"));
-    Stage.Explanation = MakeMemo(Sheet, QStringLiteral("FRCStageExplanation") + Suffix + QStringLiteral("Box"));
+    Stage.Amount->setObjectName(QLatin1String(Names[2]));
+    Stage.Explanation = MakeMemo(Sheet, QLatin1String(Names[3]));
     Grid->addWidget(new QLabel(QStringLiteral("Stage"), Sheet), 1, 0);
     Grid->addWidget(Stage.Amount, 1, 1);
     Grid->addWidget(Stage.Explanation, 1, 2);
@@ -472,19 +465,18 @@ QWidget* TFRCForm::MakePage(TPage& Page, const QStringList& Stages)
 }
 
 TFRCForm::TItemControls TFRCForm::AddItem(TPage& Page, QWidget* Sheet, int Item, const QString& Caption,
-                                           const QString& Suffix)
+                                          const TNames<3>& Names)
 {
-    const char* Name = kr::FixedCostsItemName(static_cast<FixedCostsItem>(Item));
     auto* Grid = static_cast<QGridLayout*>(Sheet->layout());
     const int Row = Grid->rowCount();
     TItemControls Controls;
     Controls.Item = Item;
     Controls.Check = new QCheckBox(Caption, Sheet);
-    Controls.Check->setObjectName(Suffixed(Name, Suffix, ""));
+    Controls.Check->setObjectName(QLatin1String(Names[0]));
     Controls.Amount = new TExitEdit(Sheet);
-    Controls.Amount->setObjectName(Suffixed(Name, Suffix, "Amount"));
+    Controls.Amount->setObjectName(QLatin1String(Names[1]));
     Controls.Amount->setStyleSheet(QStringLiteral("border: 1px solid red;"));
-    Controls.Explanation = MakeMemo(Sheet, Suffixed(Name, Suffix, "Explanation"));
+    Controls.Explanation = MakeMemo(Sheet, QLatin1String(Names[2]));
     Grid->addWidget(Controls.Check, Row, 0);
     Grid->addWidget(Controls.Amount, Row, 1);
     Grid->addWidget(Controls.Explanation, Row, 2);

@@ -140,8 +140,12 @@ private:
         QList<TItemControls> Items;
     };
 
-    QWidget* MakePage(TPage& Page, const QStringList& Stages);
-    TItemControls AddItem(TPage& Page, QWidget* Sheet, int Item, const QString& Caption, const QString& Suffix);
+    // The control names: a page's sheet, stage group, stage amount and stage
+    // explanation; an item's check box, amount and explanation.
+    template <size_t N>
+    using TNames = std::array<const char*, N>;
+    QWidget* MakePage(TPage& Page, const TNames<4>& Names, const QStringList& Stages);
+    TItemControls AddItem(TPage& Page, QWidget* Sheet, int Item, const QString& Caption, const TNames<3>& Names);
     QCheckBox* AddSwitch(QWidget* Sheet, kr::FixedCostsSwitch Switch, const QString& Caption, const char* Name);
     TExitEdit* AddCredit(QWidget* Sheet, const char* Name);
     TExitMemo* MakeMemo(QWidget* Parent, const QString& Name);

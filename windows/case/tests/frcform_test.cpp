@@ -4,6 +4,7 @@
 
 #include "windows/case/frcform.h"
 #include "windows/case/exitcontrols.h"
+#include "windows/case/searchform.h"
 
 #include "hub/tests/hubcasetest.h"
 #include "forms/formsclasses.h"
@@ -198,4 +199,18 @@ TEST_F(FRCWindow, RedrawingWritesNothing)
     Form->UpdateControls();
     Form->UpdateControls();
     EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Before);
+}
+
+TEST_F(FRCWindow, ASearchHitInAnExplanationOpensTheWindowWithItSelected)
+{
+    Form.reset();
+    TFRCForm* Opened = nullptr;
+    RegisterFRCWindow(H, Opened);
+    R()->SetLondonWeighting(true);
+    R()->SetLondonWeightingExplanation(QStringLiteral("Inner London court"));
+    TCaseScanWindows Scans(H);
+    Scans.ShowNonGrid(wtFRC, 2, 6, 6, nullptr, false);
+    ASSERT_NE(Opened, nullptr);
+    EXPECT_EQ(Opened->LondonWeightingExplanationBox()->textCursor().selectedText(), QStringLiteral("London"));
+    delete Opened;
 }
