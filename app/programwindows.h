@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/editors/party/partywindows.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ struct TProgramWindows
 
     // The fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
+    // The parties and the current party's details.
+    TPartyWindows PartyWindows;
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     // Find and replace, and the windows that show what a scan finds.
