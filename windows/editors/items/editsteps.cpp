@@ -317,34 +317,65 @@ struct TFigure
 {
     const char* Name;
     const char* Caption;
-    Currency (TCostsBudgetPhase::*Get)() const;
-    void (TCostsBudgetPhase::*Set)(Currency);
 };
 
 const TFigure OSFigures[TEditCostsBudgetPhaseWindow::osCount] = {
-    {"OSIncurredProfitBox", "Inc. Profit", &TCostsBudgetPhase::OSIncurredProfit,
-     &TCostsBudgetPhase::SetOSIncurredProfit},
-    {"OSIncurredNonCounselDisbsBox", "Inc. Disbs", &TCostsBudgetPhase::OSIncurredNonCounselDisbs,
-     &TCostsBudgetPhase::SetOSIncurredNonCounselDisbs},
-    {"OSIncurredCounselBox", "Inc. Counsel", &TCostsBudgetPhase::OSIncurredCounsel,
-     &TCostsBudgetPhase::SetOSIncurredCounsel},
-    {"OSAnticipatedProfitBox", "Ant. Profit", &TCostsBudgetPhase::OSAnticipatedProfit,
-     &TCostsBudgetPhase::SetOSAnticipatedProfit},
-    {"OSAnticipatedNonCounselDisbsBox", "Ant. Disbs", &TCostsBudgetPhase::OSAnticipatedNonCounselDisbs,
-     &TCostsBudgetPhase::SetOSAnticipatedNonCounselDisbs},
-    {"OSAnticipatedCounselBox", "Ant. Counsel", &TCostsBudgetPhase::OSAnticipatedCounsel,
-     &TCostsBudgetPhase::SetOSAnticipatedCounsel},
+    {"OSIncurredProfitBox", "Inc. Profit"},       {"OSIncurredNonCounselDisbsBox", "Inc. Disbs"},
+    {"OSIncurredCounselBox", "Inc. Counsel"},     {"OSAnticipatedProfitBox", "Ant. Profit"},
+    {"OSAnticipatedNonCounselDisbsBox", "Ant. Disbs"}, {"OSAnticipatedCounselBox", "Ant. Counsel"},
 };
 
 // Written in this order: the total, then its three parts.
 const TFigure OfferFigures[TEditCostsBudgetPhaseWindow::ofCount] = {
-    {"OfferedBox", "Offered Total", &TCostsBudgetPhase::Offered, &TCostsBudgetPhase::SetOffered},
-    {"OfferedProfitBox", "Offered Profit", &TCostsBudgetPhase::OfferedProfit, &TCostsBudgetPhase::SetOfferedProfit},
-    {"OfferedNonCounselDisbsBox", "Offered Disbs", &TCostsBudgetPhase::OfferedNonCounselDisbs,
-     &TCostsBudgetPhase::SetOfferedNonCounselDisbs},
-    {"OfferedCounselBox", "Offered Counsel", &TCostsBudgetPhase::OfferedCounsel,
-     &TCostsBudgetPhase::SetOfferedCounsel},
+    {"OfferedBox", "Offered Total"},
+    {"OfferedProfitBox", "Offered Profit"},
+    {"OfferedNonCounselDisbsBox", "Offered Disbs"},
+    {"OfferedCounselBox", "Offered Counsel"},
 };
+
+Currency OSFigure(const TCostsBudgetPhase& P, int Which)
+{
+    switch (Which) {
+    case TEditCostsBudgetPhaseWindow::osIncProfit: return P.OSIncurredProfit();
+    case TEditCostsBudgetPhaseWindow::osIncDisbs: return P.OSIncurredNonCounselDisbs();
+    case TEditCostsBudgetPhaseWindow::osIncCounsel: return P.OSIncurredCounsel();
+    case TEditCostsBudgetPhaseWindow::osAntProfit: return P.OSAnticipatedProfit();
+    case TEditCostsBudgetPhaseWindow::osAntDisbs: return P.OSAnticipatedNonCounselDisbs();
+    default: return P.OSAnticipatedCounsel();
+    }
+}
+
+void SetOSFigure(TCostsBudgetPhase& P, int Which, Currency Value)
+{
+    switch (Which) {
+    case TEditCostsBudgetPhaseWindow::osIncProfit: P.SetOSIncurredProfit(Value); break;
+    case TEditCostsBudgetPhaseWindow::osIncDisbs: P.SetOSIncurredNonCounselDisbs(Value); break;
+    case TEditCostsBudgetPhaseWindow::osIncCounsel: P.SetOSIncurredCounsel(Value); break;
+    case TEditCostsBudgetPhaseWindow::osAntProfit: P.SetOSAnticipatedProfit(Value); break;
+    case TEditCostsBudgetPhaseWindow::osAntDisbs: P.SetOSAnticipatedNonCounselDisbs(Value); break;
+    default: P.SetOSAnticipatedCounsel(Value); break;
+    }
+}
+
+Currency OfferFigure(const TCostsBudgetPhase& P, int Which)
+{
+    switch (Which) {
+    case TEditCostsBudgetPhaseWindow::ofTotal: return P.Offered();
+    case TEditCostsBudgetPhaseWindow::ofProfit: return P.OfferedProfit();
+    case TEditCostsBudgetPhaseWindow::ofDisbs: return P.OfferedNonCounselDisbs();
+    default: return P.OfferedCounsel();
+    }
+}
+
+void SetOfferFigure(TCostsBudgetPhase& P, int Which, Currency Value)
+{
+    switch (Which) {
+    case TEditCostsBudgetPhaseWindow::ofTotal: P.SetOffered(Value); break;
+    case TEditCostsBudgetPhaseWindow::ofProfit: P.SetOfferedProfit(Value); break;
+    case TEditCostsBudgetPhaseWindow::ofDisbs: P.SetOfferedNonCounselDisbs(Value); break;
+    default: P.SetOfferedCounsel(Value); break;
+    }
+}
 
 // A checked amount's value (an empty box is nothing).
 Currency TypedAmount(const QString& Text)
@@ -436,12 +467,11 @@ void TEditCostsBudgetPhaseWindow::FormShow()
     FDrawAttention = kr::CommonCheck(P, [](TCostsBudgetPhase* X) { return X->DrawAttention(); });
     FPhaseType = kr::Common(P, [](TCostsBudgetPhase* X) { return static_cast<int>(X->PhaseType()); }, -1);
     for (int I = 0; I < osCount; ++I) {
-        const auto Get = OSFigures[I].Get;
-        FOSShown[I] = kr::Common(P, [Get](TCostsBudgetPhase* X) { return (X->*Get)().ToFixedText(2); }, QString());
+        FOSShown[I] = kr::Common(P, [I](TCostsBudgetPhase* X) { return OSFigure(*X, I).ToFixedText(2); }, QString());
     }
     for (int I = 0; I < ofCount; ++I) {
-        const auto Get = OfferFigures[I].Get;
-        FOfferShown[I] = kr::Common(P, [Get](TCostsBudgetPhase* X) { return (X->*Get)().ToFixedText(2); }, QString());
+        FOfferShown[I] =
+            kr::Common(P, [I](TCostsBudgetPhase* X) { return OfferFigure(*X, I).ToFixedText(2); }, QString());
     }
 
     const bool Opponent = IsOpponentBudget();
@@ -522,10 +552,10 @@ void TEditCostsBudgetPhaseWindow::WriteChanges()
         if (Opponent)
             for (int I = 0; I < osCount; ++I)
                 if (FOS[I]->text() != FOSShown[I])
-                    (X->*OSFigures[I].Set)(TypedAmount(FOS[I]->text()));
+                    SetOSFigure(*X, I, TypedAmount(FOS[I]->text()));
         for (int I = 0; I < ofCount; ++I)
             if (FOffer[I]->text() != FOfferShown[I])
-                (X->*OfferFigures[I].Set)(TypedAmount(FOffer[I]->text()));
+                SetOfferFigure(*X, I, TypedAmount(FOffer[I]->text()));
         if (FDrawAttentionBox->checkState() != FDrawAttention)
             X->SetDrawAttention(FDrawAttentionBox->isChecked());
         // Both boxes cleared on an interim application or contingency
