@@ -37,6 +37,7 @@ bool Changed(const QCheckBox* Box, int Shown) { return Box->checkState() != Show
 TEditFeeEarnerWindow::TEditFeeEarnerWindow(QWidget* Parent) : TkrEditWindow(Parent)
 {
     SetWindowType(wtEditFeeEarner);
+    setMinimumWidth(420);
     QWidget* C = ClientArea();
     auto* Form = new QFormLayout(C);
     FDescBox = kr::NamedLine(C, "DescBox");
@@ -235,6 +236,7 @@ QLabel* PlainLabel(const QString& Caption, QWidget* Parent)
 TEditCategoryWindow::TEditCategoryWindow(QWidget* Parent) : TkrEditWindow(Parent)
 {
     SetWindowType(wtEditCategory);
+    setMinimumWidth(420);
     QWidget* C = ClientArea();
     FForm = new QFormLayout(C);
     FDescBox = kr::NamedLine(C, "DescBox");
@@ -400,6 +402,7 @@ void TEditCategoryWindow::WriteChanges()
 TEditCounselWindow::TEditCounselWindow(QWidget* Parent) : TkrEditWindow(Parent)
 {
     SetWindowType(wtEditCounsel);
+    setMinimumWidth(420);
     QWidget* C = ClientArea();
     auto* Form = new QFormLayout(C);
     FDescBox = kr::NamedLine(C, "DescBox");

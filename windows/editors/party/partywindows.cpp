@@ -60,6 +60,7 @@ QLabel* BluePhaseLabel(QWidget* Parent)
 TEditPartyWindow::TEditPartyWindow(QWidget* Parent) : TkrEditWindow(Parent)
 {
     SetWindowType(wtEditParty);
+    setMinimumWidth(460);
     QWidget* C = ClientArea();
     auto* Layout = new QVBoxLayout(C);
     auto* Form = new QFormLayout;
@@ -453,6 +454,11 @@ TPartyDetailsForm::TPartyDetailsForm(QWidget* Parent) : TkrModeless(Parent)
     Layout->addWidget(FRoutineGrid, 1);
     // Created once: the three ways Court of Protection routine items are
     // coded.
+    for (QComboBox* Box : {FRoutinePhaseBox, FRoutineTaskBox, FCOPActivityBox})
+        Box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FRoutinePhaseBox->setMinimumContentsLength(28);
+    FRoutineTaskBox->setMinimumContentsLength(28);
+    FCOPActivityBox->setMinimumContentsLength(36);
     FCOPActivityBox->addItems({QStringLiteral("Automatic (based on type of standard item)"),
                                QStringLiteral("Arranging Electronic Payments"),
                                QStringLiteral("Arranging Cheque Payments")});
