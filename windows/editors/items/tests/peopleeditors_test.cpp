@@ -16,6 +16,8 @@
 #include "core/work/feeearner.h"
 #include "reference/presets/presets.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/windowpicture.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -477,4 +479,27 @@ TEST_F(PeopleEditors, TheAbbreviationKeyRefusesSeveralItems)
     EXPECT_EQ(Prompts.Messages, (QStringList{QStringLiteral("Sorry, this function cannot work on multiple fee earners"),
                                              QStringLiteral("Sorry, this function cannot work on multiple categories"),
                                              QStringLiteral("Sorry, this function cannot work on multiple counsel")}));
+}
+
+// The fee earner and category windows as the user sees them in both editions,
+// kept as pictures in the test output: every box shown lies inside the window
+// (the budgeting category window's fixed size still holds its rows).
+TEST_F(PeopleEditors, BothEditionsShowEveryBoxInsideTheWindowAndKeepAPicture)
+{
+    AddCategory(QStringLiteral("Partner"));
+    TFeeEarner* F = AddFeeEarner(QStringLiteral("Ann Able"));
+    F->SetInitials(QStringLiteral("AA"));
+    for (const bool Budgeting : {false, true}) {
+        App.SetBudgetEdition(Budgeting);
+        const QString Edition = Budgeting ? QStringLiteral("budgeting") : QStringLiteral("drafting");
+        const auto Check = [&](TkrEditWindow& W, const QString& Name) {
+            ASSERT_TRUE(kr::test::ShowExposed(W)) << Name.toStdString();
+            kr::test::ExpectNamedChildrenInside(W, (Name + QLatin1Char(' ') + Edition).toStdString());
+            EXPECT_TRUE(kr::test::KeepPicture(W, QStringLiteral("editors"), Name + QLatin1Char('-') + Edition));
+        };
+        auto FeeEarner = Open<TEditFeeEarnerWindow>({F}, dtFeeEarners);
+        Check(*FeeEarner, QStringLiteral("fee-earner"));
+        auto Category = Open<TEditCategoryWindow>({CategoryAt(0)}, dtCategories);
+        Check(*Category, QStringLiteral("category"));
+    }
 }

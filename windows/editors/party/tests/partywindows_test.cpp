@@ -22,6 +22,8 @@
 #include "grid/settings/gridsettings.h"
 #include "reference/presets/presets.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/windowpicture.h"
+#include "tests/support/windowwaits.h"
 #include "windows/editors/items/itemeditors.h"
 #include "windows/editors/items/recordedit.h"
 
@@ -383,4 +385,17 @@ TEST_F(PartyWindows, TheELetterAddsOneRoutineEmailAndShiftTakesItAway)
     Key = 'E';
     EXPECT_TRUE(W->FormShortCut(Key, kr::ssShift));
     EXPECT_EQ(W->WorkLabel(TPartyDetailsForm::wkEO)->text(), Before);
+}
+
+// The party details window as the user sees it, with its routine grid, kept
+// as a picture in the test output: every box shown lies inside the window.
+TEST_F(PartyWindows, DetailsShowEveryBoxInsideTheWindowAndKeepAPicture)
+{
+    AddFeeEarners(3);
+    Party(0)->SetShortcutStr(QStringLiteral("F3"));
+    TPartyDetailsForm* W = Details(1, 0);
+    ASSERT_NE(W, nullptr);
+    ASSERT_TRUE(kr::test::ShowExposed(*W));
+    kr::test::ExpectNamedChildrenInside(*W, "party details");
+    EXPECT_TRUE(kr::test::KeepPicture(*W, QStringLiteral("editors"), QStringLiteral("party-details-drafting")));
 }
