@@ -23,6 +23,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterTotalsWindow(Hub, Windows.TotalsForm);
     // The record edit windows of parts and bills and their value editors.
     kr::RegisterItemEditors(Hub);
+    // The party edit window, the parties window and the party details.
+    kr::RegisterPartyWindows(Hub, Windows.PartyWindows);
     // "Preview" shows the current bill; the action is enabled only with one.
     Hub.RegisterOpener(wtPreview, [&Hub] { Hub.PreviewBill(); });
     Windows.ScanWindows = std::make_unique<TCaseScanWindows>(Hub);

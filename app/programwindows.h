@@ -5,6 +5,7 @@
 
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/case/rateswindows.h"
+#include "windows/editors/party/partywindows.h"
 
 #include <memory>
 
@@ -26,6 +27,8 @@ struct TProgramWindows
 
     // The fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
+    // The parties and the current party's details.
+    TPartyWindows PartyWindows;
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     // Find and replace, and the windows that show what a scan finds.
