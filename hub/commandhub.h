@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 
+enum TExportDocuments : uint8_t;
 class TBill;
 
 class TCommandHub : public TUIService,
@@ -417,6 +418,9 @@ public:
     void ShowReportSettings();
     void ShowBreakdownSettings();
     void ShowBillSections();
+    // Previews one section of a document (a data type's work) with the
+    // template named; headless: nothing.
+    virtual void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT);
     void ShowJBillSettings();
     void ShowCertificates();
     void ShowJBillCertificates();
