@@ -103,6 +103,25 @@ void PaintPanel(QLabel* Panel, int32_t Colour, bool Shown)
     Panel->setProperty("colour", Shown ? Colour : 0xC0C0C0);
 }
 
+// A check box caption broken into lines of about Width characters, so a
+// long one fits the page.
+QString Wrapped(const QString& Caption, int Width = 72)
+{
+    if (Caption.size() <= Width)
+        return Caption;
+    QString Out;
+    int LineStart = 0;
+    for (int I = 0; I < Caption.size(); ++I) {
+        if (Caption[I] == u' ' && I - LineStart >= Width && I > 0) {
+            Out += u'\n';
+            LineStart = I + 1;
+            continue;
+        }
+        Out += Caption[I];
+    }
+    return Out;
+}
+
 // A label and the control beside it.
 QWidget* Labelled(const QString& Caption, QWidget* Control, QLabel** Label = nullptr)
 {
@@ -208,7 +227,7 @@ TkrCheckBox* TBillSectionsForm::AddCheck(int Page, const char* Name, const QStri
                                          std::function<void(TBillExportOptions&, bool)> SetDefault,
                                          std::function<void()> After, bool AfterAlways)
 {
-    auto* Box = new TkrCheckBox(Caption);
+    auto* Box = new TkrCheckBox(Wrapped(Caption));
     Box->setObjectName(QString::fromLatin1(Name));
     Place(FPages[Page], Box);
     Box->OnClick = [Box, Get, Set, SetDefault, After, AfterAlways] {
@@ -640,6 +659,8 @@ void TBillSectionsForm::FormShow()
     TkrModeless::FormShow();
     RefreshSections();
     FPageControl->setCurrentIndex(pgGeneral);
+    // The list is the way to the pages: it takes the keys first.
+    FSectionsBox->setFocus(Qt::OtherFocusReason);
 }
 
 void TBillSectionsForm::HubMessage(const TkrMessageEvent& Message)

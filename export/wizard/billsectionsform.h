@@ -27,7 +27,7 @@ class TkrAdvEdit;
 class TkrAdvSpinEdit;
 class TkrCheckBox;
 class TkrRadioGroup;
-class QGridLayout;
+class QVBoxLayout;
 
 class TBillSectionsForm : public TkrModeless
 {
@@ -236,9 +236,8 @@ private:
     TkrCheckBox* FFFFShowFASInColumnsBox = nullptr;
     TkrCheckBox* FFFFCDFeeOnFASBox = nullptr;
     // Sections
-    QGridLayout* FSectionGrid = nullptr;
+    QVBoxLayout* FSectionColumns[3] = {};
     int FSectionColumn = 0;
-    int FSectionRows[3] = {0, 0, 0};
     QLabel* FSectionLabel = nullptr;
     TkrRadioGroup* FShowInScheduleBox = nullptr;
     TkrAdvSpinEdit* FScheduleThresholdBox = nullptr;

@@ -141,7 +141,7 @@ TkrCheckBox* TBillSectionsForm::AddProcCheck(const char* Name, const QString& Ca
 
 void TBillSectionsForm::AddToSections(QWidget* Control)
 {
-    FSectionGrid->addWidget(Control, FSectionRows[FSectionColumn]++, FSectionColumn);
+    FSectionColumns[FSectionColumn]->addWidget(Control);
 }
 
 void TBillSectionsForm::BuildSections()
@@ -154,10 +154,13 @@ void TBillSectionsForm::BuildSections()
     Note->setWordWrap(true);
     qobject_cast<QVBoxLayout*>(P->layout())->insertWidget(1, Note);
     auto* Body = new QWidget;
-    auto* Grid = new QGridLayout(Body);
+    auto* Grid = new QHBoxLayout(Body);
     Grid->setContentsMargins(0, 0, 0, 0);
+    for (QVBoxLayout*& Column : FSectionColumns) {
+        Column = new QVBoxLayout;
+        Grid->addLayout(Column, 1);
+    }
     qobject_cast<QVBoxLayout*>(P->layout())->insertWidget(2, Body);
-    FSectionGrid = Grid;
     using S = TExportingBillSectionProperties;
     using D = TBillSectionDefaults;
 
@@ -336,7 +339,8 @@ void TBillSectionsForm::BuildSections()
     FPreviewBtn->setObjectName(QStringLiteral("PreviewBtn"));
     AddToSections(FPreviewBtn);
     connect(FPreviewBtn, &QPushButton::clicked, this, [this] { PreviewBtnClick(); });
-    Grid->setRowStretch(20, 1);
+    for (QVBoxLayout* Column : FSectionColumns)
+        Column->addStretch(1);
 }
 
 void TBillSectionsForm::DescriptionChange(bool Summary)
