@@ -27,7 +27,9 @@
 #include "core/bill/periodenh.h"
 #include "core/model/casedetails.h"
 #include "core/model/instrument.h"
+#include "core/work/attendance.h"
 #include "core/work/counsel.h"
+#include "core/work/disbursement.h"
 #include "core/work/successfee.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/limitation.h"
@@ -238,6 +240,64 @@ TEST_F(ItemEditors, OneEditIsOneEntryAndAValueEditorsEntryStaysItsOwn)
     ASSERT_TRUE(UndoUI->RedoNext());
     ASSERT_TRUE(UndoUI->RedoNext());
     EXPECT_EQ(Body(), Final);
+}
+
+// An OK that changes only the parts' own settings journals them without
+// their work: undo and redo give the body back byte for byte and leave the
+// work's objects in place (a grid showing them stays on them). An OK that
+// reaches the work (the work type, the default phase) journals the whole
+// bill, and is undone byte for byte too.
+TEST_F(ItemEditors, AnEditOfThePartsOwnSettingsIsUndoneWithoutReplacingTheirWork)
+{
+    for (TPart* P : Parts) {
+        auto* Step = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        Step->SetDescription(QStringLiteral("Hearing"));
+        static_cast<TKRWork*>(Step->Attendances()->Add(nullptr, -1))->SetDescription(QStringLiteral("Attending"));
+        static_cast<TKRWork*>(P->MiscDisbs()->Add(nullptr, -1))->SetDescription(QStringLiteral("Court fee"));
+    }
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TEditPartWindow&)> Edit;
+        bool WorkKept;
+    };
+    const Case Cases[] = {
+        {"description", [](TEditPartWindow& W) { W.DescBox()->setPlainText(QStringLiteral("Renamed")); }, true},
+        {"excluded and the narrative",
+         [](TEditPartWindow& W) {
+             W.ExcludedBox()->click();
+             W.PartNarrativeBox()->setPlainText(QStringLiteral("Narrative"));
+         },
+         true},
+        {"work type", [](TEditPartWindow& W) { W.PartWorkTypeGroup()->button(pwtAnticipated)->click(); }, false},
+        {"default phase", [](TEditPartWindow& W) { W.DefaultPhaseBox()->setCurrentIndex(2); }, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        const QByteArray Before = Body();
+        const TGridItem* Step = Parts[0]->ProceduralSteps()->GetItem(0);
+        const TGridItem* Disb = Parts[1]->MiscDisbs()->GetItem(0);
+        {
+            auto W = OpenPartWindow(Both());
+            C.Edit(*W);
+            W->OKBtn()->click();
+        }
+        const QByteArray Edited = Body();
+        EXPECT_NE(Edited, Before);
+        ASSERT_EQ(kr::UserEdits().Count(), 1);
+        ASSERT_TRUE(UndoUI->UndoNext());
+        EXPECT_EQ(Body(), Before);
+        if (C.WorkKept) {
+            EXPECT_EQ(Parts[0]->ProceduralSteps()->GetItem(0), Step);
+            EXPECT_EQ(Parts[1]->MiscDisbs()->GetItem(0), Disb);
+        }
+        ASSERT_TRUE(UndoUI->RedoNext());
+        EXPECT_EQ(Body(), Edited);
+        if (C.WorkKept)
+            EXPECT_EQ(Parts[0]->ProceduralSteps()->GetItem(0), Step);
+    }
 }
 
 TEST_F(ItemEditors, CancelWritesNothingAndRecordsNothing)
