@@ -718,11 +718,14 @@ TEST_F(ItemEditors, GreyCheckBoxesAcrossTheWindows)
 {
     TkrDataList* Periods = Cur.Bill()->Enhancement()->Periods();
     TkrDataList* Instruments = Cur.Bill()->CaseDetails()->Instruments();
-    QList<TkrObj*> PeriodPair, InstrumentPair;
+    QList<TkrObj*> PeriodPair, InstrumentPair, BillPair, StepPair, FeePair;
     for (int I = 0; I < 2; ++I) {
         PeriodPair << static_cast<TkrObj*>(Periods->Add(nullptr, -1));
         InstrumentPair << static_cast<TkrObj*>(Instruments->Add(nullptr, -1));
+        StepPair << static_cast<TkrObj*>(Parts[I]->ProceduralSteps()->Add(nullptr, -1));
+        FeePair << static_cast<TkrObj*>(Cur.Bill()->SuccessFees()->Add(nullptr, -1));
     }
+    BillPair << Cur.Bill() << static_cast<TkrObj*>(Cur.MyFile()->Bills()->Add(nullptr, -1));
     struct Case
     {
         const char* Name;
@@ -751,6 +754,15 @@ TEST_F(ItemEditors, GreyCheckBoxesAcrossTheWindows)
         {"instrument", [] { return std::make_unique<TEditAssessmentInstrumentsWindow>(); }, "DrawAttentionBox",
          InstrumentPair, [](TkrObj* O) { return static_cast<TAssessmentInstrument*>(O)->DrawAttention(); },
          [](TkrObj* O, bool V) { static_cast<TAssessmentInstrument*>(O)->SetDrawAttention(V); }},
+        {"bill", [] { return std::make_unique<TEditBillWindow>(); }, "DrawAttentionBox", BillPair,
+         [](TkrObj* O) { return static_cast<TBill*>(O)->DrawAttention(); },
+         [](TkrObj* O, bool V) { static_cast<TBill*>(O)->SetDrawAttention(V); }},
+        {"summary assessment", [] { return std::make_unique<TEditSASForm>(); }, "EnabledBox", StepPair,
+         [](TkrObj* O) { return static_cast<TProceduralStep*>(O)->SummaryAssessmentDetails()->Enabled(); },
+         [](TkrObj* O, bool V) { static_cast<TProceduralStep*>(O)->SummaryAssessmentDetails()->SetEnabled(V); }},
+        {"additional liability", [] { return std::make_unique<TEditSuccessFeeWindow>(); }, "LimitBox", FeePair,
+         [](TkrObj* O) { return static_cast<TSuccessFee*>(O)->Limit(); },
+         [](TkrObj* O, bool V) { static_cast<TSuccessFee*>(O)->SetLimit(V); }},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
