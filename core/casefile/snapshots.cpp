@@ -426,6 +426,8 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
                 if (!Part)
                     S.Fail(QStringLiteral("snapshot part %1 not found").arg(N));
                 Part->OwnFieldsTransfer(false);
+                // Read past the setters: what shows the part's name is told.
+                UI->UpdatePartStatus(Part);
             }
         }
         return;

@@ -60,6 +60,14 @@
 
 namespace {
 
+// The hub, counting what the main window's part status is told.
+class StatusHub final : public TCommandHub
+{
+public:
+    int PartStatusUpdates = 0;
+    void UpdatePartStatus(TkrObj*) override { ++PartStatusUpdates; }
+};
+
 class ItemEditors : public ::testing::Test
 {
 protected:
@@ -122,7 +130,7 @@ protected:
     TScriptedPrompt Prompts;
     TCurrent Cur;
     TCurrent* Previous = nullptr;
-    TCommandHub H;
+    StatusHub H;
     QList<TPart*> Parts;
 };
 
@@ -287,9 +295,13 @@ TEST_F(ItemEditors, AnEditOfThePartsOwnSettingsIsUndoneWithoutReplacingTheirWork
         const QByteArray Edited = Body();
         EXPECT_NE(Edited, Before);
         ASSERT_EQ(kr::UserEdits().Count(), 1);
+        H.PartStatusUpdates = 0;
         ASSERT_TRUE(UndoUI->UndoNext());
         EXPECT_EQ(Body(), Before);
         if (C.WorkKept) {
+            // Read in place: the main window's part status is told of the
+            // name given back.
+            EXPECT_GT(H.PartStatusUpdates, 0);
             EXPECT_EQ(Parts[0]->ProceduralSteps()->GetItem(0), Step);
             EXPECT_EQ(Parts[1]->MiscDisbs()->GetItem(0), Disb);
         }
