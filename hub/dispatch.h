@@ -46,6 +46,9 @@ enum class TkrMessage : int {
     RoutineCellEdited = 3038,
     CasePartyChanged = 3039,
     ResetFilteredGrids = 3040,
+    // The presets window closed: the case details window rebuilds its menu
+    // of notice-of-commencement presets.
+    PresetsClosed = 3049,
     RefreshWindow = 3051,
 };
 
