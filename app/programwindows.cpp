@@ -2,6 +2,8 @@
 
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "reference/windows/certificatesform.h"
+#include "reference/windows/presetsform.h"
 #include "windows/case/colourpickform.h"
 #include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
@@ -25,4 +27,7 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
+    // The presets window (modal, made each time) and the certificates window.
+    RegisterPresetsWindow(Hub);
+    RegisterCertificatesWindow(Hub, Windows.Certificates);
 }

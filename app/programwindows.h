@@ -8,6 +8,7 @@
 #include <memory>
 
 class TCaseScanWindows;
+class TCertificatesForm;
 class TkrSearchDA;
 class TScratchPadForm;
 class TTotalsForm;
@@ -29,6 +30,8 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The bill certificates and their groups.
+    TCertificatesForm* Certificates = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows
