@@ -126,6 +126,9 @@ TCertificatesForm::TCertificatesForm(QWidget* Parent) : TkrModeless(Parent)
     LowerLayout->addLayout(Boxes);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 1);
+    // The lists are placed by hand, so the panel says how high it wants to be.
+    FUpperPanel->setMinimumHeight(120);
+    Splitter->setSizes({290, 210});
 
     // Clicks only: filling the boxes writes nothing.
     connect(FJoinBox, &QCheckBox::clicked, this, [this] { JoinBoxClick(); });

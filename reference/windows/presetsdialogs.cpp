@@ -29,31 +29,36 @@ bool TPresetsDialogService::InputQuery(const QString& Caption, const QString& Pr
     return Ok;
 }
 
+TPresetImportExportForm::TPresetImportExportForm(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("PresetImportExportForm"));
+    setWindowTitle(QStringLiteral("Select Presets..."));
+    resize(398, 400);
+    setMinimumHeight(400);
+    auto* Layout = new QVBoxLayout(this);
+    FCheckList = new QListWidget(this);
+    FCheckList->setObjectName(QStringLiteral("CheckList"));
+    Layout->addWidget(FCheckList);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch();
+    auto* OK = new QPushButton(QStringLiteral("OK"), this);
+    auto* Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Buttons->addWidget(OK);
+    Buttons->addWidget(Cancel);
+    Layout->addLayout(Buttons);
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 bool TPresetsDialogService::ChoosePresets(const QStringList& Rows, QList<bool>& Checked)
 {
-    QDialog Form(QApplication::activeWindow());
-    Form.setObjectName(QStringLiteral("PresetImportExportForm"));
-    Form.setWindowTitle(QStringLiteral("Select Presets..."));
-    Form.resize(398, 400);
-    Form.setMinimumHeight(400);
-    auto* Layout = new QVBoxLayout(&Form);
-    auto* List = new QListWidget(&Form);
-    List->setObjectName(QStringLiteral("CheckList"));
+    TPresetImportExportForm Form(QApplication::activeWindow());
+    QListWidget* List = Form.CheckList();
     for (int i = 0; i < Rows.size(); ++i) {
         auto* Item = new QListWidgetItem(Rows[i], List);
         Item->setFlags(Item->flags() | Qt::ItemIsUserCheckable);
         Item->setCheckState(i < Checked.size() && Checked[i] ? Qt::Checked : Qt::Unchecked);
     }
-    Layout->addWidget(List);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    auto* OK = new QPushButton(QStringLiteral("OK"), &Form);
-    auto* Cancel = new QPushButton(QStringLiteral("Cancel"), &Form);
-    Buttons->addWidget(OK);
-    Buttons->addWidget(Cancel);
-    Layout->addLayout(Buttons);
-    QObject::connect(OK, &QPushButton::clicked, &Form, &QDialog::accept);
-    QObject::connect(Cancel, &QPushButton::clicked, &Form, &QDialog::reject);
     if (Form.exec() != QDialog::Accepted)
         return false;
     Checked.clear();

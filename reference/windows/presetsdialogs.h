@@ -7,7 +7,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-class QWidget;
+#include <QtWidgets/QDialog>
+
+class QListWidget;
 
 class TPresetsDialogService
 {
@@ -23,6 +25,18 @@ public:
     // FileName proposed; true with FileName set to the chosen file.
     virtual bool OpenPresetsFile(const QString& Folder, QString& FileName);
     virtual bool SavePresetsFile(const QString& Folder, QString& FileName);
+};
+
+// The choice dialog: "Select Presets...", a check list filling the window,
+// OK and Cancel.
+class TPresetImportExportForm : public QDialog
+{
+public:
+    explicit TPresetImportExportForm(QWidget* Parent = nullptr);
+    QListWidget* CheckList() const { return FCheckList; }
+
+private:
+    QListWidget* FCheckList = nullptr;
 };
 
 TPresetsDialogService& PresetsDialogs();

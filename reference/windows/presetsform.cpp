@@ -9,6 +9,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/virtualkeys.h"
 #include "core/model/rateclass.h"
+#include "core/model/workhub.h"
 #include "core/work/disbui.h"
 #include "hub/commandhub.h"
 #include "reference/codetables/codelookup.h"
@@ -215,6 +216,8 @@ void TPresetsForm::BuildGeneralPage()
     FPresetList = new QListWidget(FPresetPanel);
     FPresetList->setObjectName(QStringLiteral("PresetList"));
     FPresetList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line a row: long lists lay out without measuring every row.
+    FPresetList->setUniformItemSizes(true);
     Left->addWidget(FPresetList, 1);
     connect(FPresetList, &QListWidget::itemClicked, this, [this] { PresetListClick(); });
     connect(FPresetList, &QListWidget::currentRowChanged, this, [this] {
@@ -389,6 +392,7 @@ void TPresetsForm::BuildFeePages()
         Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Grid->setTabKeyNavigation(true);
+        Grid->installEventFilter(this);
         Grid->hide();
         const auto Which = TFeeGrid(g);
         connect(Grid, &QTableWidget::cellChanged, this, [this, Which](int Row, int Col) {
@@ -500,7 +504,7 @@ void TPresetsForm::FillSections()
     const QSignalBlocker Block(SectionBox());
     SectionBox()->clear();
     const bool Budget = Karvell->BudgetEdition();
-    const uint8_t Mode = kr::CurrentPTAModeOfHub();
+    const uint8_t Mode = WorkUI->CurrentPTAMode();
     for (const TSectionInfo& S : GeneralSections) {
         bool Listed = true;
         switch (S.Number) {
@@ -539,6 +543,8 @@ void TPresetsForm::FormShow()
     }
     CancelBtn()->hide();
     UpdateControls();
+    // The keyboard starts in the section list.
+    SectionBox()->setFocus();
 }
 
 void TPresetsForm::UpdateControls()
@@ -599,6 +605,7 @@ void TPresetsForm::FillPresetList()
 {
     FUpdating = true;
     const QSignalBlocker Block(FPresetList);
+    FPresetList->setUpdatesEnabled(false);
     FPresetList->clear();
     TkrPresetListBase* List = CurrentList();
     const bool Filter = FCurrIdx == 2 && !(CLS() && IP());
@@ -607,9 +614,12 @@ void TPresetsForm::FillPresetList()
         if (Filter)
             if (auto* C = As<TCategoryPreset>(P); C && C->CLS() != CLS())
                 continue;
-        auto* Item = new QListWidgetItem(P->Description(), FPresetList);
+        // Made whole before it joins the list: one insertion per row.
+        auto* Item = new QListWidgetItem(P->Description());
         Item->setData(PresetRole, QVariant::fromValue<void*>(P));
+        FPresetList->addItem(Item);
     }
+    FPresetList->setUpdatesEnabled(true);
     FUpdating = false;
 }
 
@@ -819,12 +829,18 @@ bool TPresetsForm::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::FocusOut)
         if (TBoundEdit* B = Bound(qobject_cast<QLineEdit*>(Watched)))
             StoreEdit(*B);
-    if (Event->type() == QEvent::KeyPress && Watched == Edit("PreparationBox")) {
+    // Tab moves between a grid's cells; Ctrl+Tab leaves the grid.
+    if (Event->type() == QEvent::KeyPress && qobject_cast<QTableWidget*>(Watched)) {
         auto* Key = static_cast<QKeyEvent*>(Event);
-        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) && (Key->modifiers() & Qt::ShiftModifier)) {
-            PreparationShiftEnter();
+        if ((Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) && (Key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(Key->key() == Qt::Key_Tab && !(Key->modifiers() & Qt::ShiftModifier));
             return true;
         }
+    }
+    if (Event->type() == QEvent::KeyPress && Watched == Edit("PreparationBox")) {
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        if (PreparationBoxKeyDown(Key->key(), Key->modifiers()))
+            return true;
     }
     return TkrOptionDialog::eventFilter(Watched, Event);
 }
@@ -849,11 +865,13 @@ void TPresetsForm::LocationDataTypeBoxChange()
     L->SetDataType(TkrDataType(FLocationDataTypeBox->currentData().toInt()));
 }
 
-void TPresetsForm::PreparationShiftEnter()
+bool TPresetsForm::PreparationBoxKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
 {
+    if ((Key != Qt::Key_Return && Key != Qt::Key_Enter) || !(Modifiers & Qt::ShiftModifier))
+        return false;
     auto* R = As<TRatesPreset>(SelectedPreset());
     if (!R)
-        return;
+        return true;
     QLineEdit* Preparation = Edit("PreparationBox");
     R->Hourly().SetAmountStr(Preparation->text());
     Preparation->setModified(false);
@@ -862,6 +880,7 @@ void TPresetsForm::PreparationShiftEnter()
                                   &R->rLO()})
         Unit->AutoAmount(Hourly);
     ShowSelectedPreset();
+    return true;
 }
 
 // --- Adding, copying, moving, deleting -------------------------------------

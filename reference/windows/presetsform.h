@@ -102,9 +102,9 @@ public:
     void LocationDataTypeBoxChange();
     void CLSBoxClick();
     void CounselLeaderBoxClick();
-    // Shift+Enter in "Preparation": the hourly amount and the eight units
-    // derived from it.
-    void PreparationShiftEnter();
+    // A key in "Preparation": Shift+Enter stores the hourly amount and
+    // derives the eight other units from it (true: the key was used).
+    bool PreparationBoxKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
     // Ctrl+Shift with Up, Down, D, I, N on the general page.
     bool FormShortCut(int& Key, int ShiftState) override;
     // The splitters' limits (true: the move is allowed).

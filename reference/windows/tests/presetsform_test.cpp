@@ -11,6 +11,8 @@
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
 #include "core/model/rateclass.h"
+#include "core/model/workhub.h"
+#include "reference/codetables/codelookup.h"
 #include "core/work/disbui.h"
 #include "windows/base/krform.h"
 
@@ -113,7 +115,7 @@ TEST_F(PresetsWindow, TheWindowIsNamedAndListsItsSectionsInOrder)
     EXPECT_GE(Form->minimumHeight(), 700);
     EXPECT_FALSE(Form->CancelBtn()->isVisible());
     const QStringList S = Sections();
-    ASSERT_GE(S.size(), 36);
+    ASSERT_GE(S.size(), 34);
     // Section 36 between 11 and 12; the twenty fee tables last.
     EXPECT_EQ(S.indexOf("Disbursement Types"), S.indexOf("Disbursement Locations") + 1);
     EXPECT_EQ(S.indexOf("Phases"), S.indexOf("Disbursement Types") + 1);
@@ -143,6 +145,10 @@ TEST_F(PresetsWindow, TheSectionsFollowTheBillsViewAndTheEdition)
         EXPECT_EQ(S.contains("Disbursement Types"), C.DisbTypes);
         EXPECT_EQ(S.contains("Fee Earners"), C.FeeEarners);
         EXPECT_TRUE(S.contains(QString::fromLatin1(C.Categories)));
+        // The coding rules by the bill's phase-code mode.
+        const uint8_t Mode = WorkUI->CurrentPTAMode();
+        EXPECT_EQ(S.contains("Tasks"), C.View != btCLS && (Mode == kr::ptaNewBill || Mode == kr::ptaJCodes));
+        EXPECT_EQ(S.contains("Activities"), C.View != btCLS && Mode != kr::ptaBudgetPhases);
         Form.reset();
     }
     App.SetBudgetEdition(false);
