@@ -224,6 +224,7 @@ TEST_F(FeeGrids, EveryDataCellReachesAPropertyOfItsOwn)
             EXPECT_EQ(Layout.CellAt(W.Row, W.Col)->Get(), W.Amount) << Layout.CellAt(W.Row, W.Col)->Name.toStdString();
         }
     }
+    EXPECT_EQ(kr::UserEdits().Count(), 0) << "the presets keep no history";
 }
 
 TEST_F(FeeGrids, SwitchingFromAFASSectionToACareSectionLeavesOneGrid)

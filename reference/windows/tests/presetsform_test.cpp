@@ -288,6 +288,50 @@ TEST_F(PresetsWindow, ShiftEnterInPreparationDerivesTheOtherRates)
     }
     EXPECT_EQ(Form->Edit("LOBox")->text(), R->LO().AmountStr());
     EXPECT_NE(R->LO().Amount(), Currency());
+    // A typed unit is stored when its box is left; none of it is journalled.
+    Type("AdvocacyBox", QStringLiteral("99.50"));
+    Form->Commit();
+    EXPECT_EQ(R->Advocacy().Amount(), Currency::FromRaw(995000));
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
+}
+
+TEST_F(PresetsWindow, CopyAsksForANameAndAppendsTheCopy)
+{
+    Presets.Counsel().Clear();
+    for (const char* Name : {"Ann KC", "Bob"}) {
+        auto* C = Presets.Counsel().AddNew();
+        C->SetDescription(QString::fromLatin1(Name));
+        C->SetAccountNumber(QStringLiteral("123"));
+    }
+    Open();
+    Choose(4);
+    Form->PresetList()->clearSelection();
+    Click("CopyPresetBtn");
+    EXPECT_EQ(Prompts.Messages, QStringList{"Please select an item first."});
+    Select(1);
+    Dialogs.Names = {std::nullopt};
+    Click("CopyPresetBtn");
+    EXPECT_EQ(Dialogs.Proposed.last(), QStringLiteral("Copy of Bob"));
+    EXPECT_EQ(Dialogs.Prompts.last(), QStringLiteral("Copy Preset|Please select a name for the new preset"));
+    EXPECT_EQ(Presets.Counsel().Count(), 2);
+    Dialogs.Names = {QStringLiteral("Bob junior")};
+    Click("CopyPresetBtn");
+    ASSERT_EQ(Presets.Counsel().Count(), 3);
+    EXPECT_EQ(Presets.Counsel().Items(2)->Description(), QStringLiteral("Bob junior"));
+    EXPECT_EQ(Presets.Counsel().Items(2)->AccountNumber(), QStringLiteral("123"));
+    // The section is shown again, its first entry selected.
+    EXPECT_EQ(Listed().size(), 3);
+    EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(PresetsWindow, TheSplittersKeepTheListsAndPagesUsable)
+{
+    Open();
+    Choose(0);
+    EXPECT_FALSE(Form->Splitter2CanResize(200));
+    EXPECT_FALSE(Form->Splitter2CanResize(5000));
+    EXPECT_FALSE(Form->Splitter1CanResize(5000));
+    EXPECT_TRUE(Form->Splitter1CanResize(150));
 }
 
 TEST_F(PresetsWindow, APendingEditGoesToThePresetItWasFilledFromAndIsNoJournalEntry)
