@@ -191,93 +191,78 @@ const QList<TEventColumn> AdvocateColumns = {
 
 enum class TAdvocate { Solicitor, Junior, Leader };
 
-void AddEventRow(TFeeGridLayout& L, const QStringList& Labels, const char* EntryName, TEventAdvocateFee& Entry,
-                 TAdvocate Who, const QList<TEventColumn>& Columns)
+struct TEventRow
 {
-    TEventTypeFee& Fees = Who == TAdvocate::Solicitor ? Entry.Solicitor()
-                          : Who == TAdvocate::Junior  ? Entry.JuniorCounsel()
-                                                      : Entry.LeadingCounsel();
+    QStringList Labels;
+    const char* Name;
+    TEventAdvocateFee& Entry;
+};
+
+TFeeGridLayout EventRowsLayout(const QStringList& FixedHeader, std::initializer_list<TEventRow> Rows, TAdvocate Who,
+                               const QList<TEventColumn>& Columns)
+{
+    TFeeGridLayout L;
+    L.Header = FixedHeader;
+    L.FixedCols = FixedHeader.size();
+    for (const TEventColumn& C : Columns)
+        L.Header << C.Heading;
     const char* WhoName = Who == TAdvocate::Solicitor ? "Solicitor"
                           : Who == TAdvocate::Junior  ? "JuniorCounsel"
                                                       : "LeadingCounsel";
-    L.RowLabels << Labels;
-    QList<TFeeCell> Cells;
-    for (const TEventColumn& C : Columns)
-        Cells << EventCell(QStringLiteral("%1.%2.%3").arg(QLatin1String(EntryName), QLatin1String(WhoName),
-                                                         QLatin1String(C.Field)),
-                           Fees.*C.Member);
-    L.Cells << Cells;
+    for (const TEventRow& R : Rows) {
+        TEventTypeFee& Fees = Who == TAdvocate::Solicitor ? R.Entry.Solicitor()
+                              : Who == TAdvocate::Junior  ? R.Entry.JuniorCounsel()
+                                                          : R.Entry.LeadingCounsel();
+        L.RowLabels << R.Labels;
+        QList<TFeeCell> Cells;
+        for (const TEventColumn& C : Columns)
+            Cells << EventCell(QStringLiteral("%1.%2.%3").arg(QLatin1String(R.Name), QLatin1String(WhoName),
+                                                             QLatin1String(C.Field)),
+                               Fees.*C.Member);
+        L.Cells << Cells;
+    }
+    return L;
 }
 
 TFeeGridLayout EventsLayout(TkrPresets& P, int Section, bool Second)
 {
-    TFeeGridLayout L;
     if (Second && Section != 31)
-        return L;
+        return TFeeGridLayout();
     const bool CounselPage = Section % 2 == 1;
     const TAdvocate Who = !CounselPage ? TAdvocate::Solicitor : Second ? TAdvocate::Leader : TAdvocate::Junior;
     if (Section == 28 || Section == 29) {
         TSingleCounselEventFees& T = P.SingleCounselEventFees();
-        const QList<TEventColumn>& Columns = CounselPage ? CounselColumns : SolicitorColumns;
-        L.Header = {"Contract", "Hg Length", "Final Ct"};
-        L.FixedCols = 3;
-        for (const TEventColumn& C : Columns)
-            L.Header << C.Heading;
-        const struct
-        {
-            const char* Contract;
-            const char* Length;
-            const char* Court;
-            const char* Name;
-            TEventAdvocateFee& Entry;
-        } Rows[] = {{"Pre 2/12", "<=10 dys", "County", "CSO", T.CSO()}, {"Pre 2/12", "<=10 dys", "High", "HSO", T.HSO()},
-                    {"Pre 2/12", ">10 dys", "County", "CLO", T.CLO()},  {"Pre 2/12", ">10 dys", "High", "HLO", T.HLO()},
-                    {"1/2/12", "<=10 dys", "County", "CSN", T.CSN()},   {"1/2/12", "<=10 dys", "High", "HSN", T.HSN()},
-                    {"1/2/12", ">10 dys", "County", "CLN", T.CLN()},    {"1/2/12", ">10 dys", "High", "HLN", T.HLN()}};
-        for (const auto& R : Rows)
-            AddEventRow(L, {R.Contract, R.Length, R.Court}, R.Name, R.Entry, Who, Columns);
-        return L;
+        return EventRowsLayout({"Contract", "Hg Length", "Final Ct"},
+                               {{{"Pre 2/12", "<=10 dys", "County"}, "CSO", T.CSO()},
+                                {{"Pre 2/12", "<=10 dys", "High"}, "HSO", T.HSO()},
+                                {{"Pre 2/12", ">10 dys", "County"}, "CLO", T.CLO()},
+                                {{"Pre 2/12", ">10 dys", "High"}, "HLO", T.HLO()},
+                                {{"1/2/12", "<=10 dys", "County"}, "CSN", T.CSN()},
+                                {{"1/2/12", "<=10 dys", "High"}, "HSN", T.HSN()},
+                                {{"1/2/12", ">10 dys", "County"}, "CLN", T.CLN()},
+                                {{"1/2/12", ">10 dys", "High"}, "HLN", T.HLN()}},
+                               Who, CounselPage ? CounselColumns : SolicitorColumns);
     }
     if (Section == 30 || Section == 31) {
         TMultiCounselEventFees& T = P.MultiCounselEventFees();
-        const QList<TEventColumn>& Columns = CounselPage ? CounselColumns : SolicitorColumns;
-        L.Header = {"Contract", "Type"};
-        L.FixedCols = 2;
-        for (const TEventColumn& C : Columns)
-            L.Header << C.Heading;
-        const struct
-        {
-            const char* Contract;
-            const char* Type;
-            const char* Name;
-            TEventAdvocateFee& Entry;
-        } Rows[] = {{"Pre 2/12", "KC+JC", "LJO", T.LJO()}, {"Pre 2/12", "2x JC", "J2O", T.J2O()},
-                    {"Pre 2/12", "KC+Sol", "LSO", T.LSO()}, {"Pre 2/12", "SC+JC", "JJO", T.JJO()},
-                    {"1/2/12", "KC+JC", "LJN", T.LJN()},   {"1/2/12", "2x JC", "J2N", T.J2N()},
-                    {"1/2/12", "KC+Sol", "LSN", T.LSN()},  {"1/2/12", "SC+JC", "JJN", T.JJN()}};
-        for (const auto& R : Rows)
-            AddEventRow(L, {R.Contract, R.Type}, R.Name, R.Entry, Who, Columns);
-        return L;
+        return EventRowsLayout({"Contract", "Type"},
+                               {{{"Pre 2/12", "KC+JC"}, "LJO", T.LJO()},
+                                {{"Pre 2/12", "2x JC"}, "J2O", T.J2O()},
+                                {{"Pre 2/12", "KC+Sol"}, "LSO", T.LSO()},
+                                {{"Pre 2/12", "SC+JC"}, "JJO", T.JJO()},
+                                {{"1/2/12", "KC+JC"}, "LJN", T.LJN()},
+                                {{"1/2/12", "2x JC"}, "J2N", T.J2N()},
+                                {{"1/2/12", "KC+Sol"}, "LSN", T.LSN()},
+                                {{"1/2/12", "SC+JC"}, "JJN", T.JJN()}},
+                               Who, CounselPage ? CounselColumns : SolicitorColumns);
     }
     TSingleCounselEventFees& T = Section <= 33 ? P.SolicitorAdvocateEventFees() : P.SolicitorAdvocateFASEventFees();
-    const QList<TEventColumn>& Columns = CounselPage ? CounselColumns : AdvocateColumns;
-    L.Header = {"Hg Length", "Final Ct"};
-    L.FixedCols = 2;
-    for (const TEventColumn& C : Columns)
-        L.Header << C.Heading;
-    const struct
-    {
-        const char* Length;
-        const char* Court;
-        const char* Name;
-        TEventAdvocateFee& Entry;
-    } Rows[] = {{"<=10 dys", "County", "CSN", T.CSN()},
-                {"<=10 dys", "High", "HSN", T.HSN()},
-                {">10 dys", "County", "CLN", T.CLN()},
-                {">10 dys", "High", "HLN", T.HLN()}};
-    for (const auto& R : Rows)
-        AddEventRow(L, {R.Length, R.Court}, R.Name, R.Entry, Who, Columns);
-    return L;
+    return EventRowsLayout({"Hg Length", "Final Ct"},
+                           {{{"<=10 dys", "County"}, "CSN", T.CSN()},
+                            {{"<=10 dys", "High"}, "HSN", T.HSN()},
+                            {{">10 dys", "County"}, "CLN", T.CLN()},
+                            {{">10 dys", "High"}, "HLN", T.HLN()}},
+                           Who, CounselPage ? CounselColumns : AdvocateColumns);
 }
 
 } // namespace

@@ -17,20 +17,13 @@ namespace {
 
 using G = TPresetsForm::TFeeGrid;
 
-class FeeGrids : public PresetsWindowTest
+class FeeGrids : public PresetsFormTest
 {
 public:
     void SetUp() override
     {
-        PresetsWindowTest::SetUp();
-        Form = std::make_unique<TPresetsForm>();
-        Form->show();
-        QTRY_VERIFY(Form->isVisible());
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        PresetsWindowTest::TearDown();
+        PresetsFormTest::SetUp();
+        OpenForm();
     }
     void Choose(int Section)
     {
@@ -62,8 +55,6 @@ public:
         Grid->item(At.y(), At.x())->setText(Text);
         return Grid->item(At.y(), At.x())->text();
     }
-
-    std::unique_ptr<TPresetsForm> Form;
 };
 
 TEST_F(FeeGrids, TypedCellsStoreMoneyInTheirProperty)

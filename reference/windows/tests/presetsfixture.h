@@ -5,11 +5,15 @@
 
 #include "reference/presets/presets.h"
 #include "reference/windows/presetsdialogs.h"
+#include "reference/windows/presetsform.h"
 
 #include "hub/tests/hubcasetest.h"
 
+#include <QtTest/QTest>
+
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TScriptedPresetsDialogs final : public TPresetsDialogService
@@ -82,4 +86,23 @@ public:
 
     TkrPresets Presets;
     TScriptedPresetsDialogs Dialogs;
+};
+
+// The presets window opened on the fixture's store.
+class PresetsFormTest : public PresetsWindowTest
+{
+public:
+    void OpenForm()
+    {
+        Form = std::make_unique<TPresetsForm>();
+        Form->show();
+        QTRY_VERIFY(Form->isVisible());
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        PresetsWindowTest::TearDown();
+    }
+
+    std::unique_ptr<TPresetsForm> Form;
 };

@@ -46,20 +46,9 @@ protected:
     void HubMessage(const TkrMessageEvent& Message) override { Messages << int(Message.Message()); }
 };
 
-class PresetsWindow : public PresetsWindowTest
+class PresetsWindow : public PresetsFormTest
 {
 public:
-    void Open()
-    {
-        Form = std::make_unique<TPresetsForm>();
-        Form->show();
-        QTRY_VERIFY(Form->isVisible());
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        PresetsWindowTest::TearDown();
-    }
     QStringList Sections() const
     {
         QStringList Out;
@@ -103,13 +92,12 @@ public:
     }
     QString Dir(const char* Name) const { return Temp.filePath(QString::fromLatin1(Name)); }
 
-    std::unique_ptr<TPresetsForm> Form;
     QTemporaryDir Temp;
 };
 
 TEST_F(PresetsWindow, TheWindowIsNamedAndListsItsSectionsInOrder)
 {
-    Open();
+    OpenForm();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Presets"));
     EXPECT_GE(Form->minimumWidth(), 1000);
     EXPECT_GE(Form->minimumHeight(), 700);
@@ -139,7 +127,7 @@ TEST_F(PresetsWindow, TheSectionsFollowTheBillsViewAndTheEdition)
         SCOPED_TRACE(int(C.View) * 10 + C.Budget);
         App.SetBudgetEdition(C.Budget);
         Cur.Bill()->SetShowCLSIP(C.View);
-        Open();
+        OpenForm();
         const QStringList S = Sections();
         EXPECT_EQ(S.contains("Care (2007)"), C.Fees);
         EXPECT_EQ(S.contains("Disbursement Types"), C.DisbTypes);
@@ -163,7 +151,7 @@ TEST_F(PresetsWindow, ALegalAidOnlyViewListsAndMakesLegalAidCategories)
         C->SetCLS(CLS);
     }
     Cur.Bill()->SetShowCLSIP(btCLS);
-    Open();
+    OpenForm();
     Choose(2);
     EXPECT_EQ(Listed(), (QStringList{"Partner", "Clerk"}));
     EXPECT_FALSE(Form->CLSBox()->isVisible());
@@ -175,7 +163,7 @@ TEST_F(PresetsWindow, ALegalAidOnlyViewListsAndMakesLegalAidCategories)
 
     // Both shown: every category, and the choice visible.
     Cur.Bill()->SetShowCLSIP(btAll);
-    Open();
+    OpenForm();
     Choose(2);
     EXPECT_EQ(Listed().size(), 4);
     EXPECT_TRUE(Form->CLSBox()->isVisible());
@@ -186,7 +174,7 @@ TEST_F(PresetsWindow, InsertWithNothingSelectedAppendsAndDeletingSelectsTheOneBe
     Presets.Attendances().Clear();
     for (const char* Name : {"one", "two"})
         Presets.Attendances().AddNew()->SetDescription(QString::fromLatin1(Name));
-    Open();
+    OpenForm();
     Choose(0);
     EXPECT_EQ(Form->TitleLabel()->text(), QStringLiteral("Attendance Presets"));
     EXPECT_EQ(Selected(), 0);
@@ -221,7 +209,7 @@ TEST_F(PresetsWindow, KeysAddMoveAndDeleteOnTheGeneralPage)
     Presets.Parties().Clear();
     for (const char* Name : {"a", "b"})
         Presets.Parties().AddNew()->SetDescription(QString::fromLatin1(Name));
-    Open();
+    OpenForm();
     Choose(6);
     int Down = kr::vkDown;
     EXPECT_TRUE(Form->FormShortCut(Down, kr::ssCtrl | kr::ssShift));
@@ -245,7 +233,7 @@ TEST_F(PresetsWindow, AMedicalTypeIsPlacedByItsGroupId)
         T->SetGroupID(Group);
         T->SetDescription(QStringLiteral("type of %1").arg(Group));
     }
-    Open();
+    OpenForm();
     Choose(TPresetsForm::DisbTypeSection);
     EXPECT_TRUE(Listed().isEmpty()) << "nothing until a group is chosen";
     Click("NewPresetBtn");
@@ -273,7 +261,7 @@ TEST_F(PresetsWindow, ShiftEnterInPreparationDerivesTheOtherRates)
 {
     Presets.Rates().Clear();
     Presets.Rates().AddNew()->SetDescription(QStringLiteral("Band A"));
-    Open();
+    OpenForm();
     Choose(5);
     QLineEdit* Preparation = Form->Edit("PreparationBox");
     Preparation->setText(QStringLiteral("120.00"));
@@ -303,7 +291,7 @@ TEST_F(PresetsWindow, CopyAsksForANameAndAppendsTheCopy)
         C->SetDescription(QString::fromLatin1(Name));
         C->SetAccountNumber(QStringLiteral("123"));
     }
-    Open();
+    OpenForm();
     Choose(4);
     Form->PresetList()->clearSelection();
     Click("CopyPresetBtn");
@@ -326,7 +314,7 @@ TEST_F(PresetsWindow, CopyAsksForANameAndAppendsTheCopy)
 
 TEST_F(PresetsWindow, TheSplittersKeepTheListsAndPagesUsable)
 {
-    Open();
+    OpenForm();
     Choose(0);
     EXPECT_FALSE(Form->Splitter2CanResize(200));
     EXPECT_FALSE(Form->Splitter2CanResize(5000));
@@ -339,7 +327,7 @@ TEST_F(PresetsWindow, APendingEditGoesToThePresetItWasFilledFromAndIsNoJournalEn
     Presets.FeeEarners().Clear();
     for (const char* Name : {"Ann", "Bob"})
         Presets.FeeEarners().AddNew()->SetDescription(QString::fromLatin1(Name));
-    Open();
+    OpenForm();
     Choose(3);
     Type("FeeEarnerInitialsBox", QStringLiteral("AB"));
     Type("FeeEarnerDescriptionBox", QStringLiteral("Ann Smith"));
@@ -361,7 +349,7 @@ TEST_F(PresetsWindow, NoticeAmountsThatAreNoMoneyLeaveTheAmount)
     Presets.NOCPresets().Clear();
     auto* N = Presets.NOCPresets().AddNew();
     N->SetCourtFee(Currency::FromPounds(50));
-    Open();
+    OpenForm();
     Choose(9);
     for (auto [Typed, Stored] : {std::pair{"abc", 50}, std::pair{"75", 75}}) {
         Type("CourtFeeBox", QString::fromLatin1(Typed));
@@ -378,7 +366,7 @@ TEST_F(PresetsWindow, AFeeEarnerExportIsWindows1252AndReadsBackAppended)
         F->SetDescription(QString::fromUtf8(Name));
         F->SetInitials(QStringLiteral("X"));
     }
-    Open();
+    OpenForm();
     Choose(3);
     Dialogs.SaveFile = Dir("out.xml");
     // Bob unticked: two exported, numbered from 0.
@@ -417,7 +405,7 @@ TEST_F(PresetsWindow, AFeeEarnerExportIsWindows1252AndReadsBackAppended)
 
 TEST_F(PresetsWindow, AnAllUncheckedExportHasACountOfNought)
 {
-    Open();
+    OpenForm();
     Choose(0);
     Dialogs.SaveFile = Dir("none.xml");
     Dialogs.Choose = [](QList<bool>& Checked) {
@@ -435,7 +423,7 @@ TEST_F(PresetsWindow, AnAllUncheckedExportHasACountOfNought)
 
 TEST_F(PresetsWindow, AnotherSectionsFileHasNoPresetsOfThisType)
 {
-    Open();
+    OpenForm();
     Choose(0);
     Dialogs.SaveFile = Dir("atts.xml");
     Click("ExportPresetBtn");
@@ -459,7 +447,7 @@ TEST_F(PresetsWindow, AHugeCountListsTheItemsThereAtOnce)
                "</Attendances></Presets>");
     File.close();
     const int Before = Presets.Attendances().Count();
-    Open();
+    OpenForm();
     Choose(0);
     Dialogs.OpenFile = Dir("huge.xml");
     QElapsedTimer Clock;
@@ -508,7 +496,7 @@ TEST_F(PresetsWindow, TheReloadButtonShowsOnlyInTheDraftingEditionWithoutNewerSe
         App.SetBudgetEdition(C.Budget);
         if (C.Newer)
             QFile(Local).open(QIODevice::WriteOnly);
-        Open();
+        OpenForm();
         EXPECT_EQ(Form->ImportBtn()->isVisible(), C.Shown);
         if (C.Shown)
             EXPECT_EQ(Form->ImportBtn()->text(), QStringLiteral("Reload Karvell 2 presets"));
@@ -521,7 +509,7 @@ TEST_F(PresetsWindow, ClosingTellsTheOpenCaseDetailsWindowOnce)
 {
     TMessageWindow Details(wtCaseDetails);
     TMessageWindow Other(wtRates);
-    Open();
+    OpenForm();
     Form->close();
     EXPECT_EQ(Details.Messages, QList<int>{3049});
     EXPECT_TRUE(Other.Messages.isEmpty());
