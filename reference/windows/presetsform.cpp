@@ -16,6 +16,7 @@
 #include "reference/presets/presets.h"
 #include "reference/windows/presetsdialogs.h"
 #include "reference/windows/presetsfeegrids.h"
+#include "windows/base/kreditwindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -147,7 +148,8 @@ QWidget* TPresetsForm::AddEditPage(const char* Name)
 }
 
 QLineEdit* TPresetsForm::AddEdit(QWidget* Page, const char* Name, const QString& Caption,
-                                 std::function<void(TkrPreset*, const QString&)> Write, bool ShowsDescription)
+                                 std::function<void(TkrPreset*, const QString&)> Write, bool ShowsDescription,
+                                 bool Money)
 {
     auto* Edit = new QLineEdit(Page);
     Edit->setObjectName(QString::fromLatin1(Name));
@@ -157,7 +159,12 @@ QLineEdit* TPresetsForm::AddEdit(QWidget* Page, const char* Name, const QString&
     auto* Label = new QLabel(Shown, Page);
     Label->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Label"));
     static_cast<QFormLayout*>(Page->layout())->addRow(Label, Edit);
-    FEdits.push_back({Edit, std::move(Write), ShowsDescription});
+    TBoundEdit Entry;
+    Entry.Edit = Edit;
+    Entry.Write = std::move(Write);
+    Entry.ShowsDescription = ShowsDescription;
+    Entry.Money = Money;
+    FEdits.push_back(std::move(Entry));
     return Edit;
 }
 
@@ -313,7 +320,7 @@ void TPresetsForm::BuildGeneralPage()
         AddEdit(Rates, U.Name, QString::fromLatin1(U.Caption), [Unit](TkrPreset* P, const QString& S) {
             if (auto* R = As<TRatesPreset>(P))
                 (R->*Unit)().SetAmountStr(S);
-        });
+        }, false, true);
     }
 
     QWidget* NOC = AddEditPage("NOCPage");
@@ -321,15 +328,15 @@ void TPresetsForm::BuildGeneralPage()
     AddEdit(NOC, "CourtFeeBox", QStringLiteral("Court Fee"), [](TkrPreset* P, const QString& S) {
         if (auto* N = As<TNOCPreset>(P))
             N->SetCOurtFeeStr(S);
-    });
+    }, false, true);
     AddEdit(NOC, "DCCFeeBox", QStringLiteral("Default  Fee"), [](TkrPreset* P, const QString& S) {
         if (auto* N = As<TNOCPreset>(P))
             N->SetDCCFeeStr(S);
-    });
+    }, false, true);
     AddEdit(NOC, "DCCCostsBox", QStringLiteral("Default Costs"), [](TkrPreset* P, const QString& S) {
         if (auto* N = As<TNOCPreset>(P))
             N->SetDCCCostsStr(S);
-    });
+    }, false, true);
 
     QWidget* Location = AddEditPage("LocationPage");
     // The list entry shows the stored description, not the box's text.
@@ -665,6 +672,7 @@ void TPresetsForm::FillEdit(const char* Name, const QString& Text, TkrPreset* Fr
     E->setText(Text);
     E->setModified(false);
     E->setEnabled(Enabled);
+    B->Shown = Text;
     B->FilledFrom = Enabled ? From : nullptr;
     B->FilledList = Enabled ? CurrentList() : nullptr;
 }
@@ -790,7 +798,15 @@ void TPresetsForm::StoreEdit(TBoundEdit& B)
     // Only a preset still in its list takes the text.
     if (B.FilledList->IndexOfEntry(B.FilledFrom) < 0)
         return;
+    if (B.Money && !TkrEditWindow::IsAmountText(B.Edit->text(), TkrEditWindow::TAmountKind::Money)) {
+        // Nothing is written: the box shows the amount again.
+        const QSignalBlocker Block(B.Edit);
+        B.Edit->setText(B.Shown);
+        Prompt().ShowMessage(QStringLiteral("That is not a valid amount"), TPromptKind::Warning);
+        return;
+    }
     B.Write(B.FilledFrom, B.Edit->text());
+    B.Shown = B.Edit->text();
     if (B.ShowsDescription)
         if (QListWidgetItem* Item = ItemOf(B.FilledFrom))
             Item->setText(B.FilledFrom->Description());
@@ -1298,12 +1314,17 @@ void TPresetsForm::FeeCellChanged(TFeeGrid Which, int Row, int Col)
     if (!Cell || !Cell->Get || !Item)
         return;
     Currency Amount;
-    if (kr::ReadFeeText(Item->text(), L.DigitsOnly, Amount))
+    const bool Read = kr::ReadFeeText(Item->text(), L.DigitsOnly, Amount);
+    if (Read)
         Cell->Set(Amount);
     // The cell shows what is stored: a text that is no amount gives way to
     // the amount it left alone.
-    const QSignalBlocker Block(FGrids[Which]);
-    Item->setText(Cell->Get().ToFixedText(2));
+    {
+        const QSignalBlocker Block(FGrids[Which]);
+        Item->setText(Cell->Get().ToFixedText(2));
+    }
+    if (!Read)
+        Prompt().ShowMessage(QStringLiteral("That is not a valid amount"), TPromptKind::Warning);
 }
 
 // --- The opener ----------------------------------------------------------------

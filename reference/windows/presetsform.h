@@ -137,6 +137,9 @@ private:
         // whether the list entry shows the description after.
         std::function<void(TkrPreset*, const QString&)> Write;
         bool ShowsDescription = false;
+        // The box takes an amount of money: other text is refused.
+        bool Money = false;
+        QString Shown; // the text the box was filled with
         TkrPreset* FilledFrom = nullptr;
         TkrPresetListBase* FilledList = nullptr;
     };
@@ -163,7 +166,8 @@ private:
     void BuildGeneralPage();
     void BuildFeePages();
     QLineEdit* AddEdit(QWidget* Page, const char* Name, const QString& Caption,
-                       std::function<void(TkrPreset*, const QString&)> Write, bool ShowsDescription = false);
+                       std::function<void(TkrPreset*, const QString&)> Write, bool ShowsDescription = false,
+                       bool Money = false);
     QWidget* AddEditPage(const char* Name);
 
     // The fee pages.

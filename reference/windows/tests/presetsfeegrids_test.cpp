@@ -109,9 +109,13 @@ TEST_F(FeeGrids, TypedCellsStoreMoneyInTheirProperty)
         ASSERT_TRUE(Currency::TryParsePlain(QString::fromLatin1(C.Expected), Expected));
         EXPECT_EQ(C.Stored(Presets), Expected);
         EXPECT_EQ(Shown, QString::fromLatin1(C.Shown));
-        // Not an amount: nothing changes and the stored amount shows again.
+        // Not an amount: the user is told, nothing changes and the stored
+        // amount shows again.
+        EXPECT_TRUE(Prompts.Messages.isEmpty());
         EXPECT_EQ(TypeInto(Grid, At, QStringLiteral("abc")), QString::fromLatin1(C.Shown));
         EXPECT_EQ(C.Stored(Presets), Expected);
+        EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("That is not a valid amount")});
+        Prompts.Messages.clear();
     }
 }
 

@@ -33,6 +33,9 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 // A window of another kind that notes the hub's messages it gets.
@@ -344,17 +347,36 @@ TEST_F(PresetsWindow, APendingEditGoesToThePresetItWasFilledFromAndIsNoJournalEn
     EXPECT_EQ(kr::UserEdits().Count(), 0);
 }
 
-TEST_F(PresetsWindow, NoticeAmountsThatAreNoMoneyLeaveTheAmount)
+TEST_F(PresetsWindow, AmountsThatAreNoMoneyAreRefusedAndLeaveTheAmount)
 {
     Presets.NOCPresets().Clear();
     auto* N = Presets.NOCPresets().AddNew();
     N->SetCourtFee(Currency::FromPounds(50));
+    Presets.Rates().Clear();
+    auto* R = Presets.Rates().AddNew();
+    R->Hourly().SetAmount(Currency::FromPounds(50));
     OpenForm();
-    Choose(9);
-    for (auto [Typed, Stored] : {std::pair{"abc", 50}, std::pair{"75", 75}}) {
-        Type("CourtFeeBox", QString::fromLatin1(Typed));
-        Form->Commit();
-        EXPECT_EQ(N->CourtFee(), Currency::FromPounds(Stored)) << Typed;
+    const struct
+    {
+        int Section;
+        const char* Box;
+        std::function<Currency()> Stored;
+    } Boxes[] = {{9, "CourtFeeBox", [N] { return N->CourtFee(); }},
+                 {5, "PreparationBox", [R] { return R->Hourly().Amount(); }}};
+    for (const auto& B : Boxes) {
+        Choose(B.Section);
+        const QString Before = Form->Edit(B.Box)->text();
+        for (auto [Typed, Stored, Told] : {std::tuple{"abc", 50, true}, std::tuple{"75", 75, false}}) {
+            SCOPED_TRACE(std::string(B.Box) + " " + Typed);
+            Prompts.Messages.clear();
+            Type(B.Box, QString::fromLatin1(Typed));
+            Form->Commit();
+            EXPECT_EQ(B.Stored(), Currency::FromPounds(Stored));
+            EXPECT_EQ(Prompts.Messages,
+                      Told ? QStringList{QStringLiteral("That is not a valid amount")} : QStringList());
+            if (Told)
+                EXPECT_EQ(Form->Edit(B.Box)->text(), Before);
+        }
     }
 }
 
