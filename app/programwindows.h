@@ -4,11 +4,15 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/case/rateswindows.h"
+#include "windows/editors/party/partywindows.h"
 
 #include <memory>
 
+class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
+class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
 class TTotalsForm;
@@ -24,6 +28,8 @@ struct TProgramWindows
 
     // The fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
+    // The parties and the current party's details.
+    TPartyWindows PartyWindows;
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     // Find and replace, and the windows that show what a scan finds.
@@ -32,6 +38,10 @@ struct TProgramWindows
     TScratchPadForm* ScratchPad = nullptr;
     // The bill certificates and their groups.
     TCertificatesForm* Certificates = nullptr;
+    // The case details, the fixed recoverable costs and the rates.
+    TCaseDetailsForm* CaseDetails = nullptr;
+    TFRCForm* FRC = nullptr;
+    TRatesWindows Rates;
 };
 
 // The openers of every window the program has, over the hub; the windows
