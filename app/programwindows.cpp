@@ -5,6 +5,8 @@
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
+#include "reference/windows/certificatesform.h"
+#include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
 #include "windows/case/fasform.h"
@@ -34,6 +36,9 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
+    // The presets window (modal, made each time) and the certificates window.
+    RegisterPresetsWindow(Hub);
+    RegisterCertificatesWindow(Hub, Windows.Certificates);
     RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);

@@ -10,7 +10,7 @@
 #include "grid/wrappers/kredit.h"
 #include "hub/commandhub.h"
 #include "hub/picklists.h"
-#include "windows/base/certificategroupsmessage.h"
+#include "windows/base/certificategroupsevent.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/model/casedetails.h"
@@ -678,7 +678,7 @@ void TBillSectionsForm::ControlChanged(TkrControlChangedEvent&) {}
 
 bool TBillSectionsForm::event(QEvent* Event)
 {
-    if (Event->type() == kr::CertificateGroupsChangedEventType()) {
+    if (Event->type() == TkrCertificateGroupsChangedEvent::Type()) {
         CertificateGroupsChanged();
         return true;
     }

@@ -13,7 +13,7 @@
 #include "grid/wrappers/krcombobox.h"
 #include "grid/wrappers/kredit.h"
 #include "hub/tests/hubcasetest.h"
-#include "windows/base/certificategroupsmessage.h"
+#include "windows/base/certificategroupsevent.h"
 #include "core/casefile/file.h"
 #include "core/framework/krxml.h"
 #include "core/model/casedetails.h"
@@ -643,7 +643,7 @@ TEST_F(BillSectionsForm, TheOpenWindowFollowsTheBill)
     auto* Groups = Child<TkrAdvComboBox>("CertificateGroupBox");
     const int Count = Groups->count();
     Presets.CertificateGroups().Add(std::make_unique<TCertificateGroup>())->SetDescription(QStringLiteral("New"));
-    kr::SendCertificateGroupsChanged();
+    EXPECT_EQ(SendCertificateGroupsChanged(H.Dispatch()), 1);
     EXPECT_EQ(Groups->count(), Count + 1);
     EXPECT_EQ(Groups->itemText(Count), QStringLiteral("New"));
     EXPECT_EQ(Groups->currentText(), QStringLiteral("Own Group"));
