@@ -283,8 +283,7 @@ TkrAdvEdit* TBillSectionsForm::AddEdit(int Page, const char* Name, const QString
     Edit->setObjectName(QString::fromLatin1(Name));
     Edit->SetLabelCaption(Label);
     Place(FPages[Page], Labelled(Label, Edit));
-    // Taken when the box is left (or Enter is pressed in it).
-    connect(Edit, &QLineEdit::editingFinished, this, [Edit, Get, Set, SetDefault] {
+    FExitHandlers.insert(Edit, [Edit, Get, Set, SetDefault] {
         TExportingBill* B = Bill();
         if (!B || Edit->text() == Get(*B))
             return;
@@ -292,6 +291,8 @@ TkrAdvEdit* TBillSectionsForm::AddEdit(int Page, const char* Name, const QString
         if (SetDefault)
             SetDefault(Defaults(), Edit->text());
     });
+    // Taken when the box is left (or Enter is pressed in it).
+    connect(Edit, &QLineEdit::editingFinished, this, [this, Edit] { FExitHandlers.value(Edit)(); });
     FFills.append({[Edit, Get](const TExportingBill& B) { Edit->setText(Get(B)); }});
     return Edit;
 }
@@ -361,7 +362,7 @@ void TBillSectionsForm::BuildGeneral()
     CertLabel->setBuddy(FCertificateGroupBox);
     Place(P, CertLabel);
     Place(P, FCertificateGroupBox);
-    FCertificateGroupBox->OnChange = [this] { CertificateGroupChange(); };
+    FCertificateGroupBox->OnChange = [this] { CertificateGroupBoxChange(); };
     auto* EditCerts = new QPushButton(QStringLiteral("Edit Certificates"));
     EditCerts->setObjectName(QStringLiteral("EditCertsBtn"));
     Place(P, EditCerts);
@@ -564,7 +565,7 @@ void TBillSectionsForm::BuildEnhancement()
              [](const B& b) { return b.MarkExcludedEnh() ? 0 : 1; },
              [](B& b, int v) { b.SetMarkExcludedEnh(v == 0); },
              [](O& o, int v) { o.SetDefaultMarkExcludedEnh(v == 0); });
-    AddEdit(pgEnhancement, "EnhMarkerBox", QStringLiteral("Primary Marker"),
+    FEnhMarkerBox = AddEdit(pgEnhancement, "EnhMarkerBox", QStringLiteral("Primary Marker"),
             [](const B& b) { return b.EnhMarker(); }, [](B& b, const QString& v) { b.SetEnhMarker(v); },
             [](O& o, const QString& v) { o.SetDefaultEnhMarker(v); });
     AddEdit(pgEnhancement, "SecondaryEnhMarkerBox", QStringLiteral("Secondary Marker"),
@@ -737,6 +738,10 @@ void TBillSectionsForm::FillCertificateGroups()
     FCertificateGroupBox->addItems(kr::GetCertificateGroups());
 }
 
+void TBillSectionsForm::WorkDoneBoxClick() { FWorkDoneBox->OnClick(); }
+
+void TBillSectionsForm::EnhMarkerBoxExit() { FExitHandlers.value(FEnhMarkerBox)(); }
+
 void TBillSectionsForm::CertificateGroupsChanged()
 {
     FFillingCombo = true;
@@ -746,7 +751,7 @@ void TBillSectionsForm::CertificateGroupsChanged()
     FCertificateGroupBox->setCurrentText(Text);
 }
 
-void TBillSectionsForm::CertificateGroupChange()
+void TBillSectionsForm::CertificateGroupBoxChange()
 {
     TExportingBill* B = Bill();
     if (FFillingCombo || !B)

@@ -11,6 +11,8 @@
 
 #include "core/framework/datatypes.h"
 
+#include <QtCore/QHash>
+
 #include <functional>
 
 class QLabel;
@@ -84,6 +86,9 @@ public:
     // aid schedule's (true).
     void ColourBtnClick(bool LegalAid);
     void PreviewBtnClick();
+    // Two of the controls' handlers, as a click or leaving the box runs them.
+    void WorkDoneBoxClick();
+    void EnhMarkerBoxExit();
     // The certificate groups of the presets changed: the backsheet list is
     // refilled, its text kept.
     void CertificateGroupsChanged();
@@ -187,7 +192,7 @@ private:
     void SectionRules();
     void FillCertificateGroups();
     void CategoryDescriptionRatesChange();
-    void CertificateGroupChange();
+    void CertificateGroupBoxChange();
     void DescriptionChange(bool Summary);
 
     QListWidget* FSectionsBox = nullptr;
@@ -206,6 +211,9 @@ private:
     TkrCheckBox* FBlankDisbSeparateSummaryBox = nullptr;
     TkrCheckBox* FWorkDoneBox = nullptr;
     TkrAdvComboBox* FCertificateGroupBox = nullptr;
+    // The handlers of the edit boxes, run when a box is left.
+    QHash<QObject*, std::function<void()>> FExitHandlers;
+    TkrAdvEdit* FEnhMarkerBox = nullptr;
     // Phase bills
     TkrRadioGroup* FPhaseSummaryGroupingBox = nullptr;
     TkrCheckBox* FShowBudgetInSummaryBox = nullptr;
