@@ -227,6 +227,11 @@ void TMainForm::BuildToolbars()
         Bar->setFloatable(false);
         addToolBar(Qt::TopToolBarArea, Bar);
         FToolbars << Bar;
+        auto* Caption = new QLabel(ToolbarCaption(Name) + QStringLiteral(": "), Bar);
+        Caption->setObjectName(QStringLiteral("CaptionLabel"));
+        QAction* CaptionAction = Bar->addWidget(Caption);
+        CaptionAction->setObjectName(QStringLiteral("CaptionLabelAction"));
+        CaptionAction->setVisible(false);
         for (const QString& ButtonName : kr::ToolbarButtons(Name)) {
             const TActionRow* Row = nullptr;
             for (const TActionRow& Candidate : kr::ActionTable())
@@ -276,7 +281,20 @@ void TMainForm::ApplyIconSize()
         Bar->setIconSize(QSize(Pixels, Pixels));
         Bar->setToolButtonStyle(Karvell->Options().TBImageCaptions() ? Qt::ToolButtonTextUnderIcon
                                                                     : Qt::ToolButtonIconOnly);
+        if (auto* Caption = Bar->findChild<QAction*>(QStringLiteral("CaptionLabelAction")))
+            Caption->setVisible(Karvell->Options().TBToolbarCaptions());
     }
+}
+
+bool TMainForm::ButtonWanted(const QString& Toolbar, const QString& Button) const
+{
+    return FButtonWanted.value(Toolbar + QLatin1Char('.') + Button, true);
+}
+
+void TMainForm::SetButtonWanted(const QString& Toolbar, const QString& Button, bool Wanted)
+{
+    FButtonWanted.insert(Toolbar + QLatin1Char('.') + Button, Wanted);
+    UpdateButtonVisibility();
 }
 
 void TMainForm::ReloadToolbars()

@@ -1,5 +1,7 @@
 #include "app/programwindows.h"
 
+#include "app/localsettingsform.h"
+#include "app/profilesform.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "windows/case/colourpickform.h"
@@ -25,4 +27,7 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
+    // The Options menu's own windows: local settings, profiles, toolbars.
+    RegisterLocalSettingsWindow(Hub);
+    RegisterProfilesWindows(Hub);
 }
