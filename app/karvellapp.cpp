@@ -496,9 +496,9 @@ bool TKarvell::SaveLocalSettings()
 
 void TKarvell::ApplyRecentFilesSettings()
 {
+    // Filling the menu's list again rebuilds the menu once.
+    GiveRecentFiles();
     TakeRecentFiles();
-    if (FMRU.OnChange)
-        FMRU.OnChange();
 }
 
 bool TKarvell::CanReloadKR2Settings()

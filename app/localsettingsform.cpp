@@ -31,6 +31,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
 
 #include <functional>
@@ -469,6 +470,7 @@ QWidget* PathEdit(QWidget* Parent, const QString& Key, bool IsFolder, QLineEdit*
     auto* Browse = new QPushButton(QStringLiteral("..."), Box);
     Browse->setObjectName(Key + QStringLiteral("Btn"));
     Browse->setAutoDefault(false);
+    Browse->setFixedWidth(Browse->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     Browse->setToolTip(IsFolder ? QStringLiteral("Choose the folder") : QStringLiteral("Choose the program"));
     L->addWidget(Edit, 1);
     L->addWidget(Browse);
@@ -567,7 +569,10 @@ TLocalSettingsForm::TLocalSettingsForm(TKarvell& KR, TUI* Hub, QWidget* Parent)
         std::erase_if(FSettings, [](const TSetting& S) { return S.DraftingOnly; });
     BuildPages();
     Fill();
-    resize(760, 560);
+    SectionBox()->setMinimumWidth(170);
+    Splitter1()->setSizes({190, 650});
+    // The size the window opens at.
+    setMinimumSize(840, 560);
 }
 
 TLocalSettingsForm::~TLocalSettingsForm() = default;
@@ -583,6 +588,9 @@ void TLocalSettingsForm::BuildPages()
         Scroll->setFrameShape(QFrame::NoFrame);
         auto* Page = new QWidget(Scroll);
         auto* Form = new QFormLayout(Page);
+        // A long caption puts its control on the line below.
+        Form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+        Form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         auto* Title = new QLabel(QStringLiteral("<b>%1</b>").arg(Caption.toHtmlEscaped()), Page);
         Form->addRow(Title);
         for (TSetting& S : FSettings) {
@@ -663,7 +671,6 @@ void TLocalSettingsForm::BuildPages()
                 S.Widget->setObjectName(S.Key);
             auto* Label = new QLabel(S.Caption, Page);
             Label->setBuddy(S.Widget);
-            Label->setWordWrap(true);
             S.Label = Label;
             Form->addRow(Label, Field);
         }
@@ -852,7 +859,6 @@ void TLocalSettingsForm::ReloadKR2Settings()
     if (FHub)
         FHub->StopCalcThread(true);
     FKR.ReloadKR2Settings();
-    FKR.ApplyRecentFilesSettings();
     // The window's own entry was read anew with the rest.
     ApplySettings();
     if (FHub)

@@ -124,15 +124,7 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     BuildStatusBar();
     ReloadToolbars();
     ApplyIconSize();
-    if (FHub && FHub->KR()) {
-        TKarvellWindowHooks& Hooks = FHub->KR()->WindowHooks();
-        Hooks.SaveToolbarPositions = [this] { SaveToolbarPositions(); };
-        Hooks.ReloadToolbars = [this] {
-            ReloadToolbars();
-            ApplyIconSize();
-        };
-        FHub->KR()->MRU().OnChange = [this] { RebuildRecentFiles(); };
-    }
+    ConnectSettings();
     if (FHub) {
         FHub->OnPartStatusChanged = [this] { UpdatePartStatus(); };
     }
@@ -284,6 +276,19 @@ void TMainForm::ApplyIconSize()
         if (auto* Caption = Bar->findChild<QAction*>(QStringLiteral("CaptionLabelAction")))
             Caption->setVisible(Karvell->Options().TBToolbarCaptions());
     }
+}
+
+void TMainForm::ConnectSettings()
+{
+    if (!FHub || !FHub->KR())
+        return;
+    TKarvellWindowHooks& Hooks = FHub->KR()->WindowHooks();
+    Hooks.SaveToolbarPositions = [this] { SaveToolbarPositions(); };
+    Hooks.ReloadToolbars = [this] {
+        ReloadToolbars();
+        ApplyIconSize();
+    };
+    FHub->KR()->MRU().OnChange = [this] { RebuildRecentFiles(); };
 }
 
 bool TMainForm::ButtonWanted(const QString& Toolbar, const QString& Button) const

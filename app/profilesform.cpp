@@ -91,7 +91,7 @@ TProfilesForm::TProfilesForm(TKarvell& KR, QWidget* Parent) : TkrModal(Parent), 
                                             QStringLiteral("Local settings (*.xml)"));
     };
     Refill(FKR.DefaultProfile() + 1);
-    resize(460, 300);
+    setMinimumSize(480, 300);
 }
 
 void TProfilesForm::Execute(TKarvell& KR)
@@ -274,7 +274,7 @@ TToolbarSettingsForm::TToolbarSettingsForm(TKarvell& KR, TMainForm* MainForm, QW
     });
     connect(FButtonList, &QListWidget::itemChanged, this, [this] { TakeButtons(); });
     Fill();
-    resize(560, 420);
+    setMinimumSize(600, 440);
 }
 
 void TToolbarSettingsForm::Execute(TKarvell& KR)

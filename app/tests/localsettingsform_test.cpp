@@ -8,6 +8,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/settingsvalues.h"
 #include "grid/frame/gridsettingsforms.h"
+#include "windows/base/krmodeless.h"
 
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>
@@ -235,6 +236,16 @@ TEST_F(LocalSettings, ASettingThatActsDoesSoOnceAndOnlyWhenChanged)
     ClickOK(*Form);
     EXPECT_EQ(Stops + Starts + Totals, 3) << "nothing changed, nothing restarted";
 
+    // The recent-files menu follows its length.
+    int Rebuilt = 0;
+    App.MRU().OnChange = [&] { ++Rebuilt; };
+    Form = Open();
+    static_cast<QSpinBox*>(Form->Control("MRUCount"))->setValue(3);
+    ClickOK(*Form);
+    EXPECT_EQ(App.MRU().MaxItems(), 3);
+    EXPECT_EQ(Rebuilt, 1);
+    App.MRU().OnChange = nullptr;
+
     // A stored rounding that is none of the choices shows none and stays.
     App.Options().SetActions({});
     App.Options().SetRoundingMethod(7);
@@ -262,6 +273,35 @@ TEST_F(LocalSettings, RestoreDefaultsPutsThePagesInitialValuesInItsControls)
     EXPECT_EQ(App.Options().DraftsmansFirm(), "Costs Ltd") << "nothing stored before OK";
     ClickOK(*Form);
     EXPECT_EQ(App.Options().DraftsmansFirm(), "<Your Firm Name>");
+}
+
+// An open window that counts the times it was told of new settings.
+class TCountingWindow final : public TkrModeless
+{
+public:
+    int Told = 0;
+
+protected:
+    void LocalSettingsChanged() override
+    {
+        ++Told;
+        TkrModeless::LocalSettingsChanged();
+    }
+};
+
+TEST_F(LocalSettings, OpenWindowsAreToldOnceAfterOKAndNotAfterCancel)
+{
+    TCountingWindow Open1;
+    Open1.show();
+    auto Form = Open();
+    Form->CancelBtn()->click();
+    EXPECT_EQ(Open1.Told, 0);
+    Form = Open();
+    static_cast<QCheckBox*>(Form->Control("BlankGridZeros"))->setChecked(true);
+    ClickOK(*Form);
+    EXPECT_EQ(Open1.Told, 1);
+    EXPECT_TRUE(App.Options().BlankGridZeros());
+    Open1.close();
 }
 
 struct TBadInput
