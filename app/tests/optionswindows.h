@@ -7,6 +7,7 @@
 #include "app/tests/hubfixture.h"
 #include "core/framework/appnames.h"
 #include "core/framework/krxml.h"
+#include "tests/support/homefolderscope.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -20,24 +21,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FHome.isValid());
-        for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            FSaved[Name] = qgetenv(Name);
-        qputenv("HOME", FHome.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
         THubFixture::SetUp();
         App.SetFixedPaths();
         App.LoadSettings();
         ASSERT_TRUE(App.SaveSettings());
-    }
-    void TearDown() override
-    {
-        THubFixture::TearDown();
-        for (auto It = FSaved.cbegin(); It != FSaved.cend(); ++It)
-            if (It.value().isEmpty())
-                qunsetenv(It.key().constData());
-            else
-                qputenv(It.key().constData(), It.value());
     }
 
     QString Home(const QString& Name) const { return QDir(FHome.path()).filePath(Name); }
@@ -101,6 +88,5 @@ private:
         return Text;
     }
 
-    QTemporaryDir FHome;
-    QMap<QByteArray, QByteArray> FSaved;
+    THomeFolderScope FHome;
 };
