@@ -94,9 +94,13 @@ TProfilesForm::TProfilesForm(TKarvell& KR, QWidget* Parent) : TkrModal(Parent), 
     setMinimumSize(480, 300);
 }
 
-void TProfilesForm::Execute(TKarvell& KR)
+void TProfilesForm::Execute(TKarvell& KR, TUI* Hub)
 {
     TProfilesForm Form(KR, QApplication::activeWindow());
+    if (Hub) {
+        Form.BeforeSwitch = [Hub] { Hub->StopCalcThread(true); };
+        Form.AfterSwitch = [Hub] { Hub->UpdateTotals(true); };
+    }
     Form.exec();
 }
 
@@ -181,7 +185,11 @@ void TProfilesForm::UseBtnClick()
     const int Profile = SelectedProfile();
     if (Profile == FKR.DefaultProfile())
         return;
+    if (BeforeSwitch)
+        BeforeSwitch();
     FKR.UseProfile(Profile);
+    if (AfterSwitch)
+        AfterSwitch();
     Refill(FKR.DefaultProfile() + 1);
 }
 
@@ -434,7 +442,7 @@ void RegisterProfilesWindows(TUI& Hub)
         };
         Hooks.StoreWindowSettings = [EachForm] { EachForm(&TkrForm::StoreWindowSettings); };
         Hooks.ApplySettings = [EachForm] { EachForm(&TkrForm::ApplySettings); };
-        TProfilesForm::Execute(*KR);
+        TProfilesForm::Execute(*KR, &Hub);
     });
     Hub.RegisterOpener(wtToolbarSettings, [&Hub] {
         if (Hub.KR())

@@ -30,7 +30,13 @@ class TProfilesForm : public TkrModal
 public:
     explicit TProfilesForm(TKarvell& KR, QWidget* Parent = nullptr);
 
-    static void Execute(TKarvell& KR);
+    // Hub may be null (no totals thread to stop around a switch).
+    static void Execute(TKarvell& KR, TUI* Hub);
+
+    // Around a switch of profile: the totals thread, which reads the
+    // settings while it runs, stopped before and started again after.
+    std::function<void()> BeforeSwitch;
+    std::function<void()> AfterSwitch;
 
     QListWidget* ProfileList() const { return FList; }
     QPushButton* AddBtn() const { return FAddBtn; }

@@ -216,8 +216,12 @@ TEST_F(Profiles, ASwitchSavesTheOldProfileWithItsToolbarsAndRestartsTheTimer)
     auto Main = std::make_unique<TMainForm>(TEdition::Drafting, &Hub);
     Main->Toolbar("MainWorkBar")->setVisible(false);
     auto Form = Open();
+    QStringList Totals;
+    Form->BeforeSwitch = [&] { Totals << "stopped:" + App.Options().FileName().section(u'/', -1); };
+    Form->AfterSwitch = [&] { Totals << "started:" + App.Options().FileName().section(u'/', -1); };
     Form->ProfileList()->setCurrentRow(1);
     Form->UseBtn()->click();
+    EXPECT_EQ(Totals, (QStringList{"stopped:Local Settings.xml", "started:Office.xml"}));
     EXPECT_EQ(App.DefaultProfile(), 0);
     EXPECT_EQ(App.Options().AutosaveTime(), 7) << "the new profile read";
     EXPECT_EQ(Starts, 1);
