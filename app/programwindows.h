@@ -4,10 +4,13 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/case/rateswindows.h"
 
 #include <memory>
 
+class TCaseDetailsForm;
 class TCaseScanWindows;
+class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
 class TTotalsForm;
@@ -29,6 +32,10 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The case details, the fixed recoverable costs and the rates.
+    TCaseDetailsForm* CaseDetails = nullptr;
+    TFRCForm* FRC = nullptr;
+    TRatesWindows Rates;
 };
 
 // The openers of every window the program has, over the hub; the windows
