@@ -530,7 +530,7 @@ void TKarvell::ReloadKR2Settings()
 
 // The version-2 settings -----------------------------------------------------
 
-QString TKarvell::KR2IniPath() { return QDir(kr::SettingsDir2to4()).filePath(QStringLiteral("kvd.ini")); }
+QString TKarvell::KR2IniPath() { return kr::KR2IniPath(); }
 
 void TKarvell::Progress(const QString& Text) const
 {

@@ -6,6 +6,8 @@
 #include "app/profilesform.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "reference/windows/certificatesform.h"
+#include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
 #include "windows/case/fasform.h"
@@ -25,6 +27,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterTotalsWindow(Hub, Windows.TotalsForm);
     // The record edit windows of parts and bills and their value editors.
     kr::RegisterItemEditors(Hub);
+    // The party edit window, the parties window and the party details.
+    kr::RegisterPartyWindows(Hub, Windows.PartyWindows);
     // "Preview" shows the current bill; the action is enabled only with one.
     Hub.RegisterOpener(wtPreview, [&Hub] { Hub.PreviewBill(); });
     Windows.ScanWindows = std::make_unique<TCaseScanWindows>(Hub);
@@ -36,6 +40,9 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     // The Options menu's own windows: local settings, profiles, toolbars.
     RegisterLocalSettingsWindow(Hub);
     RegisterProfilesWindows(Hub);
+    // The presets window (modal, made each time) and the certificates window.
+    RegisterPresetsWindow(Hub);
+    RegisterCertificatesWindow(Hub, Windows.Certificates);
     RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);

@@ -5,11 +5,13 @@
 
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/case/rateswindows.h"
+#include "windows/editors/party/partywindows.h"
 
 #include <memory>
 
 class TCaseDetailsForm;
 class TCaseScanWindows;
+class TCertificatesForm;
 class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
@@ -26,12 +28,16 @@ struct TProgramWindows
 
     // The fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
+    // The parties and the current party's details.
+    TPartyWindows PartyWindows;
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     // Find and replace, and the windows that show what a scan finds.
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The bill certificates and their groups.
+    TCertificatesForm* Certificates = nullptr;
     // The case details, the fixed recoverable costs and the rates.
     TCaseDetailsForm* CaseDetails = nullptr;
     TFRCForm* FRC = nullptr;
