@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/editors/records/recordwindows.h"
 
 #include <memory>
 
@@ -29,6 +30,9 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The case party and certificate windows, the costs of assessment, the
+    // change history and the time recording.
+    TRecordWindows RecordWindows;
 };
 
 // The openers of every window the program has, over the hub; the windows

@@ -145,6 +145,7 @@ constexpr TWindowList WindowLists[] = {
     {wtParties, dtParties},
     {wtNotes, dtNotes},
     {wtUserEdit, dtUserEdits},
+    {wtFundingCertificate, dtCLSFundingItems},
     {wtPendingWork, dtPendingAtts},
     {wtAssortedAtts, dtAssortedAtts},
     {wtAssortedDisbs, dtAssortedDisbs},
