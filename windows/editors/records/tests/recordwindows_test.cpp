@@ -174,7 +174,7 @@ TEST_F(RecordWindows, ShiftEnterGuessesTheClientFromTheNameAtOnceWithOneEntry)
 TEST_F(RecordWindows, TheProtectedPartyIsOfferedOnlyWhereTheBillShowsAllOrTheCourtOfProtection)
 {
     TCaseParty* Party = AddParty("A");
-    for (const auto [Type, Count] : {std::pair{btAll, 4}, std::pair{btCOP, 4}, std::pair{btIP, 3},
+    for (const auto& [Type, Count] : {std::pair{btAll, 4}, std::pair{btCOP, 4}, std::pair{btIP, 3},
                                      std::pair{btCLS, 3}, std::pair{btCrim, 3}}) {
         SCOPED_TRACE(int(Type));
         Cur.Bill()->SetShowCLSIP(Type);
