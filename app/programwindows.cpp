@@ -1,8 +1,14 @@
 #include "app/programwindows.h"
 
+#include <QtWidgets/QApplication>
+
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
+#include "windows/case/fasform.h"
+#include "windows/case/frcform.h"
+#include "windows/case/listform.h"
 #include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
@@ -26,4 +32,13 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
+    RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
+    RegisterFRCWindow(Hub, Windows.FRC);
+    RegisterRatesWindows(Hub, Windows.Rates);
+    RegisterFASWindow(Hub);
+    // Where copied or moved items go is asked in the list window.
+    Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
+        return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),
+                                   QApplication::activeWindow());
+    });
 }

@@ -5,10 +5,13 @@
 
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/editors/records/recordwindows.h"
+#include "windows/case/rateswindows.h"
 
 #include <memory>
 
+class TCaseDetailsForm;
 class TCaseScanWindows;
+class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
 class TTotalsForm;
@@ -33,6 +36,10 @@ struct TProgramWindows
     // The case party and certificate windows, the costs of assessment, the
     // change history and the time recording.
     TRecordWindows RecordWindows;
+    // The case details, the fixed recoverable costs and the rates.
+    TCaseDetailsForm* CaseDetails = nullptr;
+    TFRCForm* FRC = nullptr;
+    TRatesWindows Rates;
 };
 
 // The openers of every window the program has, over the hub; the windows

@@ -51,6 +51,8 @@ enum class TkrMessage : int {
     RevertToFile = 3042,
     // To the electronic bill certificates window: select line Param.
     JBillCertificateSelect = 3046,
+    // The presets window closed: the case details rebuild their preset menu.
+    PresetsClosed = 3049,
     RefreshWindow = 3051,
 };
 

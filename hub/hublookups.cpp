@@ -89,8 +89,11 @@ QString TCommandHub::FullWindowName(TkrWindowType WindowType)
     return kr::FullWindowName(WindowType, Context);
 }
 
-TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString&, bool bReload)
+TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString& GridName, bool bReload)
 {
+    // A window of several lists names each by its frame.
+    if (WindowType == wtCaseDetails && GridName == QLatin1String("PartiesGrid"))
+        return dtCaseParty;
     const TkrDataType DataType = kr::WindowListDataType(WindowType);
     // The bill-wide lists are filled from the parts when a frame opens on
     // them.

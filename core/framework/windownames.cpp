@@ -59,6 +59,7 @@ constexpr TFixedCaption FixedCaptions[] = {
     {wtEditPeriodicEnh, u"Edit Periodic Enh."},
     {wtEditAssessmentInstruments, u"Edit Assessment Instruments"},
     {wtEditSAS, u"Edit Summarily Assessed Costs"},
+    {wtEditFAS, u"Edit FAS"},
     {wtFundingCertificate, u"Legal Aid Certificate details"},
     {wtEditFundingItems, u"Edit Legal Aid Certificate"},
     {wtJBillCertificates, u"New Bill Certificates"},
