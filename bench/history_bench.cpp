@@ -42,18 +42,8 @@ struct Fixture
         RegisterGridSettingsClasses();
         PreviousCurrent = InstallCurrent(&Cur);
         Hub.Install();
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 1;
-        Shape.StepsPerPart = 1;
-        Shape.StepShare = 10;
-        Shape.PartyShare = 0;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
+        TProceduralStep* Step = kr::bench::UseOneStepBigFile(Cur, ItemCount);
         Bill = Cur.Bill();
-        auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(Part);
-        Part->ProceduralSteps()->SetCurrentItemIndex(0);
-        auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->GetItem(0));
         kr::UserEdits().Clear();
         Karvell->SetLastUserEditIndex(0);
         // 50 typed times, each journalled as a grid cell edit.

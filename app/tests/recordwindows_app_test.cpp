@@ -1,7 +1,8 @@
 // The record windows over the program's own hub: the change history's
 // Revert reaches the main window, which reverts to the entry's copy; the
 // time recording drives the hub's idle timer, and a save in the middle of a
-// short period keeps it.
+// short period keeps it. The case details' parties grid opens the case
+// party window and, from its certificate column, the party's certificate.
 
 #include "app/mainform.h"
 #include "app/programwindows.h"
@@ -9,6 +10,16 @@
 #include "core/casefile/timerecording.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
+#include "core/bill/bill.h"
+#include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/funding.h"
+#include "core/model/matter.h"
+#include "grid/frame/gridcommandset.h"
+#include "grid/frame/krgrid.h"
+#include "windows/case/casedetailsform.h"
+#include "windows/editors/records/casepartyedit.h"
+#include "windows/editors/records/fundingforms.h"
 #include "tests/support/windowwaits.h"
 #include "windows/editors/records/timerecform.h"
 #include "windows/editors/records/usereditform.h"
@@ -98,4 +109,35 @@ TEST_F(RecordWindowsApp, TheTimeWindowSetsTheIdleTimerAndASaveKeepsAShortPeriod)
     EXPECT_EQ(Kept->StopReason(), tsrFileSaved);
     EXPECT_EQ(Kept->Minutes(), 3);
     EXPECT_TRUE(R->Recording()) << "recording goes on after the save";
+}
+
+TEST_F(RecordWindowsApp, TheCaseDetailsPartiesOpenTheCasePartyAndItsCertificate)
+{
+    TkrDataList* Parties = Cur.Bill()->CaseDetails()->Matter()->Parties();
+    auto* Party = static_cast<TCaseParty*>(Parties->Add(nullptr, -1));
+    Party->SetPartyName(QStringLiteral("Jones"));
+    Party->SetIsClient(true);
+    ASSERT_TRUE(Party->CLSFundingCertificate());
+    Hub.ShowCaseDetails();
+    TCaseDetailsForm* CD = Windows.CaseDetails;
+    ASSERT_TRUE(CD && kr::test::ShowActive(*CD));
+    TkrGrid* Grid = CD->PartiesGrid();
+    Grid->SetRowR(0);
+    ASSERT_EQ(Grid->SelectedObjects().size(), 1);
+
+    TkrGridCommands::Of(*Grid)->OpenColumnWindow(cgcFundingCertificate);
+    TFundingCertificateForm* F = Windows.RecordWindows.FundingCertificateForm;
+    ASSERT_TRUE(F);
+    EXPECT_TRUE(kr::test::WaitUntil([F] { return F->isVisible(); }));
+    EXPECT_EQ(F->Cert(), Party->CLSFundingCertificate());
+    F->close();
+
+    // Edit opens the case party window on the selected party.
+    QString Caption;
+    kr::test::WhenShown<TEditCasePartyWindow>([&Caption](TEditCasePartyWindow& E) {
+        Caption = E.windowTitle();
+        E.reject();
+    });
+    TkrGridCommands::Of(*Grid)->aEditItemExecute();
+    EXPECT_FALSE(Caption.isEmpty());
 }

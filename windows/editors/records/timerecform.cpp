@@ -4,6 +4,9 @@
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
+#include "core/framework/windowoptions.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -91,10 +94,12 @@ TTimeRecForm::TTimeRecForm(QWidget* Parent) : TkrForm(Parent)
 void TTimeRecForm::FormShow()
 {
     SetCommonName(QStringLiteral("Time Recording Form"));
+    const TWindowOptions* Stored = Karvell->Options().GetFormOptions(CommonName());
+    const bool Placed = Stored && Stored->Width() > 0 && Stored->Height() > 0;
     TkrForm::FormShow();
-    // A window without stored settings stands at 50, 50: the first time it
-    // goes to the top right of the desktop.
-    if (pos() == QPoint(50, 50))
+    // A window without stored settings (or at 50, 50, where the earlier
+    // program put such a window) goes to the top right of the desktop.
+    if (!Placed || pos() == QPoint(50, 50))
         if (QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen())
             move(Screen->availableGeometry().width() - frameGeometry().width(), 0);
     FTimer->start();

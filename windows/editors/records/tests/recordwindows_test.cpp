@@ -30,6 +30,7 @@
 #include "tests/support/windowwaits.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -625,6 +626,10 @@ TEST_F(RecordWindows, TheTimeRecordingShowsTheFilesTimesAndDrivesTheRecording)
     Hub.ShowTimeRecording();
     TTimeRecForm* W = Windows.TimeRecForm;
     ASSERT_NE(W, nullptr);
+    // Without stored settings the window stands at the desktop's top right.
+    ASSERT_TRUE(W->screen());
+    EXPECT_EQ(W->pos().y(), 0);
+    EXPECT_EQ(W->pos().x() + W->frameGeometry().width(), W->screen()->availableGeometry().width());
     const auto Colour = [](QLabel* L) { return L->palette().color(QPalette::WindowText); };
     const QColor Silver(0xC0, 0xC0, 0xC0);
 
