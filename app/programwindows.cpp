@@ -4,6 +4,8 @@
 
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "reference/windows/certificatesform.h"
+#include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
 #include "windows/case/fasform.h"
@@ -23,6 +25,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterTotalsWindow(Hub, Windows.TotalsForm);
     // The record edit windows of parts and bills and their value editors.
     kr::RegisterItemEditors(Hub);
+    // The party edit window, the parties window and the party details.
+    kr::RegisterPartyWindows(Hub, Windows.PartyWindows);
     // "Preview" shows the current bill; the action is enabled only with one.
     Hub.RegisterOpener(wtPreview, [&Hub] { Hub.PreviewBill(); });
     Windows.ScanWindows = std::make_unique<TCaseScanWindows>(Hub);
@@ -32,6 +36,9 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
+    // The presets window (modal, made each time) and the certificates window.
+    RegisterPresetsWindow(Hub);
+    RegisterCertificatesWindow(Hub, Windows.Certificates);
     RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);

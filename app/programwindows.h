@@ -6,11 +6,13 @@
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/editors/records/recordwindows.h"
 #include "windows/case/rateswindows.h"
+#include "windows/editors/party/partywindows.h"
 
 #include <memory>
 
 class TCaseDetailsForm;
 class TCaseScanWindows;
+class TCertificatesForm;
 class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
@@ -27,6 +29,8 @@ struct TProgramWindows
 
     // The fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
+    // The parties and the current party's details.
+    TPartyWindows PartyWindows;
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     // Find and replace, and the windows that show what a scan finds.
@@ -36,6 +40,8 @@ struct TProgramWindows
     // The case party and certificate windows, the costs of assessment, the
     // change history and the time recording.
     TRecordWindows RecordWindows;
+    // The bill certificates and their groups.
+    TCertificatesForm* Certificates = nullptr;
     // The case details, the fixed recoverable costs and the rates.
     TCaseDetailsForm* CaseDetails = nullptr;
     TFRCForm* FRC = nullptr;

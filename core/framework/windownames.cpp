@@ -144,6 +144,7 @@ constexpr TWindowList WindowLists[] = {
     {wtCounsel, dtCounsel},
     {wtBills, dtBills},
     {wtParties, dtParties},
+    {wtPartyRate, dtBillPartyRoutines},
     {wtNotes, dtNotes},
     {wtUserEdit, dtUserEdits},
     {wtFundingCertificate, dtCLSFundingItems},
