@@ -115,6 +115,24 @@ QString ToolbarCaption(const QString& Name)
 
 } // namespace
 
+namespace {
+
+// The main window as one of the hub's windows.
+class TMainHubWindow final : public THubWindow
+{
+public:
+    explicit TMainHubWindow(TMainForm& Form) : FForm(Form) {}
+    TkrWindowType HubWindowType() const override { return wtNone; }
+    QObject* MessageTarget() override { return &FForm; }
+    bool IsActiveWindow() const override { return FForm.isActiveWindow(); }
+    bool IsMainWindow() const override { return true; }
+
+private:
+    TMainForm& FForm;
+};
+
+} // namespace
+
 TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     : QMainWindow(Parent), FEdition(Edition), FHub(Hub)
 {
@@ -131,6 +149,8 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     ConnectSettings();
     if (FHub) {
         FHub->OnPartStatusChanged = [this] { UpdatePartStatus(); };
+        FHubWindow = std::make_unique<TMainHubWindow>(*this);
+        FHub->Dispatch().RegisterWindow(FHubWindow.get());
     }
     RebuildRecentFiles();
     UpdateControls();
@@ -139,6 +159,8 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
 TMainForm::~TMainForm()
 {
     if (FHub) {
+        if (FHubWindow)
+            FHub->Dispatch().UnRegisterWindow(FHubWindow.get());
         FHub->OnPartStatusChanged = nullptr;
         FHub->SetColourPicker(nullptr);
         if (FHub->KR()) {
@@ -832,9 +854,14 @@ bool TMainForm::event(QEvent* Event)
         }
     }
     if (Type == static_cast<int>(TMainFormMessage::RevertToFile)) {
-        // The history's current entry names the saved copy.
+        // The entry the history window names (else the journal's current
+        // one) holds the saved copy.
         TkrDataList& Edits = Karvell->UserEdits();
-        if (auto* Entry = dynamic_cast<TUserEdit*>(Edits.CurrentItem()); Entry && FHub)
+        const auto* Message = dynamic_cast<const TkrMessageEvent*>(Event);
+        const int Position = Message ? Message->Param() : -1;
+        auto* Entry = dynamic_cast<TUserEdit*>(Position >= 0 && Position < Edits.Count() ? Edits.GetItem(Position)
+                                                                                          : Edits.CurrentItem());
+        if (Entry && FHub)
             FHub->RevertToFile(Entry->NewValue(), Entry->FileDate());
         UpdateControls();
         return true;

@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TActionList;
+class THubWindow;
 class TUI;
 
 class TMainForm : public QMainWindow
@@ -179,6 +180,9 @@ private:
     bool FEnableEnhDebug = false;
     TExportWizardHook FExportWizard;
     TExportRunner FExportRunner;
+    // The window as the hub's registry knows it, so that messages meant for
+    // the main window (3042) reach it.
+    std::unique_ptr<THubWindow> FHubWindow;
     bool FFirstShow = true;
     bool FPainted = false;
     bool FClosed = false;

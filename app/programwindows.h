@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/editors/records/recordwindows.h"
 #include "windows/case/rateswindows.h"
 #include "windows/editors/party/partywindows.h"
 
@@ -36,6 +37,9 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The case party and certificate windows, the costs of assessment, the
+    // change history and the time recording.
+    TRecordWindows RecordWindows;
     // The bill certificates and their groups.
     TCertificatesForm* Certificates = nullptr;
     // The case details, the fixed recoverable costs and the rates.

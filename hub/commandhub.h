@@ -18,6 +18,7 @@
 #include "hub/namecache.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/filehub.h"
+#include "core/casefile/timerecording.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokenservices.h"
@@ -40,6 +41,7 @@
 #include <optional>
 
 class TBill;
+class TCLSFundingCertificate;
 
 class TCommandHub : public TUIService,
                     public TWorkUIService,
@@ -431,9 +433,30 @@ public:
     void ShowCosts();
     void ShowCostsAtts();
     void ShowCostsDisbs();
+    // The certificate window for the matter's current case party's
+    // certificate, or for the one given (null: the window closes at once).
+    // An open window keeps its certificate until the current case party
+    // changes.
     void ShowFundingCertificates();
+    void ShowFundingCertificates(TCLSFundingCertificate* Certificate);
+    using TCertificateOpener = std::function<void(TCLSFundingCertificate* Certificate)>;
+    void SetCertificateOpener(TCertificateOpener Opener) { FCertificateOpener = std::move(Opener); }
+    // The certificate of the matter's current case party (null without one).
+    TCLSFundingCertificate* CurrentCaseCertificate() const;
     void ShowChangeHistory() override;
     void ShowTimeRecording();
+    // Time recording as the windows drive it: a period started, or the
+    // running one stopped for a reason (the short period rule is the
+    // recording's); the application's hub also keeps its idle timer and
+    // flag and tells the time recording window.
+    void StartRecordingTime() override;
+    using TFileUIService::StopRecordingTime;
+    virtual void StopRecordingTime(TTimeRecStopReason Reason);
+    // The last period was stopped by the idle time-out.
+    virtual bool Idling() const { return false; }
+    // Undo and redo: the certificate window follows the current case party
+    // again, and a certificates entry reselects its line.
+    void UserEditApplied(const TUserEdit& Entry) override;
     void ShowParties();
     void ShowEmbeddedDisbs();
     void ShowProcAtts();
@@ -622,6 +645,7 @@ private:
     QHash<TkrWindowType, TListOpener> FListOpeners;
     TLimitationOpener FLimitationOpener;
     TColourPicker FColourPicker;
+    TCertificateOpener FCertificateOpener;
     int FCostsBudgetTab = 0;
     THubDispatch FDispatch;
     TNameCache FNameCache;

@@ -5,6 +5,13 @@
 #include "hub/commandhub.h"
 
 #include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/useredit.h"
+#include "core/model/caseparty.h"
+#include "core/model/casedetails.h"
+#include "core/model/funding.h"
+#include "core/model/matter.h"
+#include "core/bill/bill.h"
 
 void TCommandHub::ShowFeeEarners()
 {
@@ -108,7 +115,50 @@ void TCommandHub::ShowMiscDisbs() { OpenWindow(BudgetMode() ? wtImportedDisbs : 
 void TCommandHub::ShowCosts() { OpenWindow(wtCosts); }
 void TCommandHub::ShowCostsAtts() { OpenWindow(wtCostsAtts); }
 void TCommandHub::ShowCostsDisbs() { OpenWindow(wtCostsDisbs); }
-void TCommandHub::ShowFundingCertificates() { OpenWindow(wtFundingCertificate); }
+TCLSFundingCertificate* TCommandHub::CurrentCaseCertificate() const
+{
+    TBill* Bill = Current->Bill();
+    TMatter* Matter = Bill && Bill->CaseDetails() ? Bill->CaseDetails()->Matter() : nullptr;
+    auto* Party = Matter ? dynamic_cast<TCaseParty*>(Matter->Parties()->CurrentItem()) : nullptr;
+    return Party ? Party->CLSFundingCertificate() : nullptr;
+}
+
+void TCommandHub::ShowFundingCertificates() { ShowFundingCertificates(CurrentCaseCertificate()); }
+
+void TCommandHub::ShowFundingCertificates(TCLSFundingCertificate* Certificate)
+{
+    if (FCertificateOpener)
+        FCertificateOpener(Certificate);
+}
+
+void TCommandHub::StartRecordingTime()
+{
+    if (TFile* File = Current->MyFile())
+        File->TimeRecording()->Start();
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtTimeRecording; });
+}
+
+void TCommandHub::StopRecordingTime(TTimeRecStopReason Reason)
+{
+    TFile* File = Current->MyFile();
+    if (!File || !File->TimeRecording()->Recording())
+        return;
+    File->TimeRecording()->Stop(Reason);
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtTimeRecording; });
+}
+
+void TCommandHub::UserEditApplied(const TUserEdit& Entry)
+{
+    FDispatch.Post(TkrMessage::CasePartyChanged, 0, 0,
+                   [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
+    if (Entry.UndoType() != udJBillCertificates)
+        return;
+    bool IsNumber = false;
+    const int Index = Entry.ExtraInfo().toInt(&IsNumber);
+    if (IsNumber)
+        FDispatch.Post(TkrMessage::JBillCertificateSelect, Index, 0,
+                       [](THubWindow& W) { return W.HubWindowType() == wtJBillCertificates; });
+}
 
 void TCommandHub::ShowChangeHistory()
 {

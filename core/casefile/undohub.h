@@ -87,6 +87,9 @@ public:
     virtual void UpdateUserEditForm();
     virtual void OpenWindowByDataType(TkrDataType DataType);
     virtual void ShowChangeHistory();
+    // An undo or redo of the entry has restored the bill and the current
+    // objects: the windows that follow them look again.
+    virtual void UserEditApplied(const TUserEdit& /*Entry*/) {}
     virtual void SetListSelection(TkrList* List, int Index);
     virtual void GetListDataType(TkrWindowType WindowType, const QString& GridName);
 

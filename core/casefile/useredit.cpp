@@ -316,6 +316,8 @@ bool TUserEdit::UndoOrRedo(bool Undoing)
         // again, not the one that was current before the undo.
         if (Ok && ViaSnapshot && FUndoType != udFileSave)
             RestoreCurrentObject();
+        if (Ok)
+            UndoUI->UserEditApplied(*this);
         if (Ok && Undoing && FUndoType == udRemoveBlankItems) {
             UndoUI->OpenWindowByDataType(FDataType);
             UndoUI->ShowChangeHistory();
