@@ -25,4 +25,5 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
+    RegisterPendingWindows(Hub, Windows.PendingWindows);
 }

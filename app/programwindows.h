@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/editors/pending/pendingwindows.h"
 
 #include <memory>
 
@@ -29,6 +30,8 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // Pending work, moving work to pending, the work lists and the notes.
+    TPendingWindows PendingWindows;
 };
 
 // The openers of every window the program has, over the hub; the windows

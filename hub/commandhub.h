@@ -282,6 +282,8 @@ public:
     void GetPhases(kr::PickList& List, bool IncludeContingents, bool GetAllModes) const;
     void GetTasks(QStringList& List, int PhaseID) const;
     void GetActivities(QStringList& List) const;
+    // The expense codes of the open bill's coding mode (disbursements).
+    void GetExpenses(QStringList& List) const;
     // The paying, receiving and neither types, and the protected party
     // where the bill shows all funding or the Court of Protection.
     void GetCasePartyTypes(QStringList& List) const;
@@ -410,6 +412,11 @@ public:
     void ShowNotes();
     void ShowPendingWork();
     void ShowMoveToPendingForm();
+    // A file of the budgeting edition opened in the drafting edition: the
+    // Pending Work window opens and its parts' documents and disbursements
+    // become pending work. The window's folder sets the mover.
+    void SetBudgetWorkMover(std::function<void()> Mover) { FBudgetWorkMover = std::move(Mover); }
+    void MoveBudgetWork();
     void ShowScratchPad();
     // The budgeting edition's imported work, or the part's documents and
     // miscellaneous disbursements.
@@ -611,6 +618,7 @@ private:
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;
+    std::function<void()> FBudgetWorkMover;
     QElapsedTimer FWatchdogClock;
     int FWatchdogIntervalMs = 60000;
 

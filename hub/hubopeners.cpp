@@ -102,6 +102,12 @@ void TCommandHub::ShowJBillCertificates() { OpenWindow(wtJBillCertificates); }
 void TCommandHub::ShowNotes() { OpenWindow(wtNotes); }
 void TCommandHub::ShowPendingWork() { OpenWindow(wtPendingWork); }
 void TCommandHub::ShowMoveToPendingForm() { OpenWindow(wtMoveToPending); }
+void TCommandHub::MoveBudgetWork()
+{
+    ShowPendingWork();
+    if (FBudgetWorkMover)
+        FBudgetWorkMover();
+}
 void TCommandHub::ShowScratchPad() { OpenWindow(wtScratchPad); }
 void TCommandHub::ShowDocs() { OpenWindow(BudgetMode() ? wtImportedAtts : wtDocuments); }
 void TCommandHub::ShowMiscDisbs() { OpenWindow(BudgetMode() ? wtImportedDisbs : wtMiscDisbs); }
