@@ -40,6 +40,7 @@
 #include <optional>
 
 class TBill;
+enum class TDataCheck : uint8_t;
 
 class TCommandHub : public TUIService,
                     public TWorkUIService,
@@ -417,6 +418,20 @@ public:
     // become pending work. The window's folder sets the mover.
     void SetBudgetWorkMover(std::function<void()> Mover) { FBudgetWorkMover = std::move(Mover); }
     void MoveBudgetWork();
+    // The search results windows' lists, which hold items of the bill
+    // without owning them: found by their data type while set (null
+    // unsets), and emptied before an undo or redo replaces the bill's items.
+    void SetAssortedList(TkrDataType DataType, TkrList* List);
+    void UndoRedoStarting() override;
+    // The Tools searches: the runner the results windows' folder sets fills
+    // a window with what the check finds, or says that nothing was found.
+    using TSearchRunner = std::function<void(TDataCheck Check)>;
+    void SetSearchRunner(TSearchRunner Runner) { FSearchRunner = std::move(Runner); }
+    bool HasSearchRunner() const { return static_cast<bool>(FSearchRunner); }
+    void DoSearchFor(TDataCheck Check);
+    // Before an export: the searches switched on in the local settings, in
+    // their order (the spelling check among them).
+    void RunExportSearches();
     void ShowScratchPad();
     // The budgeting edition's imported work, or the part's documents and
     // miscellaneous disbursements.
@@ -619,6 +634,8 @@ private:
     TNameCache FNameCache;
     TChooser FChooser;
     std::function<void()> FBudgetWorkMover;
+    TSearchRunner FSearchRunner;
+    QHash<int, TkrList*> FAssortedLists;
     QElapsedTimer FWatchdogClock;
     int FWatchdogIntervalMs = 60000;
 

@@ -30,6 +30,8 @@
 
 TkrList* TCommandHub::TryFindList(TkrDataType DataType)
 {
+    if (TkrList* Assorted = FAssortedLists.value(DataType))
+        return Assorted;
     return kr::FindCurrentList(DataType);
 }
 

@@ -4,7 +4,10 @@
 
 #include "hub/commandhub.h"
 
+#include "core/bill/datachecks.h"
 #include "core/casefile/current.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
 
 void TCommandHub::ShowFeeEarners()
 {
@@ -102,6 +105,53 @@ void TCommandHub::ShowJBillCertificates() { OpenWindow(wtJBillCertificates); }
 void TCommandHub::ShowNotes() { OpenWindow(wtNotes); }
 void TCommandHub::ShowPendingWork() { OpenWindow(wtPendingWork); }
 void TCommandHub::ShowMoveToPendingForm() { OpenWindow(wtMoveToPending); }
+void TCommandHub::SetAssortedList(TkrDataType DataType, TkrList* List)
+{
+    if (List)
+        FAssortedLists.insert(DataType, List);
+    else
+        FAssortedLists.remove(DataType);
+}
+
+void TCommandHub::DoSearchFor(TDataCheck Check)
+{
+    if (!CheckForBill() || FileIsSaving(true))
+        return;
+    if (FSearchRunner)
+        FSearchRunner(Check);
+}
+
+void TCommandHub::RunExportSearches()
+{
+    if (!Current->Bill())
+        return;
+    const TkrOptions& O = Karvell->Options();
+    const std::pair<TDataCheck, bool> Switched[] = {
+        {TDataCheck::BlankTime, O.BlankTimeCheck()},
+        {TDataCheck::BlankDisbs, O.BlankDisbCheck()},
+        {TDataCheck::EstimatedTime, O.EstTimeCheck()},
+        {TDataCheck::UnassignedPhaseAtts, O.UnassignedPhaseAttsCheck()},
+        {TDataCheck::UnassignedPhaseDisbs, O.UnassignedPhaseDisbsCheck()},
+        {TDataCheck::UnassignedTaskAtts, O.UnassignedTaskAttsCheck()},
+        {TDataCheck::UnassignedTaskDisbs, O.UnassignedTaskDisbsCheck()},
+        {TDataCheck::UnassignedActivityAtts, O.UnassignedActivityAttsCheck()},
+        {TDataCheck::UnassignedExpenseDisbs, O.UnassignedExpenseDisbsCheck()},
+        {TDataCheck::ExcludedAtts, O.ExcludedAttendancesCheck()},
+        {TDataCheck::ExcludedDisbs, O.ExcludedDisbursementsCheck()},
+        {TDataCheck::SpellCheck, O.SpellCheck()},
+        {TDataCheck::CounselsFees, O.CounselsFeeCheck()},
+        {TDataCheck::LAActivities, O.LAActivityCheck()},
+    };
+    for (const auto& [Check, On] : Switched) {
+        if (!On)
+            continue;
+        if (Check == TDataCheck::SpellCheck)
+            ScanEngine().CheckSpelling();
+        else if (FSearchRunner)
+            FSearchRunner(Check);
+    }
+}
+
 void TCommandHub::MoveBudgetWork()
 {
     ShowPendingWork();

@@ -180,9 +180,9 @@ void TPendingAttendance::Assign(const TGridItem* Source)
         FProposals = Other->FProposals;
 }
 
-void TPendingAttendance::AssignEx(const TKRTimedAttendance* Source, bool CreateContingentPhase)
+void TPendingAttendance::AssignEx(const TKRTimedAttendance* Source, bool bCreateContingentPhase)
 {
-    TAttendance::AssignEx(Source, CreateContingentPhase);
+    TAttendance::AssignEx(Source, bCreateContingentPhase);
     if (const auto* Other = dynamic_cast<const TPendingAttendance*>(Source))
         PendingAssignEx(this, *this, Other, Other->FProposals);
 }

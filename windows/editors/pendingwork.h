@@ -52,7 +52,7 @@ public:
     // A copy from another bill: the location, and the party of the same
     // description found (or made) in this item's bill; the caller sets the
     // part.
-    void AssignEx(const TKRTimedAttendance* Source, bool CreateContingentPhase) override;
+    void AssignEx(const TKRTimedAttendance* Source, bool bCreateContingentPhase) override;
 
     // The proposals as text: the location's display name (empty for none;
     // written, the data type named by the text, dtFiles when none is), the

@@ -109,15 +109,17 @@ TEditNotesWindow::TEditNotesWindow(QWidget* Parent) : TkrEditWindow(Parent)
     Layout->addWidget(Label);
     Layout->addWidget(FDescBox, 1);
     Layout->addWidget(FPrivateBox);
-    // A click never leaves the box grey.
-    connect(FPrivateBox, &QCheckBox::clicked, this, [this] {
-        if (FUpdating)
-            return;
-        if (FPrivateBox->checkState() == Qt::PartiallyChecked)
-            FPrivateBox->setCheckState(Qt::Checked);
-        FPrivateBox->setTristate(false);
-    });
+    connect(FPrivateBox, &QCheckBox::clicked, this, [this] { PrivateBoxClick(); });
     resize(420, 260);
+}
+
+void TEditNotesWindow::PrivateBoxClick()
+{
+    if (FUpdating)
+        return;
+    if (FPrivateBox->checkState() == Qt::PartiallyChecked)
+        FPrivateBox->setCheckState(Qt::Checked);
+    FPrivateBox->setTristate(false);
 }
 
 void TEditNotesWindow::FormShow()
@@ -186,7 +188,7 @@ TImportWorkForm::TImportWorkForm(QWidget* Parent) : TkrModeless(Parent)
         connect(B->Apply, &QPushButton::clicked, this, [this, Apply = B->Apply] { btApplySelectionClick(Apply); });
         Col += 2;
     }
-    connect(FCodes->Phase.Box, &QComboBox::activated, this, [this] { FCodes->RefillTasks(InstalledHub()); });
+    connect(FCodes->Phase.Box, &QComboBox::activated, this, [this] { FCodes->cmbPhasesDropUp(InstalledHub()); });
     FApplyAll = new QPushButton(QStringLiteral("Apply All"), Bottom);
     FApplyAll->setObjectName(QStringLiteral("btApplyAllSel"));
     FClearSel = new QPushButton(QStringLiteral("Clear Selections"), Bottom);

@@ -82,6 +82,8 @@ public:
 protected:
     void FormShow() override;
     void WriteChanges() override;
+    // A click never leaves the box grey.
+    void PrivateBoxClick();
 
 private:
     QPlainTextEdit* FDescBox = nullptr;

@@ -93,17 +93,30 @@ TkrMoveToPending::TkrMoveToPending(QWidget* Parent) : TkrModeless(Parent)
     FMoveBtn->setObjectName(QStringLiteral("MoveBtn"));
     Layout->addWidget(FMoveBtn, 0, Qt::AlignRight);
 
-    connect(FAllParts, &QCheckBox::clicked, this, [this] { AllClick(FAllParts, FParts); });
-    connect(FAllParties, &QCheckBox::clicked, this, [this] { AllClick(FAllParties, FParties); });
-    connect(FParts, &QListWidget::itemChanged, this, [this] { ListCheck(FParts); });
-    connect(FParties, &QListWidget::itemChanged, this, [this] { ListCheck(FParties); });
+    connect(FAllParts, &QCheckBox::clicked, this, [this] { cbAllPartsClick(); });
+    connect(FAllParties, &QCheckBox::clicked, this, [this] { cbAllPartiesClick(); });
+    connect(FParts, &QListWidget::itemChanged, this, [this] { lbPartsClickCheck(); });
+    connect(FParties, &QListWidget::itemChanged, this, [this] { lbPartiesClickCheck(); });
+    FParts->installEventFilter(this);
+    FParties->installEventFilter(this);
     for (QCheckBox* Box : FNPW)
-        connect(Box, &QCheckBox::toggled, this, [this, Box] { GroupClick(Box, FNPW, FAllNPW); });
-    connect(FAllNPW, &QCheckBox::toggled, this, [this] { GroupClick(FAllNPW, FNPW, FAllNPW); });
+        connect(Box, &QCheckBox::toggled, this, [this, Box] { cbNPWClick(Box); });
+    connect(FAllNPW, &QCheckBox::toggled, this, [this] { cbNPWClick(FAllNPW); });
     for (QCheckBox* Box : FPW)
-        connect(Box, &QCheckBox::toggled, this, [this, Box] { GroupClick(Box, FPW, FAllPW); });
-    connect(FAllPW, &QCheckBox::toggled, this, [this] { GroupClick(FAllPW, FPW, FAllPW); });
+        connect(Box, &QCheckBox::toggled, this, [this, Box] { CbPWClick(Box); });
+    connect(FAllPW, &QCheckBox::toggled, this, [this] { CbPWClick(FAllPW); });
     connect(FMoveBtn, &QPushButton::clicked, this, [this] { MoveBtnClick(); });
+}
+
+bool TkrMoveToPending::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusOut) {
+        if (Watched == FParts)
+            lbPartsHideSelection();
+        else if (Watched == FParties)
+            lbPartiesExit();
+    }
+    return TkrModeless::eventFilter(Watched, Event);
 }
 
 void TkrMoveToPending::FillLists()
@@ -119,14 +132,14 @@ void TkrMoveToPending::FillLists()
         auto* Item = new QListWidgetItem(Part->DescriptionWithPartNo(), FParts);
         Item->setData(Qt::UserRole, static_cast<int>(Part->krID()));
         Item->setFlags(Item->flags() | Qt::ItemIsUserCheckable);
-        Item->setCheckState(FCheckedParts.contains(static_cast<int32_t>(Part->krID())) ? Qt::Checked : Qt::Unchecked);
+        Item->setCheckState(IACheckedParts.contains(static_cast<int32_t>(Part->krID())) ? Qt::Checked : Qt::Unchecked);
     }
     for (int i = 0; i < Bill->Parties()->Count(); ++i)
         if (auto* Party = dynamic_cast<TParty*>(Bill->Parties()->GetItem(i))) {
             auto* Item = new QListWidgetItem(Party->Description(), FParties);
             Item->setData(Qt::UserRole, static_cast<int>(Party->krID()));
             Item->setFlags(Item->flags() | Qt::ItemIsUserCheckable);
-            Item->setCheckState(FCheckedParties.contains(static_cast<int32_t>(Party->krID())) ? Qt::Checked
+            Item->setCheckState(IACheckedParties.contains(static_cast<int32_t>(Party->krID())) ? Qt::Checked
                                                                                                : Qt::Unchecked);
         }
 }
@@ -140,8 +153,8 @@ void TkrMoveToPending::FormShow()
     FClickInProgress = false;
     for (QCheckBox* All : {FAllParts, FAllParties, FAllNPW, FAllPW})
         All->setChecked(true);
-    AllClick(FAllParts, FParts);
-    AllClick(FAllParties, FParties);
+    cbAllPartsClick();
+    cbAllPartiesClick();
     UpdateMoveBtn();
 }
 
@@ -186,7 +199,7 @@ void TkrMoveToPending::ListCheck(QListWidget* List)
     UpdateMoveBtn();
 }
 
-void TkrMoveToPending::GroupClick(QCheckBox* Box, const QList<QCheckBox*>& Group, QCheckBox* All)
+void TkrMoveToPending::GroupBoxClick(QCheckBox* Box, const QList<QCheckBox*>& Group, QCheckBox* All)
 {
     if (FClickInProgress)
         return;
@@ -206,14 +219,14 @@ void TkrMoveToPending::GroupClick(QCheckBox* Box, const QList<QCheckBox*>& Group
 
 void TkrMoveToPending::RecordChecks()
 {
-    FCheckedParts.clear();
-    FCheckedParties.clear();
+    IACheckedParts.clear();
+    IACheckedParties.clear();
     for (int i = 0; i < FParts->count(); ++i)
         if (FParts->item(i)->checkState() == Qt::Checked)
-            FCheckedParts << FParts->item(i)->data(Qt::UserRole).toInt();
+            IACheckedParts << FParts->item(i)->data(Qt::UserRole).toInt();
     for (int i = 0; i < FParties->count(); ++i)
         if (FParties->item(i)->checkState() == Qt::Checked)
-            FCheckedParties << FParties->item(i)->data(Qt::UserRole).toInt();
+            IACheckedParties << FParties->item(i)->data(Qt::UserRole).toInt();
 }
 
 void TkrMoveToPending::UpdateMoveBtn()

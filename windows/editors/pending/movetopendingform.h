@@ -6,11 +6,11 @@
 #include "windows/base/krmodeless.h"
 
 #include <QtCore/QList>
+#include <QtWidgets/QListWidget>
 
 #include <cstdint>
 
 class QCheckBox;
-class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
@@ -42,9 +42,19 @@ protected:
 
 private:
     void FillLists();
+    void cbAllPartsClick() { AllClick(FAllParts, FParts); }
+    void cbAllPartiesClick() { AllClick(FAllParties, FParties); }
+    void lbPartsClickCheck() { ListCheck(FParts); }
+    void lbPartiesClickCheck() { ListCheck(FParties); }
+    // Leaving a list removes its highlight.
+    void lbPartsHideSelection() { FParts->setCurrentRow(-1); }
+    void lbPartiesExit() { FParties->setCurrentRow(-1); }
+    void cbNPWClick(QCheckBox* Box) { GroupBoxClick(Box, FNPW, FAllNPW); }
+    void CbPWClick(QCheckBox* Box) { GroupBoxClick(Box, FPW, FAllPW); }
     void AllClick(QCheckBox* All, QListWidget* List);
     void ListCheck(QListWidget* List);
-    void GroupClick(QCheckBox* Box, const QList<QCheckBox*>& Group, QCheckBox* All);
+    void GroupBoxClick(QCheckBox* Box, const QList<QCheckBox*>& Group, QCheckBox* All);
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void RecordChecks();
     void UpdateMoveBtn();
     static int CheckState(const QListWidget* List);
@@ -58,7 +68,7 @@ private:
     QCheckBox* FAllNPW = nullptr;
     QCheckBox* FAllPW = nullptr;
     QPushButton* FMoveBtn = nullptr;
-    QList<int32_t> FCheckedParts;
-    QList<int32_t> FCheckedParties;
+    QList<int32_t> IACheckedParts;
+    QList<int32_t> IACheckedParties;
     bool FClickInProgress = false;
 };

@@ -4,6 +4,7 @@
 #include "windows/editors/pending/itemlistforms.h"
 #include "windows/editors/pending/movetopendingform.h"
 #include "windows/editors/pending/pendingworkform.h"
+#include "windows/editors/pending/searchresultsforms.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void RegisterPendingWindows(TCommandHub& Hub, TPendingWindows& Windows)
     for (TkrWindowType Type : {wtImportedAtts, wtImportedDisbs})
         Hub.RegisterOpener(Type,
                            [&Windows, Type] { TkrModeless::CreateSingleInstance(Windows.BudgetWork[Type], Type); });
+    kr::RegisterSearchWindows(Hub);
     kr::RegisterEditWindow(QStringLiteral("TEditNotesWindow"),
                            [](QWidget* Owner) { return std::make_unique<TEditNotesWindow>(Owner); });
 }

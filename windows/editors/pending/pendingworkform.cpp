@@ -105,7 +105,7 @@ TPendingWorkForm::TPendingWorkForm(QWidget* Parent) : TkrModeless(Parent)
             Grid->setColumnStretch(C * 2, 1);
             connect(B->Apply, &QPushButton::clicked, this, [this, Apply = B->Apply] { btApplySelectionClick(Apply); });
         }
-    connect(FCodes->Phase.Box, &QComboBox::activated, this, [this] { FCodes->RefillTasks(PendingHub()); });
+    connect(FCodes->Phase.Box, &QComboBox::activated, this, [this] { FCodes->cmbPhasesDropUp(PendingHub()); });
     FApplyAll = new QPushButton(QStringLiteral("Apply ALL to Selected Items"), Bottom);
     FApplyAll->setObjectName(QStringLiteral("btApplyAllSel"));
     FClearSel = new QPushButton(QStringLiteral("Clear Proposed Selections"), Bottom);
@@ -277,6 +277,9 @@ void TPendingWorkForm::UpdateControls()
     SetMoveCaption();
     for (kr::TAssignBox* B : {&FPart, &FLocation, &FParty})
         B->SetHint();
+    // The part and party windows come with their own folders.
+    FNewPartBtn->setEnabled(kr::EditWindowRegistered(TCommandHub::GetEditWindow(dtParts)));
+    FNewPartyBtn->setEnabled(kr::EditWindowRegistered(TCommandHub::GetEditWindow(dtParties)));
 }
 
 void TPendingWorkForm::CLSIPRefresh()
@@ -400,7 +403,7 @@ void TPendingWorkForm::btClearSelClick()
 
 // The location letters ----------------------------------------------------------------
 
-bool TPendingWorkForm::LocationKeyPress(QChar Key)
+bool TPendingWorkForm::cmbLocationsKeyPress(QChar Key)
 {
     const bool Atts = ShowingAttendanceGrid();
     const QString Name = Atts ? TCommandHub::AttsLocationShortcutDecode(Key)
@@ -420,37 +423,37 @@ bool TPendingWorkForm::LocationKeyPress(QChar Key)
 
 void TPendingWorkForm::ShowLocationCodeHint(QWidget* Box, bool Attendances)
 {
-    if (!FCodeHintWindow) {
-        FCodeHintWindow = new QLabel(this, Qt::ToolTip);
-        FCodeHintWindow->setObjectName(QStringLiteral("CodeHintWindow"));
-        FCodeHintWindow->setTextFormat(Qt::PlainText);
-        FCodeHintWindow->setWordWrap(true);
-        FCodeHintWindow->setMargin(4);
-        FHintTimer = new QTimer(this);
-        FHintTimer->setSingleShot(true);
-        connect(FHintTimer, &QTimer::timeout, this, [this] { HideLocationCodeHint(); });
+    if (!CodeHintWindow) {
+        CodeHintWindow = new QLabel(this, Qt::ToolTip);
+        CodeHintWindow->setObjectName(QStringLiteral("CodeHintWindow"));
+        CodeHintWindow->setTextFormat(Qt::PlainText);
+        CodeHintWindow->setWordWrap(true);
+        CodeHintWindow->setMargin(4);
+        HintTimer = new QTimer(this);
+        HintTimer->setSingleShot(true);
+        connect(HintTimer, &QTimer::timeout, this, [this] { HideLocationCodeHint(); });
     }
     const QString Text =
         Attendances ? TCommandHub::AttsLocationShortcutHint() : TCommandHub::DisbsLocationShortcutHint();
-    FCodeHintWindow->setText(Text);
-    const QFontMetrics Metrics(FCodeHintWindow->font());
+    CodeHintWindow->setText(Text);
+    const QFontMetrics Metrics(CodeHintWindow->font());
     const int Width = Metrics.horizontalAdvance(QStringLiteral("R: Party work standard COP routine letters XXX"));
     const QRect Needed = Metrics.boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Text);
-    FCodeHintWindow->resize(Width + 8, Needed.height() + 8);
-    FCodeHintWindow->move(Box ? Box->mapToGlobal(QPoint(16, 16)) : mapToGlobal(QPoint(16, 16)));
-    FCodeHintWindow->show();
-    FHintTimer->start(PendingHintMilliseconds);
+    CodeHintWindow->resize(Width + 8, Needed.height() + 8);
+    CodeHintWindow->move(Box ? Box->mapToGlobal(QPoint(16, 16)) : mapToGlobal(QPoint(16, 16)));
+    CodeHintWindow->show();
+    HintTimer->start(PendingHintMilliseconds);
 }
 
 void TPendingWorkForm::HideLocationCodeHint()
 {
-    if (FCodeHintWindow)
-        FCodeHintWindow->hide();
-    if (FHintTimer)
-        FHintTimer->stop();
+    if (CodeHintWindow)
+        CodeHintWindow->hide();
+    if (HintTimer)
+        HintTimer->stop();
 }
 
-bool TPendingWorkForm::LocationCodeHintShowing() const { return FCodeHintWindow && FCodeHintWindow->isVisible(); }
+bool TPendingWorkForm::LocationCodeHintShowing() const { return CodeHintWindow && CodeHintWindow->isVisible(); }
 
 bool TPendingWorkForm::eventFilter(QObject* Watched, QEvent* Event)
 {
@@ -461,7 +464,7 @@ bool TPendingWorkForm::eventFilter(QObject* Watched, QEvent* Event)
         if (!Text.isEmpty() && (Text[0].isPrint() || Text[0].unicode() < 32) && Key->key() != Qt::Key_Tab
             && Key->key() != Qt::Key_Backtab && Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter
             && Key->key() != Qt::Key_Escape)
-            return LocationKeyPress(Text[0]);
+            return cmbLocationsKeyPress(Text[0]);
     }
     return TkrModeless::eventFilter(Watched, Event);
 }

@@ -63,7 +63,7 @@ public:
     void HideLocationCodeHint();
     bool LocationCodeHintShowing() const;
     // A key typed into the location box: true when it was consumed.
-    bool LocationKeyPress(QChar Key);
+    bool cmbLocationsKeyPress(QChar Key);
 
     // The buttons
     void btApplySelectionClick(QPushButton* Sender);
@@ -122,7 +122,7 @@ private:
     QCheckBox* FCombine = nullptr;
     QProgressBar* FProgressBar = nullptr;
     QPushButton* FMoveToPendingBtn = nullptr;
-    QLabel* FCodeHintWindow = nullptr;
-    QTimer* FHintTimer = nullptr;
+    QLabel* CodeHintWindow = nullptr;
+    QTimer* HintTimer = nullptr;
     bool FMoving = false;
 };

@@ -23,7 +23,7 @@ void TAssignBox::Make(QWidget* Parent, const QString& LabelText, const QString& 
     Apply = new QPushButton(QStringLiteral("^"), Parent);
     Apply->setObjectName(ApplyName);
     Apply->setFixedWidth(24);
-    QObject::connect(Box, &QComboBox::currentIndexChanged, Apply, [this] { SetHint(); });
+    QObject::connect(Box, &QComboBox::currentIndexChanged, Apply, [this] { cmbProposedClick(); });
 }
 
 bool TAssignBox::HasChoice() const { return Box && Box->currentIndex() > 0; }

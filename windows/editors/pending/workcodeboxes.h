@@ -41,6 +41,8 @@ struct TAssignBox
     QString ChoiceText() const;
     // "Apply Part to selected items" / "Clear Part from selected items".
     void SetHint();
+    // A click on the box sets its button's hint.
+    void cmbProposedClick() { SetHint(); }
     void SetVisible(bool Visible);
 };
 
@@ -78,6 +80,8 @@ public:
     // the chosen phase and the activity box (expenses for disbursements).
     void Refill(TCommandHub* Hub, bool Disbursements, bool BudgetPhases);
     void RefillTasks(TCommandHub* Hub);
+    // Closing the phase drop-down refills the tasks of the phase chosen.
+    void cmbPhasesDropUp(TCommandHub* Hub) { RefillTasks(Hub); }
     // The choices as a run of the button pressed (null: "Apply ALL").
     TCodeChoices Choices(const QPushButton* Sender) const;
     // Every box to no entry.

@@ -6,8 +6,10 @@
 #include "windows/editors/pending/movetopendingform.h"
 #include "windows/editors/pending/pendingwindows.h"
 #include "windows/editors/pending/pendingworkform.h"
+#include "windows/editors/pending/searchresultsforms.h"
 
 #include "hub/tests/hubcasetest.h"
+#include "core/bill/datachecks.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/shortcuts.h"
 #include "core/model/notes.h"
@@ -106,6 +108,8 @@ TEST_F(PendingWindows, PendingWorkCaptionsLettersAndTheHint)
     W.MoveToggleBtn()->click();
     EXPECT_EQ(W.Movebtn()->text(), QStringLiteral("Move All to Location"));
     EXPECT_TRUE(W.ShowingAttendanceGrid());
+    // No party edit window is registered here: its button waits for one.
+    EXPECT_FALSE(W.NewPartyBtn()->isEnabled());
 
     // The letters pick a location; any other shows the list of letters.
     QComboBox* Locations = W.Box(TPendingWorkForm::fLocation).Box;
@@ -438,6 +442,72 @@ TEST_F(PendingWindows, BudgetingWorkWindowsShowTheirPartsWork)
     EXPECT_EQ(Disbs->TheGrid(), Disbs->DisbGrid());
     EXPECT_EQ(Disbs->Codes().Activity.Label->text(), QStringLiteral("Expenses"));
     EXPECT_FALSE(Disbs->ResolveNegTimeBtn()->isVisibleTo(Disbs));
+}
+
+TEST_F(PendingWindows, SearchesFillTheirWindowOrSayNothingWasFound)
+{
+    for (const kr::TDataCheckCommand& C : kr::DataCheckCommands()) {
+        if (C.Check == TDataCheck::SpellCheck)
+            continue;
+        Prompts.Messages.clear();
+        H.DoSearchFor(C.Check);
+        EXPECT_EQ(Prompts.Messages, QStringList(QString::fromLatin1(C.NothingFound))) << C.Caption;
+    }
+    // Before an export only those switched on run, in their order.
+    Karvell->Options().SetExcludedDisbursementsCheck(true);
+    Karvell->Options().SetBlankTimeCheck(true);
+    Prompts.Messages.clear();
+    H.RunExportSearches();
+    EXPECT_EQ(Prompts.Messages, (QStringList{QStringLiteral("No blank time found"),
+                                             QStringLiteral("No excluded disbursements found")}));
+}
+
+TEST_F(PendingWindows, AResultsWindowRefreshesAndLetsGoOfItsItems)
+{
+    auto* Disb = static_cast<TDisbursement*>(PartAt(0)->MiscDisbs()->Add(nullptr, -1));
+    Disb->SetDescription(QStringLiteral("Court fee"));
+    auto* Other = static_cast<TDisbursement*>(PartAt(0)->MiscDisbs()->Add(nullptr, -1));
+    Other->SetDescription(QStringLiteral("Copying"));
+    bool Checked = false;
+    kr::test::WhenShown<TAssortedDisbsForm>([&](TAssortedDisbsForm& W) {
+        EXPECT_EQ(W.windowTitle(), QStringLiteral("Search for blank disbursements:"));
+        EXPECT_EQ(W.List()->Count(), 2);
+        EXPECT_TRUE(W.SummaryPanel()->isVisible());
+        EXPECT_EQ(W.OKBtn()->text(), QStringLiteral("Close"));
+        // Refresh lists what still matches and keeps the window open.
+        Other->SetAmount(Currency::FromPounds(5));
+        W.CancelBtn()->click();
+        EXPECT_TRUE(W.isVisible());
+        EXPECT_EQ(W.List()->Count(), 1);
+        EXPECT_EQ(PartAt(0)->MiscDisbs()->Count(), 2) << "no item of the bill is lost";
+        // An undo replaces the bill's items: the window holds none of them.
+        ASSERT_NE(H.TUndoUIService::CreateUserEdit(udEditWindow, dtMiscDisbs, {Disb}, wtMiscDisbs), nullptr);
+        Disb->SetDescription(QStringLiteral("Court fees"));
+        EXPECT_TRUE(UndoUI->UndoNext());
+        EXPECT_EQ(W.List()->Count(), 0);
+        W.Grid()->ReloadModalGrid();
+        Checked = true;
+        QTest::keyClick(&W, Qt::Key_Escape);
+    });
+    H.DoSearchFor(TDataCheck::BlankDisbs);
+    EXPECT_TRUE(Checked);
+    EXPECT_EQ(kr::OpenResultsWindow(true), nullptr);
+    EXPECT_EQ(Cur.Bill()->Parts()->Count(), 1);
+}
+
+TEST_F(PendingWindows, TheTimeSummaryCountsRoutineItemsApart)
+{
+    auto* Doc = static_cast<TAttendance*>(PartAt(0)->Documents()->Add(nullptr, -1));
+    Doc->SetDescription(QStringLiteral("Letter"));
+    Doc->SetEstimated(true);
+    Doc->SetTime(90);
+    kr::test::WhenShown<TAssortedAttsForm>([](TAssortedAttsForm& W) {
+        EXPECT_EQ(W.windowTitle(), QStringLiteral("Search for estimated time: "));
+        EXPECT_EQ(W.FirstLabel()->text(), QStringLiteral("Total Time: 1:30"));
+        EXPECT_TRUE(W.SecondLabel()->text().startsWith(QStringLiteral("Approximate Value: £")));
+        W.OKBtn()->click();
+    });
+    H.DoSearchFor(TDataCheck::EstimatedTime);
 }
 
 } // namespace
