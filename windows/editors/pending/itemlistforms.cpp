@@ -233,6 +233,12 @@ void TImportWorkForm::UpdateControls()
             G->RefreshButtons();
 }
 
+void TImportWorkForm::SetFormWidth(int Pixels)
+{
+    // The grids scroll: the window need not show every column at once.
+    TkrModeless::SetFormWidth(std::min(Pixels, 1100));
+}
+
 void TImportWorkForm::CLSIPRefresh()
 {
     TkrModeless::CLSIPRefresh();

@@ -114,6 +114,7 @@ public:
 
     void UpdateControls() override;
     void CLSIPRefresh() override;
+    void SetFormWidth(int Pixels) override;
     void btApplySelectionClick(QPushButton* Sender);
     void btClearSelClick();
     void ResolveNegTimeBtnClick();

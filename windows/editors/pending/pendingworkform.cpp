@@ -41,6 +41,7 @@ namespace {
 // Moves of more items than this show the progress bar.
 constexpr int PendingProgressThreshold = 500;
 constexpr int PendingHintMilliseconds = 4000;
+constexpr int PendingWidestWindow = 1100;
 
 TCommandHub* PendingHub() { return InstalledHub(); }
 
@@ -138,10 +139,13 @@ TPendingWorkForm::TPendingWorkForm(QWidget* Parent) : TkrModeless(Parent)
                        static_cast<QWidget*>(FResolveBtn), static_cast<QWidget*>(FMoveToPendingBtn)})
         Buttons->addWidget(W);
     Buttons->addStretch(1);
-    Buttons->addWidget(FCombine);
-    Buttons->addWidget(FMoveToggle);
-    Buttons->addWidget(FMoveBtn);
+    auto* MoveRow = new QHBoxLayout;
+    MoveRow->addStretch(1);
+    MoveRow->addWidget(FCombine);
+    MoveRow->addWidget(FMoveToggle);
+    MoveRow->addWidget(FMoveBtn);
     Grid->addLayout(Buttons, 4, 0, 1, 7);
+    Grid->addLayout(MoveRow, 6, 0, 1, 7);
     FProgressBar = new QProgressBar(Bottom);
     FProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     FProgressBar->hide();
@@ -163,6 +167,12 @@ TPendingWorkForm::TPendingWorkForm(QWidget* Parent) : TkrModeless(Parent)
 }
 
 TPendingWorkForm::~TPendingWorkForm() = default;
+
+void TPendingWorkForm::SetFormWidth(int Pixels)
+{
+    // The grids scroll: the window need not show every column at once.
+    TkrModeless::SetFormWidth(std::min(Pixels, PendingWidestWindow));
+}
 
 kr::TAssignBox& TPendingWorkForm::Box(TField Field)
 {

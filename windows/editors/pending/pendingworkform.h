@@ -85,6 +85,7 @@ public:
     void ListUpdated(TkrDataType DataType) override;
     void UpdateField(uint32_t ObjectID) override;
     bool FormShortCut(int& Key, int ShiftState) override;
+    void SetFormWidth(int Pixels) override;
 
 protected:
     void FormShow() override;

@@ -17,7 +17,7 @@ void TAssignBox::Make(QWidget* Parent, const QString& LabelText, const QString& 
     Label = new QLabel(LabelText, Parent);
     Box = new QComboBox(Parent);
     Box->setObjectName(Name);
-    Box->setMinimumContentsLength(18);
+    Box->setMinimumContentsLength(12);
     Box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Label->setBuddy(Box);
     Apply = new QPushButton(QStringLiteral("^"), Parent);
