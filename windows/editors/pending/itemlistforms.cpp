@@ -42,7 +42,11 @@ void TWorkListForm::FormShow()
     FGrid->SetFirstColumn();
 }
 
-TNotesForm::TNotesForm(QWidget* Parent) : TWorkListForm(Parent, QStringLiteral("NotesGrid")) {}
+TNotesForm::TNotesForm(QWidget* Parent) : TWorkListForm(Parent, QStringLiteral("NotesGrid"))
+{
+    // Sized to its two columns the window would hide half of the grid's buttons.
+    setMinimumWidth(520);
+}
 
 TAttsForm::TAttsForm(QWidget* Parent) : TWorkListForm(Parent, QStringLiteral("AttsGrid")) {}
 

@@ -110,6 +110,8 @@ TAssortedResultsForm::TAssortedResultsForm(QWidget* Parent, bool Disbursements)
     Layout->addWidget(FSummary);
     OKBtn()->setText(QStringLiteral("Close"));
     CancelBtn()->setText(QStringLiteral("Refresh"));
+    // A modal window is shown at its hint's size, which would leave the grid two rows high.
+    setMinimumSize(640, 320);
     resize(900, 450);
     (Disbursements ? OpenDisbs : OpenAtts) = this;
 }
