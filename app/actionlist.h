@@ -46,6 +46,7 @@ enum class TActionId : int {
     Undo, Redo, CreateBasicBill, FixUSDates, ListOfPartiesRTF, ListOfPartiesPDF, MarkEstimatedAsExcluded,
     BreakdownSettings, ReportSettings, AssessmentInstruments, RedactFile, JBillSettings, BillSections, Certificates,
     CasePlan, Claim1, SearchDrawAttention, TarnwickSend, WorkAssignmentCheck, CheckIDs,
+    FixedRecoverableCosts,
     Count
 };
 

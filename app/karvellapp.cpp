@@ -335,7 +335,7 @@ void TKarvell::SetDefaultProfile(int Value)
 
 // The version-2 settings -----------------------------------------------------
 
-QString TKarvell::KR2IniPath() { return QDir(kr::SettingsDir2to4()).filePath(QStringLiteral("kvd.ini")); }
+QString TKarvell::KR2IniPath() { return kr::KR2IniPath(); }
 
 void TKarvell::Progress(const QString& Text) const
 {

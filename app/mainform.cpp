@@ -21,6 +21,8 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
 #include "core/framework/toolbarsettings.h"
 #include "core/framework/windowoptions.h"
 #include "core/model/global.h"
@@ -29,12 +31,14 @@
 #include "export/options/billexportchoices.h"
 #include "export/wizard/exportwizard.h"
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/base/formui.h"
 #include "windows/base/markassessedform.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -857,6 +861,16 @@ bool TMainForm::event(QEvent* Event)
             FHub->EndUpdate();
         }
         return true;
+    }
+    // A party's function key, pressed in the main window, makes it current
+    // and shows its details, as it does in every program window.
+    if (Event->type() == QEvent::KeyPress) {
+        auto* Press = static_cast<QKeyEvent*>(Event);
+        if (Press->key() >= Qt::Key_F1 && Press->key() <= Qt::Key_F12) {
+            int Key = kr::VirtualKeyFromQtKey(Press->key());
+            if (FormUI->ProcessPartyShortcut(Key, FormUI->ShiftState(Press->modifiers(), QApplication::mouseButtons())))
+                return true;
+        }
     }
     if (Type == static_cast<int>(TMainFormMessage::RevertToFile)) {
         // The history's current entry names the saved copy.

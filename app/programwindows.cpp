@@ -1,8 +1,16 @@
 #include "app/programwindows.h"
 
+#include <QtWidgets/QApplication>
+
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "reference/windows/certificatesform.h"
+#include "reference/windows/presetsform.h"
+#include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
+#include "windows/case/fasform.h"
+#include "windows/case/frcform.h"
+#include "windows/case/listform.h"
 #include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
@@ -17,6 +25,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterTotalsWindow(Hub, Windows.TotalsForm);
     // The record edit windows of parts and bills and their value editors.
     kr::RegisterItemEditors(Hub);
+    // The party edit window, the parties window and the party details.
+    kr::RegisterPartyWindows(Hub, Windows.PartyWindows);
     // "Preview" shows the current bill; the action is enabled only with one.
     Hub.RegisterOpener(wtPreview, [&Hub] { Hub.PreviewBill(); });
     Windows.ScanWindows = std::make_unique<TCaseScanWindows>(Hub);
@@ -26,4 +36,16 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
     RegisterPendingWindows(Hub, Windows.PendingWindows);
+    // The presets window (modal, made each time) and the certificates window.
+    RegisterPresetsWindow(Hub);
+    RegisterCertificatesWindow(Hub, Windows.Certificates);
+    RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
+    RegisterFRCWindow(Hub, Windows.FRC);
+    RegisterRatesWindows(Hub, Windows.Rates);
+    RegisterFASWindow(Hub);
+    // Where copied or moved items go is asked in the list window.
+    Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
+        return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),
+                                   QApplication::activeWindow());
+    });
 }

@@ -5,10 +5,15 @@
 
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/editors/pending/pendingwindows.h"
+#include "windows/case/rateswindows.h"
+#include "windows/editors/party/partywindows.h"
 
 #include <memory>
 
+class TCaseDetailsForm;
 class TCaseScanWindows;
+class TCertificatesForm;
+class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
 class TTotalsForm;
@@ -24,6 +29,8 @@ struct TProgramWindows
 
     // The fee earners, counsel and procedural steps.
     TGridWindows GridWindows;
+    // The parties and the current party's details.
+    TPartyWindows PartyWindows;
     // The Control Centre.
     TTotalsForm* TotalsForm = nullptr;
     // Find and replace, and the windows that show what a scan finds.
@@ -32,6 +39,12 @@ struct TProgramWindows
     TScratchPadForm* ScratchPad = nullptr;
     // Pending work, moving work to pending, the work lists and the notes.
     TPendingWindows PendingWindows;
+    // The bill certificates and their groups.
+    TCertificatesForm* Certificates = nullptr;
+    // The case details, the fixed recoverable costs and the rates.
+    TCaseDetailsForm* CaseDetails = nullptr;
+    TFRCForm* FRC = nullptr;
+    TRatesWindows Rates;
 };
 
 // The openers of every window the program has, over the hub; the windows

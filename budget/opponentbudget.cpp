@@ -94,3 +94,10 @@ void TOpponentBudget::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (Version >= 176)
         StreamReadObject(FS, FPhases.get(), Version);
 }
+
+QString TOpponentBudget::DataString(int ColType, bool IsActive, bool Raw)
+{
+    if (ColType == cgcDesc)
+        return FOpponentName;
+    return TkrListItem::DataString(ColType, IsActive, Raw);
+}

@@ -31,6 +31,9 @@ public:
     TkrDataList* Phases() const { return FPhases.get(); }
     const QString& OpponentName() const { return FOpponentName; }
     void SetOpponentName(const QString& Value) { SetField(FOpponentName, Value); }
+    // The description column is the opponent's name (captions name the
+    // budget by it).
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
     uint32_t OpponentColour() const { return FOpponentColour; }
     void SetOpponentColour(uint32_t Value) { SetField(FOpponentColour, Value); }
     bool ShowPreliminaryPoints() const { return FShowPreliminaryPoints; }

@@ -80,6 +80,19 @@ public:
     bool WorkForAllParts() const override { return FWorkForAllParts; }
     bool GetWorkForAllParts() override { return FWorkForAllParts; }
     void SetWorkForAllParts(bool Value) override { FWorkForAllParts = Value; }
+    // The activity code new routine items take in Court of Protection
+    // coding, chosen in the party details window; kept while the program
+    // runs, never stored in the file.
+    QString RoutineCOPActivityCode() const override { return FRoutineCOPActivityCode; }
+    void SetRoutineCOPActivityCode(const QString& Value) { FRoutineCOPActivityCode = Value; }
+    // A name asked of the user (a new category); the windows install the
+    // dialog that asks it, tests a scripted one. False when nobody answers.
+    using TInputQuery = std::function<bool(const QString& Caption, const QString& Prompt, QString& Value)>;
+    void SetInputQuery(TInputQuery Query) { FInputQuery = std::move(Query); }
+    bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value) override
+    {
+        return FInputQuery && FInputQuery(Caption, Prompt, Value);
+    }
     // The edition is the application object's.
     bool BudgetMode() const override;
     void SetBudgetMode(bool Value) override;
@@ -619,6 +632,8 @@ private:
     bool FTotalsWaitingFull = false;
     bool FDontCalculate = false;
     bool FWorkForAllParts = false;
+    QString FRoutineCOPActivityCode;
+    TInputQuery FInputQuery;
     bool FAutoCompleteInProgress = false;
     int FExportNumber = 0;
     int FExportNoteNumber = 0;

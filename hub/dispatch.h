@@ -46,6 +46,8 @@ enum class TkrMessage : int {
     RoutineCellEdited = 3038,
     CasePartyChanged = 3039,
     ResetFilteredGrids = 3040,
+    // The presets window closed: the case details rebuild their preset menu.
+    PresetsClosed = 3049,
     RefreshWindow = 3051,
 };
 

@@ -146,6 +146,9 @@ TkrDataType WorkWindowListType(TkrWindowType WindowType, const QString& GridName
 
 TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString& GridName, bool bReload)
 {
+    // A window of several lists names each by its frame.
+    if (WindowType == wtCaseDetails && GridName == QLatin1String("PartiesGrid"))
+        return dtCaseParty;
     TkrDataType DataType = WorkWindowListType(WindowType, GridName, FWorkForAllParts);
     if (DataType == dtUnknown)
         DataType = kr::WindowListDataType(WindowType);

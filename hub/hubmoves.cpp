@@ -94,20 +94,23 @@ bool TCommandHub::MoveOrCopyToLocation(TkrDataType LocationType, const QList<Tkr
     TkrList* Target = nullptr;
     if (LocationType == dtProcStepAtts || LocationType == dtProcStepDisbs) {
         TkrDataList* Steps = Part->ProceduralSteps();
-        QStringList Items{QStringLiteral("<Create new procedural step>")};
+        // Each step by its number as the user sees it; a new step last.
+        QStringList Items;
         for (int i = 0; i < Steps->Count(); ++i)
-            Items << static_cast<TKRWork*>(Steps->GetItem(i))->Description();
+            Items << QString::number(i + 1) + QStringLiteral(" - ") +
+                         static_cast<TKRWork*>(Steps->GetItem(i))->Description();
+        Items << QStringLiteral("<Create new procedural step>");
         const int Choice = Choose(QStringLiteral("Select a procedural step"), Items);
         if (Choice < 0 || Choice >= Items.size())
             return false;
         TProceduralStep* Step = nullptr;
-        if (Choice == 0) {
+        if (Choice == Items.size() - 1) {
             Step = dynamic_cast<TProceduralStep*>(Steps->Add(nullptr, -1));
             if (!Step)
                 return false;
             TUndoUIService::CreateUserEdit(udAddItem, dtProcSteps, {Step}, wtNone);
         } else {
-            Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(Choice - 1));
+            Step = dynamic_cast<TProceduralStep*>(Steps->GetItem(Choice));
         }
         if (!Step)
             return false;

@@ -36,6 +36,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -544,6 +545,11 @@ TEST_F(MainForm, APartysFunctionKeyMakesItCurrentAndShowsItsDetails)
     EXPECT_EQ(Shown, 1);
     Key = kr::vkF1 + 4;
     EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssShift)) << "another party's key: nobody's";
+    Bill->Parties()->SetCurrentItemIndex(0);
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier);
+    QCoreApplication::sendEvent(F.get(), &Press);
+    EXPECT_EQ(Shown, 2) << "the key pressed in the main window itself";
+    EXPECT_EQ(Bill->Parties()->CurrentItem(), static_cast<TGridItem*>(Second));
     App.SetBudgetEdition(true);
     Key = kr::vkF1 + 4;
     EXPECT_FALSE(Keys.ProcessPartyShortcut(Key, kr::ssCtrl)) << "the budgeting edition has no party keys";

@@ -1,5 +1,6 @@
 #include "core/casefile/currentlists.h"
 
+
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
@@ -16,6 +17,7 @@
 #include "core/model/recordeditem.h"
 #include "core/work/attendance.h"
 #include "core/work/attendanceui.h"
+#include "core/work/enhancementsettings.h"
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
@@ -106,6 +108,9 @@ TkrList* BillListOfType(TBill* Bill, TkrDataType DataType)
     case dtAssessmentInstruments: return Details ? Details->Instruments() : nullptr;
     case dtCaseParty: return Details && Details->Matter() ? Details->Matter()->Parties() : nullptr;
     case dtMatters: return Details ? Details->Matters() : nullptr;
+    // The rates of every part for the category the rates window shows.
+    case dtRates: return Bill->RatesByCategoryList();
+    case dtPeriodicEnh: return Bill->Enhancement() ? Bill->Enhancement()->Periods() : nullptr;
     default: break;
     }
     if (DataType == dtPartAtts || DataType == dtPartDisbs || (DataType >= dtBillDocs && DataType <= dtBillCostsDisbs)

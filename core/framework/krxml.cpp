@@ -6,12 +6,15 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QStringDecoder>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -64,7 +67,19 @@ int KrXmlHexValue(unsigned char C)
 
 QByteArray KrXmlKey(QAnyStringView Name)
 {
-    return kr::EscapeXmlName(Name.toString().toUtf8());
+    // Lookups pass names as UTF-8 or UTF-16 literals; converting straight
+    // to UTF-8 spares a string per lookup.
+    QByteArray Utf8 = Name.visit([](auto View) {
+        if constexpr (std::is_same_v<decltype(View), QStringView>)
+            return View.toUtf8();
+        else if constexpr (std::is_same_v<decltype(View), QLatin1StringView>)
+            return QString(View).toUtf8();
+        else
+            return QByteArray(View.data(), View.size());
+    });
+    if (KrXmlIsValidName(Utf8))
+        return Utf8;
+    return kr::EscapeXmlName(Utf8);
 }
 
 // Escaped names read from a document may be in the ASCII-only form of a
@@ -260,6 +275,20 @@ QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
     return KrXmlEscapedForm(Name, false);
 }
 
+// A name every direction keeps as it is: an XML name in ASCII that is not
+// an escaped one. Nearly every name of a real document is one.
+bool KrXmlIsPlainName(QByteArrayView Name)
+{
+    if (Name.isEmpty() || !KrXmlIsNameStart(Name[0]) || Name.startsWith(KrXmlEscapePrefix))
+        return false;
+    for (char Ch : Name) {
+        const unsigned char C = Ch;
+        if (C >= 0x80 || !KrXmlIsNameChar(C))
+            return false;
+    }
+    return true;
+}
+
 QByteArray KrXmlMapName(QByteArrayView Name, KrXmlNameDirection Direction)
 {
     if (Direction == KrXmlNameDirection::Escape)
@@ -268,6 +297,14 @@ QByteArray KrXmlMapName(QByteArrayView Name, KrXmlNameDirection Direction)
     if (KrXmlIsSafeRawName(Raw, Direction == KrXmlNameDirection::UnescapeForWindows1252))
         return Raw;
     return KrXmlAsciiEscapedName(Raw);
+}
+
+void KrXmlAppendMappedName(QByteArray& Out, QByteArrayView Name, KrXmlNameDirection Direction)
+{
+    if (KrXmlIsPlainName(Name))
+        Out.append(Name);
+    else
+        Out.append(KrXmlMapName(Name, Direction));
 }
 
 // Rewrites every element name of the markup; text, comments, CDATA and
@@ -307,7 +344,7 @@ QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
             End = Text.indexOf('>', Lt);
             if (End >= 0) {
                 Out.append("</");
-                Out.append(KrXmlMapName(KrXmlTrimmed(Text.sliced(Lt + 2, End - Lt - 2)), Direction));
+                KrXmlAppendMappedName(Out, KrXmlTrimmed(Text.sliced(Lt + 2, End - Lt - 2)), Direction);
                 Out.append('>');
                 I = End + 1;
                 continue;
@@ -335,7 +372,7 @@ QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
                     Attributes = {};
                 }
                 Out.append('<');
-                Out.append(KrXmlMapName(Name, Direction));
+                KrXmlAppendMappedName(Out, Name, Direction);
                 Out.append(Attributes);
                 if (SelfClosing)
                     Out.append('/');
@@ -580,6 +617,42 @@ TXmlNode TXmlNode::FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs) const
     return TXmlNode();
 }
 
+struct TXmlChildIndex::TImpl
+{
+    QHash<QByteArray, pugi::xml_node_struct*> First;
+};
+
+namespace {
+
+QByteArray KrXmlLowerKey(QByteArrayView Name)
+{
+    QByteArray Key(Name.data(), Name.size());
+    for (char& C : Key)
+        C = static_cast<char>(KrXmlLower(static_cast<unsigned char>(C)));
+    return Key;
+}
+
+} // namespace
+
+TXmlChildIndex::TXmlChildIndex(TXmlNode Parent) : FImpl(std::make_unique<TImpl>())
+{
+    if (!Parent)
+        return;
+    for (pugi::xml_node N = KrXmlPugi(Parent.Handle()).first_child(); N; N = N.next_sibling())
+        if (N.type() == pugi::node_element) {
+            QByteArray Key = KrXmlLowerKey(N.name());
+            if (!FImpl->First.contains(Key))
+                FImpl->First.insert(std::move(Key), N.internal_object());
+        }
+}
+
+TXmlChildIndex::~TXmlChildIndex() = default;
+
+TXmlNode TXmlChildIndex::Find(QAnyStringView Name) const
+{
+    return TXmlNode(FImpl->First.value(KrXmlLowerKey(KrXmlKey(Name)), nullptr));
+}
+
 QList<TXmlNode> TXmlNode::FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
     QList<TXmlNode> Result;
@@ -772,8 +845,10 @@ QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
                                                     Enc == Encoding::Windows1252);
     if (Enc == Encoding::Utf8)
         return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
-    return QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n")
-           + KrXmlEncodeWindows1252(QString::fromUtf8(Markup));
+    const QByteArray Declaration("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n");
+    // ASCII is the same in both encodings, and most documents are all ASCII.
+    const bool Ascii = std::all_of(Markup.cbegin(), Markup.cend(), [](char C) { return (C & 0x80) == 0; });
+    return Declaration + (Ascii ? Markup : KrXmlEncodeWindows1252(QString::fromUtf8(Markup)));
 }
 
 bool TXmlDocument::SaveToFile(const QString& FileName, Encoding Enc, bool Indent) const

@@ -82,6 +82,25 @@ private:
     pugi::xml_node_struct* FNode = nullptr;
 };
 
+// The direct child elements of one element looked up by name (ignoring
+// ASCII case), as FindChild finds them, for readers that ask one element for
+// hundreds of children: the children are walked once, not once a name.
+class TXmlChildIndex
+{
+public:
+    explicit TXmlChildIndex(TXmlNode Parent);
+    ~TXmlChildIndex();
+    TXmlChildIndex(const TXmlChildIndex&) = delete;
+    TXmlChildIndex& operator=(const TXmlChildIndex&) = delete;
+
+    // The first child of that name, or nil.
+    TXmlNode Find(QAnyStringView Name) const;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
+
 // A whole document.
 class TXmlDocument
 {

@@ -274,7 +274,9 @@ bool TScanString::DoItem(bool bGridItem, TGridRowItem* Ob, TkrGridCol ctype, QSt
         // when asked, in a grid or outside one.
         if (DateColumn && (Op == scsopSpellCheck || (Replace && !WithPrompt && !ReplaceDates)))
             return Changed;
-        QString Text = bGridItem ? Ob->DataString(ctype, false, true) : s;
+        // A date cell's raw text is its day number; the user searches the
+        // date as the grid shows it, and a replacement is read back as one.
+        QString Text = bGridItem ? Ob->DataString(ctype, false, !DateColumn) : s;
         if (Text.isEmpty())
             return Changed;
 

@@ -175,6 +175,12 @@ QString TParty::ShortcutStr() const
 
 void TParty::SetShortcutStr(const QString& Value)
 {
+    // A blank text is no shortcut (not F1): clearing the cell, or undoing a
+    // shortcut given to a party that had none, leaves it without one.
+    if (Value.trimmed().isEmpty()) {
+        SetShortCut(-1);
+        return;
+    }
     SetShortCut(ShortcutToNumber(Value, PartyUI->UsingExtendedShortcuts()));
 }
 

@@ -88,7 +88,14 @@ void TExportPhrase::LoadSettings(TXmlNode Parent)
 {
     if (!Parent)
         return;
-    if (const TXmlNode Element = Parent.FindChild(ElementName())) {
+    LoadElement(Parent.FindChild(ElementName()));
+}
+
+void TExportPhrase::LoadSettings(const TXmlChildIndex& Children) { LoadElement(Children.Find(ElementName())); }
+
+void TExportPhrase::LoadElement(TXmlNode Element)
+{
+    if (Element) {
         FPhrase = kr::ReadSettingWholeString(Element, "Phrase", FPhrase);
         FSimpleText = kr::ReadSettingWholeString(Element, "SimpleText", FSimpleText);
         FSimpleText2 = kr::ReadSettingWholeString(Element, "SimpleText2", FSimpleText2);
@@ -289,8 +296,11 @@ void TkrExportOptions::ApplyDefaults(const TPhraseDefault* Defaults, size_t Coun
 
 void TkrExportOptions::LoadOwnPhrases(TXmlNode Node)
 {
+    if (!Node)
+        return;
+    const TXmlChildIndex Children(Node);
     for (const auto& P : FOwnPhrases)
-        P->LoadSettings(Node);
+        P->LoadSettings(Children);
 }
 
 void TkrExportOptions::SaveOwnPhrases(TXmlNode Node, bool OverriddenOnly) const

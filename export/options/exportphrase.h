@@ -28,6 +28,7 @@
 #include <vector>
 
 class TExportOptions;
+class TXmlChildIndex;
 namespace kr {
 class TIniFile;
 }
@@ -79,6 +80,8 @@ public:
 
     // Persistence: the element "ItemID<id>" inside an options node.
     virtual void LoadSettings(TXmlNode Parent);
+    // The same from the options node's children already indexed by name.
+    void LoadSettings(const TXmlChildIndex& Children);
     virtual void SaveSettings(TXmlNode Parent, bool OverriddenOnly) const;
     // Empties the three texts and the local mark.
     virtual void Clear();
@@ -88,6 +91,8 @@ protected:
     const TExportPhrase* ApplicationPhrase() const;
     // The element name of this phrase.
     QString ElementName() const;
+    // Reads the phrase's own element (nil: none was stored).
+    void LoadElement(TXmlNode Element);
     // Writes the element; nil when OverriddenOnly skips it.
     TXmlNode WriteElement(TXmlNode Parent, bool OverriddenOnly) const;
 

@@ -12,7 +12,13 @@
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
 
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
+#include "grid/control/objectgrid.h"
+#include "windows/base/formui.h"
+
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -67,8 +73,91 @@ void TProcForm::AddasAssessmentInstrument1Click()
         Hub->AddAssessmentInstruments(Commands->Selection(), QString(), QString());
 }
 
+// The party work window --------------------------------------------------------------
+
+void TPartyWorkForm::FormShow()
+{
+    TGridListForm::FormShow();
+    // A double-click on a cell shows the party's details instead of its
+    // editor.
+    Frame()->Grid()->OnDoubleClickCells = [](TObjectGrid*, int, int) {
+        if (TCommandHub* Hub = InstalledHub())
+            Hub->ShowPartyDetails();
+    };
+}
+
+bool TPartyWorkForm::PartyWorkKey(int Key, int ShiftState)
+{
+    if (kr::IsFunctionVirtualKey(Key))
+        return FormUI->ProcessPartyShortcut(Key, ShiftState);
+    if (Key >= kr::vk0 && Key <= kr::vk9) {
+        const int Digit = Key - kr::vk0;
+        Frame()->SetRowD(Digit == 0 ? 10 : Digit);
+        return true;
+    }
+    TCommandHub* Hub = InstalledHub();
+    const bool RightCtrl = (ShiftState & kr::ssRightCtrl) != 0;
+    const bool RightShift = (ShiftState & kr::ssRightShift) != 0;
+    if (Key == 'R' && RightCtrl && RightShift) {
+        if (Hub)
+            Hub->ShowPartyDetails();
+        return true;
+    }
+    const bool Plain = !(ShiftState & (kr::ssCtrl | kr::ssAlt | kr::ssRightCtrl | kr::ssRightShift));
+    const bool WithRightCtrl = RightCtrl && !RightShift && !(ShiftState & (kr::ssCtrl | kr::ssAlt));
+    if (!Plain && !WithRightCtrl)
+        return false;
+    switch (Key) {
+    case 'E': if (Hub) Hub->ShowPartyStandardEOs(); return true;
+    case 'I': if (Hub) Hub->ShowPartyStandardLIs(); return true;
+    case 'L': if (Hub) Hub->ShowPartyStandardLOs(); return true;
+    case 'T': if (Hub) Hub->ShowPartyStandardTCs(); return true;
+    case 'R':
+        // Routine letters out are Court of Protection work only.
+        if (Hub && COP())
+            Hub->ShowPartyStandardRLOs();
+        return true;
+    default: return false;
+    }
+}
+
+bool TPartyWorkForm::FormShortCut(int& Key, int ShiftState)
+{
+    if (PartyWorkKey(Key, ShiftState))
+        return true;
+    return TGridListForm::FormShortCut(Key, ShiftState);
+}
+
 void RegisterGridWindows(TCommandHub& Hub, TGridWindows& Windows)
 {
+    Hub.RegisterOpener(wtCategories,
+                       [&Windows] { TkrModeless::CreateSingleInstance(Windows.CategoryForm, wtCategories); });
+    Hub.RegisterOpener(wtPeriodicEnhancement, [&Windows] {
+        TkrModeless::CreateSingleInstance(Windows.PeriodicForm, wtPeriodicEnhancement);
+    });
+    Hub.RegisterOpener(wtSuccessFees,
+                       [&Windows] { TkrModeless::CreateSingleInstance(Windows.SuccessFeesForm, wtSuccessFees); });
+    Hub.RegisterOpener(wtSuccessFeeDisbs, [&Windows] {
+        TkrModeless::CreateSingleInstance(Windows.SuccessFeeDisbsForm, wtSuccessFeeDisbs);
+    });
+    // The modal one, from the success-fee editor: not while the modeless
+    // window is open.
+    Hub.RegisterListOpener(wtSuccessFeeDisbs, [&Windows](const QList<TkrObj*>&, TkrDataType) {
+        if (Windows.SuccessFeeDisbsForm)
+            return false;
+        TSuccessFeeDisbsForm Form(QApplication::activeWindow());
+        Form.SetWindowType(wtSuccessFeeDisbs);
+        Form.setModal(true);
+        Form.CloseBtn()->setText(QStringLiteral("OK"));
+        QObject::disconnect(Form.CloseBtn(), nullptr, &Form, nullptr);
+        QObject::connect(Form.CloseBtn(), &QPushButton::clicked, &Form, [&Form] { Form.accept(); });
+        return Form.exec() == mrOk;
+    });
+    Hub.RegisterOpener(wtAssessmentInstruments, [&Windows] {
+        TkrModeless::CreateSingleInstance(Windows.AssessmentInstrumentsForm, wtAssessmentInstruments);
+    });
+    Hub.RegisterOpener(wtPartyWork,
+                       [&Windows] { TkrModeless::CreateSingleInstance(Windows.PartyWorkForm, wtPartyWork); });
     Hub.RegisterOpener(wtFeeEarners,
                        [&Windows] { TkrModeless::CreateSingleInstance(Windows.FeeEarnerForm, wtFeeEarners); });
     Hub.RegisterOpener(wtCounsel, [&Windows] { TkrModeless::CreateSingleInstance(Windows.CounselForm, wtCounsel); });

@@ -92,6 +92,86 @@ protected:
     QString SettingsName() const override { return QStringLiteral("Bills Window"); }
 };
 
+class TCategoryForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TCategoryForm(QWidget* Parent = nullptr) : TGridListForm(Parent, QStringLiteral("CategoryGrid")) {}
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Categories Window"); }
+};
+
+class TPeriodicForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TPeriodicForm(QWidget* Parent = nullptr) : TGridListForm(Parent, QStringLiteral("PeriodicGrid")) {}
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Periodic Enhancement Window"); }
+};
+
+class TSuccessFeesForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TSuccessFeesForm(QWidget* Parent = nullptr) : TGridListForm(Parent, QStringLiteral("SuccessFeesGrid"))
+    {
+    }
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Additional Liabilities Window"); }
+};
+
+// The disbursements that carry a success fee: modeless from the menu, or
+// modal from the success-fee editor, whose Close then reads "OK".
+class TSuccessFeeDisbsForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TSuccessFeeDisbsForm(QWidget* Parent = nullptr)
+        : TGridListForm(Parent, QStringLiteral("SuccessFeeDisbsGrid"))
+    {
+    }
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Additional Liability Disbursements Window"); }
+};
+
+class TAssessmentInstrumentsForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TAssessmentInstrumentsForm(QWidget* Parent = nullptr)
+        : TGridListForm(Parent, QStringLiteral("InstrumentsGrid"))
+    {
+    }
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Assessment Instruments Window"); }
+};
+
+// The work of the parties of the current part. Digits pick a row (0 the
+// tenth), the letters E, I, L, R and T open the party's standard routine
+// items, right Ctrl + right Shift + R and a double-click the party's details.
+class TPartyWorkForm : public TGridListForm
+{
+    Q_OBJECT
+public:
+    explicit TPartyWorkForm(QWidget* Parent = nullptr) : TGridListForm(Parent, QStringLiteral("PartyWorkGrid")) {}
+
+    bool FormShortCut(int& Key, int ShiftState) override;
+
+protected:
+    void FormShow() override;
+    QString SettingsName() const override { return QStringLiteral("Party Work Window"); }
+
+private:
+    // The keys of the window's own; true when handled.
+    bool PartyWorkKey(int Key, int ShiftState);
+};
+
 // The windows, one of each kind; the hub opens them through the
 // openers RegisterGridWindows gives it.
 struct TGridWindows
@@ -101,6 +181,12 @@ struct TGridWindows
     TProcForm* ProcForm = nullptr;
     TPartsForm* PartsForm = nullptr;
     TBillsForm* BillsForm = nullptr;
+    TCategoryForm* CategoryForm = nullptr;
+    TPeriodicForm* PeriodicForm = nullptr;
+    TSuccessFeesForm* SuccessFeesForm = nullptr;
+    TSuccessFeeDisbsForm* SuccessFeeDisbsForm = nullptr;
+    TAssessmentInstrumentsForm* AssessmentInstrumentsForm = nullptr;
+    TPartyWorkForm* PartyWorkForm = nullptr;
 };
 void RegisterGridWindows(TCommandHub& Hub, TGridWindows& Windows);
 

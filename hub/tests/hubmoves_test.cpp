@@ -87,7 +87,7 @@ TEST_F(Moves, ACopyToANewStepRecordsTheStepFirst)
 {
     ASSERT_TRUE(H.MoveOrCopyToLocation(dtProcStepAtts, {AllDocuments().first()}, true));
     EXPECT_EQ(Asked, QStringList{QStringLiteral("Select a procedural step")});
-    EXPECT_EQ(Offered.first(), QStringLiteral("<Create new procedural step>"));
+    EXPECT_EQ(Offered, QStringList{QStringLiteral("<Create new procedural step>")});
     ASSERT_EQ(Part()->ProceduralSteps()->Count(), 1);
     auto* Step = static_cast<TProceduralStep*>(Part()->ProceduralSteps()->GetItem(0));
     EXPECT_EQ(Step->Attendances()->Count(), 1);
@@ -97,9 +97,10 @@ TEST_F(Moves, ACopyToANewStepRecordsTheStepFirst)
     EXPECT_EQ(kr::UserEditAt(0)->UndoType(), udRowCopy);
 
     // The step offered next time is the one made.
-    Answer = 1;
+    Step->SetDescription(QStringLiteral("Hearing"));
+    Answer = 0;
     ASSERT_TRUE(H.MoveOrCopyToLocation(dtProcStepAtts, {AllDocuments().last()}, false));
-    EXPECT_EQ(Offered.size(), 2);
+    EXPECT_EQ(Offered, (QStringList{QStringLiteral("1 - Hearing"), QStringLiteral("<Create new procedural step>")}));
     EXPECT_EQ(Step->Attendances()->Count(), 2);
     EXPECT_EQ(Documents()->Count(), 1);
 }

@@ -12,7 +12,11 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/model/solicitor.h"
+#include "core/calc/fixedcosts.h"
+#include "core/model/casedetails.h"
 #include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "core/work/feeearner.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/partywork.h"
 #include "export/billmodel/billmodelclasses.h"
@@ -26,7 +30,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
+#include <stdexcept>
+
 namespace {
+
+// A document whose walk fails, as a damaged object would.
+class TFailingDoc final : public TAttendance
+{
+public:
+    using TAttendance::TAttendance;
+    void ScanStr() override { throw std::runtime_error("damaged"); }
+};
 
 QString Q(const char* Text)
 {
@@ -43,8 +59,18 @@ public:
     QList<int> PartsOff;
     QStringList Shown;
     QList<TkrObj*> ShownObjects;
+    // The sections the walk asked about, in its order.
+    mutable QList<TScanSection> Asked;
+    // The texts the spelling check was given; a text holding StopWord stops
+    // there (left for editing) once.
+    QStringList Spelt;
+    QString StopWord;
     bool SearchOpen() const override { return Open; }
-    bool SectionTicked(TScanSection Section) const override { return !Off.contains(Section); }
+    bool SectionTicked(TScanSection Section) const override
+    {
+        Asked << Section;
+        return !Off.contains(Section);
+    }
     int PartsCount() const override { return Current->Bill() ? Current->Bill()->Parts()->Count() : 0; }
     bool PartTicked(int Index) const override { return !PartsOff.contains(Index); }
     void FocusSearch() override {}
@@ -57,7 +83,15 @@ public:
     {
         Shown << QStringLiteral("window:%1:%2").arg(WindowType).arg(CtrlIdx);
     }
-    TSpellStop CheckSpelling(QString&) override { return {}; }
+    TSpellStop CheckSpelling(QString& Text) override
+    {
+        Spelt << Text;
+        const int At = StopWord.isEmpty() ? -1 : int(Text.indexOf(StopWord));
+        if (At < 0)
+            return {};
+        StopWord.clear();
+        return TSpellStop{true, At, Text.mid(At, 4)};
+    }
     bool SpellingCancelled() const override { return false; }
     int WordsChecked() const override { return 0; }
 };
@@ -282,6 +316,10 @@ TEST_F(Scan, AReplaceAllWithoutPromptLeavesDatesAlone)
     EXPECT_EQ(ReplaceAll("2020", "2021", false), THubScan::TSearchResult::Completed);
     EXPECT_EQ(A->Description(), Q("hearing in 2021"));
     EXPECT_EQ(A->Date(), Date);
+    // Asked to, it replaces the date as the grid shows it.
+    EXPECT_EQ(ReplaceAll("2020", "2021", false, true), THubScan::TSearchResult::Completed);
+    EXPECT_NE(A->Date(), Date);
+    EXPECT_TRUE(A->Date().contains(Q("2021"))) << A->Date().toStdString();
 }
 
 TEST_F(Scan, TextsOutsideTheGridsAreFoundByWindowAndIndexAndMarkTheFileChanged)
@@ -351,6 +389,193 @@ TEST_F(Scan, DrawAttentionFindsEachFlaggedItemAndCounts)
     EXPECT_EQ(Windows.ShownObjects[2], Doc(0, 2));
     EXPECT_FALSE(Engine().SearchDrawAttention(true, false));
     EXPECT_EQ(Prompts.Messages.last(), Q("3 items Found.\n\nSearch Completed"));
+}
+
+
+TEST_F(Scan, FindNextResumesAfterAHitWhoseSectionWasSwitchedOff)
+{
+    Cur.Bill()->SetNarrative(Q("quantum one and quantum two"));
+    AddDoc(0, "quantum letter");
+    EXPECT_EQ(Search("quantum"), THubScan::TSearchResult::Found);
+    EXPECT_EQ(Windows.Shown.last(), QStringLiteral("window:%1:0").arg(wtNarrative));
+    // The narrative's second hit is passed over: its section is off now.
+    Windows.Off = {ssNarrative};
+    EXPECT_EQ(Search("quantum", true), THubScan::TSearchResult::Found);
+    EXPECT_TRUE(Windows.Shown.last().startsWith(Q("grid:quantum letter:"))) << Windows.Shown.last().toStdString();
+    EXPECT_EQ(Engine().OffLevel, 0);
+
+    // A previous hit in a part switched off is never met again: the walk
+    // ends as completed, finding nothing more.
+    AddDoc(1, "quantum schedule");
+    Windows.PartsOff = {0};
+    EXPECT_EQ(Search("quantum", true), THubScan::TSearchResult::Completed);
+    EXPECT_EQ(Prompts.Messages.last(), Q("2 items Found.\n\nSearch Completed"));
+}
+
+TEST_F(Scan, TheWalkVisitsTheSectionsInTheirOrder)
+{
+    EXPECT_EQ(Search("nowhere"), THubScan::TSearchResult::Completed);
+    // Each section once where it begins; notes belong to every item.
+    QList<TScanSection> Order;
+    for (TScanSection S : Windows.Asked)
+        if (S != ssNotes && (Order.isEmpty() || Order.last() != S))
+            Order << S;
+    const QList<TScanSection> PartSections = {ssPartDetails, ssProcSteps, ssPartyWork, ssDocuments,
+                                              ssTravWait,    ssDisbursements, ssCosts};
+    QList<TScanSection> Expected = {ssSolicitor,  ssBillDescr,   ssNarrative,   ssPending,      ssFeeEarner,
+                                    ssCounsel,    ssCategories,  ssParties,     ssCaseDetails,  ssCasePlan,
+                                    ssEnhancements, ssCostsBudget, ssSuccessFees};
+    Expected << PartSections << PartSections;
+    EXPECT_EQ(Order, Expected);
+}
+
+TEST_F(Scan, SpellingPassesOverTheSolicitorDatesAndInvoiceNumbers)
+{
+    Cur.MyFile()->Solicitor()->SetName(Q("Firmname Solicitors"));
+    AddDoc(0, "attendance text")->SetDate(Q("11/02/2020"));
+    auto* Disb = static_cast<TDisbursement*>(PartAt(0)->MiscDisbs()->Add(nullptr, -1));
+    Disb->SetDescription(Q("disbursement text"));
+    Disb->SetInvoiceNo(Q("INV123"));
+    Disb->SetPayee(Q("payee text"));
+    ASSERT_NE(Cur.Bill()->CaseDetails()->NOCServiceDate(), nullptr);
+    Cur.Bill()->CaseDetails()->NOCServiceDate()->SetDateStr(Q("03/04/2021"));
+    Engine().CheckSpelling();
+    for (const char* Text : {"attendance text", "disbursement text", "payee text"})
+        EXPECT_TRUE(Windows.Spelt.contains(Q(Text))) << Text;
+    for (const QString& Text : Windows.Spelt)
+        for (const char* Never : {"Firmname", "INV123", "2020", "2021"})
+            EXPECT_FALSE(Text.contains(Q(Never))) << Text.toStdString();
+    EXPECT_EQ(Prompts.Messages.last(), Q("Spelling check complete. 0 words checked."));
+    // Neither the firm nor a step's events are entered by a spelling check.
+    Engine().Op = scsopSpellCheck;
+    EXPECT_FALSE(Engine().DoScan(ssSolicitor));
+    EXPECT_FALSE(Engine().DoScan(ssProcStepEvents));
+    EXPECT_TRUE(Engine().DoScan(ssDocuments));
+}
+
+TEST_F(Scan, SpellingWarnsWhenTheWordLeftMadeAnotherPartCurrent)
+{
+    AddDoc(1, "stop here");
+    Windows.StopWord = Q("stop");
+    ASSERT_EQ(Cur.Part(), PartAt(0));
+    Engine().CheckSpelling();
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    EXPECT_EQ(Cur.Part(), PartAt(1));
+    Prompts.Script({TPromptAnswer::Yes});
+    Engine().CheckSpelling();
+    EXPECT_EQ(Prompts.Messages.last(),
+              Q("Spelling check complete. 0 words checked.\n\nWARNING: The part may have changed! Check you have "
+                "the correct part selected before continuing."));
+    // A check from the start has nothing to warn of.
+    Engine().CheckSpelling();
+    EXPECT_EQ(Prompts.Messages.last(), Q("Spelling check complete. 0 words checked."));
+}
+
+TEST_F(Scan, TheServiceAndHearingDatesAreReplacedOnlyWhenAsked)
+{
+    TkrDate* Service = Cur.Bill()->CaseDetails()->NOCServiceDate();
+    Service->SetDateStr(Q("11/02/2020"));
+    const QString Before = Service->DateStr();
+    EXPECT_EQ(ReplaceAll("2020", "2021", false), THubScan::TSearchResult::Completed);
+    EXPECT_EQ(Service->DateStr(), Before);
+    EXPECT_EQ(ReplaceAll("2020", "2021", false, true), THubScan::TSearchResult::Completed);
+    EXPECT_NE(Service->DateStr(), Before);
+    EXPECT_TRUE(Service->DateStr().contains(Q("2021"))) << Service->DateStr().toStdString();
+
+    // The fixed costs' hearing date goes through the same forwarder.
+    TFixedCosts Costs;
+    Costs.HearingDate()->SetDateStr(Q("12/03/2020"));
+    const QString Hearing = Costs.HearingDate()->DateStr();
+    auto Walk = [&](bool Dates) {
+        Engine().Clear();
+        Engine().Op = scsopStringSearch;
+        Engine().CheckState = scsNormal;
+        Engine().SearchStr = Q("2020");
+        Engine().ReplaceStr = Q("2021");
+        Engine().Replace = true;
+        Engine().ReplaceAll = true;
+        Engine().WithPrompt = false;
+        Engine().ReplaceDates = Dates;
+        Costs.ScanStr();
+    };
+    Walk(false);
+    EXPECT_EQ(Costs.HearingDate()->DateStr(), Hearing);
+    Walk(true);
+    EXPECT_TRUE(Costs.HearingDate()->DateStr().contains(Q("2021"))) << Costs.HearingDate()->DateStr().toStdString();
+}
+
+TEST_F(Scan, WithAPromptADateIsSearchedAndItsReplacementAsked)
+{
+    TAttendance* A = AddDoc(0, "no year here");
+    A->SetDate(Q("11/02/2020"));
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_EQ(ReplaceAll("2020", "2021", true), THubScan::TSearchResult::Completed);
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(A->Date().contains(Q("2021"))) << A->Date().toStdString();
+}
+
+TEST_F(Scan, IDCheckReportsTheFiguresOfTheFile)
+{
+    TAttendance* A = AddDoc(0, "one");
+    TAttendance* B = AddDoc(0, "two");
+    const QRegularExpression Format(
+        Q("^CheckID completed, (\\d+) items, from (\\d+) to (\\d+)\\. NextId=(\\d+)\\. (\\d+) duplicates found\\.$"));
+    const QRegularExpressionMatch Distinct = Format.match(Engine().CheckIDs());
+    ASSERT_TRUE(Distinct.hasMatch()) << Prompts.Messages.last().toStdString();
+    EXPECT_EQ(Prompts.Messages.last(), Distinct.captured(0));
+    const uint32_t Low = Distinct.captured(2).toUInt();
+    const uint32_t High = Distinct.captured(3).toUInt();
+    EXPECT_LE(Low, A->krID());
+    EXPECT_GE(High, B->krID());
+    EXPECT_EQ(Distinct.captured(4).toUInt(), Karvell->CurrentID() + 1);
+    EXPECT_EQ(Distinct.captured(5), Q("0"));
+
+    // Two objects sharing an ID: one item fewer, one duplicate.
+    B->SetkrID(A->krID());
+    const QRegularExpressionMatch Shared = Format.match(Engine().CheckIDs());
+    ASSERT_TRUE(Shared.hasMatch());
+    EXPECT_EQ(Shared.captured(1).toInt(), Distinct.captured(1).toInt() - 1);
+    EXPECT_EQ(Shared.captured(5), Q("1"));
+}
+
+TEST_F(Scan, AnIDCheckWhoseWalkFailsSaysSo)
+{
+    PartAt(1)->Documents()->Add(new TFailingDoc(nullptr), -1);
+    EXPECT_EQ(Engine().CheckIDs(), Q("Exception during CheckID operation"));
+    EXPECT_EQ(Prompts.Messages.last(), Q("Exception during CheckID operation"));
+    // The failing part no longer counts as the one being walked.
+    EXPECT_EQ(Engine().ScanningPart, nullptr);
+    EXPECT_TRUE(Engine().IDs().isEmpty());
+}
+
+
+TEST_F(Scan, ARedactionWalkReplacesEveryPairInGridsAndOutside)
+{
+    TAttendance* Letter = AddDoc(1, "Letter to Mr SMITH about Jones");
+    Cur.Bill()->SetNarrative(Q("smith and jones"));
+    Engine().Clear();
+    Engine().Op = scsopRedact;
+    Engine().CheckState = scsNormal;
+    Engine().RedactFinds = {Q("Smith"), Q("Jones")};
+    Engine().RedactSubstitutes = {QString(), Q("the defendant")};
+    Cur.MyFile()->ScanStr();
+    EXPECT_EQ(Letter->Description(), Q("Letter to Mr XXXXX about the defendant"));
+    EXPECT_EQ(Cur.Bill()->Narrative(), Q("XXXXX and the defendant"));
+    // A cancelled redaction passes over what is left.
+    AddDoc(1, "Smith again");
+    Engine().CheckState = scsCancelled;
+    Cur.MyFile()->ScanStr();
+    EXPECT_EQ(Doc(1, 1)->Description(), Q("Smith again"));
+    Engine().RedactFinds.clear();
+    Engine().RedactSubstitutes.clear();
+}
+
+TEST_F(Scan, DrawAttentionWithNoFlaggedItemReportsNone)
+{
+    AddDoc(0, "plain");
+    EXPECT_FALSE(Engine().SearchDrawAttention(false, false));
+    EXPECT_EQ(Prompts.Messages.last(), Q("0 items Found.\n\nSearch Completed"));
+    EXPECT_TRUE(Windows.ShownObjects.isEmpty());
 }
 
 } // namespace

@@ -35,6 +35,19 @@ TkrModeless::~TkrModeless()
         FClearInstance();
 }
 
+void TkrModeless::ShowAndBringForward()
+{
+    QWidget* Modal = QApplication::activeModalWidget();
+    if (Modal && Modal != this && windowModality() == Qt::NonModal) {
+        // Modality takes effect when a window is shown.
+        hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 void TkrModeless::CloseBtnClick()
 {
     close();

@@ -47,6 +47,11 @@ protected:
     void FormDeactivate() override;
 
 private:
+    // Shows the window and brings it forward. Opened while a modal window
+    // is up (a button of an edit window), it is modal itself until it
+    // closes: otherwise the modal window beneath would block its input.
+    void ShowAndBringForward();
+
     QPushButton* FCloseBtn = nullptr;
     QPushButton* FHelpBtn = nullptr;
     QString FHelpTopic;
@@ -68,8 +73,6 @@ T* TkrModeless::CreateSingleInstance(T*& Variable, TkrWindowType WindowType)
                 *Slot = nullptr;
         };
     }
-    Variable->show();
-    Variable->raise();
-    Variable->activateWindow();
+    static_cast<TkrModeless*>(Variable)->ShowAndBringForward();
     return Variable;
 }

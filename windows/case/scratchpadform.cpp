@@ -3,7 +3,10 @@
 #include "hub/commandhub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/prompt.h"
+#include "grid/frame/gridframeutil.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
@@ -30,6 +33,8 @@ TScratchPadForm::TScratchPadForm(QWidget* Parent) : TkrModeless(Parent)
 
 void TScratchPadForm::showEvent(QShowEvent* Event)
 {
+    // The pad reads as the narrative does.
+    FPad->setFont(kr::ToQFont(Karvell->Options().NarrativeFont()));
     SetCommonName(QStringLiteral("Scratch Pad"));
     TkrModeless::showEvent(Event);
     FPad->setFocus();

@@ -1,4 +1,5 @@
 #include "windows/case/searchform.h"
+#include "windows/base/formframe.h"
 
 #include "hub/commandhub.h"
 #include "core/bill/bill.h"
@@ -7,6 +8,8 @@
 #include "core/framework/krobj.h"
 #include "core/framework/windownames.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -85,6 +88,35 @@ void SelectInControl(QWidget* Control, int Start, int Length)
         Rich->setTextCursor(C);
         Rich->setFocus();
     }
+}
+
+// The cell editor a grid of the window has open: the window's focus, or
+// (while the window is not active) the text editor shown in a grid frame.
+QWidget* CellEditor(TkrForm& Form)
+{
+    QWidget* Focus = Form.focusWidget();
+    if (qobject_cast<QLineEdit*>(Focus) || qobject_cast<QPlainTextEdit*>(Focus) || qobject_cast<QTextEdit*>(Focus))
+        return Focus;
+    for (TkrFormFrame* Frame : Form.Frames())
+        if (QWidget* W = Frame->FrameWidget())
+            for (QLineEdit* Edit : W->findChildren<QLineEdit*>())
+                if (Edit->isVisible() && Edit->isEnabled() && !Edit->isReadOnly())
+                    return Edit;
+    return nullptr;
+}
+
+// Selects the range in the window's cell editor after DelayMs, trying
+// again a little later while no editor is open yet (Tries times at most).
+void SelectWhenEditorShows(TkrForm* Form, int Start, int Length, int Tries, int DelayMs = 0)
+{
+    QTimer::singleShot(DelayMs, Form, [Target = QPointer<TkrForm>(Form), Start, Length, Tries] {
+        if (!Target)
+            return;
+        if (QWidget* Editor = CellEditor(*Target))
+            SelectInControl(Editor, Start, Length);
+        else if (Tries > 1)
+            SelectWhenEditorShows(Target, Start, Length, Tries - 1, 20);
+    });
 }
 
 TkrForm* OpenForm(TkrWindowType Type)
@@ -491,6 +523,12 @@ void TCaseScanWindows::ShowObjectInGrid(TkrObj* Ob, TkrGridCol ColType, int Star
                 Form->showNormal();
             Form->raise();
             Form->HighlightText(Ob->ListIndex(), ColType, Start, Length);
+            // The window's handler of the range it posts itself selects
+            // nothing, and the grid opens the cell's editor once its own
+            // refresh has run: the hit is selected in that editor when it
+            // shows.
+            if (Length > 0 && Length < 65535)
+                SelectWhenEditorShows(Form, Start, Length, 50);
             return;
         }
     }

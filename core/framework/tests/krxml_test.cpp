@@ -244,6 +244,25 @@ TEST(XmlNode, EditingKeepsEscapedNamesHidden)
     EXPECT_EQ(Nil.Text(), QString());
 }
 
+// The index answers every name as FindChild does: the first of equal
+// names, ASCII case ignored, escaped names by their own name, nil for none.
+TEST(XmlNode, ChildIndexFindsWhatFindChildFinds)
+{
+    TXmlDocument Doc;
+    Doc.LoadFromBytes("<Options><ItemID5>a</ItemID5><itemid5>b</itemid5><0>c</0><Extra Desc>d</Extra Desc>"
+                      "<ItemID7/><!-- note --><Caf\xc3\xa9>e</Caf\xc3\xa9></Options>");
+    const TXmlNode Root = Doc.Root();
+    const TXmlChildIndex Index(Root);
+    for (const char* Name : {"ItemID5", "ITEMID5", "0", "Extra Desc", "ItemID7", "ItemID6", "Caf\xc3\xa9", ""}) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(Index.Find(Name), Root.FindChild(Name));
+        EXPECT_EQ(Index.Find(QString::fromUtf8(Name)), Root.FindChild(Name));
+    }
+    EXPECT_EQ(Index.Find("itemid5").Text(), QStringLiteral("a"));
+    EXPECT_TRUE(Index.Find("ItemID6").IsNull());
+    EXPECT_TRUE(TXmlChildIndex(TXmlNode()).Find("ItemID5").IsNull());
+}
+
 } // namespace
 
 namespace {

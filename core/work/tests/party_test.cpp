@@ -119,6 +119,11 @@ TEST_F(Parties, ANewPartyAndItsTexts)
     TParty P;
     EXPECT_EQ(P.ShortCut(), -1);
     EXPECT_EQ(P.ShortcutStr(), "");
+    for (const char* Blank : {"", "  "}) {
+        P.SetShortCut(4);
+        P.SetShortcutStr(QString::fromLatin1(Blank));
+        EXPECT_EQ(P.ShortCut(), -1) << "a blank text is no shortcut, not F1: '" << Blank << "'";
+    }
     EXPECT_EQ(P.PartyPositionStr(), "In Party Section");
     EXPECT_EQ(P.N260Section(), pnsUnspecified);
     EXPECT_TRUE(P.Unique());

@@ -12,6 +12,10 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/model/category.h"
 #include "core/model/enhancement.h"
+#include "core/model/party.h"
+#include "core/work/disbursement.h"
+#include "core/framework/shortcuts.h"
+#include "core/framework/virtualkeys.h"
 #include "core/work/counsel.h"
 #include "core/work/feeearner.h"
 #include "grid/control/grideditors.h"
@@ -25,6 +29,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableWidget>
@@ -61,6 +66,13 @@ protected:
         delete Windows.ProcForm;
         delete Windows.PartsForm;
         delete Windows.BillsForm;
+        delete Windows.CategoryForm;
+        delete Windows.PeriodicForm;
+        delete Windows.SuccessFeesForm;
+        delete Windows.SuccessFeeDisbsForm;
+        delete Windows.AssessmentInstrumentsForm;
+        delete Windows.PartyWorkForm;
+        App.SetBudgetEdition(false);
         H.Uninstall();
         InstallCurrent(Previous);
     }
@@ -228,4 +240,102 @@ TEST_F(GridWindows, TypedNumbersAreReadOrRefusedWithAMessageKeepingTheOldValue)
                       {"12,5", "125", QString()}, // the comma groups thousands
                       {"250", "125", TypedNumberRangeMessage(TEnhancementItem().TypedAmountRule())},
                   });
+}
+
+TEST_F(GridWindows, TheBillsSmallGridWindowsOpenOnceWithTheirCaptionsAndNames)
+{
+    struct Case
+    {
+        TkrWindowType Type;
+        QWidget* (*Form)(const TGridWindows&);
+        const char* Caption;
+        const char* Name;
+        TkrDataType List;
+        bool Budgeting;
+    };
+    const Case Cases[] = {
+        {wtCategories, [](const TGridWindows& W) -> QWidget* { return W.CategoryForm; }, "Categories",
+         "Categories Window", dtCategories, false},
+        {wtPeriodicEnhancement, [](const TGridWindows& W) -> QWidget* { return W.PeriodicForm; },
+         "Periodic Enhancement", "Periodic Enhancement Window", dtPeriodicEnh, false},
+        {wtSuccessFees, [](const TGridWindows& W) -> QWidget* { return W.SuccessFeesForm; },
+         "Additional Liabilities", "Additional Liabilities Window", dtSuccessFees, false},
+        {wtSuccessFeeDisbs, [](const TGridWindows& W) -> QWidget* { return W.SuccessFeeDisbsForm; },
+         "Additional Liability Disbursements", "Additional Liability Disbursements Window", dtSuccessFeeDisbs, false},
+        {wtAssessmentInstruments, [](const TGridWindows& W) -> QWidget* { return W.AssessmentInstrumentsForm; },
+         "Assessment Instruments", "Assessment Instruments Window", dtAssessmentInstruments, false},
+        {wtPartyWork, [](const TGridWindows& W) -> QWidget* { return W.PartyWorkForm; }, "Party Work",
+         "Party Work Window", dtPartyWork, false},
+        {wtCategories, [](const TGridWindows& W) -> QWidget* { return W.CategoryForm; }, "Grades and Rates",
+         "Categories Window", dtCategories, true},
+    };
+    for (const Case& C : Cases) {
+        App.SetBudgetEdition(C.Budgeting);
+        ASSERT_TRUE(H.OpenWindow(C.Type)) << C.Caption;
+        auto* First = static_cast<TGridListForm*>(C.Form(Windows));
+        ASSERT_NE(First, nullptr) << C.Caption;
+        ASSERT_TRUE(H.OpenWindow(C.Type));
+        EXPECT_EQ(C.Form(Windows), First) << C.Caption;
+        EXPECT_EQ(First->windowTitle(), QLatin1String(C.Caption));
+        EXPECT_EQ(First->CommonName(), QLatin1String(C.Name));
+        EXPECT_EQ(First->Frame()->ListDataType(), C.List) << C.Caption;
+        delete First;
+    }
+}
+
+TEST_F(GridWindows, ThePartyWorkWindowsKeys)
+{
+    for (int i = 0; i < 12; ++i)
+        static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))
+            ->SetDescription(QStringLiteral("Party ") + QString::number(i + 1));
+    QList<TkrWindowType> Opened;
+    for (TkrWindowType Type : {wtPartyRateStandardEOs, wtPartyRateStandardLIs, wtPartyRateStandardLOs,
+                               wtPartyRateStandardRLOs, wtPartyRateStandardTCs, wtPartyRate})
+        H.RegisterOpener(Type, [&Opened, Type] { Opened << Type; });
+    H.ShowPartyWork();
+    TPartyWorkForm* Form = Windows.PartyWorkForm;
+    ASSERT_NE(Form, nullptr);
+    ASSERT_GE(Form->Frame()->Grid()->RowCountR(), 10);
+
+    struct Case
+    {
+        int Key;
+        int Shift;
+        bool Handled;
+        int Row; // -1: unchanged
+        QList<TkrWindowType> Opens;
+    };
+    const Case Cases[] = {
+        {kr::vk0, 0, true, 10, {}},
+        {kr::vk0 + 3, 0, true, 3, {}},
+        {'E', 0, true, -1, {wtPartyRateStandardEOs}},
+        {'L', kr::ssRightCtrl, true, -1, {wtPartyRateStandardLOs}},
+        {'T', kr::ssCtrl, false, -1, {}},
+        {'R', kr::ssRightCtrl | kr::ssRightShift, true, -1, {wtPartyRate}},
+        {'R', 0, true, -1, {}},
+    };
+    Cur.Bill()->SetShowCLSIP(btIP);
+    Form->SetFundingFlags();
+    for (const Case& C : Cases) {
+        Opened.clear();
+        const int Before = Form->Frame()->Grid()->CurrentRowD();
+        int Key = C.Key;
+        EXPECT_EQ(Form->FormShortCut(Key, C.Shift), C.Handled) << C.Key;
+        EXPECT_EQ(Form->Frame()->Grid()->CurrentRowD(), C.Row < 0 ? Before : C.Row) << C.Key;
+        EXPECT_EQ(std::vector<TkrWindowType>(Opened.begin(), Opened.end()),
+                  std::vector<TkrWindowType>(C.Opens.begin(), C.Opens.end()))
+            << C.Key;
+    }
+    // A double-click shows the party's details.
+    Opened.clear();
+    Form->Frame()->Grid()->OnDoubleClickCells(Form->Frame()->Grid(), 1, 1);
+    EXPECT_EQ(Opened, QList<TkrWindowType>{wtPartyRate});
+}
+
+TEST_F(GridWindows, TheModalSuccessFeeDisbursementsWaitForTheModelessOne)
+{
+    H.ShowSuccessFeeDisbs();
+    ASSERT_NE(Windows.SuccessFeeDisbsForm, nullptr);
+    EXPECT_FALSE(H.ShowSuccessFeeDisbsModal({}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

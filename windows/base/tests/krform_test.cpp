@@ -33,6 +33,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -557,6 +558,40 @@ TEST_F(WindowBase, ModelessWindowIsMadeOnceAndCommitsItsActiveControlOnClose)
     EXPECT_TRUE(Watch.isNull());
     EXPECT_EQ(TheSingleWindow, nullptr);
     EXPECT_NE(App.Options().GetFormOptions(QStringLiteral("Single Window")), nullptr);
+}
+
+// A window opened from a button of a modal edit window must take input:
+// it is modal above that window until it closes, and modeless otherwise.
+TEST_F(WindowBase, ModelessWindowOpenedFromAModalWindowTakesInput)
+{
+    SingleWindow* Plain = TkrModeless::CreateSingleInstance(TheSingleWindow, wtScratchPad);
+    EXPECT_EQ(Plain->windowModality(), Qt::NonModal);
+    Plain->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(TheSingleWindow, nullptr);
+
+    QDialog Edit;
+    Edit.setWindowModality(Qt::ApplicationModal);
+    Edit.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &Edit);
+    // Made while the modal window is up, and already open when it comes up.
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        SingleWindow* Opened = TkrModeless::CreateSingleInstance(TheSingleWindow, wtScratchPad);
+        EXPECT_TRUE(Opened->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), Opened);
+    }
+    TheSingleWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::activeModalWidget(), &Edit);
+
+    Edit.hide();
+    SingleWindow* Before = TkrModeless::CreateSingleInstance(TheSingleWindow, wtScratchPad);
+    Edit.show();
+    EXPECT_EQ(TkrModeless::CreateSingleInstance(TheSingleWindow, wtScratchPad), Before);
+    EXPECT_EQ(QApplication::activeModalWidget(), Before);
+    Before->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(WindowBase, MarkAssessedQuestionAnswersYesForAllAndNoForTheUnassessed)

@@ -4,6 +4,8 @@
 #include "windows/case/searchdaform.h"
 #include "windows/case/tests/casefixture.h"
 
+#include "tests/support/waits.h"
+
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 
@@ -20,7 +22,7 @@ public:
         RegisterSearchDAWindow(H, Form);
         H.OpenWindow(wtSearchDA);
         ASSERT_NE(Form, nullptr);
-        QTRY_VERIFY(Form->isVisible());
+        ASSERT_TRUE(kr::test::WaitUntil([&] { return Form->isVisible(); }));
     }
     void TearDown() override
     {

@@ -2,6 +2,8 @@
 
 #include "windows/editors/items/editbill.h"
 #include "windows/editors/items/editpart.h"
+#include "windows/editors/items/editpeople.h"
+#include "windows/editors/items/editsteps.h"
 #include "windows/editors/items/partsubwindows.h"
 #include "windows/editors/items/ratesforms.h"
 #include "windows/editors/items/smalleditors.h"
@@ -17,6 +19,8 @@ void RegisterItemEditors(TCommandHub& Hub)
     RegisterSmallEditors(Hub);
     RegisterPartSubWindows(Hub);
     RegisterRatesForms(Hub);
+    RegisterPeopleEditors(Hub);
+    RegisterStepEditors();
 }
 
 } // namespace kr
