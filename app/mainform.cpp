@@ -9,6 +9,7 @@
 #include "app/uihub.h"
 #include "app/welcome.h"
 #include "core/bill/bill.h"
+#include "core/bill/datachecks.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -656,6 +657,8 @@ void TMainForm::aExportExecute()
 {
     if (!FHub || !FHub->CheckForBill())
         return;
+    // The searches switched on in the local settings come first.
+    FHub->RunExportSearches();
     const QString Folder = TExportEngine::ExportedDocumentsFolder();
     if (!QFileInfo(Folder).isDir()) {
         Prompt().ShowMessage(QStringLiteral("The folder for exported documents does not exist:\r\n\r\n") + Folder +
@@ -815,6 +818,67 @@ void TMainForm::aCheckSpellingExecute()
 {
     if (FHub && !FHub->FileIsSaving(true))
         FHub->ScanEngine().CheckSpelling();
+}
+
+void TMainForm::aBlankTimeSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::BlankTime);
+}
+void TMainForm::aBlankDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::BlankDisbs);
+}
+void TMainForm::aEstimatedTimeSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::EstimatedTime);
+}
+void TMainForm::aExcludedAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::ExcludedAtts);
+}
+void TMainForm::aExcludedDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::ExcludedDisbs);
+}
+void TMainForm::aUnassignedPhaseAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedPhaseAtts);
+}
+void TMainForm::aUnassignedPhaseDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedPhaseDisbs);
+}
+void TMainForm::aUnassignedTaskAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedTaskAtts);
+}
+void TMainForm::aUnassignedTaskDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedTaskDisbs);
+}
+void TMainForm::aUnassignedActivityAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedActivityAtts);
+}
+void TMainForm::aUnassignedActivityDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedExpenseDisbs);
+}
+void TMainForm::aVerifyCounselSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::CounselsFees);
 }
 
 void TMainForm::aAboutExecute()

@@ -117,6 +117,19 @@ public:
     void aCheckIDsExecute();
     // The spelling check of the whole file.
     void aCheckSpellingExecute();
+    // The Tools searches: a results window of what each finds.
+    void aBlankTimeSearchExecute();
+    void aBlankDisbsSearchExecute();
+    void aEstimatedTimeSearchExecute();
+    void aExcludedAttsSearchExecute();
+    void aExcludedDisbsSearchExecute();
+    void aUnassignedPhaseAttsSearchExecute();
+    void aUnassignedPhaseDisbsSearchExecute();
+    void aUnassignedTaskAttsSearchExecute();
+    void aUnassignedTaskDisbsSearchExecute();
+    void aUnassignedActivityAttsSearchExecute();
+    void aUnassignedActivityDisbsSearchExecute();
+    void aVerifyCounselSearchExecute();
     void aAboutExecute();
 
     // "Create Bill": the export wizard records the choices into the bill,

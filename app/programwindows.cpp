@@ -41,6 +41,7 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterLocalSettingsWindow(Hub);
     RegisterProfilesWindows(Hub);
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
+    RegisterPendingWindows(Hub, Windows.PendingWindows);
     // The presets window (modal, made each time) and the certificates window.
     RegisterPresetsWindow(Hub);
     RegisterCertificatesWindow(Hub, Windows.Certificates);

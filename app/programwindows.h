@@ -5,6 +5,7 @@
 
 #include "grid/gridwindows/gridwindows.h"
 #include "windows/editors/records/recordwindows.h"
+#include "windows/editors/pending/pendingwindows.h"
 #include "windows/case/rateswindows.h"
 #include "windows/editors/party/partywindows.h"
 
@@ -40,6 +41,8 @@ struct TProgramWindows
     // The case party and certificate windows, the costs of assessment, the
     // change history and the time recording.
     TRecordWindows RecordWindows;
+    // Pending work, moving work to pending, the work lists and the notes.
+    TPendingWindows PendingWindows;
     // The bill certificates and their groups.
     TCertificatesForm* Certificates = nullptr;
     // The case details, the fixed recoverable costs and the rates.

@@ -42,6 +42,7 @@
 
 class TBill;
 class TCLSFundingCertificate;
+enum class TDataCheck : uint8_t;
 
 class TCommandHub : public TUIService,
                     public TWorkUIService,
@@ -297,6 +298,8 @@ public:
     void GetPhases(kr::PickList& List, bool IncludeContingents, bool GetAllModes) const;
     void GetTasks(QStringList& List, int PhaseID) const;
     void GetActivities(QStringList& List) const;
+    // The expense codes of the open bill's coding mode (disbursements).
+    void GetExpenses(QStringList& List) const;
     // The paying, receiving and neither types, and the protected party
     // where the bill shows all funding or the Court of Protection.
     void GetCasePartyTypes(QStringList& List) const;
@@ -425,6 +428,25 @@ public:
     void ShowNotes();
     void ShowPendingWork();
     void ShowMoveToPendingForm();
+    // A file of the budgeting edition opened in the drafting edition: the
+    // Pending Work window opens and its parts' documents and disbursements
+    // become pending work. The window's folder sets the mover.
+    void SetBudgetWorkMover(std::function<void()> Mover) { FBudgetWorkMover = std::move(Mover); }
+    void MoveBudgetWork();
+    // The search results windows' lists, which hold items of the bill
+    // without owning them: found by their data type while set (null
+    // unsets), and emptied before an undo or redo replaces the bill's items.
+    void SetAssortedList(TkrDataType DataType, TkrList* List);
+    void UndoRedoStarting() override;
+    // The Tools searches: the runner the results windows' folder sets fills
+    // a window with what the check finds, or says that nothing was found.
+    using TSearchRunner = std::function<void(TDataCheck Check)>;
+    void SetSearchRunner(TSearchRunner Runner) { FSearchRunner = std::move(Runner); }
+    bool HasSearchRunner() const { return static_cast<bool>(FSearchRunner); }
+    void DoSearchFor(TDataCheck Check);
+    // Before an export: the searches switched on in the local settings, in
+    // their order (the spelling check among them).
+    void RunExportSearches();
     void ShowScratchPad();
     // The budgeting edition's imported work, or the part's documents and
     // miscellaneous disbursements.
@@ -650,6 +672,9 @@ private:
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;
+    std::function<void()> FBudgetWorkMover;
+    TSearchRunner FSearchRunner;
+    QHash<int, TkrList*> FAssortedLists;
     QElapsedTimer FWatchdogClock;
     int FWatchdogIntervalMs = 60000;
 

@@ -4,6 +4,7 @@
 
 #include "hub/commandhub.h"
 
+#include "core/bill/datachecks.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
@@ -12,6 +13,8 @@
 #include "core/model/funding.h"
 #include "core/model/matter.h"
 #include "core/bill/bill.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
 
 void TCommandHub::ShowFeeEarners()
 {
@@ -109,6 +112,59 @@ void TCommandHub::ShowJBillCertificates() { OpenWindow(wtJBillCertificates); }
 void TCommandHub::ShowNotes() { OpenWindow(wtNotes); }
 void TCommandHub::ShowPendingWork() { OpenWindow(wtPendingWork); }
 void TCommandHub::ShowMoveToPendingForm() { OpenWindow(wtMoveToPending); }
+void TCommandHub::SetAssortedList(TkrDataType DataType, TkrList* List)
+{
+    if (List)
+        FAssortedLists.insert(DataType, List);
+    else
+        FAssortedLists.remove(DataType);
+}
+
+void TCommandHub::DoSearchFor(TDataCheck Check)
+{
+    if (!CheckForBill() || FileIsSaving(true))
+        return;
+    if (FSearchRunner)
+        FSearchRunner(Check);
+}
+
+void TCommandHub::RunExportSearches()
+{
+    if (!Current->Bill())
+        return;
+    const TkrOptions& O = Karvell->Options();
+    const std::pair<TDataCheck, bool> Switched[] = {
+        {TDataCheck::BlankTime, O.BlankTimeCheck()},
+        {TDataCheck::BlankDisbs, O.BlankDisbCheck()},
+        {TDataCheck::EstimatedTime, O.EstTimeCheck()},
+        {TDataCheck::UnassignedPhaseAtts, O.UnassignedPhaseAttsCheck()},
+        {TDataCheck::UnassignedPhaseDisbs, O.UnassignedPhaseDisbsCheck()},
+        {TDataCheck::UnassignedTaskAtts, O.UnassignedTaskAttsCheck()},
+        {TDataCheck::UnassignedTaskDisbs, O.UnassignedTaskDisbsCheck()},
+        {TDataCheck::UnassignedActivityAtts, O.UnassignedActivityAttsCheck()},
+        {TDataCheck::UnassignedExpenseDisbs, O.UnassignedExpenseDisbsCheck()},
+        {TDataCheck::ExcludedAtts, O.ExcludedAttendancesCheck()},
+        {TDataCheck::ExcludedDisbs, O.ExcludedDisbursementsCheck()},
+        {TDataCheck::SpellCheck, O.SpellCheck()},
+        {TDataCheck::CounselsFees, O.CounselsFeeCheck()},
+        {TDataCheck::LAActivities, O.LAActivityCheck()},
+    };
+    for (const auto& [Check, On] : Switched) {
+        if (!On)
+            continue;
+        if (Check == TDataCheck::SpellCheck)
+            ScanEngine().CheckSpelling();
+        else if (FSearchRunner)
+            FSearchRunner(Check);
+    }
+}
+
+void TCommandHub::MoveBudgetWork()
+{
+    ShowPendingWork();
+    if (FBudgetWorkMover)
+        FBudgetWorkMover();
+}
 void TCommandHub::ShowScratchPad() { OpenWindow(wtScratchPad); }
 void TCommandHub::ShowDocs() { OpenWindow(BudgetMode() ? wtImportedAtts : wtDocuments); }
 void TCommandHub::ShowMiscDisbs() { OpenWindow(BudgetMode() ? wtImportedDisbs : wtMiscDisbs); }

@@ -300,6 +300,7 @@ bool TUserEdit::UndoOrRedo(bool Undoing)
 {
     UI->StopCalcThread();
     UndoUI->BeginUpdate();
+    UndoUI->UndoRedoStarting();
     Undoing ? UndoUI->SetUndoInProgress(true) : UndoUI->SetRedoInProgress(true);
     const TUserEdit* OuterApplying = UserEditApplying;
     UserEditApplying = this;
