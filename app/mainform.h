@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TActionList;
+class THubWindow;
 class TUI;
 
 class TMainForm : public QMainWindow
@@ -48,8 +49,19 @@ public:
     void ReloadToolbars();
     // The dock and the toolbars written back into the layout text in use.
     void SaveToolbarPositions();
-    // The toolbar icons at the size of the local settings.
+    // The toolbar icons at the size of the local settings, with or without
+    // their captions, and each toolbar's caption at its start when the
+    // settings say so.
     void ApplyIconSize();
+    // The application object's settings take the toolbar positions from
+    // this window before they are written, and the recent files and
+    // toolbars follow them when they are read (done again once the hub has
+    // its application object).
+    void ConnectSettings();
+    // Whether a toolbar's button is shown when its command is offered, as
+    // the layout or the toolbars window says.
+    bool ButtonWanted(const QString& Toolbar, const QString& Button) const;
+    void SetButtonWanted(const QString& Toolbar, const QString& Button, bool Wanted);
 
     // --- Status bar -------------------------------------------------------
     void ShowStatus(const QString& Text);
@@ -105,6 +117,19 @@ public:
     void aCheckIDsExecute();
     // The spelling check of the whole file.
     void aCheckSpellingExecute();
+    // The Tools searches: a results window of what each finds.
+    void aBlankTimeSearchExecute();
+    void aBlankDisbsSearchExecute();
+    void aEstimatedTimeSearchExecute();
+    void aExcludedAttsSearchExecute();
+    void aExcludedDisbsSearchExecute();
+    void aUnassignedPhaseAttsSearchExecute();
+    void aUnassignedPhaseDisbsSearchExecute();
+    void aUnassignedTaskAttsSearchExecute();
+    void aUnassignedTaskDisbsSearchExecute();
+    void aUnassignedActivityAttsSearchExecute();
+    void aUnassignedActivityDisbsSearchExecute();
+    void aVerifyCounselSearchExecute();
     void aAboutExecute();
 
     // "Create Bill": the export wizard records the choices into the bill,
@@ -168,6 +193,9 @@ private:
     bool FEnableEnhDebug = false;
     TExportWizardHook FExportWizard;
     TExportRunner FExportRunner;
+    // The window as the hub's registry knows it, so that messages meant for
+    // the main window (3042) reach it.
+    std::unique_ptr<THubWindow> FHubWindow;
     bool FFirstShow = true;
     bool FPainted = false;
     bool FClosed = false;

@@ -148,6 +148,7 @@ constexpr TWindowList WindowLists[] = {
     {wtPartyRate, dtBillPartyRoutines},
     {wtNotes, dtNotes},
     {wtUserEdit, dtUserEdits},
+    {wtFundingCertificate, dtCLSFundingItems},
     {wtPendingWork, dtPendingAtts},
     {wtAssortedAtts, dtAssortedAtts},
     {wtAssortedDisbs, dtAssortedDisbs},
