@@ -14,6 +14,7 @@
 #include "writers/tests/zipreader.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -384,6 +385,27 @@ TEST_F(AbbreviationsWindow, ShortcutsClickOnlyEnabledButtons)
     int K = 'E';
     Form->FormShortCut(K, kr::ssCtrl);
     EXPECT_EQ(Seen.size(), 2u);
+}
+
+TEST_F(AbbreviationsWindow, AListThatCouldNotBeReadSaysOnceThatItsChangesAreNotSaved)
+{
+    QTemporaryDir Dir;
+    // A folder where the file should be: it exists and cannot be read.
+    const QString Unreadable = Dir.filePath(QStringLiteral("abbreviations.dat"));
+    ASSERT_TRUE(QDir().mkpath(Unreadable));
+    Presets.LoadAbbreviations(Unreadable, Dir.filePath(QStringLiteral("clsabbrev.dat")));
+    ASSERT_TRUE(Presets.AbbreviationsUnread());
+    ASSERT_FALSE(Presets.CLSAbbreviationsUnread());
+    Prompts.Messages.clear();
+    Open(btCLS);
+    Choose(1);
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    Choose(0);
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.first().contains(QStringLiteral("will not be saved")));
+    Choose(1);
+    Choose(0);
+    EXPECT_EQ(Prompts.Messages.size(), 1);
 }
 
 QString Read(const QString& Path)
