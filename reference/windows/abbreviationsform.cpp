@@ -29,6 +29,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableWidget>
 
 #include <algorithm>
@@ -399,11 +400,17 @@ void TAbbreviationsForm::UpdateGrid()
     FGrid->setHorizontalHeaderLabels({QString::fromLatin1(T.Header0), QString::fromLatin1(T.Header1)});
     const QList<QPair<QString, QString>> Rows = SectionRows(*P, Sec);
     FGrid->setRowCount(std::max<int>(1, Rows.size()));
-    for (int r = 0; r < Rows.size(); ++r) {
-        const QString Key = Sec == asCLSCodes ? Rows[r].first.toUpper() : Rows[r].first;
-        FGrid->setItem(r, 0, new QTableWidgetItem(Key));
-        FGrid->setItem(r, 1, new QTableWidgetItem(Rows[r].second));
+    {
+        // The view learns of the new cells once, when it paints them, not
+        // once per cell.
+        const QSignalBlocker Quiet(FGrid->model());
+        for (int r = 0; r < Rows.size(); ++r) {
+            const QString Key = Sec == asCLSCodes ? Rows[r].first.toUpper() : Rows[r].first;
+            FGrid->setItem(r, 0, new QTableWidgetItem(Key));
+            FGrid->setItem(r, 1, new QTableWidgetItem(Rows[r].second));
+        }
     }
+    FGrid->viewport()->update();
     GridResize();
     FGrid->setUpdatesEnabled(true);
     UpdateButtons();
@@ -420,7 +427,59 @@ void TAbbreviationsForm::GridResize()
         FGrid->setColumnWidth(0, W0);
         FGrid->setColumnWidth(1, std::max(20, W - W0 - 30));
     }
-    FGrid->resizeRowsToContents();
+    FitRows();
+}
+
+void TAbbreviationsForm::FitRows()
+{
+    // One line fits most rows; only a text wider than its column is
+    // measured for wrapping, so a long list fills quickly.
+    const QFontMetrics M(FGrid->font());
+    const int Margin = 2 * FGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FGrid) + 8;
+    const int LineH = M.height() + 6;
+    const qsizetype MaxW = std::max(1, M.maxWidth());
+    int Advances[256];
+    for (int i = 0; i < 256; ++i)
+        Advances[i] = M.horizontalAdvance(QChar(char16_t(i)));
+    QHeaderView* Rows = FGrid->verticalHeader();
+    Rows->setMinimumSectionSize(1);
+    Rows->setDefaultSectionSize(LineH);
+    const int Cols = FGrid->isColumnHidden(1) ? 1 : 2;
+    for (int r = 0; r < FGrid->rowCount(); ++r) {
+        bool Wraps = false;
+        for (int c = 0; c < Cols && !Wraps; ++c)
+            if (QTableWidgetItem* Item = FGrid->item(r, c)) {
+                const QString Text = Item->text();
+                const int Room = FGrid->columnWidth(c) - Margin;
+                // No character is wider than the widest: short texts fit
+                // unmeasured. Others are summed from cached advances and
+                // shaped only when the sum is near the edge.
+                if (qsizetype(Room) >= Text.size() * MaxW)
+                    continue;
+                int Sum = 0;
+                bool Latin = true;
+                for (QChar Ch : Text) {
+                    if (Ch.unicode() >= 256) {
+                        Latin = false;
+                        break;
+                    }
+                    Sum += Advances[Ch.unicode()];
+                }
+                if (Latin && Sum + Sum / 20 + 4 < Room)
+                    continue;
+                if (Latin && Sum - Sum / 20 - 4 > Room)
+                    Wraps = true;
+                else
+                    Wraps = M.horizontalAdvance(Text) > Room;
+            }
+        if (Wraps) {
+            FGrid->resizeRowToContents(r);
+            if (Rows->sectionSize(r) < LineH)
+                Rows->resizeSection(r, LineH);
+        }
+        else if (Rows->sectionSize(r) != LineH)
+            Rows->resizeSection(r, LineH);
+    }
 }
 
 void TAbbreviationsForm::UpdateButtons()

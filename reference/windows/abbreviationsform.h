@@ -145,6 +145,7 @@ private:
     void EditEntry(bool EditMode);
     void SelectRow(int Row);
     void LayOutPage();
+    void FitRows();
     void WarnUnread(int Section);
 
     QWidget* FTabSheet1 = nullptr;

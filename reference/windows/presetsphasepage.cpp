@@ -89,6 +89,16 @@ void TPresetsForm::BuildPhasePage(QWidget* Page)
     }
     Form->addRow(FDefaultActivityPanel);
     FDefaultActivityPanel->hide();
+    // The keyboard goes down the page: switch, match text, code, defaults.
+    QWidget* Previous = FEnableAutoPhasesBox;
+    for (QWidget* Next : {static_cast<QWidget*>(Edit("PhaseDescriptionBox")), static_cast<QWidget*>(FPhaseBox),
+                          static_cast<QWidget*>(FDefaultBoxes[0]), static_cast<QWidget*>(FDefaultBoxes[1]),
+                          static_cast<QWidget*>(FDefaultBoxes[2])}) {
+        if (!Next)
+            continue;
+        QWidget::setTabOrder(Previous, Next);
+        Previous = Next;
+    }
 }
 
 QComboBox* TPresetsForm::DefaultActivityBox(int Tag) const

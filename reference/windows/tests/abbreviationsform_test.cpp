@@ -236,6 +236,23 @@ TEST_F(AbbreviationsWindow, EachSectionShowsItsHeadersWidthsAndRows)
     EXPECT_FALSE(Form->Grid()->isColumnHidden(1));
 }
 
+TEST_F(AbbreviationsWindow, RowsGrowToFitTheirText)
+{
+    Presets.Abbreviations().AddKeyValue(QStringLiteral("a"), QStringLiteral("short"));
+    Presets.Abbreviations().AddKeyValue(QStringLiteral("b"), QStringLiteral("a long text ").repeated(40));
+    Presets.Abbreviations().AddKeyValue(QStringLiteral("c"), QStringLiteral("WW ").repeated(30));
+    Open(btIP);
+    Choose(0);
+    QTableWidget* G = Form->Grid();
+    EXPECT_GT(G->rowHeight(1), 2 * G->rowHeight(0));
+    // Wide letters wrap although they are few.
+    EXPECT_GT(G->rowHeight(2), G->rowHeight(0));
+    // A wider grid needs fewer lines.
+    const int Before = G->rowHeight(1);
+    Form->resize(Form->width() + 400, Form->height());
+    QTRY_VERIFY(G->rowHeight(1) < Before);
+}
+
 TEST_F(AbbreviationsWindow, NewAndEditStoreCleanKeysAndSelectTheirRow)
 {
     Presets.CLSAbbreviations().AddKeyValue(QStringLiteral("PFA"), QStringLiteral("preparing for advocacy"));
