@@ -250,16 +250,16 @@ TAbbreviationsForm::TAbbreviationsForm(QWidget* Parent) : TkrOptionDialog(Parent
         A->setObjectName(QString::fromLatin1(Name));
         connect(A, &QAction::triggered, this, [Run = std::move(Run)] { Run(); });
     };
-    AddItem(Current, "RTFCurrent", QStringLiteral("RTF"), [this] { ExportSections(false, TMultiExport::etRTF); });
-    AddItem(Current, "XLSCurrent", QStringLiteral("XLSX"), [this] { ExportSections(false, TMultiExport::etXLSX); });
-    AddItem(Current, "PDFCurrent", QStringLiteral("PDF"), [this] { ExportSections(false, TMultiExport::etPDF); });
+    AddItem(Current, "RTFCurrent", QStringLiteral("RTF"), [this] { RTFCurrentClick(); });
+    AddItem(Current, "XLSCurrent", QStringLiteral("XLSX"), [this] { XLSCurrentClick(); });
+    AddItem(Current, "PDFCurrent", QStringLiteral("PDF"), [this] { PDFCurrentClick(); });
     AddItem(Current, "Print1", QStringLiteral("Print"), [this] { Print1Click(); });
-    AddItem(All, "RTFAll", QStringLiteral("RTF"), [this] { ExportSections(true, TMultiExport::etRTF); });
-    AddItem(All, "XLSXAll", QStringLiteral("XLSX"), [this] { ExportSections(true, TMultiExport::etXLSX); });
-    AddItem(All, "PDFAll", QStringLiteral("PDF"), [this] { ExportSections(true, TMultiExport::etPDF); });
+    AddItem(All, "RTFAll", QStringLiteral("RTF"), [this] { RTFAllClick(); });
+    AddItem(All, "XLSXAll", QStringLiteral("XLSX"), [this] { XLSXAllClick(); });
+    AddItem(All, "PDFAll", QStringLiteral("PDF"), [this] { PDFAllClick(); });
 
     RunEntryDialog = [](TNewAbbreviationForm& Dialog) { return Dialog.exec(); };
-    RunPrintDialog = [this](QPrinter& Printer) {
+    PrintDialog = [this](QPrinter& Printer) {
         QPrintDialog Dialog(&Printer, this);
         return Dialog.exec() == QDialog::Accepted;
     };
@@ -309,7 +309,7 @@ void TAbbreviationsForm::FormShow()
     TkrOptionDialog::FormShow();
     FillSections();
     CancelBtn()->hide();
-    LayOutPage();
+    FormResize();
     SectionBox()->setFocus();
 }
 
@@ -496,10 +496,10 @@ void TAbbreviationsForm::UpdateButtons()
 void TAbbreviationsForm::resizeEvent(QResizeEvent* Event)
 {
     TkrOptionDialog::resizeEvent(Event);
-    LayOutPage();
+    FormResize();
 }
 
-void TAbbreviationsForm::LayOutPage()
+void TAbbreviationsForm::FormResize()
 {
     // The five buttons in a row 8 pixels above the page's bottom; the grid
     // above them, 10 pixels narrower than the page.
@@ -522,7 +522,7 @@ bool TAbbreviationsForm::eventFilter(QObject* Watched, QEvent* Event)
     if (Watched == FGrid && Event->type() == QEvent::Resize)
         GridResize();
     else if (Watched == FTabSheet1 && Event->type() == QEvent::Resize)
-        LayOutPage();
+        FormResize();
     return TkrOptionDialog::eventFilter(Watched, Event);
 }
 
@@ -820,6 +820,13 @@ bool TAbbreviationsForm::ExportSections(bool All, int ExportType)
     return Written;
 }
 
+void TAbbreviationsForm::RTFCurrentClick() { ExportSections(false, TMultiExport::etRTF); }
+void TAbbreviationsForm::XLSCurrentClick() { ExportSections(false, TMultiExport::etXLSX); }
+void TAbbreviationsForm::PDFCurrentClick() { ExportSections(false, TMultiExport::etPDF); }
+void TAbbreviationsForm::RTFAllClick() { ExportSections(true, TMultiExport::etRTF); }
+void TAbbreviationsForm::XLSXAllClick() { ExportSections(true, TMultiExport::etXLSX); }
+void TAbbreviationsForm::PDFAllClick() { ExportSections(true, TMultiExport::etPDF); }
+
 // --- Print -----------------------------------------------------------------------
 
 namespace {
@@ -930,7 +937,7 @@ void TAbbreviationsForm::Print1Click()
     if (FSection < 0)
         return;
     QPrinter Printer(QPrinter::HighResolution);
-    if (!RunPrintDialog(Printer))
+    if (!PrintDialog(Printer))
         return;
     try {
         PrintGrid(Printer, *FGrid, SheetTitle(FSection));

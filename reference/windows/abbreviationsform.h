@@ -104,6 +104,12 @@ public:
     // Exports the selected section (All: every listed section) as a
     // TMultiExport type; false when nothing was written.
     bool ExportSections(bool All, int ExportType);
+    void RTFCurrentClick();
+    void XLSCurrentClick();
+    void PDFCurrentClick();
+    void RTFAllClick();
+    void XLSXAllClick();
+    void PDFAllClick();
     void Print1Click();
     // Whether a new abbreviation may use the key: false (with the message)
     // for a legal-aid code in any capitals.
@@ -127,7 +133,7 @@ public:
     // Runs the entry dialog; its QDialog result.
     std::function<int(TNewAbbreviationForm&)> RunEntryDialog;
     // The print dialog over the printer; true to print.
-    std::function<bool(QPrinter&)> RunPrintDialog;
+    std::function<bool(QPrinter&)> PrintDialog;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -144,7 +150,8 @@ private:
     int EntryCount(int Section) const;
     void EditEntry(bool EditMode);
     void SelectRow(int Row);
-    void LayOutPage();
+    // The buttons in a row above the page's bottom, the grid above them.
+    void FormResize();
     void FitRows();
     void WarnUnread(int Section);
 

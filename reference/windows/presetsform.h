@@ -113,6 +113,8 @@ public:
     // The rule page: the switch, a code chosen, a default activity chosen.
     void EnableAutoPhasesBoxClick();
     void PhaseBoxChange(int Index);
+    // The match text into the rule it was filled from (also on leaving).
+    void PhaseDescriptionBoxExit();
     void DefaultActivityBoxChange(QComboBox* Box, int Index);
     // Fills List with "Unassigned" and the activity or expense codes of the
     // current bill's coding mode; the index of the last entry whose code is

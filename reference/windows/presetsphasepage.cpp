@@ -258,6 +258,12 @@ void TPresetsForm::EnableAutoPhasesBoxClick()
     ShowSelectedPreset();
 }
 
+void TPresetsForm::PhaseDescriptionBoxExit()
+{
+    if (TBoundEdit* B = Bound(Edit("PhaseDescriptionBox")))
+        StoreEdit(*B);
+}
+
 void TPresetsForm::PhaseBoxChange(int Index)
 {
     TkrPreset* Rule = FPhaseFilledFrom;

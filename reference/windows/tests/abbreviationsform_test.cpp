@@ -110,22 +110,11 @@ public:
         Form->show();
         QTRY_VERIFY(Form->isVisible());
     }
-    QStringList Sections() const
-    {
-        QStringList Out;
-        for (int i = 0; i < Form->SectionBox()->count(); ++i)
-            Out << Form->SectionBox()->item(i)->text();
-        return Out;
-    }
+    QStringList Sections() const { return SectionCaptions(*Form); }
     void Choose(int Section)
     {
-        for (int i = 0; i < Form->SectionBox()->count(); ++i)
-            if (Form->SectionBox()->item(i)->data(Qt::UserRole).toInt() == Section) {
-                Form->SectionBox()->setCurrentRow(i);
-                ASSERT_EQ(Form->Section(), Section);
-                return;
-            }
-        FAIL() << "section " << Section << " is not listed";
+        ASSERT_TRUE(ChooseSection(*Form, Section)) << "section " << Section << " is not listed";
+        ASSERT_EQ(Form->Section(), Section);
     }
     QStringList Column(int Col) const
     {
@@ -512,7 +501,7 @@ TEST_F(AbbreviationsWindow, PrintWritesTitleDateAndPageNumber)
     Presets.Abbreviations().AddKeyValue(QStringLiteral("cl"), QStringLiteral("client"));
     Open(btIP);
     Choose(0);
-    Form->RunPrintDialog = [&Pdf](QPrinter& Printer) {
+    Form->PrintDialog = [&Pdf](QPrinter& Printer) {
         Printer.setOutputFormat(QPrinter::PdfFormat);
         Printer.setOutputFileName(Pdf);
         return true;

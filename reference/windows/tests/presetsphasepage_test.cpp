@@ -35,13 +35,8 @@ public:
     }
     void Choose(int Section)
     {
-        for (int i = 0; i < Form->SectionBox()->count(); ++i)
-            if (Form->SectionBox()->item(i)->data(Qt::UserRole).toInt() == Section) {
-                Form->SectionBox()->setCurrentRow(i);
-                ASSERT_EQ(Form->CurrIdx(), Section);
-                return;
-            }
-        FAIL() << "section " << Section << " is not listed";
+        ASSERT_TRUE(ChooseSection(*Form, Section)) << "section " << Section << " is not listed";
+        ASSERT_EQ(Form->CurrIdx(), Section);
     }
     void SelectRule(int Index)
     {
