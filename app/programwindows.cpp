@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QApplication>
 
+#include "app/localsettingsform.h"
+#include "app/profilesform.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "reference/windows/abbreviationsform.h"
@@ -36,6 +38,9 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
+    // The Options menu's own windows: local settings, profiles, toolbars.
+    RegisterLocalSettingsWindow(Hub);
+    RegisterProfilesWindows(Hub);
     // The presets window (modal, made each time) and the certificates window.
     RegisterPresetsWindow(Hub);
     RegisterCertificatesWindow(Hub, Windows.Certificates);
