@@ -7,6 +7,7 @@
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
+#include "reference/windows/abbreviationsform.h"
 #include "reference/windows/certificatesform.h"
 #include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
@@ -46,6 +47,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     // The presets window (modal, made each time) and the certificates window.
     RegisterPresetsWindow(Hub);
     RegisterCertificatesWindow(Hub, Windows.Certificates);
+    // The abbreviations window (modal, made each time).
+    RegisterAbbreviationsWindow(Hub);
     RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);
