@@ -20,6 +20,7 @@ void RegisterLegalAidClasses()
     // The export documents the case details hold
     kr::RegisterClass(TClaim1::StaticClass());
     kr::RegisterClass(TClaim1Schedules::StaticClass());
+    kr::RegisterClass(TCCMSSchedules::StaticClass());
     kr::RegisterClass(TCLAIM1Part::StaticClass());
     kr::RegisterClass(TCLAIM1SchItem::StaticClass());
     kr::RegisterClass(TCasePlan::StaticClass());
