@@ -27,6 +27,8 @@ class TkrDate;
 class TEventRate;
 class TSolicitorEventRate;
 class TCounselEventRate;
+class TProcStepEvent;
+struct TFindReplaceOptions;
 
 class TCasePlan : public TExportingDocument, public TCasePlanCounselEvents
 {
@@ -181,6 +183,105 @@ public:
     // Appends a new set of that kind (with the kind's description and zero
     // amounts) to its list and gives it.
     TEventRate* AddEventRate(TEventFEType Kind, bool Editable);
+    // Removes an added set (never the plan's own first one): the totals are
+    // stopped first, and every step's event naming a later set follows it.
+    bool RemoveEventRate(TEventFEType Kind, int Position);
+    // Where a set of a plan merged into this one now lies: its own first
+    // set was merged into this plan's first, its later sets appended.
+    int MergedRatePosition(TEventFEType Kind, int IncomingPosition) const;
+
+    // --- Event-rate lookups; 0 (or empty text) for a position outside the
+    // list or a kind the set does not answer.
+    Currency EventRates(int Position, TEventFEType Kind, TEventRateType RateType) const;
+    Currency EventRates(int Position, TEventFEType Kind, TEventType Event, TProcEventType ProcEvent) const;
+    // The amount an advocate of the step's event earns; with ForceFirst
+    // from the first set whatever set the advocate names.
+    Currency EventRates(const TProcStepEvent* StepEvent, TEventFEType Kind, bool ForceFirst) const;
+    QString EventRatesStr(int Position, TEventFEType Kind, TEventRateType RateType) const;
+    QString EventRatesStr(int Position, TEventFEType Kind, TEventType Event, TProcEventType ProcEvent) const;
+    QString EventRatesStr(const TProcStepEvent* StepEvent, TEventFEType Kind, bool ForceFirst) const;
+    // The plan is one of a solicitor advocate (with or without the
+    // advocacy scheme).
+    bool IsSolicitorAdvocate() const
+    {
+        return FEventsCasePlanType == ecpSolicitorAdvocate || FEventsCasePlanType == ecpSolicitorAdvocateFAS;
+    }
+
+    // --- Texts the templates print
+    QString LiabilitySuccessStr() const { return SuccessText(FLiabilitySuccess); }
+    QString CausationSuccessStr() const { return SuccessText(FCausationSuccess); }
+    QString LimitationSuccessStr() const { return SuccessText(FLimitationSuccess); }
+    QString PreviousSolsStr() const { return AnswerText(FPreviousSols); }
+    QString PreviousCostsInclStr() const { return AnswerText(FPreviousCostsIncl); }
+    QString PreviousSolsHCCStr() const { return AnswerText(FPreviousSolsHCC); }
+    // The pre-contract amounts as typed: stored without marking the file
+    // changed. Text that is no number keeps the amount (false).
+    QString EventsPreContractProfitStr() const;
+    bool SetEventsPreContractProfitStr(const QString& Value);
+    QString EventsPreContractCounselStr() const;
+    bool SetEventsPreContractCounselStr(const QString& Value);
+    QString EventsPreContractDisbsStr() const;
+    bool SetEventsPreContractDisbsStr(const QString& Value);
+    Currency EventsPreContractTotal() const
+    {
+        return FEventsPreContractProfit + FEventsPreContractCounsel + FEventsPreContractDisbs;
+    }
+    QString EventsPreContractTotalStr() const;
+    // The single-set rates of older plans as texts, through their setters.
+    QString SingleSetRateStr(TEventFEType Kind, TEventRateType RateType) const;
+    bool SetSingleSetRateStr(TEventFEType Kind, TEventRateType RateType, const QString& Value);
+    // Today's date when the plan date is automatic, else the plan date.
+    QString CasePlanDateStr() const;
+    bool FinishHC() const { return FEventsFinalCourtType == efcHigh; }
+    // The team as the templates print it: the typed text with the bill's
+    // counsel (working ones unless AllCounsel) and the experts in place of
+    // its first empty line. Plain text: the writer escapes it.
+    QString TeamPersonnel(bool AllCounsel) const;
+
+    // --- Read through from the case and its claim; empty, false or 0
+    // outside a case.
+    int CasePartyCount() const;
+    QString GetCasePartyName(int Index) const;
+    QString GetCasePartyCertNo(int Index) const;
+    QString DetailedPartyInfo() const;
+    QString CertificationName() const;
+    bool ExpertStandardsYes() const;
+    bool ExpertStandardsNo() const;
+    QString ExpertStandardsReasons() const;
+    bool FurtherClaimsYes() const;
+    bool FurtherClaimsNo() const;
+    QString FinalWorkDateStr() const;
+    bool HighCourtJudgeYes() const;
+    bool HighCourtJudgeNo() const;
+    bool MultiCertificateYes() const;
+    bool MultiCertificateNo() const;
+    QString CourtLevel() const;
+    bool CourtLevelFPC() const;
+    bool CourtLevelCC() const;
+    bool CourtLevelHC() const;
+
+    // --- Template flags, set by the exporting template, never stored
+    bool IsEventsTemplate() const { return FIsEventsTemplate; }
+    void SetIsEventsTemplate(bool Value) { FIsEventsTemplate = Value; }
+    bool IsLeadingCounselEventsTemplate() const { return FIsLeadingCounselEventsTemplate; }
+    void SetIsLeadingCounselEventsTemplate(bool Value) { FIsLeadingCounselEventsTemplate = Value; }
+    bool IsSingleAdvocateEventsTemplate() const { return FIsSingleAdvocateEventsTemplate; }
+    void SetIsSingleAdvocateEventsTemplate(bool Value) { FIsSingleAdvocateEventsTemplate = Value; }
+    bool IsCCFSEventsTemplate() const { return FIsCCFSEventsTemplate; }
+    void SetIsCCFSEventsTemplate(bool Value) { FIsCCFSEventsTemplate = Value; }
+    bool WantFAS() const { return FWantFAS; }
+    void SetWantFAS(bool Value) { FWantFAS = Value; }
+    bool WantDetailedFAS() const { return FWantDetailedFAS; }
+    void SetWantDetailedFAS(bool Value) { FWantDetailedFAS = Value; }
+    bool WantCombinedBoltOns() const { return FWantCombinedBoltOns; }
+    void SetWantCombinedBoltOns(bool Value) { FWantCombinedBoltOns = Value; }
+
+    // The plan's texts to the running scan (the case summary is not
+    // scanned), and a replacement over them.
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // Before an export: the two export options are cleared.
+    void Reset() override;
 
     // Overrides
     void Assign(const TGridItem* Source) override;
@@ -190,6 +291,12 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    static QString SuccessText(int32_t Value);
+    static QString AnswerText(TClaim1Bool Value);
+    Currency* SingleSetRateField(TEventFEType Kind, TEventRateType RateType);
+    const TEventRate* RateAt(TEventFEType Kind, int Position) const;
+    TCaseDetails* OwningCaseDetails() const;
+    class TClaim1* OwningClaim() const;
     void SetExpandedText(QString& Field, const QString& Value);
     // Empties the list of the kind.
     void ClearRates(TEventFEType Kind);
@@ -197,7 +304,8 @@ private:
     std::vector<TEventRate*> Rates(TEventFEType Kind) const;
     // The first set of each list takes the other plan's first; the other
     // plan's further sets are copied onto the end.
-    void TakeRates(const TCasePlan& Other);
+    void CopyRates(const TCasePlan& Other);
+    void MergeRates(TCasePlan& Other);
     void TransferRates(bool ToXML, TXmlNode Node, TEventFEType Kind, const char* Key);
     // The single-set rates of a plan before the rate lists, put into the
     // first set of each list.
@@ -268,4 +376,13 @@ private:
     QString FJuniorCounselEventsDescription{};
     bool FLeadingCounselEventsBillAsSolicitor{};
     bool FJuniorCounselEventsBillAsSolicitor{};
+    bool FIsEventsTemplate{};
+    bool FIsLeadingCounselEventsTemplate{};
+    bool FIsSingleAdvocateEventsTemplate{};
+    bool FIsCCFSEventsTemplate{};
+    bool FWantFAS{};
+    bool FWantDetailedFAS{};
+    bool FWantCombinedBoltOns{};
+    // Per kind, the count of this plan's own sets before the last merge.
+    int FMergedRateStart[3] = {1, 1, 1};
 };

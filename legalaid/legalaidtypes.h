@@ -200,3 +200,29 @@ enum TEventsCasePlanType : uint8_t {
 enum TEventsContractDateType : uint8_t { ecdUnknown = 0, ecdPreFeb2012 = 1, ecdPostFeb2012 = 2 };
 enum TEventsHearingLengthType : uint8_t { ehlUnknown = 0, ehlUpTo10Days = 1, ehlOver10Days = 2 };
 enum TEventsFinalCourtType : uint8_t { efcUnknown = 0, efcCounty = 1, efcHigh = 2 };
+
+// The sections of the case plan window, by which a scan hit finds its field.
+enum TCasePlanSec : uint8_t {
+    cpsGeneral = 0,
+    cpsEvents,
+    cpsObjectives,
+    cpsCaseAnalysis,
+    cpsLiability,
+    cpsCausation,
+    cpsLimitation,
+    cpsQuantum,
+    cpsLegalIssues,
+    cpsFavourableFacts,
+    cpsUnfavourableFacts,
+    cpsFundingCode,
+    cpsCaseTheory,
+    cpsRates,
+    cpsCostSharing,
+    cpsCaseManagement,
+    cpsExperts,
+    cpsDistantCounsel,
+    cpsPageCount,
+    cpsHighCostDate,
+    cpsCasePlanDate,
+    cpsCasePlanVersion,
+};
