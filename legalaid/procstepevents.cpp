@@ -108,7 +108,11 @@ void TAdvocateEvent::SetAssignmentIndex(int32_t Value)
     if (FAssignmentIndex == Value)
         return;
     UI->StopCalcThread();
+    if (Enabled() && FAssignmentIndex >= 0)
+        UpdateFeeEarnerWork(-1);
     FAssignmentIndex = Value;
+    if (Enabled() && FAssignmentIndex >= 0)
+        UpdateFeeEarnerWork(1);
 }
 
 void TAdvocateEvent::RateIndexDeleted(int Position)
@@ -186,6 +190,8 @@ void TAdvocateEvent::XMLTransfer(bool ToXML, TXmlNode Node)
     }
     if (Version >= ProcStepEventsRateIndexVersion)
         TransferInteger(ToXML, Node, "RateIndex", FRateIndex);
+    if (!ToXML)
+        LegalAidKeepInRange(FEventType, etNoAttendance, etNone);
 }
 
 void TAdvocateEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -215,7 +221,7 @@ void TAdvocateEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
             FTempProcEvent = Codes[Code].Kind;
         }
     } else {
-        FEventType = static_cast<TEventType>(Code & 0xFF);
+        FEventType = LegalAidEnumOrFallback<TEventType>(Code, etNoAttendance, etNone);
     }
     if (Version < ProcStepEventsAssignmentVersion) {
         if (TProcEventBill* Bill = ProcStepEventsBill(this))
@@ -387,6 +393,8 @@ void TProcStepEvent::XMLTransfer(bool ToXML, TXmlNode Node)
     FJuniorCounsel->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "JCounselEvent"));
     FLeadingCounsel->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "LCounselEvent"));
     TransferByte(ToXML, Node, "ProcEventType", FProcEventType);
+    if (!ToXML)
+        LegalAidKeepInRange(FProcEventType, petUnderRun, petInterim);
 }
 
 void TProcStepEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -398,7 +406,7 @@ void TProcStepEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         StreamReadObject(FS, FLeadingCounsel.get(), Version);
     }
     if (Version >= ProcStepEventsKindVersion)
-        FProcEventType = static_cast<TProcEventType>(StreamReadInteger(FS) & 0xFF);
+        FProcEventType = LegalAidEnumOrFallback<TProcEventType>(StreamReadInteger(FS), petUnderRun, petInterim);
     if (ProcStepEventsKindInAdvocates(Version))
         for (const TAdvocateEvent* Advocate : {FSolicitor.get(), FJuniorCounsel.get(), FLeadingCounsel.get()})
             if (Advocate->EventType() != etNone)
