@@ -1,6 +1,7 @@
 #include "legalaid/procstepevents.h"
 
 #include "core/framework/classinfo.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/texthelpers.h"
@@ -388,7 +389,21 @@ void TProcStepEvent::Merge(TGridItem* Ob)
 
 void TProcStepEvent::XMLTransfer(bool ToXML, TXmlNode Node)
 {
-    TkrAssessment::XMLTransfer(ToXML, Node);
+    // The step's element holds the event's fields; the event's id, creation
+    // date and notes go into a child of their own, so that they do not
+    // overwrite the step's.
+    if (!Node) {
+        TkrAssessment::XMLTransfer(ToXML, Node);
+    } else if (ToXML) {
+        TkrAssessment::XMLTransfer(true, FindTransferNode(Node, "StepEvent", -1));
+    } else if (const TXmlNode Own = Node.FindChild("StepEvent")) {
+        TkrAssessment::XMLTransfer(false, Own);
+    } else {
+        // Older XML: the two shared the step's keys and so one id.
+        TkrAssessment::XMLTransfer(false, Node);
+        if (const auto* Owner = dynamic_cast<const TkrObj*>(Parent()); Owner && Owner->krID() == krID())
+            SetkrID(Karvell->NewId());
+    }
     FSolicitor->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "SolicitorEvent"));
     FJuniorCounsel->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "JCounselEvent"));
     FLeadingCounsel->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "LCounselEvent"));

@@ -223,4 +223,41 @@ TEST_F(ProcStepRules, TravelTextsAndKindsOutsideTheirTypes)
     EXPECT_EQ(Read.Solicitor()->EventType(), etNone);
 }
 
+TEST_F(ProcStepRules, AStepsXmlKeepsTheEventsOwnIdInItsChild)
+{
+    Step->ItemAdded();
+    Event->ItemAdded();
+    ASSERT_NE(Step->krID(), Event->krID());
+    Event->Solicitor()->SetEventType(etAttendance);
+    TXmlDocument Document;
+    TXmlNode Root = Document.CreateRoot("Step");
+    kr::test::WriteXml(*Step, Root);
+    EXPECT_EQ(Root.FindChild("KRID").Text(), QString::number(Step->krID()));
+    const TXmlNode Own = Root.FindChild("StepEvent");
+    ASSERT_TRUE(Own);
+    EXPECT_EQ(Own.FindChild("KRID").Text(), QString::number(Event->krID()));
+    EXPECT_EQ(Root.FindChildren("KRID").size(), 1);
+
+    TProceduralStep Read;
+    kr::test::ReadXml(Read, Root);
+    auto* ReadEvent = static_cast<TProcStepEvent*>(Read.Events());
+    EXPECT_EQ(Read.krID(), Step->krID());
+    EXPECT_EQ(ReadEvent->krID(), Event->krID());
+    EXPECT_EQ(ReadEvent->Solicitor()->EventType(), etAttendance);
+
+    // The older form, the event's keys among the step's: it still reads,
+    // and the event takes an id of its own.
+    TXmlDocument Older;
+    TXmlNode OldRoot = Older.CreateRoot("Step");
+    kr::test::WriteXml(*Step, OldRoot);
+    // Older programs wrote the event's id over the step's.
+    OldRoot.RemoveChild(OldRoot.FindChild("StepEvent"));
+    OldRoot.FindChild("KRID").SetText(QString::number(Event->krID()));
+    TProceduralStep FromOld;
+    kr::test::ReadXml(FromOld, OldRoot);
+    auto* OldEvent = static_cast<TProcStepEvent*>(FromOld.Events());
+    EXPECT_EQ(OldEvent->Solicitor()->EventType(), etAttendance);
+    EXPECT_NE(OldEvent->krID(), FromOld.krID());
+}
+
 } // namespace
