@@ -6,6 +6,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
+#include "legalaid/caseplanschedules.h"
 #include "legalaid/eventrates.h"
 
 #include <algorithm>
@@ -49,10 +50,12 @@ TCasePlan::TCasePlan(TGridObject* aParent)
     FSolicitorEventsRates.push_back(std::make_unique<TSolicitorEventRate>(ertSolicitor, this, false));
     FJuniorEventsRates.push_back(std::make_unique<TCounselEventRate>(ertJunior, this, false));
     FLeaderEventsRates.push_back(std::make_unique<TCounselEventRate>(ertLeader, this, false));
+    FSchedules = std::make_unique<TCasePlanSchedules>(this);
 }
 
 TCasePlan::~TCasePlan()
 {
+    FSchedules.reset();
     FSolicitorEventsRates.clear();
     FJuniorEventsRates.clear();
     FLeaderEventsRates.clear();

@@ -18,6 +18,7 @@
 #include "legalaid/legalaidtypes.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@ class TEventRate;
 class TSolicitorEventRate;
 class TCounselEventRate;
 class TProcStepEvent;
+class TCasePlanSchedules;
 struct TFindReplaceOptions;
 
 class TCasePlan : public TExportingDocument, public TCasePlanCounselEvents
@@ -282,6 +284,30 @@ public:
     void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
     // Before an export: the two export options are cleared.
     void Reset() override;
+    // The document's clear, then the schedules'.
+    void Clear() override;
+
+    // --- The export schedules, which every export fills afresh
+    TCasePlanSchedules* Schedules() const { return FSchedules.get(); }
+    // The counsel fee lines from 1: the account number and the amount
+    // ("0.00" for none); empty with fewer than two lines or out of range.
+    QString GetCounselAccount(int Line) const;
+    QString GetCounselAmount(int Line) const;
+    // The narratives of the schedules' parts that replace or follow the
+    // plan's own, list by list, joined by a blank line.
+    bool HasAppendedPartNarratives() override;
+    bool PartNarrativesReplaceNarrative() override;
+    QString ReplacingPartNarratives() override;
+    QString AppendedPartNarratives() override;
+    QString ReplacingPartEnhJustifications() override;
+    QString AppendedPartEnhJustifications() override;
+
+    // --- Hearings of the parts the export wizard names for case plans
+    QString Hearings() const;
+    void InitialiseHearings();
+    int HearingCountEx() const { return int(FHearingTypes.size()); }
+    QString HearingType(int Index) const { return FHearingTypes.value(Index); }
+    QString HearingDate(int Index) const { return FHearingDates.value(Index); }
 
     // Overrides
     void Assign(const TGridItem* Source) override;
@@ -292,6 +318,9 @@ public:
 
 private:
     static QString SuccessText(int32_t Value);
+    // The non-empty narratives (or justifications) of the schedules' parts
+    // with that assignment.
+    QString CollectPartTexts(int Assignment, bool Justifications) const;
     static QString AnswerText(TClaim1Bool Value);
     Currency* SingleSetRateField(TEventFEType Kind, TEventRateType RateType);
     const TEventRate* RateAt(TEventFEType Kind, int Position) const;
@@ -383,6 +412,9 @@ private:
     bool FWantFAS{};
     bool FWantDetailedFAS{};
     bool FWantCombinedBoltOns{};
+    std::unique_ptr<TCasePlanSchedules> FSchedules;
+    QStringList FHearingTypes;
+    QStringList FHearingDates;
     // Per kind, the count of this plan's own sets before the last merge.
     int FMergedRateStart[3] = {1, 1, 1};
 };

@@ -3,6 +3,10 @@
 // and replacement.
 #include "legalaid/caseplan.h"
 
+#include "core/bill/partoptions.h"
+#include "core/framework/tokenservices.h"
+#include "legalaid/caseplanschedules.h"
+
 #include "core/bill/bill.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
@@ -475,4 +479,105 @@ void TCasePlan::Reset()
     TExportingDocument::Reset();
     FSummariseFutureWork = false;
     FSeparateFutureDisbs = false;
+}
+
+void TCasePlan::Clear()
+{
+    TExportingDocument::Clear();
+    if (FSchedules)
+        FSchedules->Clear();
+}
+
+// The export schedules
+
+QString TCasePlan::GetCounselAccount(int Line) const
+{
+    const TExportingList* List = FSchedules ? FSchedules->CounselFeeList() : nullptr;
+    if (!List || List->Count() < 2 || Line < 1 || Line > List->Count())
+        return QString();
+    const auto* Item = dynamic_cast<const TExportingSchItem*>(List->GetItem(Line - 1));
+    return Item ? Item->Description() : QString();
+}
+
+QString TCasePlan::GetCounselAmount(int Line) const
+{
+    const TExportingList* List = FSchedules ? FSchedules->CounselFeeList() : nullptr;
+    if (!List || List->Count() < 2 || Line < 1 || Line > List->Count())
+        return QString();
+    const auto* Item = dynamic_cast<const TExportingSchItem*>(List->GetItem(Line - 1));
+    return Item ? Item->Counsel().ToFixedText(2) : QString();
+}
+
+QString TCasePlan::CollectPartTexts(int Assignment, bool Justifications) const
+{
+    QStringList Texts;
+    if (!FSchedules)
+        return QString();
+    for (const TExportingList* List : {FSchedules->PreCPSections(), FSchedules->PostCPSections(),
+                                       FSchedules->FutureStages()})
+        for (int i = 0; i < List->Count(); ++i)
+            if (const auto* Part = dynamic_cast<const TExportingPart*>(List->GetItem(i));
+                Part && int(Part->PartNarrativeAssignment()) == Assignment) {
+                const QString Text = Justifications ? Part->PartEnhJustification() : Part->PartNarrative();
+                if (!Text.isEmpty())
+                    Texts << Text;
+            }
+    return Texts.join(QStringLiteral("\r\n\r\n"));
+}
+
+bool TCasePlan::HasAppendedPartNarratives()
+{
+    if (!FSchedules)
+        return false;
+    for (const TExportingList* List : {FSchedules->PreCPSections(), FSchedules->PostCPSections(),
+                                       FSchedules->FutureStages()})
+        for (int i = 0; i < List->Count(); ++i)
+            if (const auto* Part = dynamic_cast<const TExportingPart*>(List->GetItem(i));
+                Part && Part->PartNarrativeAssignment() == pnaAppendedToNarrative)
+                return true;
+    return false;
+}
+
+bool TCasePlan::PartNarrativesReplaceNarrative()
+{
+    if (!FSchedules)
+        return false;
+    // Any one list that replaces and appends nothing.
+    for (const TExportingList* List : {FSchedules->PreCPSections(), FSchedules->PostCPSections(),
+                                       FSchedules->FutureStages()}) {
+        bool Replaces = false;
+        bool Appends = false;
+        for (int i = 0; i < List->Count(); ++i)
+            if (const auto* Part = dynamic_cast<const TExportingPart*>(List->GetItem(i))) {
+                Replaces = Replaces || Part->PartNarrativeAssignment() == pnaInsteadOfNarrative;
+                Appends = Appends || Part->PartNarrativeAssignment() == pnaAppendedToNarrative;
+            }
+        if (Replaces && !Appends)
+            return true;
+    }
+    return false;
+}
+
+QString TCasePlan::ReplacingPartNarratives() { return CollectPartTexts(pnaInsteadOfNarrative, false); }
+QString TCasePlan::AppendedPartNarratives() { return CollectPartTexts(pnaAppendedToNarrative, false); }
+QString TCasePlan::ReplacingPartEnhJustifications() { return CollectPartTexts(pnaInsteadOfNarrative, true); }
+QString TCasePlan::AppendedPartEnhJustifications() { return CollectPartTexts(pnaAppendedToNarrative, true); }
+
+// Hearings
+
+QString TCasePlan::Hearings() const
+{
+    const auto* Bill = dynamic_cast<const TBill*>(const_cast<TCasePlan*>(this)->FindOwner(u"TBill"));
+    if (!Bill)
+        return QString();
+    const TExportWizardOptionsService& Options = ExportWizardOptions();
+    return Bill->Hearings(Options.CPHearingParts(), Options.CPHearings() == milMultiLine);
+}
+
+void TCasePlan::InitialiseHearings()
+{
+    FHearingTypes.clear();
+    FHearingDates.clear();
+    if (const auto* Bill = dynamic_cast<const TBill*>(FindOwner(u"TBill")))
+        Bill->HearingsEx(ExportWizardOptions().CPHearingParts(), FHearingTypes, FHearingDates);
 }

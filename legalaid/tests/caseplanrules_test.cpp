@@ -15,7 +15,9 @@
 #include "core/model/matter.h"
 #include "core/model/modelclasses.h"
 #include "core/work/counsel.h"
+#include "core/bill/partoptions.h"
 #include "legalaid/caseplan.h"
+#include "legalaid/caseplanschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/legalaidclasses.h"
@@ -307,6 +309,46 @@ TEST_F(CasePlanRules, TheScanGoesByTheWindowsSections)
     Plan.FindReplace(QStringLiteral("old"), QStringLiteral("new"), Options);
     EXPECT_EQ(Plan.CaseSummary(), QStringLiteral("new summary"));
     EXPECT_EQ(Plan.Experts(), QStringLiteral("an new expert"));
+}
+
+TEST_F(CasePlanRules, CounselAccountsAndPartNarrativesOfTheSchedules)
+{
+    TCasePlan Plan;
+    TCasePlanSchedules* Schedules = Plan.Schedules();
+    ASSERT_TRUE(Schedules);
+    Schedules->AddToCounselFeeList(QStringLiteral("ACC1"), Currency::FromPounds(100));
+    // One line: no accounts are listed.
+    EXPECT_EQ(Plan.GetCounselAccount(1), QString());
+    EXPECT_EQ(Plan.GetCounselAmount(1), QString());
+    Schedules->AddToCounselFeeList(QStringLiteral("ACC2"), Currency());
+    Schedules->AddToCounselFeeList(QStringLiteral("ACC1"), Currency::FromPence(2550));
+    EXPECT_EQ(Plan.GetCounselAccount(1), QStringLiteral("ACC1"));
+    EXPECT_EQ(Plan.GetCounselAmount(1), QStringLiteral("125.50"));
+    EXPECT_EQ(Plan.GetCounselAccount(2), QStringLiteral("ACC2"));
+    EXPECT_EQ(Plan.GetCounselAmount(2), QStringLiteral("0.00"));
+    EXPECT_EQ(Plan.GetCounselAccount(3), QString());
+    EXPECT_EQ(Plan.GetCounselAccount(0), QString());
+
+    auto AddPart = [](TExportingList* List, TPartNarrativeAssignment How, const char* Text) {
+        auto* Part = new TCasePlanPart(List);
+        Part->SetPartNarrativeAssignment(How);
+        Part->SetPartNarrative(QString::fromLatin1(Text));
+        Part->SetPartEnhJustification(QString::fromLatin1(Text) + QStringLiteral(" why"));
+        List->Add(Part, -1);
+    };
+    EXPECT_FALSE(Plan.HasAppendedPartNarratives());
+    AddPart(Schedules->PreCPSections(), pnaInsteadOfNarrative, "pre");
+    AddPart(Schedules->PostCPSections(), pnaAppendedToNarrative, "post");
+    AddPart(Schedules->PostCPSections(), pnaInsteadOfNarrative, "post2");
+    AddPart(Schedules->FutureStages(), pnaInsteadOfNarrative, "future");
+    EXPECT_TRUE(Plan.HasAppendedPartNarratives());
+    EXPECT_TRUE(Plan.PartNarrativesReplaceNarrative()); // the first list replaces, appends nothing
+    EXPECT_EQ(Plan.ReplacingPartNarratives(), QStringLiteral("pre\r\n\r\npost2\r\n\r\nfuture"));
+    EXPECT_EQ(Plan.AppendedPartEnhJustifications(), QStringLiteral("post why"));
+
+    Plan.Clear();
+    EXPECT_EQ(Schedules->CounselFeeList()->Count(), 0);
+    EXPECT_EQ(Schedules->PreCPSections()->Count(), 0);
 }
 
 } // namespace
