@@ -232,6 +232,33 @@ public:
     // The single-set rates of older plans as texts, through their setters.
     QString SingleSetRateStr(TEventFEType Kind, TEventRateType RateType) const;
     bool SetSingleSetRateStr(TEventFEType Kind, TEventRateType RateType, const QString& Value);
+    // The same rates one by one.
+    QString SolicitorEventsRateStr() const { return SingleSetRateStr(ertSolicitor, etoEvent); }
+    bool SetSolicitorEventsRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoEvent, Value); }
+    QString SolicitorOverRunRateStr() const { return SingleSetRateStr(ertSolicitor, etoOverRun); }
+    bool SetSolicitorOverRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoOverRun, Value); }
+    QString SolicitorUnderRunRateStr() const { return SingleSetRateStr(ertSolicitor, etoUnderRun); }
+    bool SetSolicitorUnderRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoUnderRun, Value); }
+    QString SolicitorEventsWithCounselRateStr() const { return SingleSetRateStr(ertSolicitor, etoEventWithCounsel); }
+    bool SetSolicitorEventsWithCounselRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoEventWithCounsel, Value); }
+    QString SolicitorOverRunWithCounselRateStr() const { return SingleSetRateStr(ertSolicitor, etoOverRunWithCounsel); }
+    bool SetSolicitorOverRunWithCounselRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoOverRunWithCounsel, Value); }
+    QString SolicitorUnderRunWithCounselRateStr() const { return SingleSetRateStr(ertSolicitor, etoUnderRunWithCounsel); }
+    bool SetSolicitorUnderRunWithCounselRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoUnderRunWithCounsel, Value); }
+    QString SolicitorNoAttendancesRateStr() const { return SingleSetRateStr(ertSolicitor, etoNoAttendance); }
+    bool SetSolicitorNoAttendancesRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoNoAttendance, Value); }
+    QString JuniorCounselEventsRateStr() const { return SingleSetRateStr(ertJunior, etoEvent); }
+    bool SetJuniorCounselEventsRateStr(const QString& Value) { return SetSingleSetRateStr(ertJunior, etoEvent, Value); }
+    QString JuniorCounselOverRunRateStr() const { return SingleSetRateStr(ertJunior, etoOverRun); }
+    bool SetJuniorCounselOverRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertJunior, etoOverRun, Value); }
+    QString JuniorCounselUnderRunRateStr() const { return SingleSetRateStr(ertJunior, etoUnderRun); }
+    bool SetJuniorCounselUnderRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertJunior, etoUnderRun, Value); }
+    QString LeadingCounselEventsRateStr() const { return SingleSetRateStr(ertLeader, etoEvent); }
+    bool SetLeadingCounselEventsRateStr(const QString& Value) { return SetSingleSetRateStr(ertLeader, etoEvent, Value); }
+    QString LeadingCounselOverRunRateStr() const { return SingleSetRateStr(ertLeader, etoOverRun); }
+    bool SetLeadingCounselOverRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertLeader, etoOverRun, Value); }
+    QString LeadingCounselUnderRunRateStr() const { return SingleSetRateStr(ertLeader, etoUnderRun); }
+    bool SetLeadingCounselUnderRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertLeader, etoUnderRun, Value); }
     // Today's date when the plan date is automatic, else the plan date.
     QString CasePlanDateStr() const;
     bool FinishHC() const { return FEventsFinalCourtType == efcHigh; }
@@ -264,6 +291,12 @@ public:
 
     // --- Template flags, set by the exporting template, never stored
     bool IsEventsTemplate() const { return FIsEventsTemplate; }
+    // Outcome codes of the case's claim.
+    QString OutcomeStageStr() const;
+    QString OutcomeHowStr() const;
+    QString OutcomeResultStr() const;
+    QString OutcomeADRStr() const;
+    QString OutcomeBenefitsStr() const;
     void SetIsEventsTemplate(bool Value) { FIsEventsTemplate = Value; }
     bool IsLeadingCounselEventsTemplate() const { return FIsLeadingCounselEventsTemplate; }
     void SetIsLeadingCounselEventsTemplate(bool Value) { FIsLeadingCounselEventsTemplate = Value; }
@@ -406,6 +439,10 @@ private:
     bool FLeadingCounselEventsBillAsSolicitor{};
     bool FJuniorCounselEventsBillAsSolicitor{};
     bool FIsEventsTemplate{};
+    // Old per-set choices, cleared at creation and never used: the plan's
+    // own bill-as-solicitor flags hold the choice.
+    bool FJuniorCounselBillAsSolicitor{};
+    bool FLeadingCounselBillAsSolicitor{};
     bool FIsLeadingCounselEventsTemplate{};
     bool FIsSingleAdvocateEventsTemplate{};
     bool FIsCCFSEventsTemplate{};

@@ -378,6 +378,32 @@ bool TCasePlan::MultiCertificateNo() const
     return Details && Details->NoOfLACertificates() < 2;
 }
 
+QString TCasePlan::OutcomeStageStr() const
+{
+    const TClaim1* Claim = OwningClaim();
+    return Claim ? Claim->OutcomeStageStr() : QString();
+}
+QString TCasePlan::OutcomeHowStr() const
+{
+    const TClaim1* Claim = OwningClaim();
+    return Claim ? Claim->OutcomeHowStr() : QString();
+}
+QString TCasePlan::OutcomeResultStr() const
+{
+    const TClaim1* Claim = OwningClaim();
+    return Claim ? Claim->OutcomeResultStr() : QString();
+}
+QString TCasePlan::OutcomeADRStr() const
+{
+    const TClaim1* Claim = OwningClaim();
+    return Claim ? Claim->OutcomeADRStr() : QString();
+}
+QString TCasePlan::OutcomeBenefitsStr() const
+{
+    const TClaim1* Claim = OwningClaim();
+    return Claim ? Claim->OutcomeBenefitsStr() : QString();
+}
+
 namespace {
 
 const TCourt* CasePlanCourt(const TCaseDetails* Details)

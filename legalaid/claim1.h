@@ -464,6 +464,15 @@ public:
     QString SchRowHeightCMStr() const;
     bool SetSchRowHeightCMStr(const QString& Value);
 
+    // The form codes of the outcome ("E1", "F2", "K" ...; the letters of
+    // how, result and ADR from "A"; "P" or "N" for the benefits); empty
+    // for none.
+    QString OutcomeStageStr() const;
+    QString OutcomeHowStr() const;
+    QString OutcomeResultStr() const;
+    QString OutcomeADRStr() const;
+    QString OutcomeBenefitsStr() const;
+
     // Hands the claim's texts and dates to the running scan with the claim
     // window's field indices; a spelling check skips names, references,
     // addresses and the debtor.

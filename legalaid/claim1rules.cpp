@@ -13,6 +13,7 @@
 #include "legalaid/claim1settings.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -212,6 +213,38 @@ bool TClaim1::SetSchRowHeightCMStr(const QString& Value)
     }
     SetScheduleRowHeight(int32_t(Twips));
     return true;
+}
+
+// Outcome codes
+
+QString TClaim1::OutcomeStageStr() const
+{
+    static const char* const Codes[] = {"",   "A", "B",  "C",  "D", "E1", "E2", "F1", "F2",
+                                        "G",  "H", "I1", "I2", "J", "K",  "L",  "M"};
+    return FOutcomeStage < std::size(Codes) ? QString::fromLatin1(Codes[FOutcomeStage]) : QString();
+}
+
+namespace {
+
+QString Claim1OutcomeLetter(int Value)
+{
+    return Value > 0 && Value < 27 ? QString(QChar(u'@' + Value)) : QString();
+}
+
+} // namespace
+
+QString TClaim1::OutcomeHowStr() const { return Claim1OutcomeLetter(FOutcomeHow); }
+QString TClaim1::OutcomeResultStr() const { return Claim1OutcomeLetter(FOutcomeResult); }
+QString TClaim1::OutcomeADRStr() const { return Claim1OutcomeLetter(FOutcomeADR); }
+
+QString TClaim1::OutcomeBenefitsStr() const
+{
+    switch (FOutcomeBenefits) {
+    case cobPYes: return QStringLiteral("P");
+    case coaNNo: return QStringLiteral("N");
+    case cobNone: break;
+    }
+    return QString();
 }
 
 // The scan

@@ -372,6 +372,28 @@ TEST_F(Claim1Rules, EnumerationsOutsideTheirTypesReadAsNone)
     EXPECT_EQ(Read.SDDisbursements(), sddText);
 }
 
+TEST_F(Claim1Rules, OutcomeCodes)
+{
+    TClaim1 Claim;
+    const std::pair<TClaim1OutcomeStage, const char*> Stages[] = {
+        {cosNone, ""},         {cosANoproceedings, "A"},      {cosEJRBeforePermission, "E1"},
+        {cosE2JRConcludedPrePermission, "E2"}, {cosF2JRNoPermissionRolledUp, "F2"}, {cosGJRNoPermissionRenewed, "G"},
+        {cosI2JRRolledUpHearing, "I2"}, {cosJJRAppeal, "J"}, {cosMInterimVHCCStageConcluded, "M"},
+    };
+    for (const auto& [Stage, Code] : Stages) {
+        Claim.SetOutcomeStage(Stage);
+        EXPECT_EQ(Claim.OutcomeStageStr(), QString::fromLatin1(Code)) << Code;
+    }
+    Claim.SetOutcomeHow(cohInterimFFChangeSolicitor);
+    EXPECT_EQ(Claim.OutcomeHowStr(), QStringLiteral("G"));
+    Claim.SetOutcomeResult(corNone);
+    EXPECT_EQ(Claim.OutcomeResultStr(), QString());
+    Claim.SetOutcomeADR(coaJADRContinued);
+    EXPECT_EQ(Claim.OutcomeADRStr(), QStringLiteral("J"));
+    Claim.SetOutcomeBenefits(coaNNo);
+    EXPECT_EQ(Claim.OutcomeBenefitsStr(), QStringLiteral("N"));
+}
+
 TEST_F(Claim1Rules, VersionTwoStagesKeepTheirLetters)
 {
     using S = Tkr2Claim1OutcomeStage;

@@ -175,6 +175,14 @@ TEST_F(ProcStepRules, NamingACounselWhoIsNotThere)
     EXPECT_EQ(Leader->Name(), QStringLiteral("John Doe"));
     EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("ChangeData")));
     EXPECT_EQ(Prompts.Questions.size(), 2);
+
+    // While an undo runs the counsel is made without a question.
+    Undo.SetUndoInProgress(true);
+    Event->JuniorCounsel()->SetName(QStringLiteral("Sam Poe"));
+    Undo.SetUndoInProgress(false);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(Event->JuniorCounsel()->Name(), QStringLiteral("Sam Poe"));
+    EXPECT_FALSE(static_cast<TCounsel*>(Bill().Counsel()->GetItem(2))->Leader());
     InstallUndoUIService(Previous);
 }
 
