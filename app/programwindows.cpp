@@ -4,6 +4,7 @@
 
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "export/wizard/exportphrasesform.h"
 #include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
 #include "windows/case/fasform.h"
@@ -37,6 +38,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);
     RegisterFASWindow(Hub);
+    // "Export Phrases" of the Options menu, and the export templates' phrases.
+    kr::RegisterExportPhrasesWindow(Hub);
     // Where copied or moved items go is asked in the list window.
     Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
         return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),

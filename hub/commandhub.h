@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 
+enum TExportDocuments : uint8_t;
 class TBill;
 
 class TCommandHub : public TUIService,
@@ -466,6 +467,9 @@ public:
     // The export phrases of a template (null: the program's own), then the
     // totals again.
     void ShowExportPhrases(TkrObj* Template);
+    // A preview of one section of a document made by a template (none
+    // without a display).
+    virtual void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT);
 
     // The people and steps windows the grids open (hubopeners.cpp).
     void ShowFeeEarners();

@@ -191,6 +191,8 @@ bool TCommandHub::ShowEmbeddedDisbsModal(const QList<TkrObj*>& Objects)
     return OpenListWindow(wtEmbeddedDisbs, Objects, dtUnknown);
 }
 
+void TCommandHub::PreviewSection(TExportDocuments, const QString&, TkrDataType) {}
+
 void TCommandHub::ShowExportPhrases(TkrObj* Template)
 {
     OpenListWindow(wtExportPhrases, Template ? QList<TkrObj*>{Template} : QList<TkrObj*>{}, dtUnknown);

@@ -31,7 +31,8 @@ bool TokenizerBarOpensNested(const QString& Phrase, qsizetype BarPos, const QLis
 
 } // namespace
 
-void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool ParseStyles)
+void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool ParseStyles,
+                 bool KeepEscapes)
 {
     QString Text;
     int32_t Style = 0;
@@ -48,6 +49,12 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
     const qsizetype Length = Phrase.size();
     for (qsizetype I = 0; I < Length; ++I) {
         const QChar C = Phrase.at(I);
+        if (KeepEscapes && !Escape && C == QLatin1Char('~')) {
+            // Kept with the next character, which is taken as plain text.
+            Text += C;
+            Escape = true;
+            continue;
+        }
         if (Levels.isEmpty() && C == QLatin1Char('~')) {
             if (Escape)
                 Text += C; // the escape stays on for the next character
@@ -124,7 +131,7 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
     Flush(!Levels.isEmpty());
 }
 
-TTokenParts ParseToken(const QString& Text, bool UpperCaseField)
+TTokenParts ParseToken(const QString& Text, bool UpperCaseField, bool KeepEscapes)
 {
     TTokenParts Parts;
     bool FirstDollar = false;
@@ -180,6 +187,8 @@ TTokenParts ParseToken(const QString& Text, bool UpperCaseField)
                 CloseBracket = true;
         } else if (C == QLatin1Char('~')) {
             Escape = true;
+            if (KeepEscapes)
+                Append(C);
         } else {
             Append(C);
         }
