@@ -38,6 +38,7 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
     int32_t Style = 0;
     bool Group = false;
     bool Escape = false;
+    int LiteralDepth = 0; // open braces kept as text (KeepEscapes only)
     QList<bool> Levels; // one per open bar, innermost last: a "$" was met there
 
     auto Flush = [&](bool Token) {
@@ -65,6 +66,19 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
         if (Escape) {
             Text += C;
             Escape = false;
+            continue;
+        }
+        if (ParseStyles && KeepEscapes && C == QLatin1Char('{')
+            && (Group || I + 1 >= Length || Phrase.at(I + 1) != QLatin1Char('\\'))) {
+            // A brace that opens no style group is kept with its partner,
+            // so the group reaches the document as it was written.
+            Text += C;
+            ++LiteralDepth;
+            continue;
+        }
+        if (ParseStyles && KeepEscapes && C == QLatin1Char('}') && LiteralDepth > 0) {
+            Text += C;
+            --LiteralDepth;
             continue;
         }
         if (ParseStyles && C == QLatin1Char('{')) {

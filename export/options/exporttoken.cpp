@@ -1,8 +1,8 @@
 #include "export/options/exporttoken.h"
 
 #include "core/framework/tokenizer.h"
+#include "core/framework/tokens.h"
 
-#include <QtCore/QStringList>
 
 namespace {
 
@@ -58,16 +58,7 @@ QString UnescapePhraseText(const QString& Text)
     return Result;
 }
 
-bool TExportToken::IsTokenKind(const QString& Obj)
-{
-    static const QStringList Kinds = {
-        QStringLiteral("SIMPLETEXT"), QStringLiteral("SIMPLETEXT2"),  QStringLiteral("DATA"),
-        QStringLiteral("CURRENTNO"),  QStringLiteral("NEXTNO"),       QStringLiteral("CURRENTSCHNO"),
-        QStringLiteral("NEXTSCHNO"),  QStringLiteral("PHRASE"),       QStringLiteral("TEMPLATE"),
-        QStringLiteral("IF"),         QStringLiteral("TAB"),          QStringLiteral("PAR"),
-        QStringLiteral("FORMATONLY")};
-    return Kinds.contains(Obj);
-}
+bool TExportToken::IsTokenKind(const QString& Obj) { return ::IsTokenKind(Obj); }
 
 TExportToken::TExportToken(const QString& Token, int32_t Style)
 {

@@ -45,6 +45,31 @@ bool SplitNested(const QString& Text, QString& Before, QString& Body, QString& A
 
 } // namespace
 
+std::vector<std::unique_ptr<TExportToken>> TExportPhraseDisplay::SplitNestedTokens(TExportToken& T, int32_t Style)
+{
+    // The token itself is the null entry between its nested tokens.
+    std::vector<std::unique_ptr<TExportToken>> Parts;
+    QString Before, Body, After;
+    if (SplitNested(T.PreText(), Before, Body, After)) {
+        T.SetPreText(After);
+        auto Sub = std::make_unique<TExportToken>(Body, Style);
+        Sub->SetPreText(Before + Sub->PreText());
+        Attach(*Sub);
+        Sub->SetSubTokenType(subttPreText);
+        Parts.push_back(std::move(Sub));
+    }
+    Parts.push_back(nullptr);
+    if (SplitNested(T.PostText(), Before, Body, After)) {
+        T.SetPostText(Before);
+        auto Sub = std::make_unique<TExportToken>(Body, Style);
+        Sub->SetPostText(Sub->PostText() + After);
+        Attach(*Sub);
+        Sub->SetSubTokenType(subttPostText);
+        Parts.push_back(std::move(Sub));
+    }
+    return Parts;
+}
+
 TExportPhraseDisplay::TExportPhraseDisplay(QWidget* AOwner)
     : QWidget(AOwner)
 {
@@ -116,28 +141,33 @@ void TExportPhraseDisplay::SetPhraseTokens(const QString& Value, bool PhraseIsFo
                 // Typed text: taken whole, a stray "$" included.
                 T = std::make_unique<TExportToken>(QString(), Segment.Style);
                 T->SetPreText(Segment.Text);
+            } else if (Segment.Token && T->Obj().isEmpty()) {
+                // Bars around nested tokens only: kept as written, bars and all.
+                T = std::make_unique<TExportToken>(QString(), Segment.Style);
+                T->SetPreText(QLatin1Char('|') + Segment.Text + QLatin1Char('|'));
             }
             Attach(*T);
-            QString Before, Body, After;
-            if (SplitNested(T->PreText(), Before, Body, After)) {
-                T->SetPreText(After);
-                auto Sub = std::make_unique<TExportToken>(Body, Segment.Style);
-                Sub->SetPreText(Before + Sub->PreText());
-                Attach(*Sub);
-                Sub->SetSubTokenType(subttPreText);
-                FTokens.push_back(std::move(Sub));
+            TExportToken Whole(QString(), 0);
+            Whole.Assign(*T);
+            std::vector<std::unique_ptr<TExportToken>> Split = SplitNestedTokens(*T, Segment.Style);
+            // The split must write back what the token held; where it would
+            // not (text beside a nested token would move inside its bars),
+            // the token stays whole with its nested tokens in its texts.
+            if (Split.size() > 1) {
+                std::vector<const TExportToken*> Parts;
+                for (const auto& Part : Split)
+                    Parts.push_back(Part ? Part.get() : T.get());
+                if (WriteTokens(Parts) != WriteTokens({&Whole})) {
+                    Split.clear();
+                    T->SetPreText(Whole.PreText());
+                    T->SetPostText(Whole.PostText());
+                }
             }
-            std::unique_ptr<TExportToken> PostSub;
-            if (SplitNested(T->PostText(), Before, Body, After)) {
-                T->SetPostText(Before);
-                PostSub = std::make_unique<TExportToken>(Body, Segment.Style);
-                PostSub->SetPostText(PostSub->PostText() + After);
-                Attach(*PostSub);
-                PostSub->SetSubTokenType(subttPostText);
-            }
-            FTokens.push_back(std::move(T));
-            if (PostSub)
-                FTokens.push_back(std::move(PostSub));
+            if (Split.size() <= 1)
+                FTokens.push_back(std::move(T));
+            else
+                for (auto& Part : Split)
+                    FTokens.push_back(Part ? std::move(Part) : std::move(T));
         }
     }
     if (!FTokens.empty()) {
@@ -152,9 +182,18 @@ QString TExportPhraseDisplay::Phrase() const
 {
     if (FTokens.size() == 1 && FTokens.front()->IsFormatOnly())
         return QLatin1Char('[') + FTokens.front()->Format() + QLatin1Char(']');
+    std::vector<const TExportToken*> All;
+    All.reserve(FTokens.size());
+    for (const auto& T : FTokens)
+        All.push_back(T.get());
+    return WriteTokens(All);
+}
+
+QString TExportPhraseDisplay::WriteTokens(const std::vector<const TExportToken*>& Tokens)
+{
     std::vector<std::unique_ptr<TExportToken>> Copies;
-    Copies.reserve(FTokens.size());
-    for (const auto& T : FTokens) {
+    Copies.reserve(Tokens.size());
+    for (const TExportToken* T : Tokens) {
         auto C = std::make_unique<TExportToken>(QString(), 0);
         C->Assign(*T);
         Copies.push_back(std::move(C));

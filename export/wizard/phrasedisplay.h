@@ -83,6 +83,11 @@ protected:
 
 private:
     void Attach(TExportToken& Token);
+    // The nested tokens of a token's pre and post text split out, with a
+    // null entry where the token itself goes (just that entry: none).
+    std::vector<std::unique_ptr<TExportToken>> SplitNestedTokens(TExportToken& Token, int32_t Style);
+    // Tokens written as phrase text, sub-tokens merged back.
+    static QString WriteTokens(const std::vector<const TExportToken*>& Tokens);
     void DoGetTokenDisplayText(const QString& Obj, const QString& Field, const QString& Format,
                                const QString& PreText, const QString& PostText, QString& DisplayText);
     bool HasSimpleTextToken() const;
