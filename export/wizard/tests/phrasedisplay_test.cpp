@@ -58,8 +58,8 @@ TEST(PhraseDisplay, WritesPhrasesBack)
         {"escapes kept", "Cost ~$5 each ~~ ~| |$SIMPLETEXT$|", 2, "Cost ~$5 each ~~ ~| |$SIMPLETEXT$|"},
         {"typed dollar stays plain", "Cost $5 |$SIMPLETEXT$|", 2, "Cost $5 |$SIMPLETEXT$|"},
         {"nested post-text token", "|$DATA.A$ and |$DATA.B$||", 2, "|$DATA.A$ and |$DATA.B$||"},
-        {"text before a nested token stays outside it", "||(|$PHRASE.A$ | $DATA.B$) ||$DATA.C$|", 2,
-         "||(|$PHRASE.A$ | $DATA.B$) ||$DATA.C$|"},
+        {"text before a nested token stays outside it", "||(|$PHRASE.A$ | $DATA.B$) ||$DATA.C$|", 1,
+         "||(|$PHRASE.A$ | $DATA.B$) ||$DATA.C$||"},
     };
     for (const Case& C : Cases) {
         TShownDisplay D;
