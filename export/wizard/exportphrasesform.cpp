@@ -1005,6 +1005,9 @@ void TExportPhrasesForm::SimpleAdvancedPageControlChange()
     --FFilling;
     FitPageControl();
     if (SimpleAdvancedPageControl->currentWidget() == TabAdvanced) {
+        // With none chosen yet the first token is the one to edit.
+        if (!T && FPhraseBox->TokenCount() > 0)
+            T = FPhraseBox->Token(0);
         FPhraseBox->SetToken(T);
         ShowTokenFormat();
         return;
@@ -1030,6 +1033,9 @@ void TExportPhrasesForm::SimpleAdvancedPageControlChange()
         FPhraseBox->SetNextToken();
     }
     --FFilling;
+    // Without format tabs the token chosen before stays chosen.
+    if (pcDataFormat->count() == 0 && T)
+        FPhraseBox->SetToken(T);
     FmtExampleLabel->setVisible(pcDataFormat->count() > 0);
     if (pcDataFormat->count() > 0) {
         ++FFilling;
