@@ -356,7 +356,7 @@ TEST_F(ExportPhrasesForm, DisplayTextsAndTokenEditing)
     EXPECT_TRUE(Child<QPushButton>(*F, "RButton")->isEnabled());
     Child<QPushButton>(*F, "RButton")->click();
     EXPECT_EQ(D->Token(1)->Obj(), Q("IF"));
-    EXPECT_TRUE(Phrase->InternalPhrase().startsWith(Q("|Item $NEXTNO$||Total $IF$|")))
+    EXPECT_TRUE(Phrase->InternalPhrase().startsWith(Q("|Item $NEXTNO$||Total $IF[xx.oo]$|")))
         << Phrase->InternalPhrase().toStdString();
 
     App.Options().SetAdvancedPhraseEditor(false);
