@@ -212,3 +212,19 @@ TTokenParts ParseToken(const QString& Text, bool UpperCaseField, bool KeepEscape
         Parts.Field = Parts.Field.toUpper();
     return Parts;
 }
+
+QString UnescapePhraseText(const QString& Text)
+{
+    QString Result;
+    Result.reserve(Text.size());
+    bool Escape = false;
+    for (const QChar C : Text) {
+        if (!Escape && C == QLatin1Char('~')) {
+            Escape = true;
+            continue;
+        }
+        Escape = false;
+        Result += C;
+    }
+    return Result;
+}

@@ -61,6 +61,9 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
 // With KeepEscapes every "~" stays with the character it escapes.
 TTokenParts ParseToken(const QString& Text, bool UpperCaseField, bool KeepEscapes = false);
 
+// "~x" gives "x": a phrase's typed text as it prints.
+QString UnescapePhraseText(const QString& Text);
+
 // The same two operations under the names the evaluation uses.
 inline void SplitPhraseTokens(const QString& Phrase, QList<TPhraseSegment>& Segments,
                               bool ReadStyles)

@@ -42,22 +42,6 @@ TFieldFormatTypeHook::TFieldFormatTypeHook(TGetFieldFormatType Hook)
 
 TFieldFormatTypeHook::~TFieldFormatTypeHook() { FieldFormatHook() = std::move(FPrevious); }
 
-QString UnescapePhraseText(const QString& Text)
-{
-    QString Result;
-    Result.reserve(Text.size());
-    bool Escape = false;
-    for (const QChar C : Text) {
-        if (!Escape && C == QLatin1Char('~')) {
-            Escape = true;
-            continue;
-        }
-        Escape = false;
-        Result += C;
-    }
-    return Result;
-}
-
 bool TExportToken::IsTokenKind(const QString& Obj) { return ::IsTokenKind(Obj); }
 
 TExportToken::TExportToken(const QString& Token, int32_t Style)

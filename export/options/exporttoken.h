@@ -7,6 +7,8 @@
 // a token written back gives the bytes it was read from.
 #pragma once
 
+#include "core/framework/tokenizer.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -107,6 +109,3 @@ public:
 private:
     TGetFieldFormatType FPrevious;
 };
-
-// A "~" dropped and the character after it kept: the text as it prints.
-QString UnescapePhraseText(const QString& Text);

@@ -40,6 +40,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -303,7 +304,9 @@ TExportPhrasesForm::TExportPhrasesForm(QWidget* Parent)
     FHook = std::make_unique<TFieldFormatTypeHook>(&TExportPhrasesForm::FieldFormatType);
     bAdvancedEdit = Karvell->Options().AdvancedPhraseEditor();
     BuildPhrasePage();
-    resize(900, 640);
+    // Room for the section names and the Advanced page's controls.
+    setMinimumSize(860, 640);
+    Splitter1()->setSizes({230, 630});
 }
 
 TExportPhrasesForm::~TExportPhrasesForm()
@@ -546,24 +549,10 @@ QWidget* TExportPhrasesForm::BuildAdvancedPage()
     connect(edFontSize, &QLineEdit::textEdited, this, [this] { cbStyleClick(); });
     connect(ApplyAllButton, &QPushButton::clicked, this, [this] { ApplyAllButtonClick(); });
     connect(btPastePhrase, &QPushButton::clicked, this, [this] { btPastePhraseClick(); });
-    connect(AddButton, &QPushButton::clicked, this, [this] {
-        FPhraseBox->AddToken();
-        EditCommit();
-    });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] {
-        FPhraseBox->DeleteToken();
-        if (FPhraseBox->TokenCount() == 0)
-            PhraseBoxSelectExportToken(nullptr, -1);
-        EditCommit();
-    });
-    connect(LButton, &QPushButton::clicked, this, [this] {
-        FPhraseBox->AdvanceCurrentToken(-1);
-        EditCommit();
-    });
-    connect(RButton, &QPushButton::clicked, this, [this] {
-        FPhraseBox->AdvanceCurrentToken(1);
-        EditCommit();
-    });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+    connect(LButton, &QPushButton::clicked, this, [this] { LButtonClick(); });
+    connect(RButton, &QPushButton::clicked, this, [this] { RButtonClick(); });
     connect(ViewModeGroup, &QButtonGroup::idClicked, this, [this] { ViewModeBoxClick(); });
     connect(btRestoreDefault, &QPushButton::clicked, this, [this] { btRestoreDefaultClick(); });
     return Page;
@@ -698,21 +687,9 @@ void TExportPhrasesForm::BuildFormatPages()
             if (!FFilling)
                 FormatChange(false);
         });
-    connect(DecHoursBox, &QCheckBox::clicked, this, [this] {
-        FillTimeItems(HourBox, QLatin1Char('h'));
-        FillTimeItems(MinBox, DecHoursBox->isChecked() ? QLatin1Char('f') : QLatin1Char('m'));
-        FormatChange(false);
-        FormatChange(false);
-    });
-    connect(TimeExampleValueBox, &QSpinBox::valueChanged, this, [this] {
-        FillTimeItems(HourBox, QLatin1Char('h'));
-        FillTimeItems(MinBox, DecHoursBox->isChecked() ? QLatin1Char('f') : QLatin1Char('m'));
-        FormatChange(true);
-    });
-    connect(DateExampleValueBox, &QDateEdit::dateChanged, this, [this] {
-        FillDateItems();
-        FormatChange(true);
-    });
+    connect(DecHoursBox, &QCheckBox::clicked, this, [this] { DecHoursFormatChange(); });
+    connect(TimeExampleValueBox, &QSpinBox::valueChanged, this, [this] { TimeExampleValueBoxChange(); });
+    connect(DateExampleValueBox, &QDateEdit::dateChanged, this, [this] { DateExampleValueBoxChange(); });
     for (QLineEdit* Box : {CurExampleValueBox, DecExampleValueBox})
         connect(Box, &QLineEdit::textChanged, this, [this] { FormatChange(true); });
     connect(SeqExampleValueBox, &QSpinBox::valueChanged, this, [this] { FormatChange(true); });
@@ -1037,6 +1014,7 @@ void TExportPhrasesForm::SimpleAdvancedPageControlChange()
     if (pcDataFormat->count() == 0 && T)
         FPhraseBox->SetToken(T);
     FmtExampleLabel->setVisible(pcDataFormat->count() > 0);
+    pcDataFormat->setVisible(pcDataFormat->count() > 0);
     if (pcDataFormat->count() > 0) {
         ++FFilling;
         pcDataFormat->setCurrentIndex(Active >= 0 ? Active : 0);
@@ -1173,6 +1151,51 @@ void TExportPhrasesForm::CopyPhraseMenuItemClick()
     const TExportPhrase* Phrase = SelectedPhrase();
     FCopiedPhraseID = Phrase ? Phrase->ID() : -1;
     FCopiedPhraseTitle = Phrase ? Phrase->Description() : QString();
+}
+
+void TExportPhrasesForm::AddButtonClick()
+{
+    FPhraseBox->AddToken();
+    EditCommit();
+}
+
+void TExportPhrasesForm::DeleteButtonClick()
+{
+    FPhraseBox->DeleteToken();
+    if (FPhraseBox->TokenCount() == 0)
+        PhraseBoxSelectExportToken(nullptr, -1);
+    EditCommit();
+}
+
+void TExportPhrasesForm::LButtonClick()
+{
+    FPhraseBox->AdvanceCurrentToken(-1);
+    EditCommit();
+}
+
+void TExportPhrasesForm::RButtonClick()
+{
+    FPhraseBox->AdvanceCurrentToken(1);
+    EditCommit();
+}
+
+void TExportPhrasesForm::DecHoursFormatChange()
+{
+    TimeExampleValueBoxChange();
+    FormatChange(false);
+}
+
+void TExportPhrasesForm::TimeExampleValueBoxChange()
+{
+    FillTimeItems(HourBox, QLatin1Char('h'));
+    FillTimeItems(MinBox, DecHoursBox->isChecked() ? QLatin1Char('f') : QLatin1Char('m'));
+    FormatChange(true);
+}
+
+void TExportPhrasesForm::DateExampleValueBoxChange()
+{
+    FillDateItems();
+    FormatChange(true);
 }
 
 void TExportPhrasesForm::ViewModeBoxClick() { FPhraseBox->UpdateAllDisplayText(); }

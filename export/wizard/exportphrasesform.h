@@ -92,6 +92,13 @@ private:
     void SimpleText2BoxChange();
     void cbAllStyleClick();
     void ViewModeBoxClick();
+    void AddButtonClick();
+    void DeleteButtonClick();
+    void LButtonClick();
+    void RButtonClick();
+    void DecHoursFormatChange();
+    void TimeExampleValueBoxChange();
+    void DateExampleValueBoxChange();
     void EPBoxContextPopup(const QPoint& Pos);
 
     // Token editing

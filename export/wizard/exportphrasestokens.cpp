@@ -95,6 +95,52 @@ QString UnescapeRtfForDisplay(const QString& Text)
     return Result;
 }
 
+// The letters of a money or decimal pattern as the page's choices read them.
+struct TMoneyLetters
+{
+    bool Symbol = false;
+    bool Zero = false;
+    bool Thousands = false;
+    int Padding = 0;
+    int Xs = 0;
+    int Os = 0;
+    int Separator = 0; // item of the separator box; "." when none was found
+};
+
+TMoneyLetters ReadMoneyLetters(const QString& Pattern, const QComboBox* SepBox)
+{
+    TMoneyLetters R;
+    const QString L = Pattern.toLower();
+    bool SepFound = false;
+    for (qsizetype I = 0; I < L.size(); ++I) {
+        const QChar C = L.at(I);
+        if (C == QChar(0xA3) && R.Xs == 0)
+            R.Symbol = true;
+        else if (C == QLatin1Char('z'))
+            R.Zero = true;
+        else if (C == QLatin1Char('t'))
+            R.Thousands = true;
+        else if (C == QLatin1Char('s') && R.Xs == 0)
+            ++R.Padding;
+        else if (C == QLatin1Char('x'))
+            ++R.Xs;
+        else if (C == QLatin1Char('o'))
+            ++R.Os;
+        else if (R.Xs > 0 && R.Os == 0 && !SepFound) {
+            if (C == QLatin1Char(' ')) {
+                SepFound = true;
+                R.Separator = I + 1 < L.size() && L.at(I + 1) == QLatin1Char(' ') ? 2 : 1;
+                if (R.Separator == 2)
+                    ++I;
+            } else if (const int K = SepBox->findText(QString(C)); K >= 0) {
+                SepFound = true;
+                R.Separator = K;
+            }
+        }
+    }
+    return R;
+}
+
 struct TSample
 {
     const char* Field;
@@ -427,43 +473,14 @@ void TExportPhrasesForm::ReadCurrencyFormat()
     if (FCurrentToken->Format().isEmpty())
         FCurrentToken->SetFormat(QStringLiteral("xx.oo"));
     FCurrentToken->RemoveCurrencyFormatText();
-    const QString L = FCurrentToken->Format().toLower();
-    bool Symbol = false, Zero = false, Thousands = false, SepFound = false;
-    int Padding = 0, Xs = 0, Os = 0;
-    int Sep = 0;
-    for (qsizetype I = 0; I < L.size(); ++I) {
-        const QChar C = L.at(I);
-        if (C == QChar(0xA3) && Xs == 0)
-            Symbol = true;
-        else if (C == QLatin1Char('z'))
-            Zero = true;
-        else if (C == QLatin1Char('t'))
-            Thousands = true;
-        else if (C == QLatin1Char('s') && Xs == 0)
-            ++Padding;
-        else if (C == QLatin1Char('x'))
-            ++Xs;
-        else if (C == QLatin1Char('o'))
-            ++Os;
-        else if (Xs > 0 && Os == 0 && !SepFound) {
-            if (C == QLatin1Char(' ')) {
-                SepFound = true;
-                Sep = I + 1 < L.size() && L.at(I + 1) == QLatin1Char(' ') ? 2 : 1;
-                if (Sep == 2)
-                    ++I;
-            } else if (const int K = CurrencySepBox->findText(QString(C)); K >= 0) {
-                SepFound = true;
-                Sep = K;
-            }
-        }
-    }
-    SymbolBox->setCurrentIndex(Symbol ? 0 : 1);
-    PoundBox->setCurrentIndex(Xs >= 2 ? 1 : 0);
-    PenceBox->setCurrentIndex(Os >= 2 ? 1 : 0);
-    ShowZeroBox->setChecked(Zero);
-    ThousandSeparatorBox->setChecked(Thousands);
-    CurrencySepBox->setCurrentIndex(SepFound ? Sep : 0);
-    CurrencyPadBox->setValue(Padding);
+    const TMoneyLetters R = ReadMoneyLetters(FCurrentToken->Format(), CurrencySepBox);
+    SymbolBox->setCurrentIndex(R.Symbol ? 0 : 1);
+    PoundBox->setCurrentIndex(R.Xs >= 2 ? 1 : 0);
+    PenceBox->setCurrentIndex(R.Os >= 2 ? 1 : 0);
+    ShowZeroBox->setChecked(R.Zero);
+    ThousandSeparatorBox->setChecked(R.Thousands);
+    CurrencySepBox->setCurrentIndex(R.Separator);
+    CurrencyPadBox->setValue(R.Padding);
     FCurrentToken->SetFormat(BuildCurrencyFormat());
 }
 
@@ -473,36 +490,12 @@ void TExportPhrasesForm::ReadDecimalFormat()
     if (FCurrentToken->Format().isEmpty())
         FCurrentToken->SetFormat(QStringLiteral("x.o"));
     FCurrentToken->RemoveDecimalFormatText();
-    const QString L = FCurrentToken->Format().toLower();
-    bool Zero = false, Thousands = false, SepFound = false;
-    int Xs = 0, Os = 0, Sep = 0;
-    for (qsizetype I = 0; I < L.size(); ++I) {
-        const QChar C = L.at(I);
-        if (C == QLatin1Char('z'))
-            Zero = true;
-        else if (C == QLatin1Char('t'))
-            Thousands = true;
-        else if (C == QLatin1Char('x'))
-            ++Xs;
-        else if (C == QLatin1Char('o'))
-            ++Os;
-        else if (Xs > 0 && Os == 0 && !SepFound) {
-            if (C == QLatin1Char(' ')) {
-                SepFound = true;
-                Sep = I + 1 < L.size() && L.at(I + 1) == QLatin1Char(' ') ? 2 : 1;
-                if (Sep == 2)
-                    ++I;
-            } else if (const int K = DecimalSepBox->findText(QString(C)); K >= 0) {
-                SepFound = true;
-                Sep = K;
-            }
-        }
-    }
-    UnitBox->setCurrentIndex(Xs >= 2 ? 1 : 0);
-    FractionBox->setCurrentIndex(Os >= 2 ? 1 : 0);
-    DecShowZeroBox->setChecked(Zero);
-    DecThousandBox->setChecked(Thousands);
-    DecimalSepBox->setCurrentIndex(SepFound ? Sep : 0);
+    const TMoneyLetters R = ReadMoneyLetters(FCurrentToken->Format(), DecimalSepBox);
+    UnitBox->setCurrentIndex(R.Xs >= 2 ? 1 : 0);
+    FractionBox->setCurrentIndex(R.Os >= 2 ? 1 : 0);
+    DecShowZeroBox->setChecked(R.Zero);
+    DecThousandBox->setChecked(R.Thousands);
+    DecimalSepBox->setCurrentIndex(R.Separator);
     FCurrentToken->SetFormat(BuildDecimalFormat());
 }
 
