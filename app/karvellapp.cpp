@@ -243,12 +243,51 @@ QString TKarvell::LocalSettingsPath()
     return QDir(FSettingsFolder).filePath(QStringLiteral("Local Settings.xml"));
 }
 
+QString TKarvell::ProfileFilePath(const QString& Name) const
+{
+    return QDir(FSettingsFolder).filePath(Name + QStringLiteral(".xml"));
+}
+
+namespace {
+
+// The program's own files in the settings folder, which a profile's file
+// must never replace.
+constexpr const char* SettingsFileNames[] = {
+    "Local Settings", "File Settings", "Profiles", "Presets", "Settings", "Export Wizard Settings",
+    "Export Settings", "Export Templates", "Export Phrases", "Import Mapping",
+};
+
+bool KrIsSettingsFileName(const QString& Name)
+{
+    for (const char* Reserved : SettingsFileNames)
+        if (Name.trimmed().compare(QLatin1String(Reserved), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString TKarvell::CheckProfileName(const QString& Name, int Except) const
+{
+    if (Name.trimmed().isEmpty())
+        return QStringLiteral("Please enter a name for the profile.");
+    if (!IsSafeName(Name) || Name != Name.trimmed())
+        return QStringLiteral("\"%1\" cannot be used as the name of a profile: it must be a plain file name.").arg(Name);
+    if (KrIsSettingsFileName(Name))
+        return QStringLiteral("\"%1\" is the name of one of Karvell's settings files. Please choose another name.")
+            .arg(Name);
+    for (int I = 0; I < FProfiles.size(); ++I)
+        if (I != Except && FProfiles.at(I).compare(Name, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("There is already a profile called \"%1\".").arg(FProfiles.at(I));
+    return QString();
+}
+
 QStringList TKarvell::SetProfiles(const QStringList& Names)
 {
     QStringList Refused;
     FProfiles.clear();
     for (const QString& Name : Names)
-        (IsSafeName(Name) ? FProfiles : Refused) << Name;
+        (IsSafeName(Name) && !KrIsSettingsFileName(Name) ? FProfiles : Refused) << Name;
     if (FDefaultProfile >= FProfiles.size())
         FDefaultProfile = -1;
     return Refused;
@@ -322,20 +361,176 @@ void TKarvell::SetDefaultProfile(int Value)
         FWindowHooks.SetBusyCursor(true);
     Call(FWindowHooks.CloseGridWindows);
     Call(FWindowHooks.StoreWindowSettings);
-    GiveRecentFiles();
-    FOptions.Save();
+    SaveLocalSettings();
     FDefaultProfile = Value;
     FOptions.Load(LocalSettingsPath());
     TakeRecentFiles();
+    RestartAutoSaveTimer();
     Call(FWindowHooks.ReloadToolbars);
     Call(FWindowHooks.ApplySettings);
     if (FWindowHooks.SetBusyCursor)
         FWindowHooks.SetBusyCursor(false);
 }
 
+void TKarvell::RestartAutoSaveTimer()
+{
+    try {
+        FOptions.ApplyAutoSaveTimer();
+    } catch (const std::exception& E) {
+        Prompt().ShowMessage(QString::fromUtf8(E.what()), TPromptKind::Error);
+    }
+}
+
+namespace {
+
+// A file the user chose reads as local settings: XML whose root is
+// "LocalSettings" with the toolbars in it (a file without them is read as
+// broken and renamed aside by the load).
+bool KrReadsAsLocalSettings(const QString& Path)
+{
+    try {
+        TXmlDocument Doc;
+        Doc.LoadFromFile(Path);
+        const TXmlNode Root = Doc.Root();
+        return Root && Root.NameIs("LocalSettings") && Root.FindChild("Toolbars");
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TKarvell::AddProfile(const QString& Name, const QString& FromFile)
+{
+    if (const QString Refusal = CheckProfileName(Name); !Refusal.isEmpty()) {
+        Prompt().ShowMessage(Refusal, TPromptKind::Warning);
+        return false;
+    }
+    QString Source = FromFile;
+    if (Source.isEmpty()) {
+        SaveLocalSettings();
+        Source = FOptions.FileName();
+    } else if (!KrReadsAsLocalSettings(Source)) {
+        Prompt().ShowMessage(QStringLiteral("\"%1\" does not hold Karvell local settings, so no profile was made "
+                                            "from it.")
+                                 .arg(QDir::toNativeSeparators(Source)),
+                             TPromptKind::Warning);
+        return false;
+    }
+    TkrOptions Made;
+    Made.SetDefaultFolders(FOptions.DefaultFolders());
+    Made.SetFileSettingsPath(LocalFileSettingsPath());
+    Made.Load(Source);
+    if (!Made.SaveAs(ProfileFilePath(Name)))
+        return false;
+    FProfiles << Name;
+    return SaveProfiles();
+}
+
+bool TKarvell::RenameProfile(int Index, const QString& Name)
+{
+    if (Index < 0 || Index >= FProfiles.size())
+        return false;
+    if (Name == FProfiles.at(Index))
+        return true;
+    if (const QString Refusal = CheckProfileName(Name, Index); !Refusal.isEmpty()) {
+        Prompt().ShowMessage(Refusal, TPromptKind::Warning);
+        return false;
+    }
+    const QString OldPath = ProfileFilePath(FProfiles.at(Index));
+    const QString NewPath = ProfileFilePath(Name);
+    // A change of letter case alone renames through a name of its own.
+    const QString Between = NewPath + QStringLiteral(".renaming");
+    const bool Moved = !QFileInfo::exists(OldPath) ||
+                       (QFile::rename(OldPath, Between) && (QFile::rename(Between, NewPath) ||
+                                                            (QFile::rename(Between, OldPath), false)));
+    if (!Moved) {
+        Prompt().ShowMessage(QStringLiteral("The profile could not be renamed: its file \"%1\" could not be "
+                                            "renamed.")
+                                 .arg(QDir::toNativeSeparators(OldPath)),
+                             TPromptKind::Error);
+        return false;
+    }
+    FProfiles[Index] = Name;
+    if (Index == FDefaultProfile)
+        FOptions.SetFileName(NewPath);
+    return SaveProfiles();
+}
+
+bool TKarvell::DeleteProfile(int Index)
+{
+    if (Index < 0 || Index >= FProfiles.size())
+        return false;
+    if (Index == FDefaultProfile) {
+        Prompt().ShowMessage(QStringLiteral("The profile in use cannot be deleted. Please use another profile "
+                                            "first."),
+                             TPromptKind::Warning);
+        return false;
+    }
+    const QString Path = ProfileFilePath(FProfiles.at(Index));
+    if (QFileInfo::exists(Path) && !QFile::remove(Path)) {
+        Prompt().ShowMessage(QStringLiteral("The profile's file \"%1\" could not be deleted.")
+                                 .arg(QDir::toNativeSeparators(Path)),
+                             TPromptKind::Error);
+        return false;
+    }
+    FProfiles.removeAt(Index);
+    if (FDefaultProfile > Index)
+        --FDefaultProfile;
+    return SaveProfiles();
+}
+
+bool TKarvell::UseProfile(int Index)
+{
+    SetDefaultProfile(Index);
+    return SaveProfiles();
+}
+
+bool TKarvell::SaveLocalSettings()
+{
+    if (FWindowHooks.SaveToolbarPositions)
+        FWindowHooks.SaveToolbarPositions();
+    GiveRecentFiles();
+    return FOptions.Save();
+}
+
+void TKarvell::ApplyRecentFilesSettings()
+{
+    // Filling the menu's list again rebuilds the menu once.
+    GiveRecentFiles();
+    TakeRecentFiles();
+}
+
+bool TKarvell::CanReloadKR2Settings()
+{
+    const QDir Old(kr::SettingsDir2to4());
+    return Old.exists(QStringLiteral("profiles.ini")) && !Old.exists(QStringLiteral("Local Settings.xml"));
+}
+
+void TKarvell::ReloadKR2Settings()
+{
+    // What this run changed is on disk first, so that reading everything
+    // back keeps what the import does not replace.
+    SaveSettings();
+    // The version-2 main settings become "Local Settings.xml", not the file
+    // of the profile in use; the profiles file then says which is used.
+    FDefaultProfile = -1;
+    ImportKR2Settings();
+    FPresets->LoadKR2Presets(KR2IniPath());
+    FPresets->SaveToFile(PresetsPath(FSettingsFolder));
+    LoadSettings();
+    RestartAutoSaveTimer();
+    const auto Call = [](const std::function<void()>& Hook) {
+        if (Hook)
+            Hook();
+    };
+    Call(FWindowHooks.ReloadToolbars);
+    Call(FWindowHooks.ApplySettings);
+}
+
 // The version-2 settings -----------------------------------------------------
 
-QString TKarvell::KR2IniPath() { return QDir(kr::SettingsDir2to4()).filePath(QStringLiteral("kvd.ini")); }
+QString TKarvell::KR2IniPath() { return kr::KR2IniPath(); }
 
 void TKarvell::Progress(const QString& Text) const
 {
@@ -443,10 +638,7 @@ void TKarvell::LoadSettings()
 bool TKarvell::SaveSettings()
 {
     bool Ok = SaveProfiles();
-    if (FWindowHooks.SaveToolbarPositions)
-        FWindowHooks.SaveToolbarPositions();
-    GiveRecentFiles();
-    Ok = FOptions.Save() && Ok;
+    Ok = SaveLocalSettings() && Ok;
     Ok = SaveExportWizardSettings() && Ok;
     Ok = SaveExportPhrases() && Ok;
     FPresets->SaveAbbreviations(AbbreviationsPath(FSettingsFolder), CLSAbbreviationsPath(FSettingsFolder));

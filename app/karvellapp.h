@@ -106,6 +106,23 @@ public:
     void SetDefaultProfile(int Value);
     // The index alone, no files read or written.
     void SetDefaultProfileIndex(int Value) { FDefaultProfile = Value; }
+    // A profile's settings file: its name with ".xml" in the settings
+    // folder.
+    QString ProfileFilePath(const QString& Name) const;
+    // Why a name cannot be a profile's (empty: it can): not a safe file
+    // name, the name of one of the program's own settings files, or the
+    // name of another profile than Except (letter case aside).
+    QString CheckProfileName(const QString& Name, int Except = -1) const;
+    // The profile changes the profiles window makes, each written to
+    // "Profiles.xml" at once; each refusal is shown and changes nothing.
+    // A new profile is made from the current settings (saved first), or
+    // from a chosen local settings file, which is only read.
+    bool AddProfile(const QString& Name, const QString& FromFile = QString());
+    bool RenameProfile(int Index, const QString& Name);
+    // The one in use is not deleted.
+    bool DeleteProfile(int Index);
+    // SetDefaultProfile, then "Profiles.xml".
+    bool UseProfile(int Index);
     // "Profiles.xml": root "Profiles" with a "DefaultProfile" attribute and
     // one "Profile" child per name. A missing file is no profiles; one that
     // cannot be read is reported, kept aside, and gives no profiles. False
@@ -153,6 +170,20 @@ public:
     // file that cannot be read gives its message and its defaults and is
     // kept aside, so the close never writes over it.
     void LoadSettings();
+    // The local settings written as the close writes them: the main
+    // window's toolbar positions and the recent files taken in first.
+    bool SaveLocalSettings();
+    // The recent-files menu's length after MRUCount changed.
+    void ApplyRecentFilesSettings();
+    // The local settings window's import of the version-2 settings: only
+    // when the version-2 folder has "profiles.ini" and no "Local
+    // Settings.xml" of a later program.
+    static bool CanReloadKR2Settings();
+    // Every settings file written first, then the version-2 settings and
+    // presets over them, then every file read back and the windows brought
+    // up to them.
+    void ReloadKR2Settings();
+
     // At the close, the same files written (the main window's toolbar
     // positions first taken in); each failure gives its message and keeps
     // the old file. False when any failed.
@@ -171,6 +202,9 @@ public:
 
 private:
     void Progress(const QString& Text) const;
+    // The autosave timer at the interval now set; an interval too long is
+    // reported.
+    void RestartAutoSaveTimer();
     // The recent files from the local settings, and back into them.
     void TakeRecentFiles();
     void GiveRecentFiles();

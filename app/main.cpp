@@ -122,6 +122,7 @@ int main(int argc, char* argv[])
     Hub.InstallInputFilter();
     Hub.WelcomeStep = [&Hub, &MainForm](const QString& CaseFile) { kr::RunWelcomeStep(Hub, MainForm, CaseFile); };
     Hub.Initialise(App, Line);
+    MainForm.ConnectSettings();
     // The settings are read: the toolbars, icons and recent files follow them.
     MainForm.ReloadToolbars();
     MainForm.ApplyIconSize();

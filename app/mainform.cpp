@@ -128,15 +128,7 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     BuildStatusBar();
     ReloadToolbars();
     ApplyIconSize();
-    if (FHub && FHub->KR()) {
-        TKarvellWindowHooks& Hooks = FHub->KR()->WindowHooks();
-        Hooks.SaveToolbarPositions = [this] { SaveToolbarPositions(); };
-        Hooks.ReloadToolbars = [this] {
-            ReloadToolbars();
-            ApplyIconSize();
-        };
-        FHub->KR()->MRU().OnChange = [this] { RebuildRecentFiles(); };
-    }
+    ConnectSettings();
     if (FHub) {
         FHub->OnPartStatusChanged = [this] { UpdatePartStatus(); };
     }
@@ -231,6 +223,11 @@ void TMainForm::BuildToolbars()
         Bar->setFloatable(false);
         addToolBar(Qt::TopToolBarArea, Bar);
         FToolbars << Bar;
+        auto* Caption = new QLabel(ToolbarCaption(Name) + QStringLiteral(": "), Bar);
+        Caption->setObjectName(QStringLiteral("CaptionLabel"));
+        QAction* CaptionAction = Bar->addWidget(Caption);
+        CaptionAction->setObjectName(QStringLiteral("CaptionLabelAction"));
+        CaptionAction->setVisible(false);
         for (const QString& ButtonName : kr::ToolbarButtons(Name)) {
             const TActionRow* Row = nullptr;
             for (const TActionRow& Candidate : kr::ActionTable())
@@ -280,7 +277,33 @@ void TMainForm::ApplyIconSize()
         Bar->setIconSize(QSize(Pixels, Pixels));
         Bar->setToolButtonStyle(Karvell->Options().TBImageCaptions() ? Qt::ToolButtonTextUnderIcon
                                                                     : Qt::ToolButtonIconOnly);
+        if (auto* Caption = Bar->findChild<QAction*>(QStringLiteral("CaptionLabelAction")))
+            Caption->setVisible(Karvell->Options().TBToolbarCaptions());
     }
+}
+
+void TMainForm::ConnectSettings()
+{
+    if (!FHub || !FHub->KR())
+        return;
+    TKarvellWindowHooks& Hooks = FHub->KR()->WindowHooks();
+    Hooks.SaveToolbarPositions = [this] { SaveToolbarPositions(); };
+    Hooks.ReloadToolbars = [this] {
+        ReloadToolbars();
+        ApplyIconSize();
+    };
+    FHub->KR()->MRU().OnChange = [this] { RebuildRecentFiles(); };
+}
+
+bool TMainForm::ButtonWanted(const QString& Toolbar, const QString& Button) const
+{
+    return FButtonWanted.value(Toolbar + QLatin1Char('.') + Button, true);
+}
+
+void TMainForm::SetButtonWanted(const QString& Toolbar, const QString& Button, bool Wanted)
+{
+    FButtonWanted.insert(Toolbar + QLatin1Char('.') + Button, Wanted);
+    UpdateButtonVisibility();
 }
 
 void TMainForm::ReloadToolbars()

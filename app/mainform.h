@@ -48,8 +48,19 @@ public:
     void ReloadToolbars();
     // The dock and the toolbars written back into the layout text in use.
     void SaveToolbarPositions();
-    // The toolbar icons at the size of the local settings.
+    // The toolbar icons at the size of the local settings, with or without
+    // their captions, and each toolbar's caption at its start when the
+    // settings say so.
     void ApplyIconSize();
+    // The application object's settings take the toolbar positions from
+    // this window before they are written, and the recent files and
+    // toolbars follow them when they are read (done again once the hub has
+    // its application object).
+    void ConnectSettings();
+    // Whether a toolbar's button is shown when its command is offered, as
+    // the layout or the toolbars window says.
+    bool ButtonWanted(const QString& Toolbar, const QString& Button) const;
+    void SetButtonWanted(const QString& Toolbar, const QString& Button, bool Wanted);
 
     // --- Status bar -------------------------------------------------------
     void ShowStatus(const QString& Text);

@@ -2,9 +2,13 @@
 
 #include <QtWidgets/QApplication>
 
+#include "app/localsettingsform.h"
+#include "app/profilesform.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "export/wizard/exportphrasesform.h"
+#include "reference/windows/certificatesform.h"
+#include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
 #include "windows/case/colourpickform.h"
 #include "windows/case/fasform.h"
@@ -34,6 +38,12 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
     RegisterColourPicker(Hub);
+    // The Options menu's own windows: local settings, profiles, toolbars.
+    RegisterLocalSettingsWindow(Hub);
+    RegisterProfilesWindows(Hub);
+    // The presets window (modal, made each time) and the certificates window.
+    RegisterPresetsWindow(Hub);
+    RegisterCertificatesWindow(Hub, Windows.Certificates);
     RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);

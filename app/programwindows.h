@@ -11,6 +11,7 @@
 
 class TCaseDetailsForm;
 class TCaseScanWindows;
+class TCertificatesForm;
 class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
@@ -35,6 +36,8 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The bill certificates and their groups.
+    TCertificatesForm* Certificates = nullptr;
     // The case details, the fixed recoverable costs and the rates.
     TCaseDetailsForm* CaseDetails = nullptr;
     TFRCForm* FRC = nullptr;

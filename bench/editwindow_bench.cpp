@@ -1,7 +1,9 @@
 // The part edit window over a generated bill of 100,000 attendances in two
 // parts, offscreen with the program's hub: from Edit to the window shown
-// (with the journal snapshot's share), the entry taken again after a VAT
-// editor's OK, and OK with a new description to fresh totals.
+// (with the cost of the journal entry its OK takes: the parts' own settings,
+// and for comparison the whole bill, which an OK that reaches the work
+// takes), OK after a VAT editor's OK recorded its own entry, and OK with a
+// new description to fresh totals.
 
 #include "app/uihub.h"
 #include "bench/support/benchcase.h"
@@ -88,23 +90,28 @@ Fixture& Bench() { return kr::bench::BenchCase<Fixture>(); }
 void BM_PartWindowFromEditToShown(benchmark::State& State)
 {
     Fixture& F = Bench();
-    double SnapshotMs = 0;
+    double OwnFieldsMs = 0;
+    double WholeBillMs = 0;
     for (auto _ : State) {
         std::unique_ptr<TkrEditWindow> Window = F.Open();
         benchmark::DoNotOptimize(Window.get());
         State.PauseTiming();
         Window->reject();
         Window.reset();
-        const auto Start = std::chrono::steady_clock::now();
+        auto Start = std::chrono::steady_clock::now();
         std::unique_ptr<TUserEdit> Entry(
-            UndoUI->CreateUserEditNotAdded(udEditWindow, dtParts, F.Parts, wtEditPart));
-        SnapshotMs += Ms(Start, std::chrono::steady_clock::now());
+            UndoUI->CreateOwnFieldsEditNotAdded(udEditWindow, dtParts, F.Parts, wtEditPart));
+        OwnFieldsMs += Ms(Start, std::chrono::steady_clock::now());
+        Start = std::chrono::steady_clock::now();
+        Entry.reset(UndoUI->CreateUserEditNotAdded(udEditWindow, dtParts, F.Parts, wtEditPart));
+        WholeBillMs += Ms(Start, std::chrono::steady_clock::now());
         State.ResumeTiming();
     }
-    State.counters["snapshot_ms"] = SnapshotMs / double(State.iterations());
+    State.counters["own_fields_snapshot_ms"] = OwnFieldsMs / double(State.iterations());
+    State.counters["whole_bill_snapshot_ms"] = WholeBillMs / double(State.iterations());
 }
 
-void BM_RetakeAfterVatEditorsOK(benchmark::State& State)
+void BM_OKAfterVatEditorsOK(benchmark::State& State)
 {
     Fixture& F = Bench();
     double RetakeMs = 0;
@@ -121,7 +128,7 @@ void BM_RetakeAfterVatEditorsOK(benchmark::State& State)
         Window->OKBtn()->click();
         RetakeMs += Ms(Start, std::chrono::steady_clock::now());
     }
-    State.counters["ok_with_retake_ms"] = RetakeMs / double(State.iterations());
+    State.counters["ok_after_vat_entry_ms"] = RetakeMs / double(State.iterations());
 }
 
 void BM_OKWithNewDescriptionToFreshTotals(benchmark::State& State)
@@ -154,7 +161,7 @@ void BM_OKWithNewDescriptionToFreshTotals(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_PartWindowFromEditToShown)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_RetakeAfterVatEditorsOK)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OKAfterVatEditorsOK)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OKWithNewDescriptionToFreshTotals)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)

@@ -888,7 +888,16 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
               b.Left().Colour(), b.Right().Colour(), b.Top().Colour(), b.Bottom().Colour(),
               b.Left().Style(), b.Right().Style(), b.Top().Style(), b.Bottom().Style(), c.VMerge(),
               c.VAlign(), c.Padding(), c.BGColour(), c.BGShading());
-    CellContents(c.CellText(), c.Keep(), c.HAlign(), nullptr);
+    // The text is data; its look comes from the cell's font, size (points)
+    // and emphasis, each wrapped round the escaped text.
+    TRTFText Text = TRTFText::Plain(c.CellText());
+    if (c.FontSize() > 0 || !c.FontName().isEmpty())
+        Font(Text, c.FontSize() > 0 ? c.FontSize() * 2 : FDefaultFontSize, c.FontName());
+    if (c.Bold())
+        Bold(Text);
+    if (c.Italic())
+        Italic(Text);
+    CellContents(Text, c.Keep(), c.HAlign(), nullptr);
 }
 
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,

@@ -171,6 +171,12 @@ struct TXLPageSetup
     int HorizontalDpi = 0, VerticalDpi = 0; // 0: the printer's default
     bool Landscape = false;
     int PaperSize = 0; // the format's paper code (9 is A4); 0 the printer's default
+    // Page margins in inches; negative keeps the format's defaults (all
+    // four are written together once any of them is set).
+    double MarginLeft = -1, MarginRight = -1, MarginTop = -1, MarginBottom = -1;
+    double MarginHeader = -1, MarginFooter = -1;
+    // Print options cleared: no gridlines, headings or centring.
+    bool ClearPrintOptions = false;
 };
 
 struct TXLCell

@@ -436,10 +436,24 @@ private:
         }
 
         const TXLPageSetup& p = Sheet.PageSetup();
+        lxw_header_footer_options HeaderOptions{};
+        HeaderOptions.margin = p.MarginHeader;
+        lxw_header_footer_options FooterOptions{};
+        FooterOptions.margin = p.MarginFooter;
         if (!p.Header.isEmpty())
-            XlsxCheck(worksheet_set_header(ws, FStr(p.Header)), "Setting the page header");
+            XlsxCheck(p.MarginHeader >= 0 ? worksheet_set_header_opt(ws, FStr(p.Header), &HeaderOptions)
+                                          : worksheet_set_header(ws, FStr(p.Header)),
+                      "Setting the page header");
         if (!p.Footer.isEmpty())
-            XlsxCheck(worksheet_set_footer(ws, FStr(p.Footer)), "Setting the page footer");
+            XlsxCheck(p.MarginFooter >= 0 ? worksheet_set_footer_opt(ws, FStr(p.Footer), &FooterOptions)
+                                          : worksheet_set_footer(ws, FStr(p.Footer)),
+                      "Setting the page footer");
+        if (p.MarginLeft >= 0 || p.MarginRight >= 0 || p.MarginTop >= 0 || p.MarginBottom >= 0)
+            worksheet_set_margins(ws, p.MarginLeft, p.MarginRight, p.MarginTop, p.MarginBottom);
+        if (p.ClearPrintOptions) {
+            ws->print_gridlines = LXW_FALSE;
+            ws->print_headers = LXW_FALSE;
+        }
         if (p.View == xvtPageLayout)
             worksheet_set_page_view(ws);
         if (p.Zoom != 100 && p.Zoom >= 10 && p.Zoom <= 400)

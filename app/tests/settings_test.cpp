@@ -8,6 +8,7 @@
 #include "core/framework/filesystem.h"
 #include "reference/presets/presets.h"
 #include "tests/support/faultyfiles.h"
+#include "tests/support/homefolderscope.h"
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QDir>
@@ -26,23 +27,7 @@ namespace {
 class Settings : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FHome.isValid());
-        for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            FSaved[Name] = qgetenv(Name);
-        qputenv("HOME", FHome.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-    void TearDown() override
-    {
-        for (auto It = FSaved.cbegin(); It != FSaved.cend(); ++It)
-            if (It.value().isEmpty())
-                qunsetenv(It.key().constData());
-            else
-                qputenv(It.key().constData(), It.value());
-    }
+    void SetUp() override { ASSERT_TRUE(FHome.isValid()); }
 
     static QString Folder() { return kr::SettingsDir(); }
     static QString PathOf(const char* Name) { return QDir(Folder()).filePath(QString::fromUtf8(Name)); }
@@ -89,8 +74,7 @@ protected:
         File.write(Bytes);
     }
 
-    QTemporaryDir FHome;
-    QMap<QByteArray, QByteArray> FSaved;
+    THomeFolderScope FHome;
 };
 
 const QStringList SettingsFiles{"Export Phrases.xml",    "Presets.xml",        "Export Wizard Settings.xml",

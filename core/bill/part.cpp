@@ -15,6 +15,7 @@
 #include "core/work/attendanceui.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "core/model/workhub.h"
@@ -485,10 +486,12 @@ void TPart::XMLTransfer(bool ToXML, TXmlNode Node)
     if (TKRPersistent* Costs = StoredHolder(CostsHolder(), u"costs of assessment"))
         Costs->XMLTransfer(ToXML, FindTransferNode(Node, u"Costs", -1));
     FRates->XMLTransfer(ToXML, Node);
-    FProceduralSteps->XMLTransfer(ToXML, Node);
-    FMiscDisbs->XMLTransfer(ToXML, Node);
-    FDocuments->XMLTransfer(ToXML, Node);
-    FPartyWork->XMLTransfer(ToXML, Node);
+    if (!FWithoutWorkLists) {
+        FProceduralSteps->XMLTransfer(ToXML, Node);
+        FMiscDisbs->XMLTransfer(ToXML, Node);
+        FDocuments->XMLTransfer(ToXML, Node);
+        FPartyWork->XMLTransfer(ToXML, Node);
+    }
     if (TKRPersistent* TW = StoredHolder(TWHolder(), u"travelling and waiting"))
         TW->XMLTransfer(ToXML, FindTransferNode(Node, u"TW", -1));
     FCLSLimitation->XMLTransfer(ToXML, FindTransferNode(Node, u"Limitation", -1));
@@ -525,6 +528,13 @@ void TPart::XMLTransfer(bool ToXML, TXmlNode Node)
         TransferCurrency(ToXML, Node, u"PrevSolDisbsVAT", FPrevSolDisbsVat);
         TransferCurrency(ToXML, Node, u"PrevSolCounselVAT", FPrevSolCounselVat);
     }
+}
+
+void TPart::OwnFieldsTransfer(bool ToXML)
+{
+    FWithoutWorkLists = true;
+    const auto Restore = qScopeGuard([this] { FWithoutWorkLists = false; });
+    XMLTransfer(ToXML, TXmlNode());
 }
 
 const TkrClassInfo& TDummyOldClass::StaticClass()

@@ -463,6 +463,10 @@ public:
     void AssignSettings(const TPart& Source);
     void Merge(TGridItem* Ob) override;
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
+    // The stored form without the work lists (procedural steps,
+    // miscellaneous disbursements, documents, party work): what an edit of
+    // the part's own settings can change, in the case-file body's form.
+    void OwnFieldsTransfer(bool ToXML);
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
     // Costs-budget calculation, phase coding and the split of routine items
@@ -509,6 +513,8 @@ public:
 
 private:
     // Stored form, texts and legal-aid settings
+    // Set while OwnFieldsTransfer runs: the work lists are left out.
+    bool FWithoutWorkLists = false;
     std::unique_ptr<TDummyOldClass> FDummy;
     std::unique_ptr<TAttendanceList> FDocuments;
     std::unique_ptr<TGridObject> FTWSlot;

@@ -328,8 +328,10 @@ bool TUserEdit::SaveBill()
     // whatever list they were made in.
     if (!UsesSnapshot() || FUndoType == udSort || FUndoType == udRowMoveinGrid)
         return true;
+    if (!Undoing && UndoUI->OwnFieldsSnapshot() && FDataType == dtParts)
+        FOwnFieldsOnly = true;
     if (!Undoing)
-        FCompactStreaming = DecideCompact();
+        FCompactStreaming = !FOwnFieldsOnly && DecideCompact();
     kr::ByteStream Buffer;
     try {
         kr::StreamingScope Scope(Buffer, SnapshotVersion);
@@ -399,6 +401,35 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
     }
     if (FWindowType == wtSolicitorFirm) {
         File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
+        return;
+    }
+    if (FOwnFieldsOnly) {
+        // The edited parts' own settings, read back into the same parts;
+        // their work is left as it is.
+        TkrList* Parts = Bill->Parts();
+        if (ToStream) {
+            QList<int32_t> Positions;
+            for (int32_t N : FItemNumbers)
+                if (Parts->IndexInRange(N) && dynamic_cast<TPart*>(Parts->GetItem(N)))
+                    Positions << N;
+            S.WriteInt32(int32_t(Positions.size()));
+            for (int32_t N : Positions) {
+                S.WriteInt32(N);
+                static_cast<TPart*>(Parts->GetItem(N))->OwnFieldsTransfer(true);
+            }
+        } else {
+            const int32_t Count = S.ReadInt32();
+            S.CheckCount(Count, 4, u"snapshot parts");
+            for (int32_t k = 0; k < Count; ++k) {
+                const int32_t N = S.ReadInt32();
+                auto* Part = Parts->IndexInRange(N) ? dynamic_cast<TPart*>(Parts->GetItem(N)) : nullptr;
+                if (!Part)
+                    S.Fail(QStringLiteral("snapshot part %1 not found").arg(N));
+                Part->OwnFieldsTransfer(false);
+                // Read past the setters: what shows the part's name is told.
+                UI->UpdatePartStatus(Part);
+            }
+        }
         return;
     }
     // The whole document (the bill, the file's notes, firm and pad), then
@@ -557,7 +588,7 @@ bool TUserEdit::RestoreBill()
     // Only the whole document replaces the objects the program points at;
     // the other scopes read into the objects they came from.
     const bool Replacing = !FCompactStreaming && !(IsRoutineType(FDataType) && Current->PartyWork()) &&
-                           FWindowType != wtNarrative;
+                           FWindowType != wtNarrative && !FOwnFieldsOnly;
     TCurrentPlaces Places;
     Places.Take(Replacing);
     const auto ReadBack = [this, Undoing](const QByteArray& Bytes, bool WithVersion) {

@@ -1,5 +1,7 @@
 #include "core/casefile/undohub.h"
 
+#include <QtCore/QScopeGuard>
+
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -211,6 +213,14 @@ TUserEdit* TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, TkrDataType Da
     if (Items.size() == 1)
         Entry->SetItemID(Items.first());
     return Finish(std::move(Entry), false);
+}
+
+TUserEdit* TUndoUIService::CreateOwnFieldsEditNotAdded(TUndoType Kind, TkrDataType DataType,
+                                                       const QList<TkrObj*>& Items, TkrWindowType WindowType)
+{
+    FOwnFieldsSnapshot = DataType == dtParts;
+    const auto Reset = qScopeGuard([this] { FOwnFieldsSnapshot = false; });
+    return CreateUserEditNotAdded(Kind, DataType, Items, WindowType);
 }
 
 TUserEdit* TUndoUIService::CreateUserEditForCell(TkrObj* Object, TkrDataType DataType, TkrGridCol Col,

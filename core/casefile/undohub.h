@@ -111,6 +111,14 @@ public:
                               TkrWindowType WindowType);
     TUserEdit* CreateUserEditNotAdded(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
                                       TkrWindowType WindowType);
+    // The same for an edit of parts' own settings that leaves their work
+    // alone: the snapshot holds those parts without their work lists, so a
+    // part of a large bill is journalled at the cost of its settings. Other
+    // data types get the entry of CreateUserEditNotAdded.
+    TUserEdit* CreateOwnFieldsEditNotAdded(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
+                                           TkrWindowType WindowType);
+    // True while such an entry takes its snapshot.
+    bool OwnFieldsSnapshot() const { return FOwnFieldsSnapshot; }
     // One cell of an object edited in a grid (OldText the cell's text
     // before, NewText after).
     TUserEdit* CreateUserEditForCell(TkrObj* Object, TkrDataType DataType, TkrGridCol Col, const QString& Field,
@@ -162,6 +170,7 @@ private:
                                bool Add);
 
     bool FSaveBillInProgress = false;
+    bool FOwnFieldsSnapshot = false;
     bool FUndoInProgress = false;
     bool FRedoInProgress = false;
     bool FReplacementInProgress = false;

@@ -256,6 +256,8 @@ private:
     std::unique_ptr<TkrPreset> FPreset;
     QByteArray FRedoSnapshot;
     bool FCompactStreaming = false;
+    // The snapshot holds the edited parts without their work lists.
+    bool FOwnFieldsOnly = false;
     int32_t FParentIndex = -1;
     uint8_t FParentListType = 255;
     bool FWorkForAllParts = false;

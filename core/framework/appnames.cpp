@@ -106,6 +106,11 @@ QString SettingsDir2to4()
     return UserDataRoot() + QStringLiteral("/Pellord");
 }
 
+QString KR2IniPath()
+{
+    return SettingsDir2to4() + QStringLiteral("/kvd.ini");
+}
+
 QString ExportTemplateSettingsDir()
 {
     return SettingsDir() + (Karvell->BudgetEdition() ? QStringLiteral("/Brevane Template Settings")

@@ -37,6 +37,8 @@ QString AppCaption(const QString& FileName, bool Redacted);
 QString SettingsDir();
 // Where the older version-2 program kept its settings.
 QString SettingsDir2to4();
+// The version-2 program's settings file ("kvd.ini") in that folder.
+QString KR2IniPath();
 // The export template settings: "Export Template Settings" in the settings
 // folder, "Brevane Template Settings" in the budgeting edition.
 QString ExportTemplateSettingsDir();

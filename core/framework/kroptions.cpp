@@ -562,6 +562,13 @@ TToolbarSettings* TkrOptions::ToolbarSettings(const QString& Name)
     return FToolbars.back().get();
 }
 
+void TkrOptions::ResetToolbarSettings(const QString& Name)
+{
+    std::erase_if(FToolbars, [&Name](const auto& Toolbar) {
+        return Toolbar->Name().compare(Name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QStringList TkrOptions::DefaultToolbarPositions(bool BudgetEdition)
 {
     const int E = BudgetEdition ? 1 : 0;

@@ -180,6 +180,9 @@ public:
     void SetAutosave(bool Value);
     int32_t AutosaveTime() const { return FAutosaveTime; }
     void SetAutosaveTime(int32_t Value);
+    // The timer stopped and started again at the interval now set (after a
+    // load, which stores the values without it).
+    void ApplyAutoSaveTimer() { RestartAutoSaveTimer(); }
     bool CommitOnAutoSave() const { return FCommitOnAutoSave; }
     void SetCommitOnAutoSave(bool Value) { FCommitOnAutoSave = Value; }
     // Undo history kept; a change empties the journal.
@@ -504,6 +507,9 @@ public:
     const QStringList& TBIniFile() const { return FTBIniFile; }
     QStringList& TBIniFileBM() { return FTBIniFileBM; }
     const QStringList& TBIniFileBM() const { return FTBIniFileBM; }
+    // The entries of that toolbar dropped, so that the next ToolbarSettings
+    // makes it afresh with its built-in defaults.
+    void ResetToolbarSettings(const QString& Name);
     // Both layouts replaced by the built-in ones.
     void SetDefaultToolbarPositions();
     static QStringList DefaultToolbarPositions(bool BudgetEdition);

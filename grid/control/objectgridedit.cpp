@@ -564,6 +564,17 @@ void TObjectGrid::ButtonClick(QObject* Sender)
 
 void TObjectGrid::EditButtonClick(QObject* Sender)
 {
+    // What was typed into the cell is stored before the detail editing
+    // opens: that editing hides the cell editor without storing, and the
+    // editor then shows the row's value again.
+    if (FEditCtrl == FEditButton && FEditMode && FEditButton->isVisible() && !FEditButton->isReadOnly()
+        && FEditButton->text() != FEditButton->OldText()) {
+        SaveCurrentCell(false);
+        // Recording the change may close the editor; the detail editing
+        // finds it open, as the key or the click left it.
+        if (!EditorShowing())
+            ShowEditor();
+    }
     if (OnEditButtonClick)
         OnEditButtonClick(Sender, FCurrent.X, FCurrent.Y, CurrentColumnObject());
     if (EditorShowing()) {

@@ -48,6 +48,12 @@ bool TypedNumberKind(int Kind)
 bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
 {
     // Without an editor such a cell would take no typing at all.
+    // The counsel's rate is typed into its cell; the cell's button opens
+    // the counsel's rate tables.
+    if (Kind == cgcCounselRate) {
+        Row = {edBtnEdit, 100, cpSelectAll};
+        return true;
+    }
     if (TypedNumberKind(Kind)) {
         Row = {edNormal, 100, cpSelectAll};
         return true;

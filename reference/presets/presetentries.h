@@ -251,6 +251,13 @@ public:
     // A new entry of the list's class appended at the end.
     virtual TkrPreset* AddNew() = 0;
     virtual void Clear() = 0;
+    // A new entry of the list's class put before Index (at the end for an
+    // index past it); the entry at Index removed; the entry at From moved to
+    // To; the position of an entry (-1 when it is not in the list).
+    virtual TkrPreset* InsertNew(int Index) = 0;
+    virtual void DeleteAt(int Index) = 0;
+    virtual void MoveEntry(int From, int To) = 0;
+    virtual int IndexOfEntry(const TkrPreset* Item) const = 0;
     bool IsEmpty() const { return Count() == 0; }
 };
 
@@ -292,6 +299,27 @@ public:
             FItems.erase(FItems.begin() + Index);
     }
     void Clear() override { FItems.clear(); }
+    TkrPreset* InsertNew(int Index) override { return Insert(Index, std::make_unique<T>()); }
+    void DeleteAt(int Index) override { Delete(Index); }
+    void MoveEntry(int From, int To) override { Move(From, To); }
+    int IndexOfEntry(const TkrPreset* Item) const override { return IndexOf(Item); }
+    // Moves the entry at From to the place To (both inside the list).
+    void Move(int From, int To)
+    {
+        if (From < 0 || From >= Count() || To < 0 || To >= Count() || From == To)
+            return;
+        std::unique_ptr<T> Item = std::move(FItems[size_t(From)]);
+        FItems.erase(FItems.begin() + From);
+        FItems.insert(FItems.begin() + To, std::move(Item));
+    }
+    // The position of the entry; -1 when it is not in the list.
+    int IndexOf(const TkrPreset* Item) const
+    {
+        for (int i = 0; i < Count(); ++i)
+            if (FItems[size_t(i)].get() == Item)
+                return i;
+        return -1;
+    }
 
     auto begin() const { return Iterator<typename Store::const_iterator, T>{FItems.begin()}; }
     auto end() const { return Iterator<typename Store::const_iterator, T>{FItems.end()}; }

@@ -23,6 +23,9 @@ enum class TkrFormMessage : int {
     HighlightSelect = 3045,
     ControlChanged = 4024,
     EntryValue = 4025,
+    // The local settings were changed by the user: each open window shows
+    // them (grids repaint).
+    LocalSettingsChanged = 4030,
 };
 
 inline QEvent::Type FormEventType(TkrFormMessage Message)

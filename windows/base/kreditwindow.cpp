@@ -47,8 +47,7 @@ void TkrEditWindow::FormShow()
     }
     const int N = static_cast<int>(FObList.size());
     setWindowTitle(windowTitle() + QStringLiteral(" (%1").arg(N) + (N == 1 ? QStringLiteral(" item)") : QStringLiteral(" items)")));
-    FEntry.reset(UndoUI->CreateUserEditNotAdded(udEditWindow, FListDataType, FObList, WindowType()));
-    FEntryJournalChanges = UndoUI->JournalChanges();
+    FEntryRecorded = false;
 }
 
 void TkrEditWindow::OKBtnClick()
@@ -73,10 +72,17 @@ void TkrEditWindow::OKBtnClick()
 
 void TkrEditWindow::RecordPreparedEntry()
 {
-    // A sub-window's OK or an edit in a grid opened from here recorded its
-    // own entry: this entry's bill is taken again so that it holds that
-    // change, and undoing this edit keeps it.
-    if (FEntry && UndoUI->JournalChanges() != FEntryJournalChanges)
+    // The window writes nothing before this point, so the data as it is now
+    // is what undo gives back. Taken now rather than on show, the snapshot
+    // costs the opening nothing, and it already holds whatever a sub-window's
+    // OK or an edit in a grid opened from here recorded as its own entry:
+    // undoing this edit keeps that change.
+    if (FEntryRecorded)
+        return;
+    FEntryRecorded = true;
+    if (OwnFieldsEdit())
+        FEntry.reset(UndoUI->CreateOwnFieldsEditNotAdded(udEditWindow, FListDataType, FObList, WindowType()));
+    else
         FEntry.reset(UndoUI->CreateUserEditNotAdded(udEditWindow, FListDataType, FObList, WindowType()));
     if (!FEntry)
         return;

@@ -1,9 +1,9 @@
 // The base of the item edit windows: a modal window over a list of objects
-// of one list (all edited at once), with one edit-history entry prepared on
-// show that holds the bill as it was and is kept only when the window closes
-// with OK. Closing without OK (Cancel, Escape, the close box) drops it;
-// losing the focus to a message or a sub-dialog does not, so the edit made
-// around such a question is still one undo step.
+// of one list (all edited at once), with one edit-history entry taken when
+// the window closes with OK, before it writes, that holds the data as it
+// was. Closing without OK (Cancel, Escape, the close box) records nothing;
+// losing the focus to a message or a sub-dialog does not end the edit, so
+// the edit made around such a question is still one undo step.
 //
 // Edit windows register under their class name, so a grid opens the window
 // of its list's data type without knowing the window's folder.
@@ -33,15 +33,15 @@ public:
     void SetObList(const QList<TkrObj*>& Objects) { FObList = Objects; }
     TkrDataType ListDataType() const { return FListDataType; }
     void SetListDataType(TkrDataType Value) { FListDataType = Value; }
-    // The entry prepared on show; null when none.
+    // The entry being recorded; null before OK and once it is recorded.
     TUserEdit* PreparedEntry() const { return FEntry.get(); }
 
     // Checks the typed amounts first: a bad one keeps the window open and
     // nothing is written or recorded. Then, inside one update bracket of
-    // the hub: the prepared entry is kept (taken again when another entry
-    // was recorded while the window was open, so that undoing this one
-    // leaves that one's change), the modal OK steps, WriteChanges; after
-    // the bracket the filtered grids reset.
+    // the hub: the entry is recorded (holding any change another entry
+    // recorded while the window was open, so that undoing this one leaves
+    // that one's change), the modal OK steps, WriteChanges; after the
+    // bracket the filtered grids reset.
     void OKBtnClick() override;
 
     // --- Typed amounts ---------------------------------------------------------
@@ -74,12 +74,15 @@ protected:
     void FormClose() override;
     // Checks beyond the typed amounts; false keeps the window open.
     virtual bool ValidateEdits() { return true; }
+    // True when this OK's write-back changes only the edited objects' own
+    // settings and none of their work: the entry then holds only those
+    // settings (see TUndoUIService::CreateOwnFieldsEditNotAdded).
+    virtual bool OwnFieldsEdit() const { return false; }
     // The descendants' write-back of the changed controls.
     virtual void WriteChanges() {}
-    // Adds the prepared entry to the journal now (taken again first when
-    // another entry was recorded meanwhile); changes after it until the
-    // window closes get no entry of their own. OK calls it; a window that
-    // writes before OK calls it first.
+    // Takes the entry and adds it to the journal, once per window; changes
+    // after it until the window closes get no entry of their own. OK calls
+    // it; a window that writes before OK calls it first.
     void RecordPreparedEntry();
     // The edit is recorded on OK as one entry: the controls' own change
     // reports record nothing here.
@@ -95,8 +98,7 @@ private:
     QList<TkrObj*> FObList;
     TkrDataType FListDataType = dtUnknown;
     std::unique_ptr<TUserEdit> FEntry;
-    // The journal's change count when the entry was prepared.
-    uint64_t FEntryJournalChanges = 0;
+    bool FEntryRecorded = false;
     QList<TAmountBox> FAmountBoxes;
 };
 

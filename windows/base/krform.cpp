@@ -226,7 +226,9 @@ void TkrForm::ApplySettings()
 
 void TkrForm::StoreWindowSettings()
 {
-    if (!FFormSettings && !FCommonName.isEmpty()) {
+    // Looked up again: reading another profile's settings since the window
+    // opened replaced the entries.
+    if (!FCommonName.isEmpty()) {
         TkrOptions& Options = Karvell->Options();
         FFormSettings = Options.GetFormOptions(FCommonName);
         if (!FFormSettings)
@@ -614,6 +616,10 @@ bool TkrForm::event(QEvent* Event)
             SelectControlText(*static_cast<TkrSelectControlTextEvent*>(Event));
         return true;
     }
+    if (Type == static_cast<int>(TkrFormMessage::LocalSettingsChanged)) {
+        LocalSettingsChanged();
+        return true;
+    }
     if (Type == static_cast<int>(TkrFormMessage::HighlightSelect)) {
         const auto* Highlight = static_cast<TkrHighlightSelectEvent*>(Event);
         HighlightSelect(Highlight->Start, Highlight->End);
@@ -632,6 +638,13 @@ bool TkrForm::event(QEvent* Event)
         return true;
     }
     return QDialog::event(Event);
+}
+
+void TkrForm::LocalSettingsChanged()
+{
+    update();
+    for (QWidget* Child : findChildren<QWidget*>())
+        Child->update();
 }
 
 bool TkrForm::eventFilter(QObject* Watched, QEvent* Event)

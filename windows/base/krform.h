@@ -163,6 +163,8 @@ protected:
     virtual void ControlChanged(TkrControlChangedEvent& Event);
     virtual void EntryValue(const TkrEntryValueEvent& Event);
     virtual void SelectControlText(const TkrSelectControlTextEvent& Event);
+    // The local settings changed: every control painted again.
+    virtual void LocalSettingsChanged();
     virtual void HighlightSelect(int /*Start*/, int /*End*/) {}
     // The active control is a text control of the window's own (not an
     // in-cell editor of a grid).

@@ -101,6 +101,66 @@ TEST_F(GridTest, EveryEditorKindCommitsByItsRule)
     }
 }
 
+// Enter (or the button) in a cell with a button opens the detail editing,
+// which hides the cell editor without storing, as a dialog does: what was
+// typed is stored first, the detail editing sees it, and the cell shows it
+// afterwards; an untouched cell opens it with nothing stored.
+TEST_F(GridTest, TypedTextOfAButtonCellIsStoredBeforeItsDetailEditingOpens)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Typed; // null: nothing typed
+        bool ByButton;
+    } Cases[] = {
+        {"typed, Enter", "150", false},
+        {"typed, the button", "275.50", true},
+        {"untouched, Enter", nullptr, false},
+    };
+    // Set before the rows are read again: the grid caches their texts.
+    for (int I = 0; I < Rows.Count(); ++I) {
+        Rows.Row(I)->Cells[tcBtnEdit] = QStringLiteral("old");
+        Rows.Row(I)->ClearDataInternal(-1);
+    }
+    int Row = 1;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TestRow* R = Rows.Row(Row - 1);
+        QStringList Seen;
+        G->OnEditButtonClick = [&](QObject*, int, int, TGridColItem*) {
+            G->SetDisableEditControl(true);
+            G->HideEditor();
+            Seen << R->Cells[tcBtnEdit];
+            G->SetDisableEditControl(false);
+            G->ShowEditor();
+        };
+        GoTo(4, Row);
+        ASSERT_EQ(G->EditCtrl(), G->EditButton());
+        Undo.clear();
+        const int Before = R->Saves;
+        if (C.Typed) {
+            G->EditButton()->selectAll();
+            QTest::keyClicks(G->EditButton(), QString::fromLatin1(C.Typed));
+        }
+        if (C.ByButton)
+            QTest::mouseClick(G->EditButton()->Btn(), Qt::LeftButton);
+        else
+            QTest::keyClick(G->EditButton(), Qt::Key_Return);
+        const QString Expected = C.Typed ? QString::fromLatin1(C.Typed) : QStringLiteral("old");
+        EXPECT_EQ(Seen, QStringList{Expected});
+        EXPECT_EQ(R->Cells[tcBtnEdit], Expected);
+        EXPECT_EQ(R->Saves, Before + (C.Typed ? 1 : 0));
+        EXPECT_EQ(Undo.size(), C.Typed ? 1 : 0);
+        EXPECT_EQ(G->EditButton()->text(), Expected);
+        // Moving on stores nothing more.
+        GoTo(4, Row + 1);
+        EXPECT_EQ(R->Cells[tcBtnEdit], Expected);
+        EXPECT_EQ(R->Saves, Before + (C.Typed ? 1 : 0));
+        G->OnEditButtonClick = nullptr;
+        ++Row;
+    }
+}
+
 TEST_F(GridTest, VetoedEditStoresNothingAndReportsNoUndo)
 {
     G->OnSetEditText = [](TObjectGrid*, TGridColItem*, TGridRowItem*, const QString& Old, QString& New) {

@@ -1046,3 +1046,40 @@ TEST_F(Commands, ColumnButtonsOpenTheEditorsOfTheSelectedObjects)
         EXPECT_FALSE(Frame->Grid()->DisableEditControl());
     }
 }
+
+// The counsel window's rate column: a rate typed into the cell stays when
+// Enter opens the counsel rates editor (which sees it), and the cell's
+// button opens that editor too.
+TEST_F(Commands, CounselRateTypedIntoItsCellStaysWhenItsEditorOpens)
+{
+    Cur.Bill()->Counsel()->Add(nullptr, -1);
+    auto* Counsel = static_cast<TCounsel*>(Cur.Bill()->Counsel()->GetItem(0));
+    QStringList Opened;
+    H.RegisterListOpener(wtEditCounselRates, [&](const QList<TkrObj*>& Objects, TkrDataType) {
+        Opened << QStringLiteral("%1 counsel at %2").arg(Objects.size()).arg(Counsel->RateStr());
+        return true;
+    });
+    Open(wtCounsel, QStringLiteral("CounselGrid"));
+    TObjectGrid* G = Frame->Grid();
+    const int DCol = G->ColumnIndexD(cgcCounselRate);
+    ASSERT_GT(DCol, 0);
+    G->MoveCurrentCell(DCol, 1, true);
+    ASSERT_EQ(G->EditCtrl(), G->EditButton());
+    G->EditButton()->selectAll();
+    QTest::keyClicks(G->EditButton(), QStringLiteral("150"));
+    QTest::keyClick(G->EditButton(), Qt::Key_Return);
+    const QString Rate = Counsel->RateStr();
+    EXPECT_EQ(Rate, QStringLiteral("150"));
+    EXPECT_EQ(Opened, QStringList{QStringLiteral("1 counsel at %1").arg(Rate)});
+    EXPECT_EQ(Entries(), 1);
+    // The editor is back on the cell, showing the stored rate.
+    ASSERT_TRUE(kr::test::WaitUntil([G] { return G->EditorShowing(); }));
+    ASSERT_EQ(G->EditCtrl(), G->EditButton());
+    EXPECT_EQ(G->EditButton()->text(), Rate);
+    EXPECT_FALSE(G->DisableEditControl());
+
+    QTest::mouseClick(G->EditButton()->Btn(), Qt::LeftButton);
+    EXPECT_EQ(Opened.size(), 2);
+    EXPECT_EQ(Counsel->RateStr(), Rate);
+    EXPECT_EQ(Entries(), 1);
+}

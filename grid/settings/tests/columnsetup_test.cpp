@@ -199,9 +199,13 @@ TEST_F(ColumnSetup, StoredNumberColumnsWithoutAnEditorGetTheirEditorBack)
 
     TGridSettings Counsel;
     std::vector<TGridColItem*> Numbers;
-    for (const int Kind : {cgcCounselRate, cgcBudgetRates, cgcColSFVatRate})
+    for (const int Kind : {cgcBudgetRates, cgcColSFVatRate})
         Numbers.push_back(Add(Counsel, Kind, "Number"));
+    TGridColItem* Rate = Add(Counsel, cgcCounselRate, "Rates");
     SetupColumns(Counsel, dtCounsel, false);
     for (const TGridColItem* Col : Numbers)
         EXPECT_EQ(Col->Editor(), edNormal) << Col->ColType();
+    // Typed into, with a button for the counsel's rate tables.
+    EXPECT_EQ(Rate->Editor(), edBtnEdit);
+    EXPECT_EQ(Rate->CaretPosition(), cpSelectAll);
 }

@@ -362,6 +362,27 @@ bool TEditPartWindow::FormShortCut(int& Key, int ShiftState)
     return TkrEditWindow::FormShortCut(Key, ShiftState);
 }
 
+bool TEditPartWindow::WorkTypeChanged() const
+{
+    const int WorkType = FPartWorkTypeGroup->checkedId();
+    return WorkType != FWorkType && WorkType >= 0;
+}
+
+bool TEditPartWindow::DefaultPhaseChanged() const
+{
+    return kr::ShownListText(FDefaultPhaseBox) != FDefaultPhase && FDefaultPhaseBox->currentIndex() >= 0;
+}
+
+bool TEditPartWindow::AspectChanged() const
+{
+    return !Karvell->BudgetEdition() && kr::ShownListText(FNatureOfProceedingsBox) != FAspect;
+}
+
+bool TEditPartWindow::OwnFieldsEdit() const
+{
+    return !WorkTypeChanged() && !DefaultPhaseChanged() && !AspectChanged();
+}
+
 void TEditPartWindow::WriteChanges()
 {
     const bool Budgeting = Karvell->BudgetEdition();
@@ -380,9 +401,9 @@ void TEditPartWindow::WriteChanges()
             X->SetExcluded(FExcludedBox->isChecked());
         if (FDrawAttentionBox->checkState() != FDrawAttention)
             X->SetDrawAttention(FDrawAttentionBox->isChecked());
-        if (WorkType != FWorkType && WorkType >= 0)
+        if (WorkTypeChanged())
             O->SetPartWorkType(static_cast<TPartWorkType>(WorkType));
-        if (kr::ShownListText(FDefaultPhaseBox) != FDefaultPhase && FDefaultPhaseBox->currentIndex() >= 0)
+        if (DefaultPhaseChanged())
             X->SetDefaultPhaseStr(FDefaultPhaseBox->currentText());
         if (FStartDateBox->text() != FStartDate)
             O->StartDate()->SetDateStr(FStartDateBox->text());
@@ -397,7 +418,7 @@ void TEditPartWindow::WriteChanges()
                 X->SetPartEnhJustification(FPartEnhJustificationBox->toPlainText());
             if (kr::ShownListText(FSuccessFeeAssignmentBox) != FSuccessFee)
                 X->SetSuccessFeeAssignmentStr(FSuccessFeeAssignmentBox->currentText());
-            if (kr::ShownListText(FNatureOfProceedingsBox) != FAspect)
+            if (AspectChanged())
                 X->SetNatureOfProceedingsStr(FNatureOfProceedingsBox->currentText());
             if (kr::ShownListText(FLACourtTypeBox) != FCourtType)
                 X->SetLACourtTypeStr(FLACourtTypeBox->currentText());

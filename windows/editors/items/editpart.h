@@ -72,8 +72,15 @@ public:
 protected:
     void FormShow() override;
     void WriteChanges() override;
+    // Unless the work type, the default phase or the aspect changes (those
+    // reach the part's work), the entry holds the parts' own settings.
+    bool OwnFieldsEdit() const override;
 
 private:
+    // What this OK changes that reaches beyond the part's own settings.
+    bool WorkTypeChanged() const;
+    bool DefaultPhaseChanged() const;
+    bool AspectChanged() const;
     QList<TPart*> Parts() const;
     // The labels of the value editors, from the parts as they are now.
     void ShowVAT();

@@ -27,7 +27,9 @@
 #include "core/bill/periodenh.h"
 #include "core/model/casedetails.h"
 #include "core/model/instrument.h"
+#include "core/work/attendance.h"
 #include "core/work/counsel.h"
+#include "core/work/disbursement.h"
 #include "core/work/successfee.h"
 #include "core/work/enhancementsettings.h"
 #include "core/work/limitation.h"
@@ -57,6 +59,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The hub, counting what the main window's part status is told.
+class StatusHub final : public TCommandHub
+{
+public:
+    int PartStatusUpdates = 0;
+    void UpdatePartStatus(TkrObj*) override { ++PartStatusUpdates; }
+};
 
 class ItemEditors : public ::testing::Test
 {
@@ -120,7 +130,7 @@ protected:
     TScriptedPrompt Prompts;
     TCurrent Cur;
     TCurrent* Previous = nullptr;
-    TCommandHub H;
+    StatusHub H;
     QList<TPart*> Parts;
 };
 
@@ -238,6 +248,68 @@ TEST_F(ItemEditors, OneEditIsOneEntryAndAValueEditorsEntryStaysItsOwn)
     ASSERT_TRUE(UndoUI->RedoNext());
     ASSERT_TRUE(UndoUI->RedoNext());
     EXPECT_EQ(Body(), Final);
+}
+
+// An OK that changes only the parts' own settings journals them without
+// their work: undo and redo give the body back byte for byte and leave the
+// work's objects in place (a grid showing them stays on them). An OK that
+// reaches the work (the work type, the default phase) journals the whole
+// bill, and is undone byte for byte too.
+TEST_F(ItemEditors, AnEditOfThePartsOwnSettingsIsUndoneWithoutReplacingTheirWork)
+{
+    for (TPart* P : Parts) {
+        auto* Step = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        Step->SetDescription(QStringLiteral("Hearing"));
+        static_cast<TKRWork*>(Step->Attendances()->Add(nullptr, -1))->SetDescription(QStringLiteral("Attending"));
+        static_cast<TKRWork*>(P->MiscDisbs()->Add(nullptr, -1))->SetDescription(QStringLiteral("Court fee"));
+    }
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TEditPartWindow&)> Edit;
+        bool WorkKept;
+    };
+    const Case Cases[] = {
+        {"description", [](TEditPartWindow& W) { W.DescBox()->setPlainText(QStringLiteral("Renamed")); }, true},
+        {"excluded and the narrative",
+         [](TEditPartWindow& W) {
+             W.ExcludedBox()->click();
+             W.PartNarrativeBox()->setPlainText(QStringLiteral("Narrative"));
+         },
+         true},
+        {"work type", [](TEditPartWindow& W) { W.PartWorkTypeGroup()->button(pwtAnticipated)->click(); }, false},
+        {"default phase", [](TEditPartWindow& W) { W.DefaultPhaseBox()->setCurrentIndex(2); }, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        const QByteArray Before = Body();
+        const TGridItem* Step = Parts[0]->ProceduralSteps()->GetItem(0);
+        const TGridItem* Disb = Parts[1]->MiscDisbs()->GetItem(0);
+        {
+            auto W = OpenPartWindow(Both());
+            C.Edit(*W);
+            W->OKBtn()->click();
+        }
+        const QByteArray Edited = Body();
+        EXPECT_NE(Edited, Before);
+        ASSERT_EQ(kr::UserEdits().Count(), 1);
+        H.PartStatusUpdates = 0;
+        ASSERT_TRUE(UndoUI->UndoNext());
+        EXPECT_EQ(Body(), Before);
+        if (C.WorkKept) {
+            // Read in place: the main window's part status is told of the
+            // name given back.
+            EXPECT_GT(H.PartStatusUpdates, 0);
+            EXPECT_EQ(Parts[0]->ProceduralSteps()->GetItem(0), Step);
+            EXPECT_EQ(Parts[1]->MiscDisbs()->GetItem(0), Disb);
+        }
+        ASSERT_TRUE(UndoUI->RedoNext());
+        EXPECT_EQ(Body(), Edited);
+        if (C.WorkKept)
+            EXPECT_EQ(Parts[0]->ProceduralSteps()->GetItem(0), Step);
+    }
 }
 
 TEST_F(ItemEditors, CancelWritesNothingAndRecordsNothing)
@@ -658,11 +730,14 @@ TEST_F(ItemEditors, GreyCheckBoxesAcrossTheWindows)
 {
     TkrDataList* Periods = Cur.Bill()->Enhancement()->Periods();
     TkrDataList* Instruments = Cur.Bill()->CaseDetails()->Instruments();
-    QList<TkrObj*> PeriodPair, InstrumentPair;
+    QList<TkrObj*> PeriodPair, InstrumentPair, BillPair, StepPair, FeePair;
     for (int I = 0; I < 2; ++I) {
         PeriodPair << static_cast<TkrObj*>(Periods->Add(nullptr, -1));
         InstrumentPair << static_cast<TkrObj*>(Instruments->Add(nullptr, -1));
+        StepPair << static_cast<TkrObj*>(Parts[I]->ProceduralSteps()->Add(nullptr, -1));
+        FeePair << static_cast<TkrObj*>(Cur.Bill()->SuccessFees()->Add(nullptr, -1));
     }
+    BillPair << Cur.Bill() << static_cast<TkrObj*>(Cur.MyFile()->Bills()->Add(nullptr, -1));
     struct Case
     {
         const char* Name;
@@ -691,6 +766,15 @@ TEST_F(ItemEditors, GreyCheckBoxesAcrossTheWindows)
         {"instrument", [] { return std::make_unique<TEditAssessmentInstrumentsWindow>(); }, "DrawAttentionBox",
          InstrumentPair, [](TkrObj* O) { return static_cast<TAssessmentInstrument*>(O)->DrawAttention(); },
          [](TkrObj* O, bool V) { static_cast<TAssessmentInstrument*>(O)->SetDrawAttention(V); }},
+        {"bill", [] { return std::make_unique<TEditBillWindow>(); }, "DrawAttentionBox", BillPair,
+         [](TkrObj* O) { return static_cast<TBill*>(O)->DrawAttention(); },
+         [](TkrObj* O, bool V) { static_cast<TBill*>(O)->SetDrawAttention(V); }},
+        {"summary assessment", [] { return std::make_unique<TEditSASForm>(); }, "EnabledBox", StepPair,
+         [](TkrObj* O) { return static_cast<TProceduralStep*>(O)->SummaryAssessmentDetails()->Enabled(); },
+         [](TkrObj* O, bool V) { static_cast<TProceduralStep*>(O)->SummaryAssessmentDetails()->SetEnabled(V); }},
+        {"additional liability", [] { return std::make_unique<TEditSuccessFeeWindow>(); }, "LimitBox", FeePair,
+         [](TkrObj* O) { return static_cast<TSuccessFee*>(O)->Limit(); },
+         [](TkrObj* O, bool V) { static_cast<TSuccessFee*>(O)->SetLimit(V); }},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
