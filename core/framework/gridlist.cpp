@@ -31,7 +31,14 @@ int TGridList::IndexOf(const TGridItem* Ob) const
     // that does not may hold one twice and answers its first place. The
     // pointer is only compared, never followed (it may be one that was
     // freed).
-    if (FOwnsObjects) {
+    uint32_t Held = FOwnsObjects ? 1 : 0;
+    if (FMembers) {
+        const auto Found = FMembers->find(Ob);
+        if (Found == FMembers->end())
+            return -1;
+        Held = Found->second;
+    }
+    if (Held == 1) {
         const int Count = GetCount();
         if (FList.back().get() == Ob)
             return Count - 1;
@@ -39,8 +46,6 @@ int TGridList::IndexOf(const TGridItem* Ob) const
             if (FList[size_t(i)].get() == Ob)
                 return i;
     }
-    if (FMembers && !FMembers->count(Ob))
-        return -1;
     for (size_t i = 0; i < FList.size(); ++i)
         if (FList[i].get() == Ob)
             return static_cast<int>(i);
@@ -49,14 +54,14 @@ int TGridList::IndexOf(const TGridItem* Ob) const
 
 bool TGridList::Holds(const TGridItem* Item)
 {
-    // Short lists are searched; a long one keeps the set of its items from
-    // the first time it is asked.
+    // Short lists are searched; a long one counts its items from the first
+    // time it is asked.
     constexpr size_t SearchedCount = 64;
     if (!FMembers && FList.size() >= SearchedCount) {
-        FMembers = std::make_unique<std::unordered_set<const TGridItem*>>();
+        FMembers = std::make_unique<std::unordered_map<const TGridItem*, uint32_t>>();
         FMembers->reserve(FList.size() * 2);
         for (const TStoreEntry& Entry : FList)
-            FMembers->insert(Entry.get());
+            ++(*FMembers)[Entry.get()];
     }
     if (FMembers)
         return FMembers->count(Item) != 0;
@@ -342,7 +347,7 @@ void TGridList::StoreInsert(int Index, TGridItem* Item)
     FList.insert(FList.begin() + Index, TStoreEntry(Item, TStoreDeleter{FOwnsObjects}));
     ++FMembershipStamp;
     if (FMembers)
-        FMembers->insert(Item);
+        ++(*FMembers)[Item];
 }
 
 void TGridList::StoreRemove(int Index, bool FreeMem)
@@ -350,11 +355,11 @@ void TGridList::StoreRemove(int Index, bool FreeMem)
     TStoreEntry Entry = std::move(FList[static_cast<size_t>(Index)]);
     FList.erase(FList.begin() + Index);
     ++FMembershipStamp;
-    // An item may be held twice by a list that does not own it.
-    if (FMembers && std::find_if(FList.begin(), FList.end(),
-                                 [&Entry](const TStoreEntry& E) { return E.get() == Entry.get(); })
-                        == FList.end())
-        FMembers->erase(Entry.get());
+    if (FMembers) {
+        const auto Found = FMembers->find(Entry.get());
+        if (Found != FMembers->end() && --Found->second == 0)
+            FMembers->erase(Found);
+    }
     if (!FreeMem)
         Entry.release();
     // Entry frees an owned item here, after the store no longer holds it.

@@ -11,7 +11,7 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 // Negative when A sorts before B, 0 when equal, positive after.
@@ -157,9 +157,10 @@ private:
     bool FAllowVirtualSort;
     bool FVirtualSortOrdered = false;
     std::vector<TStoreEntry> FList;
-    // The items held, once an Add had to ask whether a long list holds one
-    // already; kept with the store from then on.
-    std::unique_ptr<std::unordered_set<const TGridItem*>> FMembers;
+    // How many times the store holds each item, once an Add had to ask
+    // whether a long list holds one already; kept with the store from then
+    // on.
+    std::unique_ptr<std::unordered_map<const TGridItem*, uint32_t>> FMembers;
     TSortArray FSortArray;
     uint64_t FMembershipStamp = 0;
 };

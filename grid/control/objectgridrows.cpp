@@ -80,6 +80,10 @@ public:
     std::vector<char> IsNumber;
     std::vector<double> Number;
     std::vector<int> TextRank;
+    // Per slot: the ties' order, the creation date and then the order
+    // before the sort (as the list will have set it when it keeps one).
+    std::vector<double> Creation;
+    std::vector<int32_t> PreSort;
     std::vector<char> Descending;
     bool TieDescending = false;
     int KeyCount = 0;
@@ -102,9 +106,21 @@ public:
                     return Descending[size_t(K)] ? -Result : Result;
             }
         }
-        int Result = TObjectGrid::CreationSort(A, B);
-        if (Result == 0)
-            Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
+        int Result;
+        if (IA >= 0 && IB >= 0) {
+            const double CA = Creation[size_t(IA)];
+            const double CB = Creation[size_t(IB)];
+            Result = CA > CB ? 1 : (CA < CB ? -1 : 0);
+            if (Result == 0) {
+                const int32_t PA = PreSort[size_t(IA)];
+                const int32_t PB = PreSort[size_t(IB)];
+                Result = PA > PB ? 1 : (PA < PB ? -1 : 0);
+            }
+        } else {
+            Result = TObjectGrid::CreationSort(A, B);
+            if (Result == 0)
+                Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
+        }
         return LastDescending ? -Result : Result;
     }
 
@@ -264,9 +280,16 @@ void TObjectGrid::SortColumns(TSortType SortType)
         Keys->Number.resize(Cells);
         Keys->TextRank.resize(Cells);
         std::vector<ObjectGridTextRanks> Texts(KeyCount);
+        // A one-key sort keeps the order it starts from for undoing it, and
+        // that order breaks the ties.
+        const bool KeepsUndoOrder = FRows->SortArray().size() == 2;
+        Keys->Creation.resize(size_t(N));
+        Keys->PreSort.resize(size_t(N));
         for (int i = 0; i < N; ++i) {
             TGridItem* Item = FRows->GetItem(i);
             Keys->AddRow(Item, i);
+            Keys->Creation[size_t(i)] = Item->CreationDate();
+            Keys->PreSort[size_t(i)] = KeepsUndoOrder ? int32_t(i) : Item->PreSortOrder();
             auto* Row = dynamic_cast<TGridRowItem*>(Item);
             for (size_t K = 0; K < KeyCount; ++K) {
                 const QString Raw = Row ? SortText(Row, KeyCols[K]) : QString();
