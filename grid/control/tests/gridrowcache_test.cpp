@@ -84,8 +84,9 @@ TEST_F(RowCacheTest, PagingThroughAndBackWithEditsShowsFreshTextsWithinTheBound)
         Page(Qt::Key_PageDown);
         if (Pages % 97 == 0) {
             // Typed into the current row, stored through the grid as its
-            // editor stores it.
+            // editor stores it once closed.
             const int D = G->CurrentRowD();
+            G->HideEditor();
             G->SaveData(G->RowObjectD(D), NameCol, QStringLiteral("Typed %1").arg(D));
             EditedInGrid.push_back(D);
             // A row shown a while ago, changed by its owner, which tells
