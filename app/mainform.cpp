@@ -9,6 +9,7 @@
 #include "app/uihub.h"
 #include "app/welcome.h"
 #include "core/bill/bill.h"
+#include "core/bill/datachecks.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -115,6 +116,24 @@ QString ToolbarCaption(const QString& Name)
 
 } // namespace
 
+namespace {
+
+// The main window as one of the hub's windows.
+class TMainHubWindow final : public THubWindow
+{
+public:
+    explicit TMainHubWindow(TMainForm& Form) : FForm(Form) {}
+    TkrWindowType HubWindowType() const override { return wtNone; }
+    QObject* MessageTarget() override { return &FForm; }
+    bool IsActiveWindow() const override { return FForm.isActiveWindow(); }
+    bool IsMainWindow() const override { return true; }
+
+private:
+    TMainForm& FForm;
+};
+
+} // namespace
+
 TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     : QMainWindow(Parent), FEdition(Edition), FHub(Hub)
 {
@@ -131,6 +150,8 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
     ConnectSettings();
     if (FHub) {
         FHub->OnPartStatusChanged = [this] { UpdatePartStatus(); };
+        FHubWindow = std::make_unique<TMainHubWindow>(*this);
+        FHub->Dispatch().RegisterWindow(FHubWindow.get());
     }
     RebuildRecentFiles();
     UpdateControls();
@@ -139,6 +160,8 @@ TMainForm::TMainForm(TEdition Edition, TUI* Hub, QWidget* Parent)
 TMainForm::~TMainForm()
 {
     if (FHub) {
+        if (FHubWindow)
+            FHub->Dispatch().UnRegisterWindow(FHubWindow.get());
         FHub->OnPartStatusChanged = nullptr;
         FHub->SetColourPicker(nullptr);
         if (FHub->KR()) {
@@ -634,6 +657,8 @@ void TMainForm::aExportExecute()
 {
     if (!FHub || !FHub->CheckForBill())
         return;
+    // The searches switched on in the local settings come first.
+    FHub->RunExportSearches();
     const QString Folder = TExportEngine::ExportedDocumentsFolder();
     if (!QFileInfo(Folder).isDir()) {
         Prompt().ShowMessage(QStringLiteral("The folder for exported documents does not exist:\r\n\r\n") + Folder +
@@ -795,6 +820,67 @@ void TMainForm::aCheckSpellingExecute()
         FHub->ScanEngine().CheckSpelling();
 }
 
+void TMainForm::aBlankTimeSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::BlankTime);
+}
+void TMainForm::aBlankDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::BlankDisbs);
+}
+void TMainForm::aEstimatedTimeSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::EstimatedTime);
+}
+void TMainForm::aExcludedAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::ExcludedAtts);
+}
+void TMainForm::aExcludedDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::ExcludedDisbs);
+}
+void TMainForm::aUnassignedPhaseAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedPhaseAtts);
+}
+void TMainForm::aUnassignedPhaseDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedPhaseDisbs);
+}
+void TMainForm::aUnassignedTaskAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedTaskAtts);
+}
+void TMainForm::aUnassignedTaskDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedTaskDisbs);
+}
+void TMainForm::aUnassignedActivityAttsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedActivityAtts);
+}
+void TMainForm::aUnassignedActivityDisbsSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::UnassignedExpenseDisbs);
+}
+void TMainForm::aVerifyCounselSearchExecute()
+{
+    if (FHub)
+        FHub->DoSearchFor(TDataCheck::CounselsFees);
+}
+
 void TMainForm::aAboutExecute()
 {
     TAboutDialog About(this);
@@ -832,9 +918,14 @@ bool TMainForm::event(QEvent* Event)
         }
     }
     if (Type == static_cast<int>(TMainFormMessage::RevertToFile)) {
-        // The history's current entry names the saved copy.
+        // The entry the history window names (else the journal's current
+        // one) holds the saved copy.
         TkrDataList& Edits = Karvell->UserEdits();
-        if (auto* Entry = dynamic_cast<TUserEdit*>(Edits.CurrentItem()); Entry && FHub)
+        const auto* Message = dynamic_cast<const TkrMessageEvent*>(Event);
+        const int Position = Message ? Message->Param() : -1;
+        auto* Entry = dynamic_cast<TUserEdit*>(Position >= 0 && Position < Edits.Count() ? Edits.GetItem(Position)
+                                                                                          : Edits.CurrentItem());
+        if (Entry && FHub)
             FHub->RevertToFile(Entry->NewValue(), Entry->FileDate());
         UpdateControls();
         return true;

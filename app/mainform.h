@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TActionList;
+class THubWindow;
 class TUI;
 
 class TMainForm : public QMainWindow
@@ -116,6 +117,19 @@ public:
     void aCheckIDsExecute();
     // The spelling check of the whole file.
     void aCheckSpellingExecute();
+    // The Tools searches: a results window of what each finds.
+    void aBlankTimeSearchExecute();
+    void aBlankDisbsSearchExecute();
+    void aEstimatedTimeSearchExecute();
+    void aExcludedAttsSearchExecute();
+    void aExcludedDisbsSearchExecute();
+    void aUnassignedPhaseAttsSearchExecute();
+    void aUnassignedPhaseDisbsSearchExecute();
+    void aUnassignedTaskAttsSearchExecute();
+    void aUnassignedTaskDisbsSearchExecute();
+    void aUnassignedActivityAttsSearchExecute();
+    void aUnassignedActivityDisbsSearchExecute();
+    void aVerifyCounselSearchExecute();
     void aAboutExecute();
 
     // "Create Bill": the export wizard records the choices into the bill,
@@ -179,6 +193,9 @@ private:
     bool FEnableEnhDebug = false;
     TExportWizardHook FExportWizard;
     TExportRunner FExportRunner;
+    // The window as the hub's registry knows it, so that messages meant for
+    // the main window (3042) reach it.
+    std::unique_ptr<THubWindow> FHubWindow;
     bool FFirstShow = true;
     bool FPainted = false;
     bool FClosed = false;

@@ -40,6 +40,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     // The Options menu's own windows: local settings, profiles, toolbars.
     RegisterLocalSettingsWindow(Hub);
     RegisterProfilesWindows(Hub);
+    kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
+    RegisterPendingWindows(Hub, Windows.PendingWindows);
     // The presets window (modal, made each time) and the certificates window.
     RegisterPresetsWindow(Hub);
     RegisterCertificatesWindow(Hub, Windows.Certificates);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "grid/gridwindows/gridwindows.h"
+#include "windows/editors/records/recordwindows.h"
+#include "windows/editors/pending/pendingwindows.h"
 #include "windows/case/rateswindows.h"
 #include "windows/editors/party/partywindows.h"
 
@@ -36,6 +38,11 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // The case party and certificate windows, the costs of assessment, the
+    // change history and the time recording.
+    TRecordWindows RecordWindows;
+    // Pending work, moving work to pending, the work lists and the notes.
+    TPendingWindows PendingWindows;
     // The bill certificates and their groups.
     TCertificatesForm* Certificates = nullptr;
     // The case details, the fixed recoverable costs and the rates.

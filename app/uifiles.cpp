@@ -10,6 +10,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
+#include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/appnames.h"
 #include "core/framework/busymessage.h"
@@ -92,6 +93,8 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     std::unique_ptr<TFile> Document;
     Document = kr::LoadCaseFileDocument(FileName, false, false);
     const bool Loaded = Document != nullptr;
+    const bool BudgetWorkToMove =
+        Loaded && !Karvell->BudgetEdition() && Document->DiskFileProperties()->IsBudgetModeFile();
     if (Loaded) {
         // A file started from a template has no name yet: saving it asks for
         // one instead of writing the user's case over the template.
@@ -109,6 +112,8 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     UpdateFileInformation(Loaded && Template);
     AfterFileChange();
     EndUpdate();
+    if (BudgetWorkToMove)
+        MoveBudgetWork();
     return Loaded;
 }
 

@@ -225,8 +225,8 @@ public:
     void StartRecordingTime() override;
     // The save's pause of the recording.
     void StopRecordingTime() override { StopRecordingTime(tsrFileSaved); }
-    void StopRecordingTime(TTimeRecStopReason Reason);
-    bool Idling() const { return FIdling; }
+    void StopRecordingTime(TTimeRecStopReason Reason) override;
+    bool Idling() const override { return FIdling; }
     // The time recording window refreshes its controls.
     std::function<void()> OnTimeRecordingChanged;
 
@@ -291,6 +291,8 @@ protected:
 private:
     void AfterFileChange();
     void RestartIdleTimer();
+    // The time recording window (3033) and the callback hear of a change.
+    void TimeRecordingChanged();
 
     std::unique_ptr<QTimer> FAutoSaveTimer;
     std::unique_ptr<QTimer> FIdleTimer;

@@ -230,8 +230,7 @@ void TUI::StartRecordingTime()
     File->TimeRecording()->Start();
     FIdling = false;
     SetIdleTimer(File->TimeRecording()->IdleTimerInterval());
-    if (OnTimeRecordingChanged)
-        OnTimeRecordingChanged();
+    TimeRecordingChanged();
 }
 
 void TUI::StopRecordingTime(TTimeRecStopReason Reason)
@@ -241,6 +240,13 @@ void TUI::StopRecordingTime(TTimeRecStopReason Reason)
         return;
     File->TimeRecording()->Stop(Reason);
     FIdling = Reason == tsrIdleTimeout;
+    TimeRecordingChanged();
+}
+
+void TUI::TimeRecordingChanged()
+{
+    Dispatch().Post(TkrMessage::UpdateControls, 0, 0,
+                    [](THubWindow& W) { return W.HubWindowType() == wtTimeRecording; });
     if (OnTimeRecordingChanged)
         OnTimeRecordingChanged();
 }

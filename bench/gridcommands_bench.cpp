@@ -79,17 +79,8 @@ struct Fixture
         RegisterGridSettingsClasses();
         PreviousCurrent = InstallCurrent(&Cur);
         Hub.Install();
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 1;
-        Shape.StepsPerPart = 1;
-        Shape.StepShare = 10;
-        Shape.PartyShare = 0;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
+        kr::bench::UseOneStepBigFile(Cur, ItemCount);
         Bill = Cur.Bill();
-        auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(Part);
-        Part->ProceduralSteps()->SetCurrentItemIndex(0);
         // Made once the hub is installed: the frame registers with it.
         Window = std::make_unique<BenchWindow>();
         Window->show();

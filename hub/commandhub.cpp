@@ -180,6 +180,13 @@ void TCommandHub::SetSaveBillInProgress(bool Value)
         TUndoUIService::SetSaveBillInProgress(Value);
 }
 
+void TCommandHub::UndoRedoStarting()
+{
+    // The results windows hold items the undo or redo is about to replace.
+    for (TkrList* Assorted : std::as_const(FAssortedLists))
+        Assorted->Clear();
+}
+
 void TCommandHub::SetUndoRedoInProgress(bool Value)
 {
     if (GetUndoRedoInProgress() == Value)

@@ -18,6 +18,7 @@
 #include "hub/namecache.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/filehub.h"
+#include "core/casefile/timerecording.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokenservices.h"
@@ -40,6 +41,8 @@
 #include <optional>
 
 class TBill;
+class TCLSFundingCertificate;
+enum class TDataCheck : uint8_t;
 
 class TCommandHub : public TUIService,
                     public TWorkUIService,
@@ -295,6 +298,8 @@ public:
     void GetPhases(kr::PickList& List, bool IncludeContingents, bool GetAllModes) const;
     void GetTasks(QStringList& List, int PhaseID) const;
     void GetActivities(QStringList& List) const;
+    // The expense codes of the open bill's coding mode (disbursements).
+    void GetExpenses(QStringList& List) const;
     // The paying, receiving and neither types, and the protected party
     // where the bill shows all funding or the Court of Protection.
     void GetCasePartyTypes(QStringList& List) const;
@@ -423,6 +428,25 @@ public:
     void ShowNotes();
     void ShowPendingWork();
     void ShowMoveToPendingForm();
+    // A file of the budgeting edition opened in the drafting edition: the
+    // Pending Work window opens and its parts' documents and disbursements
+    // become pending work. The window's folder sets the mover.
+    void SetBudgetWorkMover(std::function<void()> Mover) { FBudgetWorkMover = std::move(Mover); }
+    void MoveBudgetWork();
+    // The search results windows' lists, which hold items of the bill
+    // without owning them: found by their data type while set (null
+    // unsets), and emptied before an undo or redo replaces the bill's items.
+    void SetAssortedList(TkrDataType DataType, TkrList* List);
+    void UndoRedoStarting() override;
+    // The Tools searches: the runner the results windows' folder sets fills
+    // a window with what the check finds, or says that nothing was found.
+    using TSearchRunner = std::function<void(TDataCheck Check)>;
+    void SetSearchRunner(TSearchRunner Runner) { FSearchRunner = std::move(Runner); }
+    bool HasSearchRunner() const { return static_cast<bool>(FSearchRunner); }
+    void DoSearchFor(TDataCheck Check);
+    // Before an export: the searches switched on in the local settings, in
+    // their order (the spelling check among them).
+    void RunExportSearches();
     void ShowScratchPad();
     // The budgeting edition's imported work, or the part's documents and
     // miscellaneous disbursements.
@@ -431,9 +455,30 @@ public:
     void ShowCosts();
     void ShowCostsAtts();
     void ShowCostsDisbs();
+    // The certificate window for the matter's current case party's
+    // certificate, or for the one given (null: the window closes at once).
+    // An open window keeps its certificate until the current case party
+    // changes.
     void ShowFundingCertificates();
+    void ShowFundingCertificates(TCLSFundingCertificate* Certificate);
+    using TCertificateOpener = std::function<void(TCLSFundingCertificate* Certificate)>;
+    void SetCertificateOpener(TCertificateOpener Opener) { FCertificateOpener = std::move(Opener); }
+    // The certificate of the matter's current case party (null without one).
+    TCLSFundingCertificate* CurrentCaseCertificate() const;
     void ShowChangeHistory() override;
     void ShowTimeRecording();
+    // Time recording as the windows drive it: a period started, or the
+    // running one stopped for a reason (the short period rule is the
+    // recording's); the application's hub also keeps its idle timer and
+    // flag and tells the time recording window.
+    void StartRecordingTime() override;
+    using TFileUIService::StopRecordingTime;
+    virtual void StopRecordingTime(TTimeRecStopReason Reason);
+    // The last period was stopped by the idle time-out.
+    virtual bool Idling() const { return false; }
+    // Undo and redo: the certificate window follows the current case party
+    // again, and a certificates entry reselects its line.
+    void UserEditApplied(const TUserEdit& Entry) override;
     void ShowParties();
     void ShowEmbeddedDisbs();
     void ShowProcAtts();
@@ -622,10 +667,14 @@ private:
     QHash<TkrWindowType, TListOpener> FListOpeners;
     TLimitationOpener FLimitationOpener;
     TColourPicker FColourPicker;
+    TCertificateOpener FCertificateOpener;
     int FCostsBudgetTab = 0;
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;
+    std::function<void()> FBudgetWorkMover;
+    TSearchRunner FSearchRunner;
+    QHash<int, TkrList*> FAssortedLists;
     QElapsedTimer FWatchdogClock;
     int FWatchdogIntervalMs = 60000;
 

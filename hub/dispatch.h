@@ -46,6 +46,11 @@ enum class TkrMessage : int {
     RoutineCellEdited = 3038,
     CasePartyChanged = 3039,
     ResetFilteredGrids = 3040,
+    // To the main window: revert to the saved copy of the journal entry at
+    // the position Param.
+    RevertToFile = 3042,
+    // To the electronic bill certificates window: select line Param.
+    JBillCertificateSelect = 3046,
     // The presets window closed: the case details rebuild their preset menu.
     PresetsClosed = 3049,
     RefreshWindow = 3051,

@@ -30,6 +30,8 @@
 
 TkrList* TCommandHub::TryFindList(TkrDataType DataType)
 {
+    if (TkrList* Assorted = FAssortedLists.value(DataType))
+        return Assorted;
     return kr::FindCurrentList(DataType);
 }
 
@@ -89,15 +91,74 @@ QString TCommandHub::FullWindowName(TkrWindowType WindowType)
     return kr::FullWindowName(WindowType, Context);
 }
 
+namespace {
+
+// The whole bill's list of the kind a part's list holds, while the work of
+// all parts is shown; the same type where there is none.
+TkrDataType BillWideListType(TkrDataType DataType)
+{
+    switch (DataType) {
+    case dtDocuments: return dtBillDocs;
+    case dtTWAtts: return dtBillTW;
+    case dtCostsAtts: return dtBillCostsAtts;
+    case dtMiscDisbs: return dtBillMiscDisbs;
+    case dtCostsDisbs: return dtBillCostsDisbs;
+    case dtPartyWorkAtts: return dtBillPartyAtts;
+    case dtPartyWorkLongTCs: return dtBillPartyLongTCs;
+    case dtPartyWorkMisc: return dtBillPartyMisc;
+    case dtPartyWorkDisbs: return dtBillPartyDisbs;
+    case dtPartyWorkLongLOs: return dtBillPartyLongLOs;
+    case dtPartyWorkLongEOs: return dtBillPartyLongEOs;
+    case dtPartyWorkLongLIs: return dtBillPartyLongLIs;
+    case dtPartyWorkPrep: return dtBillPartyPrep;
+    case dtPartyWorkStandardTCs: return dtBillPartyStandardTCs;
+    case dtPartyWorkStandardLOs: return dtBillPartyStandardLOs;
+    case dtPartyWorkStandardEOs: return dtBillPartyStandardEOs;
+    case dtPartyWorkStandardRLOs: return dtBillPartyStandardRLOs;
+    case dtPartyWorkStandardLIs: return dtBillPartyStandardLIs;
+    default: return DataType;
+    }
+}
+
+// The windows with a grid per kind of work: the pending work's
+// disbursements, the budgeting edition's two lists, and the attendance and
+// disbursement list windows, whose part lists become the bill's while the
+// work of all parts is shown.
+TkrDataType WorkWindowListType(TkrWindowType WindowType, const QString& GridName, bool AllParts)
+{
+    if (GridName == QLatin1String("PendingDisbGrid"))
+        return dtPendingDisbs;
+    if (GridName == QLatin1String("PendingAttGrid"))
+        return dtPendingAtts;
+    if (WindowType == wtImportedAtts || WindowType == wtImportedDisbs) {
+        if (GridName == QLatin1String("DisbGrid"))
+            return AllParts ? dtBillMiscDisbs : dtMiscDisbs;
+        return AllParts ? dtBillDocs : dtDocuments;
+    }
+    if (GridName == QLatin1String("AttsGrid") || GridName == QLatin1String("DisbsGrid")) {
+        const TkrDataType DataType = kr::WindowListDataType(WindowType);
+        return AllParts ? BillWideListType(DataType) : DataType;
+    }
+    return dtUnknown;
+}
+
+} // namespace
+
 TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString& GridName, bool bReload)
 {
     // A window of several lists names each by its frame.
     if (WindowType == wtCaseDetails && GridName == QLatin1String("PartiesGrid"))
         return dtCaseParty;
-    const TkrDataType DataType = kr::WindowListDataType(WindowType);
+    TkrDataType DataType = WorkWindowListType(WindowType, GridName, FWorkForAllParts);
+    if (DataType == dtUnknown)
+        DataType = kr::WindowListDataType(WindowType);
     // The bill-wide lists are filled from the parts when a frame opens on
     // them.
-    if (bReload && Current->Bill() && (DataType == dtPartAtts || DataType == dtPartDisbs))
+    const bool BillWide = DataType == dtPartAtts || DataType == dtPartDisbs
+                          || (DataType >= dtBillDocs && DataType <= dtBillCostsDisbs)
+                          || (DataType >= dtBillPartyLongLOs && DataType <= dtBillPartyPrep)
+                          || (DataType >= dtBillPartyStandardTCs && DataType <= dtBillPartyStandardLIs);
+    if (bReload && Current->Bill() && BillWide)
         if (TryFindList(DataType))
             UpdateList(DataType);
     return DataType;

@@ -4,7 +4,17 @@
 
 #include "hub/commandhub.h"
 
+#include "core/bill/datachecks.h"
 #include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/useredit.h"
+#include "core/model/caseparty.h"
+#include "core/model/casedetails.h"
+#include "core/model/funding.h"
+#include "core/model/matter.h"
+#include "core/bill/bill.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
 
 void TCommandHub::ShowFeeEarners()
 {
@@ -102,13 +112,109 @@ void TCommandHub::ShowJBillCertificates() { OpenWindow(wtJBillCertificates); }
 void TCommandHub::ShowNotes() { OpenWindow(wtNotes); }
 void TCommandHub::ShowPendingWork() { OpenWindow(wtPendingWork); }
 void TCommandHub::ShowMoveToPendingForm() { OpenWindow(wtMoveToPending); }
+void TCommandHub::SetAssortedList(TkrDataType DataType, TkrList* List)
+{
+    if (List)
+        FAssortedLists.insert(DataType, List);
+    else
+        FAssortedLists.remove(DataType);
+}
+
+void TCommandHub::DoSearchFor(TDataCheck Check)
+{
+    if (!CheckForBill() || FileIsSaving(true))
+        return;
+    if (FSearchRunner)
+        FSearchRunner(Check);
+}
+
+void TCommandHub::RunExportSearches()
+{
+    if (!Current->Bill())
+        return;
+    const TkrOptions& O = Karvell->Options();
+    const std::pair<TDataCheck, bool> Switched[] = {
+        {TDataCheck::BlankTime, O.BlankTimeCheck()},
+        {TDataCheck::BlankDisbs, O.BlankDisbCheck()},
+        {TDataCheck::EstimatedTime, O.EstTimeCheck()},
+        {TDataCheck::UnassignedPhaseAtts, O.UnassignedPhaseAttsCheck()},
+        {TDataCheck::UnassignedPhaseDisbs, O.UnassignedPhaseDisbsCheck()},
+        {TDataCheck::UnassignedTaskAtts, O.UnassignedTaskAttsCheck()},
+        {TDataCheck::UnassignedTaskDisbs, O.UnassignedTaskDisbsCheck()},
+        {TDataCheck::UnassignedActivityAtts, O.UnassignedActivityAttsCheck()},
+        {TDataCheck::UnassignedExpenseDisbs, O.UnassignedExpenseDisbsCheck()},
+        {TDataCheck::ExcludedAtts, O.ExcludedAttendancesCheck()},
+        {TDataCheck::ExcludedDisbs, O.ExcludedDisbursementsCheck()},
+        {TDataCheck::SpellCheck, O.SpellCheck()},
+        {TDataCheck::CounselsFees, O.CounselsFeeCheck()},
+        {TDataCheck::LAActivities, O.LAActivityCheck()},
+    };
+    for (const auto& [Check, On] : Switched) {
+        if (!On)
+            continue;
+        if (Check == TDataCheck::SpellCheck)
+            ScanEngine().CheckSpelling();
+        else if (FSearchRunner)
+            FSearchRunner(Check);
+    }
+}
+
+void TCommandHub::MoveBudgetWork()
+{
+    ShowPendingWork();
+    if (FBudgetWorkMover)
+        FBudgetWorkMover();
+}
 void TCommandHub::ShowScratchPad() { OpenWindow(wtScratchPad); }
 void TCommandHub::ShowDocs() { OpenWindow(BudgetMode() ? wtImportedAtts : wtDocuments); }
 void TCommandHub::ShowMiscDisbs() { OpenWindow(BudgetMode() ? wtImportedDisbs : wtMiscDisbs); }
 void TCommandHub::ShowCosts() { OpenWindow(wtCosts); }
 void TCommandHub::ShowCostsAtts() { OpenWindow(wtCostsAtts); }
 void TCommandHub::ShowCostsDisbs() { OpenWindow(wtCostsDisbs); }
-void TCommandHub::ShowFundingCertificates() { OpenWindow(wtFundingCertificate); }
+TCLSFundingCertificate* TCommandHub::CurrentCaseCertificate() const
+{
+    TBill* Bill = Current->Bill();
+    TMatter* Matter = Bill && Bill->CaseDetails() ? Bill->CaseDetails()->Matter() : nullptr;
+    auto* Party = Matter ? dynamic_cast<TCaseParty*>(Matter->Parties()->CurrentItem()) : nullptr;
+    return Party ? Party->CLSFundingCertificate() : nullptr;
+}
+
+void TCommandHub::ShowFundingCertificates() { ShowFundingCertificates(CurrentCaseCertificate()); }
+
+void TCommandHub::ShowFundingCertificates(TCLSFundingCertificate* Certificate)
+{
+    if (FCertificateOpener)
+        FCertificateOpener(Certificate);
+}
+
+void TCommandHub::StartRecordingTime()
+{
+    if (TFile* File = Current->MyFile())
+        File->TimeRecording()->Start();
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtTimeRecording; });
+}
+
+void TCommandHub::StopRecordingTime(TTimeRecStopReason Reason)
+{
+    TFile* File = Current->MyFile();
+    if (!File || !File->TimeRecording()->Recording())
+        return;
+    File->TimeRecording()->Stop(Reason);
+    FDispatch.Post(TkrMessage::UpdateControls, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtTimeRecording; });
+}
+
+void TCommandHub::UserEditApplied(const TUserEdit& Entry)
+{
+    FDispatch.Post(TkrMessage::CasePartyChanged, 0, 0,
+                   [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
+    if (Entry.UndoType() != udJBillCertificates)
+        return;
+    bool IsNumber = false;
+    const int Index = Entry.ExtraInfo().toInt(&IsNumber);
+    if (IsNumber)
+        FDispatch.Post(TkrMessage::JBillCertificateSelect, Index, 0,
+                       [](THubWindow& W) { return W.HubWindowType() == wtJBillCertificates; });
+}
 
 void TCommandHub::ShowChangeHistory()
 {

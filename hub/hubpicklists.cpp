@@ -143,6 +143,7 @@ void TCommandHub::GetPhases(kr::PickList& List, bool IncludeContingents, bool Ge
 
 void TCommandHub::GetTasks(QStringList& List, int PhaseID) const { kr::GetTasks(List, PhaseID, CodingBill()); }
 void TCommandHub::GetActivities(QStringList& List) const { kr::GetActivities(List, CodingBill()); }
+void TCommandHub::GetExpenses(QStringList& List) const { kr::GetExpenses(List, CodingBill()); }
 
 void TCommandHub::GetCasePartyTypes(QStringList& List) const
 {

@@ -484,7 +484,8 @@ TEST_F(MainForm, ProgramKeysRunEnabledCommandsAndACommandsFailureIsShown)
     EXPECT_FALSE(F->Actions()->ProcessShortcut('T', kr::ssCtrl | kr::ssAlt));
     // Commands not offered yet stay disabled.
     EXPECT_FALSE(F->Actions()->FindByName("aHelp")->isEnabled());
-    EXPECT_FALSE(F->Actions()->FindByName("aBlankTimeSearch")->isEnabled());
+    EXPECT_FALSE(F->Actions()->FindByName("aSortAtts")->isEnabled());
+    EXPECT_TRUE(F->Actions()->FindByName("aBlankTimeSearch")->isEnabled()) << "the searches are offered with a bill";
     EXPECT_TRUE(F->Actions()->FindByName("aCheckSpelling")->isEnabled());
 
     F->Actions()->FindByName("aSearchAndReplace")->trigger();

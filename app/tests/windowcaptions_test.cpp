@@ -6,7 +6,11 @@
 #include "app/actionlist.h"
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
+#include "core/bill/bill.h"
+#include "core/framework/krlist.h"
 #include "core/framework/windownames.h"
+#include "core/model/casedetails.h"
+#include "core/model/matter.h"
 #include "export/engine/exportengine.h"
 #include "tests/support/waits.h"
 #include "windows/base/krform.h"
@@ -57,6 +61,11 @@ protected:
         Writer.NoOffice = Folder.filePath(QStringLiteral("no-office"));
         UseExport(&Writer, &Queries);
         RegisterProgramWindows(Hub, Windows);
+        // A current party to the action, whose certificate the certificate
+        // window shows.
+        TkrDataList* Parties = Cur.Bill()->CaseDetails()->Matter()->Parties();
+        Parties->Add(nullptr, -1);
+        Parties->SetCurrentItemIndex(0);
     }
     void TearDown() override
     {

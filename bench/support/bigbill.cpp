@@ -2,6 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
@@ -104,6 +105,22 @@ std::unique_ptr<TFile> MakeBigCaseFile(int64_t Items, const BigBillShape& Shape)
     auto File = std::make_unique<TFile>();
     FillBigBill(*static_cast<TBill*>(File->Bills()->ItemAt(0)), Items, Shape);
     return File;
+}
+
+TProceduralStep* UseOneStepBigFile(TCurrent& Cur, int64_t Items)
+{
+    BigBillShape Shape;
+    Shape.Parts = 1;
+    Shape.StepsPerPart = 1;
+    Shape.StepShare = 10;
+    Shape.PartyShare = 0;
+    Cur.SetMyFile(MakeBigCaseFile(Items, Shape));
+    TBill* Bill = Cur.Bill();
+    auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
+    Bill->Parts()->SetCurrentItemIndex(0);
+    Cur.SetPart(Part);
+    Part->ProceduralSteps()->SetCurrentItemIndex(0);
+    return static_cast<TProceduralStep*>(Part->ProceduralSteps()->GetItem(0));
 }
 
 } // namespace kr::bench

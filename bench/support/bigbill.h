@@ -11,7 +11,9 @@
 #include <memory>
 
 class TBill;
+class TCurrent;
 class TFile;
+class TProceduralStep;
 
 namespace kr::bench {
 
@@ -34,5 +36,10 @@ void FillBigBill(TBill& Bill, int64_t Items, const BigBillShape& Shape = {});
 
 // A new case file whose one bill is filled as above.
 std::unique_ptr<TFile> MakeBigCaseFile(int64_t Items, const BigBillShape& Shape = {});
+
+// Cur's file becomes a new case file of Items work items, all on the one
+// procedural step of its one part; the part and the step are made current
+// and the step is answered (the case of the grid and history benchmarks).
+TProceduralStep* UseOneStepBigFile(TCurrent& Cur, int64_t Items);
 
 } // namespace kr::bench

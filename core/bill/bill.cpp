@@ -982,6 +982,40 @@ int32_t TBill::GetPartyIDFromStr(const QString& Text) const
     return 0;
 }
 
+QString TBill::PartTextFromID(int32_t ID, bool WithPartNo) const
+{
+    if (ID != 0)
+        for (TPart* Part : kr::PartsOf(*FParts))
+            if (static_cast<int32_t>(Part->krID()) == ID)
+                return WithPartNo ? Part->DescriptionWithPartNo() : Part->Description();
+    return QString();
+}
+
+QString TBill::PartyTextFromID(int32_t ID) const
+{
+    if (ID != 0)
+        for (int i = 0; i < FParties->Count(); ++i)
+            if (auto* Party = dynamic_cast<TKRWork*>(FParties->GetItem(i));
+                Party && static_cast<int32_t>(Party->krID()) == ID)
+                return Party->Description();
+    return QString();
+}
+
+int32_t TBill::PartyIDLike(const TPendingWorkBill& Source, int32_t SourcePartyID)
+{
+    const auto* From = dynamic_cast<const TBill*>(&Source);
+    if (!From || SourcePartyID == 0)
+        return 0;
+    for (int i = 0; i < From->FParties->Count(); ++i)
+        if (auto* Party = dynamic_cast<TParty*>(From->FParties->GetItem(i));
+            Party && static_cast<int32_t>(Party->krID()) == SourcePartyID) {
+            const int Index = PartyIndexOf(Party->Description(), Party, true);
+            TkrObj* Own = FParties->IndexInRange(Index) ? dynamic_cast<TkrObj*>(FParties->GetItem(Index)) : nullptr;
+            return Own ? static_cast<int32_t>(Own->krID()) : 0;
+        }
+    return 0;
+}
+
 void TBill::ItemAdded()
 {
     TKRGlobal::ItemAdded();

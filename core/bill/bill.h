@@ -279,6 +279,9 @@ public:
     // What pending work asks of the bill.
     int32_t GetPartIDFromStr(const QString& Text, bool WithPartNo) const override;
     int32_t GetPartyIDFromStr(const QString& Text) const override;
+    QString PartTextFromID(int32_t ID, bool WithPartNo) const override;
+    QString PartyTextFromID(int32_t ID) const override;
+    int32_t PartyIDLike(const TPendingWorkBill& Source, int32_t SourcePartyID) override;
 
     // Counsel and fee earners named in older files and fee texts, rates by
     // class and by category, the bill's figures, its lists by name and the

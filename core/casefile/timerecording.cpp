@@ -185,6 +185,15 @@ void TTimeRecording::Stop(TTimeRecStopReason Reason)
     TTimeRecItem* Last = LastItem();
     if (!Last)
         return;
+    // A save or a restart only splits the period the user is working in:
+    // the part before it counts whatever its length. The minimum is for the
+    // end of a spell of work (a stop, the idle time-out, closing).
+    const bool Splits = Reason == tsrRestart || Reason == tsrFileSaved;
+    if (Splits) {
+        if (Last->Recording())
+            Last->StopRecording(Reason);
+        return;
+    }
     if (Last->Minutes() < FMinimumValue) {
         FTimeList->Delete(Last, true);
         return;

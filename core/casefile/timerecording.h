@@ -102,8 +102,9 @@ public:
     // When enabled: the running period stops ("Recording restarted") and a
     // new one starts now.
     void Start();
-    // Ends the running last period for the reason; a last period shorter
-    // than MinimumValue is dropped instead.
+    // Ends the running last period for the reason; for a user stop, the
+    // idle time-out and closing a last period shorter than MinimumValue is
+    // dropped instead. A save or a restart keeps it whatever its length.
     void Stop(TTimeRecStopReason Reason);
     // A finished period of that many minutes ending now.
     void AddRecordedTime(int32_t Minutes);

@@ -36,6 +36,9 @@ public:
     bool RedoInProgress() const { return FRedoInProgress; }
     void SetRedoInProgress(bool Value);
     bool GetUndoRedoInProgress() const { return FUndoInProgress || FRedoInProgress; }
+    // An undo or redo of an entry is about to restore the bill: windows
+    // that hold items of it without owning them let them go.
+    virtual void UndoRedoStarting() {}
     // Controls record no history of their own during a replacement.
     bool ReplacementInProgress() const { return FReplacementInProgress; }
     void SetReplacementInProgress(bool Value) { FReplacementInProgress = Value; }
@@ -87,6 +90,9 @@ public:
     virtual void UpdateUserEditForm();
     virtual void OpenWindowByDataType(TkrDataType DataType);
     virtual void ShowChangeHistory();
+    // An undo or redo of the entry has restored the bill and the current
+    // objects: the windows that follow them look again.
+    virtual void UserEditApplied(const TUserEdit& /*Entry*/) {}
     virtual void SetListSelection(TkrList* List, int Index);
     virtual void GetListDataType(TkrWindowType WindowType, const QString& GridName);
 

@@ -300,6 +300,7 @@ bool TUserEdit::UndoOrRedo(bool Undoing)
 {
     UI->StopCalcThread();
     UndoUI->BeginUpdate();
+    UndoUI->UndoRedoStarting();
     Undoing ? UndoUI->SetUndoInProgress(true) : UndoUI->SetRedoInProgress(true);
     const TUserEdit* OuterApplying = UserEditApplying;
     UserEditApplying = this;
@@ -316,6 +317,8 @@ bool TUserEdit::UndoOrRedo(bool Undoing)
         // again, not the one that was current before the undo.
         if (Ok && ViaSnapshot && FUndoType != udFileSave)
             RestoreCurrentObject();
+        if (Ok)
+            UndoUI->UserEditApplied(*this);
         if (Ok && Undoing && FUndoType == udRemoveBlankItems) {
             UndoUI->OpenWindowByDataType(FDataType);
             UndoUI->ShowChangeHistory();

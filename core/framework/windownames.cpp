@@ -147,6 +147,7 @@ constexpr TWindowList WindowLists[] = {
     {wtPartyRate, dtBillPartyRoutines},
     {wtNotes, dtNotes},
     {wtUserEdit, dtUserEdits},
+    {wtFundingCertificate, dtCLSFundingItems},
     {wtPendingWork, dtPendingAtts},
     {wtAssortedAtts, dtAssortedAtts},
     {wtAssortedDisbs, dtAssortedDisbs},

@@ -22,6 +22,15 @@ public:
     // The object ID of the first party whose description equals Text
     // exactly; 0 when none does.
     virtual int32_t GetPartyIDFromStr(const QString& Text) const = 0;
+    // The text of the part with that object ID ("Part n: description" with
+    // WithPartNo, else its description); empty when no part has it.
+    virtual QString PartTextFromID(int32_t ID, bool WithPartNo) const = 0;
+    // The description of the party with that object ID; empty when none.
+    virtual QString PartyTextFromID(int32_t ID) const = 0;
+    // The object ID, in this bill, of the party like the one of Source's
+    // bill with SourcePartyID: found by description ignoring case, else
+    // made as a copy of it. 0 when Source has no party with that ID.
+    virtual int32_t PartyIDLike(const TPendingWorkBill& Source, int32_t SourcePartyID) = 0;
 };
 
 // A pending attendance or disbursement: the part and the party it is
@@ -32,6 +41,8 @@ class TPendingWorkItem
 public:
     virtual ~TPendingWorkItem() = default;
     virtual int32_t ProposedPartID() const = 0;
+    virtual int32_t ProposedPartyID() const = 0;
+    virtual TkrDataType ProposedLocation() const = 0;
     virtual void SetProposedPartID(int32_t Value) = 0;
     virtual void SetProposedPartyID(int32_t Value) = 0;
     virtual void SetProposedLocation(TkrDataType Value) = 0;

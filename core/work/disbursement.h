@@ -298,7 +298,7 @@ public:
     void Assign(const TGridItem* Source) override;
     // Assign, then the counsel link and a contingent phase translated into
     // this item's bill.
-    void AssignEx(const TDisbursement& Source, bool CreateContingentPhases);
+    virtual void AssignEx(const TDisbursement& Source, bool CreateContingentPhases);
     void Merge(TGridItem* Ob) override;
 
     // Persistence

@@ -289,6 +289,10 @@ void TkrGridCommands::OpenColumnWindow(TkrGridCol ColType)
         }
     } else if (DataType == dtCounsel && ColType == cgcCounselRate && !Objects.isEmpty()) {
         Edit(true, [&] { H->ShowEditCounselRates(Objects); });
+    } else if (DataType == dtCaseParty && ColType == cgcFundingCertificate && Objects.size() == 1) {
+        // The party's certificate, in its own window beside the grid.
+        if (auto* Party = dynamic_cast<TCaseParty*>(Objects.first()))
+            H->ShowFundingCertificates(Party->CLSFundingCertificate());
     }
 }
 

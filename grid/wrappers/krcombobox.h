@@ -18,6 +18,8 @@ public:
     explicit TkrComboBox(QWidget* Parent = nullptr);
 
     const QString& OldText() const { return FOldText; }
+    // The program has shown a value: it is the one a change is told from.
+    void RememberText() { FOldText = currentText(); }
 
     // The window's handlers, run after the report.
     std::function<void()> OnExit;

@@ -38,10 +38,22 @@ void TkrEdit::focusOutEvent(QFocusEvent* Event)
 
 void TkrEdit::ControlExit()
 {
-    if (text() == FOldText)
-        return;
-    if (kr::ReportChange(this, false).FormFound)
-        FOldText = text();
+    if (text() != FOldText) {
+        if (OnValidate && !OnValidate()) {
+            FOldText = text();
+            return;
+        }
+        if (kr::ReportChange(this, false).FormFound)
+            FOldText = text();
+    }
+    if (OnExit)
+        OnExit();
+}
+
+void TkrEdit::SetTextRemembered(const QString& Text)
+{
+    setText(Text);
+    FOldText = Text;
 }
 
 TkrAdvEdit::TkrAdvEdit(QWidget* Parent) : TkrEdit(Parent) {}

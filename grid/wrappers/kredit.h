@@ -24,9 +24,17 @@ public:
 
     // The text when the control was last entered (or reported).
     const QString& OldText() const { return FOldText; }
+    // The program shows a value: it is the one a change is told from, also
+    // while the box has the focus.
+    void SetTextRemembered(const QString& Text);
 
     // Reports the change when the text differs from the one remembered.
+    // A window's check of the new text runs first: when it refuses (and
+    // has put back what the box should show) nothing is reported. The
+    // window's exit handler runs last, changed or not.
     void ControlExit() override;
+    std::function<bool()> OnValidate;
+    std::function<void()> OnExit;
 
     TUndoType ChangeKind() const override;
     QString ChangeField() const override { return QString(); }

@@ -186,6 +186,8 @@ std::unique_ptr<TkrEditWindow> CreateEditWindow(const QString& ClassName, QWidge
     return Found == EditWindowFactories().constEnd() ? nullptr : (*Found)(Owner);
 }
 
+bool EditWindowRegistered(const QString& ClassName) { return EditWindowFactories().contains(ClassName); }
+
 void SetDeleteAnswerer(TDeleteAnswerer Answerer)
 {
     DeleteAnswerer() = std::move(Answerer);

@@ -109,6 +109,8 @@ using TEditWindowFactory = std::function<std::unique_ptr<TkrEditWindow>(QWidget*
 void RegisterEditWindow(const QString& ClassName, TEditWindowFactory Factory);
 // A new edit window of that class; null when none is registered.
 std::unique_ptr<TkrEditWindow> CreateEditWindow(const QString& ClassName, QWidget* Owner);
+// Whether an edit window of that class is registered.
+bool EditWindowRegistered(const QString& ClassName);
 
 // The delete question (TDeleteDialog) with the two lines; a main line that
 // names routine items is given two lines. mrYes or mrNo.

@@ -1,11 +1,16 @@
 #include "windows/editors/pendingwork.h"
 
 #include "core/framework/classinfo.h"
+#include "core/framework/datatypenames.h"
+#include "core/framework/gridcols.h"
+#include "core/model/workhub.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 #include "core/model/pendingworkbill.h"
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +34,63 @@ TPendingWorkBill* PendingWorkBill(const TGridObject* Item)
         if (auto* Bill = dynamic_cast<TPendingWorkBill*>(P))
             return Bill;
     return nullptr;
+}
+
+// The bill whose parts and parties the proposals name: the one holding the
+// item, else (an item on its own, as on the clipboard) the current one.
+TPendingWorkBill* ProposalBill(const TGridObject* Item)
+{
+    if (TPendingWorkBill* Own = PendingWorkBill(Item))
+        return Own;
+    return dynamic_cast<TPendingWorkBill*>(WorkUI->CurrentBill());
+}
+
+QString PendingPartText(const TGridObject* Item, int32_t ID, bool WithPartNo)
+{
+    const TPendingWorkBill* Bill = ProposalBill(Item);
+    return Bill ? Bill->PartTextFromID(ID, WithPartNo) : QString();
+}
+
+QString PendingPartyText(const TGridObject* Item, int32_t ID)
+{
+    const TPendingWorkBill* Bill = ProposalBill(Item);
+    return Bill ? Bill->PartyTextFromID(ID) : QString();
+}
+
+// The proposal columns' text; nothing for any other column.
+std::optional<QString> PendingCellText(const TGridObject* Item, const kr::PendingProposals& P, int ColType)
+{
+    switch (ColType) {
+    case cgcProposedPart: return PendingPartText(Item, P.PartID, true);
+    case cgcProposedLocation: return kr::PendingLocationName(P.Location);
+    case cgcProposedParty: return PendingPartyText(Item, P.PartyID);
+    default: return std::nullopt;
+    }
+}
+
+// A typed proposal through the item's setters; false for any other column.
+bool PendingSaveCell(TGridObject* Item, TPendingWorkItem& Pending, int ColType, const QString& Value)
+{
+    const TPendingWorkBill* Bill = ProposalBill(Item);
+    switch (ColType) {
+    case cgcProposedPart: Pending.SetProposedPartID(Bill ? Bill->GetPartIDFromStr(Value, true) : 0); return true;
+    case cgcProposedLocation: Pending.SetProposedLocation(kr::DataTypeFromStr(Value)); return true;
+    case cgcProposedParty: Pending.SetProposedPartyID(Bill ? Bill->GetPartyIDFromStr(Value) : 0); return true;
+    default: return false;
+    }
+}
+
+// After the inherited copy from another bill: the location, and the party
+// looked up by description in this item's bill.
+void PendingAssignEx(TGridObject* Item, TPendingWorkItem& Into, const TGridObject* SourceItem,
+                     const kr::PendingProposals& From)
+{
+    Into.SetProposedLocation(From.Location);
+    TPendingWorkBill* Bill = PendingWorkBill(Item);
+    const TPendingWorkBill* SourceBill = PendingWorkBill(SourceItem);
+    if (!Bill || !SourceBill)
+        return;
+    Into.SetProposedPartyID(Bill->PartyIDLike(*SourceBill, From.PartyID));
 }
 
 void PendingWorkTransfer(bool ToXML, TXmlNode Node, kr::PendingProposals& P)
@@ -84,6 +146,16 @@ void PendingWorkResolveLegacy(const TGridObject* Item, const PendingWorkLegacyTe
 
 } // namespace
 
+QString kr::PendingLocationName(TkrDataType Location)
+{
+    if (Location == dtFiles)
+        return QString();
+    QString Name = kr::DataTypeStr(Location, true);
+    if (!Name.isEmpty())
+        Name[0] = Name[0].toUpper();
+    return Name;
+}
+
 // TPendingAttendance
 
 const TkrClassInfo& TPendingAttendance::StaticClass()
@@ -106,6 +178,32 @@ void TPendingAttendance::Assign(const TGridItem* Source)
     TAttendance::Assign(Source);
     if (const auto* Other = dynamic_cast<const TPendingAttendance*>(Source))
         FProposals = Other->FProposals;
+}
+
+void TPendingAttendance::AssignEx(const TKRTimedAttendance* Source, bool bCreateContingentPhase)
+{
+    TAttendance::AssignEx(Source, bCreateContingentPhase);
+    if (const auto* Other = dynamic_cast<const TPendingAttendance*>(Source))
+        PendingAssignEx(this, *this, Other, Other->FProposals);
+}
+
+QString TPendingAttendance::ProposedLocationStr() const { return kr::PendingLocationName(FProposals.Location); }
+void TPendingAttendance::SetProposedLocationStr(const QString& Value) { SetProposedLocation(kr::DataTypeFromStr(Value)); }
+QString TPendingAttendance::ProposedPartStr() const { return PendingPartText(this, FProposals.PartID, true); }
+QString TPendingAttendance::ProposedPartyStr() const { return PendingPartyText(this, FProposals.PartyID); }
+QString TPendingAttendance::ProposedPartDescription() const { return PendingPartText(this, FProposals.PartID, false); }
+
+QString TPendingAttendance::DataString(int ColType, bool IsActive, bool Raw)
+{
+    if (std::optional<QString> Text = PendingCellText(this, FProposals, ColType))
+        return *Text;
+    return TAttendance::DataString(ColType, IsActive, Raw);
+}
+
+void TPendingAttendance::SaveCellData(int ColType, const QString& Value)
+{
+    if (!PendingSaveCell(this, *this, ColType, Value))
+        TAttendance::SaveCellData(ColType, Value);
 }
 
 void TPendingAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
@@ -160,6 +258,32 @@ void TPendingDisbursement::Assign(const TGridItem* Source)
     TDisbursement::Assign(Source);
     if (const auto* Other = dynamic_cast<const TPendingDisbursement*>(Source))
         FProposals = Other->FProposals;
+}
+
+void TPendingDisbursement::AssignEx(const TDisbursement& Source, bool CreateContingentPhases)
+{
+    TDisbursement::AssignEx(Source, CreateContingentPhases);
+    if (const auto* Other = dynamic_cast<const TPendingDisbursement*>(&Source))
+        PendingAssignEx(this, *this, Other, Other->FProposals);
+}
+
+QString TPendingDisbursement::ProposedLocationStr() const { return kr::PendingLocationName(FProposals.Location); }
+void TPendingDisbursement::SetProposedLocationStr(const QString& Value) { SetProposedLocation(kr::DataTypeFromStr(Value)); }
+QString TPendingDisbursement::ProposedPartStr() const { return PendingPartText(this, FProposals.PartID, true); }
+QString TPendingDisbursement::ProposedPartyStr() const { return PendingPartyText(this, FProposals.PartyID); }
+QString TPendingDisbursement::ProposedPartDescription() const { return PendingPartText(this, FProposals.PartID, false); }
+
+QString TPendingDisbursement::DataString(int ColType, bool IsActive, bool Raw)
+{
+    if (std::optional<QString> Text = PendingCellText(this, FProposals, ColType))
+        return *Text;
+    return TDisbursement::DataString(ColType, IsActive, Raw);
+}
+
+void TPendingDisbursement::SaveCellData(int ColType, const QString& Value)
+{
+    if (!PendingSaveCell(this, *this, ColType, Value))
+        TDisbursement::SaveCellData(ColType, Value);
 }
 
 void TPendingDisbursement::XMLTransfer(bool ToXML, TXmlNode Node)

@@ -23,6 +23,10 @@ struct PendingProposals
     int32_t PartID = 0;
 };
 
+// The display name of a location: the plural name of its data type with a
+// capital first letter; empty for dtFiles.
+QString PendingLocationName(TkrDataType Location);
+
 } // namespace kr
 
 class TPendingAttendance : public TAttendance, public TPendingWorkItem
@@ -35,9 +39,9 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // The proposals
-    TkrDataType ProposedLocation() const { return FProposals.Location; }
+    TkrDataType ProposedLocation() const override { return FProposals.Location; }
     void SetProposedLocation(TkrDataType Value) override;
-    int32_t ProposedPartyID() const { return FProposals.PartyID; }
+    int32_t ProposedPartyID() const override { return FProposals.PartyID; }
     void SetProposedPartyID(int32_t Value) override;
     int32_t ProposedPartID() const override { return FProposals.PartID; }
     void SetProposedPartID(int32_t Value) override;
@@ -45,6 +49,24 @@ public:
     // Copying: the proposals come only from another pending attendance;
     // merging keeps this item's.
     void Assign(const TGridItem* Source) override;
+    // A copy from another bill: the location, and the party of the same
+    // description found (or made) in this item's bill; the caller sets the
+    // part.
+    void AssignEx(const TKRTimedAttendance* Source, bool bCreateContingentPhase) override;
+
+    // The proposals as text: the location's display name (empty for none;
+    // written, the data type named by the text, dtFiles when none is), the
+    // part's "Part n: description" or description alone and the party's
+    // description in the item's bill (empty when none has the ID).
+    QString ProposedLocationStr() const;
+    void SetProposedLocationStr(const QString& Value);
+    QString ProposedPartStr() const;
+    QString ProposedPartyStr() const;
+    QString ProposedPartDescription() const;
+
+    // The three proposal columns; the rest are the attendance's.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
@@ -64,9 +86,9 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // The proposals
-    TkrDataType ProposedLocation() const { return FProposals.Location; }
+    TkrDataType ProposedLocation() const override { return FProposals.Location; }
     void SetProposedLocation(TkrDataType Value) override;
-    int32_t ProposedPartyID() const { return FProposals.PartyID; }
+    int32_t ProposedPartyID() const override { return FProposals.PartyID; }
     void SetProposedPartyID(int32_t Value) override;
     int32_t ProposedPartID() const override { return FProposals.PartID; }
     void SetProposedPartID(int32_t Value) override;
@@ -74,6 +96,24 @@ public:
     // Copying: the proposals come only from another pending disbursement;
     // merging keeps this item's.
     void Assign(const TGridItem* Source) override;
+    // A copy from another bill: the location, and the party of the same
+    // description found (or made) in this item's bill; the caller sets the
+    // part.
+    void AssignEx(const TDisbursement& Source, bool CreateContingentPhases) override;
+
+    // The proposals as text: the location's display name (empty for none;
+    // written, the data type named by the text, dtFiles when none is), the
+    // part's "Part n: description" or description alone and the party's
+    // description in the item's bill (empty when none has the ID).
+    QString ProposedLocationStr() const;
+    void SetProposedLocationStr(const QString& Value);
+    QString ProposedPartStr() const;
+    QString ProposedPartyStr() const;
+    QString ProposedPartDescription() const;
+
+    // The three proposal columns; the rest are the disbursement's.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+    void SaveCellData(int ColType, const QString& Value) override;
 
     // Persistence: bodies before data version 193 hold only the proposals.
     void XMLTransfer(bool ToXML, TXmlNode Node) override;

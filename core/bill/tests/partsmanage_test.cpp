@@ -384,6 +384,8 @@ public:
     const TkrClassInfo& ClassType() const override { return StaticClass(); }
     int32_t ProposedPartID() const override { return FProposedPartID; }
     void SetProposedPartID(int32_t Value) override { FProposedPartID = Value; }
+    int32_t ProposedPartyID() const override { return 0; }
+    TkrDataType ProposedLocation() const override { return dtFiles; }
     void SetProposedPartyID(int32_t) override {}
     void SetProposedLocation(TkrDataType) override {}
 

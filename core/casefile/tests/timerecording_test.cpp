@@ -358,3 +358,43 @@ TEST_F(TimeRecording, FileOptionsKeepTheTagNumbering)
 }
 
 } // namespace
+
+// The minimum drops a short spell of work when it ends; a save or a restart
+// in the middle of one only splits it, and the part before counts.
+TEST_F(TimeRecording, SavesAndRestartsKeepShortPeriods)
+{
+    struct Case
+    {
+        const char* Name;
+        TTimeRecStopReason Reason;
+        bool Kept;
+    };
+    for (const Case C : {Case{"user stop", tsrUserStop, false}, Case{"idle time-out", tsrIdleTimeout, false},
+                         Case{"file closed", tsrFileClosed, false}, Case{"shutdown", tsrShutdown, false},
+                         Case{"save", tsrFileSaved, true}, Case{"restart", tsrRestart, true}}) {
+        SCOPED_TRACE(C.Name);
+        TTimeRecording R;
+        R.SetEnabled(true);
+        R.SetMinimumValue(6);
+        R.Start();
+        Clock.Advance(3);
+        R.Stop(C.Reason);
+        ASSERT_EQ(R.TimeList()->Count(), C.Kept ? 1 : 0);
+        if (C.Kept) {
+            EXPECT_FALSE(Item(R, 0)->Recording());
+            EXPECT_EQ(Item(R, 0)->StopReason(), C.Reason);
+            EXPECT_EQ(R.TotalTime(), 3);
+        }
+    }
+    // Play's restart keeps the three minutes and starts the next period.
+    TTimeRecording R;
+    R.SetEnabled(true);
+    R.SetMinimumValue(6);
+    R.Start();
+    Clock.Advance(3);
+    R.Start();
+    ASSERT_EQ(R.TimeList()->Count(), 2);
+    EXPECT_EQ(Item(R, 0)->StopReason(), tsrRestart);
+    EXPECT_EQ(Item(R, 0)->Minutes(), 3);
+    EXPECT_TRUE(R.Recording());
+}

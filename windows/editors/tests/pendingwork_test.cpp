@@ -44,6 +44,14 @@ public:
     {
         return Text == QStringLiteral("Expert") ? 77 : 0;
     }
+    QString PartTextFromID(int32_t ID, bool WithPartNo) const override
+    {
+        if (ID != 502)
+            return QString();
+        return WithPartNo ? QStringLiteral("Part 2: Trial") : QStringLiteral("Trial");
+    }
+    QString PartyTextFromID(int32_t ID) const override { return ID == 77 ? QStringLiteral("Expert") : QString(); }
+    int32_t PartyIDLike(const TPendingWorkBill&, int32_t) override { return 0; }
 };
 
 QByteArray WriteBody(TKRPersistent& Object, int Version = kr::CurrentDataVersion)
