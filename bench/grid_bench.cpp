@@ -1,8 +1,9 @@
 // The object grid over 100,000 attendances of a generated case file, with
 // the attendance lists' columns, offscreen at 1920 x 1080: painting the whole
 // viewport, a page down with its repaint, typing a time and Tab through to
-// fresh totals, sorting by one and two keys, Select All, and the memory the
-// rows' cell caches take once every row was painted.
+// fresh totals, sorting by one and two keys, Select All, adding 100,000 rows
+// to a list, and the memory the rows' cell caches take once every row was
+// painted (only the rows painted last keep theirs).
 
 #include "bench/support/benchcase.h"
 #include "bench/support/bigbill.h"
@@ -279,6 +280,29 @@ void BM_SelectAll(benchmark::State& State)
     S.Grid->SetMultiSelectMode(false);
 }
 
+// 100,000 rows added one after another to a list that does not own them,
+// each made current as it comes, as the all-parts windows gather theirs, and
+// to a list that owns them.
+void BM_AddRows(benchmark::State& State, bool Owning)
+{
+    std::vector<std::unique_ptr<TGridRowItem>> Made;
+    if (!Owning)
+        for (int i = 0; i < ItemCount; ++i)
+            Made.push_back(std::make_unique<TGridRowItem>(nullptr));
+    for (auto _ : State) {
+        TGridList List(nullptr, Owning);
+        for (int i = 0; i < ItemCount; ++i) {
+            TGridItem* Row = Owning ? new TGridRowItem(nullptr) : Made[size_t(i)].get();
+            List.Add(Row, -1);
+            List.SetCurrentItem(Row);
+        }
+        benchmark::DoNotOptimize(List.CurrentItemIndex());
+    }
+}
+
+void BM_AddRowsGathered(benchmark::State& State) { BM_AddRows(State, false); }
+void BM_AddRowsOwned(benchmark::State& State) { BM_AddRows(State, true); }
+
 void BM_RowCacheMemory(benchmark::State& State)
 {
     Screen& S = View();
@@ -309,6 +333,8 @@ BENCHMARK(BM_TypeTimeTabToFreshTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOneKey)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SortTwoKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRowsGathered)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddRowsOwned)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RowCacheMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Offscreen widgets need a QApplication; the totals arrive through its loop.

@@ -9,17 +9,25 @@
 // peak memory is the process's own. Each share is the median of the runs.
 //
 // Run: build/release/bench/bench_startup_bench (the karvell beside it in the
-// build tree is the one timed, or the one KARVELL_BENCH_EXE names).
+// build tree is the one timed, or the one KARVELL_BENCH_EXE names). A run
+// that does not close within KARVELL_BENCH_TIMEOUT_S seconds (120 unless
+// set) is ended and the benchmark fails with the last mark it reached.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -35,6 +43,8 @@ namespace {
 struct TRun
 {
     bool Ok = false;
+    // Why a run failed, for the benchmark's error line.
+    std::string Failure;
     long long StartUs = 0;
     long long EndUs = 0;
     long PeakKb = 0;
@@ -83,22 +93,70 @@ TRun RunProgram(const std::string& Home, bool Budget)
     Run.StartUs = NowUs();
     const int Spawned = posix_spawn(&Pid, Exe.c_str(), &Actions, nullptr, Args.data(), EnvP.data());
     posix_spawn_file_actions_destroy(&Actions);
-    if (Spawned != 0)
+    if (Spawned != 0) {
+        Run.Failure = "could not start " + Exe + ": " + std::strerror(Spawned);
         return Run;
+    }
+    // A program that never closes (a window waiting for an answer nobody
+    // gives offscreen, a start-up that blocks) would keep wait4 waiting for
+    // ever: a watchdog ends it after the limit and the run fails saying so.
+    // The wait itself stays a blocking one, so the times carry no polling.
+    const char* LimitText = std::getenv("KARVELL_BENCH_TIMEOUT_S");
+    const int LimitS = LimitText && std::atoi(LimitText) > 0 ? std::atoi(LimitText) : 120;
+    std::mutex Lock;
+    std::condition_variable Finished;
+    bool Done = false;
+    bool TimedOut = false;
+    std::thread Watchdog([&] {
+        std::unique_lock<std::mutex> Hold(Lock);
+        if (!Finished.wait_for(Hold, std::chrono::seconds(LimitS), [&] { return Done; })) {
+            TimedOut = true;
+            kill(Pid, SIGKILL);
+        }
+    });
     int Status = 0;
     struct rusage Usage {};
-    wait4(Pid, &Status, 0, &Usage);
+    while (wait4(Pid, &Status, 0, &Usage) < 0 && errno == EINTR) {
+    }
     Run.EndUs = NowUs();
+    {
+        std::lock_guard<std::mutex> Hold(Lock);
+        Done = true;
+    }
+    Finished.notify_all();
+    Watchdog.join();
     Run.PeakKb = Usage.ru_maxrss;
-    Run.Ok = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+    Run.Ok = !TimedOut && WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+    std::string LastMark = "none";
+    std::string LastLines;
     if (FILE* Trace = std::fopen(TraceFile.c_str(), "r")) {
         char Name[64];
         long long Us = 0;
         char Line[512];
-        while (std::fgets(Line, sizeof Line, Trace))
-            if (std::sscanf(Line, "startup %63s %lld", Name, &Us) == 2)
+        while (std::fgets(Line, sizeof Line, Trace)) {
+            if (std::sscanf(Line, "startup %63s %lld", Name, &Us) == 2) {
                 Run.Marks[Name] = Us;
+                LastMark = Name;
+            } else {
+                // The program's own messages (Qt's warnings among them) say
+                // why it stopped; the last few are kept for the report.
+                LastLines += Line;
+                if (LastLines.size() > 600)
+                    LastLines.erase(0, LastLines.size() - 600);
+            }
+        }
         std::fclose(Trace);
+    }
+    if (TimedOut)
+        Run.Failure = "the program did not close within " + std::to_string(LimitS)
+                      + " s (KARVELL_BENCH_TIMEOUT_S) and was ended; its last start-up mark: " + LastMark;
+    else if (!Run.Ok)
+        Run.Failure = WIFEXITED(Status) ? "the program exited " + std::to_string(WEXITSTATUS(Status))
+                                        : "the program was ended by signal " + std::to_string(WTERMSIG(Status));
+    if (!Run.Failure.empty()) {
+        std::fprintf(stderr, "%s\n", Run.Failure.c_str());
+        if (!LastLines.empty())
+            std::fprintf(stderr, "its last output:\n%s\n", LastLines.c_str());
     }
     return Run;
 }
@@ -163,7 +221,7 @@ void BM_FirstStart(benchmark::State& State)
         State.ResumeTiming();
         TRun Run = RunProgram(Home, Budget);
         if (!Run.Ok)
-            State.SkipWithError("the program did not exit 0");
+            State.SkipWithError(Run.Failure.c_str());
         Runs.push_back(std::move(Run));
         State.PauseTiming();
         std::filesystem::remove_all(Home);
@@ -177,12 +235,16 @@ void BM_StartWithSettings(benchmark::State& State)
 {
     const bool Budget = State.range(0) != 0;
     const std::string Home = FreshHome("warm");
-    RunProgram(Home, Budget);
+    if (TRun First = RunProgram(Home, Budget); !First.Ok) {
+        State.SkipWithError(First.Failure.c_str());
+        std::filesystem::remove_all(Home);
+        return;
+    }
     std::vector<TRun> Runs;
     for (auto _ : State) {
         TRun Run = RunProgram(Home, Budget);
         if (!Run.Ok)
-            State.SkipWithError("the program did not exit 0");
+            State.SkipWithError(Run.Failure.c_str());
         Runs.push_back(std::move(Run));
     }
     Report(State, Runs);

@@ -24,12 +24,48 @@ TGridList::~TGridList()
 
 int TGridList::IndexOf(const TGridItem* Ob) const
 {
-    if (!Ob)
+    if (!Ob || FList.empty())
         return -1;
+    // The item just added and the current item and its neighbours are what
+    // is asked for most. A list that owns its items holds each once; one
+    // that does not may hold one twice and answers its first place. The
+    // pointer is only compared, never followed (it may be one that was
+    // freed).
+    uint32_t Held = FOwnsObjects ? 1 : 0;
+    if (FMembers) {
+        const auto Found = FMembers->find(Ob);
+        if (Found == FMembers->end())
+            return -1;
+        Held = Found->second;
+    }
+    if (Held == 1) {
+        const int Count = GetCount();
+        if (FList.back().get() == Ob)
+            return Count - 1;
+        for (int i = std::max(FCurrentItemIndex - 1, 0); i <= FCurrentItemIndex + 1 && i < Count; ++i)
+            if (FList[size_t(i)].get() == Ob)
+                return i;
+    }
     for (size_t i = 0; i < FList.size(); ++i)
         if (FList[i].get() == Ob)
             return static_cast<int>(i);
     return -1;
+}
+
+bool TGridList::Holds(const TGridItem* Item)
+{
+    // Short lists are searched; a long one counts its items from the first
+    // time it is asked.
+    constexpr size_t SearchedCount = 64;
+    if (!FMembers && FList.size() >= SearchedCount) {
+        FMembers = std::make_unique<std::unordered_map<const TGridItem*, uint32_t>>();
+        FMembers->reserve(FList.size() * 2);
+        for (const TStoreEntry& Entry : FList)
+            ++(*FMembers)[Entry.get()];
+    }
+    if (FMembers)
+        return FMembers->count(Item) != 0;
+    return IndexOf(Item) >= 0;
 }
 
 void TGridList::SetCurrentItemIndex(int Value)
@@ -69,7 +105,7 @@ TGridItem* TGridList::Add(TGridItem* Obj, int Index)
         return nullptr;
     // An item the list holds already is not held twice (it would be freed
     // twice).
-    if (!std::exchange(FAddingOwnedItem, false) && IndexOf(Obj) >= 0)
+    if (!std::exchange(FAddingOwnedItem, false) && Holds(Obj))
         return Obj;
     if (Index != -1 && (Index < 0 || Index > GetCount()))
         throw std::out_of_range("list index out of bounds");
@@ -310,6 +346,8 @@ void TGridList::StoreInsert(int Index, TGridItem* Item)
 {
     FList.insert(FList.begin() + Index, TStoreEntry(Item, TStoreDeleter{FOwnsObjects}));
     ++FMembershipStamp;
+    if (FMembers)
+        ++(*FMembers)[Item];
 }
 
 void TGridList::StoreRemove(int Index, bool FreeMem)
@@ -317,6 +355,11 @@ void TGridList::StoreRemove(int Index, bool FreeMem)
     TStoreEntry Entry = std::move(FList[static_cast<size_t>(Index)]);
     FList.erase(FList.begin() + Index);
     ++FMembershipStamp;
+    if (FMembers) {
+        const auto Found = FMembers->find(Entry.get());
+        if (Found != FMembers->end() && --Found->second == 0)
+            FMembers->erase(Found);
+    }
     if (!FreeMem)
         Entry.release();
     // Entry frees an owned item here, after the store no longer holds it.
@@ -340,6 +383,7 @@ void TGridList::StoreClear()
     // still found in it.
     std::vector<TStoreEntry> Items;
     Items.swap(FList);
+    FMembers.reset();
     ++FMembershipStamp;
     // An empty store has no current item: a list read back with no current
     // item (-1, which the setter refuses) must not keep a position past its

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Negative when A sorts before B, 0 when equal, positive after.
@@ -146,6 +147,8 @@ protected:
 private:
     // Whether Add took Item (asked at Index): where it went, else a search.
     bool HoldsAdded(const TGridItem* Item, int Index) const;
+    // Whether the store holds Item, without a search of a long list.
+    bool Holds(const TGridItem* Item);
     void QuickSort(int L, int R);
 
     int FCurrentItemIndex = -1;
@@ -154,6 +157,10 @@ private:
     bool FAllowVirtualSort;
     bool FVirtualSortOrdered = false;
     std::vector<TStoreEntry> FList;
+    // How many times the store holds each item, once an Add had to ask
+    // whether a long list holds one already; kept with the store from then
+    // on.
+    std::unique_ptr<std::unordered_map<const TGridItem*, uint32_t>> FMembers;
     TSortArray FSortArray;
     uint64_t FMembershipStamp = 0;
 };

@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <limits>
 
 // Class references
@@ -246,7 +247,119 @@ TGridItem* TGridItem::LastSibling() const
 
 // TGridRowItem
 
+// The cached cells of one row, linked into the list of rows holding a cache,
+// most recently used first.
+struct TRowCellCache
+{
+    explicit TRowCellCache(TGridRowItem* aRow);
+    ~TRowCellCache();
+    TRowCellCache(const TRowCellCache&) = delete;
+    TRowCellCache& operator=(const TRowCellCache&) = delete;
+
+    void Touch();
+    // Frees the least recently used caches, never Keep's, until the count is
+    // within the limit.
+    static void Trim(const TRowCellCache* Keep);
+
+    std::vector<TCellDrawData> Cells;
+    TGridRowItem* Row;
+    TRowCellCache* Newer = nullptr;
+    TRowCellCache* Older = nullptr;
+};
+
+namespace {
+
+// About 50 screens of a full-height grid: what a user pages back to keeps
+// its texts, a scroll through a list of 100,000 rows does not keep them all.
+constexpr int DefaultCachedRowLimit = 2048;
+
+struct TRowCacheChain
+{
+    TRowCellCache* Newest = nullptr;
+    TRowCellCache* Oldest = nullptr;
+    int Count = 0;
+    int Limit = DefaultCachedRowLimit;
+};
+
+TRowCacheChain& RowCacheChain()
+{
+    static TRowCacheChain Chain;
+    return Chain;
+}
+
+void LinkNewest(TRowCacheChain& Chain, TRowCellCache* Node)
+{
+    Node->Older = Chain.Newest;
+    Node->Newer = nullptr;
+    if (Chain.Newest)
+        Chain.Newest->Newer = Node;
+    Chain.Newest = Node;
+    if (!Chain.Oldest)
+        Chain.Oldest = Node;
+}
+
+void Unlink(TRowCacheChain& Chain, TRowCellCache* Node)
+{
+    (Node->Newer ? Node->Newer->Older : Chain.Newest) = Node->Older;
+    (Node->Older ? Node->Older->Newer : Chain.Oldest) = Node->Newer;
+    Node->Newer = Node->Older = nullptr;
+}
+
+} // namespace
+
+TRowCellCache::TRowCellCache(TGridRowItem* aRow) : Row(aRow)
+{
+    TRowCacheChain& Chain = RowCacheChain();
+    LinkNewest(Chain, this);
+    ++Chain.Count;
+}
+
+TRowCellCache::~TRowCellCache()
+{
+    TRowCacheChain& Chain = RowCacheChain();
+    Unlink(Chain, this);
+    --Chain.Count;
+}
+
+void TRowCellCache::Touch()
+{
+    TRowCacheChain& Chain = RowCacheChain();
+    if (Chain.Newest == this)
+        return;
+    Unlink(Chain, this);
+    LinkNewest(Chain, this);
+}
+
+void TRowCellCache::Trim(const TRowCellCache* Keep)
+{
+    TRowCacheChain& Chain = RowCacheChain();
+    while (Chain.Count > Chain.Limit && Chain.Oldest && Chain.Oldest != Keep)
+        // Frees the node, which unlinks itself.
+        Chain.Oldest->Row->FCellCache.reset();
+}
+
 TGridRowItem::TGridRowItem(TGridObject* aParent) : TGridItem(aParent) {}
+
+TGridRowItem::~TGridRowItem() = default;
+
+int TGridRowItem::CachedRowCount()
+{
+    return RowCacheChain().Count;
+}
+
+int TGridRowItem::CachedRowLimit()
+{
+    return RowCacheChain().Limit;
+}
+
+int TGridRowItem::SetCachedRowLimit(int Limit)
+{
+    TRowCacheChain& Chain = RowCacheChain();
+    const int Previous = Chain.Limit;
+    Chain.Limit = std::max(Limit, 1);
+    TRowCellCache::Trim(nullptr);
+    return Previous;
+}
 
 bool TGridRowItem::GetHasPropertyHint() const { return false; }
 QString TGridRowItem::GetPropertyHint() const { return QString(); }
@@ -277,7 +390,9 @@ QString TGridRowItem::DataStringZB(int ColType, bool IsActive, bool Raw, bool ZB
 
 const TCellDrawData* TGridRowItem::FindCell(int ColType) const
 {
-    for (const TCellDrawData& Cell : FCellDrawDataList)
+    if (!FCellCache)
+        return nullptr;
+    for (const TCellDrawData& Cell : FCellCache->Cells)
         if (Cell.ColType == ColType)
             return &Cell;
     return nullptr;
@@ -285,18 +400,22 @@ const TCellDrawData* TGridRowItem::FindCell(int ColType) const
 
 void TGridRowItem::SaveDataInternal(int ColType, const TSpellingIntArray& ErrorArray, bool bBlankZeros)
 {
-    TCellDrawData* Cell = const_cast<TCellDrawData*>(FindCell(ColType));
-    if (!Cell) {
-        FCellDrawDataList.push_back(TCellDrawData{});
-        Cell = &FCellDrawDataList.back();
-        Cell->ColType = ColType;
-    }
-    // The texts are computed before the cell is touched again: DataString of a
+    // The texts are computed before the cache is touched: DataString of a
     // derived row may itself use the cache.
     const QString Display = DataStringZB(ColType, false, false, bBlankZeros);
     const QString Active = DataStringZB(ColType, true, false, bBlankZeros);
     const QString RawText = DataStringZB(ColType, false, true, bBlankZeros);
-    Cell = const_cast<TCellDrawData*>(FindCell(ColType));
+    if (FCellCache)
+        FCellCache->Touch();
+    else
+        FCellCache = std::make_unique<TRowCellCache>(this);
+    TRowCellCache::Trim(FCellCache.get());
+    auto* Cell = const_cast<TCellDrawData*>(FindCell(ColType));
+    if (!Cell) {
+        FCellCache->Cells.push_back(TCellDrawData{});
+        Cell = &FCellCache->Cells.back();
+        Cell->ColType = ColType;
+    }
     if (Display != Cell->DataStr) {
         Cell->DataStr = Display;
         FRowHeight = 0;
@@ -310,9 +429,10 @@ void TGridRowItem::SaveDataInternal(int ColType, const TSpellingIntArray& ErrorA
 
 void TGridRowItem::ClearDataInternal(int ColType)
 {
-    for (TCellDrawData& Cell : FCellDrawDataList)
-        if (ColType < 0 || Cell.ColType == ColType)
-            Cell.ValidFlag = false;
+    if (FCellCache)
+        for (TCellDrawData& Cell : FCellCache->Cells)
+            if (ColType < 0 || Cell.ColType == ColType)
+                Cell.ValidFlag = false;
     if (FRowHeight > 0)
         FRowHeight = -FRowHeight;
 }
@@ -323,6 +443,7 @@ bool TGridRowItem::GetDataInternal(int ColType, QString& Value, bool IsActive, b
     const TCellDrawData* Cell = FindCell(ColType);
     if (!Cell)
         return false;
+    FCellCache->Touch();
     Value = IsActive ? Cell->ActiveDataStr : (Raw ? Cell->RawDataStr : Cell->DataStr);
     return Cell->ValidFlag;
 }

@@ -16,9 +16,11 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TGridList;
+struct TRowCellCache;
 
 class TGridObject
 {
@@ -113,6 +115,7 @@ class TGridRowItem : public TGridItem
 {
 public:
     explicit TGridRowItem(TGridObject* aParent = nullptr);
+    ~TGridRowItem() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
@@ -152,6 +155,17 @@ public:
     void ClearDataInternal(int ColType);
     bool GetDataInternal(int ColType, QString& Value, bool IsActive, bool Raw) const;
     void GetMisSpelledWordsIndexArray(int ColType, TSpellingIntArray& Arr) const;
+    // Whether the row holds cached texts at all.
+    bool HasDataInternal() const { return FCellCache != nullptr; }
+
+    // Only the rows whose texts were asked for most recently keep them: a
+    // grid scrolled through a long list would otherwise keep the texts of
+    // every row it ever showed. The least recently used row's cache goes
+    // first once more rows than the limit hold one. Grid (GUI) thread only.
+    static int CachedRowCount();
+    static int CachedRowLimit();
+    // At least one row; returns the limit it replaces.
+    static int SetCachedRowLimit(int Limit);
 
     // The row height measured for one grid: positive valid, negative stale,
     // 0 none.
@@ -160,10 +174,12 @@ public:
     int GetRowHeightCache(const void* Grid) const;
 
 private:
+    friend struct TRowCellCache;
     const TCellDrawData* FindCell(int ColType) const;
 
     bool FUpdating = false;
-    std::vector<TCellDrawData> FCellDrawDataList;
+    // Null while nothing is cached; see CachedRowLimit.
+    std::unique_ptr<TRowCellCache> FCellCache;
     int32_t FRowHeight = 0;
     bool FAllowExpansion = false;
     bool FExpanded = false;

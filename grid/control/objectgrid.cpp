@@ -443,6 +443,15 @@ QString TObjectGrid::CachedText(TGridRowItem* Row, TGridColItem* Col, bool IsAct
     return Value;
 }
 
+QString TObjectGrid::SortText(TGridRowItem* Row, TGridColItem* Col)
+{
+    const int Type = Col->ColType();
+    QString Value;
+    if (Row->GetDataInternal(Type, Value, false, true))
+        return Value;
+    return Row->DataStringZB(Type, false, true, BlankZeros(Type));
+}
+
 QString TObjectGrid::CellsD(int DCol, int DRow)
 {
     TGridRowItem* Row = RowObjectD(DRow);

@@ -126,6 +126,9 @@ public:
     // The cached text of a cell (display, active or raw), computed and
     // stored in the row's cache when missing or stale.
     QString CachedText(TGridRowItem* Row, TGridColItem* Col, bool IsActive, bool Raw);
+    // The raw text a sort reads: the cached one while valid, else worked out
+    // without filling the cache (a sort reads every row once).
+    QString SortText(TGridRowItem* Row, TGridColItem* Col);
     QString ColumnHeader(TGridColItem* Col);
     bool IsColumnHidden(const TGridColItem* Col) const { return Col->Hidden(this); }
     void IsColumnHidden(TGridColItem* Col, bool& Hidden) const override;

@@ -4,6 +4,7 @@
 #include "grid/control/objectgrid.h"
 
 #include <QtCore/QCollator>
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -11,8 +12,8 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace {
 
@@ -36,43 +37,145 @@ int ObjectGridDigitCount(int N)
     return D;
 }
 
-// The sort texts of every row, read once before a column sort: each key's
-// number (when the text reads as one in en-GB) or its collation key. The
-// comparison is the column comparison itself, over these.
+// The sort keys of every row, read once before a column sort into flat
+// arrays by the row's position when the sort starts: each key's number (when
+// the text reads as one in en-GB) and the rank of its collation key among
+// the column's distinct texts. The comparison is the column comparison
+// itself over these: ranks order as the collation keys do.
 class ObjectGridSortKeys
 {
 public:
-    std::unordered_map<const TGridItem*, int> Index;
+    explicit ObjectGridSortKeys(int Count)
+    {
+        size_t Size = 16;
+        while (Size < size_t(Count) * 2)
+            Size <<= 1;
+        FItems.assign(Size, nullptr);
+        FSlots.assign(Size, 0);
+        FMask = Size - 1;
+    }
+
+    void AddRow(const TGridItem* Item, int Slot)
+    {
+        for (size_t At = Hash(Item);; At = (At + 1) & FMask)
+            if (!FItems[At] || FItems[At] == Item) {
+                FItems[At] = Item;
+                FSlots[At] = Slot;
+                return;
+            }
+    }
+
+    // The position the row had when the sort started, or -1.
+    int SlotOf(const TGridItem* Item) const
+    {
+        for (size_t At = Hash(Item);; At = (At + 1) & FMask) {
+            if (FItems[At] == Item)
+                return FSlots[At];
+            if (!FItems[At])
+                return -1;
+        }
+    }
+
+    // Per slot and key, slot-major.
     std::vector<char> IsNumber;
     std::vector<double> Number;
-    std::vector<QCollatorSortKey> Text;
+    std::vector<int> TextRank;
+    // Per slot: the ties' order, the creation date and then the order
+    // before the sort (as the list will have set it when it keeps one).
+    std::vector<double> Creation;
+    std::vector<int32_t> PreSort;
     std::vector<char> Descending;
     bool TieDescending = false;
     int KeyCount = 0;
 
     int Compare(TGridItem* A, TGridItem* B) const
     {
-        const auto IA = Index.find(A);
-        const auto IB = Index.find(B);
+        const int IA = SlotOf(A);
+        const int IB = SlotOf(B);
         const bool LastDescending = TieDescending;
-        if (IA != Index.end() && IB != Index.end()) {
+        if (IA >= 0 && IB >= 0) {
             for (int K = 0; K < KeyCount; ++K) {
-                const size_t SA = size_t(IA->second) * size_t(KeyCount) + size_t(K);
-                const size_t SB = size_t(IB->second) * size_t(KeyCount) + size_t(K);
+                const size_t SA = size_t(IA) * size_t(KeyCount) + size_t(K);
+                const size_t SB = size_t(IB) * size_t(KeyCount) + size_t(K);
                 int Result;
                 if (IsNumber[SA] && IsNumber[SB])
                     Result = Number[SA] < Number[SB] ? -1 : (Number[SA] > Number[SB] ? 1 : 0);
                 else
-                    Result = Text[SA].compare(Text[SB]);
+                    Result = TextRank[SA] < TextRank[SB] ? -1 : (TextRank[SA] > TextRank[SB] ? 1 : 0);
                 if (Result != 0)
-                    return Descending[size_t(K)] ? -Result : (Result < 0 ? -1 : 1);
+                    return Descending[size_t(K)] ? -Result : Result;
             }
         }
-        int Result = TObjectGrid::CreationSort(A, B);
-        if (Result == 0)
-            Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
+        int Result;
+        if (IA >= 0 && IB >= 0) {
+            const double CA = Creation[size_t(IA)];
+            const double CB = Creation[size_t(IB)];
+            Result = CA > CB ? 1 : (CA < CB ? -1 : 0);
+            if (Result == 0) {
+                const int32_t PA = PreSort[size_t(IA)];
+                const int32_t PB = PreSort[size_t(IB)];
+                Result = PA > PB ? 1 : (PA < PB ? -1 : 0);
+            }
+        } else {
+            Result = TObjectGrid::CreationSort(A, B);
+            if (Result == 0)
+                Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
+        }
         return LastDescending ? -Result : Result;
     }
+
+private:
+    size_t Hash(const TGridItem* Item) const
+    {
+        return size_t((uint64_t(reinterpret_cast<uintptr_t>(Item)) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & FMask;
+    }
+
+    std::vector<const TGridItem*> FItems;
+    std::vector<int> FSlots;
+    size_t FMask = 0;
+};
+
+// The ranks of texts in collation order, equal texts by the collator equal
+// in rank; each distinct text's collation key made once.
+class ObjectGridTextRanks
+{
+public:
+    int Id(const QString& Text)
+    {
+        const auto Found = FIds.constFind(Text);
+        if (Found != FIds.constEnd())
+            return *Found;
+        const int New = int(FTexts.size());
+        FIds.insert(Text, New);
+        FTexts.push_back(Text);
+        return New;
+    }
+
+    // Rank by id, after every text was given an id.
+    std::vector<int> Ranks(const QCollator& Collator) const
+    {
+        std::vector<QCollatorSortKey> Keys;
+        Keys.reserve(FTexts.size());
+        for (const QString& Text : FTexts)
+            Keys.push_back(Collator.sortKey(Text));
+        std::vector<int> Order(FTexts.size());
+        for (size_t i = 0; i < Order.size(); ++i)
+            Order[i] = int(i);
+        std::sort(Order.begin(), Order.end(),
+                  [&Keys](int A, int B) { return Keys[size_t(A)].compare(Keys[size_t(B)]) < 0; });
+        std::vector<int> Rank(FTexts.size());
+        int Current = 0;
+        for (size_t i = 0; i < Order.size(); ++i) {
+            if (i > 0 && Keys[size_t(Order[i - 1])].compare(Keys[size_t(Order[i])]) != 0)
+                ++Current;
+            Rank[size_t(Order[i])] = Current;
+        }
+        return Rank;
+    }
+
+private:
+    QHash<QString, int> FIds;
+    std::vector<QString> FTexts;
 };
 
 } // namespace
@@ -114,8 +217,8 @@ int TObjectGrid::SortProc(TGridItem* Item1, TGridItem* Item2)
         LastDescending = Sort[I + 1] != 0;
         if (!Col)
             break;
-        const QString A = R1 ? CachedText(R1, Col, false, true) : QString();
-        const QString B = R2 ? CachedText(R2, Col, false, true) : QString();
+        const QString A = R1 ? SortText(R1, Col) : QString();
+        const QString B = R2 ? SortText(R2, Col) : QString();
         bool OkA = false;
         bool OkB = false;
         const double NA = UK.toDouble(A, &OkA);
@@ -150,39 +253,59 @@ void TObjectGrid::SortColumns(TSortType SortType)
     switch (SortType) {
     case stColumn: {
         // The texts are read once per row, not once per comparison.
-        auto Keys = std::make_shared<ObjectGridSortKeys>();
         const TSortArray& Sort = FRows->SortArray();
         std::vector<TGridColItem*> KeyCols;
+        std::vector<char> Descending;
+        bool TieDescending = false;
         for (size_t I = 0; I + 1 < Sort.size(); I += 2) {
             // Ties go by the direction of the last pair looked at.
-            Keys->TieDescending = Sort[I + 1] != 0;
+            TieDescending = Sort[I + 1] != 0;
             TGridColItem* Col = ColumnSettingsD(Sort[I]);
             if (!Col)
                 break;
-            Keys->Descending.push_back(Sort[I + 1] != 0);
+            Descending.push_back(Sort[I + 1] != 0);
             KeyCols.push_back(Col);
         }
-        Keys->KeyCount = int(KeyCols.size());
         static const QLocale UK(QLocale::English, QLocale::UnitedKingdom);
         QCollator Collator(UK);
         Collator.setCaseSensitivity(Qt::CaseSensitive);
         const int N = FRows->Count();
-        Keys->Index.reserve(size_t(N));
-        const size_t Cells = size_t(N) * KeyCols.size();
-        Keys->IsNumber.reserve(Cells);
-        Keys->Number.reserve(Cells);
-        Keys->Text.reserve(Cells);
+        const size_t KeyCount = KeyCols.size();
+        auto Keys = std::make_shared<ObjectGridSortKeys>(N);
+        Keys->TieDescending = TieDescending;
+        Keys->Descending = std::move(Descending);
+        Keys->KeyCount = int(KeyCount);
+        const size_t Cells = size_t(N) * KeyCount;
+        Keys->IsNumber.resize(Cells);
+        Keys->Number.resize(Cells);
+        Keys->TextRank.resize(Cells);
+        std::vector<ObjectGridTextRanks> Texts(KeyCount);
+        // A one-key sort keeps the order it starts from for undoing it, and
+        // that order breaks the ties.
+        const bool KeepsUndoOrder = FRows->SortArray().size() == 2;
+        Keys->Creation.resize(size_t(N));
+        Keys->PreSort.resize(size_t(N));
         for (int i = 0; i < N; ++i) {
             TGridItem* Item = FRows->GetItem(i);
-            Keys->Index.emplace(Item, i);
+            Keys->AddRow(Item, i);
+            Keys->Creation[size_t(i)] = Item->CreationDate();
+            Keys->PreSort[size_t(i)] = KeepsUndoOrder ? int32_t(i) : Item->PreSortOrder();
             auto* Row = dynamic_cast<TGridRowItem*>(Item);
-            for (TGridColItem* Col : KeyCols) {
-                const QString Raw = Row ? CachedText(Row, Col, false, true) : QString();
+            for (size_t K = 0; K < KeyCount; ++K) {
+                const QString Raw = Row ? SortText(Row, KeyCols[K]) : QString();
                 bool Ok = false;
                 const double Value = UK.toDouble(Raw, &Ok);
-                Keys->IsNumber.push_back(Ok);
-                Keys->Number.push_back(Ok ? Value : 0);
-                Keys->Text.push_back(Collator.sortKey(Raw));
+                const size_t Cell = size_t(i) * KeyCount + K;
+                Keys->IsNumber[Cell] = Ok;
+                Keys->Number[Cell] = Ok ? Value : 0;
+                Keys->TextRank[Cell] = Texts[K].Id(Raw);
+            }
+        }
+        for (size_t K = 0; K < KeyCount; ++K) {
+            const std::vector<int> Rank = Texts[K].Ranks(Collator);
+            for (int i = 0; i < N; ++i) {
+                int& Cell = Keys->TextRank[size_t(i) * KeyCount + K];
+                Cell = Rank[size_t(Cell)];
             }
         }
         Compare = [Keys](TGridItem* A, TGridItem* B) { return Keys->Compare(A, B); };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A row whose cell texts the test sets.
@@ -222,4 +225,112 @@ TEST(GridList, MovesSwapsAndSortsKeepTheCurrentItem)
         EXPECT_EQ(List.GetItem(i), Items[static_cast<size_t>(3 - i)]);
     EXPECT_EQ(Items[1]->PreSortOrder(), 0); // Items[1] stood first before the sort
     EXPECT_EQ(List.CurrentItem(), Items[1]);
+}
+
+// Only the rows used most recently keep their texts; the one used longest
+// ago loses them first, a use moves a row to the front again, and a row
+// freed with its texts leaves the others' as they were.
+TEST(GridRow, CachedTextsAreKeptForTheRowsUsedMostRecently)
+{
+    const int Before = TGridRowItem::SetCachedRowLimit(3);
+    std::vector<std::unique_ptr<TTextRow>> Rows;
+    for (int i = 0; i < 5; ++i) {
+        Rows.push_back(std::make_unique<TTextRow>(nullptr));
+        Rows.back()->Text = QString::number(i);
+    }
+    const int Already = TGridRowItem::CachedRowCount();
+    ASSERT_LE(Already, 3);
+    QString Value;
+    for (int i = 0; i < 3; ++i)
+        Rows[size_t(i)]->SaveDataInternal(5, {}, false);
+    EXPECT_EQ(TGridRowItem::CachedRowCount(), 3);
+    // Row 0 read again: row 1 is now the one used longest ago.
+    EXPECT_TRUE(Rows[0]->GetDataInternal(5, Value, false, false));
+    Rows[3]->SaveDataInternal(5, {}, false);
+    EXPECT_EQ(TGridRowItem::CachedRowCount(), 3);
+    EXPECT_FALSE(Rows[1]->HasDataInternal());
+    EXPECT_FALSE(Rows[1]->GetDataInternal(5, Value, false, false));
+    EXPECT_TRUE(Value.isEmpty());
+    for (int i : {0, 2, 3}) {
+        EXPECT_TRUE(Rows[size_t(i)]->GetDataInternal(5, Value, false, true)) << i;
+        EXPECT_EQ(Value, QStringLiteral("raw %1").arg(i));
+    }
+
+    // A row given its texts again after losing them shows them as before.
+    Rows[1]->SaveDataInternal(5, {}, false);
+    EXPECT_TRUE(Rows[1]->GetDataInternal(5, Value, true, false));
+    EXPECT_EQ(Value, QStringLiteral("active 1"));
+
+    Rows[2].reset();
+    EXPECT_EQ(TGridRowItem::CachedRowCount(), 2);
+    Rows[4]->SaveDataInternal(5, {}, false);
+    EXPECT_EQ(TGridRowItem::CachedRowCount(), 3);
+    for (int i : {1, 3, 4})
+        EXPECT_TRUE(Rows[size_t(i)]->GetDataInternal(5, Value, false, false)) << i;
+
+    // A lower limit drops the oldest at once.
+    TGridRowItem::SetCachedRowLimit(1);
+    EXPECT_EQ(TGridRowItem::CachedRowCount(), 1);
+    EXPECT_TRUE(Rows[4]->HasDataInternal());
+    TGridRowItem::SetCachedRowLimit(Before);
+}
+
+// A list that does not own its items refuses one it holds already however
+// long it is and takes it again once deleted or cleared; positions stay
+// right through deletes, inserts and moves.
+TEST(GridList, LongListsRefuseItemsTheyHoldWithoutLosingTheirPlaces)
+{
+    std::vector<std::unique_ptr<TGridItem>> Owned;
+    for (int i = 0; i < 300; ++i)
+        Owned.push_back(std::make_unique<TGridItem>(nullptr));
+    TGridList List(nullptr, false);
+    for (auto& Item : Owned)
+        List.Add(Item.get(), -1);
+    ASSERT_EQ(List.Count(), 300);
+    EXPECT_EQ(List.CurrentItem(), Owned.back().get());
+
+    for (int i : {0, 150, 299}) {
+        List.Add(Owned[size_t(i)].get(), -1);
+        EXPECT_EQ(List.Count(), 300) << i;
+        EXPECT_EQ(List.IndexOf(Owned[size_t(i)].get()), i);
+    }
+    List.Delete(Owned[150].get(), false);
+    EXPECT_EQ(List.IndexOf(Owned[150].get()), -1);
+    List.Add(Owned[150].get(), 0);
+    EXPECT_EQ(List.Count(), 300);
+    EXPECT_EQ(List.IndexOf(Owned[150].get()), 0);
+    EXPECT_EQ(List.CurrentItemIndex(), 0);
+
+    List.SetCurrentItem(Owned[299].get());
+    EXPECT_EQ(List.CurrentItemIndex(), 299);
+    List.SetCurrentItem(Owned[10].get());
+    EXPECT_EQ(List.CurrentItemIndex(), 11); // behind the one put first
+
+    // A list given the same pointers refuses them too.
+    TGridList Twice(nullptr, false);
+    Twice.AssignPointers(&List);
+    Twice.Add(Owned[5].get(), -1);
+    EXPECT_EQ(Twice.Count(), 300);
+
+    // The set of members follows a clear: everything may be added again.
+    List.Clear();
+    List.Add(Owned[7].get(), -1);
+    EXPECT_EQ(List.Count(), 1);
+    EXPECT_EQ(List.IndexOf(Owned[7].get()), 0);
+
+    // An owning list holds each item once; the current and last are found
+    // where they are.
+    TGridList Owning(nullptr, true);
+    std::vector<TGridItem*> Items;
+    for (int i = 0; i < 200; ++i)
+        Items.push_back(Owning.Append(std::make_unique<TGridItem>(nullptr)));
+    EXPECT_EQ(Owning.CurrentItemIndex(), 199);
+    Owning.Add(Items[3], -1);
+    EXPECT_EQ(Owning.Count(), 200);
+    Owning.SetCurrentItem(Items[100]);
+    EXPECT_EQ(Owning.CurrentItemIndex(), 100);
+    Owning.MoveItem(100, 0, false);
+    EXPECT_EQ(Owning.IndexOf(Items[100]), 0);
+    EXPECT_EQ(Owning.IndexOf(Items[101]), 101);
+    EXPECT_EQ(Owning.IndexOf(Items[0]), 1);
 }
