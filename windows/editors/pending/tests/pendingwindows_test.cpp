@@ -415,6 +415,16 @@ TEST_F(PendingWindows, NoteRowCommandsMarkTheFileChangedAndAreUndone)
         Grid->HideEditor();
         EXPECT_TRUE(UndoUI->UndoNext());
     };
+    // The first note current in a window shown afresh, an empty journal and
+    // the file unchanged (undo reads the bill anew).
+    const auto OnFirstNote = [&] {
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        H.SetCurrentObject(static_cast<TkrObj*>(PartAt(0)->Documents()->GetItem(0)));
+        Grid->ReloadGrid();
+        Grid->SetRowR(0);
+        UI->SetDataChangedFlag(false);
+    };
 
     // Add.
     UI->SetDataChangedFlag(false);
@@ -430,11 +440,7 @@ TEST_F(PendingWindows, NoteRowCommandsMarkTheFileChangedAndAreUndone)
     // Edit through the notes' edit window.
     auto* Note = static_cast<TkrNoteItem*>(NotesOfDoc()->Add(nullptr, -1));
     Note->SetNote(QStringLiteral("first"));
-    kr::UserEdits().Clear();
-    H.SetCurrentObject(static_cast<TkrObj*>(PartAt(0)->Documents()->GetItem(0)));
-    Grid->ReloadGrid();
-    Grid->SetRowR(0);
-    UI->SetDataChangedFlag(false);
+    OnFirstNote();
     kr::test::WhenShown<TEditNotesWindow>([](TEditNotesWindow& N) {
         N.DescBox()->setPlainText(QStringLiteral("second"));
         N.OKBtn()->click();
@@ -443,16 +449,12 @@ TEST_F(PendingWindows, NoteRowCommandsMarkTheFileChangedAndAreUndone)
     ASSERT_EQ(NotesOfDoc()->Count(), 1);
     EXPECT_EQ(static_cast<TkrNoteItem*>(NotesOfDoc()->GetItem(0))->Note(), QStringLiteral("second"));
     EXPECT_TRUE(UI->DataChangedFlag());
-    ASSERT_GE(Entries(), 1);
+    ASSERT_EQ(Entries(), 1);
     UndoOne();
     EXPECT_EQ(static_cast<TkrNoteItem*>(NotesOfDoc()->GetItem(0))->Note(), QStringLiteral("first"));
 
     // Delete.
-    kr::UserEdits().Clear();
-    H.SetCurrentObject(static_cast<TkrObj*>(PartAt(0)->Documents()->GetItem(0)));
-    Grid->ReloadGrid();
-    Grid->SetRowR(0);
-    UI->SetDataChangedFlag(false);
+    OnFirstNote();
     Grid->aDeleteItem->trigger();
     EXPECT_EQ(NotesOfDoc()->Count(), 0);
     EXPECT_TRUE(UI->DataChangedFlag());
