@@ -6,6 +6,8 @@
 #include "app/profilesform.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "export/wizard/billsectionsform.h"
+#include "reference/windows/abbreviationsform.h"
 #include "reference/windows/certificatesform.h"
 #include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
@@ -45,10 +47,13 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     // The presets window (modal, made each time) and the certificates window.
     RegisterPresetsWindow(Hub);
     RegisterCertificatesWindow(Hub, Windows.Certificates);
+    // The abbreviations window (modal, made each time).
+    RegisterAbbreviationsWindow(Hub);
     RegisterCaseDetailsWindow(Hub, Windows.CaseDetails);
     RegisterFRCWindow(Hub, Windows.FRC);
     RegisterRatesWindows(Hub, Windows.Rates);
     RegisterFASWindow(Hub);
+    RegisterBillSectionsWindow(Hub, Windows.BillSections);
     // Where copied or moved items go is asked in the list window.
     Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
         return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class TBillSectionsForm;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
@@ -49,6 +50,8 @@ struct TProgramWindows
     TCaseDetailsForm* CaseDetails = nullptr;
     TFRCForm* FRC = nullptr;
     TRatesWindows Rates;
+    // The bill's export layout.
+    TBillSectionsForm* BillSections = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows

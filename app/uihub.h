@@ -274,7 +274,7 @@ public:
     // RTF with the named template, in the preview window, which shows when
     // it has something to show; a call while a section preview is being
     // prepared does nothing.
-    void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT);
+    void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT) override;
 
     // The close (the main window has asked about the open file): the
     // clipboard and the file emptied, the timers stopped, the grid windows

@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 
+enum TExportDocuments : uint8_t;
 class TBill;
 class TCLSFundingCertificate;
 enum class TDataCheck : uint8_t;
@@ -422,6 +423,9 @@ public:
     void ShowReportSettings();
     void ShowBreakdownSettings();
     void ShowBillSections();
+    // Previews one section of a document (a data type's work) with the
+    // template named; headless: nothing.
+    virtual void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT);
     void ShowJBillSettings();
     void ShowCertificates();
     void ShowJBillCertificates();

@@ -106,6 +106,8 @@ void TCommandHub::ShowBillSections()
         OpenWindow(wtBillSections);
 }
 
+void TCommandHub::PreviewSection(TExportDocuments, const QString&, TkrDataType) {}
+
 void TCommandHub::ShowJBillSettings() { OpenWindow(wtJBillSettings); }
 void TCommandHub::ShowCertificates() { OpenWindow(wtCertificates); }
 void TCommandHub::ShowJBillCertificates() { OpenWindow(wtJBillCertificates); }

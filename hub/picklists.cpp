@@ -1,6 +1,7 @@
 #include "hub/picklists.h"
 
 #include "core/model/natureofproceedings.h"
+#include "reference/presets/presetsbase.h"
 
 namespace kr {
 
@@ -106,6 +107,14 @@ QStringList GetFASBoltOnBundleTypes()
 QStringList GetCategoryDescriptionTypes(bool FeeEarner)
 {
     return FeeEarner ? Texts({"Name", "Initials"}) : Texts({"Description 1", "Description 2", "Description 3"});
+}
+
+QStringList GetCertificateGroups()
+{
+    QStringList Names;
+    for (const auto& Group : CurrentPresets().CertificateGroups())
+        Names.append(Group.Description());
+    return Names;
 }
 
 QStringList GetPartNarrativeTypes(bool WantPart, bool WantPartRates)

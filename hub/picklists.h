@@ -32,6 +32,8 @@ QStringList GetLimitBills();
 QStringList GetFASBoltOnBundleTypes();
 // "Name", "Initials" for fee earners, else the three descriptions.
 QStringList GetCategoryDescriptionTypes(bool FeeEarner);
+// The names of the presets' certificate groups, in their order.
+QStringList GetCertificateGroups();
 // "None", "Instead of Narrative", "Appended to Narrative", then "In the Part"
 // and "With Part Rates" when asked for.
 QStringList GetPartNarrativeTypes(bool WantPart, bool WantPartRates);

@@ -15,6 +15,7 @@ struct TFixedCaption
 // Captions that depend on nothing but the kind.
 constexpr TFixedCaption FixedCaptions[] = {
     {wtCaseDetails, u"Case Details"},
+    {wtBillSections, u"Bill Settings"},
     {wtFRC, u"Fixed Recoverable Costs"},
     {wtSearch, u"Find and Replace"},
     {wtRedact, u"File Redaction"},

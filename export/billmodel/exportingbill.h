@@ -172,6 +172,8 @@ public:
     // 0 budget phases, 1 new-bill phases, 2 J-code phases; read through
     // EffectivePhaseSummaryGrouping.
     void SetPhaseSummaryGrouping(uint8_t Value);
+    // The stored grouping, whatever a template forces.
+    uint8_t PhaseSummaryGrouping() const { return FPhaseSummaryGrouping; }
     // Set by a template to group by budget phases; never saved.
     bool ForceBudgetPhases() const { return FForceBudgetPhases; }
     void SetForceBudgetPhases(bool Value) { FForceBudgetPhases = Value; }

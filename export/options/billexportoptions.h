@@ -549,6 +549,10 @@ public:
     void SetDefaultProcStepCategoryParenthesisCLS(bool Value) { FDefaultProcStepCategoryParenthesisCLS = Value; }
     bool DefaultProcStepCategoryParenthesisIP() const { return FDefaultProcStepCategoryParenthesisIP; }
     void SetDefaultProcStepCategoryParenthesisIP(bool Value) { FDefaultProcStepCategoryParenthesisIP = Value; }
+    // "Group work by" of phase bills: 0 budget phases, 1 new-bill phases, 2
+    // J-code phases.
+    uint8_t DefaultPhaseSummaryGrouping() const { return FDefaultPhaseSummaryGrouping; }
+    void SetDefaultPhaseSummaryGrouping(uint8_t Value) { FDefaultPhaseSummaryGrouping = Value <= 2 ? Value : 0; }
     bool DefaultProcCounselbeforeAttendances() const { return FDefaultProcCounselbeforeAttendances; }
     void SetDefaultProcCounselbeforeAttendances(bool Value) { FDefaultProcCounselbeforeAttendances = Value; }
 

@@ -41,6 +41,10 @@ public:
     const TValueList& Abbreviations() const { return FAbbreviations; }
     TValueList& CLSAbbreviations() { return FCLSAbbreviations; }
     const TValueList& CLSAbbreviations() const { return FCLSAbbreviations; }
+    // A list whose file could not be read at start-up: it is not written
+    // back, so edits to it are not kept.
+    bool AbbreviationsUnread() const { return FAbbreviationsUnread; }
+    bool CLSAbbreviationsUnread() const { return FCLSAbbreviationsUnread; }
     TkrPresetList<TkrPreset>& Parties() { return FParties; }
     const TkrPresetList<TkrPreset>& Parties() const { return FParties; }
     TkrPresetList<TkrPreset>& Attendances() { return FAttendances; }

@@ -348,6 +348,7 @@ void TPresetsForm::BuildGeneralPage()
 
     QWidget* Phase = AddEditPage("PhasePage");
     AddEdit(Phase, "PhaseDescriptionBox", QStringLiteral("Text to Match"), Describe, true);
+    BuildPhasePage(Phase);
 
     QWidget* DisbType = AddEditPage("DisbTypepage");
     FDisbgroupBox = new QComboBox(DisbType);
@@ -772,7 +773,10 @@ void TPresetsForm::ShowSelectedPreset()
         }
         break;
     }
-    case epPhase: FillEdit("PhaseDescriptionBox", Text([P] { return P->Description(); }), P, HasPreset); break;
+    case epPhase:
+        FillEdit("PhaseDescriptionBox", Text([P] { return P->Description(); }), P, HasPreset);
+        ShowPhasePage(P);
+        break;
     case epDisbType: {
         QListWidgetItem* Item = FPresetList->selectedItems().isEmpty() ? nullptr : FPresetList->selectedItems().first();
         FillEdit("DisbTypeDescriptionBox", P ? P->Description() : Item ? Item->text() : QString(), P, HasPreset);

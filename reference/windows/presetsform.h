@@ -41,6 +41,7 @@ class TkrPresets;
 namespace kr {
 struct TFeeGridLayout;
 }
+enum TUTBMSCodeType : uint8_t;
 
 class TPresetsForm : public TkrOptionDialog
 {
@@ -82,6 +83,13 @@ public:
     // The preset the selected list entry carries (null for none or a built-in
     // disbursement type).
     TkrPreset* SelectedPreset() const;
+    // The auto-coding rule page: the section's switch, the code box and the
+    // three default-activity boxes (tags 10, 20, 30).
+    QCheckBox* EnableAutoPhasesBox() const { return FEnableAutoPhasesBox; }
+    QComboBox* PhaseBox() const { return FPhaseBox; }
+    QLabel* PhaseBoxLabel() const { return FPhaseBoxLabel; }
+    QWidget* DefaultActivityPanel() const { return FDefaultActivityPanel; }
+    QComboBox* DefaultActivityBox(int Tag) const;
 
     // --- Operations
     void UpdateControls() override;
@@ -102,6 +110,18 @@ public:
     void LocationDataTypeBoxChange();
     void CLSBoxClick();
     void CounselLeaderBoxClick();
+    // The rule page: the switch, a code chosen, a default activity chosen.
+    void EnableAutoPhasesBoxClick();
+    void PhaseBoxChange(int Index);
+    // The match text into the rule it was filled from (also on leaving).
+    void PhaseDescriptionBoxExit();
+    void DefaultActivityBoxChange(QComboBox* Box, int Index);
+    // Fills List with "Unassigned" and the activity or expense codes of the
+    // current bill's coding mode; the index of the last entry whose code is
+    // Code (0 when none).
+    static int FillActivityList(TUTBMSCodeType Kind, const QString& Code, QStringList& List);
+    // The code an entry of that list ends with ("" for "Unassigned").
+    static QString EntryCode(const QString& Entry);
     // A key in "Preparation": Shift+Enter stores the hourly amount and
     // derives the eight other units from it (true: the key was used).
     bool PreparationBoxKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
@@ -164,6 +184,8 @@ private:
     void SelectIndex(int Index);
 
     void BuildGeneralPage();
+    void BuildPhasePage(QWidget* Page);
+    void ShowPhasePage(TkrPreset* Rule);
     void BuildFeePages();
     QLineEdit* AddEdit(QWidget* Page, const char* Name, const QString& Caption,
                        std::function<void(TkrPreset*, const QString&)> Write, bool ShowsDescription = false,
@@ -195,6 +217,13 @@ private:
     QComboBox* FLocationDataTypeBox = nullptr;
     QComboBox* FDisbgroupBox = nullptr;
     TkrPreset* FComboFilledFrom = nullptr;
+    QCheckBox* FEnableAutoPhasesBox = nullptr;
+    QLabel* FPhaseBoxLabel = nullptr;
+    QComboBox* FPhaseBox = nullptr;
+    QWidget* FDefaultActivityPanel = nullptr;
+    QComboBox* FDefaultBoxes[3] = {};
+    // The rule the code box was filled from.
+    TkrPreset* FPhaseFilledFrom = nullptr;
     std::vector<TBoundEdit> FEdits;
     QTableWidget* FGrids[fgCount] = {};
     std::vector<kr::TFeeGridLayout> FLayouts;

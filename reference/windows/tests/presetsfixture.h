@@ -10,6 +10,7 @@
 #include "hub/tests/hubcasetest.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QListWidget>
 
 #include <deque>
 #include <functional>
@@ -68,6 +69,25 @@ public:
 private:
     TPresetsDialogService* FPrevious = nullptr;
 };
+
+// The captions of a section dialog's list, and choosing the section that
+// carries a number (false when it is not listed).
+inline QStringList SectionCaptions(const TkrOptionDialog& Form)
+{
+    QStringList Out;
+    for (int i = 0; i < Form.SectionBox()->count(); ++i)
+        Out << Form.SectionBox()->item(i)->text();
+    return Out;
+}
+inline bool ChooseSection(TkrOptionDialog& Form, int Section)
+{
+    for (int i = 0; i < Form.SectionBox()->count(); ++i)
+        if (Form.SectionBox()->item(i)->data(Qt::UserRole).toInt() == Section) {
+            Form.SectionBox()->setCurrentRow(i);
+            return true;
+        }
+    return false;
+}
 
 class PresetsWindowTest : public THubCaseTest
 {
