@@ -8,6 +8,7 @@
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
 #include "reference/windows/abbreviationsform.h"
+#include "export/wizard/exportphrasesform.h"
 #include "reference/windows/certificatesform.h"
 #include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
@@ -54,6 +55,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterRatesWindows(Hub, Windows.Rates);
     RegisterFASWindow(Hub);
     RegisterBillSectionsWindow(Hub, Windows.BillSections);
+    // "Export Phrases" of the Options menu, and the export templates' phrases.
+    kr::RegisterExportPhrasesWindow(Hub);
     // Where copied or moved items go is asked in the list window.
     Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
         return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),

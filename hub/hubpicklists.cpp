@@ -187,9 +187,7 @@ TCasePlan* CurrentCasePlan()
 bool TCommandHub::CasePlanIsSolicitorAdvocate() const
 {
     const TCasePlan* Plan = CurrentCasePlan();
-    return Plan
-           && (Plan->EventsCasePlanType() == ecpSolicitorAdvocate
-               || Plan->EventsCasePlanType() == ecpSolicitorAdvocateFAS);
+    return Plan && Plan->IsSolicitorAdvocate();
 }
 
 void TCommandHub::GetEventRates(uint8_t AdvocateKind, QStringList& List) const

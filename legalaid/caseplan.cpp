@@ -6,6 +6,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
+#include "legalaid/caseplanschedules.h"
 #include "legalaid/eventrates.h"
 
 #include <algorithm>
@@ -49,10 +50,12 @@ TCasePlan::TCasePlan(TGridObject* aParent)
     FSolicitorEventsRates.push_back(std::make_unique<TSolicitorEventRate>(ertSolicitor, this, false));
     FJuniorEventsRates.push_back(std::make_unique<TCounselEventRate>(ertJunior, this, false));
     FLeaderEventsRates.push_back(std::make_unique<TCounselEventRate>(ertLeader, this, false));
+    FSchedules = std::make_unique<TCasePlanSchedules>(this);
 }
 
 TCasePlan::~TCasePlan()
 {
+    FSchedules.reset();
     FSolicitorEventsRates.clear();
     FJuniorEventsRates.clear();
     FLeaderEventsRates.clear();
@@ -208,16 +211,39 @@ std::vector<TEventRate*> TCasePlan::Rates(TEventFEType Kind) const
     return Result;
 }
 
-void TCasePlan::TakeRates(const TCasePlan& Other)
+void TCasePlan::CopyRates(const TCasePlan& Other)
+{
+    // Steps name sets by position: a copy holds exactly the source's sets.
+    for (const TEventFEType Kind : {ertSolicitor, ertJunior, ertLeader}) {
+        const std::vector<TEventRate*> Theirs = Other.Rates(Kind);
+        if (Theirs.empty())
+            continue;
+        ClearRates(Kind);
+        for (const TEventRate* Rate : Theirs)
+            AddEventRate(Kind, false)->Assign(Rate);
+    }
+}
+
+void TCasePlan::MergeRates(TCasePlan& Other)
 {
     for (const TEventFEType Kind : {ertSolicitor, ertJunior, ertLeader}) {
         const std::vector<TEventRate*> Own = Rates(Kind);
         const std::vector<TEventRate*> Theirs = Other.Rates(Kind);
-        if (!Own.empty() && !Theirs.empty())
-            Own.front()->Assign(Theirs.front());
+        FMergedRateStart[Kind] = int(Own.size());
+        if (Own.empty() || Theirs.empty())
+            continue;
+        // The first sets are the plans' own: merged, so that set amounts stay.
+        Own.front()->Merge(Theirs.front());
         for (size_t i = 1; i < Theirs.size(); ++i)
             AddEventRate(Kind, false)->Assign(Theirs[i]);
     }
+}
+
+int TCasePlan::MergedRatePosition(TEventFEType Kind, int IncomingPosition) const
+{
+    if (IncomingPosition <= 0 || Kind > ertLeader)
+        return IncomingPosition;
+    return FMergedRateStart[Kind] + IncomingPosition - 1;
 }
 
 void TCasePlan::RatesIntoFirstSets(const Currency (&Solicitor)[7], const Currency (&Junior)[3],
@@ -501,7 +527,7 @@ void TCasePlan::Assign(const TGridItem* Source)
     FEventsContractDateType = Other->FEventsContractDateType;
     FEventsHearingLengthType = Other->FEventsHearingLengthType;
     FEventsFinalCourtType = Other->FEventsFinalCourtType;
-    TakeRates(*Other);
+    CopyRates(*Other);
 }
 
 void TCasePlan::Merge(TGridItem* Ob)
@@ -547,7 +573,7 @@ void TCasePlan::Merge(TGridItem* Ob)
     for (auto Field : {&TCasePlan::FSolicitorEventsDescription, &TCasePlan::FJuniorCounselEventsDescription,
                        &TCasePlan::FLeadingCounselEventsDescription})
         AppendPhrase(this->*Field, Other->*Field, psComma);
-    TakeRates(*Other);
+    MergeRates(*Other);
 }
 
 void TCasePlan::ItemAdded()

@@ -18,6 +18,7 @@
 #include "legalaid/legalaidtypes.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,9 @@ class TkrDate;
 class TEventRate;
 class TSolicitorEventRate;
 class TCounselEventRate;
+class TProcStepEvent;
+class TCasePlanSchedules;
+struct TFindReplaceOptions;
 
 class TCasePlan : public TExportingDocument, public TCasePlanCounselEvents
 {
@@ -181,6 +185,162 @@ public:
     // Appends a new set of that kind (with the kind's description and zero
     // amounts) to its list and gives it.
     TEventRate* AddEventRate(TEventFEType Kind, bool Editable);
+    // Removes an added set (never the plan's own first one): the totals are
+    // stopped first, and every step's event naming a later set follows it.
+    bool RemoveEventRate(TEventFEType Kind, int Position);
+    // Where a set of a plan merged into this one now lies: its own first
+    // set was merged into this plan's first, its later sets appended.
+    int MergedRatePosition(TEventFEType Kind, int IncomingPosition) const;
+
+    // --- Event-rate lookups; 0 (or empty text) for a position outside the
+    // list or a kind the set does not answer.
+    Currency EventRates(int Position, TEventFEType Kind, TEventRateType RateType) const;
+    Currency EventRates(int Position, TEventFEType Kind, TEventType Event, TProcEventType ProcEvent) const;
+    // The amount an advocate of the step's event earns; with ForceFirst
+    // from the first set whatever set the advocate names.
+    Currency EventRates(const TProcStepEvent* StepEvent, TEventFEType Kind, bool ForceFirst) const;
+    QString EventRatesStr(int Position, TEventFEType Kind, TEventRateType RateType) const;
+    QString EventRatesStr(int Position, TEventFEType Kind, TEventType Event, TProcEventType ProcEvent) const;
+    QString EventRatesStr(const TProcStepEvent* StepEvent, TEventFEType Kind, bool ForceFirst) const;
+    // The plan is one of a solicitor advocate (with or without the
+    // advocacy scheme).
+    bool IsSolicitorAdvocate() const
+    {
+        return FEventsCasePlanType == ecpSolicitorAdvocate || FEventsCasePlanType == ecpSolicitorAdvocateFAS;
+    }
+
+    // --- Texts the templates print
+    QString LiabilitySuccessStr() const { return SuccessText(FLiabilitySuccess); }
+    QString CausationSuccessStr() const { return SuccessText(FCausationSuccess); }
+    QString LimitationSuccessStr() const { return SuccessText(FLimitationSuccess); }
+    QString PreviousSolsStr() const { return AnswerText(FPreviousSols); }
+    QString PreviousCostsInclStr() const { return AnswerText(FPreviousCostsIncl); }
+    QString PreviousSolsHCCStr() const { return AnswerText(FPreviousSolsHCC); }
+    // The pre-contract amounts as typed: stored without marking the file
+    // changed. Text that is no number keeps the amount (false).
+    QString EventsPreContractProfitStr() const;
+    bool SetEventsPreContractProfitStr(const QString& Value);
+    QString EventsPreContractCounselStr() const;
+    bool SetEventsPreContractCounselStr(const QString& Value);
+    QString EventsPreContractDisbsStr() const;
+    bool SetEventsPreContractDisbsStr(const QString& Value);
+    Currency EventsPreContractTotal() const
+    {
+        return FEventsPreContractProfit + FEventsPreContractCounsel + FEventsPreContractDisbs;
+    }
+    QString EventsPreContractTotalStr() const;
+    // The single-set rates of older plans as texts, through their setters.
+    QString SingleSetRateStr(TEventFEType Kind, TEventRateType RateType) const;
+    bool SetSingleSetRateStr(TEventFEType Kind, TEventRateType RateType, const QString& Value);
+    // The same rates one by one.
+    QString SolicitorEventsRateStr() const { return SingleSetRateStr(ertSolicitor, etoEvent); }
+    bool SetSolicitorEventsRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoEvent, Value); }
+    QString SolicitorOverRunRateStr() const { return SingleSetRateStr(ertSolicitor, etoOverRun); }
+    bool SetSolicitorOverRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoOverRun, Value); }
+    QString SolicitorUnderRunRateStr() const { return SingleSetRateStr(ertSolicitor, etoUnderRun); }
+    bool SetSolicitorUnderRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoUnderRun, Value); }
+    QString SolicitorEventsWithCounselRateStr() const { return SingleSetRateStr(ertSolicitor, etoEventWithCounsel); }
+    bool SetSolicitorEventsWithCounselRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoEventWithCounsel, Value); }
+    QString SolicitorOverRunWithCounselRateStr() const { return SingleSetRateStr(ertSolicitor, etoOverRunWithCounsel); }
+    bool SetSolicitorOverRunWithCounselRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoOverRunWithCounsel, Value); }
+    QString SolicitorUnderRunWithCounselRateStr() const { return SingleSetRateStr(ertSolicitor, etoUnderRunWithCounsel); }
+    bool SetSolicitorUnderRunWithCounselRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoUnderRunWithCounsel, Value); }
+    QString SolicitorNoAttendancesRateStr() const { return SingleSetRateStr(ertSolicitor, etoNoAttendance); }
+    bool SetSolicitorNoAttendancesRateStr(const QString& Value) { return SetSingleSetRateStr(ertSolicitor, etoNoAttendance, Value); }
+    QString JuniorCounselEventsRateStr() const { return SingleSetRateStr(ertJunior, etoEvent); }
+    bool SetJuniorCounselEventsRateStr(const QString& Value) { return SetSingleSetRateStr(ertJunior, etoEvent, Value); }
+    QString JuniorCounselOverRunRateStr() const { return SingleSetRateStr(ertJunior, etoOverRun); }
+    bool SetJuniorCounselOverRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertJunior, etoOverRun, Value); }
+    QString JuniorCounselUnderRunRateStr() const { return SingleSetRateStr(ertJunior, etoUnderRun); }
+    bool SetJuniorCounselUnderRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertJunior, etoUnderRun, Value); }
+    QString LeadingCounselEventsRateStr() const { return SingleSetRateStr(ertLeader, etoEvent); }
+    bool SetLeadingCounselEventsRateStr(const QString& Value) { return SetSingleSetRateStr(ertLeader, etoEvent, Value); }
+    QString LeadingCounselOverRunRateStr() const { return SingleSetRateStr(ertLeader, etoOverRun); }
+    bool SetLeadingCounselOverRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertLeader, etoOverRun, Value); }
+    QString LeadingCounselUnderRunRateStr() const { return SingleSetRateStr(ertLeader, etoUnderRun); }
+    bool SetLeadingCounselUnderRunRateStr(const QString& Value) { return SetSingleSetRateStr(ertLeader, etoUnderRun, Value); }
+    // Today's date when the plan date is automatic, else the plan date.
+    QString CasePlanDateStr() const;
+    bool FinishHC() const { return FEventsFinalCourtType == efcHigh; }
+    // The team as the templates print it: the typed text with the bill's
+    // counsel (working ones unless AllCounsel) and the experts in place of
+    // its first empty line. Plain text: the writer escapes it.
+    QString TeamPersonnel(bool AllCounsel) const;
+
+    // --- Read through from the case and its claim; empty, false or 0
+    // outside a case.
+    int CasePartyCount() const;
+    QString GetCasePartyName(int Index) const;
+    QString GetCasePartyCertNo(int Index) const;
+    QString DetailedPartyInfo() const;
+    QString CertificationName() const;
+    bool ExpertStandardsYes() const;
+    bool ExpertStandardsNo() const;
+    QString ExpertStandardsReasons() const;
+    bool FurtherClaimsYes() const;
+    bool FurtherClaimsNo() const;
+    QString FinalWorkDateStr() const;
+    bool HighCourtJudgeYes() const;
+    bool HighCourtJudgeNo() const;
+    bool MultiCertificateYes() const;
+    bool MultiCertificateNo() const;
+    QString CourtLevel() const;
+    bool CourtLevelFPC() const;
+    bool CourtLevelCC() const;
+    bool CourtLevelHC() const;
+
+    // --- Template flags, set by the exporting template, never stored
+    bool IsEventsTemplate() const { return FIsEventsTemplate; }
+    // Outcome codes of the case's claim.
+    QString OutcomeStageStr() const;
+    QString OutcomeHowStr() const;
+    QString OutcomeResultStr() const;
+    QString OutcomeADRStr() const;
+    QString OutcomeBenefitsStr() const;
+    void SetIsEventsTemplate(bool Value) { FIsEventsTemplate = Value; }
+    bool IsLeadingCounselEventsTemplate() const { return FIsLeadingCounselEventsTemplate; }
+    void SetIsLeadingCounselEventsTemplate(bool Value) { FIsLeadingCounselEventsTemplate = Value; }
+    bool IsSingleAdvocateEventsTemplate() const { return FIsSingleAdvocateEventsTemplate; }
+    void SetIsSingleAdvocateEventsTemplate(bool Value) { FIsSingleAdvocateEventsTemplate = Value; }
+    bool IsCCFSEventsTemplate() const { return FIsCCFSEventsTemplate; }
+    void SetIsCCFSEventsTemplate(bool Value) { FIsCCFSEventsTemplate = Value; }
+    bool WantFAS() const { return FWantFAS; }
+    void SetWantFAS(bool Value) { FWantFAS = Value; }
+    bool WantDetailedFAS() const { return FWantDetailedFAS; }
+    void SetWantDetailedFAS(bool Value) { FWantDetailedFAS = Value; }
+    bool WantCombinedBoltOns() const { return FWantCombinedBoltOns; }
+    void SetWantCombinedBoltOns(bool Value) { FWantCombinedBoltOns = Value; }
+
+    // The plan's texts to the running scan (the case summary is not
+    // scanned), and a replacement over them.
+    void ScanStr() override;
+    void FindReplace(const QString& Find, const QString& Replace, TFindReplaceOptions& Options) override;
+    // Before an export: the two export options are cleared.
+    void Reset() override;
+    // The document's clear, then the schedules'.
+    void Clear() override;
+
+    // --- The export schedules, which every export fills afresh
+    TCasePlanSchedules* Schedules() const { return FSchedules.get(); }
+    // The counsel fee lines from 1: the account number and the amount
+    // ("0.00" for none); empty with fewer than two lines or out of range.
+    QString GetCounselAccount(int Line) const;
+    QString GetCounselAmount(int Line) const;
+    // The narratives of the schedules' parts that replace or follow the
+    // plan's own, list by list, joined by a blank line.
+    bool HasAppendedPartNarratives() override;
+    bool PartNarrativesReplaceNarrative() override;
+    QString ReplacingPartNarratives() override;
+    QString AppendedPartNarratives() override;
+    QString ReplacingPartEnhJustifications() override;
+    QString AppendedPartEnhJustifications() override;
+
+    // --- Hearings of the parts the export wizard names for case plans
+    QString Hearings() const;
+    void InitialiseHearings();
+    int HearingCountEx() const { return int(FHearingTypes.size()); }
+    QString HearingType(int Index) const { return FHearingTypes.value(Index); }
+    QString HearingDate(int Index) const { return FHearingDates.value(Index); }
 
     // Overrides
     void Assign(const TGridItem* Source) override;
@@ -190,6 +350,15 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    static QString SuccessText(int32_t Value);
+    // The non-empty narratives (or justifications) of the schedules' parts
+    // with that assignment.
+    QString CollectPartTexts(int Assignment, bool Justifications) const;
+    static QString AnswerText(TClaim1Bool Value);
+    Currency* SingleSetRateField(TEventFEType Kind, TEventRateType RateType);
+    const TEventRate* RateAt(TEventFEType Kind, int Position) const;
+    TCaseDetails* OwningCaseDetails() const;
+    class TClaim1* OwningClaim() const;
     void SetExpandedText(QString& Field, const QString& Value);
     // Empties the list of the kind.
     void ClearRates(TEventFEType Kind);
@@ -197,7 +366,8 @@ private:
     std::vector<TEventRate*> Rates(TEventFEType Kind) const;
     // The first set of each list takes the other plan's first; the other
     // plan's further sets are copied onto the end.
-    void TakeRates(const TCasePlan& Other);
+    void CopyRates(const TCasePlan& Other);
+    void MergeRates(TCasePlan& Other);
     void TransferRates(bool ToXML, TXmlNode Node, TEventFEType Kind, const char* Key);
     // The single-set rates of a plan before the rate lists, put into the
     // first set of each list.
@@ -268,4 +438,20 @@ private:
     QString FJuniorCounselEventsDescription{};
     bool FLeadingCounselEventsBillAsSolicitor{};
     bool FJuniorCounselEventsBillAsSolicitor{};
+    bool FIsEventsTemplate{};
+    // Old per-set choices, cleared at creation and never used: the plan's
+    // own bill-as-solicitor flags hold the choice.
+    bool FJuniorCounselBillAsSolicitor{};
+    bool FLeadingCounselBillAsSolicitor{};
+    bool FIsLeadingCounselEventsTemplate{};
+    bool FIsSingleAdvocateEventsTemplate{};
+    bool FIsCCFSEventsTemplate{};
+    bool FWantFAS{};
+    bool FWantDetailedFAS{};
+    bool FWantCombinedBoltOns{};
+    std::unique_ptr<TCasePlanSchedules> FSchedules;
+    QStringList FHearingTypes;
+    QStringList FHearingDates;
+    // Per kind, the count of this plan's own sets before the last merge.
+    int FMergedRateStart[3] = {1, 1, 1};
 };

@@ -33,10 +33,13 @@ constexpr int Claim1PreHCCFFVersion = 240;
 constexpr int32_t Claim1CareSettingsAppVersion = 304000000;
 constexpr int32_t Claim1FormTypeAppVersion = 403000000;
 
+// A tagged integer as an enumeration value; one beyond a byte is kept
+// beyond every enumeration, for the range check after reading.
 template <typename E>
 E Claim1ReadEnum(kr::ByteStream& FS)
 {
-    return static_cast<E>(StreamReadInteger(FS) & 0xFF);
+    const int32_t Value = StreamReadInteger(FS);
+    return static_cast<E>(Value >= 0 && Value <= 0xFF ? Value : 0xFF);
 }
 
 // The outcome stage of files before version 170, whose list had fewer stages.
@@ -48,7 +51,7 @@ TClaim1OutcomeStage Claim1OlderOutcomeStage(int32_t Value)
     case 8: return cosHJRPermissionNoHearing;
     case 9: return cosIJRFinalHearing;
     case 10: return cosJJRAppeal;
-    default: return static_cast<TClaim1OutcomeStage>(Value & 0xFF);
+    default: return LegalAidEnumOrFallback<TClaim1OutcomeStage>(Value, cosMInterimVHCCStageConcluded, cosNone);
     }
 }
 
@@ -279,11 +282,9 @@ void TClaim1::SetSDGeneralInfo(bool Value) { SetField(FSDGeneralInfo, Value); }
 void TClaim1::SetSpecialEscape(bool Value) { SetField(FSpecialEscape, Value); }
 void TClaim1::SetOmitFixedFee(bool Value) { SetField(FOmitFixedFee, Value); }
 void TClaim1::SetOmitFixedFeeAttributes(bool Value) { SetField(FOmitFixedFeeAttributes, Value); }
-void TClaim1::SetFormType(TClaim1FormType Value) { SetField(FFormType, Value); }
 void TClaim1::SetVersion12(bool Value) { FVersion12 = Value; }
 void TClaim1::SetVersion13(bool Value) { FVersion13 = Value; }
 void TClaim1::SetFixedFeeCase(bool Value) { FFixedFeeCase = Value; }
-void TClaim1::SetCounselFPC(const QString& Value) { SetField(FCounselFPC, Karvell->ExpandString(Value, this)); }
 
 bool TClaim1::FGFEscapedLongHearing() const { return FFGFCaseEscaped == cbYes && FFGFEscapedLongHearing; }
 bool TClaim1::FGFEscapedHighCostsCase() const { return FFGFCaseEscaped == cbYes && FFGFEscapedHighCostsCase; }
@@ -436,6 +437,7 @@ void TClaim1::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TExportingDocument::XMLTransfer(ToXML, Node);
     const int Version = kr::Streaming().StreamingVersion();
+    const TClaim1FormType FormTypeBefore = FFormType;
     auto Str = [&](const char* Key, QString& Field) { TransferString(ToXML, Node, Key, Field); };
     auto Flag = [&](const char* Key, bool& Field) { TransferBoolean(ToXML, Node, Key, Field); };
     auto Money = [&](const char* Key, Currency& Field) { TransferCurrency(ToXML, Node, Key, Field); };
@@ -611,11 +613,17 @@ void TClaim1::XMLTransfer(bool ToXML, TXmlNode Node)
         FOmitFixedFeeAttributes = FOmitFixedFee && FCCMSBilLType != cbtAppeal;
     if (Version >= Claim1PreHCCFFVersion)
         Flag("BillForPreHCCFF", FBillForPreHCCFF);
+    if (!ToXML) {
+        KeepEnumsInRange();
+        if ((FormTypeBefore == cftCCMS) != (FFormType == cftCCMS))
+            RebuildSchedules();
+    }
 }
 
 void TClaim1::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
 {
     TExportingDocument::LoadFromStream(FS, Version);
+    const TClaim1FormType FormTypeBefore = FFormType;
     auto Str = [&FS] { return StreamReadString(FS, true); };
     auto Flag = [&FS] { return StreamReadBoolean(FS); };
     auto Money = [&FS] { return StreamReadCurrency(FS); };
@@ -846,6 +854,9 @@ void TClaim1::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     }
     if (Version >= 192)
         FSpecialEscape = Flag();
+    KeepEnumsInRange();
+    if ((FormTypeBefore == cftCCMS) != (FFormType == cftCCMS))
+        RebuildSchedules();
     UpgradeAssessedCosts();
 }
 

@@ -396,8 +396,87 @@ public:
     // The claim is assessed by a court and takes its costs from the
     // assessed-costs grid.
     bool WantCostsFromAssessedGrid() const;
-    // A high-costs case.
+    // A high-costs case. Also read by the totals thread: a plain read.
     bool HCCCosts() const;
+
+    // --- Claim-type predicates
+    // Assessed by a court.
+    bool ASsessedCosts() const;
+    // Paid by the legal-aid authority.
+    bool LSCCosts() const;
+    // A high-cost case paid on events.
+    bool HCCEvents() const;
+    bool CLAIM1A() const { return FFormType == cftClaim1A; }
+
+    // --- Nature-of-proceedings predicates, of the aspect being exported
+    bool IsCare() const;
+    bool CareAndSupervisionProceedings() const { return IsCare(); }
+    bool IsPublicLaw() const;
+    bool IsPrivateLaw() const;
+    bool OtherPublicLawChildrenCase() const { return FSchedulesNature == cnpPublicLaw2010; }
+    bool PrivateLawChildrenCase() const { return FSchedulesNature == cnpChildren2010; }
+    bool FinanceCase() const { return FSchedulesNature == cnpFinance2010; }
+    bool DomesticAbuseCase() const { return FSchedulesNature == cnpDomesticAbuse2010; }
+    bool MH_COP() const { return FSchedulesNature == cnpMentalHealth; }
+    bool ExceptionalCaseYes() const { return FSchedulesNature != cnpPublicLaw2010 && !FFixedFeeCase; }
+    bool ExceptionalCaseNo() const { return FSchedulesNature != cnpPublicLaw2010 && FFixedFeeCase; }
+
+    // --- Fixed fees
+    // A CLAIM 1A claim asks its schedules; the other forms have no fixed fee.
+    bool FixedFeeApplies(Currency Core) const;
+    bool FASApplies() const;
+    // The fee and its VAT claimed by the settings of the aspect being
+    // exported; 0 without such settings.
+    Currency FixedFeeClaimed() const;
+    Currency FixedFeeVatClaimed() const;
+    // Any family fixed-fee settings but Ignore (other public law is never
+    // asked) has a fee recorded.
+    bool HasFixedFees(const TClaim12010Settings* Ignore = nullptr) const;
+
+    // --- Texts the claim window types
+    // The date texts hand the typed text to the date; the five of a stage
+    // show only while the stage is ticked.
+    QString LegalHelpClaimDateStr() const;
+    void SetLegalHelpClaimDateStr(const QString& Value);
+    QString LegalHelpSignedDateStr() const;
+    void SetLegalHelpSignedDateStr(const QString& Value);
+    QString FirstCOntactDateStr() const;
+    void SetFirstCOntactDateStr(const QString& Value);
+    QString IssueOfProceedingsDateStr() const;
+    void SetIssueOfProceedingsDateStr(const QString& Value);
+    QString FirstHearingDateStr() const;
+    void SetFirstHearingDateStr(const QString& Value);
+    QString FinalHearingDateStr() const;
+    void SetFinalHearingDateStr(const QString& Value);
+    QString FinalWorkDateStr() const;
+    void SetFinalWorkDateStr(const QString& Value);
+    QString LateSubmissionDateStr() const;
+    void SetLateSubmissionDateStr(const QString& Value);
+    // The legal-help amounts, shown only when legal help was given. Typed
+    // text that is no number keeps the amount (false); empty text is 0.
+    QString LegalHelpCostsStr() const;
+    bool SetLegalHelpCostsStr(const QString& Value);
+    QString LegalHelpCOntributionStr() const;
+    bool SetLegalHelpCOntributionStr(const QString& Value);
+    // The schedule's row height in centimetres ("1.00" for 566 twips).
+    // Text that is no number says "Numbers only please." and keeps the
+    // height (false), as does a height beyond the twips' range.
+    QString SchRowHeightCMStr() const;
+    bool SetSchRowHeightCMStr(const QString& Value);
+
+    // The form codes of the outcome ("E1", "F2", "K" ...; the letters of
+    // how, result and ADR from "A"; "P" or "N" for the benefits); empty
+    // for none.
+    QString OutcomeStageStr() const;
+    QString OutcomeHowStr() const;
+    QString OutcomeResultStr() const;
+    QString OutcomeADRStr() const;
+    QString OutcomeBenefitsStr() const;
+
+    // Hands the claim's texts and dates to the running scan with the claim
+    // window's field indices; a spelling check skips names, references,
+    // addresses and the debtor.
+    void ScanStr() override;
     // Rebuilds the aspects: the assessed costs' nature alone, or the
     // natures of the parts exported to the claim in order, each once. With
     // ValidateAspect a part whose nature does not suit the form ends it
@@ -432,6 +511,11 @@ public:
     void Clear() override;
 
 private:
+    // A new schedules object of the class the form type needs (the old one
+    // and all it held are dropped).
+    void RebuildSchedules();
+    // Enumerations read from a file that lie outside their types.
+    void KeepEnumsInRange();
     void TransferDate(bool ToXML, TXmlNode Node, TkrDate& Date, const char* Key);
     Currency SumOfLines(bool Vat, std::initializer_list<TClaim1AssWorkType> Types) const;
     Currency* StoredTotalField(TClaim1StoredTotal Which);

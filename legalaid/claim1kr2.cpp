@@ -15,6 +15,26 @@ void KR2SetDate(TkrDate& Date, double Value)
         Date.SetDate(Value);
 }
 
+// A version-2 stage by its letter; anything else is none.
+TClaim1OutcomeStage Claim1KR2OutcomeStage(Tkr2Claim1OutcomeStage Stage)
+{
+    using S = Tkr2Claim1OutcomeStage;
+    switch (Stage) {
+    case S::cosANoproceedings: return cosANoproceedings;
+    case S::cosBBeforeFinalHearing: return cosBBeforeFinalHearing;
+    case S::cosCFinalHearing: return cosCFinalHearing;
+    case S::cosDAppeal: return cosDAppeal;
+    case S::cosEJRBeforePermission: return cosEJRBeforePermission;
+    case S::cosFJRNoPermissionFirstApp: return cosFJRNoPermissionFirstApp;
+    case S::cosGJRNoPermissionRenewed: return cosGJRNoPermissionRenewed;
+    case S::cosHJRPermissionNoHearing: return cosHJRPermissionNoHearing;
+    case S::cosIJRFinalHearing: return cosIJRFinalHearing;
+    case S::cosJJRAppeal: return cosJJRAppeal;
+    case S::cosNone: break;
+    }
+    return cosNone;
+}
+
 } // namespace
 
 void TClaim1::ConvertKR2File(const Tkr2Claim1& C)
@@ -118,8 +138,9 @@ void TClaim1::ConvertKR2File(const Tkr2Claim1& C)
     KR2SetDate(*FFinalWorkDate, C.FFinalWorkDate);
     KR2SetDate(*FLateSubmissionDate, C.FLateSubmissionDate);
 
-    // The stages A to J keep their letters.
-    FOutcomeStage = static_cast<TClaim1OutcomeStage>(C.FOutcomeStage);
+    // The stages A to J keep their letters; the later list has more stages
+    // between them.
+    FOutcomeStage = Claim1KR2OutcomeStage(C.FOutcomeStage);
 
     FAssCosts = C.FAssCosts;
     FAssCostsVat = C.FAssCostsVat;

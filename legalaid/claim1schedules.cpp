@@ -68,6 +68,29 @@ void TClaim1Schedules::SetNatureOfProceedings(uint8_t Value)
 
 void TClaim1Schedules::AddDefaultCategory(TGridItem*) {}
 
+bool TClaim1Schedules::FASApplies() const
+{
+    if (const auto* Claim = dynamic_cast<const TClaim1*>(Parent());
+        Claim && (Claim->ClaimType() == cctHCC || Claim->ClaimType() == cctHCCEvents))
+        return false;
+    return TExportingSchedules::FASApplies();
+}
+
+bool TClaim1Schedules::FIxedFeeApplies(Currency Core) const
+{
+    const auto* Claim = dynamic_cast<const TClaim1*>(Parent());
+    if ((Claim && Claim->HCCCosts()) || !FClaim1ASettings)
+        return false;
+    switch (NatureOfProceedings()) {
+    case cnpCare2007:
+    case cnpCare2010:
+    case cnpChildren2010:
+    case cnpFinance2010:
+    case cnpDomesticAbuse2010: return FClaim1ASettings->FixedFeeApplies(Core);
+    default: return false;
+    }
+}
+
 std::unique_ptr<TExportingPart> TClaim1Schedules::CreatePart(TGridItem*) { return std::make_unique<TCLAIM1Part>(this); }
 
 std::unique_ptr<TExportingSchItem> TClaim1Schedules::CreateLine(TGridObject* Parent, int32_t NaturalOrder,
@@ -82,3 +105,21 @@ int32_t TClaim1Schedules::ExportPartNo(TPart* Pt)
 }
 
 TkrExportOptions* TClaim1Schedules::DocumentExportOptions() { return ApplicationExportOptions().CLAIM1EP(); }
+
+// ---- TCCMSSchedules ------------------------------------------------------------
+
+const TkrClassInfo& TCCMSSchedules::StaticClass()
+{
+    return kr::ClassInfoFor<TCCMSSchedules, TClaim1Schedules>("TCCMSSchedules");
+}
+const TkrClassInfo& TCCMSSchedules::ClassType() const { return StaticClass(); }
+
+TCCMSSchedules::TCCMSSchedules(TGridObject* aParent) : TClaim1Schedules(aParent) {}
+
+bool TCCMSSchedules::FASApplies() const
+{
+    if (const auto* Claim = dynamic_cast<const TClaim1*>(Parent());
+        Claim && Claim->BillForPreHCC() && !Claim->BillForPreHCCFF())
+        return false;
+    return TClaim1Schedules::FASApplies();
+}

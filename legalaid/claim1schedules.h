@@ -12,6 +12,7 @@
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
 #include "export/model/exportingschitem.h"
+#include "core/framework/currency.h"
 
 class TClaim12010Settings;
 
@@ -58,6 +59,13 @@ public:
     void SetNatureOfProceedings(uint8_t Value) override;
     void AddDefaultCategory(TGridItem* Ob) override;
 
+    // Not for a high-cost case claimed as such; else by the nature.
+    bool FASApplies() const override;
+    // Whether the family fixed fee applies to core costs of that size: the
+    // settings' answer for the five fixed-fee natures (not other public
+    // law), never in a high-cost case.
+    bool FIxedFeeApplies(Currency Core) const;
+
 protected:
     std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
     std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
@@ -69,4 +77,19 @@ protected:
 
 private:
     TClaim12010Settings* FClaim1ASettings = nullptr;
+};
+
+// The schedules of a claim whose form type is CCMS. The CCMS routing of the
+// work and its calculation come with the CCMS export.
+class TCCMSSchedules : public TClaim1Schedules
+{
+public:
+    explicit TCCMSSchedules(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // Costs from before a case became a high-cost case carry no advocacy
+    // scheme fees unless they are claimed as a fixed fee.
+    bool FASApplies() const override;
 };

@@ -1,6 +1,11 @@
 #include "legalaid/claim1settings.h"
 
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
 #include "core/framework/krstream.h"
+#include "core/model/casedetails.h"
+#include "core/model/court.h"
+#include "core/model/matter.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
@@ -19,11 +24,11 @@ constexpr int SettingsFamilyRatesVersion = 179;
 constexpr int SettingsReasonsVersion = 184;
 constexpr int SettingsSCAAfterVersion = 224; // the Special Children Act answers: above it
 
-// A tagged integer whose low byte is the enumeration value.
+// A tagged integer read into an enumeration; outside it, the fallback.
 template <typename E>
-E Claim1SettingsReadEnum(kr::ByteStream& FS)
+E Claim1SettingsReadEnum(kr::ByteStream& FS, E Last, E Fallback)
 {
-    return static_cast<E>(StreamReadInteger(FS) & 0xFF);
+    return LegalAidEnumOrFallback<E>(StreamReadInteger(FS), Last, Fallback);
 }
 
 } // namespace
@@ -70,6 +75,31 @@ Currency TClaim12010Settings::FixedFeeClaimed() const
 Currency TClaim12010Settings::FIxedFeeVatClaimed() const
 {
     return RoundMoney((FixedFeeClaimed() * FVatRate).DividedBy(100));
+}
+
+bool TClaim12010Settings::FixedFeeApplies(Currency CoreCosts) const
+{
+    if (FThresholdMultiplier <= Currency())
+        return false;
+    return CoreCosts <= FThresholdMultiplier * FThresholdFee;
+}
+
+QString TClaim12010Settings::FinishedStr() const
+{
+    if (FFinished == ccfNone)
+        return QString();
+    TCourtType Type = ctUndefined;
+    if (const TBill* Bill = Current->Bill(); Bill && Bill->CaseDetails() && Bill->CaseDetails()->Matter())
+        Type = Bill->CaseDetails()->Matter()->Court()->CourtType();
+    const bool Judges = Type == ctUndefined || Type == ctFamilyCourt;
+    switch (FFinished) {
+    case ccfHigh: return Judges ? QStringLiteral("High court judge") : QStringLiteral("High court");
+    case ccfCounty:
+        return Judges ? QStringLiteral("Circuit judge/District judge/Costs judge") : QStringLiteral("County court");
+    case ccfFPC: return Judges ? QStringLiteral("Other judge") : QStringLiteral("Magistrates court");
+    case ccfNone: break;
+    }
+    return QString();
 }
 
 void TClaim12010Settings::ClearSettings()
@@ -141,6 +171,13 @@ void TClaim12010Settings::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferByte(ToXML, Node, "NoOfClientsRetained", FNoOfClientsRetained);
     TransferCurrency(ToXML, Node, "ThresholdFee", FThresholdFee);
     TransferByte(ToXML, Node, "FixedFeePresets", FFixedFeePresets);
+    if (!ToXML) {
+        LegalAidKeepInRange(FFinished, ccfFPC, ccfNone);
+        LegalAidKeepInRange(FClaimForCounselPaid, cbUnknown, cbUnknown);
+        LegalAidKeepInRange(FNoOfClientsAtStart, ccsTwo, ccsUnknown);
+        LegalAidKeepInRange(FNoOfClientsRetained, clrTwoOrMore, clrUnknown);
+        LegalAidKeepInRange(FFixedFeePresets, ffp2014, ffp2010);
+    }
 }
 
 void TClaim12010Settings::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -154,20 +191,20 @@ void TClaim12010Settings::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     FPercentage = StreamReadCurrency(FS);
     FOtherProvidersActed = StreamReadBoolean(FS);
     FChangeOfSolicitorHalfFee = StreamReadBoolean(FS);
-    FFinished = Claim1SettingsReadEnum<TClaim1CourtFinished>(FS);
+    FFinished = Claim1SettingsReadEnum(FS, ccfFPC, ccfNone);
     if (Version >= SettingsCounselPaidVersion)
-        FClaimForCounselPaid = Claim1SettingsReadEnum<TClaim1Bool>(FS);
+        FClaimForCounselPaid = Claim1SettingsReadEnum(FS, cbUnknown, cbUnknown);
     if (Version >= SettingsDroppedPairVersion) {
         StreamReadBoolean(FS);
         StreamReadCurrency(FS);
     }
     FThresholdFee = Version >= SettingsThresholdFeeVersion ? StreamReadCurrency(FS) : FFixedFee;
     if (Version >= SettingsClientsVersion) {
-        FNoOfClientsAtStart = Claim1SettingsReadEnum<TCCMSClientsAtStart>(FS);
-        FNoOfClientsRetained = Claim1SettingsReadEnum<TCCMSClientsRetained>(FS);
+        FNoOfClientsAtStart = Claim1SettingsReadEnum(FS, ccsTwo, ccsUnknown);
+        FNoOfClientsRetained = Claim1SettingsReadEnum(FS, clrTwoOrMore, clrUnknown);
     }
     if (Version >= SettingsPresetsVersion)
-        FFixedFeePresets = Claim1SettingsReadEnum<TFixedFeePresets>(FS);
+        FFixedFeePresets = Claim1SettingsReadEnum(FS, ffp2014, ffp2010);
 }
 
 // TPublicLaw2010
@@ -190,6 +227,52 @@ void TPublicLaw2010::SetSCA(bool Value) { SetField(FSCA, Value); }
 void TPublicLaw2010::SetSCARepresentingOthers(bool Value) { SetField(FSCARepresentingOthers, Value); }
 void TPublicLaw2010::SetSCAConsideredGuidance(bool Value) { SetField(FSCAConsideredGuidance, Value); }
 void TPublicLaw2010::SetSCALinkedCases(bool Value) { SetField(FSCALinkedCases, Value); }
+
+QString TPublicLaw2010::RegionStr() const
+{
+    switch (FRegion) {
+    case purMidlands: return QStringLiteral("Midlands");
+    case purNorth: return QStringLiteral("North");
+    case purSouth: return QStringLiteral("South");
+    case purWales: return QStringLiteral("Wales");
+    case purNone: break;
+    }
+    return QString();
+}
+
+QString TPublicLaw2010::ClientStr() const
+{
+    switch (FClient) {
+    case pucChild: return QStringLiteral("Child");
+    case pucParent: return QStringLiteral("Parent");
+    case pucJoined: return QStringLiteral("Joined Party");
+    case pucNone: break;
+    }
+    return QString();
+}
+
+QString TPublicLaw2010::NoofClientsAtStartStr() const
+{
+    switch (NoOfClientsAtStart()) {
+    case ccsOne: return QStringLiteral("1");
+    case ccsTwo: return QStringLiteral("2+");
+    case ccsUnknown: break;
+    }
+    return QString();
+}
+
+QString TPublicLaw2010::NoofClientsAtRetainedStr() const
+{
+    switch (StoredClientsRetained()) {
+    case clrNone: return QStringLiteral("0");
+    case clrOne: return QStringLiteral("1");
+    case clrTwoOrMore: return QStringLiteral("2+");
+    case clrUnknown: break;
+    }
+    return QString();
+}
+
+QString TPublicLaw2010::CCMSActivity() const { return QStringLiteral("Solicitors Fixed Fee"); }
 
 void TPublicLaw2010::Clear()
 {
@@ -263,6 +346,11 @@ void TPublicLaw2010::XMLTransfer(bool ToXML, TXmlNode Node)
         TransferBoolean(ToXML, Node, "SCAConsideredGuidance", FSCAConsideredGuidance);
         TransferBoolean(ToXML, Node, "SCALinkedCases", FSCALinkedCases);
     }
+    if (!ToXML) {
+        LegalAidKeepInRange(FActing, puaMulti, puaNone);
+        LegalAidKeepInRange(FRegion, purWales, purNone);
+        LegalAidKeepInRange(FClient, pucJoined, pucNone);
+    }
 }
 
 void TPublicLaw2010::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -270,9 +358,9 @@ void TPublicLaw2010::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     TClaim12010Settings::LoadFromStream(FS, Version);
     if (Version < SettingsFirstVersion)
         return;
-    FActing = Claim1SettingsReadEnum<TClaim1PublicLawActing>(FS);
-    FRegion = Claim1SettingsReadEnum<TClaim1PublicLawRegion>(FS);
-    FClient = Claim1SettingsReadEnum<TClaim1PublicLawClient>(FS);
+    FActing = Claim1SettingsReadEnum(FS, puaMulti, puaNone);
+    FRegion = Claim1SettingsReadEnum(FS, purWales, purNone);
+    FClient = Claim1SettingsReadEnum(FS, pucJoined, pucNone);
     if (Version >= SettingsClientsVersion)
         FSolicitorFirstActing = StreamReadBoolean(FS);
     if (Version >= SettingsFamilyRatesVersion)
@@ -310,6 +398,50 @@ void TPrivateLaw2010::SetFixedFeePresets(TFixedFeePresets Value)
 void TPrivateLaw2010::SetNoOfClientsRetained(TCCMSClientsRetained Value)
 {
     StoreClientsRetained(Value == clrTwoOrMore ? clrOne : Value);
+}
+
+QString TPrivateLaw2010::NoofClientsAtStartStr() const
+{
+    switch (NoOfClientsAtStart()) {
+    case ccsOne: return QStringLiteral("1");
+    case ccsTwo: return QStringLiteral("2");
+    case ccsUnknown: break;
+    }
+    return QString();
+}
+
+QString TPrivateLaw2010::NoofClientsAtRetainedStr() const
+{
+    switch (NoOfClientsRetained()) {
+    case clrNone: return QStringLiteral("0");
+    case clrOne: return QStringLiteral("1");
+    default: break;
+    }
+    return QString();
+}
+
+QString TPrivateLaw2010::CCMSActivity() const
+{
+    const bool L3 = FLevel3 == cbYes;
+    const bool L4 = FLevel4 == cbYes;
+    const bool Enf = FEnforcement == cbYes;
+    const bool DomesticAbuse = FPrivateLawType == pltDomesticAbuse;
+    if (L3) {
+        if (FSettlementFee == cbYes)
+            return QStringLiteral("Level 3 & Settlement Fixed Fee");
+        if (L4)
+            return Enf ? QStringLiteral("Level 3 & Level 4 & Enforcement Fixed Fee")
+                       : QStringLiteral("Level 3 & Level 4 Fixed Fee");
+        return Enf ? QStringLiteral("Level 3 & Enforcement Fixed Fee") : QStringLiteral("Level 3 Fixed Fee");
+    }
+    if (L4 && Enf)
+        return DomesticAbuse ? QStringLiteral("2 x Level 4 Fixed Fee")
+                             : QStringLiteral("Level 4 & Enforcement Fixed Fee");
+    if (L4)
+        return QStringLiteral("Level 4 Fixed Fee");
+    if (Enf)
+        return DomesticAbuse ? QStringLiteral("Level 4 Fixed Fee") : QStringLiteral("Enforcement Fixed Fee");
+    return QString();
 }
 
 void TPrivateLaw2010::Clear()
@@ -369,6 +501,11 @@ void TPrivateLaw2010::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferByte(ToXML, Node, "SettlementFee", FSettlementFee);
     TransferBoolean(ToXML, Node, "PaymentOnAccount", FPaymentOnAccount);
     TransferString(ToXML, Node, "WorkAtAllLevelsReasons", FWorkAtAllLevelsReasons);
+    if (!ToXML) {
+        LegalAidKeepInRange(FRegion, cprrNonLondon, cprrNone);
+        for (TClaim1Bool* Answer : {&FLevel3, &FLevel4, &FEnforcement, &FSettlementFee})
+            LegalAidKeepInRange(*Answer, cbUnknown, cbUnknown);
+    }
 }
 
 void TPrivateLaw2010::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -378,11 +515,11 @@ void TPrivateLaw2010::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         LoadClientsRetained(clrOne);
     if (Version < SettingsFirstVersion)
         return;
-    FRegion = Claim1SettingsReadEnum<TClaim1PrivateLawRegion>(FS);
-    FLevel3 = Claim1SettingsReadEnum<TClaim1Bool>(FS);
-    FLevel4 = Claim1SettingsReadEnum<TClaim1Bool>(FS);
-    FEnforcement = Claim1SettingsReadEnum<TClaim1Bool>(FS);
-    FSettlementFee = Claim1SettingsReadEnum<TClaim1Bool>(FS);
+    FRegion = Claim1SettingsReadEnum(FS, cprrNonLondon, cprrNone);
+    FLevel3 = Claim1SettingsReadEnum(FS, cbUnknown, cbUnknown);
+    FLevel4 = Claim1SettingsReadEnum(FS, cbUnknown, cbUnknown);
+    FEnforcement = Claim1SettingsReadEnum(FS, cbUnknown, cbUnknown);
+    FSettlementFee = Claim1SettingsReadEnum(FS, cbUnknown, cbUnknown);
     FPaymentOnAccount = StreamReadBoolean(FS);
     if (Version >= SettingsReasonsVersion)
         FWorkAtAllLevelsReasons = StreamReadString(FS, true);

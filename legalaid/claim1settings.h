@@ -63,6 +63,19 @@ public:
     Currency FixedFeeClaimed() const;
     // Its VAT at the settings' rate, in pence.
     Currency FIxedFeeVatClaimed() const;
+    // Core costs up to the multiplier times the threshold fee stay within
+    // the fixed fee; no multiplier means the fee never applies.
+    bool FixedFeeApplies(Currency CoreCosts) const;
+    bool HasFixedFeeRecorded() const { return FFixedFee > Currency(); }
+
+    // Texts of the answers for the claim forms.
+    // The court the case finished in, named as the current bill's court
+    // type calls its judges or courts.
+    QString FinishedStr() const;
+    virtual QString NoofClientsAtStartStr() const { return QString(); }
+    virtual QString NoofClientsAtRetainedStr() const { return QString(); }
+    // The CCMS activity of the fixed fee.
+    virtual QString CCMSActivity() const { return QString(); }
 
     // Sets every field to its initial value. The VAT rate is that of the
     // bill above, or 20 outside a bill.
@@ -129,6 +142,12 @@ public:
     void SetSCAConsideredGuidance(bool Value);
     bool SCALinkedCases() const { return FSCALinkedCases; }
     void SetSCALinkedCases(bool Value);
+    QString RegionStr() const;
+    QString ClientStr() const;
+
+    QString NoofClientsAtStartStr() const override;
+    QString NoofClientsAtRetainedStr() const override;
+    QString CCMSActivity() const override;
 
     // Overrides
     void Clear() override;
@@ -182,6 +201,10 @@ public:
     void SetFixedFeePresets(TFixedFeePresets Value) override;
     // A private-law claim knows at most one client retained.
     void SetNoOfClientsRetained(TCCMSClientsRetained Value) override;
+
+    QString NoofClientsAtStartStr() const override;
+    QString NoofClientsAtRetainedStr() const override;
+    QString CCMSActivity() const override;
 
     // Overrides
     // Leaves the type and the reasons text alone.

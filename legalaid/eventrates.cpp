@@ -5,6 +5,17 @@
 
 namespace {
 
+// A typed amount through the amount's setter; false when no number.
+template <class Rate>
+bool EventRatesSetStr(Rate& R, void (Rate::*Set)(Currency), Currency Old, const QString& Text)
+{
+    Currency Amount = Old;
+    if (!LegalAidReadMoney(Text, Amount))
+        return false;
+    (R.*Set)(Amount);
+    return true;
+}
+
 void EventRatesMergeAmount(Currency& Own, Currency Other)
 {
     if (Own == Currency())
@@ -41,6 +52,44 @@ void TEventRate::SetDescription(const QString& Value) { SetField(FDescription, V
 void TEventRate::SetEvent(Currency Value) { SetField(FEvent, Value); }
 void TEventRate::SetOverRun(Currency Value) { SetField(FOverRun, Value); }
 void TEventRate::SetUnderRun(Currency Value) { SetField(FUnderRun, Value); }
+
+QString TEventRate::EventStr() const { return LegalAidMoneyStr(FEvent); }
+QString TEventRate::OverRunStr() const { return LegalAidMoneyStr(FOverRun); }
+QString TEventRate::UnderRunStr() const { return LegalAidMoneyStr(FUnderRun); }
+bool TEventRate::SetEventStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TEventRate::SetEvent, FEvent, Value);
+}
+bool TEventRate::SetOverRunStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TEventRate::SetOverRun, FOverRun, Value);
+}
+bool TEventRate::SetUnderRunStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TEventRate::SetUnderRun, FUnderRun, Value);
+}
+
+Currency TEventRate::EventRate(TEventRateType Kind) const
+{
+    switch (Kind) {
+    case etoEvent: return FEvent;
+    case etoOverRun: return FOverRun;
+    case etoUnderRun: return FUnderRun;
+    default: return Currency();
+    }
+}
+
+Currency TEventRate::EventRate(TEventType Event, TProcEventType ProcEvent) const
+{
+    return EventRate(EventRateTypeOf(Event, ProcEvent));
+}
+
+QString TEventRate::EventRateStr(TEventRateType Kind) const { return LegalAidMoneyStr(EventRate(Kind)); }
+
+QString TEventRate::EventRateStr(TEventType Event, TProcEventType ProcEvent) const
+{
+    return EventRateStr(EventRateTypeOf(Event, ProcEvent));
+}
 
 void TEventRate::Assign(const TGridItem* Source)
 {
@@ -80,7 +129,10 @@ void TEventRate::XMLTransfer(bool ToXML, TXmlNode Node)
     // old slots are written as false and ignored when read.
     bool Uplift = false;
     TransferBoolean(ToXML, Node, "Uplift", Uplift);
+    const TEventFEType MadeAs = FFEType;
     TransferByte(ToXML, Node, "FEType", FFEType);
+    if (!ToXML && FFEType > ertLeader)
+        FFEType = MadeAs;
     TransferBoolean(ToXML, Node, "Editable", FEditable);
     bool BillAsSolicitor = false;
     TransferBoolean(ToXML, Node, "BillAsSolicitor", BillAsSolicitor);
@@ -113,6 +165,38 @@ void TSolicitorEventRate::SetEventWithCounsel(Currency Value) { SetField(FEventW
 void TSolicitorEventRate::SetOverRunWithCounsel(Currency Value) { SetField(FOverRunWithCounsel, Value); }
 void TSolicitorEventRate::SetUnderRunWithCounsel(Currency Value) { SetField(FUnderRunWithCounsel, Value); }
 void TSolicitorEventRate::SetNoAttendance(Currency Value) { SetField(FNoAttendance, Value); }
+
+QString TSolicitorEventRate::EventWithCounselStr() const { return LegalAidMoneyStr(FEventWithCounsel); }
+QString TSolicitorEventRate::OverRunWithCounselStr() const { return LegalAidMoneyStr(FOverRunWithCounsel); }
+QString TSolicitorEventRate::UnderRunWithCounselStr() const { return LegalAidMoneyStr(FUnderRunWithCounsel); }
+QString TSolicitorEventRate::NoAttendanceStr() const { return LegalAidMoneyStr(FNoAttendance); }
+bool TSolicitorEventRate::SetEventWithCounselStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TSolicitorEventRate::SetEventWithCounsel, FEventWithCounsel, Value);
+}
+bool TSolicitorEventRate::SetOverRunWithCounselStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TSolicitorEventRate::SetOverRunWithCounsel, FOverRunWithCounsel, Value);
+}
+bool TSolicitorEventRate::SetUnderRunWithCounselStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TSolicitorEventRate::SetUnderRunWithCounsel, FUnderRunWithCounsel, Value);
+}
+bool TSolicitorEventRate::SetNoAttendanceStr(const QString& Value)
+{
+    return EventRatesSetStr(*this, &TSolicitorEventRate::SetNoAttendance, FNoAttendance, Value);
+}
+
+Currency TSolicitorEventRate::EventRate(TEventRateType Kind) const
+{
+    switch (Kind) {
+    case etoEventWithCounsel: return FEventWithCounsel;
+    case etoOverRunWithCounsel: return FOverRunWithCounsel;
+    case etoUnderRunWithCounsel: return FUnderRunWithCounsel;
+    case etoNoAttendance: return FNoAttendance;
+    default: return TEventRate::EventRate(Kind);
+    }
+}
 
 void TSolicitorEventRate::Assign(const TGridItem* Source)
 {

@@ -40,6 +40,25 @@ public:
     Currency UnderRun() const { return FUnderRun; }
     void SetUnderRun(Currency Value);
 
+    // The amounts as texts: empty for zero, else two decimals. The text
+    // setters read typed money: empty text is 0; text that is no number
+    // keeps the amount and gives false, for the window to say so.
+    QString EventStr() const;
+    bool SetEventStr(const QString& Value);
+    QString OverRunStr() const;
+    bool SetOverRunStr(const QString& Value);
+    QString UnderRunStr() const;
+    bool SetUnderRunStr(const QString& Value);
+
+    // The amount of a kind; a counsel set knows only the attended event,
+    // the over-run and the under-run, and gives 0 for the other kinds.
+    virtual Currency EventRate(TEventRateType Kind) const;
+    // The amount an advocate's attendance at a procedural event earns.
+    Currency EventRate(TEventType Event, TProcEventType ProcEvent) const;
+    // The same amounts as texts, empty for zero and for kinds not known.
+    QString EventRateStr(TEventRateType Kind) const;
+    QString EventRateStr(TEventType Event, TProcEventType ProcEvent) const;
+
     // Overrides
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
@@ -81,6 +100,19 @@ public:
     void SetUnderRunWithCounsel(Currency Value);
     Currency NoAttendance() const { return FNoAttendance; }
     void SetNoAttendance(Currency Value);
+
+    QString EventWithCounselStr() const;
+    bool SetEventWithCounselStr(const QString& Value);
+    QString OverRunWithCounselStr() const;
+    bool SetOverRunWithCounselStr(const QString& Value);
+    QString UnderRunWithCounselStr() const;
+    bool SetUnderRunWithCounselStr(const QString& Value);
+    QString NoAttendanceStr() const;
+    bool SetNoAttendanceStr(const QString& Value);
+
+    // Every kind but none.
+    Currency EventRate(TEventRateType Kind) const override;
+    using TEventRate::EventRate;
 
     // Overrides
     void Assign(const TGridItem* Source) override;

@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "legalaid/caseplan.h"
+#include "legalaid/caseplanschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1schedules.h"
@@ -20,7 +21,11 @@ void RegisterLegalAidClasses()
     // The export documents the case details hold
     kr::RegisterClass(TClaim1::StaticClass());
     kr::RegisterClass(TClaim1Schedules::StaticClass());
+    kr::RegisterClass(TCCMSSchedules::StaticClass());
     kr::RegisterClass(TCLAIM1Part::StaticClass());
     kr::RegisterClass(TCLAIM1SchItem::StaticClass());
     kr::RegisterClass(TCasePlan::StaticClass());
+    kr::RegisterClass(TCasePlanSchedules::StaticClass());
+    kr::RegisterClass(TCasePlanPart::StaticClass());
+    kr::RegisterClass(TCasePlanSchItem::StaticClass());
 }

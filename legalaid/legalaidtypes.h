@@ -3,9 +3,35 @@
 // value, so the values must never be renumbered.
 #pragma once
 
+#include "core/framework/currency.h"
 #include "core/framework/shortcuts.h" // TClaim1Bool and the procedural-event kinds
 
+#include <QtCore/QString>
+
 #include <cstdint>
+
+// An enumeration read from a file: a value outside the type (a damaged or
+// foreign file) reads as Fallback, its unknown or none value, so that no
+// table is ever indexed with it.
+template <typename E>
+constexpr E LegalAidEnumOrFallback(int64_t Value, E Last, E Fallback)
+{
+    return Value >= 0 && Value <= int64_t(Last) ? static_cast<E>(Value) : Fallback;
+}
+// Money texts of the legal-aid data: empty for zero, otherwise exactly two
+// decimals without grouping ("50.00").
+QString LegalAidMoneyStr(Currency Amount);
+// Reads a typed amount: an empty text is 0; a text that is no number leaves
+// Amount as it was and gives false, so that the window can say so.
+bool LegalAidReadMoney(const QString& Text, Currency& Amount);
+// What a window tells the user when a typed amount is no number.
+QString LegalAidNumbersOnlyMessage();
+
+template <typename E>
+constexpr void LegalAidKeepInRange(E& Field, E Last, E Fallback)
+{
+    Field = LegalAidEnumOrFallback(int64_t(Field), Last, Fallback);
+}
 
 // The nature of proceedings of a bill part and of an aspect of a claim.
 enum TNatureOfProceedings : uint8_t {
@@ -174,3 +200,29 @@ enum TEventsCasePlanType : uint8_t {
 enum TEventsContractDateType : uint8_t { ecdUnknown = 0, ecdPreFeb2012 = 1, ecdPostFeb2012 = 2 };
 enum TEventsHearingLengthType : uint8_t { ehlUnknown = 0, ehlUpTo10Days = 1, ehlOver10Days = 2 };
 enum TEventsFinalCourtType : uint8_t { efcUnknown = 0, efcCounty = 1, efcHigh = 2 };
+
+// The sections of the case plan window, by which a scan hit finds its field.
+enum TCasePlanSec : uint8_t {
+    cpsGeneral = 0,
+    cpsEvents,
+    cpsObjectives,
+    cpsCaseAnalysis,
+    cpsLiability,
+    cpsCausation,
+    cpsLimitation,
+    cpsQuantum,
+    cpsLegalIssues,
+    cpsFavourableFacts,
+    cpsUnfavourableFacts,
+    cpsFundingCode,
+    cpsCaseTheory,
+    cpsRates,
+    cpsCostSharing,
+    cpsCaseManagement,
+    cpsExperts,
+    cpsDistantCounsel,
+    cpsPageCount,
+    cpsHighCostDate,
+    cpsCasePlanDate,
+    cpsCasePlanVersion,
+};

@@ -1,6 +1,7 @@
 #include "legalaid/procstepevents.h"
 
 #include "core/framework/classinfo.h"
+#include "core/framework/karvell.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/texthelpers.h"
@@ -108,7 +109,11 @@ void TAdvocateEvent::SetAssignmentIndex(int32_t Value)
     if (FAssignmentIndex == Value)
         return;
     UI->StopCalcThread();
+    if (Enabled() && FAssignmentIndex >= 0)
+        UpdateFeeEarnerWork(-1);
     FAssignmentIndex = Value;
+    if (Enabled() && FAssignmentIndex >= 0)
+        UpdateFeeEarnerWork(1);
 }
 
 void TAdvocateEvent::RateIndexDeleted(int Position)
@@ -186,6 +191,8 @@ void TAdvocateEvent::XMLTransfer(bool ToXML, TXmlNode Node)
     }
     if (Version >= ProcStepEventsRateIndexVersion)
         TransferInteger(ToXML, Node, "RateIndex", FRateIndex);
+    if (!ToXML)
+        LegalAidKeepInRange(FEventType, etNoAttendance, etNone);
 }
 
 void TAdvocateEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -215,7 +222,7 @@ void TAdvocateEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
             FTempProcEvent = Codes[Code].Kind;
         }
     } else {
-        FEventType = static_cast<TEventType>(Code & 0xFF);
+        FEventType = LegalAidEnumOrFallback<TEventType>(Code, etNoAttendance, etNone);
     }
     if (Version < ProcStepEventsAssignmentVersion) {
         if (TProcEventBill* Bill = ProcStepEventsBill(this))
@@ -382,11 +389,27 @@ void TProcStepEvent::Merge(TGridItem* Ob)
 
 void TProcStepEvent::XMLTransfer(bool ToXML, TXmlNode Node)
 {
-    TkrAssessment::XMLTransfer(ToXML, Node);
+    // The step's element holds the event's fields; the event's id, creation
+    // date and notes go into a child of their own, so that they do not
+    // overwrite the step's.
+    if (!Node) {
+        TkrAssessment::XMLTransfer(ToXML, Node);
+    } else if (ToXML) {
+        TkrAssessment::XMLTransfer(true, FindTransferNode(Node, "StepEvent", -1));
+    } else if (const TXmlNode Own = Node.FindChild("StepEvent")) {
+        TkrAssessment::XMLTransfer(false, Own);
+    } else {
+        // Older XML: the two shared the step's keys and so one id.
+        TkrAssessment::XMLTransfer(false, Node);
+        if (const auto* Owner = dynamic_cast<const TkrObj*>(Parent()); Owner && Owner->krID() == krID())
+            SetkrID(Karvell->NewId());
+    }
     FSolicitor->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "SolicitorEvent"));
     FJuniorCounsel->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "JCounselEvent"));
     FLeadingCounsel->XMLTransfer(ToXML, ProcStepEventsChild(ToXML, Node, "LCounselEvent"));
     TransferByte(ToXML, Node, "ProcEventType", FProcEventType);
+    if (!ToXML)
+        LegalAidKeepInRange(FProcEventType, petUnderRun, petInterim);
 }
 
 void TProcStepEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -398,7 +421,7 @@ void TProcStepEvent::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         StreamReadObject(FS, FLeadingCounsel.get(), Version);
     }
     if (Version >= ProcStepEventsKindVersion)
-        FProcEventType = static_cast<TProcEventType>(StreamReadInteger(FS) & 0xFF);
+        FProcEventType = LegalAidEnumOrFallback<TProcEventType>(StreamReadInteger(FS), petUnderRun, petInterim);
     if (ProcStepEventsKindInAdvocates(Version))
         for (const TAdvocateEvent* Advocate : {FSolicitor.get(), FJuniorCounsel.get(), FLeadingCounsel.get()})
             if (Advocate->EventType() != etNone)

@@ -10,6 +10,8 @@
 #include "core/framework/currency.h"
 #include "core/model/proceventbill.h"
 #include "core/model/recordeditem.h"
+
+class TKRWork;
 #include "legalaid/legalaidtypes.h"
 
 #include <QtCore/QString>
@@ -33,7 +35,17 @@ public:
 
     // Fields
     TEventType EventType() const { return FEventType; }
-    void SetEventType(TEventType Value) { SetField(FEventType, Value); }
+    // A solicitor's fee earner gains work with an enabled event and is
+    // worked out again when it loses it.
+    void SetEventType(TEventType Value);
+    // "Advocacy" / "With Counsel" in a solicitor-advocate plan, else
+    // "Event"; "None", "No Attendance". The setter reads them back
+    // ignoring case; any other text is none.
+    QString EventTypeStr() const;
+    void SetEventTypeStr(const QString& Value);
+    // A counsel's share: "None/FAS" on a step whose counsel are paid a
+    // fixed graduated fee.
+    QString EventTypeStrCounsel() const;
     // -1: unassigned. Storing it reports no change of its own.
     int32_t AssignmentIndex() const { return FAssignmentIndex; }
     void SetAssignmentIndex(int32_t Value);
@@ -61,6 +73,27 @@ public:
     void SetOldInitials(const QString& Value) { FOldInitials = Value; }
 
     // Queries
+    // The assigned person (counsel or fee earner) and their texts; empty
+    // when none.
+    TKRWork* GetAdvocate() const;
+    QString Name() const;
+    // By name: an unknown name asks whether to create the person (not
+    // during an undo or redo) and, on Yes, adds them to the bill's list;
+    // a new assignment marks the file changed.
+    void SetName(const QString& Value);
+    QString Initials() const;
+    QString InitialsEx() const;
+    QString AccountNo() const;
+    QString TravelNetStr() const;
+    void SetTravelNetStr(const QString& Value);
+    QString TravelVatStr() const;
+    void SetTravelVatStr(const QString& Value);
+    // The owning step's counsel are paid a fixed graduated fee.
+    bool StepHasCounselFGF() const;
+    // The travel destination to the running scan (Index: 0 solicitor, 1
+    // junior, 2 leader).
+    void DoScanStr(int Index);
+
     bool Enabled() const { return FEventType != etNone; }
     bool Attended() const { return FEventType == etAttendance || FEventType == etWithCounsel; }
 
@@ -82,6 +115,10 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    // The fee earner's work cache follows the event (+1 has work, -1 not
+    // known): only for the solicitor.
+    void UpdateFeeEarnerWork(int State);
+
     TEventType FEventType = etNone;
     int32_t FAssignmentIndex = -1;
     bool FIsCounsel = false;
@@ -129,6 +166,11 @@ public:
 
     // Any of the three advocates took part.
     bool Enabled() const;
+    // The event priced by the case plan's sets; 0 outside a bill.
+    Currency Total() const;
+    // Empty for no amount, else "£" money.
+    QString TotalStr() const;
+    void ScanStr() override;
 
     // The events tally: what the solicitor's and counsel's shares count as
     // on this step. Counsel count only when they attended.

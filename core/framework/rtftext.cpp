@@ -1,5 +1,9 @@
 #include "core/framework/rtftext.h"
 
+#include <QtCore/QList>
+
+#include <algorithm>
+
 namespace {
 
 bool RtfTextIsAsciiLetter(QChar C)
@@ -57,3 +61,55 @@ bool HasVisibleRTFText(const QString& Text)
     }
     return false;
 }
+
+namespace kr {
+
+namespace {
+
+// Positions of the characters that need a backslash in front.
+QList<qsizetype> UnpairedRtfMarks(const QString& Text)
+{
+    QList<qsizetype> Marks;
+    QList<qsizetype> Open;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const QChar C = Text.at(I);
+        if (C == u'\\') {
+            if (I + 1 >= Text.size())
+                Marks.append(I);
+            ++I; // an escaped character, or the first letter of a control word
+        } else if (C == u'{') {
+            Open.append(I);
+        } else if (C == u'}') {
+            if (Open.isEmpty())
+                Marks.append(I);
+            else
+                Open.removeLast();
+        }
+    }
+    Marks.append(Open);
+    std::sort(Marks.begin(), Marks.end());
+    return Marks;
+}
+
+} // namespace
+
+bool RtfGroupsAreSound(const QString& Text) { return UnpairedRtfMarks(Text).isEmpty(); }
+
+QString EscapeUnpairedRtf(const QString& Text)
+{
+    const QList<qsizetype> Marks = UnpairedRtfMarks(Text);
+    if (Marks.isEmpty())
+        return Text;
+    QString Result;
+    Result.reserve(Text.size() + Marks.size());
+    qsizetype From = 0;
+    for (const qsizetype M : Marks) {
+        Result += QStringView(Text).mid(From, M - From);
+        Result += u'\\';
+        From = M;
+    }
+    Result += QStringView(Text).mid(From);
+    return Result;
+}
+
+} // namespace kr

@@ -14,3 +14,13 @@
 // control symbol that prints ("\'", "\-", "\_", "\~", "\\", "\{", "\}")
 // appears, or the control word "\par" or "\line" (any case) appears.
 bool HasVisibleRTFText(const QString& Text);
+
+namespace kr {
+// Whether typed RTF is a sound fragment: its braces balance (escaped "\{",
+// "\}" and "\\" aside) and it does not end in a lone backslash.
+bool RtfGroupsAreSound(const QString& Text);
+// Typed text that feeds RTF, made unable to break the document's groups:
+// unpaired braces and a trailing lone backslash come back escaped, so they
+// print as typed; balanced groups stay RTF.
+QString EscapeUnpairedRtf(const QString& Text);
+} // namespace kr

@@ -31,12 +31,14 @@ bool TokenizerBarOpensNested(const QString& Phrase, qsizetype BarPos, const QLis
 
 } // namespace
 
-void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool ParseStyles)
+void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool ParseStyles,
+                 bool KeepEscapes)
 {
     QString Text;
     int32_t Style = 0;
     bool Group = false;
     bool Escape = false;
+    int LiteralDepth = 0; // open braces kept as text (KeepEscapes only)
     QList<bool> Levels; // one per open bar, innermost last: a "$" was met there
 
     auto Flush = [&](bool Token) {
@@ -48,6 +50,12 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
     const qsizetype Length = Phrase.size();
     for (qsizetype I = 0; I < Length; ++I) {
         const QChar C = Phrase.at(I);
+        if (KeepEscapes && !Escape && C == QLatin1Char('~')) {
+            // Kept with the next character, which is taken as plain text.
+            Text += C;
+            Escape = true;
+            continue;
+        }
         if (Levels.isEmpty() && C == QLatin1Char('~')) {
             if (Escape)
                 Text += C; // the escape stays on for the next character
@@ -58,6 +66,19 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
         if (Escape) {
             Text += C;
             Escape = false;
+            continue;
+        }
+        if (ParseStyles && KeepEscapes && C == QLatin1Char('{')
+            && (Group || I + 1 >= Length || Phrase.at(I + 1) != QLatin1Char('\\'))) {
+            // A brace that opens no style group is kept with its partner,
+            // so the group reaches the document as it was written.
+            Text += C;
+            ++LiteralDepth;
+            continue;
+        }
+        if (ParseStyles && KeepEscapes && C == QLatin1Char('}') && LiteralDepth > 0) {
+            Text += C;
+            --LiteralDepth;
             continue;
         }
         if (ParseStyles && C == QLatin1Char('{')) {
@@ -124,7 +145,7 @@ void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool Pa
     Flush(!Levels.isEmpty());
 }
 
-TTokenParts ParseToken(const QString& Text, bool UpperCaseField)
+TTokenParts ParseToken(const QString& Text, bool UpperCaseField, bool KeepEscapes)
 {
     TTokenParts Parts;
     bool FirstDollar = false;
@@ -180,6 +201,8 @@ TTokenParts ParseToken(const QString& Text, bool UpperCaseField)
                 CloseBracket = true;
         } else if (C == QLatin1Char('~')) {
             Escape = true;
+            if (KeepEscapes)
+                Append(C);
         } else {
             Append(C);
         }
@@ -188,4 +211,20 @@ TTokenParts ParseToken(const QString& Text, bool UpperCaseField)
     if (UpperCaseField)
         Parts.Field = Parts.Field.toUpper();
     return Parts;
+}
+
+QString UnescapePhraseText(const QString& Text)
+{
+    QString Result;
+    Result.reserve(Text.size());
+    bool Escape = false;
+    for (const QChar C : Text) {
+        if (!Escape && C == QLatin1Char('~')) {
+            Escape = true;
+            continue;
+        }
+        Escape = false;
+        Result += C;
+    }
+    return Result;
 }

@@ -49,11 +49,20 @@ struct TTokenParts
 // cleared; empty segments are never added). With ParseStyles the style groups
 // "{\b\ul\i\fsN ...}" are read into style words and dropped from the text;
 // without it braces and backslashes are ordinary text.
-void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool ParseStyles);
+// KeepEscapes is for editors that write the phrase back: every "~" stays in
+// the text with the character it escapes (which keeps its plain meaning), so
+// the segments joined again give the stored bytes. The evaluator leaves it
+// off and gets the escapes resolved.
+void SplitPhrase(const QString& Phrase, QList<TPhraseSegment>& Segments, bool ParseStyles,
+                 bool KeepEscapes = false);
 
 // Cuts one segment into its parts. Obj always comes back upper-cased, Field
 // when UpperCaseField is set. A segment without "$" is all pre text.
-TTokenParts ParseToken(const QString& Text, bool UpperCaseField);
+// With KeepEscapes every "~" stays with the character it escapes.
+TTokenParts ParseToken(const QString& Text, bool UpperCaseField, bool KeepEscapes = false);
+
+// "~x" gives "x": a phrase's typed text as it prints.
+QString UnescapePhraseText(const QString& Text);
 
 // The same two operations under the names the evaluation uses.
 inline void SplitPhraseTokens(const QString& Phrase, QList<TPhraseSegment>& Segments,

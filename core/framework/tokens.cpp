@@ -12,24 +12,6 @@
 
 namespace {
 
-// "~x" gives "x": the escapes of typed text, applied when a plain run is
-// written as it stands.
-QString TokensUnescape(const QString& Text)
-{
-    QString Result;
-    Result.reserve(Text.size());
-    bool Escape = false;
-    for (const QChar C : Text) {
-        if (!Escape && C == QLatin1Char('~')) {
-            Escape = true;
-            continue;
-        }
-        Escape = false;
-        Result += C;
-    }
-    return Result;
-}
-
 // Runs Body one level deeper, or gives an empty text past the limit.
 template <typename Body>
 QString TokensNested(EvaluationContext& Context, Body&& Run)
@@ -178,7 +160,7 @@ TParsedPhrase TokensCompilePhrase(const QString& Text)
         // real token kind makes it a token.
         if (!Segment.Token && P.Kind == TTokenKind::None) {
             P.Plain = true;
-            P.PlainText = TokensUnescape(Segment.Text);
+            P.PlainText = UnescapePhraseText(Segment.Text);
             P.Parts = {};
         } else {
             P.PreNested = P.Parts.PreText.contains(QLatin1Char('|'));

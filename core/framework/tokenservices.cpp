@@ -38,6 +38,12 @@ TExportNumberService* InstallExportNumberService(TExportNumberService* Service)
     return InstalledExportNumbers.exchange(Service, std::memory_order_acq_rel);
 }
 
+const QList<int32_t>& TExportWizardOptionsService::CPHearingParts() const
+{
+    static const QList<int32_t> None;
+    return None;
+}
+
 TExportWizardOptionsService& ExportWizardOptions()
 {
     TExportWizardOptionsService* Service =

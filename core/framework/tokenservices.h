@@ -10,7 +10,10 @@
 
 #include "core/framework/dataanswer.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+
+#include <cstdint>
 
 class TExportingTemplate;
 
@@ -97,6 +100,9 @@ TExportNumberService& ExportNumbers();
 TExportNumberService* InstallExportNumberService(TExportNumberService* Service);
 
 // The export wizard's options that the shared helpers read.
+// How case plans show hearing dates (stored as the ordinal).
+enum TMultiItemListType : uint8_t { milMultiLine = 0, milSingleLine = 1 };
+
 class TExportWizardOptionsService
 {
 public:
@@ -110,6 +116,10 @@ public:
     virtual bool LettersInAtZeroRates() const { return false; }
     // Legal-aid claims describe each part before its lines (default false).
     virtual bool Claim1PartBreak() const { return false; }
+    // The parts whose hearings a case plan lists (positions from 0; default
+    // none) and how it lists them (default one a line).
+    virtual const QList<int32_t>& CPHearingParts() const;
+    virtual TMultiItemListType CPHearings() const { return milMultiLine; }
 };
 
 // The installed options; headless: notes are not exported and the other

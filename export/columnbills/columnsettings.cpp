@@ -1,5 +1,6 @@
 #include "export/columnbills/columnsettings.h"
 
+#include "core/framework/rtftext.h"
 #include "writers/rtftext.h"
 #include "writers/rtftypes.h"
 
@@ -55,24 +56,7 @@ bool ParseTypedPosition(const QString& Value, int32_t& Twips)
 
 QString CentimetresText(int32_t Twips) { return QString::number(TwipsToCentimetres(Twips), 'f', 2); }
 
-bool HeadingIsSound(const QString& Heading)
-{
-    int Depth = 0;
-    for (qsizetype i = 0; i < Heading.size(); ++i) {
-        const QChar c = Heading.at(i);
-        if (c == u'\\') {
-            if (i + 1 >= Heading.size())
-                return false;
-            ++i; // an escaped character, or the first letter of a control word
-        } else if (c == u'{') {
-            ++Depth;
-        } else if (c == u'}') {
-            if (--Depth < 0)
-                return false;
-        }
-    }
-    return Depth == 0;
-}
+bool HeadingIsSound(const QString& Heading) { return RtfGroupsAreSound(Heading); }
 
 QString HeadingFromFile(const QString& Heading)
 {

@@ -13,8 +13,6 @@
 #include <cstdint>
 #include <optional>
 
-// How case plans show hearing dates (stored as the ordinal).
-enum TMultiItemListType : uint8_t { milMultiLine = 0, milSingleLine = 1 };
 // The workbook file format of spreadsheet exports.
 enum TXLSFormat : uint8_t { xf2003 = 0, xf2007 = 1, xf2010 = 2 };
 
@@ -41,7 +39,7 @@ public:
     void SetCCMSCompatibleFileName(bool Value) { FCCMSCompatibleFileName = Value; }
     bool SortByDate() const override { return FSortByDate; }
     void SetSortByDate(bool Value) { FSortByDate = Value; }
-    TMultiItemListType CPHearings() const { return FCPHearings; }
+    TMultiItemListType CPHearings() const override { return FCPHearings; }
     void SetCPHearings(TMultiItemListType Value) { FCPHearings = Value; }
     bool Claim1PartBreak() const override { return FClaim1PartBreak; }
     void SetClaim1PartBreak(bool Value) { FClaim1PartBreak = Value; }
@@ -57,7 +55,7 @@ public:
 
     // The positions of the parts whose hearings a case plan lists, refilled
     // by each case-plan export.
-    const QList<int32_t>& CPHearingParts() const { return FCPHearingParts; }
+    const QList<int32_t>& CPHearingParts() const override { return FCPHearingParts; }
     void SetCPHearingParts(const QList<int32_t>& Value) { FCPHearingParts = Value; }
     void ClearCPHearingParts() { FCPHearingParts.clear(); }
     void AddCPHearingPart(int32_t PartNo) { FCPHearingParts << PartNo; }

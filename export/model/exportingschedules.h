@@ -87,7 +87,7 @@ public:
     // The owning bill's budget calculation mode; bcmBudget without one.
     TBudgetCalcMode BudgetCalcMode() const;
     // The family advocacy scheme applies to the nature of proceedings.
-    bool FASApplies() const;
+    virtual bool FASApplies() const;
 
     // ---- Parts ----------------------------------------------------------
     TExportingList* Parts() const { return FParts.get(); }

@@ -262,7 +262,8 @@ TEST_F(CasePlan, AssignAndMergeTakeTheRateLists)
     ASSERT_EQ(Copy.SolicitorEventsRates().size(), 2u);
     EXPECT_EQ(Copy.SolicitorEventRate(0)->Event(), Currency::FromPounds(100));
     EXPECT_TRUE(Copy.SolicitorEventRate(1)->Editable()); // the copy takes the source's flag
-    EXPECT_EQ(Copy.JuniorEventsRates().size(), 2u);     // its own extra set stays
+    // Steps name sets by position: a copy holds exactly the source's sets.
+    EXPECT_EQ(Copy.JuniorEventsRates().size(), 1u);
     EXPECT_EQ(Copy.LeaderEventsRates().size(), 3u);
 
     TCasePlan Own;
@@ -287,7 +288,7 @@ TEST_F(CasePlan, AssignAndMergeTakeTheRateLists)
     EXPECT_EQ(Own.SolicitorEventsDescription(), QStringLiteral("Solicitor. Agent"));
     EXPECT_EQ(Own.EventsFinalCourtType(), efcHigh);
     EXPECT_TRUE(Own.SummariseFutureWork());
-    EXPECT_EQ(Own.SolicitorEventRate(0)->Event(), Currency::FromPounds(9)); // overwritten, not merged
+    EXPECT_EQ(Own.SolicitorEventRate(0)->Event(), Currency::FromPounds(9)); // its zero takes the other's
     EXPECT_EQ(Own.SolicitorEventsRates().size(), 2u);
 }
 

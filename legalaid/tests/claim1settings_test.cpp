@@ -2,6 +2,11 @@
 // copying and merging, and the stored forms with their version gates.
 
 #include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/kroptions.h"
+#include "core/model/court.h"
+#include "core/model/matter.h"
 #include "core/model/casedetails.h"
 #include "core/model/modelclasses.h"
 #include "core/work/vat.h"
@@ -312,6 +317,239 @@ TEST_F(Claim1Settings, TheTaggedFormReadsWhatEachVersionHolds)
         EXPECT_TRUE(Private.PaymentOnAccount());
         EXPECT_EQ(Private.WorkAtAllLevelsReasons(), Version >= 184 ? QStringLiteral("all levels") : QString());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Claim1Settings, TheFixedFeeAppliesUpToTheMultipleOfTheThreshold)
+{
+    const struct
+    {
+        const char* Name;
+        int64_t MultiplierRaw;
+        int64_t ThresholdPence;
+        int64_t CorePence;
+        bool Applies;
+    } Cases[] = {
+        {"no multiplier", 0, 100000, 0, false},
+        {"a negative multiplier", -30000, 100000, 0, false},
+        {"below the threshold", 30000, 100000, 299999, true},
+        {"exactly three times the threshold", 30000, 100000, 300000, true},
+        {"a penny above it", 30000, 100000, 300001, false},
+        {"care: twice the threshold", 20000, 123456, 246912, true},
+        {"care: a penny above twice", 20000, 123456, 246913, false},
+    };
+    for (const auto& C : Cases) {
+        TPublicLaw2010 S;
+        S.SetThresholdMultiplier(Currency::FromRaw(C.MultiplierRaw));
+        S.SetThresholdFee(Currency::FromPence(C.ThresholdPence));
+        EXPECT_EQ(S.FixedFeeApplies(Currency::FromPence(C.CorePence)), C.Applies) << C.Name;
+    }
+}
+
+TEST_F(Claim1Settings, TheHalfFeeIsRoundedByTheUsersMethod)
+{
+    const struct
+    {
+        const char* Name;
+        uint8_t Method;
+        int64_t FeePence;
+        int64_t PercentRaw;
+        bool Half;
+        int64_t ClaimedPence;
+        int64_t VatPence;
+    } Cases[] = {
+        {"100.01 halved, common", rmCommon, 10001, 1000000, true, 5001, 1000},
+        {"100.01 halved, bankers", rmBankers, 10001, 1000000, true, 5000, 1000},
+        {"2,000.00 at 50%", rmCommon, 200000, 500000, false, 100000, 20000},
+        {"2,000.00 at 50%, halved", rmCommon, 200000, 500000, true, 50000, 10000},
+        {"0.05 at 50%: a tie of pence, common", rmCommon, 5, 500000, false, 3, 1},
+        {"0.05 at 50%: a tie of pence, bankers", rmBankers, 5, 500000, false, 2, 0},
+    };
+    for (const auto& C : Cases) {
+        App.Options().SetRoundingMethod(C.Method);
+        TPrivateLaw2010 S(pltChildren);
+        S.SetFixedFee(Currency::FromPence(C.FeePence));
+        S.SetPercentage(Currency::FromRaw(C.PercentRaw));
+        S.SetChangeOfSolicitorHalfFee(C.Half);
+        EXPECT_EQ(S.FixedFeeClaimed(), Currency::FromPence(C.ClaimedPence)) << C.Name;
+        EXPECT_EQ(S.FIxedFeeVatClaimed(), Currency::FromPence(C.VatPence)) << C.Name;
+    }
+    App.Options().SetRoundingMethod(rmCommon);
+    TPublicLaw2010 S;
+    EXPECT_FALSE(S.HasFixedFeeRecorded());
+    S.SetFixedFee(Currency::FromRaw(1));
+    EXPECT_TRUE(S.HasFixedFeeRecorded());
+}
+
+TEST_F(Claim1Settings, TheTextsOfTheAnswers)
+{
+    TPublicLaw2010 Public;
+    TPrivateLaw2010 Private(pltFinance);
+    TClaim12010Settings Base;
+    const struct
+    {
+        TCCMSClientsAtStart Start;
+        TCCMSClientsRetained Retained;
+        const char* PublicStart;
+        const char* PublicRetained;
+        const char* PrivateStart;
+        const char* PrivateRetained;
+    } Clients[] = {
+        {ccsUnknown, clrUnknown, "", "", "", ""},
+        {ccsOne, clrOne, "1", "1", "1", "0"}, // the one client is the one retained: none
+        {ccsTwo, clrOne, "2+", "1", "2", "1"},
+        {ccsTwo, clrNone, "2+", "0", "2", "0"},
+        {ccsTwo, clrTwoOrMore, "2+", "2+", "2", "1"}, // private law stores one
+    };
+    for (const auto& C : Clients) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(C.Start)).arg(int(C.Retained)).toStdString());
+        for (TClaim12010Settings* S : {static_cast<TClaim12010Settings*>(&Public),
+                                       static_cast<TClaim12010Settings*>(&Private), &Base}) {
+            S->SetNoOfClientsAtStart(C.Start);
+            S->SetNoOfClientsRetained(C.Retained);
+        }
+        EXPECT_EQ(Public.NoofClientsAtStartStr(), QString::fromLatin1(C.PublicStart));
+        EXPECT_EQ(Public.NoofClientsAtRetainedStr(), QString::fromLatin1(C.PublicRetained));
+        EXPECT_EQ(Private.NoofClientsAtStartStr(), QString::fromLatin1(C.PrivateStart));
+        EXPECT_EQ(Private.NoofClientsAtRetainedStr(), QString::fromLatin1(C.PrivateRetained));
+        EXPECT_EQ(Base.NoofClientsAtStartStr(), QString());
+        EXPECT_EQ(Base.NoofClientsAtRetainedStr(), QString());
+    }
+    EXPECT_EQ(Private.NoOfClientsRetained(), clrOne);
+
+    const std::pair<TClaim1PublicLawRegion, const char*> Regions[] = {
+        {purNone, ""}, {purMidlands, "Midlands"}, {purNorth, "North"}, {purSouth, "South"}, {purWales, "Wales"}};
+    for (const auto& [Region, Text] : Regions) {
+        Public.SetRegion(Region);
+        EXPECT_EQ(Public.RegionStr(), QString::fromLatin1(Text));
+    }
+    const std::pair<TClaim1PublicLawClient, const char*> ClientTexts[] = {
+        {pucNone, ""}, {pucChild, "Child"}, {pucParent, "Parent"}, {pucJoined, "Joined Party"}};
+    for (const auto& [Client, Text] : ClientTexts) {
+        Public.SetClient(Client);
+        EXPECT_EQ(Public.ClientStr(), QString::fromLatin1(Text));
+    }
+    EXPECT_EQ(Public.CCMSActivity(), QStringLiteral("Solicitors Fixed Fee"));
+    EXPECT_EQ(Base.CCMSActivity(), QString());
+}
+
+TEST_F(Claim1Settings, ThePrivateLawActivityByItsAnswers)
+{
+    constexpr TClaim1Bool Y = cbYes, N = cbNo, U = cbUnknown;
+    const struct
+    {
+        TClaim1Bool Level3, Settlement, Level4, Enforcement;
+        const char* Children;
+        const char* DomesticAbuse;
+    } Cases[] = {
+        {Y, Y, Y, Y, "Level 3 & Settlement Fixed Fee", "Level 3 & Settlement Fixed Fee"},
+        {Y, N, Y, Y, "Level 3 & Level 4 & Enforcement Fixed Fee", "Level 3 & Level 4 & Enforcement Fixed Fee"},
+        {Y, U, Y, N, "Level 3 & Level 4 Fixed Fee", "Level 3 & Level 4 Fixed Fee"},
+        {Y, N, N, Y, "Level 3 & Enforcement Fixed Fee", "Level 3 & Enforcement Fixed Fee"},
+        {Y, N, U, U, "Level 3 Fixed Fee", "Level 3 Fixed Fee"},
+        {N, Y, Y, Y, "Level 4 & Enforcement Fixed Fee", "2 x Level 4 Fixed Fee"},
+        {U, N, Y, N, "Level 4 Fixed Fee", "Level 4 Fixed Fee"},
+        {N, N, N, Y, "Enforcement Fixed Fee", "Level 4 Fixed Fee"},
+        {U, Y, U, U, "", ""},
+    };
+    for (const auto& C : Cases) {
+        for (const auto& [Type, Expected] : {std::pair{pltChildren, C.Children},
+                                             std::pair{pltDomesticAbuse, C.DomesticAbuse}}) {
+            TPrivateLaw2010 S(Type);
+            S.SetLevel3(C.Level3);
+            S.SetSettlementFee(C.Settlement);
+            S.SetLevel4(C.Level4);
+            S.SetEnforcement(C.Enforcement);
+            EXPECT_EQ(S.CCMSActivity(), QString::fromLatin1(Expected)) << Expected;
+        }
+    }
+}
+
+TEST_F(Claim1Settings, TheCourtFinishedInIsNamedByTheBillsCourtType)
+{
+    Current->NewFile();
+    TCourt* Court = Current->Bill()->CaseDetails()->Matter()->Court();
+    const struct
+    {
+        TCourtType Type;
+        TClaim1CourtFinished Finished;
+        const char* Text;
+    } Cases[] = {
+        {ctUndefined, ccfNone, ""},
+        {ctUndefined, ccfHigh, "High court judge"},
+        {ctFamilyCourt, ccfCounty, "Circuit judge/District judge/Costs judge"},
+        {ctFamilyCourt, ccfFPC, "Other judge"},
+        {ctHighCourt, ccfHigh, "High court"},
+        {ctHighCourt, ccfCounty, "County court"},
+        {ctHighCourt, ccfFPC, "Magistrates court"},
+        {ctHighCourt, ccfNone, ""},
+    };
+    for (const auto& C : Cases) {
+        Court->SetCourtType(C.Type);
+        TPublicLaw2010 S;
+        S.SetFinished(C.Finished);
+        EXPECT_EQ(S.FinishedStr(), QString::fromLatin1(C.Text)) << C.Text;
+    }
+    Current->SetMyFile(nullptr);
+}
+
+TEST_F(Claim1Settings, AnswersOutsideTheirTypesReadAsUnknown)
+{
+    // Tagged form: every answer 9, beyond each type.
+    kr::ByteStream Bytes;
+    TagAssessmentHead(Bytes, 5);
+    TagBool(Bytes, false);
+    TagMoney(Bytes, Currency());
+    TagMoney(Bytes, Currency());
+    TagMoney(Bytes, Currency());
+    TagBool(Bytes, false);
+    TagBool(Bytes, false);
+    TagInt(Bytes, 9);  // finished
+    TagInt(Bytes, 9);  // counsel paid
+    TagBool(Bytes, false); // the dropped pair
+    TagMoney(Bytes, Currency());
+    TagMoney(Bytes, Currency()); // threshold fee
+    TagInt(Bytes, 9); // clients at start
+    TagInt(Bytes, 9); // retained
+    TagInt(Bytes, 9); // presets
+    for (int I = 0; I < 5; ++I)
+        TagInt(Bytes, 300 + I); // region, levels, enforcement, settlement
+    TagBool(Bytes, false);
+    TPrivateLaw2010 Private(pltChildren);
+    ReadTagged(Private, Bytes, 170);
+    EXPECT_EQ(Private.Finished(), ccfNone);
+    EXPECT_EQ(Private.ClaimForCounselPaid(), cbUnknown);
+    EXPECT_EQ(Private.NoOfClientsAtStart(), ccsUnknown);
+    EXPECT_EQ(Private.NoOfClientsRetained(), clrUnknown);
+    EXPECT_EQ(Private.FixedFeePresets(), ffp2010);
+    EXPECT_EQ(Private.Region(), cprrNone);
+    EXPECT_EQ(Private.Level3(), cbUnknown);
+    EXPECT_EQ(Private.SettlementFee(), cbUnknown);
+    EXPECT_EQ(Private.FinishedStr(), QString());
+
+    // XML: the same for every enumeration key.
+    TPublicLaw2010 Public;
+    TXmlDocument Document;
+    TXmlNode Root = Document.CreateRoot("Settings");
+    WriteXml(Public, Root);
+    for (const char* Key : {"Finished", "ClaimForCounselPaid", "NoOfClientsAtStart", "NoOfClientsRetained",
+                            "FixedFeePresets", "Acting", "Region", "Client"}) {
+        TXmlNode Child = Root.FindChild(Key);
+        if (!Child)
+            Child = Root.AppendChild(Key);
+        Child.SetText(QStringLiteral("200"));
+    }
+    TPublicLaw2010 Read;
+    ReadXml(Read, Root);
+    EXPECT_EQ(Read.Finished(), ccfNone);
+    EXPECT_EQ(Read.NoOfClientsRetained(), clrUnknown);
+    EXPECT_EQ(Read.FixedFeePresets(), ffp2010);
+    EXPECT_EQ(Read.Acting(), puaNone);
+    EXPECT_EQ(Read.RegionStr(), QString());
+    EXPECT_EQ(Read.ClientStr(), QString());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "legalaid/eventrates.h"
 #include "legalaid/legalaidclasses.h"
 #include "legalaid/tests/legalaidtesting.h"
+#include "tests/support/recordingui.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,94 @@ TEST_F(EventRates, TheOldFlagSlotsAreReadAndDropped)
     ReadBody(Read, Body);
     EXPECT_EQ(Read.FEType(), ertLeader);
     EXPECT_FALSE(Read.Editable());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventRates, AmountsByKindAndByAttendance)
+{
+    TSolicitorEventRate Solicitor(ertSolicitor, nullptr, false);
+    TCounselEventRate Junior(ertJunior, nullptr, false);
+    for (TEventRate* Rate : {static_cast<TEventRate*>(&Solicitor), static_cast<TEventRate*>(&Junior)}) {
+        Rate->SetEvent(Currency::FromPounds(100));
+        Rate->SetOverRun(Currency::FromPounds(40));
+        Rate->SetUnderRun(Currency::FromPence(2550));
+    }
+    Solicitor.SetEventWithCounsel(Currency::FromPounds(60));
+    Solicitor.SetOverRunWithCounsel(Currency::FromPounds(20));
+    Solicitor.SetUnderRunWithCounsel(Currency::FromPounds(10));
+    Solicitor.SetNoAttendance(Currency::FromPounds(15));
+    // Counsel keeps no with-counsel or no-attendance amounts: the same sets
+    // on a counsel rate give nothing, whatever the solicitor's hold.
+    const struct
+    {
+        TEventRateType Kind;
+        const char* Solicitor;
+        const char* Counsel;
+    } Cases[] = {
+        {etoNone, "", ""},
+        {etoEvent, "100.00", "100.00"},
+        {etoEventWithCounsel, "60.00", ""},
+        {etoOverRun, "40.00", "40.00"},
+        {etoOverRunWithCounsel, "20.00", ""},
+        {etoUnderRun, "25.50", "25.50"},
+        {etoUnderRunWithCounsel, "10.00", ""},
+        {etoNoAttendance, "15.00", ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(int(C.Kind));
+        EXPECT_EQ(Solicitor.EventRateStr(C.Kind), QString::fromLatin1(C.Solicitor));
+        EXPECT_EQ(Junior.EventRateStr(C.Kind), QString::fromLatin1(C.Counsel));
+        if (!*C.Counsel)
+            EXPECT_EQ(Junior.EventRate(C.Kind), Currency());
+    }
+    // No attendance at an under-run is paid as the under-run; at an
+    // over-run, as no attendance.
+    EXPECT_EQ(Solicitor.EventRate(etNoAttendance, petUnderRun), Currency::FromPence(2550));
+    EXPECT_EQ(Solicitor.EventRate(etNoAttendance, petOverRun), Currency::FromPounds(15));
+    EXPECT_EQ(Solicitor.EventRate(etNoAttendance, petCMC), Currency::FromPounds(15));
+    EXPECT_EQ(Solicitor.EventRate(etWithCounsel, petFinal), Currency::FromPounds(60));
+    EXPECT_EQ(Solicitor.EventRateStr(etNone, petFinal), QString());
+    EXPECT_EQ(Junior.EventRate(etWithCounsel, petFinal), Currency());
+    EXPECT_EQ(Junior.EventRateStr(etAttendance, petOverRun), QStringLiteral("40.00"));
+}
+
+TEST_F(EventRates, TypedAmounts)
+{
+    TRecordingUI Hub;
+    TSolicitorEventRate Rate(ertSolicitor, nullptr, false);
+    EXPECT_EQ(Rate.EventStr(), QString()); // zero shows nothing, not "0.00"
+    EXPECT_TRUE(Rate.SetEventStr(QStringLiteral("50")));
+    EXPECT_EQ(Rate.EventStr(), QStringLiteral("50.00"));
+    EXPECT_EQ(Hub.Calls.count(QStringLiteral("ChangeData")), 1);
+    // No number: the amount stays and the caller hears so.
+    EXPECT_FALSE(Rate.SetEventStr(QStringLiteral("abc")));
+    EXPECT_EQ(Rate.Event(), Currency::FromPounds(50));
+    // The same amount again marks nothing.
+    EXPECT_TRUE(Rate.SetEventStr(QStringLiteral("50.00")));
+    Rate.SetEvent(Currency::FromPounds(50));
+    EXPECT_EQ(Hub.Calls.count(QStringLiteral("ChangeData")), 1);
+    // Empty text clears it; money decoration is read.
+    EXPECT_TRUE(Rate.SetEventStr(QString()));
+    EXPECT_EQ(Rate.Event(), Currency());
+    EXPECT_TRUE(Rate.SetNoAttendanceStr(QStringLiteral("£1,234.5")));
+    EXPECT_EQ(Rate.NoAttendanceStr(), QStringLiteral("1234.50"));
+    EXPECT_FALSE(Rate.SetUnderRunWithCounselStr(QStringLiteral("12x")));
+    EXPECT_EQ(Rate.UnderRunWithCounselStr(), QString());
+}
+
+TEST_F(EventRates, AKindOutsideItsTypeReadsAsTheKindTheSetWasMadeAs)
+{
+    TCounselEventRate Rate(ertLeader, nullptr, true);
+    TXmlDocument Document;
+    TXmlNode Root = Document.CreateRoot("Rate");
+    WriteXml(Rate, Root);
+    Root.FindChild("FEType").SetText(QStringLiteral("7"));
+    TCounselEventRate Read(ertJunior, nullptr, true);
+    ReadXml(Read, Root);
+    EXPECT_EQ(Read.FEType(), ertJunior);
 }
 
 } // namespace

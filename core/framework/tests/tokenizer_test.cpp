@@ -105,3 +105,35 @@ TEST(ParseToken, FieldKeepsItsCaseWhenAsked)
 }
 
 } // namespace
+
+namespace {
+
+// Joining what an editor gets back must give the stored bytes again.
+TEST(SplitPhrase, KeepingEscapesLosesNoByte)
+{
+    const SplitCase Cases[] = {
+        {"escaped dollar before a token", Q("Cost ~$5 each |$SIMPLETEXT$|"), true,
+         {Plain("Cost ~$5 each "), Token("$SIMPLETEXT$")}},
+        {"two tildes", Q("price ~~$5"), false, {Plain("price ~~$5")}},
+        {"escaped bar stays plain", Q("a~|b"), false, {Plain("a~|b")}},
+        {"escaped brace opens no group", Q("x ~{y"), true, {Plain("x ~{y")}},
+        {"escaped bar inside a token", Q("|$DATA.X$ ~|y|"), false, {Token("$DATA.X$ ~|y")}},
+    };
+    for (const SplitCase& C : Cases) {
+        QList<TPhraseSegment> Segments;
+        SplitPhrase(C.Phrase, Segments, C.Styles, true);
+        EXPECT_EQ(Segments, C.Expected) << C.Name;
+    }
+}
+
+TEST(ParseToken, KeepingEscapesLeavesThemInTheTexts)
+{
+    const TTokenParts Parts = ParseToken(Q("~$a$DATA.X$ ~~b"), true, true);
+    EXPECT_EQ(Parts.PreText, Q("~$a"));
+    EXPECT_EQ(Parts.Obj, Q("DATA"));
+    EXPECT_EQ(Parts.PostText, Q(" ~~b"));
+    // The evaluator's reading is unchanged.
+    EXPECT_EQ(ParseToken(Q("~$a$DATA.X$ ~~b"), true).PreText, Q("$a"));
+}
+
+} // namespace

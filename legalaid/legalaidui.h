@@ -1,0 +1,26 @@
+// What the legal-aid data asks of the windows: the fee-earners window
+// redraws a fee earner whose work changed (message 3028), the counsel or
+// fee-earners window refreshes when an advocate was created (message 3033).
+//
+// The application installs the hub's answer; until then (and in tests) a
+// headless one does nothing. Call sites read LegalAidUI->FeeEarnerWorkChanged().
+#pragma once
+
+class TFeeEarner;
+
+class TLegalAidUIService
+{
+public:
+    virtual ~TLegalAidUIService() = default;
+    virtual void FeeEarnerWorkChanged(TFeeEarner* FeeEarner);
+    virtual void PeopleListGrew(bool Counsel);
+};
+
+struct TLegalAidUIAccess
+{
+    TLegalAidUIService* operator->() const;
+};
+inline constexpr TLegalAidUIAccess LegalAidUI{};
+// Installs Service (not owned) and returns the one it replaces; nullptr
+// restores the headless one.
+TLegalAidUIService* InstallLegalAidUIService(TLegalAidUIService* Service);
