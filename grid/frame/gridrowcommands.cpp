@@ -78,6 +78,21 @@ bool RowCommandsInJournal(const TUserEdit* Entry)
     return Entry && kr::UserEdits().IndexOf(Entry) >= 0;
 }
 
+int RowCommandsRowCount(TkrGrid& F)
+{
+    TGridList* Rows = F.GridRows();
+    return Rows ? Rows->Count() : 0;
+}
+
+// A row added or removed is a change to the case even when no field of an
+// item is set (a blank note, a deleted row): without it the file could be
+// closed without the question whether to save it.
+void RowCommandsMarkChangedIfRowsDiffer(TkrGrid& F, int RowsBefore)
+{
+    if (RowCommandsRowCount(F) != RowsBefore)
+        UI->ChangeData();
+}
+
 // Splitting runs inside the hub's and the grid's update brackets with the cell
 // editor hidden; the guard closes them in reverse order on every way out.
 auto RowCommandsSplitBracket(TkrGrid& F, TCommandHub* H, TObjectGrid* G)
@@ -138,10 +153,12 @@ void TkrGridCommands::AddOrInsert(bool Insert)
         F.ResetGridList();
     }
     TUserEdit* Entry = SaveForUndo(udAddItem, nullptr, nullptr, QString(), QString(), QString(), false);
+    const int RowsBefore = RowCommandsRowCount(F);
     if (Insert)
         G->InsertRowAtCurrent();
     else
         G->AddRow();
+    RowCommandsMarkChangedIfRowsDiffer(F, RowsBefore);
     F.RefreshButtons();
     if (FilterWasOn || F.MultiSelectMode())
         aEditItemExecute();
@@ -218,7 +235,9 @@ void TkrGridCommands::aDeleteItemExecute()
     F.HideEditor();
     if (DataType != dtCostsBudgetPhases)
         UndoUI->CreateUserEdit(udDeleteItem, DataType, Objects, F.WindowType());
+    const int RowsBefore = RowCommandsRowCount(F);
     F.Grid()->DeleteSelection(true);
+    RowCommandsMarkChangedIfRowsDiffer(F, RowsBefore);
     if (TBill* Bill = Current->Bill())
         Bill->ReloadWorkForAllPartsLists();
 }
@@ -255,7 +274,9 @@ void TkrGridCommands::aCutExecute()
     if (H)
         H->CopyToClipBoard(Objects, DataType);
     F.aPaste->setEnabled(true);
+    const int RowsBefore = RowCommandsRowCount(F);
     G->DeleteSelection(false);
+    RowCommandsMarkChangedIfRowsDiffer(F, RowsBefore);
     UI->UpdateTotals(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include "hub/tests/hubcasetest.h"
 #include "core/bill/datachecks.h"
+#include "core/casefile/undohub.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/shortcuts.h"
 #include "core/model/notes.h"
@@ -25,6 +26,7 @@
 #include "tests/support/transfertesting.h"
 #include "tests/support/windowwaits.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -393,6 +395,76 @@ TEST_F(PendingWindows, NotesAreEditedOnlyWhereChanged)
     }
 }
 
+// A note added, edited or deleted from the notes window is a change to the
+// case like any other row: the file asks to be saved and undo takes it back.
+TEST_F(PendingWindows, NoteRowCommandsMarkTheFileChangedAndAreUndone)
+{
+    auto* Doc = static_cast<TAttendance*>(PartAt(0)->Documents()->Add(nullptr, -1));
+    Doc->SetDescription(QStringLiteral("Letter to client"));
+    const auto NotesOfDoc = [this] {
+        return static_cast<TAttendance*>(PartAt(0)->Documents()->GetItem(0))->Notes();
+    };
+    H.SetCurrentObject(Doc);
+    H.ShowNotes();
+    ASSERT_NE(Windows.Notes, nullptr);
+    TkrGrid* Grid = Windows.Notes->Grid();
+    ASSERT_EQ(Grid->ListDataType(), dtNotes);
+    kr::SetDeleteAnswerer([](const QString&, const QString&) { return mrYes; });
+    const auto Reset = qScopeGuard([] { kr::SetDeleteAnswerer(nullptr); });
+    const auto UndoOne = [&] {
+        Grid->HideEditor();
+        EXPECT_TRUE(UndoUI->UndoNext());
+    };
+    // The first note current in a window shown afresh, an empty journal and
+    // the file unchanged (undo reads the bill anew).
+    const auto OnFirstNote = [&] {
+        kr::UserEdits().Clear();
+        App.SetLastUserEditIndex(0);
+        H.SetCurrentObject(static_cast<TkrObj*>(PartAt(0)->Documents()->GetItem(0)));
+        Grid->ReloadGrid();
+        Grid->SetRowR(0);
+        UI->SetDataChangedFlag(false);
+    };
+
+    // Add.
+    UI->SetDataChangedFlag(false);
+    Grid->aAddItem->trigger();
+    ASSERT_EQ(NotesOfDoc()->Count(), 1);
+    EXPECT_TRUE(UI->DataChangedFlag());
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(kr::UserEditAt(0)->UndoType(), udAddItem);
+    EXPECT_EQ(kr::UserEditAt(0)->DataType(), dtNotes);
+    UndoOne();
+    EXPECT_EQ(NotesOfDoc()->Count(), 0);
+
+    // Edit through the notes' edit window.
+    auto* Note = static_cast<TkrNoteItem*>(NotesOfDoc()->Add(nullptr, -1));
+    Note->SetNote(QStringLiteral("first"));
+    OnFirstNote();
+    kr::test::WhenShown<TEditNotesWindow>([](TEditNotesWindow& N) {
+        N.DescBox()->setPlainText(QStringLiteral("second"));
+        N.OKBtn()->click();
+    });
+    Grid->aEditItem->trigger();
+    ASSERT_EQ(NotesOfDoc()->Count(), 1);
+    EXPECT_EQ(static_cast<TkrNoteItem*>(NotesOfDoc()->GetItem(0))->Note(), QStringLiteral("second"));
+    EXPECT_TRUE(UI->DataChangedFlag());
+    ASSERT_EQ(Entries(), 1);
+    UndoOne();
+    EXPECT_EQ(static_cast<TkrNoteItem*>(NotesOfDoc()->GetItem(0))->Note(), QStringLiteral("first"));
+
+    // Delete.
+    OnFirstNote();
+    Grid->aDeleteItem->trigger();
+    EXPECT_EQ(NotesOfDoc()->Count(), 0);
+    EXPECT_TRUE(UI->DataChangedFlag());
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(kr::UserEditAt(0)->UndoType(), udDeleteItem);
+    UndoOne();
+    ASSERT_EQ(NotesOfDoc()->Count(), 1);
+    EXPECT_EQ(static_cast<TkrNoteItem*>(NotesOfDoc()->GetItem(0))->Note(), QStringLiteral("first"));
+}
+
 TEST_F(PendingWindows, WorkListWindowsTakeTheirNames)
 {
     struct Case
@@ -511,3 +583,26 @@ TEST_F(PendingWindows, TheTimeSummaryCountsRoutineItemsApart)
 }
 
 } // namespace
+// The same holds for the rows of the work lists' windows, whose new rows
+// set no field either.
+TEST_F(PendingWindows, WorkRowsAddedOrDeletedMarkTheFileChanged)
+{
+    kr::SetDeleteAnswerer([](const QString&, const QString&) { return mrYes; });
+    const auto Reset = qScopeGuard([] { kr::SetDeleteAnswerer(nullptr); });
+    for (const TkrWindowType Type : {wtDocuments, wtMiscDisbs}) {
+        ASSERT_TRUE(H.OpenWindow(Type));
+        TWorkListForm* W = Windows.Atts.count(Type) ? static_cast<TWorkListForm*>(Windows.Atts[Type])
+                                                    : static_cast<TWorkListForm*>(Windows.Disbs[Type]);
+        ASSERT_NE(W, nullptr) << Type;
+        TkrGrid* Grid = W->Grid();
+        UI->SetDataChangedFlag(false);
+        Grid->aAddItem->trigger();
+        ASSERT_EQ(Grid->GridRows()->Count(), 1) << Type;
+        EXPECT_TRUE(UI->DataChangedFlag()) << Type;
+        Grid->HideEditor();
+        UI->SetDataChangedFlag(false);
+        Grid->aDeleteItem->trigger();
+        ASSERT_EQ(Grid->GridRows()->Count(), 0) << Type;
+        EXPECT_TRUE(UI->DataChangedFlag()) << Type;
+    }
+}
