@@ -3,14 +3,13 @@
 // built in each coding mode.
 
 #include "bench/support/benchcase.h"
-#include "core/framework/karvell.h"
-#include "core/framework/kroptions.h"
 #include "core/model/workhub.h"
 #include "reference/codetables/codelookup.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "reference/presets/presets.h"
 #include "reference/windows/abbreviationsform.h"
 #include "reference/windows/presetsform.h"
+#include "tests/support/testkarvell.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
@@ -19,21 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class TBenchKarvell final : public TKarvellService
-{
-public:
-    TBenchKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TBenchKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-    TkrPresets* Presets() override { return &FPresets; }
-    TkrPresetsBase* PresetsBase() override { return &FPresets; }
-    TkrPresets FPresets;
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
-};
 
 // A bill in one coding mode, as the code helpers read it.
 class TModeBill final : public kr::CodingBill
@@ -62,10 +46,12 @@ private:
 
 void BM_AbbreviationsGridTenThousand(benchmark::State& State)
 {
-    TBenchKarvell App;
-    App.FPresets.Abbreviations().Clear();
+    TkrPresets Presets;
+    TTestKarvell App;
+    App.SetPresets(&Presets);
+    Presets.Abbreviations().Clear();
     for (int i = 0; i < 10000; ++i)
-        App.FPresets.Abbreviations().AddKeyValue(QStringLiteral("ab%1").arg(i),
+        Presets.Abbreviations().AddKeyValue(QStringLiteral("ab%1").arg(i),
                                                  QStringLiteral("the full text of abbreviation %1").arg(i));
     TAbbreviationsForm Form;
     Form.show();
@@ -79,7 +65,9 @@ void BM_AbbreviationsGridTenThousand(benchmark::State& State)
 
 void BM_FillActivityList(benchmark::State& State)
 {
-    TBenchKarvell App;
+    TkrPresets Presets;
+    TTestKarvell App;
+    App.SetPresets(&Presets);
     const uint8_t Mode = uint8_t(State.range(0));
     TModeWorkUI Work(Mode);
     QStringList List;

@@ -4,11 +4,10 @@
 // offscreen.
 
 #include "bench/support/benchcase.h"
-#include "core/framework/karvell.h"
-#include "core/framework/kroptions.h"
 #include "reference/multiexport/multiexport.h"
 #include "reference/presets/presets.h"
 #include "reference/windows/presetsform.h"
+#include "tests/support/testkarvell.h"
 #include "writers/exportcell.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
@@ -91,27 +90,14 @@ void BM_WriterXLSXSameCells(benchmark::State& State)
     }
 }
 
-class TBenchKarvell final : public TKarvellService
-{
-public:
-    TBenchKarvell() { FPrevious = InstallKarvellService(this); }
-    ~TBenchKarvell() override { InstallKarvellService(FPrevious); }
-    TkrOptions& Options() override { return FOptions; }
-    TkrPresets* Presets() override { return &FPresets; }
-    TkrPresetsBase* PresetsBase() override { return &FPresets; }
-    TkrPresets FPresets;
-
-private:
-    TKarvellService* FPrevious = nullptr;
-    TkrOptions FOptions;
-};
-
 void BM_PresetsWindowFillsTenThousandAttendances(benchmark::State& State)
 {
-    TBenchKarvell App;
-    App.FPresets.Attendances().Clear();
+    TkrPresets Presets;
+    TTestKarvell App;
+    App.SetPresets(&Presets);
+    Presets.Attendances().Clear();
     for (int i = 0; i < 10000; ++i)
-        App.FPresets.Attendances().AddNew()->SetDescription(QStringLiteral("Attendance preset %1").arg(i));
+        Presets.Attendances().AddNew()->SetDescription(QStringLiteral("Attendance preset %1").arg(i));
     TPresetsForm Form;
     Form.show();
     for (auto _ : State) {
