@@ -825,7 +825,9 @@ void TExportPhrasesForm::EPBoxClick(bool FromList)
         Phrase->SetPhrase(QStringLiteral("|$SIMPLETEXT$|"));
     ++FFilling;
     if (Phrase) {
+        FDeferFormatRead = true;
         FPhraseBox->SetPhraseTokens(Phrase->InternalPhrase(), Phrase->FormatOnly());
+        FDeferFormatRead = false;
         EnableStyleControls(!Phrase->NoStyleFormatting() && bNotTemplateEditDisable);
     } else {
         FPhraseBox->ClearPhrase();
@@ -833,7 +835,12 @@ void TExportPhrasesForm::EPBoxClick(bool FromList)
         EnableStyleControls(false);
     }
     --FFilling;
-    if (Phrase && FPhraseBox->TokenCount() > 0)
+    if (SimpleAdvancedPageControl->currentWidget() == TabAdvanced)
+        // The page change below chooses the first token, reading its format
+        // once: a second read would turn a pattern whose letters all moved
+        // into the texts into the default pattern.
+        FCurrentToken = nullptr;
+    else if (Phrase && FPhraseBox->TokenCount() > 0)
         PhraseBoxSelectExportToken(FPhraseBox->Token(0), 0);
     else
         PhraseBoxSelectExportToken(nullptr, -1);
@@ -985,14 +992,17 @@ void TExportPhrasesForm::SimpleAdvancedPageControlChange()
         // With none chosen yet the first token is the one to edit.
         if (!T && FPhraseBox->TokenCount() > 0)
             T = FPhraseBox->Token(0);
+        // Choosing the token reads its format.
         FPhraseBox->SetToken(T);
-        ShowTokenFormat();
         return;
     }
     bool LastFormatOnly = false;
     QHash<QWidget*, TExportToken*> TabTokens;
     int Active = -1;
     ++FFilling;
+    // The tabs are made first; each page reads its token once, when its tab
+    // becomes the current one.
+    FDeferFormatRead = true;
     FPhraseBox->SetFirstToken();
     while (FCurrentToken) {
         TExportToken* Tok = FCurrentToken;
@@ -1003,12 +1013,12 @@ void TExportPhrasesForm::SimpleAdvancedPageControlChange()
             const int Index = pcDataFormat->addTab(Page, Page->windowTitle());
             TabTokens.insert(Page, Tok);
             Page->setProperty("krTokenIndex", FPhraseBox->CurrentToken());
-            ShowTokenFormat();
             if (Tok == T)
                 Active = Index;
         }
         FPhraseBox->SetNextToken();
     }
+    FDeferFormatRead = false;
     --FFilling;
     // Without format tabs the token chosen before stays chosen.
     if (pcDataFormat->count() == 0 && T)

@@ -153,6 +153,9 @@ private:
     bool FEdited = false;
     // Boxes being filled by the window, not typed into.
     int FFilling = 0;
+    // Tokens are being laid out or the Simple page's tabs made: a token
+    // chosen meanwhile has its format read once, when it is shown.
+    bool FDeferFormatRead = false;
     std::unique_ptr<TFieldFormatTypeHook> FHook;
 
     // --- Controls

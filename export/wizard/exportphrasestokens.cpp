@@ -380,6 +380,8 @@ void TExportPhrasesForm::ApplyAllButtonClick()
 
 void TExportPhrasesForm::ShowTokenFormat()
 {
+    if (FDeferFormatRead)
+        return;
     const TExportPhrase* Phrase = SelectedPhrase();
     const int Kind = CurrentKind();
     ++FFilling;

@@ -1,6 +1,9 @@
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/dataanswer.h"
 #include "core/framework/kroptions.h"
+#include "core/framework/tokens.h"
+#include "core/framework/tokenservices.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/model/exportingtemplate.h"
 #include "export/options/billexportoptions.h"
@@ -14,6 +17,7 @@
 #include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "writers/tests/rtfreader.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -118,6 +122,13 @@ protected:
         T* W = F.findChild<T*>(Q(Name));
         EXPECT_NE(W, nullptr) << Name;
         return W;
+    }
+    // Picks an item of a drop-down as the user does.
+    static void Pick(QComboBox* Box, int Index)
+    {
+        ASSERT_GE(Index, 0);
+        Box->setCurrentIndex(Index);
+        emit Box->activated(Index);
     }
     static void Advanced(TExportPhrasesForm& F)
     {
@@ -385,6 +396,210 @@ TEST_F(ExportPhrasesForm, FieldFormatTypesAndSampleTexts)
     ChoosePhrase(*F, 2280);
     EXPECT_EQ(F->FieldSampleText(Q("Description")), Q("description"));
     EXPECT_EQ(F->FieldSampleText(Q("Unlisted")), Q("Unlisted"));
+}
+
+} // namespace
+
+namespace {
+
+// Answers every data token with its field name, so an evaluated phrase shows
+// what the user typed and where the tokens went.
+class TNamedFields final : public TTokenTemplate, public TTokenDataObject, public TTokenPhraseOptions
+{
+public:
+    TExportingTemplate* ExportingTemplate() override { return nullptr; }
+    TDataAnswer TranslateDataObj(const QString& Field, const QString&) override { return TDataAnswer::Plain(Field); }
+    const TTokenPhraseOptions* Options() const override { return this; }
+    TDataAnswer TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
+                                 const QString& Field, const QString&) override
+    {
+        return TDataAnswer::Plain(Field);
+    }
+    bool EvaluateExportCondition(TExportingTemplate*, const QString&) override { return false; }
+    const TTokenPhrase* PhraseByID(int) const override { return nullptr; }
+    const TTokenPhrase* PhraseByName(const QString&) const override { return nullptr; }
+};
+
+TEST_F(ExportPhrasesForm, TypedBracesPrintAsTyped)
+{
+    TExportPhrase* Phrase = Phrases.BillEP()->PhraseByID(2403);
+    Phrase->SetPhrase(Q("|$SIMPLETEXT$|"));
+    auto F = Open();
+    ChooseSection(*F, "Bill - General");
+    ChoosePhrase(*F, 2403);
+    auto* Memo = Child<QPlainTextEdit>(*F, "SimpleTextBox");
+    Memo->selectAll();
+    Memo->setFocus();
+    QTest::keyClicks(Memo, Q("Costs {draft"));
+    EXPECT_EQ(Phrase->InternalSimpleText(), Q("Costs \\{draft"));
+    TNamedFields Fields;
+    const QString Rtf = EvaluatePhrase(&Fields, Phrase, &Fields);
+    EXPECT_EQ(kr::test::RTFVisibleText(Q("{\\rtf1 ") + Rtf + Q("}")), Q("Costs {draft"));
+}
+
+// On the Simple page a format choice applies to every token of its type; on
+// the Advanced page to the token being edited only.
+TEST_F(ExportPhrasesForm, SimplePageFormatsEveryTokenOfTheTypeAdvancedOnlyOne)
+{
+    TExportPhrase* Phrase = Phrases.BillEP()->PhraseByID(2403);
+    for (const bool OnAdvanced : {false, true}) {
+        Phrase->SetPhrase(Q("|$DATA.Amount[xx.oo]$||$DATA.Vat[xx.oo]$||$DATA.Date[dd/mm/yyyy]$|"));
+        auto F = Open();
+        ChooseSection(*F, "Bill - General");
+        ChoosePhrase(*F, 2403);
+        if (OnAdvanced)
+            Advanced(*F);
+        else
+            Child<QTabWidget>(*F, "pcDataFormat")->setCurrentIndex(0);
+        auto* Pounds = Child<QComboBox>(*F, "PoundBox");
+        ASSERT_EQ(Pounds->currentText(), Q("Always"));
+        Pick(Pounds, Pounds->findText(Q("If not zero")));
+        TExportPhraseDisplay* D = F->PhraseBox();
+        EXPECT_EQ(D->Token(0)->Format(), Q("x.oo")) << OnAdvanced;
+        EXPECT_EQ(D->Token(1)->Format(), OnAdvanced ? Q("xx.oo") : Q("x.oo"));
+        EXPECT_EQ(D->Token(2)->Format(), Q("dd/mm/yyyy")) << "another type is left alone";
+        EXPECT_EQ(Phrase->InternalPhrase(), OnAdvanced
+                                                ? Q("|$DATA.AMOUNT[x.oo]$||$DATA.VAT[xx.oo]$||$DATA.DATE[dd/mm/yyyy]$|")
+                                                : Q("|$DATA.AMOUNT[x.oo]$||$DATA.VAT[x.oo]$||$DATA.DATE[dd/mm/yyyy]$|"));
+    }
+}
+
+// Each pattern read into its page: the controls it sets, and the pattern the
+// token is left with.
+TEST_F(ExportPhrasesForm, FormatPagesReadTheirPatterns)
+{
+    struct Case
+    {
+        const char* Token;
+        std::vector<std::pair<const char*, const char*>> Boxes;
+        const char* Format;
+        const char* PreText;
+    };
+    const std::vector<Case> Cases = {
+        {"$DATA.VatRate[xx  o]$", {{"UnitBox", "Always"}, {"DecimalSepBox", "double space"}, {"FractionBox", "Don't show zero"}},
+         "xx  o", ""},
+        {"$DATA.PartNo[sso]$", {{"StyleBox", "1, 2, 3, 4..."}, {"SequentialPadBox", "2"}, {"cbShowSeqZero", "0"}}, "sso", ""},
+        {"$DATA.PartNo[Aaz]$", {{"StyleBox", "A, B...Z ,a, b...z"}, {"cbShowSeqZero", "1"}}, "Aaz", ""},
+        {"$DATA.PartNo[q]$", {{"StyleBox", ""}}, "", "q"},
+        {"$DATA.Date[dd/mm/yyyy]$", {{"DayBox", "1"}, {"MonthBox", "1"}, {"YearBox", "1"}, {"DateSepBox", "/"}},
+         "dd/mm/yyyy", ""},
+        {"$DATA.Date[ddd mmmm]$", {{"DayBox", "2"}, {"MonthBox", "3"}, {"YearBox", "none"}, {"DateSepBox", "space"}},
+         "ddd mmmm", ""},
+        {"$DATA.Time[H:MM]$", {{"HourBox", "0"}, {"MinBox", "1"}, {"TimeSepBox", ":"}, {"DecHoursBox", "0"}}, "H:MM", ""},
+        {"$DATA.Time[hh.mm]$", {{"HourBox", "1"}, {"TimeSepBox", "."}}, "hh.mm", ""},
+        {"$DATA.Time[h_m]$", {{"TimeSepBox", "none"}}, "h_m", ""},
+        {"$DATA.Time[h:ff]$", {{"DecHoursBox", "1"}}, "h:ff", ""},
+        {"$DATA.Amount$", {{"PoundBox", "Always"}}, "xx.oo", ""},
+    };
+    TExportPhrase* Phrase = Phrases.BillEP()->PhraseByID(2403);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Token);
+        Phrase->SetPhrase(Q("|") + Q(C.Token) + Q("|"));
+        auto F = Open();
+        ChooseSection(*F, "Bill - General");
+        // Chosen on the Advanced page: the pattern is read once.
+        Advanced(*F);
+        ChoosePhrase(*F, 2403);
+        const TExportToken* T = F->PhraseBox()->Token(0);
+        ASSERT_NE(T, nullptr);
+        for (const auto& [Name, Want] : C.Boxes) {
+            QWidget* W = F->findChild<QWidget*>(Q(Name));
+            ASSERT_NE(W, nullptr) << Name;
+            QString Got;
+            if (auto* Combo = qobject_cast<QComboBox*>(W)) {
+                // Drop-downs built from example values are checked by position.
+                const bool ByIndex = QString::fromLatin1(Want).size() == 1 && QChar::fromLatin1(Want[0]).isDigit();
+                Got = ByIndex ? QString::number(Combo->currentIndex()) : Combo->currentText();
+            } else if (auto* Spin = qobject_cast<QSpinBox*>(W)) {
+                Got = QString::number(Spin->value());
+            } else if (auto* Box = qobject_cast<QCheckBox*>(W)) {
+                Got = Box->isChecked() ? Q("1") : Q("0");
+            }
+            EXPECT_EQ(Got, Q(Want)) << Name;
+        }
+        EXPECT_EQ(T->Format(), Q(C.Format));
+        EXPECT_EQ(T->PreText(), Q(C.PreText));
+        if (QString::fromLatin1(C.Token).contains(Q("PartNo")))
+            EXPECT_EQ(Child<QSpinBox>(*F, "SequentialPadBox")->isVisibleTo(F.get()), QString::fromLatin1(C.Format) == Q("sso"))
+                << "minimum digits only for the first style";
+    }
+}
+
+TEST_F(ExportPhrasesForm, DatePageBuildsPatterns)
+{
+    TExportPhrase* Phrase = Phrases.BillEP()->PhraseByID(2403);
+    Phrase->SetPhrase(Q("|$DATA.Date[dd/mm/yyyy]$|"));
+    auto F = Open();
+    ChooseSection(*F, "Bill - General");
+    ChoosePhrase(*F, 2403);
+    Advanced(*F);
+    auto* Day = Child<QComboBox>(*F, "DayBox");
+    auto* Month = Child<QComboBox>(*F, "MonthBox");
+    auto* Year = Child<QComboBox>(*F, "YearBox");
+    auto* Sep = Child<QComboBox>(*F, "DateSepBox");
+    const auto Set = [](QComboBox* Box, int Index) { Pick(Box, Index); };
+    Set(Sep, Sep->findText(Q("space")));
+    Set(Day, Day->findText(Q("none")));
+    Set(Month, 2);
+    Set(Year, 1);
+    EXPECT_EQ(F->PhraseBox()->Token(0)->Format(), Q("mmm yyyy"));
+    Set(Sep, Sep->findText(Q("/")));
+    Set(Day, 0);
+    Set(Month, Month->findText(Q("none")));
+    Set(Year, 0);
+    EXPECT_EQ(F->PhraseBox()->Token(0)->Format(), Q("d/yy"));
+}
+
+TEST_F(ExportPhrasesForm, NestingNotesAndFormatOnlyPhrases)
+{
+    TExportPhrase* Phrase = Phrases.BillEP()->PhraseByID(2403);
+    Phrase->SetPhrase(Q("||$SIMPLETEXT$ |$DATA.SolicitorDX$||$DATA.Amount$ |$SIMPLETEXT2$||"));
+    App.Options().SetAdvancedPhraseEditor(true);
+    auto F = Open();
+    ChooseSection(*F, "Bill - General");
+    ChoosePhrase(*F, 2403);
+    Advanced(*F);
+    TExportPhraseDisplay* D = F->PhraseBox();
+    auto* Note = Child<QLabel>(*F, "lbNested");
+    QStringList Notes;
+    for (int I = 0; I < D->TokenCount(); ++I) {
+        D->SetTokenIndex(I);
+        Notes << (Note->isVisibleTo(F.get()) ? Note->text() : Q("-")) + Q(" ") + D->Token(I)->Obj();
+    }
+    EXPECT_EQ(Notes, (QStringList{Q("Nested within next token SIMPLETEXT"), Q("- DATA"), Q("- DATA"),
+                                  Q("Nested within previous token SIMPLETEXT2")}));
+
+    // A format-only phrase: only its format can change.
+    ChoosePhrase(*F, 2368);
+    Advanced(*F);
+    ASSERT_GT(D->TokenCount(), 0);
+    D->SetTokenIndex(0);
+    for (const char* Name : {"ObjBox", "FieldBox", "PreTextBox", "PostTextBox"})
+        EXPECT_FALSE(Child<QWidget>(*F, Name)->isEnabled()) << Name;
+    EXPECT_EQ(Child<QLabel>(*F, "lblFieldDescription")->text(), Q("Only the Data Format can be adjusted for this phrase."));
+    EXPECT_TRUE(Child<QComboBox>(*F, "PoundBox")->isVisibleTo(F.get())) << "the currency page is shown";
+    App.Options().SetAdvancedPhraseEditor(false);
+}
+
+TEST_F(ExportPhrasesForm, DisplayTextsOfTheReportSectionAndWithoutAPhrase)
+{
+    Cur.MyFile()->SetFilename(Q("/tmp/cases/Smith v Jones.krxd"));
+    auto F = Open();
+    QString Text = Q("unchanged");
+    F->PhraseBoxGetTokenDisplayText(Q("DATA"), Q("Amount"), Q("xx.oo"), Q("Total "), {}, Text);
+    EXPECT_TRUE(Text.isEmpty()) << "no phrase selected";
+    ChooseSection(*F, "Reports");
+    ASSERT_TRUE(F->HasSelectedPhrase() || F->findChild<QListWidget*>(Q("EPBox"))->count() > 0);
+    F->findChild<QListWidget*>(Q("EPBox"))->setCurrentRow(0);
+    EXPECT_EQ(F->FieldSampleText(Q("FilenameID")), Q("Smith v Jones"));
+    F->PhraseBoxGetTokenDisplayText(Q("DATA"), Q("FilenameID"), {}, {}, {}, Text);
+    EXPECT_EQ(Text, Q("Smith v Jones"));
+    F->PhraseBoxGetTokenDisplayText(Q("TAB"), {}, {}, {}, {}, Text);
+    EXPECT_EQ(Text, Q("   "));
+    F->PhraseBoxGetTokenDisplayText(Q("IF"), Q("IsIP"), {}, Q("a "), Q("b"), Text);
+    EXPECT_EQ(Text, Q("<IF(IsIP) a b>"));
+    F->PhraseBoxGetTokenDisplayText(Q("DATA"), Q("Amount"), Q("xx.oo"), Q("Total |$X$|"), {}, Text);
+    EXPECT_TRUE(Text.startsWith(Q("<NestedToken>"))) << Text.toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "writers/tests/rtfreader.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,73 @@ TEST(PhraseDisplay, LeadingSimpleTextIsNoToken)
     D.Display.SetTokenIndex(D.Display.TokenAtPoint(D.Display.TokenWords()[0].Position.center()));
     ASSERT_EQ(D.Selected.size(), 1);
     EXPECT_EQ(D.Selected.first().second, -1);
+}
+
+TEST(PhraseDisplay, AltDragMovesATokenAndAPlainClickDoesNot)
+{
+    TShownDisplay D;
+    D.Display.SetOnGetTokenDisplayText([](const QString& Obj, const QString& Field, const QString&,
+                                          const QString& Pre, const QString&, QString& Text) {
+        Text = Obj.isEmpty() ? Pre : Field;
+    });
+    D.Display.SetPhraseTokens(Q("|$DATA.A$||$DATA.B$||$DATA.C$|"), false);
+    D.Display.show();
+    D.Display.UpdateLayout();
+    const auto Centre = [&](int Token) {
+        for (const TTokenWord& W : D.Display.TokenWords())
+            if (W.TokenIndex == Token)
+                return W.Position.center();
+        return QPoint();
+    };
+    // Without Alt, pressing on one token and releasing on another only selects.
+    QTest::mousePress(&D.Display, Qt::LeftButton, Qt::NoModifier, Centre(0));
+    QTest::mouseRelease(&D.Display, Qt::LeftButton, Qt::NoModifier, Centre(2));
+    EXPECT_EQ(D.Display.Token(0)->Field(), Q("A"));
+    EXPECT_EQ(D.Display.CurrentToken(), 0);
+
+    QTest::mousePress(&D.Display, Qt::LeftButton, Qt::AltModifier, Centre(0));
+    QTest::mouseRelease(&D.Display, Qt::LeftButton, Qt::AltModifier, Centre(2));
+    EXPECT_EQ(D.Display.Phrase(), Q("|$DATA.B$||$DATA.C$||$DATA.A$|"));
+    EXPECT_EQ(D.Display.CurrentToken(), 2);
+    ASSERT_FALSE(D.Selected.isEmpty());
+    EXPECT_EQ(D.Selected.last().second, 2);
+
+    // Released on empty space, an armed move does nothing, and the next
+    // plain drag is not a move.
+    QTest::mousePress(&D.Display, Qt::LeftButton, Qt::AltModifier, Centre(0));
+    QTest::mouseRelease(&D.Display, Qt::LeftButton, Qt::AltModifier, QPoint(395, 115));
+    QTest::mousePress(&D.Display, Qt::LeftButton, Qt::NoModifier, Centre(0));
+    QTest::mouseRelease(&D.Display, Qt::LeftButton, Qt::NoModifier, Centre(1));
+    EXPECT_EQ(D.Display.Phrase(), Q("|$DATA.B$||$DATA.C$||$DATA.A$|"));
+}
+
+TEST(PhraseDisplay, ClickAfterScrollingSelectsTheTokenDrawnThere)
+{
+    TShownDisplay D;
+    D.Display.SetOnGetTokenDisplayText([](const QString& Obj, const QString& Field, const QString&,
+                                          const QString& Pre, const QString&, QString& Text) {
+        Text = Obj.isEmpty() ? Pre : Field + QLatin1Char('\n');
+    });
+    QString Phrase;
+    for (int I = 0; I < 20; ++I)
+        Phrase += QStringLiteral("|$DATA.F%1$|").arg(I);
+    D.Display.SetPhraseTokens(Phrase, false);
+    D.Display.resize(300, 80);
+    D.Display.show();
+    D.Display.UpdateLayout();
+    ASSERT_FALSE(D.Display.VScroller()->isHidden());
+    D.Display.VScroller()->setValue(D.Display.VScroller()->maximum());
+    const int Offset = 10 * D.Display.VScroller()->value();
+    ASSERT_GT(Offset, 0);
+    // The word of token 15 as drawn: its layout place moved up by the scroll.
+    QPoint Drawn;
+    for (const TTokenWord& W : D.Display.TokenWords())
+        if (W.TokenIndex == 15)
+            Drawn = W.Position.center() - QPoint(0, Offset);
+    ASSERT_TRUE(D.Display.rect().contains(Drawn)) << "token 15 shows after scrolling";
+    QTest::mouseClick(&D.Display, Qt::LeftButton, Qt::NoModifier, Drawn);
+    EXPECT_EQ(D.Display.CurrentToken(), 15);
+    EXPECT_EQ(D.Display.Token(15)->Field(), Q("F15"));
 }
 
 // --- Round trip through the display against the evaluator.
