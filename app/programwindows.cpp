@@ -9,6 +9,8 @@
 #include "export/wizard/billsectionsform.h"
 #include "reference/windows/abbreviationsform.h"
 #include "export/wizard/exportphrasesform.h"
+#include "export/wizard/exporttemplatesform.h"
+#include "export/wizard/jbillsettingsform.h"
 #include "reference/windows/certificatesform.h"
 #include "reference/windows/presetsform.h"
 #include "windows/case/casedetailsform.h"
@@ -57,6 +59,9 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterBillSectionsWindow(Hub, Windows.BillSections);
     // "Export Phrases" of the Options menu, and the export templates' phrases.
     kr::RegisterExportPhrasesWindow(Hub);
+    // "Export Templates" of the Options menu, over the engine's templates.
+    kr::RegisterExportTemplatesWindow(Hub, Hub.ExportEngine());
+    kr::RegisterJBillSettingsWindow(Hub, Windows.JBillSettings);
     // Where copied or moved items go is asked in the list window.
     Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
         return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),

@@ -15,6 +15,7 @@ class TBillSectionsForm;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
+class TJBillSettingsForm;
 class TFRCForm;
 class TkrSearchDA;
 class TScratchPadForm;
@@ -52,6 +53,8 @@ struct TProgramWindows
     TRatesWindows Rates;
     // The bill's export layout.
     TBillSectionsForm* BillSections = nullptr;
+    // The electronic bill's settings.
+    TJBillSettingsForm* JBillSettings = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows

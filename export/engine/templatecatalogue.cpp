@@ -463,8 +463,7 @@ bool TExportTemplateRegistry::UpdateTemplateEntry(const QString& Name, const QSt
     }
     if (NewName.isEmpty() && EndAt == -1) {
         Reg.CloseKey();
-        Reg.DeleteKey(Key);
-        return true;
+        return Reg.DeleteKey(Key);
     }
     if (NewName.isEmpty()) {
         if (Reg.ValueExists(QStringLiteral("EndAt")) && Reg.ReadInteger(QStringLiteral("EndAt")) == EndAt)

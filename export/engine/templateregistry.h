@@ -171,6 +171,29 @@ public:
     static bool TemplateCanHaveAnticipatedLumpSums(const QString& Template);
     static bool TemplateIsCCMS(const TExportingTemplate* Template);
 
+    // --- Copies and deletions (the templates window)
+    // Name when no installed template of any group or funding has it (any
+    // case); else the first of Name's numbered forms that is free: "Bill"
+    // gives "Bill 2", "Bill 2" gives "Bill 3", "Schedule 12a" "Schedule 13a".
+    QString UniqueTemplateName(const QString& Name) const;
+    // Whether Name can be a copy's name: one safe file name, not empty, and
+    // without ", " (which separates the names of a bill's chosen templates).
+    static bool IsValidCopyName(const QString& Name);
+    // A copy of Source under NewName (made unique first): a template of the
+    // same class with Source's settings, listed last, its registry entry
+    // written from Source with "Location" empty, then its settings file.
+    // None when NewName is not valid or the class cannot be made. A copy
+    // whose entry or settings file cannot be written is still listed, and
+    // Failure names what was not written.
+    TExportingTemplate* CopyExportTemplate(const TExportingTemplate& Source, const QString& NewName,
+                                           QString& Failure);
+    // Deletes the template's settings file (unless its entry names its own
+    // "Location") and its entry, then removes it from the list. Messages
+    // for a settings file that is missing (nothing deleted) or cannot be
+    // deleted, and for an entry that cannot be deleted (the template stays).
+    // Whether the template is gone.
+    bool DeleteExportTemplate(TExportingTemplate* Template);
+
     // --- Exchange files
     // Writes the template's settings as a file of the user's choice.
     void SaveExportTemplate(const QString& TemplateName);
