@@ -181,8 +181,8 @@ TExportTemplatesForm::TExportTemplatesForm(TExportTemplateRegistry& Engine, QWid
     FPageControl->addTab(BuildPageSetupPage(), QStringLiteral("Page Setup"));
     FPageControl->addTab(BuildColumnsPage(), QStringLiteral("Columns && Lines"));
     FPageControl->addTab(BuildRepairPage(), QStringLiteral("Repair"));
-    connect(FTreeView, &QTreeWidget::currentItemChanged, this, [this] { ShowActivePage(); });
-    connect(FPageControl, &QTabWidget::currentChanged, this, [this] { ShowActivePage(); });
+    connect(FTreeView, &QTreeWidget::currentItemChanged, this, [this] { TreeViewClick(); });
+    connect(FPageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -477,6 +477,10 @@ void TExportTemplatesForm::LoadTemplateTree()
         Group->addChild(MakeNode(T->Name(), T, Place.Image, Place.Image));
     }
 }
+
+void TExportTemplatesForm::TreeViewClick() { ShowActivePage(); }
+
+void TExportTemplatesForm::PageControlChange() { ShowActivePage(); }
 
 void TExportTemplatesForm::ShowActivePage()
 {

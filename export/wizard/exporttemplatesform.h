@@ -88,6 +88,9 @@ private:
     // Reads a typed length; false (and the message) when it is not one.
     static bool ReadLength(const QString& Text, int32_t& Twips);
 
+    // A node chosen (by mouse or keys) and a page chosen.
+    void TreeViewClick();
+    void PageControlChange();
     void ShowGeneralPage();
     void ShowAppearancePage();
     void ShowPageSetupPage();

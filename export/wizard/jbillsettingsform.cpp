@@ -86,8 +86,10 @@ TJBill* TJBillSettingsForm::JBill()
 
 QWidget* TJBillSettingsForm::MakePage(int Page, const QString& Title)
 {
+    static const char* const Names[PageCount] = {"BlankPage",      "GeneralPage",      "LegalTeamPage", "DisbsPage",
+                                                 "HeaderFooterPage", "SuccessFeesPage", "SortPage"};
     auto* Sheet = new QWidget;
-    Sheet->setObjectName(QStringLiteral("Page%1").arg(Page));
+    Sheet->setObjectName(QString::fromLatin1(Names[Page]));
     auto* V = new QVBoxLayout(Sheet);
     if (!Title.isEmpty()) {
         auto* Heading = new QLabel(Title);
@@ -154,7 +156,7 @@ void TJBillSettingsForm::BuildGeneral()
     rgCertificateUse = new TkrRadioGroup(QStringLiteral("Certificates"));
     rgCertificateUse->setObjectName(QStringLiteral("rgCertificateUse"));
     rgCertificateUse->SetItems({QStringLiteral("Use Certificate Groups"), QStringLiteral("Custom")});
-    rgCertificateUse->OnClick = [this] { CertificateUseChanged(); };
+    rgCertificateUse->OnClick = [this] { rgCertificateUseClick(); };
     Place(Page, rgCertificateUse);
     auto* Row = new QWidget;
     auto* H = new QHBoxLayout(Row);
@@ -452,7 +454,7 @@ void TJBillSettingsForm::CertificateGroupsChanged()
     FillCertificateGroups(B ? B->CertificateGroup() : CertificateGroupBox->currentText());
 }
 
-void TJBillSettingsForm::CertificateUseChanged()
+void TJBillSettingsForm::rgCertificateUseClick()
 {
     const bool Groups = rgCertificateUse->ItemIndex() == 0;
     CertificateGroupBox->setEnabled(Groups && JBill());

@@ -71,7 +71,7 @@ private:
     void BuildSorting();
 
     void FillCertificateGroups(const QString& Group);
-    void CertificateUseChanged();
+    void rgCertificateUseClick();
     void CertificateGroupBoxChange();
     void StartNumberingAtBoxExit();
     void UpdateLegalTeamControls();

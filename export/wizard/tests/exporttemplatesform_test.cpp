@@ -244,8 +244,10 @@ TEST_F(ExportTemplatesForm, LengthsSizesAndOrientation)
         EXPECT_EQ(T->TopMargin(), 283) << Typed;
     }
     FPrompts.Messages.clear();
-    for (const char* Typed : {"abc", "-1"}) {
-        Type(Top, Typed);
+    // Each typed whole, as pasted: no number, negative, too many twips.
+    for (const char* Typed : {"abc", "-1", "99999999", "inf"}) {
+        Top->clear();
+        Top->insert(Q(Typed));
         EXPECT_EQ(T->TopMargin(), 283) << Typed;
     }
     ASSERT_FALSE(FPrompts.Messages.isEmpty());
@@ -328,6 +330,20 @@ TEST_F(ExportTemplatesForm, CopiesAreNumberedAndRegistered)
     EXPECT_EQ(FPrompts.Messages.size(), 3);
     EXPECT_EQ(EntryCount(), Entries);
     EXPECT_EQ(Engine.ExportTemplates().size(), 4u);
+
+    // A copy whose settings file cannot be written is named in a message and
+    // still listed.
+    ASSERT_TRUE(QDir().mkpath(QDir(kr::ExportTemplateSettingsDir()).filePath(Q("Blocked.xml"))));
+    Select(*F, "3 Column IP Bill");
+    FPrompts.Messages.clear();
+    Hub.Answers = {Q("Blocked")};
+    F->CopyTemplateBtnClick();
+    // (The folder in the file's place is also reported when the new template
+    // first looks for its settings.)
+    ASSERT_FALSE(FPrompts.Messages.isEmpty());
+    EXPECT_TRUE(FPrompts.Messages.last().contains(Q("\"Blocked\" could not be written")))
+        << FPrompts.Messages.join(Q(" / ")).toStdString();
+    EXPECT_TRUE(Engine.TemplateExists(Q("Blocked")));
 }
 
 TEST_F(ExportTemplatesForm, DeleteReportsAMissingSettingsFileAndKeepsAForeignOne)
