@@ -418,6 +418,9 @@ TEST_F(ClaimSchedules, AssessedDisbursementsWithoutAmountsSayHowToSetThem)
     auto* Part = static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
     auto* D = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
     D->SetAmount(Money("50"));
+    // Only a disbursement with some assessed figure is looked at: here the
+    // VAT alone.
+    D->SetAssessedVAT(Money("5"));
     C.UpdateAssDisbs(true, true);
     ASSERT_EQ(Prompt.Messages.size(), 1);
     EXPECT_EQ(Prompt.Messages.at(0),
