@@ -691,13 +691,17 @@ void TCLAIM1Part::ProfitForCDFee(Currency& IPProfit, Currency& CLSProfit) const
 void TCLAIM1Part::Sort()
 {
     CalculateSortDates(Items(), true);
-    if (ExportWizardOptions().SortByDate())
-        Items()->StableSort([](TGridItem* A, TGridItem* B) {
+    if (ExportWizardOptions().SortByDate()) {
+        // One document decides for every line, once.
+        TExportingDocument* Doc = ExportingDocument();
+        const bool Top = Doc && Doc->BlankDatesToTop();
+        Items()->StableSort([Top](TGridItem* A, TGridItem* B) {
             auto* L = static_cast<TExportingSchItem*>(A);
             auto* R = static_cast<TExportingSchItem*>(B);
-            const int ByDate = CompareItemDate(L, R);
+            const int ByDate = CompareItemDate(L, R, Top);
             return ByDate != 0 ? ByDate : CompareItemNaturalOrder(L, R);
         });
+    }
     for (TExportingList* List : {FTCList.get(), FLOList.get(), FLIList.get()})
         List->StableSort([](TGridItem* A, TGridItem* B) {
             auto* L = static_cast<TExportingSchItem*>(A);

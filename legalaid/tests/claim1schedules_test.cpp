@@ -22,6 +22,7 @@
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/legalaidclasses.h"
+#include "legalaid/tests/claimcase.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -29,33 +30,10 @@
 
 namespace {
 
-Currency Money(const char* Text)
+using kr::test::Money;
+
+struct ClaimSchedules : kr::test::ClaimCase
 {
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
-
-struct ClaimSchedules : ::testing::Test
-{
-    TTestKarvell App;
-    TScriptedPrompt Prompt;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterCaseFileClasses();
-        RegisterLegalAidClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-    }
-    void TearDown() override { InstallCurrent(Previous); }
-
-    TClaim1& Claim() { return *dynamic_cast<TClaim1*>(Cur.Bill()->CaseDetails()->CLAIM1()); }
-    TClaim1Schedules& S() { return *Claim().Schedules(); }
-
     TCLAIM1Part* NewPart(int No, Currency VatRate = Currency::FromPounds(20))
     {
         auto P = std::make_unique<TCLAIM1Part>(&S());
