@@ -165,6 +165,8 @@ public:
     void PostClaim1AssessedCosts() override;
     void UpdateDisbTotalsWindows() override;
     void CounselListChanged() override;
+    // The bill's legal-aid claim rebuilds its assessed disbursements.
+    void UpdateAssDisbs(TKRWork* Bill) override;
     void UpdateCostsControls() override;
     // The current grid frame: the notes and history grids never become
     // current. The frame's current row becomes the current object and the

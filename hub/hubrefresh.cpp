@@ -3,6 +3,10 @@
 
 #include "hub/commandhub.h"
 
+#include "core/bill/bill.h"
+#include "core/model/casedetails.h"
+#include "legalaid/claim1.h"
+
 void TCommandHub::RefreshWindows(TkrMessage Message, std::initializer_list<TkrWindowType> Types)
 {
     if (IsUpdating())
@@ -72,3 +76,11 @@ void TCommandHub::PostClaim1AssessedCosts()
 void TCommandHub::UpdateDisbTotalsWindows() { RefreshWindows(TkrMessage::UpdateControls, {wtPartyRate, wtCosts}); }
 void TCommandHub::CounselListChanged() { RefreshWindows(TkrMessage::UpdateControls, {wtCounsel}); }
 void TCommandHub::UpdateCostsControls() { RefreshWindows(TkrMessage::UpdateControls, {wtCosts}); }
+
+void TCommandHub::UpdateAssDisbs(TKRWork* Work)
+{
+    auto* Bill = dynamic_cast<TBill*>(Work);
+    auto* Claim = Bill && Bill->CaseDetails() ? dynamic_cast<TClaim1*>(Bill->CaseDetails()->CLAIM1()) : nullptr;
+    if (Claim)
+        Claim->UpdateAssDisbs(false, true);
+}

@@ -11,6 +11,7 @@
 // LoadFromStream, copying and merging.
 #pragma once
 
+#include "core/bill/claim1feed.h"
 #include "core/model/claim1olderdata.h"
 #include "core/model/kr2conversion.h"
 #include "core/framework/currency.h"
@@ -26,6 +27,7 @@
 
 class TClaim1Schedules;
 class TkrDate;
+class TGridList;
 class TkrList;
 class TPublicLaw2010;
 class TPrivateLaw2010;
@@ -54,7 +56,7 @@ enum class TClaim1StoredTotal : int {
 inline constexpr int Claim1StoredTotalCount = 16;
 
 class TClaim1 : public TExportingDocument, public TClaim1OlderData, public TClaim1SchemeData,
-                public TClaim1FixedFeeData, public TKR2Claim1Conversion
+                public TClaim1FixedFeeData, public TKR2Claim1Conversion, public TClaim1Feed
 {
 public:
     // Construction: under the case details, with the six settings objects,
@@ -497,6 +499,165 @@ public:
     // totals and fixed-fee answers (claim1kr2.cpp); its assessed counsel
     // costs go to the bill's first legal-aid counsel.
     void ConvertKR2File(const Tkr2Claim1& Claim) override;
+
+    // --- Narratives and marks (claim1texts.cpp)
+    // The six narrative hooks of the export document, answered from the
+    // schedules' parts and where each part's narrative is assigned.
+    bool HasAppendedPartNarratives() override;
+    bool HasReplacingPartNarratives();
+    bool PartNarrativesReplaceNarrative() override { return HasReplacingPartNarratives(); }
+    QString ReplacingPartNarratives() override;
+    QString AppendedPartNarratives() override;
+    QString ReplacingPartEnhJustifications() override;
+    QString AppendedPartEnhJustifications() override;
+    // The narrative of a CCMS claim: the bill's narrative, then the
+    // appended part narratives after a blank line; or, with none appended,
+    // the replacing ones instead.
+    QString CCMSNarrative() const;
+    // What the property marks of the claim's lines mean, each explanation
+    // after a line break and a space. Plain text in the case Format asks.
+    QString PropertyDescription(TExportingTemplate* T, const QString& Format) override;
+    // Refreshes the automatic expert and disbursement lines of the assessed
+    // costs from the bill's assessed disbursements; with the switch off
+    // only the automatic marks go.
+    void UpdateAssDisbs(bool WantMessages, bool WantUpdate);
+    // "  * = see addendum" for the authority's claim types when the
+    // schedules need it.
+    QString AddendumText() const;
+    // Each line's sort date from the one before it.
+    static void SetSortDates(TGridList* Lines);
+
+    // --- Form texts (claim1texts.cpp)
+    bool LegalHelpYes() const { return FLegalhelp == cbYes; }
+    bool LegalHelpNo() const { return FLegalhelp == cbNo; }
+    bool CostsOfAllSolicitorsYes() const { return FCostsOfAllSolicitors == cbYes; }
+    bool CostsOfAllSolicitorsNo() const { return FCostsOfAllSolicitors == cbNo; }
+    bool FurtherClaimsYes() const { return FFurtherClaims == cbYes; }
+    bool FurtherClaimsNo() const { return FFurtherClaims == cbNo; }
+    bool FGFCounselToldYes() const { return FFGFCounselTold == cbYes; }
+    bool FGFCounselToldNo() const { return FFGFCounselTold == cbNo; }
+    bool FGFCounselClaimsSubmittedYes() const { return FFGFCounselClaimsSubmitted == cbYes; }
+    bool FGFCounselClaimsSubmittedNo() const { return FFGFCounselClaimsSubmitted == cbNo; }
+    bool ClaimsForCounselPaidYes() const { return FGFCounselClaimsSubmittedYes(); }
+    bool ClaimsForCounselPaidNo() const { return FGFCounselClaimsSubmittedNo(); }
+    bool FGFCaseEscapedYes() const { return FFGFCaseEscaped == cbYes; }
+    bool FGFCaseEscapedNo() const { return FFGFCaseEscaped == cbNo; }
+    bool LegalHelpCostsIncYes() const { return FLegalHelpCostsInc == 0; }
+    bool LegalHelpCostsIncNo() const { return FLegalHelpCostsInc == 1; }
+    bool LeaveRequiredYes() const { return FLeaveRequired == 0; }
+    bool LeaveRequiredNo() const { return FLeaveRequired == 1; }
+    bool MeansDeterminationYes() const { return FMeansDetermination == 0; }
+    bool MeansDeterminationNo() const { return FMeansDetermination == 1; }
+    bool OfferMAdeYes() const { return FOfferMade == 0; }
+    bool OfferMadeNo() const { return FOfferMade == 1; }
+    bool DebtorLAYes() const { return FDebtorLA == 0; }
+    bool DebtorLANo() const { return FDebtorLA == 1; }
+    bool DebtorEmployedYes() const { return FDebtorEmployed == 0; }
+    bool DebtorSelfEmployed() const { return FDebtorEmployed == 1; }
+    bool DebtorUnemployed() const { return FDebtorEmployed == 2; }
+    bool WastedCostsYes() const { return FWastedCosts; }
+    bool WastedCostsNo() const { return !FWastedCosts; }
+    bool FixedFeeCaseYes() const { return FFixedFeeCase; }
+    bool FixedFeeCaseNo() const { return !FFixedFeeCase; }
+    // Answers of the fixed-fee settings of the aspect being exported.
+    bool ActingOne() const;
+    bool ActingTwoMore() const;
+    bool ClientChild() const;
+    bool ClientParent() const;
+    bool ClientJoined() const;
+    bool RegionMidlands() const;
+    bool RegionNorth() const;
+    bool RegionSouth() const;
+    bool RegionWales() const;
+    bool RegionBasedLondon() const;
+    bool RegionBasedNonLondon() const;
+    bool FinishHighCourt() const;
+    bool FinishCountyCourt() const;
+    bool FinishFPC() const;
+    bool FinishHighCourtPrivate() const;
+    bool FinishCountyCourtPrivate() const;
+    bool FinishFPCPrivate() const;
+    bool ChangeOfSolicitorHalfFeeYes() const;
+    bool ChangeOfSolicitorHalfFeeNo() const;
+    bool OtherProvidersActedYes() const;
+    bool OtherProvidersActedNo() const;
+    bool Enforcement() const;
+    bool Level3() const;
+    bool Level4() const;
+    bool PaymentOnAccountYes() const;
+    bool PaymentOnAccountNo() const;
+    bool SettlementFeeYes() const;
+    bool SettlementFeeNo() const;
+    QString WorkAtAllLevelsReasons() const;
+    // The stored legacy totals as money texts; empty for 0.
+    QString AssNetProfitStr() const;
+    QString AssProfitVatStr() const;
+    QString AssNetDisbsStr() const;
+    QString AssDisbsVatStr() const;
+    QString AssNetExpertStr() const;
+    QString AssExpertVatStr() const;
+    QString AssCostsStr() const;
+    QString AssCostsVatStr() const;
+    QString AssNetAdvocacyStr() const;
+    QString AssAdvocacyVatStr() const;
+    QString AssNetProfitLessAdvStr() const;
+    QString AssProfitLessAdvVatStr() const;
+    QString AssNetEnhStr() const;
+    QString AssEnhVatStr() const;
+    QString AssCounselOldStr() const;
+    QString AssCounselOldVatStr() const;
+    // The schedules' texts, empty in a fixed-fee case.
+    QString NetProfitStrFFX() const;
+    QString ProfitVatStrFFX() const;
+    QString NetCostsStrFFX() const;
+    QString CostsVatStrFFX() const;
+    QString NetDisbsStrFFX() const;
+    QString DisbsVatStrFFX() const;
+    QString NetCOunselStrFFX() const;
+    QString COunselVatStrFFX() const;
+    QString NetTotalStrFFX() const;
+    QString TotalVatStrFFX() const;
+    QString NetClaimStrFFX() const;
+    QString ClaimVatStrFFX() const;
+    QString ClaimTotalNetStrFFX() const;
+    QString ClaimTotalVatStrFFX() const;
+    QString FasBasicStrFFX() const;
+    QString FasVatStrFFX() const;
+    QString ExpertBasicStrFFX() const;
+    QString ExpertVatStrFFX() const;
+    QString NetProfitLessAdvPublicStr() const;
+    QString ProfitLessAdvVatPublicStr() const;
+    QString NetProfitLessAdvPrivateStr() const;
+    QString ProfitLessAdvVatPrivateStr() const;
+    // Texts padded to the height of their form fields.
+    QString CostsOfAllSolicitorsReasonsEx() const;
+    QString DebtorAssetsEx() const;
+    QString DebtorFurtherInfoEx() const;
+    QString InterestBreakdownEx() const;
+    QString OfferMadeDetailsEx() const;
+    QString NonMainCertificateNosEx() const;
+    QString LateSubmissionReasonsEx() const;
+    QString MOJStandardsJustificationEx() const;
+    QString CCMSBillTypeStr() const;
+    QString ClientResponseStr() const;
+    QString ProviderLocationStr() const;
+    // The fee earner of CCMS lines, "XXX" when none is set.
+    QString RoutineFEEx() const;
+    // The routine date's earliest day, or now when it is blank.
+    double RoutineDateEx() const;
+    // The family graduated fee counsel active in the exported parts, by
+    // their descriptions joined by ", ". Plain text.
+    QString FGFCounselNamesStr() const;
+
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
+    // --- What the bill's feed asks
+    bool FeedsAssessedGrid() const override { return WantCostsFromAssessedGrid(); }
+    bool FeedsAssessedCounselAuto() const override { return FAssCounselAuto; }
+    QString FeedJointExperts() const override { return FJointExperts; }
+    TBillFeedSchedules* Claim1FeedSchedules() const override;
+    TClaim1FeedSchedules* Claim1Additions() const override;
 
     // Overrides
     // Copies every stored field but the form type, the fixed-fee flag, the

@@ -1,5 +1,9 @@
 #include "legalaid/claim1ass.h"
 
+#include "core/framework/moneyhelpers.h"
+
+#include <iterator>
+
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 
@@ -66,4 +70,29 @@ void TClaim1Ass::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferCurrency(ToXML, Node, "Net", FNet);
     TransferCurrency(ToXML, Node, "Vat", FVat);
     TransferBoolean(ToXML, Node, "Auto", FAuto);
+}
+
+namespace {
+const char* const AssWorkTypeTexts[] = {"Profit Costs",        "Advocacy (inc enhancement)", "Enhancement",
+                                        "Costs of Assessment", "Expert Fees",                "Other Disbursements"};
+} // namespace
+
+QString TClaim1Ass::NetStr() const { return FNet.ToFixedText(2); }
+void TClaim1Ass::SetNetStr(const QString& Value) { SetNet(StrToMoney(Value)); }
+QString TClaim1Ass::VatStr() const { return FVat.ToFixedText(2); }
+void TClaim1Ass::SetVatStr(const QString& Value) { SetVat(StrToMoney(Value)); }
+
+QString TClaim1Ass::WorkTypeStr() const
+{
+    const auto Index = static_cast<size_t>(FWorkType);
+    return Index < std::size(AssWorkTypeTexts) ? QString::fromLatin1(AssWorkTypeTexts[Index]) : QString();
+}
+
+void TClaim1Ass::SetWorkTypeStr(const QString& Value)
+{
+    TClaim1AssWorkType Type = awtProfit;
+    for (size_t I = 0; I < std::size(AssWorkTypeTexts); ++I)
+        if (Value.compare(QLatin1String(AssWorkTypeTexts[I]), Qt::CaseInsensitive) == 0)
+            Type = static_cast<TClaim1AssWorkType>(I);
+    SetWorkType(Type);
 }

@@ -9,6 +9,8 @@
 #include "core/framework/krobj.h"
 #include "legalaid/legalaidtypes.h"
 
+#include <QtCore/QString>
+
 #include <cstdint>
 
 class TClaim1Ass : public TKRPersistent
@@ -29,6 +31,18 @@ public:
     void SetVat(Currency Value);
     bool Auto() const { return FAuto; }
     void SetAuto(bool Value) { FAuto = Value; }
+
+    // Texts of the assessed-costs grid: two decimals ("0.00" for 0); typed
+    // money goes through the setters above.
+    QString NetStr() const;
+    void SetNetStr(const QString& Value);
+    QString VatStr() const;
+    void SetVatStr(const QString& Value);
+    // "Profit Costs", "Advocacy (inc enhancement)" ... A typed text is
+    // matched ignoring case, profit costs when none matches; the setter of
+    // WorkType stores it, so a retyped line marks the file changed.
+    QString WorkTypeStr() const;
+    void SetWorkTypeStr(const QString& Value);
 
     // Overrides
     void Assign(const TGridItem* Source) override;

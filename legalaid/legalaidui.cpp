@@ -14,6 +14,8 @@ TLegalAidUIService* LegalAidInstalled = nullptr;
 
 void TLegalAidUIService::FeeEarnerWorkChanged(TFeeEarner*) {}
 void TLegalAidUIService::PeopleListGrew(bool) {}
+bool TLegalAidUIService::ShowingAssessedCosts() const { return false; }
+void TLegalAidUIService::UpdateAssessedGrid() {}
 
 TLegalAidUIService* TLegalAidUIAccess::operator->() const
 {

@@ -14,6 +14,10 @@ public:
     virtual ~TLegalAidUIService() = default;
     virtual void FeeEarnerWorkChanged(TFeeEarner* FeeEarner);
     virtual void PeopleListGrew(bool Counsel);
+    // The claim window is open on its assessed-costs page; it refills that
+    // grid (headless: not showing, nothing).
+    virtual bool ShowingAssessedCosts() const;
+    virtual void UpdateAssessedGrid();
 };
 
 struct TLegalAidUIAccess

@@ -509,8 +509,13 @@ public:
     // the success fees' disbursements, then calculation, sorting and item
     // numbers (billfeedjbill.cpp).
     void AddWorkToJBill(bool& NotClaimed, TkrDataType DT);
+    // The legal-aid claim: notes, assessed costs, legal-aid counsel, joint
+    // experts, then the parts of the aspect being exported; calculated, not
+    // sorted.
+    void AddWorkToCLAIM1(bool& NotClaimed, TkrDataType DT);
     // Every part in list order with dtFiles, else only the current part.
-    void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed);
+    void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
+                           uint8_t NatureOfProceedings = 0);
     // Resets and commits every part's exported part numbers for the kind.
     // SplitCLSIP is the template's; CCMSClaim says the legal-aid claim is a
     // CCMS claim; FixedCostsStatement that the breakdown is a statement of

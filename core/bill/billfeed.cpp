@@ -31,5 +31,6 @@ void TBillFeedSchedules::AddSASItem(TPart*) {}
 bool TBillFeedSchedules::StopsAfterFAS() const { return false; }
 void TBillFeedSchedules::AddPartHearingCount(TPart*) {}
 void TBillFeedSchedules::AddFAS(TGridItem*) {}
+bool TBillFeedSchedules::StepAttendancesWanted(TGridItem*) { return true; }
 
 TBillOfCostsFeed::~TBillOfCostsFeed() = default;

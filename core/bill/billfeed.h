@@ -139,6 +139,9 @@ public:
     virtual void AddPartHearingCount(TPart* Part);
     // The legal-aid claims and the case plan add a step's scheme claim.
     virtual void AddFAS(TGridItem* Step);
+    // Whether the step's attendances are fed (its disbursements always
+    // are): an events claim pays a step with an enabled event by the event.
+    virtual bool StepAttendancesWanted(TGridItem* Step);
 };
 
 // The bill of costs document: the fee-earner lines it prints and its

@@ -4,6 +4,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
+#include "core/bill/claim1feed.h"
 #include "core/bill/billlists.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -11,7 +12,10 @@
 #include "core/calc/fas.h"
 #include "core/model/casedetails.h"
 #include "core/model/notes.h"
+#include "core/work/attendance.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/workassignment.h"
 #include "core/work/limitation.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
@@ -153,17 +157,58 @@ void TBill::AddWorkToBill(bool& NotClaimed, TkrDataType DT)
     Schedules->Calculate(true, DT);
 }
 
-void TBill::AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed)
+void TBill::AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
+                              uint8_t NatureOfProceedings)
 {
     if (DT == dtFiles) {
         for (TPart* Part : kr::PartsOf(*FParts))
-            Part->AddExportingWork(Schedules, DT, NotClaimed, 0);
+            Part->AddExportingWork(Schedules, DT, NotClaimed, NatureOfProceedings);
         return;
     }
     TBillListsCurrent* Current = kr::BillListsCurrent();
     TPart* Part = Current ? Current->CurrentPart() : nullptr;
     if (Part && FParts->IndexOf(Part) >= 0)
-        Part->AddExportingWork(Schedules, DT, NotClaimed, 0);
+        Part->AddExportingWork(Schedules, DT, NotClaimed, NatureOfProceedings);
+}
+
+// The legal-aid claim
+
+TClaim1FeedSchedules::~TClaim1FeedSchedules() = default;
+TClaim1Feed::~TClaim1Feed() = default;
+
+void TBill::AddWorkToCLAIM1(bool& NotClaimed, TkrDataType DT)
+{
+    if (Excluded())
+        return;
+    TKRPersistent* Held = FCaseDetails ? FCaseDetails->CLAIM1() : nullptr;
+    auto* Doc = dynamic_cast<TBillFeedDocument*>(Held);
+    auto* Claim = dynamic_cast<TClaim1Feed*>(Held);
+    TBillFeedSchedules* Schedules = Claim ? Claim->Claim1FeedSchedules() : nullptr;
+    TClaim1FeedSchedules* Additions = Claim ? Claim->Claim1Additions() : nullptr;
+    if (!Doc || !Schedules || !Additions)
+        return;
+    if (DT == dtFiles && HasNotes(*this))
+        Doc->AddNotes(*this);
+    if (Claim->FeedsAssessedGrid()) {
+        Additions->AddAssessedCosts();
+        if (Claim->FeedsAssessedCounselAuto())
+            CalcAssessedCounsel();
+    }
+    for (int C = 0; C < FCounsel->Count(); ++C) {
+        auto* Counsel = dynamic_cast<TCounsel*>(FCounsel->GetItem(C));
+        if (!Counsel || !Counsel->CLS())
+            continue;
+        for (int A = 0; A < FCounselAssignments->Count(); ++A) {
+            auto* Assignment = dynamic_cast<TCounselAssignment*>(FCounselAssignments->GetItem(A));
+            if (Assignment && Assignment->COunselIndex() == C) {
+                Additions->AddCounsel(Counsel, A, dtCounsel);
+                break;
+            }
+        }
+    }
+    Additions->AddJointExperts(Claim->FeedJointExperts());
+    AddExportingParts(Schedules, DT, NotClaimed, Schedules->NatureOfProceedings());
+    Schedules->Calculate(true, dtFiles);
 }
 
 void TBill::AddCasePartiesToBill()
@@ -475,8 +520,15 @@ void TProceduralStep::AddExportingWork(TBillFeedSchedules* Schedules)
     const bool AttsWanted = !(FASOn || (Schedules->FASApplies() && !FASValidation()));
     if (SAS)
         return;
-    if (AttsWanted)
+    if (AttsWanted && Schedules->StepAttendancesWanted(this)) {
         Schedules->AddWork(static_cast<TGridList*>(FAttendances.get()));
+    } else if (AttsWanted) {
+        // Paid by its event: the attendances stay out, their own
+        // disbursements do not.
+        for (int i = 0; i < FAttendances->Count(); ++i)
+            if (auto* A = dynamic_cast<TAttendance*>(FAttendances->GetItem(i)); A && A->HasDisbursementList())
+                Schedules->AddWork(static_cast<TGridList*>(A->Disbursements()));
+    }
     Schedules->AddWork(static_cast<TGridList*>(FDisbursements.get()));
 }
 

@@ -25,6 +25,8 @@
 #include "export/engine/viewerlaunch.h"
 #include "export/options/billexportchoices.h"
 #include "forms/billcompanions.h"
+#include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
 #include "writers/pdfexport.h"
 #include "writers/previewservice.h"
 #include "writers/xlsengine.h"
@@ -559,9 +561,30 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
             return nullptr;
         break;
     }
+    case edCLAIM1: {
+        auto* Claim = dynamic_cast<TClaim1*>(Details->CLAIM1());
+        if (!Claim || !Claim->Schedules())
+            return nullptr;
+        Claim->Reset();
+        Claim->Clear();
+        TExportingTemplate* T = Find(R.Template);
+        if (!T)
+            return NotInstalled(R.Template);
+        Found(T);
+        Document = Claim;
+        T->SetTemplateVariables(Claim);
+        if (Claim->FormType() != cftCCMS)
+            Bill->CommitExportParts(bekCLAIM1, T->SplitCLSIP());
+        Bill->AddWorkToCLAIM1(PartWorkNotClaimed, R.DT);
+        if (!FundingMixAnswer(PartWorkNotClaimed, true, R, false))
+            return nullptr;
+        Claim->Schedules()->Sort();
+        Claim->Schedules()->SetRoutineParts();
+        break;
+    }
     default:
-        // The claim, case plan, breakdown, report and costs budget are
-        // written by their own documents' writers.
+        // The case plan, breakdown, report and costs budget are written by
+        // their own documents' writers.
         return nullptr;
     }
     if (!Template || !Document)

@@ -12,6 +12,7 @@
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/legalaidclasses.h"
+#include "legalaid/tests/claimcase.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -19,23 +20,8 @@
 
 namespace {
 
-struct Aspects : ::testing::Test
+struct Aspects : kr::test::ClaimCase
 {
-    TTestKarvell App;
-    TScriptedPrompt Prompt;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterCaseFileClasses();
-        RegisterLegalAidClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-    }
-    void TearDown() override { InstallCurrent(Previous); }
-
     TPart* AddPart(TNatureOfProceedings Nature, TExportType Export = etNextAvailablePart)
     {
         auto* P = static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
