@@ -1,5 +1,5 @@
 // Pending work over the program's own hub: a file of the budgeting edition
-// opened in the drafting edition has each part's documents and
+// opened in the drafting edition (its warning answered Yes) has each part's documents and
 // miscellaneous disbursements made pending work proposed for their part,
 // shown in the Pending Work window; a drafting file opened so moves nothing.
 
@@ -71,7 +71,12 @@ TEST_F(PendingWorkApp, ABudgetingFileOpenedForDraftingMakesItsWorkPending)
     App.SetBudgetEdition(false);
     Hub.CreateNewFile();
 
+    // The warning that the file will no longer open in its own edition.
+    Prompts.Script({TPromptAnswer::Yes});
     ASSERT_TRUE(Hub.DoLoad(Budget));
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(
+        QStringLiteral("The file you are trying to open was saved with Karvell Brevane.")));
     TBill* Bill = Cur.Bill();
     ASSERT_EQ(Bill->Parts()->Count(), 2);
     ASSERT_EQ(Bill->PendingAtts()->Count(), 2);

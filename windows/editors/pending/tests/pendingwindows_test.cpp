@@ -22,6 +22,7 @@
 #include "grid/control/objectgrid.h"
 #include "grid/frame/krgrid.h"
 #include "grid/settings/gridsettings.h"
+#include "grid/wrappers/kredit.h"
 #include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/items/editpart.h"
 #include "windows/editors/items/itemeditors.h"
