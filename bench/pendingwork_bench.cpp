@@ -1,7 +1,7 @@
 // Moving pending work in a generated 100,000-item bill: Move All of pending
 // attendances into the documents (combining off), Move to Pending of every
 // list of every part, the budgeting edition's documents made pending work,
-// and the "^" proposal of a part over selected items. Each at two sizes
+// and the "^" proposal of a part over selected items. Each at sizes
 // ten times apart, so that the complexity fit shows any quadratic step.
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
@@ -69,7 +69,7 @@ void BM_MoveAllPendingAttendances(benchmark::State& State)
     }
     State.SetComplexityN(State.range(0));
 }
-BENCHMARK(BM_MoveAllPendingAttendances)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
+BENCHMARK(BM_MoveAllPendingAttendances)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
 
 void BM_MoveEveryListToPending(benchmark::State& State)
 {
@@ -94,7 +94,7 @@ void BM_MoveEveryListToPending(benchmark::State& State)
     }
     State.SetComplexityN(State.range(0));
 }
-BENCHMARK(BM_MoveEveryListToPending)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
+BENCHMARK(BM_MoveEveryListToPending)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
 
 void BM_MoveBudgetWork(benchmark::State& State)
 {
@@ -115,7 +115,7 @@ void BM_MoveBudgetWork(benchmark::State& State)
     }
     State.SetComplexityN(State.range(0));
 }
-BENCHMARK(BM_MoveBudgetWork)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
+BENCHMARK(BM_MoveBudgetWork)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
 
 // The per-item step of "^" on the part box: compare the part text, set
 // the part.

@@ -383,6 +383,8 @@ public:
     // bill's, the parts' and the rates by category) let go of it and of
     // everything below it first.
     void DropReferencesTo(const TGridObject* Root) override;
+    // Many leaving at once: each gathered list is passed over once.
+    void DropReferencesToAny(const std::unordered_set<const TGridObject*>& Roots) override;
 
     // Work figures and predicates of the bill (billfigures.cpp)
     // The figures of the party at PartyIndex summed over every part that

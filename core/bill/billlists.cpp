@@ -121,6 +121,31 @@ bool BillListsDropWithin(TkrList* List, const TGridObject* Root)
     return Dropped;
 }
 
+// The same for many roots at once, in one pass over the list that keeps the
+// order of what stays.
+bool BillListsDropWithinAny(TkrList* List, const std::unordered_set<const TGridObject*>& Roots)
+{
+    if (!List || List->Count() == 0)
+        return false;
+    const auto Within = [List, &Roots](const TGridItem* Item) {
+        for (const TGridObject* Up = Item; Up; Up = Up->Parent())
+            if (Up != List && Roots.count(Up))
+                return true;
+        return false;
+    };
+    // A list shown in display order takes positions its own way.
+    if (List->NoReorder()) {
+        bool Dropped = false;
+        for (int i = List->Count() - 1; i >= 0; --i)
+            if (Within(List->GetItem(i))) {
+                List->TGridList::Delete(i, List->OwnsObjects());
+                Dropped = true;
+            }
+        return Dropped;
+    }
+    return List->DeleteWhere(Within, List->OwnsObjects()) > 0;
+}
+
 void BillListsLocate(TGridItem* Item, const QString& Location)
 {
     if (auto* A = dynamic_cast<TAttendance*>(Item))
@@ -340,6 +365,24 @@ void TBill::DropReferencesTo(const TGridObject* Root)
         if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i))) {
             BillListsDropWithin(Part->PartAttsList(), Root);
             BillListsDropWithin(Part->PartDisbsList(), Root);
+        }
+}
+
+void TBill::DropReferencesToAny(const std::unordered_set<const TGridObject*>& Roots)
+{
+    if (Roots.empty())
+        return;
+    for (auto& List : FBillLists)
+        if (BillListsDropWithinAny(List.get(), Roots))
+            if (auto* State = dynamic_cast<kr::TBillListState*>(List.get()))
+                State->SetReloadFlag();
+    BillListsDropWithinAny(FRatesByCategoryList.get(), Roots);
+    if (!FParts)
+        return;
+    for (int i = 0; i < FParts->Count(); ++i)
+        if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i))) {
+            BillListsDropWithinAny(Part->PartAttsList(), Roots);
+            BillListsDropWithinAny(Part->PartDisbsList(), Roots);
         }
 }
 

@@ -22,6 +22,7 @@
 #include "core/work/peopleui.h"
 
 #include <atomic>
+#include <unordered_map>
 
 TUndoUIService::TUndoUIService() = default;
 TUndoUIService::~TUndoUIService() = default;
@@ -203,12 +204,29 @@ TUserEdit* TUndoUIService::CreateUserEditNotAdded(TUndoType Kind, TkrDataType Da
     if (Kind == udAddOpponentBudget || Kind == udDeleteOpponentBudget)
         Entry->SetField(QStringLiteral("Opponent Name"));
     QList<int32_t> Positions;
-    if (TkrList* List = TryFindList(DataType))
+    if (TkrList* List = TryFindList(DataType)) {
+        // Many items are found through one pass over the list (each one's
+        // first place, as IndexOf gives it): a search each would take time
+        // in the square of the count.
+        const bool Mapped = Items.size() > 8;
+        std::unordered_map<const TGridItem*, int> Places;
+        if (Mapped) {
+            Places.reserve(static_cast<size_t>(List->Count()));
+            for (int i = 0; i < List->Count(); ++i)
+                Places.emplace(List->GetItem(i), i);
+        }
         for (TkrObj* Ob : Items) {
-            const int Position = List->IndexOf(Ob);
+            int Position = -1;
+            if (Mapped) {
+                if (const auto Found = Places.find(Ob); Found != Places.end())
+                    Position = Found->second;
+            } else {
+                Position = List->IndexOf(Ob);
+            }
             if (Position >= 0)
                 Positions << Position;
         }
+    }
     Entry->SetItemNumbers(Positions);
     if (Items.size() == 1)
         Entry->SetItemID(Items.first());

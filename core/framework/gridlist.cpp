@@ -163,6 +163,37 @@ void TGridList::Delete(int Index, bool FreeMem, bool ExFlag)
         TGridList::Delete(Item, FreeMem, ExFlag);
 }
 
+int TGridList::DeleteWhere(const std::function<bool(const TGridItem*)>& Drop, bool FreeMem)
+{
+    std::vector<TStoreEntry> Taken;
+    size_t Kept = 0;
+    for (size_t i = 0; i < FList.size(); ++i) {
+        if (Drop(FList[i].get())) {
+            Taken.push_back(std::move(FList[i]));
+        } else {
+            if (Kept != i)
+                FList[Kept] = std::move(FList[i]);
+            ++Kept;
+        }
+    }
+    if (Taken.empty())
+        return 0;
+    FList.erase(FList.begin() + static_cast<std::ptrdiff_t>(Kept), FList.end());
+    // One change of membership for each item, as one delete each would.
+    FMembershipStamp += Taken.size();
+    if (FMembers)
+        for (const TStoreEntry& Entry : Taken)
+            if (const auto Found = FMembers->find(Entry.get()); Found != FMembers->end() && --Found->second == 0)
+                FMembers->erase(Found);
+    if (FCurrentItemIndex > GetCount() - 1)
+        FCurrentItemIndex = GetCount() - 1;
+    if (!FreeMem)
+        for (TStoreEntry& Entry : Taken)
+            (void)Entry.release();
+    // Taken frees owned items here, after the store no longer holds them.
+    return static_cast<int>(Taken.size());
+}
+
 TGridItem* TGridList::ItemAt(int Index)
 {
     return IndexInRange(Index) ? GetItem(Index) : nullptr;

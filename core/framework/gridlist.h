@@ -70,6 +70,11 @@ public:
     // is taken out and the caller owns it from then on.
     virtual void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false);
     virtual void Delete(int Index, bool FreeMem, bool ExFlag = false);
+    // Takes out of the store, in one pass that keeps the order of the rest,
+    // every item Drop picks (freed when FreeMem and the list owns them),
+    // leaving what TGridList::Delete of each in turn would: the current index
+    // stays unless it is past the end. Nobody is told. The number taken.
+    int DeleteWhere(const std::function<bool(const TGridItem*)>& Drop, bool FreeMem);
     virtual TGridItem* ItemAt(int Index);
     virtual void MoveItem(int MoveFrom, int MoveTo, bool Copy);
     virtual void MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy);

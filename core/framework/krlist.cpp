@@ -224,6 +224,39 @@ void TkrList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
     ListChanged(4);
 }
 
+void TkrList::DeleteItems(const QList<TGridItem*>& Items, bool FreeMem)
+{
+    if (Items.size() < 2 || !OwnsObjects() || FNoReorder || FListType == dtParts) {
+        for (TGridItem* Item : Items)
+            Delete(Item, FreeMem);
+        return;
+    }
+    std::unordered_set<const TGridObject*> Asked;
+    Asked.reserve(static_cast<size_t>(Items.size()));
+    for (TGridItem* Item : Items)
+        if (Item)
+            Asked.insert(Item);
+    // Only what the store holds goes; the rest is passed over as Delete
+    // would.
+    std::unordered_set<const TGridObject*> Going;
+    Going.reserve(Asked.size());
+    for (int i = 0; i < Count(); ++i)
+        if (Asked.count(GetItem(i)))
+            Going.insert(GetItem(i));
+    if (Going.empty())
+        return;
+    StopCalcThreadForChange(FListType);
+    for (const TGridObject* Up = UI->CurrentObject(); Up; Up = Up->Parent())
+        if (Going.count(Up)) {
+            UI->SetCurrentObject(nullptr);
+            break;
+        }
+    ReleaseKeptReferences(Going);
+    DeleteWhere([&Going](const TGridItem* Item) { return Going.count(Item) != 0; }, FreeMem);
+    UI->InitialiseObjects();
+    ListChanged(4);
+}
+
 void TkrList::Delete(int Index, bool FreeMem, bool ExFlag)
 {
     StopCalcThreadForChange(FListType);
@@ -262,6 +295,21 @@ void TkrList::ReleaseKeptReferences(const TGridObject* Root)
     for (TGridObject* Up = Parent(); Up; Up = Up->Parent())
         if (auto* Keeper = dynamic_cast<TItemReferenceKeeper*>(Up))
             Keeper->DropReferencesTo(Root);
+}
+
+void TkrList::ReleaseKeptReferences(const std::unordered_set<const TGridObject*>& Roots)
+{
+    if (!OwnsObjects())
+        return;
+    for (TGridObject* Up = Parent(); Up; Up = Up->Parent())
+        if (auto* Keeper = dynamic_cast<TItemReferenceKeeper*>(Up))
+            Keeper->DropReferencesToAny(Roots);
+}
+
+void TItemReferenceKeeper::DropReferencesToAny(const std::unordered_set<const TGridObject*>& Roots)
+{
+    for (const TGridObject* Root : Roots)
+        DropReferencesTo(Root);
 }
 
 void TkrList::ForceUpdate()

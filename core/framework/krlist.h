@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <unordered_set>
 
 namespace kr {
 class ByteStream;
@@ -38,6 +39,8 @@ public:
     // Root is leaving: an item taken out of its list, or a list whose items
     // all go. Every reference to it or to anything below it is dropped.
     virtual void DropReferencesTo(const TGridObject* Root) = 0;
+    // Every one of Roots leaving at once: as DropReferencesTo each in turn.
+    virtual void DropReferencesToAny(const std::unordered_set<const TGridObject*>& Roots);
 };
 
 class TkrList : public TGridList
@@ -77,6 +80,12 @@ public:
     void Clear() override;
     void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false) override;
     void Delete(int Index, bool FreeMem, bool ExFlag = false) override;
+    // Deletes each of Items the list holds, leaving what Delete of each in
+    // turn would, with the hub and the views above told once: a long run
+    // takes time in proportion to the list, not to its square. A list that
+    // deletes in its own way, does not own its items, keeps display order or
+    // holds the parts deletes them one by one.
+    virtual void DeleteItems(const QList<TGridItem*>& Items, bool FreeMem);
     void ForceUpdate() override;
     void MoveItem(int MoveFrom, int MoveTo, bool Copy) override;
     void MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy) override;
@@ -128,6 +137,7 @@ protected:
     // of this list, or the list itself) before it leaves; only lists that
     // own their items free them.
     void ReleaseKeptReferences(const TGridObject* Root);
+    void ReleaseKeptReferences(const std::unordered_set<const TGridObject*>& Roots);
     // The hub lets go of its current object when it lies within Root.
     void ReleaseCurrentObjectWithin(const TGridObject* Root);
     // A new item of the list's class: with this list as parent when the

@@ -363,6 +363,12 @@ TGridItem* TkrLinkedList::AddCounselForWorkAssignment(TGridItem* Obj, int WAInde
 
 // Deleting
 
+void TkrLinkedList::DeleteItems(const QList<TGridItem*>& Items, bool FreeMem)
+{
+    for (TGridItem* Item : Items)
+        Delete(Item, FreeMem);
+}
+
 void TkrLinkedList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
 {
     if (ExFlag && (FLinkedDataType == ldtFeeEarner || FLinkedDataType == ldtCounsel)) {

@@ -179,6 +179,8 @@ public:
     void Clear() override;
     void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false) override;
     using TkrDataList::Delete;
+    // One by one, through Delete (each takes its assignments with it).
+    void DeleteItems(const QList<TGridItem*>& Items, bool FreeMem) override;
     void MoveItem(int MoveFrom, int MoveTo, bool Copy) override;
     using TkrDataList::MoveItem;
     void Sort(TListSortCompareEx SortProc, bool AllowUndo) override;

@@ -187,6 +187,12 @@ void TKRNotes::Delete(int Index, bool FreeMem, bool ExFlag)
         UI->UpdateVisibleColumn(cgcProperties);
 }
 
+void TKRNotes::DeleteItems(const QList<TGridItem*>& Items, bool FreeMem)
+{
+    for (TGridItem* Item : Items)
+        Delete(Item, FreeMem);
+}
+
 void TKRNotes::CleanUp()
 {
     for (int i = Count() - 1; i >= 0; --i)

@@ -61,6 +61,8 @@ public:
     TGridItem* Add(TGridItem* Obj, int Index) override;
     void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false) override;
     void Delete(int Index, bool FreeMem, bool ExFlag = false) override;
+    // One by one, through Delete.
+    void DeleteItems(const QList<TGridItem*>& Items, bool FreeMem) override;
     // Drops blank notes.
     void CleanUp() override;
     TkrNoteItem* AddNote(const QString& desc, bool aPrivate);

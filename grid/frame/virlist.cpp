@@ -71,6 +71,12 @@ void TkrVirList::Delete(TGridItem* Obj, bool FreeMem, bool ExFlag)
         FOriginalList->Delete(Obj, FreeMem, ExFlag);
 }
 
+void TkrVirList::DeleteItems(const QList<TGridItem*>& Items, bool FreeMem)
+{
+    for (TGridItem* Item : Items)
+        Delete(Item, FreeMem);
+}
+
 void TkrVirList::Delete(int Index, bool FreeMem, bool ExFlag)
 {
     if (IndexInRange(Index))

@@ -23,6 +23,8 @@ public:
     // then drops it from the view.
     void Delete(TGridItem* Obj, bool FreeMem, bool ExFlag = false) override;
     void Delete(int Index, bool FreeMem, bool ExFlag = false) override;
+    // One by one, through Delete.
+    void DeleteItems(const QList<TGridItem*>& Items, bool FreeMem) override;
 
     // Appends an object of the real list to the view, with nothing else
     // done (no refresh, no current item).

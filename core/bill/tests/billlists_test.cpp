@@ -332,4 +332,30 @@ TEST_F(BillLists, GatheredListsNeverKeepWhatLeavesTheBill)
     }
 }
 
+// A run of items deleted at once leaves the gathered lists as deleting each
+// in turn would: what went is gone from every one of them (read again, which
+// the address sanitizer checks), the rest keeps its order, and a list that
+// lost rows refills at its next request.
+TEST_F(BillLists, ARunDeletedAtOnceLeavesNoRowBehind)
+{
+    TkrList* Docs = Parts[0]->Documents();
+    for (const char* Name : {"A1", "A2", "A3", "A4"})
+        Add(Docs, Name);
+    Add(Parts[1]->Documents(), "B1");
+    TkrList* Misc = Parts[0]->MiscDisbs();
+    Add<TDisbursement>(Misc, "M1");
+    TkrBillAttList* List = Bill.FillBillDocsList(true);
+    Bill.FillBillMiscDisbsList(true);
+    ASSERT_EQ(Descriptions(List), QStringList({"A1", "A2", "A3", "A4", "B1"}));
+    UI->SetCurrentObject(static_cast<TkrObj*>(Docs->GetItem(2)));
+    Docs->DeleteItems({Docs->GetItem(2), Misc->GetItem(0), Docs->GetItem(0)}, true);
+    EXPECT_EQ(Descriptions(Docs), QStringList({"A2", "A4"}));
+    EXPECT_EQ(Descriptions(List), QStringList({"A2", "A4", "B1"}));
+    EXPECT_TRUE(List->ReloadFlag());
+    EXPECT_EQ(UI->CurrentObject(), nullptr);
+    EXPECT_EQ(Descriptions(Misc), QStringList({"M1"})) << "an item of another list is passed over";
+    EXPECT_FALSE(Bill.BillMiscDisbsList()->ReloadFlag());
+    EXPECT_EQ(Descriptions(Bill.FillBillDocsList(false)), QStringList({"A2", "A4", "B1"}));
+}
+
 } // namespace

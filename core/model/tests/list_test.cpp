@@ -303,3 +303,69 @@ TEST_F(Lists, ChangesStopTheTotalsFirstAndPartiesReload)
     EXPECT_TRUE(Hub.Calls.contains(QStringLiteral("InitialiseObjects")));
     EXPECT_EQ(Hub.Calls.last(), QStringLiteral("RefreshPartyWorkWindows"));
 }
+
+// Deleting a run of items at once leaves what deleting each in turn leaves:
+// the order of the rest, the current item, the membership count and the
+// hub's current object; items the list does not hold are passed over, and a
+// long list's membership table forgets what went.
+TEST_F(Lists, DeletingARunAtOnceLeavesWhatDeletingEachLeaves)
+{
+    struct Case
+    {
+        const char* Name;
+        int Count;
+        std::vector<int> Gone; // positions asked for, in this order
+        int Current;
+    };
+    const Case Cases[] = {
+        {"the first few", 6, {0, 1, 2}, 4},
+        {"the last few, current past the end", 6, {5, 4, 3}, 5},
+        {"scattered, asked out of order, one twice", 8, {6, 1, 3, 1}, 2},
+        {"every item", 5, {0, 1, 2, 3, 4}, 0},
+        {"a long list's middle", 100, {10, 11, 50, 99}, 60},
+    };
+    for (const Case& Row : Cases) {
+        TRecordingUI Hub;
+        TkrDataList Each(nullptr, dtTWAtts, true), AtOnce(nullptr, dtTWAtts, true);
+        const std::vector<TKRWork*> EachItems = Fill(Each, Row.Count);
+        const std::vector<TKRWork*> AtOnceItems = Fill(AtOnce, Row.Count);
+        // A long list builds its membership table at the first added item
+        // it is asked whether it holds.
+        EXPECT_EQ(Each.Add(EachItems[0], -1), EachItems[0]);
+        EXPECT_EQ(AtOnce.Add(AtOnceItems[0], -1), AtOnceItems[0]);
+        Each.SetCurrentItemIndex(Row.Current);
+        AtOnce.SetCurrentItemIndex(Row.Current);
+        const uint64_t Stamp0 = AtOnce.MembershipStamp();
+        for (int At : Row.Gone)
+            Each.Delete(EachItems[size_t(At)], true);
+        const uint64_t EachStamps = Each.MembershipStamp() - Stamp0;
+
+        TkrDataList Other(nullptr, dtTWAtts, true);
+        QList<TGridItem*> Asked{Other.Add(nullptr, -1)};
+        for (int At : Row.Gone)
+            Asked << AtOnceItems[size_t(At)];
+        UI->SetCurrentObject(AtOnceItems[size_t(Row.Gone.front())]);
+        Hub.Calls.clear();
+        AtOnce.DeleteItems(Asked, true);
+        EXPECT_EQ(StoreOrder(AtOnce), StoreOrder(Each)) << Row.Name;
+        EXPECT_EQ(AtOnce.CurrentItemIndex(), Each.CurrentItemIndex()) << Row.Name;
+        EXPECT_EQ(AtOnce.MembershipStamp() - Stamp0, EachStamps) << Row.Name;
+        EXPECT_EQ(UI->CurrentObject(), nullptr) << Row.Name;
+        EXPECT_EQ(Other.Count(), 1) << Row.Name;
+        EXPECT_EQ(Hub.Calls.first(), QStringLiteral("StopCalcThread")) << Row.Name;
+        EXPECT_EQ(Hub.Calls.count(QStringLiteral("InitialiseObjects")), 1) << Row.Name;
+    }
+
+    // Taken out without freeing: the taker owns them and the list (its
+    // membership table too) no longer holds them, so they can come back.
+    TkrDataList List(nullptr, dtTWAtts, true);
+    const std::vector<TKRWork*> Items = Fill(List, 70);
+    EXPECT_EQ(List.Add(Items[0], -1), Items[0]);
+    List.DeleteItems({Items[1], Items[2]}, false);
+    EXPECT_EQ(List.Count(), 68);
+    EXPECT_EQ(List.IndexOf(Items[1]), -1);
+    EXPECT_EQ(List.Add(Items[2], 0), Items[2]);
+    EXPECT_EQ(List.IndexOf(Items[2]), 0);
+    EXPECT_EQ(List.Count(), 69);
+    delete Items[1];
+}

@@ -15,6 +15,8 @@
 #include "core/work/tw.h"
 #include "windows/editors/pendingwork.h"
 
+#include <QtCore/QScopeGuard>
+
 using kr::TPendingMoveRun;
 
 namespace {
@@ -155,7 +157,8 @@ bool PendingMayMoveCOPLetter(const TBill& Bill, TPendingMoveRun& Run, int RunCou
     return !Run.SkipCOPLetters;
 }
 
-// Moves one attendance; false when it was skipped.
+// Moves one attendance; false when it was skipped. The caller takes the
+// moved item out of pending work.
 bool PendingMoveAttendance(TBill& Bill, TPendingAttendance& Item, TPendingMoveRun& Run, TLocationInfo& Info,
                            int RunCount)
 {
@@ -209,7 +212,6 @@ bool PendingMoveAttendance(TBill& Bill, TPendingAttendance& Item, TPendingMoveRu
             Placed->SetTime(Count);
         }
     }
-    Bill.PendingAtts()->Delete(&Item, true);
     return true;
 }
 
@@ -228,7 +230,6 @@ bool PendingMoveDisbursement(TBill& Bill, TPendingDisbursement& Item, TPendingMo
     if (!Placed)
         return false;
     Placed->Assign(&Item);
-    Bill.PendingDisbs()->Delete(&Item, true);
     return true;
 }
 
@@ -304,14 +305,21 @@ bool ResolvePendingDestination(TBill& Bill, TkrDataType Location, int32_t PartyI
     return true;
 }
 
+// The moved items leave pending work together when the run ends, or stops
+// on an error: taking each out as it moved would shift the rest of the list
+// and tell the views once per item.
 void MovePendingAttendances(TBill& Bill, const QList<TPendingAttendance*>& Items, TPendingMoveRun& Run)
 {
     TLocationInfo Info;
+    QList<TGridItem*> Moved;
+    const auto TakeOut = qScopeGuard([&Bill, &Moved] { Bill.PendingAtts()->DeleteItems(Moved, true); });
     for (int i = 0; i < Items.size(); ++i) {
-        if (PendingMoveAttendance(Bill, *Items[i], Run, Info, static_cast<int>(Items.size())))
+        if (PendingMoveAttendance(Bill, *Items[i], Run, Info, static_cast<int>(Items.size()))) {
             ++Run.Moved;
-        else
+            Moved << Items[i];
+        } else {
             ++Run.Skipped;
+        }
         PendingProgress(Run, i);
     }
 }
@@ -319,11 +327,15 @@ void MovePendingAttendances(TBill& Bill, const QList<TPendingAttendance*>& Items
 void MovePendingDisbursements(TBill& Bill, const QList<TPendingDisbursement*>& Items, TPendingMoveRun& Run)
 {
     TLocationInfo Info;
+    QList<TGridItem*> Moved;
+    const auto TakeOut = qScopeGuard([&Bill, &Moved] { Bill.PendingDisbs()->DeleteItems(Moved, true); });
     for (int i = 0; i < Items.size(); ++i) {
-        if (PendingMoveDisbursement(Bill, *Items[i], Run, Info))
+        if (PendingMoveDisbursement(Bill, *Items[i], Run, Info)) {
             ++Run.Moved;
-        else
+            Moved << Items[i];
+        } else {
             ++Run.Skipped;
+        }
         PendingProgress(Run, i);
     }
 }
@@ -349,26 +361,47 @@ QString PendingMoveMessage(const TPendingMoveRun& Run)
     return Text;
 }
 
+} // namespace kr
+
+namespace {
+
+// Copies each item of List in order (Copy makes its pending item), then
+// takes them all out of List at once, also when a copy fails with an error:
+// taking the first out after each copy would shift the rest of the list
+// every time. The number copied.
+int EmptyListInto(TkrList& List, const std::function<void(TGridItem& Item)>& Copy)
+{
+    QList<TGridItem*> Copied;
+    Copied.reserve(List.Count());
+    const auto TakeOut = qScopeGuard([&List, &Copied] { List.DeleteItems(Copied, true); });
+    for (int i = 0; i < List.Count(); ++i) {
+        TGridItem* Item = List.GetItem(i);
+        Copy(*Item);
+        Copied << Item;
+    }
+    return static_cast<int>(Copied.size());
+}
+
+} // namespace
+
+namespace kr {
+
 void MoveBudgetWorkToPending(TBill& Bill)
 {
     for (TPart* Part : PartsOf(*Bill.Parts())) {
         const auto PartID = static_cast<int32_t>(Part->krID());
-        TkrList* Docs = Part->Documents();
-        while (Docs->Count() > 0) {
+        EmptyListInto(*Part->Documents(), [&Bill, PartID](TGridItem& Item) {
             if (auto* Pending = dynamic_cast<TPendingAttendance*>(Bill.PendingAtts()->Add(nullptr, -1))) {
-                Pending->Assign(Docs->GetItem(0));
+                Pending->Assign(&Item);
                 Pending->SetProposedPartID(PartID);
             }
-            Docs->Delete(0, true);
-        }
-        TkrList* Disbs = Part->MiscDisbs();
-        while (Disbs->Count() > 0) {
+        });
+        EmptyListInto(*Part->MiscDisbs(), [&Bill, PartID](TGridItem& Item) {
             if (auto* Pending = dynamic_cast<TPendingDisbursement*>(Bill.PendingDisbs()->Add(nullptr, -1))) {
-                Pending->Assign(Disbs->GetItem(0));
+                Pending->Assign(&Item);
                 Pending->SetProposedPartID(PartID);
             }
-            Disbs->Delete(0, true);
-        }
+        });
     }
 }
 
@@ -382,23 +415,18 @@ int MoveListToPending(TBill& Bill, TkrList* List, TPart& Part, TParty* Party)
     const bool Disbursements = dynamic_cast<TDisbursementList*>(List) != nullptr;
     TkrList* Into = Disbursements ? static_cast<TkrList*>(Bill.PendingDisbs()) : Bill.PendingAtts();
     const TkrDataType Location = List->ListType();
-    int Moved = 0;
-    while (List->Count() > 0) {
-        TGridItem* Item = List->GetItem(0);
+    return EmptyListInto(*List, [&](TGridItem& Item) {
         TGridItem* Pending = Into->Add(nullptr, -1);
-        if (Pending) {
-            Pending->Assign(Item);
-            if (auto* P = dynamic_cast<TPendingWorkItem*>(Pending)) {
-                P->SetProposedPartID(static_cast<int32_t>(Part.krID()));
-                P->SetProposedLocation(Location);
-                if (Party && IsPendingPartyWorkLocation(Location))
-                    P->SetProposedPartyID(static_cast<int32_t>(Party->krID()));
-            }
+        if (!Pending)
+            return;
+        Pending->Assign(&Item);
+        if (auto* P = dynamic_cast<TPendingWorkItem*>(Pending)) {
+            P->SetProposedPartID(static_cast<int32_t>(Part.krID()));
+            P->SetProposedLocation(Location);
+            if (Party && IsPendingPartyWorkLocation(Location))
+                P->SetProposedPartyID(static_cast<int32_t>(Party->krID()));
         }
-        List->Delete(0, true);
-        ++Moved;
-    }
-    return Moved;
+    });
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/pendingwork.h"
 
+#include <stdexcept>
+
 namespace {
 
 class PendingMove : public THubCaseTest
@@ -270,6 +272,43 @@ TEST_F(PendingMove, CopRoutineLettersAskOnceARun)
     kr::MovePendingAttendances(*Bill, AllAtts(), Again);
     EXPECT_EQ(Prompts.Questions.size(), 2);
     EXPECT_EQ(Again.Moved, 2);
+}
+
+// What a run placed leaves pending work, the rest in its order with the
+// current item a delete of each would leave; a run stopped by an error
+// still takes out what it had placed, so nothing is both placed and
+// pending.
+TEST_F(PendingMove, AMoveTakesOutWhatItPlacedAndOnlyThat)
+{
+    Att(dtDocuments, 6);
+    Att(dtFiles, 12);
+    Att(dtDocuments, 18);
+    Att(static_cast<TkrDataType>(250), 24);
+    Att(dtDocuments, 30);
+    Bill->PendingAtts()->SetCurrentItemIndex(4);
+    kr::TPendingMoveRun Run;
+    kr::MovePendingAttendances(*Bill, AllAtts(), Run);
+    EXPECT_EQ(Run.Moved, 3);
+    ASSERT_EQ(Bill->PendingAtts()->Count(), 2);
+    EXPECT_EQ(AllAtts()[0]->Time(), 12);
+    EXPECT_EQ(AllAtts()[1]->Time(), 24);
+    EXPECT_EQ(Bill->PendingAtts()->CurrentItemIndex(), 1);
+    TkrList* Docs = PartAt(0)->Documents();
+    ASSERT_EQ(Docs->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<TAttendance*>(Docs->GetItem(i))->Time(), 6 + 12 * i);
+
+    Bill->PendingAtts()->Clear();
+    for (int i = 0; i < 60; ++i)
+        Att(dtDocuments, 6);
+    kr::TPendingMoveRun Stopped;
+    Stopped.Progress = [](int Done) {
+        if (Done > 1)
+            throw std::runtime_error("stopped");
+    };
+    EXPECT_THROW(kr::MovePendingAttendances(*Bill, AllAtts(), Stopped), std::runtime_error);
+    EXPECT_EQ(Docs->Count(), 3 + 51);
+    EXPECT_EQ(Bill->PendingAtts()->Count(), 60 - 51);
 }
 
 TEST_F(PendingMove, BudgetingWorkBecomesPendingForItsPart)

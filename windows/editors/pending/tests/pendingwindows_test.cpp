@@ -10,6 +10,7 @@
 
 #include "hub/tests/hubcasetest.h"
 #include "core/bill/datachecks.h"
+#include "core/bill/part.h"
 #include "core/casefile/undohub.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/shortcuts.h"
@@ -17,11 +18,15 @@
 #include "core/model/party.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/vat.h"
 #include "grid/control/objectgrid.h"
 #include "grid/frame/krgrid.h"
 #include "grid/settings/gridsettings.h"
+#include "grid/wrappers/kredit.h"
 #include "windows/editors/editorsdataclasses.h"
+#include "windows/editors/items/editpart.h"
 #include "windows/editors/items/itemeditors.h"
+#include "windows/editors/items/smalleditors.h"
 #include "windows/editors/pendingwork.h"
 #include "tests/support/transfertesting.h"
 #include "tests/support/windowwaits.h"
@@ -320,6 +325,52 @@ TEST_F(PendingWindows, CreateNewPartKeepsOneEntryOrNone)
     kr::test::WhenShown<TkrEditWindow>([](TkrEditWindow& Edit) { Edit.OKBtn()->click(); });
     Windows.PendingWork->NewPartBtn()->click();
     EXPECT_EQ(Entries(), Kept);
+}
+
+// The VAT editor's OK inside "Create New Part": the part window's Cancel
+// leaves the parts, the body and the journal as they were; its OK keeps one
+// entry, undone removing the part and redone restoring it with its VAT and
+// description.
+TEST_F(PendingWindows, CreateNewPartWithItsVATIsOneEntryOrNone)
+{
+    kr::RegisterItemEditors(H);
+    TPendingWorkForm& W = OpenPending();
+    const int Parts0 = Bill->Parts()->Count();
+    const int Entries0 = Entries();
+    const QByteArray Before = kr::test::WriteBody(*Bill);
+    const auto VATThen = [](bool OK) {
+        return [OK](TkrEditWindow& Edit) {
+            auto* Part = dynamic_cast<TEditPartWindow*>(&Edit);
+            ASSERT_NE(Part, nullptr);
+            kr::test::WhenShown<TEditVATForm>([](TEditVATForm& VAT) {
+                VAT.VatRateBox()->setText(QStringLiteral("12.5"));
+                VAT.OKBtn()->click();
+            });
+            Part->VATBtn()->click();
+            Part->DescBox()->setPlainText(QStringLiteral("Appeal"));
+            (OK ? Edit.OKBtn() : Edit.CancelBtn())->click();
+        };
+    };
+    kr::test::WhenShown<TkrEditWindow>(VATThen(false));
+    W.NewPartBtn()->click();
+    EXPECT_EQ(Bill->Parts()->Count(), Parts0);
+    EXPECT_EQ(Entries(), Entries0);
+    EXPECT_EQ(kr::test::WriteBody(*Bill), Before);
+
+    kr::test::WhenShown<TkrEditWindow>(VATThen(true));
+    W.NewPartBtn()->click();
+    ASSERT_EQ(Bill->Parts()->Count(), Parts0 + 1);
+    EXPECT_EQ(Entries(), Entries0 + 1);
+    const QByteArray After = kr::test::WriteBody(*Bill);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(Cur.Bill()->Parts()->Count(), Parts0);
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Before);
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), After);
+    ASSERT_EQ(Cur.Bill()->Parts()->Count(), Parts0 + 1);
+    auto* Made = static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(Parts0));
+    EXPECT_EQ(Made->VAT()->ActualAmountStr(), QStringLiteral("12.5"));
+    EXPECT_EQ(Made->Description(), QStringLiteral("Appeal"));
 }
 
 TEST_F(PendingWindows, MoveToPendingCountsByKind)

@@ -1,0 +1,109 @@
+// Pending work over the program's own hub: a file of the budgeting edition
+// opened in the drafting edition (its warning answered Yes) has each part's documents and
+// miscellaneous disbursements made pending work proposed for their part,
+// shown in the Pending Work window; a drafting file opened so moves nothing.
+
+#include "app/programwindows.h"
+#include "app/tests/hubfixture.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "grid/frame/krgrid.h"
+#include "windows/base/krform.h"
+#include "windows/editors/pending/pendingworkform.h"
+#include "windows/editors/pendingwork.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+class PendingWorkApp : public THubFixture
+{
+protected:
+    void SetUp() override
+    {
+        THubFixture::SetUp();
+        RegisterProgramWindows(Hub, Windows);
+    }
+    void TearDown() override
+    {
+        App.SetBudgetEdition(false);
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (qobject_cast<TkrForm*>(W))
+                W->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (TkrWindowType Type : Hub.OpenerTypes())
+            Hub.RegisterOpener(Type, nullptr);
+        THubFixture::TearDown();
+    }
+    TPart* PartAt(int Index) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(Index)); }
+    // Two parts, each with a document and a miscellaneous disbursement told
+    // apart by their descriptions, saved under Name.
+    void SaveTwoPartsOfWork(const QString& Name)
+    {
+        Hub.CreateNewFile();
+        TBill* Bill = Cur.Bill();
+        while (Bill->Parts()->Count() < 2)
+            Bill->Parts()->Add(nullptr, -1);
+        for (int p = 0; p < 2; ++p) {
+            auto* Doc = static_cast<TAttendance*>(PartAt(p)->Documents()->Add(nullptr, -1));
+            Doc->SetDescription(QStringLiteral("Doc %1").arg(p + 1));
+            Doc->SetTime(6 * (p + 1));
+            auto* Disb = static_cast<TDisbursement*>(PartAt(p)->MiscDisbs()->Add(nullptr, -1));
+            Disb->SetDescription(QStringLiteral("Disb %1").arg(p + 1));
+        }
+        ASSERT_TRUE(Hub.DoSave(-1, QString(), Name, false));
+    }
+    TProgramWindows Windows;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_F(PendingWorkApp, ABudgetingFileOpenedForDraftingMakesItsWorkPending)
+{
+    ASSERT_TRUE(Dir.isValid());
+    App.SetBudgetEdition(true);
+    const QString Budget = Dir.filePath(QStringLiteral("budget.krxq"));
+    SaveTwoPartsOfWork(Budget);
+    App.SetBudgetEdition(false);
+    Hub.CreateNewFile();
+
+    // The warning that the file will no longer open in its own edition.
+    Prompts.Script({TPromptAnswer::Yes});
+    ASSERT_TRUE(Hub.DoLoad(Budget));
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(
+        QStringLiteral("The file you are trying to open was saved with Karvell Brevane.")));
+    TBill* Bill = Cur.Bill();
+    ASSERT_EQ(Bill->Parts()->Count(), 2);
+    ASSERT_EQ(Bill->PendingAtts()->Count(), 2);
+    ASSERT_EQ(Bill->PendingDisbs()->Count(), 2);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(PartAt(p)->Documents()->Count(), 0);
+        EXPECT_EQ(PartAt(p)->MiscDisbs()->Count(), 0);
+        const auto PartID = int32_t(PartAt(p)->krID());
+        auto* A = static_cast<TPendingAttendance*>(Bill->PendingAtts()->GetItem(p));
+        EXPECT_EQ(A->Description(), QStringLiteral("Doc %1").arg(p + 1));
+        EXPECT_EQ(A->Time(), 6 * (p + 1));
+        EXPECT_EQ(A->ProposedPartID(), PartID);
+        EXPECT_EQ(A->ProposedLocation(), dtFiles);
+        auto* D = static_cast<TPendingDisbursement*>(Bill->PendingDisbs()->GetItem(p));
+        EXPECT_EQ(D->Description(), QStringLiteral("Disb %1").arg(p + 1));
+        EXPECT_EQ(D->ProposedPartID(), PartID);
+    }
+    TPendingWorkForm* W = Windows.PendingWindows.PendingWork;
+    ASSERT_NE(W, nullptr);
+    EXPECT_TRUE(W->isVisible());
+    EXPECT_EQ(W->PendingAttGrid()->GridRows()->Count(), 2);
+
+    // A drafting file keeps its work where it is.
+    const QString Drafting = Dir.filePath(QStringLiteral("drafting.krxd"));
+    SaveTwoPartsOfWork(Drafting);
+    ASSERT_TRUE(Hub.DoLoad(Drafting));
+    EXPECT_EQ(Cur.Bill()->PendingAtts()->Count(), 0);
+    EXPECT_EQ(PartAt(0)->Documents()->Count(), 1);
+    EXPECT_EQ(PartAt(1)->MiscDisbs()->Count(), 1);
+}
