@@ -443,6 +443,15 @@ void TEditDisbursementWindow::ExpertGroupBoxExit()
     kr::FillShownList(FExpertTypeBox, DisbUI->GetDisbTypeTexts(Group, false), Shown);
 }
 
+bool TEditDisbursementWindow::LeaveFocusedBox()
+{
+    if (focusWidget() == FExpertPrepRateBox)
+        ExpertPrepRateBoxExit();
+    else if (focusWidget() == FIPExpertRateBox)
+        IPExpertRateBoxExit();
+    return TWorkEditWindow::LeaveFocusedBox();
+}
+
 void TEditDisbursementWindow::ExpertPrepRateBoxExit() { FIPExpertRateBox->setText(FExpertPrepRateBox->text()); }
 
 void TEditDisbursementWindow::IPExpertRateBoxExit() { FExpertPrepRateBox->setText(FIPExpertRateBox->text()); }

@@ -88,6 +88,7 @@ public:
 protected:
     void FormShow() override;
     void WriteChanges() override;
+    bool LeaveFocusedBox() override;
     QStringList CompletionTexts() const override;
     QList<TDisbursement*> Disbursements() const;
     void AddPageEntry(const QString& Caption, QWidget* Page);

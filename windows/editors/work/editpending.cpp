@@ -302,7 +302,7 @@ bool TEditPendingAttendanceWindow::LeaveFocusedBox()
         return TimeBoxExit();
     if (Focus == FRatesClassBox)
         return RatesClassBoxExit();
-    return true;
+    return TEditAttendanceWindow::LeaveFocusedBox();
 }
 
 bool TEditPendingAttendanceWindow::eventFilter(QObject* Watched, QEvent* Event)
@@ -478,7 +478,7 @@ bool TEditPendingDisbursementWindow::LeaveFocusedBox()
     QWidget* Focus = focusWidget();
     if (Focus == FAmountBox || Focus == FVatBox)
         return AmountVATExit(static_cast<QLineEdit*>(Focus));
-    return true;
+    return TEditDisbursementWindow::LeaveFocusedBox();
 }
 
 bool TEditPendingDisbursementWindow::eventFilter(QObject* Watched, QEvent* Event)

@@ -529,11 +529,6 @@ TFrameSplit::TFrameSplit(QWidget* Parent) : QWidget(Parent)
     connect(FList, &QTreeWidget::itemSelectionChanged, this, [this] { lvSplitSelectItem(); });
 }
 
-void TFrameSplit::resizeEvent(QResizeEvent* Event)
-{
-    QWidget::resizeEvent(Event);
-}
-
 int TFrameSplit::Column(const QString& Caption) const
 {
     QTreeWidgetItem* Header = FList->headerItem();

@@ -187,9 +187,6 @@ public:
     // A dialog prepared by the frame, before it is shown (tests answer it).
     std::function<void(TSplitPendingForm&)> OnDialog;
 
-protected:
-    void resizeEvent(QResizeEvent* Event) override;
-
 private:
     int Column(const QString& Caption) const;
     TSplitHost* Host() const;

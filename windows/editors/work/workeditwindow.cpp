@@ -250,6 +250,13 @@ void TWorkEditWindow::RecoverabilityPercentageBoxExit()
     ShowRecoverability();
 }
 
+bool TWorkEditWindow::LeaveFocusedBox()
+{
+    if (focusWidget() == FRecoverabilityPercentageBox)
+        RecoverabilityPercentageBoxExit();
+    return true;
+}
+
 bool TWorkEditWindow::RecoverabilityChanged() const
 {
     const int Selected = FRecoverabilityGroup->checkedId();

@@ -74,6 +74,8 @@ protected:
     bool RecoverabilityChanged() const;
     int RecoverabilityToWrite() const;
     void WriteRecoverability(TKRWork* Item) const;
+    // The recoverability percentage box's leave step when it has the focus.
+    bool LeaveFocusedBox() override;
     void RefreshTaskList();
     void UpdateImpliedPhase();
     void UpdateDescriptionView();

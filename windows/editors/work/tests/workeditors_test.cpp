@@ -443,3 +443,31 @@ TEST_F(WorkEditors, AsDrawnIsItsOwnEntryAndLeavesAnExcludedItemAlone)
     ASSERT_TRUE(UndoAll());
     EXPECT_EQ(Body(), Before);
 }
+
+TEST_F(WorkEditors, AnEmbeddedDisbursementEditKeepsItsOwnEntry)
+{
+    TAttendance* A = Document(QStringLiteral("3/4/2024"), 30);
+    const QByteArray Before = Body();
+    // What an edit in the embedded disbursements window does: its own
+    // entry, then the change.
+    H.RegisterListOpener(wtEmbeddedDisbs, [](const QList<TkrObj*>& Objects, TkrDataType) {
+        auto* Att = static_cast<TAttendance*>(Objects.first());
+        UndoUI->CreateUserEdit(udAddItem, dtEmbeddedDisbs, Objects, wtEmbeddedDisbs);
+        static_cast<TDisbursement*>(Att->Disbursements()->Add(nullptr, -1))->SetAmountStr(QStringLiteral("12"));
+        return true;
+    });
+    {
+        auto W = Open<TEditAttendanceWindow>({A}, dtDocuments, wtEditAttendance);
+        W->DisbsBtn()->click();
+        EXPECT_EQ(W->AmountLabel()->text(), QStringLiteral("Amount: £12.00"));
+        TypeDesc(W->DescBox(), QStringLiteral("Travel"));
+        W->OKBtn()->click();
+    }
+    ASSERT_EQ(Entries(), 2);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    auto* Undone = static_cast<TAttendance*>(PartAt(0)->Documents()->GetItem(0));
+    EXPECT_NE(Undone->Description(), QStringLiteral("Travel"));
+    EXPECT_EQ(Undone->Disbursements()->Count(), 1) << "undoing the editor's entry keeps the disbursement";
+    ASSERT_TRUE(UndoAll());
+    EXPECT_EQ(Body(), Before);
+}
