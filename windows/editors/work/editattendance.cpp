@@ -500,7 +500,6 @@ void TEditAttendanceWindow::WriteChanges()
 {
     const QList<TAttendance*> A = Attendances();
     const bool Budgeting = Karvell->BudgetEdition();
-    const bool BudgetPhases = BudgetPhaseMode();
     const bool Multi = A.size() > 1;
     if (Multi)
         AttsUI->SetFECounselMultiFlag(mewMulti);
@@ -531,14 +530,7 @@ void TEditAttendanceWindow::WriteChanges()
         if (FWorkIndexBox->text().trimmed() != FWorkIndex)
             X->SetWorkIndexStr(FWorkIndexBox->text());
         WriteRecoverability(X);
-        if (kr::ShowsOtherThan(FPhaseBox, FPhase))
-            SetPhaseText(X, kr::ShownListText(FPhaseBox));
-        if (!BudgetPhases) {
-            if (kr::ShowsOtherThan(FTaskBox, FTask))
-                X->SetTaskDesc(kr::ShownListText(FTaskBox));
-            if (kr::ShowsOtherThan(FActivityBox, FActivity))
-                X->SetActivityDesc(kr::ShownListText(FActivityBox));
-        }
+        WritePhaseTaskActivity(X);
         if (kr::ShowsOtherThan(FN260SectionBox, FN260Section))
             X->SetN260SectionStr(kr::ShownListText(FN260SectionBox));
         if (kr::ShowsOtherThan(FN260PartyBox, FN260Party))

@@ -607,7 +607,6 @@ bool TEditDisbursementWindow::FormShortCut(int& Key, int ShiftState)
 void TEditDisbursementWindow::WriteChanges()
 {
     const bool Budgeting = Karvell->BudgetEdition();
-    const bool BudgetPhases = BudgetPhaseMode();
     const QString Desc = DescText();
     for (TDisbursement* X : Disbursements()) {
         if (kr::ShowsOtherThan(FAmountBox, FAmount))
@@ -657,14 +656,7 @@ void TEditDisbursementWindow::WriteChanges()
         WriteRecoverability(X);
         if (kr::ShowsOtherThan(FCMSActivityBox, FCMSActivity))
             X->SetCMSActivity(FCMSActivityBox->text());
-        if (kr::ShowsOtherThan(FPhaseBox, FPhase))
-            SetPhaseText(X, kr::ShownListText(FPhaseBox));
-        if (!BudgetPhases) {
-            if (kr::ShowsOtherThan(FTaskBox, FTask))
-                X->SetTaskDesc(kr::ShownListText(FTaskBox));
-            if (kr::ShowsOtherThan(FActivityBox, FActivity))
-                X->SetActivityDesc(kr::ShownListText(FActivityBox));
-        }
+        WritePhaseTaskActivity(X);
         if (kr::ShowsOtherThan(FCounselN260TypeBox, FCounselN260Type))
             X->SetCounselN260TypeStr(kr::ShownListText(FCounselN260TypeBox));
         if (kr::ShowsOtherThan(FExcludedBox, FExcluded))

@@ -1,6 +1,7 @@
 #include "windows/editors/work/editpending.h"
 
 #include "hub/commandhub.h"
+#include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
@@ -125,6 +126,21 @@ bool WholeNumber(const QString& Text)
     bool Ok = false;
     Text.trimmed().toLongLong(&Ok);
     return Ok;
+}
+
+// What both pending editors give a new split row: the selected description
+// (or the whole one), the proposals chosen and the codes shown.
+void LoadCommonSplitFields(TSplitPendingForm& Dialog, const QString& Selected, const QString& Whole,
+                           const QComboBox* Part, const QComboBox* Party, const QComboBox* Location,
+                           const QComboBox* Phase, const QComboBox* Task, const QComboBox* Activity)
+{
+    Dialog.Description = Selected.isEmpty() ? Whole : Selected;
+    Dialog.ProposedPartID = std::max(0, kr::ChosenProposedID(Part));
+    Dialog.ProposedPartyID = std::max(0, kr::ChosenProposedID(Party));
+    Dialog.ProposedLocation = kr::ChosenProposedLocation(Location);
+    Dialog.Phase = Phase->currentIndex() >= 0 ? Phase->currentText() : QString();
+    Dialog.Task = Task->currentText();
+    Dialog.ActExp = Activity->currentText();
 }
 
 int64_t PenceOf(Currency Value)
@@ -343,14 +359,8 @@ bool TEditPendingAttendanceWindow::FormShortCut(int& Key, int ShiftState)
 
 void TEditPendingAttendanceWindow::LoadSplitFields(TSplitPendingForm& Dialog)
 {
-    const QString Selected = FDescBox->textCursor().selectedText();
-    Dialog.Description = Selected.isEmpty() ? DescText() : Selected;
-    Dialog.ProposedPartID = std::max(0, kr::ChosenProposedID(FProposedPartBox));
-    Dialog.ProposedPartyID = std::max(0, kr::ChosenProposedID(FProposedPartyBox));
-    Dialog.ProposedLocation = kr::ChosenProposedLocation(FProposedLocationBox);
-    Dialog.Phase = FPhaseBox->currentIndex() >= 0 ? FPhaseBox->currentText() : QString();
-    Dialog.Task = FTaskBox->currentText();
-    Dialog.ActExp = FActivityBox->currentText();
+    LoadCommonSplitFields(Dialog, FDescBox->textCursor().selectedText(), DescText(), FProposedPartBox,
+                          FProposedPartyBox, FProposedLocationBox, FPhaseBox, FTaskBox, FActivityBox);
     Dialog.LAActivity = FCodeBox->currentText();
     Dialog.CLaim1Column = FClaim1ColumnBox->currentText();
     Dialog.bUnits = IsUnits();
@@ -506,14 +516,8 @@ bool TEditPendingDisbursementWindow::ProposedLocationBoxKeyPress(QChar Key)
 
 void TEditPendingDisbursementWindow::LoadSplitFields(TSplitPendingForm& Dialog)
 {
-    const QString Selected = FDescBox->textCursor().selectedText();
-    Dialog.Description = Selected.isEmpty() ? DescText() : Selected;
-    Dialog.ProposedPartID = std::max(0, kr::ChosenProposedID(FProposedPartBox));
-    Dialog.ProposedPartyID = std::max(0, kr::ChosenProposedID(FProposedPartyBox));
-    Dialog.ProposedLocation = kr::ChosenProposedLocation(FProposedLocationBox);
-    Dialog.Phase = FPhaseBox->currentIndex() >= 0 ? FPhaseBox->currentText() : QString();
-    Dialog.Task = FTaskBox->currentText();
-    Dialog.ActExp = FActivityBox->currentText();
+    LoadCommonSplitFields(Dialog, FDescBox->textCursor().selectedText(), DescText(), FProposedPartBox,
+                          FProposedPartyBox, FProposedLocationBox, FPhaseBox, FTaskBox, FActivityBox);
 }
 
 void TEditPendingDisbursementWindow::SetCurrentAmount(int64_t Pence)
@@ -571,6 +575,32 @@ void RegisterWorkEditors(TCommandHub& Hub)
         Form.exec();
         return true;
     });
+    // The edited procedural step's attendances or disbursements, from the
+    // step editor's buttons: the step is made its list's current item while
+    // the window shows.
+    const auto StepOpener = [](TkrWindowType Type) {
+        return [Type](const QList<TkrObj*>& Objects, TkrDataType) {
+            auto* Step = Objects.size() == 1 ? dynamic_cast<TProceduralStep*>(Objects.first()) : nullptr;
+            TGridObject* Up = Step ? Step->Parent() : nullptr;
+            auto* Steps = Up && Up->IsList() ? static_cast<TGridList*>(Up) : nullptr;
+            if (!Steps)
+                return false;
+            const int Was = Steps->CurrentItemIndex();
+            Steps->SetCurrentItem(Step);
+            const auto Restore = qScopeGuard([Steps, Was] { Steps->SetCurrentItemIndex(Was); });
+            std::unique_ptr<TWorkListForm> Form;
+            if (Type == wtProcStepAtts)
+                Form = std::make_unique<TAttsForm>(QApplication::activeModalWidget());
+            else
+                Form = std::make_unique<TDisbsForm>(QApplication::activeModalWidget());
+            Form->SetWindowType(Type);
+            Form->setWindowModality(Qt::ApplicationModal);
+            Form->exec();
+            return true;
+        };
+    };
+    Hub.RegisterListOpener(wtProcStepAtts, StepOpener(wtProcStepAtts));
+    Hub.RegisterListOpener(wtProcStepDisbs, StepOpener(wtProcStepDisbs));
 }
 
 } // namespace kr

@@ -3,6 +3,9 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/model/work.h"
 #include "core/model/workhub.h"
+#include "grid/frame/gridframeutil.h"
+#include "grid/frame/krgrid.h"
+#include "grid/wrappers/kredit.h"
 #include "windows/editors/items/editorcontrols.h"
 #include "windows/editors/items/recordedit.h"
 
@@ -31,9 +34,18 @@ QString ShortcutMoneyText(Currency Value) { return RoundMoney(Value).ToFixedText
 
 namespace {
 
-QTextEdit* DescriptionBox(QWidget* Parent, const char* Name)
+QTextEdit* DescriptionBox(QWidget* Parent, const char* Name, bool Spelling)
 {
-    auto* Box = new QTextEdit(Parent);
+    QTextEdit* Box = nullptr;
+    if (Spelling) {
+        // The words the program's speller does not know are marked as typed.
+        auto* Checked = new TkrAddictSpellRichEdit(Parent);
+        if (TGridFrameServices* Services = kr::GridFrameServices())
+            Checked->SetSpeller(Services->Speller());
+        Box = Checked;
+    } else {
+        Box = new QTextEdit(Parent);
+    }
     Box->setObjectName(QLatin1String(Name));
     // Data text is never markup.
     Box->setAcceptRichText(false);
@@ -58,8 +70,8 @@ TWorkEditWindow::TWorkEditWindow(QWidget* Parent) : TkrEditWindow(Parent)
     QWidget* C = ClientArea();
     FDescLabel = new QLabel(QStringLiteral("Description"), C);
     FDescLabel->setObjectName(QStringLiteral("DescLabel"));
-    FDescBox = DescriptionBox(C, "DescBox");
-    FImportDescBox = DescriptionBox(C, "ImportDescBox");
+    FDescBox = DescriptionBox(C, "DescBox", true);
+    FImportDescBox = DescriptionBox(C, "ImportDescBox", false);
     FImportDescBox->setReadOnly(true);
     FImportDescBox->hide();
     FImportDescBtn = new QToolButton(C);
@@ -291,6 +303,18 @@ void TWorkEditWindow::SetPhaseText(TKRWork* Item, const QString& Text)
         Item->SetBudgetPhaseStr(Text);
     else
         Item->SetActualPhaseStr(Text);
+}
+
+void TWorkEditWindow::WritePhaseTaskActivity(TKRWork* Item) const
+{
+    if (kr::ShowsOtherThan(FPhaseBox, FPhase))
+        SetPhaseText(Item, kr::ShownListText(FPhaseBox));
+    if (BudgetPhaseMode())
+        return;
+    if (kr::ShowsOtherThan(FTaskBox, FTask))
+        Item->SetTaskDesc(kr::ShownListText(FTaskBox));
+    if (kr::ShowsOtherThan(FActivityBox, FActivity))
+        Item->SetActivityDesc(kr::ShownListText(FActivityBox));
 }
 
 void TWorkEditWindow::RefreshTaskList()

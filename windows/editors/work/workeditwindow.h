@@ -76,6 +76,8 @@ protected:
     void WriteRecoverability(TKRWork* Item) const;
     // The recoverability percentage box's leave step when it has the focus.
     bool LeaveFocusedBox() override;
+    // Writes the phase, task and activity (expense) the boxes changed.
+    void WritePhaseTaskActivity(TKRWork* Item) const;
     void RefreshTaskList();
     void UpdateImpliedPhase();
     void UpdateDescriptionView();

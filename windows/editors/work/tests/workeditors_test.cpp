@@ -5,11 +5,14 @@
 // OK that undoes to the same bytes.
 #include "windows/editors/work/tests/workeditorstest.h"
 
+#include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/virtualkeys.h"
 #include "core/work/attendanceui.h"
 #include "core/work/counsel.h"
+#include "grid/frame/krgrid.h"
+#include "windows/editors/pending/itemlistforms.h"
 
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
@@ -452,8 +455,15 @@ TEST_F(WorkEditors, AnEmbeddedDisbursementEditKeepsItsOwnEntry)
     // entry, then the change.
     H.RegisterListOpener(wtEmbeddedDisbs, [](const QList<TkrObj*>& Objects, TkrDataType) {
         auto* Att = static_cast<TAttendance*>(Objects.first());
-        UndoUI->CreateUserEdit(udAddItem, dtEmbeddedDisbs, Objects, wtEmbeddedDisbs);
-        static_cast<TDisbursement*>(Att->Disbursements()->Add(nullptr, -1))->SetAmountStr(QStringLiteral("12"));
+        TkrObj* Was = AttsUI->CurrentAttendance();
+        AttsUI->SetCurrentAttendance(Att);
+        // As the grid's Add: the entry first, then the new row's place.
+        TUserEdit* Entry = UndoUI->CreateUserEdit(udAddItem, dtEmbeddedDisbs, {}, wtEmbeddedDisbs);
+        auto* D = static_cast<TDisbursement*>(Att->Disbursements()->Add(nullptr, -1));
+        Entry->SetItemNumber(0);
+        Entry->SetItemID(D);
+        D->SetAmountStr(QStringLiteral("12"));
+        AttsUI->SetCurrentAttendance(Was);
         return true;
     });
     {
@@ -468,6 +478,31 @@ TEST_F(WorkEditors, AnEmbeddedDisbursementEditKeepsItsOwnEntry)
     auto* Undone = static_cast<TAttendance*>(PartAt(0)->Documents()->GetItem(0));
     EXPECT_NE(Undone->Description(), QStringLiteral("Travel"));
     EXPECT_EQ(Undone->Disbursements()->Count(), 1) << "undoing the editor's entry keeps the disbursement";
+    // The embedded list is found through the current attendance, which the
+    // edit menu's undo makes current first.
+    AttsUI->SetCurrentAttendance(Undone);
     ASSERT_TRUE(UndoAll());
+    AttsUI->SetCurrentAttendance(nullptr);
     EXPECT_EQ(Body(), Before);
+}
+
+TEST_F(WorkEditors, TheStepEditorsAttendancesButtonShowsThatStepsAttendances)
+{
+    auto* Steps = PartAt(0)->ProceduralSteps();
+    Steps->Add(nullptr, -1);
+    auto* Step = static_cast<TProceduralStep*>(Steps->Add(nullptr, -1));
+    Step->Attendances()->Add(nullptr, -1);
+    Steps->SetCurrentItemIndex(0);
+    for (const bool Atts : {true, false}) {
+        TGridList* Shown = nullptr;
+        QTimer::singleShot(0, [&Shown] {
+            if (auto* Form = qobject_cast<TWorkListForm*>(QApplication::activeModalWidget())) {
+                Shown = Form->Grid()->GridRows();
+                Form->close();
+            }
+        });
+        EXPECT_TRUE(Atts ? H.ShowProcAttsModal({Step}) : H.ShowProcDisbsModal({Step}));
+        EXPECT_EQ(Shown, Atts ? static_cast<TGridList*>(Step->Attendances()) : static_cast<TGridList*>(Step->Disbursements()));
+        EXPECT_EQ(Steps->CurrentItemIndex(), 0) << "the grid's current step comes back";
+    }
 }
