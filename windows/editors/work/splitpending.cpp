@@ -739,6 +739,12 @@ void TFrameSplit::btnSplitEditClick(bool Edit)
     SetCell(IsAtt ? QStringLiteral("Activity") : QStringLiteral("Expense"), Dialog.ActivityBox()->currentText());
     SetCell(QStringLiteral("LA Activity"), Dialog.CodeBox()->currentText());
     SetCell(QStringLiteral("Claim1"), Dialog.Claim1ColumnBox()->currentText());
+    // A column widens to show its texts whole.
+    for (int C = 0; C < FList->columnCount(); ++C) {
+        const int Was = FList->columnWidth(C);
+        FList->resizeColumnToContents(C);
+        FList->setColumnWidth(C, std::max(Was, FList->columnWidth(C)));
+    }
     UpdateControls();
 }
 
