@@ -22,6 +22,7 @@
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
 #include "windows/editors/items/itemeditors.h"
+#include "windows/editors/work/editpending.h"
 
 TProgramWindows::TProgramWindows() = default;
 TProgramWindows::~TProgramWindows() = default;
@@ -47,6 +48,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterProfilesWindows(Hub);
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
     RegisterPendingWindows(Hub, Windows.PendingWindows);
+    // The attendance and disbursement editors, pending ones with the split.
+    kr::RegisterWorkEditors(Hub);
     // The presets window (modal, made each time) and the certificates window.
     RegisterPresetsWindow(Hub);
     RegisterCertificatesWindow(Hub, Windows.Certificates);

@@ -231,6 +231,14 @@ TContingentPhaseBill::~TContingentPhaseBill() = default;
 // Numbers
 
 void TKRWork::SetWorkIndex(int32_t Value) { SetField(FWorkIndex, Value, cgcIndex); }
+void TKRWork::SetWorkIndexStr(const QString& Value)
+{
+    bool Ok = false;
+    const int32_t N = Value.trimmed().toInt(&Ok);
+    if (Ok)
+        SetWorkIndex(N);
+}
+
 void TKRWork::SetClaim1Column(TClaim1AttsType Value) { SetField(FClaim1Column, Value, cgcClaim1Column); }
 
 QString TKRWork::Claim1ColumnStr() const
@@ -268,6 +276,14 @@ void TKRWork::SetEntryNo(int64_t Value)
 {
     if (SetField(FEntryNo, Value, cgcEntryNo))
         WorkUI->SetLastEntryNo(Value);
+}
+
+void TKRWork::SetEntryNoStr(const QString& Value)
+{
+    bool Ok = false;
+    const qlonglong N = Value.trimmed().toLongLong(&Ok);
+    if (Ok)
+        SetEntryNo(N);
 }
 
 void TKRWork::SetDocRef(const QString& Value) { SetField(FDocRef, Value, cgcDocRef); }

@@ -84,6 +84,9 @@ public:
     // Numbers
     int32_t WorkIndex() const { return FWorkIndex; }
     void SetWorkIndex(int32_t Value);
+    // The number as decimal text; a text that is no whole number is ignored.
+    QString WorkIndexStr() const { return QString::number(FWorkIndex); }
+    void SetWorkIndexStr(const QString& Value);
     TClaim1AttsType Claim1Column() const { return FClaim1Column; }
     void SetClaim1Column(TClaim1AttsType Value);
     QString Claim1ColumnStr() const;
@@ -97,6 +100,10 @@ public:
     virtual bool IsLegalAidWork() const;
     int64_t EntryNo() const { return FEntryNo; }
     void SetEntryNo(int64_t Value);
+    // The number as decimal text; a text that is no 64-bit whole number is
+    // ignored.
+    QString EntryNoStr() const { return QString::number(FEntryNo); }
+    void SetEntryNoStr(const QString& Value);
     const QString& DocRef() const { return FDocRef; }
     void SetDocRef(const QString& Value);
     const QString& CMSActivity() const { return FCMSActivity; }

@@ -543,6 +543,28 @@ void TDisbursement::MarkPaidFromDescription()
 
 QString TDisbursement::AmountCurrStr() const { return MoneyToCurrencyStr(Amount()); }
 QString TDisbursement::VATCurrStr() const { return MoneyToCurrencyStr(VAT()); }
+QString TDisbursement::ActiveAmountCurrStr() const { return MoneyToCurrencyStr(FAmount); }
+QString TDisbursement::ActiveVatCurrStr() const { return MoneyToCurrencyStr(FVAT); }
+QString TDisbursement::AssessedAmountCurrStr() const { return MoneyToCurrencyStr(FAssessedAmount); }
+QString TDisbursement::AssessedVATCurrStr() const { return MoneyToCurrencyStr(FAssessedVat); }
+
+namespace {
+QString ExpertMoneyText(Currency Value) { return Value.IsZero() ? QString() : Value.ToFixedText(2); }
+} // namespace
+
+QString TDisbursement::ExpertPrepRateStr() const { return ExpertMoneyText(FExpertPrepRate); }
+void TDisbursement::SetExpertPrepRateStr(const QString& Value) { SetExpertPrepRate(StrToMoney(Value)); }
+QString TDisbursement::ExpertCourtRateStr() const { return ExpertMoneyText(FExpertCourtRate); }
+void TDisbursement::SetExpertCourtRateStr(const QString& Value) { SetExpertCourtRate(StrToMoney(Value)); }
+QString TDisbursement::ActiveExpertPrepCostStr() const { return ExpertMoneyText(FExpertPrepCost); }
+void TDisbursement::SetExpertPrepCostStr(const QString& Value) { SetExpertPrepCost(StrToMoney(Value)); }
+QString TDisbursement::ActiveExpertCourtCostStr() const { return ExpertMoneyText(FExpertCourtCost); }
+void TDisbursement::SetExpertCourtCostStr(const QString& Value) { SetExpertCourtCost(StrToMoney(Value)); }
+QString TDisbursement::ActiveExpertTravelCostsStr() const { return ExpertMoneyText(FExpertTravelCosts); }
+void TDisbursement::SetExpertTravelCostsStr(const QString& Value) { SetExpertTravelCosts(StrToMoney(Value)); }
+QString TDisbursement::ActiveExpertOtherCostsStr() const { return ExpertMoneyText(FExpertOtherCosts); }
+void TDisbursement::SetExpertOtherCostsStr(const QString& Value) { SetExpertOtherCosts(StrToMoney(Value)); }
+
 void TDisbursement::SetAmountStr(const QString& Value) { SetAmount(StrToMoney(Value)); }
 void TDisbursement::SetVATStr(const QString& Value) { SetVAT(StrToMoney(Value)); }
 

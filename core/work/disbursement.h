@@ -231,6 +231,27 @@ public:
     QString VATStr() const { return VAT().ToFixedText(2); }
     void SetVATStr(const QString& Value);
     QString VATCurrStr() const;
+    // The amounts as entered (before the percentage) and the assessed
+    // ones, in the currency format ("£1,250.50", which the setters read
+    // back as the same amount).
+    QString ActiveAmountCurrStr() const;
+    QString ActiveVatCurrStr() const;
+    QString AssessedAmountCurrStr() const;
+    QString AssessedVATCurrStr() const;
+    // The expert's rates and costs as entered: two decimals, empty for
+    // none; written as money text.
+    QString ExpertPrepRateStr() const;
+    void SetExpertPrepRateStr(const QString& Value);
+    QString ExpertCourtRateStr() const;
+    void SetExpertCourtRateStr(const QString& Value);
+    QString ActiveExpertPrepCostStr() const;
+    void SetExpertPrepCostStr(const QString& Value);
+    QString ActiveExpertCourtCostStr() const;
+    void SetExpertCourtCostStr(const QString& Value);
+    QString ActiveExpertTravelCostsStr() const;
+    void SetExpertTravelCostsStr(const QString& Value);
+    QString ActiveExpertOtherCostsStr() const;
+    void SetExpertOtherCostsStr(const QString& Value);
     QString AssessedAmountStr() const { return FAssessedAmount.ToFixedText(2); }
     QString AssessedVATStr() const { return FAssessedVat.ToFixedText(2); }
     // The setters also have the legal-aid claim rebuild its assessed lines.

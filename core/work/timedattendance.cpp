@@ -179,23 +179,22 @@ void TKRTimedAttendance::SetNegativeTime(bool Value) { SetField(FNegativeTime, V
 
 QString TKRTimedAttendance::TimeStr() const { return IsRoutine() ? QString::number(FTime) : UnitsToHMM(FTime); }
 
+bool TKRTimedAttendance::TryReadTimeStr(const QString& Text, TRateClass RC, bool ShowMessages, int32_t& Value)
+{
+    switch (RC) {
+    case rcTC:
+    case rcLO:
+    case rcEmail: return TryStrToUnits(Text, 1, 6, ShowMessages, Value);
+    case rcLI:
+    case rcRLO: return TryStrToUnits(Text, 1, 3, ShowMessages, Value);
+    default: return TryStrToUnits(Text, Karvell->Options().InterpretUnits(), 1, ShowMessages, Value);
+    }
+}
+
 void TKRTimedAttendance::SetTimeStr(const QString& Value)
 {
     int32_t Units = 0;
-    switch (FRateClass) {
-    case rcTC:
-    case rcLO:
-    case rcEmail:
-        Units = StrToUnits(Value, 1, 6, true);
-        break;
-    case rcLI:
-    case rcRLO:
-        Units = StrToUnits(Value, 1, 3, true);
-        break;
-    default:
-        Units = StrToUnits(Value, true);
-        break;
-    }
+    TryReadTimeStr(Value, FRateClass, true, Units);
     SetTime(Units);
 }
 

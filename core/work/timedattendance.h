@@ -183,6 +183,12 @@ public:
     void SetNegativeTime(bool Value);
     QString TimeStr() const;
     void SetTimeStr(const QString& Value);
+    // What SetTimeStr stores for Text under the rate class: for telephone
+    // calls, letters out and e-mails a whole number is the count and a time
+    // its minutes over 6; for letters in and routine letters the same over
+    // 3; other classes read by the local InterpretUnits. False (Value 0)
+    // when Text is no time.
+    static bool TryReadTimeStr(const QString& Text, TRateClass RC, bool ShowMessages, int32_t& Value);
     QString RawTimeStr() const;
     QString LongTimeStr() const;
     // Minutes the item stands for.

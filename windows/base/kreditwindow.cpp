@@ -52,7 +52,7 @@ void TkrEditWindow::FormShow()
 
 void TkrEditWindow::OKBtnClick()
 {
-    if (!CheckAmountBoxes() || !ValidateEdits()) {
+    if (!LeaveFocusedBox() || !CheckAmountBoxes() || !ValidateEdits()) {
         SetModalResult(mrNone);
         return;
     }
@@ -88,7 +88,7 @@ void TkrEditWindow::RecordPreparedEntry()
         return;
     FEntry->RemoveLaterEdits();
     if (WindowType() == wtEditPendingAttendance || WindowType() == wtEditPendingDisbursement)
-        FEntry->SetExtraInfo(QString::number(FObList.size()));
+        FEntry->SetExtraInfo(QString::number(SplitRowCount()));
     FEntry->SetCreationDate(Karvell->Now());
     UndoUI->AddUserEdit(std::move(FEntry), false);
 }
@@ -110,6 +110,14 @@ void TkrEditWindow::SetAmountBox(QLineEdit* Box, const QString& Text, TAmountKin
     FAmountBoxes.append({Box, Text, Kind});
 }
 
+void TkrEditWindow::SetTimeBox(QLineEdit* Box, const QString& Text, std::function<bool(const QString&)> Reads)
+{
+    SetAmountBox(Box, Text, TAmountKind::Time);
+    for (TAmountBox& Known : FAmountBoxes)
+        if (Known.Box == Box)
+            Known.Reads = std::move(Reads);
+}
+
 QString TkrEditWindow::AmountBoxShown(const QLineEdit* Box) const
 {
     for (const TAmountBox& Known : FAmountBoxes)
@@ -126,6 +134,14 @@ bool TkrEditWindow::IsAmountText(const QString& Text, TAmountKind Kind)
     if (Kind == TAmountKind::Limitation)
         return std::any_of(Trimmed.begin(), Trimmed.end(), [](QChar C) { return C.isDigit(); });
     QString Plain = Trimmed;
+    if (Kind == TAmountKind::Percentage) {
+        if (const qsizetype Sign = Plain.indexOf(QLatin1Char('%')); Sign >= 0)
+            Plain.truncate(Sign);
+        if (Plain.startsWith(QLatin1Char('/'))) {
+            Currency Share;
+            return Currency::TryParsePlain(QStringView(Plain).mid(1), Share) && !Share.IsZero();
+        }
+    }
     // The pound and euro signs and the dollar: what the amount setters drop.
     for (const QChar Sign : {QChar(u'\u00A3'), QChar(u'\u20AC'), QChar(u'$')})
         Plain.remove(Sign);
@@ -136,9 +152,13 @@ bool TkrEditWindow::IsAmountText(const QString& Text, TAmountKind Kind)
 bool TkrEditWindow::CheckAmountBoxes()
 {
     for (const TAmountBox& Known : FAmountBoxes) {
-        if (!Known.Box || Known.Box->text() == Known.Shown || IsAmountText(Known.Box->text(), Known.Kind))
+        if (!Known.Box || Known.Box->text() == Known.Shown)
             continue;
-        Prompt().ShowMessage(QStringLiteral("That is not a valid amount"), TPromptKind::Warning);
+        const bool Time = Known.Kind == TAmountKind::Time;
+        if (Time ? (!Known.Reads || Known.Reads(Known.Box->text())) : IsAmountText(Known.Box->text(), Known.Kind))
+            continue;
+        Prompt().ShowMessage(Time ? QStringLiteral("That is not a valid time") : QStringLiteral("That is not a valid amount"),
+                             TPromptKind::Warning);
         Known.Box->setFocus(Qt::OtherFocusReason);
         Known.Box->selectAll();
         return false;

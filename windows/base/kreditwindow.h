@@ -46,18 +46,23 @@ public:
 
     // --- Typed amounts ---------------------------------------------------------
     // How a money, percentage or rate box is checked on OK.
-    enum class TAmountKind { Money, Percentage, Limitation };
+    enum class TAmountKind { Money, Percentage, Limitation, Time };
     // Puts Text into Box as the value it shows on opening; on OK a box that
     // no longer shows it must hold an amount.
     void SetAmountBox(QLineEdit* Box, const QString& Text, TAmountKind Kind = TAmountKind::Money);
+    // A time box: on OK a box that no longer shows Text must read as time
+    // by Reads (the reader of the items' time setter).
+    void SetTimeBox(QLineEdit* Box, const QString& Text, std::function<bool(const QString&)> Reads);
     // The text Box was given on opening (empty for a box never set).
     QString AmountBoxShown(const QLineEdit* Box) const;
     // The first changed box whose text is not an amount: "That is not a
-    // valid amount", the focus goes to it, false.
+    // valid amount" ("That is not a valid time" for a time box), the focus
+    // goes to it, false.
     bool CheckAmountBoxes();
     // Text is an amount of that kind: empty, or a number once commas, the
-    // currency signs and "%" are removed; a limitation needs only to hold a
-    // number.
+    // currency signs and "%" are removed; a percentage may also be "/" and
+    // a number other than 0 (a share: "/3" is a third); a limitation needs
+    // only to hold a number.
     static bool IsAmountText(const QString& Text, TAmountKind Kind);
 
     // --- Keys ------------------------------------------------------------------
@@ -74,6 +79,13 @@ protected:
     void FormClose() override;
     // Checks beyond the typed amounts; false keeps the window open.
     virtual bool ValidateEdits() { return true; }
+    // OK's first step: the leave step of the box that has the focus, as if
+    // the user had left it (Alt+Enter does not); false when it refused the
+    // text and the window stays open.
+    virtual bool LeaveFocusedBox() { return true; }
+    // The rows of the window's split list, kept with the entry of the
+    // pending item editors (none elsewhere).
+    virtual int SplitRowCount() const { return 0; }
     // True when this OK's write-back changes only the edited objects' own
     // settings and none of their work: the entry then holds only those
     // settings (see TUndoUIService::CreateOwnFieldsEditNotAdded).
@@ -94,6 +106,7 @@ private:
         QLineEdit* Box = nullptr;
         QString Shown;
         TAmountKind Kind = TAmountKind::Money;
+        std::function<bool(const QString&)> Reads;
     };
     QList<TkrObj*> FObList;
     TkrDataType FListDataType = dtUnknown;
