@@ -131,7 +131,7 @@ void BM_CaseFileSaveLoadVsRaw(benchmark::State& State)
     State.counters["body_MB"] = Body.Size() / 1048576.0;
     State.counters["file_MB"] = (Packed.size()) / 1048576.0;
 }
-BENCHMARK(BM_CaseFileSaveLoadVsRaw)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CaseFileSaveLoadVsRaw)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The heap in use, in bytes.
 double CaseFileBenchHeap()

@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int64_t Items = 100000;
+const int64_t Items = kr::bench::BenchItems(100000);
 const QString BillName = QStringLiteral("6 Column IP-LA Bill");
 const QString TimedName = QStringLiteral("6 Column IP-LA Bill (timed)");
 

@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr int64_t Items = 100000;
+const int64_t Items = kr::bench::BenchItems(100000);
 
 using kr::bench::PeakRssKiB;
 using kr::bench::Seconds;

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace kr::bench {
@@ -28,6 +29,16 @@ void FreeBenchCases()
         Frees.pop_back();
         Free();
     }
+}
+
+int64_t BenchItems(int64_t Default)
+{
+    const char* Text = std::getenv("KARVELL_BENCH_ITEMS");
+    if (!Text || !*Text)
+        return Default;
+    char* End = nullptr;
+    const long long Count = std::strtoll(Text, &End, 10);
+    return (End && *End == '\0' && Count >= 0) ? Count : Default;
 }
 
 int RunBenchmarks(int argc, char** argv)

@@ -8,6 +8,7 @@
 // takes its count back from) would already be gone when the case is freed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -32,6 +33,10 @@ T& BenchCase()
     }
     return *Made;
 }
+
+// The number of items a benchmark over a generated file uses: Default, or
+// the count in the environment's KARVELL_BENCH_ITEMS (to compare sizes).
+int64_t BenchItems(int64_t Default);
 
 // Runs the benchmarks the command line names and frees the cases. Call it
 // from main inside the application object, so the cases (and any windows

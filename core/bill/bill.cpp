@@ -5,6 +5,7 @@
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
 #include "core/bill/periodenh.h"
+#include "core/framework/ownercast.h"
 #include "core/model/casedetails.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -81,7 +82,7 @@ TBill::~TBill()
 int TBill::CategoryIndex(const QString& CatName) const
 {
     for (int i = 0; i < FCategories->Count(); ++i)
-        if (auto* Cat = dynamic_cast<TCategory*>(FCategories->GetItem(i)); Cat && Cat->Description() == CatName)
+        if (auto* Cat = kr::OwnerCast<TCategory>(FCategories->GetItem(i)); Cat && Cat->Description() == CatName)
             return i;
     return -1;
 }
@@ -90,7 +91,7 @@ TCategory* TBill::CategoryAt(int Position) const
 {
     if (Position < 0 || Position >= FCategories->Count())
         return nullptr;
-    return dynamic_cast<TCategory*>(FCategories->GetItem(Position));
+    return kr::OwnerCast<TCategory>(FCategories->GetItem(Position));
 }
 
 void TBill::SetSetAdditionalinfo(TSetAdditionalInfo Value) { SetField(FSetAdditionalinfo, Value); }
@@ -99,7 +100,7 @@ void TBill::SetNoCodesForBlankDescriptions(bool Value) { SetField(FNoCodesForBla
 TCategory* TBill::Category(const QString& CatName) const
 {
     const int Index = CategoryIndex(CatName);
-    return Index < 0 ? nullptr : dynamic_cast<TCategory*>(FCategories->GetItem(Index));
+    return Index < 0 ? nullptr : kr::OwnerCast<TCategory>(FCategories->GetItem(Index));
 }
 
 QString TBill::CategoryDescriptionByName(const QString& Name, int Which) const
@@ -119,11 +120,11 @@ TRates* TBill::FindRates(int PartPosition, int CategoryPosition) const
 {
     if (!FParts->IndexInRange(PartPosition))
         return nullptr;
-    auto* Part = dynamic_cast<TPart*>(FParts->GetItem(PartPosition));
+    auto* Part = kr::OwnerCast<TPart>(FParts->GetItem(PartPosition));
     TkrDataList* Rates = Part ? Part->UsingRates() : nullptr;
     if (!Rates || !Rates->IndexInRange(CategoryPosition))
         return nullptr;
-    return dynamic_cast<TRates*>(Rates->GetItem(CategoryPosition));
+    return kr::OwnerCast<TRates>(Rates->GetItem(CategoryPosition));
 }
 
 int TBill::CategoryPartCount() const { return FParts->Count(); }
@@ -131,10 +132,10 @@ int TBill::CategoryPartCount() const { return FParts->Count(); }
 bool TBill::CategoryPartRates(int PartIndex, int Position, TRates*& Rates) const
 {
     Rates = nullptr;
-    auto* Part = FParts->IndexInRange(PartIndex) ? dynamic_cast<TPart*>(FParts->GetItem(PartIndex)) : nullptr;
+    auto* Part = FParts->IndexInRange(PartIndex) ? kr::OwnerCast<TPart>(FParts->GetItem(PartIndex)) : nullptr;
     if (!Part || !Part->Rates()->IndexInRange(Position))
         return false;
-    Rates = dynamic_cast<TRates*>(Part->Rates()->GetItem(Position));
+    Rates = kr::OwnerCast<TRates>(Part->Rates()->GetItem(Position));
     return true;
 }
 
@@ -160,7 +161,7 @@ namespace {
 template <class T>
 T* BillItemAt(TkrDataList* List, int Index)
 {
-    return List->IndexInRange(Index) ? dynamic_cast<T*>(List->ItemAt(Index)) : nullptr;
+    return List->IndexInRange(Index) ? kr::OwnerCast<T>(List->ItemAt(Index)) : nullptr;
 }
 
 // The first assignment of the list linked to the position; -1 when none.
@@ -169,7 +170,7 @@ int BillAssignmentOf(TkrDataList& Assignments, int Position)
     if (Position < 0)
         return -1;
     for (int i = 0; i < Assignments.Count(); ++i)
-        if (const auto* A = dynamic_cast<TGenericAssignment*>(Assignments.ItemAt(i)); A && A->LinkedIndex() == Position)
+        if (const auto* A = kr::OwnerCast<TGenericAssignment>(Assignments.ItemAt(i)); A && A->LinkedIndex() == Position)
             return i;
     return -1;
 }
@@ -177,7 +178,7 @@ int BillAssignmentOf(TkrDataList& Assignments, int Position)
 int BillFindAssignment(TkrDataList& People, TkrDataList& Assignments, const QString& Name)
 {
     for (int i = 0; i < People.Count(); ++i)
-        if (const auto* W = dynamic_cast<TKRWork*>(People.GetItem(i));
+        if (const auto* W = kr::OwnerCast<TKRWork>(People.GetItem(i));
             W && W->Description().compare(Name, Qt::CaseInsensitive) == 0)
             return BillAssignmentOf(Assignments, i);
     return -1;
@@ -188,7 +189,7 @@ int BillCheckAssignments(TkrDataList& Assignments, int PeopleCount)
 {
     std::vector<bool> Linked(static_cast<size_t>(std::max(PeopleCount, 0)), false);
     for (int i = 0; i < Assignments.Count(); ++i) {
-        const auto* A = dynamic_cast<TGenericAssignment*>(Assignments.GetItem(i));
+        const auto* A = kr::OwnerCast<TGenericAssignment>(Assignments.GetItem(i));
         if (!A)
             continue;
         const int32_t Index = A->LinkedIndex();
@@ -223,7 +224,7 @@ QString TBill::FeeEarnerName(int FEIndex) const
 
 int TBill::AddFeeEarnerCategory(const QString& Name, bool CLS)
 {
-    auto* Cat = dynamic_cast<TCategory*>(FCategories->Add(nullptr, -1));
+    auto* Cat = kr::OwnerCast<TCategory>(FCategories->Add(nullptr, -1));
     if (!Cat)
         return -1;
     Cat->SetDescription(Name);
@@ -267,7 +268,7 @@ bool TBill::CounselHasWork(TCounsel* Counsel, bool ExportOnly, bool CheckJuniorE
 void TBill::ResetHasWorkCaches()
 {
     for (int i = 0; i < FFeeEarners->Count(); ++i)
-        if (auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->GetItem(i)))
+        if (auto* FE = kr::OwnerCast<TFeeEarner>(FFeeEarners->GetItem(i)))
             FE->ResetHasWorkCache();
 }
 
@@ -331,7 +332,7 @@ QString TBill::CounselNameFromCA(int CA) const
 bool TBill::AddCounselNamed(const QString& Name)
 {
     // Adding to the counsel list gives the new counsel its assignment.
-    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    auto* C = kr::OwnerCast<TCounsel>(FCounsel->Add(nullptr, -1));
     if (!C)
         return false;
     C->SetDescription(Name);
@@ -344,7 +345,7 @@ int TBill::CAIndex(const QString& Name, int SourceCA, TDisbursementBill* SourceB
         return -1;
     if (const int Found = FindCAIndex(Name); Found >= 0)
         return Found;
-    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    auto* C = kr::OwnerCast<TCounsel>(FCounsel->Add(nullptr, -1));
     if (!C)
         return -1;
     const auto* Source = dynamic_cast<TBill*>(SourceBill);
@@ -362,7 +363,7 @@ void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage
     if (Name.isEmpty() || Name == QLatin1String("Counsel"))
         Name = ParseCounselsName(Disb.Description());
     for (int i = 0; i < FCounsel->Count(); ++i) {
-        const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i));
+        const auto* C = kr::OwnerCast<TCounsel>(FCounsel->GetItem(i));
         if (!C || C->CLS() != CLS || C->SuccessFeePercentage() != SFPercentage)
             continue;
         const QString& Known = C->Description();
@@ -373,7 +374,7 @@ void TBill::SetCounselIndex(TDisbursement& Disb, bool CLS, Currency SFPercentage
         }
     }
     const bool Leader = Disb.LeadingCounsel();
-    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    auto* C = kr::OwnerCast<TCounsel>(FCounsel->Add(nullptr, -1));
     if (!C)
         return;
     C->SetDescription(CLS ? Name + QStringLiteral(" (CLS)") : Name);
@@ -493,11 +494,11 @@ void TBill::MergePartyWork(int Into, int From)
 int TBill::PartyIndexOf(const QString& Name, TParty* Party, bool Create)
 {
     for (int i = 0; i < FParties->Count(); ++i)
-        if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P->Description().compare(Name, Qt::CaseInsensitive) == 0)
+        if (auto* P = kr::OwnerCast<TParty>(FParties->GetItem(i)); P && P->Description().compare(Name, Qt::CaseInsensitive) == 0)
             return i;
     if (!Create)
         return -1;
-    auto* New = dynamic_cast<TParty*>(FParties->Add(nullptr, -1));
+    auto* New = kr::OwnerCast<TParty>(FParties->Add(nullptr, -1));
     if (!New)
         return -1;
     // The new party counts with no shortcut while the template's is
@@ -509,7 +510,7 @@ int TBill::PartyIndexOf(const QString& Name, TParty* Party, bool Create)
         New->SetDescription(Name);
     bool Used = Wanted == -1;
     for (int i = 0; i < FParties->Count() && !Used; ++i)
-        if (auto* P = dynamic_cast<TParty*>(FParties->GetItem(i)); P && P != New && P->ShortCut() == Wanted)
+        if (auto* P = kr::OwnerCast<TParty>(FParties->GetItem(i)); P && P != New && P->ShortCut() == Wanted)
             Used = true;
     New->SetShortCut(Used ? NextPartyShortcut() : Wanted);
     return FParties->IndexOf(New);
@@ -518,7 +519,7 @@ int TBill::PartyIndexOf(const QString& Name, TParty* Party, bool Create)
 void TBill::PartyListAdded(int Index)
 {
     for (TPart* Part : kr::PartsOf(*FParts)) {
-        auto* PW = dynamic_cast<TPartyWork*>(Part->PartyWork()->Add(nullptr, Index));
+        auto* PW = kr::OwnerCast<TPartyWork>(Part->PartyWork()->Add(nullptr, Index));
         Part->PartyWork()->StorePartyIndices();
         if (PW)
             PW->InitialiseRoutinePhase();
@@ -566,7 +567,7 @@ void TBill::AddPartyWorkToPart(TLinkedPart* LinkedPart)
     if (!Part)
         return;
     for (int i = 0; i < FParties->Count(); ++i)
-        if (auto* PW = dynamic_cast<TPartyWork*>(Part->PartyWork()->Add(nullptr, -1))) {
+        if (auto* PW = kr::OwnerCast<TPartyWork>(Part->PartyWork()->Add(nullptr, -1))) {
             PW->SetPartyIndex(i);
             PW->InitialiseRoutinePhase();
         }
@@ -613,7 +614,7 @@ void BillForEachPhase(const TkrDataList& Own, const TkrDataList& Opponents, bool
 {
     auto Walk = [&](const TkrDataList& List) {
         for (int i = 0; i < List.Count(); ++i)
-            if (auto* Phase = dynamic_cast<TCostsBudgetPhase*>(List.GetItem(i)))
+            if (auto* Phase = kr::OwnerCast<TCostsBudgetPhase>(List.GetItem(i)))
                 if (!Visit(*Phase))
                     return false;
         return true;
@@ -621,7 +622,7 @@ void BillForEachPhase(const TkrDataList& Own, const TkrDataList& Opponents, bool
     if (!Walk(Own) || !WithOpponents)
         return;
     for (int i = 0; i < Opponents.Count(); ++i)
-        if (auto* Holder = dynamic_cast<TBudgetPhaseHolder*>(Opponents.GetItem(i)); Holder && Holder->Phases())
+        if (auto* Holder = kr::OwnerCast<TBudgetPhaseHolder>(Opponents.GetItem(i)); Holder && Holder->Phases())
             if (!Walk(*Holder->Phases()))
                 return;
 }
@@ -658,7 +659,7 @@ void TBill::PhaseBudgetChanged() {}
 
 int32_t TBill::AddContingentPhase(const QString& Name)
 {
-    auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->Add(nullptr, -1));
+    auto* Phase = kr::OwnerCast<TCostsBudgetPhase>(FCostsBudgetPhases->Add(nullptr, -1));
     if (!Phase)
         return 0;
     Phase->SetPhaseName(Name);
@@ -754,7 +755,7 @@ TCounsel* BillCounselOfCA(TkrDataList* Assignments, TkrDataList* Counsel, int CA
 int TBill::DefaultWA() const
 {
     for (int i = 0; i < FWorkAssignments->Count(); ++i)
-        if (auto* A = dynamic_cast<TWorkAssignment*>(FWorkAssignments->ItemAt(i)); A && A->FeeEarnerIndex() == 0)
+        if (auto* A = kr::OwnerCast<TWorkAssignment>(FWorkAssignments->ItemAt(i)); A && A->FeeEarnerIndex() == 0)
             return i;
     return -1;
 }
@@ -846,7 +847,7 @@ bool TBill::CounselExportingFromCA(int CA) const
 
 bool TBill::AddFeeEarnerNamed(const QString& Name)
 {
-    auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->NewItem(FFeeEarners->Count()));
+    auto* FE = kr::OwnerCast<TFeeEarner>(FFeeEarners->NewItem(FFeeEarners->Count()));
     if (!FE)
         return false;
     FE->SetDescription(Name);
@@ -880,7 +881,7 @@ void TBill::BillCreateStoredForm()
     FShowCLSIP = AttsUI->BudgetMode() ? btIP : btAll;
 }
 
-TKRPersistent* TBill::ExportOptions() const { return dynamic_cast<TKRPersistent*>(FExportOptions.get()); }
+TKRPersistent* TBill::ExportOptions() const { return kr::OwnerCast<TKRPersistent>(FExportOptions.get()); }
 
 TKRPersistent* TBill::StoredExportOptions(QStringView Form) const
 {
@@ -977,7 +978,7 @@ int32_t TBill::GetPartIDFromStr(const QString& Text, bool WithPartNo) const
 int32_t TBill::GetPartyIDFromStr(const QString& Text) const
 {
     for (int i = 0; i < FParties->Count(); ++i)
-        if (auto* Party = dynamic_cast<TKRWork*>(FParties->GetItem(i)); Party && Party->Description() == Text)
+        if (auto* Party = kr::OwnerCast<TKRWork>(FParties->GetItem(i)); Party && Party->Description() == Text)
             return static_cast<int32_t>(Party->krID());
     return 0;
 }
@@ -995,7 +996,7 @@ QString TBill::PartyTextFromID(int32_t ID) const
 {
     if (ID != 0)
         for (int i = 0; i < FParties->Count(); ++i)
-            if (auto* Party = dynamic_cast<TKRWork*>(FParties->GetItem(i));
+            if (auto* Party = kr::OwnerCast<TKRWork>(FParties->GetItem(i));
                 Party && static_cast<int32_t>(Party->krID()) == ID)
                 return Party->Description();
     return QString();
@@ -1007,10 +1008,10 @@ int32_t TBill::PartyIDLike(const TPendingWorkBill& Source, int32_t SourcePartyID
     if (!From || SourcePartyID == 0)
         return 0;
     for (int i = 0; i < From->FParties->Count(); ++i)
-        if (auto* Party = dynamic_cast<TParty*>(From->FParties->GetItem(i));
+        if (auto* Party = kr::OwnerCast<TParty>(From->FParties->GetItem(i));
             Party && static_cast<int32_t>(Party->krID()) == SourcePartyID) {
             const int Index = PartyIndexOf(Party->Description(), Party, true);
-            TkrObj* Own = FParties->IndexInRange(Index) ? dynamic_cast<TkrObj*>(FParties->GetItem(Index)) : nullptr;
+            TkrObj* Own = FParties->IndexInRange(Index) ? kr::OwnerCast<TkrObj>(FParties->GetItem(Index)) : nullptr;
             return Own ? static_cast<int32_t>(Own->krID()) : 0;
         }
     return 0;
@@ -1043,7 +1044,7 @@ void TBill::Assign(const TGridItem* Source)
         if (People.Count() != Own.Count() || Own.Count() != SourceOwn.Count())
             return;
         for (int i = 0; i < Own.Count(); ++i)
-            if (auto* A = dynamic_cast<TKRPersistent*>(Own.GetItem(i)))
+            if (auto* A = kr::OwnerCast<TKRPersistent>(Own.GetItem(i)))
                 A->Assign(SourceOwn.GetItem(i));
     };
     FFeeEarners->Assign(From->FFeeEarners.get(), alCopy);
@@ -1088,7 +1089,7 @@ void TBill::Assign(const TGridItem* Source)
 void TBill::Merge(TGridItem* Ob)
 {
     TKRGlobal::Merge(Ob);
-    auto* From = dynamic_cast<TBill*>(Ob);
+    auto* From = kr::OwnerCast<TBill>(Ob);
     if (!From)
         return;
     AppendPhrase(FNarrative, From->FNarrative, psBlankLine);
@@ -1192,7 +1193,7 @@ void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         StreamReadObject(FS, FNarrativeTabs.get(), Version);
     if (Version < 20)
         for (int i = 0; i < FParts->Count(); ++i)
-            if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i)))
+            if (auto* Part = kr::OwnerCast<TPart>(FParts->GetItem(i)))
                 Part->Options()->ExportSettings()->SetCasePlanExportPart(i + 1);
     if (Version >= 26) {
         StreamReadObject(FS, FCounsel.get(), Version);
@@ -1242,7 +1243,7 @@ void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
             Phase.release();
     } else if (Version <= 150) {
         for (int i = 0; i < FCostsBudgetPhases->Count(); ++i) {
-            auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->GetItem(i));
+            auto* Phase = kr::OwnerCast<TCostsBudgetPhase>(FCostsBudgetPhases->GetItem(i));
             if (!Phase)
                 continue;
             if (Phase->PhaseID() == 30)
@@ -1255,7 +1256,7 @@ void TBill::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (Version < 29)
         ConvertCounselFees();
     ValidateAssignments(true);
-    if (auto* Claim = dynamic_cast<TClaim1OlderData*>(FCaseDetails->CLAIM1())) {
+    if (auto* Claim = kr::OwnerCast<TClaim1OlderData>(FCaseDetails->CLAIM1())) {
         if (Version <= 30)
             ConvertFGFCounselNames(Claim->OlderFGFCounselNames());
         if (Version < 102 && Claim->OlderAssessedCounsel() > Currency())
@@ -1299,12 +1300,12 @@ bool TBill::ValidatePartRates()
             while (Rates->Count() > Categories)
                 Rates->Delete(Rates->Count() - 1, true);
             for (int i = Rates->Count() - 1; i >= 0; --i)
-                if (auto* R = dynamic_cast<TRates*>(Rates->GetItem(i)))
+                if (auto* R = kr::OwnerCast<TRates>(Rates->GetItem(i)))
                     R->SetCategory(CategoryAt(i));
             continue;
         }
         while (Rates->Count() < Categories) {
-            auto* R = dynamic_cast<TRates*>(Rates->Add(nullptr, -1));
+            auto* R = kr::OwnerCast<TRates>(Rates->Add(nullptr, -1));
             if (!R)
                 break;
             R->SetCategory(CategoryAt(Rates->Count() - 1));

@@ -21,6 +21,7 @@
 #include "core/work/vat.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -318,6 +319,8 @@ public:
     bool HasIPWork(bool Exporting, const TPart* Pt = nullptr) const { return HasFundingWork(false, Exporting, Pt); }
     bool HasCLSandIPWork(bool Exporting, const TPart* Pt = nullptr) const;
     bool HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const;
+    // The same, always by looking through the work.
+    bool ScanFundingWork(bool CLS, bool Exporting, const TPart* Pt) const;
     // A list of the bill, of a part or of a step by its name, ignoring case.
     TkrDataList* FindList(const QString& ListName) const;
     void ProcEventValidation();
@@ -784,6 +787,36 @@ private:
     std::unique_ptr<TkrList> FRatesByCategoryList;
     std::array<std::unique_ptr<TkrList>, 22> FBillLists;
     void CreateBillLists();
+
+    // While the parts' work is fed to an export the work does not change, so
+    // each part's funding answers (the whole-part scans the feed asks again
+    // and again) are worked out once. Only the feeding thread, named by
+    // FFundingFeeder, keeps and reads them.
+    friend class TFundingAnswersKept;
+    struct TFundingAnswer
+    {
+        const TPart* Part; // null: the whole bill
+        bool CLS;
+        bool Exporting;
+        bool Has;
+    };
+    mutable std::vector<TFundingAnswer> FFundingAnswers;
+    std::atomic<const void*> FFundingFeeder{nullptr};
+};
+
+// Keeps the bill's funding answers while it lives (the feed of the parts'
+// work to an export). A bracket inside another, or on another thread while
+// one is open, does nothing.
+class TFundingAnswersKept
+{
+public:
+    explicit TFundingAnswersKept(TBill& Bill);
+    ~TFundingAnswersKept();
+    TFundingAnswersKept(const TFundingAnswersKept&) = delete;
+    TFundingAnswersKept& operator=(const TFundingAnswersKept&) = delete;
+
+private:
+    TBill* FBill;
 };
 
 // Makes the data classes of this folder (and of the folders below) known.

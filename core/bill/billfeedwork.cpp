@@ -160,6 +160,7 @@ void TBill::AddWorkToBill(bool& NotClaimed, TkrDataType DT)
 void TBill::AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
                               uint8_t NatureOfProceedings)
 {
+    const TFundingAnswersKept Kept(*this);
     if (DT == dtFiles) {
         for (TPart* Part : kr::PartsOf(*FParts))
             Part->AddExportingWork(Schedules, DT, NotClaimed, NatureOfProceedings);
@@ -269,6 +270,8 @@ void TBill::CommitExportParts(uint8_t Doc, bool SplitCLSIP, bool CCMSClaim, bool
 
 void TBill::SetNextAvailablePartNos(uint8_t Doc, bool Split, bool CCMSClaim)
 {
+    // The numbering asks each part's funding several times; it changes no work.
+    const TFundingAnswersKept Kept(*this);
     const bool CCMS = Doc == bekCLAIM1 && CCMSClaim;
     const bool SplitBill = Split && IsBillKind(Doc);
     auto* Document =

@@ -3,6 +3,7 @@
 #include "core/bill/partwalk.h"
 
 #include "core/calc/fas.h"
+#include "core/framework/ownercast.h"
 #include "core/model/notes.h"
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
@@ -77,19 +78,19 @@ QString TBill::ParseCounselsName(const QString& Text)
 int TBill::WAFromFeeEarnerInitials(const QString& Initials, bool CreateIfNone, const QString& CreateNote)
 {
     for (int i = 0; i < FFeeEarners->Count(); ++i)
-        if (const auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->GetItem(i));
+        if (const auto* FE = kr::OwnerCast<TFeeEarner>(FFeeEarners->GetItem(i));
             FE && FE->Initials().compare(Initials, Qt::CaseInsensitive) == 0)
             return FindWAIndex(FE->Description());
     if (!CreateIfNone)
         return -1;
-    auto* FE = dynamic_cast<TFeeEarner*>(FFeeEarners->Add(nullptr, -1));
+    auto* FE = kr::OwnerCast<TFeeEarner>(FFeeEarners->Add(nullptr, -1));
     if (!FE)
         return -1;
     FE->SetDescription(Initials);
     if (!CreateNote.isEmpty())
         FE->Notes()->AddNote(CreateNote, false);
     for (int i = 0; i < FWorkAssignments->Count(); ++i)
-        if (const auto* WA = dynamic_cast<TWorkAssignment*>(FWorkAssignments->GetItem(i));
+        if (const auto* WA = kr::OwnerCast<TWorkAssignment>(FWorkAssignments->GetItem(i));
             WA && WA->LinkedIndex() == FFeeEarners->IndexOf(FE))
             return i;
     return -1;
@@ -98,19 +99,19 @@ int TBill::WAFromFeeEarnerInitials(const QString& Initials, bool CreateIfNone, c
 int TBill::CAFromCounselInitials(const QString& Initials, bool CreateIfNone, const QString& CreateNote)
 {
     for (int i = 0; i < FCounsel->Count(); ++i)
-        if (const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i));
+        if (const auto* C = kr::OwnerCast<TCounsel>(FCounsel->GetItem(i));
             C && C->Initials().compare(Initials, Qt::CaseInsensitive) == 0)
             return FindCAIndex(C->Description());
     if (!CreateIfNone)
         return -1;
-    auto* C = dynamic_cast<TCounsel*>(FCounsel->Add(nullptr, -1));
+    auto* C = kr::OwnerCast<TCounsel>(FCounsel->Add(nullptr, -1));
     if (!C)
         return -1;
     C->SetDescription(Initials);
     if (!CreateNote.isEmpty())
         C->Notes()->AddNote(CreateNote, false);
     for (int i = 0; i < FCounselAssignments->Count(); ++i)
-        if (const auto* CA = dynamic_cast<TCounselAssignment*>(FCounselAssignments->GetItem(i));
+        if (const auto* CA = kr::OwnerCast<TCounselAssignment>(FCounselAssignments->GetItem(i));
             CA && CA->LinkedIndex() == FCounsel->IndexOf(C))
             return i;
     return -1;
@@ -201,7 +202,7 @@ void TBill::UpdateFASFixedFees(uint8_t NatureOfProceedings)
 bool TBill::BudgetHasBeenSet() const
 {
     for (int i = 0; i < FCostsBudgetPhases->Count(); ++i)
-        if (const auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->GetItem(i));
+        if (const auto* Phase = kr::OwnerCast<TCostsBudgetPhase>(FCostsBudgetPhases->GetItem(i));
             Phase && !Phase->Budget().IsZero())
             return true;
     return false;
@@ -211,7 +212,7 @@ Currency TBill::CaseBudget() const
 {
     Currency Sum;
     for (int i = 0; i < FCostsBudgetPhases->Count(); ++i)
-        if (const auto* Phase = dynamic_cast<TCostsBudgetPhase*>(FCostsBudgetPhases->GetItem(i)))
+        if (const auto* Phase = kr::OwnerCast<TCostsBudgetPhase>(FCostsBudgetPhases->GetItem(i)))
             Sum += Phase->Budget();
     return Sum;
 }
@@ -221,7 +222,48 @@ bool TBill::HasCLSandIPWork(bool Exporting, const TPart* Pt) const
     return HasCLSWork(Exporting, Pt) && HasIPWork(Exporting, Pt);
 }
 
+namespace {
+
+// The calling thread, as the bill's feed marker names it.
+const void* ThisFeedingThread()
+{
+    static thread_local const char Marker = 0;
+    return &Marker;
+}
+
+} // namespace
+
+TFundingAnswersKept::TFundingAnswersKept(TBill& Bill)
+    : FBill(Bill.FFundingFeeder.load(std::memory_order_acquire) ? nullptr : &Bill)
+{
+    if (!FBill)
+        return;
+    FBill->FFundingAnswers.clear();
+    FBill->FFundingFeeder.store(ThisFeedingThread(), std::memory_order_release);
+}
+
+TFundingAnswersKept::~TFundingAnswersKept()
+{
+    if (!FBill)
+        return;
+    FBill->FFundingFeeder.store(nullptr, std::memory_order_release);
+    FBill->FFundingAnswers.clear();
+}
+
 bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
+{
+    const bool Keep = FFundingFeeder.load(std::memory_order_acquire) == ThisFeedingThread();
+    if (Keep)
+        for (const TFundingAnswer& A : FFundingAnswers)
+            if (A.Part == Pt && A.CLS == CLS && A.Exporting == Exporting)
+                return A.Has;
+    const bool Has = ScanFundingWork(CLS, Exporting, Pt);
+    if (Keep)
+        FFundingAnswers.push_back({Pt, CLS, Exporting, Has});
+    return Has;
+}
+
+bool TBill::ScanFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
 {
     std::vector<TPart*> Parts;
     if (Pt)
@@ -234,13 +276,13 @@ bool TBill::HasFundingWork(bool CLS, bool Exporting, const TPart* Pt) const
                 if (Part->CategoryHasWork(Cat->Description(), Exporting, false))
                     return true;
     for (int i = 0; i < FCounsel->Count(); ++i)
-        if (const auto* C = dynamic_cast<TCounsel*>(FCounsel->GetItem(i)); C && C->CLS() == CLS)
+        if (const auto* C = kr::OwnerCast<TCounsel>(FCounsel->GetItem(i)); C && C->CLS() == CLS)
             for (TPart* Part : Parts)
                 if (Part->CounselActive(C->Description(), Exporting, true, true))
                     return true;
     auto SuccessFeeExports = [&](int Position) {
         const auto* SF = FSuccessFees->IndexInRange(Position)
-                             ? dynamic_cast<TSuccessFee*>(FSuccessFees->GetItem(Position))
+                             ? kr::OwnerCast<TSuccessFee>(FSuccessFees->GetItem(Position))
                              : nullptr;
         return SF && SF->Disbursements()->ExportCount() > 0;
     };
@@ -310,19 +352,19 @@ void TPart::UpdateFASFixedFees(uint8_t NatureOfProceedings)
 
 bool TPart::PartHasCLSWork(bool Exporting) const
 {
-    const auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    const auto* Bill = kr::OwnerCast<TBill>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
     return Bill && Bill->HasCLSWork(Exporting, this);
 }
 
 bool TPart::PartHasIPWork(bool Exporting) const
 {
-    const auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    const auto* Bill = kr::OwnerCast<TBill>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
     return Bill && Bill->HasIPWork(Exporting, this);
 }
 
 bool TPart::PartHasCLSandIPWork(bool Exporting) const
 {
-    const auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    const auto* Bill = kr::OwnerCast<TBill>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
     return Bill && Bill->HasCLSandIPWork(Exporting, this);
 }
 

@@ -128,6 +128,16 @@ TGridObject* TGridObject::FindOwner(QStringView ClName)
     return nullptr;
 }
 
+TGridObject* TGridObject::FindOwner(const TkrClassInfo& Class)
+{
+    if (&ClassType() == &Class)
+        return this;
+    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject())
+        if (&Up->ClassType() == &Class)
+            return Up;
+    return nullptr;
+}
+
 int TGridObject::ParentCount() const
 {
     int Count = 0;

@@ -44,6 +44,9 @@ public:
     // the nearest ancestor that is not a list and whose class name equals
     // ClName ignoring case. Only the exact class counts, never a base.
     TGridObject* FindOwner(QStringView ClName);
+    // The same for a class known by its record: the records are compared,
+    // not the names (the export's owner walks ask this of every line).
+    TGridObject* FindOwner(const TkrClassInfo& Class);
     // Lists among the object and its ancestors.
     int ParentCount() const;
     bool ParentIsList() const;

@@ -7,6 +7,8 @@
 
 #include "export/billmodel/columnbill.h"
 
+#include "core/framework/ownercast.h"
+
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
@@ -31,7 +33,7 @@ TRTFText Underlined(const TRTFText& Text)
 template <class T>
 T* ItemAt(TExportingList* List, int i)
 {
-    return List && i >= 0 && i < List->Count() ? dynamic_cast<T*>(List->GetItem(i)) : nullptr;
+    return List && i >= 0 && i < List->Count() ? kr::OwnerCast<T>(List->GetItem(i)) : nullptr;
 }
 
 // The nearest owner of Obj (itself included) of class T.
@@ -39,7 +41,7 @@ template <class T>
 T* OwnerOf(TGridObject* Obj)
 {
     for (TGridObject* Ob = Obj; Ob; Ob = Ob->ParentObject())
-        if (auto* Found = dynamic_cast<T*>(Ob))
+        if (auto* Found = kr::OwnerCast<T>(Ob))
             return Found;
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "export/billmodel/columnbill.h"
 
+#include "core/framework/ownercast.h"
 #include "core/model/rateclass.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
@@ -22,7 +23,7 @@ TRTFText F(const char* Rtf) { return TRTFText::Fragment(QString::fromUtf8(Rtf));
 template <class T>
 T* ItemAt(TExportingList* List, int i)
 {
-    return dynamic_cast<T*>(List->GetItem(i));
+    return kr::OwnerCast<T>(List->GetItem(i));
 }
 
 // The parts a walk of the bill sees: the legal-aid schedule's while it is

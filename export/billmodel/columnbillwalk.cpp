@@ -12,6 +12,7 @@
 
 #include "export/billmodel/columnbill.h"
 
+#include "core/framework/ownercast.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/framework/appnames.h"
@@ -82,7 +83,7 @@ bool ScheduleWithBill()
 template <class T>
 T* ItemAt(TExportingList* List, int i)
 {
-    return dynamic_cast<T*>(List->GetItem(i));
+    return kr::OwnerCast<T>(List->GetItem(i));
 }
 
 } // namespace

@@ -352,8 +352,24 @@ public:
     // attendance, counsel's fee, a costs draftsman's fee or a procedural
     // step; false without the schedules, e-bill, part and bill above.
     bool AddValues(TGridItem* Work);
+    // What a piece of work makes of a member, the texts and amounts a
+    // member is matched on; worked out once for a piece of work and compared
+    // with every member. Not Valid when no member takes the work (no
+    // schedules, e-bill, part or bill above, or no fee earner).
+    struct TWorkKey
+    {
+        bool Valid = false;
+        bool Widen = false;
+        QString Name, Further, Status, Grade;
+        Currency Rate, SF;
+        TPart* Part = nullptr;
+    };
+    // The key of Work for members under the schedules nearest above Within
+    // (Within itself included).
+    static TWorkKey KeyOfWork(const TGridObject* Within, TGridItem* Work);
     // The work belongs to this member; the member's period then widens to
     // the work's part.
+    bool IsSameAs(const TWorkKey& Key);
     bool IsSameAs(TGridItem* Work);
     // Widens the period to the given part dates (an empty date of the
     // member marks it blank instead).

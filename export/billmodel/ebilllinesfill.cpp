@@ -7,6 +7,7 @@
 #include "core/bill/partoptions.h"
 #include "core/calc/calchelpers.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/notes.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-TPart* LinePartOf(TGridObject* Ob) { return Ob ? dynamic_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr; }
-TBill* LineBillOf(TGridObject* Ob) { return Ob ? dynamic_cast<TBill*>(Ob->FindOwner(u"TBill")) : nullptr; }
+TPart* LinePartOf(TGridObject* Ob) { return Ob ? kr::OwnerCast<TPart>(Ob->FindOwner(u"TPart")) : nullptr; }
+TBill* LineBillOf(TGridObject* Ob) { return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(u"TBill")) : nullptr; }
 
 bool SameTextOf(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
@@ -65,8 +66,8 @@ bool TJBillSchItem::SameRoutineDataType(TkrDataType DT) const
 
 bool TJBillSchItem::CommunicationMethodOf(TGridObject* Ob, QString& Method, int32_t& Order) const
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
-    auto* PW = A ? dynamic_cast<TPartyWork*>(A->FindOwner(u"TPartyWork")) : nullptr;
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
+    auto* PW = A ? kr::OwnerCast<TPartyWork>(A->FindOwner(u"TPartyWork")) : nullptr;
     TJBillSchedules* S = Schedules();
     if (!A || !PW || !S || !JBill())
         return false;
@@ -152,7 +153,7 @@ void TJBillSchItem::TakeMember(const TJBillLTMItem* M)
 
 void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool StoreFull, bool)
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TPart* Pt = LinePartOf(Ob);
     TBill* Bill = LineBillOf(Pt);
     TJBillSchedules* S = Schedules();
@@ -169,7 +170,7 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
         if (S->GroupByActivity()) {
             SetActivityCode(A->CCode());
         } else {
-            auto* Step = dynamic_cast<TProceduralStep*>(A->FindOwner(u"TProceduralStep"));
+            auto* Step = kr::OwnerCast<TProceduralStep>(A->FindOwner(u"TProceduralStep"));
             const QString ADate = A->Date();
             if (Step && Step->Date() != ADate) {
                 Date()->Assign(Step->DateF());
@@ -210,7 +211,7 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
         SetWorkIndex(A->WorkIndex());
         SetRateClass(A->EffectiveRateClass());
         if (!S->GroupByActivity()) {
-            auto* PW = dynamic_cast<TPartyWork*>(A->FindOwner(u"TPartyWork"));
+            auto* PW = kr::OwnerCast<TPartyWork>(A->FindOwner(u"TPartyWork"));
             if (PW && PW->Party()) {
                 SetPartyName(PW->Party()->Description());
                 SetPartyOrder(Bill->Parties()->IndexOf(PW->Party()));
@@ -256,7 +257,7 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
 
 bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TPart* Pt = LinePartOf(Ob);
     TBill* Bill = LineBillOf(Pt);
     TJBillSchedules* S = Schedules();
@@ -292,7 +293,7 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
         return false;
     if (S->GroupByActivity())
         return true;
-    auto* PW = dynamic_cast<TPartyWork*>(A->FindOwner(u"TPartyWork"));
+    auto* PW = kr::OwnerCast<TPartyWork>(A->FindOwner(u"TPartyWork"));
     if (!PW)
         return true;
     if (PW->Party() && !SameTextOf(PW->Party()->Description(), PartyName()))
@@ -305,7 +306,7 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
 
 void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
 {
-    auto* D = dynamic_cast<TDisbursement*>(Ob);
+    auto* D = kr::OwnerCast<TDisbursement>(Ob);
     TPart* Pt = LinePartOf(Ob);
     TBill* Bill = LineBillOf(Ob);
     TJBillSchedules* S = Schedules();
@@ -364,8 +365,8 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
     SetPaid(D->Paid());
     SetReceipt(D->Receipt());
     SetInvoice(D->Invoice());
-    auto* Att = dynamic_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
-    auto* Step = dynamic_cast<TProceduralStep*>(D->FindOwner(u"TProceduralStep"));
+    auto* Att = kr::OwnerCast<TAttendance>(D->FindOwner(u"TAttendance"));
+    auto* Step = kr::OwnerCast<TProceduralStep>(D->FindOwner(u"TProceduralStep"));
     const bool HasPaid = D->DatePaid() && !D->DatePaid()->IsEmptyDate();
     const bool HasInvoice = D->InvoiceDate() && !D->InvoiceDate()->IsEmptyDate();
     if (Att)
@@ -383,7 +384,7 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
         Text += QStringLiteral(" (") + D->Percentage().ToPlainText(0) + QStringLiteral("% of ")
                 + MoneyToCurrencyStr(D->ActiveAmount()) + QLatin1Char(')');
     SetDescription(Text);
-    auto* PW = dynamic_cast<TPartyWork*>(D->FindOwner(u"TPartyWork"));
+    auto* PW = kr::OwnerCast<TPartyWork>(D->FindOwner(u"TPartyWork"));
     if (PW && PW->Party()) {
         if (PartyName().isEmpty() || !Doc->CounselExpertExternalPartyOverwritesPartyName()) {
             SetPartyName(PW->Party()->Description());

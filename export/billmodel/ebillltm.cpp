@@ -25,7 +25,10 @@
 
 namespace {
 
-bool SameMemberText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+bool SameMemberText(const QString& A, const QString& B)
+{
+    return A == B || A.compare(B, Qt::CaseInsensitive) == 0;
+}
 
 bool IsPlaceholder(const QString& Value, const char* Marker) { return Value.isEmpty() || Value == QLatin1String(Marker); }
 
@@ -43,11 +46,11 @@ TCounsel* CounselOfWork(TGridItem* Work, TBill* Bill)
 {
     if (!Bill)
         return nullptr;
-    if (auto* A = dynamic_cast<TAttendance*>(Work))
+    if (auto* A = kr::OwnerCast<TAttendance>(Work))
         return A->IsCounsel() ? Bill->CounselFromCA(A->CounselAssignmentIndex()) : nullptr;
-    if (auto* D = dynamic_cast<TDisbursement*>(Work))
+    if (auto* D = kr::OwnerCast<TDisbursement>(Work))
         return D->Counsel() ? Bill->CounselFromCA(D->CounselAssignmentIndex()) : nullptr;
-    if (auto* Step = dynamic_cast<TProceduralStep*>(Work)) {
+    if (auto* Step = kr::OwnerCast<TProceduralStep>(Work)) {
         TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
         if (SAD && SAD->Enabled() && SAD->CounselAssignmentIndex() >= 0)
             return Bill->CounselFromCA(SAD->CounselAssignmentIndex());
@@ -63,17 +66,18 @@ struct TWorkContext
     TBill* Bill = nullptr;
 };
 
-TWorkContext ContextOf(const TJBillLTMItem& M, TGridItem* Work)
+// The schedules are the nearest above From (From itself included).
+TWorkContext ContextOf(const TGridObject* From, TGridItem* Work)
 {
     TWorkContext C;
-    for (TGridObject* P = M.Parent(); P && !C.Schedules; P = P->Parent())
+    for (const TGridObject* P = From; P && !C.Schedules; P = P->Parent())
         C.Schedules = kr::OwnerCast<TJBillSchedules>(P);
     C.Doc = C.Schedules ? C.Schedules->JBill() : nullptr;
-    if (auto* Fee = dynamic_cast<TCDFee*>(Work))
-        C.Part = dynamic_cast<TPart*>(Fee->FindOwner(u"TPart"));
+    if (auto* Fee = kr::OwnerCast<TCDFee>(Work))
+        C.Part = kr::OwnerCast<TPart>(Fee->FindOwner(u"TPart"));
     else if (Work)
-        C.Part = dynamic_cast<TPart*>(Work->FindOwner(u"TPart"));
-    C.Bill = C.Part ? dynamic_cast<TBill*>(C.Part->FindOwner(u"TBill")) : nullptr;
+        C.Part = kr::OwnerCast<TPart>(Work->FindOwner(u"TPart"));
+    C.Bill = C.Part ? kr::OwnerCast<TBill>(C.Part->FindOwner(u"TBill")) : nullptr;
     return C;
 }
 
@@ -87,7 +91,7 @@ void AddNotesOf(QStringList& Notes, const TGridObject* Ob)
 
 bool TJBillLTMItem::AddValues(TGridItem* Work)
 {
-    const TWorkContext C = ContextOf(*this, Work);
+    const TWorkContext C = ContextOf(Parent(), Work);
     if (!C.Schedules || !C.Doc || !C.Part || !C.Bill)
         return false;
     const bool Exported = C.Doc->ExportFeeEarnerInfo();
@@ -115,7 +119,7 @@ bool TJBillLTMItem::AddValues(TGridItem* Work)
         FCounselSF = Csl->CLS() ? Currency() : Csl->SuccessFeePercentage();
         PeriodFromPart(PartStart, PartEnd);
         AddNotesOf(FNotes, Csl);
-    } else if (auto* A = dynamic_cast<TAttendance*>(Work)) {
+    } else if (auto* A = kr::OwnerCast<TAttendance>(Work)) {
         TFeeEarner* FE = C.Bill->FeeEarnerFromWA(A->WorkAssignmentIndex());
         if (!FE)
             return true;
@@ -152,7 +156,7 @@ bool TJBillLTMItem::AddValues(TGridItem* Work)
         FBudgetedRate = FRate;
         AddNotesOf(FNotes, FE);
         AddNotesOf(FNotes, Cat);
-    } else if (auto* Fee = dynamic_cast<TCDFee*>(Work)) {
+    } else if (auto* Fee = kr::OwnerCast<TCDFee>(Work)) {
         const TkrOptions& O = Karvell->Options();
         if (Exported) {
             QString Id = Fee->Initials();
@@ -180,53 +184,62 @@ bool TJBillLTMItem::AddValues(TGridItem* Work)
     return true;
 }
 
-bool TJBillLTMItem::IsSameAs(TGridItem* Work)
+TJBillLTMItem::TWorkKey TJBillLTMItem::KeyOfWork(const TGridObject* Within, TGridItem* Work)
 {
-    const TWorkContext C = ContextOf(*this, Work);
+    TWorkKey K;
+    const TWorkContext C = ContextOf(Within, Work);
     if (!C.Schedules || !C.Doc || !C.Part || !C.Bill)
-        return false;
+        return K;
     const bool Exported = C.Doc->ExportFeeEarnerInfo();
-    QString Name, Further, Status, Grade;
-    Currency Rate, SF;
-    bool Widen = false;
     if (TCounsel* Csl = CounselOfWork(Work, C.Bill)) {
         const bool Leader = Csl->Leader();
-        Name = Exported ? Csl->Description()
-                        : (Leader ? QStringLiteral("Leading Counsel") : QStringLiteral("Junior Counsel"));
-        Further = Exported ? Csl->FurtherInfo() : QString();
-        Status = Leader ? QStringLiteral("Leading Counsel") : QStringLiteral("Junior Counsel");
-        Grade = Leader ? QStringLiteral("LC") : QStringLiteral("JC");
-        Rate = Csl->Rates() ? Csl->Rates()->ActualValue(rcPreparation) : Currency();
-        SF = Csl->CLS() ? Currency() : Csl->SuccessFeePercentage();
-        Widen = true;
-    } else if (auto* A = dynamic_cast<TAttendance*>(Work)) {
+        K.Name = Exported ? Csl->Description()
+                          : (Leader ? QStringLiteral("Leading Counsel") : QStringLiteral("Junior Counsel"));
+        K.Further = Exported ? Csl->FurtherInfo() : QString();
+        K.Status = Leader ? QStringLiteral("Leading Counsel") : QStringLiteral("Junior Counsel");
+        K.Grade = Leader ? QStringLiteral("LC") : QStringLiteral("JC");
+        K.Rate = Csl->Rates() ? Csl->Rates()->ActualValue(rcPreparation) : Currency();
+        K.SF = Csl->CLS() ? Currency() : Csl->SuccessFeePercentage();
+        K.Widen = true;
+    } else if (auto* A = kr::OwnerCast<TAttendance>(Work)) {
         TFeeEarner* FE = C.Bill->FeeEarnerFromWA(A->WorkAssignmentIndex());
         if (!FE)
-            return false;
+            return K;
         TCategory* Cat = C.Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
         TRatesClass* Rates = C.Bill->RatesFromWA(A->WorkAssignmentIndex(), C.Bill->Parts()->IndexOf(C.Part), false);
-        Name = Exported ? FE->Description() : (Cat ? Cat->Description() : QStringLiteral("Unknown"));
-        Further = Exported ? FE->FurtherRelevantInfo() : QString();
+        K.Name = Exported ? FE->Description() : (Cat ? Cat->Description() : QStringLiteral("Unknown"));
+        K.Further = Exported ? FE->FurtherRelevantInfo() : QString();
         if (Cat) {
-            Status = Cat->Description();
-            Grade = C.Doc->GradeUseCategory() == gctDescription2 ? Cat->Description2() : Cat->Description3();
+            K.Status = Cat->Description();
+            K.Grade = C.Doc->GradeUseCategory() == gctDescription2 ? Cat->Description2() : Cat->Description3();
         }
-        Rate = Rates ? Rates->EquivalentValue(A->RateClass()) : Currency();
-        Widen = true;
-    } else if (auto* Fee = dynamic_cast<TCDFee*>(Work)) {
+        K.Rate = Rates ? Rates->EquivalentValue(A->RateClass()) : Currency();
+        K.Widen = true;
+    } else if (auto* Fee = kr::OwnerCast<TCDFee>(Work)) {
         const TkrOptions& O = Karvell->Options();
-        Name = IsPlaceholder(O.DraftsmansName(), "<Your Name>") ? QStringLiteral("Costs Draftsman")
-                                                                 : O.DraftsmansName();
-        Grade = O.DraftsmansGrade();
-        Rate = Fee->FeeType() == cfHourlyProfit ? Fee->HourlyRate() : Currency();
-        Widen = true;
+        K.Name = IsPlaceholder(O.DraftsmansName(), "<Your Name>") ? QStringLiteral("Costs Draftsman")
+                                                                   : O.DraftsmansName();
+        K.Grade = O.DraftsmansGrade();
+        K.Rate = Fee->FeeType() == cfHourlyProfit ? Fee->HourlyRate() : Currency();
+        K.Widen = true;
     }
-    if (Name == u"0")
-        Name = QStringLiteral("_0");
-    const bool Same = SameMemberText(FName, Name) && SameMemberText(FFurtherInfo, Further)
-                      && SameMemberText(FStatus, Status) && SameMemberText(FGrade, Grade) && FRate == Rate
-                      && FCounselSF == SF;
-    if (Same && Widen)
-        WidenPeriod(C.Part->Options()->StartDate(), C.Part->Options()->EndDate());
+    if (K.Name == u"0")
+        K.Name = QStringLiteral("_0");
+    K.Part = C.Part;
+    K.Valid = true;
+    return K;
+}
+
+bool TJBillLTMItem::IsSameAs(const TWorkKey& Key)
+{
+    if (!Key.Valid)
+        return false;
+    const bool Same = FRate == Key.Rate && FCounselSF == Key.SF && SameMemberText(FName, Key.Name)
+                      && SameMemberText(FFurtherInfo, Key.Further) && SameMemberText(FStatus, Key.Status)
+                      && SameMemberText(FGrade, Key.Grade);
+    if (Same && Key.Widen)
+        WidenPeriod(Key.Part->Options()->StartDate(), Key.Part->Options()->EndDate());
     return Same;
 }
+
+bool TJBillLTMItem::IsSameAs(TGridItem* Work) { return IsSameAs(KeyOfWork(Parent(), Work)); }

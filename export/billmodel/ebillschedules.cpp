@@ -7,6 +7,7 @@
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/framework/texthelpers.h"
 #include "core/model/krdate.h"
@@ -38,13 +39,13 @@ namespace {
 
 bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
-TBill* BillOf(TGridItem* Ob) { return dynamic_cast<TBill*>(Ob); }
+TBill* BillOf(TGridItem* Ob) { return kr::OwnerCast<TBill>(Ob); }
 
 TSuccessFee* SuccessFeeAt(TBill* Bill, int32_t Index)
 {
     if (!Bill || Index < 0 || Index >= Bill->SuccessFees()->Count())
         return nullptr;
-    return dynamic_cast<TSuccessFee*>(Bill->SuccessFees()->GetItem(Index));
+    return kr::OwnerCast<TSuccessFee>(Bill->SuccessFees()->GetItem(Index));
 }
 
 int32_t JBillPartNo(const TPart* Pt) { return Pt->Options()->ExportSettings()->Committed().JBillActualExportPart; }
@@ -77,7 +78,7 @@ TJBillSchedules::TJBillSchedules(TGridObject* aParent)
 
 TJBillSchedules::~TJBillSchedules() = default;
 
-TJBill* TJBillSchedules::JBill() const { return dynamic_cast<TJBill*>(Document()); }
+TJBill* TJBillSchedules::JBill() const { return kr::OwnerCast<TJBill>(Document()); }
 
 bool TJBillSchedules::IsCOP() const
 {
@@ -94,12 +95,12 @@ bool TJBillSchedules::BudgetHasBeenSet() const
 
 TJBillPart* TJBillSchedules::PartRef(int Index) const
 {
-    return FPartRefs->IndexInRange(Index) ? dynamic_cast<TJBillPart*>(FPartRefs->GetItem(Index)) : nullptr;
+    return FPartRefs->IndexInRange(Index) ? kr::OwnerCast<TJBillPart>(FPartRefs->GetItem(Index)) : nullptr;
 }
 
 TJBillPart* TJBillSchedules::FirstExportPart() const
 {
-    return PartCount() > 0 ? dynamic_cast<TJBillPart*>(Part(0)) : nullptr;
+    return PartCount() > 0 ? kr::OwnerCast<TJBillPart>(Part(0)) : nullptr;
 }
 
 int32_t TJBillSchedules::NextNumber()
@@ -113,8 +114,8 @@ int32_t TJBillSchedules::NextNumber()
 std::unique_ptr<TExportingPart> TJBillSchedules::CreatePart(TGridItem* Pt)
 {
     auto Part = std::make_unique<TJBillPart>(this);
-    if (auto* BillPart = dynamic_cast<TPart*>(Pt)) {
-        auto* Bill = dynamic_cast<TBill*>(BillPart->FindOwner(u"TBill"));
+    if (auto* BillPart = kr::OwnerCast<TPart>(Pt)) {
+        auto* Bill = kr::OwnerCast<TBill>(BillPart->FindOwner(u"TBill"));
         if (TSuccessFee* Fee = SuccessFeeAt(Bill, BillPart->SuccessFeeAssignment()))
             Part->SetSF(Fee->Percentage());
         if (BillPart->IPLimitation() && BillPart->IPLimitation()->HasLimitation())
@@ -145,7 +146,7 @@ namespace {
 // An attendance of a standard routine list of party work at a routine rate.
 bool IsStandardRoutine(TGridItem* Work, TkrDataType DT)
 {
-    auto* A = dynamic_cast<TAttendance*>(Work);
+    auto* A = kr::OwnerCast<TAttendance>(Work);
     return A && IsPartyWorkStandardList(DT) && TJBillSchItem::IsRoutineClass(A->RateClass());
 }
 
@@ -161,16 +162,16 @@ bool TJBillSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem* Work)
 
 bool TJBillSchedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
 {
-    if (auto* A = dynamic_cast<TAttendance*>(Ob)) {
+    if (auto* A = kr::OwnerCast<TAttendance>(Ob)) {
         if (A->IsCLS() || A->HasCLSDisbursements(true))
             return false;
         if (IsStandardRoutine(Ob, DT))
             return true;
     }
-    if (auto* Disb = dynamic_cast<TDisbursement*>(Ob)) {
+    if (auto* Disb = kr::OwnerCast<TDisbursement>(Ob)) {
         if (Disb->CLS())
             return false;
-    } else if (kr::IsRoutineType(DT) && !dynamic_cast<TAttendance*>(Ob)) {
+    } else if (kr::IsRoutineType(DT) && !kr::OwnerCast<TAttendance>(Ob)) {
         return false;
     }
     return TExportingSchedules::WantedForExport(Ob, DT);
@@ -186,7 +187,7 @@ TGridList* TJBillSchedules::GetTarnwickPartsList() { return FPartRefs.get(); }
 
 TExportingTotalsItem* TJBillSchedules::FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC)
 {
-    auto* Part = dynamic_cast<TJBillPart*>(EP);
+    auto* Part = kr::OwnerCast<TJBillPart>(EP);
     return Part ? Part->FindTarnwickTotals(MyItem, RC) : nullptr;
 }
 
@@ -201,7 +202,7 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
     const bool COP = Doc->JBillType() == jbtCOP;
     bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
     for (int I = 0; I < Bill->Parts()->Count(); ++I) {
-        auto* Pt = dynamic_cast<TPart*>(Bill->Parts()->GetItem(I));
+        auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(I));
         if (!Pt || Pt->Excluded() || Pt->Options()->ExportSettings()->JBillExport() == etNotExported)
             continue;
         const TClaimType CT = Pt->WorkClaimType();
@@ -304,7 +305,7 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
 
 TJBillPart* TJBillSchedules::FindPartRef(TGridItem* Pt) const
 {
-    auto* BillPart = dynamic_cast<TPart*>(Pt);
+    auto* BillPart = kr::OwnerCast<TPart>(Pt);
     if (!BillPart)
         return nullptr;
     const int32_t No = JBillPartNo(BillPart);
@@ -335,7 +336,7 @@ void TJBillSchedules::AddBudgetPhases(TGridItem* BillOb)
     }
     TkrDataList* Phases = Bill->CostsBudgetPhases();
     for (int I = 0; Phases && I < Phases->Count(); ++I) {
-        auto* Phase = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(I));
+        auto* Phase = kr::OwnerCast<TCostsBudgetPhase>(Phases->GetItem(I));
         if (!Phase || Phase->PhaseID() <= 0)
             continue;
         if (Simplified && Phase->PhaseID() >= 1000) {
@@ -373,7 +374,7 @@ void TJBillSchedules::AddSuccessFeeDisbs(TSuccessFee* Fee)
     if (!Ref)
         return;
     for (int I = 0; I < Fee->Disbursements()->Count(); ++I) {
-        auto* Disb = dynamic_cast<TDisbursement*>(Fee->Disbursements()->GetItem(I));
+        auto* Disb = kr::OwnerCast<TDisbursement>(Fee->Disbursements()->GetItem(I));
         if (!Disb || !Disb->Exporting())
             continue;
         auto* Line =
@@ -417,7 +418,7 @@ void TJBillSchedules::AssignItemNumbers()
     for (int P = 0; P < PartCount(); ++P) {
         TExportingList* Items = Part(P)->Items();
         for (int I = 0; I < Items->Count(); ++I)
-            if (auto* Line = dynamic_cast<TJBillSchItem*>(Items->GetItem(I)))
+            if (auto* Line = kr::OwnerCast<TJBillSchItem>(Items->GetItem(I)))
                 Line->SetItemNo(Number++);
     }
 }
@@ -435,7 +436,7 @@ QString TJBillSchedules::UniqueLTM(const QString& Text) const
     }
     const auto Taken = [this](const QString& Candidate) {
         for (int I = 0; I < FLTM->Count(); ++I)
-            if (auto* M = dynamic_cast<TJBillLTMItem*>(FLTM->GetItem(I)); M && SameText(M->ID(), Candidate))
+            if (auto* M = kr::OwnerCast<TJBillLTMItem>(FLTM->GetItem(I)); M && SameText(M->ID(), Candidate))
                 return true;
         return false;
     };
@@ -450,13 +451,17 @@ QString TJBillSchedules::UniqueLTM(const QString& Text) const
 TJBillLTMItem* TJBillSchedules::AddLTM(TGridItem* Work)
 {
     TJBill* Doc = JBill();
-    if (auto* Disb = dynamic_cast<TDisbursement*>(Work)) {
+    if (auto* Disb = kr::OwnerCast<TDisbursement>(Work)) {
         if (!Disb->Counsel() || !Doc || !Doc->WantCounselLTM())
             return nullptr;
     }
-    for (int I = 0; I < FLTM->Count(); ++I)
-        if (auto* M = dynamic_cast<TJBillLTMItem*>(FLTM->GetItem(I)); M && M->IsSameAs(Work))
-            return M;
+    // The work's own texts and amounts once, not again for every member.
+    if (FLTM->Count() > 0) {
+        const TJBillLTMItem::TWorkKey Key = TJBillLTMItem::KeyOfWork(this, Work);
+        for (int I = 0; I < FLTM->Count(); ++I)
+            if (auto* M = kr::OwnerCast<TJBillLTMItem>(FLTM->GetItem(I)); M && M->IsSameAs(Key))
+                return M;
+    }
     auto* M = FLTM->Append(std::make_unique<TJBillLTMItem>(this));
     M->AddValues(Work);
     return M;
@@ -466,11 +471,11 @@ TJBillLTMItem* TJBillSchedules::AddLTM(TGridItem* Work)
 
 bool TJBillSchedules::AddProc(TGridItem* Ob)
 {
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
     if (!Step)
         return true;
-    auto* Pt = dynamic_cast<TPart*>(Step->FindOwner(u"TPart"));
-    auto* Bill = dynamic_cast<TBill*>(Step->FindOwner(u"TBill"));
+    auto* Pt = kr::OwnerCast<TPart>(Step->FindOwner(u"TPart"));
+    auto* Bill = kr::OwnerCast<TBill>(Step->FindOwner(u"TBill"));
     TJBill* Doc = JBill();
     if (!Pt || !Bill || !Doc)
         return true;
@@ -582,7 +587,7 @@ void TJBillSchedules::AllocateEntries()
         return;
     std::vector<TJBillSchItem*> Lines;
     for (int I = 0; I < EP->Items()->Count(); ++I)
-        if (auto* L = dynamic_cast<TJBillSchItem*>(EP->Items()->GetItem(I)))
+        if (auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I)))
             Lines.push_back(L);
     std::stable_sort(Lines.begin(), Lines.end(), [](const TJBillSchItem* A, const TJBillSchItem* B) {
         return uint64_t(A->EntryNo()) > uint64_t(B->EntryNo());
@@ -610,7 +615,7 @@ void TJBillSchedules::ApplyLimitation()
         PartRef(I)->SetPartRefProfitPreLimitation(Currency());
     for (int P = 0; P < PartCount(); ++P)
         for (int I = 0; I < Part(P)->Items()->Count(); ++I)
-            if (auto* L = dynamic_cast<TJBillSchItem*>(Part(P)->Items()->GetItem(I)))
+            if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(P)->Items()->GetItem(I)))
                 AddToPartSummary(L, true);
     for (int R = 0; R < FPartRefs->Count(); ++R) {
         TJBillPart* Ref = PartRef(R);
@@ -643,7 +648,7 @@ void TJBillSchedules::ApplyLimitation()
         }
         for (int Pt = 0; Pt < PartCount(); ++Pt)
             for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
-                if (auto* Line = dynamic_cast<TJBillSchItem*>(Part(Pt)->Items()->GetItem(I));
+                if (auto* Line = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
                     Line && Line->PartNo() == Ref->PartNo()) {
                     Line->SetFundingPercentAllowed(Ref->RecoverablePercentage());
                     Line->Calculate();
@@ -656,7 +661,7 @@ void TJBillSchedules::TotalSAC()
     FSACProfit = FSACCounsel = FSACDisbs = FSACSolSF = FSACCslSF = Currency();
     FSACVatOnSolSF = FSACVatOnCslSF = FSACTotalSF = Currency();
     for (int I = 0; I < FSAC->Count(); ++I) {
-        auto* Row = dynamic_cast<TJBillSACItem*>(FSAC->GetItem(I));
+        auto* Row = kr::OwnerCast<TJBillSACItem>(FSAC->GetItem(I));
         if (!Row)
             continue;
         FSACProfit += Row->LumpSum();
@@ -677,7 +682,7 @@ void TJBillSchedules::CalculateIPTotals()
     FTotalOtherDisbsIP = FTotalOtherDisbsIPVat = Currency();
     for (int P = 0; P < PartCount(); ++P)
         for (int I = 0; I < Part(P)->Items()->Count(); ++I) {
-            auto* L = dynamic_cast<TJBillSchItem*>(Part(P)->Items()->GetItem(I));
+            auto* L = kr::OwnerCast<TJBillSchItem>(Part(P)->Items()->GetItem(I));
             if (!L)
                 continue;
             switch (L->WorkType()) {
@@ -708,14 +713,14 @@ void TJBillSchedules::CalculateCDFees()
     FTotalCDFees = Currency();
     FTotalProfitForCDFees = Currency();
     TJBill* Doc = JBill();
-    auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill"));
+    auto* Bill = kr::OwnerCast<TBill>(FindOwner(u"TBill"));
     TkrExportOptions* Options = DocumentExportOptions();
     for (const TCDFeeEntry& Entry : FCDFees) {
         TPart* BillPart = Entry.Part;
         TCDFee* Fee = BillPart && BillPart->Costs() ? BillPart->Costs()->CDFee() : nullptr;
         if (!Fee || !Entry.InterPartes)
             continue;
-        auto* EP = dynamic_cast<TJBillPart*>(FindPart(BillPart, dtFiles, false, false));
+        auto* EP = kr::OwnerCast<TJBillPart>(FindPart(BillPart, dtFiles, false, false));
         if (!EP)
             continue;
         TJBillPart* OwnRef = FindPartRef(BillPart);

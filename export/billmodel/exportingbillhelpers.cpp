@@ -1,5 +1,6 @@
 #include "export/billmodel/exportingbillhelpers.h"
 
+#include "core/framework/ownercast.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbilllines.h"
@@ -40,17 +41,19 @@ Currency PercentOfFloat(Currency A, Currency R)
 
 TExportingBillSchItem* BillLineAt(TGridList* List, int Index)
 {
-    return dynamic_cast<TExportingBillSchItem*>(List->GetItem(Index));
+    return kr::OwnerCast<TExportingBillSchItem>(List->GetItem(Index));
 }
 
 TExportingBill* OwningExportingBill(const TGridObject* Ob)
 {
-    return Ob ? static_cast<TExportingBill*>(const_cast<TGridObject*>(Ob)->FindOwner(u"TExportingBill")) : nullptr;
+    return Ob ? static_cast<TExportingBill*>(const_cast<TGridObject*>(Ob)->FindOwner(TExportingBill::StaticClass()))
+              : nullptr;
 }
 
 TExportingBillPart* OwningBillPart(const TGridObject* Ob)
 {
-    return Ob ? static_cast<TExportingBillPart*>(const_cast<TGridObject*>(Ob)->FindOwner(u"TExportingBillPart"))
+    return Ob ? static_cast<TExportingBillPart*>(
+                    const_cast<TGridObject*>(Ob)->FindOwner(TExportingBillPart::StaticClass()))
               : nullptr;
 }
 

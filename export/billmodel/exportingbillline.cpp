@@ -8,6 +8,7 @@
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
@@ -80,7 +81,7 @@ TExportingBillPeriodicItem* TExportingBillSchItem::PeriodicEnh() const
 TExportingPart* TExportingBillSchItem::ExportingPart() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Part = dynamic_cast<TExportingPart*>(P))
+        if (auto* Part = kr::OwnerCast<TExportingPart>(P))
             return Part;
     return nullptr;
 }
@@ -91,7 +92,7 @@ TExportingBill* TExportingBillSchItem::OwnerBill() const { return kr::billmodel:
 
 TExportingBillContainerItem* TExportingBillSchItem::ParentContainer() const
 {
-    return dynamic_cast<TExportingBillContainerItem*>(ParentObject());
+    return kr::OwnerCast<TExportingBillContainerItem>(ParentObject());
 }
 
 int32_t TExportingBillSchItem::PartNo() const

@@ -6,6 +6,7 @@
 
 #include "core/framework/datafieldtable.h"
 #include "core/framework/formatpatterns.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/textconvert.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
@@ -585,7 +586,7 @@ int TExportingBillSchItem::Padding()
         Owner = Nearest("TExportingBillPartyWorkSchItem");
     else if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts)
         Owner = Nearest("TExportingBillContainerItem");
-    if (auto* K = dynamic_cast<TkrObj*>(Owner))
+    if (auto* K = kr::OwnerCast<TkrObj>(Owner))
         return K->Padding();
     return 0;
 }

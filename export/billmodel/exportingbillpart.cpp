@@ -8,6 +8,7 @@
 #include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/formatpatterns.h"
+#include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
 #include "core/model/rates.h"
@@ -36,7 +37,7 @@ namespace {
 template <class T>
 T* Row(TExportingList* List, int i)
 {
-    return dynamic_cast<T*>(List->GetItem(i));
+    return kr::OwnerCast<T>(List->GetItem(i));
 }
 
 } // namespace
@@ -136,7 +137,7 @@ TExportingBillSchedules* TExportingBillPart::BillSchedules() const
     return static_cast<TExportingBillSchedules*>(const_cast<TExportingBillPart*>(this)->FindOwner(u"TExportingBillSchedules"));
 }
 
-TExportingBillPhase* TExportingBillPart::OwnerPhase() const { return dynamic_cast<TExportingBillPhase*>(Parent()); }
+TExportingBillPhase* TExportingBillPart::OwnerPhase() const { return kr::OwnerCast<TExportingBillPhase>(Parent()); }
 
 TExportingBillSectionProperties* TExportingBillPart::PartySection(TPartyPosition Position) const
 {
@@ -222,7 +223,7 @@ TExportingBillProcSchItem* TExportingBillPart::FindProc(TProceduralStep* Proc)
     S->SetVATRate(Pt->VAT()->Amount());
     S->SetIsAdvocacy(Proc->ProcType() == stHearingWithoutCounsel || Proc->ProcType() == stAdvocatesMeeting);
     if (Proc->Attendances()->Count() > 0)
-        if (auto* A = dynamic_cast<TAttendance*>(Proc->Attendances()->GetItem(0))) {
+        if (auto* A = kr::OwnerCast<TAttendance>(Proc->Attendances()->GetItem(0))) {
             if (TFeeEarner* FE = Bill->FeeEarnerFromWA(A->WorkAssignmentIndex())) {
                 S->SetFeeEarnerName(FE->Description());
                 S->SetFeeEarnerInitials(FE->Initials());
@@ -387,7 +388,7 @@ TExportingBillPartyCatSchItem* TExportingBillPart::FindPartyCat(TPartyWork* PtyW
 
 TExportingBillPart* TExportingBillPart::FindPhasePart(TkrDataType, TGridItem* Ob)
 {
-    auto* W = dynamic_cast<TKRWork*>(Ob);
+    auto* W = kr::OwnerCast<TKRWork>(Ob);
     TExportingBill* EB = ExportingBill();
     if (!W || !EB)
         return nullptr;
@@ -411,7 +412,7 @@ TExportingBillPart* TExportingBillPart::FindPhasePart(TkrDataType, TGridItem* Ob
     Index = std::max(Index, 0);
     if (Grouping != 0 && Index == 0 && !W->TaskCode().isEmpty())
         Index = TKRWork::TaskPhase(W->TaskCode());
-    if (auto* Step = dynamic_cast<TProceduralStep*>(Ob); Step && PartsByPhase() == pbpBill && Index == 0)
+    if (auto* Step = kr::OwnerCast<TProceduralStep>(Ob); Step && PartsByPhase() == pbpBill && Index == 0)
         Index = std::max(Step->EffectivePhase(Grouping, true), 0);
     auto* Pt = static_cast<TPart*>(W->FindOwner(u"TPart"));
     if (!Pt)
@@ -545,7 +546,7 @@ bool TExportingBillPart::IsExporting(TkrObj* Pt) const
 {
     if (!TExportingPart::IsExporting(Pt))
         return false;
-    auto* Part = dynamic_cast<TPart*>(Pt);
+    auto* Part = kr::OwnerCast<TPart>(Pt);
     TExportingBillSchedules* S = BillSchedules();
     if (!Part || !S)
         return true;
@@ -579,7 +580,7 @@ bool TExportingBillPart::IsExportingSuccessFees() const
 bool TExportingBillPart::HasSuccessFee() const
 {
     if (TExportingBillPhase* Phase = OwnerPhase())
-        if (auto* Owner = dynamic_cast<TExportingPart*>(Phase->Parent()))
+        if (auto* Owner = kr::OwnerCast<TExportingPart>(Phase->Parent()))
             return Owner->HasSuccessFee();
     return TExportingPart::HasSuccessFee();
 }
@@ -604,7 +605,7 @@ bool TExportingBillPart::RatesAreAsPartOne() const
 {
     if (Rates()->Count() != 1)
         return false;
-    auto* R = dynamic_cast<TExportingRatesItem*>(Rates()->GetItem(0));
+    auto* R = kr::OwnerCast<TExportingRatesItem>(Rates()->GetItem(0));
     return R && R->RatesFromPart() == 1;
 }
 
@@ -614,7 +615,7 @@ bool TExportingBillPart::MergedPartRatesDiffer(TPart* Pt) const { return MixedRa
 
 bool TExportingBillPart::MixedRateSources(TkrObj* Obj) const
 {
-    auto* Pt = dynamic_cast<TPart*>(Obj);
+    auto* Pt = kr::OwnerCast<TPart>(Obj);
     if (!Pt || Pt->Options()->ExportSettings()->BillExport() != etSpecificPart)
         return false;
     auto* Bill = static_cast<TBill*>(Pt->FindOwner(u"TBill"));
@@ -623,7 +624,7 @@ bool TExportingBillPart::MixedRateSources(TkrObj* Obj) const
     const int32_t Source = Pt->UltimateUseRatesFromPart();
     const int32_t Target = Pt->Options()->ExportSettings()->Committed().BillActualExportPart;
     for (int i = 0; i < Bill->Parts()->Count(); ++i) {
-        auto* Other = dynamic_cast<TPart*>(Bill->Parts()->GetItem(i));
+        auto* Other = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(i));
         if (!Other || Other == Pt)
             continue;
         if (!Other->UsesRatesFromAnotherPart() && !Pt->UsesRatesFromAnotherPart())
@@ -639,7 +640,7 @@ bool TExportingBillPart::MixedRateSources(TkrObj* Obj) const
 
 void TExportingBillPart::RatesCategoryAdded(TExportingSchItem* Line, TkrObj* Rates)
 {
-    auto* R = dynamic_cast<TRates*>(Rates);
+    auto* R = kr::OwnerCast<TRates>(Rates);
     TCategory* Cat = R ? R->Category() : nullptr;
     if (Cat && !kr::billmodel::IsNoneOrEmpty(DefaultCategory()) && DefaultCategory() == Cat->Description())
         Line->SetCategoryOrder(-1);

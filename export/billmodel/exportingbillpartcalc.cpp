@@ -7,6 +7,7 @@
 
 #include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/work/costs.h"
 #include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/billsectionproperties.h"
@@ -122,7 +123,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
         }
     }
     for (int i = 0; i < List->Count(); ++i)
-        if (auto* L = dynamic_cast<TExportingSchItem*>(List->GetItem(i)))
+        if (auto* L = kr::OwnerCast<TExportingSchItem>(List->GetItem(i)))
             CalculateDisbTotals(L);
 }
 
@@ -193,7 +194,7 @@ void TExportingBillPart::FoldOrAddToPart(TExportingBillContainerItem* Row, bool 
 
 void TExportingBillPart::CalculateContainer(TExportingBillContainerItem* Row, bool FoldsIntoWorkDone)
 {
-    if (auto* Step = dynamic_cast<TExportingBillProcSchItem*>(Row); Step && Step->FAS()) {
+    if (auto* Step = kr::OwnerCast<TExportingBillProcSchItem>(Row); Step && Step->FAS()) {
         Step->TExportingBillContainerItem::SetFAS(Step->TExportingBillContainerItem::FAS() + Step->FASTotal());
     } else {
         TBillCalcObj Main;
@@ -220,7 +221,7 @@ void TExportingBillPart::CalculateContainer(TExportingBillContainerItem* Row, bo
     }
     FoldOrAddToPart(Row, FoldsIntoWorkDone, true);
     for (int i = 0; i < Row->Disbs()->Count(); ++i)
-        if (auto* L = dynamic_cast<TExportingSchItem*>(Row->Disbs()->GetItem(i)))
+        if (auto* L = kr::OwnerCast<TExportingSchItem>(Row->Disbs()->GetItem(i)))
             CalculateDisbTotals(L);
 }
 
@@ -231,11 +232,11 @@ void TExportingBillPart::CalculateContainers(TExportingList* List, TExportingBil
     TExportingBill* EB = ExportingBill();
     const bool Folding = FoldsIntoWorkDone && EB && EB->WorkDoneSection();
     for (int i = 0; i < List->Count(); ++i) {
-        auto* Row = dynamic_cast<TExportingBillContainerItem*>(List->GetItem(i));
+        auto* Row = kr::OwnerCast<TExportingBillContainerItem>(List->GetItem(i));
         if (!Row)
             continue;
         Row->ClearTotals();
-        auto* Step = dynamic_cast<TExportingBillProcSchItem*>(Row);
+        auto* Step = kr::OwnerCast<TExportingBillProcSchItem>(Row);
         const bool Assessed = Step && Step->SAS;
         if (!Assessed)
             CalculateContainer(Row, FoldsIntoWorkDone);
@@ -256,7 +257,7 @@ void TExportingBillPart::CalculatePartyWork(TExportingList* List, bool FoldsInto
     TExportingBill* EB = ExportingBill();
     const bool Folding = FoldsIntoWorkDone && EB && EB->WorkDoneSection();
     for (int i = 0; i < List->Count(); ++i) {
-        auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(List->GetItem(i));
+        auto* PW = kr::OwnerCast<TExportingBillPartyWorkSchItem>(List->GetItem(i));
         if (!PW)
             continue;
         PW->ClearTotals();
@@ -264,7 +265,7 @@ void TExportingBillPart::CalculatePartyWork(TExportingList* List, bool FoldsInto
         PW->SetAmountForCSF(Currency());
         TBillPartSection InForce(*this, PartySection(PW->PartyPosition()));
         for (int j = 0; j < PW->Items()->Count(); ++j) {
-            auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(j));
+            auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(PW->Items()->GetItem(j));
             if (!Cat)
                 continue;
             Cat->ClearTotals();
@@ -326,7 +327,7 @@ void TExportingBillPart::CalculatePartyWork(TExportingList* List, bool FoldsInto
         if (SF && !Folding)
             SetProfitForSuccessFee(ProfitForSuccessFee() + PW->AmountForSF());
         for (int j = 0; j < PW->Disbs()->Count(); ++j)
-            if (auto* L = dynamic_cast<TExportingSchItem*>(PW->Disbs()->GetItem(j)))
+            if (auto* L = kr::OwnerCast<TExportingSchItem>(PW->Disbs()->GetItem(j)))
                 CalculateDisbTotals(L);
         FoldOrAddToPart(PW, FoldsIntoWorkDone, false);
     }
@@ -412,7 +413,7 @@ void TExportingBillPart::CalculateItems()
         return;
     if (PartsByPhase() == pbpBill) {
         for (int i = 0; i < FPhases->Count(); ++i) {
-            auto* Ph = dynamic_cast<TExportingBillPhase*>(FPhases->GetItem(i));
+            auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
             if (!Ph)
                 continue;
             Ph->Calculate();
@@ -432,11 +433,11 @@ void TExportingBillPart::CalculateItems()
     CalculateContainers(FTWList.get(), EB->TWProperties(), true, HasSuccessFee());
     CalculatePartyWork(FPartyWorkAfterTW.get(), true, HasSuccessFee());
     for (int i = 0; i < FMiscDisbs->Count(); ++i)
-        if (auto* L = dynamic_cast<TExportingSchItem*>(FMiscDisbs->GetItem(i)))
+        if (auto* L = kr::OwnerCast<TExportingSchItem>(FMiscDisbs->GetItem(i)))
             CalculateDisbTotals(L);
     if (EB->WorkDoneSection())
         for (int i = 0; i < FWorkDoneList->Count(); ++i) {
-            auto* WD = dynamic_cast<TExportingBillContainerItem*>(FWorkDoneList->GetItem(i));
+            auto* WD = kr::OwnerCast<TExportingBillContainerItem>(FWorkDoneList->GetItem(i));
             if (!WD)
                 continue;
             WD->CalculateVat();
@@ -465,7 +466,7 @@ Currency TExportingBillPart::CounselFeesForSF(int32_t CA) const
         return TExportingPart::CounselFeesForSF(CA);
     Currency Sum;
     for (int i = 0; i < FPhases->Count(); ++i)
-        if (auto* Ph = dynamic_cast<TExportingBillPhase*>(FPhases->GetItem(i)))
+        if (auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i)))
             for (TExportingBillPart* Sub : {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()})
                 Sum += Sub->CounselFeesForSF(CA);
     return Sum;
@@ -475,7 +476,7 @@ Currency TExportingBillPart::CounselFeesForSF(int32_t CA) const
 
 TGridList* TExportingBillPart::CDFeeList(TGridObject*, TGridObject* Pt) const
 {
-    auto* Part = dynamic_cast<TPart*>(Pt);
+    auto* Part = kr::OwnerCast<TPart>(Pt);
     if (!Part)
         return nullptr;
     TExportingBillContainerItem* C = const_cast<TExportingBillPart*>(this)->FindEBCItem(Part, dtCostsAtts);
@@ -487,8 +488,8 @@ TGridList* TExportingBillPart::CDFeeList(TGridObject*, TGridObject* Pt) const
 void TExportingBillPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
 {
     TExportingPart::AddCDFeeItem(Ob, Pt);
-    auto* Line = dynamic_cast<TExportingBillSchItem*>(Ob);
-    auto* Part = dynamic_cast<TPart*>(Pt);
+    auto* Line = kr::OwnerCast<TExportingBillSchItem>(Ob);
+    auto* Part = kr::OwnerCast<TPart>(Pt);
     TExportingBill* EB = ExportingBill();
     if (!Line || !Part || !EB)
         return;
@@ -496,7 +497,7 @@ void TExportingBillPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
     Line->SetParent(C);
     TBillPartSection InForce(*this, EB->CostsProperties());
     for (int i = 0; i < C->Items()->Count(); ++i)
-        if (auto* L = dynamic_cast<TExportingSchItem*>(C->Items()->GetItem(i)))
+        if (auto* L = kr::OwnerCast<TExportingSchItem>(C->Items()->GetItem(i)))
             L->Calculate();
     if (ClaimTypeInForce() == bacAmounts) {
         if (Line->CLS()) {

@@ -6,6 +6,7 @@
 #include "export/billmodel/exportingbillpart.h"
 
 #include "core/bill/bill.h"
+#include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/work/enhancementsettings.h"
@@ -310,7 +311,7 @@ void TExportingBillPart::AppendEnhancementLines(TExportingList* List, TExporting
         TGridItem* Item = Made.GetItem(i);
         Made.Delete(i, false);
         List->Add(Item, -1);
-        if (auto* L = dynamic_cast<TExportingSchItem*>(Item))
+        if (auto* L = kr::OwnerCast<TExportingSchItem>(Item))
             L->SetParentList(List);
     }
 }
@@ -336,10 +337,10 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
     Keys.push_back({estBill, QString(), -1, nullptr});
     Keys.push_back({estPart, QString(), -1, nullptr});
     for (int i = 0; i < Bill->Categories()->Count(); ++i)
-        if (auto* C = dynamic_cast<TCategory*>(Bill->Categories()->GetItem(i)))
+        if (auto* C = kr::OwnerCast<TCategory>(Bill->Categories()->GetItem(i)))
             Keys.push_back({estCategory, C->Description(), i, nullptr});
     for (int i = 0; i < Bill->FeeEarners()->Count(); ++i)
-        if (auto* F = dynamic_cast<TFeeEarner*>(Bill->FeeEarners()->GetItem(i)))
+        if (auto* F = kr::OwnerCast<TFeeEarner>(Bill->FeeEarners()->GetItem(i)))
             Keys.push_back({estFeeEarner, F->Description(), i, nullptr});
     if (TEnhancementSettings* ES = Bill->Enhancement())
         for (int i = 0; ES->Periods() && i < ES->Periods()->Count(); ++i)
@@ -454,7 +455,7 @@ void TExportingBillPart::ContainerEnhAndSummaries(TExportingList* Rows, TExporti
 {
     TBillPartSection InForce(*this, Section);
     for (int i = 0; i < Rows->Count(); ++i) {
-        auto* Row = dynamic_cast<TExportingBillContainerItem*>(Rows->GetItem(i));
+        auto* Row = kr::OwnerCast<TExportingBillContainerItem>(Rows->GetItem(i));
         if (!Row)
             continue;
         for (int j = 0; j < Row->Items()->Count(); ++j)
@@ -472,12 +473,12 @@ void TExportingBillPart::PartyWorkEnhAndSummaries(TExportingList* Rows)
 {
     using TKind = TExportingBillPartyCatSchItem::TKind;
     for (int i = 0; i < Rows->Count(); ++i) {
-        auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(Rows->GetItem(i));
+        auto* PW = kr::OwnerCast<TExportingBillPartyWorkSchItem>(Rows->GetItem(i));
         if (!PW)
             continue;
         TBillPartSection InForce(*this, PartySection(PW->PartyPosition()));
         for (int j = 0; j < PW->Items()->Count(); ++j) {
-            auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(j));
+            auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(PW->Items()->GetItem(j));
             if (!Cat)
                 continue;
             auto Kind = [&](TKind K) {

@@ -179,7 +179,7 @@ void TExportingBillPart::Sort()
     SortLines(Rates(), CompareCategoryOrder);
     if (PartsByPhase() == pbpBill) {
         for (int i = 0; i < FPhases->Count(); ++i)
-            if (auto* Ph = dynamic_cast<TExportingBillPhase*>(FPhases->GetItem(i)))
+            if (auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i)))
                 for (TExportingBillPart* Sub : {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()})
                     Sub->Sort();
         return;
@@ -217,7 +217,7 @@ void TExportingBillPart::Sort()
                                   TSection{FTWList.get(), EB ? EB->TWProperties() : nullptr},
                                   TSection{FCostsList.get(), EB ? EB->CostsProperties() : nullptr}})
             for (int i = 0; i < S.Rows->Count(); ++i)
-                if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(S.Rows->GetItem(i))) {
+                if (auto* Row = kr::OwnerCast<TExportingBillContainerItem>(S.Rows->GetItem(i))) {
                     CalculateSortDates(Row->Items(), true);
                     if (Row->DataType() == dtCostsAtts)
                         SortLines(Row->Items(), Costs);
@@ -226,7 +226,7 @@ void TExportingBillPart::Sort()
                 }
     }
     for (int i = 0; i < FProcSteps->Count(); ++i)
-        if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(FProcSteps->GetItem(i))) {
+        if (auto* Row = kr::OwnerCast<TExportingBillContainerItem>(FProcSteps->GetItem(i))) {
             CalculateSortDates(Row->Items(), true);
             auto Order = BySection(EB ? EB->ProcProperties() : nullptr);
             if (EB && EB->ProcProperties() && !EB->ProcProperties()->SeparateEnh())
@@ -255,14 +255,14 @@ void TExportingBillPart::Sort()
     };
     for (TExportingList* L : PartyLists)
         for (int i = 0; i < L->Count(); ++i) {
-            auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(L->GetItem(i));
+            auto* PW = kr::OwnerCast<TExportingBillPartyWorkSchItem>(L->GetItem(i));
             if (!PW)
                 continue;
             TBillPartSection InForce(*this, PartySection(PW->PartyPosition()));
             SortLines(PW->Items(), CategoryRows);
             auto Order = BySection(SectionInForce());
             for (int j = 0; j < PW->Items()->Count(); ++j) {
-                auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(j));
+                auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(PW->Items()->GetItem(j));
                 if (!Cat)
                     continue;
                 for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K) {
@@ -282,16 +282,16 @@ bool TExportingBillPart::NeedsDocumentsSchedules() const
         return false;
     auto Rows = [](TExportingList* L, TExportingBillSectionProperties* S) {
         for (int i = 0; S && i < L->Count(); ++i)
-            if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(L->GetItem(i)))
+            if (auto* Row = kr::OwnerCast<TExportingBillContainerItem>(L->GetItem(i)))
                 if (S->InSchedule(Row->Items()->Count()))
                     return true;
         return false;
     };
     auto CatRows = [](TExportingList* L, TExportingBillSectionProperties* S) {
         for (int i = 0; S && i < L->Count(); ++i)
-            if (auto* PW = dynamic_cast<TExportingBillContainerItem*>(L->GetItem(i)))
+            if (auto* PW = kr::OwnerCast<TExportingBillContainerItem>(L->GetItem(i)))
                 for (int j = 0; j < PW->Items()->Count(); ++j)
-                    if (auto* Cat = dynamic_cast<TExportingBillContainerItem*>(PW->Items()->GetItem(j)))
+                    if (auto* Cat = kr::OwnerCast<TExportingBillContainerItem>(PW->Items()->GetItem(j)))
                         if (S->InSchedule(Cat->Items()->Count()))
                             return true;
         return false;
@@ -323,7 +323,7 @@ Currency TExportingBillPart::SummaryAmount(const QString&, TGridList* List)
     Currency Sum;
     const TLine* Prev = nullptr;
     for (int i = 0; List && i < List->Count(); ++i) {
-        auto* L = dynamic_cast<TLine*>(List->GetItem(i));
+        auto* L = kr::OwnerCast<TLine>(List->GetItem(i));
         if (!L)
             continue;
         if (!Prev || L->CategoryName() != Prev->CategoryName() || L->RateClass() != Prev->RateClass())
@@ -340,7 +340,7 @@ int TExportingBillPart::SummaryCount(const QString&, TGridList* List)
     int N = 0;
     const TLine* Prev = nullptr;
     for (int i = 0; List && i < List->Count(); ++i) {
-        auto* L = dynamic_cast<TLine*>(List->GetItem(i));
+        auto* L = kr::OwnerCast<TLine>(List->GetItem(i));
         if (!L)
             continue;
         if (!Prev || L->CategoryName() != Prev->CategoryName() || L->RateClass() != Prev->RateClass())
@@ -382,7 +382,7 @@ void TExportingBillPart::ConvertToCLSSchedule(TExportingBillPart* FromPart)
     }
     TExportingBill* EB = ExportingBill();
     for (int i = 0; i < FromPart->Phases()->Count(); ++i) {
-        auto* Source = dynamic_cast<TExportingBillPhase*>(FromPart->Phases()->GetItem(i));
+        auto* Source = kr::OwnerCast<TExportingBillPhase>(FromPart->Phases()->GetItem(i));
         if (!Source)
             continue;
         auto* Ph = FPhases->Append(std::make_unique<TExportingBillPhase>(

@@ -8,6 +8,7 @@
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krxml.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/model/krdate.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -194,13 +195,13 @@ TExportingBillSchedules::~TExportingBillSchedules()
     FPhaseSummary->Clear();
 }
 
-TExportingBill* TExportingBillSchedules::Bill() const { return dynamic_cast<TExportingBill*>(Parent()); }
+TExportingBill* TExportingBillSchedules::Bill() const { return kr::OwnerCast<TExportingBill>(Parent()); }
 
 int TExportingBillSchedules::PhaseSummaryCount() const { return FPhaseSummary->Count(); }
 
 TBillPhaseSummaryItem* TExportingBillSchedules::PhaseSummaryRow(int Index) const
 {
-    return FPhaseSummary->IndexInRange(Index) ? dynamic_cast<TBillPhaseSummaryItem*>(FPhaseSummary->GetItem(Index))
+    return FPhaseSummary->IndexInRange(Index) ? kr::OwnerCast<TBillPhaseSummaryItem>(FPhaseSummary->GetItem(Index))
                                               : nullptr;
 }
 
@@ -334,7 +335,7 @@ int32_t TExportingBillSchedules::CDFeeActualExportPart(TPart* Pt) const
 
 void TExportingBillSchedules::AddDefaultCategory(TGridItem* Ob)
 {
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart)
         return;
     TExportingPart* EP = FindPart(BillPart, dtFiles, false, true);
@@ -345,7 +346,7 @@ void TExportingBillSchedules::AddDefaultCategory(TGridItem* Ob)
 void TExportingBillSchedules::AddPartDetails(TGridItem* Ob)
 {
     TExportingSchedules::AddPartDetails(Ob);
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart)
         return;
     if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
@@ -408,7 +409,7 @@ void TExportingBillSchedules::Sort()
 void TExportingBillSchedules::SetChronologySortDates()
 {
     for (int i = 0; i < FChronology->Count(); ++i)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(FChronology->GetItem(i)); Line && Line->Date())
+        if (auto* Line = kr::OwnerCast<TExportingSchItem>(FChronology->GetItem(i)); Line && Line->Date())
             Line->Date()->CalculateSortDate(-1);
 }
 

@@ -11,6 +11,7 @@
 #include "core/casefile/current.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krlist.h"
+#include "core/framework/ownercast.h"
 #include "core/work/costs.h"
 #include "core/work/partywork.h"
 #include "export/billmodel/exportingbill.h"
@@ -46,10 +47,10 @@ bool IsPartyWorkKind(TkrDataType DT)
 // a disbursement's owning attendance's; -1 otherwise.
 int WorkAssignmentOf(TGridItem* Work)
 {
-    if (auto* A = dynamic_cast<TKRTimedAttendance*>(Work))
+    if (auto* A = kr::OwnerCast<TKRTimedAttendance>(Work))
         return A->WorkAssignmentIndex();
-    if (dynamic_cast<TDisbursement*>(Work))
-        if (auto* Owner = dynamic_cast<TKRTimedAttendance*>(Work->FindOwner(u"TAttendance")))
+    if (kr::OwnerCast<TDisbursement>(Work))
+        if (auto* Owner = kr::OwnerCast<TKRTimedAttendance>(Work->FindOwner(u"TAttendance")))
             return Owner->WorkAssignmentIndex();
     return -1;
 }
@@ -62,7 +63,7 @@ std::unique_ptr<TExportingPart> TExportingBillSchedules::CreatePart(TGridItem* P
 {
     auto Part = std::make_unique<TExportingBillPart>(this);
     Part->SetPartsByPhase(PartsByPhase());
-    if (auto* BillPart = dynamic_cast<TPart*>(Pt)) {
+    if (auto* BillPart = kr::OwnerCast<TPart>(Pt)) {
         const TPartExportSettings* S = BillPart->Options()->ExportSettings();
         Part->SetPartNarrativeAssignment(S->BillPartNarrativeAssignment());
         if (BillPart->ExportingClaimType() != ctCLS)
@@ -108,14 +109,14 @@ std::unique_ptr<TExportingSchItem> TExportingBillSchedules::CreateLine(TGridObje
 TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType ListDataType, TGridItem* Work,
                                                TRateClass RC, TExportingPart*& EP2)
 {
-    auto* Part = dynamic_cast<TExportingBillPart*>(EP);
+    auto* Part = kr::OwnerCast<TExportingBillPart>(EP);
     if (!Part)
         return TExportingSchedules::TargetList(EP, ListDataType, Work, RC, EP2);
     EP2 = EP;
     TkrDataType DT = ListDataType;
     if (DT == dtEmbeddedDisbs)
         if (TGridObject* Holder = Work ? Work->ParentObject() : nullptr)
-            if (auto* List = dynamic_cast<TkrList*>(Holder->ParentContainer()))
+            if (auto* List = kr::OwnerCast<TkrList>(Holder->ParentContainer()))
                 DT = List->ListType();
     TExportingBillPart* Target = Part;
     if (PartsByPhase() == pbpBill) {
@@ -130,7 +131,7 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return nullptr;
 
     if (DT == dtProcStepAtts || DT == dtProcStepDisbs) {
-        auto* Step = Work ? dynamic_cast<TProceduralStep*>(Work->FindOwner(u"TProceduralStep")) : nullptr;
+        auto* Step = Work ? kr::OwnerCast<TProceduralStep>(Work->FindOwner(u"TProceduralStep")) : nullptr;
         if (!Step || (AdvocacyOnly && !Step->IsAdvocacy()))
             return nullptr;
         TExportingBillProcSchItem* Line = Target->FindProc(Step);
@@ -139,14 +140,14 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return DT == dtProcStepAtts ? Line->Items() : Line->Disbs();
     }
     if (IsPartyWorkKind(DT)) {
-        auto* PW = Work ? dynamic_cast<TPartyWork*>(Work->FindOwner(u"TPartyWork")) : nullptr;
+        auto* PW = Work ? kr::OwnerCast<TPartyWork>(Work->FindOwner(u"TPartyWork")) : nullptr;
         if (!PW || !PW->Party())
             return nullptr;
         if (DT == dtPartyWorkDisbs) {
             TExportingBillPartyWorkSchItem* Line = Target->FindPartyWork(PW, ListDataType);
             return Line ? Line->Disbs() : nullptr;
         }
-        const auto* Owner = dynamic_cast<TBill*>(PW->FindOwner(u"TBill"));
+        const auto* Owner = kr::OwnerCast<TBill>(PW->FindOwner(u"TBill"));
         if (!Owner)
             return nullptr;
         const int WA = WorkAssignmentOf(Work);
@@ -167,7 +168,7 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         }
     }
     if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts || DT == dtCostsDisbs) {
-        auto* BillPart = Work ? dynamic_cast<TPart*>(Work->FindOwner(u"TPart")) : nullptr;
+        auto* BillPart = Work ? kr::OwnerCast<TPart>(Work->FindOwner(u"TPart")) : nullptr;
         TExportingBillContainerItem* Line = BillPart ? Target->FindEBCItem(BillPart, DT) : nullptr;
         if (!Line)
             return nullptr;
@@ -183,8 +184,8 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
 bool TExportingBillSchedules::AddProc(TGridItem* Ob)
 {
     const bool Base = TExportingSchedules::AddProc(Ob);
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
-    auto* BillPart = Step ? dynamic_cast<TPart*>(Step->FindOwner(u"TPart")) : nullptr;
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
+    auto* BillPart = Step ? kr::OwnerCast<TPart>(Step->FindOwner(u"TPart")) : nullptr;
     if (!BillPart)
         return Base;
     const TExportingBill* Doc = Bill();
@@ -204,7 +205,7 @@ bool TExportingBillSchedules::AddProc(TGridItem* Ob)
     }
     if (!Wanted)
         return false;
-    auto* EP = dynamic_cast<TExportingBillPart*>(FindPart(BillPart, dtProcSteps, false, true));
+    auto* EP = kr::OwnerCast<TExportingBillPart>(FindPart(BillPart, dtProcSteps, false, true));
     if (!EP)
         return false;
     TExportingBillProcSchItem* Line = EP->FindProc(Step);
@@ -224,10 +225,10 @@ bool TExportingBillSchedules::AddProc(TGridItem* Ob)
 
 void TExportingBillSchedules::AddAssessment(TGridItem* BillPart)
 {
-    auto* Pt = dynamic_cast<TPart*>(BillPart);
+    auto* Pt = kr::OwnerCast<TPart>(BillPart);
     if (!Pt || !Pt->Costs() || !Pt->Costs()->AttendingAssessment())
         return;
-    if (auto* EP = dynamic_cast<TExportingBillPart*>(FindPart(Pt, dtFiles, false, true)))
+    if (auto* EP = kr::OwnerCast<TExportingBillPart>(FindPart(Pt, dtFiles, false, true)))
         EP->SetAttendingAssessment(true);
 }
 
@@ -240,7 +241,7 @@ void TExportingBillSchedules::ConvertToCLSSchedule()
     FCLSScheduleParts->Clear();
     std::vector<TExportingBillPart*> Converted;
     for (int i = 0; i < PartCount(); ++i) {
-        auto* From = dynamic_cast<TExportingBillPart*>(Part(i));
+        auto* From = kr::OwnerCast<TExportingBillPart>(Part(i));
         if (!From || From->ClaimType() == ctCLS || !From->InCLSSchedule())
             continue;
         auto* To = FCLSScheduleParts->Append(std::make_unique<TExportingBillPart>(this));
@@ -253,7 +254,7 @@ void TExportingBillSchedules::ConvertToCLSSchedule()
         if (TBill* Owner = Current->Bill()) {
             const bool Split = Doc->WantCLS() && Doc->WantIP() && Doc->SplitCLSIP();
             for (int i = 0; i < Owner->Parts()->Count(); ++i) {
-                auto* Pt = dynamic_cast<TPart*>(Owner->Parts()->GetItem(i));
+                auto* Pt = kr::OwnerCast<TPart>(Owner->Parts()->GetItem(i));
                 if (!Pt || !Pt->Exporting() || Pt->Options()->ExportSettings()->BillExport() == etNotExported)
                     continue;
                 const TClaimType Was = Pt->ExportingClaimType();
@@ -274,15 +275,15 @@ void TExportingBillSchedules::ConvertToCLSSchedule()
     // The schedule repeats the bill's item numbers.
     for (size_t k = 0; k < Converted.size(); ++k) {
         auto* To = FCLSScheduleParts->IndexInRange(int(k))
-                       ? dynamic_cast<TExportingBillPart*>(FCLSScheduleParts->GetItem(int(k)))
+                       ? kr::OwnerCast<TExportingBillPart>(FCLSScheduleParts->GetItem(int(k)))
                        : nullptr;
         if (!To)
             continue;
         TExportingList* From = Converted[k]->WorkDoneList();
         TExportingList* Into = To->WorkDoneList();
         for (int j = 0; j < From->Count() && j < Into->Count(); ++j) {
-            auto* Source = dynamic_cast<TExportingSchItem*>(From->GetItem(j));
-            auto* Target = dynamic_cast<TExportingSchItem*>(Into->GetItem(j));
+            auto* Source = kr::OwnerCast<TExportingSchItem>(From->GetItem(j));
+            auto* Target = kr::OwnerCast<TExportingSchItem>(Into->GetItem(j));
             if (Source && Target)
                 Target->SetStoredItemNumber(Source->StoredItemNumber());
         }
@@ -292,7 +293,7 @@ void TExportingBillSchedules::ConvertToCLSSchedule()
 bool TExportingBillSchedules::NeedsDocumentsSchedules() const
 {
     for (int i = 0; i < PartCount(); ++i)
-        if (auto* P = dynamic_cast<TExportingBillPart*>(Part(i)); P && P->NeedsDocumentsSchedules())
+        if (auto* P = kr::OwnerCast<TExportingBillPart>(Part(i)); P && P->NeedsDocumentsSchedules())
             return true;
     return false;
 }
@@ -310,7 +311,7 @@ bool TExportingBillSchedules::CanShowFixedFee() const
 void TExportingBillSchedules::CreateEnhAndSummaries()
 {
     for (int i = 0; i < PartCount(); ++i) {
-        auto* P = dynamic_cast<TExportingBillPart*>(Part(i));
+        auto* P = kr::OwnerCast<TExportingBillPart>(Part(i));
         if (!P)
             continue;
         if (PartsByPhase() != pbpBill) {
@@ -318,7 +319,7 @@ void TExportingBillSchedules::CreateEnhAndSummaries()
             continue;
         }
         for (int j = 0; j < P->Phases()->Count(); ++j)
-            if (auto* Phase = dynamic_cast<TExportingBillPhase*>(P->Phases()->GetItem(j)))
+            if (auto* Phase = kr::OwnerCast<TExportingBillPhase>(P->Phases()->GetItem(j)))
                 for (TExportingBillPart* Sub : {Phase->IncurredPart(), Phase->AnticipatedPart(), Phase->NonBudgetedPart()})
                     if (Sub)
                         Sub->CreateEnhAndSummaries();

@@ -7,6 +7,7 @@
 #include "export/billmodel/exportingbillschedules.h"
 
 #include "core/bill/bill.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/model/casedetails.h"
 #include "core/model/claim1olderdata.h"
@@ -24,7 +25,7 @@ TExportingBillPhase* FirstPhaseOf(TExportingBillPart* Part, std::initializer_lis
     if (!Part)
         return nullptr;
     for (int i = 0; i < Part->Phases()->Count(); ++i)
-        if (auto* Phase = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(i)))
+        if (auto* Phase = kr::OwnerCast<TExportingBillPhase>(Part->Phases()->GetItem(i)))
             for (int32_t ID : IDs)
                 if (Phase->PhaseID() == ID)
                     return Phase;
@@ -38,7 +39,7 @@ void TExportingBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     const bool Whole = WholeCalculation(DT);
     if (FCLSSchedule) {
         for (int i = 0; i < FCLSScheduleParts->Count(); ++i)
-            if (auto* P = dynamic_cast<TExportingPart*>(FCLSScheduleParts->GetItem(i))) {
+            if (auto* P = kr::OwnerCast<TExportingPart>(FCLSScheduleParts->GetItem(i))) {
                 P->Calculate();
                 AfterCalculatePart(P);
             }
@@ -67,7 +68,7 @@ void TExportingBillSchedules::InitialiseValues()
 void TExportingBillSchedules::AddPartTotalsToSchedule(TExportingPart* Pt)
 {
     TExportingSchedules::AddPartTotalsToSchedule(Pt);
-    auto* P = dynamic_cast<TExportingBillPart*>(Pt);
+    auto* P = kr::OwnerCast<TExportingBillPart>(Pt);
     if (!P)
         return;
     FTotalCore += P->TotalCore();
@@ -86,7 +87,7 @@ void TExportingBillSchedules::CalculateScheduleTotals()
     } else {
         InitialiseValues();
         for (int i = 0; i < FCLSScheduleParts->Count(); ++i)
-            if (auto* P = dynamic_cast<TExportingPart*>(FCLSScheduleParts->GetItem(i)))
+            if (auto* P = kr::OwnerCast<TExportingPart>(FCLSScheduleParts->GetItem(i)))
                 AddPartTotalsToSchedule(P);
     }
     // The care 2007 fixed fee comes from the claim, not from the parts.
@@ -122,7 +123,7 @@ void TExportingBillSchedules::AfterFinishedCalculation()
     if (PartsByPhase() != pbpBill)
         return;
     for (int i = 0; i < PartCount(); ++i)
-        if (auto* P = dynamic_cast<TExportingBillPart*>(Part(i)))
+        if (auto* P = kr::OwnerCast<TExportingBillPart>(Part(i)))
             P->DeterminePrePostWork();
 }
 
@@ -139,7 +140,7 @@ TExportingPart* TExportingBillSchedules::CDFeeTarget(TExportingPart* EP)
 {
     if (PartsByPhase() != pbpBill)
         return TExportingSchedules::CDFeeTarget(EP);
-    TExportingBillPhase* Phase = FirstPhaseOf(dynamic_cast<TExportingBillPart*>(EP), {140, 0});
+    TExportingBillPhase* Phase = FirstPhaseOf(kr::OwnerCast<TExportingBillPart>(EP), {140, 0});
     return Phase && Phase->AnticipatedPart() ? Phase->AnticipatedPart() : EP;
 }
 
@@ -147,7 +148,7 @@ TExportingPart* TExportingBillSchedules::SuccessFeeTarget(TExportingPart* EP, bo
 {
     if (PartsByPhase() != pbpBill)
         return TExportingSchedules::SuccessFeeTarget(EP, IsCosts, Amount);
-    auto* P = dynamic_cast<TExportingBillPart*>(EP);
+    auto* P = kr::OwnerCast<TExportingBillPart>(EP);
     if (IsCosts && P && P->CostsPartForSF())
         return P->CostsPartForSF();
     if (TExportingBillPhase* Phase = FirstPhaseOf(P, {0}); Phase && Phase->NonBudgetedPart())
@@ -168,15 +169,15 @@ TBillPhaseSummaryItem* TExportingBillSchedules::UnassignedRow() const
 void TExportingBillSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee)
 {
     TExportingSchedules::AddSuccessFeeToPart(EP, Fee);
-    auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(Fee);
-    auto* Phase = EP ? dynamic_cast<TExportingBillPhase*>(EP->Parent()) : nullptr;
+    auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(Fee);
+    auto* Phase = EP ? kr::OwnerCast<TExportingBillPhase>(EP->Parent()) : nullptr;
     if (!SF || !Phase)
         return;
     Phase->AddPhaseProfit(false, SF->SFAmount(), SF->SFVat());
     if (TBillPhaseSummaryItem* Row = UnassignedRow())
         Row->SetNonBudgetCosts(Row->NonBudgetCosts() + SF->SFAmount());
     FNonBudgetCosts += SF->SFAmount();
-    if (auto* Owner = dynamic_cast<TExportingBillPart*>(Phase->Parent())) {
+    if (auto* Owner = kr::OwnerCast<TExportingBillPart>(Phase->Parent())) {
         Owner->SetTotalProfitIP(Owner->TotalProfitIP() + SF->SFAmount());
         Owner->SetTotalProfitIPVat(Owner->TotalProfitIPVat() + SF->SFVat());
         Owner->DoCalculatePartTotals(true);
@@ -186,8 +187,8 @@ void TExportingBillSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExporting
 void TExportingBillSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader)
 {
     TExportingSchedules::AddCounselSuccessFeeToPart(EP, Fee, IsLeader);
-    auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(Fee);
-    auto* Phase = EP ? dynamic_cast<TExportingBillPhase*>(EP->Parent()) : nullptr;
+    auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(Fee);
+    auto* Phase = EP ? kr::OwnerCast<TExportingBillPhase>(EP->Parent()) : nullptr;
     if (!SF || !Phase)
         return;
     const Currency Amount = SF->SFAmount();
@@ -202,7 +203,7 @@ void TExportingBillSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TEx
     if (TBillPhaseSummaryItem* Row = UnassignedRow())
         Row->SetNonBudgetCosts(Row->NonBudgetCosts() + Amount);
     FNonBudgetCosts += Amount;
-    if (auto* Owner = dynamic_cast<TExportingBillPart*>(Phase->Parent())) {
+    if (auto* Owner = kr::OwnerCast<TExportingBillPart>(Phase->Parent())) {
         if (IsLeader) {
             Owner->SetTotalLeadingCounselIP(Owner->TotalLeadingCounselIP() + Amount);
             Owner->SetTotalLeadingCounselIPVat(Owner->TotalLeadingCounselIPVat() + Vat);

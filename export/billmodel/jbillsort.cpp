@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
@@ -111,7 +112,7 @@ void TJBillSort::XMLTransfer(bool ToXML, TXmlNode Node)
 TJBill* TJBillSort::OwnerJBill() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Bill = dynamic_cast<TJBill*>(P))
+        if (auto* Bill = kr::OwnerCast<TJBill>(P))
             return Bill;
     return nullptr;
 }

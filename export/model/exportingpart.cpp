@@ -2,6 +2,7 @@
 
 #include "core/bill/part.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/krdate.h"
 #include "core/work/worknotes.h"
@@ -137,10 +138,10 @@ TClaimType TExportingPart::EffectiveClaimType() const
     if (TExportingPartOwner* Owner = Schedules()) {
         TGridList* Parts = Owner->OwnerParts();
         for (int I = 0; Parts && I < Parts->Count(); ++I) {
-            auto* Other = dynamic_cast<TExportingPart*>(Parts->GetItem(I));
+            auto* Other = kr::OwnerCast<TExportingPart>(Parts->GetItem(I));
             if (!Other || Other == this || Other->Rates()->Count() != 1)
                 continue;
-            auto* Ref = dynamic_cast<TExportingRatesReferenceLine*>(Other->Rates()->GetItem(0));
+            auto* Ref = kr::OwnerCast<TExportingRatesReferenceLine>(Other->Rates()->GetItem(0));
             if (Ref && Ref->RatesFromPart() == FPartNo && Other->ClaimType() != FClaimType)
                 return ctAll;
         }
@@ -153,9 +154,9 @@ TClaimType TExportingPart::EffectiveClaimType() const
 TExportingDocument* TExportingPart::ExportingDocument() const
 {
     for (TGridObject* Ob = ParentObject(); Ob; Ob = Ob->ParentObject()) {
-        if (auto* Doc = dynamic_cast<TExportingDocument*>(Ob))
+        if (auto* Doc = kr::OwnerCast<TExportingDocument>(Ob))
             return Doc;
-        if (!dynamic_cast<TkrObj*>(Ob))
+        if (!kr::OwnerCast<TkrObj>(Ob))
             return nullptr;
     }
     return nullptr;
@@ -163,14 +164,14 @@ TExportingDocument* TExportingPart::ExportingDocument() const
 
 TExportingPartOwner* TExportingPart::Schedules() const
 {
-    return dynamic_cast<TExportingPartOwner*>(ParentObject());
+    return kr::OwnerCast<TExportingPartOwner>(ParentObject());
 }
 
 int TExportingPart::RatesClassCount(TRateClass RC) const
 {
     int N = 0;
     for (int I = 0; I < FItems->Count(); ++I)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(FItems->GetItem(I)); Line && Line->RateClass() == RC)
+        if (auto* Line = kr::OwnerCast<TExportingSchItem>(FItems->GetItem(I)); Line && Line->RateClass() == RC)
             ++N;
     return N;
 }
@@ -178,7 +179,7 @@ int TExportingPart::RatesClassCount(TRateClass RC) const
 bool TExportingPart::HasCategory(const QString& CatName) const
 {
     for (int I = 0; I < FItems->Count(); ++I)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(FItems->GetItem(I));
+        if (auto* Line = kr::OwnerCast<TExportingSchItem>(FItems->GetItem(I));
             Line && Line->CategoryName().compare(CatName, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -211,7 +212,7 @@ unsigned TExportingPart::ListProperties(unsigned Wanted, TGridList* List) const
     static constexpr TPropertyType Kinds[] = {ptEstimated, ptPrintOut, ptReceipt, ptInvoice};
     unsigned Found = 0;
     for (int I = 0; List && I < List->Count() && Found != Wanted; ++I) {
-        auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I));
+        auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(I));
         if (!Line || !WantedForProperty(Line))
             continue;
         for (const TPropertyType Kind : Kinds) {
@@ -245,7 +246,7 @@ bool TExportingPart::HasWork(bool) const
 
 bool TExportingPart::IsExporting(TkrObj* Pt) const
 {
-    auto* Part = dynamic_cast<TPart*>(Pt);
+    auto* Part = kr::OwnerCast<TPart>(Pt);
     return !(Part && Part->Excluded());
 }
 
@@ -253,7 +254,7 @@ int TExportingPart::SuccessFeeCount(bool Costs) const
 {
     int N = 0;
     for (int I = 0; I < FSuccessFees->Count(); ++I)
-        if (auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(FSuccessFees->GetItem(I)); SF && SF->Costs() == Costs)
+        if (auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(FSuccessFees->GetItem(I)); SF && SF->Costs() == Costs)
             ++N;
     return N;
 }
@@ -294,7 +295,7 @@ void TExportingPart::CalculateItems()
 {
     for (TExportingList* List : {FItems.get(), FDisbsList.get()})
         for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I))) {
+            if (auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(I))) {
                 Line->Calculate();
                 AddItemTotals(Line);
             }
@@ -372,7 +373,7 @@ void TExportingPart::DoCalculatePartTotals(bool DoLimitation)
     FCounselSFAmount = Currency();
     FCounselSFVat = Currency();
     for (int I = 0; I < FCounselsSuccessFees->Count(); ++I)
-        if (auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(FCounselsSuccessFees->GetItem(I))) {
+        if (auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(FCounselsSuccessFees->GetItem(I))) {
             FCounselSFAmount += SF->SFAmount();
             FCounselSFVat += SF->SFVat();
         }
@@ -410,7 +411,7 @@ void TExportingPart::ProfitForCDFee(Currency& IPProfit, Currency& CLSProfit) con
 
 TGridList* TExportingPart::CDFeeList(TGridObject* Ob, TGridObject*) const
 {
-    if (auto* Line = dynamic_cast<TExportingSchItem*>(Ob))
+    if (auto* Line = kr::OwnerCast<TExportingSchItem>(Ob))
         return Line->WorkType() != ewtProfit ? FDisbsList.get() : FItems.get();
     return nullptr;
 }
@@ -418,11 +419,11 @@ TGridList* TExportingPart::CDFeeList(TGridObject* Ob, TGridObject*) const
 void TExportingPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
 {
     TGridList* List = CDFeeList(Ob, Pt);
-    auto* Item = dynamic_cast<TGridItem*>(Ob);
+    auto* Item = kr::OwnerCast<TGridItem>(Ob);
     if (!List || !Item)
         return;
     List->Add(Item, -1);
-    if (auto* Line = dynamic_cast<TExportingSchItem*>(Ob))
+    if (auto* Line = kr::OwnerCast<TExportingSchItem>(Ob))
         Line->SetParentList(List);
 }
 
@@ -441,14 +442,14 @@ void TExportingPart::AddCDFeeTotals(TExportingSchItem* Item, TCDFeeType FeeType,
             (CLS ? Target->FActualProfitCLSVat : Target->FActualProfitIPVat) += Item->VATAmount();
         }
         TGridObject* Owner = Target->ParentObject();
-        auto* Phase = dynamic_cast<TExportingPhaseTotals*>(Owner);
+        auto* Phase = kr::OwnerCast<TExportingPhaseTotals>(Owner);
         if (!Phase)
             break;
         if (FeeType == cfDisbursement)
             Phase->AddPhaseOtherDisbs(CLS, Item->Disbursement(), Item->VATAmount());
         else
             Phase->AddPhaseProfit(CLS, Item->Profit(), Item->VATAmount());
-        Target = dynamic_cast<TExportingPart*>(Owner->ParentObject());
+        Target = kr::OwnerCast<TExportingPart>(Owner->ParentObject());
     }
 }
 
@@ -474,7 +475,7 @@ void TExportingPart::CalculateSortDates(TGridList* List, bool Carry)
     double Carried = Carry ? 0 : -1;
     TkrDataType Previous = dtFiles;
     for (int I = 0; List && I < List->Count(); ++I) {
-        auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I));
+        auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(I));
         if (!Line)
             continue;
         if (Carry && Line->DataType() != Previous)

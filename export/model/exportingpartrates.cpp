@@ -10,6 +10,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/texthelpers.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
@@ -27,7 +28,7 @@ TExportingSchItem* NewRatesLine(const char* Name, TGridObject* Owner, TGridList*
     if (!Class || !Class->Construct)
         return nullptr;
     std::unique_ptr<TGridObject> Made = Class->Construct(Owner);
-    auto* Line = dynamic_cast<TExportingSchItem*>(Made.get());
+    auto* Line = kr::OwnerCast<TExportingSchItem>(Made.get());
     if (!Line)
         return nullptr;
     Made.release();
@@ -43,7 +44,7 @@ void TExportingPart::RatesCategoryAdded(TExportingSchItem*, TkrObj*) {}
 
 void TExportingPart::AddRates(TGridObject* pt, bool Sch)
 {
-    auto* Pt = dynamic_cast<TPart*>(pt);
+    auto* Pt = kr::OwnerCast<TPart>(pt);
     auto* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
     TExportingDocument* Doc = ExportingDocument();
     if (!Bill || !Doc)
@@ -53,7 +54,7 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
         TExportingPartOwner* Owner = Schedules();
         if (!Owner)
             return;
-        auto* Source = dynamic_cast<TPart*>(Bill->Parts()->ItemAt(Pt->UltimateUseRatesFromPart()));
+        auto* Source = kr::OwnerCast<TPart>(Bill->Parts()->ItemAt(Pt->UltimateUseRatesFromPart()));
         if (!Source)
             return;
         if (IsExporting(Source) && !MergedPartRatesDiffer(Pt)) {
@@ -65,7 +66,7 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
             if (!Line)
                 return;
             FRates->Add(Line, -1);
-            if (auto* Ref = dynamic_cast<TExportingRatesReferenceLine*>(Line))
+            if (auto* Ref = kr::OwnerCast<TExportingRatesReferenceLine>(Line))
                 Ref->SetRatesFromPart(SourcePart->PartNo());
             return;
         }
@@ -84,7 +85,7 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
     }};
     TkrDataList* RatesList = RatesPart->Rates();
     for (int I = 0; RatesList && I < RatesList->Count(); ++I) {
-        auto* Record = dynamic_cast<TRates*>(RatesList->ItemAt(I));
+        auto* Record = kr::OwnerCast<TRates>(RatesList->ItemAt(I));
         TCategory* Category = Record ? Record->Category() : nullptr;
         if (!Category)
             continue;
@@ -110,7 +111,7 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
             continue;
         TExportingSchItem* Line =
             NewRatesLine("TExportingRatesCatItem", this, FRates.get(), Doc->NextConsecutiveNumber());
-        auto* CatLine = dynamic_cast<TExportingRatesCategoryLine*>(Line);
+        auto* CatLine = kr::OwnerCast<TExportingRatesCategoryLine>(Line);
         if (!CatLine) {
             delete Line;
             continue;
@@ -140,11 +141,11 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
 
 bool TExportingPart::HasRates() const
 {
-    if (FRates->Count() == 1 && dynamic_cast<TExportingRatesReferenceLine*>(FRates->GetItem(0)) &&
-        !dynamic_cast<TExportingRatesCategoryLine*>(FRates->GetItem(0)))
+    if (FRates->Count() == 1 && kr::OwnerCast<TExportingRatesReferenceLine>(FRates->GetItem(0)) &&
+        !kr::OwnerCast<TExportingRatesCategoryLine>(FRates->GetItem(0)))
         return true;
     for (int I = 0; I < FRates->Count(); ++I)
-        if (auto* Cat = dynamic_cast<TExportingRatesCategoryLine*>(FRates->GetItem(I));
+        if (auto* Cat = kr::OwnerCast<TExportingRatesCategoryLine>(FRates->GetItem(I));
             Cat && Cat->RateItems() && Cat->RateItems()->Count() > 0)
             return true;
     return false;
@@ -152,14 +153,14 @@ bool TExportingPart::HasRates() const
 
 TBillRatesExist TExportingPart::RatesExist(TkrObj* Rt, TkrObj* Pt)
 {
-    auto* Record = dynamic_cast<TRates*>(Rt);
-    if (!Record || !Record->Category() || !dynamic_cast<TPart*>(Pt))
+    auto* Record = kr::OwnerCast<TRates>(Rt);
+    if (!Record || !Record->Category() || !kr::OwnerCast<TPart>(Pt))
         return tbrNo;
     TCategory* Category = Record->Category();
     TBillRatesExist Answer = tbrNo;
     for (int I = 0; I < FRates->Count(); ++I) {
-        auto* Line = dynamic_cast<TExportingSchItem*>(FRates->GetItem(I));
-        auto* Cat = dynamic_cast<TExportingRatesCategoryLine*>(Line);
+        auto* Line = kr::OwnerCast<TExportingSchItem>(FRates->GetItem(I));
+        auto* Cat = kr::OwnerCast<TExportingRatesCategoryLine>(Line);
         if (!Cat || Cat->OriginalCategoryName().compare(Category->Description(), Qt::CaseInsensitive) != 0)
             continue;
         if (RatesAreIdentical(Line, Rt, Pt)) {
@@ -173,9 +174,9 @@ TBillRatesExist TExportingPart::RatesExist(TkrObj* Rt, TkrObj* Pt)
 
 bool TExportingPart::RatesAreIdentical(TExportingSchItem* EBRC, TkrObj* Rt, TkrObj* Pt) const
 {
-    auto* Record = dynamic_cast<TRates*>(Rt);
-    auto* Part = dynamic_cast<TPart*>(Pt);
-    auto* Cat = dynamic_cast<TExportingRatesCategoryLine*>(EBRC);
+    auto* Record = kr::OwnerCast<TRates>(Rt);
+    auto* Part = kr::OwnerCast<TPart>(Pt);
+    auto* Cat = kr::OwnerCast<TExportingRatesCategoryLine>(EBRC);
     if (!Record || !Cat)
         return true;
     static constexpr TRateClass Order[] = {rcPreparation, rcAdvocacy, rcCounsel, rcTW, rcTC,
@@ -186,7 +187,7 @@ bool TExportingPart::RatesAreIdentical(TExportingSchItem* EBRC, TkrObj* Rt, TkrO
         if (!Unit || !Record->RateClassIsExporting(RC, Part, false))
             continue;
         for (int I = 0; Items && I < Items->Count(); ++I)
-            if (auto* Sub = dynamic_cast<TExportingSchItem*>(Items->GetItem(I));
+            if (auto* Sub = kr::OwnerCast<TExportingSchItem>(Items->GetItem(I));
                 Sub && Sub->RateClass() == RC && Sub->Rate() != Unit->Amount())
                 return false;
     }
@@ -195,7 +196,7 @@ bool TExportingPart::RatesAreIdentical(TExportingSchItem* EBRC, TkrObj* Rt, TkrO
 
 void TExportingPart::MakeCategoryNameUnique(TExportingSchItem* EBRC, TGridList* RtList, TkrObj* Ob)
 {
-    auto* Category = dynamic_cast<TCategory*>(Ob);
+    auto* Category = kr::OwnerCast<TCategory>(Ob);
     if (!Category)
         return;
     const QString Description = Category->Description();
@@ -212,7 +213,7 @@ void TExportingPart::MakeCategoryNameUnique(TExportingSchItem* EBRC, TGridList* 
     }
     auto Taken = [&](const QString& Candidate) {
         for (int I = 0; RtList && I < RtList->Count(); ++I)
-            if (auto* Line = dynamic_cast<TExportingSchItem*>(RtList->GetItem(I));
+            if (auto* Line = kr::OwnerCast<TExportingSchItem>(RtList->GetItem(I));
                 Line && Line != EBRC && Line->CategoryName().compare(Candidate, Qt::CaseInsensitive) == 0)
                 return true;
         return false;

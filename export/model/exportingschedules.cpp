@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/calc/calchelpers.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/ownercast.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschitem.h"
@@ -26,7 +27,7 @@ TExportingSchedules::~TExportingSchedules() = default;
 
 // Owner and switches
 
-TExportingDocument* TExportingSchedules::Document() const { return dynamic_cast<TExportingDocument*>(Parent()); }
+TExportingDocument* TExportingSchedules::Document() const { return kr::OwnerCast<TExportingDocument>(Parent()); }
 
 void TExportingSchedules::SetPartsByPhase(TPartsByPhase Value)
 {

@@ -37,8 +37,8 @@
 
 namespace {
 
-TPart* BuildOwningBillPart(TGridObject* Ob) { return Ob ? dynamic_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr; }
-TBill* BuildOwningBill(TGridObject* Ob) { return Ob ? dynamic_cast<TBill*>(Ob->FindOwner(u"TBill")) : nullptr; }
+TPart* BuildOwningBillPart(TGridObject* Ob) { return Ob ? kr::OwnerCast<TPart>(Ob->FindOwner(u"TPart")) : nullptr; }
+TBill* BuildOwningBill(TGridObject* Ob) { return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(u"TBill")) : nullptr; }
 
 Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->VAT()->Amount() : Currency(); }
 
@@ -63,7 +63,7 @@ TGridList* TExportingSchedules::OwnerParts() const { return FParts.get(); }
 
 TExportingPart* TExportingSchedules::OwnerFindPart(TGridObject* BillPart, bool CreateIfNotFound)
 {
-    return FindPart(dynamic_cast<TGridItem*>(BillPart), dtFiles, false, CreateIfNotFound);
+    return FindPart(kr::OwnerCast<TGridItem>(BillPart), dtFiles, false, CreateIfNotFound);
 }
 
 TGridList* TExportingSchedules::PartsList(TGridItem*) { return FParts.get(); }
@@ -107,7 +107,7 @@ int TExportingSchedules::CategoryCount() const
         return 0;
     int N = 0;
     for (int i = 0; i < Bill->Categories()->Count(); ++i)
-        if (auto* Category = dynamic_cast<TKRWork*>(Bill->Categories()->GetItem(i));
+        if (auto* Category = kr::OwnerCast<TKRWork>(Bill->Categories()->GetItem(i));
             Category && HasCategory(Category->Description()))
             ++N;
     return N;
@@ -188,7 +188,7 @@ bool TExportingSchedules::ObIsFAS(TGridItem* Ob, TkrDataType DT)
 {
     if (!FASApplies() || DT != dtProcStepAtts || !kr::OwnerCast<TAttendance>(Ob))
         return false;
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob->FindOwner(u"TProceduralStep"));
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob->FindOwner(u"TProceduralStep"));
     return Step && Step->FAS() && Step->FAS()->FASEnabled();
 }
 
@@ -207,7 +207,7 @@ TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool A
         if (!BillPart)
             return nullptr;
     } else {
-        BillPart = dynamic_cast<TPart*>(Pt);
+        BillPart = kr::OwnerCast<TPart>(Pt);
         if (!BillPart)
             return nullptr;
         No = ExportPartNo(BillPart);
@@ -224,7 +224,7 @@ TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool A
     const TClaimType CT = BillPart->ExportingClaimType();
     TExportingPart* Found = nullptr;
     for (int i = 0; i < List->Count() && !Found; ++i) {
-        auto* EP = dynamic_cast<TExportingPart*>(List->GetItem(i));
+        auto* EP = kr::OwnerCast<TExportingPart>(List->GetItem(i));
         if (!EP)
             continue;
         const bool Same = ByBudget ? EP->Phase() == Work->BudgetPhase() : EP->PartNo() == No;
@@ -276,12 +276,12 @@ TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool A
 
 void TExportingSchedules::AddWork(TGridList* List)
 {
-    auto* L = dynamic_cast<TkrList*>(List);
+    auto* L = kr::OwnerCast<TkrList>(List);
     if (!L || L->Count() == 0)
         return;
     const TkrDataType DT = L->ListType();
-    const bool IsAttendanceList = dynamic_cast<TAttendanceList*>(L) != nullptr;
-    if (!IsAttendanceList && !dynamic_cast<TDisbursementList*>(L))
+    const bool IsAttendanceList = kr::OwnerCast<TAttendanceList>(L) != nullptr;
+    if (!IsAttendanceList && !kr::OwnerCast<TDisbursementList>(L))
         return;
     const TExportingDocument* D = Document();
     const bool RoutinesAsOne = IsAttendanceList && IsPartyWorkStandardList(DT) && D && D->WantRoutines()
@@ -361,7 +361,7 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
     TExportingSchItem* Line = nullptr;
     if (CanMerge) {
         for (int i = 0; i < Target->Count() && !Line; ++i) {
-            auto* Candidate = dynamic_cast<TExportingSchItem*>(Target->GetItem(i));
+            auto* Candidate = kr::OwnerCast<TExportingSchItem>(Target->GetItem(i));
             if (!Candidate)
                 continue;
             const bool Accepts = AsRoutine ? Candidate->CompareRoutines(DT, Item, RC, Sch)
@@ -411,12 +411,12 @@ void TExportingSchedules::AddTarnwickWork(TExportingPart* EP, TGridItem* Item, T
                                           bool Routine)
 {
     TExportingPartTarnwick Tarnwick = BuildTarnwickOf(EP);
-    if (auto* Disb = dynamic_cast<TDisbursement*>(Item)) {
+    if (auto* Disb = kr::OwnerCast<TDisbursement>(Item)) {
         if (!Disb->CLS())
             Tarnwick.AddDisbursement(DT, Disb, EP->VatRate(), EP->VatRateLast(), IsEBillPart(EP));
         return;
     }
-    auto* Work = dynamic_cast<TkrObj*>(Item);
+    auto* Work = kr::OwnerCast<TkrObj>(Item);
     if (TExportingTotalsItem* Line = FindTarnwickTotals(EP, Work, RC)) {
         if (Routine)
             Line->AddRoutineValues(RC, Document(), DT, Work);
@@ -427,7 +427,7 @@ void TExportingSchedules::AddTarnwickWork(TExportingPart* EP, TGridItem* Item, T
 
 bool TExportingSchedules::AddProc(TGridItem* Ob)
 {
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
     TPart* BillPart = BuildOwningBillPart(Step);
     if (!Step || !BillPart || !Step->SummaryAssessmentEnabled() || !FTarnwickTotals)
         return false;
@@ -456,7 +456,7 @@ bool TExportingSchedules::AddProc(TGridItem* Ob)
 
 void TExportingSchedules::AddPartDetails(TGridItem* Ob)
 {
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart || FPartsByPhase == pbpBudget)
         return;
     if (TExportingPart* EP = FindPart(BillPart, dtFiles, true, true))
@@ -465,7 +465,7 @@ void TExportingSchedules::AddPartDetails(TGridItem* Ob)
 
 void TExportingSchedules::AddPartNotes(TGridItem* Ob)
 {
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart)
         return;
     if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
@@ -474,7 +474,7 @@ void TExportingSchedules::AddPartNotes(TGridItem* Ob)
 
 void TExportingSchedules::AddCLSPartLimitation(TGridItem* Ob)
 {
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart || !BillPart->CLSLimitation())
         return;
     if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
@@ -483,7 +483,7 @@ void TExportingSchedules::AddCLSPartLimitation(TGridItem* Ob)
 
 void TExportingSchedules::AddIPPartLimitation(TGridItem* Ob)
 {
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart || !BillPart->IPLimitation())
         return;
     if (TExportingPart* EP = FindPart(BillPart, dtFiles, false, true))
@@ -492,7 +492,7 @@ void TExportingSchedules::AddIPPartLimitation(TGridItem* Ob)
 
 void TExportingSchedules::AddPartDates(TGridItem* Ob)
 {
-    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    auto* BillPart = kr::OwnerCast<TPart>(Ob);
     if (!BillPart || FPartsByPhase == pbpBudget || !BillPart->Options())
         return;
     TExportingPart* EP = FindPart(BillPart, dtFiles, false, true);
@@ -528,7 +528,7 @@ int32_t TExportingSchedules::CDFeeActualExportPart(TPart* Pt) const
 
 void TExportingSchedules::AddCDFee(TGridItem* BillPartItem)
 {
-    auto* BillPart = dynamic_cast<TPart*>(BillPartItem);
+    auto* BillPart = kr::OwnerCast<TPart>(BillPartItem);
     TCDFee* Fee = BillPart && BillPart->Costs() ? BillPart->Costs()->CDFee() : nullptr;
     if (!Fee || !Fee->Enabled())
         return;

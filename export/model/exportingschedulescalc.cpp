@@ -9,6 +9,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/tokens.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-TBill* CalcOwningBill(TGridObject* Ob) { return Ob ? dynamic_cast<TBill*>(Ob->FindOwner(u"TBill")) : nullptr; }
+TBill* CalcOwningBill(TGridObject* Ob) { return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(u"TBill")) : nullptr; }
 
 TExportingPartTarnwick CalcTarnwickOf(TExportingPart* EP)
 {
@@ -172,7 +173,7 @@ bool TExportingSchedules::IsEBillPart(TExportingPart* EP) const
 
 void TExportingSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee)
 {
-    auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(Fee);
+    auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(Fee);
     if (!EP || !SF)
         return;
     EP->SetTotalProfitIP(EP->TotalProfitIP() + SF->SFAmount());
@@ -182,7 +183,7 @@ void TExportingSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchI
 
 void TExportingSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader)
 {
-    auto* SF = dynamic_cast<TExportingSuccessFeeAmounts*>(Fee);
+    auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(Fee);
     if (!EP || !SF)
         return;
     if (IsLeader) {
@@ -206,8 +207,8 @@ std::unique_ptr<TExportingSchItem> TExportingSchedules::CreateSuccessFeeLine(boo
     if (!Class || !Class->Construct)
         return nullptr;
     std::unique_ptr<TGridObject> Made = Class->Construct(Owner);
-    auto* Line = dynamic_cast<TExportingSchItem*>(Made.get());
-    if (!Line || !dynamic_cast<TExportingSuccessFeeLine*>(Line))
+    auto* Line = kr::OwnerCast<TExportingSchItem>(Made.get());
+    if (!Line || !kr::OwnerCast<TExportingSuccessFeeLine>(Line))
         return nullptr;
     Made.release();
     Line->SetNaturalOrder(NaturalOrder);
@@ -268,7 +269,7 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
         for (int Pos = Fee->ExportPartStart(); Bill && Pos <= Fee->ExportPartEnd(); ++Pos) {
             if (Pos < 0 || Pos >= Bill->Parts()->Count())
                 continue;
-            auto* Source = dynamic_cast<TPart*>(Bill->Parts()->GetItem(Pos));
+            auto* Source = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(Pos));
             if (!Source)
                 continue;
             if (TwoPasses)
@@ -408,7 +409,7 @@ void TExportingSchedules::CalculateSuccessFees()
         return;
     TkrDataList* Fees = Bill->SuccessFees();
     const int FeeCount = Fees ? Fees->Count() : 0;
-    auto FeeAt = [&](int i) { return dynamic_cast<TSuccessFee*>(Fees->GetItem(i)); };
+    auto FeeAt = [&](int i) { return kr::OwnerCast<TSuccessFee>(Fees->GetItem(i)); };
     std::vector<TSuccessFeeCalc> Calc(static_cast<size_t>(FeeCount));
     TExportingPart* LastIP = nullptr;
     bool LineAdded = false;
@@ -459,14 +460,14 @@ void TExportingSchedules::CalculateSuccessFees()
         TExportingPart* P = nullptr;
         switch (F->Location()) {
         case sflEachPart: {
-            auto* EachPart = dynamic_cast<TExportingPart*>(C.FLastPartForEach);
-            auto* Line = dynamic_cast<TExportingSuccessFeeLine*>(C.FLastSFForEach);
+            auto* EachPart = kr::OwnerCast<TExportingPart>(C.FLastPartForEach);
+            auto* Line = kr::OwnerCast<TExportingSuccessFeeLine>(C.FLastSFForEach);
             if (!EachPart || !Line || !F->Disbursements() || F->Disbursements()->Count() == 0)
                 break;
             Line->AddSuccessFeeDisbursements(F->Disbursements(), EachPart->VatRateLast());
             if (FPartsByPhase == pbpBill)
                 AddSFDisbsToPhaseSummary(F->Disbursements());
-            AddSuccessFeeDisbsToPart(EachPart, dynamic_cast<TExportingSchItem*>(C.FLastSFForEach));
+            AddSuccessFeeDisbsToPart(EachPart, kr::OwnerCast<TExportingSchItem>(C.FLastSFForEach));
             if (FTarnwickTotals)
                 AddTarnwickSuccessFeeDisbs(EachPart, F);
             break;
@@ -510,7 +511,7 @@ TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P
         return nullptr;
     std::unique_ptr<TExportingSchItem> Made =
         CreateSuccessFeeLine(false, T, D->NextConsecutiveNumber(), T->SuccessFees());
-    auto* Fee = dynamic_cast<TExportingSuccessFeeLine*>(Made.get());
+    auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Made.get());
     if (!Fee)
         return nullptr;
     TSuccessFeeLineSettings Settings;
@@ -545,10 +546,10 @@ TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P
 
 void TExportingSchedules::AddSuccessFeeDisbsToPart(TExportingPart* P, TExportingSchItem* Line)
 {
-    auto* Fee = dynamic_cast<TExportingSuccessFeeLine*>(Line);
+    auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Line);
     TGridList* Disbs = Fee ? Fee->SuccessFeeDisbursements() : nullptr;
     for (int i = 0; P && Disbs && i < Disbs->Count(); ++i)
-        if (auto* Disb = dynamic_cast<TExportingSchItem*>(Disbs->GetItem(i)))
+        if (auto* Disb = kr::OwnerCast<TExportingSchItem>(Disbs->GetItem(i)))
             P->CalculateDisbTotals(Disb);
 }
 
@@ -560,7 +561,7 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
         return false;
     bool Added = false;
     for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
-        auto* Counsel = dynamic_cast<TCounsel*>(Bill->Counsel()->GetItem(c));
+        auto* Counsel = kr::OwnerCast<TCounsel>(Bill->Counsel()->GetItem(c));
         if (!Counsel || Counsel->SuccessFeePercentage().IsZero())
             continue;
         const int CA = Bill->FindCAIndex(Counsel->Description());
@@ -590,7 +591,7 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
             continue;
         std::unique_ptr<TExportingSchItem> Made =
             CreateSuccessFeeLine(true, T, D->NextConsecutiveNumber(), T->CounselsSuccessFees());
-        auto* Fee = dynamic_cast<TExportingSuccessFeeLine*>(Made.get());
+        auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Made.get());
         if (!Fee)
             continue;
         TSuccessFeeLineSettings Settings;
@@ -616,7 +617,7 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
 void TExportingSchedules::AddTarnwickSuccessFee(TSuccessFee* F, TExportingSchItem* Line, TExportingPart* P,
                                                 bool WithDisbs)
 {
-    auto* Fee = dynamic_cast<TExportingSuccessFeeLine*>(Line);
+    auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Line);
     if (!Fee)
         return;
     const TSuccessFeeLineSettings S = Fee->SuccessFeeSettings();
@@ -641,7 +642,7 @@ void TExportingSchedules::AddTarnwickSuccessFeeDisbs(TExportingPart* P, TSuccess
     TDisbursementList* Disbs = F->Disbursements();
     TExportingPartTarnwick Tarnwick = CalcTarnwickOf(P);
     for (int i = 0; Disbs && i < Disbs->Count(); ++i)
-        if (auto* Disb = dynamic_cast<TDisbursement*>(Disbs->GetItem(i)); Disb && Disb->Exporting())
+        if (auto* Disb = kr::OwnerCast<TDisbursement>(Disbs->GetItem(i)); Disb && Disb->Exporting())
             Tarnwick.AddDisbLine()->AddValues(dtSuccessFeeDisbs, Disb);
 }
 
@@ -674,7 +675,7 @@ void TExportingSchedules::WriteTarnwickCSV(QStringList& sl)
     TExportingTotalsItem NonCD(this);
     TGridList* List = GetTarnwickPartsList();
     for (int i = 0; List && i < List->Count(); ++i)
-        if (auto* EP = dynamic_cast<TExportingPart*>(List->GetItem(i)))
+        if (auto* EP = kr::OwnerCast<TExportingPart>(List->GetItem(i)))
             CalcTarnwickOf(EP).SplitTarnwickCDCosts(CD, NonCD);
     sl.append(kr::TarnwickTotalsHeadingCSV());
     sl.append(QStringList{NonCD.AmountStr(), kr::TarnwickMoneyStr(NonCD.SF() + CD.SF()),

@@ -124,9 +124,9 @@ TBill* ExportOwningBill(TPart* Part)
 
 int32_t ExportWorkAssignmentOf(TGridObject* R)
 {
-    if (auto* Att = dynamic_cast<TAttendance*>(R))
+    if (auto* Att = kr::OwnerCast<TAttendance>(R))
         return Att->WorkAssignmentIndex();
-    if (auto* Routine = dynamic_cast<TRoutine*>(R))
+    if (auto* Routine = kr::OwnerCast<TRoutine>(R))
         return Routine->WorkASsignmentIndex();
     return -1;
 }
@@ -149,7 +149,7 @@ bool AttendanceCanBePriced(TAttendance* A, bool SchRates)
 
 bool RoutineCanBePriced(TGridObject* R, TRateClass, bool SchRates)
 {
-    if (!dynamic_cast<TRoutine*>(R) && !dynamic_cast<TAttendance*>(R))
+    if (!kr::OwnerCast<TRoutine>(R) && !kr::OwnerCast<TAttendance>(R))
         return false;
     TPart* Part = ExportOwningPart(R);
     TBill* Bill = ExportOwningBill(Part);
@@ -330,9 +330,9 @@ TRateClass TExportingSchItem::DefaultRateClass() const
 TExportingDocument* TExportingSchItem::ExportingDocument() const
 {
     for (TGridObject* Ob = ParentObject(); Ob; Ob = Ob->ParentObject()) {
-        if (auto* Doc = dynamic_cast<TExportingDocument*>(Ob))
+        if (auto* Doc = kr::OwnerCast<TExportingDocument>(Ob))
             return Doc;
-        if (!dynamic_cast<TkrObj*>(Ob))
+        if (!kr::OwnerCast<TkrObj>(Ob))
             return nullptr;
     }
     return nullptr;
@@ -685,8 +685,8 @@ void TExportingSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool S
 
 void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass RC, bool StoreFull, bool SchRates)
 {
-    auto* Att = dynamic_cast<TAttendance*>(R);
-    auto* Routine = dynamic_cast<TRoutine*>(R);
+    auto* Att = kr::OwnerCast<TAttendance>(R);
+    auto* Routine = kr::OwnerCast<TRoutine>(R);
     if (!Att && !Routine)
         return;
     if (StoreFull) {
@@ -749,7 +749,7 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
 
 void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool StoreFull)
 {
-    auto* D = dynamic_cast<TDisbursement*>(Ob);
+    auto* D = kr::OwnerCast<TDisbursement>(Ob);
     if (!D)
         return;
     TPart* Part = kr::exportmodel::ExportOwningPart(D);
@@ -824,7 +824,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
 
 bool TExportingSchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool SchRates)
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
     TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
     if (!A || !Bill)
@@ -857,8 +857,8 @@ bool TExportingSchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool Sc
 
 bool TExportingSchItem::CompareRoutines(TkrDataType, TGridObject* R, TRateClass RC, bool SchRates)
 {
-    auto* Att = dynamic_cast<TAttendance*>(R);
-    auto* Routine = dynamic_cast<TRoutine*>(R);
+    auto* Att = kr::OwnerCast<TAttendance>(R);
+    auto* Routine = kr::OwnerCast<TRoutine>(R);
     if (!Att && !Routine)
         return false;
     TPart* Part = kr::exportmodel::ExportOwningPart(R);

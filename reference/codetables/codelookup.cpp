@@ -1,5 +1,6 @@
 #include "reference/codetables/codelookup.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLatin1StringView>
 
 #include <atomic>
@@ -879,9 +880,17 @@ QString TCodeLookup::JCodeToNewBillCode(const QString& Code)
 {
     if (Code.isEmpty())
         return QString();
-    for (const NewBillPair& Pair : NewBillPairs)
-        if (CodeSame(Code, Pair.Code))
-            return CodeText(Pair.NBCode);
+    // Asked for every line of an export: the table by its case-folded codes
+    // (the first entry of a code wins, as the search in table order gave).
+    static const QHash<QString, const char*> ByCode = [] {
+        QHash<QString, const char*> Codes;
+        for (const NewBillPair& Pair : NewBillPairs)
+            if (const QString Key = QString::fromLatin1(Pair.Code).toCaseFolded(); !Codes.contains(Key))
+                Codes.insert(Key, Pair.NBCode);
+        return Codes;
+    }();
+    if (const auto It = ByCode.constFind(Code.toCaseFolded()); It != ByCode.constEnd())
+        return CodeText(It.value());
     if (Code.at(0) == u'A')
         return QStringLiteral("A10");
     if (Code.at(0) != u'X')

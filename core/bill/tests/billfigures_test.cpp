@@ -28,6 +28,7 @@
 
 #include <array>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -83,6 +84,29 @@ protected:
         A->SetDescription(QString::fromLatin1(Description));
         A->SetTime(Minutes);
         return *A;
+    }
+    // A new part of B (staffed) with an inter-partes attendance and one of
+    // Bob Lee, a fee earner of a legal-aid category.
+    struct TMixedPart
+    {
+        TPart* Part;
+        TAttendance* IP;
+        TAttendance* Aided;
+    };
+    static TMixedPart MixedPart(TBill& B)
+    {
+        Staff(B);
+        auto* LA = static_cast<TCategory*>(B.Categories()->Add(nullptr, -1));
+        LA->SetDescription(QStringLiteral("Legal aid partner"));
+        LA->SetCLS(true);
+        auto* Bob = static_cast<TFeeEarner*>(B.FeeEarners()->Add(nullptr, -1));
+        Bob->SetDescription(QStringLiteral("Bob Lee"));
+        Bob->SetCategoryIndex(1);
+        auto* Part = static_cast<TPart*>(B.Parts()->Add(nullptr, -1));
+        TAttendance& IP = Att(Part->Documents(), 30, "Inter partes");
+        TAttendance& Aided = Att(Part->Documents(), 30, "Legal aid");
+        Aided.SetWorkAssignmentIndex(1);
+        return {Part, &IP, &Aided};
     }
     static TAttendance& Routine(TAttendanceList* List, TRateClass Kind, int32_t Count)
     {
@@ -399,21 +423,43 @@ TEST_F(BillFigures, APartsClaimTypeCountsExportedWorkOnly)
     };
     for (const auto& C : Cases) {
         TBill B;
-        Staff(B);
-        auto* LA = static_cast<TCategory*>(B.Categories()->Add(nullptr, -1));
-        LA->SetDescription(QStringLiteral("Legal aid partner"));
-        LA->SetCLS(true);
-        auto* Bob = static_cast<TFeeEarner*>(B.FeeEarners()->Add(nullptr, -1));
-        Bob->SetDescription(QStringLiteral("Bob Lee"));
-        Bob->SetCategoryIndex(1);
-        auto* Part = static_cast<TPart*>(B.Parts()->Add(nullptr, -1));
-        Att(Part->Documents(), 30, "Inter partes").SetExcluded(C.ExcludeIP);
-        TAttendance& Aided = Att(Part->Documents(), 30, "Legal aid");
-        Aided.SetWorkAssignmentIndex(1);
-        Aided.SetExcluded(C.ExcludeCLS);
-        ASSERT_TRUE(Part->PartHasCLSWork(false)) << C.Name;
-        EXPECT_EQ(Part->WorkClaimType(), C.Expected) << C.Name;
+        const TMixedPart M = MixedPart(B);
+        M.IP->SetExcluded(C.ExcludeIP);
+        M.Aided->SetExcluded(C.ExcludeCLS);
+        ASSERT_TRUE(M.Part->PartHasCLSWork(false)) << C.Name;
+        EXPECT_EQ(M.Part->WorkClaimType(), C.Expected) << C.Name;
     }
+}
+
+// While an export feeds the parts' work, each part's funding answers are
+// worked out once and kept; only that bracket keeps them, only on its
+// thread, and a change after it is seen again.
+TEST_F(BillFigures, FundingAnswersAreKeptOnlyWhileTheFeedRuns)
+{
+    TBill B;
+    const TMixedPart M = MixedPart(B);
+    TPart* Part = M.Part;
+    TAttendance& Aided = *M.Aided;
+    {
+        const TFundingAnswersKept Kept(B);
+        EXPECT_EQ(Part->WorkClaimType(), ctAll);
+        Aided.SetExcluded(true);
+        // Another thread is not given the feed's answers: it looks itself.
+        bool OtherSees = true;
+        std::thread([&] { OtherSees = Part->PartHasCLSWork(true); }).join();
+        EXPECT_FALSE(OtherSees);
+        // The feed's own answer is the one it kept.
+        EXPECT_TRUE(Part->PartHasCLSWork(true));
+        EXPECT_EQ(Part->WorkClaimType(), ctAll);
+        {
+            // A bracket inside another leaves the outer one's answers.
+            const TFundingAnswersKept Inner(B);
+            EXPECT_TRUE(Part->PartHasCLSWork(true));
+        }
+        EXPECT_TRUE(Part->PartHasCLSWork(true));
+    }
+    EXPECT_FALSE(Part->PartHasCLSWork(true));
+    EXPECT_EQ(Part->WorkClaimType(), ctIP);
 }
 
 TEST_F(BillFigures, PropertyMarkersOfTheWork)
