@@ -1,4 +1,5 @@
 #include "core/bill/bill.h"
+#include "core/work/peopleui.h"
 
 #include "core/bill/budgetphase.h"
 #include "core/bill/narrativetabs.h"
@@ -894,12 +895,20 @@ TKRPersistent* TBill::StoredExportOptions(QStringView Form) const
 
 void TBill::SetNarrative(const QString& Value)
 {
-    SetField(FNarrative, Karvell->ExpandString(Value, this));
+    const QString Expanded = Karvell->ExpandString(Value, this);
+    if (Expanded == FNarrative)
+        return;
+    PeopleUI->CreateUserEdit(TPeopleUndoType::Narrative, FNarrative, Expanded);
+    SetField(FNarrative, Expanded);
 }
 
 void TBill::SetValueOfAssets(const QString& Value)
 {
-    SetField(FValueOfAssets, Karvell->ExpandString(Value, this));
+    const QString Expanded = Karvell->ExpandString(Value, this);
+    if (Expanded == FValueOfAssets)
+        return;
+    PeopleUI->CreateUserEdit(TPeopleUndoType::ValueOfAssets, FValueOfAssets, Expanded);
+    SetField(FValueOfAssets, Expanded);
 }
 
 void TBill::SetShowFormColumns(bool Value)
