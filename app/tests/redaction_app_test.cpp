@@ -15,6 +15,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/streaming.h"
 #include "core/model/solicitor.h"
+#include "reference/presets/presets.h"
 #include "tests/support/faultyfiles.h"
 #include "tests/support/waits.h"
 #include "windows/case/redactform.h"
@@ -241,6 +242,22 @@ TEST_F(RedactionApp, ACancelOrAFailedSaveLeavesAllAsAtGo)
     for (const QString& M : Prompts.Messages)
         Told = Told || M.startsWith(QStringLiteral("The redaction process has not completed."));
     EXPECT_TRUE(Told);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RedactionApp, TheWalkStoresThePairsResultAsItIs)
+{
+    // With 'js' for 'John Smith', a setter would bring the private text back.
+    App.Presets()->Abbreviations().AddKeyValue(QStringLiteral("js"), QStringLiteral("John Smith"));
+    Cur.MyFile()->Solicitor()->SetContactName(QStringLiteral("John Smith"));
+    SaveCase(QStringLiteral("Case.krxd"));
+    Prompts.Script({TPromptAnswer::Yes});
+    GoAndWait(OpenRedact({"John Smith=JS"}));
+    ASSERT_TRUE(Cur.MyFile()->Redacted());
+    EXPECT_EQ(Cur.MyFile()->Solicitor()->ContactName(), QStringLiteral("JS"));
 }
 
 } // namespace

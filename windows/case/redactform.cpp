@@ -389,12 +389,14 @@ void TRedactForm::GoCancelBtnClick()
     // A redacted file keeps no pairs: the table is used as it stands.
     if (bDirty && !File->Redacted() && !SaveRedactStrings())
         return;
-    if (UI->DataChangedFlag()) {
+    // A file never saved has no name for its copy: it is saved first too.
+    const auto Unsaved = [File] { return UI->DataChangedFlag() || File->Filename().isEmpty(); };
+    if (Unsaved()) {
         if (Prompt().Ask(QStringLiteral("You must save the file before performing the redaction.\nSave Now?"),
                          TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
                          TPromptAnswer::No) == TPromptAnswer::Yes)
             RedactUI->SaveFile();
-        if (UI->DataChangedFlag())
+        if (Unsaved())
             return;
     }
     QStringList Finds;

@@ -180,6 +180,14 @@ TEST_F(RedactTable, GoOnAChangedFileAsksAndNoDoesNothing)
     EXPECT_FALSE(Form->Running());
     EXPECT_FALSE(RedactUI->RedactionRunning());
     EXPECT_FALSE(Cur.MyFile()->Redacted());
+    // A file never saved has no name for its copy: it asks the same, and
+    // Yes with a save that does not happen does nothing either.
+    ASSERT_TRUE(Cur.MyFile()->Filename().isEmpty());
+    UI->SetDataChangedFlag(false);
+    Prompts.Script({TPromptAnswer::Yes});
+    QTest::mouseClick(Form->GoCancelBtn(), Qt::LeftButton);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_FALSE(Form->Running());
     // An empty table: Go does nothing at all.
     Form->StringGrid()->clearContents();
     Prompts.Questions.clear();
