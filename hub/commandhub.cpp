@@ -552,17 +552,8 @@ void TCommandHub::CreateUserEdit(TAttsUndoType Type, const QString& NewValue)
 
 void TCommandHub::CreateUserEdit(TPeopleUndoType Type, const QString& OldValue, const QString& NewValue)
 {
-    switch (Type) {
-    case TPeopleUndoType::EnhancementSettings:
+    if (Type == TPeopleUndoType::EnhancementSettings)
         TUndoUIService::CreateUserEdit(udEnhancementSettings, OldValue, NewValue, wtFiles);
-        break;
-    case TPeopleUndoType::Narrative:
-        TUndoUIService::CreateUserEdit(udNarrative, OldValue, NewValue, wtFiles);
-        break;
-    case TPeopleUndoType::ValueOfAssets:
-        TUndoUIService::CreateUserEdit(udValueOfAssets, OldValue, NewValue, wtFiles);
-        break;
-    }
 }
 
 void TCommandHub::RecordAutoCreateCounsel(const QString& Name)

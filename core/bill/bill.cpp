@@ -1,5 +1,4 @@
 #include "core/bill/bill.h"
-#include "core/work/peopleui.h"
 
 #include "core/bill/budgetphase.h"
 #include "core/bill/narrativetabs.h"
@@ -895,20 +894,12 @@ TKRPersistent* TBill::StoredExportOptions(QStringView Form) const
 
 void TBill::SetNarrative(const QString& Value)
 {
-    const QString Expanded = Karvell->ExpandString(Value, this);
-    if (Expanded == FNarrative)
-        return;
-    PeopleUI->CreateUserEdit(TPeopleUndoType::Narrative, FNarrative, Expanded);
-    SetField(FNarrative, Expanded);
+    SetField(FNarrative, Karvell->ExpandString(Value, this));
 }
 
 void TBill::SetValueOfAssets(const QString& Value)
 {
-    const QString Expanded = Karvell->ExpandString(Value, this);
-    if (Expanded == FValueOfAssets)
-        return;
-    PeopleUI->CreateUserEdit(TPeopleUndoType::ValueOfAssets, FValueOfAssets, Expanded);
-    SetField(FValueOfAssets, Expanded);
+    SetField(FValueOfAssets, Karvell->ExpandString(Value, this));
 }
 
 void TBill::SetShowFormColumns(bool Value)

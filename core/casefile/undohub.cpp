@@ -503,17 +503,8 @@ class TJournalledWorkHubs::TPeople final : public TPeopleUIService
 public:
     void CreateUserEdit(TPeopleUndoType Type, const QString& OldValue, const QString& NewValue) override
     {
-        switch (Type) {
-        case TPeopleUndoType::EnhancementSettings:
+        if (Type == TPeopleUndoType::EnhancementSettings)
             UndoUI->CreateUserEdit(udEnhancementSettings, OldValue, NewValue, wtFiles);
-            break;
-        case TPeopleUndoType::Narrative:
-            UndoUI->CreateUserEdit(udNarrative, OldValue, NewValue, wtFiles);
-            break;
-        case TPeopleUndoType::ValueOfAssets:
-            UndoUI->CreateUserEdit(udValueOfAssets, OldValue, NewValue, wtFiles);
-            break;
-        }
     }
 };
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 // The undo entries these objects record.
-enum class TPeopleUndoType : uint8_t { EnhancementSettings, Narrative, ValueOfAssets };
+enum class TPeopleUndoType : uint8_t { EnhancementSettings };
 
 class TPeopleUIService
 {

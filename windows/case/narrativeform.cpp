@@ -4,6 +4,7 @@
 #include "core/bill/narrativetabs.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/casefile/undohub.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/prompt.h"
@@ -195,7 +196,14 @@ void TNarrativeForm::StoreText(int Tag, const QString& Text)
     if (!Bill)
         return;
     switch (Tag) {
-    case 0: Bill->SetNarrative(Text); break;
+    case 0:
+        // The setters record nothing: the window's entry holds the text as it
+        // was, so that undo gives it back (the history's own Parts do the same).
+        if (const QString Expanded = Karvell->ExpandString(Text, Bill); Expanded != Bill->Narrative()) {
+            UndoUI->CreateUserEdit(udNarrative, Bill->Narrative(), Expanded, wtNarrative);
+            Bill->SetNarrative(Text);
+        }
+        break;
     case 1:
         if (Bill->Enhancement())
             Bill->Enhancement()->SetDescription(Text);
@@ -204,7 +212,12 @@ void TNarrativeForm::StoreText(int Tag, const QString& Text)
         if (TClaim1* Claim = CurrentClaim())
             Claim->SetCounselFPC(Text);
         break;
-    case 3: Bill->SetValueOfAssets(Text); break;
+    case 3:
+        if (const QString Expanded = Karvell->ExpandString(Text, Bill); Expanded != Bill->ValueOfAssets()) {
+            UndoUI->CreateUserEdit(udValueOfAssets, Bill->ValueOfAssets(), Expanded, wtNarrative);
+            Bill->SetValueOfAssets(Text);
+        }
+        break;
     default: break;
     }
 }
@@ -333,6 +346,16 @@ void TNarrativeForm::FormClose()
     SaveTab(-1);
     TkrModeless::FormClose();
     SaveTabSettings();
+}
+
+void TNarrativeForm::FormActivate()
+{
+    TkrModeless::FormActivate();
+    // The box is what the window is for: typing goes into it, never to the
+    // buttons below (a refresh that disabled it for a moment moved the
+    // focus on).
+    if (FBox->isEnabled() && !FBox->hasFocus())
+        FBox->setFocus();
 }
 
 void TNarrativeForm::FormDeactivate()

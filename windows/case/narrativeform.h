@@ -62,6 +62,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    void FormActivate() override;
     void FormDeactivate() override;
     bool FormShortCut(int& Key, int ShiftState) override;
     void ControlChanged(TkrControlChangedEvent& Event) override;

@@ -506,6 +506,9 @@ void TRedactForm::FormShow()
     TkrModeless::FormShow();
     LoadRedactStrings(false);
     FitColumns();
+    // Typing goes into the table's first cell.
+    FGrid->setCurrentCell(0, 0);
+    FGrid->setFocus();
 }
 
 void TRedactForm::FormDeactivate()

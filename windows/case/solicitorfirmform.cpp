@@ -13,6 +13,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace {
 
 struct TBoxSpec
@@ -102,33 +104,22 @@ TSolicitorFirmForm::TSolicitorFirmForm(QWidget* Parent) : TkrModeless(Parent)
         Box->OnExit = [this, i] { StoreBox(i); };
         FBoxes[size_t(i)] = Box;
     }
-    // Two columns: the name and address on the left, the contacts and
-    // references on the right; each text box carries its label above it.
-    const auto Place = [&](int Index, int Row, int Column) {
+    // Two columns: the name, address, addressee and conducting solicitor on
+    // the left, the contacts and references on the right; each text box
+    // carries its label above it.
+    int Rows[2] = {0, 0};
+    const auto Place = [&](int Index, int Column) {
         if (FirmBoxes[Index].Label) {
             auto* Label = new QLabel(QString::fromLatin1(FirmBoxes[Index].Label), Area);
             Label->setBuddy(FBoxes[size_t(Index)]);
-            Grid->addWidget(Label, Row, Column);
+            Grid->addWidget(Label, Rows[Column]++, Column);
         }
-        Grid->addWidget(FBoxes[size_t(Index)], Row + 1, Column);
+        Grid->addWidget(FBoxes[size_t(Index)], Rows[Column]++, Column);
     };
-    Place(0, 0, 0);
-    Place(1, 2, 0);
-    Grid->addWidget(FBoxes[2], 4, 0);
-    Grid->addWidget(FBoxes[3], 5, 0);
-    Grid->addWidget(FBoxes[4], 6, 0);
-    Place(5, 7, 0);
-    Place(6, 9, 0);
-    Place(9, 0, 1);
-    Place(10, 2, 1);
-    Place(11, 4, 1);
-    Place(12, 6, 1);
-    Place(7, 8, 1);
-    Place(8, 10, 1);
-    Place(13, 11, 0);
-    Place(14, 12, 1);
-    Place(15, 13, 0);
-    Place(16, 13, 1);
+    for (int Index : {0, 1, 2, 3, 4, 5, 6, 13, 15})
+        Place(Index, 0);
+    for (int Index : {9, 10, 11, 12, 7, 8, 14, 16})
+        Place(Index, 1);
     FLabel1 = new QLabel(QStringLiteral("Legal Aid Supplier No:"), Area);
     FLabel1->setObjectName(QStringLiteral("Label1"));
     auto* SupplierRow = new QHBoxLayout;
@@ -144,7 +135,7 @@ TSolicitorFirmForm::TSolicitorFirmForm(QWidget* Parent) : TkrModeless(Parent)
         FSupplier[size_t(i)] = Box;
     }
     SupplierRow->addStretch();
-    Grid->addLayout(SupplierRow, 15, 0, 1, 2);
+    Grid->addLayout(SupplierRow, std::max(Rows[0], Rows[1]), 0, 1, 2);
     // The tab order: name, the address group, the contact group, reference,
     // VAT number, addressee, contact, conducting solicitor, the supplier
     // number, the status.
@@ -187,6 +178,7 @@ void TSolicitorFirmForm::FormShow()
     }
     UpdateControls();
     CLSIPRefresh();
+    FBoxes[0]->setFocus();
 }
 
 void TSolicitorFirmForm::UpdateControls()
