@@ -950,6 +950,9 @@ bool TMainForm::ShutDown()
 {
     if (!FHub)
         return true;
+    // Not while a save or a redaction runs.
+    if (FHub->FileIsSaving(true))
+        return false;
     // The timers wait while the user is asked; a cancel starts them again.
     FHub->StopAutoSave();
     if (!FHub->SaveChangesFirst()) {

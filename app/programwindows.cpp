@@ -18,9 +18,12 @@
 #include "windows/case/fasform.h"
 #include "windows/case/frcform.h"
 #include "windows/case/listform.h"
+#include "windows/case/narrativeform.h"
+#include "windows/case/redactform.h"
 #include "windows/case/scratchpadform.h"
 #include "windows/case/searchdaform.h"
 #include "windows/case/searchform.h"
+#include "windows/case/solicitorfirmform.h"
 #include "windows/editors/items/itemeditors.h"
 #include "windows/editors/work/editpending.h"
 
@@ -42,6 +45,9 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     Windows.ScanWindows->Checker().SetSpellerSource([&Hub] { return Hub.Speller(); });
     RegisterSearchDAWindow(Hub, Windows.SearchDA);
     RegisterScratchPadWindow(Hub, Windows.ScratchPad);
+    RegisterRedactWindow(Hub, Windows.Redact);
+    RegisterNarrativeWindow(Hub, Windows.Narrative);
+    RegisterSolicitorFirmWindow(Hub, Windows.SolicitorFirm);
     RegisterColourPicker(Hub);
     // The Options menu's own windows: local settings, profiles, toolbars.
     RegisterLocalSettingsWindow(Hub);

@@ -18,6 +18,9 @@ class TCertificatesForm;
 class TJBillSettingsForm;
 class TFRCForm;
 class TkrSearchDA;
+class TNarrativeForm;
+class TRedactForm;
+class TSolicitorFirmForm;
 class TScratchPadForm;
 class TTotalsForm;
 class TUI;
@@ -40,6 +43,10 @@ struct TProgramWindows
     std::unique_ptr<TCaseScanWindows> ScanWindows;
     TkrSearchDA* SearchDA = nullptr;
     TScratchPadForm* ScratchPad = nullptr;
+    // Redaction, the narrative texts and the instructing solicitor.
+    TRedactForm* Redact = nullptr;
+    TNarrativeForm* Narrative = nullptr;
+    TSolicitorFirmForm* SolicitorFirm = nullptr;
     // The case party and certificate windows, the costs of assessment, the
     // change history and the time recording.
     TRecordWindows RecordWindows;

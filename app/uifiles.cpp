@@ -166,11 +166,12 @@ bool TUI::OpenFileCommand(const QString& FileName)
 
 bool TUI::FileIsSaving(bool Warn)
 {
-    if (!FSaving)
+    if (!FSaving && !FRedacting)
         return false;
     if (Warn) {
         AudioEngine().PlayAlert();
-        Prompt().ShowMessage(QStringLiteral("Sorry, you can't do that whilst the file is saving."),
+        Prompt().ShowMessage(FSaving ? QStringLiteral("Sorry, you can't do that whilst the file is saving.")
+                                     : QStringLiteral("Sorry, you can't do that whilst the file is being redacted."),
                              TPromptKind::Warning);
     }
     return true;
@@ -180,7 +181,7 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
 {
     Q_UNUSED(Version); // the file is always written in the current data version
     TFile* File = Current->MyFile();
-    if (!File || FSaving)
+    if (!File || FSaving || (FRedacting && !FRedactSaving))
         return false;
     FSaving = true;
     bool Saved = false;
@@ -247,6 +248,70 @@ bool TUI::SaveFileAs(int Version)
     if (!AssignmentsAllowSave())
         return false;
     return DoSave(Version, QStringLiteral("User Save"), Name, false);
+}
+
+// Redaction -------------------------------------------------------------
+
+bool TUI::SaveRedactedCopy(std::unique_ptr<TFile> Copy, const QString& Name, QString& Error)
+{
+    Error.clear();
+    if (!Copy || !Current->MyFile()) {
+        Error = QStringLiteral("there is no file to redact");
+        return false;
+    }
+    const bool WasChanged = DataChangedFlag();
+    // The copy takes the original's place; the original waits beside it,
+    // untouched, until the copy is saved.
+    const auto Swap = [this](std::unique_ptr<TFile> File) {
+        StopCalcThread(true);
+        BeginUpdate();
+        std::unique_ptr<TFile> Previous = Current->SetMyFile(std::move(File));
+        AfterFileChange();
+        EndUpdate();
+        return Previous;
+    };
+    Copy->SetFilename(Name);
+    std::unique_ptr<TFile> Original = Swap(std::move(Copy));
+    // The copy may be saved over the original's own name (a redacted file
+    // redacted again): its lock must not stand in the way.
+    const bool WasLocked = Original->Locked();
+    Original->UnlockFile();
+    bool Saved = false;
+    FRedactSaving = true;
+    try {
+        Saved = SaveFile();
+    } catch (const std::exception& E) {
+        Error = QString::fromUtf8(E.what());
+    }
+    FRedactSaving = false;
+    if (!Saved) {
+        // Whatever the save left of the copy's name is as it was (a failed
+        // save touches nothing); the original is the open file again.
+        if (WasLocked)
+            Original->LockFile();
+        std::unique_ptr<TFile> Dropped = Swap(std::move(Original));
+        Dropped.reset();
+        SetDataChangedFlag(WasChanged);
+        UpdateFileInformation(false);
+        if (Error.isEmpty() && !QFileInfo(QFileInfo(Name).absolutePath()).isWritable())
+            Error = QStringLiteral("the folder of ") + Name + QStringLiteral(" cannot be written to");
+        return false;
+    }
+    // Nothing leads back to the private texts: no earlier file of this
+    // name, no backup (the save's rotation kept the one it replaced), no
+    // journal entry.
+    Original.reset();
+    const int Count = FileUI->NoOfBackups();
+    for (int Number = 1; Number <= Count; ++Number) {
+        const QString Backup = kr::BackupFileName(*Current->MyFile(), Number);
+        if (!Backup.isEmpty() && QFileInfo::exists(Backup))
+            kr::Files().Remove(Backup);
+    }
+    ClearUserEdits();
+    UpdateUserEditForm();
+    SetDataChangedFlag(false);
+    UpdateFileInformation(false);
+    return true;
 }
 
 // Revert ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "app/uihub.h"
 
 #include "app/karvellapp.h"
+#include "app/uiredact.h"
 
 #include "core/casefile/current.h"
 #include "core/framework/krobj.h"

@@ -25,6 +25,8 @@ class TKarvell;
 class TPreviewForm;
 class TSpeller;
 class TSplashScreen;
+class TAppRedactService;
+class TFile;
 class TProgramGridFrameServices;
 
 // The modifier state of a key or a click (kr::TShiftStateFlag bits).
@@ -84,8 +86,16 @@ public:
     // assigned asks first; No saves nothing.
     bool SaveFile(int Version = -1);
     bool SaveFileAs(int Version = -1);
-    // While a save runs; with Warn the user hears and is told so.
+    // While a save or a redaction runs; with Warn the user hears and is
+    // told so.
     bool FileIsSaving(bool Warn);
+    // Redaction (uifiles.cpp): from Go until its end is handled nothing
+    // saves, loads or changes the file (the windows' commands refuse).
+    bool Redacting() const { return FRedacting; }
+    void SetRedacting(bool Value) { FRedacting = Value; }
+    // The redacted copy made the open file under Name and saved as the user
+    // saves; see TRedactUIService::SaveRedactedCopy.
+    bool SaveRedactedCopy(std::unique_ptr<TFile> Copy, const QString& Name, QString& Error);
     // Before another file is opened or a new one made: a changed file is
     // offered for saving. False when the user cancels or the save fails:
     // the open file then stays as it is.
@@ -319,4 +329,8 @@ private:
     QString FApplicationTitle;
     QString FFileOpenAtCrash;
     bool FSaving = false;
+    bool FRedacting = false;
+    // The redaction's own save of its copy.
+    bool FRedactSaving = false;
+    std::unique_ptr<TAppRedactService> FRedactService;
 };

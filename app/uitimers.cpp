@@ -5,6 +5,7 @@
 #include "app/crashhandler.h"
 #include "app/karvellapp.h"
 #include "app/uihub.h"
+#include "app/uiredact.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -103,7 +104,10 @@ private:
 
 } // namespace
 
-TUI::TUI() : FAutoSaveTimer(std::make_unique<QTimer>()), FIdleTimer(std::make_unique<QTimer>())
+TUI::TUI()
+    : FAutoSaveTimer(std::make_unique<QTimer>())
+    , FIdleTimer(std::make_unique<QTimer>())
+    , FRedactService(std::make_unique<TAppRedactService>(*this))
 {
     FIdleTimer->setSingleShot(true);
     QObject::connect(FAutoSaveTimer.get(), &QTimer::timeout, FAutoSaveTimer.get(), [this] { AutoSaveTick(); });
@@ -151,7 +155,8 @@ int TUI::AutoSaveTimerInterval() const { return FAutoSaveTimer->interval(); }
 
 bool TUI::TransferInProgress() const
 {
-    return LoadingFile() || VerifyingFile() || FSaving || GetUndoRedoInProgress() || SaveBillInProgress();
+    return LoadingFile() || VerifyingFile() || FSaving || FRedacting || GetUndoRedoInProgress() ||
+           SaveBillInProgress();
 }
 
 bool TUI::AutoSaveTick()

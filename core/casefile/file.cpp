@@ -1,4 +1,5 @@
 #include "core/casefile/file.h"
+#include "core/casefile/redaction.h"
 #include "core/casefile/undohub.h"
 
 #include "core/bill/bill.h"
@@ -107,10 +108,22 @@ QString TFile::NextDocsTag()
 
 void TFile::SetRedacted(bool Value)
 {
+    if (Value == FRedacted)
+        return;
     SetField(FRedacted, Value);
+    // The main window's caption shows the marker at once.
+    RedactUI->CaptionChanged();
 }
 
-void TFile::AddRedactStringPair(const QString& FindText, const QString& Substitute)
+void TFile::SetRedactPresets(const QStringList& List)
+{
+    if (List == FRedactPresets)
+        return;
+    FRedactPresets = List;
+    DataChanged();
+}
+
+void TFile::AddRedactStringPair(const QString& FindText, const QString& Substitute, bool Refresh)
 {
     const QString Find = FindText.trimmed();
     const QString Sub = Substitute.trimmed();
@@ -127,6 +140,8 @@ void TFile::AddRedactStringPair(const QString& FindText, const QString& Substitu
     if (!Found)
         FRedactPresets << Find << Sub;
     DataChanged();
+    if (Refresh)
+        RedactUI->RedactListChanged();
 }
 
 void TFile::ClearRedactStrings()

@@ -83,10 +83,13 @@ public:
 
     // Redaction
     void SetRedacted(bool Value);
-    // Trimmed; an existing find text equal but for case is replaced.
-    void AddRedactStringPair(const QString& FindText, const QString& Substitute);
+    // Trimmed; an existing find text equal but for case is replaced. With
+    // Refresh an open redaction window reloads its table.
+    void AddRedactStringPair(const QString& FindText, const QString& Substitute, bool Refresh = false);
     void ClearRedactStrings();
     void LoadRedactStrings(QStringList& List) const { List = FRedactPresets; }
+    // The pairs as a list, alternating (the undo of "Redact List").
+    void SetRedactPresets(const QStringList& List);
     void SetScratchPad(const QString& Value);
 
     // Reading and writing (the format is in fileformat.cpp)
@@ -204,6 +207,8 @@ bool RecoverInterruptedSave(const QString& Target);
 // the number in two digits. Empty when no backups are kept or the file is a
 // version-2 file.
 QString BackupFileName(const TFile& File, int Number);
+// The same for a case file of that full name, open or not.
+QString BackupFileName(const QString& FullName, int Number);
 
 } // namespace kr
 

@@ -467,19 +467,34 @@ bool TFile::SaveFile(const QString& Description, int Version, const QString& Fil
     return SaveFileSteps(*this, Description, Version, FileName, Template, false);
 }
 
-QString kr::BackupFileName(const TFile& File, int Number)
+namespace {
+
+QString SaveBackupName(const TDiskFileProperties& Disk, int Number)
 {
-    const TDiskFileProperties* Disk = File.DiskFileProperties();
-    if (FileUI->NoOfBackups() <= 0 || Disk->IsKR2File() || Disk->FileNameFull().isEmpty())
+    if (FileUI->NoOfBackups() <= 0 || Disk.IsKR2File() || Disk.FileNameFull().isEmpty())
         return QString();
     QString Folder = FileUI->BackupsPath();
     if (Folder.isEmpty())
-        Folder = Disk->FilePath();
+        Folder = Disk.FilePath();
     while (Folder.endsWith(u'/'))
         Folder.chop(1);
-    const QString Body = Disk->FileNameBody().isEmpty() ? Disk->FileName() : Disk->FileNameBody();
+    const QString Body = Disk.FileNameBody().isEmpty() ? Disk.FileName() : Disk.FileNameBody();
     return Folder + u'/' + Body + Karvell->GetBackupExtension() +
            QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString kr::BackupFileName(const TFile& File, int Number)
+{
+    return SaveBackupName(*File.DiskFileProperties(), Number);
+}
+
+QString kr::BackupFileName(const QString& FullName, int Number)
+{
+    TDiskFileProperties Disk;
+    Disk.SetFileNameFull(FullName);
+    return SaveBackupName(Disk, Number);
 }
 
 bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template)

@@ -399,6 +399,23 @@ void TUserEdit::ScopeTransfer(bool ToStream, bool)
             File->SetScratchPad(S.ReadWideText());
         return;
     }
+    if (FWindowType == wtRedact) {
+        // The redaction pairs, set back whole.
+        if (ToStream) {
+            const QStringList& Pairs = File->RedactPresets();
+            S.WriteInt32(int32_t(Pairs.size()));
+            for (const QString& Text : Pairs)
+                S.WriteWideText(Text);
+        } else {
+            const int32_t Count = S.ReadInt32();
+            S.CheckCount(Count, 4, u"redaction pairs");
+            QStringList Pairs;
+            for (int32_t i = 0; i < Count; ++i)
+                Pairs << S.ReadWideText();
+            File->SetRedactPresets(Pairs);
+        }
+        return;
+    }
     if (FWindowType == wtSolicitorFirm) {
         File->Solicitor()->XMLTransfer(ToStream, TXmlNode());
         return;
@@ -588,7 +605,8 @@ bool TUserEdit::RestoreBill()
     // Only the whole document replaces the objects the program points at;
     // the other scopes read into the objects they came from.
     const bool Replacing = !FCompactStreaming && !(IsRoutineType(FDataType) && Current->PartyWork()) &&
-                           FWindowType != wtNarrative && !FOwnFieldsOnly;
+                           FWindowType != wtNarrative && FWindowType != wtRedact &&
+                           !FOwnFieldsOnly;
     TCurrentPlaces Places;
     Places.Take(Replacing);
     const auto ReadBack = [this, Undoing](const QByteArray& Bytes, bool WithVersion) {

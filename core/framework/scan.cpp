@@ -13,6 +13,41 @@ inline char16_t UpperAscii(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
 }
 
+// One UTF-16 unit without regard to case, every letter of the BMP: upper
+// case first (so that final and medial sigma meet), then folded. Surrogates
+// are compared as they are.
+inline char16_t FoldUnit(char16_t c)
+{
+    if (c < 0x80)
+        return UpperAscii(c);
+    if (QChar::isSurrogate(c))
+        return c;
+    return char16_t(QChar::toCaseFolded(char32_t(QChar::toUpper(char32_t(c)))));
+}
+
+// Where Find first occurs in Text from From on, unit for unit without regard
+// to case; -1 when nowhere.
+int FindFolded(const QString& Text, const QString& Find, qsizetype From)
+{
+    const qsizetype n = Find.size();
+    const qsizetype Last = Text.size() - n;
+    if (n == 0 || From > Last)
+        return -1;
+    const char16_t* t = reinterpret_cast<const char16_t*>(Text.constData());
+    const char16_t* f = reinterpret_cast<const char16_t*>(Find.constData());
+    const char16_t First = FoldUnit(f[0]);
+    for (qsizetype i = From; i <= Last; ++i) {
+        if (FoldUnit(t[i]) != First)
+            continue;
+        qsizetype k = 1;
+        while (k < n && FoldUnit(t[i + k]) == FoldUnit(f[k]))
+            ++k;
+        if (k == n)
+            return int(i);
+    }
+    return -1;
+}
+
 inline bool IsWordChar(QChar c, bool DateColumn)
 {
     const char16_t u = c.unicode();
@@ -166,7 +201,7 @@ QString TScanString::Redacted(const QString& Text, const QString& Find, const QS
     QString Result;
     int From = 0;
     for (;;) {
-        const int At = Text.size() - From < Find.size() ? -1 : FindText(Text, Find, From, true);
+        const int At = FindFolded(Text, Find, From);
         if (At < 0)
             break;
         Result += QStringView(Text).mid(From, At - From);

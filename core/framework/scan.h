@@ -178,8 +178,9 @@ public:
     // words, and in a date column digits and "/" too.
     static bool IsWholeWord(const QString& Text, int Start, int Length, bool DateColumn);
     static bool IsDateColumn(TkrGridCol ColType);
-    // Every occurrence of Find (ignoring ASCII case) replaced by
-    // Substitute, or by one "X" a character when Substitute is empty.
+    // Every occurrence of Find replaced by Substitute, or by one "X" for each
+    // UTF-16 unit when Substitute is empty. Letters match without regard to
+    // case, every letter and not only ASCII ones ('Zoë' meets 'ZOË').
     static QString Redacted(const QString& Text, const QString& Find, const QString& Substitute);
 
 protected:

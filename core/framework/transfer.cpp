@@ -12,6 +12,8 @@ namespace {
 // Texts below this data version are chunked one-byte text in the body.
 constexpr int KrTransferWideTextVersion = 220;
 
+thread_local TTransferTextHook* KrTransferTextHook = nullptr;
+
 kr::ByteStream* KrTransferBuffer()
 {
     return kr::Streaming().Streaming_MS();
@@ -165,15 +167,30 @@ void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
     Value = (Ok && Read <= 255) ? static_cast<uint8_t>(Read) : 0;
 }
 
+TTransferTextScope::TTransferTextScope(TTransferTextHook* Hook) : FPrevious(KrTransferTextHook)
+{
+    KrTransferTextHook = Hook;
+}
+
+TTransferTextScope::~TTransferTextScope()
+{
+    KrTransferTextHook = FPrevious;
+}
+
 void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value, const QString& Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
-        if (ToXML)
+        if (ToXML) {
+            if (KrTransferTextHook)
+                KrTransferTextHook->Text(Key, Value, true);
             Stream->WriteWideText(Value);
-        else if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion)
+        } else if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion) {
             Value = Stream->ReadChunkedText();
-        else
+        } else {
             Stream->ReadWideText(Value);
+        }
+        if (!ToXML && KrTransferTextHook)
+            KrTransferTextHook->Text(Key, Value, false);
         return;
     }
     if (!Node)

@@ -59,6 +59,33 @@ void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& V
 // "Item" per text, in order. Reading empties the list first.
 void TransferStrings(bool ToXML, TXmlNode Node, QAnyStringView Key, QStringList& List);
 
+// Sees every text the body transfer writes or reads on this thread, in
+// transfer order, while a TTransferTextScope is open: the redaction collects
+// the texts as the body is written and hands the rewritten ones back as the
+// copy is read. Only TransferString's texts pass (list items too); amounts,
+// dates and numbers never do.
+class TTransferTextHook
+{
+public:
+    virtual ~TTransferTextHook() = default;
+    // Writing: Value is the object's own field. Reading: the text just read,
+    // before it is stored in the field.
+    virtual void Text(QAnyStringView Key, QString& Value, bool Writing) = 0;
+};
+
+// Sets the hook of this thread for its lifetime, putting back the one before.
+class TTransferTextScope
+{
+public:
+    explicit TTransferTextScope(TTransferTextHook* Hook);
+    ~TTransferTextScope();
+    TTransferTextScope(const TTransferTextScope&) = delete;
+    TTransferTextScope& operator=(const TTransferTextScope&) = delete;
+
+private:
+    TTransferTextHook* FPrevious;
+};
+
 // One-byte enumerations stored by their ordinal values.
 template <typename E>
     requires std::is_enum_v<E>
