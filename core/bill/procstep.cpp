@@ -219,6 +219,12 @@ void TProceduralStep::RateIndexDeleted(int FEType, int Id)
         Event->StepRateIndexDeleted(FEType, Id);
 }
 
+void TProceduralStep::RateIndexesMerged(const TCasePlanCounselEvents& Plan)
+{
+    if (TStepEvent* Event = StepEvent())
+        Event->StepRateIndexesMerged(Plan);
+}
+
 void TProceduralStep::ConvertCounselFees() { FDisbursements->ConvertCounselFees(); }
 
 // Copying and merging
