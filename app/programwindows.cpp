@@ -7,6 +7,8 @@
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
+#include "legalaid/windows/caseplanform.h"
+#include "legalaid/windows/editproceventform.h"
 #include "reference/windows/abbreviationsform.h"
 #include "export/wizard/exportphrasesform.h"
 #include "reference/windows/certificatesform.h"
@@ -55,6 +57,10 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterRatesWindows(Hub, Windows.Rates);
     RegisterFASWindow(Hub);
     RegisterBillSectionsWindow(Hub, Windows.BillSections);
+    // The case plan (modeless, one) and the events of procedural steps
+    // (modal over the steps).
+    RegisterCasePlanWindow(Hub, Windows.CasePlan);
+    RegisterEditEventsWindow(Hub);
     // "Export Phrases" of the Options menu, and the export templates' phrases.
     kr::RegisterExportPhrasesWindow(Hub);
     // Where copied or moved items go is asked in the list window.

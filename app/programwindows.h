@@ -12,6 +12,7 @@
 #include <memory>
 
 class TBillSectionsForm;
+class TCasePlanForm;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
@@ -52,6 +53,8 @@ struct TProgramWindows
     TRatesWindows Rates;
     // The bill's export layout.
     TBillSectionsForm* BillSections = nullptr;
+    // The legal-aid case plan.
+    TCasePlanForm* CasePlan = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows

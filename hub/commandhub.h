@@ -515,6 +515,11 @@ public:
     bool ShowEditEnhancement(const QList<TkrObj*>& Objects);
     bool ShowEditCounselRates(const QList<TkrObj*>& Objects);
     bool ShowEditEvents(const QList<TkrObj*>& Steps);
+    // The events window with a control focused on opening (a scan hit in
+    // a counsel's travel destination: 1 junior, 2 leader); the opener reads
+    // it while the window opens, -1 otherwise.
+    bool ShowEditEventsAt(const QList<TkrObj*>& Steps, int ActiveControl);
+    int EditEventsActiveControl() const { return FEditEventsActiveControl; }
     bool ShowProcAttsModal(const QList<TkrObj*>& Steps);
     bool ShowProcDisbsModal(const QList<TkrObj*>& Steps);
     bool ShowSuccessFeeDisbsModal(const QList<TkrObj*>& Objects);
@@ -676,6 +681,7 @@ private:
     std::unique_ptr<THubScan> FScanEngine;
     QHash<TkrWindowType, TWindowOpener> FOpeners;
     QHash<TkrWindowType, TListOpener> FListOpeners;
+    int FEditEventsActiveControl = -1;
     TLimitationOpener FLimitationOpener;
     TColourPicker FColourPicker;
     TCertificateOpener FCertificateOpener;
