@@ -207,6 +207,9 @@ public:
     void StepRateIndexesMerged(const TCasePlanCounselEvents& Plan) override;
     void StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement) override;
 
+    // The step's grid row shows the price in its Events column.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
+
     // Copying and merging (the event kind is not merged)
     void Assign(const TGridItem* Source) override;
     void Merge(TGridItem* Ob) override;
