@@ -76,12 +76,7 @@ protected:
     // Runs the event loop until a result arrives.
     bool NextResult()
     {
-        const int Before = Results;
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Results == Before && Clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return Results > Before;
+        return WaitForMoreResults(Results, Results);
     }
 
     LegalAidRegistered Registered;

@@ -289,7 +289,9 @@ TCasePlanForm::TCasePlanForm(QWidget* Parent) : TkrModeless(Parent)
          QStringLiteral("Over Run"), QStringLiteral("Over Run w/ Counsel"), QStringLiteral("Under Run"),
          QStringLiteral("Under Run w/ Counsel"), QStringLiteral("No Attend")});
     FEventsRatesGrid->horizontalHeader()->setFixedHeight(40);
-    FEventsRatesGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The longer headings ("Under Run w/ Counsel") take two lines.
+    FEventsRatesGrid->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     FEventsRatesGrid->verticalHeader()->hide();
     FEventsRatesGrid->setColumnWidth(0, 140);
     for (int C = 1; C < 8; ++C)
