@@ -7,6 +7,8 @@
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
+#include "legalaid/windows/caseplanform.h"
+#include "legalaid/windows/editproceventform.h"
 #include "reference/windows/abbreviationsform.h"
 #include "export/wizard/exportphrasesform.h"
 #include "export/wizard/exporttemplatesform.h"
@@ -66,6 +68,10 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterRatesWindows(Hub, Windows.Rates);
     RegisterFASWindow(Hub);
     RegisterBillSectionsWindow(Hub, Windows.BillSections);
+    // The case plan (modeless, one) and the events of procedural steps
+    // (modal over the steps).
+    RegisterCasePlanWindow(Hub, Windows.CasePlan);
+    RegisterEditEventsWindow(Hub);
     // "Export Phrases" of the Options menu, and the export templates' phrases.
     kr::RegisterExportPhrasesWindow(Hub);
     // "Export Templates" of the Options menu, over the engine's templates.

@@ -12,6 +12,7 @@
 #include <memory>
 
 class TBillSectionsForm;
+class TCasePlanForm;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
@@ -62,6 +63,8 @@ struct TProgramWindows
     TBillSectionsForm* BillSections = nullptr;
     // The electronic bill's settings.
     TJBillSettingsForm* JBillSettings = nullptr;
+    // The legal-aid case plan.
+    TCasePlanForm* CasePlan = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows

@@ -75,6 +75,7 @@ struct TCommandHub::TPrevious
     TUndoUIService* Undo = nullptr;
     TFileUIService* File = nullptr;
     TExportNumberService* Numbers = nullptr;
+    TLegalAidUIService* LegalAid = nullptr;
 };
 
 TCommandHub::TCommandHub()
@@ -108,6 +109,7 @@ void TCommandHub::Install()
     P.Undo = InstallUndoUIService(this);
     P.File = InstallFileUIService(this);
     P.Numbers = InstallExportNumberService(this);
+    P.LegalAid = InstallLegalAidUIService(this);
 }
 
 void TCommandHub::Uninstall()
@@ -116,6 +118,7 @@ void TCommandHub::Uninstall()
         return;
     FInstalled = false;
     const TPrevious& P = *FPrevious;
+    InstallLegalAidUIService(P.LegalAid);
     InstallExportNumberService(P.Numbers);
     InstallFileUIService(P.File);
     InstallUndoUIService(P.Undo);

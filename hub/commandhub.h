@@ -1,8 +1,8 @@
 // The program's command hub without its windows: one object that answers
 // every narrow service the model and the documents declare (the command hub,
 // work items, rates, linked lists, parties, case parties, attendances,
-// disbursements, people, budgets, the edit history, the case file and the
-// export numbers), so that each flag and each count is held once, however a
+// disbursements, people, budgets, the edit history, the case file, the
+// export numbers and the legal-aid data's window messages), so that each flag and each count is held once, however a
 // caller reaches it.
 //
 // It keeps the update bracket (one counter behind every service's
@@ -31,6 +31,7 @@
 #include "core/work/attendanceui.h"
 #include "core/work/disbui.h"
 #include "core/work/peopleui.h"
+#include "legalaid/legalaidui.h"
 #include "reference/codetables/phasetaskactivity.h"
 
 #include <QtCore/QElapsedTimer>
@@ -57,7 +58,8 @@ class TCommandHub : public TUIService,
                     public TBudgetUIService,
                     public TUndoUIService,
                     public TFileUIService,
-                    public TExportNumberService
+                    public TExportNumberService,
+                    public TLegalAidUIService
 {
 public:
     TCommandHub();
@@ -167,6 +169,11 @@ public:
     void CounselListChanged() override;
     // The bill's legal-aid claim rebuilds its assessed disbursements.
     void UpdateAssDisbs(TKRWork* Bill) override;
+    // The legal-aid data: the fee-earners window redraws the rows of a fee
+    // earner whose events changed its work (3028); the counsel or
+    // fee-earners window refreshes once an advocate was created (3033).
+    void FeeEarnerWorkChanged(TFeeEarner* FeeEarner) override;
+    void PeopleListGrew(bool Counsel) override;
     void UpdateCostsControls() override;
     // The current grid frame: the notes and history grids never become
     // current. The frame's current row becomes the current object and the
@@ -510,6 +517,11 @@ public:
     bool ShowEditEnhancement(const QList<TkrObj*>& Objects);
     bool ShowEditCounselRates(const QList<TkrObj*>& Objects);
     bool ShowEditEvents(const QList<TkrObj*>& Steps);
+    // The events window with a control focused on opening (a scan hit in
+    // a counsel's travel destination: 1 junior, 2 leader); the opener reads
+    // it while the window opens, -1 otherwise.
+    bool ShowEditEventsAt(const QList<TkrObj*>& Steps, int ActiveControl);
+    int EditEventsActiveControl() const { return FEditEventsActiveControl; }
     bool ShowProcAttsModal(const QList<TkrObj*>& Steps);
     bool ShowProcDisbsModal(const QList<TkrObj*>& Steps);
     bool ShowSuccessFeeDisbsModal(const QList<TkrObj*>& Objects);
@@ -671,6 +683,7 @@ private:
     std::unique_ptr<THubScan> FScanEngine;
     QHash<TkrWindowType, TWindowOpener> FOpeners;
     QHash<TkrWindowType, TListOpener> FListOpeners;
+    int FEditEventsActiveControl = -1;
     TLimitationOpener FLimitationOpener;
     TColourPicker FColourPicker;
     TCertificateOpener FCertificateOpener;

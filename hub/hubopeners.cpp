@@ -279,6 +279,14 @@ bool TCommandHub::ShowEditEvents(const QList<TkrObj*>& Steps)
     return OpenListWindow(wtEditProcEvents, Steps, dtUnknown);
 }
 
+bool TCommandHub::ShowEditEventsAt(const QList<TkrObj*>& Steps, int ActiveControl)
+{
+    FEditEventsActiveControl = ActiveControl;
+    const bool Done = ShowEditEvents(Steps);
+    FEditEventsActiveControl = -1;
+    return Done;
+}
+
 bool TCommandHub::ShowProcAttsModal(const QList<TkrObj*>& Steps)
 {
     return OpenListWindow(wtProcStepAtts, Steps, dtUnknown);

@@ -2,6 +2,7 @@
 // windows of its kinds.
 
 #include "hub/commandhub.h"
+#include "core/work/feeearner.h"
 
 #include "core/bill/bill.h"
 #include "core/model/casedetails.h"
@@ -75,6 +76,19 @@ void TCommandHub::PostClaim1AssessedCosts()
 
 void TCommandHub::UpdateDisbTotalsWindows() { RefreshWindows(TkrMessage::UpdateControls, {wtPartyRate, wtCosts}); }
 void TCommandHub::CounselListChanged() { RefreshWindows(TkrMessage::UpdateControls, {wtCounsel}); }
+
+void TCommandHub::FeeEarnerWorkChanged(TFeeEarner* FeeEarner)
+{
+    if (!FeeEarner)
+        return;
+    FDispatch.Post(TkrMessage::UpdateRows, 0, THubDispatch::ObjectIDOf(FeeEarner),
+                   [](THubWindow& W) { return W.HubWindowType() == wtFeeEarners; });
+}
+
+void TCommandHub::PeopleListGrew(bool Counsel)
+{
+    RefreshWindows(TkrMessage::UpdateControls, {Counsel ? wtCounsel : wtFeeEarners});
+}
 void TCommandHub::UpdateCostsControls() { RefreshWindows(TkrMessage::UpdateControls, {wtCosts}); }
 
 void TCommandHub::UpdateAssDisbs(TKRWork* Work)

@@ -239,11 +239,11 @@ void TCasePlan::MergeRates(TCasePlan& Other)
     }
 }
 
-int TCasePlan::MergedRatePosition(TEventFEType Kind, int IncomingPosition) const
+int TCasePlan::MergedRatePosition(int FEType, int IncomingPosition) const
 {
-    if (IncomingPosition <= 0 || Kind > ertLeader)
+    if (IncomingPosition <= 0 || FEType < ertSolicitor || FEType > ertLeader)
         return IncomingPosition;
-    return FMergedRateStart[Kind] + IncomingPosition - 1;
+    return FMergedRateStart[FEType] + IncomingPosition - 1;
 }
 
 void TCasePlan::RatesIntoFirstSets(const Currency (&Solicitor)[7], const Currency (&Junior)[3],

@@ -190,7 +190,7 @@ public:
     bool RemoveEventRate(TEventFEType Kind, int Position);
     // Where a set of a plan merged into this one now lies: its own first
     // set was merged into this plan's first, its later sets appended.
-    int MergedRatePosition(TEventFEType Kind, int IncomingPosition) const;
+    int MergedRatePosition(int FEType, int IncomingPosition) const override;
 
     // --- Event-rate lookups; 0 (or empty text) for a position outside the
     // list or a kind the set does not answer.

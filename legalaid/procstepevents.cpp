@@ -7,6 +7,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
+#include "core/model/casedetails.h"
 #include "core/model/proceventbill.h"
 
 namespace {
@@ -462,6 +463,13 @@ void TProcStepEvent::StepRateIndexDeleted(int FEType, int Id)
 {
     if (FEType >= ertSolicitor && FEType <= ertLeader)
         RateIndexDeleted(static_cast<TEventFEType>(FEType), Id);
+}
+
+void TProcStepEvent::StepRateIndexesMerged(const TCasePlanCounselEvents& Plan)
+{
+    FSolicitor->RateIndexMoved(Plan.MergedRatePosition(ertSolicitor, FSolicitor->RateIndex()));
+    FJuniorCounsel->RateIndexMoved(Plan.MergedRatePosition(ertJunior, FJuniorCounsel->RateIndex()));
+    FLeadingCounsel->RateIndexMoved(Plan.MergedRatePosition(ertLeader, FLeadingCounsel->RateIndex()));
 }
 
 void TProcStepEvent::StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement)

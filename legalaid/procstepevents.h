@@ -101,6 +101,8 @@ public:
     // The event-rate set at Position of this advocate's kind was deleted:
     // a share on it falls back to the default set, later sets move down.
     void RateIndexDeleted(int Position);
+    // The share came with a merged file: its set now lies at Position.
+    void RateIndexMoved(int Position) { FRateIndex = Position; }
     // The bill renumbered its fee-earner (Counsel false) or counsel
     // assignments: OldIndex became NewIndex; with Decrement the later ones
     // move down by one.
@@ -202,7 +204,11 @@ public:
     // leading counsel; people not found are created with a note.
     void ProcEventValidation(TProcEventBill* Bill) override;
     void StepRateIndexDeleted(int FEType, int Id) override;
+    void StepRateIndexesMerged(const TCasePlanCounselEvents& Plan) override;
     void StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement) override;
+
+    // The step's grid row shows the price in its Events column.
+    QString DataString(int ColType, bool IsActive, bool Raw) override;
 
     // Copying and merging (the event kind is not merged)
     void Assign(const TGridItem* Source) override;

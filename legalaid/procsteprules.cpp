@@ -226,6 +226,13 @@ QString TProcStepEvent::TotalStr() const
     return Amount > Currency() ? MoneyToCurrencyStr(Amount) : QString();
 }
 
+QString TProcStepEvent::DataString(int ColType, bool IsActive, bool Raw)
+{
+    if (ColType == cgcProcEvent)
+        return TotalStr();
+    return TkrAssessment::DataString(ColType, IsActive, Raw);
+}
+
 void TProcStepEvent::ScanStr()
 {
     TkrAssessment::ScanStr();

@@ -5,8 +5,7 @@
 // party window and, from its certificate column, the party's certificate.
 
 #include "app/mainform.h"
-#include "app/programwindows.h"
-#include "app/tests/hubfixture.h"
+#include "app/tests/programwindowsfixture.h"
 #include "core/casefile/timerecording.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
@@ -32,27 +31,7 @@
 
 namespace {
 
-class RecordWindowsApp : public THubFixture
-{
-protected:
-    void SetUp() override
-    {
-        THubFixture::SetUp();
-        RegisterProgramWindows(Hub, Windows);
-    }
-    void TearDown() override
-    {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (qobject_cast<TkrForm*>(W))
-                W->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TkrWindowType Type : Hub.OpenerTypes())
-            Hub.RegisterOpener(Type, nullptr);
-        Hub.SetCertificateOpener(nullptr);
-        THubFixture::TearDown();
-    }
-    TProgramWindows Windows;
-};
+using RecordWindowsApp = TProgramWindowsFixture;
 
 } // namespace
 

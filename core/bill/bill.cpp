@@ -1094,10 +1094,20 @@ void TBill::Merge(TGridItem* Ob)
         return;
     AppendPhrase(FNarrative, From->FNarrative, psBlankLine);
     AppendPhrase(FValueOfAssets, From->FValueOfAssets, psBlankLine);
+    const int FirstIncomingPart = FParts->Count();
     FParts->Merge(From->FParts.get());
     FVAT->Merge(From->FVAT.get());
     FEnhancement->Merge(From->FEnhancement.get());
     FCaseDetails->Merge(From->FCaseDetails.get());
+    // Steps name their rate sets by position: the other file's later sets
+    // were appended to this plan's lists, so its steps' events follow them.
+    if (From->FCaseDetails->CasePlan())
+        if (const auto* Plan = dynamic_cast<const TCasePlanCounselEvents*>(FCaseDetails->CasePlan())) {
+            UI->StopCalcThread();
+            for (int i = FirstIncomingPart; i < FParts->Count(); ++i)
+                if (auto* Part = dynamic_cast<TPart*>(FParts->GetItem(i)))
+                    Part->RateIndexesMerged(*Plan);
+        }
     FShowFormColumns = FShowFormColumns || From->FShowFormColumns;
     FShowPTAColumns = FShowPTAColumns || From->FShowPTAColumns;
     FNarrativeTabs->Merge(From->FNarrativeTabs.get());

@@ -448,6 +448,12 @@ void TPart::RateIndexDeleted(int FEType, int Id)
         Step->RateIndexDeleted(FEType, Id);
 }
 
+void TPart::RateIndexesMerged(const TCasePlanCounselEvents& Plan)
+{
+    for (TProceduralStep* Step : kr::StepsOf(*this))
+        Step->RateIndexesMerged(Plan);
+}
+
 // The fee earner behind an assignment and the default fee earner
 
 int TBill::FeeEarnerIndexFromWA(int WA) const

@@ -24,6 +24,7 @@
 #include <memory>
 
 class TBill;
+class TCasePlanCounselEvents;
 class TBillFeedDocument;
 class TBillFeedSchedules;
 class TAttendance;
@@ -353,6 +354,8 @@ public:
     TkrDataList* FindList(const QString& ListName) const;
     void ProcEventValidation(TProcEventBill* Bill);
     void RateIndexDeleted(int FEType, int Id);
+    // Came with a merged file: the events follow that file's rate sets.
+    void RateIndexesMerged(const TCasePlanCounselEvents& Plan);
     void ConvertCounselFees();
     // Every party work's party index is its position in the list.
     bool ValidatePartyWork() const;
@@ -653,6 +656,8 @@ public:
     void CalcAssessedDisbs(TDisbCalc& DC, TGridObject* Part) const;
     void ProcEventValidation(TProcEventBill* Bill);
     void RateIndexDeleted(int FEType, int Id);
+    // Came with a merged file: the events follow that file's rate sets.
+    void RateIndexesMerged(const TCasePlanCounselEvents& Plan);
     void ConvertCounselFees();
     // Fills this new step from a version-2 step record (billkr2.cpp).
     void ConvertKR2File(const BillObj& Bill, const ProcObj& Record, QStringList& Errors, QStringList& Warnings,

@@ -219,6 +219,12 @@ void TProceduralStep::RateIndexDeleted(int FEType, int Id)
         Event->StepRateIndexDeleted(FEType, Id);
 }
 
+void TProceduralStep::RateIndexesMerged(const TCasePlanCounselEvents& Plan)
+{
+    if (TStepEvent* Event = StepEvent())
+        Event->StepRateIndexesMerged(Plan);
+}
+
 void TProceduralStep::ConvertCounselFees() { FDisbursements->ConvertCounselFees(); }
 
 // Copying and merging
@@ -285,6 +291,10 @@ QString TProceduralStep::DataString(int ColType, bool IsActive, bool Raw)
     case cgcDisbs: return Raw ? FDisbursements->RawAmountStr() : FDisbursements->CombinedAmountStr();
     case cgcSAS: return FSummaryAssessmentDetails->CombinedStr();
     case cgcFAS: return QString();
+    case cgcProcEvent: {
+        TKRPersistent* Event = Events();
+        return Event ? Event->DataString(cgcProcEvent, IsActive, Raw) : QString();
+    }
     default: return TKRDateAttendance::DataString(ColType, IsActive, Raw);
     }
 }

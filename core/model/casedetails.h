@@ -42,13 +42,16 @@ enum class TCaseDocument : int {
 inline constexpr int CaseDocumentCount = 7;
 
 // What the bill asks of the case plan: whether counsel's events are billed
-// as the solicitor's (they then are no counsel's fees of their own).
+// as the solicitor's (they then are no counsel's fees of their own), and,
+// after another file's plan was merged into it, where a rate set of that
+// plan now lies (FEType 0 solicitor, 1 junior, 2 leader).
 class TCasePlanCounselEvents
 {
 public:
     virtual ~TCasePlanCounselEvents() = default;
     virtual bool JuniorCounselEventsBillAsSolicitor() const = 0;
     virtual bool LeadingCounselEventsBillAsSolicitor() const = 0;
+    virtual int MergedRatePosition(int FEType, int IncomingPosition) const = 0;
 };
 
 class TCaseDetails : public TKRWork

@@ -7,6 +7,8 @@
 
 #include <QtCore/QString>
 
+class TCasePlanCounselEvents;
+
 class TProcEventBill
 {
 public:
@@ -39,6 +41,10 @@ public:
     // An event-rate set of a kind (0 solicitor, 1 junior, 2 leader) was
     // deleted.
     virtual void StepRateIndexDeleted(int FEType, int Id) = 0;
+    // The step came with another file merged into this one: each advocate
+    // names the set of that file's plan, which now lies where this plan
+    // says.
+    virtual void StepRateIndexesMerged(const TCasePlanCounselEvents& Plan) = 0;
     // The advocates' links follow the work of an assignment that moves
     // (counsel's shares with Counsel, the solicitor's without).
     virtual void StepReassignWorkAssignment(int OldIndex, int NewIndex, bool Counsel, bool Decrement) = 0;

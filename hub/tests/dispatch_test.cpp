@@ -8,6 +8,11 @@
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
 #include "core/model/caseparty.h"
+#include "core/bill/part.h"
+#include "core/work/feeearner.h"
+#include "legalaid/legalaidclasses.h"
+#include "legalaid/procstepevents.h"
+#include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -264,4 +270,49 @@ TEST_F(Dispatch, ANewFundingDisplayIsSentToEveryOpenWindowWithItsValue)
     Bill->SetShowCLSIP(btCLS);
     DeliverPosted();
     EXPECT_EQ(Parts.Received.size(), 2);
+}
+
+// The events of procedural steps reach the people's windows: a solicitor's
+// event gives the fee earner work (the fee-earners window redraws that
+// fee earner's rows), and a counsel created by name refreshes the counsel
+// window.
+TEST_F(Dispatch, AStepEventsChangesReachThePeoplesWindows)
+{
+    RegisterLegalAidClasses();
+    TScriptedPrompt Prompts;
+    TBill Bill;
+    auto* Part = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+    auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    auto* Event = dynamic_cast<TProcStepEvent*>(Step->Events());
+    ASSERT_NE(Event, nullptr);
+    Event->Solicitor()->SetAssignmentIndex(0);
+    DeliverPosted();
+
+    FakeWindow FeeEarners(H.Dispatch(), wtFeeEarners, dtFeeEarners);
+    FakeWindow Counsel(H.Dispatch(), wtCounsel, dtCounsel);
+    FeeEarners.Rows = {FE};
+    const auto Count = [](const FakeWindow& W, int Message) {
+        return std::count_if(W.Received.begin(), W.Received.end(),
+                             [Message](const TReceived& R) { return R.Message == Message; });
+    };
+    Event->Solicitor()->SetEventType(etAttendance);
+    DeliverPosted();
+    EXPECT_EQ(FE->HasWorkCache(false), 1);
+    ASSERT_EQ(Count(FeeEarners, 3028), 1);
+    EXPECT_EQ(Count(Counsel, 3028) + Count(Counsel, 3033), 0);
+    const auto Redraw = std::find_if(FeeEarners.Received.begin(), FeeEarners.Received.end(),
+                                     [](const TReceived& R) { return R.Message == 3028; });
+    EXPECT_EQ(Redraw->ObjectID, FE->krID());
+
+    Prompts.Script({TPromptAnswer::Yes});
+    Event->JuniorCounsel()->SetName(QStringLiteral("Jane Roe"));
+    DeliverPosted();
+    EXPECT_EQ(Event->JuniorCounsel()->Name(), QStringLiteral("Jane Roe"));
+    EXPECT_GE(Count(Counsel, 3033), 1);
+    // A fee earner made by name refreshes the fee-earners window.
+    const auto Before = Count(FeeEarners, 3033);
+    LegalAidUI->PeopleListGrew(false);
+    DeliverPosted();
+    EXPECT_EQ(Count(FeeEarners, 3033), Before + 1);
 }

@@ -72,6 +72,7 @@ TEST_F(ProcStepRules, ANewEventHasNoPrice)
 {
     EXPECT_FALSE(Event->Enabled());
     EXPECT_EQ(Event->TotalStr(), QString());
+    EXPECT_EQ(Step->DataString(cgcProcEvent, false, false), QString());
     EXPECT_EQ(Event->Solicitor()->AssignmentIndex(), -1);
     EXPECT_EQ(Event->Solicitor()->InitialsEx(), QStringLiteral("X"));
     EXPECT_EQ(Event->JuniorCounsel()->Name(), QString());
@@ -129,6 +130,8 @@ TEST_F(ProcStepRules, ThePriceFromThePlansSets)
     Event->JuniorCounsel()->SetEventType(etAttendance);
     Event->JuniorCounsel()->SetRateIndex(1);
     EXPECT_EQ(Event->TotalStr(), QStringLiteral("£150.00"));
+    // The step's Events column shows the same price.
+    EXPECT_EQ(Step->DataString(cgcProcEvent, false, false), QStringLiteral("£150.00"));
     // With counsel, outside a solicitor-advocate plan: the event rate.
     Event->Solicitor()->SetEventType(etWithCounsel);
     EXPECT_EQ(Event->Total(), Currency::FromPounds(150));

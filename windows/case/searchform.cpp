@@ -548,7 +548,7 @@ void TCaseScanWindows::ShowNonGrid(TkrWindowType WindowType, int CtrlIdx, int St
                 if (WindowType == wtEditFAS)
                     FHub.ShowEditFAS({StepObj});
                 else
-                    FHub.ShowEditEvents({StepObj});
+                    FHub.ShowEditEventsAt({StepObj}, CtrlIdx);
             }
         }
         return;

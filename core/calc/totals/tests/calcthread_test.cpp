@@ -77,12 +77,7 @@ protected:
     // hanging).
     bool NextResult()
     {
-        const int Before = Results;
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Results == Before && Clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return Results > Before;
+        return WaitForMoreResults(Results, Results);
     }
 
     TotalsBill F;

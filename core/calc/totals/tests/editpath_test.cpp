@@ -24,12 +24,7 @@ protected:
     bool NextResult()
     {
         UI->UpdateTotals(false);
-        const int Before = Results;
-        QElapsedTimer Clock;
-        Clock.start();
-        while (Results == Before && Clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return Results > Before;
+        return WaitForMoreResults(Results, Results);
     }
 
     TotalsBill F;

@@ -19,6 +19,9 @@
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace kr::test {
@@ -28,6 +31,17 @@ inline constexpr int WAIP = 0;
 inline constexpr int WACLS = 1;
 inline constexpr int CALeader = 0;
 inline constexpr int CAJunior = 1;
+
+// Runs the event loop until the count of results passes Before, within a
+// generous bound (so that a fault fails instead of hanging).
+inline bool WaitForMoreResults(const int& Results, int Before)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Results == Before && Clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return Results > Before;
+}
 
 class TotalsBill
 {
