@@ -5,6 +5,7 @@
 
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
+#include "app/tests/shownforms.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/undohub.h"
@@ -26,14 +27,7 @@
 
 namespace {
 
-QList<TkrForm*> ShownForms()
-{
-    QList<TkrForm*> Forms;
-    for (QWidget* W : QApplication::topLevelWidgets())
-        if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
-            Forms << Form;
-    return Forms;
-}
+using kr::test::ShownForms;
 
 class UndoWindows : public THubFixture
 {
@@ -62,11 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        for (TkrForm* Form : ShownForms())
-            Form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TkrWindowType Type : Hub.OpenerTypes())
-            Hub.RegisterOpener(Type, nullptr);
+        kr::test::CloseProgramWindows(Hub);
         THubFixture::TearDown();
     }
     TPart* PartAt(int I) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(I)); }

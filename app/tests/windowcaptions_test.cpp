@@ -6,6 +6,7 @@
 #include "app/actionlist.h"
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
+#include "app/tests/shownforms.h"
 #include "core/bill/bill.h"
 #include "core/framework/krlist.h"
 #include "core/framework/windownames.h"
@@ -42,14 +43,7 @@ public:
     }
 };
 
-QList<TkrForm*> ShownForms()
-{
-    QList<TkrForm*> Forms;
-    for (QWidget* W : QApplication::topLevelWidgets())
-        if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
-            Forms << Form;
-    return Forms;
-}
+using kr::test::ShownForms;
 
 class WindowCaptions : public THubFixture
 {
@@ -69,11 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        for (TkrForm* Form : ShownForms())
-            Form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TkrWindowType Type : Hub.OpenerTypes())
-            Hub.RegisterOpener(Type, nullptr);
+        kr::test::CloseProgramWindows(Hub);
         THubFixture::TearDown();
     }
 
