@@ -679,6 +679,18 @@ TEST_F(ItemEditors, TypingIntoAnAmountCellReplacesItsValue)
         QTest::keyClick(Editor, Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
+    // The cell made current (as a click makes it) opens its editor with
+    // the amount selected, not with the caret after it.
+    Box->setCurrentCell(W.RowOf(QStringLiteral("Preparation")), 0);
+    QCoreApplication::processEvents();
+    Box->setCurrentCell(Row, 1);
+    QCoreApplication::processEvents();
+    auto* Opened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(Opened, nullptr);
+    QTest::keyClicks(Opened, QStringLiteral("150"));
+    EXPECT_EQ(Opened->text(), QStringLiteral("150"));
+    QTest::keyClick(Opened, Qt::Key_Escape);
+    QCoreApplication::processEvents();
     // Entered by a click and typed over, the amount is stored as typed.
     Box->setCurrentCell(W.RowOf(QStringLiteral("Preparation")), 0);
     QCoreApplication::processEvents();
