@@ -148,6 +148,10 @@ void TCommandHub::EndUpdate()
     if (--FUpdateCount > 0)
         return;
     InitialiseObjects();
+    if (FGridListsReplaced) {
+        FGridListsReplaced = false;
+        FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ResetGridList); });
+    }
     RefreshAfterUpdate();
     if (FTotalsWaiting) {
         const bool Full = FTotalsWaitingFull;

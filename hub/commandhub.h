@@ -492,6 +492,7 @@ public:
     // Undo and redo: the certificate window follows the current case party
     // again, and a certificates entry reselects its line.
     void UserEditApplied(const TUserEdit& Entry) override;
+    void BillObjectsReplaced() override;
     void ShowParties();
     void ShowEmbeddedDisbs();
     void ShowProcAtts();
@@ -670,6 +671,9 @@ private:
     bool FInstalled = false;
     int FUpdateCount = 0;
     bool FTotalsWaiting = false;
+    // The bill's objects were made anew inside the update bracket: the grids
+    // bind again to their lists when it closes.
+    bool FGridListsReplaced = false;
     bool FTotalsWaitingFull = false;
     bool FDontCalculate = false;
     bool FWorkForAllParts = false;

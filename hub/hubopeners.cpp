@@ -218,6 +218,18 @@ void TCommandHub::UserEditApplied(const TUserEdit& Entry)
                        [](THubWindow& W) { return W.HubWindowType() == wtJBillCertificates; });
 }
 
+void TCommandHub::BillObjectsReplaced()
+{
+    // The grids of the freed lists let go of them as they were freed; each
+    // finds its list again (the current part's, as the undo left it) once
+    // the windows take messages again.
+    if (IsUpdating()) {
+        FGridListsReplaced = true;
+        return;
+    }
+    FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ResetGridList); });
+}
+
 void TCommandHub::ShowChangeHistory()
 {
     if (!FileIsSaving(true))

@@ -6,6 +6,7 @@
 #include "app/actionlist.h"
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
+#include "app/tests/shownforms.h"
 #include "core/bill/bill.h"
 #include "core/framework/krlist.h"
 #include "core/framework/windownames.h"
@@ -42,14 +43,7 @@ public:
     }
 };
 
-QList<TkrForm*> ShownForms()
-{
-    QList<TkrForm*> Forms;
-    for (QWidget* W : QApplication::topLevelWidgets())
-        if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
-            Forms << Form;
-    return Forms;
-}
+using kr::test::ShownForms;
 
 class WindowCaptions : public THubFixture
 {
@@ -69,11 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        for (TkrForm* Form : ShownForms())
-            Form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TkrWindowType Type : Hub.OpenerTypes())
-            Hub.RegisterOpener(Type, nullptr);
+        kr::test::CloseProgramWindows(Hub);
         THubFixture::TearDown();
     }
 
@@ -164,4 +154,38 @@ TEST(CommandWindows, EveryCommandThatOpensAWindowNamesIt)
     }
     App.SetBudgetEdition(false);
     InstallKarvellService(Previous);
+}
+
+// Alt and a letter reach one command of a menu: within each menu of each
+// edition no two rows share their accelerator letter.
+TEST(CommandWindows, NoMenuOffersTwoRowsWithTheSameAccelerator)
+{
+    const auto Accelerator = [](const QString& Caption) -> QChar {
+        for (qsizetype i = 0; i + 1 < Caption.size(); ++i) {
+            if (Caption[i] != u'&')
+                continue;
+            if (Caption[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return Caption[i + 1].toLower();
+        }
+        return QChar();
+    };
+    for (const uint8_t Edition : {uint8_t(aeDrafting), uint8_t(aeBudgeting)}) {
+        QMap<QString, QMap<QChar, QString>> Taken;
+        for (const TActionRow& Row : kr::ActionTable()) {
+            if (!(Row.Editions & Edition) || !Row.Menu || !*Row.Menu)
+                continue;
+            const QString Caption = QString::fromLatin1(
+                Edition == aeBudgeting && Row.BudgetCaption ? Row.BudgetCaption : Row.Caption);
+            const QChar Key = Accelerator(Caption);
+            if (Key.isNull())
+                continue;
+            const QString Menu = QString::fromLatin1(Row.Menu);
+            SCOPED_TRACE(Menu.toStdString() + " " + Caption.toStdString());
+            EXPECT_FALSE(Taken[Menu].contains(Key)) << "shared with " << Taken[Menu].value(Key).toStdString();
+            Taken[Menu].insert(Key, Caption);
+        }
+    }
 }

@@ -628,9 +628,13 @@ bool TUserEdit::RestoreBill()
         if (!Before.isEmpty())
             ReadBack(Before, false);
         Places.Restore();
+        if (Replacing)
+            UndoUI->BillObjectsReplaced();
         throw;
     }
     Places.Restore();
+    if (Replacing)
+        UndoUI->BillObjectsReplaced();
     if (TookRedo)
         CheckMaxMemoryUsage();
     return Ok;

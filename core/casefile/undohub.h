@@ -93,6 +93,10 @@ public:
     // An undo or redo of the entry has restored the bill and the current
     // objects: the windows that follow them look again.
     virtual void UserEditApplied(const TUserEdit& /*Entry*/) {}
+    // An undo or redo read the whole bill back: every object of it is new
+    // and the lists the windows showed were freed. The windows bind again to
+    // the lists as they now are.
+    virtual void BillObjectsReplaced() {}
     virtual void SetListSelection(TkrList* List, int Index);
     virtual void GetListDataType(TkrWindowType WindowType, const QString& GridName);
 

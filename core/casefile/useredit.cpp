@@ -188,7 +188,11 @@ void TUserEdit::SetWindowType(TkrWindowType Value)
     if (FWindowType == Value)
         return;
     FWindowType = Value;
-    FLocation = UndoUI->FullWindowName(Value) + FSection;
+    // A change made outside any window (a spelling check or a replace over
+    // the whole file) has no window to name: its location stays blank
+    // rather than reading as an unknown window.
+    const bool NoWindow = Value == wtFiles || Value == wtNone;
+    FLocation = (NoWindow ? QString() : UndoUI->FullWindowName(Value)) + FSection;
     RedrawCell(cgcChangeLocation);
 }
 

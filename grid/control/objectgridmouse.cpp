@@ -202,8 +202,18 @@ void TObjectGrid::mousePressEvent(QMouseEvent* E)
                     else
                         RemoveFromSelection(R);
                 } else {
+                    // A click that opens the editor of a column whose text is
+                    // selected on opening (amounts, numbers, dates) keeps
+                    // that selection, so that the first key typed replaces
+                    // the value as it does after Tab; elsewhere the caret
+                    // lands under the pointer.
+                    const bool WasOpenHere = FEditCtrl && FCurrent.X == C && FCurrent.Y == R;
                     MoveCurrentCell(C, R, true);
-                    if (FEditCtrl == FGridEdit) {
+                    const bool KeepSelection =
+                        !WasOpenHere && Col && Col->CaretPosition() == cpSelectAll && FGridEdit->hasSelectedText();
+                    if (FEditCtrl == FGridEdit && KeepSelection) {
+                        // The editor opened with its whole text selected.
+                    } else if (FEditCtrl == FGridEdit) {
                         // The caret lands under the pointer.
                         const QPoint In = FGridEdit->mapFrom(viewport(), Pos);
                         const QPoint Clamped(std::clamp(In.x(), 0, FGridEdit->width() - 1),

@@ -237,6 +237,9 @@ TEST_F(Scan, ReplaceAllWithoutPromptIsOneEntryUndoneToTheSameBody)
     auto* Entry = static_cast<TUserEdit*>(kr::UserEdits().GetItem(0));
     EXPECT_EQ(Entry->UndoType(), udReplaceAll);
     EXPECT_EQ(Entry->Field(), Q("3 replacements"));
+    // A replace over the whole file is made in no window: the history
+    // names none rather than an unknown one.
+    EXPECT_EQ(Entry->DataString(cgcChangeLocation, false, false), QString());
     ASSERT_TRUE(UndoUI->UndoNext());
     EXPECT_EQ(Body(), Before);
 }
@@ -439,7 +442,11 @@ TEST_F(Scan, SpellingPassesOverTheSolicitorDatesAndInvoiceNumbers)
     Disb->SetPayee(Q("payee text"));
     ASSERT_NE(Cur.Bill()->CaseDetails()->NOCServiceDate(), nullptr);
     Cur.Bill()->CaseDetails()->NOCServiceDate()->SetDateStr(Q("03/04/2021"));
+    kr::UserEdits().Clear();
     Engine().CheckSpelling();
+    ASSERT_EQ(kr::UserEdits().Count(), 1);
+    EXPECT_EQ(kr::UserEditAt(0)->UndoType(), udCheckSpelling);
+    EXPECT_EQ(kr::UserEditAt(0)->DataString(cgcChangeLocation, false, false), QString());
     for (const char* Text : {"attendance text", "disbursement text", "payee text"})
         EXPECT_TRUE(Windows.Spelt.contains(Q(Text))) << Text;
     for (const QString& Text : Windows.Spelt)

@@ -340,7 +340,12 @@ void TkrForm::UpdateCaption()
     // Without the program's hub the kind names the window alone.
     if (Caption.isEmpty())
         Caption = kr::FullWindowName(FWindowType, kr::TWindowNameContext());
-    setWindowTitle(Caption.isEmpty() ? QStringLiteral("Unknown window") : Caption);
+    // A window whose kind has no name of its own (a small dialog) keeps the
+    // caption it gave itself.
+    const QString Unknown = QStringLiteral("Unknown window");
+    if ((Caption.isEmpty() || Caption == Unknown) && !windowTitle().isEmpty() && windowTitle() != Unknown)
+        return;
+    setWindowTitle(Caption.isEmpty() ? Unknown : Caption);
 }
 
 void TkrForm::HighlightText(int ItemIdx, TkrGridCol ColType, int Start, int Length)

@@ -5,6 +5,8 @@
 #include "core/calc/fas.h"
 #include "core/calc/feetables.h"
 #include "core/casefile/current.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
 #include "core/framework/timeentry.h"
@@ -123,8 +125,18 @@ void TFASNOPForm::FormShow()
 void TFASNOPForm::OKBtnClick()
 {
     TkrModal::OKBtnClick();
-    if (FPart && FNatureOfProceedingsBox->currentIndex() >= 0)
-        FPart->SetNatureOfProceedings(uint8_t(FNatureOfProceedingsBox->currentIndex()));
+    const int Chosen = FNatureOfProceedingsBox->currentIndex();
+    if (!FPart || Chosen < 0 || Chosen == FPart->NatureOfProceedings())
+        return;
+    // The aspect is a change of the part like any other: it is journalled
+    // first, so that an undo takes back this and not an earlier change.
+    const QString Was = FPart->NatureOfProceedingsStr();
+    if (TUserEdit* Entry = UndoUI->CreateUserEdit(udEditWindow, dtParts, {FPart}, wtEditFAS)) {
+        Entry->SetField(QStringLiteral("Aspect"));
+        Entry->SetOldValue(Was);
+        Entry->SetNewValue(FNatureOfProceedingsBox->currentText());
+    }
+    FPart->SetNatureOfProceedings(uint8_t(Chosen));
 }
 
 // The FAS window --------------------------------------------------------------------------
@@ -800,8 +812,18 @@ void RegisterFASWindow(TCommandHub& Hub)
                                     "(Solicitor Advocate)\" or \"Advocates' Meeting\". Do you want the program to "
                                     "set the other selected steps to \"Hearing (Solicitor Advocate)\"?")))
                 return false;
+            // The new type is journalled before it is set, as every change
+            // of the steps is.
+            const QList<TkrObj*> Changed(Others.begin(), Others.end());
+            TUserEdit* Entry = UndoUI->CreateUserEdit(udEditWindow, dtProcSteps, Changed, wtEditFAS);
+            if (Entry) {
+                Entry->SetField(QStringLiteral("Type"));
+                Entry->SetOldValue(Others.first()->ProcTypeStr());
+            }
             for (TProceduralStep* Step : Others)
                 Step->SetProcType(stHearingWithoutCounsel);
+            if (Entry)
+                Entry->SetNewValue(Others.first()->ProcTypeStr());
         }
         TEditFASForm Form(QApplication::activeWindow());
         Form.SetWindowType(wtEditFAS);

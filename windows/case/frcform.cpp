@@ -4,6 +4,8 @@
 
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
 #include "core/framework/prompt.h"
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
@@ -153,14 +155,22 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     Memos->addWidget(FLondonWeightingExplanation);
     FAdditionalClaimantsExplanation->OnExit = [this] {
         ClearExplanationPrompt(FAdditionalClaimantsExplanation);
-        if (TFixedCosts* R = Record())
-            R->SetAdditionalClaimantsExplanation(FAdditionalClaimantsExplanation->toPlainText());
+        if (TFixedCosts* R = Record()) {
+            const QString Text = FAdditionalClaimantsExplanation->toPlainText();
+            if (Text != R->AdditionalClaimantsExplanation())
+                Journal(QStringLiteral("Additional Claimants Explanation"));
+            R->SetAdditionalClaimantsExplanation(Text);
+        }
         UpdateControls();
     };
     FLondonWeightingExplanation->OnExit = [this] {
         ClearExplanationPrompt(FLondonWeightingExplanation);
-        if (TFixedCosts* R = Record())
-            R->SetLondonWeightingExplanation(FLondonWeightingExplanation->toPlainText());
+        if (TFixedCosts* R = Record()) {
+            const QString Text = FLondonWeightingExplanation->toPlainText();
+            if (Text != R->LondonWeightingExplanation())
+                Journal(QStringLiteral("London Weighting Explanation"));
+            R->SetLondonWeightingExplanation(Text);
+        }
         UpdateControls();
     };
 
@@ -338,6 +348,8 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     // The handlers of the facts.
     connect(FProtocol, &QButtonGroup::idClicked, this, [this](int Id) {
         if (TFixedCosts* R = Record()) {
+            if (R->Protocol() != Id)
+                Journal(QStringLiteral("Protocol"));
             R->SetProtocol(static_cast<TFixedCostsProtocol>(Id));
             UpdateControls();
             UpdateEnabling();
@@ -345,6 +357,8 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     });
     connect(FTrack, &QButtonGroup::idClicked, this, [this](int Id) {
         if (TFixedCosts* R = Record()) {
+            if (R->Track() != Id)
+                Journal(QStringLiteral("Track"));
             R->SetTrack(static_cast<TFixedCostsTrack>(Id));
             UpdateControls();
             UpdateEnabling();
@@ -352,13 +366,16 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     });
     connect(FHearingType, &QButtonGroup::idClicked, this, [this](int Id) {
         if (TFixedCosts* R = Record()) {
+            if (R->HearingType() != Id)
+                Journal(QStringLiteral("Hearing Type"));
             R->SetHearingType(static_cast<TFixedCostsHearingType>(Id));
             UpdateControls();
         }
     });
     const auto SpinHandler = [this](QSpinBox* Box, void (TFixedCosts::*Setter)(int32_t)) {
-        connect(Box, &QSpinBox::valueChanged, this, [this, Setter](int Value) {
+        connect(Box, &QSpinBox::valueChanged, this, [this, Box, Setter](int Value) {
             if (TFixedCosts* R = Record(); R && !FUpdating) {
+                Journal(Box->objectName());
                 (R->*Setter)(Value);
                 UpdateControls();
             }
@@ -366,6 +383,7 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     };
     connect(FComplexityBand, &QSpinBox::valueChanged, this, [this](int Value) {
         if (TFixedCosts* R = Record(); R && !FUpdating) {
+            Journal(QStringLiteral("Complexity Band"));
             R->SetComplexityBand(static_cast<TFixedCostsComplexityBand>(Value - 1));
             UpdateControls();
         }
@@ -376,12 +394,14 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     SpinHandler(FAdditionalHalfTrialDays, &TFixedCosts::SetAdditionalHalfTrialDays);
     connect(FLondonWeighting, &QCheckBox::clicked, this, [this](bool On) {
         if (TFixedCosts* R = Record()) {
+            Journal(QStringLiteral("London Weighting"));
             R->SetLondonWeighting(On);
             UpdateControls();
         }
     });
     connect(FAdditionalCosts, &QCheckBox::clicked, this, [this](bool On) {
         if (TFixedCosts* R = Record()) {
+            Journal(QStringLiteral("Additional Costs"));
             R->SetAdditionalCosts(On);
             UpdateControls();
         }
@@ -389,6 +409,8 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
     const auto ValueExit = [this](TExitEdit* Box, void (TFixedCosts::*Setter)(const QString&)) {
         Box->OnExit = [this, Box, Setter] {
             if (TFixedCosts* R = Record(); R && !FUpdating) {
+                if (Box->isModified())
+                    Journal(Box->objectName());
                 (R->*Setter)(Box->text());
                 UpdateControls();
             }
@@ -400,6 +422,7 @@ TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
         ValueExit(Box, &TFixedCosts::SetCreditForCostsReceivedStr);
     FHearingDate->OnExit = [this] {
         if (TFixedCosts* R = Record(); R && !FUpdating && FHearingDate->isModified()) {
+            Journal(QStringLiteral("Hearing Date"));
             R->HearingDate()->SetDateStr(FHearingDate->text());
             FHearingDate->setModified(false);
             UpdateControls();
@@ -431,6 +454,8 @@ QWidget* TFRCForm::MakePage(TPage& Page, const TNames<4>& Names, const QStringLi
     Grid->addWidget(StageBox, 0, 0, 1, 3);
     connect(Page.Stages, &QButtonGroup::idClicked, this, [this](int Id) {
         if (TFixedCosts* R = Record()) {
+            if (R->StageAdj() != Id)
+                Journal(QStringLiteral("Stage"));
             R->SetStageAdj(Id);
             UpdateControls();
         }
@@ -448,6 +473,8 @@ QWidget* TFRCForm::MakePage(TPage& Page, const TNames<4>& Names, const QStringLi
     Amount->setStyleSheet(QStringLiteral("border: 1px solid red;"));
     Amount->OnExit = [this, Amount] {
         if (TFixedCosts* R = Record(); R && !FUpdating) {
+            if (Amount->isModified())
+                Journal(QStringLiteral("Stage Amount"));
             R->SetStageAmountStr(Amount->text());
             Amount->setText(R->StageAmountStr());
             UpdateTotal();
@@ -456,8 +483,11 @@ QWidget* TFRCForm::MakePage(TPage& Page, const TNames<4>& Names, const QStringLi
     TExitMemo* Memo = Stage.Explanation;
     Memo->OnExit = [this, Memo] {
         ClearExplanationPrompt(Memo);
-        if (TFixedCosts* R = Record(); R && !FUpdating)
+        if (TFixedCosts* R = Record(); R && !FUpdating) {
+            if (Memo->toPlainText() != R->StageExplanation())
+                Journal(QStringLiteral("Stage Explanation"));
             R->SetStageExplanation(Memo->toPlainText());
+        }
         UpdateControls();
     };
     Grid->setColumnStretch(2, 1);
@@ -484,6 +514,7 @@ TFRCForm::TItemControls TFRCForm::AddItem(TPage& Page, QWidget* Sheet, int Item,
     QCheckBox* Check = Controls.Check;
     connect(Check, &QCheckBox::clicked, this, [this, Which](bool On) {
         if (TFixedCosts* R = Record()) {
+            Journal(QString::fromLatin1(kr::FixedCostsItemName(Which)));
             R->SetClaimed(Which, On);
             UpdateControls();
         }
@@ -491,6 +522,8 @@ TFRCForm::TItemControls TFRCForm::AddItem(TPage& Page, QWidget* Sheet, int Item,
     TExitEdit* Amount = Controls.Amount;
     Amount->OnExit = [this, Amount, Which] {
         if (TFixedCosts* R = Record(); R && !FUpdating) {
+            if (Amount->isModified())
+                Journal(QString::fromLatin1(kr::FixedCostsItemName(Which)) + QStringLiteral("Amount"));
             R->SetItemAmountStr(Which, Amount->text());
             Amount->setText(R->ItemAmountStr(Which));
             UpdateTotal();
@@ -499,8 +532,11 @@ TFRCForm::TItemControls TFRCForm::AddItem(TPage& Page, QWidget* Sheet, int Item,
     TExitMemo* Memo = Controls.Explanation;
     Memo->OnExit = [this, Memo, Which] {
         ClearExplanationPrompt(Memo);
-        if (TFixedCosts* R = Record(); R && !FUpdating)
+        if (TFixedCosts* R = Record(); R && !FUpdating) {
+            if (Memo->toPlainText() != R->ItemExplanation(Which))
+                Journal(QString::fromLatin1(kr::FixedCostsItemName(Which)) + QStringLiteral("Explanation"));
             R->SetItemExplanation(Which, Memo->toPlainText());
+        }
         UpdateControls();
     };
     Page.Items << Controls;
@@ -515,6 +551,7 @@ QCheckBox* TFRCForm::AddSwitch(QWidget* Sheet, FixedCostsSwitch Switch, const QS
     Grid->addWidget(Box, Grid->rowCount(), 0);
     connect(Box, &QCheckBox::clicked, this, [this, Switch](bool On) {
         if (TFixedCosts* R = Record()) {
+            Journal(QString::fromLatin1(kr::FixedCostsSwitchName(Switch)));
             R->SetSwitch(Switch, On);
             UpdateControls();
         }
@@ -533,6 +570,15 @@ TExitEdit* TFRCForm::AddCredit(QWidget* Sheet, const char* Name)
     Grid->addWidget(Box, Row, 1);
     FCreditBoxes << Box;
     return Box;
+}
+
+void TFRCForm::Journal(const QString& Field)
+{
+    // The record is part of the bill: each change the user makes here is
+    // journalled before it is made, so that an undo takes back this change
+    // and not, with an earlier one, this one as well.
+    if (!FUpdating)
+        UndoUI->CreateUserEditFromControl(udOption, wtFRC, Field, QString(), QString(), QString());
 }
 
 TFixedCosts* TFRCForm::Record()

@@ -88,6 +88,8 @@ public:
 
     // The bill's record; null without a bill.
     static TFixedCosts* Record();
+    // Records the edit-history entry of a change of Field about to be made.
+    void Journal(const QString& Field);
 
     void UpdateControls() override;
     QWidget* GetIndexedControl(int Index) override;

@@ -178,3 +178,60 @@ TEST_F(MouseTest, PercentageBarFillsItsShareOfTheCell)
 }
 
 } // namespace
+
+namespace {
+
+// A click that enters a cell whose column selects its text on opening keeps
+// that selection, so the first key typed replaces the shown value wherever
+// the click landed; a column that puts the caret at the start or end still
+// takes the caret under the pointer, and so does a click inside the editor
+// that is already open.
+TEST(ClickIntoACell, TypingReplacesASelectAllValueWhereverTheClickLands)
+{
+    TestList Cols;
+    TestList Rows;
+    GridHost Host;
+    TGridColItem* Desc = AddColumn(Cols, tcText, QStringLiteral("Description"), edNormal, 200);
+    TGridColItem* Amount = AddColumn(Cols, tcNumber, QStringLiteral("Amount"), edNormal, 120);
+    Amount->SetCaretPosition(cpSelectAll);
+    Amount->SetAlignment(taRightJustify);
+    for (int i = 0; i < 2; ++i) {
+        TestRow* R = Rows.AddRow(QStringLiteral("Letter out"));
+        R->Cells[tcNumber] = QStringLiteral("0.00");
+    }
+    Rows.SetCurrentItemIndex(0);
+    TObjectGrid* G = Host.Grid;
+    G->SetColumns(&Cols);
+    G->SetRows(&Rows);
+    Host.ShowActive();
+    ASSERT_EQ(Desc->CaretPosition(), cpBeginning);
+
+    for (const double Where : {0.1, 0.5, 0.95}) {
+        SCOPED_TRACE(Where);
+        Rows.Row(1)->Cells[tcNumber] = QStringLiteral("0.00");
+        Rows.Row(1)->ClearDataInternal(-1);
+        G->MoveCurrentCell(1, 1, true);
+        const QRect Box = G->CellRect(2, 2);
+        const QPoint At(Box.left() + int(Box.width() * Where), Box.center().y());
+        QTest::mousePress(G->viewport(), Qt::LeftButton, {}, At);
+        QTest::mouseRelease(G->viewport(), Qt::LeftButton, {}, At);
+        ASSERT_EQ(G->EditCtrl(), G->GridEdit());
+        EXPECT_EQ(G->CurrentRowD(), 2);
+        EXPECT_EQ(G->GridEdit()->selectedText(), QStringLiteral("0.00"));
+        QTest::keyClicks(G->GridEdit(), QStringLiteral("150"));
+        EXPECT_EQ(G->GridEdit()->text(), QStringLiteral("150"));
+        QTest::keyClick(G->GridEdit(), Qt::Key_Return);
+        EXPECT_EQ(Rows.Row(1)->Cells[tcNumber], QStringLiteral("150"));
+    }
+
+    // A text column that opens with the caret at the start: the click puts
+    // the caret under the pointer, at the end of a short text.
+    G->MoveCurrentCell(2, 1, true);
+    const QRect Text = G->CellRect(1, 2);
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, QPoint(Text.right() - 4, Text.center().y()));
+    ASSERT_EQ(G->EditCtrl(), G->GridEdit());
+    EXPECT_FALSE(G->GridEdit()->hasSelectedText());
+    EXPECT_EQ(G->GridEdit()->cursorPosition(), int(QStringLiteral("Letter out").size()));
+}
+
+} // namespace

@@ -675,6 +675,14 @@ TEST_F(WindowBase, AModalWindowOpensNoLargerThanItsSetMinimumAndAKindWithoutANam
     W.SetWindowType(200);
     W.show();
     EXPECT_EQ(W.windowTitle(), QStringLiteral("Unknown window"));
+
+    // A dialog that names itself keeps its caption when it shows.
+    TkrModal Named;
+    Named.setWindowTitle(QStringLiteral("Aspect..."));
+    Named.show();
+    EXPECT_EQ(Named.windowTitle(), QStringLiteral("Aspect..."));
+    Named.UpdateCaption();
+    EXPECT_EQ(Named.windowTitle(), QStringLiteral("Aspect..."));
 }
 
 TEST_F(WindowBase, AScanHitSelectsTextFarIntoALongControl)

@@ -6,6 +6,8 @@
 #include "windows/case/fasform.h"
 
 #include "hub/tests/hubcasetest.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
 #include "core/calc/fas.h"
 #include "core/model/casedetails.h"
 #include "core/model/court.h"
@@ -244,14 +246,56 @@ TEST_F(FASWindow, APartWithoutAspectIsAskedForOne)
 {
     PartAt(0)->StoreNatureOfProceedings(0);
     QString Label;
+    QString Caption;
     kr::test::WhenShown<TFASNOPForm>([&](TFASNOPForm& Dialog) {
         Label = Dialog.AspectLabel()->text();
+        Caption = Dialog.windowTitle();
         QTest::mouseClick(Dialog.OKBtn(), Qt::LeftButton);
     });
     TEditFASForm& F = Open({AddStep(0)});
     EXPECT_EQ(Label, QStringLiteral("Aspect for Part 1"));
+    EXPECT_EQ(Caption, QStringLiteral("Aspect..."));
     EXPECT_EQ(F.WarningLabel()->text(), QStringLiteral("The part is set to Not Specified and FAS does not apply."));
     EXPECT_FALSE(F.FASEnabledBox()->isEnabled());
+}
+
+// The aspect chosen in the dialog and the new type of a step the user
+// agreed to change are each journalled before they are made, so that Undo
+// takes back that change and nothing earlier.
+TEST_F(FASWindow, TheAspectAndTheChangedStepTypeAreEachOneEntryThatUndoes)
+{
+    PartAt(0)->StoreNatureOfProceedings(0);
+    TProceduralStep* Step = AddStep(0);
+    Step->SetProcType(stOtherAttendance);
+    kr::UserEdits().Clear();
+    const QByteArray Before = Body();
+    RegisterFASWindow(H);
+    Prompts.Script({TPromptAnswer::Yes});
+    kr::test::WhenShown<TFASNOPForm>([&](TFASNOPForm& Dialog) {
+        Dialog.NatureOfProceedingsBox()->setCurrentIndex(Children);
+        kr::test::WhenShown<TEditFASForm>([](TEditFASForm& F) { QTest::mouseClick(F.CancelBtn(), Qt::LeftButton); });
+        QTest::mouseClick(Dialog.OKBtn(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(H.ShowEditFAS({Step}));
+    EXPECT_TRUE(Step->IsAdvocacy());
+    EXPECT_EQ(PartAt(0)->NatureOfProceedings(), Children);
+    ASSERT_EQ(kr::UserEdits().Count(), 2);
+    QMap<QString, TUserEdit*> Entries;
+    for (int i = 0; i < 2; ++i)
+        Entries.insert(kr::UserEditAt(i)->Field(), kr::UserEditAt(i));
+    ASSERT_TRUE(Entries.contains(QStringLiteral("Type")) && Entries.contains(QStringLiteral("Aspect")));
+    EXPECT_EQ(Entries[QStringLiteral("Type")]->WindowType(), wtEditFAS);
+    EXPECT_EQ(Entries[QStringLiteral("Type")]->DataType(), dtProcSteps);
+    EXPECT_EQ(Entries[QStringLiteral("Aspect")]->DataType(), dtParts);
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(PartAt(0)->NatureOfProceedings(), 0);
+    auto* Undone = static_cast<TProceduralStep*>(PartAt(0)->ProceduralSteps()->GetItem(0));
+    EXPECT_TRUE(Undone->IsAdvocacy());
+    ASSERT_TRUE(UndoUI->UndoNext());
+    Undone = static_cast<TProceduralStep*>(PartAt(0)->ProceduralSteps()->GetItem(0));
+    EXPECT_FALSE(Undone->IsAdvocacy());
+    EXPECT_EQ(Body(), Before);
 }
 
 TEST_F(FASWindow, OKIsOneEntryAndCancelWritesNothing)

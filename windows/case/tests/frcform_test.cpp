@@ -7,6 +7,8 @@
 #include "windows/case/searchform.h"
 
 #include "hub/tests/hubcasetest.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
 #include "forms/formsclasses.h"
 #include "tests/support/transfertesting.h"
 
@@ -199,6 +201,36 @@ TEST_F(FRCWindow, RedrawingWritesNothing)
     Form->UpdateControls();
     Form->UpdateControls();
     EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Before);
+}
+
+// The record is part of the bill: each change made in the window is one
+// history entry, so that Undo takes back that change and not an earlier
+// one with it; a choice clicked again or a box left unchanged adds none.
+TEST_F(FRCWindow, EachChangeIsOneEntryThatUndoesItAlone)
+{
+    kr::UserEdits().Clear();
+    Form->TrackGroup()->button(fctFastTrack)->click();
+    EXPECT_EQ(R()->Track(), fctFastTrack);
+    ASSERT_EQ(kr::UserEdits().Count(), 1);
+    EXPECT_EQ(kr::UserEditAt(0)->Field(), QStringLiteral("Track"));
+    EXPECT_EQ(kr::UserEditAt(0)->WindowType(), wtFRC);
+    Form->TrackGroup()->button(fctFastTrack)->click();
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+    const QByteArray FastTrack = kr::test::WriteBody(*Cur.Bill());
+
+    Form->ProtocolGroup()->button(fcpRTA)->click();
+    EXPECT_EQ(kr::UserEdits().Count(), 2);
+    TExitEdit* Value = Form->findChild<TExitEdit*>(QStringLiteral("FRCMonetaryValueBox"));
+    ASSERT_NE(Value, nullptr);
+    Value->ControlExit();
+    EXPECT_EQ(kr::UserEdits().Count(), 2);
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(TFRCForm::Record()->Protocol(), fcpNone);
+    EXPECT_EQ(TFRCForm::Record()->Track(), fctFastTrack);
+    EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), FastTrack);
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_EQ(TFRCForm::Record()->Track(), fctClaimsPortal);
 }
 
 TEST_F(FRCWindow, ASearchHitInAnExplanationOpensTheWindowWithItSelected)

@@ -19,10 +19,31 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
 namespace {
+
+// An amount cell opens with its whole text selected however it was entered
+// (a click, Tab or a key), so that what the user types replaces the amount
+// instead of joining it.
+class TAmountDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setEditorData(QWidget* Editor, const QModelIndex& Index) const override
+    {
+        QStyledItemDelegate::setEditorData(Editor, Index);
+        // Again once the click that opened it is over: its release would
+        // otherwise put the caret under the pointer.
+        if (auto* Line = qobject_cast<QLineEdit*>(Editor)) {
+            Line->selectAll();
+            QMetaObject::invokeMethod(Line, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+};
 
 struct TRateRow
 {
@@ -63,6 +84,7 @@ TRatesClassForm::TRatesClassForm(QWidget* Parent) : TkrEditWindow(Parent)
     FValueBox->setSelectionMode(QAbstractItemView::SingleSelection);
     FValueBox->setEditTriggers(QAbstractItemView::AllEditTriggers);
     FValueBox->setTabKeyNavigation(false);
+    FValueBox->setItemDelegateForColumn(1, new TAmountDelegate(FValueBox));
     FValueBox->setMinimumSize(384, 9 * FValueBox->verticalHeader()->defaultSectionSize() +
                                         FValueBox->horizontalHeader()->sizeHint().height() + 4);
     Layout->addWidget(FValueBox);

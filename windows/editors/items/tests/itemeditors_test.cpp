@@ -651,6 +651,57 @@ TEST_F(ItemEditors, ShiftEnterCompletesFromTheCurrentRowAndIsKeptByCancel)
     EXPECT_EQ(Counsel->Rates()->LO()->AmountStr(), QStringLiteral("60.00"));
 }
 
+// An amount cell entered by a click or by the keyboard opens with its text
+// selected, so what is typed replaces it wherever the click landed.
+TEST_F(ItemEditors, TypingIntoAnAmountCellReplacesItsValue)
+{
+    auto* Counsel = static_cast<TCounsel*>(Cur.Bill()->Counsel()->Add(nullptr, -1));
+    Counsel->Rates()->Advocacy()->SetAmountStr(QStringLiteral("0.00"));
+    TEditCounselRatesForm W;
+    W.SetObList({Counsel});
+    W.show();
+    W.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+    QTableWidget* Box = W.ValueBox();
+    const int Row = W.RowOf(QStringLiteral("Advocacy"));
+    for (const double Where : {0.1, 0.5, 0.95}) {
+        SCOPED_TRACE(Where);
+        Box->setCurrentCell(W.RowOf(QStringLiteral("Preparation")), 0);
+        QCoreApplication::processEvents();
+        const QRect At = Box->visualItemRect(Box->item(Row, 1));
+        QTest::mouseClick(Box->viewport(), Qt::LeftButton, {},
+                          QPoint(At.left() + int(At.width() * Where), At.center().y()));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("150"));
+        auto* Editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(Editor, nullptr);
+        EXPECT_EQ(Editor->text(), QStringLiteral("150"));
+        QTest::keyClick(Editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    // The cell made current (as a click makes it) opens its editor with
+    // the amount selected, not with the caret after it.
+    Box->setCurrentCell(W.RowOf(QStringLiteral("Preparation")), 0);
+    QCoreApplication::processEvents();
+    Box->setCurrentCell(Row, 1);
+    QCoreApplication::processEvents();
+    auto* Opened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(Opened, nullptr);
+    QTest::keyClicks(Opened, QStringLiteral("150"));
+    EXPECT_EQ(Opened->text(), QStringLiteral("150"));
+    QTest::keyClick(Opened, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    // Entered by a click and typed over, the amount is stored as typed.
+    Box->setCurrentCell(W.RowOf(QStringLiteral("Preparation")), 0);
+    QCoreApplication::processEvents();
+    const QRect At = Box->visualItemRect(Box->item(Row, 1));
+    QTest::mouseClick(Box->viewport(), Qt::LeftButton, {}, QPoint(At.right() - 3, At.center().y()));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("150"));
+    W.OKBtn()->click();
+    EXPECT_EQ(Counsel->Rates()->Advocacy()->AmountStr(), QStringLiteral("150.00"));
+}
+
 TEST_F(ItemEditors, EnhancementSetUpEditsTheWorkingCopyAndItsExclusion)
 {
     bool Opened = false;
