@@ -7,7 +7,7 @@
 
 #include "app/uihub.h"
 #include "bench/support/benchcase.h"
-#include "bench/support/bigbill.h"
+#include "bench/support/programcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/calc/totals/calctotals.h"
@@ -17,10 +17,6 @@
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
 #include "core/work/vat.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "grid/settings/gridsettings.h"
-#include "legalaid/legalaidclasses.h"
 #include "grid/wrappers/kredit.h"
 #include "windows/editors/items/editpart.h"
 #include "windows/editors/items/itemeditors.h"
@@ -37,38 +33,22 @@ namespace {
 
 constexpr int ItemCount = 100000;
 
-double Ms(std::chrono::steady_clock::time_point From, std::chrono::steady_clock::time_point To)
+using kr::bench::Ms;
+
+kr::bench::BigBillShape TwoParts()
 {
-    return std::chrono::duration<double, std::milli>(To - From).count();
+    kr::bench::BigBillShape Shape;
+    Shape.Parts = 2;
+    return Shape;
 }
 
 struct Fixture
 {
     Fixture()
     {
-        RegisterCaseFileClasses();
-        RegisterUserEditClasses();
-        RegisterGridSettingsClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 2;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
-        Bill = Cur.Bill();
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(static_cast<TPart*>(Bill->Parts()->GetItem(0)));
         kr::RegisterItemEditors(Hub);
         for (int I = 0; I < 2; ++I)
             Parts << static_cast<TkrObj*>(Bill->Parts()->GetItem(I));
-    }
-    ~Fixture()
-    {
-        Hub.Totals().Close();
-        Hub.Uninstall();
-        InstallCurrent(PreviousCurrent);
     }
     std::unique_ptr<TkrEditWindow> Open()
     {
@@ -78,10 +58,9 @@ struct Fixture
         Window->show();
         return Window;
     }
-    TCurrent Cur;
-    TCurrent* PreviousCurrent = nullptr;
-    TUI Hub;
-    TBill* Bill = nullptr;
+    kr::bench::TProgramCase Program{ItemCount, TwoParts()};
+    TUI& Hub = Program.Hub();
+    TBill* Bill = Program.Bill();
     QList<TkrObj*> Parts;
 };
 

@@ -5,16 +5,12 @@
 
 #include "app/uihub.h"
 #include "bench/support/benchcase.h"
-#include "bench/support/bigbill.h"
+#include "bench/support/programcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "grid/settings/gridsettings.h"
-#include "legalaid/legalaidclasses.h"
 #include "legalaid/procstepevents.h"
 #include "legalaid/windows/editproceventform.h"
 
@@ -29,24 +25,18 @@ namespace {
 
 constexpr int StepCount = 10000;
 
+kr::bench::BigBillShape TenParts()
+{
+    kr::bench::BigBillShape Shape;
+    Shape.Parts = 10;
+    Shape.StepsPerPart = StepCount / Shape.Parts;
+    return Shape;
+}
+
 struct Fixture
 {
     Fixture()
     {
-        RegisterCaseFileClasses();
-        RegisterUserEditClasses();
-        RegisterGridSettingsClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 10;
-        Shape.StepsPerPart = StepCount / Shape.Parts;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(100000, Shape));
-        Bill = Cur.Bill();
-        Cur.SetPart(static_cast<TPart*>(Bill->Parts()->GetItem(0)));
         int I = 0;
         for (int P = 0; P < Bill->Parts()->Count(); ++P) {
             auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(P));
@@ -60,11 +50,6 @@ struct Fixture
             }
         }
     }
-    ~Fixture()
-    {
-        Hub.Uninstall();
-        InstallCurrent(PreviousCurrent);
-    }
     std::unique_ptr<TEditProcEventForm> Open()
     {
         auto Window = std::make_unique<TEditProcEventForm>();
@@ -73,10 +58,9 @@ struct Fixture
         Window->show();
         return Window;
     }
-    TCurrent Cur;
-    TCurrent* PreviousCurrent = nullptr;
-    TUI Hub;
-    TBill* Bill = nullptr;
+    kr::bench::TProgramCase Program{100000, TenParts()};
+    TUI& Hub = Program.Hub();
+    TBill* Bill = Program.Bill();
     QList<TkrObj*> Steps;
 };
 

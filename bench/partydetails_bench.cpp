@@ -6,7 +6,7 @@
 #include "app/programwindows.h"
 #include "app/uihub.h"
 #include "bench/support/benchcase.h"
-#include "bench/support/bigbill.h"
+#include "bench/support/programcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -14,11 +14,7 @@
 #include "core/casefile/useredit.h"
 #include "core/model/party.h"
 #include "core/work/partywork.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
 #include "grid/frame/krgrid.h"
-#include "grid/settings/gridsettings.h"
-#include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "windows/editors/party/partywindows.h"
 
@@ -32,31 +28,21 @@ namespace {
 
 constexpr int ItemCount = 100000;
 
-double Ms(std::chrono::steady_clock::time_point From, std::chrono::steady_clock::time_point To)
+using kr::bench::Ms;
+
+kr::bench::BigBillShape TwoPartsTwoParties()
 {
-    return std::chrono::duration<double, std::milli>(To - From).count();
+    kr::bench::BigBillShape Shape;
+    Shape.Parts = 2;
+    Shape.Parties = 2;
+    return Shape;
 }
 
 struct Fixture
 {
     Fixture()
     {
-        RegisterCaseFileClasses();
-        RegisterUserEditClasses();
-        RegisterGridSettingsClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 2;
-        Shape.Parties = 2;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
-        Bill = Cur.Bill();
-        Bill->Parts()->SetCurrentItemIndex(0);
-        auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
-        Cur.SetPart(Part);
+        TPart* Part = Program.FirstPart();
         Bill->Parties()->SetCurrentItemIndex(0);
         Part->PartyWork()->SetCurrentItemIndex(0);
         Cur.SetParty(static_cast<TParty*>(Bill->Parties()->GetItem(0)));
@@ -67,17 +53,12 @@ struct Fixture
         Hub.ShowPartyDetails();
         Form = Windows.PartyDetailsForm;
     }
-    ~Fixture()
-    {
-        delete Windows.PartyDetailsForm;
-        Hub.Uninstall();
-        InstallCurrent(PreviousCurrent);
-    }
+    ~Fixture() { delete Windows.PartyDetailsForm; }
     TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* PreviousCurrent = nullptr;
-    TUI Hub;
-    TBill* Bill = nullptr;
+    kr::bench::TProgramCase Program{ItemCount, TwoPartsTwoParties()};
+    TUI& Hub = Program.Hub();
+    TCurrent& Cur = Program.Cur();
+    TBill* Bill = Program.Bill();
     TPartyWindows Windows;
     TPartyDetailsForm* Form = nullptr;
 };

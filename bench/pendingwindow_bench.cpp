@@ -6,19 +6,14 @@
 #include "app/programwindows.h"
 #include "app/uihub.h"
 #include "bench/support/benchcase.h"
-#include "bench/support/bigbill.h"
+#include "bench/support/programcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/casefile/useredit.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
 #include "grid/frame/krgrid.h"
-#include "grid/settings/gridsettings.h"
-#include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
-#include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/pending/pendingworkform.h"
 #include "windows/editors/pendingwork.h"
 
@@ -34,33 +29,17 @@ namespace {
 
 constexpr int ItemCount = 100000;
 
+kr::bench::BigBillShape TwoParts()
+{
+    kr::bench::BigBillShape Shape;
+    Shape.Parts = 2;
+    return Shape;
+}
+
 struct Fixture
 {
-    Fixture()
-    {
-        RegisterCaseFileClasses();
-        RegisterUserEditClasses();
-        RegisterGridSettingsClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterEditorsDataClasses();
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 2;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
-        Bill = Cur.Bill();
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Cur.SetPart(static_cast<TPart*>(Bill->Parts()->GetItem(0)));
-        RegisterPendingWindows(Hub, Windows);
-    }
-    ~Fixture()
-    {
-        delete Windows.PendingWork;
-        Hub.Uninstall();
-        InstallCurrent(PreviousCurrent);
-    }
+    Fixture() { RegisterPendingWindows(Hub, Windows); }
+    ~Fixture() { delete Windows.PendingWork; }
     // N pending attendances of 6 minutes proposed for the documents of the
     // first part, and the window open on them.
     TPendingWorkForm& Pending(int64_t N)
@@ -79,10 +58,9 @@ struct Fixture
         return W;
     }
     TScriptedPrompt Prompts;
-    TCurrent Cur;
-    TCurrent* PreviousCurrent = nullptr;
-    TUI Hub;
-    TBill* Bill = nullptr;
+    kr::bench::TProgramCase Program{ItemCount, TwoParts()};
+    TUI& Hub = Program.Hub();
+    TBill* Bill = Program.Bill();
     TPendingWindows Windows;
 };
 

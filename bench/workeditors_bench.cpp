@@ -5,7 +5,7 @@
 
 #include "app/uihub.h"
 #include "bench/support/benchcase.h"
-#include "bench/support/bigbill.h"
+#include "bench/support/programcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/calc/totals/calctotals.h"
@@ -15,11 +15,6 @@
 #include "core/casefile/undohub.h"
 #include "core/casefile/useredit.h"
 #include "core/work/attlist.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/options/exportoptionsclasses.h"
-#include "grid/settings/gridsettings.h"
-#include "legalaid/legalaidclasses.h"
-#include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/work/editpending.h"
 
 #include <QtGui/QTextCursor>
@@ -37,45 +32,27 @@ namespace {
 constexpr int ItemCount = 100000;
 constexpr int Selected = 1000;
 
-double Ms(std::chrono::steady_clock::time_point From, std::chrono::steady_clock::time_point To)
+using kr::bench::Ms;
+
+// Every item an attendance, all on one step.
+kr::bench::BigBillShape OneStep()
 {
-    return std::chrono::duration<double, std::milli>(To - From).count();
+    kr::bench::BigBillShape Shape;
+    Shape.Parts = 1;
+    Shape.StepsPerPart = 1;
+    Shape.StepShare = 10;
+    Shape.PartyShare = 0;
+    return Shape;
 }
 
 struct Fixture
 {
     Fixture()
     {
-        RegisterCaseFileClasses();
-        RegisterUserEditClasses();
-        RegisterGridSettingsClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterLegalAidClasses();
-        RegisterEditorsDataClasses();
-        PreviousCurrent = InstallCurrent(&Cur);
-        Hub.Install();
-        // Every item an attendance, all on one step.
-        kr::bench::BigBillShape Shape;
-        Shape.Parts = 1;
-        Shape.StepsPerPart = 1;
-        Shape.StepShare = 10;
-        Shape.PartyShare = 0;
-        Cur.SetMyFile(kr::bench::MakeBigCaseFile(ItemCount, Shape));
-        Bill = Cur.Bill();
-        Bill->Parts()->SetCurrentItemIndex(0);
-        Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
-        Cur.SetPart(Part);
         kr::RegisterWorkEditors(Hub);
         auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->GetItem(0));
         for (int I = 0; I < Selected && I < Step->Attendances()->Count(); ++I)
             Items << static_cast<TkrObj*>(Step->Attendances()->GetItem(I));
-    }
-    ~Fixture()
-    {
-        Hub.Totals().Close();
-        Hub.Uninstall();
-        InstallCurrent(PreviousCurrent);
     }
     std::unique_ptr<TkrEditWindow> Open()
     {
@@ -86,11 +63,10 @@ struct Fixture
         Window->show();
         return Window;
     }
-    TCurrent Cur;
-    TCurrent* PreviousCurrent = nullptr;
-    TUI Hub;
-    TBill* Bill = nullptr;
-    TPart* Part = nullptr;
+    kr::bench::TProgramCase Program{ItemCount, OneStep()};
+    TUI& Hub = Program.Hub();
+    TBill* Bill = Program.Bill();
+    TPart* Part = Program.FirstPart();
     QList<TkrObj*> Items;
 };
 
