@@ -21,6 +21,7 @@
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
+#include "core/work/successfee.h"
 #include "core/work/tw.h"
 
 namespace kr {
@@ -111,6 +112,11 @@ TkrList* BillListOfType(TBill* Bill, TkrDataType DataType)
     // The rates of every part for the category the rates window shows.
     case dtRates: return Bill->RatesByCategoryList();
     case dtPeriodicEnh: return Bill->Enhancement() ? Bill->Enhancement()->Periods() : nullptr;
+    // The disbursements of the success fee the success fees window has current.
+    case dtSuccessFeeDisbs: {
+        auto* Fee = Bill->SuccessFees() ? dynamic_cast<TSuccessFee*>(Bill->SuccessFees()->CurrentItem()) : nullptr;
+        return Fee ? Fee->Disbursements() : nullptr;
+    }
     default: break;
     }
     if (DataType == dtPartAtts || DataType == dtPartDisbs || (DataType >= dtBillDocs && DataType <= dtBillCostsDisbs)

@@ -4,6 +4,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/casefile/currentlists.h"
 #include "core/casefile/file.h"
 #include "core/framework/clipboardtransfer.h"
 #include "core/framework/karvell.h"
@@ -13,6 +14,7 @@
 #include "core/model/notes.h"
 #include "core/work/attendanceui.h"
 #include "core/work/partywork.h"
+#include "core/work/successfee.h"
 #include "tests/support/recordingui.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,23 @@ TEST_F(CaseFile, GatheredListsFollowTheCurrentPartAndParty)
     EXPECT_EQ(Bill->FillBillDocsList(true)->CurrentItem(), Chosen);
     EXPECT_EQ(Bill->FillBillPartyAttsList(true)->Count(), 1) << "the second party's work of every part";
     Now.SetPart(nullptr);
+    InstallCurrent(Before);
+}
+
+TEST_F(CaseFile, SuccessFeeDisbursementsAreThoseOfTheCurrentFee)
+{
+    TCurrent Now;
+    TCurrent* Before = InstallCurrent(&Now);
+    Now.NewFile();
+    TBill* Bill = Now.Bill();
+    EXPECT_EQ(kr::BillListOfType(Bill, dtSuccessFeeDisbs), nullptr) << "no success fee, no list";
+    auto* First = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    auto* Second = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Bill->SuccessFees()->SetCurrentItem(Second);
+    EXPECT_EQ(kr::BillListOfType(Bill, dtSuccessFeeDisbs), Second->Disbursements());
+    EXPECT_EQ(kr::FindCurrentList(dtSuccessFeeDisbs), Second->Disbursements());
+    Bill->SuccessFees()->SetCurrentItem(First);
+    EXPECT_EQ(kr::FindCurrentList(dtSuccessFeeDisbs), First->Disbursements());
     InstallCurrent(Before);
 }
 
