@@ -243,7 +243,10 @@ void TCommandHub::MarkVatEnabled(const QList<TkrObj*>& Objects)
 
 void TCommandHub::MarkClient(const QList<TkrObj*>& Objects)
 {
-    MarkFlag(Objects, 14, FlagOfClasses(TMemberFlag<TCaseParty>{&TCaseParty::IsClient, &TCaseParty::SetIsClient}));
+    // Clearing the flag asks before the client's details go; a No changes
+    // nothing, so it records nothing either.
+    MarkFlag(Objects, 14, FlagOfClasses(TMemberFlag<TCaseParty>{&TCaseParty::IsClient, &TCaseParty::SetIsClient}),
+             true);
 }
 
 void TCommandHub::MarkSFLimit(const QList<TkrObj*>& Objects)

@@ -388,6 +388,21 @@ TEST_F(Journal, EveryFlagCommandInvertsItsOwnPropertyAndUndoGivesBackTheBody)
     H.MarkVatEnabled({Bill});
     EXPECT_EQ(Bill->VAT()->Enabled(), !Was);
     EXPECT_EQ(kr::UserEditAt(0)->PropID(), 58);
+    // A client with recorded details stays one when the user answers No to
+    // losing them, and the refused toggle leaves no entry for undo to replay.
+    Shown.Type = dtCaseParty;
+    Shown.Window = wtEditCaseParty;
+    H.SetCurrentGrid(&Shown);
+    auto* Client = static_cast<TCaseParty*>(Bill->CaseDetails()->Matter()->Parties()->ItemAt(0));
+    if (!Client->IsClient())
+        H.MarkClient({Client});
+    Client->SetFirstName(QStringLiteral("Jane"));
+    kr::UserEdits().Clear();
+    Prompts.Script({TPromptAnswer::No});
+    H.MarkClient({Client});
+    EXPECT_TRUE(Client->IsClient());
+    EXPECT_EQ(Client->FirstName(), QStringLiteral("Jane"));
+    EXPECT_EQ(Entries(), 0);
     H.SetCurrentGrid(&Grid);
     H.Dispatch().UnRegisterGrid(&Shown);
 }
