@@ -113,25 +113,18 @@ void BM_OKAfterVatEditorsOK(benchmark::State& State)
 void BM_OKWithNewDescriptionToFreshTotals(benchmark::State& State)
 {
     Fixture& F = Bench();
-    int Results = 0;
-    F.Hub.Totals().Open(
-        -1, [&F] { return std::vector<const TBill*>{F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
-    const auto WaitForResult = [&Results](int Before) {
-        const auto Start = std::chrono::steady_clock::now();
-        while (Results == Before && std::chrono::steady_clock::now() - Start < std::chrono::seconds(10))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    };
-    WaitForResult(0);
+    F.Program.OpenTotals();
+    F.Program.WaitForTotals(0);
     int N = 0;
     for (auto _ : State) {
         State.PauseTiming();
         auto Window = F.Open();
         auto* PartWindow = static_cast<TEditPartWindow*>(Window.get());
         PartWindow->DescBox()->setPlainText(QStringLiteral("Renamed %1").arg(++N));
-        const int Before = Results;
+        const int Before = F.Program.TotalsResults();
         State.ResumeTiming();
         Window->OKBtn()->click();
-        WaitForResult(Before);
+        F.Program.WaitForTotals(Before);
     }
     State.counters["journal_entries"] = double(kr::UserEdits().Count());
     F.Hub.Totals().Close();

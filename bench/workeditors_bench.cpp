@@ -89,15 +89,8 @@ void BM_AttendanceWindowFromEditToShown(benchmark::State& State)
 void BM_AttendanceOKWithNewDescriptionToFreshTotals(benchmark::State& State)
 {
     Fixture& F = Bench();
-    int Results = 0;
-    F.Hub.Totals().Open(
-        -1, [&F] { return std::vector<const TBill*>{F.Bill}; }, [&Results](const TCalcGroup&) { ++Results; });
-    const auto WaitForResult = [&Results](int Before) {
-        const auto Start = std::chrono::steady_clock::now();
-        while (Results == Before && std::chrono::steady_clock::now() - Start < std::chrono::seconds(10))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    };
-    WaitForResult(0);
+    F.Program.OpenTotals();
+    F.Program.WaitForTotals(0);
     double SnapshotMs = 0;
     int N = 0;
     for (auto _ : State) {
@@ -112,10 +105,10 @@ void BM_AttendanceOKWithNewDescriptionToFreshTotals(benchmark::State& State)
             UndoUI->CreateUserEditNotAdded(udEditWindow, dtProcStepAtts, F.Items, wtEditAttendance));
         SnapshotMs += Ms(SnapStart, std::chrono::steady_clock::now());
         Entry.reset();
-        const int Before = Results;
+        const int Before = F.Program.TotalsResults();
         State.ResumeTiming();
         Window->OKBtn()->click();
-        WaitForResult(Before);
+        F.Program.WaitForTotals(Before);
     }
     State.counters["snapshot_ms"] = SnapshotMs / double(State.iterations());
     State.counters["journal_entries"] = double(kr::UserEdits().Count());

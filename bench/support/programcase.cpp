@@ -4,9 +4,14 @@
 #include "app/uihub.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/totalshub.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <vector>
 
 namespace kr::bench {
 
@@ -23,6 +28,19 @@ TProgramCase::TProgramCase(int64_t Items, const BigBillShape& Shape)
         FFirstPart = static_cast<TPart*>(FBill->Parts()->GetItem(0));
         FCur->SetPart(FFirstPart);
     }
+}
+
+void TProgramCase::OpenTotals()
+{
+    FHub->Totals().Open(
+        -1, [this] { return std::vector<const TBill*>{FBill}; }, [this](const TCalcGroup&) { ++FTotalsResults; });
+}
+
+void TProgramCase::WaitForTotals(int Before) const
+{
+    const auto Start = std::chrono::steady_clock::now();
+    while (FTotalsResults == Before && std::chrono::steady_clock::now() - Start < std::chrono::seconds(10))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
 TProgramCase::~TProgramCase()

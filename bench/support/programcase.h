@@ -30,12 +30,20 @@ public:
     TBill* Bill() const { return FBill; }
     TPart* FirstPart() const { return FFirstPart; }
 
+    // Starts the totals thread over the bill, counting the results it hands
+    // back; WaitForTotals processes events until one more than Before has
+    // come (ten seconds at most).
+    void OpenTotals();
+    int TotalsResults() const { return FTotalsResults; }
+    void WaitForTotals(int Before) const;
+
 private:
     std::unique_ptr<TCurrent> FCur;
     TCurrent* FPreviousCurrent = nullptr;
     std::unique_ptr<TUI> FHub;
     TBill* FBill = nullptr;
     TPart* FFirstPart = nullptr;
+    int FTotalsResults = 0;
 };
 
 // Milliseconds from From to To.
