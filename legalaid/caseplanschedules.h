@@ -1,9 +1,11 @@
 // The export side of the case plan: its schedules with the three lists of
 // parts a case-plan template prints (the sections before and after the
-// plan and the future stages) and the counsel fee lines, one a counsel
-// account. The case plan owns them; every export fills them afresh. The
-// routing of the bill's work into them and their calculation come with the
-// case-plan templates.
+// plan and the future stages), the part of the costs of preparing the plan
+// and that of escaped-fee costs, and the counsel fee lines, one a counsel
+// account. The case plan owns them; every export fills them afresh. A bill
+// part's work goes into the exported part its last committed case-plan
+// number names, of the kind its case-plan setting gives; the routing into
+// the stage lists and the calculation come with the case-plan templates.
 #pragma once
 
 #include "core/framework/currency.h"

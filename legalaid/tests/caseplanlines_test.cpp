@@ -145,6 +145,14 @@ TEST_F(CasePlanLines, LegalAidWorkOnlyAndCounselOfAnEventsPlanOnlyAtFixedFeeStep
     EXPECT_TRUE(Expenses->CounselExpenses());
     EXPECT_EQ(Expenses->Description(), QStringLiteral("Outlay"));
     EXPECT_EQ(Expenses->CounselAccNo(), QStringLiteral("1AB23C"));
+    // Calculated, counsel's lines of such a plan add to the account's fee.
+    Expenses->Calculate();
+    Graduated->Calculate();
+    ASSERT_EQ(S().CounselFeeList()->Count(), 1);
+    EXPECT_EQ(static_cast<TExportingSchItem*>(S().CounselFeeList()->GetItem(0))->Counsel(), Money("600"));
+    Plan->SetIsCCFSEventsTemplate(false);
+    Graduated->Calculate();
+    EXPECT_EQ(static_cast<TExportingSchItem*>(S().CounselFeeList()->GetItem(0))->Counsel(), Money("600"));
 }
 
 TEST_F(CasePlanLines, HeadedPartsHeadTheirLinesByKindOfWork)
@@ -284,6 +292,18 @@ TEST_F(CasePlanLines, AnEventsPlanTakesAPennyOfVatAsNone)
         EXPECT_EQ(L->VATAmount(), Money(K.LineVat)) << K.Vat;
         EXPECT_EQ(L->VATRate(), Money(K.LineRate)) << K.Vat;
     }
+    // A disbursement outside any part is no escaped cost: it too is priced
+    // as events-plan work.
+    TDisbursement Loose;
+    Loose.SetAmount(Money("12"));
+    Loose.SetVAT(Money("0.01"));
+    TCasePlanSchItem* Outside = Line(dtMiscDisbs);
+    Outside->SetVATRate(Money("20"));
+    Outside->AddDisbursementValues(dtMiscDisbs, &Loose, true);
+    EXPECT_EQ(Outside->Disbursement(), Money("12"));
+    EXPECT_EQ(Outside->VATAmount(), Currency());
+    EXPECT_EQ(Outside->VATRate(), Money("20"));
+    EXPECT_TRUE(Outside->Event().isEmpty());
     // Outside an events plan a disbursement is a miscellaneous one.
     Plan->SetIsEventsTemplate(false);
     TCasePlanSchItem* L = Line(dtMiscDisbs);
