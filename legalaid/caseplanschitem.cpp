@@ -6,6 +6,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/texthelpers.h"
@@ -93,15 +94,15 @@ TCasePlanMiscType CPLKindOfRateClass(TRateClass RC)
 
 bool CPLIsRoutineClass(TRateClass RC) { return CPLKindOfRateClass(RC) != cpmProc; }
 
-const QString CPLCostsHeading = QStringLiteral("Costs of Preparing Case Plan");
+QString CPLCostsHeading() { return QStringLiteral("Costs of Preparing Case Plan"); }
 
 // A case-plan phrase evaluated for the line as plain text, its first caret
 // placeholder (when it has one) filled by Argument. The phrase may also
 // name the court of the line ("CourtName").
-class CPLTCourtLineData final : public TTokenDataObject
+class TCPLCourtLineData final : public TTokenDataObject
 {
 public:
-    CPLTCourtLineData(TkrObj* Line, QString CourtName) : FLine(Line), FCourtName(std::move(CourtName)) {}
+    TCPLCourtLineData(TkrObj* Line, QString CourtName) : FLine(Line), FCourtName(std::move(CourtName)) {}
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override
     {
@@ -123,7 +124,7 @@ QString CPLPhraseText(TExportPhrase* Phrase, TkrObj* Line, const QString& Argume
 {
     if (!Phrase)
         return QString();
-    CPLTCourtLineData Data(Line, Argument);
+    TCPLCourtLineData Data(Line, Argument);
     const QString Text = EvaluatePhrasePlain(nullptr, Phrase, &Data);
     return Text.contains(QLatin1String("^1")) ? CaretFormat(Text, {Argument}) : Text;
 }
@@ -144,7 +145,7 @@ QString kr::caseplan::MiscTypeHeading(TCasePlanMiscType Kind)
     case cpmLI: return QStringLiteral("Letters In");
     case cpmDocs: return QStringLiteral("Documents");
     case cpmTW: return QStringLiteral("Travelling & Waiting");
-    case cpmCosts: return CPLCostsHeading;
+    case cpmCosts: return CPLCostsHeading();
     case cpmOther: return QStringLiteral("Other Attendances");
     case cpmDisbs: return QStringLiteral("Miscellaneous Disbursements");
     case cpmrLO: return QStringLiteral("Routine Letters Out");
@@ -323,7 +324,7 @@ void TCasePlanSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool
     FMiscType = CPLKindOfDataType(DT);
     // The costs of the plan keep their own description.
     if (FMiscType == cpmCosts) {
-        FEvent = CPLCostsHeading;
+        FEvent = CPLCostsHeading();
         return;
     }
     FEvent = kr::caseplan::MiscTypeHeading(FMiscType);
@@ -406,7 +407,7 @@ void TCasePlanSchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bo
         return;
     }
     if (DT == dtCostsDisbs && D->ParentContainer()) {
-        FEvent = CPLCostsHeading;
+        FEvent = CPLCostsHeading();
         FMiscType = cpmCosts;
     } else {
         FMiscType = cpmDisbs;
@@ -493,15 +494,7 @@ QString TCasePlanFASSchItem::SettlementFeeStr() const { return FSettlementFee.To
 QString TCasePlanFASSchItem::TravelFeeStr() const { return FTravelFee.ToFixedText(2); }
 QString TCasePlanFASSchItem::HearingUnitsStr() const { return FHearingUnits.ToPlainText(); }
 
-QString TCasePlanFASSchItem::BundleTypeStr() const
-{
-    switch (FBundleType) {
-    case fbbBundle1: return QStringLiteral("Bundle 1 (350-700 pages)");
-    case fbbBundle2: return QStringLiteral("Bundle 2 (701-1400 pages)");
-    case fbbBundle3: return QStringLiteral("Bundle 3 (over 1400 pages)");
-    }
-    return QString();
-}
+QString TCasePlanFASSchItem::BundleTypeStr() const { return FASBoltOnBundleTypeStr(FBundleType); }
 
 QString TCasePlanFASSchItem::CourtLevelStr() const
 {
