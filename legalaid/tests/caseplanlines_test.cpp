@@ -6,7 +6,9 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/framework/tokenservices.h"
 #include "core/model/category.h"
+#include "core/model/notes.h"
 #include "core/model/court.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
@@ -232,9 +234,19 @@ TEST_F(CasePlanLines, AStepHeadsItsLinesByItsBriefDescription)
         EXPECT_EQ(L->Header(), QString::fromLatin1(K.Header));
     }
     // Fed through the schedules, each attendance of a step in a headed part
-    // has a line of its own.
+    // has a line of its own; the step's notes go with its first attendance.
+    struct NotesExported final : TExportWizardOptionsService
+    {
+        bool Notes() const override { return true; }
+    } Exported;
+    struct Restore
+    {
+        TExportWizardOptionsService* Before;
+        ~Restore() { InstallExportWizardOptionsService(Before); }
+    } Restored{InstallExportWizardOptionsService(&Exported)};
     Plan->Clear();
     TProceduralStep* P = Step("FH", "Final hearing");
+    P->Notes()->AddNote(QStringLiteral("Listed for two days"), false);
     Att(P->Attendances(), 0, 60);
     Att(P->Attendances(), 0, 30);
     S().AddWork(P->Attendances());
@@ -242,7 +254,11 @@ TEST_F(CasePlanLines, AStepHeadsItsLinesByItsBriefDescription)
     ASSERT_NE(Future, nullptr);
     EXPECT_EQ(Future->PartType(), cptFuture);
     ASSERT_EQ(Future->Items()->Count(), 2);
-    EXPECT_EQ(static_cast<TCasePlanSchItem*>(Future->Items()->GetItem(1))->Event(), QStringLiteral("FH"));
+    auto* First = static_cast<TCasePlanSchItem*>(Future->Items()->GetItem(0));
+    auto* Second = static_cast<TCasePlanSchItem*>(Future->Items()->GetItem(1));
+    EXPECT_EQ(Second->Event(), QStringLiteral("FH"));
+    EXPECT_EQ(First->EventNotes(), QStringList{QStringLiteral("Listed for two days")});
+    EXPECT_TRUE(Second->EventNotes().isEmpty());
 }
 
 TEST_F(CasePlanLines, StandardAndIndividualEnhancementNeverShareALine)
