@@ -419,8 +419,12 @@ void TKRTimedAttendance::SetPrintOut(bool Value) { SetField(FPrintOut, Value, cg
 
 bool TKRTimedAttendance::IsCounsel() const
 {
+    // Most work is not counsel's: the bill is looked for only when a counsel
+    // assignment is set.
+    if (FCounselAssignmentIndex < 0)
+        return false;
     TAttendanceBill* Bill = OwningBill();
-    return Bill && FCounselAssignmentIndex >= 0 && FCounselAssignmentIndex < Bill->CounselCount();
+    return Bill && FCounselAssignmentIndex < Bill->CounselCount();
 }
 
 bool TKRTimedAttendance::IsLeadingCounsel() const

@@ -45,6 +45,20 @@ struct ClaimSchedules : kr::test::ClaimCase
         P->SetVatRate(VatRate);
         return static_cast<TCLAIM1Part*>(S().Parts()->Append(std::move(P)));
     }
+    // A CLAIM 1A claim of the type, in the aspect, whose settings give a
+    // fixed fee of 1,000.00 at 20%.
+    TClaim12010Settings* FixedFeeAspect(TClaim1ClaimType Type, uint8_t Nature)
+    {
+        TClaim1& C = Claim();
+        C.SetFormType(cftClaim1A);
+        C.SetClaimType(Type);
+        C.SetSchedulesNatureOfProceedings(Nature);
+        TClaim12010Settings* Settings = S().CLAIM1ASettings();
+        EXPECT_NE(Settings, nullptr);
+        Settings->SetFixedFee(Money("1000"));
+        Settings->SetVatRate(Currency::FromPounds(20));
+        return Settings;
+    }
     // A line of profit at a lump sum in a list of the part.
     TCLAIM1SchItem* Line(TCLAIM1Part* P, TExportingList* List, const char* Amount, Currency VatRate, bool Advocacy = false)
     {
@@ -272,12 +286,7 @@ TEST_F(ClaimSchedules, AdvocacyOnlyAttendancesAreAllAdvocacyAndRoutineAdvocacyIs
 TEST_F(ClaimSchedules, ACourtAssessedFixedFeeIsOneBreakdownLineHoweverOftenItIsCalculated)
 {
     TClaim1& C = Claim();
-    C.SetFormType(cftClaim1A);
-    C.SetClaimType(cctCourt);
-    TClaim12010Settings* Care = C.Care2010Settings();
-    Care->SetFixedFee(Money("1000"));
-    Care->SetVatRate(Currency::FromPounds(20));
-    C.SetSchedulesNatureOfProceedings(cnpCare2010);
+    TClaim12010Settings* Care = FixedFeeAspect(cctCourt, cnpCare2010);
     TCLAIM1Part* P = NewPart(1);
     P->SetNatureOfProceedings(cnpCare2010);
     ASSERT_TRUE(Care->FixedFeeApplies(Currency()));
@@ -316,16 +325,11 @@ TEST_F(ClaimSchedules, ALimitedPartIsOneBreakdownEntryAtItsFirstRate)
 TEST_F(ClaimSchedules, AClaim1AUnderItsThresholdClaimsTheFixedFee)
 {
     TClaim1& C = Claim();
-    C.SetFormType(cftClaim1A);
-    C.SetClaimType(cctLSC);
     // Care of 2007: a fixed fee without the advocacy scheme, whose hearing
     // fees would stand for the advocacy.
-    TClaim12010Settings* Care = C.Care2007Settings();
-    Care->SetFixedFee(Money("1000"));
-    Care->SetVatRate(Currency::FromPounds(20));
+    TClaim12010Settings* Care = FixedFeeAspect(cctLSC, cnpCare2007);
     Care->SetThresholdFee(Money("100"));
     Care->SetThresholdMultiplier(Money("2"));
-    C.SetSchedulesNatureOfProceedings(cnpCare2007);
     struct Case
     {
         const char* Name;
