@@ -162,9 +162,13 @@ void TCLAIM1SchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool S
     if (auto* Step = static_cast<TProceduralStep*>(A->FindOwner(TProceduralStep::StaticClass()))) {
         FProcDescription = Step->Description();
         FProcBriefDescription = Step->BriefDescription();
-        // Dates of the same items print the same: their texts are made only
-        // when the items differ.
-        if (!kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF()) && Step->Date() != A->Date()) {
+        // A step attendance dated otherwise keeps its own date and plain
+        // description. Dates of the same items print the same; where a new
+        // line's items differ but the texts agree, the line already holds
+        // the attendance's date and own description, so its texts are not
+        // made to be compared.
+        if (!kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())
+            && (StoreFull || Step->Date() != A->Date())) {
             if (!A->DateF()->IsBlankDate())
                 Date()->Assign(A->DateF());
             SetDescription(A->TKRWork::ExportDescription());

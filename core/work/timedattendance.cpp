@@ -780,7 +780,9 @@ bool TKRTimedAttendance::Exporting() const
     return FE && FE->Exporting();
 }
 
-bool TKRTimedAttendance::GetAdditionalInfo() const { return IsCLS() && TKRDateAttendance::GetAdditionalInfo(); }
+// The stored flag first: it is seldom set, and the legal-aid answer looks
+// the category up through the bill.
+bool TKRTimedAttendance::GetAdditionalInfo() const { return TKRDateAttendance::GetAdditionalInfo() && IsCLS(); }
 
 void TKRTimedAttendance::SetAdditionalInfo(bool Value)
 {

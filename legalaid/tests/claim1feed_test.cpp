@@ -409,3 +409,25 @@ TEST_F(ClaimFeed, AnEventsJuniorAndLeaderAreEachPricedFromTheirOwnRatesAndUplift
     EXPECT_EQ(Lines, (std::vector<Seen>{{"Junior Counsel", Money("210"), Money("42")},
                                         {"Leading Counsel", Money("300"), Money("60")}}));
 }
+
+TEST_F(ClaimFeed, AStepsAttendanceDatedOtherwiseKeepsItsOwnDateAndDescription)
+{
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(QStringLiteral("Hearing"));
+    Step->SetDate(QStringLiteral("1/3/2019"));
+    // Another day, the step's day, and the step's day typed otherwise.
+    for (const char* Date : {"5/3/2019", "1/3/2019", "01/03/2019"})
+        Att(Step->Attendances(), 0, 60)->SetDate(QString::fromLatin1(Date));
+    Feed();
+    TCLAIM1Part* P = ClaimPart();
+    ASSERT_NE(P, nullptr);
+    // The lines as sorted by date: each its attendance's own description
+    // (no step date before it) and date.
+    QStringList Lines;
+    for (int i = 0; i < P->Items()->Count(); ++i) {
+        auto* L = static_cast<TCLAIM1SchItem*>(P->Items()->GetItem(i));
+        Lines << L->Description() + u' ' + L->Date()->DateStr();
+        EXPECT_EQ(L->ProcDescription(), QStringLiteral("Hearing"));
+    }
+    EXPECT_EQ(Lines, (QStringList{"Work 2 01/03/2019", "Work 3 01/03/2019", "Work 1 05/03/2019"}));
+}
