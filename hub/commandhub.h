@@ -174,9 +174,6 @@ public:
     // fee-earners window refreshes once an advocate was created (3033).
     void FeeEarnerWorkChanged(TFeeEarner* FeeEarner) override;
     void PeopleListGrew(bool Counsel) override;
-    // The open claim window's assessed-costs page (none open: not showing).
-    bool ShowingAssessedCosts() const override;
-    void UpdateAssessedGrid() override;
     void UpdateCostsControls() override;
     // The current grid frame: the notes and history grids never become
     // current. The frame's current row becomes the current object and the

@@ -74,27 +74,6 @@ void TCommandHub::PostClaim1AssessedCosts()
     FDispatch.Post(TkrMessage::UpdateAssessedCosts, 0, 0, [](THubWindow& W) { return W.HubWindowType() == wtClaim1; });
 }
 
-namespace {
-
-TClaim1AssessedCostsWindow* OpenClaim1Window(const THubDispatch& Dispatch)
-{
-    return dynamic_cast<TClaim1AssessedCostsWindow*>(Dispatch.FindWindow(wtClaim1));
-}
-
-} // namespace
-
-bool TCommandHub::ShowingAssessedCosts() const
-{
-    const TClaim1AssessedCostsWindow* Window = OpenClaim1Window(FDispatch);
-    return Window && Window->ShowingAssessedCosts();
-}
-
-void TCommandHub::UpdateAssessedGrid()
-{
-    if (TClaim1AssessedCostsWindow* Window = OpenClaim1Window(FDispatch))
-        Window->UpdateAssessedGrid();
-}
-
 void TCommandHub::UpdateDisbTotalsWindows() { RefreshWindows(TkrMessage::UpdateControls, {wtPartyRate, wtCosts}); }
 void TCommandHub::CounselListChanged() { RefreshWindows(TkrMessage::UpdateControls, {wtCounsel}); }
 

@@ -20,16 +20,6 @@ public:
     virtual void UpdateAssessedGrid();
 };
 
-// What the hub asks of an open claim window for the service above: the
-// window answers both from its assessed-costs page.
-class TClaim1AssessedCostsWindow
-{
-public:
-    virtual ~TClaim1AssessedCostsWindow() = default;
-    virtual bool ShowingAssessedCosts() const = 0;
-    virtual void UpdateAssessedGrid() = 0;
-};
-
 struct TLegalAidUIAccess
 {
     TLegalAidUIService* operator->() const;

@@ -79,7 +79,7 @@ void SetChecked(QAbstractButton* Box, bool Value)
 }
 
 // A memo whose window stores it when it is left.
-class TClaim1Memo final : public TkrMemo
+class TClaimTextMemo final : public TkrMemo
 {
 public:
     using TkrMemo::TkrMemo;
@@ -365,7 +365,7 @@ QWidget* TClaim1Form::MakeTextBox(const char* Name, QWidget* Parent)
             continue;
         QWidget* Box = nullptr;
         if (F.Memo) {
-            auto* Memo = new TClaim1Memo(Parent);
+            auto* Memo = new TClaimTextMemo(Parent);
             Memo->setTabChangesFocus(true);
             Memo->setMinimumHeight(60);
             Box = Memo;
@@ -1068,7 +1068,7 @@ void TClaim1Form::ConnectTextFields()
         if (!Box)
             continue;
         const auto Store = [this, i] { StoreText(i); };
-        if (auto* Memo = dynamic_cast<TClaim1Memo*>(Box))
+        if (auto* Memo = dynamic_cast<TClaimTextMemo*>(Box))
             Memo->OnExit = Store;
         else
             static_cast<TkrEdit*>(Box)->OnExit = Store;
@@ -1088,7 +1088,7 @@ void TClaim1Form::StoreText(int Field)
         return;
     const TTextField& F = ClaimTextFields[Field];
     QWidget* Box = FTextBoxes[Field];
-    if (auto* Memo = dynamic_cast<TClaim1Memo*>(Box))
+    if (auto* Memo = dynamic_cast<TClaimTextMemo*>(Box))
         F.Set(*C, Memo->toPlainText());
     else
         F.Set(*C, static_cast<TkrEdit*>(Box)->text());
@@ -1099,7 +1099,7 @@ void TClaim1Form::ShowText(int Field, const TClaim1& Claim)
 {
     const QString Text = ClaimTextFields[Field].Get(Claim);
     QWidget* Box = FTextBoxes[Field];
-    if (auto* Memo = dynamic_cast<TClaim1Memo*>(Box)) {
+    if (auto* Memo = dynamic_cast<TClaimTextMemo*>(Box)) {
         if (Memo->toPlainText() != Text)
             Memo->setPlainText(Text);
     } else {

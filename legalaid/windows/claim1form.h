@@ -14,7 +14,6 @@
 #pragma once
 
 #include "legalaid/legalaidtypes.h"
-#include "legalaid/legalaidui.h"
 #include "legalaid/windows/claim1formrules.h"
 #include "legalaid/windows/claim1pagehost.h"
 #include "windows/base/krmodeless.h"
@@ -35,7 +34,7 @@ class TkrEdit;
 class TkrMemo;
 class TkrRadioGroup;
 
-class TClaim1Form : public TkrModeless, public TClaim1PageHost, public TClaim1AssessedCostsWindow
+class TClaim1Form : public TkrModeless, public TClaim1PageHost
 {
 public:
     explicit TClaim1Form(QWidget* Parent = nullptr);
@@ -49,9 +48,11 @@ public:
     bool Updating() const override { return FUpdating; }
     void EnableClaimControls() override { EnablePageControls(); }
 
-    // --- TClaim1AssessedCostsWindow --------------------------------------------
-    bool ShowingAssessedCosts() const override;
-    void UpdateAssessedGrid() override;
+    // --- The assessed-costs page ----------------------------------------------
+    // The page shown is "Assessed Costs".
+    bool ShowingAssessedCosts() const;
+    // Refills the assessed-costs page from the claim.
+    void UpdateAssessedGrid();
 
     // --- The window's cycle ------------------------------------------------------
     void UpdateControls() override;

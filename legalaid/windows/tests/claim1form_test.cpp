@@ -500,7 +500,7 @@ TEST_F(Claim1Window, EachEditRecordsItsEntryAndUndoRestoresTheClaim)
     EXPECT_FALSE(Form->PanelMemberSFLABox()->isChecked());
 }
 
-TEST_F(Claim1Window, TheHubOpensOneWindowAndAsksItAboutTheAssessedCosts)
+TEST_F(Claim1Window, TheHubOpensOneWindowAndBringsItForward)
 {
     // The window the hub opens is the only claim window.
     delete Form;
@@ -514,14 +514,23 @@ TEST_F(Claim1Window, TheHubOpensOneWindowAndAsksItAboutTheAssessedCosts)
     H.ShowClaim1();
     EXPECT_EQ(Slot, First);
     EXPECT_EQ(First->CommonName(), QStringLiteral("Claim1 Window"));
-    EXPECT_FALSE(LegalAidUI->ShowingAssessedCosts());
     const QList<QListWidgetItem*> Found =
         First->SectionBox()->findItems(QStringLiteral("Assessed Costs"), Qt::MatchExactly);
     ASSERT_EQ(Found.size(), 1);
     First->SectionBox()->setCurrentItem(Found[0]);
-    EXPECT_TRUE(LegalAidUI->ShowingAssessedCosts());
+    EXPECT_TRUE(First->ShowingAssessedCosts());
+    // A second request brings the window forward as it is.
+    H.ShowClaim1();
+    EXPECT_EQ(Slot, First);
+    EXPECT_TRUE(First->ShowingAssessedCosts());
     First->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Slot, nullptr);
-    EXPECT_FALSE(LegalAidUI->ShowingAssessedCosts());
+    // Opened again, it starts from "General".
+    H.ShowClaim1();
+    ASSERT_NE(Slot, nullptr);
+    EXPECT_EQ(Slot->SectionBox()->currentItem()->text(), QStringLiteral("General"));
+    EXPECT_FALSE(Slot->ShowingAssessedCosts());
+    Slot->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
