@@ -289,6 +289,7 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
     auto* Left = new QVBoxLayout(FPanel2);
     Left->setContentsMargins(0, 0, 0, 0);
     FSectionBox = new QListWidget(FPanel2);
+    FSectionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FSectionBox->setObjectName(QStringLiteral("SectionBox"));
     Left->addWidget(FSectionBox);
     FPageControl = new QStackedWidget(Splitter);
@@ -302,7 +303,7 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
         FPages[P] = MakePage(P);
         FPageControl->addWidget(FPages[P]);
     }
-    Splitter->setSizes({160, 840});
+    Splitter->setSizes({165, 835});
 
     ConnectGeneral();
     ConnectCCMS();
@@ -426,10 +427,9 @@ QWidget* TClaim1Form::BuildGeneralPage()
     FCLAIM1ABox = Radio("CLAIM1ABox", QStringLiteral("Form Type"),
                         {QStringLiteral("CLAIM1"), QStringLiteral("CLAIM1A"), QStringLiteral("CCMS Electronic File")},
                         Page);
-    Top->addWidget(FCLAIM1ABox, 0, Qt::AlignTop);
     auto* Right = new QVBoxLayout;
+    Right->addWidget(FCLAIM1ABox);
     FExceptionalFundingBox = Check("ExceptionalFundingBox", QStringLiteral("Exceptional Case Funding"), Page);
-    Right->addSpacing(12);
     Right->addWidget(FExceptionalFundingBox);
     Right->addStretch(1);
     Top->addLayout(Right);
@@ -525,39 +525,56 @@ QWidget* TClaim1Form::BuildGeneralCCMSPage()
     Page->setObjectName(QStringLiteral("GeneralCCMSPage"));
     auto* V = new QVBoxLayout(Page);
     V->setContentsMargins(0, 0, 0, 0);
+    // The page shares its room with the claim type above it: its groups
+    // sit close.
+    const auto Close = [](QLayout* Layout) {
+        Layout->setContentsMargins(6, 2, 6, 2);
+        Layout->setSpacing(2);
+    };
+    const auto Across = [Close](TkrRadioGroup* Box) {
+        static_cast<QBoxLayout*>(Box->layout())->setDirection(QBoxLayout::LeftToRight);
+        Close(Box->layout());
+        return Box;
+    };
     auto* Top = new QHBoxLayout;
-    FCCMSBillTypeBox = Radio("CCMSBillTypeBox", QStringLiteral("Type"),
-                             {QStringLiteral("Final"), QStringLiteral("Interim"), QStringLiteral("Adjustment"),
-                              QStringLiteral("Appeal")},
-                             Page);
-    Top->addWidget(FCCMSBillTypeBox, 0, Qt::AlignTop);
-    FProviderLocationBox = Radio("ProviderLocationBox", QStringLiteral("Provider Location"),
-                                 {QStringLiteral("London"), QStringLiteral("Non-London")}, Page);
-    Top->addWidget(FProviderLocationBox, 0, Qt::AlignTop);
+    FCCMSBillTypeBox = Across(Radio("CCMSBillTypeBox", QStringLiteral("Type"),
+                                    {QStringLiteral("Final"), QStringLiteral("Interim"), QStringLiteral("Adjustment"),
+                                     QStringLiteral("Appeal")},
+                                    Page));
+    Top->addWidget(FCCMSBillTypeBox);
+    FProviderLocationBox = Across(Radio("ProviderLocationBox", QStringLiteral("Provider Location"),
+                                        {QStringLiteral("London"), QStringLiteral("Non-London")}, Page));
+    Top->addWidget(FProviderLocationBox);
+    Top->addStretch(1);
+    V->addLayout(Top);
+
     auto* Dates = new QGridLayout;
     FDateOfCourtAssessmentLabel = new QLabel(QStringLiteral("Date of Court Assessment"), Page);
     FDateOfCourtAssessmentBox = static_cast<TkrEdit*>(MakeTextBox("DateOfCourtAssessment", Page));
+    FDateOfCourtAssessmentBox->setMaximumWidth(120);
     Dates->addWidget(FDateOfCourtAssessmentLabel, 0, 0);
     Dates->addWidget(FDateOfCourtAssessmentBox, 0, 1);
     FBillRefAppealLabel = new QLabel(QStringLiteral("Date of previous assessment"), Page);
     FBillRefAppealLabel->setObjectName(QStringLiteral("BillRefAppealLabel"));
     FBillRefAppealBox = static_cast<TkrEdit*>(MakeTextBox("BillRefAppeal", Page));
-    Dates->addWidget(FBillRefAppealLabel, 1, 0);
-    Dates->addWidget(FBillRefAppealBox, 1, 1);
+    FBillRefAppealBox->setMaximumWidth(120);
+    Dates->addWidget(FBillRefAppealLabel, 0, 2);
+    Dates->addWidget(FBillRefAppealBox, 0, 3);
+    Dates->setColumnStretch(4, 1);
+    V->addLayout(Dates);
     FBillForPreHCCBox = Check("BillForPreHCCBox",
                               QStringLiteral("Bill for costs incurred before case became a High Cost Case"), Page);
-    Dates->addWidget(FBillForPreHCCBox, 2, 0, 1, 2);
-    Dates->setRowStretch(3, 1);
-    Top->addLayout(Dates, 1);
-    V->addLayout(Top);
+    V->addWidget(FBillForPreHCCBox);
 
+    auto* RefRow = new QHBoxLayout;
     auto* Ref = new QLabel(
         QStringLiteral("Claim Reference (must be different from any other claim ref submitted by this solicitor)"), Page);
     Ref->setWordWrap(true);
-    V->addWidget(Ref);
+    RefRow->addWidget(Ref, 1);
     FClaimRefBox = static_cast<TkrEdit*>(MakeTextBox("ClaimRef", Page));
-    FClaimRefBox->setMaximumWidth(300);
-    V->addWidget(FClaimRefBox);
+    FClaimRefBox->setFixedWidth(220);
+    RefRow->addWidget(FClaimRefBox);
+    V->addLayout(RefRow);
 
     auto* Approval = new QHBoxLayout;
     FBillSentToClientBox = Check("BillSentToClientBox", QStringLiteral("Bill Sent To Client For Approval"), Page);
@@ -576,50 +593,55 @@ QWidget* TClaim1Form::BuildGeneralCCMSPage()
     Approval->addStretch(1);
     V->addLayout(Approval);
 
-    auto* Lower = new QHBoxLayout;
     auto* SD = new QGroupBox(QStringLiteral("Supporting Documentation"), Page);
     SD->setObjectName(QStringLiteral("SupportingDocumentationGroup"));
     auto* SDLayout = new QGridLayout(SD);
     FSDPricingBox = Check("SDPricingBox", QStringLiteral("Include pricing Information"), SD);
-    FSDExtraInfoBox = Radio("SDExtraInfoBox", QStringLiteral("Include:"),
-                            {QStringLiteral("All items in claim"), QStringLiteral("Only items with extra information")},
-                            SD);
+    FSDPricingSummaryBox = Check("SDPricingSummaryBox", QStringLiteral("Include a pricing summary"), SD);
+    FSDColourBox = Check("SDColourBox", QStringLiteral("Mark items with extra information in colour"), SD);
+    FSDGeneralInfoBox = Check("SDGeneralInfoBox", QStringLiteral("Include full claim details"), SD);
+    FSDExtraInfoBox = Across(Radio("SDExtraInfoBox", QStringLiteral("Include:"),
+                                   {QStringLiteral("All items in claim"),
+                                    QStringLiteral("Only items with extra information")},
+                                   SD));
     FSDAttendancesBox = Radio("SDAttendancesBox", QStringLiteral("Attendances have extra information if"),
                               {QStringLiteral("The additional information property is set"),
                                QStringLiteral("There is text in the description")},
                               SD);
+    Close(FSDAttendancesBox->layout());
     FSDDisbursementsBox =
-        Radio("SDDisbursementsBox", QStringLiteral("Disbursements have extra information if"),
-              {QStringLiteral("There is text in the description"), QStringLiteral("Never")}, SD);
-    FSDColourBox = Check("SDColourBox", QStringLiteral("Mark items with extra information in colour"), SD);
-    FSDPricingSummaryBox = Check("SDPricingSummaryBox", QStringLiteral("Include a pricing summary"), SD);
-    FSDGeneralInfoBox = Check("SDGeneralInfoBox", QStringLiteral("Include full claim details"), SD);
+        Across(Radio("SDDisbursementsBox", QStringLiteral("Disbursements have extra information if"),
+                     {QStringLiteral("There is text in the description"), QStringLiteral("Never")}, SD));
     SDLayout->addWidget(FSDPricingBox, 0, 0);
-    SDLayout->addWidget(FSDColourBox, 0, 1);
     SDLayout->addWidget(FSDPricingSummaryBox, 1, 0);
+    SDLayout->addWidget(FSDColourBox, 0, 1);
     SDLayout->addWidget(FSDGeneralInfoBox, 1, 1);
     SDLayout->addWidget(FSDExtraInfoBox, 2, 0);
-    SDLayout->addWidget(FSDAttendancesBox, 2, 1);
+    SDLayout->addWidget(FSDAttendancesBox, 2, 1, 2, 1);
     SDLayout->addWidget(FSDDisbursementsBox, 3, 0);
-    Lower->addWidget(SD, 1);
+    SDLayout->setContentsMargins(6, 4, 6, 4);
+    SDLayout->setVerticalSpacing(2);
+    V->addWidget(SD);
 
-    auto* Right = new QVBoxLayout;
+    auto* Lower = new QHBoxLayout;
     auto* Defaults = new QGroupBox(QStringLiteral("Defaults (for when these values cannot be established)"), Page);
     Defaults->setObjectName(QStringLiteral("DefaultsGroup"));
-    auto* DefaultsLayout = new QGridLayout(Defaults);
-    DefaultsLayout->addWidget(new QLabel(QStringLiteral("Date (leave blank to use date of export)"), Defaults), 0, 0);
+    auto* DefaultsLayout = new QHBoxLayout(Defaults);
+    Close(DefaultsLayout);
+    DefaultsLayout->addWidget(new QLabel(QStringLiteral("Date (leave blank to use date of export)"), Defaults));
     FRoutineDateBox = static_cast<TkrEdit*>(MakeTextBox("RoutineDate", Defaults));
-    DefaultsLayout->addWidget(FRoutineDateBox, 0, 1);
-    DefaultsLayout->addWidget(new QLabel(QStringLiteral("Initials (leave blank to use XXX)"), Defaults), 1, 0);
+    FRoutineDateBox->setMaximumWidth(100);
+    DefaultsLayout->addWidget(FRoutineDateBox);
+    DefaultsLayout->addWidget(new QLabel(QStringLiteral("Initials (leave blank to use XXX)"), Defaults));
     FRoutineFEBox = static_cast<TkrEdit*>(MakeTextBox("RoutineFE", Defaults));
-    DefaultsLayout->addWidget(FRoutineFEBox, 1, 1);
-    Right->addWidget(Defaults);
+    FRoutineFEBox->setMaximumWidth(70);
+    DefaultsLayout->addWidget(FRoutineFEBox);
+    Lower->addWidget(Defaults);
+    Lower->addStretch(1);
     FCCMSAdvancedBtn = new QPushButton(QStringLiteral("Advanced"), Page);
     FCCMSAdvancedBtn->setObjectName(QStringLiteral("CCMSAdvancedBtn"));
     FCCMSAdvancedBtn->setAutoDefault(false);
-    Right->addWidget(FCCMSAdvancedBtn, 0, Qt::AlignRight);
-    Right->addStretch(1);
-    Lower->addLayout(Right);
+    Lower->addWidget(FCCMSAdvancedBtn, 0, Qt::AlignBottom);
     V->addLayout(Lower);
     V->addStretch(1);
     return Page;
@@ -732,29 +754,38 @@ QWidget* TClaim1Form::BuildAwardedPage()
     Bold.setBold(true);
     CostsHeading->setFont(Bold);
     V->addWidget(CostsHeading);
-    auto* G = new QGridLayout;
+    auto* Columns = new QHBoxLayout;
+    auto* LeftGrid = new QGridLayout;
+    auto* RightGrid = new QGridLayout;
+    QGridLayout* G = LeftGrid;
     int Row = 0;
+    const auto Caption = [&](const QString& Label) {
+        auto* L = new QLabel(Label, Page);
+        L->setWordWrap(true);
+        G->addWidget(L, Row, 0);
+    };
     const auto Money = [&](const char* Name, const QString& Label) {
-        G->addWidget(new QLabel(Label, Page), Row, 0);
+        Caption(Label);
         G->addWidget(new QLabel(QStringLiteral("£"), Page), Row, 1);
         QWidget* Box = MakeTextBox(Name, Page);
-        Box->setMaximumWidth(140);
+        Box->setMaximumWidth(110);
         G->addWidget(Box, Row++, 2);
-        return Box;
     };
     const auto Text = [&](const char* Name, const QString& Label) {
-        G->addWidget(new QLabel(Label, Page), Row, 0);
+        Caption(Label);
         QWidget* Box = MakeTextBox(Name, Page);
-        G->addWidget(Box, Row++, 2, 1, 2);
-        return Box;
+        if (qobject_cast<TkrMemo*>(Box))
+            Box->setMaximumHeight(54);
+        else
+            Box->setMaximumWidth(110);
+        G->addWidget(Box, Row++, 2);
     };
     const auto Answer = [&](const char* Name, const QString& Label) {
         auto* Box = Radio(Name, QString(), Answers2(), Page);
         static_cast<QBoxLayout*>(Box->layout())->setDirection(QBoxLayout::LeftToRight);
-        auto* Caption = new QLabel(Label, Page);
-        Caption->setWordWrap(true);
-        G->addWidget(Caption, Row, 0);
-        G->addWidget(Box, Row++, 2, 1, 2, Qt::AlignLeft);
+        static_cast<QBoxLayout*>(Box->layout())->setContentsMargins(4, 0, 4, 0);
+        Caption(Label);
+        G->addWidget(Box, Row++, 2, Qt::AlignLeft);
         return Box;
     };
     Money("PreCertCosts", QStringLiteral("Pre-certificate costs awarded"));
@@ -766,10 +797,13 @@ QWidget* TClaim1Form::BuildAwardedPage()
                                                       "included in the pre-certificate costs?"));
     Money("LegalHelpCostsIncAmount", QStringLiteral("If yes, tell us the amount"));
     Money("Interest", QStringLiteral("Interest on all costs"));
-    Text("InterestDate", QStringLiteral("Date interest commenced"))->setMaximumWidth(140);
+    Text("InterestDate", QStringLiteral("Date interest commenced"));
     Text("InterestBreakdown", QStringLiteral("Please provide a breakdown where interest has been calculated"));
     Money("AmountRecovered", QStringLiteral("Amount recovered to date"));
-    Text("OrderServiceDate", QStringLiteral("Date order was served"))->setMaximumWidth(140);
+    LeftGrid->setRowStretch(Row, 1);
+    G = RightGrid;
+    Row = 0;
+    Text("OrderServiceDate", QStringLiteral("Date order was served"));
     Text("AddressOfService", QStringLiteral("Address of service"));
     FMeansDeterminationBox =
         Answer("MeansDeterminationBox",
@@ -779,22 +813,29 @@ QWidget* TClaim1Form::BuildAwardedPage()
                                                                   "required before enforcement can take place?"));
     FOfferMadeBox = Answer("OfferMadeBox", QStringLiteral("Has any offer been made by the debtors?"));
     Text("OfferMadeDetails", QStringLiteral("If so give details"));
-    G->setColumnStretch(0, 1);
-    G->setColumnStretch(3, 1);
-    V->addLayout(G);
+    RightGrid->setRowStretch(Row, 1);
+    for (QGridLayout* Grid : {LeftGrid, RightGrid}) {
+        Grid->setColumnStretch(0, 3);
+        Grid->setColumnStretch(2, 2);
+    }
+    Columns->addLayout(LeftGrid, 1);
+    Columns->addSpacing(12);
+    Columns->addLayout(RightGrid, 1);
+    V->addLayout(Columns);
 
     auto* Monies = new QGroupBox(QStringLiteral("Details of Monies/Property Awarded"), Page);
     Monies->setObjectName(QStringLiteral("MoniesAwardedGroup"));
-    auto* M = new QGridLayout(Monies);
-    M->addWidget(new QLabel(QStringLiteral("Value of award"), Monies), 0, 0);
-    M->addWidget(new QLabel(QStringLiteral("£"), Monies), 0, 1);
+    auto* M = new QHBoxLayout(Monies);
+    M->addWidget(new QLabel(QStringLiteral("Value of award  £"), Monies));
     FAwardedValueBox = MakeTextBox("AwardedValue", Monies);
-    M->addWidget(FAwardedValueBox, 0, 2);
-    M->addWidget(new QLabel(QStringLiteral("Amount recovered to date"), Monies), 1, 0);
-    M->addWidget(new QLabel(QStringLiteral("£"), Monies), 1, 1);
+    FAwardedValueBox->setMaximumWidth(110);
+    M->addWidget(FAwardedValueBox);
+    M->addSpacing(24);
+    M->addWidget(new QLabel(QStringLiteral("Amount recovered to date  £"), Monies));
     FAwardedRecoveredBox = MakeTextBox("AwardedRecovered", Monies);
-    M->addWidget(FAwardedRecoveredBox, 1, 2);
-    M->setColumnStretch(3, 1);
+    FAwardedRecoveredBox->setMaximumWidth(110);
+    M->addWidget(FAwardedRecoveredBox);
+    M->addStretch(1);
     V->addWidget(Monies);
     V->addStretch(1);
     return Page;
@@ -1366,6 +1407,11 @@ void TClaim1Form::EnableGeneral()
     SetLabelColour(FCourtBillSummaryLabel, Summary ? LabelBlack : LabelGrey);
     FCLAIM1ABox->Button(cftClaim1)->setEnabled(!FClaimWithFASBox->isChecked());
     const bool CCMS = FCLAIM1ABox->ItemIndex() == cftCCMS;
+    // The inner pages take the room of the one shown only.
+    FGeneralCCMSPage->setSizePolicy(CCMS ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                    CCMS ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    FGeneralFormPage->setSizePolicy(CCMS ? QSizePolicy::Ignored : QSizePolicy::Preferred,
+                                    CCMS ? QSizePolicy::Ignored : QSizePolicy::Preferred);
     FGeneralPageControl->setCurrentWidget(CCMS ? FGeneralCCMSPage : FGeneralFormPage);
     FExceptionalFundingBox->setVisible(!CCMS);
     if (CCMS) {

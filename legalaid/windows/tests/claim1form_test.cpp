@@ -18,6 +18,7 @@
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/windows/ccmsadvancedform.h"
+#include "tests/support/windowpicture.h"
 #include "tests/support/windowwaits.h"
 
 #include <QtTest/QTest>
@@ -533,4 +534,24 @@ TEST_F(Claim1Window, TheHubOpensOneWindowAndBringsItForward)
     EXPECT_FALSE(Slot->ShowingAssessedCosts());
     Slot->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Claim1Window, EveryPageFitsTheSmallestWindowAndPicturesOfThemAreKept)
+{
+    Form->resize(Form->minimumSize());
+    ASSERT_TRUE(kr::test::WaitUntil([this] { return Form->size() == Form->minimumSize(); }));
+    const auto Keep = [this](const QString& Section, const QString& Picture) {
+        Show(Section);
+        QCoreApplication::processEvents();
+        kr::test::ExpectNamedChildrenInside(*Form, Picture.toStdString());
+        EXPECT_TRUE(kr::test::KeepPicture(*Form, QStringLiteral("claim1form"), Picture));
+    };
+    Claim()->SetLegalhelp(cbYes);
+    Form->UpdateControls();
+    for (const char* Section : {"General", "Outcome of Case", "Panel Membership", "Costs/Property Awarded",
+                                "Debtor's Details", "Assessed Costs", "Care (2011)"})
+        Keep(QLatin1String(Section), QString::fromLatin1(Section).remove(u' ').remove(u'/').remove(u'\''));
+    Show(QStringLiteral("General"));
+    UseCCMS();
+    Keep(QStringLiteral("General"), QStringLiteral("GeneralCCMS"));
 }
