@@ -285,13 +285,17 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
     Outer->addWidget(Splitter);
     FPanel2 = new QWidget(Splitter);
     FPanel2->setObjectName(QStringLiteral("Panel2"));
-    FPanel2->setMinimumWidth(125);
     auto* Left = new QVBoxLayout(FPanel2);
     Left->setContentsMargins(0, 0, 0, 0);
     FSectionBox = new QListWidget(FPanel2);
     FSectionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FSectionBox->setObjectName(QStringLiteral("SectionBox"));
     Left->addWidget(FSectionBox);
+    // At least 125 pixels, and wide enough for the longest section name.
+    for (const kr::TClaim1Section& S : kr::Claim1Sections(cftClaim1))
+        FLeastSelectorWidth = std::max(FLeastSelectorWidth, FSectionBox->fontMetrics().horizontalAdvance(S.Name)
+                                                                + 2 * FSectionBox->frameWidth() + 12);
+    FPanel2->setMinimumWidth(FLeastSelectorWidth);
     FPageControl = new QStackedWidget(Splitter);
     FPageControl->setObjectName(QStringLiteral("PageControl"));
     Splitter->addWidget(FPanel2);
@@ -303,7 +307,7 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
         FPages[P] = MakePage(P);
         FPageControl->addWidget(FPages[P]);
     }
-    Splitter->setSizes({165, 835});
+    Splitter->setSizes({FLeastSelectorWidth, 1000 - FLeastSelectorWidth});
 
     ConnectGeneral();
     ConnectCCMS();
@@ -1508,7 +1512,7 @@ void TClaim1Form::SetSelectorWidth(int Value)
         return;
     const int Width = std::clamp(Value, 10, std::max(10, width() - 10));
     // A stored width narrower than the usual least width is honoured.
-    FPanel2->setMinimumWidth(std::min(125, Width));
+    FPanel2->setMinimumWidth(std::min(FLeastSelectorWidth, Width));
     auto* Splitter = static_cast<QSplitter*>(FPanel2->parentWidget());
     Splitter->setSizes({Width, std::max(10, Splitter->width() - Width)});
     FPanel2->resize(Width, FPanel2->height());

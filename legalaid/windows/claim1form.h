@@ -215,6 +215,8 @@ private:
     void FormTypeClick();
 
     bool FUpdating = false;
+    // The section list's least width, unless a stored width is narrower.
+    int FLeastSelectorWidth = 125;
 
     QWidget* FPanel2 = nullptr;
     QListWidget* FSectionBox = nullptr;
