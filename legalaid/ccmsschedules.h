@@ -356,22 +356,37 @@ public:
     bool HasPFLRS() const { return FFlags.HasPFLRS; }
     bool HasEnhancement() const { return FFlags.HasEnhancement; }
     bool HasCare2007() const { return FHasCare2007; }
+    void SetHasCare2007(bool Value) { FHasCare2007 = Value; }
     bool HasDomesticAbuse2010() const { return FHasDomesticAbuse2010; }
+    void SetHasDomesticAbuse2010(bool Value) { FHasDomesticAbuse2010 = Value; }
     bool HasChildren2010() const { return FHasChildren2010; }
+    void SetHasChildren2010(bool Value) { FHasChildren2010 = Value; }
     bool HasFinance2010() const { return FHasFinance2010; }
+    void SetHasFinance2010(bool Value) { FHasFinance2010 = Value; }
     bool HasCare2010() const { return FHasCare2010; }
+    void SetHasCare2010(bool Value) { FHasCare2010 = Value; }
     bool HasFASFinance2010() const { return FHasFASFinance2010; }
+    void SetHasFASFinance2010(bool Value) { FHasFASFinance2010 = Value; }
     bool HasFASCare2010() const { return FHasFASCare2010; }
+    void SetHasFASCare2010(bool Value) { FHasFASCare2010 = Value; }
     bool HasFASDomesticAbuse2010() const { return FHasFASDomesticAbuse2010; }
+    void SetHasFASDomesticAbuse2010(bool Value) { FHasFASDomesticAbuse2010 = Value; }
     bool HasFASChildren2010() const { return FHasFASChildren2010; }
+    void SetHasFASChildren2010(bool Value) { FHasFASChildren2010 = Value; }
     bool HasFASPublicLaw2010() const { return FHasFASPublicLaw2010; }
+    void SetHasFASPublicLaw2010(bool Value) { FHasFASPublicLaw2010 = Value; }
     const QString& LACourtType() const { return FLACourtType; }
     void SetLACourtType(const QString& Value) { FLACourtType = Value; }
     bool HasChildren2010FixedFees() const { return FHasChildren2010FixedFees; }
+    void SetHasChildren2010FixedFees(bool Value) { FHasChildren2010FixedFees = Value; }
     bool HasFinance2010FixedFees() const { return FHasFinance2010FixedFees; }
+    void SetHasFinance2010FixedFees(bool Value) { FHasFinance2010FixedFees = Value; }
     bool HasCare2010FixedFees() const { return FHasCare2010FixedFees; }
+    void SetHasCare2010FixedFees(bool Value) { FHasCare2010FixedFees = Value; }
     bool HasDomesticAbuse2010FixedFees() const { return FHasDomesticAbuse2010FixedFees; }
+    void SetHasDomesticAbuse2010FixedFees(bool Value) { FHasDomesticAbuse2010FixedFees = Value; }
     bool HasCare2007FixedFees() const { return FHasCare2007FixedFees; }
+    void SetHasCare2007FixedFees(bool Value) { FHasCare2007FixedFees = Value; }
     // The settings that answer the claim-level fixed-fee questions, chosen
     // by ValidateAspectSettings. Not owned.
     TClaim12010Settings* CommonSettings() const { return FCommonSettings; }
