@@ -303,3 +303,35 @@ TEST_F(CCMSSchedules, ALumpSumCostsDraftsmansFeeIsLeftOutWhenTheUserGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CCMSSchedules, ACourtAssessedClaimFeedsOnlyWhatItsClaimTypeClaims)
+{
+    TPart* Assessed = AddPart(cnpChildren2010);
+    Att(Assessed->Documents(), 60);
+    TProceduralStep* S = Step(Assessed);
+    Att(S->Attendances(), 30);
+    S->FAS()->SetFASEnabled(true);
+    S->FAS()->SetCost(Money("250"));
+    Att(AddPart(cnpNonFamily)->Documents(), 60);
+    Claim().SetAssessedNatureOfProceedings(cnpChildren2010);
+
+    // The court's figures alone: the assessed nature's part, no work.
+    Claim().SetClaimType(cctCourt);
+    Feed();
+    ASSERT_EQ(CCMS().PartCount(), 1);
+    EXPECT_EQ(CCMSPart()->NatureOfProceedings(), cnpChildren2010);
+    EXPECT_EQ(CCMSPart()->Items()->Count(), 0);
+    EXPECT_EQ(CCMSPart()->FASHearings()->Count(), 0);
+
+    // With the scheme's fees: the steps' scheme claims and nothing else.
+    Claim().SetClaimType(cctCourtWithFAS);
+    Feed();
+    ASSERT_NE(CCMSPart(), nullptr);
+    EXPECT_EQ(CCMSPart()->FASHearings()->Count(), 1);
+    for (int i = 0; i < CCMS().PartCount(); ++i)
+        EXPECT_EQ(CCMSPart(i)->Items()->Count(), 0) << i;
+}
+
+} // namespace
