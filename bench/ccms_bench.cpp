@@ -3,7 +3,7 @@
 // flags, sort), with the share of each stage. The bill's parts are given
 // four natures, so that the claim has parts of several fee schemes.
 #include "bench/support/benchcase.h"
-#include "bench/support/bigexport.h"
+#include "bench/support/legalaidcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/model/casedetails.h"
@@ -21,25 +21,17 @@ constexpr int64_t Items = 100000;
 using kr::bench::PeakRssKiB;
 using kr::bench::Seconds;
 
-struct TLegalAidRegistered
-{
-    TLegalAidRegistered() { RegisterLegalAidClasses(); }
-};
-
-struct TCCMSCase : TLegalAidRegistered, kr::bench::TBigExportCase
+struct TCCMSCase : kr::bench::TLegalAidBigCase
 {
     TCCMSCase()
-        : TBigExportCase(Items)
+        : TLegalAidBigCase(Items)
     {
         TBill* Bill = Cur.Bill();
-        for (int c = 0; c < Bill->Categories()->Count(); ++c)
-            static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
         const uint8_t Natures[] = {cnpNonFamily, cnpPrivatelaw, cnpCare2010, cnpChildren2010};
         for (int p = 0; p < Bill->Parts()->Count(); ++p)
             static_cast<TPart*>(Bill->Parts()->ItemAt(p))->SetNatureOfProceedings(Natures[p % 4]);
         Claim().SetFormType(cftCCMS);
     }
-    TClaim1& Claim() { return *dynamic_cast<TClaim1*>(Cur.Bill()->CaseDetails()->CLAIM1()); }
 };
 
 TCCMSCase& Case() { return kr::bench::BenchCase<TCCMSCase>(); }

@@ -145,18 +145,22 @@ QString CCMSFeeSchemeStr(TCCMSFeeScheme Value)
     return Value <= cfsDISB ? QLatin1String(FeeSchemeNames[Value]) : QString();
 }
 
-QString kr::CCMSLineRef(TkrDataType DT, TGridObject* Record, bool WithID)
+QString kr::CCMSLineRef(TkrDataType DT, TGridObject* Record, bool WithID, TCCMSSchedules* Positions)
 {
-    auto Pos = [](TGridObject* Ob) {
+    auto Pos = [Positions](TGridObject* Ob) {
+        if (Positions)
+            return QString::number(Positions->RecordPosition(Ob));
         auto* Item = dynamic_cast<TGridItem*>(Ob);
         return QString::number(Item ? Item->ListIndex() : -1);
     };
     QString Ref = DataTypeStr(DT, false).toLower();
-    if (auto* B = Nearest<TPart>(Record, u"TPart"))
+    if (!Record)
+        return Ref;
+    if (TGridObject* B = Record->FindOwner(TPart::StaticClass()))
         Ref += QStringLiteral(", Pt:") + Pos(B);
-    if (auto* Step = Nearest<TProceduralStep>(Record, u"TProceduralStep"))
+    if (TGridObject* Step = Record->FindOwner(TProceduralStep::StaticClass()))
         Ref += QStringLiteral(", Prc:") + Pos(Step);
-    if (auto* PW = Nearest<TPartyWork>(Record, u"TPartyWork"))
+    if (TGridObject* PW = Record->FindOwner(TPartyWork::StaticClass()))
         Ref += QStringLiteral(", Pty:") + Pos(PW);
     return WithID ? Ref + QStringLiteral(", ID:") + Pos(Record) : Ref;
 }
@@ -173,6 +177,25 @@ TCCMSSchItem::TCCMSSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridLis
     : TCLAIM1SchItem(aParent, aNaturalOrder, aParentList, DT)
 {
 }
+
+namespace {
+TCCMSSchedules* PositionsOf(const TCCMSSchItem* Line) { return dynamic_cast<TCCMSSchedules*>(Line->OwningSchedules()); }
+
+QString LineRefOf(TCCMSSchedules* S, const TCCMSSchItem* Line, TGridObject* Record)
+{
+    return S ? S->LineRef(Line->DataType(), Record) : kr::CCMSLineRef(Line->DataType(), Record);
+}
+
+int64_t WorkOrderOf(TCCMSSchedules* S, TKRWork* Record) { return S ? S->WorkOrderOf(Record) : Record->WorkOrder(); }
+
+void RoutineDateOf(TCCMSSchedules* S, TCCMSSchItem* Line, const TClaim1* C)
+{
+    if (S)
+        S->AssignRoutineDate(Line, C);
+    else
+        Line->Date()->SetDate(C->RoutineDateEx());
+}
+} // namespace
 
 TCCMSPart* TCCMSSchItem::OwningPart() const
 {
@@ -230,9 +253,10 @@ void TCCMSSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool Sto
     // A routine attendance has been made a routine line already.
     if (!A || !A->IsCLS() || A->IsRoutine())
         return;
-    FWorkOrder = A->WorkOrder();
+    TCCMSSchedules* S = PositionsOf(this);
+    FWorkOrder = WorkOrderOf(S, A);
     TCCMSPart* P = OwningPart();
-    const TClaim1* C = ClaimOf(P);
+    const TClaim1* C = S ? S->Claim() : ClaimOf(P);
     TPart* B = Nearest<TPart>(A, u"TPart");
     ApplyProfitScheme(*this, P);
     if (!EnhRate().IsZero()) {
@@ -255,7 +279,7 @@ void TCCMSSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool Sto
         FActivity = QStringLiteral("Advocacy - In court behind Counsel");
     if (IsAdvocacy() && P)
         P->SetHasAdvocacy(true);
-    FLineRef = kr::CCMSLineRef(DataType(), A);
+    FLineRef = LineRefOf(S, this, A);
 }
 
 void TCCMSSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass RC, bool StoreFull, bool SchRates)
@@ -264,10 +288,11 @@ void TCCMSSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass R
     auto* A = dynamic_cast<TAttendance*>(R);
     if (!A && !dynamic_cast<TRoutine*>(R))
         return;
+    TCCMSSchedules* S = PositionsOf(this);
     if (A)
-        FWorkOrder = A->WorkOrder();
+        FWorkOrder = WorkOrderOf(S, A);
     TCCMSPart* P = OwningPart();
-    const TClaim1* C = ClaimOf(P);
+    const TClaim1* C = S ? S->Claim() : ClaimOf(P);
     TPart* B = Nearest<TPart>(R, u"TPart");
     ApplyProfitScheme(*this, P);
     if (!EnhRate().IsZero()) {
@@ -281,7 +306,7 @@ void TCCMSSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass R
     if (B)
         FCourtType = B->LACourtTypeCCMSStr();
     if (C && Date()->IsBlankDate())
-        Date()->SetDate(C->RoutineDateEx());
+        RoutineDateOf(S, this, C);
     const bool VHCC = FFeeScheme == cfsVHCC;
     switch (RC) {
     case rcTC: FActivity = VHCC ? QStringLiteral("Item - Routine Telephone Call") : QStringLiteral("Routine Telephone Call"); break;
@@ -293,7 +318,7 @@ void TCCMSSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass R
     case rcLI: FActivity = VHCC ? QStringLiteral("Item - Routine Incoming letter") : QStringLiteral("Routine Letter In"); break;
     default: break;
     }
-    FLineRef = kr::CCMSLineRef(DataType(), R);
+    FLineRef = LineRefOf(S, this, R);
     if (C && FeeEarnerInitials().isEmpty())
         SetFeeEarnerInitials(C->RoutineFEEx());
 }
@@ -304,9 +329,10 @@ void TCCMSSchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bool S
     auto* D = dynamic_cast<TDisbursement*>(Ob);
     if (!D)
         return;
-    FWorkOrder = D->WorkOrder();
+    TCCMSSchedules* S = PositionsOf(this);
+    FWorkOrder = WorkOrderOf(S, D);
     TCCMSPart* P = OwningPart();
-    const TClaim1* C = ClaimOf(P);
+    const TClaim1* C = S ? S->Claim() : ClaimOf(P);
     auto* Step = Nearest<TProceduralStep>(D, u"TProceduralStep");
     TPart* B = Nearest<TPart>(D, u"TPart");
     auto* Att = Nearest<TAttendance>(D, u"TAttendance");
@@ -351,8 +377,8 @@ void TCCMSSchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bool S
     else if (Step && !Step->DateF()->IsBlankDate())
         Date()->Assign(Step->DateF());
     else if (C)
-        Date()->SetDate(C->RoutineDateEx());
-    FLineRef = kr::CCMSLineRef(DataType(), D);
+        RoutineDateOf(S, this, C);
+    FLineRef = LineRefOf(S, this, D);
     SetVATRate(DeduceVatRate(D->Amount(), D->VAT(), B ? B->VAT() : nullptr));
 }
 
@@ -739,15 +765,23 @@ void TCCMSPart::Sort()
         Doc->SetBlankDatesToTop(false);
     for (TExportingList* List : {Items(), DisbsList(), ExpertsList()}) {
         CalculateSortDates(List, false);
-        List->StableSort([](TGridItem* A, TGridItem* B) {
+        // Each line's kind is asked once, not once a comparison.
+        bool AllCCMS = true;
+        for (int I = 0; I < List->Count() && AllCCMS; ++I)
+            AllCCMS = dynamic_cast<TCCMSSchItem*>(List->GetItem(I)) != nullptr;
+        auto OrderOf = [AllCCMS](TExportingSchItem* Line) -> int64_t {
+            if (AllCCMS)
+                return static_cast<TCCMSSchItem*>(Line)->WorkOrder();
+            auto* C = dynamic_cast<TCCMSSchItem*>(Line);
+            return C ? C->WorkOrder() : 0;
+        };
+        List->StableSort([&OrderOf](TGridItem* A, TGridItem* B) {
             auto* L = static_cast<TExportingSchItem*>(A);
             auto* R = static_cast<TExportingSchItem*>(B);
             if (const int ByDate = CompareItemDate(L, R, false); ByDate != 0)
                 return ByDate;
-            auto* LC = dynamic_cast<TCCMSSchItem*>(L);
-            auto* RC = dynamic_cast<TCCMSSchItem*>(R);
-            const int64_t LW = LC ? LC->WorkOrder() : 0;
-            const int64_t RW = RC ? RC->WorkOrder() : 0;
+            const int64_t LW = OrderOf(L);
+            const int64_t RW = OrderOf(R);
             return LW < RW ? -1 : (LW > RW ? 1 : 0);
         });
     }

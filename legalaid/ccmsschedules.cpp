@@ -14,6 +14,7 @@
 #include "core/work/costs.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
 #include "core/work/vat.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
@@ -140,8 +141,10 @@ bool TCCMSSchedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
         return false;
     // CCMS takes lump sums only on a high-cost case.
     auto* A = dynamic_cast<TAttendance*>(Ob);
+    if (!A || !A->HasLumpSum())
+        return true;
     const TClaim1* C = Claim();
-    return !(A && A->HasLumpSum() && !(C && C->HCCCosts()));
+    return C && C->HCCCosts();
 }
 
 bool TCCMSSchedules::WantCDFee(TCDFee* Fee) { return !Fee || Fee->FeeType() != cfLumpSumProfit; }
@@ -345,22 +348,11 @@ void TCCMSSchedules::AfterAssDisbsCalc(TCLAIM1Part* Part)
 
 void TCCMSSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
+    // The claim's totals are the sums of its parts (AfterCalculatePart);
+    // none of the paper claim's columns, counsel lines, assessed figures or
+    // claim-level fixed fee take part.
     SetClaimTotals(Currency(), Currency(), Currency(), Currency());
-    for (int I = 0; I < PartCount(); ++I)
-        if (TExportingPart* P = Part(I)) {
-            P->Calculate();
-            AfterCalculatePart(P);
-        }
-    const bool Whole = DT == dtFiles || DT == dtBills || DT == dtSuccessFees;
-    if (Whole)
-        AfterCalculateAllParts();
-    if (CalcCDFees) {
-        CalculateCDFees();
-        if (Whole)
-            AfterCalculateCDFees();
-    }
-    CalculateScheduleTotals();
-    AfterFinishedCalculation();
+    TExportingSchedules::Calculate(CalcCDFees, DT);
 }
 
 void TCCMSSchedules::AfterCalculatePart(TExportingPart* Pt)
@@ -404,9 +396,109 @@ void TCCMSSchedules::AfterCalculatePart(TExportingPart* Pt)
     }
 }
 
+TCCMSSchedules::TListPlace* TCCMSSchedules::PlaceOf(TGridObject* Record)
+{
+    TGridObject* Up = Record ? Record->Parent() : nullptr;
+    if (!Up || !Up->IsList())
+        return nullptr;
+    // A part, step or party work is its own owner in a reference, so it
+    // shares nothing with its neighbours.
+    const TkrClassInfo* Class = &Record->ClassType();
+    if (Class == &TPart::StaticClass() || Class == &TProceduralStep::StaticClass()
+        || Class == &TPartyWork::StaticClass())
+        return nullptr;
+    auto* List = static_cast<TGridList*>(Up);
+    if (List != FLastPlaceList) {
+        FLastPlace = &FPlaces[List];
+        FLastPlaceList = List;
+    }
+    return FLastPlace;
+}
+
+int TCCMSSchedules::RecordPosition(TGridObject* Record)
+{
+    TGridObject* Up = Record ? Record->Parent() : nullptr;
+    if (!Up || !Up->IsList())
+        return -1;
+    auto* List = static_cast<TGridList*>(Up);
+    // The bill is fed in order: the record asked for is mostly the last one
+    // again or the one after it.
+    if (List == FLastList) {
+        for (int At : {FLastPosition, FLastPosition + 1})
+            if (At >= 0 && At < List->Count() && List->GetItem(At) == Record) {
+                FLastPosition = At;
+                return At;
+            }
+    }
+    FLastList = List;
+    FLastPosition = SearchedPosition(List, Record);
+    return FLastPosition;
+}
+
+int TCCMSSchedules::SearchedPosition(TGridList* List, TGridObject* Record)
+{
+    // What a list holds is a list item. A short list is quicker searched
+    // than remembered.
+    constexpr int Searched = 64;
+    if (List->Count() < Searched)
+        return List->IndexOf(static_cast<TGridItem*>(Record));
+    auto& Positions = FPlaces[List].Positions;
+    if (int(Positions.size()) != List->Count()) {
+        Positions.clear();
+        Positions.reserve(size_t(List->Count()));
+        for (int I = 0; I < List->Count(); ++I)
+            Positions.emplace(List->GetItem(I), I);
+    }
+    const auto At = Positions.find(Record);
+    return At == Positions.end() ? -1 : At->second;
+}
+
+QString TCCMSSchedules::LineRef(TkrDataType DT, TGridObject* Record)
+{
+    TListPlace* Place = PlaceOf(Record);
+    if (!Place)
+        return kr::CCMSLineRef(DT, Record, true, this);
+    auto [Found, Made] = Place->Refs.try_emplace(int(DT));
+    if (Made)
+        Found->second = kr::CCMSLineRef(DT, Record, false, this);
+    return Found->second + QStringLiteral(", ID:") + QString::number(RecordPosition(Record));
+}
+
+int64_t TCCMSSchedules::WorkOrderOf(TKRWork* Record)
+{
+    TListPlace* Place = PlaceOf(Record);
+    if (!Place)
+        return Record->WorkOrder();
+    // A record's work order differs from its list neighbours' only by its
+    // position in the list.
+    if (!Place->HasOrder) {
+        Place->OrderBase = Record->WorkOrder() - std::max(0, RecordPosition(Record));
+        Place->HasOrder = true;
+    }
+    return Place->OrderBase + std::max(0, RecordPosition(Record));
+}
+
+void TCCMSSchedules::AssignRoutineDate(TCCMSSchItem* Line, const TClaim1* C)
+{
+    const double Value = C->RoutineDateEx();
+    if (!FRoutineDate || FRoutineDateValue != Value) {
+        // Read as the line's own date would be; afterwards only copied.
+        FRoutineDate = std::make_unique<TExportDate>(Line);
+        FRoutineDate->SetDate(Value);
+        FRoutineDateValue = Value;
+    }
+    Line->Date()->Assign(FRoutineDate.get());
+}
+
 void TCCMSSchedules::Clear()
 {
     TClaim1Schedules::Clear();
+    FPlaces.clear();
+    FLastPlaceList = nullptr;
+    FLastPlace = nullptr;
+    FLastList = nullptr;
+    FLastPosition = -1;
+    FRoutineDate.reset();
     // The court type and the common settings stay for the writer.
     const QString Court = FLACourtType;
     TClaim12010Settings* Common = FCommonSettings;

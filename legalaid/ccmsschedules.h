@@ -16,7 +16,11 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+#include <unordered_map>
+
 class TCDFee;
+class TKRWork;
 class TClaim12010Settings;
 class TCCMSPart;
 class TCCMSSchedules;
@@ -433,6 +437,18 @@ public:
     // claimed: asks whether to go on without it.
     bool ValidateCDFees();
 
+    // The position of a record in the bill's list that holds it (-1 outside
+    // a list), remembered per list for the export: the bill does not change
+    // while it is fed, and a long list is searched once, not once a line.
+    int RecordPosition(TGridObject* Record);
+    // kr::CCMSLineRef of a record, and its work order, with what a record
+    // shares with the others of its list worked out once for the list.
+    QString LineRef(TkrDataType DT, TGridObject* Record);
+    int64_t WorkOrderOf(TKRWork* Record);
+    // Sets Date to the claim's routine date, read once for the export
+    // rather than once a line.
+    void AssignRoutineDate(TCCMSSchItem* Line, const TClaim1* C);
+
     // ---- Advocacy scheme texts ------------------------------------------
     static QString FASActivity(TGridObject* Step, bool Advocacy, int Units);
     static QString FASBundleActivity(TGridObject* Step);
@@ -454,6 +470,23 @@ private:
     void AddFASLines(TProceduralStep* Step, TPart* BillPart, TCCMSPart* P);
 
     TCCMSSchemeFlags FFlags;
+    // What the records of one list of the bill share.
+    struct TListPlace
+    {
+        std::unordered_map<const TGridObject*, int> Positions;
+        std::unordered_map<int, QString> Refs;
+        int64_t OrderBase = 0;
+        bool HasOrder = false;
+    };
+    TListPlace* PlaceOf(TGridObject* Record);
+    int SearchedPosition(TGridList* List, TGridObject* Record);
+    std::unordered_map<const TGridList*, TListPlace> FPlaces;
+    const TGridList* FLastPlaceList = nullptr;
+    TListPlace* FLastPlace = nullptr;
+    const TGridList* FLastList = nullptr;
+    int FLastPosition = -1;
+    std::unique_ptr<TExportDate> FRoutineDate;
+    double FRoutineDateValue = 0;
     bool FHasCare2007 = false;
     bool FHasDomesticAbuse2010 = false;
     bool FHasChildren2010 = false;
@@ -480,8 +513,9 @@ namespace kr {
 // The reference of a line back to its record: the data type's name in
 // lower case, the bill part's, step's and party work's positions, then the
 // record's own ("procedural step, Pt:0, Prc:1, ID:2"); without WithID the
-// record's own position is left off.
-QString CCMSLineRef(TkrDataType DT, TGridObject* Record, bool WithID = true);
+// record's own position is left off. Positions come from Positions when
+// given.
+QString CCMSLineRef(TkrDataType DT, TGridObject* Record, bool WithID = true, TCCMSSchedules* Positions = nullptr);
 // Amount / Divisor to the fourth place, ties to even.
 Currency CCMSDivide(Currency Amount, int64_t Divisor);
 

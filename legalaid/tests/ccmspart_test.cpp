@@ -291,6 +291,34 @@ TEST_F(CCMSParts, AProceduralStepLineRefersBackToItsRecord)
               QStringLiteral("procedural step, Pt:0, Prc:1, ID:2"));
 }
 
+TEST_F(CCMSParts, EachLineOfALongListRefersToItsOwnRecordAndSortsByItsPlace)
+{
+    TPart* P = AddPart(cnpNonFamily);
+    Step(P);
+    TProceduralStep* S = Step(P);
+    TAttendanceList* Atts = S->Attendances();
+    // One date for all, so that only their places order the lines.
+    for (int i = 0; i < 70; ++i)
+        Att(Atts, 100 + i);
+    auto Check = [&](const char* When) {
+        ASSERT_EQ(CCMSPart()->Items()->Count(), Atts->Count()) << When;
+        for (int i = 0; i < Atts->Count(); ++i) {
+            auto* A = static_cast<TAttendance*>(Atts->GetItem(i));
+            TCCMSSchItem* L = Line(CCMSPart()->Items(), i);
+            EXPECT_EQ(L->LineRef(), QStringLiteral("procedural step attendance, Pt:0, Prc:1, ID:%1").arg(i)) << When;
+            EXPECT_EQ(L->WorkOrder(), A->WorkOrder()) << When << i;
+            EXPECT_EQ(L->Time(), 100 + (A->Description().mid(5).toInt() - 1)) << When << i;
+        }
+    };
+    Feed();
+    Check("first feed");
+    // A second export after records have gone reads the list afresh.
+    Atts->Delete(0, true);
+    Atts->Delete(40, true);
+    Feed();
+    Check("second feed");
+}
+
 // A part whose sort dates cannot be worked out.
 class TThrowingPart : public TCCMSPart
 {
