@@ -179,7 +179,14 @@ TCCMSSchItem::TCCMSSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridLis
 }
 
 namespace {
-TCCMSSchedules* PositionsOf(const TCCMSSchItem* Line) { return dynamic_cast<TCCMSSchedules*>(Line->OwningSchedules()); }
+// A CCMS part is held by the CCMS schedules; a line outside one (a counsel
+// line in the schedules' own list) finds them by its owners.
+TCCMSSchedules* SchedulesOf(const TCCMSSchItem* Line, const TCCMSPart* P)
+{
+    if (P)
+        return P->OwningCCMSSchedules();
+    return dynamic_cast<TCCMSSchedules*>(Line->OwningSchedules());
+}
 
 QString LineRefOf(TCCMSSchedules* S, const TCCMSSchItem* Line, TGridObject* Record)
 {
@@ -197,11 +204,21 @@ void RoutineDateOf(TCCMSSchedules* S, TCCMSSchItem* Line, const TClaim1* C)
 }
 } // namespace
 
+TCCMSSchedules* TCCMSPart::OwningCCMSSchedules() const
+{
+    // The part stands in the schedules' list of parts.
+    for (TGridObject* P = Parent(); P; P = P->Parent())
+        if (!P->IsList())
+            return dynamic_cast<TCCMSSchedules*>(P);
+    return nullptr;
+}
+
 TCCMSPart* TCCMSSchItem::OwningPart() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Part = dynamic_cast<TCCMSPart*>(P))
-            return Part;
+        if (!P->IsList())
+            if (auto* Part = dynamic_cast<TCCMSPart*>(P))
+                return Part;
     return nullptr;
 }
 
@@ -253,9 +270,9 @@ void TCCMSSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool Sto
     // A routine attendance has been made a routine line already.
     if (!A || !A->IsCLS() || A->IsRoutine())
         return;
-    TCCMSSchedules* S = PositionsOf(this);
-    FWorkOrder = WorkOrderOf(S, A);
     TCCMSPart* P = OwningPart();
+    TCCMSSchedules* S = SchedulesOf(this, P);
+    FWorkOrder = WorkOrderOf(S, A);
     const TClaim1* C = S ? S->Claim() : ClaimOf(P);
     TPart* B = Nearest<TPart>(A, u"TPart");
     ApplyProfitScheme(*this, P);
@@ -288,10 +305,10 @@ void TCCMSSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass R
     auto* A = dynamic_cast<TAttendance*>(R);
     if (!A && !dynamic_cast<TRoutine*>(R))
         return;
-    TCCMSSchedules* S = PositionsOf(this);
+    TCCMSPart* P = OwningPart();
+    TCCMSSchedules* S = SchedulesOf(this, P);
     if (A)
         FWorkOrder = WorkOrderOf(S, A);
-    TCCMSPart* P = OwningPart();
     const TClaim1* C = S ? S->Claim() : ClaimOf(P);
     TPart* B = Nearest<TPart>(R, u"TPart");
     ApplyProfitScheme(*this, P);
@@ -329,9 +346,9 @@ void TCCMSSchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bool S
     auto* D = dynamic_cast<TDisbursement*>(Ob);
     if (!D)
         return;
-    TCCMSSchedules* S = PositionsOf(this);
-    FWorkOrder = WorkOrderOf(S, D);
     TCCMSPart* P = OwningPart();
+    TCCMSSchedules* S = SchedulesOf(this, P);
+    FWorkOrder = WorkOrderOf(S, D);
     const TClaim1* C = S ? S->Claim() : ClaimOf(P);
     auto* Step = Nearest<TProceduralStep>(D, u"TProceduralStep");
     TPart* B = Nearest<TPart>(D, u"TPart");
@@ -564,7 +581,7 @@ void TCCMSPart::Calculate()
     if (C->WantCostsFromAssessedGrid()) {
         if (NatureOfProceedings() != C->AssessedNatureOfProceedings())
             return;
-        if (dynamic_cast<TCCMSSchedules*>(Parent())) {
+        if (OwningCCMSSchedules()) {
             if (C->FASApplies())
                 FNetAdv = FASBasic();
             SetNetProfitLessAdv(C->AssNetProfitLessAdv());

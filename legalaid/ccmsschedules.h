@@ -170,6 +170,9 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // The CCMS schedules that hold the part; none outside them.
+    TCCMSSchedules* OwningCCMSSchedules() const;
+
     // ---- Lists ----------------------------------------------------------
     TExportingList* FASHearings() const { return FFASHearings.get(); }
     TExportingList* FASNonhearings() const { return FFASNonHearings.get(); }

@@ -275,6 +275,8 @@ TEST_F(CCMSSchedules, TheAssessedGridBecomesDisbursementLinesOfTheAssessedNature
     P->Calculate();
     EXPECT_EQ(P->NetAssDisbs(), Money("80"));
     EXPECT_EQ(P->NetAssProfitLessAdv(), Money("200"));
+    // The part of the assessed nature claims the assessed profit.
+    EXPECT_EQ(P->NetProfitLessAdv(), Money("100"));
 }
 
 TEST_F(CCMSSchedules, ALumpSumCostsDraftsmansFeeIsLeftOutWhenTheUserGoesOn)
