@@ -114,12 +114,12 @@ namespace {
 
 TPart* ExportOwningPart(TGridObject* Ob)
 {
-    return Ob ? static_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr;
+    return Ob ? static_cast<TPart*>(Ob->FindOwner(TPart::StaticClass())) : nullptr;
 }
 
 TBill* ExportOwningBill(TPart* Part)
 {
-    return Part ? static_cast<TBill*>(Part->FindOwner(u"TBill")) : nullptr;
+    return Part ? static_cast<TBill*>(Part->FindOwner(TBill::StaticClass())) : nullptr;
 }
 
 int32_t ExportWorkAssignmentOf(TGridObject* R)
@@ -566,8 +566,8 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     }
     if (!Rates)
         return false;
-    auto* Step = static_cast<TProceduralStep*>(A->FindOwner(u"TProceduralStep"));
-    auto* PW = static_cast<TPartyWork*>(A->FindOwner(u"TPartyWork"));
+    auto* Step = static_cast<TProceduralStep*>(A->FindOwner(TProceduralStep::StaticClass()));
+    auto* PW = static_cast<TPartyWork*>(A->FindOwner(TPartyWork::StaticClass()));
     if (A->HasLumpSum()) {
         FLumpSum = A->LumpSum();
         FTime = 0;
@@ -715,7 +715,7 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
             FFeeEarnerName = FE->Description();
             FFeeEarnerInitials = FE->Initials();
         }
-        auto* PW = static_cast<TPartyWork*>(R->FindOwner(u"TPartyWork"));
+        auto* PW = static_cast<TPartyWork*>(R->FindOwner(TPartyWork::StaticClass()));
         FPartyName = PW && PW->Party() ? PW->Party()->ExportDescription() : QString();
         FVATRate = Part->VAT()->Amount();
     }
@@ -754,8 +754,8 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         return;
     TPart* Part = kr::exportmodel::ExportOwningPart(D);
     if (StoreFull) {
-        auto* Step = static_cast<TProceduralStep*>(D->FindOwner(u"TProceduralStep"));
-        auto* PW = static_cast<TPartyWork*>(D->FindOwner(u"TPartyWork"));
+        auto* Step = static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
+        auto* PW = static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
         auto* Att = static_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
         if (Part)
             FOriginalPartNo = Part->AttendancePartIndex();
