@@ -14,6 +14,7 @@
 #include "hub/commandhub.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -123,6 +124,8 @@ TRedactForm::~TRedactForm()
         FCancel.store(true);
         RedThread->wait();
     }
+    // A stage still under way unwinds with the run.
+    FRun.reset();
 }
 
 // Rows -------------------------------------------------------------------------
@@ -366,6 +369,7 @@ bool TRedactForm::SaveRedactStrings()
 
 void TRedactForm::SetRunning(bool Running)
 {
+    FRunning = Running;
     FGoCancelBtn->setText(Running ? QStringLiteral("Cancel") : QStringLiteral("Go"));
     FGrid->setEditTriggers(Running ? QAbstractItemView::NoEditTriggers
                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -377,7 +381,7 @@ void TRedactForm::SetRunning(bool Running)
 
 void TRedactForm::GoCancelBtnClick()
 {
-    if (RedThread) {
+    if (Running()) {
         CancelRun();
         return;
     }
@@ -423,23 +427,43 @@ void TRedactForm::GoCancelBtnClick()
     RedactUI->SetRedactionRunning(true, this);
     bOriginalRedacted = File->Redacted();
     FRun = std::make_unique<kr::TRedaction>(Finds, Substitutes);
-    try {
-        FRun->Take(*File);
-    } catch (const std::exception& E) {
-        RunFailed(QString::fromUtf8(E.what()));
+    FCancel.store(false);
+    FTakenFrom = File;
+    SetRunning(true);
+    // The image is taken a slice at a time: the program paints and Cancel
+    // answers meanwhile.
+    FRun->BeginTake(*File);
+    StepStage();
+}
+
+void TRedactForm::StepStage()
+{
+    if (!FRun || !FRun->StageRunning())
+        return;
+    if (!FRun->Step(FCancel)) {
+        QTimer::singleShot(0, this, [this] { StepStage(); });
         return;
     }
-    FCancel.store(false);
-    RedThread = new TRedactThread(this, File, *FRun, FCancel);
+    if (FRun->StageCancelled() || !FRun->StageError().isEmpty()) {
+        SetRunning(false);
+        RunFailed(FRun->StageCancelled() ? QString() : FRun->StageError());
+        return;
+    }
+    if (std::unique_ptr<TFile> Copy = FRun->TakeCopy()) {
+        FinishRun(std::move(Copy));
+        return;
+    }
+    // The image is taken: its texts are rewritten on the thread.
+    RedThread = new TRedactThread(this, FTakenFrom, *FRun, FCancel);
     connect(RedThread, &QThread::finished, this, [this] { ThreadTerminate(); }, Qt::QueuedConnection);
     connect(RedThread, &QThread::finished, RedThread, &QObject::deleteLater);
-    SetRunning(true);
     RedThread->start();
 }
 
 void TRedactForm::RunFailed(const QString& Error)
 {
     FRun.reset();
+    FTakenFrom = nullptr;
     RedactUI->SetRedactionRunning(false, this);
     RedactUI->StartAutoSave();
     QString Text = NotCompleted;
@@ -451,31 +475,41 @@ void TRedactForm::RunFailed(const QString& Error)
 void TRedactForm::ThreadTerminate()
 {
     TRedactThread* Thread = RedThread;
-    SetRunning(false);
     RedThread = nullptr;
     if (!Thread)
         return;
     if (FCancel.load() || !Thread->Completed()) {
+        SetRunning(false);
         RunFailed(FCancel.load() ? QString() : Thread->Error());
         return;
     }
-    std::unique_ptr<TFile> Copy;
-    try {
-        Copy = FRun->MakeCopy(FCopyName);
-    } catch (const std::exception& E) {
-        RunFailed(QString::fromUtf8(E.what()));
-        return;
-    }
-    FRun.reset();
+    // The copy is read back a slice at a time too.
+    FRun->BeginCopy(FCopyName);
+    StepStage();
+}
+
+void TRedactForm::FinishRun(std::unique_ptr<TFile> Copy)
+{
+    SetRunning(false);
+    FTakenFrom = nullptr;
     if (bOriginalRedacted && !FCopyName.contains(QLatin1StringView("REDACTED"), Qt::CaseInsensitive))
         ShowMessage(QStringLiteral("You have applied a further redaction to this file.\nYou may want to make a note "
                                    "that the previous file is only partially redacted."));
     ShowMessage(QStringLiteral("The redacted file will be saved as \"") + QFileInfo(FCopyName).fileName() +
                 u'"');
+    // Flagging the copy is no change of the open file, which a refused
+    // save leaves as it was.
+    const bool WasChanged = UI->DataChangedFlag();
     Copy->SetRedacted(true);
     Copy->ClearRedactStrings();
+    UI->SetDataChangedFlag(WasChanged);
     QString Error;
     const bool Saved = RedactUI->SaveRedactedCopy(std::move(Copy), FCopyName, Error);
+    // The copy is the open file, or it is gone and the original's table is
+    // put back as at Go.
+    if (Saved)
+        FRun->KeepTable();
+    FRun.reset();
     RedactUI->SetRedactionRunning(false, this);
     RedactUI->StartAutoSave();
     if (!Saved) {
