@@ -162,7 +162,26 @@ TLoopRun RunOnLoop(RedactBenchCase& Case, int CancelStage, int CancelAfterMs)
     };
     int Stage = 0;
     std::thread Worker;
-    std::function<void()> Step = [&] {
+    bool RewriteDone = false;
+    std::atomic<bool> RewriteEnded{false};
+    std::function<void()> Step;
+    // The worker's end, seen on the loop as the window sees it.
+    std::function<void()> Poll = [&] {
+        if (!RewriteEnded.load(std::memory_order_acquire)) {
+            QTimer::singleShot(1, &Context, Poll);
+            return;
+        }
+        Worker.join();
+        if (!RewriteDone) {
+            Finish(false);
+            return;
+        }
+        Stage = 2;
+        ArmCancel(2);
+        Run.BeginCopy(QStringLiteral("/tmp/bench - REDACTED.krxd"));
+        Step();
+    };
+    Step = [&] {
         if (!Run.Step(Cancel)) {
             QTimer::singleShot(0, &Context, Step);
             return;
@@ -175,22 +194,10 @@ TLoopRun RunOnLoop(RedactBenchCase& Case, int CancelStage, int CancelAfterMs)
             Stage = 1;
             ArmCancel(1);
             Worker = std::thread([&] {
-                const bool Done = Run.Rewrite(Cancel);
-                QMetaObject::invokeMethod(
-                    &Context,
-                    [&, Done] {
-                        Worker.join();
-                        if (!Done) {
-                            Finish(false);
-                            return;
-                        }
-                        Stage = 2;
-                        ArmCancel(2);
-                        Run.BeginCopy(QStringLiteral("/tmp/bench - REDACTED.krxd"));
-                        Step();
-                    },
-                    Qt::QueuedConnection);
+                RewriteDone = Run.Rewrite(Cancel);
+                RewriteEnded.store(true, std::memory_order_release);
             });
+            QTimer::singleShot(1, &Context, Poll);
             return;
         }
         Copy = Run.TakeCopy();
@@ -253,7 +260,6 @@ BENCHMARK(BM_RedactCancel)
     ->Args({1, 20})
     ->Args({2, 150})
     ->Args({2, 300})
-    ->Args({2, 400})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseManualTime();

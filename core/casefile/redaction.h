@@ -151,11 +151,11 @@ public:
     bool StageCancelled() const { return FStageCancelled; }
     const QString& StageError() const { return FStageError; }
     std::unique_ptr<TFile> TakeCopy();
-    // Reading the copy shares out the enhancement table the open file uses
-    // anew (its entries copied, stamps and all); BeginCopy keeps the table
-    // as it was. Unless KeepTable is called once the copy has taken the
-    // open file's place, the run puts it back when it ends: the copy must
-    // be gone by then.
+    // Reading the copy puts copies (stamped anew) in place of the entries of
+    // the enhancement table the open file uses, and counts the copy's items
+    // in; BeginCopy keeps the entries as they were. Unless KeepTable is
+    // called once the copy has taken the open file's place, the run puts
+    // them back when it ends: the copy must be gone by then.
     void KeepTable();
     // The longest slice of the main thread's time a stage took so far.
     double LongestSliceMs() const { return FLongestSliceMs; }

@@ -34,6 +34,22 @@ TRedactThread::TRedactThread(TRedactForm* Form, TFile* File, kr::TRedaction& Run
 {
 }
 
+TRedactThread::~TRedactThread()
+{
+    wait();
+}
+
+void TRedactThread::start()
+{
+    FThread = std::thread([this] { run(); });
+}
+
+void TRedactThread::wait()
+{
+    if (FThread.joinable())
+        FThread.join();
+}
+
 void TRedactThread::run()
 {
     try {
@@ -44,6 +60,7 @@ void TRedactThread::run()
         if (FError.isEmpty())
             FError = QStringLiteral("an unknown error");
     }
+    emit finished();
 }
 
 // The window -------------------------------------------------------------------
@@ -122,7 +139,8 @@ TRedactForm::~TRedactForm()
     if (RedThread) {
         // Only at the end of the program: the run is dropped.
         FCancel.store(true);
-        RedThread->wait();
+        delete RedThread;
+        RedThread = nullptr;
     }
     // A stage still under way unwinds with the run.
     FRun.reset();
@@ -455,8 +473,7 @@ void TRedactForm::StepStage()
     }
     // The image is taken: its texts are rewritten on the thread.
     RedThread = new TRedactThread(this, FTakenFrom, *FRun, FCancel);
-    connect(RedThread, &QThread::finished, this, [this] { ThreadTerminate(); }, Qt::QueuedConnection);
-    connect(RedThread, &QThread::finished, RedThread, &QObject::deleteLater);
+    connect(RedThread, &TRedactThread::finished, this, [this] { ThreadTerminate(); }, Qt::QueuedConnection);
     RedThread->start();
 }
 
@@ -478,6 +495,9 @@ void TRedactForm::ThreadTerminate()
     RedThread = nullptr;
     if (!Thread)
         return;
+    // Signalled as the thread's last act: the join is at once.
+    Thread->wait();
+    const std::unique_ptr<TRedactThread> Gone(Thread);
     if (FCancel.load() || !Thread->Completed()) {
         SetRunning(false);
         RunFailed(FCancel.load() ? QString() : Thread->Error());

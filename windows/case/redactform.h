@@ -14,10 +14,11 @@
 
 #include "windows/base/krmodeless.h"
 
-#include <QtCore/QThread>
+#include <QtCore/QObject>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -31,29 +32,41 @@ namespace kr {
 class TRedaction;
 }
 
-class TRedactThread : public QThread
+// The walk's thread. It is a thread of the standard library, joined before
+// its object goes, so that everything it wrote is the main thread's by a
+// join every checker sees.
+class TRedactThread : public QObject
 {
     Q_OBJECT
 
 public:
     TRedactThread(TRedactForm* Form, TFile* File, kr::TRedaction& Run, const std::atomic<bool>& Cancel);
+    ~TRedactThread() override;
 
     // The window that handles the end and the file the image was taken
     // from: neither is touched on the thread.
     TRedactForm* MyForm = nullptr;
     TFile* CurrFile = nullptr;
-    // After the run: whether every text was rewritten, and what went wrong.
+
+    void start();
+    // Joins the thread (at once when it has ended).
+    void wait();
+    // After wait: whether every text was rewritten, and what went wrong.
     bool Completed() const { return FCompleted; }
     const QString& Error() const { return FError; }
 
-protected:
-    void run() override;
+signals:
+    // Emitted on the thread as its last act.
+    void finished();
 
 private:
+    void run();
+
     kr::TRedaction& FRun;
     const std::atomic<bool>& FCancel;
     bool FCompleted = false;
     QString FError;
+    std::thread FThread;
 };
 
 class TRedactForm : public TkrModeless
