@@ -302,4 +302,32 @@ TEST_F(RedactionCopy, ACancelAtAnyPauseLeavesTheFileAndTheSharedTablesAsTheyWere
     }
 }
 
+TEST_F(RedactionCopy, ACopyThatCannotBeReadBackFailsWithItsErrorAndLeavesTheFile)
+{
+    // A file of two bills cannot be read: the image of one goes in, no
+    // copy comes out.
+    TFile& File = *Cur.MyFile();
+    File.Bills()->Append(std::make_unique<TBill>(nullptr));
+    BodyOf(File);
+    const std::vector<int> CountsBefore = TableCounts(size_t(TKRGlobal::EnhancementCount()));
+    const QByteArray Before = SavedBodyOf(File);
+    {
+        kr::TRedaction Run({QStringLiteral("a")}, {QString()});
+        Run.SetSliceMs(0);
+        std::atomic<bool> Cancel{false};
+        Run.BeginTake(File);
+        RunStage(Run, Cancel, -1);
+        ASSERT_TRUE(Run.StageError().isEmpty());
+        ASSERT_TRUE(Run.Rewrite(Cancel));
+        Run.BeginCopy(QStringLiteral("/tmp/Copy - REDACTED.krxd"));
+        RunStage(Run, Cancel, -1);
+        EXPECT_FALSE(Run.StageCancelled());
+        EXPECT_EQ(Run.StageError(), QStringLiteral("the redacted copy could not be read back"));
+        EXPECT_EQ(Run.TakeCopy(), nullptr);
+        EXPECT_FALSE(UI->LoadingFile());
+    }
+    EXPECT_EQ(SavedBodyOf(File), Before);
+    EXPECT_EQ(TableCounts(CountsBefore.size()), CountsBefore);
+}
+
 } // namespace

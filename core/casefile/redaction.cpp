@@ -390,6 +390,9 @@ bool kr::TRedaction::Step(const std::atomic<bool>& Cancel)
             std::rethrow_exception(Error);
         } catch (const EkrAbort&) {
             FStageCancelled = true;
+        } catch (const EkrException& E) {
+            // What went wrong, not the general message.
+            FStageError = E.Details().isEmpty() ? E.Message() : E.Details();
         } catch (const std::exception& E) {
             FStageError = QString::fromUtf8(E.what());
             if (FStageError.isEmpty())
