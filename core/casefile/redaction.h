@@ -113,7 +113,7 @@ QStringList FilesOfName(const QString& FullName, int NoOfBackups);
 // (main thread). Take and MakeCopy read or build a whole document; run as
 // stages (BeginTake, BeginCopy, then Step until it answers true) they hand
 // the main thread back to its event loop after every slice of about
-// 20 ms, so windows paint and a Cancel is seen at once.
+// 15 ms, so windows paint and a Cancel is seen at once.
 class TSlicedWork;
 
 class TRedaction
@@ -189,7 +189,7 @@ private:
     std::unique_ptr<TSlicedWork> FWork;
     const std::atomic<bool>* FCancel = nullptr;
     int64_t FSliceStartNs = 0;
-    double FSliceMs = 20;
+    double FSliceMs = 15;
     double FLongestSliceMs = 0;
     int FModeBefore = 0;
     bool FStageCancelled = false;
