@@ -2,7 +2,8 @@
 // copy under its new name, flagged and without pairs, with nothing to undo or
 // revert and the original's bytes as they were; a run on the copy keeps its
 // name; the files of the copy's name are removed only after Yes and after
-// the save; a cancel or a failed save leaves everything as at Go.
+// the save; a cancel, a failed save or No to the save's question about
+// wrongly assigned work leaves everything as at Go.
 
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
@@ -14,6 +15,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/streaming.h"
+#include "core/work/workassignment.h"
 #include "core/model/solicitor.h"
 #include "reference/presets/presets.h"
 #include "tests/support/faultyfiles.h"
@@ -242,6 +244,59 @@ TEST_F(RedactionApp, ACancelOrAFailedSaveLeavesAllAsAtGo)
     for (const QString& M : Prompts.Messages)
         Told = Told || M.startsWith(QStringLiteral("The redaction process has not completed."));
     EXPECT_TRUE(Told);
+}
+
+TEST_F(RedactionApp, NoToTheAssignmentQuestionLeavesAllAsAtGo)
+{
+    const QString Original = SaveCase(QStringLiteral("Case.krxd"));
+    // Work assigned to no fee earner: every save of the file asks first.
+    Cur.Bill()->WorkAssignments()->Append(std::make_unique<TWorkAssignment>(nullptr));
+    ASSERT_NE(Cur.Bill()->ValidateAssignments(false), 0);
+    Cur.MyFile()->AddRedactStringPair(QStringLiteral("Smith"), QString());
+    ASSERT_TRUE(Hub.DoSave(-1, QStringLiteral("User Save"), QString(), false));
+    const TFile* Before = Cur.MyFile();
+    const QByteArray Bytes = ReadAll(Original);
+    kr::ByteStream Body;
+    Cur.MyFile()->SaveCompactFileFormat(Body, kr::CurrentDataVersion, QString());
+    const int Entries = kr::UserEdits().Count();
+    const QStringList FilesBefore = QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    // A grid window paints from the file while the walk runs.
+    ASSERT_TRUE(Hub.OpenWindow(wtParties));
+    ASSERT_TRUE(Hub.OpenWindow(wtRedact));
+    TRedactForm* Form = Windows.Redact;
+    ASSERT_TRUE(Form && kr::test::WaitUntil([Form] { return Form->isVisible(); }));
+    ASSERT_EQ(Form->Cell(0, 1), QStringLiteral("Smith"));
+    // The copy's save asks; No.
+    Prompts.Script({TPromptAnswer::No});
+    Form->GoCancelBtn()->click();
+    ASSERT_TRUE(Form->Running());
+    // Meanwhile nothing saves or closes the file.
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_FALSE(Hub.DoSave(-1, QStringLiteral("User Save"), QString(), false));
+    EXPECT_TRUE(Hub.FileIsSaving(false));
+    EXPECT_EQ(ReadAll(Original), Bytes);
+    ASSERT_TRUE(kr::test::WaitUntil([&] { return !Form->Running(); }));
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(QStringLiteral("The program has detected an error in the assignment of work.")));
+    EXPECT_TRUE(Prompts.Messages.contains(QStringLiteral(
+        "The redaction process has not completed.\nYou should reload your original file or Redact again.")));
+    EXPECT_EQ(Cur.MyFile(), Before);
+    EXPECT_EQ(Cur.MyFile()->Filename(), Original);
+    EXPECT_FALSE(Cur.MyFile()->Redacted());
+    EXPECT_EQ(Cur.MyFile()->RedactPresets(), QStringList({"Smith", ""}));
+    EXPECT_EQ(Cur.MyFile()->Solicitor()->Name(), QStringLiteral("Smith & Co"));
+    EXPECT_FALSE(Hub.DataChangedFlag());
+    EXPECT_EQ(ReadAll(Original), Bytes);
+    EXPECT_EQ(kr::UserEdits().Count(), Entries);
+    kr::ByteStream After;
+    Cur.MyFile()->SaveCompactFileFormat(After, kr::CurrentDataVersion, QString());
+    EXPECT_EQ(After.Data(), Body.Data());
+    EXPECT_FALSE(Hub.Redacting());
+    EXPECT_TRUE(Hub.AutoSaveTimerActive());
+    EXPECT_TRUE(Form->isVisible());
+    // No copy, no temporary file.
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), FilesBefore);
 }
 
 } // namespace

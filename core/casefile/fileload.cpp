@@ -10,6 +10,7 @@
 #include "core/framework/busymessage.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
+#include "core/framework/slicedwork.h"
 #include "core/framework/krstream.h"
 #include "core/framework/prompt.h"
 #include "core/framework/readingitem.h"
@@ -191,6 +192,9 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
                     Result = true;
                 }
             }
+        } catch (const EkrAbort&) {
+            // Stopped by the caller: nothing to tell.
+            Result = false;
         } catch (const std::exception&) {
             Result = false;
             // A file that could not be opened (or is locked by another copy)
@@ -231,6 +235,11 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             FileUI->LoadBackupFiles(Stem, FileUI->NoOfBackups());
         }
     } else {
+        // What was read goes while the table it counted in is still the one
+        // in use: freed after the table is put back, its items would take
+        // their counts off entries they never counted in, which the open
+        // file's items share.
+        FBills->Clear();
         Karvell->SetCurrentID(SavedID);
         TKRGlobal::RestoreEnhancementCache(std::move(SavedTable));
     }

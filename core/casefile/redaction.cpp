@@ -5,14 +5,18 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
 #include "core/framework/scan.h"
+#include "core/framework/slicedwork.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/model/global.h"
 #include "core/model/workhub.h"
 
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 // The service ------------------------------------------------------------------
 
@@ -140,6 +144,20 @@ QStringList kr::FilesOfName(const QString& FullName, int NoOfBackups)
 
 // The run ----------------------------------------------------------------------
 
+namespace {
+
+int64_t RedactNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The image's pieces: small enough for a cancel to be seen between them
+// while they are packed.
+constexpr int64_t RedactPieceBytes = 256 * 1024;
+
+} // namespace
+
 // Writing the image: every text in order, those that may be redacted kept.
 class kr::TRedaction::TCollector final : public TTransferTextHook
 {
@@ -163,6 +181,7 @@ public:
             FRun.FTexts.push_back(Value);
             FRun.FPlaces.push_back(Place);
         }
+        FRun.PauseIfDue();
     }
 
 private:
@@ -182,6 +201,7 @@ public:
         const int Place = FSeen++;
         if (FNext < FRun.FChanged.size() && FRun.FChanged[FNext].first == Place)
             Value = FRun.FChanged[FNext++].second;
+        FRun.PauseIfDue();
     }
     int Seen() const { return FSeen; }
     bool AllPlaced() const { return FNext == FRun.FChanged.size(); }
@@ -197,7 +217,29 @@ kr::TRedaction::TRedaction(QStringList Finds, QStringList Substitutes)
 {
 }
 
-kr::TRedaction::~TRedaction() = default;
+struct kr::TRedaction::TTableAtGo
+{
+    TKRGlobal::EnhancementCacheStatePtr State;
+};
+
+kr::TRedaction::~TRedaction()
+{
+    // A stage under way unwinds first (what it made goes), then the table
+    // is as at Go again.
+    FWork.reset();
+    FCopy.reset();
+    if (FTableAtGo) {
+        // Putting the table back is no change of the file.
+        const bool WasChanged = UI->DataChangedFlag();
+        TKRGlobal::RestoreEnhancementCache(std::move(FTableAtGo->State));
+        UI->SetDataChangedFlag(WasChanged);
+    }
+}
+
+void kr::TRedaction::KeepTable()
+{
+    FTableAtGo.reset();
+}
 
 void kr::TRedaction::Take(TFile& File)
 {
@@ -216,16 +258,27 @@ void kr::TRedaction::Take(TFile& File)
         TModeScope() { WorkUI->SetCache_RC(crcNone); }
         ~TModeScope() { WorkUI->SetCache_RC(Was); }
     } Mode;
+    struct TPieces final : kr::ByteSink
+    {
+        std::vector<QByteArray>& Pieces;
+        explicit TPieces(std::vector<QByteArray>& Into) : Pieces(Into) {}
+        void Take(QByteArray Bytes) override { Pieces.push_back(std::move(Bytes)); }
+        void Restart() override { Pieces.clear(); }
+    } Pieces(FBody);
+    FBody.clear();
+    FPacked.clear();
+    Body.SetSink(&Pieces, RedactPieceBytes);
     {
         TTransferTextScope Hook(&Collector);
         File.SaveCompactFileFormat(Body, kr::CurrentDataVersion, QString());
     }
-    FBody = Body.Data();
+    Body.FlushSink();
 }
 
 bool kr::TRedaction::Rewrite(const std::atomic<bool>& Cancel)
 {
     FChanged.clear();
+    FPacked.clear();
     for (size_t i = 0; i < FTexts.size(); ++i) {
         if (Cancel.load(std::memory_order_relaxed))
             return false;
@@ -234,16 +287,48 @@ bool kr::TRedaction::Rewrite(const std::atomic<bool>& Cancel)
         if (Result != FTexts[i])
             FChanged.emplace_back(FPlaces[i], std::move(Result));
     }
+    // Packed here, off the main thread, in pieces small enough for a
+    // cancel to be seen soon.
+    kr::StreamingDeflater Packer;
+    for (const QByteArray& Piece : FBody) {
+        if (Cancel.load(std::memory_order_relaxed))
+            return false;
+        Packer.Take(Piece);
+    }
+    FPacked = Packer.Finish();
     return true;
 }
 
+namespace {
+
+// Reading or writing a document other than the open one is no change of
+// the open file.
+struct TChangedFlagScope
+{
+    bool Was = UI->DataChangedFlag();
+    TChangedFlagScope() = default;
+    TChangedFlagScope(const TChangedFlagScope&) = delete;
+    TChangedFlagScope& operator=(const TChangedFlagScope&) = delete;
+    ~TChangedFlagScope() { UI->SetDataChangedFlag(Was); }
+};
+
+} // namespace
+
 std::unique_ptr<TFile> kr::TRedaction::MakeCopy(const QString& FullName)
 {
+    const TChangedFlagScope Flag;
     auto Copy = std::make_unique<TFile>();
     kr::ByteStream Header;
     Copy->WriteFileHeader(Header, QStringLiteral("Redaction"), FullName, kr::CurrentDataVersion);
     QByteArray Bytes = Header.Data();
-    Bytes += kr::DeflateRaw(FBody);
+    if (FPacked.isEmpty()) {
+        QByteArray Whole;
+        for (const QByteArray& Piece : FBody)
+            Whole += Piece;
+        Bytes += kr::DeflateRaw(Whole);
+    } else {
+        Bytes += FPacked;
+    }
     Copy->SetFilename(FullName);
     TSubstituter Substituter(*this);
     bool Loaded = false;
@@ -251,6 +336,9 @@ std::unique_ptr<TFile> kr::TRedaction::MakeCopy(const QString& FullName)
         TTransferTextScope Hook(&Substituter);
         Loaded = Copy->LoadFromBytes(Bytes, false, true);
     }
+    // A cancel stopped the read: nothing went wrong.
+    if (!Loaded && FWork && FCancel && FCancel->load())
+        throw EkrAbort();
     if (!Loaded)
         throw EkrError(QStringLiteral("the redacted copy could not be read back"));
     // Read back in the order written, or the texts would have landed in the
@@ -259,4 +347,124 @@ std::unique_ptr<TFile> kr::TRedaction::MakeCopy(const QString& FullName)
         throw EkrError(QStringLiteral("the redacted copy did not read back as it was written"));
     Copy->SetFilename(FullName);
     return Copy;
+}
+
+// The stages ------------------------------------------------------------------
+
+void kr::TRedaction::Begin(std::function<void()> Work)
+{
+    FStageCancelled = false;
+    FAborting = false;
+    FStageError.clear();
+    FModeBefore = WorkUI->Cache_RC();
+    FWork = std::make_unique<TSlicedWork>(std::move(Work));
+}
+
+void kr::TRedaction::BeginTake(TFile& File)
+{
+    Begin([this, &File] { Take(File); });
+}
+
+void kr::TRedaction::BeginCopy(const QString& FullName)
+{
+    FCopy.reset();
+    if (!FTableAtGo && !TKRGlobal::HasForeignEITable())
+        FTableAtGo = std::make_unique<TTableAtGo>(TTableAtGo{TKRGlobal::SaveEnhancementCache()});
+    Begin([this, FullName] { FCopy = MakeCopy(FullName); });
+}
+
+bool kr::TRedaction::Step(const std::atomic<bool>& Cancel)
+{
+    if (!FWork)
+        return true;
+    if (FWork->InWork())
+        return false;
+    FCancel = &Cancel;
+    FSliceStartNs = RedactNowNs();
+    const bool Ended = FWork->Resume();
+    FLongestSliceMs = std::max(FLongestSliceMs, double(RedactNowNs() - FSliceStartNs) / 1e6);
+    if (!Ended)
+        return false;
+    if (const std::exception_ptr Error = FWork->Error()) {
+        try {
+            std::rethrow_exception(Error);
+        } catch (const EkrAbort&) {
+            FStageCancelled = true;
+        } catch (const EkrException& E) {
+            // What went wrong, not the general message.
+            FStageError = E.Details().isEmpty() ? E.Message() : E.Details();
+        } catch (const std::exception& E) {
+            FStageError = QString::fromUtf8(E.what());
+            if (FStageError.isEmpty())
+                FStageError = QStringLiteral("an unknown error");
+        } catch (...) {
+            FStageError = QStringLiteral("an unknown error");
+        }
+        FCopy.reset();
+    }
+    // A cancel after the last pause still counts.
+    if (Cancel.load()) {
+        FStageCancelled = true;
+        FStageError.clear();
+        FCopy.reset();
+    }
+    FWork.reset();
+    FCancel = nullptr;
+    return true;
+}
+
+std::unique_ptr<TFile> kr::TRedaction::TakeCopy()
+{
+    return std::move(FCopy);
+}
+
+bool kr::TRedaction::SliceDue() const
+{
+    return RedactNowNs() - FSliceStartNs >= int64_t(FSliceMs * 1e6);
+}
+
+void kr::TRedaction::PauseIfDue()
+{
+    // Once stopping, what unwinds (a table put back as it was) runs through.
+    if (!FWork || !FWork->InWork() || FAborting)
+        return;
+    if (!SliceDue())
+        return;
+    {
+        // While paused the rest of the program sees no transfer under way:
+        // no buffer, no hook, its own mode.
+        struct TAside
+        {
+            kr::StreamingState& S = kr::Streaming();
+            kr::ByteStream* Buffer = S.Streaming_MS();
+            int Version = S.StreamingVersion();
+            TCacheRC Mode = WorkUI->Cache_RC();
+            explicit TAside(int Before)
+            {
+                S.SetStreaming_MS(nullptr);
+                S.SetStreamingVersion(kr::CurrentDataVersion);
+                WorkUI->SetCache_RC(static_cast<TCacheRC>(Before));
+            }
+            ~TAside()
+            {
+                S.SetStreaming_MS(Buffer);
+                S.SetStreamingVersion(Version);
+                WorkUI->SetCache_RC(Mode);
+            }
+        } Aside(FModeBefore);
+        TTransferTextScope NoHook(nullptr);
+        try {
+            FWork->Pause();
+        } catch (...) {
+            FAborting = true;
+            throw;
+        }
+    }
+    FSliceStartNs = RedactNowNs();
+    if (FCancel && FCancel->load()) {
+        // What the stage made is freed as it unwinds, a slice at a time too.
+        FAborting = true;
+        FWork->SetPausePoints([this] { return SliceDue(); });
+        throw EkrAbort();
+    }
 }

@@ -2,12 +2,13 @@
 // user's pairs is replaced by its substitute, saved under a name of its own.
 //
 // The open document is never changed. Go takes an image of its body (with
-// the texts the body holds, in transfer order) on the main thread; the
-// texts are rewritten on a worker, which touches nothing but its own copies
-// of them; the copy is then read back from the image on the main thread
-// with the rewritten texts in place of the old ones, straight into the
-// fields (no setter runs: nothing is expanded, coded or renamed). Cancel or
-// a failure anywhere simply drops the copy.
+// the texts the body holds, in transfer order) on the main thread, in
+// slices between which the event loop turns; the texts are rewritten and
+// the image packed on a worker, which touches nothing but its own copies
+// of them; the copy is then read back from the image on the main thread,
+// again in slices, with the rewritten texts in place of the old ones,
+// straight into the fields (no setter runs: nothing is expanded, coded or
+// renamed). Cancel or a failure anywhere simply drops the copy.
 //
 // What the redaction needs of the application (the user's save, autosave,
 // the journal, the windows held off the file meanwhile) is the narrow
@@ -21,6 +22,7 @@
 #include <QtCore/QStringList>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -108,7 +110,12 @@ QString RedactedFileName(const QString& FullName, bool WasRedacted, const QStrin
 QStringList FilesOfName(const QString& FullName, int NoOfBackups);
 
 // One redaction run: Take (main thread), Rewrite (any thread), MakeCopy
-// (main thread).
+// (main thread). Take and MakeCopy read or build a whole document; run as
+// stages (BeginTake, BeginCopy, then Step until it answers true) they hand
+// the main thread back to its event loop after every slice of about
+// 15 ms, so windows paint and a Cancel is seen at once.
+class TSlicedWork;
+
 class TRedaction
 {
 public:
@@ -119,12 +126,39 @@ public:
 
     // The image of the file's body as it is now, and its texts.
     void Take(TFile& File);
-    // The texts rewritten by the pairs; Cancel is read before each text.
+    // The texts rewritten by the pairs, and the image packed as a file's
+    // body is; Cancel is read before each text and each piece packed.
     // False when cancelled. Touches only this object.
     bool Rewrite(const std::atomic<bool>& Cancel);
     // The copy: a new document read from the image with the rewritten
     // texts, named FullName. Raises when the image cannot be read back.
     std::unique_ptr<TFile> MakeCopy(const QString& FullName);
+
+    // The stages. The file must stay as it is, and nothing else transfer,
+    // until the stage has ended (the caller holds the program off it).
+    // About how long a slice runs (0: a pause at every chance).
+    void SetSliceMs(double Ms) { FSliceMs = Ms; }
+    void BeginTake(TFile& File);
+    void BeginCopy(const QString& FullName);
+    // The next slice of the stage begun; true once it has ended (ran
+    // through, failed, or was stopped: Cancel set, it stops at its next
+    // pause, everything it did undone). Cancel must outlive the stage.
+    bool Step(const std::atomic<bool>& Cancel);
+    bool StageRunning() const { return FWork != nullptr; }
+    // After a stage has ended: whether a cancel stopped it, what went
+    // wrong otherwise (empty when it ran through), and after BeginCopy the
+    // copy.
+    bool StageCancelled() const { return FStageCancelled; }
+    const QString& StageError() const { return FStageError; }
+    std::unique_ptr<TFile> TakeCopy();
+    // Reading the copy puts copies (stamped anew) in place of the entries of
+    // the enhancement table the open file uses, and counts the copy's items
+    // in; BeginCopy keeps the entries as they were. Unless KeepTable is
+    // called once the copy has taken the open file's place, the run puts
+    // them back when it ends: the copy must be gone by then.
+    void KeepTable();
+    // The longest slice of the main thread's time a stage took so far.
+    double LongestSliceMs() const { return FLongestSliceMs; }
 
     int TextCount() const { return int(FTexts.size()); }
     int ChangedCount() const { return int(FChanged.size()); }
@@ -132,10 +166,18 @@ public:
 private:
     class TCollector;
     class TSubstituter;
+    void Begin(std::function<void()> Work);
+    // Inside a stage: back to the event loop when the slice has lasted
+    // its time, raising EkrAbort when a cancel came meanwhile.
+    bool SliceDue() const;
+    void PauseIfDue();
 
     QStringList FFinds;
     QStringList FSubstitutes;
-    QByteArray FBody;
+    // The image in pieces (one buffer that large would be copied whole each
+    // time it grew), then packed.
+    std::vector<QByteArray> FBody;
+    QByteArray FPacked;
     // The texts that may be redacted, with their places among all the
     // texts the body transfers.
     std::vector<QString> FTexts;
@@ -143,6 +185,19 @@ private:
     int FAllTexts = 0;
     // The rewritten texts by place, in order.
     std::vector<std::pair<int, QString>> FChanged;
+
+    std::unique_ptr<TSlicedWork> FWork;
+    const std::atomic<bool>* FCancel = nullptr;
+    int64_t FSliceStartNs = 0;
+    double FSliceMs = 15;
+    double FLongestSliceMs = 0;
+    int FModeBefore = 0;
+    bool FStageCancelled = false;
+    bool FAborting = false;
+    QString FStageError;
+    std::unique_ptr<TFile> FCopy;
+    struct TTableAtGo;
+    std::unique_ptr<TTableAtGo> FTableAtGo;
 };
 
 } // namespace kr

@@ -1,5 +1,7 @@
 #include "core/framework/gridlist.h"
 
+#include "core/framework/slicedwork.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -420,5 +422,11 @@ void TGridList::StoreClear()
     // item (-1, which the setter refuses) must not keep a position past its
     // end.
     FCurrentItemIndex = -1;
-    Items.clear();
+    // Freeing a great many items is long work: it may give the thread back
+    // between them (a copy dropped part-read while the program runs on).
+    for (size_t i = 0; i < Items.size(); ++i) {
+        Items[i].reset();
+        if ((i & 63) == 63)
+            kr::TSlicedWork::PausePoint();
+    }
 }

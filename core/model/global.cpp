@@ -131,6 +131,9 @@ TKRGlobal::EnhancementCacheStatePtr TKRGlobal::SaveEnhancementCache()
     for (auto& Entry : State->Entries) {
         auto Copy = std::make_unique<TEnhancementItem>();
         Copy->AssignValues(*Entry);
+        // The open file's body writes the stamp too: a copy is the entry
+        // as it was, or a load that fails or is dropped changes that file.
+        Copy->SetCreationDate(Entry->CreationDate());
         Copy->SetRefCount(Entry->RefCount());
         Copy->SetParent(Entry->Parent());
         T.Entries.push_back(std::move(Copy));

@@ -14,6 +14,7 @@
 #include "hub/commandhub.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -33,6 +34,22 @@ TRedactThread::TRedactThread(TRedactForm* Form, TFile* File, kr::TRedaction& Run
 {
 }
 
+TRedactThread::~TRedactThread()
+{
+    wait();
+}
+
+void TRedactThread::start()
+{
+    FThread = std::thread([this] { run(); });
+}
+
+void TRedactThread::wait()
+{
+    if (FThread.joinable())
+        FThread.join();
+}
+
 void TRedactThread::run()
 {
     try {
@@ -43,6 +60,7 @@ void TRedactThread::run()
         if (FError.isEmpty())
             FError = QStringLiteral("an unknown error");
     }
+    emit finished();
 }
 
 // The window -------------------------------------------------------------------
@@ -121,8 +139,11 @@ TRedactForm::~TRedactForm()
     if (RedThread) {
         // Only at the end of the program: the run is dropped.
         FCancel.store(true);
-        RedThread->wait();
+        delete RedThread;
+        RedThread = nullptr;
     }
+    // A stage still under way unwinds with the run.
+    FRun.reset();
 }
 
 // Rows -------------------------------------------------------------------------
@@ -366,6 +387,7 @@ bool TRedactForm::SaveRedactStrings()
 
 void TRedactForm::SetRunning(bool Running)
 {
+    FRunning = Running;
     FGoCancelBtn->setText(Running ? QStringLiteral("Cancel") : QStringLiteral("Go"));
     FGrid->setEditTriggers(Running ? QAbstractItemView::NoEditTriggers
                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -377,7 +399,7 @@ void TRedactForm::SetRunning(bool Running)
 
 void TRedactForm::GoCancelBtnClick()
 {
-    if (RedThread) {
+    if (Running()) {
         CancelRun();
         return;
     }
@@ -423,23 +445,42 @@ void TRedactForm::GoCancelBtnClick()
     RedactUI->SetRedactionRunning(true, this);
     bOriginalRedacted = File->Redacted();
     FRun = std::make_unique<kr::TRedaction>(Finds, Substitutes);
-    try {
-        FRun->Take(*File);
-    } catch (const std::exception& E) {
-        RunFailed(QString::fromUtf8(E.what()));
+    FCancel.store(false);
+    FTakenFrom = File;
+    SetRunning(true);
+    // The image is taken a slice at a time: the program paints and Cancel
+    // answers meanwhile.
+    FRun->BeginTake(*File);
+    StepStage();
+}
+
+void TRedactForm::StepStage()
+{
+    if (!FRun || !FRun->StageRunning())
+        return;
+    if (!FRun->Step(FCancel)) {
+        QTimer::singleShot(0, this, [this] { StepStage(); });
         return;
     }
-    FCancel.store(false);
-    RedThread = new TRedactThread(this, File, *FRun, FCancel);
-    connect(RedThread, &QThread::finished, this, [this] { ThreadTerminate(); }, Qt::QueuedConnection);
-    connect(RedThread, &QThread::finished, RedThread, &QObject::deleteLater);
-    SetRunning(true);
+    if (FRun->StageCancelled() || !FRun->StageError().isEmpty()) {
+        SetRunning(false);
+        RunFailed(FRun->StageCancelled() ? QString() : FRun->StageError());
+        return;
+    }
+    if (std::unique_ptr<TFile> Copy = FRun->TakeCopy()) {
+        FinishRun(std::move(Copy));
+        return;
+    }
+    // The image is taken: its texts are rewritten on the thread.
+    RedThread = new TRedactThread(this, FTakenFrom, *FRun, FCancel);
+    connect(RedThread, &TRedactThread::finished, this, [this] { ThreadTerminate(); }, Qt::QueuedConnection);
     RedThread->start();
 }
 
 void TRedactForm::RunFailed(const QString& Error)
 {
     FRun.reset();
+    FTakenFrom = nullptr;
     RedactUI->SetRedactionRunning(false, this);
     RedactUI->StartAutoSave();
     QString Text = NotCompleted;
@@ -451,31 +492,44 @@ void TRedactForm::RunFailed(const QString& Error)
 void TRedactForm::ThreadTerminate()
 {
     TRedactThread* Thread = RedThread;
-    SetRunning(false);
     RedThread = nullptr;
     if (!Thread)
         return;
+    // Signalled as the thread's last act: the join is at once.
+    Thread->wait();
+    const std::unique_ptr<TRedactThread> Gone(Thread);
     if (FCancel.load() || !Thread->Completed()) {
+        SetRunning(false);
         RunFailed(FCancel.load() ? QString() : Thread->Error());
         return;
     }
-    std::unique_ptr<TFile> Copy;
-    try {
-        Copy = FRun->MakeCopy(FCopyName);
-    } catch (const std::exception& E) {
-        RunFailed(QString::fromUtf8(E.what()));
-        return;
-    }
-    FRun.reset();
+    // The copy is read back a slice at a time too.
+    FRun->BeginCopy(FCopyName);
+    StepStage();
+}
+
+void TRedactForm::FinishRun(std::unique_ptr<TFile> Copy)
+{
+    SetRunning(false);
+    FTakenFrom = nullptr;
     if (bOriginalRedacted && !FCopyName.contains(QLatin1StringView("REDACTED"), Qt::CaseInsensitive))
         ShowMessage(QStringLiteral("You have applied a further redaction to this file.\nYou may want to make a note "
                                    "that the previous file is only partially redacted."));
     ShowMessage(QStringLiteral("The redacted file will be saved as \"") + QFileInfo(FCopyName).fileName() +
                 u'"');
+    // Flagging the copy is no change of the open file, which a refused
+    // save leaves as it was.
+    const bool WasChanged = UI->DataChangedFlag();
     Copy->SetRedacted(true);
     Copy->ClearRedactStrings();
+    UI->SetDataChangedFlag(WasChanged);
     QString Error;
     const bool Saved = RedactUI->SaveRedactedCopy(std::move(Copy), FCopyName, Error);
+    // The copy is the open file, or it is gone and the original's table is
+    // put back as at Go.
+    if (Saved)
+        FRun->KeepTable();
+    FRun.reset();
     RedactUI->SetRedactionRunning(false, this);
     RedactUI->StartAutoSave();
     if (!Saved) {

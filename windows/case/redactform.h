@@ -2,20 +2,23 @@
 // substitutes, edited in a table, and Go, which makes the redacted copy of
 // the file and saves it under a name ending " - REDACTED".
 //
-// Go takes an image of the file on the main thread; TRedactThread rewrites
-// the image's texts, touching nothing but its own copies of them (no widget,
-// no data object, no journal, no question); its end is handled back on the
-// main thread, which reads the copy from the image and has it saved. From Go
+// Go takes an image of the file on the main thread, a slice at a time with
+// the event loop turning between; TRedactThread rewrites the image's texts
+// and packs it, touching nothing but its own copies (no widget, no data
+// object, no journal, no question); its end is handled back on the main
+// thread, which reads the copy from the image, again in slices, and has it
+// saved. From Go
 // until that end is handled the rest of the program is held off the file
 // through the redaction service (core/casefile/redaction.h).
 #pragma once
 
 #include "windows/base/krmodeless.h"
 
-#include <QtCore/QThread>
+#include <QtCore/QObject>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -29,29 +32,41 @@ namespace kr {
 class TRedaction;
 }
 
-class TRedactThread : public QThread
+// The walk's thread. It is a thread of the standard library, joined before
+// its object goes, so that everything it wrote is the main thread's by a
+// join every checker sees.
+class TRedactThread : public QObject
 {
     Q_OBJECT
 
 public:
     TRedactThread(TRedactForm* Form, TFile* File, kr::TRedaction& Run, const std::atomic<bool>& Cancel);
+    ~TRedactThread() override;
 
     // The window that handles the end and the file the image was taken
     // from: neither is touched on the thread.
     TRedactForm* MyForm = nullptr;
     TFile* CurrFile = nullptr;
-    // After the run: whether every text was rewritten, and what went wrong.
+
+    void start();
+    // Joins the thread (at once when it has ended).
+    void wait();
+    // After wait: whether every text was rewritten, and what went wrong.
     bool Completed() const { return FCompleted; }
     const QString& Error() const { return FError; }
 
-protected:
-    void run() override;
+signals:
+    // Emitted on the thread as its last act.
+    void finished();
 
 private:
+    void run();
+
     kr::TRedaction& FRun;
     const std::atomic<bool>& FCancel;
     bool FCompleted = false;
     QString FError;
+    std::thread FThread;
 };
 
 class TRedactForm : public TkrModeless
@@ -71,7 +86,8 @@ public:
     QToolButton* MoveDownRedactBtn() const { return FDownBtn; }
     QToolButton* DeleteRedactBtn() const { return FDeleteBtn; }
     bool Dirty() const { return bDirty; }
-    bool Running() const { return RedThread != nullptr; }
+    // From Go until its end is handled.
+    bool Running() const { return FRunning; }
 
     // The table in the Part's rows: row 0 the header, 1 on the pairs.
     int RowCount() const;
@@ -105,8 +121,8 @@ public:
 
     // A cancel while the walk runs: the cancel state as the walk reads it.
     void CancelRun() { FCancel.store(true); }
-    // Ends when the thread's end has been handled (tests wait on it).
-    bool WaitingForThread() const { return RedThread != nullptr; }
+    // Ends when the run's end has been handled (tests wait on it).
+    bool WaitingForThread() const { return FRunning; }
 
 protected:
     void FormShow() override;
@@ -118,6 +134,10 @@ protected:
 private:
     void MarkChanged();
     void ThreadTerminate();
+    // The next slice of the image or copy stage, then the next step.
+    void StepStage();
+    // The copy read back: it is flagged and saved.
+    void FinishRun(std::unique_ptr<TFile> Copy);
     void SetRunning(bool Running);
     // The run ended without a copy: the file and everything else as at Go.
     void RunFailed(const QString& Error);
@@ -138,7 +158,9 @@ private:
     bool bOriginalRedacted = false;
     bool bRedactedWarningShown = false;
     bool FLoading = false;
+    bool FRunning = false;
     TRedactThread* RedThread = nullptr;
+    TFile* FTakenFrom = nullptr;
     std::atomic<bool> FCancel{false};
     std::unique_ptr<kr::TRedaction> FRun;
     QString FCopyName;
