@@ -148,6 +148,7 @@ TEST_F(RatesWindows, GrownToItsGridTheWindowKeepsTheSelectorAndStaysOnTheScreen)
     Form.SetWindowType(wtRates);
     Form.show();
     const QRect Screen = Form.screen()->availableGeometry();
+    EXPECT_LE(Form.minimumSizeHint().width(), 1600);
     Form.resize(300, 300);
     Form.move(Screen.left() + 20, Screen.top() + 20);
     Form.SetSelectorWidth(100);
