@@ -223,9 +223,13 @@ void TCommandHub::GetEventRates(uint8_t AdvocateKind, QStringList& List) const
 void TCommandHub::GetEventTypes(QStringList& List, bool Counsel, bool FAS) const
 {
     List.clear();
-    if (Counsel)
+    // A counsel's share shows "No Attendance" as "None", so counsel are not
+    // offered a choice their box could not show again.
+    if (Counsel) {
         List << (FAS ? QStringLiteral("None/FAS") : QStringLiteral("None")) << QStringLiteral("Event");
-    else if (CasePlanIsSolicitorAdvocate())
+        return;
+    }
+    if (CasePlanIsSolicitorAdvocate())
         List << QStringLiteral("None") << QStringLiteral("Advocacy") << QStringLiteral("With Counsel");
     else
         List << QStringLiteral("None") << QStringLiteral("Event");

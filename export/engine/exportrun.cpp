@@ -400,10 +400,28 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
     }
     const QString Base = kr::ExportBaseFileName(C.ExportFolder(), C.CaseFileName(), Bracket);
 
+    bool Result = false;
+    // Whatever the run last put in the status bar ("Collating work for ...",
+    // "Exporting ...") would otherwise stay there after a run that wrote
+    // nothing, as if it were still going. A run ended by an exception leaves
+    // the status to the one who reports it (a cancel says so itself).
+    struct TFailedStatus {
+        const bool& Written;
+        const QString& Name;
+        const int Exceptions = std::uncaught_exceptions();
+        bool Armed = false;
+        ~TFailedStatus()
+        {
+            if (Armed && !Written && std::uncaught_exceptions() == Exceptions)
+                ExportUI().ShowStatus(QStringLiteral("Export of ") + Name + QStringLiteral(" failed"));
+        }
+    } FailedStatus{Result, Template};
+
     // 4. The data checks, before anything is written.
     if (Preview == ptNone) {
         if (!C.RunDataChecks(Doc, Template))
             return false;
+        FailedStatus.Armed = true;
         ExportUI().ShowStatus(QStringLiteral("Collating work for ") + Template);
         if (Progress)
             Progress->Update(QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Collating work."));
@@ -421,7 +439,6 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
     const bool Exporting = Preview == ptNone;
     bool SuppressMessages = false;
     bool TotalsDone = false;
-    bool Result = false;
 
     auto WriteFile = [&](QString FName, TExportDocType FileType, int FileTypeNo) {
         if (CCMSNames)

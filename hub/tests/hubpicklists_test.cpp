@@ -279,9 +279,9 @@ TEST_F(HubPickLists, TheCasePlansEventRatesAndTypes)
     EXPECT_EQ(Names(ertLeader).mid(Names(ertLeader).size() - 2), L({"Junior Counsel 2", "Second"}));
 
     H.GetEventTypes(List, true, true);
-    EXPECT_EQ(List, L({"None/FAS", "Event", "No Attendance"}));
+    EXPECT_EQ(List, L({"None/FAS", "Event"}));
     H.GetEventTypes(List, true, false);
-    EXPECT_EQ(List, L({"None", "Event", "No Attendance"}));
+    EXPECT_EQ(List, L({"None", "Event"})) << "a counsel's share cannot show No Attendance";
     H.GetEventTypes(List, false, false);
     EXPECT_EQ(List, L({"None", "Event", "No Attendance"}));
     Plan->SetEventsCasePlanType(ecpSolicitorAdvocateFAS);

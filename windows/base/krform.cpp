@@ -289,10 +289,17 @@ void TkrForm::SetFormWidth(int Pixels)
 {
     if (Pixels <= 0)
         return;
+    const QScreen* Screen = screen();
+    const QRect Available = Screen ? Screen->availableGeometry() : QRect();
     int Width = Pixels;
-    if (const QScreen* Screen = screen())
-        Width = std::min(Width, Screen->availableGeometry().width());
+    if (Screen)
+        Width = std::min(Width, Available.width());
     resize(std::max(Width, minimumWidth()), height());
+    // Grown to its grid's columns, the window is moved back so its right edge
+    // stays on the screen, while its left edge may go no further than the
+    // screen's own.
+    if (Screen && !isMaximized() && x() + width() > Available.right() + 1)
+        move(std::max(Available.left(), Available.right() + 1 - width()), y());
 }
 
 void TkrForm::GrowToFitControl(QWidget* Control, bool OnlyGrow)

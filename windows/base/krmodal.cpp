@@ -4,6 +4,7 @@
 #include "core/framework/virtualkeys.h"
 #include "windows/base/formui.h"
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -83,6 +84,15 @@ void TkrModal::FormShow()
 {
     FModalResult = mrNone;
     TkrForm::FormShow();
+    // A minimum set by hand stops the layout keeping its own, so a window
+    // whose controls need more room would open, and could be shrunk, with
+    // them clipped and lying over each other: the minimum is raised to what
+    // the layout needs, within the screen.
+    QSize Needed = minimumSizeHint();
+    if (const QScreen* Screen = screen())
+        Needed = Needed.boundedTo(Screen->availableGeometry().size());
+    if (Needed.isValid() && (minimumWidth() < Needed.width() || minimumHeight() < Needed.height()))
+        setMinimumSize(minimumSize().expandedTo(Needed));
     // Set minimum sizes smaller than the window are the size it opens at.
     const int W = minimumWidth() > 0 && minimumWidth() < width() ? minimumWidth() : width();
     const int H = minimumHeight() > 0 && minimumHeight() < height() ? minimumHeight() : height();

@@ -195,10 +195,11 @@ void TRatesForm::SelectorResized()
 
 void TRatesForm::SetFormWidth(int Pixels)
 {
+    // The selector beside the grid is part of the width asked for, so that the
+    // screen's limit applies to the whole window.
+    if (Pixels > 0 && !isMinimized() && !isMaximized() && Karvell->Options().AutosizeWindowWidth())
+        Pixels += FRateSelector->width() + FSplitter->handleWidth();
     TRatesWindowBase::SetFormWidth(Pixels);
-    if (isMinimized() || isMaximized() || !Karvell->Options().AutosizeWindowWidth())
-        return;
-    resize(width() + FRateSelector->width() + FSplitter->handleWidth(), height());
 }
 
 void TRatesForm::FillSelector()

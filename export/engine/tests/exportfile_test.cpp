@@ -227,6 +227,20 @@ TEST_F(ExportRun, AnUninstalledTemplateIsReported)
     EXPECT_EQ(Prompts.Messages.filter(Q("Error exporting template No Such Bill")).size(), 1);
 }
 
+TEST_F(ExportRun, AnExportThatWritesNothingLeavesNoCollatingStatusBehind)
+{
+    ASSERT_FALSE(Engine.StartExport(ptNone, edBill, Q("No Such Bill"), false, dtFiles));
+    // The name the run settles on is the one both texts give.
+    const QStringList Collating = Viewer.Status.filter(Q("Collating work for "));
+    ASSERT_EQ(Collating.size(), 1) << Viewer.Status.join(u'|').toStdString();
+    const QString Used = Collating.first().mid(QStringLiteral("Collating work for ").size());
+    EXPECT_EQ(Viewer.Status.last(), QStringLiteral("Export of ") + Used + QStringLiteral(" failed"));
+
+    Viewer.Status.clear();
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    EXPECT_EQ(Viewer.Status.filter(Q("failed")), QStringList());
+}
+
 TEST_F(ExportRun, AnElectronicBillToAWordProcessorNeedsTheTemplateSort)
 {
     Choices()->SetJBill(true);

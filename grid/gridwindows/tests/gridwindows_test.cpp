@@ -93,6 +93,7 @@ TEST_F(GridWindows, PartsAndBillsWindowsOpenOverTheirLists)
     H.ShowParts();
     ASSERT_NE(Windows.PartsForm, nullptr);
     EXPECT_EQ(Windows.PartsForm->Frame()->ListDataType(), dtParts);
+    EXPECT_LE(Windows.PartsForm->minimumSizeHint().width(), 1600) << "its toolbar and buttons fit a screen";
     H.ShowBills();
     ASSERT_NE(Windows.BillsForm, nullptr);
     EXPECT_EQ(Windows.BillsForm->Frame()->ListDataType(), dtBills);

@@ -88,6 +88,7 @@ TEST_F(EventsWindow, MixedValuesOpenBlankAndOKKeepsEachStepsOwn)
     EXPECT_TRUE(F.TravelBox(1)->isEnabled());
     // Outside a solicitor-advocate plan the solicitor has no "With Counsel".
     EXPECT_EQ(Items(F.EventBox(0)), QStringList({"None", "Event", "No Attendance"}));
+    EXPECT_FALSE(Items(F.EventBox(1)).contains(QStringLiteral("No Attendance"))) << "counsel's box could not show it";
     EXPECT_EQ(Items(F.RateBox(1)), QStringList({"Junior Counsel"}));
     const QByteArray Before = Body();
     F.OKBtnClick();

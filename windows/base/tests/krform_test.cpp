@@ -644,6 +644,31 @@ TEST_F(WindowBase, TheWindowsPlaceIsStoredOnCloseAndKeptOnAScreenWhenShownAgain)
     EXPECT_TRUE(Screen.contains(QRect(Again.pos(), Again.size()))) << Again.pos().x() << "," << Again.pos().y();
 }
 
+TEST_F(WindowBase, AWindowGrownToItsGridStaysWhollyOnTheScreen)
+{
+    TestWindow W;
+    W.show();
+    const QRect Screen = W.screen()->availableGeometry();
+    struct TCase {
+        const char* Name;
+        int Left;
+        int Wanted;
+    } Cases[] = {
+        {"fits where it is", Screen.left() + 10, Screen.width() / 4},
+        {"moved left to fit", Screen.left() + Screen.width() / 2, Screen.width() * 3 / 4},
+        {"wider than the screen", Screen.left() + Screen.width() / 3, Screen.width() * 2},
+    };
+    for (const TCase& C : Cases) {
+        W.resize(200, 300);
+        W.move(C.Left, Screen.top() + 20);
+        W.SetFormWidth(C.Wanted);
+        EXPECT_EQ(W.width(), std::min(C.Wanted, Screen.width())) << C.Name;
+        EXPECT_TRUE(Screen.contains(QRect(W.pos(), W.size()))) << C.Name << " at " << W.x();
+        if (C.Wanted < Screen.width() / 2)
+            EXPECT_EQ(W.x(), C.Left) << C.Name << ": a window that fits is not moved";
+    }
+}
+
 TEST_F(WindowBase, FundingFlagsWithoutABillFollowTheEdition)
 {
     Cur.SetMyFile(nullptr);
@@ -662,14 +687,26 @@ TEST_F(WindowBase, FundingFlagsWithoutABillFollowTheEdition)
     App.SetBudgetEdition(false);
 }
 
-TEST_F(WindowBase, AModalWindowOpensNoLargerThanItsSetMinimumAndAKindWithoutANameSaysSo)
+TEST_F(WindowBase, AModalWindowOpensAtItsSetMinimumButNotBelowWhatItsControlsNeed)
 {
-    TkrModal M;
-    M.setMinimumSize(240, 160);
-    M.resize(600, 500);
-    M.show();
-    EXPECT_EQ(M.size(), QSize(240, 160));
-    M.close();
+    const QSize Needed = TkrModal().minimumSizeHint();
+    ASSERT_GT(Needed.width(), 100);
+    const struct {
+        QSize Set;
+        QSize Opens;
+    } Cases[] = {
+        {Needed + QSize(100, 80), Needed + QSize(100, 80)},
+        {QSize(100, 40), Needed},
+    };
+    for (const auto& C : Cases) {
+        TkrModal M;
+        M.setMinimumSize(C.Set);
+        M.resize(900, 700);
+        M.show();
+        EXPECT_EQ(M.size(), C.Opens) << C.Set.width();
+        EXPECT_EQ(M.minimumSize(), C.Opens) << "nor can it be shrunk below that";
+        M.close();
+    }
 
     TestWindow W;
     W.SetWindowType(200);

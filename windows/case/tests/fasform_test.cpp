@@ -16,6 +16,7 @@
 #include "tests/support/transfertesting.h"
 #include "tests/support/windowwaits.h"
 
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -317,4 +318,36 @@ TEST_F(FASWindow, OKIsOneEntryAndCancelWritesNothing)
     ASSERT_EQ(kr::UserEdits().Count(), 1);
     ASSERT_TRUE(UndoUI->UndoNext());
     EXPECT_EQ(Body(), Before);
+}
+
+TEST_F(FASWindow, EveryControlShowsWholeAndApartFromTheOthers)
+{
+    TEditFASForm& F = Open({AddStep(0)});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
+    const QSize Needed = F.minimumSizeHint();
+    EXPECT_LE(Needed.width(), 1600);
+    // It opens with the room its controls need, as far as the screen has it
+    // (the test's screen may be smaller than a real one).
+    const QSize Screen = F.screen()->availableGeometry().size();
+    EXPECT_GE(F.width(), std::min(Needed.width(), Screen.width()));
+    EXPECT_GE(F.height(), std::min(Needed.height(), Screen.height()));
+    F.resize(F.size().expandedTo(Needed));
+    QCoreApplication::processEvents();
+    QList<QWidget*> Shown;
+    for (QWidget* W : F.findChildren<QWidget*>())
+        if ((qobject_cast<QLabel*>(W) || qobject_cast<QLineEdit*>(W) || qobject_cast<QComboBox*>(W)
+             || qobject_cast<QCheckBox*>(W))
+            && W->isVisibleTo(&F) && !qobject_cast<QComboBox*>(W->parentWidget()))
+            Shown << W;
+    ASSERT_GT(Shown.size(), 20);
+    for (QWidget* W : Shown) {
+        const QRect Place(W->mapTo(&F, QPoint(0, 0)), W->size());
+        const QString Name = W->objectName().isEmpty() ? W->property("text").toString() : W->objectName();
+        EXPECT_TRUE(F.rect().contains(Place)) << Name.toStdString();
+        EXPECT_GE(W->width(), W->minimumSizeHint().width()) << Name.toStdString() << " is clipped";
+        for (QWidget* Other : Shown)
+            if (Other != W && Other->parentWidget() == W->parentWidget())
+                EXPECT_FALSE(W->geometry().intersects(Other->geometry()))
+                    << Name.toStdString() << " lies over " << Other->objectName().toStdString();
+    }
 }

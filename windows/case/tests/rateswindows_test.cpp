@@ -13,6 +13,7 @@
 #include "reference/presets/presets.h"
 #include "tests/support/windowwaits.h"
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QTreeWidget>
@@ -139,4 +140,24 @@ TEST_F(RatesWindows, PartRatesRecordOnlyAChangeOfTheSourcePart)
     Form.RatesGrid()->SetRowD(1);
     Form.PresetClick(0, false);
     EXPECT_EQ(kr::UserEdits().Count(), 1);
+}
+
+TEST_F(RatesWindows, GrownToItsGridTheWindowKeepsTheSelectorAndStaysOnTheScreen)
+{
+    TRatesForm Form;
+    Form.SetWindowType(wtRates);
+    Form.show();
+    const QRect Screen = Form.screen()->availableGeometry();
+    EXPECT_LE(Form.minimumSizeHint().width(), 1600);
+    Form.resize(300, 300);
+    Form.move(Screen.left() + 20, Screen.top() + 20);
+    Form.SetSelectorWidth(100);
+    const int Selector = Form.SelectorWidth();
+    Form.SetFormWidth(Screen.width() / 3);
+    EXPECT_GE(Form.width(), Screen.width() / 3 + Selector) << "the selector comes on top of the grid's width";
+
+    Form.move(Screen.left() + Screen.width() / 2, Screen.top() + 20);
+    Form.SetFormWidth(Screen.width());
+    EXPECT_LE(Form.width(), Screen.width());
+    EXPECT_TRUE(Screen.contains(QRect(Form.pos(), Form.size()))) << Form.x() << " wide " << Form.width();
 }

@@ -538,6 +538,7 @@ TEST_F(PendingWindows, WorkListWindowsTakeTheirNames)
         ASSERT_NE(W, nullptr) << C.Name;
         EXPECT_EQ(W->CommonName(), QString::fromUtf8(C.Name));
         EXPECT_EQ(W->Grid()->ListDataType(), C.List) << C.Name;
+        EXPECT_LE(W->minimumSizeHint().width(), 1600) << C.Name << ": its toolbar and buttons fit a screen";
     }
     // With the work of all parts shown, the bill's list.
     H.SetWorkForAllParts(true);
