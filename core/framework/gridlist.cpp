@@ -196,6 +196,13 @@ int TGridList::DeleteWhere(const std::function<bool(const TGridItem*)>& Drop, bo
     return static_cast<int>(Taken.size());
 }
 
+void TGridList::ReserveFor(int Extra)
+{
+    const size_t Needed = FList.size() + static_cast<size_t>(std::max(Extra, 0));
+    if (Needed > FList.capacity())
+        FList.reserve(std::max(Needed, 2 * FList.capacity()));
+}
+
 TGridItem* TGridList::ItemAt(int Index)
 {
     return IndexInRange(Index) ? GetItem(Index) : nullptr;
@@ -408,6 +415,16 @@ void TGridList::StoreMove(int From, int To)
 void TGridList::StoreSwap(int A, int B)
 {
     std::swap(FList[static_cast<size_t>(A)], FList[static_cast<size_t>(B)]);
+}
+
+std::vector<TGridList::TStoreEntry> TGridList::StoreTakeAll()
+{
+    std::vector<TStoreEntry> Items;
+    Items.swap(FList);
+    FMembers.reset();
+    FMembershipStamp += Items.size();
+    FCurrentItemIndex = -1;
+    return Items;
 }
 
 void TGridList::StoreClear()

@@ -75,6 +75,10 @@ public:
     // leaving what TGridList::Delete of each in turn would: the current index
     // stays unless it is past the end. Nobody is told. The number taken.
     int DeleteWhere(const std::function<bool(const TGridItem*)>& Drop, bool FreeMem);
+    // Room for Extra more items without the store moving while they are
+    // added (growing at least twofold, so that asking before each of many
+    // runs stays linear).
+    void ReserveFor(int Extra);
     virtual TGridItem* ItemAt(int Index);
     virtual void MoveItem(int MoveFrom, int MoveTo, bool Copy);
     virtual void MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy);
@@ -145,6 +149,10 @@ protected:
     // Empties the store (freeing owned items) without touching the current
     // index.
     void StoreClear();
+    // Empties the store without freeing anything, leaving no current item:
+    // the entries, in order, pass to the caller (who frees an owned item by
+    // resetting its entry).
+    std::vector<TStoreEntry> StoreTakeAll();
     void SetCurrentIndexField(int Value) { FCurrentItemIndex = Value; }
     // Set while Append hands Add an item just made.
     bool FAddingOwnedItem = false;

@@ -1,4 +1,5 @@
 #include "core/framework/gridobject.h"
+#include "core/framework/assigntaking.h"
 #include "core/framework/readingitem.h"
 
 #include "core/framework/gridlist.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 // Class references
 
@@ -55,6 +57,19 @@ double kr::NowAsDateTime()
     return static_cast<double>(Day + DaysFrom1899To1970)
         + static_cast<double>(Local - Day * MSecsPerDay) / 86400000.0;
 }
+
+namespace {
+thread_local const TGridItem* AssignTakingSource = nullptr;
+} // namespace
+
+kr::TAssignTakingFrom::TAssignTakingFrom(const TGridItem& Source)
+    : FPrevious(std::exchange(AssignTakingSource, &Source))
+{
+}
+
+kr::TAssignTakingFrom::~TAssignTakingFrom() { AssignTakingSource = FPrevious; }
+
+bool kr::AssignTakesFrom(const TGridItem* Source) { return Source && Source == AssignTakingSource; }
 
 // TGridObject
 

@@ -1,4 +1,5 @@
 #include "core/framework/krlist.h"
+#include "core/framework/assigntaking.h"
 #include "core/framework/readingitem.h"
 #include "core/framework/streaming.h"
 
@@ -11,6 +12,8 @@
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
+
+#include <QtCore/QScopeGuard>
 
 #include <utility>
 
@@ -275,6 +278,46 @@ void TkrList::DeleteItems(const QList<TGridItem*>& Items, bool FreeMem)
     DeleteWhere([&Going](const TGridItem* Item) { return Going.count(Item) != 0; }, FreeMem);
     UI->InitialiseObjects();
     ListChanged(4);
+}
+
+int TkrList::TakeEach(const std::function<void(TGridItem& Item)>& Take)
+{
+    if (Count() == 0)
+        return 0;
+    if (FNoReorder || FListType == dtParts) {
+        QList<TGridItem*> Taken;
+        Taken.reserve(Count());
+        const auto TakeOut = qScopeGuard([this, &Taken] { DeleteItems(Taken, true); });
+        for (int i = 0; i < Count(); ++i) {
+            Take(*GetItem(i));
+            Taken << GetItem(i);
+        }
+        return static_cast<int>(Taken.size());
+    }
+    StopCalcThreadForChange(FListType);
+    ReleaseCurrentObjectWithin(this);
+    ReleaseKeptReferences(this);
+    std::vector<TStoreEntry> Items = StoreTakeAll();
+    size_t Done = 0;
+    const auto Finish = qScopeGuard([this, &Items, &Done] {
+        // What Take did not have (it threw) stays in the list.
+        for (size_t i = Done; i < Items.size(); ++i)
+            StoreAppend(Items[i].release());
+        UI->InitialiseObjects();
+        ListChanged(4);
+    });
+    const bool Frees = OwnsObjects();
+    for (; Done < Items.size(); ++Done) {
+        TGridItem& Item = *Items[Done];
+        if (Frees) {
+            const kr::TAssignTakingFrom Expiring(Item);
+            Take(Item);
+        } else {
+            Take(Item);
+        }
+        Items[Done].reset();
+    }
+    return static_cast<int>(Done);
 }
 
 void TkrList::Delete(int Index, bool FreeMem, bool ExFlag)

@@ -86,6 +86,17 @@ public:
     // deletes in its own way, does not own its items, keeps display order or
     // holds the parts deletes them one by one.
     virtual void DeleteItems(const QList<TGridItem*>& Items, bool FreeMem);
+    // Empties the list into another place: the list gives up all its items
+    // at once (the hub and the views above told once), then hands each in
+    // order to Take, which copies what it needs, and frees it (when the list
+    // owns it) straight after, while it is still fresh in memory and its
+    // room can serve the next copy; a copy Take makes of an item to be freed
+    // may take its texts (kr::TAssignTakingFrom), so Take reads nothing of
+    // the item after copying it. Should Take throw, the items it has not
+    // had go back into the list in order. A list that keeps display order or
+    // holds the parts gives each up after Take in the ordinary way. The
+    // number taken.
+    int TakeEach(const std::function<void(TGridItem& Item)>& Take);
     void ForceUpdate() override;
     void MoveItem(int MoveFrom, int MoveTo, bool Copy) override;
     void MoveItem(TGridItem* ObjToMove, TGridItem* ObjToPrecede, bool Copy) override;

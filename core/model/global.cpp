@@ -2,6 +2,7 @@
 
 #include "core/framework/krexceptions.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/transfer.h"
 #include "core/framework/ui.h"
 #include "core/model/workhub.h"
@@ -450,8 +451,10 @@ int TKRGlobal::EnhancementRateClass() const
 void TKRGlobal::Assign(const TGridItem* Source)
 {
     TKRWork::Assign(Source);
-    auto* Other = dynamic_cast<TKRGlobal*>(const_cast<TGridItem*>(Source));
+    auto* Other = kr::OwnerCast<TKRGlobal>(Source);
     if (!Other)
+        return;
+    if (ShareEnhancementOf(*Other))
         return;
     TEnhancementItem* Copy = EnhancementW();
     bool FromForeign = false;
@@ -467,6 +470,48 @@ void TKRGlobal::Assign(const TGridItem* Source)
     if (!FromForeign)
         Copy->AssignValues(*Other->EnhancementR());
     SaveEnhancement();
+}
+
+bool TKRGlobal::ShareEnhancementOf(TKRGlobal& Other)
+{
+    if (UI->LoadingFile() && UI->Streaming_MS() && WorkUI->Cache_RC() == crcEI)
+        return false;
+    if (!GlobalOnMainThread() || HasForeignEITable())
+        return false;
+    // The source joins the table as reading it for the copy would make it.
+    Other.EnhancementR();
+    UI->StopCalcThread();
+    {
+        GlobalEnhancementTable& T = EnhancementTable();
+        std::lock_guard Guard(T.Lock);
+        if (T.Foreign || !GlobalInTable(T.Entries, Other.FEnhancementIndex))
+            return false;
+        // What a private copy of the source's entry, committed, would give:
+        // this item's own entry when equal, else the entry itself rewritten
+        // when this item alone counts in it, else the first equal entry
+        // (there is one: the source's).
+        TEnhancementItem& Theirs = *T.Entries[static_cast<size_t>(Other.FEnhancementIndex)];
+        Theirs.SetParent(&Other);
+        const bool Own = GlobalInTable(T.Entries, FEnhancementIndex);
+        TEnhancementItem* Mine = Own ? T.Entries[static_cast<size_t>(FEnhancementIndex)].get() : nullptr;
+        const bool CountedHere = Own && FCountedGeneration == T.Generation;
+        if (Mine && !Mine->IsDifferentFrom(Theirs)) {
+            // Unchanged: nothing to commit.
+        } else if (Mine && CountedHere && Mine->RefCount() == 1) {
+            Mine->AssignValues(Theirs);
+        } else {
+            size_t Chosen = 0;
+            while (T.Entries[Chosen].get() != &Theirs && T.Entries[Chosen]->IsDifferentFrom(Theirs))
+                ++Chosen;
+            FEnhancementIndex = static_cast<int32_t>(Chosen);
+            T.Entries[Chosen]->IncRefCount();
+            FCountedGeneration = T.Generation;
+            if (CountedHere)
+                Mine->DecRefCount();
+        }
+    }
+    WorkUI->UpdateEnhTable();
+    return true;
 }
 
 void TKRGlobal::Merge(TGridItem* Ob)

@@ -85,6 +85,11 @@ private:
     // With the table's lock held.
     TEnhancementItem* FindOrAddEnhancement(std::unique_ptr<TEnhancementItem> Item);
     void CountIn(int Index);
+    // Assign's short way, without a private copy: this item takes the
+    // shared entry that committing a copy of Other's would give. False
+    // (nothing done) where only the copy does: while a body in table mode is
+    // read, off the main thread or during an import.
+    bool ShareEnhancementOf(TKRGlobal& Other);
 
     int32_t FEnhancementIndex = -1;
     std::unique_ptr<TEnhancementItem> TempEnhancement;

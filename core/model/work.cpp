@@ -4,6 +4,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/assigntaking.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/framework/readingitem.h"
@@ -855,28 +856,36 @@ void TKRWork::PropertyIndices(TPropertyIndexArray& ImageArray)
 void TKRWork::Assign(const TGridItem* Source)
 {
     TkrListItem::Assign(Source);
-    const auto* Other = dynamic_cast<const TKRWork*>(Source);
+    const auto* Other = kr::OwnerCast<TKRWork>(Source);
     if (!Other)
         return;
+    // A source freed straight after gives up its texts.
+    auto* Expiring = kr::AssignTakesFrom(Source) ? const_cast<TKRWork*>(Other) : nullptr;
+    const auto Text = [Expiring](QString& To, QString TKRWork::*Field, const TKRWork& From) {
+        if (Expiring)
+            To = std::move(Expiring->*Field);
+        else
+            To = From.*Field;
+    };
     FExclude = Other->FExclude;
     FEstimated = Other->FEstimated;
-    FDescription = Other->FDescription;
-    FOriginalImportDescription = Other->FOriginalImportDescription;
-    FExportDescription = Other->FExportDescription;
-    FCode = Other->FCode;
-    FLAActivity = Other->FLAActivity;
-    FCMSActivity = Other->FCMSActivity;
+    Text(FDescription, &TKRWork::FDescription, *Other);
+    Text(FOriginalImportDescription, &TKRWork::FOriginalImportDescription, *Other);
+    Text(FExportDescription, &TKRWork::FExportDescription, *Other);
+    Text(FCode, &TKRWork::FCode, *Other);
+    Text(FLAActivity, &TKRWork::FLAActivity, *Other);
+    Text(FCMSActivity, &TKRWork::FCMSActivity, *Other);
     FAdditionalInfo = Other->FAdditionalInfo;
     FPreAgreed = Other->FPreAgreed;
     FClaim1Column = Other->FClaim1Column;
     FWorkIndex = Other->FWorkIndex;
     FPhase = Other->FPhase;
-    FTaskCode = Other->FTaskCode;
-    FActivityCode = Other->FActivityCode;
+    Text(FTaskCode, &TKRWork::FTaskCode, *Other);
+    Text(FActivityCode, &TKRWork::FActivityCode, *Other);
     FRecoverability = Other->FRecoverability;
     FEntryNo = Other->FEntryNo;
     WorkUI->SetLastEntryNo(FEntryNo);
-    FDocRef = Other->FDocRef;
+    Text(FDocRef, &TKRWork::FDocRef, *Other);
     if (FUnique)
         MakeDescriptionUnique();
 }

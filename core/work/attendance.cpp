@@ -4,6 +4,7 @@
 #include "core/framework/classinfo.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
@@ -181,7 +182,7 @@ void TAttendance::ReassignWorkAssignment(int OldIndex, int NewIndex, bool Counse
 void TAttendance::Assign(const TGridItem* Source)
 {
     TKRTimedAttendance::Assign(Source);
-    if (const auto* From = dynamic_cast<const TAttendance*>(Source)) {
+    if (const auto* From = kr::OwnerCast<TAttendance>(Source)) {
         // Nothing to copy into a list not yet made from one not made.
         if (FDisbursements || From->FDisbursements)
             Disbursements()->Assign(From->Disbursements(), alCopy);

@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "core/framework/krstream.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/transfer.h"
 #include "core/model/krdate.h"
 #include "core/work/attendanceui.h"
@@ -93,7 +94,7 @@ bool TKRDateAttendance::DateIsChronological(double DT) const
 void TKRDateAttendance::Assign(const TGridItem* Source)
 {
     TKRGlobal::Assign(Source);
-    if (const auto* From = dynamic_cast<const TKRDateAttendance*>(Source)) {
+    if (const auto* From = kr::OwnerCast<TKRDateAttendance>(Source)) {
         FPreSortOrder = From->FPreSortOrder;
         FNaturalOrder = From->FNaturalOrder;
         FDate.Assign(&From->FDate);

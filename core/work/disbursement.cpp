@@ -1,5 +1,6 @@
 #include "core/work/disbursement.h"
 
+#include "core/framework/ownercast.h"
 #include "core/framework/readingitem.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
@@ -874,7 +875,7 @@ void TDisbursement::FindReplace(const QString& Find, const QString& Replace, TFi
 void TDisbursement::Assign(const TGridItem* Source)
 {
     TKRWork::Assign(Source);
-    const auto* Other = dynamic_cast<const TDisbursement*>(Source);
+    const auto* Other = kr::OwnerCast<TDisbursement>(Source);
     if (!Other || Other == this)
         return;
     UI->StopCalcThread();

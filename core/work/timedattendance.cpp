@@ -1,6 +1,7 @@
 #include "core/work/timedattendance.h"
 
 #include "core/calc/fas.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/readingitem.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/krexceptions.h"
@@ -912,7 +913,7 @@ void TKRTimedAttendance::ReassignWorkAssignment(int OldIndex, int NewIndex, bool
 void TKRTimedAttendance::Assign(const TGridItem* Source)
 {
     TKRDateAttendance::Assign(Source);
-    if (const auto* From = dynamic_cast<const TKRTimedAttendance*>(Source)) {
+    if (const auto* From = kr::OwnerCast<TKRTimedAttendance>(Source)) {
         // Copied as they are, without notification.
         UI->StopCalcThread();
         FTime = From->FTime;

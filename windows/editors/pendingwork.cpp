@@ -3,6 +3,7 @@
 #include "core/framework/classinfo.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/gridcols.h"
+#include "core/framework/ownercast.h"
 #include "core/model/workhub.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -176,7 +177,7 @@ void TPendingAttendance::SetProposedPartID(int32_t Value) { SetField(FProposals.
 void TPendingAttendance::Assign(const TGridItem* Source)
 {
     TAttendance::Assign(Source);
-    if (const auto* Other = dynamic_cast<const TPendingAttendance*>(Source))
+    if (const auto* Other = kr::OwnerCast<TPendingAttendance>(Source))
         FProposals = Other->FProposals;
 }
 
@@ -256,7 +257,7 @@ void TPendingDisbursement::SetProposedPartID(int32_t Value) { SetField(FProposal
 void TPendingDisbursement::Assign(const TGridItem* Source)
 {
     TDisbursement::Assign(Source);
-    if (const auto* Other = dynamic_cast<const TPendingDisbursement*>(Source))
+    if (const auto* Other = kr::OwnerCast<TPendingDisbursement>(Source))
         FProposals = Other->FProposals;
 }
 

@@ -147,6 +147,46 @@ TEST_F(EnhancementTable, AFirstReadTakesAnEqualThenAFreeThenANewEntry)
     EXPECT_EQ(TKRGlobal::EnhancementCount(), 1);
 }
 
+// A copy joins the entry that a committed private copy of its source's
+// would: the first equal one for an item without its own, its own rewritten
+// when it alone counts in it, the first equal one when it shares, its own
+// when equal; a source not yet in the table joins it first.
+TEST_F(EnhancementTable, ACopyJoinsTheEntryACommittedCopyWouldJoin)
+{
+    auto List = Categories({20, 30, 50, 60, 60, 20});
+    const auto Item = [&List](int i) { return static_cast<TKRGlobal*>(List->GetItem(i)); };
+    SetPreparation(*Item(1), 20); // entries 0 and 1 now equal
+    ASSERT_EQ(Item(1)->EnhancementIndex(), 1);
+    const int Entries = TKRGlobal::EnhancementCount();
+
+    auto* Fresh = static_cast<TKRGlobal*>(List->Add(nullptr, -1));
+    Hub.Calls.clear();
+    Fresh->Assign(Item(1));
+    EXPECT_EQ(Fresh->EnhancementIndex(), 0);
+    EXPECT_TRUE(Hub.Calls.contains("StopCalcThread"));
+
+    Item(2)->Assign(Item(1));
+    EXPECT_EQ(Item(2)->EnhancementIndex(), 2) << "its own entry, rewritten";
+    EXPECT_EQ(PrepOf(*List, 2), Pct(20));
+
+    const int Shared = Item(3)->EnhancementIndex();
+    Item(3)->Assign(Item(1));
+    EXPECT_EQ(Item(3)->EnhancementIndex(), 0);
+    EXPECT_EQ(TKRGlobal::EnhancementRefCount(Shared), 1);
+
+    Item(5)->Assign(Item(1));
+    EXPECT_EQ(Item(5)->EnhancementIndex(), 0);
+    EXPECT_EQ(TKRGlobal::EnhancementCount(), Entries);
+
+    auto* Plain = static_cast<TKRGlobal*>(List->Add(nullptr, -1));
+    auto* Copy = static_cast<TKRGlobal*>(List->Add(nullptr, -1));
+    Copy->Assign(Plain);
+    EXPECT_GE(Plain->EnhancementIndex(), 0);
+    EXPECT_EQ(Copy->EnhancementIndex(), Plain->EnhancementIndex());
+    EXPECT_EQ(PrepOf(*List, List->Count() - 1), Currency());
+    ExpectCountsMatch({List.get()});
+}
+
 TEST_F(EnhancementTable, SavingCompactsAndLoadingRebuildsTheCounts)
 {
     auto List = Categories({20, 20, 35});

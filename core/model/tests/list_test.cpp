@@ -369,3 +369,74 @@ TEST_F(Lists, DeletingARunAtOnceLeavesWhatDeletingEachLeaves)
     EXPECT_EQ(List.Count(), 69);
     delete Items[1];
 }
+
+// Emptying a list into another place: each item in order, the list empty
+// from the start with the hub told once, the texts of an item freed after
+// its copy taken rather than shared, and what an error leaves unhandled
+// back in the list in order.
+TEST_F(Lists, TakingEachItemHandsThemOverInOrderAndKeepsWhatAnErrorLeft)
+{
+    TRecordingUI Hub;
+    const auto CopyInto = [](TkrList& Into, QStringList& Left) {
+        return [&Into, &Left](TGridItem& Item) {
+            Into.Add(nullptr, -1)->Assign(&Item);
+            Left << static_cast<TKRWork&>(Item).Description();
+        };
+    };
+    {
+        TkrDataList List(nullptr, dtTWAtts, true), Into(nullptr, dtTWAtts, true);
+        const std::vector<TKRWork*> Items = Fill(List, 5);
+        List.SetCurrentItemIndex(3);
+        UI->SetCurrentObject(Items[2]);
+        const uint64_t Stamp = List.MembershipStamp();
+        Hub.Calls.clear();
+        QStringList Left;
+        EXPECT_EQ(List.TakeEach(CopyInto(Into, Left)), 5);
+        EXPECT_EQ(StoreOrder(Into), QStringLiteral("ABCDE"));
+        EXPECT_EQ(Left, QStringList(5, QString())) << "an owned item gives its texts to its copy";
+        EXPECT_EQ(List.Count(), 0);
+        EXPECT_EQ(List.CurrentItemIndex(), -1);
+        EXPECT_EQ(List.MembershipStamp() - Stamp, 5u);
+        EXPECT_EQ(UI->CurrentObject(), nullptr);
+        EXPECT_EQ(Hub.Calls.first(), QStringLiteral("StopCalcThread"));
+        EXPECT_EQ(Hub.Calls.count(QStringLiteral("InitialiseObjects")), 1);
+    }
+    {
+        // An error at the third item: the first two went, the rest stay in
+        // order, whole, and can be taken again.
+        TkrDataList List(nullptr, dtTWAtts, true), Into(nullptr, dtTWAtts, true);
+        Fill(List, 5);
+        QStringList Left;
+        int Seen = 0;
+        const auto Copy = CopyInto(Into, Left);
+        EXPECT_THROW(List.TakeEach([&](TGridItem& Item) {
+            if (++Seen == 3)
+                throw EkrError(QStringLiteral("full"));
+            Copy(Item);
+        }),
+                     EkrError);
+        EXPECT_EQ(StoreOrder(Into), QStringLiteral("AB"));
+        EXPECT_EQ(StoreOrder(List), QStringLiteral("CDE"));
+        EXPECT_EQ(List.TakeEach(Copy), 3);
+        EXPECT_EQ(StoreOrder(Into), QStringLiteral("ABCDE"));
+    }
+    {
+        // A list that does not own its items lets them go whole; one that
+        // keeps display order gives each up after its copy.
+        TkrDataList Owner(nullptr, dtTWAtts, true), View(nullptr, dtTWAtts, false);
+        TkrDataList Ordered(nullptr, dtTWAtts, true), Into(nullptr, dtTWAtts, true);
+        Ordered.SetNoReorder(true);
+        const std::vector<TKRWork*> Items = Fill(Owner, 3);
+        for (TKRWork* Item : Items)
+            View.Add(Item, -1);
+        Fill(Ordered, 2);
+        QStringList Left;
+        EXPECT_EQ(View.TakeEach(CopyInto(Into, Left)), 3);
+        EXPECT_EQ(Left, QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        EXPECT_EQ(View.Count(), 0);
+        EXPECT_EQ(StoreOrder(Owner), QStringLiteral("ABC"));
+        EXPECT_EQ(Ordered.TakeEach(CopyInto(Into, Left)), 2);
+        EXPECT_EQ(Ordered.Count(), 0);
+        EXPECT_EQ(StoreOrder(Into), QStringLiteral("ABCAB"));
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/model/enhancement.h"
 #include "core/model/krdate.h"
@@ -365,21 +366,25 @@ QString PendingMoveMessage(const TPendingMoveRun& Run)
 
 namespace {
 
-// Copies each item of List in order (Copy makes its pending item), then
-// takes them all out of List at once, also when a copy fails with an error:
-// taking the first out after each copy would shift the rest of the list
-// every time. The number copied.
-int EmptyListInto(TkrList& List, const std::function<void(TGridItem& Item)>& Copy)
+// The proposals of a pending attendance or disbursement (a cast remembered
+// per class: this runs for every item moved).
+TPendingWorkItem* PendingProposalsOf(TGridItem& Pending)
 {
-    QList<TGridItem*> Copied;
-    Copied.reserve(List.Count());
-    const auto TakeOut = qScopeGuard([&List, &Copied] { List.DeleteItems(Copied, true); });
-    for (int i = 0; i < List.Count(); ++i) {
-        TGridItem* Item = List.GetItem(i);
-        Copy(*Item);
-        Copied << Item;
-    }
-    return static_cast<int>(Copied.size());
+    if (auto* Att = kr::OwnerCast<TPendingAttendance>(&Pending))
+        return Att;
+    return kr::OwnerCast<TPendingDisbursement>(&Pending);
+}
+
+// Copies each item of List in order into a new pending item of Into (Copy
+// fills it in), each original freed as soon as it is copied. The number
+// copied.
+int EmptyListInto(TkrList& List, TkrList& Into, const std::function<void(TGridItem& Item, TGridItem& Pending)>& Copy)
+{
+    Into.ReserveFor(List.Count());
+    return List.TakeEach([&Into, &Copy](TGridItem& Item) {
+        if (TGridItem* Pending = Into.Add(nullptr, -1))
+            Copy(Item, *Pending);
+    });
 }
 
 } // namespace
@@ -390,18 +395,13 @@ void MoveBudgetWorkToPending(TBill& Bill)
 {
     for (TPart* Part : PartsOf(*Bill.Parts())) {
         const auto PartID = static_cast<int32_t>(Part->krID());
-        EmptyListInto(*Part->Documents(), [&Bill, PartID](TGridItem& Item) {
-            if (auto* Pending = dynamic_cast<TPendingAttendance*>(Bill.PendingAtts()->Add(nullptr, -1))) {
-                Pending->Assign(&Item);
-                Pending->SetProposedPartID(PartID);
-            }
-        });
-        EmptyListInto(*Part->MiscDisbs(), [&Bill, PartID](TGridItem& Item) {
-            if (auto* Pending = dynamic_cast<TPendingDisbursement*>(Bill.PendingDisbs()->Add(nullptr, -1))) {
-                Pending->Assign(&Item);
-                Pending->SetProposedPartID(PartID);
-            }
-        });
+        const auto Propose = [PartID](TGridItem& Item, TGridItem& Pending) {
+            Pending.Assign(&Item);
+            if (auto* P = PendingProposalsOf(Pending))
+                P->SetProposedPartID(PartID);
+        };
+        EmptyListInto(*Part->Documents(), *Bill.PendingAtts(), Propose);
+        EmptyListInto(*Part->MiscDisbs(), *Bill.PendingDisbs(), Propose);
     }
 }
 
@@ -415,12 +415,9 @@ int MoveListToPending(TBill& Bill, TkrList* List, TPart& Part, TParty* Party)
     const bool Disbursements = dynamic_cast<TDisbursementList*>(List) != nullptr;
     TkrList* Into = Disbursements ? static_cast<TkrList*>(Bill.PendingDisbs()) : Bill.PendingAtts();
     const TkrDataType Location = List->ListType();
-    return EmptyListInto(*List, [&](TGridItem& Item) {
-        TGridItem* Pending = Into->Add(nullptr, -1);
-        if (!Pending)
-            return;
-        Pending->Assign(&Item);
-        if (auto* P = dynamic_cast<TPendingWorkItem*>(Pending)) {
+    return EmptyListInto(*List, *Into, [&](TGridItem& Item, TGridItem& Pending) {
+        Pending.Assign(&Item);
+        if (auto* P = PendingProposalsOf(Pending)) {
             P->SetProposedPartID(static_cast<int32_t>(Part.krID()));
             P->SetProposedLocation(Location);
             if (Party && IsPendingPartyWorkLocation(Location))

@@ -346,6 +346,9 @@ TEST_F(PendingMove, PlacedWorkGoesBackProposedForWhereItWas)
     auto* Calls = static_cast<TAttendance*>(WorkOf(Expert)->StandardTelephoneCalls()->Add(nullptr, -1));
     Calls->SetRateClass(rcTC);
     Calls->SetTime(3);
+    // The moved items' texts go with them into their pending copies.
+    Calls->SetDescription(QStringLiteral("Calls to the expert"));
+    Calls->SetDocRef(QStringLiteral("E/12"));
     PartAt(0)->MiscDisbs()->Add(nullptr, -1);
     PartAt(0)->MiscDisbs()->Add(nullptr, -1);
 
@@ -365,6 +368,8 @@ TEST_F(PendingMove, PlacedWorkGoesBackProposedForWhereItWas)
     EXPECT_EQ(Call->ProposedPartyID(), int32_t(Expert->krID()));
     EXPECT_EQ(Call->Time(), 3);
     EXPECT_EQ(Call->RateClass(), rcTC);
+    EXPECT_EQ(Call->Description(), QStringLiteral("Calls to the expert"));
+    EXPECT_EQ(Call->DocRef(), QStringLiteral("E/12"));
     EXPECT_EQ(kr::MoveToPendingMessage(kr::MoveToPending(*Bill, Choice)), QStringLiteral("No items moved to Pending Work"));
     EXPECT_EQ(kr::MoveToPendingMessage({1, 0}), QStringLiteral("1 attendances moved to Pending Work"));
 
@@ -373,6 +378,8 @@ TEST_F(PendingMove, PlacedWorkGoesBackProposedForWhereItWas)
     kr::MovePendingAttendances(*Bill, {Call}, Run);
     ASSERT_EQ(WorkOf(Expert)->StandardTelephoneCalls()->Count(), 1);
     EXPECT_EQ(static_cast<TAttendance*>(WorkOf(Expert)->StandardTelephoneCalls()->GetItem(0))->Time(), 3);
+    EXPECT_EQ(static_cast<TAttendance*>(WorkOf(Expert)->StandardTelephoneCalls()->GetItem(0))->Description(),
+              QStringLiteral("Calls to the expert"));
 }
 
 } // namespace
