@@ -260,9 +260,11 @@ TClaim1CounselPage::TClaim1CounselPage(TClaim1PageHost& aHost, QWidget* Parent) 
     connect(FInsertBtn, &QPushButton::clicked, this, [this] { InsertJEBtnClick(); });
     connect(FDeleteCurrentBtn, &QPushButton::clicked, this, [this] { DeleteCurrentJEBtnClick(); });
     connect(FDeleteAllBtn, &QPushButton::clicked, this, [this] { DeleteAllJEBtnClick(); });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* Old, QWidget* Now) { GridFocusChanged(Old, Now); });
+    FFocusHook = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget* Old, QWidget* Now) { GridFocusChanged(Old, Now); });
 }
+
+TClaim1CounselPage::~TClaim1CounselPage() { disconnect(FFocusHook); }
 
 bool TClaim1CounselPage::Updating() const { return FUpdating || Host().Updating(); }
 
@@ -391,7 +393,16 @@ void TClaim1CounselPage::InsertJEBtnClick()
     FGrid->insertRow(Row);
     ClearRow(Row);
     FGrid->setCurrentCell(Row, std::max(0, FGrid->currentColumn()));
+    GiveGridFocus();
+}
+
+void TClaim1CounselPage::GiveGridFocus()
+{
     FGrid->setFocus(Qt::OtherFocusReason);
+    // Storing disabled the buttons; the table keeps the focus, so they are
+    // its again.
+    const QWidget* Focus = QApplication::focusWidget();
+    SetButtonsEnabled(Focus && (Focus == FGrid || FGrid->isAncestorOf(Focus)));
 }
 
 void TClaim1CounselPage::DeleteCurrentJEBtnClick()
@@ -405,7 +416,7 @@ void TClaim1CounselPage::DeleteCurrentJEBtnClick()
     for (int R = Old; R < FGrid->rowCount(); ++R)
         ClearRow(R);
     StoreJointExperts();
-    FGrid->setFocus(Qt::OtherFocusReason);
+    GiveGridFocus();
 }
 
 void TClaim1CounselPage::DeleteAllJEBtnClick()
@@ -415,7 +426,7 @@ void TClaim1CounselPage::DeleteAllJEBtnClick()
         ClearRow(R);
     FGrid->setCurrentCell(0, 0);
     StoreJointExperts();
-    FGrid->setFocus(Qt::OtherFocusReason);
+    GiveGridFocus();
 }
 
 void TClaim1CounselPage::SelectJointExpertText(int Start, int Length)
@@ -540,14 +551,18 @@ TClaim1AssessedPage::TClaim1AssessedPage(TClaim1PageHost& aHost, QWidget* Parent
     auto* Filter = new TShiftEnterFilter(*this, FGrid);
     FGrid->installEventFilter(Filter);
     // A cell's editor hears the key first.
-    connect(qApp, &QApplication::focusChanged, this, [this, Filter](QWidget*, QWidget* Now) {
+    FFocusHook = connect(qApp, &QApplication::focusChanged, this, [this, Filter](QWidget*, QWidget* Now) {
         if (Now && Now != FGrid && FGrid->viewport()->isAncestorOf(Now))
             Now->installEventFilter(Filter);
     });
     SetAssessedCostsView(this);
 }
 
-TClaim1AssessedPage::~TClaim1AssessedPage() { ClearAssessedCostsView(this); }
+TClaim1AssessedPage::~TClaim1AssessedPage()
+{
+    disconnect(FFocusHook);
+    ClearAssessedCostsView(this);
+}
 
 bool TClaim1AssessedPage::Updating() const { return FUpdating || Host().Updating(); }
 

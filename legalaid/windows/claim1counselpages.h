@@ -13,7 +13,9 @@
 #include "legalaid/legalaidui.h"
 #include "legalaid/windows/claim1pagehost.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QLabel;
 class QPushButton;
@@ -34,6 +36,7 @@ class TClaim1CounselPage : public TClaim1Page
 {
 public:
     TClaim1CounselPage(TClaim1PageHost& Host, QWidget* Parent = nullptr);
+    ~TClaim1CounselPage() override;
 
     void RefreshPage() override;
     void EnablePage() override;
@@ -68,11 +71,15 @@ public:
 private:
     bool Updating() const;
     void SetButtonsEnabled(bool Value);
+    void GiveGridFocus();
     void GridFocusChanged(QWidget* Old, QWidget* Now);
     bool RowBlank(int Row) const;
     void ClearRow(int Row);
 
     bool FUpdating = false;
+    // The application's focus changes, followed while the page lives (its
+    // window may be gone when the page's children are).
+    QMetaObject::Connection FFocusHook;
     TkrRadioGroup* FClaimsSubmittedBox = nullptr;
     TkrRadioGroup* FCaseEscapedBox = nullptr;
     TkrRadioGroup* FMOJStandardsBox = nullptr;
@@ -146,6 +153,7 @@ private:
     void Refill(int Row, int Col);
 
     bool FUpdating = false;
+    QMetaObject::Connection FFocusHook;
     QStringList FTypeItems;
     TkrAdvComboBox* FAspectBox = nullptr;
     TkrCheckBox* FDisbsAutoBox = nullptr;
