@@ -268,7 +268,7 @@ TClaim1CounselPage::~TClaim1CounselPage() { disconnect(FFocusHook); }
 
 bool TClaim1CounselPage::Updating() const { return FUpdating || Host().Updating(); }
 
-void TClaim1CounselPage::RefreshPage()
+void TClaim1CounselPage::RefreshCounselAndExperts()
 {
     TClaim1* Claim = Host().Claim();
     if (!Claim)
@@ -582,7 +582,7 @@ void TClaim1AssessedPage::OnUpdateAssessedCosts()
     RefreshPage();
 }
 
-void TClaim1AssessedPage::RefreshPage()
+void TClaim1AssessedPage::RefreshAssessedCosts()
 {
     TClaim1* Claim = Host().Claim();
     if (!Claim)

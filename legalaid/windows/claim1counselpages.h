@@ -38,7 +38,9 @@ public:
     TClaim1CounselPage(TClaim1PageHost& Host, QWidget* Parent = nullptr);
     ~TClaim1CounselPage() override;
 
-    void RefreshPage() override;
+    // The page's refresh: the three answers, the reasons and the experts.
+    void RefreshPage() override { RefreshCounselAndExperts(); }
+    void RefreshCounselAndExperts();
     void EnablePage() override;
     // 40: the reasons memo, 41: the joint-expert table.
     QWidget* IndexedControl(int Index) override;
@@ -97,7 +99,9 @@ public:
     TClaim1AssessedPage(TClaim1PageHost& Host, QWidget* Parent = nullptr);
     ~TClaim1AssessedPage() override;
 
-    void RefreshPage() override;
+    // The page's refresh: the aspect, the automatic box and both tables.
+    void RefreshPage() override { RefreshAssessedCosts(); }
+    void RefreshAssessedCosts();
     void EnablePage() override;
 
     // The page is the one its window shows.
