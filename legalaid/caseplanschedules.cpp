@@ -1,28 +1,38 @@
 #include "legalaid/caseplanschedules.h"
 
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/texthelpers.h"
+#include "export/model/exportingdocument.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 
-const TkrClassInfo& TCasePlanSchItem::StaticClass()
-{
-    return kr::ClassInfoFor<TCasePlanSchItem, TExportingSchItem>("TCasePlanSchItem");
-}
-const TkrClassInfo& TCasePlanSchItem::ClassType() const { return StaticClass(); }
+namespace {
 
-TCasePlanSchItem::TCasePlanSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
-                                   TkrDataType DT)
-    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT)
+// The kind of exported part a bill part's case-plan setting makes; the
+// escaped part of an events plan is found directly, never made.
+TCPType CPSPartTypeOf(TCasePlanPartType Kind)
 {
+    switch (Kind) {
+    case cppPostCasePlanDone: return cptPost;
+    case cppPostCasePlanFuture: return cptFuture;
+    case cppEventsPrevSol: return cptPrevSol;
+    case cppPreCasePlan:
+    case cppEventsEscaped: break;
+    }
+    return cptPre;
 }
 
-TExportingPart* TCasePlanSchItem::ExportingPart() const
+TCasePlanSchedules* CPSPartSchedules(const TGridObject* Ob)
 {
-    for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Part = dynamic_cast<TExportingPart*>(P))
-            return Part;
+    for (TGridObject* P = Ob ? Ob->Parent() : nullptr; P; P = P->Parent())
+        if (auto* S = dynamic_cast<TCasePlanSchedules*>(P))
+            return S;
     return nullptr;
 }
+
+} // namespace
 
 const TkrClassInfo& TCasePlanPart::StaticClass()
 {
@@ -34,6 +44,14 @@ TCasePlanPart::TCasePlanPart(TGridObject* aParent) : TExportingPart(aParent) {}
 
 bool TCasePlanPart::MergedPartRatesDiffer(TPart*) const { return false; }
 
+int32_t TCasePlanPart::StageNo() const
+{
+    const TCasePlanSchedules* S = CPSPartSchedules(this);
+    if (!S)
+        return -1;
+    return S->FutureStages()->IndexOf(this) + S->PostCPSections()->Count() + 1;
+}
+
 const TkrClassInfo& TCasePlanSchedules::StaticClass()
 {
     return kr::ClassInfoFor<TCasePlanSchedules, TExportingSchedules>("TCasePlanSchedules");
@@ -43,12 +61,17 @@ const TkrClassInfo& TCasePlanSchedules::ClassType() const { return StaticClass()
 TCasePlanSchedules::TCasePlanSchedules(TGridObject* aParent)
     : TExportingSchedules(aParent), FPreCPSections(std::make_unique<TExportingList>(this)),
       FPostCPSections(std::make_unique<TExportingList>(this)), FFutureStages(std::make_unique<TExportingList>(this)),
-      FCounselFeeList(std::make_unique<TExportingList>(this))
+      FCounselFeeList(std::make_unique<TExportingList>(this)), FCostsPart(std::make_unique<TCasePlanPart>(this)),
+      FEscapedPart(std::make_unique<TCasePlanPart>(this))
 {
+    FCostsPart->SetPartType(cptCosts);
+    FEscapedPart->SetPartType(cptEscaped);
 }
 
 TCasePlanSchedules::~TCasePlanSchedules()
 {
+    FEscapedPart.reset();
+    FCostsPart.reset();
     FCounselFeeList.reset();
     FFutureStages.reset();
     FPostCPSections.reset();
@@ -60,16 +83,48 @@ void TCasePlanSchedules::AddToCounselFeeList(const QString& AccountNumber, Curre
     TExportingSchItem* Line = nullptr;
     for (int i = 0; i < FCounselFeeList->Count() && !Line; ++i)
         if (auto* Item = dynamic_cast<TExportingSchItem*>(FCounselFeeList->GetItem(i));
-            Item && Item->Description() == AccountNumber)
+            Item && SameStrings(Item->Description(), AccountNumber, false))
             Line = Item;
     if (!Line) {
-        auto New = std::make_unique<TCasePlanSchItem>(this, FCounselFeeList->Count() + 1, FCounselFeeList.get(),
-                                                       dtCounsel);
+        TExportingDocument* D = Document();
+        auto New = std::make_unique<TCasePlanSchItem>(this, D ? D->NextConsecutiveNumber() : 0,
+                                                       FCounselFeeList.get(), dtCounsel);
         New->SetDescription(AccountNumber);
-        Line = New.get();
-        FCounselFeeList->Add(New.release(), -1);
+        Line = FCounselFeeList->Append(std::move(New));
     }
     Line->SetCounsel(Line->Counsel() + Amount);
+}
+
+TExportingPart* TCasePlanSchedules::FindCostsOriginalPart(TGridItem* Pt, TkrDataType DT)
+{
+    return TExportingSchedules::FindPart(Pt, DT, false, true);
+}
+
+bool TCasePlanSchedules::MultipleCourts() const
+{
+    bool Remembered = false;
+    TCourtType Court = ctUndefined;
+    // False while every line so far is in the first court named.
+    auto SameCourt = [&](const TExportingPart* Part) {
+        const TExportingList* Items = Part->Items();
+        for (int i = 0; i < Items->Count(); ++i) {
+            const auto* Line = dynamic_cast<const TCasePlanSchItem*>(Items->GetItem(i));
+            if (!Line)
+                continue;
+            if (!Remembered) {
+                Court = Line->Court();
+                Remembered = Court != ctUndefined;
+            } else if (Line->Court() != Court) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const TExportingList* List : {FPreCPSections.get(), FPostCPSections.get(), FFutureStages.get()})
+        for (int i = 0; i < List->Count(); ++i)
+            if (const auto* Part = dynamic_cast<const TExportingPart*>(List->GetItem(i)); Part && !SameCourt(Part))
+                return true;
+    return !SameCourt(FCostsPart.get()) || !SameCourt(FEscapedPart.get());
 }
 
 void TCasePlanSchedules::Clear()
@@ -78,13 +133,21 @@ void TCasePlanSchedules::Clear()
     for (TExportingList* List : {FPreCPSections.get(), FPostCPSections.get(), FFutureStages.get(),
                                  FCounselFeeList.get()})
         List->Clear();
+    FCostsPart->Clear();
+    FEscapedPart->Clear();
 }
 
 void TCasePlanSchedules::AddDefaultCategory(TGridItem*) {}
 
-std::unique_ptr<TExportingPart> TCasePlanSchedules::CreatePart(TGridItem*)
+std::unique_ptr<TExportingPart> TCasePlanSchedules::CreatePart(TGridItem* Pt)
 {
-    return std::make_unique<TCasePlanPart>(this);
+    auto Part = std::make_unique<TCasePlanPart>(this);
+    if (auto* BillPart = dynamic_cast<TPart*>(Pt)) {
+        const TPartExportSettings* Settings = BillPart->Options()->ExportSettings();
+        Part->SetPartType(CPSPartTypeOf(Settings->CasePlanPart()));
+        Part->SetPartNarrativeAssignment(Settings->CasePlanPartNarrativeAssignment());
+    }
+    return Part;
 }
 
 std::unique_ptr<TExportingSchItem> TCasePlanSchedules::CreateLine(TGridObject* Parent, int32_t NaturalOrder,
@@ -93,6 +156,9 @@ std::unique_ptr<TExportingSchItem> TCasePlanSchedules::CreateLine(TGridObject* P
     return std::make_unique<TCasePlanSchItem>(Parent, NaturalOrder, ParentList, DT);
 }
 
-int32_t TCasePlanSchedules::ExportPartNo(TPart*) { return 0; }
+int32_t TCasePlanSchedules::ExportPartNo(TPart* Pt)
+{
+    return Pt ? Pt->Options()->ExportSettings()->Committed().CasePlanActualExportPart : 0;
+}
 
 TkrExportOptions* TCasePlanSchedules::DocumentExportOptions() { return ApplicationExportOptions().CasePlanEP(); }

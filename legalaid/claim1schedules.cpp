@@ -8,6 +8,7 @@
 #include "core/bill/partoptions.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/timeentry.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/category.h"
@@ -25,8 +26,8 @@ namespace {
 QString MoneyText(Currency Value) { return Value.IsZero() ? QString() : Value.ToFixedText(2); }
 QString TimeText(int32_t Minutes) { return Minutes == 0 ? QString() : MinutesToHMM(Minutes); }
 
-TPart* OwningBillPart(TGridObject* Ob) { return Ob ? dynamic_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr; }
-TBill* OwningBill(TGridObject* Ob) { return Ob ? dynamic_cast<TBill*>(Ob->FindOwner(u"TBill")) : nullptr; }
+TPart* OwningBillPart(TGridObject* Ob) { return Ob ? static_cast<TPart*>(Ob->FindOwner(TPart::StaticClass())) : nullptr; }
+TBill* OwningBill(TGridObject* Ob) { return Ob ? static_cast<TBill*>(Ob->FindOwner(TBill::StaticClass())) : nullptr; }
 
 // The claim's reading of a rate class: e-mails and routine letters out are
 // letters out.
@@ -50,17 +51,17 @@ TCLAIM1SchItem::TCLAIM1SchItem(TGridObject* aParent, int32_t aNaturalOrder, TGri
 TExportingPart* TCLAIM1SchItem::ExportingPart() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* Part = dynamic_cast<TExportingPart*>(P))
+        if (auto* Part = kr::OwnerCast<TExportingPart>(P))
             return Part;
     return nullptr;
 }
 
-TCLAIM1Part* TCLAIM1SchItem::OwningPart() const { return dynamic_cast<TCLAIM1Part*>(ExportingPart()); }
+TCLAIM1Part* TCLAIM1SchItem::OwningPart() const { return kr::OwnerCast<TCLAIM1Part>(ExportingPart()); }
 
 TClaim1Schedules* TCLAIM1SchItem::OwningSchedules() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* S = dynamic_cast<TClaim1Schedules*>(P))
+        if (auto* S = kr::OwnerCast<TClaim1Schedules>(P))
             return S;
     return nullptr;
 }
@@ -68,7 +69,7 @@ TClaim1Schedules* TCLAIM1SchItem::OwningSchedules() const
 TClaim1* TCLAIM1SchItem::OwningClaim() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* C = dynamic_cast<TClaim1*>(P))
+        if (auto* C = kr::OwnerCast<TClaim1>(P))
             return C;
     return nullptr;
 }
@@ -126,7 +127,7 @@ QString TCLAIM1SchItem::ExpertTravelCostsStrEx() const
 void TCLAIM1SchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
 {
     TExportingSchItem::Assign(Source, IgnoreCalcValues);
-    const auto* S = dynamic_cast<const TCLAIM1SchItem*>(Source);
+    const auto* S = kr::OwnerCast<TCLAIM1SchItem>(Source);
     if (!S)
         return;
     FTravTime = S->FTravTime;
@@ -147,7 +148,7 @@ void TCLAIM1SchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
 
 void TCLAIM1SchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool StoreFull, bool SchRates)
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     if (!A || !A->IsCLS())
         return;
     if (A->IsRoutine()) {
@@ -158,10 +159,16 @@ void TCLAIM1SchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool S
     SetRateClass(AsClaimClass(RateClass()));
     if (A->IsCounsel())
         return;
-    if (auto* Step = dynamic_cast<TProceduralStep*>(A->FindOwner(u"TProceduralStep"))) {
+    if (auto* Step = static_cast<TProceduralStep*>(A->FindOwner(TProceduralStep::StaticClass()))) {
         FProcDescription = Step->Description();
         FProcBriefDescription = Step->BriefDescription();
-        if (Step->Date() != A->Date()) {
+        // A step attendance dated otherwise keeps its own date and plain
+        // description. Dates of the same items print the same; where a new
+        // line's items differ but the texts agree, the line already holds
+        // the attendance's date and own description, so its texts are not
+        // made to be compared.
+        if (!kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())
+            && (StoreFull || Step->Date() != A->Date())) {
             if (!A->DateF()->IsBlankDate())
                 Date()->Assign(A->DateF());
             SetDescription(A->TKRWork::ExportDescription());
@@ -193,7 +200,7 @@ void TCLAIM1SchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass
 
 void TCLAIM1SchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bool StoreFull)
 {
-    auto* D = dynamic_cast<TDisbursement*>(Ob);
+    auto* D = kr::OwnerCast<TDisbursement>(Ob);
     if (!D)
         return;
     TClaim1* Claim = OwningClaim();
@@ -230,8 +237,8 @@ void TCLAIM1SchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bool
     Fee->SetCounsel(D->Amount());
     if (D->AttractsVAT())
         Fee->SetVATAmount(D->VAT());
-    auto* Att = dynamic_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
-    auto* Step = dynamic_cast<TProceduralStep*>(D->FindOwner(u"TProceduralStep"));
+    auto* Att = kr::OwnerCast<TAttendance>(D->FindOwner(u"TAttendance"));
+    auto* Step = kr::OwnerCast<TProceduralStep>(D->FindOwner(u"TProceduralStep"));
     if (Att) {
         Fee->Date()->Assign(Att->DateF());
         Fee->SetFeeEarnerName(Att->FeeEarnerName());
@@ -256,7 +263,7 @@ void TCLAIM1SchItem::AddDisbursementValues(TkrDataType DT, TGridObject* Ob, bool
 
 bool TCLAIM1SchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool SchRates)
 {
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TPart* Part = OwningBillPart(Ob);
     TBill* Bill = OwningBill(Part);
     if (!A || !Part || !Bill || A->HasLumpSum() != HasLumpSum())
@@ -287,7 +294,7 @@ bool TCLAIM1SchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool SchRa
 
 bool TCLAIM1SchItem::CompareDisbursements(TkrDataType, TGridObject* Ob)
 {
-    auto* D = dynamic_cast<TDisbursement*>(Ob);
+    auto* D = kr::OwnerCast<TDisbursement>(Ob);
     return D && D->Counsel() && D->CounselAssignmentIndex() == CategoryOrder();
 }
 
@@ -299,10 +306,10 @@ bool TCLAIM1SchItem::CompareRoutines(TkrDataType, TGridObject* R, TRateClass RC,
         return false;
     int32_t WA = -1;
     Currency Enh;
-    if (auto* Routine = dynamic_cast<TRoutine*>(R)) {
+    if (auto* Routine = kr::OwnerCast<TRoutine>(R)) {
         WA = Routine->WorkASsignmentIndex();
         Enh = Routine->CumulativeEnhancement(RC);
-    } else if (auto* Att = dynamic_cast<TAttendance*>(R)) {
+    } else if (auto* Att = kr::OwnerCast<TAttendance>(R)) {
         WA = Att->WorkAssignmentIndex();
         Enh = Att->CumulativeEnhancement();
     } else {
@@ -476,7 +483,7 @@ TCLAIM1Part::~TCLAIM1Part() = default;
 TClaim1* TCLAIM1Part::OwningClaim() const
 {
     for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* C = dynamic_cast<TClaim1*>(P))
+        if (auto* C = kr::OwnerCast<TClaim1>(P))
             return C;
     return nullptr;
 }
@@ -493,7 +500,7 @@ int TCLAIM1Part::RoutineLineCount(TRateClass Kind) const
                                                                                                       : nullptr;
     int N = 0;
     for (int I = 0; List && I < List->Count(); ++I)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)); Line && Line->Time() != 0)
+        if (auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(I)); Line && Line->Time() != 0)
             ++N;
     return N;
 }
@@ -502,14 +509,14 @@ void TCLAIM1Part::SetRoutineParts(int32_t PartNo)
 {
     for (TExportingList* List : {FTCList.get(), FLOList.get(), FLIList.get()})
         for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = dynamic_cast<TCLAIM1SchItem*>(List->GetItem(I)))
+            if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(List->GetItem(I)))
                 Line->SetPartNo(PartNo);
 }
 
 bool TCLAIM1Part::IsExportingScheduleOfWork(bool FixedFeeCase) const
 {
     for (int I = 0; I < Items()->Count(); ++I)
-        if (auto* Line = dynamic_cast<TCLAIM1SchItem*>(Items()->GetItem(I)); Line && Line->IsExporting(FixedFeeCase))
+        if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(Items()->GetItem(I)); Line && Line->IsExporting(FixedFeeCase))
             return true;
     return false;
 }
@@ -524,7 +531,7 @@ bool TCLAIM1Part::MergedPartRatesDiffer(TPart* Pt) const
     const int32_t Target = Pt->Options()->ExportSettings()->Committed().CLAIM1ActualExportPart;
     const int Mine = Pt->UltimateUseRatesFromPart();
     for (int I = 0; I < Bill->Parts()->Count(); ++I) {
-        auto* Other = dynamic_cast<TPart*>(Bill->Parts()->GetItem(I));
+        auto* Other = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(I));
         if (!Other || Other == Pt || Other->Options()->ExportSettings()->CLAIM1Export() != etSpecificPart
             || Other->Options()->ExportSettings()->Committed().CLAIM1ActualExportPart != Target)
             continue;
@@ -547,7 +554,7 @@ bool TCLAIM1Part::WantedForProperty(TExportingSchItem* Item) const
 bool TCLAIM1Part::WantedForPropertyType(TExportingSchItem* Item, TPropertyType, TGridList*) const
 {
     const TClaim1* C = OwningClaim();
-    return dynamic_cast<TCLAIM1SchItem*>(Item) && C
+    return kr::OwnerCast<TCLAIM1SchItem>(Item) && C
         && (!C->FixedFeeCase() || Item->IsAdvocacy() || Item->WorkType() == ewtDisb);
 }
 
@@ -562,7 +569,7 @@ unsigned TCLAIM1Part::PropertiesPresent(unsigned Wanted) const
 
 bool TCLAIM1Part::IsExporting(TkrObj* Pt) const
 {
-    if (auto* Part = dynamic_cast<TPart*>(Pt); Part && Part->Options()->ExportSettings()->CLAIM1Export() == etNotExported)
+    if (auto* Part = kr::OwnerCast<TPart>(Pt); Part && Part->Options()->ExportSettings()->CLAIM1Export() == etNotExported)
         return false;
     return TExportingPart::IsExporting(Pt);
 }
@@ -591,7 +598,7 @@ void TCLAIM1Part::CalculateItems()
 {
     auto Lines = [](TExportingList* List, auto&& Each) {
         for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = dynamic_cast<TCLAIM1SchItem*>(List->GetItem(I))) {
+            if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(List->GetItem(I))) {
                 Line->Calculate();
                 Each(Line);
             }
@@ -674,7 +681,7 @@ void TCLAIM1Part::DoCalculatePartTotals(bool DoLimitation)
 
 TGridList* TCLAIM1Part::CDFeeList(TGridObject* Ob, TGridObject* Pt) const
 {
-    auto* Line = dynamic_cast<TCLAIM1SchItem*>(Ob);
+    auto* Line = kr::OwnerCast<TCLAIM1SchItem>(Ob);
     if (!Line)
         return nullptr;
     if (Line->Time() != 0 || Line->HasLumpSum())

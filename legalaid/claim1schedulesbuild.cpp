@@ -9,6 +9,7 @@
 #include "core/calc/fas.h"
 #include "core/casefile/current.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/ownercast.h"
 #include "core/model/casedetails.h"
 #include "core/work/attendance.h"
 #include "core/work/counsel.h"
@@ -44,7 +45,7 @@ TCasePlan* CasePlanOf(TBill* Bill)
 {
     if (!Bill)
         Bill = Current->Bill();
-    return Bill && Bill->CaseDetails() ? dynamic_cast<TCasePlan*>(Bill->CaseDetails()->CasePlan()) : nullptr;
+    return Bill && Bill->CaseDetails() ? kr::OwnerCast<TCasePlan>(Bill->CaseDetails()->CasePlan()) : nullptr;
 }
 
 } // namespace
@@ -66,9 +67,9 @@ TClaim1Schedules::TClaim1Schedules(TGridObject* aParent)
 
 TClaim1Schedules::~TClaim1Schedules() = default;
 
-TClaim1* TClaim1Schedules::Claim() const { return dynamic_cast<TClaim1*>(Parent()); }
+TClaim1* TClaim1Schedules::Claim() const { return kr::OwnerCast<TClaim1>(Parent()); }
 
-TCLAIM1Part* TClaim1Schedules::ClaimPart(int Index) const { return dynamic_cast<TCLAIM1Part*>(Part(Index)); }
+TCLAIM1Part* TClaim1Schedules::ClaimPart(int Index) const { return kr::OwnerCast<TCLAIM1Part>(Part(Index)); }
 
 void TClaim1Schedules::SetNatureOfProceedings(uint8_t Value)
 {
@@ -92,7 +93,7 @@ void TClaim1Schedules::AddDefaultCategory(TGridItem*) {}
 std::unique_ptr<TExportingPart> TClaim1Schedules::CreatePart(TGridItem* Pt)
 {
     auto New = std::make_unique<TCLAIM1Part>(this);
-    if (auto* BillPart = dynamic_cast<TPart*>(Pt))
+    if (auto* BillPart = kr::OwnerCast<TPart>(Pt))
         New->SetPartNarrativeAssignment(BillPart->Options()->ExportSettings()->CLAIM1PartNarrativeAssignment());
     return New;
 }
@@ -116,10 +117,10 @@ TGridList* TClaim1Schedules::TargetList(TExportingPart* EP, TkrDataType DT, TGri
                                         TExportingPart*& EP2)
 {
     EP2 = EP;
-    auto* Part = dynamic_cast<TCLAIM1Part*>(EP);
+    auto* Part = kr::OwnerCast<TCLAIM1Part>(EP);
     if (!Part)
         return TExportingSchedules::TargetList(EP, DT, Work, RC, EP2);
-    if (dynamic_cast<TRoutine*>(Work) || IsRoutineClass(RC)) {
+    if (kr::OwnerCast<TRoutine>(Work) || IsRoutineClass(RC)) {
         switch (RC) {
         case rcTC: return Part->TCList();
         case rcLO:
@@ -129,14 +130,14 @@ TGridList* TClaim1Schedules::TargetList(TExportingPart* EP, TkrDataType DT, TGri
         default: return nullptr;
         }
     }
-    if (auto* A = dynamic_cast<TAttendance*>(Work)) {
+    if (auto* A = kr::OwnerCast<TAttendance>(Work)) {
         if (A->IsCounsel())
             return FCounselList.get();
         if (ObIsFAS(Work, DT))
             return Part->FASList();
         return Part->Items();
     }
-    if (auto* D = dynamic_cast<TDisbursement*>(Work)) {
+    if (auto* D = kr::OwnerCast<TDisbursement>(Work)) {
         if (D->Counsel())
             return FCounselList.get();
         const TClaim1* C = Claim();
@@ -151,9 +152,9 @@ TGridList* TClaim1Schedules::TargetList(TExportingPart* EP, TkrDataType DT, TGri
 
 bool TClaim1Schedules::WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work)
 {
-    if (auto* D = dynamic_cast<TDisbursement*>(Work); D && D->Counsel())
+    if (auto* D = kr::OwnerCast<TDisbursement>(Work); D && D->Counsel())
         return true;
-    if (auto* A = dynamic_cast<TAttendance*>(Work)) {
+    if (auto* A = kr::OwnerCast<TAttendance>(Work)) {
         if (A->IsCounsel() || A->IsRoutine() || IsRoutineClass(A->RateClass()) || ObIsFAS(Work, DT))
             return true;
     }
@@ -166,7 +167,7 @@ bool TClaim1Schedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
     const TClaim1* C = Claim();
     if (!Wanted || !C)
         return Wanted;
-    auto* D = dynamic_cast<TDisbursement*>(Ob);
+    auto* D = kr::OwnerCast<TDisbursement>(Ob);
     return !(D && C->WantCostsFromAssessedGrid() && D->AssessedAmount().IsZero());
 }
 
@@ -174,7 +175,7 @@ bool TClaim1Schedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
 
 void TClaim1Schedules::AddCounsel(TkrObj* Ob, int32_t AssignmentIndex, TkrDataType DT)
 {
-    auto* Counsel = dynamic_cast<TCounsel*>(Ob);
+    auto* Counsel = kr::OwnerCast<TCounsel>(Ob);
     if (!Counsel)
         return;
     TExportingDocument* D = Document();
@@ -220,18 +221,18 @@ void TClaim1Schedules::AddJointExperts(const QString& Text)
 bool TClaim1Schedules::AddProc(TGridItem* Ob)
 {
     TExportingSchedules::AddProc(Ob);
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
     if (!Step)
         return false;
-    auto* Event = dynamic_cast<TProcStepEvent*>(Step->Events());
+    auto* Event = kr::OwnerCast<TProcStepEvent>(Step->Events());
     const TClaim1* C = Claim();
     if (!Event || !Event->Enabled() || !C || !C->HCCEvents())
         return true;
-    auto* BillPart = dynamic_cast<TPart*>(Step->FindOwner(u"TPart"));
+    auto* BillPart = kr::OwnerCast<TPart>(Step->FindOwner(u"TPart"));
     if (!BillPart)
         return false;
-    auto* EP = dynamic_cast<TCLAIM1Part*>(FindPart(BillPart, dtFiles, false, true));
-    TCasePlan* Plan = CasePlanOf(dynamic_cast<TBill*>(BillPart->FindOwner(u"TBill")));
+    auto* EP = kr::OwnerCast<TCLAIM1Part>(FindPart(BillPart, dtFiles, false, true));
+    TCasePlan* Plan = CasePlanOf(kr::OwnerCast<TBill>(BillPart->FindOwner(u"TBill")));
     const TProcEventType Kind = Event->ProcEventType();
     if (EP && Plan && Event->Solicitor()->Enabled())
         if (const TSolicitorEventRate* Rate = Plan->SolicitorEventRate(Event->Solicitor()->RateIndex())) {
@@ -270,9 +271,9 @@ bool TClaim1Schedules::AddProc(TGridItem* Ob)
 
 bool TClaim1Schedules::StepAttendancesWanted(TGridItem* Ob)
 {
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
     const TClaim1* C = Claim();
-    auto* Event = Step ? dynamic_cast<TProcStepEvent*>(Step->Events()) : nullptr;
+    auto* Event = Step ? kr::OwnerCast<TProcStepEvent>(Step->Events()) : nullptr;
     return !(C && C->HCCEvents() && Event && Event->Enabled());
 }
 
@@ -281,7 +282,7 @@ bool TClaim1Schedules::AddCounselEventFee(int32_t AssignmentIndex, Currency Amou
 {
     const QString Name = Junior ? QStringLiteral("Junior Counsel") : QStringLiteral("Leading Counsel");
     for (int I = 0; I < FCounselList->Count(); ++I) {
-        auto* Line = dynamic_cast<TCLAIM1SchItem*>(FCounselList->GetItem(I));
+        auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FCounselList->GetItem(I));
         if (!Line || Line->CategoryOrder() != AssignmentIndex)
             continue;
         if (AssignmentIndex < 0 && Line->Description().compare(Name, Qt::CaseInsensitive) != 0)
@@ -310,12 +311,12 @@ bool TClaim1Schedules::AddCounselEventFee(int32_t AssignmentIndex, Currency Amou
 void TClaim1Schedules::AddFAS(TGridItem* Ob)
 {
     const TClaim1* C = Claim();
-    auto* Step = dynamic_cast<TProceduralStep*>(Ob);
+    auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
     TFAS* FAS = Step ? Step->FAS() : nullptr;
-    auto* BillPart = Step ? dynamic_cast<TPart*>(Step->FindOwner(u"TPart")) : nullptr;
+    auto* BillPart = Step ? kr::OwnerCast<TPart>(Step->FindOwner(u"TPart")) : nullptr;
     if (!C || C->ClaimType() == cctHCCEvents || !FAS || !FAS->GetFASEnabled() || !BillPart)
         return;
-    auto* EP = dynamic_cast<TCLAIM1Part*>(FindPart(BillPart, dtFiles, false, true));
+    auto* EP = kr::OwnerCast<TCLAIM1Part>(FindPart(BillPart, dtFiles, false, true));
     if (!EP)
         return;
     TExportingDocument* D = Document();

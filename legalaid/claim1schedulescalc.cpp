@@ -5,6 +5,7 @@
 
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ownercast.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/legalaidtypes.h"
@@ -49,7 +50,7 @@ void TClaim1Schedules::SumCounselLines()
     FNetCounsel = Currency();
     FCounselVat = Currency();
     for (int I = 0; I < FCounselList->Count(); ++I)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(FCounselList->GetItem(I))) {
+        if (auto* Line = kr::OwnerCast<TExportingSchItem>(FCounselList->GetItem(I))) {
             Line->Calculate();
             FNetCounsel += Line->Counsel();
             FCounselVat += Line->VATAmount();
@@ -102,7 +103,7 @@ void TClaim1Schedules::Calculate(bool CalcCDFees, TkrDataType)
     // 3. Counsel and fee notes.
     for (TExportingList* List : {FCounselList.get(), FCounselFeeList.get()})
         for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)))
+            if (auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(I)))
                 Line->Calculate();
     // 4, 5. Disbursements; the summed attendance and routine totals rounded.
     FDisbTotal = FDisbVatTotal + FDisbNoVatTotal;
@@ -204,7 +205,7 @@ void TClaim1Schedules::CalculateCDFees()
         if (TCLAIM1Part* P = ClaimPart(I))
             for (TExportingList* List : {P->Items(), P->DisbsList(), P->DisbNoVatList()})
                 for (int J = 0; J < List->Count() && !Any; ++J)
-                    if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(J)); Line && Line->DataType() == dtCDFees)
+                    if (auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(J)); Line && Line->DataType() == dtCDFees)
                         Any = true;
     if (Any)
         Calculate(false, dtFiles);
@@ -213,7 +214,7 @@ void TClaim1Schedules::CalculateCDFees()
 void TClaim1Schedules::AddToBreakdown(Currency Rate, Currency Lump, Currency Adv, Currency Less, Currency Enh)
 {
     for (int I = 0; I < FVatBreakdown->Count(); ++I) {
-        auto* Line = dynamic_cast<TCLAIM1SchItem*>(FVatBreakdown->GetItem(I));
+        auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FVatBreakdown->GetItem(I));
         if (!Line || Line->VATRate() != Rate)
             continue;
         Line->SetLumpSum(Line->LumpSum() + Lump);
@@ -245,7 +246,7 @@ void TClaim1Schedules::CalculateVATBreakdown(bool FixedFee)
         if (FClaim1ASettings)
             AddToBreakdown(FClaim1ASettings->VatRate(), Currency(), FixedFeeNet(), Currency(), Currency());
         for (int I = 0; I < FVatBreakdown->Count(); ++I)
-            if (auto* Line = dynamic_cast<TCLAIM1SchItem*>(FVatBreakdown->GetItem(I)))
+            if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FVatBreakdown->GetItem(I)))
                 Line->SetVATAmount(VatOn(Line->NetAdvForVat(), Line->VATRate()));
         return;
     }
@@ -273,14 +274,14 @@ void TClaim1Schedules::CalculateVATBreakdown(bool FixedFee)
         if (Varies && P->TotalProfit() == P->ActualProfit()) {
             for (TExportingList* List : {P->Items(), P->TCList(), P->LOList(), P->LIList()})
                 for (int J = 0; J < List->Count(); ++J)
-                    if (auto* L = dynamic_cast<TExportingSchItem*>(List->GetItem(J))) {
+                    if (auto* L = kr::OwnerCast<TExportingSchItem>(List->GetItem(J))) {
                         if (L->IsAdvocacy())
                             AddToBreakdown(L->VATRate(), L->Profit(), L->Profit(), Currency(), Currency());
                         else
                             AddToBreakdown(L->VATRate(), L->Profit(), Currency(), L->Basic(), L->EnhAmount());
                     }
             for (int J = 0; J < P->FASList()->Count(); ++J)
-                if (auto* L = dynamic_cast<TExportingSchItem*>(P->FASList()->GetItem(J)))
+                if (auto* L = kr::OwnerCast<TExportingSchItem>(P->FASList()->GetItem(J)))
                     AddToBreakdown(L->VATRate(), L->Profit(), L->Profit(), Currency(), Currency());
             continue;
         }
@@ -289,7 +290,7 @@ void TClaim1Schedules::CalculateVATBreakdown(bool FixedFee)
                        P->NetProfitLessAdvEnh());
     }
     for (int I = 0; I < FVatBreakdown->Count(); ++I) {
-        auto* Line = dynamic_cast<TCLAIM1SchItem*>(FVatBreakdown->GetItem(I));
+        auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FVatBreakdown->GetItem(I));
         if (!Line)
             continue;
         Line->SetVATAmount(VatOn(Line->LumpSum(), Line->VATRate()));
@@ -322,7 +323,7 @@ bool TClaim1Schedules::VATAddendum() const
         return VaryingVatRate();
     int WithAdvocacy = 0;
     for (int I = 0; I < FVatBreakdown->Count(); ++I)
-        if (auto* Line = dynamic_cast<TCLAIM1SchItem*>(FVatBreakdown->GetItem(I)); Line && !Line->NetAdvForVat().IsZero())
+        if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FVatBreakdown->GetItem(I)); Line && !Line->NetAdvForVat().IsZero())
             ++WithAdvocacy;
     return WithAdvocacy > 1;
 }

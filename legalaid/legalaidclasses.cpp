@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "legalaid/caseplan.h"
+#include "legalaid/caseplanevents.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
@@ -28,4 +29,7 @@ void RegisterLegalAidClasses()
     kr::RegisterClass(TCasePlanSchedules::StaticClass());
     kr::RegisterClass(TCasePlanPart::StaticClass());
     kr::RegisterClass(TCasePlanSchItem::StaticClass());
+    kr::RegisterClass(TCasePlanFASSchItem::StaticClass());
+    kr::RegisterClass(TCasePlanEvents::StaticClass());
+    kr::RegisterClass(TCasePlanEventItem::StaticClass());
 }

@@ -101,8 +101,8 @@ TPart::~TPart()
 
 int TPart::PartPosition() const
 {
-    // Asked for every exported line: the cast is remembered per class.
-    auto* Bill = kr::OwnerCast<TBill>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    // Asked for every exported line: the bill is found by its class record.
+    auto* Bill = static_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(TBill::StaticClass()));
     return Bill ? Bill->Parts()->IndexOf(this) : -1;
 }
 

@@ -16,9 +16,29 @@
 
 namespace {
 
+// The answer depends on the class alone, and a list holds items of one or
+// two classes: the last few answers are kept, sparing a walk up the class
+// names on every look-up by display position.
 bool IsKrListItem(const TGridItem* Item)
 {
-    return Item && Item->ClassType().InheritsFrom(u"TkrListItem");
+    if (!Item)
+        return false;
+    struct TAnswer
+    {
+        const TkrClassInfo* Class = nullptr;
+        bool Is = false;
+    };
+    constexpr int Slots = 4;
+    thread_local TAnswer Kept[Slots];
+    thread_local int Next = 0;
+    const TkrClassInfo* Class = &Item->ClassType();
+    for (const TAnswer& A : Kept)
+        if (A.Class == Class)
+            return A.Is;
+    const bool Is = Class->InheritsFrom(u"TkrListItem");
+    Kept[Next] = {Class, Is};
+    Next = (Next + 1) % Slots;
+    return Is;
 }
 
 // Lists hold items that hold lists: a damaged or hostile file could nest

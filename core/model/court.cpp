@@ -183,7 +183,9 @@ void TCourt::SetCaseNo(const QString& Value)
 
 // Catalogue texts
 
-QString TCourt::CourtTypeStr() const { return CourtTableText(CourtTypeTable, FCourtType, &CourtTypeTexts::TypeStr); }
+QString TCourt::CourtTypeStr() const { return CourtTypeText(FCourtType); }
+
+QString TCourt::CourtTypeText(TCourtType Type) { return CourtTableText(CourtTypeTable, Type, &CourtTypeTexts::TypeStr); }
 
 void TCourt::SetCourtTypeStr(const QString& Value)
 {

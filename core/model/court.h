@@ -119,6 +119,8 @@ public:
     // back to ctUndefined, King's Bench and sdNone for texts they do not know.
     QString CourtTypeStr() const;
     void SetCourtTypeStr(const QString& Value);
+    // The catalogue text of a court type ("County Court").
+    static QString CourtTypeText(TCourtType Type);
     QString DivisionStr() const;
     void SetDivisionStr(const QString& Value);
     QString SubDivisionStr() const;

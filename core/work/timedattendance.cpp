@@ -419,8 +419,12 @@ void TKRTimedAttendance::SetPrintOut(bool Value) { SetField(FPrintOut, Value, cg
 
 bool TKRTimedAttendance::IsCounsel() const
 {
+    // Most work is not counsel's: the bill is looked for only when a counsel
+    // assignment is set.
+    if (FCounselAssignmentIndex < 0)
+        return false;
     TAttendanceBill* Bill = OwningBill();
-    return Bill && FCounselAssignmentIndex >= 0 && FCounselAssignmentIndex < Bill->CounselCount();
+    return Bill && FCounselAssignmentIndex < Bill->CounselCount();
 }
 
 bool TKRTimedAttendance::IsLeadingCounsel() const
@@ -776,7 +780,9 @@ bool TKRTimedAttendance::Exporting() const
     return FE && FE->Exporting();
 }
 
-bool TKRTimedAttendance::GetAdditionalInfo() const { return IsCLS() && TKRDateAttendance::GetAdditionalInfo(); }
+// The stored flag first: it is seldom set, and the legal-aid answer looks
+// the category up through the bill.
+bool TKRTimedAttendance::GetAdditionalInfo() const { return TKRDateAttendance::GetAdditionalInfo() && IsCLS(); }
 
 void TKRTimedAttendance::SetAdditionalInfo(bool Value)
 {

@@ -114,12 +114,12 @@ namespace {
 
 TPart* ExportOwningPart(TGridObject* Ob)
 {
-    return Ob ? static_cast<TPart*>(Ob->FindOwner(u"TPart")) : nullptr;
+    return Ob ? static_cast<TPart*>(Ob->FindOwner(TPart::StaticClass())) : nullptr;
 }
 
 TBill* ExportOwningBill(TPart* Part)
 {
-    return Part ? static_cast<TBill*>(Part->FindOwner(u"TBill")) : nullptr;
+    return Part ? static_cast<TBill*>(Part->FindOwner(TBill::StaticClass())) : nullptr;
 }
 
 int32_t ExportWorkAssignmentOf(TGridObject* R)
@@ -520,12 +520,7 @@ void TExportingSchItem::AddNotes(const TkrRecordedItem* Item, bool AppendInfo)
         kr::AddWorkItemNotes(FNotes, *Item, AppendInfo);
 }
 
-namespace {
-
-// The two dates are made of the same items, so they print the same text
-// (an item's text is made from its day, month, year, day count and leading
-// text alone): most lines are spared making both texts.
-bool SameDateItems(const TkrDate& A, const TkrDate& B)
+bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
 {
     const int N = A.Count();
     bool SameItems = N == B.Count();
@@ -537,8 +532,6 @@ bool SameDateItems(const TkrDate& A, const TkrDate& B)
     }
     return SameItems;
 }
-
-} // namespace
 
 bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates)
 {
@@ -566,8 +559,8 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     }
     if (!Rates)
         return false;
-    auto* Step = static_cast<TProceduralStep*>(A->FindOwner(u"TProceduralStep"));
-    auto* PW = static_cast<TPartyWork*>(A->FindOwner(u"TPartyWork"));
+    auto* Step = static_cast<TProceduralStep*>(A->FindOwner(TProceduralStep::StaticClass()));
+    auto* PW = static_cast<TPartyWork*>(A->FindOwner(TPartyWork::StaticClass()));
     if (A->HasLumpSum()) {
         FLumpSum = A->LumpSum();
         FTime = 0;
@@ -588,7 +581,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     // leads its description with its own.
     QString ADate;
     bool DatedOtherwise = false;
-    if (Step && !SameDateItems(*Step->DateF(), *A->DateF())) {
+    if (Step && !kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())) {
         ADate = A->Date();
         DatedOtherwise = Step->Date() != ADate;
     }

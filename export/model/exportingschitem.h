@@ -82,6 +82,11 @@ inline constexpr int32_t LastSortSeq = 2147483647;
 bool AttendanceCanBePriced(TAttendance* A, bool SchRates);
 bool RoutineCanBePriced(TGridObject* R, TRateClass RC, bool SchRates);
 
+// Whether two dates are made of the same items, so that they print the same
+// text (an item's text is made from its day, month, year, day count and
+// leading text alone): a cheap test that spares making both texts.
+bool SameDateItems(const TkrDate& A, const TkrDate& B);
+
 // Money differences in the comparers: whole pence of the difference, cut
 // toward zero after each amount is itself cut to pence, so that equal-to-the-
 // penny is an equivalence (150.004 equals 150.000 and 150.009).

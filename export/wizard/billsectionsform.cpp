@@ -19,6 +19,7 @@
 #include "core/framework/texthelpers.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -80,18 +81,6 @@ QStringList HeaderFooterChoices()
 QStringList ColumnLineChoices()
 {
     return {QStringLiteral("None"), QStringLiteral("Basic"), QStringLiteral("Advanced (works with Word only)")};
-}
-
-QStringList ItemTypeChoices()
-{
-    return {QStringLiteral("Items"), QStringLiteral("Summaries"), QStringLiteral("Total"), QStringLiteral(" Work Done")};
-}
-
-QStringList CategoryPositionChoices()
-{
-    return {QStringLiteral("Before description"), QStringLiteral("At start of description"),
-            QStringLiteral("At end of description"), QStringLiteral("At start of first item"),
-            QStringLiteral("At end of first item")};
 }
 
 // The colour of a panel: the stored colour is the red-lowest integer.
@@ -166,6 +155,25 @@ TBillSectionsForm::TBillSectionsForm(QWidget* Parent) : TkrModeless(Parent)
     BuildLegalAidSchedule();
     BuildFrontBackSheets();
     BuildSections();
+    FitWidestPage();
+}
+
+void TBillSectionsForm::FitWidestPage()
+{
+    // The section pages carry three columns of groups; at the minimum width
+    // the last column sat behind a horizontal scroll bar, so the window opens
+    // wide enough for its widest page where the screen allows.
+    int Widest = 0;
+    for (const QWidget* Page : FPages)
+        if (Page)
+            Widest = std::max(Widest, Page->sizeHint().width());
+    // The layout's margins and spacing, and the page's vertical scroll bar.
+    constexpr int Frame = 64;
+    int Wanted = FSectionsBox->width() + Widest + Frame;
+    if (const QScreen* Screen = screen())
+        Wanted = std::min(Wanted, Screen->availableGeometry().width());
+    if (Wanted > width())
+        resize(Wanted, height());
 }
 
 TBillSectionsForm::~TBillSectionsForm() = default;

@@ -119,6 +119,7 @@ private:
 
     // Building
     QWidget* MakePage(int Page, const QString& Title);
+    void FitWidestPage();
     void BuildGeneral();
     void BuildPhaseBills();
     void BuildLinesHeaders();

@@ -37,6 +37,7 @@ TEST_F(Aspects, ThePartsExportedGiveOneAspectPerNatureInOrder)
 {
     AddPart(cnpFinance2010);
     AddPart(cnpChildren2010, etNotExported);
+    AddPart(cnpDomesticAbuse2010)->SetExcluded(true);
     AddPart(cnpChildren2010);
     AddPart(cnpFinance2010);
     TClaim1 C;
@@ -56,10 +57,13 @@ TEST_F(Aspects, ThePartsExportedGiveOneAspectPerNatureInOrder)
 
 TEST_F(Aspects, ValidationRefusesANatureTheFormCannotClaim)
 {
-    AddPart(cnpImmigration);
+    AddPart(cnpNonFamily)->SetExcluded(true);
     TClaim1 C;
     C.SetClaimType(cctLSC);
     C.SetFormType(cftClaim1A);
+    EXPECT_TRUE(C.ResetAspect(true)) << "an excluded part is not looked at";
+    EXPECT_EQ(C.AspectCount(), 0);
+    AddPart(cnpImmigration);
     EXPECT_FALSE(C.ResetAspect(true));
     EXPECT_TRUE(C.ResetAspect(false));
     C.SetFormType(cftCCMS);

@@ -1,7 +1,8 @@
 // The claim's schedules: claim rounding of lines, the advocacy scheme line,
 // routine part numbers, joint experts, counsel event fees, the calculation
 // with its VAT breakdown (a second pass adding nothing), the exported
-// totals, the forms' texts and the claim's own form texts and narratives.
+// totals, the forms' texts and the claim's own form texts, narratives and
+// the explanations of the marks its lines carry.
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -17,11 +18,14 @@
 #include "core/model/modelclasses.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
-#include "legalaid/jointexperts.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/propertyphrases.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
+#include "legalaid/jointexperts.h"
 #include "legalaid/legalaidclasses.h"
 #include "legalaid/tests/claimcase.h"
 #include "tests/support/scriptedprompt.h"
@@ -41,6 +45,20 @@ struct ClaimSchedules : kr::test::ClaimCase
         P->SetPartNo(No);
         P->SetVatRate(VatRate);
         return static_cast<TCLAIM1Part*>(S().Parts()->Append(std::move(P)));
+    }
+    // A CLAIM 1A claim of the type, in the aspect, whose settings give a
+    // fixed fee of 1,000.00 at 20%.
+    TClaim12010Settings* FixedFeeAspect(TClaim1ClaimType Type, uint8_t Nature)
+    {
+        TClaim1& C = Claim();
+        C.SetFormType(cftClaim1A);
+        C.SetClaimType(Type);
+        C.SetSchedulesNatureOfProceedings(Nature);
+        TClaim12010Settings* Settings = S().CLAIM1ASettings();
+        EXPECT_NE(Settings, nullptr);
+        Settings->SetFixedFee(Money("1000"));
+        Settings->SetVatRate(Currency::FromPounds(20));
+        return Settings;
     }
     // A line of profit at a lump sum in a list of the part.
     TCLAIM1SchItem* Line(TCLAIM1Part* P, TExportingList* List, const char* Amount, Currency VatRate, bool Advocacy = false)
@@ -108,6 +126,71 @@ TEST_F(ClaimSchedules, TheSchemeHearingLineAddsItsPaymentsAndNamesCourtOrJudgeBy
     EXPECT_EQ(L.PartNoStr(), QString());
     L.SetPartNo(2);
     EXPECT_EQ(L.PartNoStr(), QStringLiteral("Part 2"));
+}
+
+TEST_F(ClaimSchedules, ACDFeeLineTakesTheDisbursementBoxOfItsVatAndAnUnpricedExpertIsMarked)
+{
+    TCLAIM1Part* P = NewPart(1);
+    struct Case
+    {
+        const char* Name;
+        int Minutes;
+        const char* Lump;
+        const char* Vat;
+        TExportingList* Wanted;
+    } Cases[] = {
+        {"no time, no sum, no VAT", 0, "0", "0", P->DisbNoVatList()},
+        {"no time, no sum, VAT", 0, "0", "2", P->DisbsList()},
+        {"time: where any part puts it", 30, "0", "0", P->Items()},
+        {"a sum: where any part puts it", 0, "40", "8", P->Items()},
+    };
+    for (const Case& K : Cases) {
+        TCLAIM1SchItem Fee(P, 0, nullptr, dtCDFees);
+        Fee.SetTime(K.Minutes);
+        Fee.SetLumpSum(Money(K.Lump));
+        Fee.SetVATAmount(Money(K.Vat));
+        EXPECT_EQ(P->CDFeeList(&Fee, nullptr), K.Wanted) << K.Name;
+    }
+
+    TCLAIM1SchItem* Expert = Line(P, P->ExpertsList(), "0", Currency());
+    Expert->SetWorkType(ewtExpert);
+    P->Calculate();
+    EXPECT_EQ(P->ExpertBasicStrEx(), QString()) << "the plain total, blank for none";
+    Claim().SetBlankDisbMark(true);
+    EXPECT_EQ(P->ExpertBasicStrEx(), QStringLiteral("  x"));
+}
+
+TEST_F(ClaimSchedules, RoutineLinesSortByCategoryRateEnhancementAndPart)
+{
+    TCLAIM1Part* P = NewPart(1);
+    struct Row
+    {
+        const char* Name;
+        int Order;
+        const char* Category;
+        const char* Rate;
+        const char* Enh;
+        int PartNo;
+    } Rows[] = {
+        {"plain", 1, "B", "100", "0", 1},       {"first category", 0, "Z", "100", "0", 1},
+        {"first name", 1, "A", "100", "0", 1},  {"higher rate", 1, "B", "200", "0", 1},
+        {"enhanced, part 2", 1, "B", "100", "10", 2}, {"enhanced, part 1", 1, "B", "100", "10", 1},
+    };
+    for (const Row& R : Rows) {
+        TCLAIM1SchItem* L = Line(P, P->TCList(), "0", Currency());
+        L->SetDescription(QString::fromLatin1(R.Name));
+        L->SetCategoryOrder(R.Order);
+        L->SetCategoryName(QString::fromLatin1(R.Category));
+        L->SetRate(Money(R.Rate));
+        L->SetEnhRate(Money(R.Enh));
+        L->SetPartNo(R.PartNo);
+    }
+    P->Sort();
+    QStringList Order;
+    for (int i = 0; i < P->TCList()->Count(); ++i)
+        Order << static_cast<TExportingSchItem*>(P->TCList()->GetItem(i))->Description();
+    EXPECT_EQ(Order, (QStringList{"first category", "first name", "higher rate", "enhanced, part 1",
+                                  "enhanced, part 2", "plain"}));
 }
 
 // ---- Building ----------------------------------------------------------------------
@@ -210,22 +293,124 @@ TEST_F(ClaimSchedules, AdvocacyOnlyAttendancesAreAllAdvocacyAndRoutineAdvocacyIs
 TEST_F(ClaimSchedules, ACourtAssessedFixedFeeIsOneBreakdownLineHoweverOftenItIsCalculated)
 {
     TClaim1& C = Claim();
-    C.SetFormType(cftClaim1A);
-    C.SetClaimType(cctCourt);
-    TClaim12010Settings* Care = C.Care2010Settings();
-    Care->SetFixedFee(Money("1000"));
-    Care->SetVatRate(Currency::FromPounds(20));
-    C.SetSchedulesNatureOfProceedings(cnpCare2010);
-    NewPart(1)->SetNatureOfProceedings(cnpCare2010);
+    TClaim12010Settings* Care = FixedFeeAspect(cctCourt, cnpCare2010);
+    TCLAIM1Part* P = NewPart(1);
+    P->SetNatureOfProceedings(cnpCare2010);
     ASSERT_TRUE(Care->FixedFeeApplies(Currency()));
-    S().Calculate(false, dtFiles);
-    S().Calculate(false, dtFiles); // the pass after the costs draftsman's fees
+    // A costs draftsman's fee line makes the calculation run a second time.
+    auto Fee = std::make_unique<TCLAIM1SchItem>(P, 0, P->DisbNoVatList(), dtCDFees);
+    Fee->SetWorkType(ewtDisb);
+    Fee->SetDisbursement(Money("25"));
+    P->DisbNoVatList()->Append(std::move(Fee));
+    S().Calculate(true, dtFiles);
     EXPECT_TRUE(C.FixedFeeCase());
     ASSERT_EQ(S().VATBreakdown()->Count(), 1);
     auto* Line = static_cast<TCLAIM1SchItem*>(S().VATBreakdown()->GetItem(0));
     EXPECT_EQ(Line->NetAdvForVat(), Money("1000"));
     EXPECT_EQ(Line->VATAmount(), Money("200"));
     EXPECT_EQ(S().NetProfit(), C.FixedFeeClaimed());
+    EXPECT_EQ(S().DisbNoVatTotal(), Money("25")) << "the fee line counted once";
+}
+
+TEST_F(ClaimSchedules, ALimitedPartIsOneBreakdownEntryAtItsFirstRate)
+{
+    Claim().SetClaimType(cctLSC);
+    TCLAIM1Part* P = NewPart(1, Money("17.5"));
+    Line(P, P->Items(), "100", Money("17.5"));
+    Line(P, P->Items(), "100", Currency::FromPounds(20));
+    P->SetVatRate(Currency::FromPounds(20));
+    ASSERT_TRUE(P->VaryingVatRate());
+    P->CLSLimitation()->SetAmount(Money("50"));
+    S().Calculate(false, dtFiles);
+    ASSERT_EQ(S().VATBreakdown()->Count(), 1);
+    auto* Entry = static_cast<TCLAIM1SchItem*>(S().VATBreakdown()->GetItem(0));
+    EXPECT_EQ(Entry->VATRate(), Money("17.5"));
+    EXPECT_EQ(Entry->LumpSum(), Money("50"));
+    EXPECT_EQ(S().ProfitVat(), Money("8.75"));
+}
+
+TEST_F(ClaimSchedules, AClaim1AUnderItsThresholdClaimsTheFixedFee)
+{
+    TClaim1& C = Claim();
+    // Care of 2007: a fixed fee without the advocacy scheme, whose hearing
+    // fees would stand for the advocacy.
+    TClaim12010Settings* Care = FixedFeeAspect(cctLSC, cnpCare2007);
+    Care->SetThresholdFee(Money("100"));
+    Care->SetThresholdMultiplier(Money("2"));
+    struct Case
+    {
+        const char* Name;
+        const char* Work;
+        bool Version13;
+        bool FixedFee;
+    } Cases[] = {
+        {"under the threshold, older form: the fee and the advocacy", "150", false, true},
+        {"under the threshold: the fee alone", "150", true, true},
+        {"over the threshold: the recorded profit", "250", true, false},
+    };
+    for (const Case& K : Cases) {
+        S().Clear();
+        C.SetVersion13(K.Version13);
+        TCLAIM1Part* P = NewPart(1);
+        P->SetNatureOfProceedings(cnpCare2007);
+        Line(P, P->Items(), K.Work, Currency::FromPounds(20));
+        Line(P, P->Items(), "60", Currency::FromPounds(20), true);
+        S().Calculate(false, dtFiles);
+        EXPECT_EQ(C.FixedFeeCase(), K.FixedFee) << K.Name;
+        if (!K.FixedFee) {
+            EXPECT_EQ(S().NetProfit(), Money(K.Work) + Money("60")) << K.Name;
+            continue;
+        }
+        ASSERT_FALSE(C.FixedFeeClaimed().IsZero()) << K.Name;
+        const Currency Adv = K.Version13 ? Currency() : Money("60");
+        const Currency AdvVat = K.Version13 ? Currency() : Money("12");
+        EXPECT_EQ(S().NetProfit(), C.FixedFeeClaimed() + Adv) << K.Name;
+        EXPECT_EQ(S().ProfitVat(), C.FixedFeeVatClaimed() + AdvVat) << K.Name;
+    }
+}
+
+TEST_F(ClaimSchedules, ACourtAssessedClaimTakesTheAssessedFiguresAndCounselFromItsLines)
+{
+    TClaim1& C = Claim();
+    C.SetClaimType(cctCourt);
+    for (const auto& [Type, Net, Vat] : {std::tuple{awtProfit, "100", "20"}, {awtAdv, "50", "10"},
+                                         {awtEnh, "5", "1"}, {awtCofA, "30", "6"}}) {
+        auto* L = static_cast<TClaim1Ass*>(C.AssItems()->Add(nullptr, -1));
+        L->SetWorkType(Type);
+        L->SetNet(Money(Net));
+        L->SetVat(Money(Vat));
+    }
+    TCLAIM1Part* P = NewPart(1);
+    Line(P, P->Items(), "999", Currency::FromPounds(20));
+    S().AddCounselEventFee(-1, Money("40"), Money("8"), true, true);
+    S().Calculate(false, dtFiles);
+    EXPECT_EQ(S().NetProfit(), Money("155"));
+    EXPECT_EQ(S().ProfitVat(), Money("31"));
+    EXPECT_EQ(S().NetAdv(), Money("50"));
+    EXPECT_EQ(S().AdvVat(), Money("10"));
+    EXPECT_EQ(S().NetProfitLessAdv(), Money("100"));
+    EXPECT_EQ(S().NetProfitLessAdvEnh(), Money("5"));
+    EXPECT_EQ(S().NetCosts(), Money("30"));
+    EXPECT_EQ(S().CostsVat(), Money("6"));
+    EXPECT_EQ(S().NetCounsel(), Money("40"));
+    EXPECT_EQ(S().CounselVat(), Money("8"));
+}
+
+TEST_F(ClaimSchedules, SchedulesWithoutAClaimSumTheirPartsOnly)
+{
+    TClaim1Schedules Lone(nullptr);
+    auto Part = std::make_unique<TCLAIM1Part>(&Lone);
+    Part->SetPartNo(1);
+    Part->SetVatRate(Currency::FromPounds(20));
+    auto* P = static_cast<TCLAIM1Part*>(Lone.Parts()->Append(std::move(Part)));
+    Line(P, P->Items(), "100.004", Currency::FromPounds(20));
+    Line(P, P->TCList(), "10", Currency::FromPounds(20));
+    Lone.Calculate(false, dtFiles);
+    EXPECT_EQ(Lone.ACosts(), Money("100"));
+    EXPECT_EQ(Lone.RoutineBasic(), Money("10"));
+    EXPECT_EQ(Lone.NetProfit(), Currency());
+    EXPECT_EQ(Lone.ProfitVat(), Currency());
+    EXPECT_EQ(Lone.GrandTotal(), Currency());
 }
 
 TEST_F(ClaimSchedules, TheThirteenExportedTotalsInOrderToThePenny)
@@ -252,6 +437,46 @@ TEST_F(ClaimSchedules, TheThirteenExportedTotalsInOrderToThePenny)
 }
 
 // ---- Schedule texts ----------------------------------------------------------------
+
+TEST_F(ClaimSchedules, AZeroTotalPrintsNothingAndABlankDisbursementMarksItsFamily)
+{
+    TClaim1& C = Claim();
+    TCLAIM1Part* P = NewPart(1);
+    S().Calculate(false, dtFiles);
+    EXPECT_EQ(S().GrandTotalStr(), QString());
+    EXPECT_EQ(S().NetDisbsStr(), QString());
+    TCLAIM1SchItem* Blank = Line(P, P->DisbsList(), "0", Currency());
+    Blank->SetWorkType(ewtDisb);
+    S().Calculate(false, dtFiles);
+    const auto Family = [&] {
+        return QStringList{S().DisbTotalStrEx(), S().NetDisbsStrEx(), S().DisbsVatStrEx(), S().GrandTotalStrEx(),
+                           S().NetTotalStrEx(),  S().TOtalVatStrEx()};
+    };
+    EXPECT_EQ(Family(), QStringList(6, QString())) << "without the mark";
+    C.SetBlankDisbMark(true);
+    EXPECT_EQ(Family(), QStringList(6, QStringLiteral("  x")));
+    EXPECT_EQ(S().ExpertBasicStrEx(), QString()) << "the experts' boxes are another family";
+}
+
+TEST_F(ClaimSchedules, RoutineLinesWithoutItemsAreNotCountedAndTwoEnhancementsGoToTheAddendum)
+{
+    TClaim1& C = Claim();
+    C.SetClaimType(cctLSC);
+    TCLAIM1Part* P = NewPart(1);
+    TCLAIM1SchItem* First = Line(P, P->TCList(), "1", Currency());
+    First->SetTime(2);
+    Line(P, P->TCList(), "1", Currency())->SetTime(0);
+    TCLAIM1SchItem* Third = Line(P, P->TCList(), "1", Currency());
+    Third->SetTime(1);
+    EXPECT_EQ(S().GetTCItem(2), Third) << "the line without items is skipped";
+    EXPECT_EQ(S().GetTCItem(3), nullptr);
+    EXPECT_FALSE(S().RoutineAddendum());
+    TCLAIM1SchItem* Letter = Line(P, P->LOList(), "1", Currency());
+    Letter->SetTime(1);
+    Letter->SetEnhRate(Money("15"));
+    EXPECT_TRUE(S().HasComplexRoutineEnh());
+    EXPECT_TRUE(S().RoutineAddendum()) << "one line of a kind, two enhancement rates";
+}
 
 TEST_F(ClaimSchedules, SevenCounselGoToTheAddendumUnlessTheFormTakesThemAll)
 {
@@ -320,6 +545,7 @@ TEST_F(ClaimSchedules, ALimitedClaimOfTheAuthorityMarksItsProfit)
         C.SetClaimType(Type);
         S().Calculate(false, dtFiles);
         EXPECT_EQ(S().NetProfitStr().endsWith(QStringLiteral(" *")), Mark) << int(Type);
+        EXPECT_EQ(C.AddendumText(), Mark ? QStringLiteral("  * = see addendum") : QString()) << int(Type);
     }
     EXPECT_EQ(P->TotalProfitCLS(), Money("100"));
     EXPECT_EQ(P->ActualProfitCLS(), Money("50"));
@@ -348,6 +574,33 @@ TEST_F(ClaimSchedules, ANewClaimTicksAndCodes)
     EXPECT_EQ(C.LegalHelpCostsStr(), QString());
     C.SetLegalhelp(cbYes);
     EXPECT_EQ(C.LegalHelpCostsStr(), QStringLiteral("10.00"));
+    C.SetLegalHelpCosts(Currency());
+    EXPECT_EQ(C.LegalHelpCostsStr(), QString());
+}
+
+TEST_F(ClaimSchedules, TheClaimsTotalsBlankInAFixedFeeCaseAndTheStoredAssessedTotalPrints)
+{
+    TClaim1& C = Claim();
+    C.SetClaimType(cctLSC);
+    TCLAIM1Part* P = NewPart(1);
+    Line(P, P->Items(), "100", Currency::FromPounds(20));
+    S().AddCounselEventFee(-1, Money("40"), Money("8"), true, true);
+    S().Calculate(false, dtFiles);
+    const auto FFX = [&] {
+        return QStringList{C.NetProfitStrFFX(), C.ProfitVatStrFFX(), C.NetCOunselStrFFX(), C.COunselVatStrFFX(),
+                           C.NetTotalStrFFX(),  C.TotalVatStrFFX(),  C.NetClaimStrFFX(),   C.ClaimVatStrFFX()};
+    };
+    EXPECT_EQ(FFX(), (QStringList{"100.00", "20.00", "40.00", "8.00", "100.00", "20.00", "140.00", "28.00"}));
+    C.SetFixedFeeCase(true);
+    EXPECT_EQ(FFX(), QStringList(8, QString()));
+
+    auto* L = static_cast<TClaim1Ass*>(C.AssItems()->Add(nullptr, -1));
+    L->SetNet(Money("75"));
+    C.SetStoredTotal(TClaim1StoredTotal::AssNetProfit, Money("60"));
+    EXPECT_EQ(C.AssNetProfit(), Money("75"));
+    EXPECT_EQ(C.AssNetProfitStr(), QStringLiteral("60.00")) << "the stored total, not the lines";
+    C.SetStoredTotal(TClaim1StoredTotal::AssNetProfit, Currency());
+    EXPECT_EQ(C.AssNetProfitStr(), QString());
 }
 
 TEST_F(ClaimSchedules, APrivateLawAspectWithNoSettlementAnswerTicksNo)
@@ -375,6 +628,70 @@ TEST_F(ClaimSchedules, TheCCMSNarrativeTakesAppendedPartsOverReplacingOnes)
     EXPECT_EQ(Claim().CCMSNarrative(), QStringLiteral("N\r\n\r\nA"));
     Appended->SetExcluded(true);
     EXPECT_EQ(Claim().CCMSNarrative(), QStringLiteral("R"));
+}
+
+TEST_F(ClaimSchedules, PartNarrativesReplaceTheNarrativeOnlyWhenNoneIsAppended)
+{
+    TCLAIM1Part* Replacing = NewPart(1);
+    Replacing->SetPartNarrativeAssignment(pnaInsteadOfNarrative);
+    Replacing->SetPartNarrative(QStringLiteral("R1"));
+    TCLAIM1Part* Empty = NewPart(2);
+    Empty->SetPartNarrativeAssignment(pnaInsteadOfNarrative);
+    TCLAIM1Part* Second = NewPart(3);
+    Second->SetPartNarrativeAssignment(pnaInsteadOfNarrative);
+    Second->SetPartNarrative(QStringLiteral("R2"));
+    TClaim1& C = Claim();
+    EXPECT_TRUE(C.HasReplacingPartNarratives());
+    EXPECT_FALSE(C.HasAppendedPartNarratives());
+    EXPECT_EQ(C.ReplacingPartNarratives(), QStringLiteral("R1\r\n\r\nR2")) << "the empty one adds no blank line";
+    NewPart(4)->SetPartNarrativeAssignment(pnaAppendedToNarrative);
+    EXPECT_TRUE(C.HasAppendedPartNarratives());
+    EXPECT_FALSE(C.HasReplacingPartNarratives()) << "an appended part narrative wins";
+}
+
+TEST_F(ClaimSchedules, TheMarksOfTheClaimsLinesAreExplainedInTheirOrder)
+{
+    TExportingTemplate T(QStringLiteral("Claim"), QStringLiteral("Legal Aid Forms"), QString(), true, false, false,
+                         false, false, QString());
+    TPropertyPhrases* Phrases = T.ExportOptions()->PropertyPhrases();
+    for (const auto& [Phrase, Text] : {std::pair{Phrases->Estimated(), "Estimated {E}"},
+                                       {Phrases->PrintOut(), "print-out"}, {Phrases->Receipt(), "receipt"},
+                                       {Phrases->Invoice(), "invoice"}, {Phrases->DrawAttention(), "attention"}}) {
+        Phrase->SetUseLocal(true);
+        Phrase->SetExplanation(QString::fromLatin1(Text));
+    }
+    struct Case
+    {
+        const char* Name;
+        bool Estimated, PrintOut, Receipt, Invoice;
+        const char* Format;
+        const char* Text;
+    } Cases[] = {
+        {"no marks", false, false, false, false, "", ""},
+        {"an estimate, kept plain", true, false, false, false, "", "\r\n Estimated {E}"},
+        {"in the order of the marks", true, true, true, true, "",
+         "\r\n Estimated {E}\r\n print-out\r\n receipt\r\n invoice"},
+        {"a receipt and an invoice", false, false, true, true, "", "\r\n receipt\r\n invoice"},
+        {"in capitals", false, true, false, false, "A", "\r\n PRINT-OUT"},
+    };
+    auto Describe = [&](const Case& K) {
+        S().Clear();
+        TCLAIM1Part* P = NewPart(1);
+        TCLAIM1SchItem* Work = Line(P, P->Items(), "10", Currency());
+        Work->SetEstimated(K.Estimated);
+        Work->SetPrintOut(K.PrintOut);
+        // Receipts and invoices are marked on disbursements without VAT.
+        TCLAIM1SchItem* Fee = Line(P, P->DisbNoVatList(), "10", Currency());
+        Fee->SetWorkType(ewtDisb);
+        Fee->SetReceipt(K.Receipt);
+        Fee->SetInvoice(K.Invoice);
+        return Claim().PropertyDescription(&T, QString::fromLatin1(K.Format));
+    };
+    for (const Case& K : Cases)
+        EXPECT_EQ(Describe(K), QString::fromLatin1(K.Text)) << K.Name;
+    // A mark whose phrase explains nothing adds nothing.
+    Phrases->Invoice()->SetExplanation(QString());
+    EXPECT_EQ(Describe({"an invoice unexplained", false, false, false, true, "", ""}), QString());
 }
 
 TEST_F(ClaimSchedules, AssessedLinesReadTheirTypeAndMoneyAndARetypedTypeMarksTheFile)
