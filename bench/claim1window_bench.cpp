@@ -13,6 +13,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "legalaid/claim1.h"
+#include "grid/wrappers/krmemo.h"
 #include "legalaid/windows/claim1counselpages.h"
 #include "windows/base/krmodeless.h"
 
@@ -103,17 +104,23 @@ void BM_Claim1AssessedCostsPageShown(benchmark::State& State)
 }
 BENCHMARK(BM_Claim1AssessedCostsPageShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Its two calculations alone: the automatic lines and the counsel's fees.
-void BM_Claim1AssessedCalculations(benchmark::State& State)
+// Its two calculations alone: the automatic lines, and the counsel's fees.
+void BM_Claim1AssessedDisbursementLines(benchmark::State& State)
 {
     Fixture& F = Bench();
     TClaim1* Claim = F.Window.Claim();
-    for (auto _ : State) {
+    for (auto _ : State)
         Claim->UpdateAssDisbs(false, false);
-        F.Bill->CalcAssessedCounsel();
-    }
 }
-BENCHMARK(BM_Claim1AssessedCalculations)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Claim1AssessedDisbursementLines)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Claim1AssessedCounselFees(benchmark::State& State)
+{
+    Fixture& F = Bench();
+    for (auto _ : State)
+        F.Bill->CalcAssessedCounsel();
+}
+BENCHMARK(BM_Claim1AssessedCounselFees)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
