@@ -208,6 +208,7 @@ TClaim1CounselPage::TClaim1CounselPage(TClaim1PageHost& aHost, QWidget* Parent) 
                                       QStringLiteral("Apportioned %")});
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FGrid->setTabKeyNavigation(true);
+    FGrid->verticalHeader()->hide();
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
@@ -508,6 +509,7 @@ TClaim1AssessedPage::TClaim1AssessedPage(TClaim1PageHost& aHost, QWidget* Parent
     FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
     FGrid->setItemDelegateForColumn(0, new TTypeDelegate(*this, FGrid));
+    FGrid->verticalHeader()->hide();
     Layout->addWidget(FGrid, 2);
 
     auto* CounselLabel = new QLabel(QStringLiteral("Counsel's Fees:"), this);
@@ -523,6 +525,7 @@ TClaim1AssessedPage::TClaim1AssessedPage(TClaim1PageHost& aHost, QWidget* Parent
     FCounselGrid->setHorizontalHeaderLabels(
         {QStringLiteral("Counsel Name"), QStringLiteral("Net"), QStringLiteral("VAT")});
     FCounselGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FCounselGrid->verticalHeader()->hide();
     FCounselGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FCounselGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                   | QAbstractItemView::AnyKeyPressed);

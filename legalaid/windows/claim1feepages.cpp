@@ -20,6 +20,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -112,6 +113,10 @@ void OfferFASUpdate(TClaim1* Claim, TNatureOfProceedings Nature, TFixedFeePreset
 
 } // namespace
 
+namespace {
+void AddTo(QWidget* Area, QWidget* W);
+} // namespace
+
 // The shared controls ------------------------------------------------------------------
 
 TClaim1FeePage::TClaim1FeePage(TClaim1PageHost& aHost, TNatureOfProceedings Nature, QWidget* Parent)
@@ -121,14 +126,16 @@ TClaim1FeePage::TClaim1FeePage(TClaim1PageHost& aHost, TNatureOfProceedings Natu
     Layout->addWidget(Heading(PageHeading(Nature), this));
     auto* Columns = new QHBoxLayout;
     FChoices = new QWidget(this);
-    new QVBoxLayout(FChoices);
+    // Two groups a row, so that the page fits the window's smallest size.
+    new QGridLayout(FChoices);
     FFigures = new QWidget(this);
     new QGridLayout(FFigures);
-    FClients = new QWidget(this);
-    new QVBoxLayout(FClients);
+    for (QWidget* Area : {FChoices, FFigures}) {
+        Area->layout()->setContentsMargins(0, 0, 0, 0);
+        Area->layout()->setSpacing(4);
+    }
     Columns->addWidget(FChoices, 0, Qt::AlignTop);
-    Columns->addWidget(FFigures, 0, Qt::AlignTop);
-    Columns->addWidget(FClients, 1, Qt::AlignTop);
+    Columns->addWidget(FFigures, 1, Qt::AlignTop);
     Layout->addLayout(Columns);
     Layout->addStretch(1);
     auto* Example = new QLabel(QStringLiteral("The preset fixed fees are provided by way of example and it is the "
@@ -137,9 +144,11 @@ TClaim1FeePage::TClaim1FeePage(TClaim1PageHost& aHost, TNatureOfProceedings Natu
                                this);
     Example->setWordWrap(true);
     Layout->addWidget(Example);
-    Layout->addWidget(new QLabel(QStringLiteral("The presets that are used can be altered in the Presets & Fixed "
-                                                "Fees window."),
-                                 this));
+    auto* Altered = new QLabel(QStringLiteral("The presets that are used can be altered in the Presets & Fixed "
+                                              "Fees window."),
+                               this);
+    Altered->setWordWrap(true);
+    Layout->addWidget(Altered);
 }
 
 QString TClaim1FeePage::ControlName(const char* Role) const { return QLatin1String(Role); }
@@ -269,6 +278,25 @@ void TClaim1FeePage::UpdateClients()
     }
 }
 
+void TClaim1FeePage::PlaceClients(std::initializer_list<QWidget*> Checks)
+{
+    // The check boxes and the link beside the last choice, the two groups
+    // under the figures.
+    auto* Column = new QWidget(this);
+    auto* V = new QVBoxLayout(Column);
+    V->setContentsMargins(0, 12, 0, 0);
+    for (QWidget* W : Checks)
+        V->addWidget(W);
+    V->addWidget(FNotesLabel);
+    V->addStretch(1);
+    auto* Choices = static_cast<QGridLayout*>(FChoices->layout());
+    Choices->addWidget(Column, (Choices->count() + 1) / 2, 0, 1, 2);
+    auto* Grid = static_cast<QGridLayout*>(FFigures->layout());
+    Grid->addWidget(FClientsAtStartBox, Grid->rowCount(), 0, 1, 3);
+    Grid->addWidget(FClientsRetainedBox, Grid->rowCount(), 0, 1, 3);
+    Grid->setRowStretch(Grid->rowCount(), 1);
+}
+
 void TClaim1FeePage::ShowOtherProvidersNote()
 {
     Prompt().ShowMessage(kr::OtherProvidersNoteLines(FNature == cnpCare2007 || FNature == cnpCare2010)
@@ -296,6 +324,8 @@ void AddFigure(QWidget* Area, int Row, const QString& Before, TkrEdit* Box, cons
 {
     auto* Grid = static_cast<QGridLayout*>(Area->layout());
     auto* Label = new QLabel(Before, Area);
+    Label->setWordWrap(true);
+    Label->setMaximumWidth(170);
     Label->setBuddy(Box);
     Grid->addWidget(Label, Row, 0);
     Grid->addWidget(Box, Row, 1);
@@ -303,7 +333,15 @@ void AddFigure(QWidget* Area, int Row, const QString& Before, TkrEdit* Box, cons
         Grid->addWidget(new QLabel(After, Area), Row, 2);
 }
 
-void AddTo(QWidget* Area, QWidget* W) { static_cast<QBoxLayout*>(Area->layout())->addWidget(W); }
+void AddTo(QWidget* Area, QWidget* W)
+{
+    if (auto* Grid = qobject_cast<QGridLayout*>(Area->layout())) {
+        const int N = Grid->count();
+        Grid->addWidget(W, N / 2, N % 2, Qt::AlignTop);
+        return;
+    }
+    static_cast<QBoxLayout*>(Area->layout())->addWidget(W);
+}
 
 } // namespace
 
@@ -347,10 +385,6 @@ TClaim1CarePage::TClaim1CarePage(TClaim1PageHost& aHost, bool Care2007, QWidget*
     FNotesLabel = new QLabel(QStringLiteral("<a href=\"notes\" style=\"color: blue;\">Notes</a>"), this);
     FNotesLabel->setObjectName(Care2007 ? QStringLiteral("Label153") : QStringLiteral("Label154"));
     FNotesLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    for (QWidget* W : {static_cast<QWidget*>(FOtherProvidersBox), static_cast<QWidget*>(FHalfFeeBox),
-                       static_cast<QWidget*>(FSolicitorFirstBox), static_cast<QWidget*>(FClientsAtStartBox),
-                       static_cast<QWidget*>(FClientsRetainedBox), static_cast<QWidget*>(FNotesLabel)})
-        AddTo(FClients, W);
 
     if (!Care2007) {
         FSCABox = MakeCheck("SCABox", QStringLiteral("Special Children Act Case"));
@@ -360,12 +394,14 @@ TClaim1CarePage::TClaim1CarePage(TClaim1PageHost& aHost, bool Care2007, QWidget*
         FSCALabel = new QLabel(QStringLiteral("submitted on all linked cases"), this);
         FSCALabel->setObjectName(QStringLiteral("SCALabel"));
         auto* Grid = static_cast<QGridLayout*>(FFigures->layout());
-        int Row = 3;
+        int Row = Grid->rowCount();
         for (QWidget* W : {static_cast<QWidget*>(FSCABox), static_cast<QWidget*>(FSCARepresentingBox),
                            static_cast<QWidget*>(FSCAGuidanceBox), static_cast<QWidget*>(FSCALinkedBox),
                            static_cast<QWidget*>(FSCALabel)})
             Grid->addWidget(W, Row++, 0, 1, 3);
     }
+
+    PlaceClients({FOtherProvidersBox, FHalfFeeBox, FSolicitorFirstBox});
 
     // Handlers
     const auto Choice = [this](TkrRadioGroup* Box, auto Setter) {
@@ -588,9 +624,13 @@ TClaim1PrivateLawPage::TClaim1PrivateLawPage(TClaim1PageHost& aHost, TPrivateLaw
     FEnforcementBox = MakeCheck("EnforcementBox", QStringLiteral("Enforcement"));
     if (Kind == pltFinance)
         FSettlementBox = MakeCheck("SettlementFeeBox", QStringLiteral("Settlement Fee"));
+    auto* Levels = new QWidget(this);
+    auto* LevelsLayout = new QVBoxLayout(Levels);
+    LevelsLayout->setContentsMargins(0, 12, 0, 0);
     for (TkrCheckBox* Box : {FLevel3Box, FLevel4Box, FEnforcementBox, FSettlementBox})
         if (Box)
-            AddTo(FChoices, Box);
+            LevelsLayout->addWidget(Box);
+    AddTo(FChoices, Levels);
 
     FFixedFeeBox = MakeEdit("FixedFeeBox");
     FPercentageBox = MakeEdit("PercentageBox");
@@ -622,10 +662,7 @@ TClaim1PrivateLawPage::TClaim1PrivateLawPage(TClaim1PageHost& aHost, TPrivateLaw
                                : Kind == pltFinance ? QStringLiteral("Label156")
                                                     : QStringLiteral("Label157"));
     FNotesLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    for (QWidget* W : {static_cast<QWidget*>(FOtherProvidersBox), static_cast<QWidget*>(FHalfFeeBox),
-                       static_cast<QWidget*>(FClientsAtStartBox), static_cast<QWidget*>(FClientsRetainedBox),
-                       static_cast<QWidget*>(FNotesLabel)})
-        AddTo(FClients, W);
+    PlaceClients({FOtherProvidersBox, FHalfFeeBox});
 
     auto* ReasonsLabel = new QLabel(QStringLiteral("If you did not undertake work at all levels covered by your "
                                                    "certificate, please explain why:"),

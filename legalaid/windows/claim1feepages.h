@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 
+#include <initializer_list>
+
 class QLabel;
 class QWidget;
 class TClaim12010Settings;
@@ -75,13 +77,15 @@ protected:
     void MoneyBox(TkrEdit* Box, Currency (TClaim12010Settings::*Get)() const,
                   void (TClaim12010Settings::*Set)(Currency));
     void PresetsClick();
+    // The change-of-solicitor answers: the check boxes and the notes link,
+    // and the two clients groups.
+    void PlaceClients(std::initializer_list<QWidget*> Checks);
 
     TNatureOfProceedings FNature;
     bool FUpdating = false;
     // The page's own controls go in these areas of its layout.
     QWidget* FChoices = nullptr;
     QWidget* FFigures = nullptr;
-    QWidget* FClients = nullptr;
     TkrEdit* FFixedFeeBox = nullptr;
     TkrEdit* FPercentageBox = nullptr;
     TkrEdit* FVatRateBox = nullptr;

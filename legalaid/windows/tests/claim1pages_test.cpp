@@ -29,6 +29,7 @@
 #include "legalaid/windows/claim1memo.h"
 #include "reference/presets/presets.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/windowpicture.h"
 #include "tests/support/windowwaits.h"
 #include "windows/base/krmodeless.h"
 
@@ -726,4 +727,24 @@ TEST_F(Claim1Pages, TheNotesLinkShowsTheNoteLineByLine)
     W->Show(W->Finance);
     emit W->Finance->NotesLabel()->linkActivated(QStringLiteral("notes"));
     EXPECT_EQ(Prompts.Messages.last().split(u'\n'), kr::OtherProvidersNoteLines(false));
+}
+
+TEST_F(Claim1Pages, EveryPageFitsTheSpaceOfTheSmallestWindowAndPicturesOfThemAreKept)
+{
+    // The claim window's smallest size leaves its pages about this much
+    // beside the section list.
+    W->setMinimumSize(0, 0);
+    W->resize(760, 640);
+    ASSERT_TRUE(kr::test::WaitUntil([this] { return W->size() == QSize(760, 640); }));
+    Claim().SetFormType(cftCCMS);
+    const std::pair<TClaim1Page*, const char*> Shown[] = {
+        {W->Counsel, "CounselExperts"}, {W->Assessed, "AssessedCosts"}, {W->Care2007, "Care2007"},
+        {W->Care2010, "Care2011"}, {W->OtherPublicLaw, "OtherPublicLaw"}, {W->Children, "Children"},
+        {W->Finance, "Finance"}, {W->DomesticAbuse, "DomesticAbuse"}};
+    for (const auto& [Page, Name] : Shown) {
+        W->Show(Page);
+        QCoreApplication::processEvents();
+        kr::test::ExpectNamedChildrenInside(*W, Name);
+        EXPECT_TRUE(kr::test::KeepPicture(*W, QStringLiteral("claim1pages"), QLatin1String(Name)));
+    }
 }
