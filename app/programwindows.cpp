@@ -8,6 +8,7 @@
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
 #include "legalaid/windows/caseplanform.h"
+#include "legalaid/windows/claim1form.h"
 #include "legalaid/windows/editproceventform.h"
 #include "reference/windows/abbreviationsform.h"
 #include "export/wizard/exportphrasesform.h"
@@ -68,9 +69,10 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterRatesWindows(Hub, Windows.Rates);
     RegisterFASWindow(Hub);
     RegisterBillSectionsWindow(Hub, Windows.BillSections);
-    // The case plan (modeless, one) and the events of procedural steps
-    // (modal over the steps).
+    // The case plan and the legal-aid claim (modeless, one each) and the
+    // events of procedural steps (modal over the steps).
     RegisterCasePlanWindow(Hub, Windows.CasePlan);
+    RegisterClaim1Window(Hub, Windows.Claim1);
     RegisterEditEventsWindow(Hub);
     // "Export Phrases" of the Options menu, and the export templates' phrases.
     kr::RegisterExportPhrasesWindow(Hub);

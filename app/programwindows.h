@@ -13,6 +13,7 @@
 
 class TBillSectionsForm;
 class TCasePlanForm;
+class TClaim1Form;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
@@ -63,8 +64,9 @@ struct TProgramWindows
     TBillSectionsForm* BillSections = nullptr;
     // The electronic bill's settings.
     TJBillSettingsForm* JBillSettings = nullptr;
-    // The legal-aid case plan.
+    // The legal-aid case plan and claim.
     TCasePlanForm* CasePlan = nullptr;
+    TClaim1Form* Claim1 = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows

@@ -3,7 +3,7 @@
 // calculation, sort, routine part numbers), with the share of each stage;
 // and the claim's assessed disbursements rebuilt from the bill.
 #include "bench/support/benchcase.h"
-#include "bench/support/bigexport.h"
+#include "bench/support/legalaidcase.h"
 #include "core/bill/bill.h"
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
@@ -23,25 +23,9 @@ constexpr int64_t Items = 100000;
 using kr::bench::PeakRssKiB;
 using kr::bench::Seconds;
 
-// The generated file with every grade legal aid, so that all its work is
-// claimed.
-// The legal-aid documents are registered before the file is made, so that
-// its case details hold the claim.
-struct TLegalAidRegistered
+struct TClaimCase : kr::bench::TLegalAidBigCase
 {
-    TLegalAidRegistered() { RegisterLegalAidClasses(); }
-};
-
-struct TClaimCase : TLegalAidRegistered, kr::bench::TBigExportCase
-{
-    TClaimCase()
-        : TBigExportCase(Items)
-    {
-        TBill* Bill = Cur.Bill();
-        for (int c = 0; c < Bill->Categories()->Count(); ++c)
-            static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
-    }
-    TClaim1& Claim() { return *dynamic_cast<TClaim1*>(Cur.Bill()->CaseDetails()->CLAIM1()); }
+    TClaimCase() : TLegalAidBigCase(Items) {}
 };
 
 TClaimCase& Case() { return kr::bench::BenchCase<TClaimCase>(); }

@@ -9,7 +9,7 @@
 #include "core/framework/ui.h"
 #include "core/framework/windowtypes.h"
 #include "core/model/krdate.h"
-#include "legalaid/claim1schedules.h"
+#include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1settings.h"
 
 #include <cmath>

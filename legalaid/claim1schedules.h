@@ -343,6 +343,9 @@ public:
     Currency ExpertVat() const { return FExpertVat; }
     Currency FASBasic() const { return FFASBasic; }
     Currency FASVat() const { return FFASVat; }
+    // A CCMS part's own calculation and the assessed figures set these.
+    void SetNetProfitLessAdv(Currency Value) { FNetProfitLessAdv = Value; }
+    void SetNetProfitLessAdvEnh(Currency Value) { FNetProfitLessAdvEnh = Value; }
 
     // Routine lines with items.
     int TCCount() const { return RoutineLineCount(rcTC); }
@@ -766,6 +769,9 @@ protected:
     Currency GetNetTotal() const override { return FNetTotal; }
     Currency GetGrandTotal() const override { return FGrandTotal; }
     Currency GetTotalCounsel() const override { return FTotalCounsel; }
+    // The claim's totals as the CCMS claim sums them from its parts: the
+    // net and VAT totals follow from these.
+    void SetClaimTotals(Currency NetProfit, Currency NetDisbs, Currency ProfitVat, Currency DisbsVat);
 
 private:
     // Adds (rate, lump, advocacy, other basic, other enhancement) to the
@@ -827,19 +833,4 @@ private:
     bool FNarrativeAddendum = false;
     bool FEnhAddendum = false;
     bool FWantCounselAddendum = true;
-};
-
-// The schedules of a claim whose form type is CCMS. The CCMS routing of the
-// work and its calculation come with the CCMS export.
-class TCCMSSchedules : public TClaim1Schedules
-{
-public:
-    explicit TCCMSSchedules(TGridObject* aParent = nullptr);
-
-    static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
-
-    // Costs from before a case became a high-cost case carry no advocacy
-    // scheme fees unless they are claimed as a fixed fee.
-    bool FASApplies() const override;
 };

@@ -427,20 +427,3 @@ void TClaim1Schedules::Clear()
 }
 
 void TClaim1Schedules::RTFExport(TExportingTemplate* T) { TExportingSchedules::RTFExport(T); }
-
-// ---- TCCMSSchedules --------------------------------------------------------------------------
-
-const TkrClassInfo& TCCMSSchedules::StaticClass()
-{
-    return kr::ClassInfoFor<TCCMSSchedules, TClaim1Schedules>("TCCMSSchedules");
-}
-const TkrClassInfo& TCCMSSchedules::ClassType() const { return StaticClass(); }
-
-TCCMSSchedules::TCCMSSchedules(TGridObject* aParent) : TClaim1Schedules(aParent) {}
-
-bool TCCMSSchedules::FASApplies() const
-{
-    if (const TClaim1* C = Claim(); C && C->BillForPreHCC() && !C->BillForPreHCCFF())
-        return false;
-    return TClaim1Schedules::FASApplies();
-}

@@ -197,6 +197,19 @@ void TClaim1Schedules::Calculate(bool CalcCDFees, TkrDataType)
         CalculateCDFees();
 }
 
+void TClaim1Schedules::SetClaimTotals(Currency NetProfit, Currency NetDisbs, Currency ProfitVat, Currency DisbsVat)
+{
+    FNetProfit = NetProfit;
+    FNetDisbs = NetDisbs;
+    FProfitVat = ProfitVat;
+    FDisbsVat = DisbsVat;
+    FNetTotal = NetProfit + NetDisbs;
+    FTotalVat = ProfitVat + DisbsVat;
+    FGrandTotal = FNetTotal + FTotalVat;
+    FNetClaim = FNetTotal;
+    FCLaimVat = FTotalVat;
+}
+
 void TClaim1Schedules::CalculateCDFees()
 {
     TExportingSchedules::CalculateCDFees();

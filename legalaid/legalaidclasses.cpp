@@ -6,7 +6,7 @@
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
-#include "legalaid/claim1schedules.h"
+#include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
@@ -25,6 +25,8 @@ void RegisterLegalAidClasses()
     kr::RegisterClass(TCCMSSchedules::StaticClass());
     kr::RegisterClass(TCLAIM1Part::StaticClass());
     kr::RegisterClass(TCLAIM1SchItem::StaticClass());
+    kr::RegisterClass(TCCMSPart::StaticClass());
+    kr::RegisterClass(TCCMSSchItem::StaticClass());
     kr::RegisterClass(TCasePlan::StaticClass());
     kr::RegisterClass(TCasePlanSchedules::StaticClass());
     kr::RegisterClass(TCasePlanPart::StaticClass());

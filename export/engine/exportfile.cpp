@@ -19,6 +19,7 @@
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
+#include "export/engine/ccmsexportchecks.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/exportpdfbatch.h"
 #include "export/engine/exportwizardoptions.h"
@@ -26,7 +27,7 @@
 #include "export/options/billexportchoices.h"
 #include "forms/billcompanions.h"
 #include "legalaid/claim1.h"
-#include "legalaid/claim1schedules.h"
+#include "legalaid/ccmsschedules.h"
 #include "writers/pdfexport.h"
 #include "writers/previewservice.h"
 #include "writers/xlsengine.h"
@@ -573,9 +574,15 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         Found(T);
         Document = Claim;
         T->SetTemplateVariables(Claim);
+        auto* CCMS = TExportTemplateRegistry::TemplateIsCCMS(T) ? dynamic_cast<TCCMSSchedules*>(Claim->Schedules())
+                                                                 : nullptr;
+        if (CCMS && !kr::CCMSQuestionsBeforeFeed(*Bill, *Claim))
+            return nullptr;
         if (Claim->FormType() != cftCCMS)
             Bill->CommitExportParts(bekCLAIM1, T->SplitCLSIP());
         Bill->AddWorkToCLAIM1(PartWorkNotClaimed, R.DT);
+        if (CCMS && !kr::CCMSChecksAfterFeed(*Bill, *Claim, *CCMS))
+            return nullptr;
         if (!FundingMixAnswer(PartWorkNotClaimed, true, R, false))
             return nullptr;
         Claim->Schedules()->Sort();

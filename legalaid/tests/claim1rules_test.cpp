@@ -14,6 +14,7 @@
 #include "core/model/kr2claim1.h"
 #include "core/model/krdate.h"
 #include "core/model/modelclasses.h"
+#include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
@@ -161,9 +162,10 @@ TEST_F(Claim1Rules, TheFormTypeChoosesTheSchedules)
 
     Claim.SetFormType(cftCCMS);
     EXPECT_TRUE(dynamic_cast<TCCMSSchedules*>(Claim.Schedules()));
-    // The new schedules follow the aspect in hand.
-    EXPECT_EQ(Claim.Schedules()->NatureOfProceedings(), cnpFinance2010);
-    EXPECT_EQ(Claim.Schedules()->CLAIM1ASettings(), Claim.Finance2010Settings());
+    // The CCMS schedules hold no nature or settings: each CCMS part holds
+    // its own.
+    EXPECT_EQ(Claim.Schedules()->NatureOfProceedings(), cnpAny);
+    EXPECT_EQ(Claim.Schedules()->CLAIM1ASettings(), nullptr);
     EXPECT_EQ(Hub.TotalsUpdates, 2);
 
     Claim.SetFormType(cftClaim1);
@@ -227,11 +229,9 @@ TEST_F(Claim1Rules, FixedFeesOfTheAspect)
     EXPECT_FALSE(Claim.FASApplies());
     Claim.SetClaimType(cctHCCFAS);
     EXPECT_TRUE(Claim.FASApplies());
+    // A CCMS claim's schedules hold no nature: the scheme is the parts'.
     Claim.SetFormType(cftCCMS);
-    Claim.SetBillForPreHCC(true);
     EXPECT_FALSE(Claim.FASApplies());
-    Claim.SetBillForPreHCCFF(true);
-    EXPECT_TRUE(Claim.FASApplies());
 
     // Any recorded fee but other public law's and the one ignored.
     TClaim1 Fees;
