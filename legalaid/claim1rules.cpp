@@ -4,6 +4,7 @@
 #include "legalaid/claim1.h"
 
 #include "core/casefile/undohub.h"
+#include "core/framework/karvell.h"
 #include "core/framework/prompt.h"
 #include "core/framework/scan.h"
 #include "core/framework/ui.h"

@@ -1,5 +1,8 @@
 #include "legalaid/windows/claim1form.h"
 
+#include "legalaid/windows/claim1counselpages.h"
+#include "legalaid/windows/claim1feepages.h"
+
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/useredit.h"
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -320,7 +324,14 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
     resize(1000, 760);
 }
 
-TClaim1Form::~TClaim1Form() = default;
+TClaim1Form::~TClaim1Form()
+{
+    // The pages of their own reach the window as their host until they go,
+    // and the window's own parts go before its widgets.
+    for (int P = 0; P < kr::c1pPageCount; ++P)
+        if (dynamic_cast<TClaim1Page*>(FPages[P]))
+            delete std::exchange(FPages[P], nullptr);
+}
 
 TClaim1* TClaim1Form::CurrentClaim()
 {
@@ -350,15 +361,23 @@ QWidget* TClaim1Form::MakePage(int PageNo)
     return Scroll;
 }
 
-// The pages that live in files of their own. Until they are wired in here,
-// each is a page with its heading alone.
+// The pages that live in files of their own; each reaches the window as its
+// host.
 QWidget* TClaim1Form::CreateOtherClaimPage(int PageNo)
 {
+    switch (PageNo) {
+    case kr::c1pCounselExperts: return new TClaim1CounselPage(*this, FPageControl);
+    case kr::c1pAssessedCosts: return new TClaim1AssessedPage(*this, FPageControl);
+    case kr::c1pCare2007: return new TClaim1CarePage(*this, true, FPageControl);
+    case kr::c1pCare2011: return new TClaim1CarePage(*this, false, FPageControl);
+    case kr::c1pOtherPublicLaw: return new TClaim1OtherPublicLawPage(*this, FPageControl);
+    case kr::c1pChildren: return new TClaim1PrivateLawPage(*this, pltChildren, FPageControl);
+    case kr::c1pFinance: return new TClaim1PrivateLawPage(*this, pltFinance, FPageControl);
+    case kr::c1pDomesticAbuse: return new TClaim1PrivateLawPage(*this, pltDomesticAbuse, FPageControl);
+    default: break;
+    }
     auto* Page = new QWidget(FPageControl);
     Page->setObjectName(QStringLiteral("ClaimPage%1").arg(PageNo));
-    auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(kr::Claim1SectionOfPage(PageNo).Heading, Page));
-    V->addStretch(1);
     return Page;
 }
 
@@ -1548,29 +1567,11 @@ void TClaim1Form::SelectControlText(const TkrSelectControlTextEvent& Event)
         TkrModeless::SelectControlText(Event);
         return;
     }
-    const TClaim1* C = CurrentClaim();
-    auto* Grid = qobject_cast<QTableWidget*>(GetIndexedControl(Event.ControlIndex));
-    if (!C || !Grid)
-        return;
-    const kr::TJointExpertHit Hit = kr::JointExpertHit(C->JointExperts(), Event.Start);
-    // The experts' rows follow the heading: a heading row of the grid's own
-    // when its header is hidden, else the header itself.
-    const int Row = Grid->horizontalHeader()->isHidden() ? Hit.Row : Hit.Row - 1;
-    if (Row < 0 || Row >= Grid->rowCount() || Hit.Column >= Grid->columnCount())
-        return;
-    Grid->setFocus(Qt::OtherFocusReason);
-    Grid->setCurrentCell(Row, Hit.Column);
-    if (!Grid->item(Row, Hit.Column))
-        Grid->setItem(Row, Hit.Column, new QTableWidgetItem);
-    Grid->editItem(Grid->item(Row, Hit.Column));
-    for (auto* Editor : Grid->viewport()->findChildren<QLineEdit*>())
-        if (Editor->isVisible()) {
-            if (Hit.WholeCell)
-                Editor->selectAll();
-            else
-                Editor->setSelection(Hit.Start, std::max(0, Event.Length));
-            break;
-        }
+    // The hit's cell and the text within it are the page's to find.
+    QWidget* Grid = GetIndexedControl(Event.ControlIndex);
+    auto* Experts = dynamic_cast<TClaim1CounselPage*>(Page(kr::c1pCounselExperts));
+    if (Grid && Experts && Grid == Experts->JointExpertGrid())
+        Experts->SelectJointExpertText(Event.Start, Event.Length);
 }
 
 void TClaim1Form::HubMessage(const TkrMessageEvent& Message)
