@@ -1,6 +1,7 @@
 // The claim window's "Assessed Costs" page over the generated 100,000-item
-// bill, offscreen with the program's hub: shown (refreshed and enabled, as
-// the window shows a section) with the disbursements and the counsel's fees
+// bill, offscreen with the program's hub: chosen in the window's list of
+// sections (the window refreshes and enables it) with the disbursements and
+// the counsel's fees
 // calculated automatically, every miscellaneous disbursement assessed and a
 // few legal-aid counsel on the bill.
 
@@ -15,51 +16,16 @@
 #include "legalaid/claim1.h"
 #include "grid/wrappers/krmemo.h"
 #include "legalaid/windows/claim1counselpages.h"
-#include "windows/base/krmodeless.h"
+#include "legalaid/windows/claim1form.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QListWidget>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int CounselCount = 12;
-
-// The claim window as far as the page needs it.
-class TPageWindow : public TkrModeless, public TClaim1PageHost
-{
-public:
-    explicit TPageWindow(TBill* Bill) : FBill(Bill)
-    {
-        auto* Layout = new QVBoxLayout(ClientArea());
-        Stack = new QStackedWidget(ClientArea());
-        Layout->addWidget(Stack);
-        Page = new TClaim1AssessedPage(*this, Stack);
-        Stack->addWidget(Page);
-        resize(1000, 720);
-    }
-    ~TPageWindow() override { delete Page; }
-    TClaim1* Claim() const override { return dynamic_cast<TClaim1*>(FBill->CaseDetails()->CLAIM1()); }
-    bool Updating() const override { return FUpdating; }
-    void EnableClaimControls() override { Page->EnablePage(); }
-    void ShowPage()
-    {
-        FUpdating = true;
-        Page->RefreshPage();
-        FUpdating = false;
-        Stack->setCurrentWidget(Page);
-        Page->EnablePage();
-    }
-
-    QStackedWidget* Stack = nullptr;
-    TClaim1AssessedPage* Page = nullptr;
-
-private:
-    TBill* FBill;
-    bool FUpdating = false;
-};
 
 struct Fixture
 {
@@ -75,7 +41,7 @@ struct Fixture
             Counsel->SetDescription(QStringLiteral("Counsel %1").arg(c + 1));
             Counsel->SetCLS(true);
         }
-        TClaim1* Claim = Window.Claim();
+        TClaim1* Claim = TClaim1Form::CurrentClaim();
         Claim->SetClaimType(cctCourt);
         Claim->SetAssDisbsAuto(true);
         Claim->SetAssCounselAuto(true);
@@ -83,9 +49,18 @@ struct Fixture
         Window.show();
         QApplication::processEvents();
     }
+    void Show(const char* Section)
+    {
+        QListWidget* Box = Window.SectionBox();
+        Box->setCurrentItem(Box->findItems(QLatin1String(Section), Qt::MatchExactly).value(0));
+    }
+    TClaim1AssessedPage* Page() const
+    {
+        return dynamic_cast<TClaim1AssessedPage*>(Window.Page(kr::c1pAssessedCosts));
+    }
     kr::bench::TProgramCase Program{kr::bench::BenchItems(100000), kr::bench::BigBillShape{}};
     TBill* Bill = Program.Bill();
-    TPageWindow Window{Bill};
+    TClaim1Form Window;
     int Disbs = 0;
 };
 
@@ -95,11 +70,16 @@ void BM_Claim1AssessedCostsPageShown(benchmark::State& State)
 {
     Fixture& F = Bench();
     for (auto _ : State) {
-        F.Window.ShowPage();
-        benchmark::DoNotOptimize(F.Window.Page->AssessedGrid()->rowCount());
+        State.PauseTiming();
+        F.Show("General");
+        State.ResumeTiming();
+        F.Show("Assessed Costs");
+        benchmark::DoNotOptimize(F.Page()->AssessedGrid()->rowCount());
     }
-    State.counters["assessed_rows"] = F.Window.Page->AssessedGrid()->rowCount();
-    State.counters["counsel_rows"] = F.Window.Page->ColAssessedGrid()->rowCount();
+    if (!F.Window.ShowingAssessedCosts())
+        State.SkipWithError("the page is not shown");
+    State.counters["assessed_rows"] = F.Page()->AssessedGrid()->rowCount();
+    State.counters["counsel_rows"] = F.Page()->ColAssessedGrid()->rowCount();
     State.counters["assessed_disbursements"] = F.Disbs;
 }
 BENCHMARK(BM_Claim1AssessedCostsPageShown)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -107,8 +87,8 @@ BENCHMARK(BM_Claim1AssessedCostsPageShown)->Unit(benchmark::kMillisecond)->Itera
 // Its two calculations alone: the automatic lines, and the counsel's fees.
 void BM_Claim1AssessedDisbursementLines(benchmark::State& State)
 {
-    Fixture& F = Bench();
-    TClaim1* Claim = F.Window.Claim();
+    Bench();
+    TClaim1* Claim = TClaim1Form::CurrentClaim();
     for (auto _ : State)
         Claim->UpdateAssDisbs(false, false);
 }

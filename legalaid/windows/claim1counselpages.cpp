@@ -13,6 +13,7 @@
 #include "legalaid/claim1.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/jointexperts.h"
+#include "legalaid/windows/claim1heading.h"
 #include "legalaid/windows/claim1memo.h"
 #include "windows/base/krform.h"
 
@@ -44,15 +45,6 @@ const QStringList& Answers()
     return Items;
 }
 
-QLabel* Heading(const QString& Text, QWidget* Parent)
-{
-    auto* Label = new QLabel(Text, Parent);
-    QFont Font = Label->font();
-    Font.setBold(true);
-    Font.setPointSize(Font.pointSize() + 2);
-    Label->setFont(Font);
-    return Label;
-}
 
 TkrRadioGroup* AnswerBox(const char* Name, const QString& Caption, QWidget* Parent)
 {
@@ -176,7 +168,7 @@ TClaim1CounselPage::TClaim1CounselPage(TClaim1PageHost& aHost, QWidget* Parent) 
 {
     setObjectName(QStringLiteral("CounselPage"));
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Heading(QStringLiteral("Counsel & Experts"), this));
+    Layout->addWidget(Claim1PageHeading(QStringLiteral("Counsel & Experts"), this));
 
     auto* Answers3 = new QHBoxLayout;
     FClaimsSubmittedBox =
@@ -463,7 +455,7 @@ TClaim1AssessedPage::TClaim1AssessedPage(TClaim1PageHost& aHost, QWidget* Parent
 {
     setObjectName(QStringLiteral("AssessedPage"));
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Heading(QStringLiteral("Assessed Costs"), this));
+    Layout->addWidget(Claim1PageHeading(QStringLiteral("Assessed Costs"), this));
 
     auto* AspectRow = new QHBoxLayout;
     auto* AspectLabel = new QLabel(QStringLiteral("Aspect (for Assessed Costs)"), this);

@@ -11,6 +11,7 @@
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/windows/claim1feerules.h"
+#include "legalaid/windows/claim1heading.h"
 #include "legalaid/windows/claim1memo.h"
 
 #include <QtCore/QSignalBlocker>
@@ -25,15 +26,6 @@
 
 namespace {
 
-QLabel* Heading(const QString& Text, QWidget* Parent)
-{
-    auto* Label = new QLabel(Text, Parent);
-    QFont Font = Label->font();
-    Font.setBold(true);
-    Font.setPointSize(Font.pointSize() + 2);
-    Label->setFont(Font);
-    return Label;
-}
 
 QString PageHeading(TNatureOfProceedings Nature)
 {
@@ -123,7 +115,7 @@ TClaim1FeePage::TClaim1FeePage(TClaim1PageHost& aHost, TNatureOfProceedings Natu
     : TClaim1Page(aHost, Parent), FNature(Nature)
 {
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Heading(PageHeading(Nature), this));
+    Layout->addWidget(Claim1PageHeading(PageHeading(Nature), this));
     auto* Columns = new QHBoxLayout;
     FChoices = new QWidget(this);
     // Two groups a row, so that the page fits the window's smallest size.
@@ -549,7 +541,7 @@ TClaim1OtherPublicLawPage::TClaim1OtherPublicLawPage(TClaim1PageHost& aHost, QWi
 {
     setObjectName(QStringLiteral("OtherPublicLawPage"));
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Heading(PageHeading(cnpPublicLaw2010), this));
+    Layout->addWidget(Claim1PageHeading(PageHeading(cnpPublicLaw2010), this));
     FOtherProvidersBox = new TkrCheckBox(QStringLiteral("Other Providers Acted"), this);
     FOtherProvidersBox->setObjectName(QStringLiteral("PublicLawOtherProvidersActedBox"));
     FPresetsBox = new TkrRadioGroup(QStringLiteral("Presets:"), this);

@@ -2,6 +2,7 @@
 
 #include "legalaid/windows/claim1counselpages.h"
 #include "legalaid/windows/claim1feepages.h"
+#include "legalaid/windows/claim1heading.h"
 
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
@@ -115,16 +116,6 @@ protected:
     }
 };
 
-QLabel* Heading(const QString& Text, QWidget* Parent)
-{
-    auto* Label = new QLabel(Text, Parent);
-    Label->setObjectName(QStringLiteral("HeadingLabel"));
-    QFont Bold = Label->font();
-    Bold.setBold(true);
-    Bold.setPointSizeF(Bold.pointSizeF() * 1.2);
-    Label->setFont(Bold);
-    return Label;
-}
 
 TkrRadioGroup* Radio(const char* Name, const QString& Caption, const QStringList& Items, QWidget* Parent)
 {
@@ -425,7 +416,7 @@ QWidget* TClaim1Form::BuildGeneralPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("General Settings"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("General Settings"), Page));
     auto* Top = new QHBoxLayout;
     FClaimTypeBox = Radio("ClaimTypeBox", QStringLiteral("Claim for costs"),
                           {QStringLiteral("LAA Assessment"), QStringLiteral("Assessed by the Court"),
@@ -674,7 +665,7 @@ QWidget* TClaim1Form::BuildOutcomePage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Outcome of Case"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Outcome of Case"), Page));
     auto* G = new QGridLayout;
     FIssueOfProceedingsBox = Check("IssueOfProceedingsBox", QStringLiteral("Issue of Proceedings"), Page);
     FIssueOfProceedingsDateBox = static_cast<TkrEdit*>(MakeTextBox("IssueOfProceedingsDate", Page));
@@ -741,7 +732,7 @@ QWidget* TClaim1Form::BuildPanelPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Panel Membership & Certification"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Panel Membership & Certification"), Page));
     FPanelMemberSFLABox =
         Check("PanelMemberSFLABox", QStringLiteral("Resolution / Family Law Accreditation Schemes"), Page);
     FPanelmemberChildrenActBox =
@@ -771,7 +762,7 @@ QWidget* TClaim1Form::BuildAwardedPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Costs & Property Awarded"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Costs & Property Awarded"), Page));
     auto* CostsHeading = new QLabel(QStringLiteral("Details of Costs Awarded"), Page);
     QFont Bold = CostsHeading->font();
     Bold.setBold(true);
@@ -868,7 +859,7 @@ QWidget* TClaim1Form::BuildDebtorPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Debtor's Details"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Debtor's Details"), Page));
     auto* Columns = new QHBoxLayout;
     auto* LeftGrid = new QGridLayout;
     auto* RightGrid = new QGridLayout;
