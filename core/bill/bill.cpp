@@ -1,4 +1,5 @@
 #include "core/bill/bill.h"
+#include "core/bill/assignmentlookup.h"
 
 #include "core/bill/budgetphase.h"
 #include "core/bill/narrativetabs.h"
@@ -750,7 +751,46 @@ TCounsel* BillCounselOfCA(TkrDataList* Assignments, TkrDataList* Counsel, int CA
     return A && Counsel ? BillItemAt<TCounsel>(Counsel, A->COunselIndex()) : nullptr;
 }
 
+thread_local TBillAssignmentLookup* ActiveAssignmentLookup = nullptr;
+
 } // namespace
+
+TBillAssignmentLookup::TBillAssignmentLookup(const TBill* Bill)
+    : FBill(Bill)
+    , FOuter(ActiveAssignmentLookup)
+{
+    ActiveAssignmentLookup = this;
+}
+
+TBillAssignmentLookup::~TBillAssignmentLookup() { ActiveAssignmentLookup = FOuter; }
+
+bool TBillAssignmentLookup::FeeEarnerOf(int WA, TFeeEarner*& FE)
+{
+    TkrDataList* Assignments = FBill ? FBill->WorkAssignments() : nullptr;
+    TkrDataList* FeeEarners = FBill ? FBill->FeeEarners() : nullptr;
+    if (!Assignments || !FeeEarners)
+        return false;
+    // Outside the list the lists answer no fee earner, as the table does.
+    const auto Moved = [&] {
+        const TEntry& E = FByWA[size_t(WA)];
+        return E.Assignment && E.Assignment->FeeEarnerIndex() != E.FeeEarnerIndex;
+    };
+    const bool Inside = WA >= 0 && WA < Assignments->Count();
+    if (!FBuilt || FAssignments != Assignments->Count() || FFeeEarners != FeeEarners->Count() || (Inside && Moved())) {
+        FAssignments = Assignments->Count();
+        FFeeEarners = FeeEarners->Count();
+        FByWA.assign(size_t(FAssignments), TEntry());
+        for (int i = 0; i < FAssignments; ++i) {
+            TEntry& E = FByWA[size_t(i)];
+            E.Assignment = BillItemAt<TWorkAssignment>(Assignments, i);
+            E.FeeEarnerIndex = E.Assignment ? E.Assignment->FeeEarnerIndex() : -1;
+            E.FeeEarner = E.Assignment ? BillItemAt<TFeeEarner>(FeeEarners, E.FeeEarnerIndex) : nullptr;
+        }
+        FBuilt = true;
+    }
+    FE = Inside ? FByWA[size_t(WA)].FeeEarner : nullptr;
+    return true;
+}
 
 int TBill::DefaultWA() const
 {
@@ -808,6 +848,9 @@ QString TBill::CategoryNameFromWA(int WA, bool Sch) const
 
 TFeeEarner* TBill::FeeEarnerFromWA(int WA) const
 {
+    TFeeEarner* FE = nullptr;
+    if (TBillAssignmentLookup* L = ActiveAssignmentLookup; L && L->Bill() == this && L->FeeEarnerOf(WA, FE))
+        return FE;
     return BillFeeEarnerOfWA(FWorkAssignments.get(), FFeeEarners.get(), WA);
 }
 

@@ -101,14 +101,14 @@ TPart::~TPart()
 
 int TPart::PartPosition() const
 {
-    // Asked for every exported line: the bill is found by its class record.
-    auto* Bill = static_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(TBill::StaticClass()));
+    // Asked for every exported line: the cast is remembered per class.
+    auto* Bill = kr::OwnerCast<TBill>(const_cast<TPart*>(this)->FindOwner(TBill::StaticClass()));
     return Bill ? Bill->Parts()->IndexOf(this) : -1;
 }
 
 TPart* TPart::PartAt(int Position) const
 {
-    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(TBill::StaticClass()));
     if (!Bill || !Bill->Parts()->IndexInRange(Position))
         return nullptr;
     return dynamic_cast<TPart*>(Bill->Parts()->GetItem(Position));
@@ -151,7 +151,7 @@ bool TPart::CanSetRatesFromPart(int Position) const
     const int Own = PartPosition();
     if (UI->LoadingFile() || Position == -1 || Position == Own)
         return true;
-    const auto* Bill = dynamic_cast<const TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    const auto* Bill = dynamic_cast<const TBill*>(const_cast<TPart*>(this)->FindOwner(TBill::StaticClass()));
     if (!Bill || Own < 0)
         return false;
     const TkrDataList& Parts = *Bill->Parts();
@@ -356,7 +356,7 @@ void TPart::PartCreateStoredForm()
     FDummy = std::make_unique<TDummyOldClass>(this);
     // A part made in a bill takes the bill's last success fee and its VAT
     // setting.
-    if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill"))) {
+    if (auto* Bill = dynamic_cast<TBill*>(FindOwner(TBill::StaticClass()))) {
         FSuccessFeeAssignment = Bill->SuccessFees()->Count() - 1;
         FVAT->Assign(Bill->VAT());
     }
@@ -448,7 +448,7 @@ void TPart::SetPrevSolVATStr(const QString& Value)
 
 bool TPart::RatesChainReturnsToPart() const
 {
-    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TPart*>(this)->FindOwner(TBill::StaticClass()));
     const int Own = PartPosition();
     if (!Bill || Own < 0)
         return false;
@@ -600,7 +600,7 @@ void TPart::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     // Programs before 3.4 kept no nature: a CLAIM 1A claim meant care
     // proceedings (the case details are read before the parts).
     if (FS.WriterAppVersion() < 304000000)
-        if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill")); Bill && Bill->CaseDetails())
+        if (auto* Bill = dynamic_cast<TBill*>(FindOwner(TBill::StaticClass())); Bill && Bill->CaseDetails())
             if (auto* Claim = dynamic_cast<const TClaim1OlderData*>(Bill->CaseDetails()->CLAIM1());
                 Claim && Claim->GetCLAIM1A())
                 FNatureOfProceedings = PartNatureCare2007;
@@ -694,7 +694,7 @@ void TPart::Merge(TGridItem* Ob)
 {
     TKRGlobal::Merge(Ob);
     auto* From = dynamic_cast<TPart*>(Ob);
-    if (!From || !FindOwner(u"TBill"))
+    if (!From || !FindOwner(TBill::StaticClass()))
         return;
     for (int i = 0; i < FPartyWork->Count() && i < From->FPartyWork->Count(); ++i)
         if (auto* PW = dynamic_cast<TKRPersistent*>(FPartyWork->GetItem(i)))

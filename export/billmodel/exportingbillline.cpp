@@ -285,15 +285,15 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
     }
     FEnhExcl = A->EnhancementR()->Exclude();
     if (DT == dtCostsAtts) {
-        TPart* Pt = static_cast<TPart*>(A->FindOwner(u"TPart"));
+        TPart* Pt = static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));
         if (Pt && Pt->Costs())
             FWantSchCLSRates = Pt->Costs()->ScheduleCostsAtPrescribedRates();
-        if (auto* Phase = static_cast<TExportingBillPhase*>(FindOwner(u"TExportingBillPhase")))
+        if (auto* Phase = static_cast<TExportingBillPhase*>(FindOwner(TExportingBillPhase::StaticClass())))
             if (auto* PhaseOwner = dynamic_cast<TExportingBillPart*>(Phase->Parent()))
                 PhaseOwner->SetCostsPartForSF(BP);
     }
-    TPart* Pt = static_cast<TPart*>(A->FindOwner(u"TPart"));
-    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    TPart* Pt = static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));
+    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
     if (!Bill)
         return;
     if (A->IsCounsel()) {
@@ -327,11 +327,11 @@ void TExportingBillSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRa
     else
         Att->EnhancementBreakdown(Levels, &FPeriodicList);
     StoreEnhancementLevels(Levels);
-    auto* PW = static_cast<TPartyWork*>(R->FindOwner(u"TPartyWork"));
+    auto* PW = static_cast<TPartyWork*>(R->FindOwner(TPartyWork::StaticClass()));
     if (PW && PW->Party())
         FEnhExcl = PW->Party()->EnhancementR()->Exclude();
-    TPart* Pt = static_cast<TPart*>(R->FindOwner(u"TPart"));
-    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    TPart* Pt = static_cast<TPart*>(R->FindOwner(TPart::StaticClass()));
+    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
     if (!Bill)
         return;
     const int WA = Routine ? Routine->WorkASsignmentIndex() : Att->WorkAssignmentIndex();
@@ -388,8 +388,8 @@ bool TExportingBillSchItem::CompareRoutines(TkrDataType DT, TGridObject* R, TRat
         return false;
     auto* Att = dynamic_cast<TAttendance*>(R);
     auto* Routine = dynamic_cast<TRoutine*>(R);
-    TPart* Pt = static_cast<TPart*>(R->FindOwner(u"TPart"));
-    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    TPart* Pt = static_cast<TPart*>(R->FindOwner(TPart::StaticClass()));
+    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
     if ((!Att && !Routine) || !Bill)
         return true;
     TFeeEarner* FE = Bill->FeeEarnerFromWA(Routine ? Routine->WorkASsignmentIndex() : Att->WorkAssignmentIndex());

@@ -131,7 +131,7 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return nullptr;
 
     if (DT == dtProcStepAtts || DT == dtProcStepDisbs) {
-        auto* Step = Work ? kr::OwnerCast<TProceduralStep>(Work->FindOwner(u"TProceduralStep")) : nullptr;
+        auto* Step = Work ? kr::OwnerCast<TProceduralStep>(Work->FindOwner(TProceduralStep::StaticClass())) : nullptr;
         if (!Step || (AdvocacyOnly && !Step->IsAdvocacy()))
             return nullptr;
         TExportingBillProcSchItem* Line = Target->FindProc(Step);
@@ -140,14 +140,14 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return DT == dtProcStepAtts ? Line->Items() : Line->Disbs();
     }
     if (IsPartyWorkKind(DT)) {
-        auto* PW = Work ? kr::OwnerCast<TPartyWork>(Work->FindOwner(u"TPartyWork")) : nullptr;
+        auto* PW = Work ? kr::OwnerCast<TPartyWork>(Work->FindOwner(TPartyWork::StaticClass())) : nullptr;
         if (!PW || !PW->Party())
             return nullptr;
         if (DT == dtPartyWorkDisbs) {
             TExportingBillPartyWorkSchItem* Line = Target->FindPartyWork(PW, ListDataType);
             return Line ? Line->Disbs() : nullptr;
         }
-        const auto* Owner = kr::OwnerCast<TBill>(PW->FindOwner(u"TBill"));
+        const auto* Owner = kr::OwnerCast<TBill>(PW->FindOwner(TBill::StaticClass()));
         if (!Owner)
             return nullptr;
         const int WA = WorkAssignmentOf(Work);
@@ -168,7 +168,7 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         }
     }
     if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts || DT == dtCostsDisbs) {
-        auto* BillPart = Work ? kr::OwnerCast<TPart>(Work->FindOwner(u"TPart")) : nullptr;
+        auto* BillPart = Work ? kr::OwnerCast<TPart>(Work->FindOwner(TPart::StaticClass())) : nullptr;
         TExportingBillContainerItem* Line = BillPart ? Target->FindEBCItem(BillPart, DT) : nullptr;
         if (!Line)
             return nullptr;
@@ -185,7 +185,7 @@ bool TExportingBillSchedules::AddProc(TGridItem* Ob)
 {
     const bool Base = TExportingSchedules::AddProc(Ob);
     auto* Step = kr::OwnerCast<TProceduralStep>(Ob);
-    auto* BillPart = Step ? kr::OwnerCast<TPart>(Step->FindOwner(u"TPart")) : nullptr;
+    auto* BillPart = Step ? kr::OwnerCast<TPart>(Step->FindOwner(TPart::StaticClass())) : nullptr;
     if (!BillPart)
         return Base;
     const TExportingBill* Doc = Bill();

@@ -1,5 +1,6 @@
 #include "export/engine/exportfile.h"
 
+#include "core/bill/assignmentlookup.h"
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
 #include "core/casefile/current.h"
@@ -332,6 +333,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     TBill* Bill = Current->MyFile() ? Current->Bill() : nullptr;
     if (!Bill || !Bill->CaseDetails())
         return nullptr;
+    // Each line of the run asks for its assignment's fee earner.
+    TBillAssignmentLookup Assignments(Bill);
     TCaseDetails* Details = Bill->CaseDetails();
     auto* Choices = dynamic_cast<TBillChoices*>(Bill->ExportOptions());
     auto* ExportingBill = dynamic_cast<TExportingBill*>(Details->ExportingBill());

@@ -708,7 +708,7 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
             FFeeEarnerName = FE->Description();
             FFeeEarnerInitials = FE->Initials();
         }
-        auto* PW = static_cast<TPartyWork*>(R->FindOwner(u"TPartyWork"));
+        auto* PW = static_cast<TPartyWork*>(R->FindOwner(TPartyWork::StaticClass()));
         FPartyName = PW && PW->Party() ? PW->Party()->ExportDescription() : QString();
         FVATRate = Part->VAT()->Amount();
     }
@@ -747,8 +747,8 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         return;
     TPart* Part = kr::exportmodel::ExportOwningPart(D);
     if (StoreFull) {
-        auto* Step = static_cast<TProceduralStep*>(D->FindOwner(u"TProceduralStep"));
-        auto* PW = static_cast<TPartyWork*>(D->FindOwner(u"TPartyWork"));
+        auto* Step = static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
+        auto* PW = static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
         auto* Att = static_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
         if (Part)
             FOriginalPartNo = Part->AttendancePartIndex();

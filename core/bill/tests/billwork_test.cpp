@@ -3,6 +3,7 @@
 // earners, lists found by name, the bill's budget and scheme figures, and
 // the repairs of data that older files hold.
 
+#include "core/bill/assignmentlookup.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
@@ -20,6 +21,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/workassignment.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -301,6 +303,37 @@ TEST_F(BillWork, RateOfAnAssignmentsClass)
     EXPECT_EQ(Bill.RateFromWA(0, 0, rcPreparation, false), Currency());
     EXPECT_EQ(Bill.RateFromWA(0, 7, rcPreparation, false), Currency());
     EXPECT_EQ(Bill.RateFromWA(9, 0, rcPreparation, false), Currency());
+}
+
+// While an export's lookup is alive the bill gives each assignment the fee
+// earner its lists give, through a fee earner made on the way and an
+// assignment moved to another fee earner; the lookup of another bill does
+// not answer for this one.
+TEST_F(BillWork, AssignmentLookupAnswersAsTheLists)
+{
+    const int Second = Bill.WAFromFeeEarnerInitials(QStringLiteral("ZZ"), true, QString());
+    ASSERT_EQ(Bill.WorkAssignments()->Count(), 2);
+    auto* Other = static_cast<TFeeEarner*>(Bill.FeeEarners()->GetItem(1));
+    const auto Expect = [&](const std::vector<TFeeEarner*>& ByWA) {
+        for (int WA = -1; WA <= int(ByWA.size()); ++WA)
+            EXPECT_EQ(Bill.FeeEarnerFromWA(WA), WA >= 0 && WA < int(ByWA.size()) ? ByWA[size_t(WA)] : nullptr)
+                << "assignment " << WA;
+    };
+    TBill Elsewhere;
+    TBillAssignmentLookup NotThisBill(&Elsewhere);
+    Expect({FE, Other});
+    {
+        TBillAssignmentLookup Lookup(&Bill);
+        Expect({FE, Other});
+        const int Third = Bill.WAFromFeeEarnerInitials(QStringLiteral("YY"), true, QString());
+        ASSERT_EQ(Third, 2);
+        auto* Made = static_cast<TFeeEarner*>(Bill.FeeEarners()->GetItem(2));
+        Expect({FE, Other, Made});
+        static_cast<TWorkAssignment*>(Bill.WorkAssignments()->GetItem(Second))->SetFeeEarnerIndex(0);
+        Expect({FE, FE, Made});
+    }
+    static_cast<TWorkAssignment*>(Bill.WorkAssignments()->GetItem(Second))->SetFeeEarnerIndex(1);
+    Expect({FE, Other, static_cast<TFeeEarner*>(Bill.FeeEarners()->GetItem(2))});
 }
 
 TEST_F(BillWork, AddedWorkSetsOnlyTheAnyWorkAnswer)
