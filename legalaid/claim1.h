@@ -656,6 +656,7 @@ public:
     bool FeedsAssessedGrid() const override { return WantCostsFromAssessedGrid(); }
     bool FeedsAssessedCounselAuto() const override { return FAssCounselAuto; }
     QString FeedJointExperts() const override { return FJointExperts; }
+    void SetFeedJointExperts(const QString& Text) override { SetJointExperts(Text); }
     TBillFeedSchedules* Claim1FeedSchedules() const override;
     TClaim1FeedSchedules* Claim1Additions() const override;
 

@@ -78,9 +78,23 @@ const char* const AssWorkTypeTexts[] = {"Profit Costs",        "Advocacy (inc en
 } // namespace
 
 QString TClaim1Ass::NetStr() const { return FNet.ToFixedText(2); }
-void TClaim1Ass::SetNetStr(const QString& Value) { SetNet(StrToMoney(Value)); }
+bool TClaim1Ass::SetNetStr(const QString& Value)
+{
+    Currency Amount = FNet;
+    if (!LegalAidReadMoney(Value, Amount))
+        return false;
+    SetNet(Amount);
+    return true;
+}
 QString TClaim1Ass::VatStr() const { return FVat.ToFixedText(2); }
-void TClaim1Ass::SetVatStr(const QString& Value) { SetVat(StrToMoney(Value)); }
+bool TClaim1Ass::SetVatStr(const QString& Value)
+{
+    Currency Amount = FVat;
+    if (!LegalAidReadMoney(Value, Amount))
+        return false;
+    SetVat(Amount);
+    return true;
+}
 
 QString TClaim1Ass::WorkTypeStr() const
 {

@@ -33,11 +33,12 @@ public:
     void SetAuto(bool Value) { FAuto = Value; }
 
     // Texts of the assessed-costs grid: two decimals ("0.00" for 0); typed
-    // money goes through the setters above.
+    // money goes through the setters above. An empty text is 0; a text that
+    // is no number keeps the amount and gives false (the window says so).
     QString NetStr() const;
-    void SetNetStr(const QString& Value);
+    bool SetNetStr(const QString& Value);
     QString VatStr() const;
-    void SetVatStr(const QString& Value);
+    bool SetVatStr(const QString& Value);
     // "Profit Costs", "Advocacy (inc enhancement)" ... A typed text is
     // matched ignoring case, profit costs when none matches; the setter of
     // WorkType stores it, so a retyped line marks the file changed.

@@ -23,6 +23,7 @@
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/eventrates.h"
+#include "legalaid/jointexperts.h"
 #include "legalaid/legalaidtypes.h"
 #include "legalaid/procstepevents.h"
 
@@ -194,15 +195,12 @@ void TClaim1Schedules::AddCounsel(TkrObj* Ob, int32_t AssignmentIndex, TkrDataTy
 
 void TClaim1Schedules::AddJointExperts(const QString& Text)
 {
-    QString Field;
-    int FieldNo = 0;
+    const QStringList Cells = kr::SplitJointExperts(Text);
     TClaim1JointExpert* Expert = nullptr;
     TExportingDocument* D = Document();
-    for (const QChar Ch : Text) {
-        if (Ch != QLatin1Char('|')) {
-            Field += Ch;
-            continue;
-        }
+    for (qsizetype I = 0; I < Cells.size(); ++I) {
+        const QString& Field = Cells[I];
+        const int FieldNo = int(I % kr::JointExpertCells);
         if (FieldNo == 0) {
             auto New =
                 std::make_unique<TClaim1JointExpert>(this, D ? D->NextConsecutiveNumber() : 0, FJointExperts.get(), dtFiles);
@@ -215,8 +213,6 @@ void TClaim1Schedules::AddJointExperts(const QString& Text)
         case 3: Expert->SetCertificateRef(Field); break;
         case 4: Expert->SetApportionment(Field); break;
         }
-        Field.clear();
-        FieldNo = (FieldNo + 1) % 5;
     }
 }
 

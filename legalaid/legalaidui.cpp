@@ -9,13 +9,30 @@ TLegalAidUIService& LegalAidHeadless()
 }
 
 TLegalAidUIService* LegalAidInstalled = nullptr;
+TAssessedCostsView* AssessedCostsView = nullptr;
 
 } // namespace
 
 void TLegalAidUIService::FeeEarnerWorkChanged(TFeeEarner*) {}
 void TLegalAidUIService::PeopleListGrew(bool) {}
-bool TLegalAidUIService::ShowingAssessedCosts() const { return false; }
-void TLegalAidUIService::UpdateAssessedGrid() {}
+bool TLegalAidUIService::ShowingAssessedCosts() const
+{
+    return AssessedCostsView && AssessedCostsView->ShowingAssessedCosts();
+}
+
+void TLegalAidUIService::UpdateAssessedGrid()
+{
+    if (AssessedCostsView)
+        AssessedCostsView->UpdateAssessedGrid();
+}
+
+void SetAssessedCostsView(TAssessedCostsView* View) { AssessedCostsView = View; }
+
+void ClearAssessedCostsView(TAssessedCostsView* View)
+{
+    if (AssessedCostsView == View)
+        AssessedCostsView = nullptr;
+}
 
 TLegalAidUIService* TLegalAidUIAccess::operator->() const
 {

@@ -15,10 +15,25 @@ public:
     virtual void FeeEarnerWorkChanged(TFeeEarner* FeeEarner);
     virtual void PeopleListGrew(bool Counsel);
     // The claim window is open on its assessed-costs page; it refills that
-    // grid (headless: not showing, nothing).
+    // grid (the registered page answers; without one: not showing, nothing).
     virtual bool ShowingAssessedCosts() const;
     virtual void UpdateAssessedGrid();
 };
+
+// The claim window's assessed-costs page while it exists: the headless
+// answers above ask it, so the claim reaches the page without knowing the
+// window.
+class TAssessedCostsView
+{
+public:
+    virtual ~TAssessedCostsView() = default;
+    virtual bool ShowingAssessedCosts() const = 0;
+    virtual void UpdateAssessedGrid() = 0;
+};
+// Registers the page (not owned); null when it goes. A page unregisters only
+// itself.
+void SetAssessedCostsView(TAssessedCostsView* View);
+void ClearAssessedCostsView(TAssessedCostsView* View);
 
 struct TLegalAidUIAccess
 {

@@ -34,6 +34,8 @@ public:
     // The counsel's assessed figures follow the bill.
     virtual bool FeedsAssessedCounselAuto() const = 0;
     virtual QString FeedJointExperts() const = 0;
+    // An undo or redo of the joint experts puts a text back.
+    virtual void SetFeedJointExperts(const QString& Text) = 0;
     virtual TBillFeedSchedules* Claim1FeedSchedules() const = 0;
     virtual TClaim1FeedSchedules* Claim1Additions() const = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/casefile/useredit.h"
 
 #include "core/bill/bill.h"
+#include "core/bill/claim1feed.h"
+#include "core/model/casedetails.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -414,6 +416,16 @@ bool TUserEdit::ApplyDirect(bool Undoing, QString& Reason)
         if (!Ob)
             return false;
         FPreset->SwapWithItem(Ob);
+        return true;
+    }
+    case udJointExpert: {
+        TCaseDetails* Details = Bill ? Bill->CaseDetails() : nullptr;
+        auto* Claim = Details ? dynamic_cast<TClaim1Feed*>(Details->CLAIM1()) : nullptr;
+        if (!Claim) {
+            Reason = QStringLiteral("Item Not Found");
+            return false;
+        }
+        Claim->SetFeedJointExperts(Value);
         return true;
     }
     default:

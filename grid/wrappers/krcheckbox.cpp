@@ -120,13 +120,15 @@ TkrRadioGroup::TkrRadioGroup(const QString& Caption, QWidget* Parent) : QGroupBo
     connect(FButtons, &QButtonGroup::idClicked, this, [this] { Clicked(); });
     // The group is entered when the focus comes to it or one of its buttons
     // from outside.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+    FFocusHook = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
         const bool Inside = Now && (Now == this || Now->parentWidget() == this);
         if (Inside && !FInside)
             FOldItemIndex = ItemIndex();
         FInside = Inside;
     });
 }
+
+TkrRadioGroup::~TkrRadioGroup() { disconnect(FFocusHook); }
 
 void TkrRadioGroup::SetItems(const QStringList& Items)
 {

@@ -93,6 +93,7 @@ class TkrRadioGroup : public QGroupBox, public TkrChangeReporter
 public:
     explicit TkrRadioGroup(QWidget* Parent = nullptr);
     explicit TkrRadioGroup(const QString& Caption, QWidget* Parent = nullptr);
+    ~TkrRadioGroup() override;
 
     void SetItems(const QStringList& Items);
     const QStringList& Items() const { return FItems; }
@@ -120,4 +121,5 @@ private:
     QVBoxLayout* FLayout = nullptr;
     int FOldItemIndex = -1;
     bool FInside = false;
+    QMetaObject::Connection FFocusHook;
 };

@@ -76,13 +76,15 @@ void TkrAdvStringGrid::Setup()
     setItemDelegate(new TValidatingDelegate(this));
     // The grid is entered when the focus comes to it or its cell editor
     // from outside both; the editor giving the focus back is no entry.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+    FFocusHook = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
         const bool Inside = Now && (Now == this || isAncestorOf(Now));
         if (Inside && !FInside)
             Remember();
         FInside = Inside;
     });
 }
+
+TkrAdvStringGrid::~TkrAdvStringGrid() { disconnect(FFocusHook); }
 
 void TkrAdvStringGrid::Remember()
 {

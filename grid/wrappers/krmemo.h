@@ -48,6 +48,7 @@ class TkrAdvStringGrid : public QTableWidget, public TkrChangeReporter
 public:
     explicit TkrAdvStringGrid(QWidget* Parent = nullptr);
     TkrAdvStringGrid(int Rows, int Columns, QWidget* Parent = nullptr);
+    ~TkrAdvStringGrid() override;
 
     // The window's validation of an edited cell: it may change the value and
     // refuse it. Without one, edits are stored unvalidated and not reported.
@@ -84,4 +85,7 @@ private:
     QString FOldValue;
     QString FNewValue;
     bool FInside = false;
+    // Followed while the grid lives: a focus change while its widget part
+    // is being destroyed must not reach it.
+    QMetaObject::Connection FFocusHook;
 };

@@ -25,6 +25,7 @@
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
+#include "legalaid/jointexperts.h"
 #include "legalaid/legalaidclasses.h"
 #include "legalaid/tests/claimcase.h"
 #include "tests/support/scriptedprompt.h"
@@ -227,6 +228,12 @@ TEST_F(ClaimSchedules, JointExpertsAreFiveFieldsEachAndAnUnendedFieldIsDropped)
     S().Clear();
     S().AddJointExperts(QString());
     EXPECT_EQ(S().JointExperts()->Count(), 0);
+    // A "|" typed into a cell stays in its field.
+    S().AddJointExperts(kr::JoinJointExperts({"Psychiatrist", "Smith | Jones", "Co", "C1", "50%"}));
+    ASSERT_EQ(S().JointExperts()->Count(), 1);
+    auto* Kept = static_cast<TClaim1JointExpert*>(S().JointExperts()->GetItem(0));
+    EXPECT_EQ(Kept->PartyName(), QStringLiteral("Smith | Jones"));
+    EXPECT_EQ(Kept->Apportionment(), QStringLiteral("50%"));
 }
 
 TEST_F(ClaimSchedules, AnUnassignedCounselEventJoinsItsKindsLineInAnyCaseOrMakesOne)

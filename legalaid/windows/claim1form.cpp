@@ -1,5 +1,9 @@
 #include "legalaid/windows/claim1form.h"
 
+#include "legalaid/windows/claim1counselpages.h"
+#include "legalaid/windows/claim1feepages.h"
+#include "legalaid/windows/claim1heading.h"
+
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/casefile/useredit.h"
@@ -37,6 +41,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,16 +116,6 @@ protected:
     }
 };
 
-QLabel* Heading(const QString& Text, QWidget* Parent)
-{
-    auto* Label = new QLabel(Text, Parent);
-    Label->setObjectName(QStringLiteral("HeadingLabel"));
-    QFont Bold = Label->font();
-    Bold.setBold(true);
-    Bold.setPointSizeF(Bold.pointSizeF() * 1.2);
-    Label->setFont(Bold);
-    return Label;
-}
 
 TkrRadioGroup* Radio(const char* Name, const QString& Caption, const QStringList& Items, QWidget* Parent)
 {
@@ -320,7 +315,14 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
     resize(1000, 760);
 }
 
-TClaim1Form::~TClaim1Form() = default;
+TClaim1Form::~TClaim1Form()
+{
+    // The pages of their own reach the window as their host until they go,
+    // and the window's own parts go before its widgets.
+    for (int P = 0; P < kr::c1pPageCount; ++P)
+        if (dynamic_cast<TClaim1Page*>(FPages[P]))
+            delete std::exchange(FPages[P], nullptr);
+}
 
 TClaim1* TClaim1Form::CurrentClaim()
 {
@@ -350,15 +352,23 @@ QWidget* TClaim1Form::MakePage(int PageNo)
     return Scroll;
 }
 
-// The pages that live in files of their own. Until they are wired in here,
-// each is a page with its heading alone.
+// The pages that live in files of their own; each reaches the window as its
+// host.
 QWidget* TClaim1Form::CreateOtherClaimPage(int PageNo)
 {
+    switch (PageNo) {
+    case kr::c1pCounselExperts: return new TClaim1CounselPage(*this, FPageControl);
+    case kr::c1pAssessedCosts: return new TClaim1AssessedPage(*this, FPageControl);
+    case kr::c1pCare2007: return new TClaim1CarePage(*this, true, FPageControl);
+    case kr::c1pCare2011: return new TClaim1CarePage(*this, false, FPageControl);
+    case kr::c1pOtherPublicLaw: return new TClaim1OtherPublicLawPage(*this, FPageControl);
+    case kr::c1pChildren: return new TClaim1PrivateLawPage(*this, pltChildren, FPageControl);
+    case kr::c1pFinance: return new TClaim1PrivateLawPage(*this, pltFinance, FPageControl);
+    case kr::c1pDomesticAbuse: return new TClaim1PrivateLawPage(*this, pltDomesticAbuse, FPageControl);
+    default: break;
+    }
     auto* Page = new QWidget(FPageControl);
     Page->setObjectName(QStringLiteral("ClaimPage%1").arg(PageNo));
-    auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(kr::Claim1SectionOfPage(PageNo).Heading, Page));
-    V->addStretch(1);
     return Page;
 }
 
@@ -406,7 +416,7 @@ QWidget* TClaim1Form::BuildGeneralPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("General Settings"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("General Settings"), Page));
     auto* Top = new QHBoxLayout;
     FClaimTypeBox = Radio("ClaimTypeBox", QStringLiteral("Claim for costs"),
                           {QStringLiteral("LAA Assessment"), QStringLiteral("Assessed by the Court"),
@@ -655,7 +665,7 @@ QWidget* TClaim1Form::BuildOutcomePage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Outcome of Case"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Outcome of Case"), Page));
     auto* G = new QGridLayout;
     FIssueOfProceedingsBox = Check("IssueOfProceedingsBox", QStringLiteral("Issue of Proceedings"), Page);
     FIssueOfProceedingsDateBox = static_cast<TkrEdit*>(MakeTextBox("IssueOfProceedingsDate", Page));
@@ -722,7 +732,7 @@ QWidget* TClaim1Form::BuildPanelPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Panel Membership & Certification"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Panel Membership & Certification"), Page));
     FPanelMemberSFLABox =
         Check("PanelMemberSFLABox", QStringLiteral("Resolution / Family Law Accreditation Schemes"), Page);
     FPanelmemberChildrenActBox =
@@ -752,7 +762,7 @@ QWidget* TClaim1Form::BuildAwardedPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Costs & Property Awarded"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Costs & Property Awarded"), Page));
     auto* CostsHeading = new QLabel(QStringLiteral("Details of Costs Awarded"), Page);
     QFont Bold = CostsHeading->font();
     Bold.setBold(true);
@@ -849,7 +859,7 @@ QWidget* TClaim1Form::BuildDebtorPage()
 {
     auto* Page = new QWidget;
     auto* V = new QVBoxLayout(Page);
-    V->addWidget(Heading(QStringLiteral("Debtor's Details"), Page));
+    V->addWidget(Claim1PageHeading(QStringLiteral("Debtor's Details"), Page));
     auto* Columns = new QHBoxLayout;
     auto* LeftGrid = new QGridLayout;
     auto* RightGrid = new QGridLayout;
@@ -1548,29 +1558,11 @@ void TClaim1Form::SelectControlText(const TkrSelectControlTextEvent& Event)
         TkrModeless::SelectControlText(Event);
         return;
     }
-    const TClaim1* C = CurrentClaim();
-    auto* Grid = qobject_cast<QTableWidget*>(GetIndexedControl(Event.ControlIndex));
-    if (!C || !Grid)
-        return;
-    const kr::TJointExpertHit Hit = kr::JointExpertHit(C->JointExperts(), Event.Start);
-    // The experts' rows follow the heading: a heading row of the grid's own
-    // when its header is hidden, else the header itself.
-    const int Row = Grid->horizontalHeader()->isHidden() ? Hit.Row : Hit.Row - 1;
-    if (Row < 0 || Row >= Grid->rowCount() || Hit.Column >= Grid->columnCount())
-        return;
-    Grid->setFocus(Qt::OtherFocusReason);
-    Grid->setCurrentCell(Row, Hit.Column);
-    if (!Grid->item(Row, Hit.Column))
-        Grid->setItem(Row, Hit.Column, new QTableWidgetItem);
-    Grid->editItem(Grid->item(Row, Hit.Column));
-    for (auto* Editor : Grid->viewport()->findChildren<QLineEdit*>())
-        if (Editor->isVisible()) {
-            if (Hit.WholeCell)
-                Editor->selectAll();
-            else
-                Editor->setSelection(Hit.Start, std::max(0, Event.Length));
-            break;
-        }
+    // The hit's cell and the text within it are the page's to find.
+    QWidget* Grid = GetIndexedControl(Event.ControlIndex);
+    auto* Experts = dynamic_cast<TClaim1CounselPage*>(Page(kr::c1pCounselExperts));
+    if (Grid && Experts && Grid == Experts->JointExpertGrid())
+        Experts->SelectJointExpertText(Event.Start, Event.Length);
 }
 
 void TClaim1Form::HubMessage(const TkrMessageEvent& Message)

@@ -230,24 +230,5 @@ int Claim1FieldPage(int Index)
     return -1;
 }
 
-TJointExpertHit JointExpertHit(const QString& JointExperts, int Start)
-{
-    TJointExpertHit Hit;
-    if (Start < 0 || Start > JointExperts.size()) {
-        Hit.WholeCell = true;
-        return Hit;
-    }
-    int Pieces = 0;
-    int After = 0;
-    for (int i = 0; i < Start; ++i)
-        if (JointExperts[i] == QLatin1Char('|')) {
-            ++Pieces;
-            After = i + 1;
-        }
-    Hit.Row = Pieces / 5 + 1;
-    Hit.Column = Pieces % 5;
-    Hit.Start = Start - After;
-    return Hit;
-}
 
 } // namespace kr

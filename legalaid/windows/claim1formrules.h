@@ -90,17 +90,5 @@ bool FurtherClaimsFromFinalBillItem(int Item, TClaim1Bool& FurtherClaims);
 int Claim1FieldPage(int Index);
 // The field index of the joint experts, whose hits select a grid cell.
 inline constexpr int Claim1JointExpertsField = 41;
-// Where a hit at Start in the joint-experts text lies: the grid cell (rows
-// from 1 below the heading, five cells to a row in reading order) and the
-// hit's start within the cell; the first cell, whole, when the text is
-// shorter than Start.
-struct TJointExpertHit
-{
-    int Row = 1;
-    int Column = 0;
-    int Start = 0;
-    bool WholeCell = false;
-};
-TJointExpertHit JointExpertHit(const QString& JointExperts, int Start);
 
 } // namespace kr

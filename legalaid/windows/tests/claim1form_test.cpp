@@ -1,6 +1,7 @@
 // The legal-aid claim window over a bill of one part, offscreen, used as a
 // user would: the claim-type and form-type controls, the sections each form
-// type lists and where a search hit goes, the general page's answers and
+// type lists and where a search hit goes (a joint expert's too), the
+// assessed page answering the hub, the general page's answers and
 // the defaults they set for new claims, the outcome page, the CCMS page and
 // its advanced options dialog, and the hub's opener.
 
@@ -17,6 +18,7 @@
 #include "hub/tests/hubcasetest.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
+#include "legalaid/legalaidui.h"
 #include "legalaid/windows/ccmsadvancedform.h"
 #include "tests/support/windowpicture.h"
 #include "tests/support/windowwaits.h"
@@ -28,6 +30,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableWidget>
 
 namespace {
 
@@ -217,6 +220,25 @@ TEST_F(Claim1Window, TheCCMSFileDropsTheFormsPagesAndTheirSearchHits)
     EXPECT_TRUE(Form->ExceptionalFundingBox()->isVisibleTo(Form));
 }
 
+
+TEST_F(Claim1Window, AJointExpertHitSelectsItsCellAndTheAssessedPageAnswersTheHub)
+{
+    Claim()->SetJointExperts(QStringLiteral("A|B|C|D|E|Surveyor|Father|Jones & Co|C9|25%|"));
+    auto* Grid = qobject_cast<QTableWidget*>(Form->GetIndexedControl(41));
+    ASSERT_NE(Grid, nullptr);
+    Show(QStringLiteral("General"));
+    TkrSelectControlTextEvent Hit(41, int(Claim()->JointExperts().indexOf(QStringLiteral("Jones"))), 5);
+    QCoreApplication::sendEvent(Form, &Hit);
+    EXPECT_EQ(Selected(), QStringLiteral("Counsel & Experts"));
+    EXPECT_EQ(Grid->currentRow(), 1);
+    EXPECT_EQ(Grid->currentColumn(), 2);
+    auto* Editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_EQ(Editor->selectedText(), QStringLiteral("Jones"));
+    EXPECT_FALSE(LegalAidUI->ShowingAssessedCosts());
+    Show(QStringLiteral("Assessed Costs"));
+    EXPECT_TRUE(LegalAidUI->ShowingAssessedCosts());
+}
 
 TEST_F(Claim1Window, TheGeneralAnswersStoreWhatTheFormsAskAndTheDefaultsOfNewClaims)
 {

@@ -89,21 +89,4 @@ TEST(Claim1FormRules, ASearchHitFindsItsPageAndItsJointExpertCell)
                                          {45, -1},         {-1, -1}};
     for (auto [Index, Page] : Pages)
         EXPECT_EQ(Claim1FieldPage(Index), Page) << Index;
-
-    // Two experts; the hit is "Brown" in the second one's "Solicitor".
-    const QString Text = QStringLiteral("Surveyor|Smith|Jones LLP|C1|50|Valuer|Green|Brown & Co|C2|50|");
-    const int Start = int(Text.indexOf(QStringLiteral("Brown")));
-    const TJointExpertHit Hit = JointExpertHit(Text, Start);
-    EXPECT_EQ(Hit.Row, 2);
-    EXPECT_EQ(Hit.Column, 2);
-    EXPECT_EQ(Hit.Start, 0);
-    EXPECT_FALSE(Hit.WholeCell);
-    const TJointExpertHit Inside = JointExpertHit(Text, int(Text.indexOf(QStringLiteral("LLP"))));
-    EXPECT_EQ(Inside.Row, 1);
-    EXPECT_EQ(Inside.Column, 2);
-    EXPECT_EQ(Inside.Start, 6);
-    const TJointExpertHit Beyond = JointExpertHit(QStringLiteral("A|"), 10);
-    EXPECT_EQ(Beyond.Row, 1);
-    EXPECT_EQ(Beyond.Column, 0);
-    EXPECT_TRUE(Beyond.WholeCell);
 }
