@@ -7,7 +7,7 @@
 # their file: InstalledPrompt, not Installed).
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-option(KARVELL_UNITY "Unity builds for the libraries that ask for them" ON)
+option(KARVELL_UNITY "Unity builds for the libraries that ask for them, and for the tests" ON)
 
 # The test builds link each library once, as a shared object: with static
 # libraries every one of the many test programs would carry its own copy of
@@ -95,12 +95,269 @@ function(kr_add_library target)
     kr_layer_target(${target} library)
 endfunction()
 
+# The test files of a folder share a few executables, one for each way of
+# running them (plain gtest_main, a QCoreApplication, a QApplication), while
+# each file keeps its own CTest entry, named after the folder and the file,
+# that runs only the file's suites (a --gtest_filter made from its TEST,
+# TEST_F, TEST_P and TYPED_TEST lines). One link and one moc step per
+# executable instead of one per file is most of what a clean test build
+# spends outside the compiler. A file whose suite name another file of the
+# executable already uses, or in which no suite is found, gets an executable
+# of its own. The per-file name is also a target that builds the file's
+# executable; kr_test_command gives the file's command line.
+#
+# The test files share one of two precompiled headers (GoogleTest and the
+# common Qt Core headers, and Qt Widgets for QAPP).
+set(KARVELL_PCH_TESTS <gtest/gtest.h>)
+
+function(_kr_test_pch_holder holder)
+    if(TARGET ${holder})
+        return()
+    endif()
+    cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
+    add_library(${holder} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pchholder.cpp)
+    target_link_libraries(${holder} PUBLIC Qt6::Core GTest::gtest)
+    set(pch ${KARVELL_PCH_TESTS} ${KARVELL_PCH_CORE})
+    if(ARG_WIDGETS)
+        target_link_libraries(${holder} PUBLIC Qt6::Widgets)
+        list(APPEND pch ${KARVELL_PCH_WIDGETS})
+    endif()
+    target_compile_options(${holder} PRIVATE -Wno-dangling-else)
+    target_precompile_headers(${holder} PRIVATE ${pch})
+endfunction()
+
+# The suites of a test file: each as the --gtest_filter patterns that match
+# its tests (TEST and TEST_F: Suite.*, TEST_P: */Suite.*, TYPED_TEST:
+# Suite/*, TYPED_TEST_P: */Suite/*), and the bare names in <suites_var>.
+function(_kr_test_suites file patterns_var suites_var)
+    file(STRINGS ${file} lines
+         REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\([ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*,")
+    set(patterns "")
+    set(suites "")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*([A-Z_]+)[ \t]*\\([ \t]*([A-Za-z_0-9]+).*$" "\\1;\\2" parts "${line}")
+        list(GET parts 0 macro)
+        list(GET parts 1 suite)
+        if(macro STREQUAL "TEST_P")
+            set(pattern "*/${suite}.*")
+        elseif(macro STREQUAL "TYPED_TEST")
+            set(pattern "${suite}/*")
+        elseif(macro STREQUAL "TYPED_TEST_P")
+            set(pattern "*/${suite}/*")
+        else()
+            set(pattern "${suite}.*")
+        endif()
+        list(APPEND patterns ${pattern})
+        list(APPEND suites ${suite})
+    endforeach()
+    list(REMOVE_DUPLICATES patterns)
+    list(REMOVE_DUPLICATES suites)
+    set(${patterns_var} "${patterns}" PARENT_SCOPE)
+    set(${suites_var} "${suites}" PARENT_SCOPE)
+endfunction()
+
+# The test files of an executable are compiled a few to a file when
+# KARVELL_UNITY is on: the headers and GoogleTest's templates then cost once
+# for the batch, not once a file, which halves the compile time. A file goes
+# to the batch its path hashes to, so adding a file changes one batch and
+# the compiler cache still serves the others; the batch files include the
+# tests by their path under the source root, so other clones hit as well.
+# A file that names at file scope (a helper in its anonymous namespace, a
+# struct, a macro) what another file of the batch names goes to the next
+# batch that does not, or alone; a file that runs moc is always alone.
+set(KARVELL_TEST_UNITY_BATCH 8)
+
+# What a test file names at file scope: every line that starts in the first
+# column and declares something (the style indents nothing inside a
+# namespace, so these are its own names and those of its anonymous
+# namespace). Too many names only split batches; none missed should be.
+function(_kr_test_file_names path var)
+    # Read whole, with the characters that CMake lists treat specially
+    # replaced, so that each line stays one element.
+    file(READ ${path} text)
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    string(REPLACE "[" "<open>" text "${text}")
+    string(REPLACE "]" "<close>" text "${text}")
+    string(REPLACE "\\" "<backslash>" text "${text}")
+    string(REGEX MATCHALL "\n[A-Za-z_#][^\n]*" lines "\n${text}")
+    set(names "")
+    set(used "")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        if(line MATCHES "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P|INSTANTIATE_TEST_SUITE_P|INSTANTIATE_TYPED_TEST_SUITE_P|TYPED_TEST_SUITE|TYPED_TEST_SUITE_P|REGISTER_TYPED_TEST_SUITE_P|GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST|static_assert)[ \t]*\\(")
+            continue()
+        elseif(line MATCHES "^#[ \t]*define[ \t]+([A-Za-z_0-9]+)")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^#")
+            continue()
+        elseif(line MATCHES "^(namespace|extern|template|public|private|protected)([ \t<:{]|$)")
+            continue()
+        elseif(line MATCHES "^using[ \t]+([A-Za-z_0-9]+)[ \t]*=")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^using[ \t]+namespace[ \t]")
+            # Reaches every file and header after it in the batch: one such
+            # file a batch, and that one last.
+            list(APPEND names "<using>")
+        elseif(line MATCHES "^using[ \t]+([A-Za-z_0-9:]*::)?([A-Za-z_0-9]+)[ \t]*<semicolon>")
+            # The same using-declaration twice is no clash, another name is;
+            # it meets a header's declaration read after it, so it is last.
+            string(REGEX REPLACE "[ \t]+" " " flat "${line}")
+            list(APPEND used "${CMAKE_MATCH_2}@${flat}")
+            list(APPEND names "<using>")
+        elseif(line MATCHES "^using[ \t]")
+            continue()
+        elseif(line MATCHES "^(class|struct|union|enum)[^{=(]*<semicolon>[ \t]*(//.*)?$")
+            # A declaration only: another of the same class is no clash.
+            continue()
+        elseif(line MATCHES "^(class|struct|union|enum)[ \t]+(class[ \t]+|struct[ \t]+)?([A-Za-z_0-9]+)")
+            list(APPEND names "${CMAKE_MATCH_3}")
+        elseif(line MATCHES "operator")
+            string(REGEX REPLACE "[ \t]+" " " flat "${line}")
+            list(APPEND names "${flat}")
+        elseif(line MATCHES "^([A-Z][A-Z_0-9]+)[ \t]*\\(([^)]*)\\)")
+            list(APPEND names "${CMAKE_MATCH_1}(${CMAKE_MATCH_2})")
+        elseif(line MATCHES "([A-Za-z_][A-Za-z_0-9]*)[ \t]*(\\(|=|{|<open>|<semicolon>|$)")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    set(${var} "${names}" PARENT_SCOPE)
+    if(ARGC GREATER 2)
+        set(${ARGV2} "${used}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# What the project's headers that a test file includes name at file scope:
+# a test helper of that name in another file of the batch would meet them.
+function(_kr_test_header_names path var)
+    file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    get_filename_component(here ${path} DIRECTORY)
+    set(names "")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+        if(EXISTS ${here}/${header})
+            set(header ${here}/${header})
+        elseif(EXISTS ${CMAKE_SOURCE_DIR}/${header})
+            set(header ${CMAKE_SOURCE_DIR}/${header})
+        else()
+            continue()
+        endif()
+        get_property(known GLOBAL PROPERTY KR_UNITY_HEADER_${header} SET)
+        if(NOT known)
+            _kr_test_file_names(${header} found)
+            set_property(GLOBAL PROPERTY KR_UNITY_HEADER_${header} "${found}")
+        endif()
+        get_property(found GLOBAL PROPERTY KR_UNITY_HEADER_${header})
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${header})
+        list(TRANSFORM found APPEND "@${rel}")
+        list(APPEND names ${found})
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    set(${var} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Run once the folder's CMakeLists.txt is done: the batches of <exe>.
+function(_kr_test_unity exe)
+    get_property(files TARGET ${exe} PROPERTY KR_UNITY_FILES)
+    list(LENGTH files count)
+    if(count LESS 2)
+        target_sources(${exe} PRIVATE ${files})
+        return()
+    endif()
+    math(EXPR batches "(${count} + ${KARVELL_TEST_UNITY_BATCH} - 1) / ${KARVELL_TEST_UNITY_BATCH}")
+    math(EXPR last "${batches} - 1")
+    foreach(b RANGE ${last})
+        set(members_${b} "")
+        set(names_${b} "")
+        set(header_names_${b} "")
+        set(bare_${b} "")
+    endforeach()
+    set(alone "")
+    foreach(file IN LISTS files)
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${file})
+        string(MD5 hash "${rel}")
+        string(SUBSTRING "${hash}" 0 6 hash)
+        math(EXPR first "0x${hash} % ${batches}")
+        get_property(names SOURCE ${file} PROPERTY KR_UNITY_NAMES)
+        get_property(header_names SOURCE ${file} PROPERTY KR_UNITY_HEADER_NAMES)
+        set(placed FALSE)
+        foreach(step RANGE ${last})
+            math(EXPR b "(${first} + ${step}) % ${batches}")
+            # Its own names meet the batch's own and its headers'; its
+            # headers' meet the batch's own (two files may share a header).
+            # The same name from two headers meets too, from one header not.
+            set(clash FALSE)
+            foreach(name IN LISTS names)
+                if(name IN_LIST names_${b} OR name IN_LIST bare_${b})
+                    set(clash TRUE)
+                    break()
+                endif()
+            endforeach()
+            if(NOT clash)
+                foreach(token IN LISTS header_names)
+                    string(REGEX REPLACE "@[^@]*$" "" name "${token}")
+                    if(name IN_LIST names_${b})
+                        set(clash TRUE)
+                        break()
+                    elseif(name IN_LIST bare_${b} AND NOT token IN_LIST header_names_${b})
+                        set(clash TRUE)
+                        break()
+                    endif()
+                endforeach()
+            endif()
+            if(NOT clash)
+                list(APPEND members_${b} ${rel})
+                list(APPEND names_${b} ${names})
+                list(APPEND header_names_${b} ${header_names})
+                foreach(token IN LISTS header_names)
+                    string(REGEX REPLACE "@[^@]*$" "" name "${token}")
+                    list(APPEND bare_${b} "${name}")
+                endforeach()
+                set(placed TRUE)
+                break()
+            endif()
+        endforeach()
+        if(NOT placed)
+            list(APPEND alone ${file})
+        endif()
+    endforeach()
+    target_sources(${exe} PRIVATE ${alone})
+    foreach(b RANGE ${last})
+        list(LENGTH members_${b} size)
+        if(size EQUAL 0)
+            continue()
+        elseif(size EQUAL 1)
+            target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/${members_${b}})
+            continue()
+        endif()
+        list(SORT members_${b})
+        foreach(rel IN LISTS members_${b})
+            get_property(names SOURCE ${CMAKE_SOURCE_DIR}/${rel} PROPERTY KR_UNITY_NAMES)
+            if("<using>" IN_LIST names)
+                list(REMOVE_ITEM members_${b} ${rel})
+                list(APPEND members_${b} ${rel})
+                break()
+            endif()
+        endforeach()
+        set(text "// Made by the build: test files compiled together (KARVELL_UNITY).\n")
+        foreach(rel IN LISTS members_${b})
+            string(APPEND text "#include \"${rel}\"\n")
+            # Listed for the IDE, compiled through the batch.
+            set_source_files_properties(${CMAKE_SOURCE_DIR}/${rel} PROPERTIES HEADER_FILE_ONLY ON)
+            target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/${rel})
+        endforeach()
+        set(batch ${CMAKE_CURRENT_BINARY_DIR}/${exe}_unity/batch_${b}.cpp)
+        file(CONFIGURE OUTPUT ${batch} CONTENT "${text}" @ONLY)
+        target_sources(${exe} PRIVATE ${batch})
+    endforeach()
+endfunction()
+
 # kr_add_test(<file_test.cpp> [LIBS <libs>...] [QAPP|QCOREAPP] [MOC] [LABELS <labels>...])
 #
-# One GoogleTest file, one executable, one CTest entry named after the folder
-# and the file. QAPP runs the tests inside a QApplication (offscreen),
-# QCOREAPP inside a QCoreApplication; otherwise plain gtest_main. MOC runs moc
-# on a test file that declares its own QObject classes.
+# One GoogleTest file, one CTest entry named after the folder and the file.
+# QAPP runs the tests inside a QApplication (offscreen), QCOREAPP inside a
+# QCoreApplication; otherwise plain gtest_main. MOC runs moc on a test file
+# that declares its own QObject classes.
 function(kr_add_test file)
     if(NOT KARVELL_TESTS)
         return()
@@ -111,31 +368,159 @@ function(kr_add_test file)
     string(REPLACE "/" "_" prefix "${rel}")
     string(REGEX REPLACE "_tests$" "" prefix "${prefix}")
     set(name ${prefix}_${stem})
-    add_executable(${name} ${file})
-    if(ARG_MOC)
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    endif()
     if(ARG_QAPP)
         set(main kr_testmain_gui)
+        set(kind gui)
     elseif(ARG_QCOREAPP)
         set(main kr_testmain_core)
+        set(kind core)
     else()
         set(main GTest::gtest_main)
+        set(kind plain)
     endif()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-    # GoogleTest's assertion macros open an if/else of their own, so an
-    # assertion under a plain if draws this warning though nothing is wrong.
-    target_compile_options(${name} PRIVATE -Wno-dangling-else)
-    add_test(NAME ${name} COMMAND ${name})
-    kr_layer_target(${name} test)
+
+    # The first executable of the kind whose suites the file's do not meet,
+    # nor the names of its tests' headers: two fixture headers that each
+    # define a class of the same name are one program's two definitions of
+    # it (which the sanitizers report as a bad vptr).
+    get_filename_component(path ${file} ABSOLUTE)
+    _kr_test_suites(${path} patterns suites)
+    _kr_test_header_names(${path} header_names)
+    set(fixture_names ${header_names})
+    list(FILTER fixture_names INCLUDE REGEX "@(.*/)?tests/[^@]*$")
+    if(suites)
+        set(slot 1)
+        while(TRUE)
+            if(slot EQUAL 1)
+                set(exe ${prefix}_tests_${kind})
+            else()
+                set(exe ${prefix}_tests_${kind}${slot})
+            endif()
+            if(NOT TARGET ${exe})
+                break()
+            endif()
+            get_property(taken TARGET ${exe} PROPERTY KR_TEST_SUITES)
+            if(taken STREQUAL "NONE")
+                math(EXPR slot "${slot} + 1")
+                continue()
+            endif()
+            set(clash FALSE)
+            foreach(suite IN LISTS suites)
+                if(suite IN_LIST taken)
+                    set(clash TRUE)
+                    break()
+                endif()
+            endforeach()
+            get_property(tokens TARGET ${exe} PROPERTY KR_TEST_FIXTURE_NAMES)
+            get_property(bare TARGET ${exe} PROPERTY KR_TEST_FIXTURE_BARE)
+            foreach(token IN LISTS fixture_names)
+                if(clash)
+                    break()
+                endif()
+                string(REGEX REPLACE "@[^@]*$" "" fixture "${token}")
+                if(fixture IN_LIST bare AND NOT token IN_LIST tokens)
+                    set(clash TRUE)
+                endif()
+            endforeach()
+            if(NOT clash)
+                break()
+            endif()
+            math(EXPR slot "${slot} + 1")
+        endwhile()
+    else()
+        # No suite found (made by a macro of the file's own?): its own
+        # executable, run whole.
+        set(exe ${name}_alone)
+    endif()
+
+    if(NOT TARGET ${exe})
+        add_executable(${exe})
+        target_link_libraries(${exe} PRIVATE ${main} GTest::gtest GTest::gmock)
+        target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
+        # GoogleTest's assertion macros open an if/else of their own, so an
+        # assertion under a plain if draws this warning though nothing is wrong.
+        target_compile_options(${exe} PRIVATE -Wno-dangling-else)
+        if(kind STREQUAL "gui")
+            _kr_test_pch_holder(kr_pch_tests_gui WIDGETS)
+            target_precompile_headers(${exe} REUSE_FROM kr_pch_tests_gui)
+        else()
+            _kr_test_pch_holder(kr_pch_tests_core)
+            target_precompile_headers(${exe} REUSE_FROM kr_pch_tests_core)
+        endif()
+        if(suites)
+            set_property(TARGET ${exe} PROPERTY KR_TEST_SUITES "")
+        else()
+            set_property(TARGET ${exe} PROPERTY KR_TEST_SUITES NONE)
+        endif()
+    endif()
+    if(KARVELL_UNITY AND NOT ARG_MOC AND suites)
+        get_property(deferred TARGET ${exe} PROPERTY KR_UNITY_FILES SET)
+        if(NOT deferred)
+            # A deferred call reads its arguments when it runs: spell the name out.
+            cmake_language(EVAL CODE "cmake_language(DEFER CALL _kr_test_unity [[${exe}]])")
+            set_property(TARGET ${exe} PROPERTY KR_UNITY_FILES "")
+        endif()
+        _kr_test_file_names(${path} names used)
+        list(APPEND header_names ${used})
+        set_property(SOURCE ${path} PROPERTY KR_UNITY_NAMES "${names}")
+        set_property(SOURCE ${path} PROPERTY KR_UNITY_HEADER_NAMES "${header_names}")
+        set_property(TARGET ${exe} APPEND PROPERTY KR_UNITY_FILES ${path})
+    else()
+        target_sources(${exe} PRIVATE ${file})
+    endif()
+    set_property(TARGET ${exe} APPEND PROPERTY KR_TEST_SUITES ${suites})
+    set_property(TARGET ${exe} APPEND PROPERTY KR_TEST_FIXTURE_NAMES ${fixture_names})
+    foreach(token IN LISTS fixture_names)
+        string(REGEX REPLACE "@[^@]*$" "" fixture "${token}")
+        set_property(TARGET ${exe} APPEND PROPERTY KR_TEST_FIXTURE_BARE "${fixture}")
+    endforeach()
+    if(ARG_LIBS)
+        target_link_libraries(${exe} PRIVATE ${ARG_LIBS})
+    endif()
+    if(ARG_MOC)
+        set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    else()
+        set_source_files_properties(${file} PROPERTIES SKIP_AUTOMOC ON)
+    endif()
+    # `cmake --build ... --target <name>` builds the file's executable.
+    add_custom_target(${name})
+    add_dependencies(${name} ${exe})
+
+    if(suites)
+        list(JOIN patterns ":" filter)
+        set(command ${exe} --gtest_filter=${filter})
+    else()
+        set(command ${exe})
+    endif()
+    set_property(GLOBAL PROPERTY KR_TEST_COMMAND_${name} "${command}")
+    add_test(NAME ${name} COMMAND ${command})
+    # The layer check reads each file with the libraries its own line names.
+    kr_layer_entry(${name} test LINKS ${ARG_LIBS} ${main} SOURCES ${path})
     # Folders reach the tests through the environment, not compile definitions,
     # so that a clone in another folder still hits the compiler cache.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+        "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests"
+        # A filter that selects nothing passes in GoogleTest; here it fails.
+        FAIL_REGULAR_EXPRESSION "Running 0 tests from 0 test suites")
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+endfunction()
+
+# kr_test_command(<var> <test name>)
+#
+# The command line of the CTest entry <test name> made by kr_add_test (its
+# executable and the filter of its file's suites), for a second entry that
+# runs the same tests in another way (under a virtual X server). A
+# --gtest_filter after it replaces the file's own (to run fewer of them).
+function(kr_test_command var name)
+    get_property(command GLOBAL PROPERTY KR_TEST_COMMAND_${name})
+    if(NOT command)
+        message(FATAL_ERROR "kr_test_command: no test ${name} (kr_add_test makes it)")
+    endif()
+    list(GET command 0 exe)
+    list(REMOVE_AT command 0)
+    set(${var} $<TARGET_FILE:${exe}> ${command} PARENT_SCOPE)
 endfunction()
 
 # kr_add_folder_tests([LIBS <libs>...] [EXCEPT <files>...] ...)
