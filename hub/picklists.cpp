@@ -15,13 +15,6 @@ QStringList Texts(std::initializer_list<const char*> Items)
     return List;
 }
 
-QString ShortText(std::initializer_list<const char*> Items, int Index)
-{
-    if (Index < 0 || Index >= static_cast<int>(Items.size()))
-        return QString();
-    return QString::fromLatin1(*(Items.begin() + Index));
-}
-
 } // namespace
 
 QStringList GetCOPBillTypes()
@@ -135,21 +128,6 @@ QStringList GetExportPartNames(bool Alt)
     else
         List << QStringLiteral("Next Available Part") << QStringLiteral("Specific Part");
     return List;
-}
-
-QString FASCourtLevelShortStr(int Level)
-{
-    return ShortText({"FPC", "CC", "HC"}, Level);
-}
-
-QString FASHearingTypeShortStr(int Type)
-{
-    return ShortText({"IH", "FH", "AM", "FDR"}, Type);
-}
-
-QString FASJudgeShortStr(int Judge)
-{
-    return ShortText({"L/C", "D/CJ", "HCJ"}, Judge);
 }
 
 } // namespace kr

@@ -40,10 +40,5 @@ QStringList GetPartNarrativeTypes(bool WantPart, bool WantPartRates);
 // "Not Exported", then "Exported" (Alt) or "Next Available Part",
 // "Specific Part".
 QStringList GetExportPartNames(bool Alt);
-// The short court, hearing and judge texts of the family advocacy scheme;
-// empty for a value without one.
-QString FASCourtLevelShortStr(int Level);
-QString FASHearingTypeShortStr(int Type);
-QString FASJudgeShortStr(int Judge);
 
 } // namespace kr

@@ -496,26 +496,9 @@ QString TCasePlanFASSchItem::HearingUnitsStr() const { return FHearingUnits.ToPl
 
 QString TCasePlanFASSchItem::BundleTypeStr() const { return FASBoltOnBundleTypeStr(FBundleType); }
 
-QString TCasePlanFASSchItem::CourtLevelStr() const
-{
-    switch (FCourtLevel) {
-    case fclFPC: return QStringLiteral("FPC");
-    case fclCountyCourt: return QStringLiteral("CC");
-    case fclHighCourt: return QStringLiteral("HC");
-    }
-    return QString();
-}
+QString TCasePlanFASSchItem::CourtLevelStr() const { return FASCourtLevelShortStr(FCourtLevel); }
 
-QString TCasePlanFASSchItem::HearingTypeStr() const
-{
-    switch (FHearingType) {
-    case fhtInterim: return QStringLiteral("IH");
-    case fhtFinal: return QStringLiteral("FH");
-    case fhtAdvocates: return QStringLiteral("AM");
-    case fhtFDR: return QStringLiteral("FDR");
-    }
-    return QString();
-}
+QString TCasePlanFASSchItem::HearingTypeStr() const { return FASHearingTypeShortStr(FHearingType); }
 
 QString TCasePlanFASSchItem::TimeStrEx() const { return MinutesToHMM(Time()); }
 

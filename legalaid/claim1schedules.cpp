@@ -6,6 +6,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
@@ -399,36 +400,11 @@ QString TClaim1FASSchItem::SettlementFeeStr() const { return FSettlementFee.ToFi
 QString TClaim1FASSchItem::TravelFeeStr() const { return FTravelFee.ToFixedText(2); }
 QString TClaim1FASSchItem::HearingUnitsStr() const { return FHearingUnits.ToPlainText(); }
 
-QString TClaim1FASSchItem::CourtLevelStr() const
-{
-    switch (FCourtLevel) {
-    case fclFPC: return QStringLiteral("FPC");
-    case fclCountyCourt: return QStringLiteral("CC");
-    case fclHighCourt: return QStringLiteral("HC");
-    }
-    return QString();
-}
+QString TClaim1FASSchItem::CourtLevelStr() const { return FASCourtLevelShortStr(FCourtLevel); }
 
-QString TClaim1FASSchItem::JudgeStr() const
-{
-    switch (FCourtLevel) {
-    case fclFPC: return QStringLiteral("L/C");
-    case fclCountyCourt: return QStringLiteral("D/CJ");
-    case fclHighCourt: return QStringLiteral("HCJ");
-    }
-    return QString();
-}
+QString TClaim1FASSchItem::JudgeStr() const { return FASJudgeShortStr(FCourtLevel); }
 
-QString TClaim1FASSchItem::HearingTypeStr() const
-{
-    switch (FHearingType) {
-    case fhtInterim: return QStringLiteral("IH");
-    case fhtFinal: return QStringLiteral("FH");
-    case fhtAdvocates: return QStringLiteral("AM");
-    case fhtFDR: return QStringLiteral("FDR");
-    }
-    return QString();
-}
+QString TClaim1FASSchItem::HearingTypeStr() const { return FASHearingTypeShortStr(FHearingType); }
 
 QString TClaim1FASSchItem::CourtJudgeStr() const
 {

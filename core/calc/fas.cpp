@@ -86,6 +86,24 @@ QString FASCourtLevelStr(TFASCourtLevel Value) { return FASEnumText(FASCourtLeve
 QString FASHearingTypeStr(TFASHearingType Value) { return FASEnumText(FASHearingTypeTexts, Value); }
 QString FASBoltOnBundleTypeStr(TFASBoltOnBundleType Value) { return FASEnumText(FASBundleTypeTexts, Value); }
 
+namespace {
+
+constexpr std::array<const char*, 3> FASCourtLevelShortTexts = {"FPC", "CC", "HC"};
+constexpr std::array<const char*, 4> FASHearingTypeShortTexts = {"IH", "FH", "AM", "FDR"};
+constexpr std::array<const char*, 3> FASJudgeShortTexts = {"L/C", "D/CJ", "HCJ"};
+
+template <size_t N>
+QString FASShortText(const std::array<const char*, N>& Texts, int Value)
+{
+    return Value >= 0 && Value < static_cast<int>(N) ? QString::fromLatin1(Texts[Value]) : QString();
+}
+
+} // namespace
+
+QString FASCourtLevelShortStr(int Level) { return FASShortText(FASCourtLevelShortTexts, Level); }
+QString FASHearingTypeShortStr(int Type) { return FASShortText(FASHearingTypeShortTexts, Type); }
+QString FASJudgeShortStr(int Level) { return FASShortText(FASJudgeShortTexts, Level); }
+
 bool kr::FASAllowsAllegationsOfHarm(uint8_t Nature, TFASHearingType HearingType)
 {
     if (!IsFASPartType(Nature) || FASIs(Nature, FASNature::Finance2010) ||

@@ -41,6 +41,12 @@ TFASBoltOnBundleType FASBoltOnBundleTypeFromStr(const QString& Text);
 QString FASCourtLevelStr(TFASCourtLevel Value);
 QString FASHearingTypeStr(TFASHearingType Value);
 QString FASBoltOnBundleTypeStr(TFASBoltOnBundleType Value);
+// The short forms the claim forms and schedules print: "FPC", "CC", "HC";
+// "IH", "FH", "AM", "FDR"; the judge of each court "L/C", "D/CJ", "HCJ".
+// Empty for a value outside its type.
+QString FASCourtLevelShortStr(int Level);
+QString FASHearingTypeShortStr(int Type);
+QString FASJudgeShortStr(int Level);
 
 // What the claim asks of the part that holds its step.
 class TFASPart

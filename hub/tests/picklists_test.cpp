@@ -1,4 +1,5 @@
 #include "hub/picklists.h"
+#include "core/calc/fas.h"
 #include "core/model/natureofproceedings.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ TEST(PickLists, ListsThatGrowWithWhatIsAsked)
     EXPECT_EQ(kr::GetExportPartNames(false).size(), 3);
     EXPECT_EQ(kr::GetCategoryDescriptionTypes(true).size(), 2);
     EXPECT_EQ(kr::GetCOPBillTypes().first(), QString());
-    EXPECT_EQ(kr::FASHearingTypeShortStr(3), QStringLiteral("FDR"));
-    EXPECT_EQ(kr::FASCourtLevelShortStr(3), QString());
+    EXPECT_EQ(FASHearingTypeShortStr(3), QStringLiteral("FDR"));
+    EXPECT_EQ(FASCourtLevelShortStr(3), QString());
+    EXPECT_EQ(FASJudgeShortStr(fclCountyCourt), QStringLiteral("D/CJ"));
 }
