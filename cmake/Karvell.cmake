@@ -122,7 +122,7 @@ function(_kr_test_pch_holder holder)
         target_link_libraries(${holder} PUBLIC Qt6::Widgets)
         list(APPEND pch ${KARVELL_PCH_WIDGETS})
     endif()
-    target_compile_options(${holder} PRIVATE -Wno-dangling-else)
+    target_compile_options(${holder} PRIVATE -Wno-dangling-else -Wno-subobject-linkage)
     target_precompile_headers(${holder} PRIVATE ${pch})
 endfunction()
 
@@ -439,7 +439,9 @@ function(kr_add_test file)
         target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
         # GoogleTest's assertion macros open an if/else of their own, so an
         # assertion under a plain if draws this warning though nothing is wrong.
-        target_compile_options(${exe} PRIVATE -Wno-dangling-else)
+        # Test files compiled together are included by the batch, so GCC takes
+        # their fixtures of the unnamed namespace for a header's and warns.
+        target_compile_options(${exe} PRIVATE -Wno-dangling-else -Wno-subobject-linkage)
         if(kind STREQUAL "gui")
             _kr_test_pch_holder(kr_pch_tests_gui WIDGETS)
             target_precompile_headers(${exe} REUSE_FROM kr_pch_tests_gui)
