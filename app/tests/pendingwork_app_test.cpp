@@ -3,8 +3,7 @@
 // miscellaneous disbursements made pending work proposed for their part,
 // shown in the Pending Work window; a drafting file opened so moves nothing.
 
-#include "app/programwindows.h"
-#include "app/tests/hubfixture.h"
+#include "app/tests/programwindowsfixture.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/work/attendance.h"
@@ -19,24 +18,13 @@
 
 namespace {
 
-class PendingWorkApp : public THubFixture
+class PendingWorkApp : public TProgramWindowsFixture
 {
 protected:
-    void SetUp() override
-    {
-        THubFixture::SetUp();
-        RegisterProgramWindows(Hub, Windows);
-    }
     void TearDown() override
     {
         App.SetBudgetEdition(false);
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (qobject_cast<TkrForm*>(W))
-                W->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TkrWindowType Type : Hub.OpenerTypes())
-            Hub.RegisterOpener(Type, nullptr);
-        THubFixture::TearDown();
+        TProgramWindowsFixture::TearDown();
     }
     TPart* PartAt(int Index) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(Index)); }
     // Two parts, each with a document and a miscellaneous disbursement told
@@ -56,7 +44,6 @@ protected:
         }
         ASSERT_TRUE(Hub.DoSave(-1, QString(), Name, false));
     }
-    TProgramWindows Windows;
     QTemporaryDir Dir;
 };
 

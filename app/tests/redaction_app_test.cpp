@@ -5,8 +5,7 @@
 // the save; a cancel, a failed save or No to the save's question about
 // wrongly assigned work leaves everything as at Go.
 
-#include "app/programwindows.h"
-#include "app/tests/hubfixture.h"
+#include "app/tests/programwindowsfixture.h"
 #include "core/bill/bill.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/redaction.h"
@@ -48,25 +47,14 @@ bool BodyHolds(TFile& File, const QString& Text)
     return false;
 }
 
-class RedactionApp : public THubFixture
+class RedactionApp : public TProgramWindowsFixture
 {
 protected:
     void SetUp() override
     {
-        THubFixture::SetUp();
-        RegisterProgramWindows(Hub, Windows);
+        TProgramWindowsFixture::SetUp();
         App.Options().SetAutosave(true);
         App.Options().SetAutosaveTime(5);
-    }
-    void TearDown() override
-    {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (qobject_cast<TkrForm*>(W))
-                W->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TkrWindowType Type : Hub.OpenerTypes())
-            Hub.RegisterOpener(Type, nullptr);
-        THubFixture::TearDown();
     }
     // The open file with private texts, saved as Name in the folder.
     QString SaveCase(const QString& Name)
@@ -99,7 +87,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    TProgramWindows Windows;
     QTemporaryDir Folder;
 };
 
