@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -328,6 +329,10 @@ void TkrRTFEngine::Initialise()
     FDefaultFontName = QStringLiteral("Arial");
     FFontTable = QStringList{FDefaultFontName};
     FColourTable = QList<TColor>{0};
+    // Cell definitions kept before now name colours by their places in the
+    // old table: a fresh stamp refuses them.
+    static std::atomic<uint64_t> LastStamp{0};
+    FCellDefsStamp = ++LastStamp;
     FAuthor.clear();
     FComment = TRTFText();
     FCompany.clear();
@@ -879,6 +884,22 @@ void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::EmptyCell()
 {
     FCellText.append("\\pard\\intbl\\cell", 16);
+}
+
+TRTFKeptCellDefs TkrRTFEngine::KeepCellDefs() const
+{
+    TRTFKeptCellDefs Kept;
+    Kept.FBytes = FCellDefs;
+    Kept.FStamp = FCellDefsStamp;
+    return Kept;
+}
+
+bool TkrRTFEngine::AddKeptCellDefs(const TRTFKeptCellDefs& Kept)
+{
+    if (Kept.FStamp != FCellDefsStamp)
+        return false;
+    FCellDefs.append(Kept.FBytes);
+    return true;
 }
 
 void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
