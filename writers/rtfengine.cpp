@@ -876,6 +876,20 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
+    // An empty cell without tab stops, as most of a bill's money cells are:
+    // its paragraph's words in one piece, as the long way writes them.
+    if (s.IsEmpty() && FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty()
+        && unsigned(Alignment) < 4 && unsigned(Keep) < 3) {
+        static constexpr std::string_view Empty[4][3] = {
+            {"\\pard\\intbl\\ql\\cell", "\\pard\\intbl\\ql\\keep\\cell", "\\pard\\intbl\\ql\\keepn\\cell"},
+            {"\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\keep\\cell", "\\pard\\intbl\\qc\\keepn\\cell"},
+            {"\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\keep\\cell", "\\pard\\intbl\\qr\\keepn\\cell"},
+            {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
+        };
+        const std::string_view Bytes = Empty[Alignment][Keep];
+        FCellText.append(Bytes.data(), qsizetype(Bytes.size()));
+        return;
+    }
     FCellText.append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
     FCellText.append("\\cell", 5);
