@@ -19,11 +19,13 @@
 #include "core/model/partyposition.h"
 #include "core/model/rateclass.h"
 #include "export/model/exportdate.h"
+#include "export/model/exportlinepool.h"
 #include "export/model/exporttypes.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,6 +108,15 @@ public:
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
+
+    // Lines of every kind are made from the pool of the document being fed,
+    // where there is one (see exportlinepool.h), and give their room back
+    // to it.
+    static void* operator new(std::size_t Size) { return kr::exportmodel::TLinePool::Allocate(Size); }
+    static void operator delete(void* Object, std::size_t Size) noexcept
+    {
+        kr::exportmodel::TLinePool::Release(Object, Size);
+    }
 
     // ---- Fields -------------------------------------------------------
     int32_t CategoryOrder() const { return FCategoryOrder; }
