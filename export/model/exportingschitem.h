@@ -121,8 +121,9 @@ public:
     // ---- Fields -------------------------------------------------------
     int32_t CategoryOrder() const { return FCategoryOrder; }
     void SetCategoryOrder(int32_t Value) { FCategoryOrder = Value; }
-    const QStringList& Notes() const { return FNotes; }
-    QStringList& NotesRef() { return FNotes; }
+    // Made when first written: few lines have notes.
+    const QStringList& Notes() const { return FNotes ? *FNotes : NoNotes(); }
+    QStringList& NotesRef();
     Currency DraftsmanAmount() const { return FDraftsmanAmount; }
     void SetDraftsmanAmount(Currency Value) { FDraftsmanAmount = Value; }
     TRateClassCalc CalcType() const { return FCalcType; }
@@ -578,6 +579,9 @@ private:
         bool Invoice = false;
         bool CourtFees = false;
         bool ExpertAuthorityToExceedRate = false;
+        // Held only when the disbursement has them.
+        std::unique_ptr<TExportDate> DatePaid;
+        std::unique_ptr<TExportDate> InvoiceDate;
     };
     // The texts of the coded and electronic documents (further category
     // names, task, phase, activity and expense codes, budget and LTM texts),
@@ -598,6 +602,7 @@ private:
         QString LTMStatus;
     };
     static const QString& NoText();
+    static const QStringList& NoNotes();
     TDisbursementDetails& DisbDetails();
     TCodeTexts& CodeTexts();
 
@@ -605,7 +610,7 @@ private:
     bool StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates);
 
     // Texts, dates and owned parts.
-    QStringList FNotes;
+    std::unique_ptr<QStringList> FNotes;
     QString FCategoryName;
     QString FDescription;
     QString FPartyName;
@@ -618,8 +623,6 @@ private:
     TGridList* FParentList = nullptr;
     std::unique_ptr<TDisbursementDetails> FDisbDetails;
     std::unique_ptr<TCodeTexts> FCodeTexts;
-    std::unique_ptr<TExportDate> FDatePaid;
-    std::unique_ptr<TExportDate> FInvoiceDate;
     // Amounts.
     Currency FDraftsmanAmount;
     Currency FLumpSum;

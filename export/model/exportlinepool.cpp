@@ -5,9 +5,29 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace kr::exportmodel {
 
 namespace {
+
+// Room not handed out is marked unusable for the address checker, so that
+// a line used after it has gone is caught as it would be from the heap.
+void Poison([[maybe_unused]] void* Room, [[maybe_unused]] std::size_t Size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(Room, Size);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* Room, [[maybe_unused]] std::size_t Size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(Room, Size);
+#endif
+}
 
 // The word before each object: its pool, or none for the heap. Two words,
 // so that the object keeps the heap's alignment.
@@ -79,6 +99,7 @@ void* TLinePool::Take(std::size_t Room)
     for (TSizeClass& C : FFree)
         if (C.Size == Room && C.Head) {
             TFreeRoom* Free = C.Head;
+            Unpoison(Free, Room);
             C.Head = Free->Next;
             ++FLive;
             return Free;
@@ -88,9 +109,11 @@ void* TLinePool::Take(std::size_t Room)
             ++FBlock;
         } else {
             const std::size_t Size = FBlocks.empty() ? FirstBlock : std::min(FBlocks.back().Size * 2, LargestBlock);
+            FBlocks.reserve(FBlocks.size() + 1);
             auto* Data = static_cast<char*>(std::malloc(Size));
             if (!Data)
                 return nullptr;
+            Poison(Data, Size);
             FBlocks.push_back({Data, Size});
             FBlock = FBlocks.size() - 1;
         }
@@ -98,6 +121,7 @@ void* TLinePool::Take(std::size_t Room)
         FEnd = FNext + FBlocks[FBlock].Size;
     }
     void* Memory = FNext;
+    Unpoison(Memory, Room);
     FNext += Room;
     ++FLive;
     return Memory;
@@ -107,6 +131,7 @@ void TLinePool::Give(void* Room, std::size_t Size) noexcept
 {
     --FLive;
     if (FLive == 0) {
+        Poison(Room, Size);
         if (FAbandoned)
             delete this;
         else
@@ -120,6 +145,7 @@ void TLinePool::Give(void* Room, std::size_t Size) noexcept
         try {
             FFree.push_back({Size, nullptr});
         } catch (...) {
+            Poison(Room, Size);
             return;
         }
         It = FFree.end() - 1;
@@ -127,12 +153,15 @@ void TLinePool::Give(void* Room, std::size_t Size) noexcept
     auto* Free = static_cast<TFreeRoom*>(Room);
     Free->Next = It->Head;
     It->Head = Free;
+    Poison(Room, Size);
 }
 
 // Every line has gone: the blocks are kept, to be filled again from the
 // first by the next export's lines.
 void TLinePool::Restart() noexcept
 {
+    for (const TBlock& B : FBlocks)
+        Poison(B.Data, B.Size);
     FFree.clear();
     FBlock = 0;
     FNext = FBlocks.empty() ? nullptr : FBlocks.front().Data;
@@ -141,8 +170,10 @@ void TLinePool::Restart() noexcept
 
 void TLinePool::FreeBlocks() noexcept
 {
-    for (const TBlock& B : FBlocks)
+    for (const TBlock& B : FBlocks) {
+        Unpoison(B.Data, B.Size);
         std::free(B.Data);
+    }
     FBlocks.clear();
     FFree.clear();
     FBlock = 0;

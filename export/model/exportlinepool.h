@@ -40,7 +40,7 @@ public:
     // Lines of the pool not yet gone, and the blocks it holds.
     std::size_t LiveCount() const { return FLive; }
     std::size_t BlockCount() const { return FBlocks.size(); }
-    // Whether Object was made from this pool.
+    // Whether Object, a line, was made from this pool.
     bool Holds(const void* Object) const noexcept;
 
     // While one is alive, lines made on this thread come from Pool (none:
