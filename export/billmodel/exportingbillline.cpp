@@ -69,6 +69,12 @@ TExportingBillSchItem::TExportingBillSchItem(TGridObject* aParent, int32_t aNatu
 
 TExportingBillSchItem::~TExportingBillSchItem() = default;
 
+const std::vector<TRoutineFE>& TExportingBillSchItem::RoutineFEs() const
+{
+    static const std::vector<TRoutineFE> None;
+    return FRoutineFEs ? *FRoutineFEs : None;
+}
+
 TExportingBillSchItem::TEnhBySource& TExportingBillSchItem::Enh()
 {
     if (!FEnh)
@@ -249,7 +255,11 @@ void TExportingBillSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValue
         FPeriodicList.AddLine(Item->PeriodicID());
         FPeriodicList.Item(FPeriodicList.Count() - 1)->Assign(Item);
     }
-    FRoutineFEs.insert(FRoutineFEs.end(), S->FRoutineFEs.begin(), S->FRoutineFEs.end());
+    if (S->FRoutineFEs && !S->FRoutineFEs->empty()) {
+        if (!FRoutineFEs)
+            FRoutineFEs = std::make_unique<std::vector<TRoutineFE>>();
+        FRoutineFEs->insert(FRoutineFEs->end(), S->FRoutineFEs->begin(), S->FRoutineFEs->end());
+    }
     if (FPeriodicEnh || S->FPeriodicEnh)
         PeriodicEnh()->Assign(S->PeriodicEnh());
     FPeriodicEnhDisplayIndex = S->FPeriodicEnhDisplayIndex;
@@ -354,10 +364,13 @@ void TExportingBillSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRa
     // an empty name, so that the line's items are all accounted for.
     TFeeEarner* FE = Bill->FeeEarnerFromWA(WA);
     const QString Name = FE ? FE->Description() : QString();
-    auto It = std::find_if(FRoutineFEs.begin(), FRoutineFEs.end(), [&](const TRoutineFE& E) {
+    if (!FRoutineFEs)
+        FRoutineFEs = std::make_unique<std::vector<TRoutineFE>>();
+    std::vector<TRoutineFE>& FEs = *FRoutineFEs;
+    auto It = std::find_if(FEs.begin(), FEs.end(), [&](const TRoutineFE& E) {
         return E.FeeEarnerName.compare(Name, Qt::CaseInsensitive) == 0;
     });
-    if (It == FRoutineFEs.end()) {
+    if (It == FEs.end()) {
         TRoutineFE E;
         E.FeeEarnerName = Name;
         E.CatEnh = CatEnh();
@@ -367,8 +380,8 @@ void TExportingBillSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRa
         E.CatEnhOverride = CatEnhOverride();
         E.CatEnhHasMixedRateClass = CatEnhHasMixedRateClass();
         E.FEEnhHasmixedRateClass = FEEnhHasMixedRateClass();
-        FRoutineFEs.push_back(E);
-        It = FRoutineFEs.end() - 1;
+        FEs.push_back(E);
+        It = FEs.end() - 1;
     }
     int32_t Add = 0;
     if (Att) {

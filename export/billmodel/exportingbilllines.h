@@ -236,7 +236,8 @@ public:
     void SetRoundEnhAmount(bool V) { FRoundEnhAmount = V; }
     bool RoundProfit() const { return FRoundProfit; }
     void SetRoundProfit(bool V) { FRoundProfit = V; }
-    const std::vector<TRoutineFE>& RoutineFEs() const { return FRoutineFEs; }
+    // Held only by routine lines.
+    const std::vector<TRoutineFE>& RoutineFEs() const;
     bool WantSchCLSRates() const { return FWantSchCLSRates; }
     void SetWantSchCLSRates(bool V) { FWantSchCLSRates = V; }
     int32_t PhaseID() const { return FPhaseID; }
@@ -328,19 +329,20 @@ private:
     };
     TEnhBySource& Enh();
 
+    // Kept in order of size, so that they pack.
     std::unique_ptr<TEnhBySource> FEnh;
     TExportingPeriodicList FPeriodicList;
     mutable std::unique_ptr<TExportingBillPeriodicItem> FPeriodicEnh;
-    int32_t FPeriodicEnhDisplayIndex = -1;
-    TEnhSummaryType FEnhType = estNone;
+    std::unique_ptr<std::vector<TRoutineFE>> FRoutineFEs;
     Currency FEnhOn;
     Currency FEnhOnTheory;
+    int32_t FPeriodicEnhDisplayIndex = -1;
+    int32_t FPhaseID = 0;
+    TEnhSummaryType FEnhType = estNone;
     TEnhClaimType FEnhClaimType = ectNone;
     TExcludeEnh FEnhExcl = eeNo;
     bool FRoundBasic = false, FRoundEnhAmount = false, FRoundProfit = false;
-    std::vector<TRoutineFE> FRoutineFEs;
     bool FWantSchCLSRates = true;
-    int32_t FPhaseID = 0;
 };
 
 // The common base of the success-fee lines. Setters only store.

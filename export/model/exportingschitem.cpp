@@ -446,7 +446,7 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
         FProfit = S->FProfit;
         FVATAmount = S->FVATAmount;
         FTotal = S->FTotal;
-        FDraftsmanAmount = S->FDraftsmanAmount;
+        SetDraftsmanAmount(S->DraftsmanAmount());
         FContainsBlankDisbursement = S->FContainsBlankDisbursement;
     }
 }
@@ -853,7 +853,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FVATRate = Currency();
     }
     FPercentage = D->Percentage();
-    FOriginalDisbursement = D->ActiveAmount();
+    SetOriginalDisbursement(D->ActiveAmount());
     if (D->HasNoteList() && D->Notes()->HasNotes())
         AddNotes(D, true);
 }

@@ -124,8 +124,12 @@ public:
     // Made when first written: few lines have notes.
     const QStringList& Notes() const { return FNotes ? *FNotes : NoNotes(); }
     QStringList& NotesRef();
-    Currency DraftsmanAmount() const { return FDraftsmanAmount; }
-    void SetDraftsmanAmount(Currency Value) { FDraftsmanAmount = Value; }
+    Currency DraftsmanAmount() const { return FDisbDetails ? FDisbDetails->DraftsmanAmount : Currency(); }
+    void SetDraftsmanAmount(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().DraftsmanAmount = Value;
+    }
     TRateClassCalc CalcType() const { return FCalcType; }
     void SetCalcType(TRateClassCalc Value) { FCalcType = Value; }
     const QString& CategoryName() const { return FCategoryName; }
@@ -224,8 +228,12 @@ public:
     void SetOriginalPartNo(int32_t Value) { FOriginalPartNo = Value; }
     Currency Percentage() const { return FPercentage; }
     void SetPercentage(Currency Value) { FPercentage = Value; }
-    Currency OriginalDisbursement() const { return FOriginalDisbursement; }
-    void SetOriginalDisbursement(Currency Value) { FOriginalDisbursement = Value; }
+    Currency OriginalDisbursement() const { return FDisbDetails ? FDisbDetails->OriginalDisbursement : Currency(); }
+    void SetOriginalDisbursement(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().OriginalDisbursement = Value;
+    }
     const QString& CategoryName2() const { return FCodeTexts ? FCodeTexts->CategoryName2 : NoText(); }
     void SetCategoryName2(const QString& Value)
     {
@@ -560,10 +568,12 @@ protected:
     Currency FCounsel;
 
 private:
-    // What only disbursement and expert lines carry, made when one of them
-    // is first given a value: most lines are work.
+    // What only disbursement, expert and costs-draftsman fee lines carry,
+    // made when one of them is first given a value: most lines are work.
     struct TDisbursementDetails
     {
+        Currency OriginalDisbursement;
+        Currency DraftsmanAmount;
         QString InvoiceNo;
         QString Payee;
         QString ExpertType;
@@ -624,13 +634,11 @@ private:
     std::unique_ptr<TDisbursementDetails> FDisbDetails;
     std::unique_ptr<TCodeTexts> FCodeTexts;
     // Amounts.
-    Currency FDraftsmanAmount;
     Currency FLumpSum;
     Currency FExpert;
     Currency FDisbursement;
     Currency FSpecificEnhRate;
     Currency FPercentage = Currency::FromPounds(100);
-    Currency FOriginalDisbursement;
     Currency FRate;
     Currency FEnhRate;
     Currency FVATRate;
