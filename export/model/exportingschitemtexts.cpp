@@ -561,7 +561,7 @@ QString TExportingSchItem::SpecificEnhRateStrF(const QString& Format, int Paddin
     return HasLumpSum() ? QString() : Money(FSpecificEnhRate, Format, Padding);
 }
 
-QString TExportingSchItem::OriginalDisbursementStr() const { return MoneyOrEmpty(FOriginalDisbursement); }
+QString TExportingSchItem::OriginalDisbursementStr() const { return MoneyOrEmpty(OriginalDisbursement()); }
 
 QString TExportingSchItem::PercentageStr(const QString& Format, bool IfActive) const
 {
@@ -701,7 +701,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"DISBURSEMENTLESSEXPERTAMOUNT",
          [](L& I, TF, S F) { return LineAnswerRTF(I.DisbursementStrF(F, I.Padding())); }},
         {u"DRAFTSMANAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FDraftsmanAmount, F, I.Padding())); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.DraftsmanAmount(), F, I.Padding())); }},
         {u"ENHAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FEnhAmount, F, I.Padding())); }},
         {u"ENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FEnhRate, F)); }},
         {u"ESTIMATED", [](L& I, TF T, S) { return Marker(I.FEstimated, T, &TPropertyPhrases::Estimated); }},
@@ -723,7 +723,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"LUMPSUM", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FLumpSum, F, I.Padding())); }},
         {u"NATURALORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FNaturalOrder, F)); }},
         {u"ORIGINALDISBURSEMENTAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FOriginalDisbursement, F, I.Padding())); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.OriginalDisbursement(), F, I.Padding())); }},
         {u"PAID", [](L& I, TF T, S) { return Marker(I.Paid(), T, &TPropertyPhrases::Paid); }},
         {u"PARTNO", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.PartNo(), F)); }},
         {u"PARTNOIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.PartNoIfMulti(F)); }},
