@@ -7,6 +7,8 @@
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -29,12 +31,12 @@ namespace {
 // Whether a living process holds the lock file: a copy holding the lock
 // keeps an exclusive file lock on it for as long as it runs, and the system
 // drops that lock when the process ends, however it ends. A file that is
-// gone is held by nobody.
+// gone is held by nobody; one that cannot be opened is taken as held.
 bool HeldByAnyone(const QString& Path)
 {
     const int Fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
-        return false;
+        return errno != ENOENT;
     const bool Held = ::flock(Fd, LOCK_EX | LOCK_NB) != 0;
     ::close(Fd);
     return Held;
