@@ -58,8 +58,9 @@ int main(int argc, char* argv[])
                                                   : QStringLiteral("karvell-pellord"));
     QApplication::setWindowIcon(kr::EditionWindowIcon(Budgeting));
     TSingleInstance Instance(EditionTitle(Edition));
+    // A copy that does not start says so to whoever started it.
     if (!MayStartInstance(Instance, Arguments))
-        return 0;
+        return 1;
 
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.

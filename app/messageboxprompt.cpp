@@ -1,8 +1,13 @@
 #include "app/messageboxprompt.h"
 
+#include "app/startuptrace.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -51,6 +56,19 @@ TPromptAnswer AnswerOf(int Button, TPromptAnswer Default)
     return Default;
 }
 
+// Shows the box modally. A run by a script (start-up timing) has nobody to
+// answer it: the text goes to standard error, for the script to report, and
+// the box closes once the event loop is idle, as if closed without a button.
+int ExecBox(QMessageBox& Box)
+{
+    if (kr::QuitWhenIdle()) {
+        std::fprintf(stderr, "%s\n", qPrintable(Box.text()));
+        std::fflush(stderr);
+        QTimer::singleShot(0, &Box, [&Box] { Box.done(QMessageBox::NoButton); });
+    }
+    return Box.exec();
+}
+
 } // namespace
 
 TMessageBoxPrompt::TMessageBoxPrompt() { FPrevious = InstallPromptService(this); }
@@ -61,7 +79,7 @@ void TMessageBoxPrompt::ShowMessage(const QString& Text, TPromptKind Kind)
 {
     QMessageBox Box(IconOf(Kind), QCoreApplication::applicationName(), Text, QMessageBox::Ok,
                     QApplication::activeWindow());
-    Box.exec();
+    ExecBox(Box);
 }
 
 TPromptAnswer TMessageBoxPrompt::Ask(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
@@ -77,6 +95,6 @@ TPromptAnswer TMessageBoxPrompt::Ask(const QString& Text, TPromptKind Kind, cons
     Box.setDefaultButton(ButtonOf(Default));
     // Closing the box without a button gives the default (Escape, the
     // window's close button).
-    const int Pressed = Box.exec();
+    const int Pressed = ExecBox(Box);
     return AnswerOf(Box.clickedButton() ? Box.standardButton(Box.clickedButton()) : Pressed, Default);
 }

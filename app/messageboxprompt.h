@@ -1,5 +1,7 @@
 // The prompt service of the running program: each message and question in
 // a message box over the active window, titled with the application name.
+// Run with KARVELL_QUIT_WHEN_IDLE set, a box writes its text to standard
+// error and closes itself once shown, a question taking its default answer.
 #pragma once
 
 #include "core/framework/prompt.h"

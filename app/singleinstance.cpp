@@ -3,8 +3,15 @@
 #include "core/framework/prompt.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 TSingleInstance::TSingleInstance(const QString& Title, const QString& Folder)
 {
@@ -19,10 +26,37 @@ TSingleInstance::TSingleInstance(const QString& Title, const QString& Folder)
 
 TSingleInstance::~TSingleInstance() = default;
 
+namespace {
+
+// Whether a living process holds the lock file: a copy holding the lock
+// keeps an exclusive file lock on it for as long as it runs, and the system
+// drops that lock when the process ends, however it ends. A file that is
+// gone is held by nobody; one that cannot be opened is taken as held.
+bool HeldByAnyone(const QString& Path)
+{
+    const int Fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return errno != ENOENT;
+    const bool Held = ::flock(Fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(Fd);
+    return Held;
+}
+
+} // namespace
+
 bool TSingleInstance::TryLock()
 {
-    if (!FLocked)
-        FLocked = FLock->tryLock(100);
+    if (FLocked)
+        return true;
+    FLocked = FLock->tryLock(100);
+    // The lock's own record of its owner (process, program, machine) can
+    // fail to tell a copy that has ended: the record is empty or cut short
+    // when the copy was killed while writing it, or names the machine by a
+    // name it no longer has. Such a lock that no process holds is taken
+    // over, else every later start would be refused.
+    if (!FLocked && FLock->error() == QLockFile::LockFailedError && !HeldByAnyone(FLockPath) &&
+        FLock->removeStaleLockFile())
+        FLocked = FLock->tryLock(0);
     return FLocked;
 }
 

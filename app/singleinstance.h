@@ -1,7 +1,8 @@
 // One running copy of the program per edition: a lock file named after the
 // application title in the user's runtime folder. A second copy is refused,
 // or with "/multi" asks whether to go on. The lock of a copy that was killed
-// is stale (its process is gone) and is taken over.
+// is stale (its process is gone, or no process holds the file any longer)
+// and is taken over.
 #pragma once
 
 #include <QtCore/QString>

@@ -19,4 +19,6 @@ void StartupMark(const char* Name)
     std::fflush(stderr);
 }
 
+bool QuitWhenIdle() { return !qEnvironmentVariableIsEmpty("KARVELL_QUIT_WHEN_IDLE"); }
+
 } // namespace kr

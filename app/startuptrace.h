@@ -8,4 +8,8 @@ namespace kr {
 
 void StartupMark(const char* Name);
 
+// The environment variable KARVELL_QUIT_WHEN_IDLE is set: the program is run
+// by a script to time its start, and nobody is there to answer a window.
+bool QuitWhenIdle();
+
 } // namespace kr

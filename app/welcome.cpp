@@ -18,14 +18,12 @@
 
 namespace {
 
-bool QuitWhenIdle() { return !qEnvironmentVariableIsEmpty("KARVELL_QUIT_WHEN_IDLE"); }
-
 // Shows the dialog modally; for start-up timing it closes once the event
 // loop has nothing left to do.
 int ExecStep(QDialog& Dialog)
 {
     kr::StartupMark("welcome");
-    if (QuitWhenIdle())
+    if (kr::QuitWhenIdle())
         QTimer::singleShot(0, &Dialog, [&Dialog] { Dialog.done(QDialog::Rejected); });
     return Dialog.exec();
 }
@@ -164,7 +162,7 @@ void RunWelcomeStep(TUI& Hub, TMainForm& Form, const QString& CaseFile)
             return;
         }
         Options.SetEULAVersion(CurrentEULAVersion);
-        if (QuitWhenIdle()) {
+        if (kr::QuitWhenIdle()) {
             Form.close();
             return;
         }
@@ -175,14 +173,14 @@ void RunWelcomeStep(TUI& Hub, TMainForm& Form, const QString& CaseFile)
     if (!File.isEmpty()) {
         Hub.DoLoad(File);
         Form.UpdateControls();
-        if (QuitWhenIdle())
+        if (kr::QuitWhenIdle())
             Form.close();
         return;
     }
     const QStringList Recent = Hub.KR() ? Hub.KR()->MRU().Items() : QStringList();
     TWelcomeDialog Welcome(Recent, Options.FullMRUPath(), &Form);
     const int Result = ExecStep(Welcome);
-    if (QuitWhenIdle()) {
+    if (kr::QuitWhenIdle()) {
         Form.close();
         return;
     }

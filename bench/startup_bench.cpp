@@ -84,7 +84,15 @@ TRun RunProgram(const std::string& Home, bool Budget)
         Args.push_back(Switch.data());
     Args.push_back(nullptr);
 
+    // The runtime folder must be the user's alone (mode 0700): Qt refuses
+    // any other and falls back to one folder per user shared by every copy
+    // on the machine, where the program's one-copy lock would then meet
+    // that of any other copy running (another run of this benchmark, a
+    // program started by a test or by hand), and the run would only show
+    // the refusal. Each run's lock stays in its own home.
     std::filesystem::create_directories(Home + "/run");
+    std::filesystem::permissions(Home + "/run", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_addopen(&Actions, 2, TraceFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -153,6 +161,11 @@ TRun RunProgram(const std::string& Home, bool Budget)
     else if (!Run.Ok)
         Run.Failure = WIFEXITED(Status) ? "the program exited " + std::to_string(WEXITSTATUS(Status))
                                         : "the program was ended by signal " + std::to_string(WTERMSIG(Status));
+    else if (!Run.Marks.count("welcome")) {
+        // Closed of itself before its first window: no start was timed.
+        Run.Ok = false;
+        Run.Failure = "the program closed before its welcome step; its last start-up mark: " + LastMark;
+    }
     if (!Run.Failure.empty()) {
         std::fprintf(stderr, "%s\n", Run.Failure.c_str());
         if (!LastLines.empty())
@@ -220,9 +233,16 @@ void BM_FirstStart(benchmark::State& State)
         const std::string Home = FreshHome("first");
         State.ResumeTiming();
         TRun Run = RunProgram(Home, Budget);
-        if (!Run.Ok)
+        const bool Ok = Run.Ok;
+        if (!Ok)
             State.SkipWithError(Run.Failure.c_str());
         Runs.push_back(std::move(Run));
+        // A skipped benchmark may not pause its timing again: the folder
+        // goes after the loop.
+        if (!Ok) {
+            std::filesystem::remove_all(Home);
+            break;
+        }
         State.PauseTiming();
         std::filesystem::remove_all(Home);
         State.ResumeTiming();
@@ -243,9 +263,12 @@ void BM_StartWithSettings(benchmark::State& State)
     std::vector<TRun> Runs;
     for (auto _ : State) {
         TRun Run = RunProgram(Home, Budget);
-        if (!Run.Ok)
+        const bool Ok = Run.Ok;
+        if (!Ok)
             State.SkipWithError(Run.Failure.c_str());
         Runs.push_back(std::move(Run));
+        if (!Ok)
+            break;
     }
     Report(State, Runs);
     std::filesystem::remove_all(Home);

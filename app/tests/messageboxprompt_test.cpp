@@ -55,3 +55,21 @@ TEST(MessageBoxPrompt, AnswersAreTheButtonsPressed)
     Prompt().ShowMessage(QStringLiteral("It failed."), TPromptKind::Error);
     EXPECT_EQ(Texts, (QStringList{QStringLiteral("Go on?"), QStringLiteral("It failed.")}));
 }
+
+// Run by a script that times the start, nobody answers: each box closes of
+// itself, a question with its default answer, and nothing waits for ever.
+TEST(MessageBoxPrompt, ARunByAScriptIsAnsweredByTheDefaults)
+{
+    TMessageBoxPrompt Prompts;
+    qputenv("KARVELL_QUIT_WHEN_IDLE", "1");
+    struct Restore
+    {
+        ~Restore() { qunsetenv("KARVELL_QUIT_WHEN_IDLE"); }
+    } RestoreEnvironment;
+    for (const TPromptAnswer Default : {TPromptAnswer::No, TPromptAnswer::Yes}) {
+        EXPECT_EQ(Prompt().Ask(QStringLiteral("Do you want to look at the report now?"), TPromptKind::Confirmation,
+                               {TPromptAnswer::Yes, TPromptAnswer::No}, Default),
+                  Default);
+    }
+    Prompt().ShowMessage(QStringLiteral("Karvell is already running."), TPromptKind::Error);
+}

@@ -262,30 +262,58 @@ QString TGridList::UserPositionStr(const TGridItem* Obj)
     return QString::number(UserPosition(Obj));
 }
 
-void TGridList::QuickSort(int L, int R)
+namespace {
+
+// The classic quicksort of V[L..R] (not stable), comparing the key of each
+// element with the key of the one in the middle.
+template <class TElement, class TKeyOf, class TCompare>
+void ClassicQuickSort(std::vector<TElement>& V, int L, int R, const TKeyOf& Key, const TCompare& Compare)
 {
-    // The classic quicksort of the store: not stable.
     int I;
     do {
         I = L;
         int J = R;
-        TGridItem* Pivot = GetItem((L + R) >> 1);
+        const auto Pivot = Key(V[static_cast<size_t>((L + R) >> 1)]);
         do {
-            while (FSortProc(GetItem(I), Pivot) < 0)
+            while (Compare(Key(V[static_cast<size_t>(I)]), Pivot) < 0)
                 ++I;
-            while (FSortProc(GetItem(J), Pivot) > 0)
+            while (Compare(Key(V[static_cast<size_t>(J)]), Pivot) > 0)
                 --J;
             if (I <= J) {
                 if (I != J)
-                    std::swap(FList[static_cast<size_t>(I)], FList[static_cast<size_t>(J)]);
+                    std::swap(V[static_cast<size_t>(I)], V[static_cast<size_t>(J)]);
                 ++I;
                 --J;
             }
         } while (I <= J);
         if (L < J)
-            QuickSort(L, J);
+            ClassicQuickSort(V, L, J, Key, Compare);
         L = I;
     } while (I < R);
+}
+
+} // namespace
+
+void TGridList::QuickSort(int L, int R)
+{
+    ClassicQuickSort(FList, L, R, [](const TStoreEntry& Entry) { return Entry.get(); }, FSortProc);
+}
+
+void TGridList::QuickSortByPosition(const TListPositionCompare& Compare)
+{
+    // The same steps on the items' starting positions instead of the items:
+    // the same comparisons give the same exchanges, so the same order, ties
+    // and all.
+    const int Count = GetCount();
+    std::vector<int32_t> At(static_cast<size_t>(Count));
+    for (int i = 0; i < Count; ++i)
+        At[static_cast<size_t>(i)] = i;
+    ClassicQuickSort(At, 0, Count - 1, [](int32_t Position) { return Position; }, Compare);
+    std::vector<TStoreEntry> Sorted;
+    Sorted.reserve(FList.size());
+    for (const int32_t From : At)
+        Sorted.push_back(std::move(FList[static_cast<size_t>(From)]));
+    FList.swap(Sorted);
 }
 
 void TGridList::Sort(TListSortCompareEx SortProc, bool AllowUndo)
@@ -294,12 +322,18 @@ void TGridList::Sort(TListSortCompareEx SortProc, bool AllowUndo)
         for (int i = 0; i < GetCount(); ++i)
             GetItem(i)->SetPreSortOrder(i);
     TGridItem* Current = GetCurrentItem();
+    // The position comparison answers for this call's comparison only.
+    const bool ByPosition = SortProc && FPositionCompare;
     if (SortProc)
         FSortProc = std::move(SortProc);
     if (!FSortProc)
         return;
-    if (GetCount() > 1)
-        QuickSort(0, GetCount() - 1);
+    if (GetCount() > 1) {
+        if (ByPosition)
+            QuickSortByPosition(FPositionCompare);
+        else
+            QuickSort(0, GetCount() - 1);
+    }
     if (Current)
         SetCurrentItem(Current);
     SetVirtualListOrder();

@@ -16,6 +16,9 @@
 
 // Negative when A sorts before B, 0 when equal, positive after.
 using TListSortCompareEx = std::function<int(TGridItem* A, TGridItem* B)>;
+// The same comparison by the items' positions in the store when the sort
+// starts.
+using TListPositionCompare = std::function<int(int A, int B)>;
 // Pairs of (column kind, direction flag 0 or 1).
 using TSortArray = std::vector<int32_t>;
 
@@ -107,6 +110,11 @@ public:
     void SetSortArrayLength(int Length) { FSortArray.resize(static_cast<size_t>(std::max(Length, 0))); }
     void ClearSortArray() { FSortArray.clear(); }
     void AddToSortArray(int DCol, bool Adding);
+    // For the next Sort given a comparison, when the store's own quicksort
+    // runs it: the same comparison by position, which a caller that read
+    // the keys into arrays by position answers without finding the items.
+    // Set just before that Sort and cleared just after it.
+    void SetPositionCompare(TListPositionCompare Compare) { FPositionCompare = std::move(Compare); }
 
     // Adds a new item to a list that owns its items: the list takes it over
     // when it accepts it. The item, or null when refused (then it is freed).
@@ -163,9 +171,13 @@ private:
     // Whether the store holds Item, without a search of a long list.
     bool Holds(const TGridItem* Item);
     void QuickSort(int L, int R);
+    // The store in the order QuickSort over the whole store gives, by the
+    // position comparison.
+    void QuickSortByPosition(const TListPositionCompare& Compare);
 
     int FCurrentItemIndex = -1;
     TListSortCompareEx FSortProc;
+    TListPositionCompare FPositionCompare;
     bool FOwnsObjects;
     bool FAllowVirtualSort;
     bool FVirtualSortOrdered = false;

@@ -3,6 +3,8 @@
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
 
+#include "core/framework/ownercast.h"
+
 #include <QtCore/QCollator>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -38,9 +40,9 @@ int ObjectGridDigitCount(int N)
 }
 
 // The sort keys of every row, read once before a column sort into flat
-// arrays by the row's position when the sort starts: each key's number (when
-// the text reads as one in en-GB) and the rank of its collation key among
-// the column's distinct texts. The comparison is the column comparison
+// arrays by the row's position when the sort starts (its slot): each key's
+// number (when the text reads as one in en-GB) and the rank of its collation
+// key among the column's distinct texts. The comparison is the column comparison
 // itself over these: ranks order as the collation keys do.
 class ObjectGridSortKeys
 {
@@ -55,13 +57,15 @@ public:
         FMask = Size - 1;
     }
 
-    void AddRow(const TGridItem* Item, int Slot)
+    // A row held twice keeps the slot of its last place; false for it.
+    bool AddRow(const TGridItem* Item, int Slot)
     {
         for (size_t At = Hash(Item);; At = (At + 1) & FMask)
             if (!FItems[At] || FItems[At] == Item) {
+                const bool Fresh = !FItems[At];
                 FItems[At] = Item;
                 FSlots[At] = Slot;
-                return;
+                return Fresh;
             }
     }
 
@@ -76,55 +80,78 @@ public:
         }
     }
 
-    // Per slot and key, slot-major.
-    std::vector<char> IsNumber;
-    std::vector<double> Number;
-    std::vector<int> TextRank;
-    // Per slot: the ties' order, the creation date and then the order
-    // before the sort (as the list will have set it when it keeps one).
-    std::vector<double> Creation;
-    std::vector<int32_t> PreSort;
+    // One key of one row: its number, when its text reads as one, and the
+    // rank of its text.
+    struct TKey
+    {
+        double Number = 0;
+        int32_t Rank = 0;
+        bool IsNumber = false;
+    };
+    // Per slot, what most comparisons read, together: the first key and
+    // the ties' order (the creation date, then the order before the sort,
+    // as the list will have set it when it keeps one).
+    struct TSlot
+    {
+        TKey First;
+        double Creation = 0;
+        int32_t PreSort = 0;
+    };
+    std::vector<TSlot> Slots;
+    // The keys after the first, slot-major.
+    std::vector<TKey> Later;
     std::vector<char> Descending;
     bool TieDescending = false;
     int KeyCount = 0;
+
+    TKey& KeyAt(int Slot, int K)
+    {
+        return K == 0 ? Slots[size_t(Slot)].First : Later[size_t(Slot) * size_t(KeyCount - 1) + size_t(K - 1)];
+    }
 
     int Compare(TGridItem* A, TGridItem* B) const
     {
         const int IA = SlotOf(A);
         const int IB = SlotOf(B);
-        const bool LastDescending = TieDescending;
-        if (IA >= 0 && IB >= 0) {
-            for (int K = 0; K < KeyCount; ++K) {
-                const size_t SA = size_t(IA) * size_t(KeyCount) + size_t(K);
-                const size_t SB = size_t(IB) * size_t(KeyCount) + size_t(K);
-                int Result;
-                if (IsNumber[SA] && IsNumber[SB])
-                    Result = Number[SA] < Number[SB] ? -1 : (Number[SA] > Number[SB] ? 1 : 0);
-                else
-                    Result = TextRank[SA] < TextRank[SB] ? -1 : (TextRank[SA] > TextRank[SB] ? 1 : 0);
-                if (Result != 0)
+        if (IA >= 0 && IB >= 0)
+            return CompareSlots(IA, IB);
+        int Result = TObjectGrid::CreationSort(A, B);
+        if (Result == 0)
+            Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
+        return TieDescending ? -Result : Result;
+    }
+
+    // The comparison of the rows that held the positions IA and IB when
+    // the sort started (their slots).
+    int CompareSlots(int IA, int IB) const
+    {
+        const TSlot& A = Slots[size_t(IA)];
+        const TSlot& B = Slots[size_t(IB)];
+        if (KeyCount > 0) {
+            if (const int Result = CompareKeys(A.First, B.First))
+                return Descending[0] ? -Result : Result;
+            for (int K = 1; K < KeyCount; ++K) {
+                const size_t Row = size_t(KeyCount - 1);
+                if (const int Result = CompareKeys(Later[size_t(IA) * Row + size_t(K - 1)],
+                                                   Later[size_t(IB) * Row + size_t(K - 1)]))
                     return Descending[size_t(K)] ? -Result : Result;
             }
         }
-        int Result;
-        if (IA >= 0 && IB >= 0) {
-            const double CA = Creation[size_t(IA)];
-            const double CB = Creation[size_t(IB)];
-            Result = CA > CB ? 1 : (CA < CB ? -1 : 0);
-            if (Result == 0) {
-                const int32_t PA = PreSort[size_t(IA)];
-                const int32_t PB = PreSort[size_t(IB)];
-                Result = PA > PB ? 1 : (PA < PB ? -1 : 0);
-            }
-        } else {
-            Result = TObjectGrid::CreationSort(A, B);
-            if (Result == 0)
-                Result = A->PreSortOrder() > B->PreSortOrder() ? 1 : (A->PreSortOrder() < B->PreSortOrder() ? -1 : 0);
-        }
-        return LastDescending ? -Result : Result;
+        int Result = A.Creation > B.Creation ? 1 : (A.Creation < B.Creation ? -1 : 0);
+        if (Result == 0)
+            Result = A.PreSort > B.PreSort ? 1 : (A.PreSort < B.PreSort ? -1 : 0);
+        return TieDescending ? -Result : Result;
     }
 
 private:
+    // Numbers when both are, else the texts' ranks.
+    static int CompareKeys(const TKey& A, const TKey& B)
+    {
+        if (A.IsNumber && B.IsNumber)
+            return A.Number < B.Number ? -1 : (A.Number > B.Number ? 1 : 0);
+        return A.Rank < B.Rank ? -1 : (A.Rank > B.Rank ? 1 : 0);
+    }
+
     size_t Hash(const TGridItem* Item) const
     {
         return size_t((uint64_t(reinterpret_cast<uintptr_t>(Item)) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & FMask;
@@ -250,6 +277,7 @@ void TObjectGrid::SortColumns(TSortType SortType)
     if (!FRows)
         return;
     TListSortCompareEx Compare;
+    TListPositionCompare ByPosition;
     switch (SortType) {
     case stColumn: {
         // The texts are read once per row, not once per comparison.
@@ -275,40 +303,65 @@ void TObjectGrid::SortColumns(TSortType SortType)
         Keys->TieDescending = TieDescending;
         Keys->Descending = std::move(Descending);
         Keys->KeyCount = int(KeyCount);
-        const size_t Cells = size_t(N) * KeyCount;
-        Keys->IsNumber.resize(Cells);
-        Keys->Number.resize(Cells);
-        Keys->TextRank.resize(Cells);
+        Keys->Slots.resize(size_t(N));
+        if (KeyCount > 1)
+            Keys->Later.resize(size_t(N) * (KeyCount - 1));
         std::vector<ObjectGridTextRanks> Texts(KeyCount);
         // A one-key sort keeps the order it starts from for undoing it, and
         // that order breaks the ties.
         const bool KeepsUndoOrder = FRows->SortArray().size() == 2;
-        Keys->Creation.resize(size_t(N));
-        Keys->PreSort.resize(size_t(N));
+        // Whether each distinct text reads as a number, and which, by its
+        // id: a column holds few distinct texts, and reading a number is
+        // the dearest part of a row's key.
+        std::vector<std::vector<char>> TextIsNumber(KeyCount);
+        std::vector<std::vector<double>> TextNumber(KeyCount);
+        // Each position's slot: its own, unless the list holds its row again
+        // further on (the row's slot is then that of its last place).
+        bool HeldTwice = false;
         for (int i = 0; i < N; ++i) {
             TGridItem* Item = FRows->GetItem(i);
-            Keys->AddRow(Item, i);
-            Keys->Creation[size_t(i)] = Item->CreationDate();
-            Keys->PreSort[size_t(i)] = KeepsUndoOrder ? int32_t(i) : Item->PreSortOrder();
-            auto* Row = dynamic_cast<TGridRowItem*>(Item);
+            if (!Keys->AddRow(Item, i))
+                HeldTwice = true;
+            Keys->Slots[size_t(i)].Creation = Item->CreationDate();
+            Keys->Slots[size_t(i)].PreSort = KeepsUndoOrder ? int32_t(i) : Item->PreSortOrder();
+            auto* Row = kr::OwnerCast<TGridRowItem>(Item);
             for (size_t K = 0; K < KeyCount; ++K) {
                 const QString Raw = Row ? SortText(Row, KeyCols[K]) : QString();
-                bool Ok = false;
-                const double Value = UK.toDouble(Raw, &Ok);
-                const size_t Cell = size_t(i) * KeyCount + K;
-                Keys->IsNumber[Cell] = Ok;
-                Keys->Number[Cell] = Ok ? Value : 0;
-                Keys->TextRank[Cell] = Texts[K].Id(Raw);
+                const int Id = Texts[K].Id(Raw);
+                if (size_t(Id) == TextIsNumber[K].size()) {
+                    bool Ok = false;
+                    const double Value = UK.toDouble(Raw, &Ok);
+                    TextIsNumber[K].push_back(Ok);
+                    TextNumber[K].push_back(Ok ? Value : 0);
+                }
+                ObjectGridSortKeys::TKey& Key = Keys->KeyAt(i, int(K));
+                Key.IsNumber = TextIsNumber[K][size_t(Id)];
+                Key.Number = TextNumber[K][size_t(Id)];
+                Key.Rank = Id;
             }
+        }
+        std::vector<int32_t> SlotAt;
+        if (HeldTwice) {
+            SlotAt.resize(size_t(N));
+            for (int i = 0; i < N; ++i)
+                SlotAt[size_t(i)] = Keys->SlotOf(FRows->GetItem(i));
         }
         for (size_t K = 0; K < KeyCount; ++K) {
             const std::vector<int> Rank = Texts[K].Ranks(Collator);
             for (int i = 0; i < N; ++i) {
-                int& Cell = Keys->TextRank[size_t(i) * KeyCount + K];
+                int32_t& Cell = Keys->KeyAt(i, int(K)).Rank;
                 Cell = Rank[size_t(Cell)];
             }
         }
         Compare = [Keys](TGridItem* A, TGridItem* B) { return Keys->Compare(A, B); };
+        // The same comparison by position, for the list's own quicksort: no
+        // look-up of the rows' slots per comparison.
+        if (!HeldTwice)
+            ByPosition = [Keys](int A, int B) { return Keys->CompareSlots(A, B); };
+        else
+            ByPosition = [Keys, SlotAt = std::move(SlotAt)](int A, int B) {
+                return Keys->CompareSlots(SlotAt[size_t(A)], SlotAt[size_t(B)]);
+            };
         break;
     }
     case stUndo:
@@ -327,7 +380,10 @@ void TObjectGrid::SortColumns(TSortType SortType)
     HideEditor();
     // Always through the list's own quicksort: the column comparison is not a
     // strict weak ordering.
+    FRows->SetPositionCompare(std::move(ByPosition));
     FRows->Sort(Compare, SortType == stColumn && FRows->SortArray().size() == 2);
+    // Only for this sort: a list sorting in its own way leaves it unused.
+    FRows->SetPositionCompare({});
     MoveCurrentCell(FCurrent.X, FRows->CurrentItemIndex() + 1, true);
     UpdateGrid();
 }

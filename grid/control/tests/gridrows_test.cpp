@@ -113,6 +113,60 @@ TEST_F(RowsTest, HeaderClicksSortByOneOrMoreKeysAndUndoReturns)
     EXPECT_EQ(Undo.mid(4), (QStringList{"3", "2"}));
 }
 
+// A list holding rows it does not own, a row possibly more than once.
+class HeldRows : public TGridList
+{
+public:
+    HeldRows() : TGridList(nullptr, false) {}
+    void Append(TGridItem* Item) { StoreAppend(Item); }
+};
+
+// A column sort reads each row's keys once; the order it gives is the order
+// the column comparison gives pair by pair, ties, rows held twice and texts
+// that are numbers to one row and words to another included.
+TEST_F(RowsTest, AColumnSortOrdersAsTheColumnComparison)
+{
+    const QStringList Names = {"10", "9", "2", "1a", "a", "B", "b", "", "2.5", "-3", "1,000", "a"};
+    const QStringList Numbers = {"1", "", "x", "3", "03", "2", "1.0"};
+    TestList Pool;
+    for (int i = 0; i < 240; ++i) {
+        TestRow* R = Pool.AddRow(Names[(i * 7) % Names.size()]);
+        R->Cells[tcNumber] = Numbers[(i * 5 + i / 11) % Numbers.size()];
+        R->SetCreationDate(1000 + (i % 6));
+        R->SetPreSortOrder((i * 37) % 101);
+    }
+    std::vector<TGridItem*> Start;
+    for (int i = 0; i < Pool.Count(); ++i) {
+        Start.push_back(Pool.GetItem(i));
+        if (i % 17 == 3)
+            Start.push_back(Pool.GetItem((i * 13) % Pool.Count()));
+    }
+    const TSortArray Sorts[] = {{1, 0}, {1, 1}, {2, 0}, {1, 0, 2, 1}, {2, 1, 1, 0}};
+    for (const TSortArray& Keys : Sorts) {
+        SCOPED_TRACE(::testing::PrintToString(Keys));
+        const auto SortedBy = [&](bool PairByPair) {
+            HeldRows List;
+            for (TGridItem* Item : Start)
+                List.Append(Item);
+            List.SetCurrentItemIndex(0);
+            G->SetRows(&List);
+            List.SortArray() = Keys;
+            if (PairByPair)
+                List.Sort([this](TGridItem* A, TGridItem* B) { return G->SortProc(A, B); }, Keys.size() == 2);
+            else
+                G->SortColumns(stColumn);
+            std::vector<TGridItem*> Order;
+            for (int i = 0; i < List.Count(); ++i)
+                Order.push_back(List.GetItem(i));
+            G->SetRows(nullptr);
+            return Order;
+        };
+        const std::vector<TGridItem*> ByKeys = SortedBy(false);
+        EXPECT_EQ(ByKeys, SortedBy(true));
+        ASSERT_EQ(ByKeys.size(), Start.size());
+    }
+}
+
 TEST_F(RowsTest, RefusedSortChangesNothingAndRecordsNothing)
 {
     Fill(Rows, {"b", "a"});
