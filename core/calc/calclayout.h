@@ -18,6 +18,7 @@
 #include "core/framework/currency.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -109,6 +110,37 @@ public:
         FDisbursements[List] = {Count, std::move(Figures)};
     }
 
+    // One walk of a list of Count items over its items' figures: those
+    // kept, if any, each given to Visit once Stopped has said to go on;
+    // else those Build gives (it calls its argument with each item's
+    // figures in list order and answers false when the walk stopped),
+    // which are kept for the next walk once the walk went through. Layout
+    // may be null: nothing is kept.
+    template <class T, class TStopped, class TVisit, class TBuild>
+    static void Walk(TCalcLayout* Layout, const TGridObject* List, int Count, TStopped&& Stopped, TVisit&& Visit,
+                     TBuild&& Build)
+    {
+        if (Layout)
+            if (const std::vector<T>* Kept = Layout->Kept<T>(List, Count)) {
+                for (const T& F : *Kept) {
+                    if (Stopped())
+                        return;
+                    Visit(F);
+                }
+                return;
+            }
+        std::vector<T> Figures;
+        if (Layout)
+            Figures.reserve(static_cast<size_t>(Count));
+        const bool Whole = Build([&](const T& F) {
+            if (Layout)
+                Figures.push_back(F);
+            Visit(F);
+        });
+        if (Layout && Whole)
+            Layout->Keep(List, Count, std::move(Figures));
+    }
+
     // Drops the figures of the list at that address (never followed).
     void Drop(const TGridObject* List)
     {
@@ -134,6 +166,13 @@ public:
     static std::vector<const TGridObject*> ListsHolding(const TGridObject* Changed);
 
 private:
+    template <class T> const std::vector<T>* Kept(const TGridObject* List, int Count) const
+    {
+        if constexpr (std::is_same_v<T, TCalcAttendanceFigures>)
+            return Attendances(List, Count);
+        else
+            return Disbursements(List, Count);
+    }
     template <class T>
     static const std::vector<T>* Find(const std::unordered_map<const TGridObject*, TKept<T>>& Map,
                                       const TGridObject* List, int Count)

@@ -760,9 +760,7 @@ private:
     const std::type_info* FType = nullptr;
     std::ptrdiff_t FDelta = NoCast;
 };
-} // namespace
 
-namespace {
 // What the totals read of an attendance (see TCalcLayout).
 TCalcAttendanceFigures AttListFigures(TAttendance& A)
 {
@@ -792,54 +790,42 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
     if (!QuickContext(Context))
         return;
     const int N = Count();
-    // The figures of an earlier walk, where they are kept, are walked in
-    // place of the items.
-    TCalcLayout* Layout = Section.Run() ? Section.Run()->Layout() : nullptr;
-    if (Layout)
-        if (const std::vector<TCalcAttendanceFigures>* Kept = Layout->Attendances(this, N)) {
-            for (const TCalcAttendanceFigures& F : *Kept) {
-                if (Section.Stopped())
-                    return;
-                QuickCalculateItem(Section, F, Context, FullRecalculation, Recoverability);
-            }
-            return;
-        }
-    std::vector<TCalcAttendanceFigures> Figures;
-    if (Layout)
-        Figures.reserve(size_t(N));
-    // The items and their disbursement lists lie apart on the heap, and the
-    // walk does little with each: it waits on memory unless it asks ahead,
-    // in three steps: an item's first line (its class) far ahead, then,
-    // its class known, the lines of the fields the walk reads, and once
-    // those are in, its disbursement list.
-    constexpr int ObjectsAhead = 16;
-    constexpr int ItemsAhead = 8;
-    constexpr int ListsAhead = 4;
-    TAttendanceOfList AttendanceAt;
-    TAttendanceOfList AttendanceAhead;
-    for (int i = 0; i < N; ++i) {
-        if (Section.Stopped())
-            return;
-        if (i + ObjectsAhead < N)
-            __builtin_prefetch(GetItem(i + ObjectsAhead));
-        if (i + ItemsAhead < N)
-            if (const TAttendance* Next = AttendanceAhead(GetItem(i + ItemsAhead)))
-                Next->PrefetchCalcFields();
-        if (i + ListsAhead < N)
-            if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
-                if (Next->HasDisbursementList())
-                    AttListPrefetchObject(Next->Disbursements());
-        if (TAttendance* A = AttendanceAt(GetItem(i))) {
-            const TCalcAttendanceFigures F = AttListFigures(*A);
-            if (Layout)
-                Figures.push_back(F);
+    // The figures an earlier walk kept, where it kept them, in place of
+    // the items.
+    TCalcLayout::Walk<TCalcAttendanceFigures>(
+        Section.Run() ? Section.Run()->Layout() : nullptr, this, N, [&] { return Section.Stopped(); },
+        [&](const TCalcAttendanceFigures& F) {
             QuickCalculateItem(Section, F, Context, FullRecalculation, Recoverability);
-        }
-    }
-    // A whole walk: later walks take its figures until the list or one of
-    // its items changes.
-    if (Layout)
-        Layout->Keep(this, N, std::move(Figures));
+        },
+        [&](auto&& Visit) {
+            // The items and their disbursement lists lie apart on the heap,
+            // and the walk does little with each: it waits on memory unless
+            // it asks ahead, in three steps: an item's first line (its
+            // class) far ahead, then, its class known, the lines of the
+            // fields the walk reads, and once those are in, its
+            // disbursement list.
+            constexpr int ObjectsAhead = 16;
+            constexpr int ItemsAhead = 8;
+            constexpr int ListsAhead = 4;
+            TAttendanceOfList AttendanceAt;
+            TAttendanceOfList AttendanceAhead;
+            for (int i = 0; i < N; ++i) {
+                if (Section.Stopped())
+                    return false;
+                if (i + ObjectsAhead < N)
+                    __builtin_prefetch(GetItem(i + ObjectsAhead));
+                if (i + ItemsAhead < N)
+                    if (const TAttendance* Next = AttendanceAhead(GetItem(i + ItemsAhead)))
+                        Next->PrefetchCalcFields();
+                if (i + ListsAhead < N)
+                    if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
+                        if (Next->HasDisbursementList())
+                            AttListPrefetchObject(Next->Disbursements());
+                if (TAttendance* A = AttendanceAt(GetItem(i)))
+                    Visit(AttListFigures(*A));
+            }
+            return true;
+        });
 }
 
 void TAttendanceList::QuickCalculateOne(TCalcSection& Section, const TAttendance& Item, int Recoverability) const

@@ -453,42 +453,25 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
                 CLS ? Section.IncDisbsOtherCLSVAT(Vat) : Section.IncDisbsOtherIPVAT(Vat);
         }
     };
+    // The figures an earlier walk kept, where it kept them, in place of
+    // the items.
     const int N = Count();
-    // The figures of an earlier walk, where they are kept, are walked in
-    // place of the items.
-    TCalcLayout* Layout = Section.Run() ? Section.Run()->Layout() : nullptr;
-    if (Layout)
-        if (const std::vector<TCalcDisbursementFigures>* Kept = Layout->Disbursements(this, N)) {
-            for (const TCalcDisbursementFigures& F : *Kept) {
+    TCalcLayout::Walk<TCalcDisbursementFigures>(
+        Section.Run() ? Section.Run()->Layout() : nullptr, this, N, [&] { return Section.Stopped(); }, Add,
+        [&](auto&& Visit) {
+            // The items lie apart on the heap: their first lines are asked
+            // for ahead.
+            constexpr int ObjectsAhead = 8;
+            for (int i = 0; i < N; ++i) {
                 if (Section.Stopped())
-                    return;
-                Add(F);
+                    return false;
+                if (i + ObjectsAhead < N)
+                    __builtin_prefetch(GetItem(i + ObjectsAhead));
+                if (const TDisbursement* D = Disbursement(i))
+                    Visit(DisbListFigures(*D));
             }
-            return;
-        }
-    std::vector<TCalcDisbursementFigures> Figures;
-    if (Layout)
-        Figures.reserve(size_t(N));
-    // The items lie apart on the heap: their first lines are asked for
-    // ahead.
-    constexpr int ObjectsAhead = 8;
-    for (int i = 0; i < N; ++i) {
-        if (Section.Stopped())
-            return;
-        if (i + ObjectsAhead < N)
-            __builtin_prefetch(GetItem(i + ObjectsAhead));
-        const TDisbursement* D = Disbursement(i);
-        if (!D)
-            continue;
-        const TCalcDisbursementFigures F = DisbListFigures(*D);
-        if (Layout)
-            Figures.push_back(F);
-        Add(F);
-    }
-    // A whole walk: later walks take its figures until the list or one of
-    // its items changes.
-    if (Layout)
-        Layout->Keep(this, N, std::move(Figures));
+            return true;
+        });
 }
 
 void TDisbursementList::QuickCalculateCB(TDisbursementBill& Bill, int WorkType, int32_t Phase) const

@@ -323,12 +323,6 @@ void TCalcThread::DropFigures(const TGridObject* Changed)
     FDrops.insert(Lists.begin(), Lists.end());
 }
 
-size_t TCalcThread::KeptLists() const
-{
-    std::lock_guard Lock(FLock);
-    return FBusy ? 0 : FLayout->ListCount();
-}
-
 void TCalcThread::Forget()
 {
     Stop();

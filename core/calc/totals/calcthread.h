@@ -106,9 +106,6 @@ public:
     // object's own fields, or anything at all.
     void MarkChanged(const TGridObject* Changed);
     void MarkAllChanged();
-    // The lists whose items' figures the worker keeps (tests; the main
-    // thread, while no calculation runs).
-    size_t KeptLists() const;
     // Forgets the last result; the next calculation walks everything.
     void Forget();
     // The last delivered result, null before the first.
@@ -163,7 +160,7 @@ private:
     bool FDropAllNoted = false;
     // Shared with the worker, under the lock: the job handed to it, whether
     // a job is queued or being worked, the finished result, and the end.
-    mutable std::mutex FLock;
+    std::mutex FLock;
     std::condition_variable FWake;
     std::condition_variable FIdle;
     std::unique_ptr<TJob> FJob;
