@@ -1,6 +1,8 @@
 // The totals of a generated case file of 100,000 work items: a full and a
-// partial recalculation beside a plain loop over the same amounts in a flat
-// array (the "ratio" counter); the short path an edit takes (one section
+// partial recalculation as the totals thread runs them, over the items'
+// figures its earlier walks kept, beside a plain loop over the same amounts
+// in a flat array (the "ratio" counter); a full recalculation that finds no
+// figures kept and walks the items themselves; the short path an edit takes (one section
 // worked out again over the last result) alone, through the thread, and
 // from the setter to fresh totals through the hub; a part's VAT switch to
 // fresh totals; and how long a stop takes while a full recalculation runs.
@@ -9,6 +11,7 @@
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/calclayout.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/totalshub.h"
@@ -65,6 +68,8 @@ struct GeneratedFile
     TBill Bill;
     std::vector<TAttendance*> Items;
     std::vector<Currency> Amounts;
+    // The figures the totals thread keeps between its walks.
+    TCalcLayout Layout;
 };
 
 GeneratedFile& File() { return kr::bench::BenchCase<GeneratedFile>(); }
@@ -82,13 +87,19 @@ double FlatLoopMs()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count() / 20;
 }
 
-void Recalculation(benchmark::State& State, bool Full)
+// Kept: as the thread walks, over the figures of its earlier walks (the
+// first iteration keeps them); else every walk finds none and walks the
+// items, keeping their figures as the thread's first walk does.
+void Recalculation(benchmark::State& State, bool Full, bool Kept = true)
 {
     GeneratedFile& F = File();
     double TotalMs = 0;
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
+        if (!Kept)
+            F.Layout.Clear();
         TCalcRun Run;
+        Run.SetLayout(&F.Layout);
         TCalcGroup Group;
         Group.Calculate({&F.Bill}, Full, -1, Run);
         benchmark::DoNotOptimize(Group.Totals().Total());
@@ -118,6 +129,7 @@ void BM_RecalculateOneSection(benchmark::State& State)
 
 void BM_FullRecalculation(benchmark::State& State) { Recalculation(State, true); }
 void BM_PartialRecalculation(benchmark::State& State) { Recalculation(State, false); }
+void BM_FullRecalculationFirstWalk(benchmark::State& State) { Recalculation(State, true, false); }
 
 // The hub's totals side installed as the program's hub.
 class BenchHub : public TUIService
@@ -243,6 +255,7 @@ void BM_StopDuringFullRecalculation(benchmark::State& State)
 
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialRecalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRecalculationFirstWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculateOneSection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetTimeAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditThroughThread)->Unit(benchmark::kMillisecond);

@@ -89,11 +89,25 @@ void TCalcSection::AddBilledExact(int Row, bool CLS, Currency Amount)
 TCalcSection::TBilledGroup& TCalcSection::BilledGroup(int Row, const TBilledGroup& Key)
 {
     // A row holds a handful of categories and rate classes.
-    std::vector<TBilledGroup>& Groups = FBilled[static_cast<size_t>(Row)].Groups;
-    for (TBilledGroup& G : Groups)
-        if (G.Category == Key.Category && G.RateClass == Key.RateClass && G.CLS == Key.CLS &&
-            G.Merged == Key.Merged && G.PerUnit == Key.PerUnit)
-            return G;
+    TBilledWork& W = FBilled[static_cast<size_t>(Row)];
+    std::vector<TBilledGroup>& Groups = W.Groups;
+    const auto Same = [&Key](const TBilledGroup& G) {
+        return G.Category == Key.Category && G.RateClass == Key.RateClass && G.CLS == Key.CLS &&
+               G.Merged == Key.Merged && G.PerUnit == Key.PerUnit;
+    };
+    const uint64_t Hash = uint64_t(reinterpret_cast<uintptr_t>(Key.Category)) * 0x9E3779B97F4A7C15ull
+                          + uint64_t(uint32_t(Key.RateClass)) * 0x632BE59BD9B4E019ull + uint64_t(Key.CLS) * 2
+                          + uint64_t(Key.Merged);
+    const size_t Slot = size_t(Hash >> 60) % TBilledWork::RecentSlots;
+    if (const int32_t Recent = W.Recent[Slot]; Recent >= 0 && size_t(Recent) < Groups.size()
+                                               && Same(Groups[size_t(Recent)]))
+        return Groups[size_t(Recent)];
+    for (size_t i = 0; i < Groups.size(); ++i)
+        if (Same(Groups[i])) {
+            W.Recent[Slot] = int32_t(i);
+            return Groups[i];
+        }
+    W.Recent[Slot] = int32_t(Groups.size());
     TBilledGroup& G = Groups.emplace_back(Key);
     G.Time = 0;
     G.LumpSum = Currency();
@@ -155,7 +169,7 @@ Currency TCalcSection::BilledVAT(Currency RowAmount) const
     return RoundMoney((RowAmount * FBilledVatRate).DividedBy(100));
 }
 
-TCalcItem* TCalcSection::CalcItem(int32_t Index, bool Counsel)
+TCalcItem* TCalcSection::MakeCalcItem(int32_t Index, bool Counsel)
 {
     if (Index < 0)
         return nullptr;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class TCalcLayout;
 class TKRTimedAttendance;
 
 // One calculation run: the stop request the lists see before each item and
@@ -49,8 +50,15 @@ public:
     const std::vector<TNewAmount>& NewAmounts() const { return FNewAmounts; }
     std::vector<TNewAmount> TakeNewAmounts() { return std::move(FNewAmounts); }
 
+    // The items' figures kept from earlier walks, which the lists walk
+    // instead of their items where they are kept, and keep where they are
+    // not (not owned; null: the lists walk their items and keep nothing).
+    TCalcLayout* Layout() const { return FLayout; }
+    void SetLayout(TCalcLayout* Layout) { FLayout = Layout; }
+
 private:
     const std::atomic<bool>* FStop;
+    TCalcLayout* FLayout = nullptr;
     std::function<void()> FCheckHook;
     std::vector<TNewAmount> FNewAmounts;
 };
@@ -172,7 +180,14 @@ public:
 
     // The item of a work assignment (Counsel: of a counsel assignment),
     // made on first use; null for a negative index.
-    TCalcItem* CalcItem(int32_t Index, bool Counsel);
+    TCalcItem* CalcItem(int32_t Index, bool Counsel)
+    {
+        auto& Items = Counsel ? FCounselItems : FWorkItems;
+        if (static_cast<uint32_t>(Index) < Items.size())
+            if (TCalcItem* Item = Items[static_cast<size_t>(Index)].get())
+                return Item;
+        return MakeCalcItem(Index, Counsel);
+    }
     // The item if it was used, else null.
     const TCalcItem* FindCalcItem(int32_t Index, bool Counsel) const;
 
@@ -291,8 +306,14 @@ private:
         TBilledRow Exact;
         std::vector<TBilledGroup> Groups;
         bool Summary = false;
+        // The groups found last, by a hash of their category and rate
+        // class: the items of a list take turns among a few of them, and
+        // each item finds its own without a search.
+        static constexpr int RecentSlots = 16;
+        int32_t Recent[RecentSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     };
     TBilledGroup& BilledGroup(int Row, const TBilledGroup& Key);
+    TCalcItem* MakeCalcItem(int32_t Index, bool Counsel);
     TBilledWork FBilled[BilledRowCount];
     Currency FBilledVatRate;
     Currency FBilledCounselIPNet;

@@ -1,5 +1,6 @@
 #include "core/work/attendancewalk.h"
 
+#include "core/calc/calclayout.h"
 #include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/rateclass.h"
@@ -8,6 +9,8 @@
 #include "core/work/disbursement.h"
 #include "core/work/feeearner.h"
 #include "core/work/timedattendance.h"
+
+#include <cmath>
 
 namespace {
 
@@ -85,6 +88,35 @@ bool TAttendanceWalk::IsCLS(const TKRTimedAttendance& A)
     return false;
 }
 
+bool TAttendanceWalk::OwnersExclude(const TCalcAttendanceFigures& F) const
+{
+    return F.Item && F.Item->OwnersExclude();
+}
+
+bool TAttendanceWalk::UnitRateSlow(TRatesClass* Rates, uint8_t RateClass, TPerUnit& Kept, double& Amount)
+{
+    const TRatesClassUnit* Unit = Rates ? Rates->RatesClassUnit(TRateClass(RateClass)) : nullptr;
+    Amount = Unit ? Unit->CalcAmount() : 0;
+    if (RateClass < TPerUnit::Classes) {
+        const auto Bit = uint16_t(1u << RateClass);
+        Kept.Amount[RateClass] = Amount;
+        if (Unit)
+            Kept.HasUnit |= Bit;
+        Kept.Known |= Bit;
+    }
+    return Unit != nullptr;
+}
+
+Currency TAttendanceWalk::CalculatedAmount(const TCalcAttendanceFigures& F, bool HasUnit, double PerUnit)
+{
+    if (F.HasLumpSum() || !HasUnit)
+        return Currency();
+    // As the item works it out (TKRTimedAttendance::AmountAtRates): double
+    // precision in this order, to the nearest with ties to even.
+    const double Value = double(F.Time) * PerUnit * 10000.0;
+    return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Value)));
+}
+
 Currency TAttendanceWalk::CalculatedAmount(const TKRTimedAttendance& A)
 {
     if (A.HasLumpSum() || !FPart || !FBill)
@@ -101,7 +133,6 @@ double TAttendanceWalk::AmountPerUnit(const TKRTimedAttendance& A)
     return Unit ? Unit->CalcAmount() : 0;
 }
 
-TCategory* TAttendanceWalk::Category(int Index) { return FBill ? WA(Index).Category : nullptr; }
 
 bool TAttendanceWalk::CounselFromCA(int Index, bool& IsCLS, bool& IsLeader)
 {
@@ -156,6 +187,7 @@ TAttendanceWalk::TWAInfo TAttendanceWalk::LookUpWA(int Index) const
     const TFeeEarner* FE = FBill->FeeEarnerFromWA(Index);
     Info.FeeEarnerExporting = FE && FE->Exporting();
     Info.Category = FBill->CategoryFromWA(Index, false);
+    Info.CategoryCLS = Info.Category && Info.Category->CLS();
     Info.CategoryName = FBill->CategoryNameFromWA(Index, false);
     Info.SchCategoryName = FBill->CategoryNameFromWA(Index, true);
     if (FPart)

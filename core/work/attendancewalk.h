@@ -10,10 +10,12 @@
 // the bill is not changed, so a walk lives for one pass over one list.
 #pragma once
 
+#include "core/calc/calclayout.h"
 #include "core/framework/currency.h"
 
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <vector>
 
 class TAttendance;
@@ -54,11 +56,76 @@ public:
     // time by (the rate unit's CalcAmount); 0 without rates or a unit.
     double AmountPerUnit(const TKRTimedAttendance& A);
     // As the bill's CategoryFromWA(WA, false).
-    TCategory* Category(int WA);
+    TCategory* Category(int Index) { return FBill ? WA(Index).Category : nullptr; }
+
+    // The same answers from an item's figures (see TCalcAttendanceFigures),
+    // as the item itself would give them; the owners' exclusion is asked
+    // of the first item that is not excluded by its own flag.
+    bool Excluded(const TCalcAttendanceFigures& F)
+    {
+        if (F.Excluded())
+            return true;
+        if (FOwnersExclude < 0)
+            FOwnersExclude = OwnersExclude(F) ? 1 : 0;
+        if (FOwnersExclude == 1)
+            return true;
+        if (!FBill)
+            return false;
+        return IsCounselAt(F.CounselAssignment) ? CA(F.CounselAssignment).Excluded : WA(F.WorkAssignment).Excluded;
+    }
+    // IsCLS of an item of those work and counsel assignments.
+    bool IsCLSOf(int32_t WAIndex, int32_t CAIndex)
+    {
+        if (!FBill)
+            return false;
+        if (WA(WAIndex).CategoryCLS)
+            return true;
+        if (CAIndex >= 0 && FDisbBill) {
+            const TCAInfo& C = CA(CAIndex);
+            return C.Found && C.CLS;
+        }
+        return false;
+    }
+    // The rate per unit of an item of those assignments at that rate class
+    // (AmountPerUnit), and whether there is one to work an amount at.
+    bool UnitRateOf(int32_t WAIndex, int32_t CAIndex, uint8_t RateClass, double& PerUnit)
+    {
+        PerUnit = 0;
+        if (!FPart || !FBill)
+            return false;
+        if (IsCounselAt(CAIndex)) {
+            const TCAInfo& Info = CA(CAIndex);
+            return UnitRate(Info.Rates, RateClass, Info.PerUnit, PerUnit);
+        }
+        const TWAInfo& Info = WA(WAIndex);
+        return UnitRate(Info.Rates, RateClass, Info.PerUnit, PerUnit);
+    }
+    // CalculatedAmount from the rate UnitRateOf found.
+    static Currency CalculatedAmount(const TCalcAttendanceFigures& F, bool HasUnit, double PerUnit);
     // As the disbursement bill's CounselFromCA(CA, IsCLS, IsLeader).
     bool CounselFromCA(int CA, bool& IsCLS, bool& IsLeader);
 
 private:
+    // The rate per unit of each rate class of one set of rates, asked once:
+    // whether the rates have a unit of the class, and its CalcAmount.
+    struct TPerUnit
+    {
+        static constexpr int Classes = 13;
+        uint16_t Known = 0;
+        uint16_t HasUnit = 0;
+        double Amount[Classes] = {};
+    };
+    // The unit's rate for RateClass of Rates (null: none), kept in Kept.
+    static bool UnitRate(TRatesClass* Rates, uint8_t RateClass, TPerUnit& Kept, double& Amount)
+    {
+        if (RateClass >= TPerUnit::Classes || !(Kept.Known & (1u << RateClass)))
+            return UnitRateSlow(Rates, RateClass, Kept, Amount);
+        Amount = Kept.Amount[RateClass];
+        return Kept.HasUnit & (1u << RateClass);
+    }
+    static bool UnitRateSlow(TRatesClass* Rates, uint8_t RateClass, TPerUnit& Kept, double& Amount);
+    bool OwnersExclude(const TCalcAttendanceFigures& F) const;
+
     struct TWAInfo
     {
         bool Known = false;
@@ -66,10 +133,13 @@ private:
         // Whether the assignment's fee earner is exported.
         bool FeeEarnerExporting = false;
         TCategory* Category = nullptr;
+        // The category is a legal-aid one.
+        bool CategoryCLS = false;
         // The bill's CategoryNameFromWA, plain and of the schedule.
         QString CategoryName;
         QString SchCategoryName;
         TRatesClass* Rates = nullptr;
+        mutable TPerUnit PerUnit;
     };
     struct TCAInfo
     {
@@ -80,6 +150,7 @@ private:
         bool CLS = false;
         bool Leader = false;
         TRatesClass* Rates = nullptr;
+        mutable TPerUnit PerUnit;
     };
     // The answers for an assignment position: kept ones inline, the rest
     // looked up and kept (or, past the kept range, looked up each time).

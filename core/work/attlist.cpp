@@ -1,5 +1,6 @@
 #include "core/work/attlist.h"
 
+#include "core/calc/calclayout.h"
 #include "core/calc/calcsection.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
@@ -759,6 +760,28 @@ private:
     const std::type_info* FType = nullptr;
     std::ptrdiff_t FDelta = NoCast;
 };
+
+// What the totals read of an attendance (see TCalcLayout).
+TCalcAttendanceFigures AttListFigures(TAttendance& A)
+{
+    TCalcAttendanceFigures F;
+    F.Item = &A;
+    F.Amount = A.RawAmount();
+    F.LumpSum = A.LumpSum();
+    F.Time = A.Time();
+    F.WorkAssignment = A.WorkAssignmentIndex();
+    F.CounselAssignment = A.CounselAssignmentIndex();
+    F.Recoverability = A.Recoverability();
+    F.RateClass = A.EffectiveRateClass();
+    // Asking for the disbursement list would make one for every attendance
+    // without disbursements.
+    F.Flags = uint8_t((A.ActuallyExcluded() ? TCalcAttendanceFigures::fExcluded : 0)
+                      | (A.IsRoutine() ? TCalcAttendanceFigures::fRoutine : 0)
+                      | (A.HasDisbursementList() && A.Disbursements()->Count() > 0
+                             ? TCalcAttendanceFigures::fDisbursements
+                             : 0));
+    return F;
+}
 } // namespace
 
 void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculation, int Recoverability) const
@@ -766,50 +789,62 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
     TQuickContext Context(this);
     if (!QuickContext(Context))
         return;
-    // The items and their disbursement lists lie apart on the heap, and the
-    // walk does little with each: it waits on memory unless it asks ahead,
-    // in three steps: an item's first line (its class) far ahead, then,
-    // its class known, the lines of the fields the walk reads, and once
-    // those are in, its disbursement list.
-    constexpr int ObjectsAhead = 16;
-    constexpr int ItemsAhead = 8;
-    constexpr int ListsAhead = 4;
     const int N = Count();
-    TAttendanceOfList AttendanceAt;
-    TAttendanceOfList AttendanceAhead;
-    for (int i = 0; i < N; ++i) {
-        if (Section.Stopped())
-            return;
-        if (i + ObjectsAhead < N)
-            __builtin_prefetch(GetItem(i + ObjectsAhead));
-        if (i + ItemsAhead < N)
-            if (const TAttendance* Next = AttendanceAhead(GetItem(i + ItemsAhead)))
-                Next->PrefetchCalcFields();
-        if (i + ListsAhead < N)
-            if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
-                if (Next->HasDisbursementList())
-                    AttListPrefetchObject(Next->Disbursements());
-        if (TAttendance* A = AttendanceAt(GetItem(i)))
-            QuickCalculateItem(Section, *A, Context, FullRecalculation, Recoverability);
-    }
+    // The figures an earlier walk kept, where it kept them, in place of
+    // the items.
+    TCalcLayout::Walk<TCalcAttendanceFigures>(
+        Section.Run() ? Section.Run()->Layout() : nullptr, this, N, [&] { return Section.Stopped(); },
+        [&](const TCalcAttendanceFigures& F) {
+            QuickCalculateItem(Section, F, Context, FullRecalculation, Recoverability);
+        },
+        [&](auto&& Visit) {
+            // The items and their disbursement lists lie apart on the heap,
+            // and the walk does little with each: it waits on memory unless
+            // it asks ahead, in three steps: an item's first line (its
+            // class) far ahead, then, its class known, the lines of the
+            // fields the walk reads, and once those are in, its
+            // disbursement list.
+            constexpr int ObjectsAhead = 16;
+            constexpr int ItemsAhead = 8;
+            constexpr int ListsAhead = 4;
+            TAttendanceOfList AttendanceAt;
+            TAttendanceOfList AttendanceAhead;
+            for (int i = 0; i < N; ++i) {
+                if (Section.Stopped())
+                    return false;
+                if (i + ObjectsAhead < N)
+                    __builtin_prefetch(GetItem(i + ObjectsAhead));
+                if (i + ItemsAhead < N)
+                    if (const TAttendance* Next = AttendanceAhead(GetItem(i + ItemsAhead)))
+                        Next->PrefetchCalcFields();
+                if (i + ListsAhead < N)
+                    if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
+                        if (Next->HasDisbursementList())
+                            AttListPrefetchObject(Next->Disbursements());
+                if (TAttendance* A = AttendanceAt(GetItem(i)))
+                    Visit(AttListFigures(*A));
+            }
+            return true;
+        });
 }
 
 void TAttendanceList::QuickCalculateOne(TCalcSection& Section, const TAttendance& Item, int Recoverability) const
 {
     TQuickContext Context(this);
     if (QuickContext(Context))
-        QuickCalculateItem(Section, const_cast<TAttendance&>(Item), Context, false, Recoverability);
+        QuickCalculateItem(Section, AttListFigures(const_cast<TAttendance&>(Item)), Context, false, Recoverability);
 }
 
-void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Work, TQuickContext& C,
+void TAttendanceList::QuickCalculateItem(TCalcSection& Section, const TCalcAttendanceFigures& F, TQuickContext& C,
                                          bool FullRecalculation, int Recoverability) const
 {
-    TAttendance* A = &Work;
     kr::TAttendanceWalk& Walk = C.Walk;
-    if (Walk.Excluded(*A))
+    if (Walk.Excluded(F))
         return;
-    const bool ItemCLS = Walk.IsCLS(*A);
-    const int32_t R = A->Recoverability();
+    const int32_t CA = F.CounselAssignment;
+    const int32_t WA = F.WorkAssignment;
+    const bool ItemCLS = Walk.IsCLSOf(WA, CA);
+    const int32_t R = F.Recoverability;
     if (!ItemCLS && (R == -1 || (Recoverability == 50 && R <= 0) || (Recoverability == 100 && R < 100)))
         return;
     // The inter-partes proportion, in money form (10000 whole): R % exactly,
@@ -821,12 +856,8 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     auto VatOn = [&](Currency X) { return C.VatOn(X); };
     const bool V = C.V;
     const bool Advocacy = C.Advocacy;
-    // Asking for the list would make one on the totals thread for every
-    // attendance without disbursements.
-    if (A->HasDisbursementList() && A->Disbursements()->Count() > 0)
-        A->Disbursements()->QuickCalculate(Section, Recoverability, true);
-    const int32_t CA = A->CounselAssignmentIndex();
-    const int32_t WA = A->WorkAssignmentIndex();
+    if (F.HasDisbursements())
+        F.Item->Disbursements()->QuickCalculate(Section, Recoverability, true);
     const bool Counsel = Walk.IsCounselAt(CA);
     const TCategory* Cat = C.SameBill ? Walk.Category(WA) : C.AttBill->CategoryFromWA(WA, false);
     if (!Cat && !Counsel)
@@ -835,16 +866,19 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     // a run it is stored when the result reaches the main thread.
     // Excluded items were left out above, so the recorded amount is the
     // amount (asking Amount would walk the exclusion rules again).
-    Currency M = A->RecordedAmount();
+    // The rate the amount is worked out at and a summary line sums by.
+    double PerUnit = 0;
+    const bool HasUnit = Walk.UnitRateOf(WA, CA, F.RateClass, PerUnit);
+    Currency M = F.RecordedAmount();
     if (FullRecalculation && C.Calculate) {
-        const Currency Fresh = Walk.CalculatedAmount(*A);
-        if (Fresh != A->RawAmount()) {
+        const Currency Fresh = kr::TAttendanceWalk::CalculatedAmount(F, HasUnit, PerUnit);
+        if (Fresh != F.Amount) {
             if (TCalcRun* Run = Section.Run())
-                Run->DeferAmount(A, Fresh);
+                Run->DeferAmount(F.Item, Fresh);
             else
-                A->StoreCalculatedAmount(Fresh);
+                F.Item->StoreCalculatedAmount(Fresh);
         }
-        if (!A->HasLumpSum())
+        if (!F.HasLumpSum())
             M = Fresh;
     }
     bool CounselCLS = false;
@@ -861,7 +895,7 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
     // costs as they are.
     Section.SetBilledVatRate(V ? C.PartVatRate : Currency());
     const int Row = C.BilledRow;
-    const bool Merged = C.InPartyWork && A->IsRoutine();
+    const bool Merged = C.InPartyWork && F.Routine();
     const auto Billed = [&](bool CLS, Currency Amount, bool LumpSum) {
         if (!CLS && !Whole) {
             // A share of the item: no summary line can hold it.
@@ -870,8 +904,8 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
         }
         if (!Merged)
             Section.AddBilledLine(Row, CLS, RoundMoney(Amount));
-        Section.AddBilledSummary(Row, Cat, A->EffectiveRateClass(), CLS, LumpSum ? 0 : Walk.AmountPerUnit(*A),
-                                 LumpSum ? 0 : A->Time(), LumpSum ? Amount : Currency(), Merged);
+        Section.AddBilledSummary(Row, Cat, F.RateClass, CLS, LumpSum ? 0 : PerUnit, LumpSum ? 0 : F.Time,
+                                 LumpSum ? Amount : Currency(), Merged);
     };
     if (Counsel) {
         if (L) {
@@ -880,13 +914,13 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
             Section.AddBilledCounselAttendance(true, M, V ? VatOn(M) : Currency());
         } else {
             Item->AddCounselFee(Leader, false, Scaled(M), Scaled(VatOn(M)));
-            Section.IncCounselSF(A->HasLumpSum() ? Scaled(A->LumpSum()) : Scaled(M), CA);
+            Section.IncCounselSF(F.HasLumpSum() ? Scaled(F.LumpSum) : Scaled(M), CA);
             Section.AddBilledExact(Row, false, Scaled(M));
             Section.AddBilledCounselAttendance(false, Scaled(M), Scaled(VatOn(M)));
         }
         return;
     }
-    if (A->HasLumpSum()) {
+    if (F.HasLumpSum()) {
         if (L) {
             (Advocacy ? Item->FLumpSumAdvCLSNet : Item->FLumpSumCoreCLSNet) += M;
             (Advocacy ? Item->FLumpSumAdvCLSVat : Item->FLumpSumCoreCLSVat) += VatOn(M);
@@ -898,12 +932,14 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
         return;
     }
     if (L) {
-        const Currency Enh = A->CumulativeEnhancementValue(M);
+        // The enhancements are the owners' as much as the item's: asked of
+        // the item.
+        const Currency Enh = F.Item->CumulativeEnhancementValue(M);
         Billed(true, M, false);
         // The enhancement's own line, on the rounded amount.
         if (!Enh.IsZero())
-            Section.AddBilledExact(Row, true, RoundMoney(A->CumulativeEnhancementValue(RoundMoney(M))));
-        Item->FTimeCLS += A->Time();
+            Section.AddBilledExact(Row, true, RoundMoney(F.Item->CumulativeEnhancementValue(RoundMoney(M))));
+        Item->FTimeCLS += F.Time;
         (Advocacy ? Item->FProfitAdvCLSNet : Item->FProfitCoreCLSNet) += M;
         (Advocacy ? Item->FProfitAdvEnhCLSNet : Item->FProfitCoreEnhCLSNet) += Enh;
         if (V) {
@@ -911,7 +947,7 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, TAttendance& Wor
             (Advocacy ? Item->FProfitAdvEnhCLSVat : Item->FProfitCoreEnhCLSVat) += VatOn(Enh);
         }
     } else {
-        Item->FTimeIP += A->Time();
+        Item->FTimeIP += F.Time;
         Item->FProfitBasicIPNet += Scaled(M);
         Billed(false, Scaled(M), false);
         if (V)

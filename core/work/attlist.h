@@ -24,6 +24,7 @@
 #include <cstdint>
 
 class TAttendance;
+struct TCalcAttendanceFigures;
 class TCalcSection;
 class TCalculation;
 class TDisbCalc;
@@ -252,8 +253,9 @@ private:
     // The list's owners and switches, found once for a walk; false when the
     // list lies outside a bill's part and adds nothing.
     bool QuickContext(TQuickContext& Context) const;
-    void QuickCalculateItem(TCalcSection& Section, TAttendance& A, TQuickContext& Context, bool FullRecalculation,
-                            int Recoverability) const;
+    // One item's contribution, from its figures (see TCalcLayout).
+    void QuickCalculateItem(TCalcSection& Section, const TCalcAttendanceFigures& F, TQuickContext& Context,
+                            bool FullRecalculation, int Recoverability) const;
     // The items of the category CatName (and of RateClass unless -1), only
     // those exported if ExportOnly; FirstOnly stops at the first.
     int CountCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule,

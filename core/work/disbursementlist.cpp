@@ -1,5 +1,6 @@
 #include "core/work/disbursementlist.h"
 
+#include "core/calc/calclayout.h"
 #include "core/calc/calcsection.h"
 #include "core/model/kr2disbursements.h"
 #include "core/framework/texthelpers.h"
@@ -369,6 +370,24 @@ void TDisbursementList::CalcAssessedCounsel() const
     }
 }
 
+namespace {
+// What the totals read of a disbursement (see TCalcLayout).
+TCalcDisbursementFigures DisbListFigures(const TDisbursement& D)
+{
+    TCalcDisbursementFigures F;
+    F.Item = &D;
+    F.Amount = D.Amount();
+    F.VAT = D.VAT();
+    F.CounselAssignment = D.CounselAssignmentIndex();
+    F.Recoverability = D.Recoverability();
+    // The item's own legal-aid flag: a link without a bill leaves it as it is.
+    F.Flags = uint8_t((D.ActuallyExcluded() ? TCalcDisbursementFigures::fExcluded : 0)
+                      | (D.ExpertFees() ? TCalcDisbursementFigures::fExpertFees : 0)
+                      | (D.CounselLinkIn(nullptr, 0).CLS ? TCalcDisbursementFigures::fCLS : 0));
+    return F;
+}
+} // namespace
+
 void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability, bool WantCounsel) const
 {
     const TDisbursementBill* Bill = OwningBill();
@@ -385,22 +404,21 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
     // for every item of the list: the first item not excluded by itself
     // answers for all of them.
     int OwnersExclude = -1;
-    auto Excluded = [&OwnersExclude](const TDisbursement& D) {
-        if (D.ActuallyExcluded())
-            return true;
-        if (OwnersExclude < 0)
-            OwnersExclude = D.Excluded() ? 1 : 0;
-        return OwnersExclude == 1;
-    };
-    for (int i = 0; i < Count(); ++i) {
-        if (Section.Stopped())
+    auto Add = [&](const TCalcDisbursementFigures& F) {
+        if (F.Excluded())
             return;
-        const TDisbursement* D = Disbursement(i);
-        if (!D || Excluded(*D))
-            continue;
-        const TDisbursement::TCounselLink Link = D->CounselLinkIn(Bill, CounselCount);
+        if (OwnersExclude < 0)
+            OwnersExclude = F.Item->Excluded() ? 1 : 0;
+        if (OwnersExclude == 1)
+            return;
+        // A link to counsel is the bill's to answer, asked of the item;
+        // without one the item's own flag holds.
+        TDisbursement::TCounselLink Link;
+        Link.CLS = F.CLS();
+        if (F.CounselAssignment >= 0)
+            Link = F.Item->CounselLinkIn(Bill, CounselCount);
         const bool CLS = Link.CLS;
-        const int32_t R = D->Recoverability();
+        const int32_t R = F.Recoverability;
         bool Counts = true;
         if (Recoverability == 50)
             Counts = R > 0 || CLS;
@@ -409,11 +427,11 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
         if (R == -1 && !CLS)
             Counts = false;
         if (!Counts)
-            continue;
+            return;
         if (Link.Counsel && !WantCounsel)
-            continue;
-        Currency Amount = D->Amount();
-        Currency Vat = D->VAT();
+            return;
+        Currency Amount = F.Amount;
+        Currency Vat = F.VAT;
         // R % exactly, as R pounds divided by 100; a whole one changes
         // nothing and is not multiplied.
         if (!CLS && Recoverability == -1 && R != 100) {
@@ -424,8 +442,8 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
         if (Link.Counsel) {
             Section.AddCounselFee(Link.Leader, CLS, Amount, Vat, VatOn);
             if (!CLS)
-                Section.IncCounselSF(Amount, D->CounselAssignmentIndex());
-        } else if (D->ExpertFees()) {
+                Section.IncCounselSF(Amount, F.CounselAssignment);
+        } else if (F.ExpertFees()) {
             CLS ? Section.IncDisbsExpertCLSNet(Amount) : Section.IncDisbsExpertIPNet(Amount);
             if (VatOn)
                 CLS ? Section.IncDisbsExpertCLSVAT(Vat) : Section.IncDisbsExpertIPVAT(Vat);
@@ -434,7 +452,26 @@ void TDisbursementList::QuickCalculate(TCalcSection& Section, int Recoverability
             if (VatOn)
                 CLS ? Section.IncDisbsOtherCLSVAT(Vat) : Section.IncDisbsOtherIPVAT(Vat);
         }
-    }
+    };
+    // The figures an earlier walk kept, where it kept them, in place of
+    // the items.
+    const int N = Count();
+    TCalcLayout::Walk<TCalcDisbursementFigures>(
+        Section.Run() ? Section.Run()->Layout() : nullptr, this, N, [&] { return Section.Stopped(); }, Add,
+        [&](auto&& Visit) {
+            // The items lie apart on the heap: their first lines are asked
+            // for ahead.
+            constexpr int ObjectsAhead = 8;
+            for (int i = 0; i < N; ++i) {
+                if (Section.Stopped())
+                    return false;
+                if (i + ObjectsAhead < N)
+                    __builtin_prefetch(GetItem(i + ObjectsAhead));
+                if (const TDisbursement* D = Disbursement(i))
+                    Visit(DisbListFigures(*D));
+            }
+            return true;
+        });
 }
 
 void TDisbursementList::QuickCalculateCB(TDisbursementBill& Bill, int WorkType, int32_t Phase) const

@@ -695,7 +695,9 @@ void TKRTimedAttendance::Calculate()
 {
     if (AttsUI->DontCalculate())
         return;
-    FAmount = CalculatedAmount();
+    // A new amount stops the totals and names the item like any stored
+    // field: the check searches recalculate items outside any setter.
+    StoreField(FAmount, CalculatedAmount());
 }
 
 Currency TKRTimedAttendance::CalculatedAmount() const

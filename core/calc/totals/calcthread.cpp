@@ -1,5 +1,6 @@
 #include "core/calc/totals/calcthread.h"
 
+#include "core/calc/calclayout.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/work/attlist.h"
@@ -9,10 +10,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 // Past so many sections a walk of everything costs little more.
 constexpr size_t MaxChangedSections = 1024;
+// Past so many lists to drop, dropping every list costs little more.
+constexpr size_t MaxDroppedLists = 4096;
 } // namespace
 
 struct TCalcThread::TDone
@@ -81,7 +85,8 @@ void kr::CalcThreadNotifier::Done()
 }
 
 TCalcThread::TCalcThread()
-    : FNotifier(std::make_unique<kr::CalcThreadNotifier>()), FChangedItems(std::make_unique<TItemChanges>())
+    : FNotifier(std::make_unique<kr::CalcThreadNotifier>()), FChangedItems(std::make_unique<TItemChanges>()),
+      FLayout(std::make_unique<TCalcLayout>())
 {
     FNotifier->OnDone = [this] { Deliver(); };
 }
@@ -117,6 +122,10 @@ void TCalcThread::Start(bool FullRecalc, int Recoverability)
     FLastFull = FullRecalc;
     FLastRecoverability = Recoverability;
     FRunning = true;
+    // The worker keeps figures from now on, and takes the drops noted so
+    // far with this job (or, should it never run, with the next).
+    FFiguresMayBeKept = true;
+    FDropAllNoted = false;
     ++FStarted;
     if (Job->Changed)
         ++FStartedIncremental;
@@ -138,7 +147,17 @@ void TCalcThread::Loop()
         if (FQuit)
             return;
         std::unique_ptr<TJob> Job = std::move(FJob);
+        // The figures the changes since the last job dropped go before the
+        // walk.
+        std::unordered_set<const TGridObject*> Drops = std::move(FDrops);
+        FDrops.clear();
+        const bool DropAll = std::exchange(FDropAll, false);
         Lock.unlock();
+        if (DropAll)
+            FLayout->Clear();
+        else
+            for (const TGridObject* List : Drops)
+                FLayout->Drop(List);
         std::unique_ptr<TDone> Done = Work(*Job);
         Job.reset();
         Lock.lock();
@@ -159,6 +178,7 @@ std::unique_ptr<TCalcThread::TDone> TCalcThread::Work(TJob& Job)
     Done->Generation = Job.Generation;
     Done->Result = std::make_unique<TCalcGroup>();
     TCalcRun Run(&FStop);
+    Run.SetLayout(FLayout.get());
     if (FCheckHook)
         Run.SetCheckHook(FCheckHook);
     // FLast stays as it is while the worker works: the main thread replaces
@@ -213,10 +233,13 @@ void TCalcThread::Deliver()
     if (!Done || Done->Generation != FGeneration)
         return;
     FRunning = false;
-    // The stores change nothing the result does not already hold.
-    MarkAllChanged();
-    for (const TCalcRun::TNewAmount& A : Done->NewAmounts)
+    // The stores change nothing the result does not already hold, but the
+    // figures kept of the items stored into.
+    ResetChanges();
+    for (const TCalcRun::TNewAmount& A : Done->NewAmounts) {
         A.Item->StoreCalculatedAmount(A.Amount);
+        DropFigures(A.Item);
+    }
     FLast = std::move(Done->Result);
     FLastBills = std::move(Done->Bills);
     FChanged.clear();
@@ -230,6 +253,8 @@ void TCalcThread::Deliver()
 
 void TCalcThread::MarkChanged(const TGridObject* Changed)
 {
+    // The figures of the object's lists go whatever else is known.
+    DropFigures(Changed);
     if (FAllChanged)
         return;
     // The section is found now, while the object is certainly there; only
@@ -263,10 +288,39 @@ void TCalcThread::MarkChanged(const TGridObject* Changed)
 
 void TCalcThread::MarkAllChanged()
 {
+    DropFigures(nullptr);
+    ResetChanges();
+}
+
+void TCalcThread::ResetChanges()
+{
     FAllChanged = true;
     FChanged.clear();
     FChangedItems->clear();
     FTrackedItems.clear();
+}
+
+void TCalcThread::DropFigures(const TGridObject* Changed)
+{
+    // Nothing is kept before the first calculation or after Forget, and
+    // once all is to go a change adds nothing.
+    if (!FFiguresMayBeKept || FDropAllNoted)
+        return;
+    // The lists are found now, while the object is certainly there; the
+    // worker only drops their addresses.
+    std::vector<const TGridObject*> Lists;
+    if (Changed)
+        Lists = TCalcLayout::ListsHolding(Changed);
+    std::lock_guard Lock(FLock);
+    if (!Changed || FDrops.size() + Lists.size() > MaxDroppedLists) {
+        FDropAll = true;
+        FDrops.clear();
+    }
+    if (FDropAll) {
+        FDropAllNoted = true;
+        return;
+    }
+    FDrops.insert(Lists.begin(), Lists.end());
 }
 
 void TCalcThread::Forget()
@@ -275,6 +329,13 @@ void TCalcThread::Forget()
     FLast.reset();
     FLastBills.clear();
     MarkAllChanged();
+    // Nothing is queued or worked after the stop: the figures go at once.
+    std::lock_guard Lock(FLock);
+    FLayout->Clear();
+    FDropAll = false;
+    FDrops.clear();
+    FFiguresMayBeKept = false;
+    FDropAllNoted = false;
 }
 
 void TCalcThread::WaitAndDeliver()

@@ -8,6 +8,12 @@
 // result arrives, and only when no change came in between. The finished
 // result is handed to the consumer on the main thread.
 //
+// The worker keeps the figures of the items it walked between calculations
+// (TCalcLayout), so that the next walk reads flat arrays instead of the
+// items: every change marked here drops the figures of the lists it lies
+// in before the worker walks again, and a change that names nothing drops
+// them all.
+//
 // The worker lives as long as the object and sleeps on a condition variable
 // between calculations: a start hands it the job and wakes it, and it
 // publishes each result under the lock the moment it is complete, so that
@@ -31,6 +37,7 @@
 
 class TBill;
 class TCalcGroup;
+class TCalcLayout;
 class TCalcSection;
 struct TCalcItemChange;
 class TCalcRun;
@@ -116,6 +123,11 @@ private:
     void Deliver();
     // Waits until no job is queued or being worked (main thread).
     void WaitIdle();
+    // Forgets what changed since the last result, keeping the figures.
+    void ResetChanges();
+    // Notes the lists whose figures a change to Changed drops (null: all
+    // of them), for the worker to drop before its next walk.
+    void DropFigures(const TGridObject* Changed);
 
     TSource FSource;
     TConsumer FConsumer;
@@ -142,6 +154,10 @@ private:
     std::unique_ptr<TItemChanges> FChangedItems;
     std::unordered_set<const TGridObject*> FTrackedItems;
     bool FAllChanged = true;
+    // Whether the worker may hold figures (a job has started since the
+    // last Forget), and whether all of them are already to go.
+    bool FFiguresMayBeKept = false;
+    bool FDropAllNoted = false;
     // Shared with the worker, under the lock: the job handed to it, whether
     // a job is queued or being worked, the finished result, and the end.
     std::mutex FLock;
@@ -151,6 +167,12 @@ private:
     bool FBusy = false;
     bool FQuit = false;
     std::unique_ptr<TDone> FDone;
+    // The figures to drop before the next walk, and whether all of them.
+    std::unordered_set<const TGridObject*> FDrops;
+    bool FDropAll = false;
+    // The items' figures: the worker's while it works a job, the main
+    // thread's (under the lock) only while none is queued or worked.
+    std::unique_ptr<TCalcLayout> FLayout;
     // Started with the first calculation, ended by the destructor.
     std::thread FWorker;
 };

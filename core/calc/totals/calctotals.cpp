@@ -2,6 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/calclayout.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
@@ -208,6 +209,8 @@ bool TCalcGroup::Calculate(const std::vector<const TBill*>& Bills, bool FullReca
     FComplete = false;
     FBills.clear();
     FTotals = TTotals();
+    if (TCalcLayout* Layout = Run.Layout())
+        Layout->Begin();
     for (const TBill* B : Bills) {
         if (!B)
             continue;
@@ -384,6 +387,8 @@ bool TCalcGroup::Recalculate(const TCalcGroup& Previous, const TCalcChanges& Cha
     FTotals = TTotals();
     if (!Previous.FComplete || Previous.FFullRecalc)
         return false;
+    if (TCalcLayout* Layout = Run.Layout())
+        Layout->Begin();
     for (const auto& PreviousBill : Previous.FBills) {
         if (Run.Stopped())
             return false;

@@ -122,6 +122,29 @@ TEST_F(CalcThread, AFullRecalculationStoresItsAmountsOnTheMainThread)
     EXPECT_EQ(Last->ProfitIPNet, Money("960"));
     for (TAttendance* A : Items)
         EXPECT_EQ(A->RawAmount(), Money("240"));
+    // The next walk counts the amounts stored, not those it kept of the
+    // items before.
+    UI->UpdateTotals(false);
+    ASSERT_TRUE(NextResult());
+    EXPECT_EQ(Last->ProfitIPNet, Money("960"));
+}
+
+// The check searches work the amounts of the items they find out again at
+// the rates in force: the totals follow.
+TEST_F(CalcThread, AmountsACheckSearchWorksOutReachTheTotals)
+{
+    Open();
+    ASSERT_TRUE(NextResult());
+    static_cast<TRates*>(F.Part->Rates()->ItemAt(0))->Preparation()->SetAmount(Money("240"));
+    ASSERT_TRUE(NextResult());
+    EXPECT_EQ(Last->ProfitIPNet, Money("720"));
+    QList<TAttendance*> Found;
+    Step->Attendances()->SearchForUnassignedPhaseAtts(Found, QString(), nullptr);
+    ASSERT_EQ(Found.size(), Items.size());
+    EXPECT_EQ(Items[0]->RawAmount(), Money("240"));
+    UI->UpdateTotals(false);
+    ASSERT_TRUE(NextResult());
+    EXPECT_EQ(Last->ProfitIPNet, Money("960"));
 }
 
 TEST_F(CalcThread, NothingStartsWhileAFileIsVerifiedOrWhenToldNotToRestart)

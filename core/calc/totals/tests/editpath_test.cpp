@@ -1,7 +1,9 @@
 // Totals that follow an edit: after each of many random edits the result
 // the totals thread delivers (working out again only what the edit touched
-// where it can) must equal a walk of the whole bill from scratch, in every
-// section, to the last ten-thousandth.
+// where it can, and walking the figures it kept of the items elsewhere)
+// must equal a walk of the whole bill's items from scratch, in every
+// section, to the last ten-thousandth; now and then the thread's
+// calculation is a full one, which stores the amounts it works out.
 
 #include "core/calc/totals/tests/totalsedits.h"
 
@@ -21,9 +23,9 @@ protected:
 
     // The result of the edit: a calculation is asked for even when the edit
     // changed nothing, so that one always comes.
-    bool NextResult()
+    bool NextResult(bool Full = false)
     {
-        UI->UpdateTotals(false);
+        UI->UpdateTotals(Full);
         return WaitForMoreResults(Results, Results);
     }
 
@@ -51,7 +53,7 @@ TEST_F(EditPath, EveryEditGivesTheTotalsOfAWalkFromScratch)
         for (size_t n = 0; n < Edits.size(); ++n) {
             const int Incremental = Hub.Totals.Thread().StartedIncremental();
             Edit(Edits[n]);
-            ASSERT_TRUE(NextResult());
+            ASSERT_TRUE(NextResult(n % 16 == 15));
             if (Edits[n] == ekTime) {
                 ++TimeEdits;
                 TimeEditsIncremental += Hub.Totals.Thread().StartedIncremental() > Incremental;
