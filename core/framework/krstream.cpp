@@ -5,7 +5,6 @@
 #include "core/framework/streaming.h"
 #include "core/framework/win1252.h"
 
-#include <QtCore/QHashFunctions>
 #include <QtCore/QSysInfo>
 #include <QtCore/QtEndian>
 
@@ -38,6 +37,32 @@ struct ByteStream::TTextShare
     static constexpr size_t Slots = 4096;
     std::vector<QString> Held = std::vector<QString>(Slots);
 };
+
+namespace {
+
+// A quick hash of a short text's bytes, for the table of texts read lately
+// (a general-purpose hash costs more than the copy it saves).
+uint64_t KrShortTextHash(const char* In, size_t Bytes)
+{
+    constexpr uint64_t Mix = 0xFF51AFD7ED558CCDull;
+    uint64_t Hash = 0x9E3779B97F4A7C15ull ^ Bytes;
+    size_t At = 0;
+    for (; At + 8 <= Bytes; At += 8) {
+        uint64_t Word;
+        std::memcpy(&Word, In + At, 8);
+        Hash = (Hash ^ Word) * Mix;
+        Hash ^= Hash >> 32;
+    }
+    if (At < Bytes) {
+        uint64_t Word = 0;
+        std::memcpy(&Word, In + At, Bytes - At);
+        Hash = (Hash ^ Word) * Mix;
+        Hash ^= Hash >> 32;
+    }
+    return Hash;
+}
+
+} // namespace
 
 ByteStream::ByteStream() : FWriterAppVersion(AppFullVersion()) {}
 
@@ -72,7 +97,7 @@ void ByteStream::ReadSharedUnits(QString& Text, int32_t Count)
     // The units as they lie in the stream (little-endian, perhaps not
     // aligned): compared and hashed as bytes.
     const char* In = FData.constData() + FPosition;
-    QString& Slot = FShare->Held[qHashBits(In, Bytes) & (TTextShare::Slots - 1)];
+    QString& Slot = FShare->Held[KrShortTextHash(In, Bytes) & (TTextShare::Slots - 1)];
     if (Slot.size() == Count && std::memcmp(Slot.constData(), In, Bytes) == 0) {
         FPosition += int64_t(Bytes);
         Text = Slot;

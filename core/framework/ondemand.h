@@ -59,7 +59,8 @@ template <class Block>
 void TransferOnDemandText(bool ToXML, TXmlNode Node, QAnyStringView Key, TOnDemand<Block>& Fields,
                           QString Block::*Field)
 {
-    QString Value = Fields.Get().*Field;
+    // Read into an absent block, the value starts as its default.
+    QString Value = ToXML || Fields.Made() ? Fields.Get().*Field : QString();
     TransferString(ToXML, Node, Key, Value);
     if (!ToXML)
         Fields.Store(Field, std::move(Value));
