@@ -1069,7 +1069,8 @@ bool TkrDate::TransferOneEntry(bool ToXML, TXmlNode Node)
             Stream->WriteInt32(1);
             FOne->XMLTransfer(true, TXmlNode());
         } else if (Node) {
-            const QString Element = QString(kr::DataTypeListName(dtDateItems)).replace(QLatin1Char(' '), QLatin1Char('_'));
+            const QString Element =
+                QString(kr::DataTypeListName(dtDateItems)).replace(QLatin1Char(' '), QLatin1Char('_'));
             TXmlNode ListNode = FindTransferNode(Node, Element, -1);
             if (!FOne->IsBlank())
                 FOne->XMLTransfer(true, FindTransferNode(ListNode, u"0", FOne->krID()));

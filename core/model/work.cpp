@@ -984,7 +984,8 @@ void TKRWork::XMLTransfer(bool ToXML, TXmlNode Node)
     if (Version >= 256)
         kr::TransferOnDemandText(ToXML, Node, u"DocRef", FExtras, &TWorkExtras::DocRef);
     if (Version >= 274)
-        kr::TransferOnDemandText(ToXML, Node, u"OriginalImportDescription", FExtras, &TWorkExtras::OriginalImportDescription);
+        kr::TransferOnDemandText(ToXML, Node, u"OriginalImportDescription", FExtras,
+                                 &TWorkExtras::OriginalImportDescription);
     if (!ToXML)
         AfterReading();
 }

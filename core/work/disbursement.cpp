@@ -466,6 +466,7 @@ void TDisbursement::SetCourtFees(bool Value)
 void TDisbursement::SetInvoice(bool Value) { SetField(FInvoice, Value, cgcProperties); }
 void TDisbursement::SetPaid(bool Value) { SetField(FPaid, Value, cgcProperties); }
 void TDisbursement::SetReceipt(bool Value) { SetField(FReceipt, Value, cgcProperties); }
+
 bool TDisbursement::SetTextField(QString TDisbTexts::*Field, const QString& Value, TkrGridCol ColType)
 {
     if (Value == FTexts.Get().*Field)
@@ -476,8 +477,17 @@ bool TDisbursement::SetTextField(QString TDisbTexts::*Field, const QString& Valu
 }
 
 void TDisbursement::SetInvoiceNo(const QString& Value) { SetTextField(&TDisbTexts::InvoiceNo, Value, cgcInvoiceNo); }
-void TDisbursement::SetDisbTypeOther(const QString& Value) { SetTextField(&TDisbTexts::DisbTypeOther, Value, cgcDisbTypeOther); }
-void TDisbursement::SetExplanation(const QString& Value) { SetTextField(&TDisbTexts::Explanation, Value, cgcExplanation); }
+
+void TDisbursement::SetDisbTypeOther(const QString& Value)
+{
+    SetTextField(&TDisbTexts::DisbTypeOther, Value, cgcDisbTypeOther);
+}
+
+void TDisbursement::SetExplanation(const QString& Value)
+{
+    SetTextField(&TDisbTexts::Explanation, Value, cgcExplanation);
+}
+
 void TDisbursement::SetCounselN260Type(TCounselN260Type Value) { SetField(FCounselN260Type, Value, cgcCounselN260Type); }
 
 void TDisbursement::SetPayee(const QString& Value)
@@ -965,7 +975,8 @@ void TDisbursement::Merge(TGridItem* Ob)
     FTexts.Store(&TDisbTexts::DisbGroup, DisbursementJoin(DisbGroup(), Other->DisbGroup(), Comma));
     FTexts.Store(&TDisbTexts::DisbType, DisbursementJoin(DisbType(), Other->DisbType(), Comma));
     FTexts.Store(&TDisbTexts::Explanation, DisbursementJoin(Explanation(), Other->Explanation(), Comma));
-    FTexts.Store(&TDisbTexts::DisbTypeOther, DisbursementJoin(DisbTypeOther(), Other->DisbTypeOther(), QStringLiteral(" \\ ")));
+    FTexts.Store(&TDisbTexts::DisbTypeOther,
+                 DisbursementJoin(DisbTypeOther(), Other->DisbTypeOther(), QStringLiteral(" \\ ")));
     FDatePaid.Merge(&Other->FDatePaid);
     FInvoiceDate.Merge(&Other->FInvoiceDate);
     if (FCounselAssignmentIndex == -1)
