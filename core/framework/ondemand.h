@@ -3,10 +3,6 @@
 // instead of room for each. Reading an absent block reads its defaults.
 #pragma once
 
-#include "core/framework/transfer.h"
-
-#include <QtCore/QString>
-
 #include <memory>
 #include <utility>
 
@@ -53,17 +49,5 @@ private:
 
     std::unique_ptr<Block> FBlock;
 };
-
-// A text of the block stored under Key, as TransferString stores a field.
-template <class Block>
-void TransferOnDemandText(bool ToXML, TXmlNode Node, QAnyStringView Key, TOnDemand<Block>& Fields,
-                          QString Block::*Field)
-{
-    // Read into an absent block, the value starts as its default.
-    QString Value = ToXML || Fields.Made() ? Fields.Get().*Field : QString();
-    TransferString(ToXML, Node, Key, Value);
-    if (!ToXML)
-        Fields.Store(Field, std::move(Value));
-}
 
 } // namespace kr
