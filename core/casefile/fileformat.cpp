@@ -619,6 +619,9 @@ void TFile::LoadCompactFileFormat(kr::ByteStream& Stream, int Version)
     if (BodyVersion < 0 || BodyVersion > kr::CurrentDataVersion)
         Stream.Fail(QStringLiteral("body version %1").arg(BodyVersion));
     kr::StreamingScope Scope(Stream, BodyVersion);
+    // Codes, names, dates as typed and texts entered by pattern repeat from
+    // item to item: the items read share one copy of each.
+    Stream.ShareRepeatedTexts();
     const auto Mode = static_cast<TCacheRC>(Stream.ReadInt32() & 3);
     // Only the three modes exist; the fourth value is a damaged body.
     if (Mode > crcEI)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace kr {
 
@@ -25,12 +26,85 @@ constexpr int64_t KrStreamPrependedBytes = 4096;
 
 } // namespace
 
+// The texts read lately, one per slot by their hash: a text met again
+// while it is still held is handed out as that copy. A new text takes the
+// place of the one in its slot, so texts that repeat keep coming back while
+// those met once pass through; what the table holds stays bounded.
+struct ByteStream::TTextShare
+{
+    // Longer texts are descriptions and notes, which rarely repeat.
+    static constexpr int32_t MaxUnits = 48;
+    static constexpr size_t Slots = 4096;
+    std::vector<QString> Held = std::vector<QString>(Slots);
+};
+
+namespace {
+
+// A quick hash of a short text's bytes, for the table of texts read lately
+// (a general-purpose hash costs more than the copy it saves).
+uint64_t KrShortTextHash(const char* In, size_t Bytes)
+{
+    constexpr uint64_t Mix = 0xFF51AFD7ED558CCDull;
+    uint64_t Hash = 0x9E3779B97F4A7C15ull ^ Bytes;
+    size_t At = 0;
+    for (; At + 8 <= Bytes; At += 8) {
+        uint64_t Word;
+        std::memcpy(&Word, In + At, 8);
+        Hash = (Hash ^ Word) * Mix;
+        Hash ^= Hash >> 32;
+    }
+    if (At < Bytes) {
+        uint64_t Word = 0;
+        std::memcpy(&Word, In + At, Bytes - At);
+        Hash = (Hash ^ Word) * Mix;
+        Hash ^= Hash >> 32;
+    }
+    return Hash;
+}
+
+} // namespace
+
 ByteStream::ByteStream() : FWriterAppVersion(AppFullVersion()) {}
 
 ByteStream::ByteStream(QByteArray Data)
     : FData(std::move(Data)), FWriterAppVersion(AppFullVersion())
 {
     FSize = FData.size();
+}
+
+ByteStream::~ByteStream() = default;
+ByteStream::ByteStream(ByteStream&&) noexcept = default;
+ByteStream& ByteStream::operator=(ByteStream&&) noexcept = default;
+
+void ByteStream::ShareRepeatedTexts()
+{
+    if (!FShare)
+        FShare = std::make_unique<TTextShare>();
+}
+
+void ByteStream::ReadSharedUnits(QString& Text, int32_t Count)
+{
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        Text = ReadWideUnits(Count);
+        return;
+    }
+    if (Count > TTextShare::MaxUnits) {
+        Text = ReadWideUnits(Count);
+        return;
+    }
+    const size_t Bytes = size_t(Count) * 2;
+    Need(int64_t(Bytes), u"wide text");
+    // The units as they lie in the stream (little-endian, perhaps not
+    // aligned): compared and hashed as bytes.
+    const char* In = FData.constData() + FPosition;
+    QString& Slot = FShare->Held[KrShortTextHash(In, Bytes) & (TTextShare::Slots - 1)];
+    if (Slot.size() == Count && std::memcmp(Slot.constData(), In, Bytes) == 0) {
+        FPosition += int64_t(Bytes);
+        Text = Slot;
+        return;
+    }
+    Text = ReadWideUnits(Count);
+    Slot = Text;
 }
 
 const QByteArray& ByteStream::Data() const

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace kr {
@@ -62,6 +63,9 @@ public:
     // Construction: empty for writing, or over bytes to read from the start.
     ByteStream();
     explicit ByteStream(QByteArray Data);
+    ~ByteStream();
+    ByteStream(ByteStream&&) noexcept;
+    ByteStream& operator=(ByteStream&&) noexcept;
 
     // Queries
     // The bytes held: with a sink, those not yet handed on.
@@ -139,6 +143,11 @@ public:
     // The same into Text. Most texts of an item are empty: one of those
     // leaves an empty Text as it is, with no temporary made and freed.
     void ReadWideText(QString& Text);
+    // From now on, short texts read into a QString that equal one read
+    // shortly before share its storage (codes, names, dates as typed, texts
+    // entered by pattern repeat through a file), for as long as the stream
+    // lives.
+    void ShareRepeatedTexts();
     // Wide text read into Buffer when it has no more than Capacity units
     // (their number is returned), else into Long (and -1 returned): short
     // texts such as amounts need no allocation.
@@ -163,6 +172,9 @@ public:
 private:
     // The Count units of wide text after its length.
     QString ReadWideUnits(int32_t Count);
+    // The same, as a text read shortly before when it is one.
+    void ReadSharedUnits(QString& Text, int32_t Count);
+    struct TTextShare;
     void Need(int64_t Count, QStringView What);
     // Fetches from the source until Count bytes are held after the
     // position (false when it ends first).
@@ -188,6 +200,7 @@ private:
     int64_t FPiece = 0;
     ByteSource* FSource = nullptr;
     int FWriterAppVersion;
+    std::unique_ptr<TTextShare> FShare;
 };
 
 template <typename T>
@@ -211,7 +224,9 @@ T ByteStream::ReadFixed()
 inline void ByteStream::ReadWideText(QString& Text)
 {
     const int32_t Count = ReadInt32();
-    if (Count > 0)
+    if (Count > 0 && FShare)
+        ReadSharedUnits(Text, Count);
+    else if (Count > 0)
         Text = ReadWideUnits(Count);
     else if (!Text.isNull())
         Text = QString();

@@ -19,6 +19,7 @@
 
 #include "core/framework/currency.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ondemand.h"
 
 #include <QtCore/QAnyStringView>
 #include <QtCore/QString>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 // Body: 4 bytes. XML: decimal.
 void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default = 0);
@@ -58,6 +60,20 @@ void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& V
 // then each text: in the body by TransferString, in XML one child element
 // "Item" per text, in order. Reading empties the list first.
 void TransferStrings(bool ToXML, TXmlNode Node, QAnyStringView Key, QStringList& List);
+
+namespace kr {
+// A text of a block of fields made on demand, stored under Key as
+// TransferString stores a field; reading one that is empty makes no block.
+template <class Block>
+void TransferOnDemandText(bool ToXML, TXmlNode Node, QAnyStringView Key, TOnDemand<Block>& Fields,
+                          QString Block::*Field)
+{
+    QString Value = ToXML || Fields.Made() ? Fields.Get().*Field : QString();
+    TransferString(ToXML, Node, Key, Value);
+    if (!ToXML)
+        Fields.Store(Field, std::move(Value));
+}
+} // namespace kr
 
 // Sees every text the body transfer writes or reads on this thread, in
 // transfer order, while a TTransferTextScope is open: the redaction collects

@@ -5,6 +5,7 @@
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/ownercast.h"
+#include "core/framework/readingitem.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 
@@ -575,32 +576,63 @@ TkrDate::TkrDate(TGridObject* aParent, bool aAllowPartialDates)
 {
 }
 
+namespace {
+
+// The entries' list of a date, which can take in the one entry the date
+// held alone as it stands: ids, display index and all, as if it had been
+// read into the list, and the entry (the only one) current, as reading it
+// would leave it.
+class TDateEntryList final : public TkrDataList
+{
+public:
+    explicit TDateEntryList(TkrDate* Owner) : TkrDataList(Owner, dtDateItems, true)
+    {
+        SetDataType(&TDateItem::StaticClass());
+    }
+
+    void Adopt(std::unique_ptr<TDateItem> One)
+    {
+        One->SetParent(this);
+        StoreAppend(One.release());
+        SetCurrentItemIndex(0);
+    }
+};
+
+} // namespace
+
 TkrDate::~TkrDate()
 {
+    FOne.reset();
     FDates.reset();
 }
 
 std::unique_ptr<TkrDataList> TkrDate::MakeDates() const
 {
-    auto List = std::make_unique<TkrDataList>(const_cast<TkrDate*>(this), dtDateItems, true);
-    List->SetDataType(&TDateItem::StaticClass());
-    return List;
+    return std::make_unique<TDateEntryList>(const_cast<TkrDate*>(this));
 }
 
 TkrDataList* TkrDate::Dates() const
 {
-    if (!FDates)
-        FDates = MakeDates();
+    if (!FDates) {
+        auto List = std::make_unique<TDateEntryList>(const_cast<TkrDate*>(this));
+        if (FOne)
+            List->Adopt(std::move(FOne));
+        FDates = std::move(List);
+    }
     return FDates.get();
 }
 
 int TkrDate::Count() const
 {
+    if (FOne)
+        return 1;
     return FDates ? FDates->Count() : 0;
 }
 
 TDateItem* TkrDate::Item(int Index) const
 {
+    if (FOne)
+        return Index == 0 ? FOne.get() : nullptr;
     if (!FDates || !FDates->IndexInRange(Index))
         return nullptr;
     // Every date text walks its entries: the cast is remembered per class.
@@ -609,6 +641,7 @@ TDateItem* TkrDate::Item(int Index) const
 
 void TkrDate::ClearEntries()
 {
+    FOne.reset();
     if (FDates)
         FDates->Clear();
 }
@@ -764,6 +797,8 @@ std::unique_ptr<TkrDate::TSnapshot> TkrDate::TakeSnapshot() const
     Snapshot->SortDate = FSortDate;
     Snapshot->SortDate2 = FSortDate2;
     // The entries themselves are kept aside, ids and all.
+    if (FOne)
+        Snapshot->Items.push_back(std::move(FOne));
     while (FDates && FDates->Count() > 0) {
         TGridItem* First = FDates->GetItem(0);
         FDates->Delete(0, false);
@@ -1012,8 +1047,54 @@ void TkrDate::XMLTransfer(bool ToXML, TXmlNode Node)
     }
     TransferDateTime(ToXML, Node, "FDate", OneDate);
     TransferString(ToXML, Node, "FPartDate", PartDate);
-    kr::TransferOnDemandList(FDates, [this] { return MakeDates(); }, ToXML, Node);
+    if (!TransferOneEntry(ToXML, Node))
+        kr::TransferOnDemandList(FDates, [this] { return MakeDates(); }, ToXML, Node);
     TransferString(ToXML, Node, "RawValue", FRawValue);
+}
+
+bool TkrDate::TransferOneEntry(bool ToXML, TXmlNode Node)
+{
+    kr::ByteStream* Stream = kr::Streaming().Streaming_MS();
+    if (!ToXML)
+        FOne.reset();
+    if (FDates || (!ToXML && !Stream))
+        return false;
+    // What a list of one entry writes: the count (or the list's element),
+    // the entry, and the entry as the current one.
+    int32_t Current = 0;
+    if (ToXML) {
+        if (!FOne)
+            return false;
+        if (Stream) {
+            Stream->WriteInt32(1);
+            FOne->XMLTransfer(true, TXmlNode());
+        } else if (Node) {
+            const QString Element =
+                QString(kr::DataTypeListName(dtDateItems)).replace(QLatin1Char(' '), QLatin1Char('_'));
+            TXmlNode ListNode = FindTransferNode(Node, Element, -1);
+            if (!FOne->IsBlank())
+                FOne->XMLTransfer(true, FindTransferNode(ListNode, u"0", FOne->krID()));
+        }
+        TransferInteger(true, Node, "CurrentItemIndex", Current, 0);
+        return true;
+    }
+    if (!Stream->Holds(4))
+        return false;
+    const int64_t Start = Stream->Position();
+    if (Stream->ReadInt32() != 1) {
+        Stream->SetPosition(Start);
+        return false;
+    }
+    std::unique_ptr<TDateItem> One;
+    {
+        const kr::MakingItemToReadScope Reading(this);
+        One = std::make_unique<TDateItem>(this);
+    }
+    One->XMLTransfer(false, TXmlNode());
+    // Read into a list, the one entry would be current whatever was stored.
+    TransferInteger(false, Node, "CurrentItemIndex", Current, 0);
+    FOne = std::move(One);
+    return true;
 }
 
 void TkrDate::LoadFromStream(kr::ByteStream& FS, uint16_t Version)

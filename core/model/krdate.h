@@ -208,10 +208,13 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // Fields
-    // The entries, made when first asked for: a blank date holds no list.
-    // Code that only looks should go through Count and Item.
+    // The entries, made when first asked for: a blank date holds no list,
+    // and a date read from a file with one entry holds that entry alone
+    // until its entries change or are asked for as a list. Code that only
+    // looks should go through Count and Item.
     TkrDataList* Dates() const;
-    bool HasDateList() const { return FDates != nullptr; }
+    // Whether the date holds entries or a list of them.
+    bool HasDateList() const { return FDates != nullptr || FOne != nullptr; }
     int Count() const;
     TDateItem* Item(int Index) const;
     double SortDate() const { return FSortDate; }
@@ -307,11 +310,17 @@ private:
     std::unique_ptr<TkrDataList> MakeDates() const;
     // Empties the entries without making the list.
     void ClearEntries();
+    // The body of a list of one entry, written or read without the list;
+    // false when the list transfers itself (XML, another count, a list
+    // already made).
+    bool TransferOneEntry(bool ToXML, TXmlNode Node);
 
     double FSortDate = 0;
     double FSortDate2 = 0;
     bool FAllowPartialDates = true;
     mutable std::unique_ptr<TkrDataList> FDates;
+    // The one entry read, while there is no list (never both).
+    mutable std::unique_ptr<TDateItem> FOne;
     QString FRawValue;
 };
 

@@ -73,6 +73,15 @@ const TkrClassInfo& TKRWork::ClassType() const { return StaticClass(); }
 
 TKRWork::TKRWork(TGridObject* aParent) : TkrListItem(aParent) {}
 
+void TKRWork::SetExtraField(QString TWorkExtras::*Field, const QString& Value, TkrGridCol ColType)
+{
+    if (Value == Extras().*Field)
+        return;
+    // The block may be made here: nothing may read the item meanwhile.
+    UI->StopCalcThreadFor(this);
+    SetField(FExtras.Edit().*Field, Value, ColType);
+}
+
 // Description
 
 void TKRWork::SetDescription(const QString& Value)
@@ -80,7 +89,7 @@ void TKRWork::SetDescription(const QString& Value)
     if (WorkUI->CMSImportInProgress()) {
         UI->StopCalcThread();
         FDescription = Value;
-        FOriginalImportDescription = Value;
+        FExtras.Store(&TWorkExtras::OriginalImportDescription, Value);
         DataChanged();
         return;
     }
@@ -111,7 +120,7 @@ void TKRWork::SetDescription(const QString& Value)
     }
     DataChanged();
     FieldUpdated(cgcDesc);
-    if (FExportDescription.isEmpty()) {
+    if (Extras().ExportDescription.isEmpty()) {
         ClearDataInternal(cgcExportDesc);
         UI->UpdateVisibleColumn(cgcExportDesc);
     }
@@ -123,14 +132,16 @@ void TKRWork::SetDescription(const QString& Value)
 
 QString TKRWork::ExportDescription() const
 {
-    return FExportDescription.isEmpty() ? FDescription : FExportDescription;
+    const QString& Own = Extras().ExportDescription;
+    return Own.isEmpty() ? FDescription : Own;
 }
 
 void TKRWork::SetExportDescription(const QString& Value)
 {
-    if (Value == FExportDescription)
+    if (Value == Extras().ExportDescription)
         return;
-    SetField(FExportDescription, Value == FDescription ? QString() : Value);
+    UI->StopCalcThreadFor(this);
+    SetField(FExtras.Edit().ExportDescription, Value == FDescription ? QString() : Value);
     UI->UpdateVisibleColumn(cgcExportDesc);
 }
 
@@ -287,8 +298,11 @@ void TKRWork::SetEntryNoStr(const QString& Value)
         SetEntryNo(N);
 }
 
-void TKRWork::SetDocRef(const QString& Value) { SetField(FDocRef, Value, cgcDocRef); }
-void TKRWork::SetCMSActivity(const QString& Value) { SetField(FCMSActivity, Value, cgcCMSActivity); }
+void TKRWork::SetDocRef(const QString& Value) { SetExtraField(&TWorkExtras::DocRef, Value, cgcDocRef); }
+void TKRWork::SetCMSActivity(const QString& Value)
+{
+    SetExtraField(&TWorkExtras::CMSActivity, Value, cgcCMSActivity);
+}
 
 // Codes
 
@@ -311,8 +325,8 @@ void TKRWork::SetPhaseAndTask(int32_t Ph, const QString& TC)
 void TKRWork::SavePTA()
 {
     FPrevPhase = FPhase;
-    FPrevTaskCode = FTaskCode;
-    FPrevActivityCode = FActivityCode;
+    FExtras.Store(&TWorkExtras::PrevTaskCode, FTaskCode);
+    FExtras.Store(&TWorkExtras::PrevActivityCode, FActivityCode);
 }
 
 void TKRWork::UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase, int32_t ToPhase,
@@ -745,11 +759,11 @@ QString TKRWork::DataString(int ColType, bool IsActive, bool Raw)
         if (!IsActive)
             return QLatin1Char('(') + ActivityDesc() + QLatin1Char(')');
         return FActivityCode.isEmpty() ? QStringLiteral("Unassigned") : QStringLiteral("Other Activity");
-    case cgcCMSActivity: return FCMSActivity;
+    case cgcCMSActivity: return Extras().CMSActivity;
     case cgcExportDesc: return ExportDescription();
     case cgcRecoverability: return QString::number(FRecoverability);
     case cgcEntryNo: return QString::number(FEntryNo);
-    case cgcDocRef: return FDocRef;
+    case cgcDocRef: return Extras().DocRef;
     default: break;
     }
     return TkrListItem::DataString(ColType, IsActive, Raw);
@@ -810,10 +824,9 @@ void TKRWork::FindReplace(const QString& Find, const QString& Replace, TFindRepl
     ReplaceWithOptions(Text, Find, Replace, Options);
     if (Text != FDescription)
         SetField(FDescription, Text, cgcDesc);
-    Text = FExportDescription;
+    Text = Extras().ExportDescription;
     ReplaceWithOptions(Text, Find, Replace, Options);
-    if (Text != FExportDescription)
-        SetField(FExportDescription, Text, cgcExportDesc);
+    SetExtraField(&TWorkExtras::ExportDescription, Text, cgcExportDesc);
 }
 
 bool TKRWork::SkipScan() const
@@ -867,14 +880,20 @@ void TKRWork::Assign(const TGridItem* Source)
         else
             To = From.*Field;
     };
+    const auto ExtraText = [this, Expiring, Other](QString TWorkExtras::*Field) {
+        if (Expiring)
+            FExtras.TakeFrom(Field, Expiring->FExtras);
+        else
+            FExtras.Store(Field, Other->Extras().*Field);
+    };
     FExclude = Other->FExclude;
     FEstimated = Other->FEstimated;
     Text(FDescription, &TKRWork::FDescription, *Other);
-    Text(FOriginalImportDescription, &TKRWork::FOriginalImportDescription, *Other);
-    Text(FExportDescription, &TKRWork::FExportDescription, *Other);
+    ExtraText(&TWorkExtras::OriginalImportDescription);
+    ExtraText(&TWorkExtras::ExportDescription);
     Text(FCode, &TKRWork::FCode, *Other);
     Text(FLAActivity, &TKRWork::FLAActivity, *Other);
-    Text(FCMSActivity, &TKRWork::FCMSActivity, *Other);
+    ExtraText(&TWorkExtras::CMSActivity);
     FAdditionalInfo = Other->FAdditionalInfo;
     FPreAgreed = Other->FPreAgreed;
     FClaim1Column = Other->FClaim1Column;
@@ -885,7 +904,7 @@ void TKRWork::Assign(const TGridItem* Source)
     FRecoverability = Other->FRecoverability;
     FEntryNo = Other->FEntryNo;
     WorkUI->SetLastEntryNo(FEntryNo);
-    Text(FDocRef, &TKRWork::FDocRef, *Other);
+    ExtraText(&TWorkExtras::DocRef);
     if (FUnique)
         MakeDescriptionUnique();
 }
@@ -902,8 +921,12 @@ void TKRWork::Merge(TGridItem* Ob)
     FAdditionalInfo = FAdditionalInfo || Other->FAdditionalInfo;
     FPreAgreed = FPreAgreed || Other->FPreAgreed;
     AppendPhrase(FDescription, Other->FDescription, psSentence);
-    AppendPhrase(FExportDescription, Other->FExportDescription, psSentence);
-    AppendPhrase(FCMSActivity, Other->FCMSActivity, psSentence);
+    const auto AppendExtra = [this, Other](QString TWorkExtras::*Field, int Kind) {
+        if (!(Other->Extras().*Field).isEmpty())
+            AppendPhrase(FExtras.Edit().*Field, Other->Extras().*Field, Kind);
+    };
+    AppendExtra(&TWorkExtras::ExportDescription, psSentence);
+    AppendExtra(&TWorkExtras::CMSActivity, psSentence);
     AppendPhrase(FCode, Other->FCode, psBackslash);
     if (FLAActivity.isEmpty())
         FLAActivity = Other->FLAActivity;
@@ -923,7 +946,7 @@ void TKRWork::Merge(TGridItem* Ob)
         FEntryNo = Other->FEntryNo;
         WorkUI->SetLastEntryNo(FEntryNo);
     }
-    AppendPhrase(FDocRef, Other->FDocRef, psComma);
+    AppendExtra(&TWorkExtras::DocRef, psComma);
     DataChanged();
 }
 
@@ -945,13 +968,13 @@ void TKRWork::XMLTransfer(bool ToXML, TXmlNode Node)
         FClaim1Column = catNone;
     TransferInteger(ToXML, Node, u"WorkIndex", FWorkIndex);
     TransferInteger(ToXML, Node, u"Phase", FPhase);
-    TransferString(ToXML, Node, u"ExportDescription", FExportDescription);
+    kr::TransferOnDemandText(ToXML, Node, u"ExportDescription", FExtras, &TWorkExtras::ExportDescription);
     TransferInteger(ToXML, Node, u"FRecoverability", FRecoverability);
     TransferString(ToXML, Node, u"FTaskCode", FTaskCode);
     TransferString(ToXML, Node, u"FActivityCode", FActivityCode);
     TransferBoolean(ToXML, Node, u"PreAgreed", FPreAgreed);
     TransferString(ToXML, Node, u"LAActivity", FLAActivity);
-    TransferString(ToXML, Node, u"CMSActivity", FCMSActivity);
+    kr::TransferOnDemandText(ToXML, Node, u"CMSActivity", FExtras, &TWorkExtras::CMSActivity);
     int64_t EntryNo = FEntryNo;
     TransferInt64(ToXML, Node, u"EntryNo", EntryNo);
     if (!ToXML && Version > 203)
@@ -959,9 +982,10 @@ void TKRWork::XMLTransfer(bool ToXML, TXmlNode Node)
     Currency Allocation = Currency::FromPounds(100);
     TransferCurrency(ToXML, Node, u"AllocationPercentage", Allocation);
     if (Version >= 256)
-        TransferString(ToXML, Node, u"DocRef", FDocRef);
+        kr::TransferOnDemandText(ToXML, Node, u"DocRef", FExtras, &TWorkExtras::DocRef);
     if (Version >= 274)
-        TransferString(ToXML, Node, u"OriginalImportDescription", FOriginalImportDescription);
+        kr::TransferOnDemandText(ToXML, Node, u"OriginalImportDescription", FExtras,
+                                 &TWorkExtras::OriginalImportDescription);
     if (!ToXML)
         AfterReading();
 }
@@ -1006,7 +1030,7 @@ void TKRWork::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         StreamReadInteger(FS);
     }
     if (Version >= 95)
-        FExportDescription = StreamReadString(FS, true);
+        FExtras.Store(&TWorkExtras::ExportDescription, StreamReadString(FS, true));
     if (Version >= 105)
         FRecoverability = StreamReadInteger(FS);
     if (Version >= 142) {
@@ -1037,7 +1061,7 @@ void TKRWork::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
             FLAActivity = LACodeToActivityDescription(FCode);
     }
     if (Version >= 187)
-        FCMSActivity = StreamReadString(FS, true);
+        FExtras.Store(&TWorkExtras::CMSActivity, StreamReadString(FS, true));
     if (Version >= 190) {
         StreamReadInt64(FS);
         StreamReadCurrency(FS);

@@ -10,6 +10,7 @@
 // they are the bill's own costs-budget phases; 0 is none and -1 never set.
 #pragma once
 
+#include "core/framework/ondemand.h"
 #include "core/model/recordeditem.h"
 
 #include <cstdint>
@@ -40,8 +41,8 @@ public:
     const QString& Description() const { return FDescription; }
     // Stored with abbreviations expanded; see the body for the steps.
     virtual void SetDescription(const QString& Value);
-    const QString& OriginalImportDescription() const { return FOriginalImportDescription; }
-    const QString& RawExportDescription() const { return FExportDescription; }
+    const QString& OriginalImportDescription() const { return Extras().OriginalImportDescription; }
+    const QString& RawExportDescription() const { return Extras().ExportDescription; }
     QString ExportDescription() const;
     // The description's own text stores "" (the export form follows it).
     void SetExportDescription(const QString& Value);
@@ -104,9 +105,9 @@ public:
     // ignored.
     QString EntryNoStr() const { return QString::number(FEntryNo); }
     void SetEntryNoStr(const QString& Value);
-    const QString& DocRef() const { return FDocRef; }
+    const QString& DocRef() const { return Extras().DocRef; }
     void SetDocRef(const QString& Value);
-    const QString& CMSActivity() const { return FCMSActivity; }
+    const QString& CMSActivity() const { return Extras().CMSActivity; }
     virtual void SetCMSActivity(const QString& Value);
 
     // Phase, task and activity codes
@@ -118,8 +119,8 @@ public:
     virtual void SetActivityCode(const QString& Value);
     virtual void SetPhaseAndTask(int32_t Ph, const QString& TC);
     int32_t PrevPhase() const { return FPrevPhase; }
-    const QString& PrevTaskCode() const { return FPrevTaskCode; }
-    const QString& PrevActivityCode() const { return FPrevActivityCode; }
+    const QString& PrevTaskCode() const { return Extras().PrevTaskCode; }
+    const QString& PrevActivityCode() const { return Extras().PrevActivityCode; }
     void SavePTA();
     // FromPhase -2 and FromTask / FromActivity "-" stand for any.
     virtual void UpdatePTA(bool DoPhase, bool DoTask, bool DoActivity, int32_t FromPhase, int32_t ToPhase,
@@ -205,30 +206,40 @@ protected:
     virtual void LAActivityChanged(const QString& OldActivity);
 
 private:
+    // The texts few items hold, kept apart: an item without any of them
+    // carries one pointer instead of room for each.
+    struct TWorkExtras
+    {
+        QString ExportDescription;
+        QString PrevTaskCode;
+        QString PrevActivityCode;
+        QString CMSActivity;
+        QString DocRef;
+        QString OriginalImportDescription;
+    };
+    const TWorkExtras& Extras() const { return FExtras.Get(); }
+    // A text of the extras through SetField (compare, store, notify).
+    void SetExtraField(QString TWorkExtras::*Field, const QString& Value, TkrGridCol ColType);
+
     void AfterReading();
 
     bool FExclude = false;
     bool FEstimated = false;
-    QString FDescription;
-    QString FCode;
     bool FUnique = false;
     bool FAdditionalInfo = false;
-    int32_t FWorkIndex = 0;
-    TClaim1AttsType FClaim1Column = catNone;
-    QString FExportDescription;
     bool FPreAgreed = false;
+    TClaim1AttsType FClaim1Column = catNone;
+    int32_t FWorkIndex = 0;
     int32_t FPrevPhase = 0;
-    QString FPrevTaskCode;
-    QString FPrevActivityCode;
-    QString FCMSActivity;
-    int64_t FEntryNo = 0;
-    QString FDocRef;
-    QString FOriginalImportDescription;
     int32_t FRecoverability = 100;
     int32_t FPhase = -1;
+    int64_t FEntryNo = 0;
+    QString FDescription;
+    QString FCode;
     QString FActivityCode;
     QString FTaskCode;
     QString FLAActivity;
+    kr::TOnDemand<TWorkExtras> FExtras;
 };
 
 namespace kr {

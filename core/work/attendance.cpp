@@ -54,9 +54,25 @@ int TAttendance::DisbursementCount() const { return FDisbursements ? FDisburseme
 QString TAttendance::TotDisbsStr() const { return Disbursements()->CombinedAmountStr(); }
 QString TAttendance::RawDisbsStr() const { return Disbursements()->RawAmountStr(); }
 
-void TAttendance::SetLocation(const QString& Value) { FLocation = TruncateWithEllipsis(Value, 100); }
-void TAttendance::SetCMSCategory(const QString& Value) { SetField(FCMSCategory, Value, cgcCMSCategory); }
-void TAttendance::SetCMSHourlyRate(const QString& Value) { SetField(FCMSHourlyRate, Value, cgcCMSHourlyRate); }
+void TAttendance::SetLocation(const QString& Value)
+{
+    FExtras.Store(&TAttendanceExtras::Location, TruncateWithEllipsis(Value, 100));
+}
+void TAttendance::SetCMSCategory(const QString& Value)
+{
+    if (Value == CMSCategory())
+        return;
+    UI->StopCalcThreadFor(this);
+    SetField(FExtras.Edit().CMSCategory, Value, cgcCMSCategory);
+}
+
+void TAttendance::SetCMSHourlyRate(const QString& Value)
+{
+    if (Value == CMSHourlyRate())
+        return;
+    UI->StopCalcThreadFor(this);
+    SetField(FExtras.Edit().CMSHourlyRate, Value, cgcCMSHourlyRate);
+}
 
 TkrList* TAttendance::FindList(const QString& ListName) const
 {
@@ -186,9 +202,9 @@ void TAttendance::Assign(const TGridItem* Source)
         // Nothing to copy into a list not yet made from one not made.
         if (FDisbursements || From->FDisbursements)
             Disbursements()->Assign(From->Disbursements(), alCopy);
-        FCMSCategory = From->FCMSCategory;
-        FCMSHourlyRate = From->FCMSHourlyRate;
-        FLocation = From->FLocation;
+        FExtras.Store(&TAttendanceExtras::CMSCategory, From->CMSCategory());
+        FExtras.Store(&TAttendanceExtras::CMSHourlyRate, From->CMSHourlyRate());
+        FExtras.Store(&TAttendanceExtras::Location, From->Location());
         if (TAttendancePartyWork* PW = OwningPartyWork(); PW && PW->HasParty())
             SetLAActivity(PW->PartyLAActivity());
     }
@@ -200,11 +216,11 @@ void TAttendance::Merge(TGridItem* Ob)
     if (auto* Other = dynamic_cast<TAttendance*>(Ob)) {
         if (Other->FDisbursements)
             Disbursements()->Merge(Other->FDisbursements.get());
-        QString Category = FCMSCategory;
-        AppendPhrase(Category, Other->FCMSCategory, psSentence);
+        QString Category = CMSCategory();
+        AppendPhrase(Category, Other->CMSCategory(), psSentence);
         SetCMSCategory(Category);
-        QString Rate = FCMSHourlyRate;
-        AppendPhrase(Rate, Other->FCMSHourlyRate, psSentence);
+        QString Rate = CMSHourlyRate();
+        AppendPhrase(Rate, Other->CMSHourlyRate(), psSentence);
         SetCMSHourlyRate(Rate);
     }
 }
@@ -215,11 +231,11 @@ QString TAttendance::DataString(int ColType, bool IsActive, bool Raw)
     case cgcDisbs:
         return Raw ? RawDisbsStr() : TotDisbsStr();
     case cgcLocation:
-        return FLocation;
+        return Location();
     case cgcCMSHourlyRate:
-        return FCMSHourlyRate;
+        return CMSHourlyRate();
     case cgcCMSCategory:
-        return FCMSCategory;
+        return CMSCategory();
     default:
         return TKRTimedAttendance::DataString(ColType, IsActive, Raw);
     }
@@ -259,8 +275,8 @@ void TAttendance::XMLTransfer(bool ToXML, TXmlNode Node)
 {
     TKRTimedAttendance::XMLTransfer(ToXML, Node);
     kr::TransferOnDemandList(FDisbursements, [this] { return MakeDisbursements(); }, ToXML, Node);
-    TransferString(ToXML, Node, "CMSCategory", FCMSCategory);
-    TransferString(ToXML, Node, "CMSHourlyRate", FCMSHourlyRate);
+    kr::TransferOnDemandText(ToXML, Node, "CMSCategory", FExtras, &TAttendanceExtras::CMSCategory);
+    kr::TransferOnDemandText(ToXML, Node, "CMSHourlyRate", FExtras, &TAttendanceExtras::CMSHourlyRate);
 }
 
 void TAttendance::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -268,8 +284,8 @@ void TAttendance::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     TKRTimedAttendance::LoadFromStream(FS, Version);
     StreamReadObject(FS, Disbursements(), Version);
     if (Version >= 191) {
-        FCMSCategory = StreamReadString(FS, true);
-        FCMSHourlyRate = StreamReadString(FS, true);
+        FExtras.Store(&TAttendanceExtras::CMSCategory, StreamReadString(FS, true));
+        FExtras.Store(&TAttendanceExtras::CMSHourlyRate, StreamReadString(FS, true));
     }
 }
 

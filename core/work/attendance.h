@@ -4,6 +4,7 @@
 // text that the data checks fill in (not saved).
 #pragma once
 
+#include "core/framework/ondemand.h"
 #include "core/work/timedattendance.h"
 
 #include <QtCore/QList>
@@ -35,12 +36,12 @@ public:
     }
     QString TotDisbsStr() const;
     QString RawDisbsStr() const;
-    const QString& Location() const { return FLocation; }
+    const QString& Location() const { return FExtras.Get().Location; }
     // Cut to 97 characters and "..." beyond 100; not marked changed.
     void SetLocation(const QString& Value);
-    const QString& CMSCategory() const { return FCMSCategory; }
+    const QString& CMSCategory() const { return FExtras.Get().CMSCategory; }
     void SetCMSCategory(const QString& Value);
-    const QString& CMSHourlyRate() const { return FCMSHourlyRate; }
+    const QString& CMSHourlyRate() const { return FExtras.Get().CMSHourlyRate; }
     void SetCMSHourlyRate(const QString& Value);
 
     // The embedded disbursements
@@ -92,10 +93,17 @@ private:
     // The number of embedded disbursements, without making the list.
     int DisbursementCount() const;
 
+    // The texts few attendances hold: those of a case-management import
+    // and the location the data checks fill in.
+    struct TAttendanceExtras
+    {
+        QString Location;
+        QString CMSCategory;
+        QString CMSHourlyRate;
+    };
+
     mutable std::unique_ptr<TDisbursementList> FDisbursements;
-    QString FLocation;
-    QString FCMSCategory;
-    QString FCMSHourlyRate;
+    kr::TOnDemand<TAttendanceExtras> FExtras;
 };
 
 // Makes the attendance classes and the routine row known by name.

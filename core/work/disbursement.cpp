@@ -466,14 +466,33 @@ void TDisbursement::SetCourtFees(bool Value)
 void TDisbursement::SetInvoice(bool Value) { SetField(FInvoice, Value, cgcProperties); }
 void TDisbursement::SetPaid(bool Value) { SetField(FPaid, Value, cgcProperties); }
 void TDisbursement::SetReceipt(bool Value) { SetField(FReceipt, Value, cgcProperties); }
-void TDisbursement::SetInvoiceNo(const QString& Value) { SetField(FInvoiceNo, Value, cgcInvoiceNo); }
-void TDisbursement::SetDisbTypeOther(const QString& Value) { SetField(FDisbTypeOther, Value, cgcDisbTypeOther); }
-void TDisbursement::SetExplanation(const QString& Value) { SetField(FExplanation, Value, cgcExplanation); }
+
+bool TDisbursement::SetTextField(QString TDisbTexts::*Field, const QString& Value, TkrGridCol ColType)
+{
+    if (Value == FTexts.Get().*Field)
+        return false;
+    // The block may be made here: nothing may read the item meanwhile.
+    UI->StopCalcThreadFor(this);
+    return SetField(FTexts.Edit().*Field, Value, ColType);
+}
+
+void TDisbursement::SetInvoiceNo(const QString& Value) { SetTextField(&TDisbTexts::InvoiceNo, Value, cgcInvoiceNo); }
+
+void TDisbursement::SetDisbTypeOther(const QString& Value)
+{
+    SetTextField(&TDisbTexts::DisbTypeOther, Value, cgcDisbTypeOther);
+}
+
+void TDisbursement::SetExplanation(const QString& Value)
+{
+    SetTextField(&TDisbTexts::Explanation, Value, cgcExplanation);
+}
+
 void TDisbursement::SetCounselN260Type(TCounselN260Type Value) { SetField(FCounselN260Type, Value, cgcCounselN260Type); }
 
 void TDisbursement::SetPayee(const QString& Value)
 {
-    if (SetField(FPayee, Karvell->ExpandString(Value, this), cgcPayee))
+    if (SetTextField(&TDisbTexts::Payee, Karvell->ExpandString(Value, this), cgcPayee))
         DisbUI->UpdateDisbsColType(cgcPayee);
 }
 
@@ -494,19 +513,19 @@ void TDisbursement::SetInvoiceDateStr(const QString& Value)
 void TDisbursement::SetLocation(const QString& Value)
 {
     // Set by the data-check searches; never a change of the file.
-    FLocation = Value.size() > 100 ? Value.left(97) + QStringLiteral("...") : Value;
+    FTexts.Store(&TDisbTexts::Location, Value.size() > 100 ? Value.left(97) + QStringLiteral("...") : Value);
 }
 
 void TDisbursement::SetDisbGroup(const QString& Value)
 {
     ClearCounselLink();
-    SetField(FDisbGroup, DisbUI->CheckDisbGroup(Value), cgcDisbGroup);
+    SetTextField(&TDisbTexts::DisbGroup, DisbUI->CheckDisbGroup(Value), cgcDisbGroup);
 }
 
 void TDisbursement::SetDisbType(const QString& Value)
 {
     ClearCounselLink();
-    SetField(FDisbType, DisbUI->CheckDisbType(Value, QString()), cgcDisbType);
+    SetTextField(&TDisbTexts::DisbType, DisbUI->CheckDisbType(Value, QString()), cgcDisbType);
 }
 
 void TDisbursement::SetExpertTime(int32_t Value)
@@ -677,7 +696,7 @@ double TDisbursement::EffectiveDate() const
 bool TDisbursement::GetIsBlank() const
 {
     return Description().isEmpty() && Amount().IsZero() && !(HasNoteList() && Notes()->HasNotes()) && !DrawAttention()
-        && !Estimated() && FDisbGroup.isEmpty() && FDisbType.isEmpty() && FExpertPrepRate.IsZero()
+        && !Estimated() && DisbGroup().isEmpty() && DisbType().isEmpty() && FExpertPrepRate.IsZero()
         && FExpertPrepCost.IsZero() && FExpertCourtRate.IsZero() && FExpertCourtCost.IsZero()
         && FExpertTravelCosts.IsZero() && FExpertOtherCosts.IsZero() && FExpertTime == 0;
 }
@@ -747,13 +766,13 @@ QString TDisbursement::DataString(int ColType, bool IsActive, bool Raw)
     case cgcVAT: return MoneyCell(VAT(), FVAT);
     case cgcCLS: return CLSStr();
     case cgcCounsel: return CounselName();
-    case cgcPayee: return FPayee;
-    case cgcInvoiceNo: return FInvoiceNo;
-    case cgcLocation: return FLocation;
-    case cgcDisbGroup: return FDisbGroup;
-    case cgcDisbType: return FDisbType;
-    case cgcDisbTypeOther: return FDisbTypeOther;
-    case cgcExplanation: return FExplanation;
+    case cgcPayee: return Payee();
+    case cgcInvoiceNo: return InvoiceNo();
+    case cgcLocation: return Location();
+    case cgcDisbGroup: return DisbGroup();
+    case cgcDisbType: return DisbType();
+    case cgcDisbTypeOther: return DisbTypeOther();
+    case cgcExplanation: return Explanation();
     case cgcPaid: return PaidStr();
     case cgcInvoice: return InvoiceStr();
     case cgcReceipt: return ReceiptStr();
@@ -862,12 +881,12 @@ void TDisbursement::FindReplace(const QString& Find, const QString& Replace, TFi
     TKRWork::FindReplace(Find, Replace, Options);
     if (Options.Aborting)
         return;
-    QString Text = FInvoiceNo;
+    QString Text = InvoiceNo();
     ReplaceWithOptions(Text, Find, Replace, Options);
-    SetField(FInvoiceNo, Text, cgcInvoiceNo);
-    Text = FPayee;
+    SetTextField(&TDisbTexts::InvoiceNo, Text, cgcInvoiceNo);
+    Text = Payee();
     ReplaceWithOptions(Text, Find, Replace, Options);
-    SetField(FPayee, Text, cgcPayee);
+    SetTextField(&TDisbTexts::Payee, Text, cgcPayee);
 }
 
 // Copying and merging
@@ -887,16 +906,16 @@ void TDisbursement::Assign(const TGridItem* Source)
     FInvoice = Other->FInvoice;
     FPaid = Other->FPaid;
     FReceipt = Other->FReceipt;
-    FInvoiceNo = Other->FInvoiceNo;
-    FPayee = Other->FPayee;
+    FTexts.Store(&TDisbTexts::InvoiceNo, Other->InvoiceNo());
+    FTexts.Store(&TDisbTexts::Payee, Other->Payee());
     FDatePaid.Assign(&Other->FDatePaid);
     FInvoiceDate.Assign(&Other->FInvoiceDate);
-    FLocation = Other->FLocation;
+    FTexts.Store(&TDisbTexts::Location, Other->Location());
     FExpertFees = Other->FExpertFees;
     FCounselAssignmentIndex = Other->FCounselAssignmentIndex;
-    FDisbGroup = Other->FDisbGroup;
-    FDisbType = Other->FDisbType;
-    FExplanation = Other->FExplanation;
+    FTexts.Store(&TDisbTexts::DisbGroup, Other->DisbGroup());
+    FTexts.Store(&TDisbTexts::DisbType, Other->DisbType());
+    FTexts.Store(&TDisbTexts::Explanation, Other->Explanation());
     FExpertAuthorityToExceedRate = Other->FExpertAuthorityToExceedRate;
     FExpertPrepRate = Other->FExpertPrepRate;
     FExpertPrepCost = Other->FExpertPrepCost;
@@ -907,7 +926,7 @@ void TDisbursement::Assign(const TGridItem* Source)
     FPercentage = Other->FPercentage;
     FCourtFees = Other->FCourtFees;
     FExpertTime = Other->FExpertTime;
-    FDisbTypeOther = Other->FDisbTypeOther;
+    FTexts.Store(&TDisbTexts::DisbTypeOther, Other->DisbTypeOther());
     FExpertWorkType = Other->FExpertWorkType;
     FCounselN260Type = Other->FCounselN260Type;
 }
@@ -951,12 +970,13 @@ void TDisbursement::Merge(TGridItem* Ob)
     const bool WasExpert = FExpertFees;
     FExpertFees = FExpertFees || Other->FExpertFees;
     const QString Comma = QStringLiteral(", ");
-    FInvoiceNo = DisbursementJoin(FInvoiceNo, Other->FInvoiceNo, Comma);
-    FPayee = DisbursementJoin(FPayee, Other->FPayee, Comma);
-    FDisbGroup = DisbursementJoin(FDisbGroup, Other->FDisbGroup, Comma);
-    FDisbType = DisbursementJoin(FDisbType, Other->FDisbType, Comma);
-    FExplanation = DisbursementJoin(FExplanation, Other->FExplanation, Comma);
-    FDisbTypeOther = DisbursementJoin(FDisbTypeOther, Other->FDisbTypeOther, QStringLiteral(" \\ "));
+    FTexts.Store(&TDisbTexts::InvoiceNo, DisbursementJoin(InvoiceNo(), Other->InvoiceNo(), Comma));
+    FTexts.Store(&TDisbTexts::Payee, DisbursementJoin(Payee(), Other->Payee(), Comma));
+    FTexts.Store(&TDisbTexts::DisbGroup, DisbursementJoin(DisbGroup(), Other->DisbGroup(), Comma));
+    FTexts.Store(&TDisbTexts::DisbType, DisbursementJoin(DisbType(), Other->DisbType(), Comma));
+    FTexts.Store(&TDisbTexts::Explanation, DisbursementJoin(Explanation(), Other->Explanation(), Comma));
+    FTexts.Store(&TDisbTexts::DisbTypeOther,
+                 DisbursementJoin(DisbTypeOther(), Other->DisbTypeOther(), QStringLiteral(" \\ ")));
     FDatePaid.Merge(&Other->FDatePaid);
     FInvoiceDate.Merge(&Other->FInvoiceDate);
     if (FCounselAssignmentIndex == -1)
@@ -996,14 +1016,14 @@ void TDisbursement::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferBoolean(ToXML, Node, "Invoice", FInvoice);
     TransferBoolean(ToXML, Node, "Paid", FPaid);
     TransferBoolean(ToXML, Node, "Receipt", FReceipt);
-    TransferString(ToXML, Node, "InvoiceNo", FInvoiceNo);
-    TransferString(ToXML, Node, "Payee", FPayee);
+    kr::TransferOnDemandText(ToXML, Node, "InvoiceNo", FTexts, &TDisbTexts::InvoiceNo);
+    kr::TransferOnDemandText(ToXML, Node, "Payee", FTexts, &TDisbTexts::Payee);
     FDatePaid.XMLTransfer(ToXML, FindTransferNode(Node, "DatePaid", -1));
     FInvoiceDate.XMLTransfer(ToXML, FindTransferNode(Node, "InvoiceDate", -1));
     TransferBoolean(ToXML, Node, "ExpertFees", FExpertFees);
     TransferInteger(ToXML, Node, "CounselAssignmentIndex", FCounselAssignmentIndex);
-    TransferString(ToXML, Node, "DisbGroup", FDisbGroup);
-    TransferString(ToXML, Node, "DisbType", FDisbType);
+    kr::TransferOnDemandText(ToXML, Node, "DisbGroup", FTexts, &TDisbTexts::DisbGroup);
+    kr::TransferOnDemandText(ToXML, Node, "DisbType", FTexts, &TDisbTexts::DisbType);
     TransferBoolean(ToXML, Node, "ExpertAuthorityToExceedRate", FExpertAuthorityToExceedRate);
     TransferCurrency(ToXML, Node, "ExpertPrepRate", FExpertPrepRate);
     TransferCurrency(ToXML, Node, "ExpertPrepCost", FExpertPrepCost);
@@ -1016,13 +1036,13 @@ void TDisbursement::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferCurrency(ToXML, Node, "AssessedVat", FAssessedVat);
     TransferBoolean(ToXML, Node, "CourtFees", FCourtFees);
     TransferInteger(ToXML, Node, "ExpertTime", FExpertTime);
-    TransferString(ToXML, Node, "DisbTypeOther", FDisbTypeOther);
+    kr::TransferOnDemandText(ToXML, Node, "DisbTypeOther", FTexts, &TDisbTexts::DisbTypeOther);
     if (ToXML || Version > 204)
         TransferByte(ToXML, Node, "ExpertWorkType", FExpertWorkType);
     if (ToXML || Version >= 224)
         TransferByte(ToXML, Node, "CounselN260Type", FCounselN260Type);
     if (ToXML || Version >= 272)
-        TransferString(ToXML, Node, "Explanation", FExplanation);
+        kr::TransferOnDemandText(ToXML, Node, "Explanation", FTexts, &TDisbTexts::Explanation);
 }
 
 void TDisbursement::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -1036,8 +1056,8 @@ void TDisbursement::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     FInvoice = StreamReadBoolean(FS);
     FPaid = StreamReadBoolean(FS);
     FReceipt = StreamReadBoolean(FS);
-    FInvoiceNo = StreamReadString(FS, true);
-    FPayee = StreamReadString(FS, true);
+    FTexts.Store(&TDisbTexts::InvoiceNo, StreamReadString(FS, true));
+    FTexts.Store(&TDisbTexts::Payee, StreamReadString(FS, true));
     StreamReadObject(FS, &FDatePaid, Version);
     StreamReadObject(FS, &FInvoiceDate, Version);
     StreamReadBoolean(FS); // a flag no longer used
@@ -1045,8 +1065,8 @@ void TDisbursement::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (Version > 26)
         FCounselAssignmentIndex = StreamReadInteger(FS);
     if (Version > 71) {
-        FDisbGroup = StreamReadString(FS, true);
-        FDisbType = StreamReadString(FS, true);
+        FTexts.Store(&TDisbTexts::DisbGroup, StreamReadString(FS, true));
+        FTexts.Store(&TDisbTexts::DisbType, StreamReadString(FS, true));
         FExpertAuthorityToExceedRate = StreamReadBoolean(FS);
         FExpertPrepRate = StreamReadCurrency(FS);
         FExpertPrepCost = StreamReadCurrency(FS);
@@ -1070,7 +1090,7 @@ void TDisbursement::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     if (Version > 135)
         FExpertTime = StreamReadInteger(FS);
     if (Version > 151)
-        FDisbTypeOther = StreamReadString(FS, true);
+        FTexts.Store(&TDisbTexts::DisbTypeOther, StreamReadString(FS, true));
 
     if (FCounselAssignmentIndex >= 0)
         FExpertFees = false;
@@ -1096,7 +1116,7 @@ void TDisbursement::SetExpertWorkTypeFromDescription()
 
 void TDisbursement::ConvertLegacyDisbType()
 {
-    const QString Type = FDisbType;
+    const QString Type = DisbType();
     if (Type.isEmpty())
         return;
     const auto Matches = [&Type](const char* Text) {
@@ -1118,7 +1138,7 @@ void TDisbursement::ConvertLegacyDisbType()
     for (const auto& [From, To] : Renames)
         if (Matches(From))
             return Become(QString::fromLatin1(To));
-    if (Matches("Other") && FDisbGroup.compare(QLatin1String("Non-Expert"), Qt::CaseInsensitive) != 0)
+    if (Matches("Other") && DisbGroup().compare(QLatin1String("Non-Expert"), Qt::CaseInsensitive) != 0)
         return Become(QStringLiteral("Expert - Other"));
     if (Matches("Engineer"))
         return Become(QStringLiteral("Consultant engineer"));
@@ -1140,6 +1160,6 @@ void TDisbursement::ConvertLegacyDisbType()
         if (Type.compare(E.Text, Qt::CaseInsensitive) == 0)
             return;
     UI->StopCalcThread();
-    FDisbTypeOther = Type;
+    FTexts.Store(&TDisbTexts::DisbTypeOther, Type);
     Become(QStringLiteral("Expert - Other"));
 }

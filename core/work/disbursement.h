@@ -10,6 +10,7 @@
 // fees implement them.
 #pragma once
 
+#include "core/framework/ondemand.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/currency.h"
 #include "core/model/krdate.h"
@@ -195,24 +196,24 @@ public:
     void SetPaid(bool Value);
     bool Receipt() const { return FReceipt; }
     void SetReceipt(bool Value);
-    const QString& InvoiceNo() const { return FInvoiceNo; }
+    const QString& InvoiceNo() const { return FTexts.Get().InvoiceNo; }
     void SetInvoiceNo(const QString& Value);
-    const QString& Payee() const { return FPayee; }
+    const QString& Payee() const { return FTexts.Get().Payee; }
     void SetPayee(const QString& Value);
     TkrDate* DatePaid() const { return &FDatePaid; }
     TkrDate* InvoiceDate() const { return &FInvoiceDate; }
     void SetDatePaidStr(const QString& Value);
     void SetInvoiceDateStr(const QString& Value);
-    const QString& Location() const { return FLocation; }
+    const QString& Location() const { return FTexts.Get().Location; }
     // Cut to 97 characters and "..." beyond 100; no change of the file.
     void SetLocation(const QString& Value);
-    const QString& DisbGroup() const { return FDisbGroup; }
+    const QString& DisbGroup() const { return FTexts.Get().DisbGroup; }
     void SetDisbGroup(const QString& Value);
-    const QString& DisbType() const { return FDisbType; }
+    const QString& DisbType() const { return FTexts.Get().DisbType; }
     void SetDisbType(const QString& Value);
-    const QString& DisbTypeOther() const { return FDisbTypeOther; }
+    const QString& DisbTypeOther() const { return FTexts.Get().DisbTypeOther; }
     void SetDisbTypeOther(const QString& Value);
-    const QString& Explanation() const { return FExplanation; }
+    const QString& Explanation() const { return FTexts.Get().Explanation; }
     void SetExplanation(const QString& Value);
     int32_t ExpertTime() const { return FExpertTime; }
     void SetExpertTime(int32_t Value);
@@ -327,6 +328,20 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    // The texts few disbursements hold, kept apart from the item.
+    struct TDisbTexts
+    {
+        QString InvoiceNo;
+        QString Payee;
+        QString Location;
+        QString DisbType;
+        QString DisbGroup;
+        QString DisbTypeOther;
+        QString Explanation;
+    };
+    // A text of TDisbTexts through SetField (compare, stop the totals,
+    // store, notify).
+    bool SetTextField(QString TDisbTexts::*Field, const QString& Value, TkrGridCol ColType);
     enum class TKind : uint8_t { Counsel, Expert, CourtFee };
 
     static QString YesNo(bool Value) { return Value ? QStringLiteral("Yes") : QStringLiteral("No"); }
@@ -352,19 +367,15 @@ private:
     bool FInvoice = false;
     bool FPaid = false;
     bool FReceipt = false;
-    QString FInvoiceNo;
-    QString FPayee;
+    kr::TOnDemand<TDisbTexts> FTexts;
     // Held in the item, as a dated item holds its date (mutable: the const
     // queries hand them out for changing).
     mutable TkrDate FDatePaid{this, true};
     mutable TkrDate FInvoiceDate{this, true};
-    QString FLocation;
     bool FExpertFees = false;
     int32_t FCounselAssignmentIndex = -1;
     Currency FExpertCourtRate;
     bool FExpertAuthorityToExceedRate = false;
-    QString FDisbType;
-    QString FDisbGroup;
     Currency FExpertCourtCost;
     Currency FExpertOtherCosts;
     Currency FExpertPrepRate;
@@ -376,10 +387,8 @@ private:
     Currency FAssessedVat;
     bool FCourtFees = false;
     int32_t FExpertTime = 0;
-    QString FDisbTypeOther;
     TExpertWorkType FExpertWorkType = ewtReport;
     TCounselN260Type FCounselN260Type = cntNone;
-    QString FExplanation;
 };
 
 // Makes the disbursement classes known (called from RegisterWorkClasses).

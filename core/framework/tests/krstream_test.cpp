@@ -3,6 +3,7 @@
 #include "core/framework/streaming.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -312,4 +313,50 @@ TEST(ByteStream, ASinkTakesEveryByteInPieces)
     EXPECT_EQ(Sink.Joined().toHex(), QByteArray("07000000"));
 }
 
+// Texts read while repeated texts are shared: each reads back as written,
+// a short one met again shares the storage of the one read before, and a
+// long one, or one read with sharing off, gets storage of its own.
+TEST(ByteStream, RepeatedShortTextsShareOneCopy)
+{
+    const QString Long(60, QLatin1Char('x'));
+    const QStringList Written = {QStringLiteral("HOT"), QStringLiteral("01/01/2021"), QStringLiteral("HOT"),
+                                 QString(), Long, QStringLiteral("HOT"), Long, QStringLiteral("01/01/2021")};
+    kr::ByteStream Out;
+    for (const QString& Text : Written)
+        Out.WriteWideText(Text);
+    for (const bool Sharing : {true, false}) {
+        kr::ByteStream In(Out.Data());
+        if (Sharing)
+            In.ShareRepeatedTexts();
+        std::vector<QString> Read(static_cast<size_t>(Written.size()));
+        for (QString& Text : Read)
+            In.ReadWideText(Text);
+        EXPECT_TRUE(In.AtEnd());
+        for (qsizetype i = 0; i < Written.size(); ++i)
+            EXPECT_EQ(Read[size_t(i)], Written[i]) << i;
+        EXPECT_EQ(Read[0].constData() == Read[2].constData(), Sharing);
+        EXPECT_EQ(Read[2].constData() == Read[5].constData(), Sharing);
+        EXPECT_EQ(Read[1].constData() == Read[7].constData(), Sharing);
+        EXPECT_NE(Read[4].constData(), Read[6].constData());
+    }
+
+    // Many different texts pass through the table; each still reads back
+    // as written, and one read again afterwards is right whether or not it
+    // was kept.
+    kr::ByteStream Many;
+    for (int i = 0; i < 20000; ++i)
+        Many.WriteWideText(QString::number(i));
+    Many.WriteWideText(QStringLiteral("0"));
+    kr::ByteStream In(Many.Data());
+    In.ShareRepeatedTexts();
+    QString Text;
+    for (int i = 0; i < 20000; ++i) {
+        In.ReadWideText(Text);
+        ASSERT_EQ(Text, QString::number(i));
+    }
+    In.ReadWideText(Text);
+    EXPECT_EQ(Text, QStringLiteral("0"));
+}
+
 } // namespace
+

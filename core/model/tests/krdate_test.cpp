@@ -607,6 +607,78 @@ TEST_F(Dates, EntriesAndRawTextRoundTripInTheBodyAndInXml)
     EXPECT_TRUE(Ignored.IsBlankDate());
 }
 
+// A date of one entry read from the body holds that entry without a list:
+// it answers, writes (body and XML) and changes as the date it was read
+// from; asked for its list, it makes one holding that very entry, ids and
+// all.
+TEST_F(Dates, AnEntryReadAloneAnswersWritesAndChangesAsTheDateItWasReadFrom)
+{
+    const auto Read = [](const QByteArray& Bytes, TkrDate& Into) {
+        kr::ByteStream Buffer(Bytes);
+        kr::StreamingScope Scope(Buffer);
+        Into.XMLTransfer(false, TXmlNode());
+        EXPECT_TRUE(Buffer.AtEnd());
+    };
+    const auto Xml = [](TkrDate& Date) {
+        TXmlDocument Document;
+        Date.XMLTransfer(true, Document.CreateRoot("Date"));
+        return Document.SaveToBytes();
+    };
+    for (const char* Text : {"5/3/2019", "March 2019", "2019", "sometime", "1st - 3rd March 2019"}) {
+        SCOPED_TRACE(Text);
+        TkrDate Source(nullptr, true);
+        Source.SetDateStr(QString::fromUtf8(Text));
+        const QByteArray Bytes = WriteDateBody(Source);
+        TkrDate Copy(nullptr, true);
+        Read(Bytes, Copy);
+        EXPECT_TRUE(Copy.HasDateList());
+        EXPECT_EQ(Describe(Copy), Describe(Source));
+        EXPECT_EQ(Copy.DateStr(), Source.DateStr());
+        EXPECT_EQ(Copy.EarliestDate(), Source.EarliestDate());
+        EXPECT_EQ(Copy.LatestDate(), Source.LatestDate());
+        EXPECT_EQ(Copy.IsValidDateTime(), Source.IsValidDateTime());
+        EXPECT_TRUE(Copy.IsSameDate(Source));
+        EXPECT_EQ(WriteDateBody(Copy), Bytes);
+        EXPECT_EQ(Xml(Copy), Xml(Source));
+
+        // Read again into a date that holds entries already.
+        TkrDate Again(nullptr, true);
+        Again.SetDateStr(QStringLiteral("7/7/2007 - 9/7/2007"));
+        Read(Bytes, Again);
+        EXPECT_EQ(Describe(Again), Describe(Source));
+        EXPECT_EQ(WriteDateBody(Again), Bytes);
+
+        // Its list holds the entry it held.
+        const TDateItem* First = Copy.Item(0);
+        const uint32_t Id = First->krID();
+        EXPECT_EQ(Copy.Dates()->Count(), Source.Count());
+        EXPECT_EQ(Copy.Item(0), First);
+        EXPECT_EQ(Copy.Item(0)->krID(), Id);
+        EXPECT_EQ(Copy.Dates()->CurrentItemIndex(), Source.Dates()->CurrentItemIndex());
+        EXPECT_EQ(WriteDateBody(Copy), Bytes);
+
+        // A change after reading gives what it gives the source.
+        TkrDate Changed(nullptr, true);
+        Read(Bytes, Changed);
+        TkrDate Other(nullptr, true);
+        Other.SetDateStr(QStringLiteral("10/4/2019"));
+        TkrDate OtherCopy(nullptr, true);
+        OtherCopy.SetDateStr(QStringLiteral("10/4/2019"));
+        Source.Merge(&Other);
+        Changed.Merge(&OtherCopy);
+        EXPECT_EQ(Describe(Changed), Describe(Source));
+        TkrDate Copied(nullptr, true);
+        TkrDate Fresh(nullptr, true);
+        Read(Bytes, Fresh);
+        Copied.Assign(&Fresh);
+        EXPECT_EQ(Copied.DateStr(), Fresh.DateStr());
+        Fresh.SetDateStr(QString());
+        EXPECT_TRUE(Fresh.IsBlankDate());
+        // The copy holds entries of its own.
+        EXPECT_EQ(Describe(Copied), Describe(Copy));
+    }
+}
+
 TEST_F(Dates, OlderFilesGiveTheDatesTheyHeld)
 {
     TRecordingUI Hub;
