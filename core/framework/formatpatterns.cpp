@@ -49,6 +49,21 @@ bool FormatPatternsShowsZero(QStringView P)
     return false;
 }
 
+// Number (>= 0) in decimal with leading zeros to at least Width, appended
+// without a text of its own.
+void FormatPatternsAppendNumber(QString& Text, int32_t Number, int Width)
+{
+    char16_t Digits[24];
+    int Length = 0;
+    do {
+        Digits[23 - Length++] = char16_t(u'0' + Number % 10);
+        Number /= 10;
+    } while (Number > 0);
+    while (Length < Width && Length < 24)
+        Digits[23 - Length++] = u'0';
+    Text.append(reinterpret_cast<const QChar*>(Digits + 24 - Length), Length);
+}
+
 } // namespace
 
 QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
@@ -205,7 +220,11 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
     const int32_t Mins = Minutes % 60;
     const int F = static_cast<int>(std::count_if(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'f'); }));
     const int H = static_cast<int>(std::count_if(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'h'); }));
+    // No time writes nothing unless the pattern shows a zero.
+    if (Minutes == 0 && std::none_of(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'z'); }))
+        return QString();
     QString Text;
+    Text.reserve(P.size() + 16);
     bool ShowZero = false;
     bool Spacing = false;
     bool DecimalWritten = false;
@@ -228,9 +247,9 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
             if (FormatPatternsIs(C, 'h')) {
                 if (F == 0) {
                     if (Run <= 2)
-                        Text += QString::number(Hours).rightJustified(Run, QLatin1Char('0'));
+                        FormatPatternsAppendNumber(Text, Hours, Run);
                     else if (Hours > 0)
-                        Text += QString::number(Hours);
+                        FormatPatternsAppendNumber(Text, Hours, 1);
                 } else {
                     const double Value = Minutes / 60.0;
                     QString Decimal = FormatPatternsDecimal(Value, F);
@@ -247,11 +266,11 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
                 }
             } else if (FormatPatternsIs(C, 'm')) {
                 if (Run <= 2) {
-                    Text += QString::number(Mins).rightJustified(Run, QLatin1Char('0'));
+                    FormatPatternsAppendNumber(Text, Mins, Run);
                 } else if (Mins > 0) {
                     if (Spacing)
                         Text += QLatin1Char(' ');
-                    Text += QString::number(Mins);
+                    FormatPatternsAppendNumber(Text, Mins, 1);
                     if (Run == 3)
                         Text += QLatin1Char('m');
                     else

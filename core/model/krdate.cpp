@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -62,18 +63,38 @@ QString KrDatePadded(int Number, int Digits)
     return QStringLiteral("%1").arg(Number, Digits, 10, QLatin1Char('0'));
 }
 
-// One level of the format engine; the long date format nests at most twice.
-QString KrDateExpand(const QString& Format, int Day, int Month, int Year, int Depth)
+// Number in decimal, with leading zeros to at least Digits (Number >= 0).
+void KrDateAppendPadded(QString& Result, int Number, int Digits)
 {
-    static const QString Missing = QStringLiteral("    ");
-    QString Result;
+    char16_t Text[16];
+    int Length = 0;
+    do {
+        Text[15 - Length++] = char16_t(u'0' + Number % 10);
+        Number /= 10;
+    } while (Number > 0 && Length < 15);
+    while (Length < Digits && Length < 15)
+        Text[15 - Length++] = u'0';
+    Result.append(reinterpret_cast<const QChar*>(Text + 16 - Length), Length);
+}
+
+void KrDateAppendLatin1(QString& Result, const char* Text, qsizetype Length)
+{
+    Result.append(QLatin1StringView(Text, Length));
+}
+
+// One level of the format engine, appended to Result; the long date format
+// nests at most twice. Each piece goes straight into Result: a document
+// formats the date of every line.
+void KrDateExpand(QString& Result, QStringView Format, int Day, int Month, int Year, int Depth)
+{
+    static constexpr QLatin1StringView Missing("    ");
     qsizetype i = 0;
     while (i < Format.size()) {
         const QChar C = Format.at(i);
         if (C == QLatin1Char('"') || C == QLatin1Char('\'')) {
             const qsizetype Close = Format.indexOf(C, i + 1);
             const qsizetype End = Close < 0 ? Format.size() : Close;
-            Result += Format.mid(i + 1, End - i - 1);
+            Result.append(Format.mid(i + 1, End - i - 1));
             i = End + 1;
             continue;
         }
@@ -84,35 +105,34 @@ QString KrDateExpand(const QString& Format, int Day, int Month, int Year, int De
         const int Count = static_cast<int>(std::min<qsizetype>(Run, 100));
         if (Upper == QLatin1Char('D')) {
             if (Day <= 0)
-                Result += Missing;
+                Result.append(Missing);
             else if (Count <= 2)
-                Result += KrDatePadded(Day, Count);
-            else if (Count == 3)
-                Result += QString::number(Day) + kr::OrdinalSuffix(Day);
-            else if (Depth < 2)
-                Result += KrDateExpand(kr::LongDateFormat(), Day, Month, Year, Depth + 1);
+                KrDateAppendPadded(Result, Day, Count);
+            else if (Count == 3) {
+                KrDateAppendPadded(Result, Day, 1);
+                Result.append(kr::OrdinalSuffix(Day));
+            } else if (Depth < 2)
+                KrDateExpand(Result, kr::LongDateFormat(), Day, Month, Year, Depth + 1);
         } else if (Upper == QLatin1Char('M')) {
             if (Month <= 0)
-                Result += Missing;
+                Result.append(Missing);
             else if (Count <= 2)
-                Result += KrDatePadded(Month, Count);
-            else if (Count == 3)
-                Result += kr::ShortMonthName(Month);
-            else
-                Result += kr::LongMonthName(Month);
+                KrDateAppendPadded(Result, Month, Count);
+            else if (Month <= 12)
+                KrDateAppendLatin1(Result, KrDateLongMonths[Month - 1],
+                                   Count == 3 ? 3 : qsizetype(std::strlen(KrDateLongMonths[Month - 1])));
         } else if (Upper == QLatin1Char('Y')) {
             if (Year <= 0)
-                Result += Missing;
+                Result.append(Missing);
             else if (Count <= 2)
-                Result += KrDatePadded(Year % 100, 2);
+                KrDateAppendPadded(Result, Year % 100, 2);
             else
-                Result += KrDatePadded(Year, 4);
+                KrDateAppendPadded(Result, Year, 4);
         } else {
-            Result += Format.mid(i, Run);
+            Result.append(Format.mid(i, Run));
         }
         i += Run;
     }
-    return Result;
 }
 
 bool KrDateSpansOverlap(double Start1, double End1, double Start2, double End2)
@@ -387,10 +407,14 @@ QString kr::FormatDateEntry(int Day, int Month, int Year, const QString& Leading
     Pattern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     if (!(Day > 0 || Month > 0 || (Year > 0 && !Pattern.isEmpty())))
         return LeadingText;
-    const QString Expansion = KrDateExpand(Pattern, Day, Month, Year, 0);
-    if (!Previous.isEmpty() && Previous.contains(KrDateTrimNonAlnum(Expansion), Qt::CaseSensitive))
+    QString Result;
+    Result.reserve(LeadingText.size() + Pattern.size() + 16);
+    Result.append(LeadingText);
+    KrDateExpand(Result, Pattern, Day, Month, Year, 0);
+    if (!Previous.isEmpty()
+        && Previous.contains(KrDateTrimNonAlnum(Result.sliced(LeadingText.size())), Qt::CaseSensitive))
         return QString();
-    return LeadingText + Expansion;
+    return Result;
 }
 
 void kr::AppendFormattedDateEntry(QString& Result, QStringList& Previous, const QString& Part)

@@ -425,31 +425,35 @@ void TColumnBill::ExportItem(TExportingSchItem* Obj, TExportingBillPart* Part, T
     TRTFText Amount;
     const TEnhSummaryType Enh = EnhTypeOf(Obj);
     if (!Obj || Enh == estNone) {
+        // Each kind's phrases by their getters: only the line's own kind is
+        // looked up.
+        using O = TBillExportOptions;
+        using TGetter = TExportPhrase* (O::*)() const;
         struct TKindPhrases
         {
             TkrDataType DT;
-            const TExportPhrase* Item;
-            const TExportPhrase* Summary;
+            TGetter Item;
+            TGetter Summary;
         };
-        const TKindPhrases Kinds[] = {
-            {dtProcStepAtts, P->ProcItem(), P->ProcSummary()},
-            {dtPartyWorkAtts, P->PartyWorkAttendanceItem(), P->PartyWorkSummary()},
-            {dtPartyWorkLongTCs, P->PartyWorkLongTCItem(), P->PartyWorkSummary()},
-            {dtPartyWorkMisc, P->PartyWorkMiscItem(), P->PartyWorkSummary()},
-            {dtPartyWorkROutines, nullptr, P->PartyWorkSummary()},
-            {dtPartyWorkLongLOs, P->PartyWorkLongLOItem(), P->PartyWorkSummary()},
-            {dtPartyWorkLongEOs, P->PartyWorkLongEOItem(), P->PartyWorkSummary()},
-            {dtPartyWorkLongLIs, P->PartyWorkLongLIItem(), P->PartyWorkSummary()},
-            {dtPartyWorkPrep, P->PartyWorkPrepItem(), P->PartyWorkSummary()},
-            {dtPartyWork, nullptr, P->PartyWorkSummary()},
-            {dtDocuments, P->DocumentsItem(), P->DocumentsSummary()},
-            {dtTWAtts, P->TWItem(), P->TWSummary()},
-            {dtCostsAtts, P->CostsItem(), P->CostsSummary()},
+        static constexpr TKindPhrases Kinds[] = {
+            {dtProcStepAtts, &O::ProcItem, &O::ProcSummary},
+            {dtPartyWorkAtts, &O::PartyWorkAttendanceItem, &O::PartyWorkSummary},
+            {dtPartyWorkLongTCs, &O::PartyWorkLongTCItem, &O::PartyWorkSummary},
+            {dtPartyWorkMisc, &O::PartyWorkMiscItem, &O::PartyWorkSummary},
+            {dtPartyWorkROutines, nullptr, &O::PartyWorkSummary},
+            {dtPartyWorkLongLOs, &O::PartyWorkLongLOItem, &O::PartyWorkSummary},
+            {dtPartyWorkLongEOs, &O::PartyWorkLongEOItem, &O::PartyWorkSummary},
+            {dtPartyWorkLongLIs, &O::PartyWorkLongLIItem, &O::PartyWorkSummary},
+            {dtPartyWorkPrep, &O::PartyWorkPrepItem, &O::PartyWorkSummary},
+            {dtPartyWork, nullptr, &O::PartyWorkSummary},
+            {dtDocuments, &O::DocumentsItem, &O::DocumentsSummary},
+            {dtTWAtts, &O::TWItem, &O::TWSummary},
+            {dtCostsAtts, &O::CostsItem, &O::CostsSummary},
         };
         for (const TKindPhrases& K : Kinds) {
             if (K.DT != DT)
                 continue;
-            const TExportPhrase* ItemPhrase = K.Item;
+            const TExportPhrase* ItemPhrase = K.Item ? (P->*K.Item)() : nullptr;
             if (DT == dtPartyWorkROutines && Obj) {
                 const bool One = Obj->Time() == 1;
                 switch (Obj->RateClass()) {
@@ -463,7 +467,7 @@ void TColumnBill::ExportItem(TExportingSchItem* Obj, TExportingBillPart* Part, T
             }
             switch (ItemType) {
             case bitSummary:
-                Desc = EvaluateBillPhrase(K.Summary, Obj);
+                Desc = EvaluateBillPhrase((P->*K.Summary)(), Obj);
                 Amount = ColumnAmountOf(QStringLiteral("ProfitAmount"), Obj);
                 break;
             case bitTotal: Amount = ColumnAmountOf(TotalField, Obj); break;
