@@ -144,6 +144,11 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     return Text;
 }
 
+bool FormatMoneyPatternShowsZero(const QString& Pattern)
+{
+    return FormatPatternsShowsZero(Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern));
+}
+
 QString FormatNumberPattern(Currency Value, const QString& Pattern)
 {
     QString Text = FormatMoneyPattern(Value, Pattern.isEmpty() ? QStringLiteral("x.o") : Pattern, 0);

@@ -59,6 +59,18 @@ TExportingBillSectionProperties* WordingSection(const TExportingBill* B)
     return S ? S : B->DocsProperties();
 }
 
+// The wording CategoryItemName escapes: the category's or the fee
+// earner's name by the bill's choices.
+QString ItemNameUnescaped(TExportingBill* B, const TExportingSchItem& L, bool CatOnly)
+{
+    TExportingBillSectionProperties* S = WordingSection(B);
+    const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
+    const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
+    if (!B->GroupWorkByFeeEarner() || CatOnly)
+        return ByDescriptionIndex(CatIndex, L);
+    return ByFeeEarnerIndex(FEIndex, L);
+}
+
 } // namespace
 
 // ---- Category and fee-earner wording ----------------------------------------
@@ -68,12 +80,7 @@ QString TExportingBillSchItem::CategoryItemName(const QString& Format, bool CatO
     TExportingBill* B = OwnerBill();
     if (!B)
         return {};
-    TExportingBillSectionProperties* S = WordingSection(B);
-    const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
-    const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
-    if (!B->GroupWorkByFeeEarner() || CatOnly)
-        return RTFEscape(ByDescriptionIndex(CatIndex, *this), Format);
-    return RTFEscape(ByFeeEarnerIndex(FEIndex, *this), Format);
+    return RTFEscape(ItemNameUnescaped(B, *this, CatOnly), Format);
 }
 
 QString TExportingBillSchItem::CategorySummaryName(const QString& Format) const
@@ -154,6 +161,15 @@ QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) co
     // The container's first name is the first line's own.
     if (C->Items()->Count() > 0 && C->Items()->GetItem(0) == this)
         return {};
+    // The usual line names what the first does: the names are compared
+    // before they are escaped, which gives equal texts the same. The first
+    // line is of the same container, so of the same bill.
+    if (auto* First = kr::OwnerCast<TExportingBillSchItem>(C->Items()->Count() > 0 ? C->Items()->GetItem(0) : nullptr))
+        if (TExportingBill* B = OwnerBill()) {
+            const QString Raw = ItemNameUnescaped(B, *First, false);
+            if (!Raw.isEmpty() && Raw == ItemNameUnescaped(B, *this, false))
+                return {};
+        }
     const QString F = C->FirstCategory(QString());
     if (F.isEmpty())
         return {};
@@ -192,8 +208,6 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
         return {};
     const TEnhClaimType C = ParentEnhClaimType();
     const bool M = B->MarkExcludedEnh();
-    const QString E = RTFEscape(B->EnhMarker());
-    const QString S = RTFEscape(B->SecondaryEnhMarker());
     const bool Lump = HasLumpSum();
     QString R;
     // The line's own tests first: the container's test walks all its lines,
@@ -206,7 +220,9 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     }
     if (!FSpecificEnh.IsZero() && !Lump)
         R += QStringLiteral("(") + FormatNumberPattern(FSpecificEnh, Format) + QStringLiteral("%)");
-    R += MixedEnhMark(C, M, Lump, E, S);
+    // Only a container of mixed work marks its lines.
+    if (C == ectMixed || C == ectDoubleMixed)
+        R += MixedEnhMark(C, M, Lump, RTFEscape(B->EnhMarker()), RTFEscape(B->SecondaryEnhMarker()));
     return R.isEmpty() ? R : QStringLiteral("{\\super ") + R + QStringLiteral("}");
 }
 
@@ -216,6 +232,8 @@ QString TExportingBillSchItem::RoutineEnhMarker(const QString& Format) const
     if (!B)
         return {};
     const TEnhClaimType C = ParentEnhClaimType();
+    if (C != ectMixed && C != ectDoubleMixed)
+        return {};
     const bool M = B->MarkExcludedEnh();
     const QString E = RTFEscape(B->EnhMarker(), Format);
     const QString S = RTFEscape(B->SecondaryEnhMarker(), Format);
@@ -427,7 +445,7 @@ namespace {
 // the template's RTF, with the line's data escaped as it was filled in.
 QString LinePhrase(TGridObject* t, TExportPhrase* (TBillExportOptions::*Which)() const, TExportingBillSchItem* Line)
 {
-    auto* T = dynamic_cast<TExportingTemplate*>(t);
+    auto* T = kr::OwnerCast<TExportingTemplate>(t);
     TBillExportOptions* Options = T && T->ExportOptions() ? T->ExportOptions()->BillEP() : nullptr;
     TExportPhrase* Phrase = Options ? (Options->*Which)() : nullptr;
     if (!Phrase)
@@ -517,7 +535,7 @@ QString TExportingBillSchItem::RateClassShortStr(TGridObject* t) const
     default:
         break;
     }
-    if (!Which || !dynamic_cast<TExportingTemplate*>(t))
+    if (!Which || !kr::OwnerCast<TExportingTemplate>(t))
         return TExportingSchItem::RateClassShortStr();
     return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
 }
@@ -532,7 +550,7 @@ QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const
 QString TExportingBillSchItem::DescriptionWithProcCategory(const QString& Format) const
 {
     QString Desc = RTFEscape(Description(), Format);
-    if (auto* Step = dynamic_cast<TExportingBillProcSchItem*>(ParentContainer()))
+    if (auto* Step = kr::OwnerCast<TExportingBillProcSchItem>(ParentContainer()))
         if (Step->Items()->Count() > 0 && Step->Items()->GetItem(0) == this)
             Step->AddProcCategoryName(Desc, Format, true);
     return Desc;
