@@ -156,28 +156,26 @@ QString TExportingBillSchItem::CategoryFENameNonDefault(const QString& Format) c
 QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) const
 {
     TExportingBillContainerItem* C = ParentContainer();
-    if (!C)
+    if (!C || C->Items()->Count() == 0)
         return {};
     // The container's first name is the first line's own.
-    if (C->Items()->Count() > 0 && C->Items()->GetItem(0) == this)
+    TGridItem* FirstItem = C->Items()->GetItem(0);
+    if (FirstItem == this)
         return {};
-    // The usual line names what the first does: the names are compared
-    // before they are escaped, which gives equal texts the same. The first
-    // line is of the same container, so of the same bill.
-    if (auto* First = kr::OwnerCast<TExportingBillSchItem>(C->Items()->Count() > 0 ? C->Items()->GetItem(0) : nullptr))
-        if (TExportingBill* B = OwnerBill()) {
-            const QString Raw = ItemNameUnescaped(B, *First, false);
-            if (!Raw.isEmpty() && Raw == ItemNameUnescaped(B, *this, false))
-                return {};
-        }
-    const QString F = C->FirstCategory(QString());
-    if (F.isEmpty())
+    // The first line is of the same container, so of the same bill; the
+    // names are compared as they print without a format.
+    auto* First = kr::OwnerCast<TExportingBillSchItem>(FirstItem);
+    TExportingBill* B = First ? OwnerBill() : nullptr;
+    if (!B)
         return {};
-    // The name without a format is the answer too when no format is asked.
-    const QString Own = CategoryItemName(QString(), false);
-    if (F == Own)
+    const QString FirstName = ItemNameUnescaped(B, *First, false);
+    const QString OwnName = ItemNameUnescaped(B, *this, false);
+    if (FirstName.isEmpty() || FirstName == OwnName)
         return {};
-    return Format.isEmpty() ? Own : CategoryItemName(Format, false);
+    const QString Own = RTFEscape(OwnName);
+    if (RTFEscape(FirstName) == Own)
+        return {};
+    return Format.isEmpty() ? Own : RTFEscape(OwnName, Format);
 }
 
 QString TExportingBillSchItem::CategoryDescription(const TGridObject* Obj)

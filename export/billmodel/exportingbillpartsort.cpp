@@ -15,6 +15,9 @@
 #include "export/model/exportingschitem.h"
 #include "export/options/exportphrase.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using TLine = TExportingSchItem;
@@ -156,8 +159,26 @@ int Routines(const TLine* A, const TLine* B, bool BlankToTop)
 
 void SortLines(TExportingList* List, const std::function<int(const TLine*, const TLine*)>& Compare)
 {
-    // A sort compares each line many times: the class tests are remembered
-    // per class.
+    // A sort compares each line many times: each item is taken as a line
+    // once, and the lines are sorted as they are.
+    const int N = List ? List->Count() : 0;
+    if (N < 2)
+        return;
+    std::vector<TLine*> Lines;
+    Lines.reserve(static_cast<size_t>(N));
+    for (int I = 0; I < N; ++I) {
+        auto* Line = kr::OwnerCast<TLine>(List->GetItem(I));
+        if (!Line)
+            break;
+        Lines.push_back(Line);
+    }
+    if (Lines.size() == static_cast<size_t>(N)) {
+        std::stable_sort(Lines.begin(), Lines.end(),
+                         [&](const TLine* A, const TLine* B) { return Compare(A, B) < 0; });
+        List->Reorder(std::vector<TGridItem*>(Lines.begin(), Lines.end()));
+        return;
+    }
+    // A list holding other items too: those compare equal to every line.
     List->StableSort([&](TGridItem* A, TGridItem* B) {
         auto* LA = kr::OwnerCast<TLine>(A);
         auto* LB = kr::OwnerCast<TLine>(B);
