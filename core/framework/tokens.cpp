@@ -414,6 +414,45 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
     return Result;
 }
 
+namespace {
+
+// Whether two texts are the same by their storage: a kept copy holds its
+// storage, so the same storage is the same text.
+bool TokensSameStorage(const QString& Kept, const QString& Text)
+{
+    return Kept.size() == Text.size() && (Text.isEmpty() || Kept.constData() == Text.constData());
+}
+
+// A phrase without a token ("$") says the same for every object: its text
+// and simple text alone make it. Such phrases (a rate class's name, a
+// heading's wording) are asked for every line, so the last few answers are
+// kept per thread by the storage of the two texts.
+QString TokensConstantPhrase(EvaluationContext& Context, const QString& Text)
+{
+    struct TKept
+    {
+        QString Text;
+        QString SimpleText;
+        QString Result;
+    };
+    constexpr size_t Slots = 8;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    const QString SimpleText = Context.Phrase->SimpleText();
+    for (const TKept& K : Kept)
+        if (TokensSameStorage(K.Text, Text) && TokensSameStorage(K.SimpleText, SimpleText)
+            && !(K.Text.isNull() && K.SimpleText.isNull() && K.Result.isNull()))
+            return K.Result;
+    bool SimpleTextUsed = false;
+    QString Result = EvaluatePhraseText(Context, Text, SimpleTextUsed);
+    TKept& Slot = Kept[Next];
+    Next = (Next + 1) % Slots;
+    Slot = {Text, SimpleText, Result};
+    return Result;
+}
+
+} // namespace
+
 QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
                        TTokenDataObject* DataObject)
 {
@@ -424,8 +463,11 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
     Context.Phrase = Phrase;
     Context.DataObject = DataObject;
     Context.Active.append(Phrase);
+    const QString Text = Phrase->Phrase();
+    if (!Text.contains(QLatin1Char('$')))
+        return TokensConstantPhrase(Context, Text);
     bool SimpleTextUsed = false;
-    return EvaluatePhraseText(Context, Phrase->Phrase(), SimpleTextUsed);
+    return EvaluatePhraseText(Context, Text, SimpleTextUsed);
 }
 
 QString EvaluatePhrasePlain(TTokenTemplate* Template, const TTokenPhrase* Phrase,

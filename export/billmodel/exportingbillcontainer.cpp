@@ -104,6 +104,20 @@ int TExportingBillContainerItem::AttsCount(int ClaimType) const
     return N;
 }
 
+bool TExportingBillContainerItem::HasAtts(int ClaimType) const
+{
+    for (int i = 0; i < FItems->Count(); ++i) {
+        bool IsContainer = false;
+        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
+        if (!L)
+            continue;
+        if (IsContainer ? static_cast<TExportingBillContainerItem*>(L)->HasAtts(ClaimType)
+                        : (L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
+            return true;
+    }
+    return false;
+}
+
 int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
 {
     int N = 0;

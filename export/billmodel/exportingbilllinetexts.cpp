@@ -376,37 +376,43 @@ bool TExportingBillSchItem::ShowRateClass() const
     return TExportingSchItem::ShowRateClass();
 }
 
-QString TExportingBillSchItem::RateClassNonDefaultShortStr() const
+bool TExportingBillSchItem::ShowsRateClassNonDefault() const
 {
     // A line of its default rate class shows none, whatever its section
     // says: the bill above it is not looked for.
     if (RateClass() == TExportingSchItem::DefaultRateClass())
-        return {};
-    TExportingBill* B = OwnerBill();
-    if (!B)
-        return TExportingSchItem::RateClassNonDefaultShortStr();
-    TExportingBillSectionProperties* S = nullptr;
-    switch (DataType()) {
-    case dtProcStepAtts:
-        S = B->ProcProperties();
-        break;
-    case dtDocuments:
-        S = B->DocsProperties();
-        break;
-    case dtTWAtts:
-        S = B->TWProperties();
-        break;
-    case dtCostsAtts:
-        S = B->CostsProperties();
-        break;
-    default:
-        if (IsPartyKindDataType(DataType()) && PartyPosition() != ppNone)
-            S = B->SectionProps(dtPartyWork, PartyPosition());
-        break;
+        return false;
+    if (TExportingBill* B = OwnerBill()) {
+        TExportingBillSectionProperties* S = nullptr;
+        switch (DataType()) {
+        case dtProcStepAtts:
+            S = B->ProcProperties();
+            break;
+        case dtDocuments:
+            S = B->DocsProperties();
+            break;
+        case dtTWAtts:
+            S = B->TWProperties();
+            break;
+        case dtCostsAtts:
+            S = B->CostsProperties();
+            break;
+        default:
+            if (IsPartyKindDataType(DataType()) && PartyPosition() != ppNone)
+                S = B->SectionProps(dtPartyWork, PartyPosition());
+            break;
+        }
+        if (S && !S->ShowRateClassWhereNotDefault())
+            return false;
     }
-    if (S && !S->ShowRateClassWhereNotDefault())
-        return {};
-    return TExportingSchItem::RateClassNonDefaultShortStr();
+    // The line's own test, as TExportingSchItem::RateClassNonDefaultShortStr
+    // makes it; every rate class has a short name.
+    return ShowRateClass();
+}
+
+QString TExportingBillSchItem::RateClassNonDefaultShortStr() const
+{
+    return ShowsRateClassNonDefault() ? RateClassShortStr() : QString();
 }
 
 QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) const
@@ -540,7 +546,7 @@ QString TExportingBillSchItem::RateClassShortStr(TGridObject* t) const
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const
 {
-    if (RateClassNonDefaultShortStr().isEmpty())
+    if (!ShowsRateClassNonDefault())
         return {};
     return RateClassShortStr(t);
 }
