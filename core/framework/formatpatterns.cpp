@@ -49,9 +49,9 @@ bool FormatPatternsShowsZero(QStringView P)
     return false;
 }
 
-// Number (>= 0) in decimal with leading zeros to at least Width, appended
-// without a text of its own.
-void FormatPatternsAppendNumber(QString& Text, int32_t Number, int Width)
+} // namespace
+
+void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
 {
     char16_t Digits[24];
     int Length = 0;
@@ -63,8 +63,6 @@ void FormatPatternsAppendNumber(QString& Text, int32_t Number, int Width)
         Digits[23 - Length++] = u'0';
     Text.append(reinterpret_cast<const QChar*>(Digits + 24 - Length), Length);
 }
-
-} // namespace
 
 QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
 {
@@ -252,9 +250,9 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
             if (FormatPatternsIs(C, 'h')) {
                 if (F == 0) {
                     if (Run <= 2)
-                        FormatPatternsAppendNumber(Text, Hours, Run);
+                        AppendPaddedNumber(Text, Hours, Run);
                     else if (Hours > 0)
-                        FormatPatternsAppendNumber(Text, Hours, 1);
+                        AppendPaddedNumber(Text, Hours, 1);
                 } else {
                     const double Value = Minutes / 60.0;
                     QString Decimal = FormatPatternsDecimal(Value, F);
@@ -271,11 +269,11 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
                 }
             } else if (FormatPatternsIs(C, 'm')) {
                 if (Run <= 2) {
-                    FormatPatternsAppendNumber(Text, Mins, Run);
+                    AppendPaddedNumber(Text, Mins, Run);
                 } else if (Mins > 0) {
                     if (Spacing)
                         Text += QLatin1Char(' ');
-                    FormatPatternsAppendNumber(Text, Mins, 1);
+                    AppendPaddedNumber(Text, Mins, 1);
                     if (Run == 3)
                         Text += QLatin1Char('m');
                     else

@@ -2,6 +2,7 @@
 
 #include "core/model/notes.h"
 
+#include "core/framework/formatpatterns.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/ownercast.h"
@@ -63,20 +64,6 @@ QString KrDatePadded(int Number, int Digits)
     return QStringLiteral("%1").arg(Number, Digits, 10, QLatin1Char('0'));
 }
 
-// Number in decimal, with leading zeros to at least Digits (Number >= 0).
-void KrDateAppendPadded(QString& Result, int Number, int Digits)
-{
-    char16_t Text[16];
-    int Length = 0;
-    do {
-        Text[15 - Length++] = char16_t(u'0' + Number % 10);
-        Number /= 10;
-    } while (Number > 0 && Length < 15);
-    while (Length < Digits && Length < 15)
-        Text[15 - Length++] = u'0';
-    Result.append(reinterpret_cast<const QChar*>(Text + 16 - Length), Length);
-}
-
 void KrDateAppendLatin1(QString& Result, const char* Text, qsizetype Length)
 {
     Result.append(QLatin1StringView(Text, Length));
@@ -107,9 +94,9 @@ void KrDateExpand(QString& Result, QStringView Format, int Day, int Month, int Y
             if (Day <= 0)
                 Result.append(Missing);
             else if (Count <= 2)
-                KrDateAppendPadded(Result, Day, Count);
+                AppendPaddedNumber(Result, Day, Count);
             else if (Count == 3) {
-                KrDateAppendPadded(Result, Day, 1);
+                AppendPaddedNumber(Result, Day, 1);
                 Result.append(kr::OrdinalSuffix(Day));
             } else if (Depth < 2)
                 KrDateExpand(Result, kr::LongDateFormat(), Day, Month, Year, Depth + 1);
@@ -117,7 +104,7 @@ void KrDateExpand(QString& Result, QStringView Format, int Day, int Month, int Y
             if (Month <= 0)
                 Result.append(Missing);
             else if (Count <= 2)
-                KrDateAppendPadded(Result, Month, Count);
+                AppendPaddedNumber(Result, Month, Count);
             else if (Month <= 12)
                 KrDateAppendLatin1(Result, KrDateLongMonths[Month - 1],
                                    Count == 3 ? 3 : qsizetype(std::strlen(KrDateLongMonths[Month - 1])));
@@ -125,9 +112,9 @@ void KrDateExpand(QString& Result, QStringView Format, int Day, int Month, int Y
             if (Year <= 0)
                 Result.append(Missing);
             else if (Count <= 2)
-                KrDateAppendPadded(Result, Year % 100, 2);
+                AppendPaddedNumber(Result, Year % 100, 2);
             else
-                KrDateAppendPadded(Result, Year, 4);
+                AppendPaddedNumber(Result, Year, 4);
         } else {
             Result.append(Format.mid(i, Run));
         }

@@ -37,8 +37,14 @@
 
 namespace {
 
-TPart* BuildOwningBillPart(TGridObject* Ob) { return Ob ? kr::OwnerCast<TPart>(Ob->FindOwner(u"TPart")) : nullptr; }
-TBill* BuildOwningBill(TGridObject* Ob) { return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(u"TBill")) : nullptr; }
+TPart* BuildOwningBillPart(TGridObject* Ob)
+{
+    return Ob ? kr::OwnerCast<TPart>(Ob->FindOwner(TPart::StaticClass())) : nullptr;
+}
+TBill* BuildOwningBill(TGridObject* Ob)
+{
+    return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(TBill::StaticClass())) : nullptr;
+}
 
 Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->VAT()->Amount() : Currency(); }
 
