@@ -373,7 +373,7 @@ TEST_F(PhraseEvaluation, PhrasesWithoutTokensFollowTheirTexts)
     EXPECT_EQ(Evaluate(Phrase), Q("preparation"));
     Phrase.Text() = Q("{\\b rate}");
     EXPECT_EQ(Evaluate(Phrase), Q("{\\b preparation rate}"));
-    Phrase.Text()[3] = u'i';
+    Phrase.Text()[2] = u'i';
     EXPECT_EQ(Evaluate(Phrase), Q("{\\i preparation rate}"));
     Phrase.Simple().clear();
     EXPECT_EQ(Evaluate(Phrase), Q("{\\i rate}"));
