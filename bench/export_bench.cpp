@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -122,6 +123,8 @@ qint64 RtfBytes = 0;
 void BM_ExportBillToRTF(benchmark::State& State)
 {
     TBenchCase& C = Case();
+    // What the open case holds before any export, against the run's peak.
+    const long Before = kr::bench::RssNowKiB();
     long Peak = 0;
     for (auto _ : State) {
         TExportFileRequest R;
@@ -134,8 +137,15 @@ void BM_ExportBillToRTF(benchmark::State& State)
         Peak = PeakRssKiB();
     }
     RtfBytes = QFile(C.FName()).size();
+    // A copy of the written file where KARVELL_BENCH_KEEP_RTF names one, to
+    // compare the bytes of two builds.
+    if (const char* Keep = std::getenv("KARVELL_BENCH_KEEP_RTF")) {
+        QFile::remove(QString::fromLocal8Bit(Keep));
+        QFile::copy(C.FName(), QString::fromLocal8Bit(Keep));
+    }
     State.counters["bytes"] = double(RtfBytes);
     State.counters["peak_rss_MiB"] = Peak / 1024.0;
+    State.counters["case_rss_MiB"] = Before / 1024.0;
 }
 BENCHMARK(BM_ExportBillToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -328,6 +329,10 @@ void TkrRTFEngine::Initialise()
     FDefaultFontName = QStringLiteral("Arial");
     FFontTable = QStringList{FDefaultFontName};
     FColourTable = QList<TColor>{0};
+    // Cell definitions kept before now name colours by their places in the
+    // old table: a fresh stamp refuses them.
+    static std::atomic<uint64_t> LastStamp{0};
+    FCellDefsStamp = ++LastStamp;
     FAuthor.clear();
     FComment = TRTFText();
     FCompany.clear();
@@ -871,6 +876,20 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
+    // An empty cell without tab stops, as most of a bill's money cells are:
+    // its paragraph's words in one piece, as the long way writes them.
+    if (s.IsEmpty() && FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty()
+        && unsigned(Alignment) < 4 && unsigned(Keep) < 3) {
+        static constexpr std::string_view Empty[4][3] = {
+            {"\\pard\\intbl\\ql\\cell", "\\pard\\intbl\\ql\\keep\\cell", "\\pard\\intbl\\ql\\keepn\\cell"},
+            {"\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\keep\\cell", "\\pard\\intbl\\qc\\keepn\\cell"},
+            {"\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\keep\\cell", "\\pard\\intbl\\qr\\keepn\\cell"},
+            {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
+        };
+        const std::string_view Bytes = Empty[Alignment][Keep];
+        FCellText.append(Bytes.data(), qsizetype(Bytes.size()));
+        return;
+    }
     FCellText.append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
     FCellText.append("\\cell", 5);
@@ -879,6 +898,22 @@ void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::EmptyCell()
 {
     FCellText.append("\\pard\\intbl\\cell", 16);
+}
+
+TRTFKeptCellDefs TkrRTFEngine::KeepCellDefs() const
+{
+    TRTFKeptCellDefs Kept;
+    Kept.FBytes = FCellDefs;
+    Kept.FStamp = FCellDefsStamp;
+    return Kept;
+}
+
+bool TkrRTFEngine::AddKeptCellDefs(const TRTFKeptCellDefs& Kept)
+{
+    if (Kept.FStamp != FCellDefsStamp)
+        return false;
+    FCellDefs.append(Kept.FBytes);
+    return true;
 }
 
 void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)

@@ -98,6 +98,20 @@ private:
     int32_t FSpacing = 0;
 };
 
+// Cell definitions kept from one row to be given to later rows of the same
+// shape: the bytes their CellDef calls added, good for the writer that made
+// them until it is initialised again (its colour table starts afresh then).
+class TRTFKeptCellDefs
+{
+public:
+    bool IsEmpty() const { return FBytes.isEmpty(); }
+
+private:
+    friend class TkrRTFEngine;
+    QByteArray FBytes;
+    uint64_t FStamp = 0;
+};
+
 class TkrRTFEngine
 {
 public:
@@ -169,6 +183,14 @@ public:
                       const TRTFLines* Notes = nullptr);
     void EmptyCell();
     void Cell(int32_t w, const TmeCell& c);
+    // Whether cell definitions were given since the last row.
+    bool HasCellDefs() const { return !FCellDefs.isEmpty(); }
+    // The cell definitions given since the last row, kept for later rows.
+    TRTFKeptCellDefs KeepCellDefs() const;
+    // Adds Kept's definitions as its CellDef calls would; false, adding
+    // nothing, when Kept was not kept from this writer since it was last
+    // initialised.
+    bool AddKeptCellDefs(const TRTFKeptCellDefs& Kept);
     void MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep,
                  int32_t Padding);
     void InitialiseCells();
@@ -333,6 +355,9 @@ private:
     // so that their capacity serves the next.
     QByteArray FCellDefs;
     QByteArray FCellText;
+    // Marks the cell definitions kept from this writer since its last
+    // Initialise; unique across writers.
+    uint64_t FCellDefsStamp = 0;
     TTabAlignmentArray FTabAlign;
     TTabPosArray FTabPos;
     TTabAlignmentArray FTempTabAlign;

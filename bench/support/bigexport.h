@@ -27,9 +27,11 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace kr::bench {
@@ -47,6 +49,18 @@ inline long PeakRssKiB()
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
     return Usage.ru_maxrss;
+}
+
+// The process's resident memory now, in KiB (0 where it cannot be read).
+inline long RssNowKiB()
+{
+    long Pages = 0, Resident = 0;
+    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(F, "%ld %ld", &Pages, &Resident) != 2)
+            Resident = 0;
+        std::fclose(F);
+    }
+    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Registry, settings and the open case of a generated file of Items, kept

@@ -77,6 +77,58 @@ bool IsAttendance(const TExportingSchItem* Line)
     return Line->WorkType() == ewtProfit || Line->WorkType() == ewtCounselAtts;
 }
 
+// Whether lines of DT are described by phrases of their kind.
+bool HasKindPhrases(TkrDataType DT)
+{
+    switch (DT) {
+    case dtProcStepAtts:
+    case dtPartyWork:
+    case dtDocuments:
+    case dtTWAtts:
+    case dtCostsAtts: return true;
+    default: return IsPartyWorkKind(DT);
+    }
+}
+
+// The phrase describing a line of DT: its kind's summary phrase, or its item
+// phrase (a routine party-work line's by its rate class and time). Only the
+// one phrase the line needs is looked up.
+const TExportPhrase* KindPhrase(const TBillExportOptions* P, TkrDataType DT, const TExportingSchItem* Obj,
+                                bool Summary)
+{
+    switch (DT) {
+    case dtProcStepAtts: return Summary ? P->ProcSummary() : P->ProcItem();
+    case dtDocuments: return Summary ? P->DocumentsSummary() : P->DocumentsItem();
+    case dtTWAtts: return Summary ? P->TWSummary() : P->TWItem();
+    case dtCostsAtts: return Summary ? P->CostsSummary() : P->CostsItem();
+    default: break;
+    }
+    if (Summary)
+        return P->PartyWorkSummary();
+    switch (DT) {
+    case dtPartyWorkAtts: return P->PartyWorkAttendanceItem();
+    case dtPartyWorkLongTCs: return P->PartyWorkLongTCItem();
+    case dtPartyWorkMisc: return P->PartyWorkMiscItem();
+    case dtPartyWorkLongLOs: return P->PartyWorkLongLOItem();
+    case dtPartyWorkLongEOs: return P->PartyWorkLongEOItem();
+    case dtPartyWorkLongLIs: return P->PartyWorkLongLIItem();
+    case dtPartyWorkPrep: return P->PartyWorkPrepItem();
+    case dtPartyWorkROutines: break;
+    default: return nullptr;
+    }
+    if (!Obj)
+        return nullptr;
+    const bool One = Obj->Time() == 1;
+    switch (Obj->RateClass()) {
+    case rcTC: return One ? P->PartyWorkTCSingle() : P->PartyWorkTC();
+    case rcLO: return One ? P->PartyWorkLOSingle() : P->PartyWorkLO();
+    case rcLI: return One ? P->PartyWorkLISingle() : P->PartyWorkLI();
+    case rcRLO: return One ? P->PartyWorkrLOSingle() : P->PartyWorkrLO();
+    case rcEmail: return One ? P->PartyWorkEmailSingle() : P->PartyWorkEmail();
+    default: return nullptr;
+    }
+}
+
 // The marker a summary pass remembers after an enhancement line.
 const QString EnhancementMarker = QStringLiteral("eNhAnCeMeNt");
 
@@ -425,54 +477,15 @@ void TColumnBill::ExportItem(TExportingSchItem* Obj, TExportingBillPart* Part, T
     TRTFText Amount;
     const TEnhSummaryType Enh = EnhTypeOf(Obj);
     if (!Obj || Enh == estNone) {
-        // Each kind's phrases by their getters: only the line's own kind is
-        // looked up.
-        using O = TBillExportOptions;
-        using TGetter = TExportPhrase* (O::*)() const;
-        struct TKindPhrases
-        {
-            TkrDataType DT;
-            TGetter Item;
-            TGetter Summary;
-        };
-        static constexpr TKindPhrases Kinds[] = {
-            {dtProcStepAtts, &O::ProcItem, &O::ProcSummary},
-            {dtPartyWorkAtts, &O::PartyWorkAttendanceItem, &O::PartyWorkSummary},
-            {dtPartyWorkLongTCs, &O::PartyWorkLongTCItem, &O::PartyWorkSummary},
-            {dtPartyWorkMisc, &O::PartyWorkMiscItem, &O::PartyWorkSummary},
-            {dtPartyWorkROutines, nullptr, &O::PartyWorkSummary},
-            {dtPartyWorkLongLOs, &O::PartyWorkLongLOItem, &O::PartyWorkSummary},
-            {dtPartyWorkLongEOs, &O::PartyWorkLongEOItem, &O::PartyWorkSummary},
-            {dtPartyWorkLongLIs, &O::PartyWorkLongLIItem, &O::PartyWorkSummary},
-            {dtPartyWorkPrep, &O::PartyWorkPrepItem, &O::PartyWorkSummary},
-            {dtPartyWork, nullptr, &O::PartyWorkSummary},
-            {dtDocuments, &O::DocumentsItem, &O::DocumentsSummary},
-            {dtTWAtts, &O::TWItem, &O::TWSummary},
-            {dtCostsAtts, &O::CostsItem, &O::CostsSummary},
-        };
-        for (const TKindPhrases& K : Kinds) {
-            if (K.DT != DT)
-                continue;
-            const TExportPhrase* ItemPhrase = K.Item ? (P->*K.Item)() : nullptr;
-            if (DT == dtPartyWorkROutines && Obj) {
-                const bool One = Obj->Time() == 1;
-                switch (Obj->RateClass()) {
-                case rcTC: ItemPhrase = One ? P->PartyWorkTCSingle() : P->PartyWorkTC(); break;
-                case rcLO: ItemPhrase = One ? P->PartyWorkLOSingle() : P->PartyWorkLO(); break;
-                case rcLI: ItemPhrase = One ? P->PartyWorkLISingle() : P->PartyWorkLI(); break;
-                case rcRLO: ItemPhrase = One ? P->PartyWorkrLOSingle() : P->PartyWorkrLO(); break;
-                case rcEmail: ItemPhrase = One ? P->PartyWorkEmailSingle() : P->PartyWorkEmail(); break;
-                default: ItemPhrase = nullptr; break;
-                }
-            }
+        if (HasKindPhrases(DT)) {
             switch (ItemType) {
             case bitSummary:
-                Desc = EvaluateBillPhrase((P->*K.Summary)(), Obj);
+                Desc = EvaluateBillPhrase(KindPhrase(P, DT, Obj, true), Obj);
                 Amount = ColumnAmountOf(QStringLiteral("ProfitAmount"), Obj);
                 break;
             case bitTotal: Amount = ColumnAmountOf(TotalField, Obj); break;
             default:
-                Desc = EvaluateBillPhrase(ItemPhrase, Obj);
+                Desc = EvaluateBillPhrase(KindPhrase(P, DT, Obj, false), Obj);
                 Amount = ColumnAmountOf(QStringLiteral("ProfitAmount"), Obj);
                 break;
             }

@@ -69,6 +69,19 @@ TExportingBillSchItem::TExportingBillSchItem(TGridObject* aParent, int32_t aNatu
 
 TExportingBillSchItem::~TExportingBillSchItem() = default;
 
+const std::vector<TRoutineFE>& TExportingBillSchItem::RoutineFEs() const
+{
+    static const std::vector<TRoutineFE> None;
+    return FRoutineFEs ? *FRoutineFEs : None;
+}
+
+TExportingBillSchItem::TEnhBySource& TExportingBillSchItem::Enh()
+{
+    if (!FEnh)
+        FEnh = std::make_unique<TEnhBySource>();
+    return *FEnh;
+}
+
 TExportingBillPeriodicItem* TExportingBillSchItem::PeriodicEnh() const
 {
     if (!FPeriodicEnh)
@@ -108,19 +121,19 @@ Currency TExportingBillSchItem::KindEnhRate() const
 {
     switch (FEnhType) {
     case estBill:
-        return FBillEnh;
+        return BillEnh();
     case estPart:
-        return FPartEnh;
+        return PartEnh();
     case estCategory:
-        return FCatEnh;
+        return CatEnh();
     case estFeeEarner:
-        return FFEEnh;
+        return FEEnh();
     case estParty:
-        return FPartyEnh;
+        return PartyEnh();
     case estPeriodic:
         return FPeriodicEnh ? FPeriodicEnh->Rate() : Currency();
     case estSpecific:
-        return FSpecificEnh;
+        return SpecificEnh();
     case estNone:
     case estCumulative:
         break;
@@ -130,8 +143,8 @@ Currency TExportingBillSchItem::KindEnhRate() const
 
 bool TExportingBillSchItem::HasEnhancement() const
 {
-    if (!FBillEnh.IsZero() || !FPartEnh.IsZero() || !FCatEnh.IsZero() || !FPartyEnh.IsZero() ||
-        !FFEEnh.IsZero() || !FSpecificEnh.IsZero() || (FPeriodicEnh && FPeriodicEnh->HasEnhancement()))
+    if (!BillEnh().IsZero() || !PartEnh().IsZero() || !CatEnh().IsZero() || !PartyEnh().IsZero() ||
+        !FEEnh().IsZero() || !SpecificEnh().IsZero() || (FPeriodicEnh && FPeriodicEnh->HasEnhancement()))
         return true;
     for (int i = 0; i < FPeriodicList.Count(); ++i)
         if (!FPeriodicList.Item(i)->Rate().IsZero())
@@ -141,8 +154,8 @@ bool TExportingBillSchItem::HasEnhancement() const
 
 bool TExportingBillSchItem::HasMarkableEnhancement() const
 {
-    if ((!FBillEnh.IsZero() && !FBillEnhOverride) || (!FPartEnh.IsZero() && !FPartEnhOverride) ||
-        (!FCatEnh.IsZero() && !FCatEnhOverride) || (!FPartyEnh.IsZero() && !FPartyEnhOverride) ||
+    if ((!BillEnh().IsZero() && !BillEnhOverride()) || (!PartEnh().IsZero() && !PartEnhOverride()) ||
+        (!CatEnh().IsZero() && !CatEnhOverride()) || (!PartyEnh().IsZero() && !PartyEnhOverride()) ||
         (FPeriodicEnh && FPeriodicEnh->HasMarkableEnhancement()))
         return true;
     for (int i = 0; i < FPeriodicList.Count(); ++i)
@@ -153,8 +166,8 @@ bool TExportingBillSchItem::HasMarkableEnhancement() const
 
 bool TExportingBillSchItem::HasOverriddenMarkableEnhancement() const
 {
-    if ((!FBillEnh.IsZero() && FBillEnhOverride) || (!FPartEnh.IsZero() && FPartEnhOverride) ||
-        (!FCatEnh.IsZero() && FCatEnhOverride) || (!FPartyEnh.IsZero() && FPartyEnhOverride) ||
+    if ((!BillEnh().IsZero() && BillEnhOverride()) || (!PartEnh().IsZero() && PartEnhOverride()) ||
+        (!CatEnh().IsZero() && CatEnhOverride()) || (!PartyEnh().IsZero() && PartyEnhOverride()) ||
         (FPeriodicEnh && FPeriodicEnh->HasOverriddenMarkableEnhancement()))
         return true;
     for (int i = 0; i < FPeriodicList.Count(); ++i)
@@ -178,9 +191,12 @@ TEnhClaimType TExportingBillSchItem::ParentEnhClaimType() const
 
 void TExportingBillSchItem::ClearEnhancement()
 {
-    FBillEnh = FPartEnh = FCatEnh = FFEEnh = FPartyEnh = FSpecificEnh = Currency();
-    FBillTheoryEnh = FPartTheoryEnh = FCatTheoryEnh = FFETheoryEnh = FPartyTheoryEnh = FSpecificTheoryEnh =
-        Currency();
+    if (FEnh) {
+        TEnhBySource& E = *FEnh;
+        E.BillEnh = E.PartEnh = E.CatEnh = E.FEEnh = E.PartyEnh = E.SpecificEnh = Currency();
+        E.BillTheoryEnh = E.PartTheoryEnh = E.CatTheoryEnh = E.FETheoryEnh = E.PartyTheoryEnh = E.SpecificTheoryEnh =
+            Currency();
+    }
     if (FPeriodicEnh) {
         FPeriodicEnh->SetRate(Currency());
         FPeriodicEnh->SetTheoreticalRate(Currency());
@@ -190,28 +206,28 @@ void TExportingBillSchItem::ClearEnhancement()
 
 void TExportingBillSchItem::StoreEnhancementLevels(const TEnhancementLevels& L)
 {
-    FBillEnh = L.Bill;
-    FPartEnh = L.Part;
-    FCatEnh = L.Category;
-    FFEEnh = L.FeeEarner;
-    FPartyEnh = L.Party;
-    FSpecificEnh = L.Specific;
-    FBillTheoryEnh = L.BillTheory;
-    FPartTheoryEnh = L.PartTheory;
-    FCatTheoryEnh = L.CategoryTheory;
-    FFETheoryEnh = L.FeeEarnerTheory;
-    FPartyTheoryEnh = L.PartyTheory;
-    FSpecificTheoryEnh = L.SpecificTheory;
-    FBillEnhOverride = L.BillOverride;
-    FPartEnhOverride = L.PartOverride;
-    FCatEnhOverride = L.CategoryOverride;
-    FPartyEnhOverride = L.PartyOverride;
-    FBillEnhHasMixedRateClass = L.BillMixed;
-    FPartEnhHasMixedRateClass = L.PartMixed;
-    FCatEnhHasMixedRateClass = L.CatMixed;
-    FFEEnhHasMixedRateClass = L.FEMixed;
-    FPartyEnhHasMixedRateClass = L.PartyMixed;
-    FSpecificEnhHasMixedRateClass = L.SpecificMixed;
+    SetBillEnh(L.Bill);
+    SetPartEnh(L.Part);
+    SetCatEnh(L.Category);
+    SetFEEnh(L.FeeEarner);
+    SetPartyEnh(L.Party);
+    SetSpecificEnh(L.Specific);
+    SetBillTheoryEnh(L.BillTheory);
+    SetPartTheoryEnh(L.PartTheory);
+    SetCatTheoryEnh(L.CategoryTheory);
+    SetFETheoryEnh(L.FeeEarnerTheory);
+    SetPartyTheoryEnh(L.PartyTheory);
+    SetSpecificTheoryEnh(L.SpecificTheory);
+    SetBillEnhOverride(L.BillOverride);
+    SetPartEnhOverride(L.PartOverride);
+    SetCatEnhOverride(L.CategoryOverride);
+    SetPartyEnhOverride(L.PartyOverride);
+    SetBillEnhHasMixedRateClass(L.BillMixed);
+    SetpartEnhHasMixedRateClass(L.PartMixed);
+    SetCatEnhHasMixedRateClass(L.CatMixed);
+    SetFEEnhHasMixedRateClass(L.FEMixed);
+    SetPartyEnhHasMixedRateClass(L.PartyMixed);
+    SetSpecificEnhHasMixedRateClass(L.SpecificMixed);
 }
 
 // ---- Building ------------------------------------------------------------
@@ -227,41 +243,45 @@ void TExportingBillSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValue
     FRoundBasic = S->FRoundBasic;
     FEnhClaimType = S->FEnhClaimType;
     FEnhExcl = S->FEnhExcl;
-    FBillEnh = S->FBillEnh;
-    FPartEnh = S->FPartEnh;
-    FCatEnh = S->FCatEnh;
-    FFEEnh = S->FFEEnh;
-    FPartyEnh = S->FPartyEnh;
-    FSpecificEnh = S->FSpecificEnh;
+    SetBillEnh(S->BillEnh());
+    SetPartEnh(S->PartEnh());
+    SetCatEnh(S->CatEnh());
+    SetFEEnh(S->FEEnh());
+    SetPartyEnh(S->PartyEnh());
+    SetSpecificEnh(S->SpecificEnh());
     FEnhType = S->FEnhType;
     for (int i = 0; i < S->FPeriodicList.Count(); ++i) {
         const TExportingBillPeriodicItem* Item = S->FPeriodicList.Item(i);
         FPeriodicList.AddLine(Item->PeriodicID());
         FPeriodicList.Item(FPeriodicList.Count() - 1)->Assign(Item);
     }
-    FRoutineFEs.insert(FRoutineFEs.end(), S->FRoutineFEs.begin(), S->FRoutineFEs.end());
+    if (S->FRoutineFEs && !S->FRoutineFEs->empty()) {
+        if (!FRoutineFEs)
+            FRoutineFEs = std::make_unique<std::vector<TRoutineFE>>();
+        FRoutineFEs->insert(FRoutineFEs->end(), S->FRoutineFEs->begin(), S->FRoutineFEs->end());
+    }
     if (FPeriodicEnh || S->FPeriodicEnh)
         PeriodicEnh()->Assign(S->PeriodicEnh());
     FPeriodicEnhDisplayIndex = S->FPeriodicEnhDisplayIndex;
     FEnhOn = S->FEnhOn;
-    FBillTheoryEnh = S->FBillTheoryEnh;
-    FPartTheoryEnh = S->FPartTheoryEnh;
-    FCatTheoryEnh = S->FCatTheoryEnh;
-    FFETheoryEnh = S->FFETheoryEnh;
-    FPartyTheoryEnh = S->FPartyTheoryEnh;
-    FSpecificTheoryEnh = S->FSpecificTheoryEnh;
+    SetBillTheoryEnh(S->BillTheoryEnh());
+    SetPartTheoryEnh(S->PartTheoryEnh());
+    SetCatTheoryEnh(S->CatTheoryEnh());
+    SetFETheoryEnh(S->FETheoryEnh());
+    SetPartyTheoryEnh(S->PartyTheoryEnh());
+    SetSpecificTheoryEnh(S->SpecificTheoryEnh());
     FEnhOnTheory = S->FEnhOnTheory;
     if (!IgnoreCalcValues) {
-        FBillEnhOverride = S->FBillEnhOverride;
-        FPartEnhOverride = S->FPartEnhOverride;
-        FCatEnhOverride = S->FCatEnhOverride;
-        FPartyEnhOverride = S->FPartyEnhOverride;
-        FBillEnhHasMixedRateClass = S->FBillEnhHasMixedRateClass;
-        FPartEnhHasMixedRateClass = S->FPartEnhHasMixedRateClass;
-        FCatEnhHasMixedRateClass = S->FCatEnhHasMixedRateClass;
-        FFEEnhHasMixedRateClass = S->FFEEnhHasMixedRateClass;
-        FPartyEnhHasMixedRateClass = S->FPartyEnhHasMixedRateClass;
-        FSpecificEnhHasMixedRateClass = S->FSpecificEnhHasMixedRateClass;
+        SetBillEnhOverride(S->BillEnhOverride());
+        SetPartEnhOverride(S->PartEnhOverride());
+        SetCatEnhOverride(S->CatEnhOverride());
+        SetPartyEnhOverride(S->PartyEnhOverride());
+        SetBillEnhHasMixedRateClass(S->BillEnhHasMixedRateClass());
+        SetpartEnhHasMixedRateClass(S->partEnhHasMixedRateClass());
+        SetCatEnhHasMixedRateClass(S->CatEnhHasMixedRateClass());
+        SetFEEnhHasMixedRateClass(S->FEEnhHasMixedRateClass());
+        SetPartyEnhHasMixedRateClass(S->PartyEnhHasMixedRateClass());
+        SetSpecificEnhHasMixedRateClass(S->SpecificEnhHasMixedRateClass());
     }
 }
 
@@ -344,21 +364,24 @@ void TExportingBillSchItem::AddRoutineValues(TkrDataType DT, TGridObject* R, TRa
     // an empty name, so that the line's items are all accounted for.
     TFeeEarner* FE = Bill->FeeEarnerFromWA(WA);
     const QString Name = FE ? FE->Description() : QString();
-    auto It = std::find_if(FRoutineFEs.begin(), FRoutineFEs.end(), [&](const TRoutineFE& E) {
+    if (!FRoutineFEs)
+        FRoutineFEs = std::make_unique<std::vector<TRoutineFE>>();
+    std::vector<TRoutineFE>& FEs = *FRoutineFEs;
+    auto It = std::find_if(FEs.begin(), FEs.end(), [&](const TRoutineFE& E) {
         return E.FeeEarnerName.compare(Name, Qt::CaseInsensitive) == 0;
     });
-    if (It == FRoutineFEs.end()) {
+    if (It == FEs.end()) {
         TRoutineFE E;
         E.FeeEarnerName = Name;
-        E.CatEnh = FCatEnh;
-        E.FEEnh = FFEEnh;
-        E.CatTheoryEnh = FCatTheoryEnh;
-        E.FETheoryEnh = FFETheoryEnh;
-        E.CatEnhOverride = FCatEnhOverride;
-        E.CatEnhHasMixedRateClass = FCatEnhHasMixedRateClass;
-        E.FEEnhHasmixedRateClass = FFEEnhHasMixedRateClass;
-        FRoutineFEs.push_back(E);
-        It = FRoutineFEs.end() - 1;
+        E.CatEnh = CatEnh();
+        E.FEEnh = FEEnh();
+        E.CatTheoryEnh = CatTheoryEnh();
+        E.FETheoryEnh = FETheoryEnh();
+        E.CatEnhOverride = CatEnhOverride();
+        E.CatEnhHasMixedRateClass = CatEnhHasMixedRateClass();
+        E.FEEnhHasmixedRateClass = FEEnhHasMixedRateClass();
+        FEs.push_back(E);
+        It = FEs.end() - 1;
     }
     int32_t Add = 0;
     if (Att) {

@@ -68,51 +68,141 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // ---- Enhancement by source (percentages in the money form) ---------
-    Currency BillEnh() const { return FBillEnh; }
-    void SetBillEnh(Currency V) { FBillEnh = V; }
-    Currency PartEnh() const { return FPartEnh; }
-    void SetPartEnh(Currency V) { FPartEnh = V; }
-    Currency CatEnh() const { return FCatEnh; }
-    void SetCatEnh(Currency V) { FCatEnh = V; }
-    Currency FEEnh() const { return FFEEnh; }
-    void SetFEEnh(Currency V) { FFEEnh = V; }
-    Currency PartyEnh() const { return FPartyEnh; }
+    // Held apart, made when one of them is first given a value: most lines
+    // have none, and a line without answers none.
+    Currency BillEnh() const { return FEnh ? FEnh->BillEnh : Currency(); }
+    void SetBillEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().BillEnh = V;
+    }
+    Currency PartEnh() const { return FEnh ? FEnh->PartEnh : Currency(); }
+    void SetPartEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().PartEnh = V;
+    }
+    Currency CatEnh() const { return FEnh ? FEnh->CatEnh : Currency(); }
+    void SetCatEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().CatEnh = V;
+    }
+    Currency FEEnh() const { return FEnh ? FEnh->FEEnh : Currency(); }
+    void SetFEEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().FEEnh = V;
+    }
     // The party work's extended breakdown fills the party's level.
-    void SetPartyEnh(Currency V) override { FPartyEnh = V; }
-    Currency SpecificEnh() const { return FSpecificEnh; }
-    void SetSpecificEnh(Currency V) { FSpecificEnh = V; }
-    Currency BillTheoryEnh() const { return FBillTheoryEnh; }
-    void SetBillTheoryEnh(Currency V) { FBillTheoryEnh = V; }
-    Currency PartTheoryEnh() const { return FPartTheoryEnh; }
-    void SetPartTheoryEnh(Currency V) { FPartTheoryEnh = V; }
-    Currency CatTheoryEnh() const { return FCatTheoryEnh; }
-    void SetCatTheoryEnh(Currency V) { FCatTheoryEnh = V; }
-    Currency FETheoryEnh() const { return FFETheoryEnh; }
-    void SetFETheoryEnh(Currency V) { FFETheoryEnh = V; }
-    Currency PartyTheoryEnh() const { return FPartyTheoryEnh; }
-    void SetPartyTheoryEnh(Currency V) { FPartyTheoryEnh = V; }
-    Currency SpecificTheoryEnh() const { return FSpecificTheoryEnh; }
-    void SetSpecificTheoryEnh(Currency V) { FSpecificTheoryEnh = V; }
-    bool BillEnhOverride() const { return FBillEnhOverride; }
-    void SetBillEnhOverride(bool V) { FBillEnhOverride = V; }
-    bool PartEnhOverride() const { return FPartEnhOverride; }
-    void SetPartEnhOverride(bool V) { FPartEnhOverride = V; }
-    bool CatEnhOverride() const { return FCatEnhOverride; }
-    void SetCatEnhOverride(bool V) { FCatEnhOverride = V; }
-    bool PartyEnhOverride() const { return FPartyEnhOverride; }
-    void SetPartyEnhOverride(bool V) override { FPartyEnhOverride = V; }
-    bool BillEnhHasMixedRateClass() const { return FBillEnhHasMixedRateClass; }
-    void SetBillEnhHasMixedRateClass(bool V) { FBillEnhHasMixedRateClass = V; }
-    bool partEnhHasMixedRateClass() const { return FPartEnhHasMixedRateClass; }
-    void SetpartEnhHasMixedRateClass(bool V) { FPartEnhHasMixedRateClass = V; }
-    bool CatEnhHasMixedRateClass() const { return FCatEnhHasMixedRateClass; }
-    void SetCatEnhHasMixedRateClass(bool V) { FCatEnhHasMixedRateClass = V; }
-    bool FEEnhHasMixedRateClass() const { return FFEEnhHasMixedRateClass; }
-    void SetFEEnhHasMixedRateClass(bool V) { FFEEnhHasMixedRateClass = V; }
-    bool PartyEnhHasMixedRateClass() const { return FPartyEnhHasMixedRateClass; }
-    void SetPartyEnhHasMixedRateClass(bool V) { FPartyEnhHasMixedRateClass = V; }
-    bool SpecificEnhHasMixedRateClass() const { return FSpecificEnhHasMixedRateClass; }
-    void SetSpecificEnhHasMixedRateClass(bool V) { FSpecificEnhHasMixedRateClass = V; }
+    Currency PartyEnh() const { return FEnh ? FEnh->PartyEnh : Currency(); }
+    void SetPartyEnh(Currency V) override
+    {
+        if (FEnh || !V.IsZero())
+            Enh().PartyEnh = V;
+    }
+    Currency SpecificEnh() const { return FEnh ? FEnh->SpecificEnh : Currency(); }
+    void SetSpecificEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().SpecificEnh = V;
+    }
+    Currency BillTheoryEnh() const { return FEnh ? FEnh->BillTheoryEnh : Currency(); }
+    void SetBillTheoryEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().BillTheoryEnh = V;
+    }
+    Currency PartTheoryEnh() const { return FEnh ? FEnh->PartTheoryEnh : Currency(); }
+    void SetPartTheoryEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().PartTheoryEnh = V;
+    }
+    Currency CatTheoryEnh() const { return FEnh ? FEnh->CatTheoryEnh : Currency(); }
+    void SetCatTheoryEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().CatTheoryEnh = V;
+    }
+    Currency FETheoryEnh() const { return FEnh ? FEnh->FETheoryEnh : Currency(); }
+    void SetFETheoryEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().FETheoryEnh = V;
+    }
+    Currency PartyTheoryEnh() const { return FEnh ? FEnh->PartyTheoryEnh : Currency(); }
+    void SetPartyTheoryEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().PartyTheoryEnh = V;
+    }
+    Currency SpecificTheoryEnh() const { return FEnh ? FEnh->SpecificTheoryEnh : Currency(); }
+    void SetSpecificTheoryEnh(Currency V)
+    {
+        if (FEnh || !V.IsZero())
+            Enh().SpecificTheoryEnh = V;
+    }
+    bool BillEnhOverride() const { return FEnh && FEnh->BillEnhOverride; }
+    void SetBillEnhOverride(bool V)
+    {
+        if (FEnh || V)
+            Enh().BillEnhOverride = V;
+    }
+    bool PartEnhOverride() const { return FEnh && FEnh->PartEnhOverride; }
+    void SetPartEnhOverride(bool V)
+    {
+        if (FEnh || V)
+            Enh().PartEnhOverride = V;
+    }
+    bool CatEnhOverride() const { return FEnh && FEnh->CatEnhOverride; }
+    void SetCatEnhOverride(bool V)
+    {
+        if (FEnh || V)
+            Enh().CatEnhOverride = V;
+    }
+    bool PartyEnhOverride() const { return FEnh && FEnh->PartyEnhOverride; }
+    void SetPartyEnhOverride(bool V) override
+    {
+        if (FEnh || V)
+            Enh().PartyEnhOverride = V;
+    }
+    bool BillEnhHasMixedRateClass() const { return FEnh && FEnh->BillEnhHasMixedRateClass; }
+    void SetBillEnhHasMixedRateClass(bool V)
+    {
+        if (FEnh || V)
+            Enh().BillEnhHasMixedRateClass = V;
+    }
+    bool partEnhHasMixedRateClass() const { return FEnh && FEnh->PartEnhHasMixedRateClass; }
+    void SetpartEnhHasMixedRateClass(bool V)
+    {
+        if (FEnh || V)
+            Enh().PartEnhHasMixedRateClass = V;
+    }
+    bool CatEnhHasMixedRateClass() const { return FEnh && FEnh->CatEnhHasMixedRateClass; }
+    void SetCatEnhHasMixedRateClass(bool V)
+    {
+        if (FEnh || V)
+            Enh().CatEnhHasMixedRateClass = V;
+    }
+    bool FEEnhHasMixedRateClass() const { return FEnh && FEnh->FEEnhHasMixedRateClass; }
+    void SetFEEnhHasMixedRateClass(bool V)
+    {
+        if (FEnh || V)
+            Enh().FEEnhHasMixedRateClass = V;
+    }
+    bool PartyEnhHasMixedRateClass() const { return FEnh && FEnh->PartyEnhHasMixedRateClass; }
+    void SetPartyEnhHasMixedRateClass(bool V)
+    {
+        if (FEnh || V)
+            Enh().PartyEnhHasMixedRateClass = V;
+    }
+    bool SpecificEnhHasMixedRateClass() const { return FEnh && FEnh->SpecificEnhHasMixedRateClass; }
+    void SetSpecificEnhHasMixedRateClass(bool V)
+    {
+        if (FEnh || V)
+            Enh().SpecificEnhHasMixedRateClass = V;
+    }
     // The periodic enhancements that touch the line's work (owned).
     TExportingPeriodicList& PeriodicList() { return FPeriodicList; }
     const TExportingPeriodicList& PeriodicList() const { return FPeriodicList; }
@@ -146,7 +236,8 @@ public:
     void SetRoundEnhAmount(bool V) { FRoundEnhAmount = V; }
     bool RoundProfit() const { return FRoundProfit; }
     void SetRoundProfit(bool V) { FRoundProfit = V; }
-    const std::vector<TRoutineFE>& RoutineFEs() const { return FRoutineFEs; }
+    // Held only by routine lines.
+    const std::vector<TRoutineFE>& RoutineFEs() const;
     bool WantSchCLSRates() const { return FWantSchCLSRates; }
     void SetWantSchCLSRates(bool V) { FWantSchCLSRates = V; }
     int32_t PhaseID() const { return FPhaseID; }
@@ -230,23 +321,30 @@ public:
 private:
     QString MixedEnhMark(TEnhClaimType C, bool MarkExcluded, bool Lump, const QString& E, const QString& S) const;
 
-    Currency FBillEnh, FPartEnh, FCatEnh, FFEEnh, FPartyEnh, FSpecificEnh;
-    Currency FBillTheoryEnh, FPartTheoryEnh, FCatTheoryEnh, FFETheoryEnh, FPartyTheoryEnh, FSpecificTheoryEnh;
-    bool FBillEnhOverride = false, FPartEnhOverride = false, FCatEnhOverride = false, FPartyEnhOverride = false;
-    bool FBillEnhHasMixedRateClass = false, FPartEnhHasMixedRateClass = false, FCatEnhHasMixedRateClass = false,
-         FFEEnhHasMixedRateClass = false, FPartyEnhHasMixedRateClass = false, FSpecificEnhHasMixedRateClass = false;
+    struct TEnhBySource
+    {
+        Currency BillEnh, PartEnh, CatEnh, FEEnh, PartyEnh, SpecificEnh;
+        Currency BillTheoryEnh, PartTheoryEnh, CatTheoryEnh, FETheoryEnh, PartyTheoryEnh, SpecificTheoryEnh;
+        bool BillEnhOverride = false, PartEnhOverride = false, CatEnhOverride = false, PartyEnhOverride = false;
+        bool BillEnhHasMixedRateClass = false, PartEnhHasMixedRateClass = false, CatEnhHasMixedRateClass = false,
+             FEEnhHasMixedRateClass = false, PartyEnhHasMixedRateClass = false, SpecificEnhHasMixedRateClass = false;
+    };
+    TEnhBySource& Enh();
+
+    // Kept in order of size, so that they pack.
+    std::unique_ptr<TEnhBySource> FEnh;
     TExportingPeriodicList FPeriodicList;
     mutable std::unique_ptr<TExportingBillPeriodicItem> FPeriodicEnh;
-    int32_t FPeriodicEnhDisplayIndex = -1;
-    TEnhSummaryType FEnhType = estNone;
+    std::unique_ptr<std::vector<TRoutineFE>> FRoutineFEs;
     Currency FEnhOn;
     Currency FEnhOnTheory;
+    int32_t FPeriodicEnhDisplayIndex = -1;
+    int32_t FPhaseID = 0;
+    TEnhSummaryType FEnhType = estNone;
     TEnhClaimType FEnhClaimType = ectNone;
     TExcludeEnh FEnhExcl = eeNo;
     bool FRoundBasic = false, FRoundEnhAmount = false, FRoundProfit = false;
-    std::vector<TRoutineFE> FRoutineFEs;
     bool FWantSchCLSRates = true;
-    int32_t FPhaseID = 0;
 };
 
 // The common base of the success-fee lines. Setters only store.

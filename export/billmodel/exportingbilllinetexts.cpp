@@ -211,13 +211,13 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     // The line's own tests first: the container's test walks all its lines,
     // and asked for every line it would cost the square of their number.
     if (B->GroupWorkByFeeEarner()) {
-        if (!Lump && !FCatEnh.IsZero() && Parent->HasCategoryEnhancement(CategoryName()))
+        if (!Lump && !CatEnh().IsZero() && Parent->HasCategoryEnhancement(CategoryName()))
             R += QStringLiteral("(") + CategoryMarkerName(Format) + QStringLiteral(") ");
-    } else if (!Lump && !FFEEnh.IsZero() && Parent->HasFEEnhancement(FeeEarnerName())) {
+    } else if (!Lump && !FEEnh().IsZero() && Parent->HasFEEnhancement(FeeEarnerName())) {
         R += QStringLiteral("(") + RTFEscape(FeeEarnerInitials()) + QStringLiteral(") ");
     }
-    if (!FSpecificEnh.IsZero() && !Lump)
-        R += QStringLiteral("(") + FormatNumberPattern(FSpecificEnh, Format) + QStringLiteral("%)");
+    if (!SpecificEnh().IsZero() && !Lump)
+        R += QStringLiteral("(") + FormatNumberPattern(SpecificEnh(), Format) + QStringLiteral("%)");
     // Only a container of mixed work marks its lines.
     if (C == ectMixed || C == ectDoubleMixed)
         R += MixedEnhMark(C, M, Lump, RTFEscape(B->EnhMarker()), RTFEscape(B->SecondaryEnhMarker()));
@@ -285,15 +285,15 @@ QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
     bool X = false;
     switch (FEnhType) {
     case estBill:
-        O = FBillEnhOverride;
+        O = BillEnhOverride();
         X = Flag(estBill, Container && Container->BillEnhHasMixedRateClass());
         break;
     case estPart:
-        O = FPartEnhOverride;
+        O = PartEnhOverride();
         X = Flag(estPart, Container && Container->partEnhHasMixedRateClass());
         break;
     case estParty:
-        O = FPartyEnhOverride;
+        O = PartyEnhOverride();
         X = Flag(estParty, Container && Container->PartyEnhHasMixedRateClass());
         break;
     case estSpecific:
@@ -301,7 +301,7 @@ QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
         X = Flag(estSpecific, Container && Container->SpecificEnhHasMixedRateClass());
         break;
     case estCategory:
-        O = FCatEnhOverride;
+        O = CatEnhOverride();
         X = Cat ? Cat->HasMixedEnhRateClasses(estCategory, DataType(), CategoryName(), -1)
                 : Container && Container->HasMixedEnhRateClasses(estCategory, CategoryName(), -1);
         break;
@@ -633,16 +633,16 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
          [](L& I, TF, S F) { return RTFAnswer(I.CategorySummaryNameNonDefault(F)); }},
         {u"CATEGORYRATESNAMENONDEFAULT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryRatesNameNonDefault(F)); }},
         {u"CATEGORYITEMNAMEIFDIFFERENT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryNameIfDifferent(F)); }},
-        {u"BILLENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FBillEnh, F)); }},
-        {u"CATEGORYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FCatEnh, F)); }},
+        {u"BILLENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.BillEnh(), F)); }},
+        {u"CATEGORYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.CatEnh(), F)); }},
         {u"DESCRIPTIONWITHPROCCATEGORY", [](L& I, TF, S F) { return RTFAnswer(I.DescriptionWithProcCategory(F)); }},
         {u"ENHMARKER", [](L& I, TF, S F) { return RTFAnswer(I.EnhMarker(F)); }},
         {u"ENHPHRASE", [](L& I, TF, S F) { return TDataAnswer::Phrase(I.EnhPhrase(F)); }},
         {u"ENHON", [](L& I, TF, S F) { return RTFAnswer(I.EnhOnStr(F, I.Padding())); }},
-        {u"FEEEARNERENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FFEEnh, F)); }},
+        {u"FEEEARNERENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FEEnh(), F)); }},
         {u"ITEMENHMARKERS", [](L& I, TF T, S F) { return RTFAnswer(I.ItemEnhMarker(T, F)); }},
-        {u"PARTENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPartEnh, F)); }},
-        {u"PARTYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPartyEnh, F)); }},
+        {u"PARTENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.PartEnh(), F)); }},
+        {u"PARTYENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.PartyEnh(), F)); }},
         {u"PERIODICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FPeriodicEnh ? I.FPeriodicEnh->Rate() : Currency(), F)); }},
         {u"PERIODICENHSTART",
          [](L& I, TF, S F) { return RTFAnswer(FormatDatePattern(*I.PeriodicEnh()->StartDate(), F)); }},
@@ -657,7 +657,7 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
         {u"RATECLASSSHORT", [](L& I, TF T, S) { return RTFAnswer(I.RateClassShortStr(T)); }},
         {u"RATECLASSNONDEFAULTSHORT", [](L& I, TF T, S) { return RTFAnswer(I.RateClassNonDefaultShortStr(T)); }},
         {u"SCHEDULEHEADING", [](L& I, TF T, S F) { return RTFAnswer(I.ScheduleHeading(T, F)); }},
-        {u"SPECIFICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FSpecificEnh, F)); }},
+        {u"SPECIFICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.SpecificEnh(), F)); }},
     };
     if (const auto Answer = Fields.Find(Field))
         return Answer(*this, T, Format);

@@ -170,9 +170,16 @@ void TJBillSort::Sort(TExportingList* Lines) const
         const auto* Line = dynamic_cast<const TJBillSchItem*>(Item);
         Entries.push_back({Item, Line, Line ? Comparer.SeqsOf(*Line) : TJBillLineComparer::TSeqs{}});
     }
-    std::stable_sort(Entries.begin(), Entries.end(), [&Comparer](const TEntry& A, const TEntry& B) {
+    auto Before = [&Comparer](const TEntry& A, const TEntry& B) {
         return A.Line && B.Line && Comparer.Compare(*A.Line, A.Seqs, *B.Line, B.Seqs) < 0;
-    });
+    };
+    // Lines mostly arise in their order: a list of e-bill lines alone that
+    // is in order already stays as it is, as the stable sort would leave it.
+    const bool AllLines =
+        std::all_of(Entries.begin(), Entries.end(), [](const TEntry& E) { return E.Line != nullptr; });
+    if (AllLines && std::is_sorted(Entries.begin(), Entries.end(), Before))
+        return;
+    std::stable_sort(Entries.begin(), Entries.end(), Before);
     std::vector<TGridItem*> Items;
     Items.reserve(Entries.size());
     for (const TEntry& E : Entries)

@@ -79,18 +79,18 @@ void T4ColTable::ExportRow(const QString& Number, const TRTFText& Description, c
     const QList<TRTFText> NoteLines = NotesRTF(Notes);
     const TRTFLines* NotesPtr = NoteLines.isEmpty() ? nullptr : &NoteLines;
     const TColor Line = DefaultLineColour();
-    auto Def = [&](int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
-                   TColor Colour) { RTF->CellDef(Edge, L, R, T, B, mtNone, V, Colour, -1, White, 100); };
 
     if (DoSchedules) {
         // The description runs across the claimed group and the first
         // allowed column.
-        Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
+        kr::columns::TRowCellDefs Defs(*RTF);
+        Defs.Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
         if (DoIndent)
-            Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
-        Def(FirstAllowedCol(), -1, -1, -1, -1, vaTop, Line);
+            Defs.Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
+        Defs.Def(FirstAllowedCol(), -1, -1, -1, -1, vaTop, Line);
         if (DoAmount)
-            Def(LastCol(), -1, -1, -1, -1, vaTop, Line);
+            Defs.Def(LastCol(), -1, -1, -1, -1, vaTop, Line);
+        Defs.Write();
         RTF->EmptyCell();
         if (DoIndent)
             RTF->EmptyCell();

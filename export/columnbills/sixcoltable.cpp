@@ -96,17 +96,17 @@ void T6ColTable::ExportRow(const QString& Number, const TRTFText& Desc, const TR
     const QList<TRTFText> NoteLines = NotesRTF(Notes);
     const TRTFLines* NotesPtr = NoteLines.isEmpty() ? nullptr : &NoteLines;
     const TColor Line = DefaultLineColour();
-    auto Def = [&](int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
-                   TColor Colour) { RTF->CellDef(Edge, L, R, T, B, mtNone, V, Colour, -1, White, 100); };
 
     if (DoSchedules) {
         // The description runs across the legal-aid group and the
         // inter-partes VAT column; the amount stands in the last two.
-        Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
+        kr::columns::TRowCellDefs Defs(*RTF);
+        Defs.Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
         if (DoIndent)
-            Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
-        Def(IPVatCol, -1, -1, -1, -1, vaTop, Line);
-        Def(IPProfitCol, -1, -1, -1, -1, vaTop, Line);
+            Defs.Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
+        Defs.Def(IPVatCol, -1, -1, -1, -1, vaTop, Line);
+        Defs.Def(IPProfitCol, -1, -1, -1, -1, vaTop, Line);
+        Defs.Write();
         RTF->EmptyCell();
         if (DoIndent)
             RTF->EmptyCell();

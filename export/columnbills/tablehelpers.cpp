@@ -5,6 +5,9 @@
 #include "export/model/exportingtemplate.h"
 #include "writers/rtfengine.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kr::columns {
 
 void SetTableBillHeader(TExportingBill* Bill, TExportingTemplate* Template)
@@ -39,7 +42,88 @@ void Def(TkrRTFEngine& RTF, int32_t Edge, int32_t L, int32_t R, int32_t T, int32
 {
     RTF.CellDef(Edge, L, R, T, B, mtNone, V, Colour, -1, White, 100);
 }
+
+// A row shape whose definitions were formatted, with their bytes.
+struct TRowShape
+{
+    int Count = 0;
+    TRowCellDefs::TCell Cells[TRowCellDefs::MaxCells];
+    TRTFKeptCellDefs Kept;
+};
+
+// The shapes of this thread's rows: few in a bill, so a short list looked
+// through from the last one found. Definitions kept from a writer since
+// initialised again are refused by it and made afresh.
+struct TRowShapes
+{
+    static constexpr std::size_t Max = 64;
+    std::vector<TRowShape> Shapes;
+    std::size_t Last = 0;
+};
+thread_local TRowShapes RowShapes;
+
+bool SameShape(const TRowShape& Shape, const TRowCellDefs::TCell* Cells, int Count)
+{
+    return Shape.Count == Count && std::equal(Cells, Cells + Count, Shape.Cells);
+}
 } // namespace
+
+void TRowCellDefs::DefNow(const TCell& Cell)
+{
+    FRTF.CellDef(Cell.Edge, Cell.L, Cell.R, Cell.T, Cell.B, mtNone, static_cast<TVerticalAlignment>(Cell.V),
+                 Cell.Colour, -1, White, 100);
+}
+
+void TRowCellDefs::Def(int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
+                       TColor Colour)
+{
+    const TCell Cell{Edge, L, R, T, B, int32_t(V), Colour};
+    if (!FDirect && FCount == MaxCells) {
+        for (int i = 0; i < FCount; ++i)
+            DefNow(FCells[i]);
+        FCount = 0;
+        FDirect = true;
+    }
+    if (FDirect)
+        DefNow(Cell);
+    else
+        FCells[FCount++] = Cell;
+}
+
+void TRowCellDefs::Write()
+{
+    if (FDirect || FCount == 0)
+        return;
+    // Definitions already given to this row would be kept with its own.
+    if (FRTF.HasCellDefs()) {
+        for (int i = 0; i < FCount; ++i)
+            DefNow(FCells[i]);
+        return;
+    }
+    TRowShapes& Cache = RowShapes;
+    TRowShape* Found = nullptr;
+    const std::size_t n = Cache.Shapes.size();
+    for (std::size_t k = 0; k < n && !Found; ++k) {
+        const std::size_t i = (Cache.Last + k) % n;
+        if (SameShape(Cache.Shapes[i], FCells, FCount)) {
+            Found = &Cache.Shapes[i];
+            Cache.Last = i;
+        }
+    }
+    if (Found && FRTF.AddKeptCellDefs(Found->Kept))
+        return;
+    for (int i = 0; i < FCount; ++i)
+        DefNow(FCells[i]);
+    if (!Found) {
+        if (Cache.Shapes.size() >= TRowShapes::Max)
+            Cache.Shapes.clear();
+        Found = &Cache.Shapes.emplace_back();
+        Found->Count = FCount;
+        std::copy(FCells, FCells + FCount, Found->Cells);
+        Cache.Last = Cache.Shapes.size() - 1;
+    }
+    Found->Kept = FRTF.KeepCellDefs();
+}
 
 void WriteHeadingRow(TkrRTFEngine& RTF, int32_t NumberEdge, int32_t DescriptionEdge, bool Rules, TColor Line,
                      bool ShowHeadings, int32_t Height, std::initializer_list<THeadingCell> Cells)
@@ -71,18 +155,20 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
     // Without table rules the amount's rules are drawn in the automatic colour.
     const TColor AmountColour = Rules.Table ? Rules.Line : TColor(0);
 
-    Def(RTF, Edges.Number, Rule, Rule, -1, -1, vaTop, Rules.Line);
+    TRowCellDefs Defs(RTF);
+    Defs.Def(Edges.Number, Rule, Rule, -1, -1, vaTop, Rules.Line);
     if (Indent)
-        Def(RTF, Edges.Indent, Rule, -1, -1, -1, vaTop, Rules.Line);
+        Defs.Def(Edges.Indent, Rule, -1, -1, -1, vaTop, Rules.Line);
     const int32_t DescLeft = Indent ? -1 : Rule;
     if (Amount) {
-        Def(RTF, Edges.ShortDesc, DescLeft, -1, -1, -1, vaTop, Rules.Line);
-        Def(RTF, Edges.Amount, -1, Rule, A, A, vaBottom, AmountColour);
+        Defs.Def(Edges.ShortDesc, DescLeft, -1, -1, -1, vaTop, Rules.Line);
+        Defs.Def(Edges.Amount, -1, Rule, A, A, vaBottom, AmountColour);
     } else {
-        Def(RTF, Edges.Description, DescLeft, Rule, -1, -1, vaTop, Rules.Line);
+        Defs.Def(Edges.Description, DescLeft, Rule, -1, -1, vaTop, Rules.Line);
     }
     for (const TRowCell& Cell : Cells)
-        Def(RTF, Cell.Edge, Rule, Rule, LA, LB, vaBottom, Rules.Line);
+        Defs.Def(Cell.Edge, Rule, Rule, LA, LB, vaBottom, Rules.Line);
+    Defs.Write();
 
     RTF.CellContents(Number, pkNone, paRight);
     if (Indent)
@@ -102,8 +188,10 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
 void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes,
                      std::initializer_list<TRowCell> Cells)
 {
+    TRowCellDefs Defs(RTF);
     for (const TRowCell& Cell : Cells)
-        Def(RTF, Cell.Edge, -1, -1, -1, -1, vaTop, Line);
+        Defs.Def(Cell.Edge, -1, -1, -1, -1, vaTop, Line);
+    Defs.Write();
     bool First = true;
     for (const TRowCell& Cell : Cells) {
         if (!Cell.Text) {

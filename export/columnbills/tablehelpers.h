@@ -36,6 +36,45 @@ struct TRowCell {
     const TRTFText* Text;
 };
 
+// The cell definitions of one row, handed to the writer together: a bill's
+// rows come in a few shapes, and each shape's definitions are formatted once
+// and given again to every later row of that shape.
+class TRowCellDefs
+{
+public:
+    explicit TRowCellDefs(TkrRTFEngine& RTF)
+        : FRTF(RTF)
+    {
+    }
+    TRowCellDefs(const TRowCellDefs&) = delete;
+    TRowCellDefs& operator=(const TRowCellDefs&) = delete;
+
+    // A cell ending at Edge with borders L, R, T, B (-1: none), not merged,
+    // on a white ground.
+    void Def(int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V, TColor Colour);
+    // Gives the row's definitions to the writer; call it before the row's
+    // first cell text.
+    void Write();
+
+    struct TCell
+    {
+        int32_t Edge, L, R, T, B;
+        int32_t V;
+        TColor Colour;
+        bool operator==(const TCell&) const = default;
+    };
+    static constexpr int MaxCells = 16;
+
+private:
+    void DefNow(const TCell& Cell);
+
+    TkrRTFEngine& FRTF;
+    TCell FCells[MaxCells];
+    int FCount = 0;
+    // Past MaxCells the definitions go to the writer as they come.
+    bool FDirect = false;
+};
+
 // A heading cell: its right edge and its heading (an RTF fragment).
 struct THeadingCell {
     int32_t Edge;

@@ -7,21 +7,40 @@
 
 #include <typeinfo>
 
+TExportDate::~TExportDate() = default;
+
 void TExportDate::Append(TEntry Value)
 {
     if (!FHasFirst) {
         FFirst = std::move(Value);
         FHasFirst = true;
     } else {
-        FMore.push_back(std::move(Value));
+        if (!FRest)
+            FRest = std::make_unique<TRest>();
+        FRest->More.push_back(std::move(Value));
     }
 }
 
 void TExportDate::Clear()
 {
     FFirst = TEntry();
-    FMore.clear();
+    if (FRest)
+        FRest->More.clear();
     FHasFirst = false;
+}
+
+void TExportDate::SetRawValue(const QString& Value)
+{
+    if (FRest)
+        FRest->RawValue = Value;
+    else if (!Value.isEmpty())
+        FRest = std::make_unique<TRest>(TRest{{}, Value});
+}
+
+const QString& TExportDate::RawValue() const
+{
+    static const QString None;
+    return FRest ? FRest->RawValue : None;
 }
 
 std::unique_ptr<TkrDate> TExportDate::Reading() const
@@ -33,7 +52,7 @@ std::unique_ptr<TkrDate> TExportDate::Reading() const
         Date->AppendEntry(Entry(i));
     Date->SetSortDate(FSortDate);
     Date->SetSortDate2(FSortDate2);
-    Date->SetRawValue(FRawValue);
+    Date->SetRawValue(RawValue());
     return Date;
 }
 
@@ -48,7 +67,7 @@ void TExportDate::Assign(const TkrDate* Source)
             Append({Item->Date(), Item->Day(), Item->Month(), Item->Year(), Item->LeadingText()});
     FSortDate = Found->SortDate();
     FSortDate2 = Found->SortDate2();
-    FRawValue = Found->RawValue();
+    SetRawValue(Found->RawValue());
 }
 
 void TExportDate::Assign(const TExportDate* Source)
@@ -58,11 +77,13 @@ void TExportDate::Assign(const TExportDate* Source)
     if (Source == this)
         return;
     FFirst = Source->FFirst;
-    FMore = Source->FMore;
+    if (Source->FRest)
+        FRest = std::make_unique<TRest>(*Source->FRest);
+    else
+        FRest.reset();
     FHasFirst = Source->FHasFirst;
     FSortDate = Source->FSortDate;
     FSortDate2 = Source->FSortDate2;
-    FRawValue = Source->FRawValue;
 }
 
 bool TExportDate::SetDateStr(const QString& Value)

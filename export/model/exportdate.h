@@ -24,14 +24,18 @@ public:
     // Owner is the line: typed text is read as in a date the line owns
     // (the file's last date hints and learns it).
     explicit TExportDate(TGridObject* Owner) : FOwner(Owner) {}
+    ~TExportDate();
     TExportDate(const TExportDate&) = delete;
     TExportDate& operator=(const TExportDate&) = delete;
 
     using TEntry = TDateEntryValue;
 
     // ---- Entries and sort days ---------------------------------------
-    int Count() const { return FHasFirst ? 1 + static_cast<int>(FMore.size()) : 0; }
-    const TEntry& Entry(int Index) const { return Index == 0 ? FFirst : FMore[static_cast<size_t>(Index - 1)]; }
+    int Count() const { return FHasFirst ? 1 + (FRest ? static_cast<int>(FRest->More.size()) : 0) : 0; }
+    const TEntry& Entry(int Index) const
+    {
+        return Index == 0 ? FFirst : FRest->More[static_cast<size_t>(Index - 1)];
+    }
     bool IsBlankDate() const { return !FHasFirst; }
     double SortDate() const { return FSortDate; }
     void SetSortDate(double Value) { FSortDate = Value; }
@@ -60,11 +64,20 @@ private:
     void Append(TEntry Value);
     std::unique_ptr<TkrDate> Reading() const;
 
+    // What few dates have: entries after the first, and the typed text the
+    // entries were read from (as the bill's date keeps it); made when first
+    // needed, so that a line's one-day date costs no more than its values.
+    struct TRest
+    {
+        std::vector<TEntry> More;
+        QString RawValue;
+    };
+    void SetRawValue(const QString& Value);
+    const QString& RawValue() const;
+
     TGridObject* FOwner;
     TEntry FFirst;
-    // The typed text the entries were read from, as the bill's date keeps it.
-    QString FRawValue;
-    std::vector<TEntry> FMore;
+    std::unique_ptr<TRest> FRest;
     double FSortDate = 0;
     double FSortDate2 = 0;
     bool FHasFirst = false;

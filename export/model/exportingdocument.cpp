@@ -26,6 +26,7 @@
 #include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingschitem.h"
 #include "export/model/exportingtemplate.h"
+#include "export/model/exportlinepool.h"
 #include "export/options/generalexportoptions.h"
 
 #include <utility>
@@ -57,7 +58,18 @@ TExportingDocument::TExportingDocument(TGridObject* aParent)
 {
 }
 
-TExportingDocument::~TExportingDocument() = default;
+TExportingDocument::~TExportingDocument()
+{
+    if (FLinePool)
+        FLinePool->Abandon();
+}
+
+kr::exportmodel::TLinePool* TExportingDocument::LinePool()
+{
+    if (!FLinePool)
+        FLinePool = new kr::exportmodel::TLinePool;
+    return FLinePool;
+}
 
 int TExportingDocument::CasePartyCount() const { return FCaseParties->Count(); }
 

@@ -35,6 +35,9 @@ class TExportingTemplate;
 class TFile;
 class TkrRecordedItem;
 class TMatter;
+namespace kr::exportmodel {
+class TLinePool;
+}
 
 // The funding switches, AddNotes and AddCaseParties answer the bill's feed
 // (TBillFeedDocument).
@@ -250,6 +253,9 @@ public:
     // restarts the consecutive numbers; Reset only empties the notes.
     virtual void Clear();
     virtual void Reset();
+    // The pool the lines of the document's exports are made from (see
+    // exportlinepool.h).
+    kr::exportmodel::TLinePool* LinePool();
     // The inter-partes grand total plus the notice-of-commencement court
     // fee, or plus the default-costs certificate fee and costs, of the case
     // details; 0 without case details.
@@ -286,6 +292,7 @@ protected:
 
     QStringList FNotes;
     std::unique_ptr<TExportingList> FCaseParties;
+    kr::exportmodel::TLinePool* FLinePool = nullptr;
     bool FWantIP = true;
     bool FWantCLS = true;
     bool FSplitCLSIP = false;

@@ -14,6 +14,7 @@
 #include "core/framework/krlist.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
+#include "core/framework/readingitem.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/krdate.h"
 #include "core/model/rates.h"
@@ -301,6 +302,9 @@ void TExportingSchedules::AddWork(TGridList* List)
         if (!EP)
             return;
     }
+    // The lines of one list share one creation time (read once, as for the
+    // items of a file being read): nothing of an export asks it.
+    const kr::ReadingFileClockScope Clock;
     // The owners' and assignments' answers for the list's attendances,
     // asked once: feeding a line does not change the bill.
     std::optional<kr::TAttendanceWalk> Walk;
@@ -395,7 +399,12 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
             return;
         }
         const int32_t N = D ? D->NextConsecutiveNumber() : 0;
-        Line = static_cast<TExportingSchItem*>(Target->Append(CreateLine(EP2, N, Target, DT)));
+        {
+            // A bill's lines come from its document's pool, so that making
+            // and dropping them costs no allocation each.
+            const kr::exportmodel::TLinePool::TUse Pooled(D ? D->LinePool() : nullptr);
+            Line = static_cast<TExportingSchItem*>(Target->Append(CreateLine(EP2, N, Target, DT)));
+        }
         if (!Line) {
             EmbeddedDisbursements();
             return;

@@ -46,6 +46,14 @@ void TExportingList::StableSort(const std::function<int(TGridItem* A, TGridItem*
     const int N = Count();
     if (N < 2)
         return;
+    // Lines are mostly made in the order they print: a list already in
+    // order (no line ranked before the one above it) is left as it is, as
+    // a stable sort would leave it, for one comparison a line.
+    bool Ordered = true;
+    for (int I = 1; I < N && Ordered; ++I)
+        Ordered = Compare(GetItem(I), GetItem(I - 1)) >= 0;
+    if (Ordered)
+        return;
     std::vector<TGridItem*> Items;
     Items.reserve(static_cast<size_t>(N));
     for (int I = 0; I < N; ++I)
@@ -198,6 +206,19 @@ const QString& TExportingSchItem::NoText()
     return Empty;
 }
 
+const QStringList& TExportingSchItem::NoNotes()
+{
+    static const QStringList None;
+    return None;
+}
+
+QStringList& TExportingSchItem::NotesRef()
+{
+    if (!FNotes)
+        FNotes = std::make_unique<QStringList>();
+    return *FNotes;
+}
+
 TExportingSchItem::TDisbursementDetails& TExportingSchItem::DisbDetails()
 {
     if (!FDisbDetails)
@@ -244,10 +265,26 @@ void HoldDate(std::unique_ptr<TExportDate>& Held, TGridObject* Owner, const std:
 
 } // namespace
 
-const TExportDate* TExportingSchItem::DatePaid() const { return HeldOrBlank(FDatePaid); }
-const TExportDate* TExportingSchItem::InvoiceDate() const { return HeldOrBlank(FInvoiceDate); }
-void TExportingSchItem::SetDatePaid(const TkrDate* Source) { HoldDate(FDatePaid, this, Source); }
-void TExportingSchItem::SetInvoiceDate(const TkrDate* Source) { HoldDate(FInvoiceDate, this, Source); }
+const TExportDate* TExportingSchItem::DatePaid() const
+{
+    static const std::unique_ptr<TExportDate> None;
+    return HeldOrBlank(FDisbDetails ? FDisbDetails->DatePaid : None);
+}
+const TExportDate* TExportingSchItem::InvoiceDate() const
+{
+    static const std::unique_ptr<TExportDate> None;
+    return HeldOrBlank(FDisbDetails ? FDisbDetails->InvoiceDate : None);
+}
+void TExportingSchItem::SetDatePaid(const TkrDate* Source)
+{
+    if (FDisbDetails || (Source && !Source->IsBlankDate()) || !Source)
+        HoldDate(DisbDetails().DatePaid, this, Source);
+}
+void TExportingSchItem::SetInvoiceDate(const TkrDate* Source)
+{
+    if (FDisbDetails || (Source && !Source->IsBlankDate()) || !Source)
+        HoldDate(DisbDetails().InvoiceDate, this, Source);
+}
 
 TExportingSchItem::~TExportingSchItem() = default;
 
@@ -352,7 +389,10 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     if (S->FWorkType == ewtCounselDisb || S->FWorkType == ewtExpert || S->FWorkType == ewtDisb)
         FVATAmount = S->FVATAmount;
     FCategoryOrder = S->FCategoryOrder;
-    FNotes = S->FNotes;
+    if (S->FNotes)
+        NotesRef() = *S->FNotes;
+    else
+        FNotes.reset();
     FCalcType = S->FCalcType;
     FCategoryName = S->FCategoryName;
     SetCategoryName2(S->CategoryName2());
@@ -382,8 +422,11 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     SetPaid(S->Paid());
     SetReceipt(S->Receipt());
     SetInvoice(S->Invoice());
-    HoldDate(FDatePaid, this, S->FDatePaid);
-    HoldDate(FInvoiceDate, this, S->FInvoiceDate);
+    if (FDisbDetails || (S->FDisbDetails && (S->FDisbDetails->DatePaid || S->FDisbDetails->InvoiceDate))) {
+        static const std::unique_ptr<TExportDate> None;
+        HoldDate(DisbDetails().DatePaid, this, S->FDisbDetails ? S->FDisbDetails->DatePaid : None);
+        HoldDate(DisbDetails().InvoiceDate, this, S->FDisbDetails ? S->FDisbDetails->InvoiceDate : None);
+    }
     FIsAdvocacy = S->FIsAdvocacy;
     FWorkIndex = S->FWorkIndex;
     FCLS = S->FCLS;
@@ -403,7 +446,7 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
         FProfit = S->FProfit;
         FVATAmount = S->FVATAmount;
         FTotal = S->FTotal;
-        FDraftsmanAmount = S->FDraftsmanAmount;
+        SetDraftsmanAmount(S->DraftsmanAmount());
         FContainsBlankDisbursement = S->FContainsBlankDisbursement;
     }
 }
@@ -517,7 +560,7 @@ void TExportingSchItem::SetVATAmountAndTotal(Currency Value)
 void TExportingSchItem::AddNotes(const TkrRecordedItem* Item, bool AppendInfo)
 {
     if (Item)
-        kr::AddWorkItemNotes(FNotes, *Item, AppendInfo);
+        kr::AddWorkItemNotes(NotesRef(), *Item, AppendInfo);
 }
 
 bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
@@ -812,7 +855,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FVATRate = Currency();
     }
     FPercentage = D->Percentage();
-    FOriginalDisbursement = D->ActiveAmount();
+    SetOriginalDisbursement(D->ActiveAmount());
     if (D->HasNoteList() && D->Notes()->HasNotes())
         AddNotes(D, true);
 }

@@ -19,11 +19,13 @@
 #include "core/model/partyposition.h"
 #include "core/model/rateclass.h"
 #include "export/model/exportdate.h"
+#include "export/model/exportlinepool.h"
 #include "export/model/exporttypes.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,13 +109,27 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // Lines of every kind are made from the pool of the document being fed,
+    // where there is one (see exportlinepool.h), and give their room back
+    // to it.
+    static void* operator new(std::size_t Size) { return kr::exportmodel::TLinePool::Allocate(Size); }
+    static void operator delete(void* Object, std::size_t Size) noexcept
+    {
+        kr::exportmodel::TLinePool::Release(Object, Size);
+    }
+
     // ---- Fields -------------------------------------------------------
     int32_t CategoryOrder() const { return FCategoryOrder; }
     void SetCategoryOrder(int32_t Value) { FCategoryOrder = Value; }
-    const QStringList& Notes() const { return FNotes; }
-    QStringList& NotesRef() { return FNotes; }
-    Currency DraftsmanAmount() const { return FDraftsmanAmount; }
-    void SetDraftsmanAmount(Currency Value) { FDraftsmanAmount = Value; }
+    // Made when first written: few lines have notes.
+    const QStringList& Notes() const { return FNotes ? *FNotes : NoNotes(); }
+    QStringList& NotesRef();
+    Currency DraftsmanAmount() const { return FDisbDetails ? FDisbDetails->DraftsmanAmount : Currency(); }
+    void SetDraftsmanAmount(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().DraftsmanAmount = Value;
+    }
     TRateClassCalc CalcType() const { return FCalcType; }
     void SetCalcType(TRateClassCalc Value) { FCalcType = Value; }
     const QString& CategoryName() const { return FCategoryName; }
@@ -212,8 +228,12 @@ public:
     void SetOriginalPartNo(int32_t Value) { FOriginalPartNo = Value; }
     Currency Percentage() const { return FPercentage; }
     void SetPercentage(Currency Value) { FPercentage = Value; }
-    Currency OriginalDisbursement() const { return FOriginalDisbursement; }
-    void SetOriginalDisbursement(Currency Value) { FOriginalDisbursement = Value; }
+    Currency OriginalDisbursement() const { return FDisbDetails ? FDisbDetails->OriginalDisbursement : Currency(); }
+    void SetOriginalDisbursement(Currency Value)
+    {
+        if (FDisbDetails || !Value.IsZero())
+            DisbDetails().OriginalDisbursement = Value;
+    }
     const QString& CategoryName2() const { return FCodeTexts ? FCodeTexts->CategoryName2 : NoText(); }
     void SetCategoryName2(const QString& Value)
     {
@@ -548,10 +568,12 @@ protected:
     Currency FCounsel;
 
 private:
-    // What only disbursement and expert lines carry, made when one of them
-    // is first given a value: most lines are work.
+    // What only disbursement, expert and costs-draftsman fee lines carry,
+    // made when one of them is first given a value: most lines are work.
     struct TDisbursementDetails
     {
+        Currency OriginalDisbursement;
+        Currency DraftsmanAmount;
         QString InvoiceNo;
         QString Payee;
         QString ExpertType;
@@ -567,6 +589,9 @@ private:
         bool Invoice = false;
         bool CourtFees = false;
         bool ExpertAuthorityToExceedRate = false;
+        // Held only when the disbursement has them.
+        std::unique_ptr<TExportDate> DatePaid;
+        std::unique_ptr<TExportDate> InvoiceDate;
     };
     // The texts of the coded and electronic documents (further category
     // names, task, phase, activity and expense codes, budget and LTM texts),
@@ -587,6 +612,7 @@ private:
         QString LTMStatus;
     };
     static const QString& NoText();
+    static const QStringList& NoNotes();
     TDisbursementDetails& DisbDetails();
     TCodeTexts& CodeTexts();
 
@@ -594,7 +620,7 @@ private:
     bool StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates);
 
     // Texts, dates and owned parts.
-    QStringList FNotes;
+    std::unique_ptr<QStringList> FNotes;
     QString FCategoryName;
     QString FDescription;
     QString FPartyName;
@@ -607,16 +633,12 @@ private:
     TGridList* FParentList = nullptr;
     std::unique_ptr<TDisbursementDetails> FDisbDetails;
     std::unique_ptr<TCodeTexts> FCodeTexts;
-    std::unique_ptr<TExportDate> FDatePaid;
-    std::unique_ptr<TExportDate> FInvoiceDate;
     // Amounts.
-    Currency FDraftsmanAmount;
     Currency FLumpSum;
     Currency FExpert;
     Currency FDisbursement;
     Currency FSpecificEnhRate;
     Currency FPercentage = Currency::FromPounds(100);
-    Currency FOriginalDisbursement;
     Currency FRate;
     Currency FEnhRate;
     Currency FVATRate;

@@ -561,7 +561,7 @@ QString TExportingSchItem::SpecificEnhRateStrF(const QString& Format, int Paddin
     return HasLumpSum() ? QString() : Money(FSpecificEnhRate, Format, Padding);
 }
 
-QString TExportingSchItem::OriginalDisbursementStr() const { return MoneyOrEmpty(FOriginalDisbursement); }
+QString TExportingSchItem::OriginalDisbursementStr() const { return MoneyOrEmpty(OriginalDisbursement()); }
 
 QString TExportingSchItem::PercentageStr(const QString& Format, bool IfActive) const
 {
@@ -708,7 +708,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"DISBURSEMENTLESSEXPERTAMOUNT",
          [](L& I, TF, S F) { return LineAnswerRTF(I.DisbursementStrF(F, I.Padding())); }},
         {u"DRAFTSMANAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FDraftsmanAmount, F)); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.DraftsmanAmount(), F)); }},
         {u"ENHAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FEnhAmount, F)); }},
         {u"ENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FEnhRate, F)); }},
         {u"ESTIMATED", [](L& I, TF T, S) { return Marker(I.FEstimated, T, &TPropertyPhrases::Estimated); }},
@@ -730,7 +730,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"LUMPSUM", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FLumpSum, F)); }},
         {u"NATURALORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FNaturalOrder, F)); }},
         {u"ORIGINALDISBURSEMENTAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FOriginalDisbursement, F)); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.OriginalDisbursement(), F)); }},
         {u"PAID", [](L& I, TF T, S) { return Marker(I.Paid(), T, &TPropertyPhrases::Paid); }},
         {u"PARTNO", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.PartNo(), F)); }},
         {u"PARTNOIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.PartNoIfMulti(F)); }},

@@ -294,6 +294,85 @@ TEST_F(RTFEngine, PreviewDestinationPadsEveryRow28)
     EXPECT_TRUE(Section().last().startsWith(QStringLiteral("\\trowd") + Padding28));
 }
 
+TEST_F(RTFEngine, EmptyCellsKeepTheirParagraphWordsAndStops)
+{
+    // Each case: the stops set before the row, then the empty cells' texts.
+    const struct
+    {
+        int32_t Stop;      // a lasting right stop, 0 for none
+        int32_t TempStop;  // a left stop for the next paragraph only, 0 for none
+        TParagraphAlignment Alignment;
+        TParagraphKeep Keep;
+        const char* First;
+        const char* Second;
+    } Cases[] = {
+        {0, 0, paRight, pkNone, "\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\cell"},
+        {0, 0, paLeft, pkNext, "\\pard\\intbl\\ql\\keepn\\cell", "\\pard\\intbl\\ql\\keepn\\cell"},
+        {0, 0, paJustify, pkTogether, "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keep\\cell"},
+        {0, 0, paCentre, pkNone, "\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\cell"},
+        {9000, 0, paCentre, pkNone, "\\pard\\intbl\\tqr\\tx9000\\qc\\cell", "\\pard\\intbl\\tqr\\tx9000\\qc\\cell"},
+        {0, 2000, paRight, pkNone, "\\pard\\intbl\\tx2000\\qr\\cell", "\\pard\\intbl\\qr\\cell"},
+    };
+    for (const auto& C : Cases) {
+        Rtf.InitialiseTabs();
+        if (C.Stop)
+            Rtf.CreateTabStop(C.Stop, taRight, false);
+        if (C.TempStop)
+            Rtf.CreateTabStop(C.TempStop, taLeft, true);
+        Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellDef(2000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        const QStringList NoteLines{QStringLiteral("a note")};
+        const QList<TRTFText> Notes{TRTFText::Plain(NoteLines.first())};
+        Rtf.CellContents(TRTFText(), C.Keep, C.Alignment, &Notes); // an empty text shows no notes
+        Rtf.CellContents(TRTFText(), C.Keep, C.Alignment);
+        Rtf.MakeRow(0, 0, false, pkNone, -1);
+        EXPECT_TRUE(Section().last().endsWith(QStringLiteral("\\cellx2000") + QLatin1String(C.First) +
+                                              QLatin1String(C.Second) + QStringLiteral("\\row")))
+            << C.First << " / " << Section().last().toStdString();
+    }
+}
+
+TEST_F(RTFEngine, KeptCellDefinitionsServeLaterRowsOfTheirWriterOnly)
+{
+    auto Defs = [](TkrRTFEngine& Engine) {
+        Engine.CellDef(1500, 0, 0, -1, -1, mtNone, vaTop, 0x00FF00, -1, 0xFFFFFF, 100);
+        Engine.CellDef(4000, -1, 0, 0, 0, mtNone, vaBottom, 0x0000FF, -1, 0xFFFFFF, 100);
+    };
+    auto Texts = [](TkrRTFEngine& Engine) {
+        Engine.CellContents(QStringLiteral("1"), pkNone, paRight);
+        Engine.CellContents(QStringLiteral("Letter"), pkNone, paLeft);
+        Engine.MakeRow(0, 0, false, pkNone, -1);
+    };
+    EXPECT_FALSE(Rtf.HasCellDefs());
+    Defs(Rtf);
+    EXPECT_TRUE(Rtf.HasCellDefs());
+    const TRTFKeptCellDefs Kept = Rtf.KeepCellDefs();
+    EXPECT_FALSE(Kept.IsEmpty());
+    Texts(Rtf);
+    const QString Made = Section().last();
+    EXPECT_TRUE(Made.contains(QStringLiteral("\\brdrcf2\\clvertalb\\cellx4000")));
+
+    ASSERT_TRUE(Rtf.AddKeptCellDefs(Kept));
+    Texts(Rtf);
+    EXPECT_EQ(Section().last(), Made);
+
+    // Another writer numbers its colours its own way: it refuses them.
+    TkrRTFEngine Other;
+    Other.AddColour(0x0000FF);
+    EXPECT_FALSE(Other.AddKeptCellDefs(Kept));
+    EXPECT_FALSE(Other.HasCellDefs());
+
+    // So does the same writer once initialised again.
+    Rtf.Initialise();
+    Rtf.AddColour(0x0000FF);
+    EXPECT_FALSE(Rtf.AddKeptCellDefs(Kept));
+    EXPECT_FALSE(Rtf.AddKeptCellDefs(TRTFKeptCellDefs()));
+    EXPECT_FALSE(Rtf.HasCellDefs());
+    Defs(Rtf);
+    Texts(Rtf);
+    EXPECT_TRUE(Section().last().contains(QStringLiteral("\\brdrcf1\\clvertalb\\cellx4000")));
+}
+
 TEST_F(RTFEngine, CellsFromCellModels)
 {
     TmeCell c;

@@ -15,6 +15,7 @@
 #include "core/work/counsel.h"
 #include "core/work/summaryassessment.h"
 #include "export/model/exportingtotalsitem.h"
+#include "export/model/exportlinepool.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
@@ -157,6 +158,24 @@ TEST_F(SchedulesAdd, BillPartsSharingAnExportPart)
     // A part whose number is below one is not exported.
     S.PartNumbers[Parts[1]] = 0;
     EXPECT_EQ(S.FindPart(Parts[1], dtFiles, false, true), nullptr);
+}
+
+// The lines a feed makes come from the document's pool, which has them all
+// back once the schedules are cleared.
+TEST_F(SchedulesAdd, FedLinesComeFromTheDocumentsPool)
+{
+    for (int i = 0; i < 40; ++i)
+        Att(Parts[0]->Documents(), i % 2, 6 + i);
+    Push(*Parts[0]);
+    ASSERT_EQ(S.PartCount(), 1);
+    const TExportingList* Lines = S.Part(0)->Items();
+    ASSERT_GT(Lines->Count(), 0);
+    kr::exportmodel::TLinePool* Pool = Document.LinePool();
+    for (int i = 0; i < Lines->Count(); ++i)
+        EXPECT_TRUE(Pool->Holds(Lines->GetItem(i))) << i;
+    EXPECT_GE(Pool->LiveCount(), size_t(Lines->Count()));
+    S.Clear();
+    EXPECT_EQ(Pool->LiveCount(), 0u);
 }
 
 TEST_F(SchedulesAdd, AttendanceWantedOnlyForItsDisbursements)

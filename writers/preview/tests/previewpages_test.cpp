@@ -32,8 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 namespace {
 
 // A bill of costs of two pages and more: a heading and a table of items.
@@ -219,7 +217,6 @@ TEST_F(PreviewPages, AFilledWorkbookShowsItsFiguresRecalculated)
     // A sum LibreOffice worked out, not the zero the filler cached.
     EXPECT_TRUE(Text.contains(QStringLiteral("63.75"))) << Text.toStdString();
     Choose(QStringLiteral("Page Width"));
-    auto G = [](QWidget* W) { std::cerr << W->objectName().toStdString() << " " << W->geometry().x() << "," << W->geometry().y() << " " << W->geometry().width() << "x" << W->geometry().height() << " min " << W->minimumSizeHint().height() << std::endl; };
     KeepPicture(*Form, QStringLiteral("workbook"));
     EXPECT_GT(Form->Tabs()->height(), 10) << "the tabs show";
 }

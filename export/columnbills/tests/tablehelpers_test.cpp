@@ -1,0 +1,138 @@
+// The table layouts' row cells: each shape's cell definitions are formatted
+// once and given again to later rows, with the bytes the writer's own
+// definitions give, whichever writer the row goes to.
+
+#include "export/columnbills/tablehelpers.h"
+
+#include "writers/rtfengine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kr::columns::TRowCellDefs;
+using kr::columns::White;
+
+// The row's line as the writer holds it.
+QString LastLine(const TkrRTFEngine& RTF)
+{
+    return QString::fromLatin1(RTF.aRTF().back().last());
+}
+
+struct TCell
+{
+    int32_t Edge, L, R, T, B;
+    TVerticalAlignment V;
+    TColor Colour;
+};
+
+// Writes one row of Cells, each holding its edge as its text, through the
+// shapes' cache or straight to the writer.
+void WriteRow(TkrRTFEngine& RTF, std::initializer_list<TCell> Cells, bool Cached)
+{
+    TRowCellDefs Defs(RTF);
+    for (const TCell& C : Cells) {
+        if (Cached)
+            Defs.Def(C.Edge, C.L, C.R, C.T, C.B, C.V, C.Colour);
+        else
+            RTF.CellDef(C.Edge, C.L, C.R, C.T, C.B, mtNone, C.V, C.Colour, -1, White, 100);
+    }
+    Defs.Write();
+    for (const TCell& C : Cells)
+        RTF.CellContents(QString::number(C.Edge), pkNone, paRight);
+    RTF.MakeRow(0, 0, false, pkNone, -1);
+}
+
+const std::initializer_list<TCell> Money = {
+    {600, 0, 0, -1, -1, vaTop, 0x808080},
+    {5160, -1, 0, -1, -1, vaTop, 0x808080},
+    {6180, 0, 0, 0, 0, vaBottom, 0x808080},
+    {7200, 0, 0, 0, -1, vaBottom, 0x0000FF},
+};
+const std::initializer_list<TCell> Blank = {
+    {600, 0, 0, -1, -1, vaTop, 0x808080},
+    {5160, 0, 0, -1, -1, vaTop, 0x808080},
+    {6180, 0, 0, -1, -1, vaBottom, 0x808080},
+    {7200, 0, 0, -1, -1, vaBottom, 0x808080},
+};
+
+TEST(RowCellDefs, RowsOfEveryShapeMatchTheWritersOwnDefinitions)
+{
+    TkrRTFEngine Cached;
+    TkrRTFEngine Direct;
+    // Shapes come and go; a shape met again gives the bytes it gave first.
+    for (const auto* Shape : {&Money, &Blank, &Money, &Money, &Blank}) {
+        WriteRow(Cached, *Shape, true);
+        WriteRow(Direct, *Shape, false);
+        EXPECT_EQ(LastLine(Cached), LastLine(Direct));
+    }
+    EXPECT_EQ(Cached.aRTF(), Direct.aRTF());
+}
+
+TEST(RowCellDefs, AFreshWriterNumbersItsColoursAfresh)
+{
+    {
+        TkrRTFEngine First;
+        WriteRow(First, Money, true);
+        EXPECT_TRUE(LastLine(First).contains(QStringLiteral("\\brdrcf1\\clvertalt\\cellx600")));
+    }
+    // The next export's writer has met another colour first: the kept
+    // definitions would name the grey by its place in the first writer's table.
+    for (bool Reinitialised : {false, true}) {
+        TkrRTFEngine Next;
+        TkrRTFEngine Direct;
+        if (Reinitialised) {
+            WriteRow(Next, Money, true);
+            Next.Initialise();
+        }
+        for (TkrRTFEngine* RTF : {&Next, &Direct})
+            RTF->AddColour(0x00FF00);
+        WriteRow(Next, Money, true);
+        WriteRow(Direct, Money, false);
+        EXPECT_EQ(LastLine(Next), LastLine(Direct)) << Reinitialised;
+        EXPECT_TRUE(LastLine(Next).contains(QStringLiteral("\\brdrcf2\\clvertalt\\cellx600"))) << Reinitialised;
+    }
+}
+
+TEST(RowCellDefs, DefinitionsGivenBeforeStayWithTheirOwnRow)
+{
+    // A shape no other row has had.
+    const std::initializer_list<TCell> Shape = {{900, 0, 0, 0, 0, vaCentre, 0x404040}, {8000, 0, -1, -1, 0, vaTop, 0}};
+    TkrRTFEngine Cached;
+    TkrRTFEngine Direct;
+    for (TkrRTFEngine* RTF : {&Cached, &Direct}) {
+        RTF->CellDef(300, -1, -1, -1, -1, mtNone, vaTop, 0, -1, White, 100);
+        RTF->EmptyCell();
+    }
+    WriteRow(Cached, Shape, true);
+    WriteRow(Direct, Shape, false);
+    WriteRow(Cached, Shape, true);
+    WriteRow(Direct, Shape, false);
+    EXPECT_EQ(Cached.aRTF(), Direct.aRTF());
+    EXPECT_FALSE(LastLine(Cached).contains(QStringLiteral("\\cellx300")));
+}
+
+TEST(RowCellDefs, RowsWiderThanTheCacheGoStraightToTheWriter)
+{
+    TkrRTFEngine Cached;
+    TkrRTFEngine Direct;
+    for (int Row = 0; Row < 2; ++Row) {
+        for (TkrRTFEngine* RTF : {&Cached, &Direct}) {
+            TRowCellDefs Defs(*RTF);
+            for (int i = 1; i <= TRowCellDefs::MaxCells + 3; ++i) {
+                if (RTF == &Cached)
+                    Defs.Def(i * 500, 0, 0, -1, -1, vaTop, 0x808080);
+                else
+                    RTF->CellDef(i * 500, 0, 0, -1, -1, mtNone, vaTop, 0x808080, -1, White, 100);
+            }
+            Defs.Write();
+            for (int i = 1; i <= TRowCellDefs::MaxCells + 3; ++i)
+                RTF->EmptyCell();
+            RTF->MakeRow(0, 0, false, pkNone, -1);
+        }
+    }
+    EXPECT_EQ(Cached.aRTF(), Direct.aRTF());
+    EXPECT_TRUE(LastLine(Cached).contains(QStringLiteral("\\cellx9500")));
+}
+
+} // namespace
