@@ -397,8 +397,39 @@ bool TPart::CategoryHasWorkRC(const QString& CategoryName, int RateClass, bool E
     return Counts(CostsAtts());
 }
 
+uint32_t TPart::CategoryWorkRateClasses(const QString& CategoryName, bool Exporting, bool Sch) const
+{
+    uint32_t Classes = 0;
+    auto Add = [&](const TAttendanceList* List) {
+        if (List)
+            Classes |= List->CategoryWorkRateClasses(CategoryName, Exporting, Sch);
+    };
+    Add(FDocuments.get());
+    Add(TWAttendances());
+    for (const TPartyWork* PW : kr::PartyWorksOf(*this))
+        for (const TAttendanceList* List : PW->AttendanceLists())
+            Add(List);
+    for (const TProceduralStep* Step : kr::StepsOf(*this))
+        if (!Step->SummaryAssessmentEnabled())
+            Add(Step->Attendances());
+    Add(CostsAtts());
+    return Classes;
+}
+
 // Rates shared between parts: whether a rate line matters to any part
 // that uses it.
+
+uint32_t TPart::CategoryWorkRateClassesInUsingParts(const QString& CatName, bool Exporting, bool Schedule) const
+{
+    uint32_t Classes = CategoryWorkRateClasses(CatName, Exporting, Schedule);
+    const auto* Bill = dynamic_cast<const TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
+    if (!Bill)
+        return Classes;
+    for (const TPart* Other : kr::PartsOf(*Bill->Parts()))
+        if (Other != this && Other->UsesRatesFromAnotherPart() && Other->UsingRates() == FRates.get())
+            Classes |= Other->CategoryWorkRateClasses(CatName, Exporting, Schedule);
+    return Classes;
+}
 
 bool TPart::CategoryHasWorkInUsingParts(const QString& CategoryName, bool Exporting, bool Sch) const
 {

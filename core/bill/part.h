@@ -171,6 +171,9 @@ public:
     // whose rates in force are this part's own: whether a rate line
     // matters to any part that uses it (assignments.cpp).
     bool CategoryHasWorkInUsingParts(const QString& CategoryName, bool Exporting, bool Sch) const;
+    uint32_t CategoryWorkRateClassesInUsingParts(const QString& CatName, bool Exporting, bool Schedule) const override;
+    // The rate classes of CategoryHasWorkRC's work in this part, in one pass.
+    uint32_t CategoryWorkRateClasses(const QString& CategoryName, bool Exporting, bool Sch) const;
     bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
                                        bool Schedule) const override;
     // How many of the part's own rate entries belong to a category with work.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QtCore/QHash>
+#include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
 
@@ -40,6 +41,34 @@ public:
     // The routine that answers Field; a null handler when this class does
     // not answer it.
     Handler Find(QStringView Field) const { return FByName.value(Field, Handler{}); }
+
+    // The same for a field name held in a string, the way a phrase's tokens
+    // hold theirs: the answers to the names asked last are kept per thread
+    // by the string's storage, which the kept copy holds, so the same
+    // storage is the same name. A phrase asks every line for the same few
+    // fields.
+    Handler Find(const QString& Field) const
+    {
+        struct TRecent
+        {
+            const TDataFieldTable* Table = nullptr;
+            QString Field;
+            Handler Answer{};
+        };
+        constexpr size_t Slots = 64;
+        thread_local TRecent Recent[Slots];
+        if (Field.isNull())
+            return Find(QStringView(Field));
+        const auto Key = reinterpret_cast<quintptr>(Field.constData()) ^ reinterpret_cast<quintptr>(this);
+        TRecent& R = Recent[((Key >> 4) ^ (Key >> 10)) % Slots];
+        if (R.Table == this && R.Field.constData() == Field.constData() && R.Field.size() == Field.size())
+            return R.Answer;
+        const Handler Answer = Find(QStringView(Field));
+        R.Table = this;
+        R.Field = Field;
+        R.Answer = Answer;
+        return Answer;
+    }
 
     // The names the class answers, in the order of its list.
     const QStringList& Names() const { return FNames; }

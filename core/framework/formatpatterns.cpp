@@ -51,6 +51,19 @@ bool FormatPatternsShowsZero(QStringView P)
 
 } // namespace
 
+void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
+{
+    char16_t Digits[24];
+    int Length = 0;
+    do {
+        Digits[23 - Length++] = char16_t(u'0' + Number % 10);
+        Number /= 10;
+    } while (Number > 0);
+    while (Length < Width && Length < 24)
+        Digits[23 - Length++] = u'0';
+    Text.append(reinterpret_cast<const QChar*>(Digits + 24 - Length), Length);
+}
+
 QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
 {
     const QStringView P = Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern);
@@ -129,6 +142,11 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     return Text;
 }
 
+bool FormatMoneyPatternShowsZero(const QString& Pattern)
+{
+    return FormatPatternsShowsZero(Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern));
+}
+
 QString FormatNumberPattern(Currency Value, const QString& Pattern)
 {
     QString Text = FormatMoneyPattern(Value, Pattern.isEmpty() ? QStringLiteral("x.o") : Pattern, 0);
@@ -205,7 +223,11 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
     const int32_t Mins = Minutes % 60;
     const int F = static_cast<int>(std::count_if(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'f'); }));
     const int H = static_cast<int>(std::count_if(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'h'); }));
+    // No time writes nothing unless the pattern shows a zero.
+    if (Minutes == 0 && std::none_of(P.begin(), P.end(), [](QChar C) { return FormatPatternsIs(C, 'z'); }))
+        return QString();
     QString Text;
+    Text.reserve(P.size() + 16);
     bool ShowZero = false;
     bool Spacing = false;
     bool DecimalWritten = false;
@@ -228,9 +250,9 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
             if (FormatPatternsIs(C, 'h')) {
                 if (F == 0) {
                     if (Run <= 2)
-                        Text += QString::number(Hours).rightJustified(Run, QLatin1Char('0'));
+                        AppendPaddedNumber(Text, Hours, Run);
                     else if (Hours > 0)
-                        Text += QString::number(Hours);
+                        AppendPaddedNumber(Text, Hours, 1);
                 } else {
                     const double Value = Minutes / 60.0;
                     QString Decimal = FormatPatternsDecimal(Value, F);
@@ -247,11 +269,11 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
                 }
             } else if (FormatPatternsIs(C, 'm')) {
                 if (Run <= 2) {
-                    Text += QString::number(Mins).rightJustified(Run, QLatin1Char('0'));
+                    AppendPaddedNumber(Text, Mins, Run);
                 } else if (Mins > 0) {
                     if (Spacing)
                         Text += QLatin1Char(' ');
-                    Text += QString::number(Mins);
+                    AppendPaddedNumber(Text, Mins, 1);
                     if (Run == 3)
                         Text += QLatin1Char('m');
                     else

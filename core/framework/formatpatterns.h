@@ -17,6 +17,12 @@
 // Money: x/xx whole pounds, o/oo pence, t thousands, s spacing, z show zero,
 // £ pound sign, \ literal. PadWidth is the caller's padding (mostly 0).
 QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth);
+// Number (0 or more) in decimal with leading zeros to at least Width,
+// appended to Text without a text of its own.
+void AppendPaddedNumber(QString& Text, int32_t Number, int Width);
+// Whether FormatMoneyPattern writes anything for a zero amount with Pattern,
+// so that a caller can skip working out the padding of an empty figure.
+bool FormatMoneyPatternShowsZero(const QString& Pattern);
 // A money pattern (default "x.o") without padding, "\" and "£" removed.
 QString FormatNumberPattern(Currency Value, const QString& Pattern);
 // Whole numbers (case-sensitive): o digits, s/S zero padding, a/A letters,

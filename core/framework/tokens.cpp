@@ -209,6 +209,90 @@ TParsedPhrase TokensParsedPhrase(const QString& Text)
     return *It;
 }
 
+// The text one evaluation builds. Most phrases give one token's value,
+// which is handed on as it is; others are put together in a buffer kept per
+// nesting level of the thread, so that a line's pieces cost no growing
+// allocations, and the result is copied out once at its final size.
+class TPhraseOutput
+{
+public:
+    TPhraseOutput()
+    {
+        if (Level < Buffers.size())
+            Buffer = &Buffers[Level];
+        else
+            Buffer = &Own;
+        ++Level;
+    }
+    ~TPhraseOutput()
+    {
+        --Level;
+        // A rare huge result gives its memory back rather than keeping it.
+        if (Buffer->capacity() > MaxKeptCapacity)
+            *Buffer = QString();
+    }
+    TPhraseOutput(const TPhraseOutput&) = delete;
+    TPhraseOutput& operator=(const TPhraseOutput&) = delete;
+
+    QStringView View() const { return InBuffer ? QStringView(*Buffer) : QStringView(Whole); }
+
+    void Append(const QString& Text)
+    {
+        if (Text.isEmpty())
+            return;
+        if (!InBuffer && Whole.isEmpty()) {
+            Whole = Text;
+            return;
+        }
+        ToBuffer();
+        Buffer->append(Text);
+    }
+    void Append(QString&& Text)
+    {
+        if (Text.isEmpty())
+            return;
+        if (!InBuffer && Whole.isEmpty()) {
+            Whole = std::move(Text);
+            return;
+        }
+        ToBuffer();
+        Buffer->append(Text);
+    }
+
+    // The text so far as one string, for the steps that edit it whole.
+    QString& Text()
+    {
+        ToBuffer();
+        return *Buffer;
+    }
+
+    QString Take()
+    {
+        if (!InBuffer)
+            return std::move(Whole);
+        return QString(Buffer->constData(), Buffer->size());
+    }
+
+private:
+    void ToBuffer()
+    {
+        if (InBuffer)
+            return;
+        Buffer->resize(0);
+        Buffer->append(Whole);
+        Whole = QString();
+        InBuffer = true;
+    }
+
+    static constexpr qsizetype MaxKeptCapacity = 1 << 20;
+    static thread_local inline std::array<QString, PhraseDepthLimit * 3> Buffers;
+    static thread_local inline size_t Level = 0;
+    QString Whole;
+    QString Own;
+    QString* Buffer = nullptr;
+    bool InBuffer = false;
+};
+
 } // namespace
 
 bool IsTokenKind(const QString& Obj)
@@ -218,13 +302,13 @@ bool IsTokenKind(const QString& Obj)
 
 QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool& SimpleTextUsed)
 {
-    QString Output;
+    TPhraseOutput Output;
     // A copy (shared, not deep): a nested evaluation may empty the cache.
     const TParsedPhrase Segments = TokensParsedPhrase(Text);
 
     for (const TParsedSegment& Segment : Segments) {
         if (Segment.Plain) {
-            Output += Segment.PlainText;
+            Output.Append(Segment.PlainText);
             continue;
         }
         const TTokenParts& Parts = Segment.Parts;
@@ -242,7 +326,7 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
             });
 
         if (Parts.Obj.isEmpty()) {
-            Output += Pre;
+            Output.Append(Pre);
             continue;
         }
 
@@ -280,8 +364,10 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
             break;
         case TTokenKind::If:
             if (Context.DataObject
-                && Context.DataObject->EvaluateExportCondition(TokensExportingTemplate(Context), Parts.Field))
-                Output += Pre + Post;
+                && Context.DataObject->EvaluateExportCondition(TokensExportingTemplate(Context), Parts.Field)) {
+                Output.Append(Pre);
+                Output.Append(Post);
+            }
             break;
         case TTokenKind::NextNo:
             Value = ExportNumbers().NextExportNumberStr();
@@ -309,24 +395,63 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         if (Value.isEmpty())
             continue;
         // A phrase of one token, the usual kind, hands its value on as it is.
-        if (Output.isEmpty() && Pre.isEmpty() && Post.isEmpty())
-            Output = std::move(Value);
-        else
-            Output += Pre + Value + Post;
+        Output.Append(Pre);
+        Output.Append(std::move(Value));
+        Output.Append(Post);
     }
 
     if (!SimpleTextUsed && Context.Phrase) {
         const QString SimpleText = Context.Phrase->SimpleText();
-        if (!SimpleText.isEmpty() && SimpleText != Output) {
-            TokensPutSimpleTextInFront(Output, SimpleText);
+        if (!SimpleText.isEmpty() && SimpleText != Output.View()) {
+            TokensPutSimpleTextInFront(Output.Text(), SimpleText);
             SimpleTextUsed = true;
         }
     }
 
-    if (!HasVisibleRTFText(Output))
+    QString Result = Output.Take();
+    if (!HasVisibleRTFText(Result))
         return {};
-    return Output;
+    return Result;
 }
+
+namespace {
+
+// Whether two texts are the same by their storage: a kept copy holds its
+// storage, so the same storage is the same text.
+bool TokensSameStorage(const QString& Kept, const QString& Text)
+{
+    return Kept.size() == Text.size() && (Text.isEmpty() || Kept.constData() == Text.constData());
+}
+
+// A phrase without a token ("$") says the same for every object: its text
+// and simple text alone make it. Such phrases (a rate class's name, a
+// heading's wording) are asked for every line, so the last few answers are
+// kept per thread by the storage of the two texts.
+QString TokensConstantPhrase(EvaluationContext& Context, const QString& Text)
+{
+    struct TKept
+    {
+        QString Text;
+        QString SimpleText;
+        QString Result;
+    };
+    constexpr size_t Slots = 8;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    const QString SimpleText = Context.Phrase->SimpleText();
+    for (const TKept& K : Kept)
+        if (TokensSameStorage(K.Text, Text) && TokensSameStorage(K.SimpleText, SimpleText)
+            && !(K.Text.isNull() && K.SimpleText.isNull() && K.Result.isNull()))
+            return K.Result;
+    bool SimpleTextUsed = false;
+    QString Result = EvaluatePhraseText(Context, Text, SimpleTextUsed);
+    TKept& Slot = Kept[Next];
+    Next = (Next + 1) % Slots;
+    Slot = {Text, SimpleText, Result};
+    return Result;
+}
+
+} // namespace
 
 QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
                        TTokenDataObject* DataObject)
@@ -338,8 +463,11 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
     Context.Phrase = Phrase;
     Context.DataObject = DataObject;
     Context.Active.append(Phrase);
+    const QString Text = Phrase->Phrase();
+    if (!Text.contains(QLatin1Char('$')))
+        return TokensConstantPhrase(Context, Text);
     bool SimpleTextUsed = false;
-    return EvaluatePhraseText(Context, Phrase->Phrase(), SimpleTextUsed);
+    return EvaluatePhraseText(Context, Text, SimpleTextUsed);
 }
 
 QString EvaluatePhrasePlain(TTokenTemplate* Template, const TTokenPhrase* Phrase,

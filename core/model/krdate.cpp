@@ -2,6 +2,7 @@
 
 #include "core/model/notes.h"
 
+#include "core/framework/formatpatterns.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/ownercast.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -63,18 +65,24 @@ QString KrDatePadded(int Number, int Digits)
     return QStringLiteral("%1").arg(Number, Digits, 10, QLatin1Char('0'));
 }
 
-// One level of the format engine; the long date format nests at most twice.
-QString KrDateExpand(const QString& Format, int Day, int Month, int Year, int Depth)
+void KrDateAppendLatin1(QString& Result, const char* Text, qsizetype Length)
 {
-    static const QString Missing = QStringLiteral("    ");
-    QString Result;
+    Result.append(QLatin1StringView(Text, Length));
+}
+
+// One level of the format engine, appended to Result; the long date format
+// nests at most twice. Each piece goes straight into Result: a document
+// formats the date of every line.
+void KrDateExpand(QString& Result, QStringView Format, int Day, int Month, int Year, int Depth)
+{
+    static constexpr QLatin1StringView Missing("    ");
     qsizetype i = 0;
     while (i < Format.size()) {
         const QChar C = Format.at(i);
         if (C == QLatin1Char('"') || C == QLatin1Char('\'')) {
             const qsizetype Close = Format.indexOf(C, i + 1);
             const qsizetype End = Close < 0 ? Format.size() : Close;
-            Result += Format.mid(i + 1, End - i - 1);
+            Result.append(Format.mid(i + 1, End - i - 1));
             i = End + 1;
             continue;
         }
@@ -85,35 +93,34 @@ QString KrDateExpand(const QString& Format, int Day, int Month, int Year, int De
         const int Count = static_cast<int>(std::min<qsizetype>(Run, 100));
         if (Upper == QLatin1Char('D')) {
             if (Day <= 0)
-                Result += Missing;
+                Result.append(Missing);
             else if (Count <= 2)
-                Result += KrDatePadded(Day, Count);
-            else if (Count == 3)
-                Result += QString::number(Day) + kr::OrdinalSuffix(Day);
-            else if (Depth < 2)
-                Result += KrDateExpand(kr::LongDateFormat(), Day, Month, Year, Depth + 1);
+                AppendPaddedNumber(Result, Day, Count);
+            else if (Count == 3) {
+                AppendPaddedNumber(Result, Day, 1);
+                Result.append(kr::OrdinalSuffix(Day));
+            } else if (Depth < 2)
+                KrDateExpand(Result, kr::LongDateFormat(), Day, Month, Year, Depth + 1);
         } else if (Upper == QLatin1Char('M')) {
             if (Month <= 0)
-                Result += Missing;
+                Result.append(Missing);
             else if (Count <= 2)
-                Result += KrDatePadded(Month, Count);
-            else if (Count == 3)
-                Result += kr::ShortMonthName(Month);
-            else
-                Result += kr::LongMonthName(Month);
+                AppendPaddedNumber(Result, Month, Count);
+            else if (Month <= 12)
+                KrDateAppendLatin1(Result, KrDateLongMonths[Month - 1],
+                                   Count == 3 ? 3 : qsizetype(std::strlen(KrDateLongMonths[Month - 1])));
         } else if (Upper == QLatin1Char('Y')) {
             if (Year <= 0)
-                Result += Missing;
+                Result.append(Missing);
             else if (Count <= 2)
-                Result += KrDatePadded(Year % 100, 2);
+                AppendPaddedNumber(Result, Year % 100, 2);
             else
-                Result += KrDatePadded(Year, 4);
+                AppendPaddedNumber(Result, Year, 4);
         } else {
-            Result += Format.mid(i, Run);
+            Result.append(Format.mid(i, Run));
         }
         i += Run;
     }
-    return Result;
 }
 
 bool KrDateSpansOverlap(double Start1, double End1, double Start2, double End2)
@@ -388,10 +395,14 @@ QString kr::FormatDateEntry(int Day, int Month, int Year, const QString& Leading
     Pattern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     if (!(Day > 0 || Month > 0 || (Year > 0 && !Pattern.isEmpty())))
         return LeadingText;
-    const QString Expansion = KrDateExpand(Pattern, Day, Month, Year, 0);
-    if (!Previous.isEmpty() && Previous.contains(KrDateTrimNonAlnum(Expansion), Qt::CaseSensitive))
+    QString Result;
+    Result.reserve(LeadingText.size() + Pattern.size() + 16);
+    Result.append(LeadingText);
+    KrDateExpand(Result, Pattern, Day, Month, Year, 0);
+    if (!Previous.isEmpty()
+        && Previous.contains(KrDateTrimNonAlnum(Result.sliced(LeadingText.size())), Qt::CaseSensitive))
         return QString();
-    return LeadingText + Expansion;
+    return Result;
 }
 
 void kr::AppendFormattedDateEntry(QString& Result, QStringList& Previous, const QString& Part)

@@ -438,6 +438,20 @@ bool TRates::UsesRatesFromAnotherPart() const
     return Part && Part->UsesRatesFromAnotherPart();
 }
 
+bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch, TRateClassWork& Work) const
+{
+    const TRatesClassUnit* Unit = RatesClassUnit(RC);
+    if (!FCategory || !Unit || FCategory->RateClassDisplay(RC) != rcdWork)
+        return RateClassIsExporting(RC, Pt, Sch);
+    if (!Pt)
+        return false;
+    if (!Work.Known) {
+        Work.Classes = Pt->CategoryWorkRateClassesInUsingParts(FCategory->Description(), true, Sch);
+        Work.Known = true;
+    }
+    return RC >= 0 && RC < 32 && (Work.Classes & (1u << RC));
+}
+
 bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const
 {
     const TRatesClassUnit* Unit = RatesClassUnit(RC);

@@ -84,6 +84,18 @@ public:
     // part that uses this part's rates.
     virtual bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
                                                bool Schedule) const = 0;
+    // The rate classes (bit n for class n) for which the above holds, found
+    // in one pass over the work.
+    virtual uint32_t CategoryWorkRateClassesInUsingParts(const QString& CatName, bool Exporting,
+                                                         bool Schedule) const = 0;
+};
+
+// The rate classes of one category's work, found once when the first class
+// shown only with work asks, for the other classes of the same rates.
+struct TRateClassWork
+{
+    bool Known = false;
+    uint32_t Classes = 0;
 };
 
 struct TTypedNumberRule;
@@ -184,6 +196,9 @@ public:
     // Whether the class's rate is shown in exports, by the category's display
     // setting for it (always without a category and for the user classes).
     bool RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const;
+    // The same, the work of the classes read once into Work for all the
+    // classes asked with it (of these rates, part and Sch).
+    bool RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch, TRateClassWork& Work) const;
 
     // The grid row: the rate columns show and edit the rates in force.
     QString DataString(int ColType, bool IsActive, bool Raw) override;

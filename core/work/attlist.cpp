@@ -358,6 +358,21 @@ int TAttendanceList::CountCategoryWork(const QString& CatName, int RateClass, bo
     return N;
 }
 
+uint32_t TAttendanceList::CategoryWorkRateClasses(const QString& CatName, bool ExportOnly, bool Schedule) const
+{
+    kr::TAttendanceWalk Walk(this);
+    uint32_t Classes = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i)) {
+            const int RC = A->RateClass();
+            if (RC < 0 || RC >= 32 || (Classes & (1u << RC)))
+                continue;
+            if (Walk.InCategory(*A, CatName, Schedule) && (!ExportOnly || Walk.Exporting(*A)))
+                Classes |= 1u << RC;
+        }
+    return Classes;
+}
+
 // Questions
 
 bool TAttendanceList::HasWork(bool Exporting, const QString& CatName) const

@@ -138,6 +138,9 @@ public:
     int CategoryRCCount(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const;
     // Whether CategoryRCCount (RateClass -1: CategoryCount) is above 0.
     bool HasCategoryWork(const QString& CatName, int RateClass, bool ExportOnly, bool Schedule) const;
+    // The rate classes (bit n for class n) of the category's work, read in
+    // one pass: HasCategoryWork of each class at once.
+    uint32_t CategoryWorkRateClasses(const QString& CatName, bool ExportOnly, bool Schedule) const;
     QString CategoryAmountStr(const QString& CatName, int RateClass, bool Schedule) const;
     QString CategoryTimeStr(const QString& CatName, int RateClass, bool Schedule) const;
     QString CategoryCountStr(const QString& CatName, bool ExportOnly, bool Schedule) const;

@@ -65,13 +65,55 @@ QString TVAT::ActualAmountStr() const
     return FAmount.ToPlainText();
 }
 
+namespace {
+
+enum class TVatOwnerKind : uint8_t { Other, Part, Bill };
+
+// Whether an owner of a VAT is a part, a bill or neither, by its class name
+// (ignoring case, as owners are found by name), remembered per class record:
+// every priced line asks for its part's VAT and the bill's above it.
+TVatOwnerKind VatOwnerKind(const TGridObject& Obj)
+{
+    struct TEntry
+    {
+        const TkrClassInfo* Class = nullptr;
+        TVatOwnerKind Kind = TVatOwnerKind::Other;
+    };
+    constexpr int Slots = 8;
+    thread_local TEntry Cache[Slots];
+    thread_local int Next = 0;
+    const TkrClassInfo* Class = &Obj.ClassType();
+    for (const TEntry& E : Cache)
+        if (E.Class == Class)
+            return E.Kind;
+    const QLatin1StringView Name(Class->Name);
+    TVatOwnerKind Kind = TVatOwnerKind::Other;
+    if (Name.compare(u"TPart", Qt::CaseInsensitive) == 0)
+        Kind = TVatOwnerKind::Part;
+    else if (Name.compare(u"TBill", Qt::CaseInsensitive) == 0)
+        Kind = TVatOwnerKind::Bill;
+    Cache[Next] = {Class, Kind};
+    Next = (Next + 1) % Slots;
+    return Kind;
+}
+
+// The nearest owner of Kind above Obj; null when there is none.
+TGridObject* VatOwnerAbove(const TGridObject* Obj, TVatOwnerKind Kind)
+{
+    for (TGridObject* Up = Obj->ParentObject(); Up; Up = Up->ParentObject())
+        if (VatOwnerKind(*Up) == Kind)
+            return Up;
+    return nullptr;
+}
+
+} // namespace
+
 const TVAT* TVAT::EnclosingBillVAT() const
 {
-    auto* Self = const_cast<TVAT*>(this);
-    TGridObject* Part = Self->FindOwner(u"TPart");
+    TGridObject* Part = VatOwnerAbove(this, TVatOwnerKind::Part);
     if (!Part)
         return nullptr;
-    auto* Bill = kr::OwnerCast<TVATOwner>(Part->FindOwner(u"TBill"));
+    auto* Bill = kr::OwnerCast<TVATOwner>(VatOwnerAbove(Part, TVatOwnerKind::Bill));
     if (!Bill || Bill->VAT() == this)
         return nullptr;
     return Bill->VAT();

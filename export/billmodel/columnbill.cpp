@@ -84,6 +84,11 @@ struct TColumnBill::TFigurePhrases
     // texts, so the table stays small; it is never emptied while in use, as a
     // phrase handed out is evaluated after it is found.
     std::unordered_map<TKey, std::unique_ptr<TExportPhrase>, THash> Phrases;
+    // The phrase found last, by the storage of its key's texts (held here,
+    // so the same storage is the same text): each line asks for its figure
+    // with the same field and format.
+    TKey Last{QString(), QString(), TFigureKind::Amount};
+    const TExportPhrase* LastPhrase = nullptr;
 };
 
 TColumnBill::~TColumnBill() = default;
@@ -452,10 +457,18 @@ const TExportPhrase* TColumnBill::FigurePhrase(const QString& Field, const QStri
     if (!FFigurePhrases)
         FFigurePhrases = std::make_unique<TFigurePhrases>();
     auto& Phrases = FFigurePhrases->Phrases;
+    const TFigurePhrases::TKey& Last = FFigurePhrases->Last;
+    if (FFigurePhrases->LastPhrase && Last.Kind == Kind && Last.Field.constData() == Field.constData()
+        && Last.Field.size() == Field.size() && Last.Format.constData() == Format.constData()
+        && Last.Format.size() == Format.size() && !Field.isNull() && !Format.isNull())
+        return FFigurePhrases->LastPhrase;
     TFigurePhrases::TKey Key{Field, Format, Kind};
     auto It = Phrases.find(Key);
-    if (It != Phrases.end())
+    if (It != Phrases.end()) {
+        FFigurePhrases->Last = Key;
+        FFigurePhrases->LastPhrase = It->second.get();
         return It->second.get();
+    }
     // A column figure's token is the part's column phrase, whose format is
     // the column format's text that Format holds.
     const QString Token = Kind == TFigureKind::Amount

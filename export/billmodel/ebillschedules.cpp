@@ -163,7 +163,7 @@ bool TJBillSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem* Work)
 bool TJBillSchedules::WantedForExport(TGridItem* Ob, TkrDataType DT)
 {
     if (auto* A = kr::OwnerCast<TAttendance>(Ob)) {
-        if (A->IsCLS() || A->HasCLSDisbursements(true))
+        if (AttendanceIsCLS(A) || A->HasCLSDisbursements(true))
             return false;
         if (IsStandardRoutine(Ob, DT))
             return true;

@@ -19,9 +19,16 @@ bool PassesClaim(const TExportingSchItem* L, int ClaimType)
     return ClaimType == 0 || (ClaimType == 2 && L->CLS()) || (ClaimType == 1 && !L->CLS());
 }
 
+// The characters of the whole pounds written in decimal, a minus sign
+// included; counted, not written, as every line's figure asks its
+// container.
 int WholePoundsWidth(Currency Amount)
 {
-    return QString::number(RoundMoney(Amount).Raw() / 10000).size();
+    const int64_t Pounds = RoundMoney(Amount).Raw() / 10000;
+    int Width = Pounds < 0 ? 2 : 1;
+    for (uint64_t Rest = Pounds < 0 ? 0 - uint64_t(Pounds) : uint64_t(Pounds); Rest >= 10; Rest /= 10)
+        ++Width;
+    return Width;
 }
 
 // An item of a container as a bill line (null for none), and whether it is
@@ -95,6 +102,20 @@ int TExportingBillContainerItem::AttsCount(int ClaimType) const
             N = kr::billmodel::AddChecked(N, 1);
     }
     return N;
+}
+
+bool TExportingBillContainerItem::HasAtts(int ClaimType) const
+{
+    for (int i = 0; i < FItems->Count(); ++i) {
+        bool IsContainer = false;
+        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
+        if (!L)
+            continue;
+        if (IsContainer ? static_cast<TExportingBillContainerItem*>(L)->HasAtts(ClaimType)
+                        : (L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
+            return true;
+    }
+    return false;
 }
 
 int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const

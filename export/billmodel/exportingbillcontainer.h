@@ -97,6 +97,8 @@ public:
     int AttsCountCLS() const { return AttsCount(2); }
     int AttsCountIP() const { return AttsCount(1); }
     int ActualAttsCount(int ClaimType) const;
+    // Whether AttsCount is above 0, found at the first such line.
+    bool HasAtts(int ClaimType) const;
     int DisbsCount(int ClaimType) const;
     int DisbsCountCLS() const { return DisbsCount(2); }
     int DisbsCountIP() const { return DisbsCount(1); }

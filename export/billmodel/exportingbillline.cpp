@@ -181,7 +181,7 @@ TEnhClaimType TExportingBillSchItem::ParentEnhClaimType() const
     TExportingBillContainerItem* C = ParentContainer();
     if (!C)
         return ectNone;
-    if (auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(C)) {
+    if (auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(C)) {
         const int K = TExportingBillPartyCatSchItem::KindOfDataType(DataType());
         if (K >= 0)
             return Cat->KindEnhClaimType(static_cast<TExportingBillPartyCatSchItem::TKind>(K));

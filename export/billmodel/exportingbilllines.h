@@ -285,6 +285,8 @@ public:
     QString DescriptionWithProcCategory(const QString& Format) const;
     bool ShowRateClass() const override;
     QString RateClassNonDefaultShortStr() const override;
+    // Whether RateClassNonDefaultShortStr gives a text, told without making it.
+    bool ShowsRateClassNonDefault() const;
     // With a template asking: the bill phrase of its options for the rate
     // class, filled for this line; otherwise the line's own short text.
     QString RateClassShortStr(TGridObject* t) const;

@@ -59,6 +59,18 @@ TExportingBillSectionProperties* WordingSection(const TExportingBill* B)
     return S ? S : B->DocsProperties();
 }
 
+// The wording CategoryItemName escapes: the category's or the fee
+// earner's name by the bill's choices.
+QString ItemNameUnescaped(TExportingBill* B, const TExportingSchItem& L, bool CatOnly)
+{
+    TExportingBillSectionProperties* S = WordingSection(B);
+    const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
+    const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
+    if (!B->GroupWorkByFeeEarner() || CatOnly)
+        return ByDescriptionIndex(CatIndex, L);
+    return ByFeeEarnerIndex(FEIndex, L);
+}
+
 } // namespace
 
 // ---- Category and fee-earner wording ----------------------------------------
@@ -68,12 +80,7 @@ QString TExportingBillSchItem::CategoryItemName(const QString& Format, bool CatO
     TExportingBill* B = OwnerBill();
     if (!B)
         return {};
-    TExportingBillSectionProperties* S = WordingSection(B);
-    const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
-    const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
-    if (!B->GroupWorkByFeeEarner() || CatOnly)
-        return RTFEscape(ByDescriptionIndex(CatIndex, *this), Format);
-    return RTFEscape(ByFeeEarnerIndex(FEIndex, *this), Format);
+    return RTFEscape(ItemNameUnescaped(B, *this, CatOnly), Format);
 }
 
 QString TExportingBillSchItem::CategorySummaryName(const QString& Format) const
@@ -149,19 +156,26 @@ QString TExportingBillSchItem::CategoryFENameNonDefault(const QString& Format) c
 QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) const
 {
     TExportingBillContainerItem* C = ParentContainer();
-    if (!C)
+    if (!C || C->Items()->Count() == 0)
         return {};
     // The container's first name is the first line's own.
-    if (C->Items()->Count() > 0 && C->Items()->GetItem(0) == this)
+    TGridItem* FirstItem = C->Items()->GetItem(0);
+    if (FirstItem == this)
         return {};
-    const QString F = C->FirstCategory(QString());
-    if (F.isEmpty())
+    // The first line is of the same container, so of the same bill; the
+    // names are compared as they print without a format.
+    auto* First = kr::OwnerCast<TExportingBillSchItem>(FirstItem);
+    TExportingBill* B = First ? OwnerBill() : nullptr;
+    if (!B)
         return {};
-    // The name without a format is the answer too when no format is asked.
-    const QString Own = CategoryItemName(QString(), false);
-    if (F == Own)
+    const QString FirstName = ItemNameUnescaped(B, *First, false);
+    const QString OwnName = ItemNameUnescaped(B, *this, false);
+    if (FirstName.isEmpty() || FirstName == OwnName)
         return {};
-    return Format.isEmpty() ? Own : CategoryItemName(Format, false);
+    const QString Own = RTFEscape(OwnName);
+    if (RTFEscape(FirstName) == Own)
+        return {};
+    return Format.isEmpty() ? Own : RTFEscape(OwnName, Format);
 }
 
 QString TExportingBillSchItem::CategoryDescription(const TGridObject* Obj)
@@ -192,8 +206,6 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
         return {};
     const TEnhClaimType C = ParentEnhClaimType();
     const bool M = B->MarkExcludedEnh();
-    const QString E = RTFEscape(B->EnhMarker());
-    const QString S = RTFEscape(B->SecondaryEnhMarker());
     const bool Lump = HasLumpSum();
     QString R;
     // The line's own tests first: the container's test walks all its lines,
@@ -206,7 +218,9 @@ QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format
     }
     if (!SpecificEnh().IsZero() && !Lump)
         R += QStringLiteral("(") + FormatNumberPattern(SpecificEnh(), Format) + QStringLiteral("%)");
-    R += MixedEnhMark(C, M, Lump, E, S);
+    // Only a container of mixed work marks its lines.
+    if (C == ectMixed || C == ectDoubleMixed)
+        R += MixedEnhMark(C, M, Lump, RTFEscape(B->EnhMarker()), RTFEscape(B->SecondaryEnhMarker()));
     return R.isEmpty() ? R : QStringLiteral("{\\super ") + R + QStringLiteral("}");
 }
 
@@ -216,6 +230,8 @@ QString TExportingBillSchItem::RoutineEnhMarker(const QString& Format) const
     if (!B)
         return {};
     const TEnhClaimType C = ParentEnhClaimType();
+    if (C != ectMixed && C != ectDoubleMixed)
+        return {};
     const bool M = B->MarkExcludedEnh();
     const QString E = RTFEscape(B->EnhMarker(), Format);
     const QString S = RTFEscape(B->SecondaryEnhMarker(), Format);
@@ -360,37 +376,43 @@ bool TExportingBillSchItem::ShowRateClass() const
     return TExportingSchItem::ShowRateClass();
 }
 
-QString TExportingBillSchItem::RateClassNonDefaultShortStr() const
+bool TExportingBillSchItem::ShowsRateClassNonDefault() const
 {
     // A line of its default rate class shows none, whatever its section
     // says: the bill above it is not looked for.
     if (RateClass() == TExportingSchItem::DefaultRateClass())
-        return {};
-    TExportingBill* B = OwnerBill();
-    if (!B)
-        return TExportingSchItem::RateClassNonDefaultShortStr();
-    TExportingBillSectionProperties* S = nullptr;
-    switch (DataType()) {
-    case dtProcStepAtts:
-        S = B->ProcProperties();
-        break;
-    case dtDocuments:
-        S = B->DocsProperties();
-        break;
-    case dtTWAtts:
-        S = B->TWProperties();
-        break;
-    case dtCostsAtts:
-        S = B->CostsProperties();
-        break;
-    default:
-        if (IsPartyKindDataType(DataType()) && PartyPosition() != ppNone)
-            S = B->SectionProps(dtPartyWork, PartyPosition());
-        break;
+        return false;
+    if (TExportingBill* B = OwnerBill()) {
+        TExportingBillSectionProperties* S = nullptr;
+        switch (DataType()) {
+        case dtProcStepAtts:
+            S = B->ProcProperties();
+            break;
+        case dtDocuments:
+            S = B->DocsProperties();
+            break;
+        case dtTWAtts:
+            S = B->TWProperties();
+            break;
+        case dtCostsAtts:
+            S = B->CostsProperties();
+            break;
+        default:
+            if (IsPartyKindDataType(DataType()) && PartyPosition() != ppNone)
+                S = B->SectionProps(dtPartyWork, PartyPosition());
+            break;
+        }
+        if (S && !S->ShowRateClassWhereNotDefault())
+            return false;
     }
-    if (S && !S->ShowRateClassWhereNotDefault())
-        return {};
-    return TExportingSchItem::RateClassNonDefaultShortStr();
+    // The line's own test, as TExportingSchItem::RateClassNonDefaultShortStr
+    // makes it; every rate class has a short name.
+    return ShowRateClass();
+}
+
+QString TExportingBillSchItem::RateClassNonDefaultShortStr() const
+{
+    return ShowsRateClassNonDefault() ? RateClassShortStr() : QString();
 }
 
 QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) const
@@ -427,7 +449,7 @@ namespace {
 // the template's RTF, with the line's data escaped as it was filled in.
 QString LinePhrase(TGridObject* t, TExportPhrase* (TBillExportOptions::*Which)() const, TExportingBillSchItem* Line)
 {
-    auto* T = dynamic_cast<TExportingTemplate*>(t);
+    auto* T = kr::OwnerCast<TExportingTemplate>(t);
     TBillExportOptions* Options = T && T->ExportOptions() ? T->ExportOptions()->BillEP() : nullptr;
     TExportPhrase* Phrase = Options ? (Options->*Which)() : nullptr;
     if (!Phrase)
@@ -517,14 +539,14 @@ QString TExportingBillSchItem::RateClassShortStr(TGridObject* t) const
     default:
         break;
     }
-    if (!Which || !dynamic_cast<TExportingTemplate*>(t))
+    if (!Which || !kr::OwnerCast<TExportingTemplate>(t))
         return TExportingSchItem::RateClassShortStr();
     return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
 }
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const
 {
-    if (RateClassNonDefaultShortStr().isEmpty())
+    if (!ShowsRateClassNonDefault())
         return {};
     return RateClassShortStr(t);
 }
@@ -532,7 +554,7 @@ QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const
 QString TExportingBillSchItem::DescriptionWithProcCategory(const QString& Format) const
 {
     QString Desc = RTFEscape(Description(), Format);
-    if (auto* Step = dynamic_cast<TExportingBillProcSchItem*>(ParentContainer()))
+    if (auto* Step = kr::OwnerCast<TExportingBillProcSchItem>(ParentContainer()))
         if (Step->Items()->Count() > 0 && Step->Items()->GetItem(0) == this)
             Step->AddProcCategoryName(Desc, Format, true);
     return Desc;

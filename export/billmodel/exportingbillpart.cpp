@@ -179,7 +179,7 @@ TExportingBillContainerItem* TExportingBillPart::FindEBCItem(TPart* Pt, TkrDataT
             return C;
     auto* C = List->Append(std::make_unique<TExportingBillContainerItem>(this, 0, List, DT));
     C->SetVATRate(Vat);
-    auto* Bill = static_cast<TBill*>(Pt->FindOwner(u"TBill"));
+    auto* Bill = static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass()));
     C->SetPartOrder(Bill ? Bill->Parts()->IndexOf(Pt) : -1);
     return C;
 }
@@ -203,8 +203,8 @@ TExportingBillProcSchItem* TExportingBillPart::FindProc(TProceduralStep* Proc)
         TExportingBillPart* Sub = FindPhasePart(dtProcSteps, Proc);
         return Sub ? Sub->FindProc(Proc) : nullptr;
     }
-    auto* Pt = static_cast<TPart*>(Proc->FindOwner(u"TPart"));
-    auto* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(u"TBill")) : nullptr;
+    auto* Pt = static_cast<TPart*>(Proc->FindOwner(TPart::StaticClass()));
+    auto* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
     if (!Bill)
         return nullptr;
     const int32_t ProcID = Pt->ProceduralSteps()->IndexOf(Proc) + 10000 * Bill->Parts()->IndexOf(Pt);
@@ -321,7 +321,7 @@ TExportingBillPartyWorkSchItem* TExportingBillPart::FindPartyWork(TPartyWork* Pt
 {
     if (!PtyWk || !PtyWk->Party())
         return nullptr;
-    auto* Pt = static_cast<TPart*>(PtyWk->FindOwner(u"TPart"));
+    auto* Pt = static_cast<TPart*>(PtyWk->FindOwner(TPart::StaticClass()));
     if (!Pt)
         return nullptr;
     TParty* Party = PtyWk->Party();
@@ -333,7 +333,7 @@ TExportingBillPartyWorkSchItem* TExportingBillPart::FindPartyWork(TPartyWork* Pt
         if (auto* R = Row<TExportingBillPartyWorkSchItem>(List, i);
             R && R->PartyName() == Party->Description() && R->VATRate() == Vat)
             return R;
-    auto* Bill = static_cast<TBill*>(Pt->FindOwner(u"TBill"));
+    auto* Bill = static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass()));
     TGridList* Parties = Party->ParentContainer();
     auto* R = List->Append(std::make_unique<TExportingBillPartyWorkSchItem>(
         this, Parties ? Parties->IndexOf(Party) : 0, List, DT));
@@ -414,7 +414,7 @@ TExportingBillPart* TExportingBillPart::FindPhasePart(TkrDataType, TGridItem* Ob
         Index = TKRWork::TaskPhase(W->TaskCode());
     if (auto* Step = kr::OwnerCast<TProceduralStep>(Ob); Step && PartsByPhase() == pbpBill && Index == 0)
         Index = std::max(Step->EffectivePhase(Grouping, true), 0);
-    auto* Pt = static_cast<TPart*>(W->FindOwner(u"TPart"));
+    auto* Pt = static_cast<TPart*>(W->FindOwner(TPart::StaticClass()));
     if (!Pt)
         return nullptr;
     for (int i = 0; i < FPhases->Count(); ++i) {
@@ -618,7 +618,7 @@ bool TExportingBillPart::MixedRateSources(TkrObj* Obj) const
     auto* Pt = kr::OwnerCast<TPart>(Obj);
     if (!Pt || Pt->Options()->ExportSettings()->BillExport() != etSpecificPart)
         return false;
-    auto* Bill = static_cast<TBill*>(Pt->FindOwner(u"TBill"));
+    auto* Bill = static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass()));
     if (!Bill)
         return false;
     const int32_t Source = Pt->UltimateUseRatesFromPart();

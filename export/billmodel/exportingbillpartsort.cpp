@@ -15,6 +15,9 @@
 #include "export/model/exportingschitem.h"
 #include "export/options/exportphrase.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using TLine = TExportingSchItem;
@@ -154,10 +157,36 @@ int Routines(const TLine* A, const TLine* B, bool BlankToTop)
     return Cmp(A->NaturalOrder(), B->NaturalOrder());
 }
 
+// The list's items taken as lines once; empty when some item is no line.
+std::vector<TLine*> ListLines(TExportingList* List)
+{
+    const int N = List ? List->Count() : 0;
+    std::vector<TLine*> Lines;
+    Lines.reserve(static_cast<size_t>(N));
+    for (int I = 0; I < N; ++I) {
+        auto* Line = kr::OwnerCast<TLine>(List->GetItem(I));
+        if (!Line)
+            return {};
+        Lines.push_back(Line);
+    }
+    return Lines;
+}
+
 void SortLines(TExportingList* List, const std::function<int(const TLine*, const TLine*)>& Compare)
 {
-    // A sort compares each line many times: the class tests are remembered
-    // per class.
+    // A sort compares each line many times: each item is taken as a line
+    // once, and the lines are sorted as they are.
+    const int N = List ? List->Count() : 0;
+    if (N < 2)
+        return;
+    std::vector<TLine*> Lines = ListLines(List);
+    if (!Lines.empty()) {
+        std::stable_sort(Lines.begin(), Lines.end(),
+                         [&](const TLine* A, const TLine* B) { return Compare(A, B) < 0; });
+        List->Reorder(std::vector<TGridItem*>(Lines.begin(), Lines.end()));
+        return;
+    }
+    // A list holding other items too: those compare equal to every line.
     List->StableSort([&](TGridItem* A, TGridItem* B) {
         auto* LA = kr::OwnerCast<TLine>(A);
         auto* LB = kr::OwnerCast<TLine>(B);
@@ -165,6 +194,95 @@ void SortLines(TExportingList* List, const std::function<int(const TLine*, const
             return 0;
         return Compare(LA, LB);
     });
+}
+
+// The orders of a container's lines: LinesEnhSeparate, LinesEnhTogether and
+// CostsLines.
+enum class TLineOrder
+{
+    EnhSeparate,
+    EnhTogether,
+    Costs
+};
+
+int CompareInOrder(TLineOrder Order, const TLine* A, const TLine* B, bool BlankToTop)
+{
+    switch (Order) {
+    case TLineOrder::EnhSeparate:
+        return LinesEnhSeparate(A, B, BlankToTop);
+    case TLineOrder::EnhTogether:
+        return LinesEnhTogether(A, B, BlankToTop);
+    case TLineOrder::Costs:
+        return CostsLines(A, B, BlankToTop);
+    }
+    return 0;
+}
+
+// Sorts a container's lines as CompareInOrder does, with what every
+// comparison asks of a line taken from it once.
+void SortLinesInOrder(TExportingList* List, TLineOrder Order, bool BlankToTop)
+{
+    const int N = List ? List->Count() : 0;
+    if (N < 2)
+        return;
+    const std::vector<TLine*> Lines = ListLines(List);
+    if (Lines.empty()) {
+        SortLines(List, [Order, BlankToTop](const TLine* A, const TLine* B) {
+            return CompareInOrder(Order, A, B, BlankToTop);
+        });
+        return;
+    }
+    struct TKey
+    {
+        TLine* Line;
+        bool Fees;
+        int Enh;
+        int32_t Natural;
+        TExportingPart::TItemDateKey Date;
+    };
+    const bool ByDate = SortByDate();
+    std::vector<TKey> Keys;
+    Keys.reserve(Lines.size());
+    for (TLine* L : Lines)
+        Keys.push_back({L, Order == TLineOrder::Costs && L->DataType() == dtCDFees, int(EnhTypeOf(L)),
+                        L->NaturalOrder(),
+                        ByDate ? TExportingPart::ItemDateKey(L, BlankToTop) : TExportingPart::TItemDateKey{}});
+    auto Separate = [BlankToTop, ByDate](const TKey& A, const TKey& B) {
+        if (A.Enh != B.Enh)
+            return A.Enh < B.Enh;
+        if (A.Enh != estNone)
+            return LinesEnhSeparate(A.Line, B.Line, BlankToTop) < 0;
+        if (ByDate && !(A.Date == B.Date))
+            return A.Date < B.Date;
+        return A.Natural < B.Natural;
+    };
+    auto Together = [ByDate](const TKey& A, const TKey& B) {
+        if (ByDate && !(A.Date == B.Date))
+            return A.Date < B.Date;
+        if (A.Natural != B.Natural)
+            return A.Natural < B.Natural;
+        return A.Enh < B.Enh;
+    };
+    switch (Order) {
+    case TLineOrder::EnhSeparate:
+        std::stable_sort(Keys.begin(), Keys.end(), Separate);
+        break;
+    case TLineOrder::EnhTogether:
+        std::stable_sort(Keys.begin(), Keys.end(), Together);
+        break;
+    case TLineOrder::Costs:
+        std::stable_sort(Keys.begin(), Keys.end(), [&Separate](const TKey& A, const TKey& B) {
+            if (A.Fees != B.Fees)
+                return A.Fees < B.Fees;
+            return Separate(A, B);
+        });
+        break;
+    }
+    std::vector<TGridItem*> Sorted;
+    Sorted.reserve(Keys.size());
+    for (const TKey& K : Keys)
+        Sorted.push_back(K.Line);
+    List->Reorder(Sorted);
 }
 
 } // namespace
@@ -186,13 +304,9 @@ void TExportingBillPart::Sort()
     }
     TExportingBill* EB = ExportingBill();
     const bool BlankToTop = EB && EB->BlankDatesToTop();
-    auto Separate = [BlankToTop](const TLine* A, const TLine* B) { return LinesEnhSeparate(A, B, BlankToTop); };
-    auto Together = [BlankToTop](const TLine* A, const TLine* B) { return LinesEnhTogether(A, B, BlankToTop); };
-    auto Costs = [BlankToTop](const TLine* A, const TLine* B) { return CostsLines(A, B, BlankToTop); };
     auto RoutineOrder = [BlankToTop](const TLine* A, const TLine* B) { return Routines(A, B, BlankToTop); };
-    auto BySection = [&](TExportingBillSectionProperties* S) {
-        return (!S || S->SeparateEnh()) ? std::function<int(const TLine*, const TLine*)>(Separate)
-                                        : std::function<int(const TLine*, const TLine*)>(Together);
+    auto BySection = [](TExportingBillSectionProperties* S) {
+        return (!S || S->SeparateEnh()) ? TLineOrder::EnhSeparate : TLineOrder::EnhTogether;
     };
     if (SortByDate()) {
         CalculateSortDates(FProcSteps.get(), true);
@@ -219,10 +333,9 @@ void TExportingBillPart::Sort()
             for (int i = 0; i < S.Rows->Count(); ++i)
                 if (auto* Row = kr::OwnerCast<TExportingBillContainerItem>(S.Rows->GetItem(i))) {
                     CalculateSortDates(Row->Items(), true);
-                    if (Row->DataType() == dtCostsAtts)
-                        SortLines(Row->Items(), Costs);
-                    else
-                        SortLines(Row->Items(), BySection(S.Props));
+                    SortLinesInOrder(Row->Items(),
+                                     Row->DataType() == dtCostsAtts ? TLineOrder::Costs : BySection(S.Props),
+                                     BlankToTop);
                 }
     }
     for (int i = 0; i < FProcSteps->Count(); ++i)
@@ -230,9 +343,9 @@ void TExportingBillPart::Sort()
             CalculateSortDates(Row->Items(), true);
             auto Order = BySection(EB ? EB->ProcProperties() : nullptr);
             if (EB && EB->ProcProperties() && !EB->ProcProperties()->SeparateEnh())
-                Order = Together;
-            SortLines(Row->Items(), Order);
-            SortLines(Row->Summary(), Order);
+                Order = TLineOrder::EnhTogether;
+            SortLinesInOrder(Row->Items(), Order, BlankToTop);
+            SortLinesInOrder(Row->Summary(), Order, BlankToTop);
         }
     const std::array<TExportingList*, 9> PartyLists = {
         FPartyWorkBeforeProc.get(), FPartyWorkAfterProc.get(),    FPartyWork.get(),
@@ -268,7 +381,7 @@ void TExportingBillPart::Sort()
                 for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K) {
                     TExportingList* Lines = Cat->KindList(static_cast<TExportingBillPartyCatSchItem::TKind>(K));
                     CalculateSortDates(Lines, true);
-                    SortLines(Lines, Order);
+                    SortLinesInOrder(Lines, Order, BlankToTop);
                 }
                 SortLines(Cat->Routines(), RoutineOrder);
             }

@@ -1,5 +1,6 @@
 #include "export/billmodel/partyworklines.h"
 
+#include "core/framework/ownercast.h"
 #include "core/framework/classinfo.h"
 #include "export/billmodel/exportingbillhelpers.h"
 #include "core/framework/formatpatterns.h"
@@ -194,6 +195,18 @@ int TExportingBillPartyCatSchItem::KindCount(TKind K, TClaimType CT) const
     return N;
 }
 
+bool TExportingBillPartyCatSchItem::HasKind(TKind K, TClaimType CT) const
+{
+    if (K == kAtts)
+        return HasAtts(ContainerClaim(CT));
+    TExportingList* L = KindList(K);
+    for (int i = 0; i < L->Count(); ++i)
+        if (auto* Line = kr::OwnerCast<TExportingBillSchItem>(L->GetItem(i)))
+            if ((Line->WorkType() == ewtProfit || Line->WorkType() == ewtCounselAtts) && Passes(Line, CT))
+                return true;
+    return false;
+}
+
 int TExportingBillPartyCatSchItem::ActualKindCount(TKind K, TClaimType CT) const
 {
     if (K == kAtts)
@@ -226,7 +239,7 @@ int TExportingBillPartyCatSchItem::EmbeddedDisbsCount(TClaimType CT) const
 bool TExportingBillPartyCatSchItem::HasWork(TClaimType CT) const
 {
     for (int K = 0; K < kKindCount; ++K)
-        if (KindCount(static_cast<TKind>(K), CT) >= 1)
+        if (HasKind(static_cast<TKind>(K), CT))
             return true;
     return EmbeddedDisbsCount(CT) >= 1;
 }
@@ -235,7 +248,7 @@ bool TExportingBillPartyCatSchItem::HasMultipleWork(TClaimType CT) const
 {
     int N = 0;
     for (int K = 0; K < kKindCount; ++K)
-        if (KindCount(static_cast<TKind>(K), CT) > 0 && ++N >= 2)
+        if (HasKind(static_cast<TKind>(K), CT) && ++N >= 2)
             return true;
     return false;
 }
@@ -252,7 +265,7 @@ bool TExportingBillPartyCatSchItem::HasFurtherWork(TkrDataType Current, TClaimTy
         if (Order[i] == K)
             Position = i;
     for (int i = kKindCount - 1; i > Position; --i)
-        if (KindCount(Order[i], CT) > 0)
+        if (HasKind(Order[i], CT))
             return true;
     return false;
 }

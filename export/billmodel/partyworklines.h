@@ -124,6 +124,8 @@ public:
     // the actual count leaves the enhancement lines out. Attendances count
     // through the container's AttsCount and ActualAttsCount.
     int KindCount(TKind K, TClaimType CT) const;
+    // Whether KindCount is above 0, found at the first such line.
+    bool HasKind(TKind K, TClaimType CT) const;
     int ActualKindCount(TKind K, TClaimType CT) const;
     int LongTCCount(TClaimType CT) const { return KindCount(kLongTCs, CT); }
     int LongLOCount(TClaimType CT) const { return KindCount(kLongLOs, CT); }

@@ -159,6 +159,11 @@ QString TExportDate::DateStr() const
 
 QString TExportDate::FormatDate(const QString& Format) const
 {
+    // One entry, the usual date, has no earlier entries to repeat.
+    if (Count() == 1) {
+        const TEntry& E = Entry(0);
+        return kr::FormatDateEntry(E.Day, E.Month, E.Year, E.LeadingText, Format, QStringList());
+    }
     QStringList Previous;
     QString Result;
     for (int i = 0; i < Count(); ++i) {

@@ -554,17 +554,18 @@ int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B)
     return CompareItemDate(A, B, Doc && Doc->BlankDatesToTop());
 }
 
+TExportingPart::TItemDateKey TExportingPart::ItemDateKey(TExportingSchItem* Item, bool Top)
+{
+    const int64_t Day = PartSortDay(Item->Date()->SortDate(), Top);
+    const int64_t LastDay = Item->Date()->SortDate2() > 0 ? PartSortDay(Item->Date()->SortDate2(), Top) : Day;
+    return {Day, LastDay, int64_t(Item->WorkIndex())};
+}
+
 int TExportingPart::CompareItemDate(TExportingSchItem* A, TExportingSchItem* B, bool Top)
 {
-    const int64_t A1 = PartSortDay(A->Date()->SortDate(), Top);
-    const int64_t B1 = PartSortDay(B->Date()->SortDate(), Top);
-    if (int R = PartCompareSign(A1 - B1))
-        return R;
-    const int64_t A2 = A->Date()->SortDate2() > 0 ? PartSortDay(A->Date()->SortDate2(), Top) : A1;
-    const int64_t B2 = B->Date()->SortDate2() > 0 ? PartSortDay(B->Date()->SortDate2(), Top) : B1;
-    if (int R = PartCompareSign(A2 - B2))
-        return R;
-    return PartCompareSign(int64_t(A->WorkIndex()) - B->WorkIndex());
+    const TItemDateKey KA = ItemDateKey(A, Top);
+    const TItemDateKey KB = ItemDateKey(B, Top);
+    return KA < KB ? -1 : KB < KA ? 1 : 0;
 }
 
 int TExportingPart::CompareItemEnhRate(TExportingSchItem* A, TExportingSchItem* B)

@@ -502,6 +502,27 @@ public:
     static int CompareItemDate(TExportingSchItem* A, TExportingSchItem* B);
     // The same with the document's choice for undated lines given.
     static int CompareItemDate(TExportingSchItem* A, TExportingSchItem* B, bool BlankDatesToTop);
+    // What CompareItemDate compares of one line, in its order: lines whose
+    // keys are equal compare equal, otherwise as their keys.
+    struct TItemDateKey
+    {
+        int64_t Day;
+        int64_t LastDay;
+        int64_t WorkIndex;
+        friend bool operator<(const TItemDateKey& A, const TItemDateKey& B)
+        {
+            if (A.Day != B.Day)
+                return A.Day < B.Day;
+            if (A.LastDay != B.LastDay)
+                return A.LastDay < B.LastDay;
+            return A.WorkIndex < B.WorkIndex;
+        }
+        friend bool operator==(const TItemDateKey& A, const TItemDateKey& B)
+        {
+            return A.Day == B.Day && A.LastDay == B.LastDay && A.WorkIndex == B.WorkIndex;
+        }
+    };
+    static TItemDateKey ItemDateKey(TExportingSchItem* Item, bool BlankDatesToTop);
     static int CompareItemEnhRate(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemLeader(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemLumpSum(TExportingSchItem* A, TExportingSchItem* B);

@@ -124,8 +124,9 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
         RatesCategoryAdded(Line, Record);
         FRates->Add(Line, -1);
         TGridList* Items = CatLine->RateItems();
+        TRateClassWork Work;
         for (const auto& [RC, Description] : Classes) {
-            if (!Items || !Record->RateClassIsExporting(RC, Pt, Sch))
+            if (!Items || !Record->RateClassIsExporting(RC, Pt, Sch, Work))
                 continue;
             TExportingSchItem* RateLine = NewRatesLine("TExportingRatesItem", Line, Items, Doc->NextConsecutiveNumber());
             if (!RateLine)
@@ -182,9 +183,10 @@ bool TExportingPart::RatesAreIdentical(TExportingSchItem* EBRC, TkrObj* Rt, TkrO
     static constexpr TRateClass Order[] = {rcPreparation, rcAdvocacy, rcCounsel, rcTW, rcTC,
                                            rcLO,          rcLI,       rcEmail,   rcRLO};
     TGridList* Items = Cat->RateItems();
+    TRateClassWork Work;
     for (TRateClass RC : Order) {
         TRatesClassUnit* Unit = Record->RatesClassUnit(RC);
-        if (!Unit || !Record->RateClassIsExporting(RC, Part, false))
+        if (!Unit || !Record->RateClassIsExporting(RC, Part, false, Work))
             continue;
         for (int I = 0; Items && I < Items->Count(); ++I)
             if (auto* Sub = kr::OwnerCast<TExportingSchItem>(Items->GetItem(I));

@@ -127,6 +127,8 @@ public:
     void AddCDFee(TGridItem* BillPart);
     virtual bool WantedForExport(TGridItem* Ob, TkrDataType DT);
     virtual bool WantedForSubItemsOnly(TGridItem* Ob);
+    // An attendance's IsCLS; the one being fed answers by its list's walk.
+    bool AttendanceIsCLS(const TAttendance* A) const;
     virtual bool WantExcluded() const;
     virtual bool GroupsByPhase() const;
     virtual bool TreatEmailsAsLetters() const;
@@ -518,6 +520,9 @@ private:
     // attendance list, answers for its items.
     void AddWorkItem(TGridList* List, TkrListItem* Item, TPart* BillPart, TExportingPart* EP, TkrDataType DT,
                      bool IsAttendanceList, bool RoutinesAsOne, kr::TAttendanceWalk* Walk);
+    // The attendance being fed and its IsCLS, asked once for it.
+    const TAttendance* FFedAttendance = nullptr;
+    bool FFedAttendanceCLS = false;
     void AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC, bool Routine);
     // One or two fee lines of one bill part's costs draftsman's fee.
     void AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill);

@@ -38,8 +38,14 @@
 
 namespace {
 
-TPart* BuildOwningBillPart(TGridObject* Ob) { return Ob ? kr::OwnerCast<TPart>(Ob->FindOwner(u"TPart")) : nullptr; }
-TBill* BuildOwningBill(TGridObject* Ob) { return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(u"TBill")) : nullptr; }
+TPart* BuildOwningBillPart(TGridObject* Ob)
+{
+    return Ob ? kr::OwnerCast<TPart>(Ob->FindOwner(TPart::StaticClass())) : nullptr;
+}
+TBill* BuildOwningBill(TGridObject* Ob)
+{
+    return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(TBill::StaticClass())) : nullptr;
+}
 
 Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->VAT()->Amount() : Currency(); }
 
@@ -149,7 +155,7 @@ bool TExportingSchedules::WantedForExport(TGridItem* Ob, TkrDataType)
     // The attendance's own funding first: its disbursements are looked at
     // only when that alone does not answer.
     if (auto* A = kr::OwnerCast<TAttendance>(Ob)) {
-        const bool CLS = A->IsCLS();
+        const bool CLS = AttendanceIsCLS(A);
         return (D->WantCLS() && CLS) || (D->WantIP() && !CLS) || (D->WantCLS() && A->HasCLSDisbursements(true))
             || (D->WantIP() && A->HasIPDisbursements(true));
     }
@@ -164,7 +170,13 @@ bool TExportingSchedules::WantedForSubItemsOnly(TGridItem* Ob)
     auto* A = kr::OwnerCast<TAttendance>(Ob);
     if (!D || !A || (D->WantCLS() && D->WantIP()))
         return false;
-    return (D->WantCLS() && !A->IsCLS()) || (D->WantIP() && A->IsCLS());
+    const bool CLS = AttendanceIsCLS(A);
+    return (D->WantCLS() && !CLS) || (D->WantIP() && CLS);
+}
+
+bool TExportingSchedules::AttendanceIsCLS(const TAttendance* A) const
+{
+    return A == FFedAttendance ? FFedAttendanceCLS : A->IsCLS();
 }
 
 bool TExportingSchedules::WantExcluded() const { return false; }
@@ -318,6 +330,23 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
     // own, or an item the list holds for another, answers itself.
     if (Walk && !(Att && Att->Parent() == List && &Att->ClassType() == &TAttendance::StaticClass()))
         Walk = nullptr;
+    // The attendance's funding, asked once for the tests below; the fed one
+    // before is put back for its own remaining tests.
+    struct TFedAttendance
+    {
+        TExportingSchedules& S;
+        const TAttendance* Before;
+        bool BeforeCLS;
+        ~TFedAttendance()
+        {
+            S.FFedAttendance = Before;
+            S.FFedAttendanceCLS = BeforeCLS;
+        }
+    } const Fed{*this, FFedAttendance, FFedAttendanceCLS};
+    if (Att) {
+        FFedAttendanceCLS = Walk ? Walk->IsCLS(*Att) : Att->IsCLS();
+        FFedAttendance = Att;
+    }
     if (Item->IsBlank() || (!WantExcluded() && !(Walk ? Walk->Exporting(*Att) : Item->Exporting()))
         || !WantedForExport(Item, DT))
         return;
@@ -346,10 +375,10 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
     TBill* Bill = BuildOwningBill(BillPart);
     auto* Work = kr::OwnerCast<TKRWork>(Item);
     const bool Sch =
-        D && D->WantSchRates() && !(Att ? (Walk ? Walk->IsCLS(*Att) : Att->IsCLS()) : Work && Work->IsLegalAidWork());
+        D && D->WantSchRates() && !(Att ? FFedAttendanceCLS : Work && Work->IsLegalAidWork());
     if (Att && Att->RateClass() == rcLI) {
         const TRatesClass* Rates =
-            Bill->RatesFromWA(Att->WorkAssignmentIndex(), BillPart->AttendancePartIndex(), D && D->WantSchRates() && !Att->IsCLS());
+            Bill->RatesFromWA(Att->WorkAssignmentIndex(), BillPart->AttendancePartIndex(), D && D->WantSchRates() && !FFedAttendanceCLS);
         if (!Rates || (Rates->ActualValue(rcLI).IsZero() && !ExportWizardOptions().LettersInAtZeroRates()))
             return;
     }

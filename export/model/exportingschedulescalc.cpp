@@ -30,7 +30,10 @@
 
 namespace {
 
-TBill* CalcOwningBill(TGridObject* Ob) { return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(u"TBill")) : nullptr; }
+TBill* CalcOwningBill(TGridObject* Ob)
+{
+    return Ob ? kr::OwnerCast<TBill>(Ob->FindOwner(TBill::StaticClass())) : nullptr;
+}
 
 TExportingPartTarnwick CalcTarnwickOf(TExportingPart* EP)
 {

@@ -578,7 +578,9 @@ bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
 
 bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates)
 {
-    FOriginalPartNo = Part->AttendancePartIndex();
+    // The part's position is asked once: it is found by searching the bill.
+    const int PartIndex = Part->AttendancePartIndex();
+    FOriginalPartNo = PartIndex;
     TCounsel* Counsel = nullptr;
     TCategory* Category = nullptr;
     TRatesClass* Rates = nullptr;
@@ -598,7 +600,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         if (!Category)
             return false;
         FCLS = Category->CLS();
-        Rates = Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates && !FCLS);
+        Rates = Bill->RatesFromWA(A->WorkAssignmentIndex(), PartIndex, SchRates && !FCLS);
     }
     if (!Rates)
         return false;

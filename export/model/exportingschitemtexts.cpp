@@ -675,6 +675,13 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
             return TDataAnswer();
         return LineAnswerPlain(kr::exportmodel::TemplatePropertySimpleText(T, Which));
     };
+    // A figure padded to its container's width; an empty one never asks
+    // for the width, which walks up to the container.
+    static constexpr auto PaddedMoney = [](L& I, Currency Value, S F) {
+        if (Value.IsZero() && !FormatMoneyPatternShowsZero(F))
+            return QString();
+        return I.Money(Value, F, I.Padding());
+    };
     static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
         {u"ACTIVITYCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.ActivityCode()); }},
         {u"ACTIVITYDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.ActivityDescription()); }},
@@ -682,7 +689,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"PROFITAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
         {u"AMOUNTCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitCLSF(F, I.Padding())); }},
         {u"AMOUNTIP", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitIPF(F, I.Padding())); }},
-        {u"BASICAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FBasic, F, I.Padding())); }},
+        {u"BASICAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FBasic, F)); }},
         {u"CATEGORYNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
         {u"CATEGORYNAME1", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
         {u"CATEGORYNAME2", [](L& I, TF, S) { return LineAnswerPlain(I.CategoryName2()); }},
@@ -701,8 +708,8 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"DISBURSEMENTLESSEXPERTAMOUNT",
          [](L& I, TF, S F) { return LineAnswerRTF(I.DisbursementStrF(F, I.Padding())); }},
         {u"DRAFTSMANAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.DraftsmanAmount(), F, I.Padding())); }},
-        {u"ENHAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FEnhAmount, F, I.Padding())); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.DraftsmanAmount(), F)); }},
+        {u"ENHAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FEnhAmount, F)); }},
         {u"ENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FEnhRate, F)); }},
         {u"ESTIMATED", [](L& I, TF T, S) { return Marker(I.FEstimated, T, &TPropertyPhrases::Estimated); }},
         {u"EXPERT", [](L& I, TF T, S) { return Marker(!I.FExpert.IsZero(), T, &TPropertyPhrases::Expert); }},
@@ -720,10 +727,10 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
          }},
         {u"ITEMSRC", [](L& I, TF, S F) { return LineAnswerRTF(I.ItemsRCStr(F)); }},
         {u"LEADER", [](L& I, TF T, S) { return Marker(I.FLeader, T, &TPropertyPhrases::LeadingCounsel); }},
-        {u"LUMPSUM", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FLumpSum, F, I.Padding())); }},
+        {u"LUMPSUM", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FLumpSum, F)); }},
         {u"NATURALORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FNaturalOrder, F)); }},
         {u"ORIGINALDISBURSEMENTAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.OriginalDisbursement(), F, I.Padding())); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.OriginalDisbursement(), F)); }},
         {u"PAID", [](L& I, TF T, S) { return Marker(I.Paid(), T, &TPropertyPhrases::Paid); }},
         {u"PARTNO", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.PartNo(), F)); }},
         {u"PARTNOIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.PartNoIfMulti(F)); }},
@@ -751,7 +758,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
              return Timed(I) ? LineAnswerRTF(FormatMinutesPattern(I.TimeEquivalent(), F)) : TDataAnswer();
          }},
         {u"TIMERC", [](L& I, TF, S F) { return LineAnswerRTF(I.TimeRCStr(F)); }},
-        {u"TOTALAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.Money(I.FTotal, F, I.Padding())); }},
+        {u"TOTALAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FTotal, F)); }},
         {u"VAT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, I.Padding())); }},
         {u"VATAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, I.Padding())); }},
         {u"VATCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountCLSF(F, I.Padding())); }},

@@ -282,4 +282,35 @@ TEST_F(Assignments, ARateShownWhenWorkExportsWhenAPartUsingTheRatesHasSuchWork)
     EXPECT_FALSE(Parts[0]->CategoryHasWorkInUsingPartsRC(Q("Assistant"), rcTC, true, false));
 }
 
+// The rates' classes read in one pass over the work answer as each class
+// asked on its own, whichever parts share the rates and whatever is left
+// out, including step work whose costs are summarily assessed.
+TEST_F(Assignments, RateClassesReadInOnePassAnswerAsEachClassAlone)
+{
+    TCategory* Assistant = Bill.CategoryAt(1);
+    for (TRateClass RC : {rcPreparation, rcTC, rcLO, rcAdvocacy, rcEmail})
+        Assistant->SetRateClassDisplay(RC, rcdWork);
+    auto* Rates = static_cast<TRates*>(Parts[0]->Rates()->ItemAt(1));
+    BobWork->SetRateClass(rcTC);
+    AddAtt(Step->Attendances(), 1)->SetRateClass(rcLO);
+    AddAtt(Parts[0]->Documents(), 1)->SetRateClass(rcEmail);
+    auto Agree = [&](const char* State) {
+        SCOPED_TRACE(State);
+        for (bool Sch : {false, true}) {
+            TRateClassWork Work;
+            for (int RC = rcPreparation; RC <= rcEmail; ++RC)
+                EXPECT_EQ(Rates->RateClassIsExporting(TRateClass(RC), Parts[0], Sch, Work),
+                          Rates->RateClassIsExporting(TRateClass(RC), Parts[0], Sch))
+                    << "class " << RC << (Sch ? " by schedule category" : "");
+        }
+    };
+    Agree("own rates");
+    Parts[1]->SetUseRatesFromPart(0);
+    Agree("rates shared with part 2");
+    BobWork->SetExcluded(true);
+    Agree("part 2's work left out");
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    Agree("step summarily assessed");
+}
+
 } // namespace

@@ -277,4 +277,24 @@ TEST(FormatDatePattern, HandsThePatternToTheDate)
     EXPECT_EQ(FormatDatePattern(TFakeDate(), QStringLiteral("dd/mm/yy")), "<dd/mm/yy>");
 }
 
+// Numbers padded in place, as dates and times write their fields.
+TEST(AppendPaddedNumber, PadsToTheWidthAndNeverCuts)
+{
+    struct Case
+    {
+        int32_t Number;
+        int Width;
+        const char* Expected;
+    };
+    const Case Cases[] = {
+        {0, 0, "0"},      {0, 2, "00"},       {7, 1, "7"},         {7, 2, "07"},
+        {12, 1, "12"},    {2026, 2, "2026"},  {26, 4, "0026"},     {2147483647, 4, "2147483647"},
+    };
+    for (const Case& C : Cases) {
+        QString Text = QStringLiteral("at ");
+        AppendPaddedNumber(Text, C.Number, C.Width);
+        EXPECT_EQ(Text, QStringLiteral("at ") + QString::fromLatin1(C.Expected)) << C.Number << " " << C.Width;
+    }
+}
+
 } // namespace

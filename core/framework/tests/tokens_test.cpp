@@ -1,4 +1,5 @@
 #include "core/framework/dataanswer.h"
+#include "core/framework/datafieldtable.h"
 #include "core/framework/tokens.h"
 #include "core/framework/tokenservices.h"
 
@@ -20,8 +21,9 @@ public:
     TFakePhrase(QString Text, QString Simple = {}, QString Simple2 = {})
         : FText(std::move(Text)), FSimple(std::move(Simple)), FSimple2(std::move(Simple2)) {}
     QString Phrase() const override { return FText; }
-    // The text edited where it is stored, as an editor changes a phrase.
+    // The texts edited where they are stored, as an editor changes a phrase.
     QString& Text() { return FText; }
+    QString& Simple() { return FSimple; }
     QString SimpleText() const override { return FSimple; }
     QString SimpleText2() const override { return FSimple2; }
 
@@ -357,6 +359,68 @@ TEST_F(PhraseEvaluation, KeptPhrasesFollowTheirText)
     for (std::thread& T : Threads)
         T.join();
     EXPECT_EQ(Wrong, std::vector<int>(4, 0));
+}
+
+// A phrase without tokens answers alike for every line and is kept; it must
+// follow its text and simple text however they change, and two phrases of
+// equal wording in different storage answer alike.
+TEST_F(PhraseEvaluation, PhrasesWithoutTokensFollowTheirTexts)
+{
+    TFakePhrase Phrase(Q(""), Q("Preparation"));
+    EXPECT_EQ(Evaluate(Phrase), Q("Preparation"));
+    EXPECT_EQ(Evaluate(Phrase), Q("Preparation"));
+    Phrase.Simple()[0] = u'p';
+    EXPECT_EQ(Evaluate(Phrase), Q("preparation"));
+    Phrase.Text() = Q("{\\b rate}");
+    EXPECT_EQ(Evaluate(Phrase), Q("{\\b preparation rate}"));
+    Phrase.Text()[2] = u'i';
+    EXPECT_EQ(Evaluate(Phrase), Q("{\\i preparation rate}"));
+    Phrase.Simple().clear();
+    EXPECT_EQ(Evaluate(Phrase), Q("{\\i rate}"));
+    for (int I = 0; I < 20; ++I) {
+        const TFakePhrase Other(QStringLiteral("Item %1").arg(I % 3), QStringLiteral("No. %1").arg(I % 5));
+        ASSERT_EQ(Evaluate(Other), QStringLiteral("No. %1 Item %2").arg(I % 5).arg(I % 3));
+    }
+    EXPECT_EQ(Evaluate(Phrase), Q("{\\i rate}"));
+}
+
+// Values nested in pre and post texts and in referenced phrases are built
+// inside the text of the phrase around them, however deep, and each result
+// stands whole after the next line's evaluation.
+TEST_F(PhraseEvaluation, NestedValuesBuildInsideTheirPhrase)
+{
+    Data.Fields.insert(Q("A"), TDataAnswer::Plain(Q("one")));
+    Data.Fields.insert(Q("B"), TDataAnswer::Plain(Q("two")));
+    const TFakePhrase Inner(Q("in |$DATA.B$|"));
+    Template.PhraseOptions.ByID.emplace(7, &Inner);
+    const char* Text = "||$SIMPLETEXT$ |$DATA.A$| and |<$PHRASE.7$>|";
+    const QString First = Evaluate(Text, "Ref:");
+    EXPECT_EQ(First, Q("Ref: one and <in two>"));
+    Data.Fields.insert(Q("A"), TDataAnswer::Plain(Q("uno")));
+    EXPECT_EQ(Evaluate(Text, "Ref:"), Q("Ref: uno and <in two>"));
+    EXPECT_EQ(First, Q("Ref: one and <in two>"));
+}
+
+// A field table answers a name held in a string by the name, also when the
+// strings asked before are gone and new ones of other names take their place.
+TEST(DataFieldTable, NamesInStringsAnswerByTheirText)
+{
+    using THandler = int (*)();
+    static const TDataFieldTable<THandler> Table = {
+        {u"ONE", [] { return 1; }},
+        {u"TWO", [] { return 2; }},
+    };
+    for (int I = 0; I < 200; ++I) {
+        const QString Name = I % 3 == 0 ? Q("ONE") : I % 3 == 1 ? Q("TWO") : QStringLiteral("NO%1").arg(I);
+        const THandler Found = Table.Find(Name);
+        const int Want = I % 3 == 0 ? 1 : I % 3 == 1 ? 2 : 0;
+        ASSERT_EQ(Found ? Found() : 0, Want) << Name.toStdString();
+    }
+    QString Edited = Q("ONE");
+    ASSERT_EQ(Table.Find(Edited)(), 1);
+    Edited[1] = u'X';
+    Edited = Q("TWO");
+    EXPECT_EQ(Table.Find(Edited)(), 2);
 }
 
 } // namespace

@@ -115,6 +115,38 @@ TEST_F(BillContainers, FirstCategoryIsEmptyForThePartsDefault)
     EXPECT_EQ(Field(Row, "CATEGORYITEMNAMEFIRSTNONDEFAULT"), QStringLiteral("Partner"));
 }
 
+// A line names its category only where it differs from the first line's,
+// as the two print: escaped, and in the case its format asks for.
+TEST_F(BillContainers, CategoryNamedWhereItDiffersFromTheFirstLines)
+{
+    Bill.SetGroupWorkByFeeEarner(false);
+    struct Case
+    {
+        const char* First;
+        const char* Own;
+        const char* Format;
+        QString Expected;
+    };
+    const Case Cases[] = {
+        {"Partner", "Partner", "", QString()},
+        {"Partner", "partner", "", QStringLiteral("partner")},
+        {"Partner", "Trainee", "", QStringLiteral("Trainee")},
+        {"Partner", "Trainee", "A", QStringLiteral("TRAINEE")},
+        {"Partner", "Part {1}", "", QStringLiteral("Part \\'7b1\\'7d")},
+        {"A-B", "A\x02" "B", "", QString()},
+        {"", "Trainee", "", QString()},
+    };
+    for (const Case& C : Cases) {
+        TExportingBillContainerItem Own{&Part, 0, nullptr, dtDocuments};
+        TExportingBillSchItem* First = Add(Own.Items(), &Own, false);
+        First->SetCategoryName(QString::fromLatin1(C.First));
+        TExportingBillSchItem* Line = Add(Own.Items(), &Own, false);
+        Line->SetCategoryName(QString::fromLatin1(C.Own));
+        EXPECT_EQ(Field(*First, "CATEGORYITEMNAMEIFDIFFERENT"), QString()) << "the first line itself";
+        EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT", C.Format), C.Expected) << C.First << " / " << C.Own;
+    }
+}
+
 TEST_F(BillContainers, EnhancementQueriesAndMixedRecords)
 {
     TExportingBillSchItem* L = Add(Row.Items(), &Row, true);

@@ -266,6 +266,51 @@ TEST_F(BillPartSort, UndatedLinesByTheBlankDatesSetting)
     }
 }
 
+TEST_F(BillPartSort, DatedLinesByFirstDayLastDayWorkThenTheirOrder)
+{
+    // Lines of one first day: the one ending earlier, then the earlier work,
+    // then the natural order; the uplift line either kept apart (after the
+    // ordinary lines) or among them by its date.
+    Wizard.SortByDateOn = true;
+    struct TLineCase
+    {
+        int Natural;
+        const char* Date;
+        int32_t Work;
+        TEnhSummaryType Enh;
+    };
+    const std::vector<TLineCase> Lines = {
+        {6, "1/2/2024", 2, estNone},
+        {1, "3/2/2024", 0, estNone},
+        {2, "1/2/2024 - 3/2/2024", 0, estNone},
+        {7, "1/2/2024", 0, estBill},
+        {3, "1/2/2024", 5, estNone},
+        {4, "1/2/2024", 2, estNone},
+        {5, "1/2/2024, 2/2/2024", 0, estNone},
+    };
+    const struct
+    {
+        bool SeparateEnh;
+        std::vector<int32_t> Expected;
+    } Cases[] = {
+        {true, {4, 6, 3, 5, 2, 1, 7}},
+        {false, {7, 4, 6, 3, 5, 2, 1}},
+    };
+    for (const auto& C : Cases) {
+        Row->Items()->Clear();
+        for (const TLineCase& L : Lines) {
+            TExportingBillSchItem* Line = Hour(rcPreparation, "0");
+            ASSERT_TRUE(Line->Date()->SetDateStr(QString::fromLatin1(L.Date))) << L.Date;
+            Line->SetNaturalOrder(L.Natural);
+            Line->SetWorkIndex(L.Work);
+            Line->SetEnhType(L.Enh);
+        }
+        Docs().SetSeparateEnh(C.SeparateEnh);
+        Part->Sort();
+        EXPECT_EQ(Order(), C.Expected) << "uplift apart: " << C.SeparateEnh;
+    }
+}
+
 TEST_F(BillPartSort, RatesEqualToThePennySortAlike)
 {
     TExportingList& Rates = *Part->Rates();

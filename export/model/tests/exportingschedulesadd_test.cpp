@@ -194,6 +194,19 @@ TEST_F(SchedulesAdd, AttendanceWantedOnlyForItsDisbursements)
     EXPECT_EQ(static_cast<TExportingSchItem*>(S.Part(0)->DisbsList()->GetItem(0))->Disbursement(), Money("12"));
 }
 
+TEST_F(SchedulesAdd, AnAttendanceAskedAfterItsFeedAnswersByItsFundingThen)
+{
+    Document.SetWantCLS(false);
+    TAttendance* Work = Att(Parts[0]->Documents(), 0, 60);
+    Push(*Parts[0]);
+    ASSERT_EQ(S.PartCount(), 1);
+    EXPECT_EQ(S.Part(0)->Items()->Count(), 1);
+    static_cast<TCategory*>(Bill.Categories()->ItemAt(0))->SetCLS(true);
+    ASSERT_TRUE(Work->IsCLS());
+    EXPECT_FALSE(S.WantedForExport(Work, dtDocuments));
+    EXPECT_TRUE(S.WantedForSubItemsOnly(Work));
+}
+
 TEST_F(SchedulesAdd, LettersInAtZeroRates)
 {
     Att(Parts[0]->Documents(), 0, 3, rcLI);
