@@ -183,7 +183,7 @@ public:
     void UpdateEmbeddedDisbs(int WAIndex, TClaimType CT);
     void ConvertToCLSorIP(TClaimType CT);
     void MarkDisbsAssessedAsDrawn(bool Overwrite);
-    void ExcludeEstimated();
+    void ExcludeEstimated() override;
     void CalcAssessedCounsel() const;
     void CalcAssessedDisbs(TDisbCalc& Calc, TGridObject* Part) const;
     void CalcTimeByTask(TGridObject* Bill, bool WithRoutines) const;
