@@ -38,6 +38,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -87,7 +88,11 @@ struct TBenchCase : kr::bench::TBigExportCase
         kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<TTimedSixColTable>);
         Engine.InstallExportTemplate(TimedName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
         kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<T6ColTable>);
-        Engine.InstallExportTemplate(BillName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
+        // KARVELL_BENCH_BILL_CLASS gives the whole export another column
+        // bill (T3ColTrad, T4ColTable...), to compare its bytes between builds.
+        const char* Other = std::getenv("KARVELL_BENCH_BILL_CLASS");
+        Engine.InstallExportTemplate(BillName, Other && *Other ? QString::fromLatin1(Other) : ClassName,
+                                     QStringLiteral("Bills"), 0, Funding, QString(), QString());
     }
 
     QString FName(const QString& Template) const
@@ -139,6 +144,11 @@ void BM_SixColumnTableBillToRTF(benchmark::State& State)
     }
     const double PerPass = Total / double(State.iterations());
     State.counters["bytes"] = double(QFile(C.FName(BillName)).size());
+    // A copy of the written file where KARVELL_BENCH_KEEP_RTF names one.
+    if (const char* Keep = std::getenv("KARVELL_BENCH_KEEP_RTF")) {
+        QFile::remove(QString::fromLocal8Bit(Keep));
+        QFile::copy(C.FName(BillName), QString::fromLocal8Bit(Keep));
+    }
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
     if (TableSeconds > 0)
         State.counters["x_plain_table"] = PerPass / TableSeconds;

@@ -24,12 +24,6 @@ namespace {
 
 constexpr int RtfEngineLineWidth = 150;
 
-// The control words below are ASCII: appended to single-byte text as they stand.
-QByteArray& operator+=(QByteArray& Out, QLatin1StringView Word)
-{
-    return Out.append(Word.data(), Word.size());
-}
-
 // Appends the decimal digits of v without a temporary string.
 void RtfEngineAppendInt(QString& Out, qint64 v)
 {
@@ -38,62 +32,93 @@ void RtfEngineAppendInt(QString& Out, qint64 v)
     Out.append(QLatin1StringView(Buffer, Result.ptr - Buffer));
 }
 
-void RtfEngineAppendInt(QByteArray& Out, qint64 v)
+// The same straight into a row's bytes (at most 20 characters: a sign and
+// 19 digits).
+template <typename Bytes>
+void RtfEngineAppendInt(Bytes& Out, qint64 v)
 {
-    char Buffer[24];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, v);
-    Out.append(Buffer, Result.ptr - Buffer);
+    constexpr qsizetype Room = 20;
+    char* At = Out.Extend(Room);
+    const auto Result = std::to_chars(At, At + Room, v);
+    Out.Shrink(Room - (Result.ptr - At));
+}
+
+// A control word (ASCII) added to text of either width.
+void RtfEnginePut(QString& Out, QLatin1StringView Word)
+{
+    Out += Word;
+}
+
+template <typename Bytes>
+void RtfEnginePut(Bytes& Out, QLatin1StringView Word)
+{
+    Out.Append(Word.data(), Word.size());
 }
 
 // Appends Text as single bytes the way QString::toLatin1 makes them: a
 // character beyond Latin-1 becomes '?'.
+void RtfEngineLatin1Into(char* To, QStringView Text)
+{
+    const char16_t* In = Text.utf16();
+    for (qsizetype i = 0; i < Text.size(); ++i)
+        To[i] = In[i] > 0xFF ? '?' : char(In[i]);
+}
+
 void RtfEngineAppendLatin1(QByteArray& Out, QStringView Text)
 {
     const qsizetype From = Out.size();
     Out.resize(From + Text.size());
-    char* To = Out.data() + From;
-    const char16_t* In = Text.utf16();
-    for (qsizetype i = 0; i < Text.size(); ++i)
-        To[i] = In[i] > 0xFF ? '?' : char(In[i]);
+    RtfEngineLatin1Into(Out.data() + From, Text);
+}
+
+template <typename Bytes>
+void RtfEngineAppendLatin1(Bytes& Out, QStringView Text)
+{
+    RtfEngineLatin1Into(Out.Extend(Text.size()), Text);
 }
 
 constexpr char RtfEngineHexDigits[] = "0123456789ABCDEF";
 
 // TextToRTF of Text, appended as the bytes it makes (all ASCII): line breaks
 // as "\line ", tabs as "\tab ", characters above 127 as "\'hh" or "\uN?".
-void RtfEngineAppendConverted(QByteArray& Out, QStringView Text)
+template <typename Bytes>
+void RtfEngineAppendConverted(Bytes& Out, QStringView Text)
 {
     const char16_t* In = Text.utf16();
     const qsizetype n = Text.size();
     qsizetype i = 0;
     while (i < n) {
-        // The run of characters that stand as they are goes in at once.
-        qsizetype Run = i;
-        while (Run < n && In[Run] < 128 && In[Run] != u'\t' && In[Run] != u'\r')
-            ++Run;
-        if (Run > i) {
-            RtfEngineAppendLatin1(Out, Text.sliced(i, Run - i));
-            i = Run;
-            if (i == n)
+        // The run of characters that stand as they are is copied as it is
+        // found, into room for the rest of the text.
+        char* To = Out.Extend(n - i);
+        qsizetype Run = 0;
+        for (; i + Run < n; ++Run) {
+            const char16_t c = In[i + Run];
+            if (c >= 128 || c == u'\t' || c == u'\r')
                 break;
+            To[Run] = char(c);
         }
+        Out.Shrink(n - i - Run);
+        i += Run;
+        if (i == n)
+            break;
         const char16_t c = In[i];
         if (c == u'\r') {
             if (i + 1 < n && In[i + 1] == u'\n') {
-                Out.append("\\line ", 6);
+                Out.Append("\\line ", 6);
                 ++i;
             } else {
-                Out.append('\r');
+                Out.Append('\r');
             }
         } else if (c == u'\t') {
-            Out.append("\\tab ", 5);
+            Out.Append("\\tab ", 5);
         } else if (c <= 255) {
             const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
-            Out.append(Hex, 4);
+            Out.Append(Hex, 4);
         } else {
-            Out.append("\\u", 2);
+            Out.Append("\\u", 2);
             RtfEngineAppendInt(Out, c > 32767 ? int(c) - 65536 : int(c));
-            Out.append('?');
+            Out.Append('?');
         }
         ++i;
     }
@@ -178,12 +203,12 @@ void RtfEngineAppendTabStops(Text& Out, const TTabAlignmentArray& Align, const T
         return;
     for (qsizetype i = 0; i < Pos.size(); ++i) {
         switch (Align.at(i)) {
-        case taRight: Out += QLatin1StringView("\\tqr"); break;
-        case taCentre: Out += QLatin1StringView("\\tqc"); break;
-        case taDecimal: Out += QLatin1StringView("\\tqdec"); break;
+        case taRight: RtfEnginePut(Out, QLatin1StringView("\\tqr")); break;
+        case taCentre: RtfEnginePut(Out, QLatin1StringView("\\tqc")); break;
+        case taDecimal: RtfEnginePut(Out, QLatin1StringView("\\tqdec")); break;
         case taLeft: break;
         }
-        Out += QLatin1StringView("\\tx");
+        RtfEnginePut(Out, QLatin1StringView("\\tx"));
         RtfEngineAppendInt(Out, Pos.at(i));
     }
 }
@@ -265,7 +290,8 @@ public:
         FSize += Word.size();
     }
     void PutInt(qint64 v) { FSize = size_t(std::to_chars(FData + FSize, FData + sizeof FData, v).ptr - FData); }
-    void AppendTo(QByteArray& Out) const { Out.append(FData, qsizetype(FSize)); }
+    const char* Data() const { return FData; }
+    qsizetype Size() const { return qsizetype(FSize); }
 
 private:
     char FData[512];
@@ -333,6 +359,8 @@ void TkrRTFEngine::Initialise()
     // old table: a fresh stamp refuses them.
     static std::atomic<uint64_t> LastStamp{0};
     FCellDefsStamp = ++LastStamp;
+    FCellDefMemoCount = 0;
+    FCellDefMemoLast = 0;
     FAuthor.clear();
     FComment = TRTFText();
     FCompany.clear();
@@ -540,6 +568,23 @@ void TkrRTFEngine::TByteRun::Grow(qsizetype Needed)
     FCapacity = Capacity;
 }
 
+// --- The row's bytes
+
+TkrRTFEngine::TRowBytes::~TRowBytes()
+{
+    std::free(FData);
+}
+
+void TkrRTFEngine::TRowBytes::Grow(qsizetype Size)
+{
+    const qsizetype Capacity = std::max({FSize + Size, 2 * FCapacity, qsizetype(256)});
+    char* Data = static_cast<char*>(std::realloc(FData, size_t(Capacity)));
+    if (!Data)
+        throw std::bad_alloc();
+    FData = Data;
+    FCapacity = Capacity;
+}
+
 void TkrRTFEngine::AddToSection(const QString& Line)
 {
     RtfEngineAppendLatin1(BeginLine(), Line);
@@ -573,7 +618,7 @@ QString TkrRTFEngine::TextRTF(const TRTFText& s, const TRTFLines* Notes) const
     return Out;
 }
 
-void TkrRTFEngine::AppendTextRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes) const
+void TkrRTFEngine::AppendTextRTF(TRowBytes& Out, const TRTFText& s, const TRTFLines* Notes) const
 {
     if (Notes && !Notes->isEmpty()) {
         // Notes are rare: the text goes the long way, as the notes' RTF
@@ -581,14 +626,14 @@ void TkrRTFEngine::AppendTextRTF(QByteArray& Out, const TRTFText& s, const TRTFL
         RtfEngineAppendLatin1(Out, TextRTF(s, Notes));
         return;
     }
-    Out.append("{\\fs", 4);
+    Out.Append("{\\fs", 4);
     RtfEngineAppendInt(Out, FDefaultFontSize);
-    Out.append(' ');
+    Out.Append(' ');
     RtfEngineAppendConverted(Out, s.Rtf());
-    Out.append('}');
+    Out.Append('}');
 }
 
-void TkrRTFEngine::AppendParagraphRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes,
+void TkrRTFEngine::AppendParagraphRTF(TRowBytes& Out, const TRTFText& s, const TRTFLines* Notes,
                                       TParagraphKeep Keep, TParagraphAlignment Alignment)
 {
     RtfEngineAppendTabStops(Out, FTabAlign, FTabPos);
@@ -597,10 +642,10 @@ void TkrRTFEngine::AppendParagraphRTF(QByteArray& Out, const TRTFText& s, const 
         FTempTabAlign.clear();
         FTempTabPos.clear();
     }
-    Out += RtfEngineAlignmentRTF(Alignment);
-    Out += RtfEngineKeepRTF(Keep);
+    RtfEnginePut(Out, RtfEngineAlignmentRTF(Alignment));
+    RtfEnginePut(Out, RtfEngineKeepRTF(Keep));
     if (!s.IsEmpty()) {
-        Out += ' ';
+        Out.Append(' ');
         AppendTextRTF(Out, s, Notes);
     }
 }
@@ -614,10 +659,11 @@ void TkrRTFEngine::Para(const QString& s, TParagraphKeep Keep, TParagraphAlignme
 void TkrRTFEngine::Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
                         const TRTFLines* Notes)
 {
-    QByteArray& Line = BeginLine();
-    Line.append("\\pard", 5);
-    AppendParagraphRTF(Line, s, Notes, Keep, Alignment);
-    Line.append("\\par", 4);
+    FParaBytes.Clear();
+    FParaBytes.Append("\\pard", 5);
+    AppendParagraphRTF(FParaBytes, s, Notes, Keep, Alignment);
+    FParaBytes.Append("\\par", 4);
+    BeginLine().append(FParaBytes.Data(), FParaBytes.Size());
     EndLine();
 }
 
@@ -817,6 +863,24 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
 {
     if (Width <= 0)
         return;
+    // A definition given before since the writer was initialised makes the
+    // same bytes: its colours are in the table already, at the same places.
+    const std::array<int32_t, 17> Key = {
+        Width, BorderWidthL, BorderWidthR, BorderWidthT, BorderWidthB,
+        int32_t(BorderColourL), int32_t(BorderColourR), int32_t(BorderColourT), int32_t(BorderColourB),
+        int32_t(BorderStyleL), int32_t(BorderStyleR), int32_t(BorderStyleT), int32_t(BorderStyleB),
+        int32_t(Merge), int32_t(VertAlign), int32_t(BGColour), BGShading};
+    for (int n = 0; n < FCellDefMemoCount; ++n) {
+        // A row's cells come in the same order each time: the slot after
+        // the last one found is tried first.
+        const int i = (FCellDefMemoLast + 1 + n) % FCellDefMemoCount;
+        const TCellDefMemo& Memo = FCellDefMemo[size_t(i)];
+        if (Memo.Key == Key) {
+            FCellDefs.Append(Memo.Bytes, Memo.Size);
+            FCellDefMemoLast = i;
+            return;
+        }
+    }
     const TColor Colours[4] = {BorderColourL, BorderColourR, BorderColourT, BorderColourB};
     int ColourIds[4];
     for (int i = 0; i < 4; ++i)
@@ -858,7 +922,16 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
     }
     Def.Put("\\cellx");
     Def.PutInt(Width);
-    Def.AppendTo(FCellDefs);
+    FCellDefs.Append(Def.Data(), Def.Size());
+    if (Def.Size() <= qsizetype(sizeof FCellDefMemo[0].Bytes)) {
+        // The oldest slot gives way once all are taken.
+        const int i = FCellDefMemoCount < CellDefMemoSlots ? FCellDefMemoCount++ : (FCellDefMemoLast + 1) % CellDefMemoSlots;
+        TCellDefMemo& Memo = FCellDefMemo[size_t(i)];
+        Memo.Key = Key;
+        Memo.Size = Def.Size();
+        std::memcpy(Memo.Bytes, Def.Data(), size_t(Def.Size()));
+        FCellDefMemoLast = i;
+    }
 }
 
 void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
@@ -886,24 +959,23 @@ void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
             {"\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\keep\\cell", "\\pard\\intbl\\qr\\keepn\\cell"},
             {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
         };
-        const std::string_view Bytes = Empty[Alignment][Keep];
-        FCellText.append(Bytes.data(), qsizetype(Bytes.size()));
+        FCellText.Append(Empty[Alignment][Keep]);
         return;
     }
-    FCellText.append("\\pard\\intbl", 11);
+    FCellText.Append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
-    FCellText.append("\\cell", 5);
+    FCellText.Append("\\cell", 5);
 }
 
 void TkrRTFEngine::EmptyCell()
 {
-    FCellText.append("\\pard\\intbl\\cell", 16);
+    FCellText.Append("\\pard\\intbl\\cell", 16);
 }
 
 TRTFKeptCellDefs TkrRTFEngine::KeepCellDefs() const
 {
     TRTFKeptCellDefs Kept;
-    Kept.FBytes = FCellDefs;
+    Kept.FBytes = QByteArray(FCellDefs.Data(), FCellDefs.Size());
     Kept.FStamp = FCellDefsStamp;
     return Kept;
 }
@@ -912,7 +984,7 @@ bool TkrRTFEngine::AddKeptCellDefs(const TRTFKeptCellDefs& Kept)
 {
     if (Kept.FStamp != FCellDefsStamp)
         return false;
-    FCellDefs.append(Kept.FBytes);
+    FCellDefs.Append(Kept.FBytes.constData(), Kept.FBytes.size());
     return true;
 }
 
@@ -938,40 +1010,43 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
-    QByteArray& Line = BeginLine();
-    Line += QLatin1StringView("\\trowd");
+    // The row is put together in the paragraph's bytes and added as one line.
+    TRowBytes& Row = FParaBytes;
+    Row.Clear();
+    Row.Append(std::string_view("\\trowd"));
     if (LeftPos > 0) {
-        Line += QLatin1StringView("\\trleft");
-        RtfEngineAppendInt(Line, LeftPos);
+        Row.Append(std::string_view("\\trleft"));
+        RtfEngineAppendInt(Row, LeftPos);
     }
     if (RowHeight != 0) {
-        Line += QLatin1StringView("\\trrh");
-        RtfEngineAppendInt(Line, RowHeight);
+        Row.Append(std::string_view("\\trrh"));
+        RtfEngineAppendInt(Row, RowHeight);
     }
     if (HeaderRow)
-        Line += QLatin1StringView("\\trhdr");
+        Row.Append(std::string_view("\\trhdr"));
     if (Keep == pkTogether)
-        Line += QLatin1StringView("\\trkeep");
+        Row.Append(std::string_view("\\trkeep"));
     else if (Keep == pkNext)
-        Line += QLatin1StringView("\\trkeepfollow");
+        Row.Append(std::string_view("\\trkeepfollow"));
     const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
-    Line += QLatin1StringView("\\trpaddl");
-    RtfEngineAppendInt(Line, p);
-    Line += QLatin1StringView("\\trpaddr");
-    RtfEngineAppendInt(Line, p);
-    Line += QLatin1StringView("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
-    Line += FCellDefs;
-    Line += FCellText;
-    Line += QLatin1StringView("\\row");
+    Row.Append(std::string_view("\\trpaddl"));
+    RtfEngineAppendInt(Row, p);
+    Row.Append(std::string_view("\\trpaddr"));
+    RtfEngineAppendInt(Row, p);
+    Row.Append(std::string_view("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3"));
+    Row.Append(FCellDefs.Data(), FCellDefs.Size());
+    Row.Append(FCellText.Data(), FCellText.Size());
+    Row.Append(std::string_view("\\row"));
+    BeginLine().append(Row.Data(), Row.Size());
     EndLine();
     InitialiseCells();
 }
 
 void TkrRTFEngine::InitialiseCells()
 {
-    // truncate keeps the capacity for the next row
-    FCellDefs.truncate(0);
-    FCellText.truncate(0);
+    // the room stays for the next row
+    FCellDefs.Clear();
+    FCellText.Clear();
 }
 
 // --- Form fields

@@ -14,8 +14,11 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QIODevice;
@@ -184,7 +187,7 @@ public:
     void EmptyCell();
     void Cell(int32_t w, const TmeCell& c);
     // Whether cell definitions were given since the last row.
-    bool HasCellDefs() const { return !FCellDefs.isEmpty(); }
+    bool HasCellDefs() const { return !FCellDefs.IsEmpty(); }
     // The cell definitions given since the last row, kept for later rows.
     TRTFKeptCellDefs KeepCellDefs() const;
     // Adds Kept's definitions as its CellDef calls would; false, adding
@@ -302,6 +305,47 @@ private:
         qsizetype FCapacity = 0;
     };
 
+    // Bytes of the row or paragraph being put together. They arrive a few
+    // at a time (a control word, a number, a cell's text), so each append
+    // is an inline copy into room kept from one row to the next.
+    class TRowBytes
+    {
+    public:
+        TRowBytes() = default;
+        ~TRowBytes();
+        TRowBytes(const TRowBytes&) = delete;
+        TRowBytes& operator=(const TRowBytes&) = delete;
+
+        void Append(const char* Data, qsizetype Size)
+        {
+            if (Size > 0)
+                std::memcpy(Extend(Size), Data, size_t(Size));
+        }
+        void Append(std::string_view Bytes) { Append(Bytes.data(), qsizetype(Bytes.size())); }
+        void Append(char c) { *Extend(1) = c; }
+        // Room for Size more bytes at the end, to be written by the caller.
+        char* Extend(qsizetype Size)
+        {
+            if (FCapacity - FSize < Size)
+                Grow(Size);
+            char* At = FData + FSize;
+            FSize += Size;
+            return At;
+        }
+        // Gives back bytes Extend made room for and the caller did not use.
+        void Shrink(qsizetype Unused) { FSize -= Unused; }
+        void Clear() { FSize = 0; }
+        const char* Data() const { return FData; }
+        qsizetype Size() const { return FSize; }
+        bool IsEmpty() const { return FSize == 0; }
+
+    private:
+        void Grow(qsizetype Size);
+        char* FData = nullptr;
+        qsizetype FSize = 0;
+        qsizetype FCapacity = 0;
+    };
+
     // One section's lines: put one after another as they are made, with
     // where each ends, so a line costs no allocation of its own; the lines
     // EndSection puts in front are kept apart.
@@ -321,8 +365,8 @@ private:
     TSection* CurrentSection();
     void ClearSections();
     QString TextRTF(const TRTFText& s, const TRTFLines* Notes) const;
-    void AppendTextRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes) const;
-    void AppendParagraphRTF(QByteArray& Out, const TRTFText& s, const TRTFLines* Notes,
+    void AppendTextRTF(TRowBytes& Out, const TRTFText& s, const TRTFLines* Notes) const;
+    void AppendParagraphRTF(TRowBytes& Out, const TRTFText& s, const TRTFLines* Notes,
                             TParagraphKeep Keep, TParagraphAlignment Alignment);
     void StyledPara(const TRTFText& s, const QString& Style, const TRTFLines* Notes);
     void AddHeaderPara(const TRTFText& s, const QString& Style);
@@ -351,10 +395,24 @@ private:
     QList<TColor> FColourTable;
     std::vector<std::unique_ptr<TGraphicLine>> FGraphicColumnLines;
     std::vector<std::unique_ptr<TRTFParaStyle>> FStyles;
-    // The row being put together, single-byte text; truncated after each row
-    // so that their capacity serves the next.
-    QByteArray FCellDefs;
-    QByteArray FCellText;
+    // The row being put together, single-byte text; emptied after each row
+    // so that their room serves the next. FParaBytes is a paragraph's.
+    TRowBytes FCellDefs;
+    TRowBytes FCellText;
+    TRowBytes FParaBytes;
+    // The bytes of the last few distinct cell definitions, by their
+    // arguments: a table's rows give the same few again and again. Good
+    // until Initialise, as the colours they name stay in the table till then.
+    struct TCellDefMemo
+    {
+        std::array<int32_t, 17> Key{};
+        qsizetype Size = 0;
+        char Bytes[256];
+    };
+    static constexpr int CellDefMemoSlots = 8;
+    std::array<TCellDefMemo, CellDefMemoSlots> FCellDefMemo;
+    int FCellDefMemoCount = 0;
+    int FCellDefMemoLast = 0;
     // Marks the cell definitions kept from this writer since its last
     // Initialise; unique across writers.
     uint64_t FCellDefsStamp = 0;
