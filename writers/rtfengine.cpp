@@ -9,6 +9,10 @@
 
 #include <sys/mman.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -79,6 +83,35 @@ void RtfEngineAppendLatin1(Bytes& Out, QStringView Text)
 
 constexpr char RtfEngineHexDigits[] = "0123456789ABCDEF";
 
+// Copies the characters from In on that stand in RTF as they are (below
+// 128, neither tab nor CR) to To as bytes, up to n; gives how many.
+qsizetype RtfEngineCopyStandingRun(const char16_t* In, qsizetype n, char* To)
+{
+    qsizetype k = 0;
+#ifdef __SSE2__
+    // Eight at a time while all eight stand.
+    const __m128i High = _mm_set1_epi16(short(0xFF80));
+    const __m128i Tab = _mm_set1_epi16(short(u'\t'));
+    const __m128i CR = _mm_set1_epi16(short(u'\r'));
+    const __m128i Zero = _mm_setzero_si128();
+    for (; n - k >= 8; k += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k));
+        const __m128i Ascii = _mm_cmpeq_epi16(_mm_and_si128(v, High), Zero);
+        const __m128i Special = _mm_or_si128(_mm_cmpeq_epi16(v, Tab), _mm_cmpeq_epi16(v, CR));
+        if (_mm_movemask_epi8(_mm_andnot_si128(Special, Ascii)) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(To + k), _mm_packus_epi16(v, v));
+    }
+#endif
+    for (; k < n; ++k) {
+        const char16_t c = In[k];
+        if (c >= 128 || c == u'\t' || c == u'\r')
+            break;
+        To[k] = char(c);
+    }
+    return k;
+}
+
 // TextToRTF of Text, appended as the bytes it makes (all ASCII): line breaks
 // as "\line ", tabs as "\tab ", characters above 127 as "\'hh" or "\uN?".
 template <typename Bytes>
@@ -91,13 +124,7 @@ void RtfEngineAppendConverted(Bytes& Out, QStringView Text)
         // The run of characters that stand as they are is copied as it is
         // found, into room for the rest of the text.
         char* To = Out.Extend(n - i);
-        qsizetype Run = 0;
-        for (; i + Run < n; ++Run) {
-            const char16_t c = In[i + Run];
-            if (c >= 128 || c == u'\t' || c == u'\r')
-                break;
-            To[Run] = char(c);
-        }
+        const qsizetype Run = RtfEngineCopyStandingRun(In + i, n - i, To);
         Out.Shrink(n - i - Run);
         i += Run;
         if (i == n)
@@ -585,6 +612,16 @@ void TkrRTFEngine::TRowBytes::Grow(qsizetype Size)
     FCapacity = Capacity;
 }
 
+void TkrRTFEngine::AddRowBytes(const TRowBytes& Bytes)
+{
+    // Copied into the line at once: its room is kept, so this only sets the size.
+    QByteArray& Line = BeginLine();
+    Line.resize(Bytes.Size());
+    if (Bytes.Size() > 0)
+        std::memcpy(Line.data(), Bytes.Data(), size_t(Bytes.Size()));
+    EndLine();
+}
+
 void TkrRTFEngine::AddToSection(const QString& Line)
 {
     RtfEngineAppendLatin1(BeginLine(), Line);
@@ -663,8 +700,7 @@ void TkrRTFEngine::Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignm
     FParaBytes.Append("\\pard", 5);
     AppendParagraphRTF(FParaBytes, s, Notes, Keep, Alignment);
     FParaBytes.Append("\\par", 4);
-    BeginLine().append(FParaBytes.Data(), FParaBytes.Size());
-    EndLine();
+    AddRowBytes(FParaBytes);
 }
 
 void TkrRTFEngine::Para(const QString& s, const QString& Style, const TRTFLines* Notes)
@@ -1037,8 +1073,7 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
     Row.Append(FCellDefs.Data(), FCellDefs.Size());
     Row.Append(FCellText.Data(), FCellText.Size());
     Row.Append(std::string_view("\\row"));
-    BeginLine().append(Row.Data(), Row.Size());
-    EndLine();
+    AddRowBytes(Row);
     InitialiseCells();
 }
 

@@ -358,6 +358,8 @@ private:
     };
 
     void AddToSection(const QString& Line);
+    // Bytes put together for a row or paragraph, added as one line.
+    void AddRowBytes(const TRowBytes& Bytes);
     // The line being made, empty, for a line written straight into it;
     // EndLine adds it to the current section.
     QByteArray& BeginLine();

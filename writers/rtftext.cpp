@@ -1,6 +1,7 @@
 #include "writers/rtftext.h"
 
 #include "core/framework/rtftext.h"
+#include "core/framework/textconvert.h"
 
 #include <QtCore/QList>
 
@@ -74,15 +75,7 @@ namespace kr {
 
 QString RTFEscapePlain(const QString& Text)
 {
-    bool Safe = true;
-    for (QChar c : Text) {
-        const char16_t u = c.unicode();
-        if (u < 32 || u >= 128 || u == u'\\' || u == u'{' || u == u'}') {
-            Safe = false;
-            break;
-        }
-    }
-    if (Safe)
+    if (!HasRTFSpecialChars(Text, true))
         return Text;
     QString Out;
     Out.reserve(Text.size() + Text.size() / 8);

@@ -14,6 +14,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
 
+#include <cstdint>
 #include <initializer_list>
 
 template <typename Handler>
@@ -55,12 +56,15 @@ public:
             QString Field;
             Handler Answer{};
         };
-        constexpr size_t Slots = 64;
+        // Room for the fields of a few phrases asked of a few classes: a
+        // line's phrases ask each class in its chain for each of their names.
+        constexpr size_t Slots = 256;
         thread_local TRecent Recent[Slots];
         if (Field.isNull())
             return Find(QStringView(Field));
-        const auto Key = reinterpret_cast<quintptr>(Field.constData()) ^ reinterpret_cast<quintptr>(this);
-        TRecent& R = Recent[((Key >> 4) ^ (Key >> 10)) % Slots];
+        const auto Key = uint64_t(reinterpret_cast<quintptr>(Field.constData()))
+                         ^ (uint64_t(reinterpret_cast<quintptr>(this)) << 7);
+        TRecent& R = Recent[(Key * 0x9E3779B97F4A7C15ull) >> 56];
         if (R.Table == this && R.Field.constData() == Field.constData() && R.Field.size() == Field.size())
             return R.Answer;
         const Handler Answer = Find(QStringView(Field));

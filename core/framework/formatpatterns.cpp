@@ -64,6 +64,63 @@ void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
     Text.append(reinterpret_cast<const QChar*>(Digits + 24 - Length), Length);
 }
 
+namespace {
+
+// The text a money pattern makes, put together on the stack: a figure is a
+// few characters, added one or two at a time, and becomes a QString once.
+class TFormatPatternsText
+{
+public:
+    void Append(QChar C)
+    {
+        if (!FSpilled && FSize < Room)
+            FBuffer[FSize++] = C.unicode();
+        else
+            Spill(QStringView(&C, 1));
+    }
+    void Append(QStringView Text)
+    {
+        if (!FSpilled && Room - FSize >= Text.size()) {
+            std::copy(Text.utf16(), Text.utf16() + Text.size(), FBuffer + FSize);
+            FSize += Text.size();
+        } else {
+            Spill(Text);
+        }
+    }
+    void Append(QLatin1StringView Text)
+    {
+        for (const char c : Text)
+            Append(QChar(uchar(c)));
+    }
+    bool IsEmpty() const { return FSpilled ? FMore.isEmpty() : FSize == 0; }
+    QChar Back() const { return FSpilled ? FMore.back() : QChar(FBuffer[FSize - 1]); }
+    void ChopOne()
+    {
+        if (FSpilled)
+            FMore.chop(1);
+        else
+            --FSize;
+    }
+    QString Take() const { return FSpilled ? FMore : QString(reinterpret_cast<const QChar*>(FBuffer), FSize); }
+
+private:
+    // Past the room on the stack the text goes on in a QString.
+    void Spill(QStringView Text)
+    {
+        if (!FSpilled)
+            FMore = QString(reinterpret_cast<const QChar*>(FBuffer), FSize);
+        FSpilled = true;
+        FMore += Text;
+    }
+    static constexpr qsizetype Room = 64;
+    char16_t FBuffer[Room];
+    qsizetype FSize = 0;
+    bool FSpilled = false;
+    QString FMore;
+};
+
+} // namespace
+
 QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
 {
     const QStringView P = Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern);
@@ -85,16 +142,15 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     auto Whole = [&]() -> QStringView {
         return MinusZero ? QStringView(u"-0") : kr::MoneyWholeDigits(Rounded, Thousands, WholeBuffer);
     };
-    QString Text;
-    Text.reserve(P.size() + 32);
+    TFormatPatternsText Text;
     auto WriteWhole = [&](QStringView Pounds) {
         if (Spacing && Pound && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
             const QLatin1StringView Code = ExportPatterns().RTFDestinationIsWPT()
                 ? QLatin1StringView("\\~\\~") : QLatin1StringView("\\enspace ");
             for (qsizetype n = PadWidth - Pounds.size(); n > 0; --n)
-                Text += Code;
+                Text.Append(Code);
         }
-        Text += Pounds;
+        Text.Append(Pounds);
     };
     for (qsizetype i = 0; i < P.size(); ++i) {
         const QChar C = P.at(i);
@@ -109,17 +165,17 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
             }
         } else if (FormatPatternsIs(C, 'o')) {
             if (Doubled) {
-                Text += QStringView(PenceDigits, PenceSize);
+                Text.Append(QStringView(PenceDigits, PenceSize));
                 ++i;
                 continue;
             }
             while (PenceSize > 0 && PenceDigits[PenceSize - 1] == u'0')
                 --PenceSize;
             if (PenceSize > 0) {
-                Text += QStringView(PenceDigits, PenceSize);
-            } else if (!Text.isEmpty()
-                       && QStringView(u" -.:\u00B7").contains(Text.back())) {
-                Text.chop(1);
+                Text.Append(QStringView(PenceDigits, PenceSize));
+            } else if (!Text.IsEmpty()
+                       && QStringView(u" -.:\u00B7").contains(Text.Back())) {
+                Text.ChopOne();
             }
         } else if (FormatPatternsIs(C, 't')) {
             Thousands = true;
@@ -128,18 +184,18 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
         } else if (FormatPatternsIs(C, 'z')) {
             ShowZero = true;
         } else if (C == QChar(0x00A3)) {
-            Text += C;
+            Text.Append(C);
             Pound = true;
         } else if (C == QLatin1Char('\\')) {
             if (i + 1 < P.size())
-                Text += P.at(++i);
+                Text.Append(P.at(++i));
         } else {
-            Text += C;
+            Text.Append(C);
         }
     }
     if (Amount.IsZero() && !ShowZero)
         return QString();
-    return Text;
+    return Text.Take();
 }
 
 bool FormatMoneyPatternShowsZero(const QString& Pattern)
@@ -214,10 +270,10 @@ QString FormatIntegerPattern(int32_t Number, const QString& Pattern)
     return Text;
 }
 
-QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
+namespace {
+
+QString FormatPatternsMinutes(int32_t Minutes, const QString& Pattern)
 {
-    if (Minutes < 0)
-        return QStringLiteral("ERROR");
     const QString& P = Pattern.isEmpty() ? QStringLiteral("H:MM") : Pattern;
     const int32_t Hours = Minutes / 60;
     const int32_t Mins = Minutes % 60;
@@ -304,6 +360,32 @@ QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
     }
     if (Minutes == 0 && !ShowZero)
         return QString();
+    return Text;
+}
+
+} // namespace
+
+QString FormatMinutesPattern(int32_t Minutes, const QString& Pattern)
+{
+    if (Minutes < 0)
+        return QStringLiteral("ERROR");
+    // A bill writes the same few times in the same pattern line after line:
+    // the last text made for each of many times is kept per thread.
+    struct TKept
+    {
+        int32_t Minutes = -1;
+        QString Pattern;
+        QString Text;
+    };
+    constexpr size_t Slots = 256;
+    thread_local std::array<TKept, Slots> Kept;
+    TKept& K = Kept[size_t(Minutes) % Slots];
+    if (K.Minutes == Minutes && K.Pattern == Pattern)
+        return K.Text;
+    QString Text = FormatPatternsMinutes(Minutes, Pattern);
+    K.Minutes = Minutes;
+    K.Pattern = Pattern;
+    K.Text = Text;
     return Text;
 }
 

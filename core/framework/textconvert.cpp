@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool TextConvertIsAsciiLetter(QChar C)
@@ -71,6 +75,41 @@ bool TextConvertIsNameChar(char32_t U)
 
 } // namespace
 
+bool kr::HasRTFSpecialChars(QStringView Text, bool NonAscii)
+{
+    const char16_t* In = Text.utf16();
+    const qsizetype n = Text.size();
+    const char16_t Top = NonAscii ? 127 : 0xFFFF;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight at a time; the comparisons are unsigned by saturating subtraction:
+    // c - 31 is zero exactly for the control characters, c - Top is not
+    // zero exactly for the characters above Top.
+    const __m128i Control = _mm_set1_epi16(0x1F);
+    const __m128i High = _mm_set1_epi16(short(Top));
+    const __m128i Backslash = _mm_set1_epi16(short(u'\\'));
+    const __m128i Open = _mm_set1_epi16(short(u'{'));
+    const __m128i Close = _mm_set1_epi16(short(u'}'));
+    const __m128i Zero = _mm_setzero_si128();
+    for (; n - i >= 8; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + i));
+        const __m128i Low = _mm_cmpeq_epi16(_mm_subs_epu16(v, Control), Zero);
+        const __m128i NotAbove = _mm_cmpeq_epi16(_mm_subs_epu16(v, High), Zero);
+        const __m128i Braces = _mm_or_si128(_mm_cmpeq_epi16(v, Open), _mm_cmpeq_epi16(v, Close));
+        const __m128i Hit = _mm_or_si128(_mm_or_si128(Low, _mm_cmpeq_epi16(v, Backslash)),
+                                         _mm_or_si128(Braces, _mm_andnot_si128(NotAbove, _mm_set1_epi16(-1))));
+        if (_mm_movemask_epi8(Hit) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = In[i];
+        if (c < 0x20 || c > Top || c == u'\\' || c == u'{' || c == u'}')
+            return true;
+    }
+    return false;
+}
+
 QString RTFEscape(const QString& Text, const QString& CaseCode)
 {
     const char16_t K = CaseCode.isEmpty() ? u'\0' : CaseCode.at(0).unicode();
@@ -84,7 +123,8 @@ QString RTFEscape(const QString& Text, const QString& CaseCode)
         const char16_t U = C.unicode();
         return U == '\\' || U == '{' || U == '}' || U == '\r' || U == '\t' || U == 2;
     };
-    if (std::none_of(Text.cbegin(), Text.cend(), NeedsEscape)) {
+    // The quick look first: without any of its kind, nothing needs escaping.
+    if (!kr::HasRTFSpecialChars(Text, false) || std::none_of(Text.cbegin(), Text.cend(), NeedsEscape)) {
         Escaped = Text;
     } else {
         Escaped.reserve(Text.size() + 8);

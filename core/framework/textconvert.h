@@ -19,6 +19,13 @@
 // Non-ASCII characters are left for the RTF writer to encode.
 QString RTFEscape(const QString& Text, const QString& CaseCode = QString());
 
+namespace kr {
+// Whether Text holds a character that data text written into RTF may need
+// escaped: a control character (below 32), a backslash or a brace, and
+// with NonAscii any character above 127 too. Most data text holds none.
+bool HasRTFSpecialChars(QStringView Text, bool NonAscii);
+} // namespace kr
+
 // The HTML of a rich spreadsheet cell (Tags) or plain text (no Tags) from
 // the RTF of an evaluated phrase. Bold, italic, underline and font size of a
 // first-level group become tags, "\par" and "\line" become "<br>"; with

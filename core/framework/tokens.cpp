@@ -7,8 +7,12 @@
 
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -209,6 +213,51 @@ TParsedPhrase TokensParsedPhrase(const QString& Text)
     return *It;
 }
 
+// Characters put together a few at a time: each append is an inline copy
+// into room kept from one use to the next.
+class TPhraseChars
+{
+public:
+    TPhraseChars() = default;
+    ~TPhraseChars() { std::free(FData); }
+    TPhraseChars(const TPhraseChars&) = delete;
+    TPhraseChars& operator=(const TPhraseChars&) = delete;
+
+    void Append(const QChar* Data, qsizetype Size)
+    {
+        if (Size <= 0)
+            return;
+        if (FCapacity - FSize < Size)
+            Grow(Size);
+        std::memcpy(FData + FSize, Data, size_t(Size) * sizeof(QChar));
+        FSize += Size;
+    }
+    void Clear() { FSize = 0; }
+    QStringView View() const { return QStringView(FData, FSize); }
+    qsizetype Capacity() const { return FCapacity; }
+    // Gives the memory back.
+    void Release()
+    {
+        std::free(FData);
+        FData = nullptr;
+        FSize = FCapacity = 0;
+    }
+
+private:
+    void Grow(qsizetype Size)
+    {
+        const qsizetype Capacity = std::max({FSize + Size, 2 * FCapacity, qsizetype(128)});
+        auto* Data = static_cast<QChar*>(std::realloc(FData, size_t(Capacity) * sizeof(QChar)));
+        if (!Data)
+            throw std::bad_alloc();
+        FData = Data;
+        FCapacity = Capacity;
+    }
+    QChar* FData = nullptr;
+    qsizetype FSize = 0;
+    qsizetype FCapacity = 0;
+};
+
 // The text one evaluation builds. Most phrases give one token's value,
 // which is handed on as it is; others are put together in a buffer kept per
 // nesting level of the thread, so that a line's pieces cost no growing
@@ -228,13 +277,13 @@ public:
     {
         --Level;
         // A rare huge result gives its memory back rather than keeping it.
-        if (Buffer->capacity() > MaxKeptCapacity)
-            *Buffer = QString();
+        if (Buffer->Capacity() > MaxKeptCapacity)
+            Buffer->Release();
     }
     TPhraseOutput(const TPhraseOutput&) = delete;
     TPhraseOutput& operator=(const TPhraseOutput&) = delete;
 
-    QStringView View() const { return InBuffer ? QStringView(*Buffer) : QStringView(Whole); }
+    QStringView View() const { return InBuffer ? Buffer->View() : QStringView(Whole); }
 
     void Append(const QString& Text)
     {
@@ -245,7 +294,7 @@ public:
             return;
         }
         ToBuffer();
-        Buffer->append(Text);
+        Buffer->Append(Text.constData(), Text.size());
     }
     void Append(QString&& Text)
     {
@@ -256,21 +305,24 @@ public:
             return;
         }
         ToBuffer();
-        Buffer->append(Text);
+        Buffer->Append(Text.constData(), Text.size());
     }
 
     // The text so far as one string, for the steps that edit it whole.
     QString& Text()
     {
-        ToBuffer();
-        return *Buffer;
+        if (InBuffer) {
+            Whole = Buffer->View().toString();
+            InBuffer = false;
+        }
+        return Whole;
     }
 
     QString Take()
     {
         if (!InBuffer)
             return std::move(Whole);
-        return QString(Buffer->constData(), Buffer->size());
+        return Buffer->View().toString();
     }
 
 private:
@@ -278,18 +330,18 @@ private:
     {
         if (InBuffer)
             return;
-        Buffer->resize(0);
-        Buffer->append(Whole);
+        Buffer->Clear();
+        Buffer->Append(Whole.constData(), Whole.size());
         Whole = QString();
         InBuffer = true;
     }
 
     static constexpr qsizetype MaxKeptCapacity = 1 << 20;
-    static thread_local inline std::array<QString, PhraseDepthLimit * 3> Buffers;
+    static thread_local inline std::array<TPhraseChars, PhraseDepthLimit * 3> Buffers;
     static thread_local inline size_t Level = 0;
     QString Whole;
-    QString Own;
-    QString* Buffer = nullptr;
+    TPhraseChars Own;
+    TPhraseChars* Buffer = nullptr;
     bool InBuffer = false;
 };
 

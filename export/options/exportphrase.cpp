@@ -253,7 +253,16 @@ void TkrExportOptions::CreateOwnPhrases(const TPhraseName* Names, size_t Count, 
     FOwnPhrases.reserve(FOwnPhrases.size() + Count);
     for (size_t i = 0; i < Count; ++i) {
         auto Phrase = std::make_unique<TExportPhrase>(Names[i].ID, Owned ? this : nullptr);
-        FOwnByID.insert(Names[i].ID, Phrase.get());
+        const int ID = Names[i].ID;
+        if (FOwnByID.empty())
+            FOwnByIDFirst = ID;
+        if (ID < FOwnByIDFirst) {
+            FOwnByID.insert(FOwnByID.begin(), size_t(FOwnByIDFirst - ID), nullptr);
+            FOwnByIDFirst = ID;
+        }
+        if (size_t(ID - FOwnByIDFirst) >= FOwnByID.size())
+            FOwnByID.resize(size_t(ID - FOwnByIDFirst) + 1, nullptr);
+        FOwnByID[size_t(ID - FOwnByIDFirst)] = Phrase.get();
         if (Names[i].Name) {
             const QString Key = QString::fromUtf16(Names[i].Name).toLower();
             if (!FOwnByName.contains(Key))
@@ -263,7 +272,11 @@ void TkrExportOptions::CreateOwnPhrases(const TPhraseName* Names, size_t Count, 
     }
 }
 
-TExportPhrase* TkrExportOptions::OwnPhraseByID(int ID) const { return FOwnByID.value(ID, nullptr); }
+TExportPhrase* TkrExportOptions::OwnPhraseByID(int ID) const
+{
+    const auto At = size_t(int64_t(ID) - FOwnByIDFirst);
+    return At < FOwnByID.size() ? FOwnByID[At] : nullptr;
+}
 
 TExportPhrase* TkrExportOptions::OwnPhraseByName(const QString& Name) const
 {

@@ -263,7 +263,10 @@ private:
     bool FDefaultCDFeeOnSuccessFee = true;
 
     std::vector<std::unique_ptr<TExportPhrase>> FOwnPhrases;
-    QHash<int, TExportPhrase*> FOwnByID;
+    // Own phrases by ID less FOwnByIDFirst: the IDs of one kind of options
+    // lie close together, and phrases are looked up by ID for every line.
+    std::vector<TExportPhrase*> FOwnByID;
+    int FOwnByIDFirst = 0;
     QHash<QString, TExportPhrase*> FOwnByName;
 };
 
