@@ -229,7 +229,8 @@ TExportPhrase* TkrExportOptions::PhraseByName(const QString& Name) const
 
 TExportPhrase* TkrExportOptions::CommonPhraseByID(int ID, uint8_t Which) const
 {
-    const int Offset = ID - FBase;
+    // Any int may come from a phrase's text: the difference is taken wide.
+    const int64_t Offset = int64_t(ID) - FBase;
     if ((Which & ciColumnFormat) && Offset == 3)
         return ColumnFormat();
     if (Which & ciFees) {

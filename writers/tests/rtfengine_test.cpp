@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const QString Head0 = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;}{\\info{\\creatim\\yr2026\\mo3\\dy4\\hr9\\min5}}");
@@ -371,6 +373,113 @@ TEST_F(RTFEngine, KeptCellDefinitionsServeLaterRowsOfTheirWriterOnly)
     Defs(Rtf);
     Texts(Rtf);
     EXPECT_TRUE(Section().last().contains(QStringLiteral("\\brdrcf1\\clvertalb\\cellx4000")));
+}
+
+// A cell definition given again makes the bytes it made the first time,
+// however many other definitions came between, and names the colours by
+// their places in the table of the writer as it is now: every variant of
+// a definition, each differing from the first in one argument, must read
+// as a fresh writer with the same colours writes it, on every pass, also
+// after the writer is initialised and its colours come in another order.
+TEST_F(RTFEngine, CellDefinitionsGivenAgainReadAsFirstMade)
+{
+    struct TDef
+    {
+        const char* Name;
+        int32_t Width, Left, Right, Top, Bottom;
+        TColor L, R, T, B;
+        TParagraphBorderStyle SL, SR, ST, SB;
+        TMergeType Merge;
+        TVerticalAlignment VAlign;
+        TColor BG;
+        int32_t Shading;
+    };
+    const TDef Base{"base", 1000, -1, 0, 30, 100, 0, 0, 0, 0, pbsSingle, pbsSingle, pbsSingle, pbsSingle,
+                    mtNone, vaTop, 0xFFFFFF, 100};
+    std::vector<TDef> Defs{Base};
+    auto Vary = [&](const char* Name, auto Change) {
+        TDef D = Base;
+        D.Name = Name;
+        Change(D);
+        Defs.push_back(D);
+    };
+    Vary("width", [](TDef& D) { D.Width = 1001; });
+    Vary("left", [](TDef& D) { D.Left = 45; });
+    Vary("right", [](TDef& D) { D.Right = -1; });
+    Vary("top", [](TDef& D) { D.Top = 31; });
+    Vary("bottom", [](TDef& D) { D.Bottom = 0; });
+    Vary("left colour", [](TDef& D) { D.L = 0x0000FF; });
+    Vary("right colour", [](TDef& D) { D.R = 0x00FF00; });
+    Vary("top colour", [](TDef& D) { D.T = 0xFF0000; });
+    Vary("bottom colour", [](TDef& D) { D.B = 0x123456; });
+    Vary("left style", [](TDef& D) { D.SL = pbsDouble; });
+    Vary("right style", [](TDef& D) { D.SR = pbsDot; });
+    Vary("top style", [](TDef& D) { D.ST = pbsFrame; });
+    Vary("bottom style", [](TDef& D) { D.SB = pbsWavy; });
+    Vary("merge", [](TDef& D) { D.Merge = mtFirst; });
+    Vary("alignment", [](TDef& D) { D.VAlign = vaCentre; });
+    Vary("shading colour", [](TDef& D) { D.BG = 0x00FFFF; });
+    Vary("shading", [](TDef& D) { D.BG = 0x00FFFF; D.Shading = 40; });
+    const std::vector<TColor> Colours{0x0000FF, 0x00FF00, 0xFF0000, 0x123456, LightenColour(0x00FFFF, 100),
+                                      LightenColour(0x00FFFF, 40)};
+    auto Row = [](TkrRTFEngine& Engine, const TDef& D) {
+        Engine.CellDefEx(D.Width, D.Left, D.Right, D.Top, D.Bottom, D.L, D.R, D.T, D.B, D.SL, D.SR, D.ST, D.SB,
+                         D.Merge, D.VAlign, -1, D.BG, D.Shading);
+        Engine.EmptyCell();
+        Engine.MakeRow(0, 0, false, pkNone, -1);
+    };
+    auto Register = [&](TkrRTFEngine& Engine, bool Reversed) {
+        for (size_t i = 0; i < Colours.size(); ++i)
+            Engine.AddColour(Colours[Reversed ? Colours.size() - 1 - i : i]);
+    };
+    for (const bool Reversed : {false, true}) {
+        Rtf.Initialise();
+        Register(Rtf, Reversed);
+        for (int Pass = 0; Pass < 3; ++Pass) {
+            // After the writer is initialised the last definitions given
+            // come first again, with their colours in other places.
+            for (size_t i = 0; i < Defs.size(); ++i) {
+                const TDef& D = Defs[Reversed ? Defs.size() - 1 - i : i];
+                TkrRTFEngine Fresh;
+                Register(Fresh, Reversed);
+                Row(Fresh, D);
+                Row(Rtf, D);
+                EXPECT_EQ(Section().last().toStdString(), Lines(Fresh).last().toStdString())
+                    << D.Name << ", pass " << Pass << (Reversed ? ", colours reversed" : "");
+            }
+        }
+    }
+}
+
+// Text runs are copied into the row in blocks while their characters stand
+// as they are: a character that must be converted reads as TextToRTF gives
+// it wherever it falls in or after a block.
+TEST_F(RTFEngine, TextRunsConvertWhereverTheirSpecialCharacterFalls)
+{
+    const struct
+    {
+        const char* Name;
+        QString Special;
+    } Specials[] = {
+        {"e acute", QStringLiteral("\u00E9")},
+        {"euro", QStringLiteral("\u20AC")},
+        {"above 0x7FFF", QString(QChar(0x8001))},
+        {"delete", QString(QChar(0x7F))},
+        {"0x80", QString(QChar(0x80))},
+        {"tab", QStringLiteral("\t")},
+        {"line break", QStringLiteral("\r\n")},
+        {"lone CR", QStringLiteral("\r")},
+    };
+    for (const auto& S : Specials) {
+        for (int At = 0; At <= 18; ++At) {
+            const QString Text = QString(At, u'a') + S.Special + QString(20 - At, u'b');
+            const TRTFText Run = TRTFText::Fragment(Text);
+            Rtf.Para(Run, pkNone, paLeft);
+            EXPECT_EQ(Section().last().toStdString(),
+                      (QStringLiteral("\\pard\\ql {\\fs24 ") + TextToRTF(Run).Rtf() + QStringLiteral("}\\par")).toStdString())
+                << S.Name << " at " << At;
+        }
+    }
 }
 
 TEST_F(RTFEngine, CellsFromCellModels)

@@ -266,6 +266,45 @@ TEST(FormatMinutesPattern, WorkedExamples)
         EXPECT_EQ(FormatMinutesPattern(-1, QString::fromLatin1(Pattern)), "ERROR") << Pattern;
 }
 
+// The texts of times are kept per thread by time and pattern: asked in turn
+// for times that share a place among the kept ones, for one time in
+// several patterns, and for a pattern whose text changes between calls,
+// each answer is the pattern's own.
+TEST(FormatMinutesPattern, KeptTextsAnswerOnlyTheirOwnTimeAndPattern)
+{
+    QString Changing = QStringLiteral("H:MM");
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        for (int Minutes : {95, 95 + 256, 95 + 512, 65}) {
+            const QString Colon = QString::number(Minutes / 60) + u':'
+                                  + QStringLiteral("%1").arg(Minutes % 60, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(FormatMinutesPattern(Minutes, QStringLiteral("H:MM")), Colon) << Minutes;
+            EXPECT_EQ(FormatMinutesPattern(Minutes, QStringLiteral("hhh_mmm")),
+                      QString::number(Minutes / 60) + QStringLiteral("h ") + QString::number(Minutes % 60) + u'm')
+                << Minutes;
+            Changing = QStringLiteral("H:MM");
+            EXPECT_EQ(FormatMinutesPattern(Minutes, Changing), Colon) << Minutes;
+            Changing[1] = u'.';
+            EXPECT_EQ(FormatMinutesPattern(Minutes, Changing), QString(Colon).replace(u':', u'.')) << Minutes;
+        }
+    }
+}
+
+// A money pattern whose text outgrows the room kept on the stack goes on
+// in full, also where the pence drop a separator.
+TEST(FormatMoneyPattern, LongPatternsAreWrittenWhole)
+{
+    // No pattern letters among the words: they are written as they stand.
+    const QString Words = QStringLiteral("Bill paid in full, weekly hire charged, final balance unpaid. ");
+    EXPECT_EQ(FormatMoneyPattern(Money("1234.5"), Words + QStringLiteral("\u00A3txx.oo"), 0),
+              Words + QStringLiteral("\u00A31,234.50"));
+    EXPECT_EQ(FormatMoneyPattern(Money("12"), Words + Words + QStringLiteral("x.o"), 0), Words + Words + QStringLiteral("12"));
+    {
+        TTestExport Export(true, false);
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), Words + QStringLiteral("\u00A3sxx.oo"), 30),
+                  Words + QStringLiteral("\u00A3") + QStringLiteral("\\enspace ").repeated(29) + QStringLiteral("5.00"));
+    }
+}
+
 // Dates format themselves; the pattern goes through unchanged.
 struct TFakeDate
 {

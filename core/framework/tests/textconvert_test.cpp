@@ -34,6 +34,52 @@ TEST(RTFEscape, EscapesAndCaseCodes)
         EXPECT_EQ(RTFEscape(Q(C.Text), Q(C.Code)), Q(C.Expected)) << C.Text << " / " << C.Code;
 }
 
+// The quick look for characters to escape goes eight at a time: each kind
+// of character is found wherever it falls in or after a block, characters
+// beyond ASCII count only when asked for, and the near neighbours of each
+// kind are not taken for it.
+TEST(RTFEscape, SpecialCharactersAreFoundWhereverTheyFall)
+{
+    const struct
+    {
+        const char* Name;
+        char16_t Char;
+        bool Special;         // without NonAscii
+        bool SpecialNonAscii; // with it
+    } Cases[] = {
+        {"backslash", u'\\', true, true},
+        {"open brace", u'{', true, true},
+        {"close brace", u'}', true, true},
+        {"tab", u'\t', true, true},
+        {"CR", u'\r', true, true},
+        {"character 2", char16_t(2), true, true},
+        {"character 31", char16_t(31), true, true},
+        {"space", u' ', false, false},
+        {"bar", u'|', false, false},
+        {"left bracket", u'[', false, false},
+        {"tilde", u'~', false, false},
+        {"delete", char16_t(0x7F), false, false},
+        {"0x80", char16_t(0x80), false, true},
+        {"e acute", u'\u00E9', false, true},
+        {"0x7B00", char16_t(0x7B00), false, true},
+        {"0x8000", char16_t(0x8000), false, true},
+        {"0xFFFF", char16_t(0xFFFF), false, true},
+    };
+    for (const auto& C : Cases) {
+        for (int Length : {1, 7, 8, 9, 16, 23}) {
+            for (int At = 0; At < Length; ++At) {
+                QString Text(Length, u'a');
+                Text[At] = QChar(C.Char);
+                EXPECT_EQ(kr::HasRTFSpecialChars(Text, false), C.Special) << C.Name << " " << At << "/" << Length;
+                EXPECT_EQ(kr::HasRTFSpecialChars(Text, true), C.SpecialNonAscii) << C.Name << " " << At << "/" << Length;
+            }
+        }
+    }
+    EXPECT_FALSE(kr::HasRTFSpecialChars(QString(), true));
+    // Text that needs escaping only beyond its first blocks is escaped.
+    EXPECT_EQ(RTFEscape(QString(17, u'a') + u'{'), QString(17, u'a') + Q("\\'7b"));
+}
+
 TEST(RTFEscape, ReadsBackAsTheTextWithBalancedGroups)
 {
     const char* Texts[] = {

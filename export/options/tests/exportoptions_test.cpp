@@ -107,6 +107,36 @@ TEST_F(ExportOptions, LookupsByID)
     EXPECT_EQ(App.CLAIM1EP()->PhraseByID(1117), nullptr);
 }
 
+// Each kind finds every phrase of its own by its ID, and nothing of its
+// own for the IDs just outside them or in the gaps between them.
+TEST_F(ExportOptions, OwnPhrasesAreFoundByTheirIDsOnly)
+{
+    const struct
+    {
+        const char* Kind;
+        const TkrExportOptions* Options;
+    } Cases[] = {{"bill", App.BillEP()}, {"costs budget", App.CostsBudgetEP()}, {"e-bill", App.JBillEP()}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Kind);
+        const auto& Own = C.Options->OwnPhrases();
+        ASSERT_FALSE(Own.empty());
+        int First = Own.front()->ID(), Last = First;
+        QSet<int> IDs;
+        for (const auto& P : Own) {
+            EXPECT_EQ(C.Options->PhraseByID(P->ID()), P.get()) << P->ID();
+            First = std::min(First, P->ID());
+            Last = std::max(Last, P->ID());
+            IDs.insert(P->ID());
+        }
+        const int Base = C.Options->PhraseBase();
+        for (int ID = First - 3; ID <= Last + 3; ++ID)
+            if (!IDs.contains(ID) && (ID < Base || ID > Base + 16))
+                EXPECT_EQ(C.Options->PhraseByID(ID), nullptr) << ID;
+        EXPECT_EQ(C.Options->PhraseByID(std::numeric_limits<int>::min()), nullptr);
+        EXPECT_EQ(C.Options->PhraseByID(std::numeric_limits<int>::max()), nullptr);
+    }
+}
+
 TEST_F(ExportOptions, LookupsByNameFollowTheSearchOrder)
 {
     EXPECT_EQ(App.PhraseByName(Text("Header")), App.GeneralExportOptions()->Header());
