@@ -663,9 +663,15 @@ void TkrRTFEngine::AppendTextRTF(TRowBytes& Out, const TRTFText& s, const TRTFLi
         RtfEngineAppendLatin1(Out, TextRTF(s, Notes));
         return;
     }
-    Out.Append("{\\fs", 4);
-    RtfEngineAppendInt(Out, FDefaultFontSize);
-    Out.Append(' ');
+    // "{\fsN " made once for the size it is made for.
+    if (FTextPrefixSize != FDefaultFontSize || FTextPrefix.IsEmpty()) {
+        FTextPrefix.Clear();
+        FTextPrefix.Append("{\\fs", 4);
+        RtfEngineAppendInt(FTextPrefix, FDefaultFontSize);
+        FTextPrefix.Append(' ');
+        FTextPrefixSize = FDefaultFontSize;
+    }
+    Out.Append(FTextPrefix.Data(), FTextPrefix.Size());
     RtfEngineAppendConverted(Out, s.Rtf());
     Out.Append('}');
 }

@@ -402,6 +402,9 @@ private:
     TRowBytes FCellDefs;
     TRowBytes FCellText;
     TRowBytes FParaBytes;
+    // The opening of a text run ("{\fs24 "), for the font size it was made for.
+    mutable TRowBytes FTextPrefix;
+    mutable int32_t FTextPrefixSize = 0;
     // The bytes of the last few distinct cell definitions, by their
     // arguments: a table's rows give the same few again and again. Good
     // until Initialise, as the colours they name stay in the table till then.

@@ -200,7 +200,17 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
 
 bool FormatMoneyPatternShowsZero(const QString& Pattern)
 {
-    return FormatPatternsShowsZero(Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern));
+    // Asked of the same column pattern for line after line: the last
+    // answer is kept per thread with its pattern.
+    thread_local QString LastPattern;
+    thread_local bool LastAnswer = false;
+    thread_local bool Answered = false;
+    if (Answered && Pattern == LastPattern)
+        return LastAnswer;
+    LastAnswer = FormatPatternsShowsZero(Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern));
+    LastPattern = Pattern;
+    Answered = true;
+    return LastAnswer;
 }
 
 QString FormatNumberPattern(Currency Value, const QString& Pattern)

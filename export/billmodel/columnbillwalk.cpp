@@ -423,7 +423,7 @@ void TColumnBill::ExportProcSteps(TExportingBillPart* Part, bool Schedules, TDum
             LastText = Desc;
             if (!Desc.IsEmpty() || !Step->Notes().isEmpty()) {
                 ExportTextLine(Desc, true, Schedules, &Step->Notes());
-                if (Step->AttsCount(IsCLSSchedule ? ctCLS : ctAll) > 0)
+                if (Step->HasAtts(IsCLSSchedule ? ctCLS : ctAll))
                     ExportBlankLine(false);
             }
 
@@ -481,7 +481,7 @@ void TColumnBill::ExportProcSteps(TExportingBillPart* Part, bool Schedules, TDum
                 DummyExport != deExplore)
                 ExportBlankLine(false);
 
-        if (Schedules && Step->AttsCount(ctAll) > 0 && !IsCLSSchedule && DummyExport != deExplore &&
+        if (Schedules && Step->HasAtts(ctAll) && !IsCLSSchedule && DummyExport != deExplore &&
             Detail != psdInfo && Bill->ProcProperties()->InSchedule(Step->ActualAttsCount(ctAll))) {
             if (PageStarted) {
                 ExportBlankLine(true);
@@ -680,7 +680,7 @@ void TColumnBill::ExportContainerSection(TExportingBillPart* Part, TExportingLis
                     if (!Sub.IsEmpty())
                         ExportTextLine(Sub, true, false, nullptr);
                 }
-            } else if (C->AttsCount(Claim) > 0 || C->DisbsCount(Claim) > 0) {
+            } else if (C->HasAtts(Claim) || C->DisbsCount(Claim) > 0) {
                 WriteHeadings(C);
             }
         }

@@ -5,6 +5,8 @@
 
 #include <QtCore/QStringList>
 
+#include <array>
+
 #include <typeinfo>
 
 TExportDate::~TExportDate() = default;
@@ -159,10 +161,29 @@ QString TExportDate::DateStr() const
 
 QString TExportDate::FormatDate(const QString& Format) const
 {
-    // One entry, the usual date, has no earlier entries to repeat.
+    // One entry, the usual date, has no earlier entries to repeat. Lines
+    // come in date order, a few to a day: the last few texts are kept per
+    // thread by what makes them.
     if (Count() == 1) {
         const TEntry& E = Entry(0);
-        return kr::FormatDateEntry(E.Day, E.Month, E.Year, E.LeadingText, Format, QStringList());
+        struct TKept
+        {
+            int Day = 0, Month = 0, Year = 0;
+            QString LeadingText, Format, Text;
+            bool Used = false;
+        };
+        constexpr size_t Slots = 8;
+        thread_local std::array<TKept, Slots> Kept;
+        thread_local size_t Next = 0;
+        for (const TKept& K : Kept)
+            if (K.Used && K.Day == E.Day && K.Month == E.Month && K.Year == E.Year && K.Format == Format
+                && K.LeadingText == E.LeadingText)
+                return K.Text;
+        QString Text = kr::FormatDateEntry(E.Day, E.Month, E.Year, E.LeadingText, Format, QStringList());
+        TKept& K = Kept[Next];
+        Next = (Next + 1) % Slots;
+        K = {E.Day, E.Month, E.Year, E.LeadingText, Format, Text, true};
+        return Text;
     }
     QStringList Previous;
     QString Result;

@@ -3,6 +3,9 @@
 #include "core/framework/settingsvalues.h"
 #include "export/options/exportoptionsphrases.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Declared order, which is also the order of the file.
@@ -137,6 +140,11 @@ void TPropertyPhrases::SaveSettings(TXmlNode Node, bool OverriddenOnly) const
 
 TPropertyPhrase* TPropertyPhrases::PhraseByID(int ID) const
 {
+    // Every phrase of another kind is asked here first: most IDs are
+    // beyond these at a glance.
+    static constexpr auto Range = std::minmax_element(std::begin(PropertyPhraseIDs), std::end(PropertyPhraseIDs));
+    if (ID < *Range.first || ID > *Range.second)
+        return nullptr;
     for (const auto& P : FPhrases)
         if (P->ID() == ID)
             return P.get();

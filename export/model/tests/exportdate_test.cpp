@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // Now, for dates without a day.
@@ -71,6 +74,31 @@ TEST_F(ExportDate, AnswersAsTheBillsDate)
             EXPECT_EQ(Line.SortDate2(), Bill.SortDate2()) << Carried;
         }
     }
+}
+
+// The texts of single dates are kept per thread by what makes them: dates
+// that differ only in their day, month, year or leading text, asked in turn
+// in several formats and over again, each answer as the bill's date does.
+TEST_F(ExportDate, KeptTextsAnswerOnlyTheirOwnDateAndFormat)
+{
+    const char* const Single[] = {"05/03/2019", "06/03/2019", "05/04/2019", "05/03/2020", "March 2019",
+                                  "April 2019", "2019", "Spring 2019", "Summer 2019", "05/03/2019"};
+    std::vector<std::unique_ptr<TkrDate>> Bills;
+    std::vector<std::unique_ptr<TExportDate>> Lines;
+    for (const char* Text : Single) {
+        Bills.push_back(std::make_unique<TkrDate>(nullptr, true));
+        Bills.back()->SetDateStr(QString::fromLatin1(Text));
+        Lines.push_back(std::make_unique<TExportDate>(nullptr));
+        Lines.back()->Assign(Bills.back().get());
+    }
+    for (int Pass = 0; Pass < 3; ++Pass)
+        for (const char* Format : Formats)
+            for (size_t i = 0; i < Lines.size(); ++i) {
+                // Every other pass the other way round.
+                const size_t k = Pass % 2 ? Lines.size() - 1 - i : i;
+                const QString F = QString::fromLatin1(Format);
+                EXPECT_EQ(Lines[k]->FormatDate(F), Bills[k]->FormatDate(F)) << Single[k] << " / " << Format;
+            }
 }
 
 TEST_F(ExportDate, SameAsTheBillsDatesAreSame)
