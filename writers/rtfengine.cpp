@@ -329,17 +329,33 @@ std::unique_ptr<TkrRTFEngine::TSpillFile> TkrRTFEngine::TSpillFile::Open(const Q
     return Fd < 0 ? nullptr : std::unique_ptr<TSpillFile>(new TSpillFile(Fd));
 }
 
-bool TkrRTFEngine::TSpillFile::Append(const char* Data, qsizetype Size)
+namespace {
+
+// Runs Step(Done) (a pread or pwrite of what is left after Done bytes)
+// until Size bytes have gone; false when a step fails or moves nothing.
+template <typename StepFn>
+bool RtfEngineWholeTransfer(qsizetype Size, StepFn&& Step)
 {
     qsizetype Done = 0;
     while (Done < Size) {
-        const ssize_t n = ::pwrite(FFd, Data + Done, size_t(Size - Done), off_t(FSize + Done));
+        const ssize_t n = Step(Done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         Done += n;
     }
+    return true;
+}
+
+} // namespace
+
+bool TkrRTFEngine::TSpillFile::Append(const char* Data, qsizetype Size)
+{
+    if (!RtfEngineWholeTransfer(Size, [&](qsizetype Done) {
+            return ::pwrite(FFd, Data + Done, size_t(Size - Done), off_t(FSize + Done));
+        }))
+        return false;
     FSize += Size;
     return true;
 }
@@ -348,16 +364,9 @@ bool TkrRTFEngine::TSpillFile::Read(qsizetype Offset, char* Out, qsizetype Size)
 {
     if (Offset < 0 || Size < 0 || Offset + Size > FSize)
         return false;
-    qsizetype Done = 0;
-    while (Done < Size) {
-        const ssize_t n = ::pread(FFd, Out + Done, size_t(Size - Done), off_t(Offset + Done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        Done += n;
-    }
-    return true;
+    return RtfEngineWholeTransfer(Size, [&](qsizetype Done) {
+        return ::pread(FFd, Out + Done, size_t(Size - Done), off_t(Offset + Done));
+    });
 }
 
 // --- TRTFParaStyle, TGraphicLine
@@ -1302,11 +1311,12 @@ QByteArray TkrRTFEngine::RTFBytes()
 {
     if (FDocumentFinished && !FOutput.isEmpty())
         return FOutput;
+    // The most the wrapped lines can take, so the buffer never grows.
     qsizetype Size = 64 + FHeadBytes.size();
     for (const TSection& Section : FRTFList) {
         for (const QByteArray& Line : Section.Head)
-            Size += Line.size() + Line.size() / 64 + 2;
-        Size += Section.Size() + Section.Size() / 64 + 2 * qsizetype(Section.Ends.size());
+            Size += kr::WrappedSizeBound(Line.size(), RtfEngineLineWidth);
+        Size += kr::WrappedSizeBound(Section.Size(), RtfEngineLineWidth) + 2 * qsizetype(Section.Ends.size());
     }
     // Wrapped straight into the one buffer that is kept.
     QByteArray All;
@@ -1400,12 +1410,27 @@ void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
     WrapRTFLine(Line.constData(), Line.size(), Width, Out);
 }
 
+qsizetype WrappedSizeBound(qsizetype Size, int Width)
+{
+    // Every output line but the last holds at least Width - 1 characters.
+    return Size + 2 * (Size / std::max(Width - 1, 1) + 1);
+}
+
 void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out)
 {
-    RtfEngineWrapCore(Line, Size, Width, [&](qsizetype From, qsizetype To) {
-        Out.append(Line + From, To - From);
-        Out.append("\r\n", 2);
+    // Room for the most the line can become, then the pieces copied in
+    // place: a document's millions of pieces cost no append each.
+    const qsizetype From = Out.size();
+    Out.resize(From + WrappedSizeBound(Size, Width));
+    char* const Start = Out.data();
+    char* To = Start + From;
+    RtfEngineWrapCore(Line, Size, Width, [&](qsizetype First, qsizetype Last) {
+        std::memcpy(To, Line + First, size_t(Last - First));
+        To += Last - First;
+        *To++ = '\r';
+        *To++ = '\n';
     });
+    Out.truncate(To - Start);
 }
 
 namespace {

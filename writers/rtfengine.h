@@ -436,6 +436,8 @@ void WrapRTFLine(const QString& Line, int Width, QStringList& Out);
 // The same for a line of single-byte text, each output line followed by CR LF.
 void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
 void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out);
+// The most bytes a line of Size bytes takes once wrapped at Width.
+qsizetype WrappedSizeBound(qsizetype Size, int Width);
 
 // Writes Bytes to Path through a temporary file and a rename. When that
 // fails, Message is asked with Abort and Retry; false after Abort.

@@ -254,6 +254,43 @@ TEST(RTFWrap, NeverBreaksAfterAnUnpairedBackslash)
     EXPECT_EQ(Out, QStringList{Brace});
 }
 
+// The single-byte wrap cuts where the text wrap cuts, each line followed by
+// CR LF, after whatever the output already holds, and never beyond the
+// room the bound promises.
+TEST(RTFWrap, BytesAreCutAsTextIs)
+{
+    const struct
+    {
+        const char* Name;
+        QString Line;
+    } Cases[] = {
+        {"empty", QString()},
+        {"short", QStringLiteral("\\pard\\ql {\\fs24 x}\\par")},
+        {"exactly the width", QString(150, u'a')},
+        {"one past the width", QString(151, u'a')},
+        {"forced cuts", QString(700, u'x')},
+        {"a forced cut on the last character", QString(301, u'y')},
+        {"spaces everywhere", QStringLiteral("word ").repeated(200)},
+        {"control words", QStringLiteral("\\trowd\\trpaddl57\\cellx1000").repeated(40)},
+        {"braces", QStringLiteral("{\\b x}{\\i y}").repeated(80)},
+        {"only backslashes", QString(601, u'\\')},
+        {"backslash pairs about the width", QString(148, u'a') + QStringLiteral("\\\\\\\\") + QString(300, u'b')},
+        {"unpaired backslash at the width", QString(149, u'a') + QStringLiteral("\\{") + QString(160, u'c')},
+    };
+    for (const auto& C : Cases) {
+        QStringList Text;
+        kr::WrapRTFLine(C.Line, 150, Text);
+        QByteArray Expected("before");
+        for (const QString& l : Text)
+            Expected += l.toLatin1() + "\r\n";
+        QByteArray Out("before");
+        const QByteArray Line = C.Line.toLatin1();
+        kr::WrapRTFLine(Line, 150, Out);
+        EXPECT_EQ(Out, Expected) << C.Name;
+        EXPECT_LE(Out.size() - 6, kr::WrappedSizeBound(Line.size(), 150)) << C.Name;
+    }
+}
+
 TEST_F(RTFEngine, TableBordersAndPadding)
 {
     Rtf.CellDefEx(2000, -1, 0, 30, 100, 0, 0, 0, 0, pbsSingle, pbsSingle, pbsDouble, pbsSingle,
