@@ -5,8 +5,9 @@
 //
 // A second run times the stages on their own: the export model (commit,
 // feed, calculate, sort), the walk of the bill with its phrase evaluation,
-// the rows handed to the RTF writer, and the assembly and save of the
-// document's bytes.
+// the rows handed to the RTF writer and the save of the file; after the
+// save, the whole document's bytes at once as a preview asks for them
+// (not part of the export's shares).
 #include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
 #include "bench/support/rtftable.h"
@@ -182,8 +183,8 @@ void BM_SixColumnTableBillStages(benchmark::State& State)
     const double Walk = Stages.Walk, Assemble = Stages.Assemble, Save = Stages.Save;
     const double n = double(State.iterations());
     const double Phrases = Walk - Rows; // the walk less its rows: evaluating the phrases and figures
-    const double Writing = Rows + Assemble + Save;
-    const double Sum = Model + Walk + Assemble + Save;
+    const double Writing = Rows + Save;
+    const double Sum = Model + Walk + Save;
     State.counters["model_s"] = Model / n;
     State.counters["phrases_s"] = Phrases / n;
     State.counters["writing_s"] = Writing / n;

@@ -3,7 +3,8 @@
 // walk, write, save; no viewer, no totals), beside its floor: one write of
 // the same bytes with the flush the save makes. A second run times the
 // stages on their own: the feed with its calculation, the walk that writes
-// the rows, the assembly of the document's bytes and the save.
+// the rows, the save as the export makes it, and after it the whole
+// document's bytes at once as a preview asks for them.
 #include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
 #include "core/bill/bill.h"

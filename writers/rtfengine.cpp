@@ -1,13 +1,19 @@
 #include "writers/rtfengine.h"
 
 #include "core/framework/filesystem.h"
+#include "core/framework/krexceptions.h"
 #include "core/framework/prompt.h"
 #include "writers/exportcell.h"
 #include "writers/rtftext.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -15,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -219,6 +226,9 @@ void RtfEngineFreeRun(char* Data, qsizetype Capacity)
 #endif
 }
 
+const char* const RtfEngineSpillReadError =
+    "Error reading back the exported document from its temporary file.";
+
 const char* const RtfEngineSaveError =
     "Error saving the exported document to disk. Please check that path specified exists and, "
     "if it is on a network volume, that that you are still connected to the network";
@@ -327,6 +337,91 @@ private:
 
 } // namespace
 
+// --- The spill file
+
+// A file without a name (or one whose name is removed at once), so nothing
+// is left behind whatever happens to the process; bytes go on at its end
+// and are read back from anywhere.
+class TkrRTFEngine::TSpillFile
+{
+public:
+    // A spill file in the first of Folders that takes one; null when none does.
+    static std::unique_ptr<TSpillFile> Open(const QStringList& Folders);
+    ~TSpillFile() { ::close(FFd); }
+    TSpillFile(const TSpillFile&) = delete;
+    TSpillFile& operator=(const TSpillFile&) = delete;
+
+    qsizetype Size() const { return FSize; }
+    // Puts Data at the end; false (the file's size as it was) on failure.
+    bool Append(const char* Data, qsizetype Size);
+    // Reads Size bytes from Offset into Out; false when they cannot all be read.
+    bool Read(qsizetype Offset, char* Out, qsizetype Size) const;
+
+private:
+    explicit TSpillFile(int Fd) : FFd(Fd) {}
+    int FFd;
+    qsizetype FSize = 0;
+};
+
+std::unique_ptr<TkrRTFEngine::TSpillFile> TkrRTFEngine::TSpillFile::Open(const QStringList& Folders)
+{
+    int Fd = -1;
+#ifdef O_TMPFILE
+    for (qsizetype i = 0; i < Folders.size() && Fd < 0; ++i)
+        if (!Folders.at(i).isEmpty())
+            Fd = ::open(QFile::encodeName(Folders.at(i)).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#endif
+    if (Fd < 0 && !Folders.isEmpty() && !Folders.last().isEmpty()) {
+        // A file system without nameless files: a name in the last folder
+        // (the temporary one, never a shared document folder), removed at once.
+        QByteArray Name = QFile::encodeName(Folders.last()) + "/.karvell-rtf-XXXXXX";
+        Fd = ::mkostemp(Name.data(), O_CLOEXEC);
+        if (Fd >= 0)
+            ::unlink(Name.constData());
+    }
+    return Fd < 0 ? nullptr : std::unique_ptr<TSpillFile>(new TSpillFile(Fd));
+}
+
+namespace {
+
+// Runs Step(Done) (a pread or pwrite of what is left after Done bytes)
+// until Size bytes have gone; false when a step fails or moves nothing.
+template <typename StepFn>
+bool RtfEngineWholeTransfer(qsizetype Size, StepFn&& Step)
+{
+    qsizetype Done = 0;
+    while (Done < Size) {
+        const ssize_t n = Step(Done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        Done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TkrRTFEngine::TSpillFile::Append(const char* Data, qsizetype Size)
+{
+    if (!RtfEngineWholeTransfer(Size, [&](qsizetype Done) {
+            return ::pwrite(FFd, Data + Done, size_t(Size - Done), off_t(FSize + Done));
+        }))
+        return false;
+    FSize += Size;
+    return true;
+}
+
+bool TkrRTFEngine::TSpillFile::Read(qsizetype Offset, char* Out, qsizetype Size) const
+{
+    if (Offset < 0 || Size < 0 || Offset + Size > FSize)
+        return false;
+    return RtfEngineWholeTransfer(Size, [&](qsizetype Done) {
+        return ::pread(FFd, Out + Done, size_t(Size - Done), off_t(Offset + Done));
+    });
+}
+
 // --- TRTFParaStyle, TGraphicLine
 
 void TRTFParaStyle::AddTab(int32_t Pos, TTabAlignment Alignment)
@@ -377,6 +472,8 @@ TkrRTFEngine::~TkrRTFEngine() = default;
 void TkrRTFEngine::Initialise()
 {
     FRTFList.clear();
+    FSpill.reset();
+    FSpillFailed = false;
     FStyles.clear();
     FGraphicColumnLines.clear();
     FDefaultFontName = QStringLiteral("Arial");
@@ -532,6 +629,8 @@ TkrRTFEngine::TSection* TkrRTFEngine::CurrentSection()
 void TkrRTFEngine::ClearSections()
 {
     FRTFList.clear();
+    FSpill.reset();
+    FSpillFailed = false;
 }
 
 QByteArray& TkrRTFEngine::BeginLine()
@@ -545,9 +644,81 @@ void TkrRTFEngine::EndLine()
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
+    // The lines held go out before they pass the spill size, so the memory
+    // they had takes the next ones.
+    if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + FLine.size() > FSpillSize)
+        SpillSection(Section);
     Section.Bytes.Append(FLine.constData(), FLine.size());
-    Section.Ends.push_back(Section.Bytes.Size());
+    Section.Ends.push_back(Section.Size());
     FDocumentFinished = false;
+}
+
+void TkrRTFEngine::SpillSection(TSection& Section)
+{
+    if (FSpillFailed)
+        return;
+    if (!FSpill) {
+        const QFileInfo Document(FFileName);
+        FSpill = TSpillFile::Open(
+            {Document.isAbsolute() ? Document.absolutePath() : QString(), QDir::tempPath()});
+        if (!FSpill) {
+            FSpillFailed = true;
+            return;
+        }
+    }
+    // Only the last section grows, so a section's bytes lie in one piece
+    // of the file.
+    if (Section.Spilled == 0)
+        Section.SpillFrom = FSpill->Size();
+    if (Section.SpillFrom + Section.Spilled != FSpill->Size()
+        || !FSpill->Append(Section.Bytes.Data(), Section.Bytes.Size())) {
+        // What is in the file stays good; the rest stays in memory.
+        FSpillFailed = true;
+        return;
+    }
+    Section.Spilled += Section.Bytes.Size();
+    Section.Bytes.Clear();
+}
+
+qsizetype TkrRTFEngine::BytesOnDisk() const
+{
+    qsizetype Bytes = 0;
+    for (const TSection& Section : FRTFList)
+        Bytes += Section.Spilled;
+    return Bytes;
+}
+
+template <typename Fn>
+bool TkrRTFEngine::ForEachLine(const TSection& Section, QByteArray& Buffer, Fn&& Line) const
+{
+    const std::vector<qsizetype>& Ends = Section.Ends;
+    const size_t n = Ends.size();
+    const qsizetype Window = std::max(FSpillSize, qsizetype(1) << 16);
+    size_t i = 0;
+    qsizetype From = 0;
+    // The lines in the file, a window of whole lines at a time.
+    while (i < n && Ends[i] <= Section.Spilled) {
+        size_t j = i + 1;
+        while (j < n && Ends[j] <= Section.Spilled && Ends[j] - From <= Window)
+            ++j;
+        const qsizetype To = Ends[j - 1];
+        Buffer.resize(To - From);
+        if (!FSpill || !FSpill->Read(Section.SpillFrom + From, Buffer.data(), To - From))
+            return false;
+        const qsizetype WindowFrom = From;
+        for (; i < j; ++i) {
+            if (!Line(Buffer.constData() + (From - WindowFrom), Ends[i] - From))
+                return false;
+            From = Ends[i];
+        }
+    }
+    // The lines in memory.
+    for (; i < n; ++i) {
+        if (!Line(Section.Bytes.Data() + (From - Section.Spilled), Ends[i] - From))
+            return false;
+        From = Ends[i];
+    }
+    return true;
 }
 
 // --- The sections' bytes
@@ -631,12 +802,15 @@ void TkrRTFEngine::AddToSection(const QString& Line)
 const std::vector<QList<QByteArray>>& TkrRTFEngine::aRTF() const
 {
     FLinesView.clear();
+    QByteArray Buffer;
     for (const TSection& Section : FRTFList) {
         QList<QByteArray>& Lines = FLinesView.emplace_back(Section.Head);
-        qsizetype From = 0;
-        for (const qsizetype End : Section.Ends) {
-            Lines.append(QByteArray(Section.Bytes.Data() + From, End - From));
-            From = End;
+        if (!ForEachLine(Section, Buffer, [&Lines](const char* Line, qsizetype Size) {
+                Lines.append(QByteArray(Line, Size));
+                return true;
+            })) {
+            FLinesView.clear();
+            throw EkrException(QString::fromLatin1(RtfEngineSpillReadError), QString());
         }
     }
     return FLinesView;
@@ -771,6 +945,14 @@ void TkrRTFEngine::NewPage()
 
 void TkrRTFEngine::StartSection(bool StartNewPage)
 {
+    // Once a document goes out to the spill file, a finished section's last
+    // lines follow, and the memory they had goes back.
+    if (!FRTFList.empty() && FSpill && FSpillSize > 0) {
+        TSection& Finished = FRTFList.back();
+        SpillSection(Finished);
+        if (Finished.Bytes.Size() == 0)
+            Finished.Bytes = TByteRun();
+    }
     FRTFList.emplace_back();
     FSectionNewPage = StartNewPage;
 }
@@ -850,7 +1032,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     Section->Head.prepend(Prefix.toLatin1());
     if (!FSectionNewPage) {
         Section->Bytes.Append("\\sbknone", 8);
-        Section->Ends.push_back(Section->Bytes.Size());
+        Section->Ends.push_back(Section->Size());
     }
     FDocumentFinished = false;
 }
@@ -1199,20 +1381,18 @@ bool TkrRTFEngine::WriteDocument(QByteArray& Buffer, qsizetype ChunkSize, Sink&&
         Buffer.truncate(0);
         return Ok;
     };
+    QByteArray Read; // the lines read back from the spill file
     for (const TSection& Section : FRTFList) {
         for (const QByteArray& Line : Section.Head) {
             kr::WrapRTFLine(Line, RtfEngineLineWidth, Buffer);
             if (!Pass())
                 return false;
         }
-        const char* Bytes = Section.Bytes.Data();
-        qsizetype From = 0;
-        for (const qsizetype End : Section.Ends) {
-            kr::WrapRTFLine(Bytes + From, End - From, RtfEngineLineWidth, Buffer);
-            From = End;
-            if (!Pass())
-                return false;
-        }
+        if (!ForEachLine(Section, Read, [&](const char* Line, qsizetype Size) {
+                kr::WrapRTFLine(Line, Size, RtfEngineLineWidth, Buffer);
+                return Pass();
+            }))
+            return false;
     }
     Buffer += "}\r\n";
     return Out(Buffer);
@@ -1247,17 +1427,19 @@ QByteArray TkrRTFEngine::RTFBytes()
 {
     if (FDocumentFinished && !FOutput.isEmpty())
         return FOutput;
+    // The most the wrapped lines can take, so the buffer never grows.
     qsizetype Size = 64 + FHeadBytes.size();
     for (const TSection& Section : FRTFList) {
         for (const QByteArray& Line : Section.Head)
-            Size += Line.size() + Line.size() / 64 + 2;
-        Size += Section.Bytes.Size() + Section.Bytes.Size() / 64 + 2 * qsizetype(Section.Ends.size());
+            Size += kr::WrappedSizeBound(Line.size(), RtfEngineLineWidth);
+        Size += kr::WrappedSizeBound(Section.Size(), RtfEngineLineWidth) + 2 * qsizetype(Section.Ends.size());
     }
     // Wrapped straight into the one buffer that is kept.
     QByteArray All;
     All.reserve(Size);
     RtfEngineAdviseLargePages(All);
-    WriteDocument(All, std::numeric_limits<qsizetype>::max(), [](const QByteArray&) { return true; });
+    if (!WriteDocument(All, std::numeric_limits<qsizetype>::max(), [](const QByteArray&) { return true; }))
+        throw EkrException(QString::fromLatin1(RtfEngineSpillReadError), QString());
     FOutput = All;
     return FOutput;
 }
@@ -1344,12 +1526,27 @@ void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out)
     WrapRTFLine(Line.constData(), Line.size(), Width, Out);
 }
 
+qsizetype WrappedSizeBound(qsizetype Size, int Width)
+{
+    // Every output line but the last holds at least Width - 1 characters.
+    return Size + 2 * (Size / std::max(Width - 1, 1) + 1);
+}
+
 void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out)
 {
-    RtfEngineWrapCore(Line, Size, Width, [&](qsizetype From, qsizetype To) {
-        Out.append(Line + From, To - From);
-        Out.append("\r\n", 2);
+    // Room for the most the line can become, then the pieces copied in
+    // place: a document's millions of pieces cost no append each.
+    const qsizetype From = Out.size();
+    Out.resize(From + WrappedSizeBound(Size, Width));
+    char* const Start = Out.data();
+    char* To = Start + From;
+    RtfEngineWrapCore(Line, Size, Width, [&](qsizetype First, qsizetype Last) {
+        std::memcpy(To, Line + First, size_t(Last - First));
+        To += Last - First;
+        *To++ = '\r';
+        *To++ = '\n';
     });
+    Out.truncate(To - Start);
 }
 
 namespace {

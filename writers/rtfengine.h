@@ -1,5 +1,6 @@
-// The RTF writer: builds one RTF document in memory (sections of RTF lines,
-// tables row by row, form fields, pictures) and saves it.
+// The RTF writer: builds one RTF document (sections of RTF lines, tables
+// row by row, form fields, pictures) and saves it. The lines are held in
+// memory, those of a large document mostly in a temporary file instead.
 //
 // The document head (fonts, colours, document information, page settings)
 // is put together only when the output is asked for, so fonts and colours
@@ -220,6 +221,17 @@ public:
     // escaped to ASCII). Made from the sections when asked for, to look at.
     const std::vector<QList<QByteArray>>& aRTF() const;
 
+    // --- Memory
+    // A section holds at most about Bytes of its lines in memory: beyond
+    // that its finished lines move to a temporary file (beside the document,
+    // else in the temporary folder) that goes away with the writer, so a
+    // large document is never held whole. 0 keeps every line in memory, as
+    // does a folder that takes no file; nothing the writer gives changes.
+    void SetSpillSize(qsizetype Bytes) { FSpillSize = Bytes; }
+    qsizetype SpillSize() const { return FSpillSize; }
+    // How many bytes of the lines are held in the temporary file now.
+    qsizetype BytesOnDisk() const;
+
     // --- Properties
     const QString& Author() const { return FAuthor; }
     void SetAuthor(const QString& Value) { FAuthor = Value; }
@@ -295,6 +307,8 @@ private:
         TByteRun& operator=(const TByteRun&) = delete;
 
         void Append(const char* Data, qsizetype Size);
+        // Empty again, keeping its memory for what comes next.
+        void Clear() { FSize = 0; }
         const char* Data() const { return FData; }
         qsizetype Size() const { return FSize; }
 
@@ -345,21 +359,35 @@ private:
         qsizetype FSize = 0;
         qsizetype FCapacity = 0;
     };
+    // The temporary file that takes the finished lines of large sections.
+    class TSpillFile;
 
     // One section's lines: put one after another as they are made, with
     // where each ends, so a line costs no allocation of its own; the lines
-    // EndSection puts in front are kept apart.
+    // EndSection puts in front are kept apart. The first Spilled bytes (whole
+    // lines) lie in the spill file from SpillFrom on, the rest in Bytes.
     struct TSection
     {
         QList<QByteArray> Head;
         TByteRun Bytes;
-        std::vector<qsizetype> Ends;
+        std::vector<qsizetype> Ends; // from the section's first byte
+        qsizetype SpillFrom = 0;
+        qsizetype Spilled = 0;
         bool IsEmpty() const { return Head.isEmpty() && Ends.empty(); }
+        qsizetype Size() const { return Spilled + Bytes.Size(); }
     };
 
     void AddToSection(const QString& Line);
     // Bytes put together for a row or paragraph, added as one line.
     void AddRowBytes(const TRowBytes& Bytes);
+    // Moves the section's lines held in memory to the spill file; they stay
+    // in memory when the file cannot be made or written.
+    void SpillSection(TSection& Section);
+    // Hands each line of Section to Line(Data, Size) in order, the lines in
+    // the spill file read into Buffer a window at a time; false when a read
+    // fails or Line returns false.
+    template <typename Fn>
+    bool ForEachLine(const TSection& Section, QByteArray& Buffer, Fn&& Line) const;
     // The line being made, empty, for a line written straight into it;
     // EndLine adds it to the current section.
     QByteArray& BeginLine();
@@ -388,6 +416,9 @@ private:
     bool WriteDocumentChunks(Sink&& Out);
 
     std::vector<TSection> FRTFList;
+    std::unique_ptr<TSpillFile> FSpill;
+    qsizetype FSpillSize = qsizetype(4) << 20;
+    bool FSpillFailed = false; // the spill file could not be made or written
     mutable std::vector<QList<QByteArray>> FLinesView; // aRTF(), made when asked for
     QByteArray FLine; // the line being made, kept for its capacity
     QByteArray FHeadBytes;     // the document's head lines, as built
@@ -467,6 +498,8 @@ void WrapRTFLine(const QString& Line, int Width, QStringList& Out);
 // The same for a line of single-byte text, each output line followed by CR LF.
 void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
 void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out);
+// The most bytes a line of Size bytes takes once wrapped at Width.
+qsizetype WrappedSizeBound(qsizetype Size, int Width);
 
 // Writes Bytes to Path through a temporary file and a rename. When that
 // fails, Message is asked with Abort and Retry; false after Abort.

@@ -112,11 +112,13 @@ inline void BuildExportModel(TBill& Bill, TExportingBill& Doc, TExportingTemplat
 struct TWriteStages
 {
     double Walk = 0;     // the bill's walk, with the rows it writes
-    double Assemble = 0; // the document's bytes
-    double Save = 0;     // the file
+    double Save = 0;     // the file, made from the writer's lines as an export saves it
+    double Assemble = 0; // the whole document's bytes at once, as a preview asks for them
 };
 
-// Writes Doc through T to FName, adding each stage's time to Stages.
+// Writes Doc through T to FName, adding each stage's time to Stages. The
+// file is saved first, as an export saves it; the bytes a preview asks for
+// are timed after, so they do not stand in for the save's own work.
 inline void WriteBillTimed(TExportEngine& Engine, TExportingTemplate& T, TExportingBill& Doc, const QString& FName,
                            TWriteStages& Stages)
 {
@@ -127,11 +129,11 @@ inline void WriteBillTimed(TExportEngine& Engine, TExportingTemplate& T, TExport
     T.RTFExport(&Doc);
     Stages.Walk += Seconds(Start);
     Start = TClock::now();
-    benchmark::DoNotOptimize(RTF.RTFBytes());
-    Stages.Assemble += Seconds(Start);
-    Start = TClock::now();
     RTF.SaveToFile();
     Stages.Save += Seconds(Start);
+    Start = TClock::now();
+    benchmark::DoNotOptimize(RTF.RTFBytes());
+    Stages.Assemble += Seconds(Start);
     T.RestoreCLSIPState();
     Engine.FreeRTF();
 }

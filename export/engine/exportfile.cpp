@@ -741,8 +741,10 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     switch (R.FileType) {
     case edtRTF:
     case edtDOCX:
+        // The user gave up saving: nothing was written, so the run must not
+        // count the file as exported (nor total it, nor open it).
         if (!RTF.SaveToFile())
-            return Template;
+            return nullptr;
         TypeWord = QStringLiteral("RTF");
         View = Wizard.ViewRTF();
         How = Options.ViewExportRTF();

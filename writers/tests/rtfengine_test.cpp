@@ -2,7 +2,9 @@
 // fields, pictures, line wrapping and saving, against the exact RTF.
 #include "writers/rtfengine.h"
 
+#include "tests/support/faultyfiles.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/tempfolderscope.h"
 #include "writers/exportcell.h"
 #include "writers/rtftext.h"
 #include "writers/tests/rtfreader.h"
@@ -13,6 +15,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <vector>
 
@@ -249,6 +254,43 @@ TEST(RTFWrap, NeverBreaksAfterAnUnpairedBackslash)
     const QString Brace = QString(148, u'a') + QStringLiteral("\\{x");
     kr::WrapRTFLine(Brace, 150, Out);
     EXPECT_EQ(Out, QStringList{Brace});
+}
+
+// The single-byte wrap cuts where the text wrap cuts, each line followed by
+// CR LF, after whatever the output already holds, and never beyond the
+// room the bound promises.
+TEST(RTFWrap, BytesAreCutAsTextIs)
+{
+    const struct
+    {
+        const char* Name;
+        QString Line;
+    } Cases[] = {
+        {"empty", QString()},
+        {"short", QStringLiteral("\\pard\\ql {\\fs24 x}\\par")},
+        {"exactly the width", QString(150, u'a')},
+        {"one past the width", QString(151, u'a')},
+        {"forced cuts", QString(700, u'x')},
+        {"a forced cut on the last character", QString(301, u'y')},
+        {"spaces everywhere", QStringLiteral("word ").repeated(200)},
+        {"control words", QStringLiteral("\\trowd\\trpaddl57\\cellx1000").repeated(40)},
+        {"braces", QStringLiteral("{\\b x}{\\i y}").repeated(80)},
+        {"only backslashes", QString(601, u'\\')},
+        {"backslash pairs about the width", QString(148, u'a') + QStringLiteral("\\\\\\\\") + QString(300, u'b')},
+        {"unpaired backslash at the width", QString(149, u'a') + QStringLiteral("\\{") + QString(160, u'c')},
+    };
+    for (const auto& C : Cases) {
+        QStringList Text;
+        kr::WrapRTFLine(C.Line, 150, Text);
+        QByteArray Expected("before");
+        for (const QString& l : Text)
+            Expected += l.toLatin1() + "\r\n";
+        QByteArray Out("before");
+        const QByteArray Line = C.Line.toLatin1();
+        kr::WrapRTFLine(Line, 150, Out);
+        EXPECT_EQ(Out, Expected) << C.Name;
+        EXPECT_LE(Out.size() - 6, kr::WrappedSizeBound(Line.size(), 150)) << C.Name;
+    }
 }
 
 TEST_F(RTFEngine, TableBordersAndPadding)
@@ -705,6 +747,166 @@ TEST_F(RTFEngine, RetryOnceTheFolderExistsWritesOnce)
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     EXPECT_EQ(File.readAll(), Rtf.RTFBytes());
     EXPECT_EQ(QDir(Folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.rtf")});
+}
+
+// A document of two sections (the second run on from the first) with
+// paragraphs, table rows, empty paragraphs, a paragraph far longer than
+// the spill size and a colour first used near the end, when the lines
+// before it may already lie in the spill file.
+void WriteSpillDocument(TkrRTFEngine& Rtf)
+{
+    Rtf.SetClock([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 30)); });
+    Rtf.StartSection(true);
+    for (int i = 0; i < 120; ++i) {
+        Rtf.Para(QStringLiteral("Paragraph %1 with {braces}, a \\ backslash,\ta tab and caf\u00e9 ").arg(i).repeated(2),
+                 pkNone, paLeft);
+        Rtf.CellDef(1000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(QString::number(i), pkNone, paLeft);
+        Rtf.CellDef(9000, 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(QStringLiteral("%1.00").arg(i * 7), pkNone, paRight);
+        Rtf.MakeRow(0, 0, false, pkNone, -1);
+        if (i % 40 == 0)
+            Rtf.EmptyPara();
+    }
+    Rtf.Para(QStringLiteral("A paragraph longer than the spill size. ").repeated(60), pkNone, paJustify);
+    Rtf.EndSection(false);
+    Rtf.StartSection(false);
+    for (int i = 0; i < 60; ++i)
+        Rtf.Para(QStringLiteral("Second section line %1").arg(i), pkTogether, paCentre);
+    Rtf.CellDef(5000, 30, 30, 30, 30, mtNone, vaCentre, 0x0000FF, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(QStringLiteral("late colour"), pkNone, paLeft);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    Rtf.EndSection(true);
+}
+
+QByteArray StreamedBytes(TkrRTFEngine& Rtf)
+{
+    QBuffer Stream;
+    Stream.open(QIODevice::WriteOnly);
+    Rtf.Save_To_Stream(Stream);
+    return Stream.data();
+}
+
+QByteArray FileBytes(const QString& Name)
+{
+    QFile File(Name);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("(missing)");
+}
+
+// Lines moved out to a temporary file come back exactly: the saved file, the
+// stream, the document's bytes and lines and the sections' lines are those
+// of the same document held in memory, wherever the lines went and also
+// when the temporary file stops taking them part way.
+TEST(RTFEngineSpill, ALargeDocumentGivesTheSameBytesWhereverItsLinesAre)
+{
+    TkrRTFEngine Memory;
+    Memory.SetSpillSize(0);
+    WriteSpillDocument(Memory);
+    ASSERT_EQ(Memory.BytesOnDisk(), 0);
+    const QByteArray Expected = Memory.RTFBytes();
+    ASSERT_GT(Expected.size(), 20000);
+
+    enum TWhere { Beside, TempFolder, Nowhere };
+    const struct
+    {
+        const char* Name;
+        qsizetype SpillSize;
+        TWhere Where;
+        rlim_t FileLimit; // the largest file the process may write then, 0 for no limit
+        bool AllOnDisk;
+    } Cases[] = {
+        {"beside the document", 512, Beside, 0, true},
+        {"one line at a time", 1, Beside, 0, true},
+        {"in the temporary folder when the document's folder is missing", 700, TempFolder, 0, true},
+        {"in memory when no folder takes the file", 512, Nowhere, 0, false},
+        {"in memory from where the file stopped taking lines", 512, Beside, 3000, false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        const QString Folder = C.Where == Beside ? Dir.path() : Dir.filePath(QStringLiteral("later"));
+        TTempFolderScope Temp(C.Where == TempFolder ? Dir.path() : Dir.filePath(QStringLiteral("no temp")));
+        TkrRTFEngine Rtf;
+        Rtf.SetSpillSize(C.SpillSize);
+        Rtf.SetFileName(Folder + QStringLiteral("/doc.rtf"));
+        rlimit Old{};
+        getrlimit(RLIMIT_FSIZE, &Old);
+        auto OldSignal = SIG_DFL;
+        if (C.FileLimit) {
+            // A write past the limit fails (EFBIG) instead of stopping the process.
+            OldSignal = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit Limited{C.FileLimit, Old.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &Limited);
+        }
+        WriteSpillDocument(Rtf);
+        if (C.FileLimit) {
+            setrlimit(RLIMIT_FSIZE, &Old);
+            std::signal(SIGXFSZ, OldSignal);
+        }
+        if (C.Where == Nowhere)
+            EXPECT_EQ(Rtf.BytesOnDisk(), 0);
+        else if (C.FileLimit)
+            EXPECT_GT(Rtf.BytesOnDisk(), 0);
+        const qsizetype OnDisk = Rtf.BytesOnDisk();
+        // The lines after the last move are still in memory; a section ends
+        // with one at least, so "all" is all but a little.
+        if (C.AllOnDisk)
+            EXPECT_GT(OnDisk, Expected.size() * 3 / 4);
+        else
+            EXPECT_LT(OnDisk, Expected.size() / 2);
+
+        QDir().mkpath(Folder);
+        ASSERT_TRUE(Rtf.SaveToFile());
+        EXPECT_TRUE(FileBytes(Rtf.FileName()) == Expected);
+        EXPECT_TRUE(StreamedBytes(Rtf) == Expected);
+        EXPECT_EQ(Rtf.aRTF(), Memory.aRTF());
+        EXPECT_TRUE(Rtf.RTFBytes() == Expected);
+        EXPECT_EQ(Rtf.RTFStrings(), Memory.RTFStrings());
+        EXPECT_EQ(QDir(Folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.rtf")})
+            << "nothing is left beside the document";
+    }
+}
+
+// A save of a document whose lines lie in the temporary file that fails at
+// any step keeps the old file and says so; the lines are still there for
+// the next save.
+TEST(RTFEngineSpill, AFailedSaveOfASpilledDocumentKeepsTheOldFile)
+{
+    TkrRTFEngine Memory;
+    Memory.SetSpillSize(0);
+    WriteSpillDocument(Memory);
+    const QByteArray Expected = Memory.RTFBytes();
+
+    const struct
+    {
+        const char* Name;
+        int FailAt; // the file-system call that fails, counted from 1
+    } Cases[] = {
+        {"writing the temporary file", 1},
+        {"flushing it", 2},
+        {"renaming it over the old file", 3},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        TkrRTFEngine Rtf;
+        Rtf.SetSpillSize(256);
+        Rtf.SetFileName(Dir.filePath(QStringLiteral("doc.rtf")));
+        ASSERT_TRUE(kr::DurableReplace(Rtf.FileName(), "old"));
+        WriteSpillDocument(Rtf);
+        ASSERT_GT(Rtf.BytesOnDisk(), 0);
+        {
+            TFaultyFiles Faulty(C.FailAt);
+            TScriptedPrompt Prompt;
+            Prompt.Script({TPromptAnswer::Abort});
+            EXPECT_FALSE(Rtf.SaveToFile());
+            EXPECT_EQ(Prompt.Questions.size(), 1);
+        }
+        EXPECT_EQ(FileBytes(Rtf.FileName()), QByteArray("old"));
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.rtf")});
+        ASSERT_TRUE(Rtf.SaveToFile());
+        EXPECT_TRUE(FileBytes(Rtf.FileName()) == Expected);
+    }
 }
 
 } // namespace

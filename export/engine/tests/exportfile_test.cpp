@@ -20,10 +20,12 @@
 #include "core/framework/filesystem.h"
 #include "core/framework/krexceptions.h"
 #include "export/engine/exportpdfbatch.h"
+#include "tests/support/faultyfiles.h"
 #include "tests/support/recordingbusymessage.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 #include <pugixml.hpp>
 
@@ -202,6 +204,41 @@ TEST_F(ExportRun, CreateBillWritesTheRTFAndPutsTheStateBack)
     EXPECT_EQ(Viewer.Launched, QStringList{RTF}) << "opened in the viewer";
     EXPECT_TRUE(Viewer.Status.contains(Q("Finished exporting 3 Column IP Bill")));
     EXPECT_FALSE(UI.DataChangedFlag()) << "the export leaves the changed flag as it was";
+}
+
+// The export's lines gone out to the writer's temporary file as it wrote
+// them, the save fails and the user gives up: the old file stays, nothing
+// is opened and the run reports the failure; the next run writes the file.
+TEST_F(ExportRun, AFailedSaveOfADocumentWrittenOutAsItWasMadeKeepsTheOldFile)
+{
+    const QString RTF = Dir.filePath(Q("Harbour v Quay (3 Column IP Bill).rtf"));
+    ASSERT_TRUE(kr::DurableReplace(RTF, "old"));
+    Engine.CreateRTF().SetSpillSize(1);
+    {
+        TFaultyFiles Faulty(1);
+        Prompts.Script({TPromptAnswer::Abort});
+        EXPECT_FALSE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+        ASSERT_FALSE(Faulty.Done.isEmpty());
+        EXPECT_EQ(Faulty.Done.first(), Q("write Harbour v Quay (3 Column IP Bill)_&TMP.rtf"));
+    }
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.first().startsWith(Q("Error saving the exported document to disk.")));
+    QFile Old(RTF);
+    ASSERT_TRUE(Old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Old.readAll(), QByteArray("old"));
+    EXPECT_TRUE(Viewer.Launched.isEmpty()) << "nothing is opened";
+    ASSERT_FALSE(Viewer.Status.isEmpty());
+    EXPECT_EQ(Viewer.Status.last(), Q("Export of 3 Column IP Bill failed"));
+    EXPECT_EQ(QDir(Dir.path()).entryList({Q("*.rtf")}, QDir::Files | QDir::Hidden), QStringList{QFileInfo(RTF).fileName()});
+
+    Engine.CreateRTF().SetSpillSize(1);
+    EXPECT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    QFile New(RTF);
+    ASSERT_TRUE(New.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = New.readAll();
+    EXPECT_TRUE(Bytes.contains("Fixture bill of 3 Column IP Bill"));
+    EXPECT_TRUE(Bytes.endsWith("}\r\n"));
+    EXPECT_EQ(Viewer.Launched, QStringList{RTF});
 }
 
 TEST_F(ExportRun, ThreeTemplatesPreviewedAsRTFArriveAsOneDocument)
