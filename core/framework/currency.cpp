@@ -161,8 +161,50 @@ QString Currency::ToFixedText(int Decimals) const
     return Text;
 }
 
+namespace {
+
+// The form the program writes ("-1234.5"): an optional '-', up to 14 digits
+// and perhaps '.' with one to four places, nothing around it. Exact in 64
+// bits, so no rounding; false (Value unchanged) for anything else, which the
+// general reading below decides.
+bool CurrencyTryParseWritten(QStringView Text, int64_t& Raw) noexcept
+{
+    const char16_t* At = Text.utf16();
+    const char16_t* const End = At + Text.size();
+    const bool Negative = At != End && *At == u'-';
+    At += Negative ? 1 : 0;
+    int64_t Whole = 0;
+    const char16_t* const WholeStart = At;
+    while (At != End && *At >= u'0' && *At <= u'9' && At - WholeStart < 14)
+        Whole = Whole * 10 + (*At++ - u'0');
+    if (At == WholeStart)
+        return false;
+    int64_t Fraction = 0;
+    int64_t Unit = Currency::Scale;
+    if (At != End && *At == u'.') {
+        const char16_t* const FractionStart = ++At;
+        while (At != End && *At >= u'0' && *At <= u'9' && At - FractionStart < 4) {
+            Fraction = Fraction * 10 + (*At++ - u'0');
+            Unit /= 10;
+        }
+        if (At == FractionStart)
+            return false;
+    }
+    if (At != End)
+        return false;
+    const int64_t Magnitude = Whole * Currency::Scale + Fraction * Unit;
+    Raw = Negative ? -Magnitude : Magnitude;
+    return true;
+}
+
+} // namespace
+
 bool Currency::TryParsePlain(QStringView Text, Currency& Value)
 {
+    if (int64_t Raw = 0; CurrencyTryParseWritten(Text, Raw)) {
+        Value = Currency(Raw);
+        return true;
+    }
     Text = Text.trimmed();
     qsizetype i = 0;
     bool Negative = false;

@@ -986,11 +986,6 @@ namespace {
 constexpr int32_t NoCurrentItem = -1;
 } // namespace
 
-bool kr::TransferringBody()
-{
-    return kr::Streaming().Streaming_MS() != nullptr;
-}
-
 void kr::WriteEmptyDataList()
 {
     kr::ByteStream* Stream = kr::Streaming().Streaming_MS();
@@ -1000,14 +995,5 @@ void kr::WriteEmptyDataList()
 
 bool kr::SkipEmptyDataList()
 {
-    kr::ByteStream* Stream = kr::Streaming().Streaming_MS();
-    if (!Stream->Holds(8))
-        return false;
-    const int64_t Start = Stream->Position();
-    const int32_t Count = Stream->ReadInt32();
-    const int32_t Current = Stream->ReadInt32();
-    if (Count == 0 && Current == NoCurrentItem)
-        return true;
-    Stream->SetPosition(Start);
-    return false;
+    return kr::Streaming().Streaming_MS()->SkipInt32Pair(0, NoCurrentItem);
 }

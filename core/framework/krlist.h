@@ -15,6 +15,7 @@
 #include "core/framework/gridlist.h"
 #include "core/framework/krobj.h"
 #include "core/framework/krxml.h"
+#include "core/framework/streaming.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -209,7 +210,10 @@ public:
 namespace kr {
 
 // Whether the transfer under way is the binary body (else XML).
-bool TransferringBody();
+inline bool TransferringBody()
+{
+    return Streaming().Streaming_MS() != nullptr;
+}
 // Writes the body of an empty data list.
 void WriteEmptyDataList();
 // True when the body holds an empty data list with no current item here,

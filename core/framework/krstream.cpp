@@ -35,6 +35,12 @@ struct ByteStream::TTextShare
     // Longer texts are descriptions and notes, which rarely repeat.
     static constexpr int32_t MaxUnits = 48;
     static constexpr size_t Slots = 4096;
+    // Beside each text held, a tag of its hash, in a table of its own: the
+    // tags (16 KB) stay in the cache while a long body streams past, so a
+    // text that is not the one held is told without reaching for the held
+    // text (which lies anywhere in memory). A tag is never 0, the tag of an
+    // empty slot.
+    std::vector<uint32_t> Tags = std::vector<uint32_t>(Slots);
     std::vector<QString> Held = std::vector<QString>(Slots);
 };
 
@@ -93,18 +99,30 @@ void ByteStream::ReadSharedUnits(QString& Text, int32_t Count)
         return;
     }
     const size_t Bytes = size_t(Count) * 2;
-    Need(int64_t(Bytes), u"wide text");
+    if (int64_t(Bytes) > Remaining())
+        Need(int64_t(Bytes), u"wide text");
     // The units as they lie in the stream (little-endian, perhaps not
     // aligned): compared and hashed as bytes.
     const char* In = FData.constData() + FPosition;
-    QString& Slot = FShare->Held[KrShortTextHash(In, Bytes) & (TTextShare::Slots - 1)];
-    if (Slot.size() == Count && std::memcmp(Slot.constData(), In, Bytes) == 0) {
+    const uint64_t Hash = KrShortTextHash(In, Bytes);
+    const size_t Slot = Hash & (TTextShare::Slots - 1);
+    const uint32_t Tag = uint32_t(Hash >> 32) | 1;
+    QString& Held = FShare->Held[Slot];
+    // The held text is wanted either way: to be handed out or to be let go.
+    __builtin_prefetch(&Held);
+    if (FShare->Tags[Slot] == Tag && Held.size() == Count && std::memcmp(Held.constData(), In, Bytes) == 0) {
         FPosition += int64_t(Bytes);
-        Text = Slot;
+        Text = Held;
         return;
     }
+    // The text held goes: fetching its count now lets letting it go below
+    // overlap with the reading of the new text (it was read long ago and is
+    // seldom still in the cache).
+    if (const auto* Old = Held.data_ptr().d_ptr())
+        __builtin_prefetch(Old, 1);
     Text = ReadWideUnits(Count);
-    Slot = Text;
+    FShare->Tags[Slot] = Tag;
+    Held = Text;
 }
 
 const QByteArray& ByteStream::Data() const
@@ -260,7 +278,8 @@ QString ByteStream::ReadWideText()
 
 QString ByteStream::ReadWideUnits(int32_t Count)
 {
-    Need(int64_t(Count) * 2, u"wide text");
+    if (int64_t(Count) * 2 > Remaining())
+        Need(int64_t(Count) * 2, u"wide text");
     QString Result(Count, Qt::Uninitialized);
     const char* In = FData.constData() + FPosition;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
@@ -285,7 +304,8 @@ int32_t ByteStream::ReadWideText(char16_t* Buffer, int32_t Capacity, QString& Lo
         Long = ReadWideText();
         return -1;
     }
-    Need(int64_t(Count) * 2, u"wide text");
+    if (int64_t(Count) * 2 > Remaining())
+        Need(int64_t(Count) * 2, u"wide text");
     const char* In = FData.constData() + FPosition;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         std::memcpy(Buffer, In, size_t(Count) * 2);

@@ -116,16 +116,16 @@ public:
 
     // Numbers (little-endian)
     // (Inline: a body holds millions of them.)
-    uint8_t ReadByte() { return ReadFixed<uint8_t>(); }
-    bool ReadBoolean() { return ReadByte() != 0; } // any byte other than 0 is true
-    int16_t ReadInt16() { return ReadFixed<int16_t>(); }
-    uint16_t ReadWord() { return ReadFixed<uint16_t>(); }
-    int32_t ReadInt32() { return ReadFixed<int32_t>(); }
-    uint32_t ReadCardinal() { return ReadFixed<uint32_t>(); }
-    int64_t ReadInt64() { return ReadFixed<int64_t>(); }
-    double ReadDouble() { return ReadFixed<double>(); }
-    double ReadDateTime() { return ReadDouble(); }
-    Currency ReadCurrency() { return Currency::FromRaw(ReadInt64()); }
+    [[gnu::always_inline]] uint8_t ReadByte() { return ReadFixed<uint8_t>(); }
+    [[gnu::always_inline]] bool ReadBoolean() { return ReadByte() != 0; } // any byte other than 0 is true
+    [[gnu::always_inline]] int16_t ReadInt16() { return ReadFixed<int16_t>(); }
+    [[gnu::always_inline]] uint16_t ReadWord() { return ReadFixed<uint16_t>(); }
+    [[gnu::always_inline]] int32_t ReadInt32() { return ReadFixed<int32_t>(); }
+    [[gnu::always_inline]] uint32_t ReadCardinal() { return ReadFixed<uint32_t>(); }
+    [[gnu::always_inline]] int64_t ReadInt64() { return ReadFixed<int64_t>(); }
+    [[gnu::always_inline]] double ReadDouble() { return ReadFixed<double>(); }
+    [[gnu::always_inline]] double ReadDateTime() { return ReadDouble(); }
+    [[gnu::always_inline]] Currency ReadCurrency() { return Currency::FromRaw(ReadInt64()); }
 
     void WriteByte(uint8_t Value) { WriteFixed(Value); }
     void WriteBoolean(bool Value) { WriteByte(Value ? 1 : 0); }
@@ -137,6 +137,28 @@ public:
     void WriteDouble(double Value) { WriteFixed(Value); }
     void WriteDateTime(double Value) { WriteDouble(Value); }
     void WriteCurrency(Currency Value) { WriteInt64(Value.Raw()); }
+
+    // Passes over the count of an empty wide text (a count of 0 or less)
+    // and answers true; anything else, or fewer than four bytes held, leaves
+    // the position and answers false. (Inline: most texts of an item are
+    // empty.)
+    bool SkipEmptyWideText() noexcept
+    {
+        if (Remaining() < 4 || PeekFixed<int32_t>(0) > 0)
+            return false;
+        FPosition += 4;
+        return true;
+    }
+    // Passes over two 32-bit numbers when they are First and Second (and
+    // answers true); otherwise, or when the stream ends first, leaves the
+    // position.
+    bool SkipInt32Pair(int32_t First, int32_t Second)
+    {
+        if (!Holds(8) || PeekFixed<int32_t>(0) != First || PeekFixed<int32_t>(4) != Second)
+            return false;
+        FPosition += 8;
+        return true;
+    }
 
     // Texts
     QString ReadWideText();
@@ -184,7 +206,11 @@ private:
     void Grow(int64_t Count);
     // A number of T's width, little-endian in the stream.
     template <typename T>
-    T ReadFixed();
+    [[gnu::always_inline]] T ReadFixed();
+    // The same Offset bytes after the position, which the caller has made
+    // sure is held; the position stays.
+    template <typename T>
+    [[gnu::always_inline]] T PeekFixed(int64_t Offset) const noexcept;
     template <typename T>
     void WriteFixed(T Value);
 
@@ -204,20 +230,27 @@ private:
 };
 
 template <typename T>
-T ByteStream::ReadFixed()
+[[gnu::always_inline]] inline T ByteStream::PeekFixed(int64_t Offset) const noexcept
 {
     static_assert(std::is_trivially_copyable_v<T>);
-    if (Remaining() < int64_t(sizeof(T)))
-        Need(sizeof(T), u"bytes"); // raises
     T Value;
-    std::memcpy(&Value, FData.constData() + FPosition, sizeof(T));
-    FPosition += int64_t(sizeof(T));
+    std::memcpy(&Value, FData.constData() + FPosition + Offset, sizeof(T));
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian && sizeof(T) > 1) {
         unsigned char Bytes[sizeof(T)];
         std::memcpy(Bytes, &Value, sizeof(T));
         std::reverse(Bytes, Bytes + sizeof(T));
         std::memcpy(&Value, Bytes, sizeof(T));
     }
+    return Value;
+}
+
+template <typename T>
+[[gnu::always_inline]] inline T ByteStream::ReadFixed()
+{
+    if (Remaining() < int64_t(sizeof(T)))
+        Need(sizeof(T), u"bytes"); // raises
+    const T Value = PeekFixed<T>(0);
+    FPosition += int64_t(sizeof(T));
     return Value;
 }
 

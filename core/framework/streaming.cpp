@@ -2,11 +2,7 @@
 
 namespace kr {
 
-StreamingState& Streaming() noexcept
-{
-    static StreamingState State;
-    return State;
-}
+constinit StreamingState detail::TheStreamingState;
 
 StreamingScope::StreamingScope(ByteStream& Buffer, int Version) noexcept
     : FPreviousBuffer(Streaming().Streaming_MS())

@@ -38,8 +38,17 @@ private:
     int FHighestKnownDataVersion = CurrentDataVersion;
 };
 
-// The one instance.
-StreamingState& Streaming() noexcept;
+namespace detail {
+// The one instance (constant-initialised, so usable from any static
+// initialiser). Reached through Streaming().
+extern constinit StreamingState TheStreamingState;
+} // namespace detail
+
+// The one instance. (Inline: every field of a body read asks for it.)
+inline StreamingState& Streaming() noexcept
+{
+    return detail::TheStreamingState;
+}
 
 // Sets the buffer and the streaming version for its lifetime.
 class StreamingScope

@@ -10,9 +10,7 @@
 namespace {
 
 // Texts below this data version are chunked one-byte text in the body.
-constexpr int KrTransferWideTextVersion = 220;
-
-thread_local TTransferTextHook* KrTransferTextHook = nullptr;
+constexpr int KrTransferWideTextVersion = kr::detail::WideTextVersion;
 
 kr::ByteStream* KrTransferBuffer()
 {
@@ -46,7 +44,9 @@ bool KrTransferReadXml(TXmlNode Node, QAnyStringView Key, QString& Text)
 
 } // namespace
 
-void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default)
+constinit thread_local TTransferTextHook* kr::detail::TransferTextHook = nullptr;
+
+void kr::detail::TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
@@ -67,7 +67,7 @@ void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Val
     Value = Ok ? Read : Default;
 }
 
-void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value, int64_t Default)
+void kr::detail::TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value, int64_t Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
@@ -88,11 +88,11 @@ void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value
     Value = Ok ? Read : Default;
 }
 
-void TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& Value, uint32_t Default)
+void kr::detail::TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& Value, uint32_t Default)
 {
     if (KrTransferBuffer()) {
         int32_t Signed = static_cast<int32_t>(Value);
-        TransferInteger(ToXML, Node, Key, Signed, static_cast<int32_t>(Default));
+        kr::detail::TransferInteger(ToXML, Node, Key, Signed, static_cast<int32_t>(Default));
         if (!ToXML)
             Value = static_cast<uint32_t>(Signed);
         return;
@@ -114,7 +114,7 @@ void TransferColour(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Valu
     TransferInteger(ToXML, Node, Key, Value, 0);
 }
 
-void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value, bool Default)
+void kr::detail::TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value, bool Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
@@ -146,7 +146,7 @@ void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value,
     }
 }
 
-void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
+void kr::detail::TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
@@ -167,30 +167,30 @@ void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
     Value = (Ok && Read <= 255) ? static_cast<uint8_t>(Read) : 0;
 }
 
-TTransferTextScope::TTransferTextScope(TTransferTextHook* Hook) : FPrevious(KrTransferTextHook)
+TTransferTextScope::TTransferTextScope(TTransferTextHook* Hook) : FPrevious(kr::detail::TransferTextHook)
 {
-    KrTransferTextHook = Hook;
+    kr::detail::TransferTextHook = Hook;
 }
 
 TTransferTextScope::~TTransferTextScope()
 {
-    KrTransferTextHook = FPrevious;
+    kr::detail::TransferTextHook = FPrevious;
 }
 
-void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value, const QString& Default)
+void kr::detail::TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value, const QString& Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML) {
-            if (KrTransferTextHook)
-                KrTransferTextHook->Text(Key, Value, true);
+            if (kr::detail::TransferTextHook)
+                kr::detail::TransferTextHook->Text(Key, Value, true);
             Stream->WriteWideText(Value);
         } else if (kr::Streaming().StreamingVersion() < KrTransferWideTextVersion) {
             Value = Stream->ReadChunkedText();
         } else {
             Stream->ReadWideText(Value);
         }
-        if (!ToXML && KrTransferTextHook)
-            KrTransferTextHook->Text(Key, Value, false);
+        if (!ToXML && kr::detail::TransferTextHook)
+            kr::detail::TransferTextHook->Text(Key, Value, false);
         return;
     }
     if (!Node)
@@ -203,7 +203,12 @@ void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Valu
     Value = KrTransferReadXml(Node, Key, Text) ? Text : Default;
 }
 
-void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Value)
+void kr::detail::ClearText(QString& Text)
+{
+    Text = QString();
+}
+
+void kr::detail::TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Value)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         if (ToXML)
@@ -223,7 +228,7 @@ void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Val
     Value = (KrTransferReadXml(Node, Key, Text) && kr::ParseXmlDateTime(Text, Read)) ? Read : 0;
 }
 
-void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value, Currency Default)
+void kr::detail::TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value, Currency Default)
 {
     if (kr::ByteStream* Stream = KrTransferBuffer()) {
         // An amount's text goes straight between the stream and a buffer.

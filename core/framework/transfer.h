@@ -18,8 +18,10 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/ondemand.h"
+#include "core/framework/streaming.h"
 
 #include <QtCore/QAnyStringView>
 #include <QtCore/QString>
@@ -30,32 +32,113 @@
 #include <type_traits>
 #include <utility>
 
+class TTransferTextHook;
+
+namespace kr::detail {
+// The primitives below whole: the XML form, writing, and every read of the
+// body the inline parts leave to them.
+void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default);
+void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value, int64_t Default);
+void TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& Value, uint32_t Default);
+void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value, bool Default);
+void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value);
+void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value, const QString& Default);
+void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Value);
+void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value, Currency Default);
+// Text = QString(), out of line (the inline parts read into fresh fields).
+void ClearText(QString& Text);
+
+// The body being read, or nullptr when the transfer is no body read. A body
+// holds millions of fields: the primitives read theirs inline, without a
+// call per field.
+[[gnu::always_inline]] inline ByteStream* BodyBeingRead(bool ToXML) noexcept
+{
+    return ToXML ? nullptr : Streaming().Streaming_MS();
+}
+
+// The body being read when its texts are wide text, no hook sees them and
+// the next one is empty: the case of most text fields of an item.
+// The empty text's count is then passed over.
+[[gnu::always_inline]] inline ByteStream* BodyAtEmptyText(bool ToXML);
+
+// A number read with the stream's Read while the body is read, else the
+// General transfer.
+template <auto Read, typename T, typename... Rest>
+[[gnu::always_inline]] inline void ReadOrTransfer(void (*General)(bool, TXmlNode, QAnyStringView, T&, Rest...),
+                                                  bool ToXML, TXmlNode Node, QAnyStringView Key, T& Value,
+                                                  Rest... Default)
+{
+    if (ByteStream* Stream = BodyBeingRead(ToXML))
+        Value = (Stream->*Read)();
+    else
+        General(ToXML, Node, Key, Value, Default...);
+}
+} // namespace kr::detail
+
 // Body: 4 bytes. XML: decimal.
-void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value, int32_t Default = 0);
+[[gnu::always_inline]] inline void TransferInteger(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value,
+                                                   int32_t Default = 0)
+{
+    kr::detail::ReadOrTransfer<&kr::ByteStream::ReadInt32>(&kr::detail::TransferInteger,
+                                                           ToXML, Node, Key, Value, Default);
+}
 // Body: 8 bytes. XML: decimal.
-void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value, int64_t Default = 0);
+[[gnu::always_inline]] inline void TransferInt64(bool ToXML, TXmlNode Node, QAnyStringView Key, int64_t& Value,
+                                                 int64_t Default = 0)
+{
+    kr::detail::ReadOrTransfer<&kr::ByteStream::ReadInt64>(&kr::detail::TransferInt64,
+                                                           ToXML, Node, Key, Value, Default);
+}
 // Body: 4 bytes as TransferInteger. XML: unsigned decimal.
-void TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& Value, uint32_t Default = 0);
+[[gnu::always_inline]] inline void TransferCardinal(bool ToXML, TXmlNode Node, QAnyStringView Key, uint32_t& Value,
+                                                    uint32_t Default = 0)
+{
+    kr::detail::ReadOrTransfer<&kr::ByteStream::ReadCardinal>(&kr::detail::TransferCardinal,
+                                                              ToXML, Node, Key, Value, Default);
+}
 // A colour value: TransferInteger with default 0.
 void TransferColour(bool ToXML, TXmlNode Node, QAnyStringView Key, int32_t& Value);
 // Body: 1 byte, 0 or 1. XML: "true" or "false"; reads "true"/"false" in any
 // case or a number (0 false, others true).
-void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value, bool Default = false);
+[[gnu::always_inline]] inline void TransferBoolean(bool ToXML, TXmlNode Node, QAnyStringView Key, bool& Value,
+                                                   bool Default = false)
+{
+    kr::detail::ReadOrTransfer<&kr::ByteStream::ReadBoolean>(&kr::detail::TransferBoolean,
+                                                             ToXML, Node, Key, Value, Default);
+}
 // A one-byte enumeration. Body: 1 byte. XML: decimal, always written; a
 // missing or unreadable element reads as 0.
-void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value);
+[[gnu::always_inline]] inline void TransferByte(bool ToXML, TXmlNode Node, QAnyStringView Key, uint8_t& Value)
+{
+    kr::detail::ReadOrTransfer<&kr::ByteStream::ReadByte>(&kr::detail::TransferByte, ToXML, Node, Key, Value);
+}
 // Body: wide text when writing and when reading data version 220 on,
 // chunked one-byte text when reading a version below 220. XML: the text.
-void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value,
-                    const QString& Default = QString());
+[[gnu::always_inline]] inline void TransferString(bool ToXML, TXmlNode Node, QAnyStringView Key, QString& Value,
+                                                  const QString& Default = QString())
+{
+    if (!kr::detail::BodyAtEmptyText(ToXML))
+        kr::detail::TransferString(ToXML, Node, Key, Value, Default);
+    else if (!Value.isNull())
+        kr::detail::ClearText(Value);
+}
 // A day-count date and time. Body: 8 bytes. XML: "2024-01-31T09:05:07Z",
 // always written; a missing or unreadable element reads as 0.
-void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Value);
+[[gnu::always_inline]] inline void TransferDateTime(bool ToXML, TXmlNode Node, QAnyStringView Key, double& Value)
+{
+    kr::detail::ReadOrTransfer<&kr::ByteStream::ReadDateTime>(&kr::detail::TransferDateTime, ToXML, Node, Key, Value);
+}
 // Money as TransferString of its text: empty when equal to Default, else the
 // plain text ("12.5"); an empty text reads as Default. A text in the body
 // that is no amount is a read error; in XML it reads as Default.
-void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value,
-                      Currency Default = Currency());
+[[gnu::always_inline]] inline void TransferCurrency(bool ToXML, TXmlNode Node, QAnyStringView Key, Currency& Value,
+                                                    Currency Default = Currency())
+{
+    if (kr::detail::BodyAtEmptyText(ToXML))
+        Value = Default;
+    else
+        kr::detail::TransferCurrency(ToXML, Node, Key, Value, Default);
+}
 // A count under the key followed by "Count" (TransferInteger, default 0),
 // then each text: in the body by TransferString, in XML one child element
 // "Item" per text, in order. Reading empties the list first.
@@ -68,6 +151,10 @@ template <class Block>
 void TransferOnDemandText(bool ToXML, TXmlNode Node, QAnyStringView Key, TOnDemand<Block>& Fields,
                           QString Block::*Field)
 {
+    // An empty text read into no block leaves it unmade, with no text made
+    // and compared.
+    if (!Fields.Made() && kr::detail::BodyAtEmptyText(ToXML))
+        return;
     QString Value = ToXML || Fields.Made() ? Fields.Get().*Field : QString();
     TransferString(ToXML, Node, Key, Value);
     if (!ToXML)
@@ -101,6 +188,23 @@ public:
 private:
     TTransferTextHook* FPrevious;
 };
+
+namespace kr::detail {
+// The hook of this thread, set by TTransferTextScope.
+extern constinit thread_local TTransferTextHook* TransferTextHook;
+
+// The version from which the body holds texts as wide text.
+inline constexpr int WideTextVersion = 220;
+
+[[gnu::always_inline]] inline ByteStream* BodyAtEmptyText(bool ToXML)
+{
+    ByteStream* Stream = BodyBeingRead(ToXML);
+    if (Stream && Streaming().StreamingVersion() >= WideTextVersion && !TransferTextHook
+        && Stream->SkipEmptyWideText())
+        return Stream;
+    return nullptr;
+}
+} // namespace kr::detail
 
 // One-byte enumerations stored by their ordinal values.
 template <typename E>

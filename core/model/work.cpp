@@ -993,10 +993,14 @@ void TKRWork::XMLTransfer(bool ToXML, TXmlNode Node)
 void TKRWork::AfterReading()
 {
     WorkUI->SetLastEntryNo(FEntryNo);
-    if (FTaskCode.compare(QLatin1String("JH01"), Qt::CaseInsensitive) == 0)
-        FTaskCode = QStringLiteral("JI10");
-    else if (FTaskCode.compare(QLatin1String("JH02"), Qt::CaseInsensitive) == 0)
-        FTaskCode = QStringLiteral("JI20");
+    // Only a code of four letters can be one of the two renamed ones (most
+    // items have none).
+    if (FTaskCode.size() == 4) {
+        if (FTaskCode.compare(QLatin1String("JH01"), Qt::CaseInsensitive) == 0)
+            FTaskCode = QStringLiteral("JI10");
+        else if (FTaskCode.compare(QLatin1String("JH02"), Qt::CaseInsensitive) == 0)
+            FTaskCode = QStringLiteral("JI20");
+    }
     if (FPhase == 25)
         FPhase = 130;
 }

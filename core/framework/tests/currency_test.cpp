@@ -88,6 +88,14 @@ TEST(Currency, ParsePlain)
         {"0.00005", true, 0},        {"0.00015", true, 2},         {"0.000051", true, 1},
         {"", false, 0},              {"-", false, 0},              {"1,234.50", false, 0},
         {"1e3", false, 0},           {"12a", false, 0},            {"99999999999999999999", false, 0},
+        // The form the program writes, and its edges: the longest whole part
+        // read exactly, one digit more, five places, two points, signs.
+        {"-1234.5", true, -12345000}, {"0", true, 0},              {"-0", true, 0},
+        {"12345678901234.5678", true, 123456789012345678}, {"123456789012345.6789", true, 1234567890123456789},
+        {"922337203685477.5807", true, INT64_MAX}, {"-922337203685477.5808", true, INT64_MIN},
+        {"922337203685477.5808", false, 0}, {"1.23456", true, 12346},  {"1.2", true, 12000},
+        {"-.5", true, -5000},        {"1..2", false, 0},           {"1.-2", false, 0},
+        {"--1", false, 0},           {"5 ", true, 50000},
     };
     for (const Case& C : Cases) {
         Currency V = Raw(-99);

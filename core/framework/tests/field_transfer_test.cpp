@@ -213,6 +213,81 @@ TEST(FieldTransfer, WideTextCountOfMinusOneReadsEmpty)
     EXPECT_EQ(Next, 42);
 }
 
+// Empty texts and amounts in the body, read into fields that hold
+// something: a text becomes empty, an amount its default, a text of a block
+// made on demand empty (a block never made stays unmade); what follows is
+// read in step. Before version 220 an empty text is one length byte.
+TEST(FieldTransfer, EmptyTextsAndAmountsReadInStep)
+{
+    struct Fields
+    {
+        QString Made;
+    };
+    struct Case { const char* Name; int Version; QByteArray Image; };
+    const Case Cases[] = {
+        {"count 0", kr::CurrentDataVersion, Hex("00000000" "00000000" "00000000" "00000000" "2a000000")},
+        {"negative counts", 220, Hex("ffffffff" "feffffff" "00000080" "ffffffff" "2a000000")},
+        // Before 220 each empty text is a zero length byte, which the next
+        // three bytes must not be read with.
+        {"one-byte texts", 219, Hex("00" "00" "00" "00" "2a000000")},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        kr::ByteStream S(C.Image);
+        kr::StreamingScope Scope(S, C.Version);
+        QString Text = QStringLiteral("old");
+        Currency Amount = Currency::FromPounds(7);
+        kr::TOnDemand<Fields> Unmade, Made;
+        Made.Edit().Made = QStringLiteral("kept");
+        int32_t Next = 0;
+        TransferString(false, TXmlNode(), "Desc", Text);
+        TransferCurrency(false, TXmlNode(), "Amount", Amount, Currency::FromPounds(3));
+        kr::TransferOnDemandText(false, TXmlNode(), "A", Unmade, &Fields::Made);
+        kr::TransferOnDemandText(false, TXmlNode(), "B", Made, &Fields::Made);
+        TransferInteger(false, TXmlNode(), "Next", Next);
+        EXPECT_TRUE(Text.isEmpty());
+        EXPECT_EQ(Amount, Currency::FromPounds(3));
+        EXPECT_FALSE(Unmade.Made());
+        EXPECT_EQ(Made.Get().Made, QString());
+        EXPECT_EQ(Next, 42);
+        EXPECT_TRUE(S.AtEnd());
+    }
+}
+
+// A hook on the texts read sees every text field, empty ones too, in order.
+TEST(FieldTransfer, TheTextHookSeesEmptyTextsRead)
+{
+    class Kept : public TTransferTextHook
+    {
+    public:
+        void Text(QAnyStringView Key, QString& Value, bool Writing) override
+        {
+            EXPECT_FALSE(Writing);
+            Seen.append(Key.toString() + u'=' + Value);
+            if (Key == u"Second")
+                Value = QStringLiteral("given");
+        }
+        QStringList Seen;
+    } Hook;
+    struct Fields
+    {
+        QString Extra;
+    };
+    kr::ByteStream S(Hex("00000000") + Wide("x") + Hex("00000000") + Hex("00000000"));
+    kr::StreamingScope Scope(S);
+    TTransferTextScope HookScope(&Hook);
+    QString First, Second, Third;
+    kr::TOnDemand<Fields> Block;
+    TransferString(false, TXmlNode(), "First", First);
+    TransferString(false, TXmlNode(), "Third", Third);
+    TransferString(false, TXmlNode(), "Second", Second);
+    kr::TransferOnDemandText(false, TXmlNode(), "Extra", Block, &Fields::Extra);
+    EXPECT_EQ(Hook.Seen, QStringList({QStringLiteral("First="), QStringLiteral("Third=x"),
+                                      QStringLiteral("Second="), QStringLiteral("Extra=")}));
+    EXPECT_EQ(Second, QStringLiteral("given"));
+    EXPECT_TRUE(S.AtEnd());
+}
+
 TEST(FieldTransfer, DamagedBodiesEndTheLoadWithTheReadError)
 {
     struct Case { const char* Name; QByteArray Image; };
@@ -221,6 +296,10 @@ TEST(FieldTransfer, DamagedBodiesEndTheLoadWithTheReadError)
         {"text list count beyond the data", Hex("ffffff7f")},
         {"negative text list count", Hex("feffffff")},
         {"truncated record", SampleBody.left(SampleBody.size() - 3)},
+        // Cut inside the count of an empty amount (the VAT rate) and of an
+        // empty text (the second line).
+        {"truncated in an empty amount", SampleBody.left(SampleBody.size() - 22)},
+        {"truncated in an empty text", SampleBody.left(SampleBody.size() - 8)},
     };
     for (const Case& C : Cases) {
         kr::ByteStream S(C.Image);

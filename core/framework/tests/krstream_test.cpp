@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -274,6 +275,72 @@ public:
 // Written through a sink, the stream hands on exactly the bytes it would
 // hold, in pieces no longer than asked (a long write too), and counts its
 // size and position over all of them.
+// A source that hands out its bytes in pieces of a few bytes each.
+class SmallPieces : public kr::ByteSource
+{
+public:
+    SmallPieces(QByteArray Bytes, int Piece) : FBytes(std::move(Bytes)), FPiece(Piece) {}
+    QByteArray Next() override
+    {
+        const QByteArray Piece = FBytes.mid(FAt, FPiece);
+        FAt += Piece.size();
+        return Piece;
+    }
+
+private:
+    QByteArray FBytes;
+    qsizetype FAt = 0;
+    int FPiece;
+};
+
+// The readers' quick checks for an empty text and an empty list pass over
+// exactly what they match and leave every other stream where it was, also
+// when the bytes they look at are still to come from a source or never come.
+TEST(ByteStream, QuickChecksPassOverOnlyWhatTheyMatch)
+{
+    struct Case { const char* Name; const char* Image; bool EmptyText; bool EmptyList; };
+    const Case Cases[] = {
+        {"count 0 and no current item", "00000000" "ffffffff", true, true},
+        {"negative count", "ffffffff" "ffffffff", true, false},
+        {"most negative count", "00000080" "00000000", true, false},
+        {"a text of one unit", "01000000" "4100", false, false},
+        {"no items but a current one", "00000000" "00000000", true, false},
+        {"one item, no current one", "01000000" "ffffffff", false, false},
+        {"count cut short", "0000", false, false},
+        {"pair cut short", "00000000" "ffff", true, false},
+        {"nothing", "", false, false},
+    };
+    for (const Case& C : Cases) {
+        for (const int Piece : {0, 1, 3}) {
+            SCOPED_TRACE(std::string(C.Name) + ", pieces of " + std::to_string(Piece));
+            const QByteArray Bytes = Hex(C.Image);
+            // Pieces of 0: the whole image held from the start.
+            SmallPieces Source(Bytes, Piece);
+            const auto Open = [&]() {
+                kr::ByteStream S(Piece == 0 ? Bytes : QByteArray());
+                if (Piece > 0)
+                    S.SetSource(&Source);
+                return S;
+            };
+            // The text check looks only at what is held: with a source it may
+            // leave an empty text to the full reader, never take a text that
+            // is not empty.
+            kr::ByteStream Text = Open();
+            const bool Skipped = Text.SkipEmptyWideText();
+            EXPECT_TRUE(!Skipped || C.EmptyText);
+            EXPECT_EQ(Text.Position(), Skipped ? 4 : 0);
+            if (Piece == 0)
+                EXPECT_EQ(Skipped, C.EmptyText);
+            if (!Skipped && Bytes.size() >= 4)
+                EXPECT_EQ(Text.ReadWideText().isEmpty(), C.EmptyText);
+            Source = SmallPieces(Bytes, Piece);
+            kr::ByteStream List = Open();
+            EXPECT_EQ(List.SkipInt32Pair(0, -1), C.EmptyList);
+            EXPECT_EQ(List.Position(), C.EmptyList ? 8 : 0);
+        }
+    }
+}
+
 TEST(ByteStream, ASinkTakesEveryByteInPieces)
 {
     kr::ByteStream Plain;
