@@ -31,6 +31,7 @@
 #include "writers/rtfengine.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -38,6 +39,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -88,7 +90,15 @@ struct TBenchCase : kr::bench::TBigExportCase
         Engine.InstallExportTemplate(TimedName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
         kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<T6ColTable>);
         Engine.InstallExportTemplate(BillName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
+        for (const QString& Layout : Layouts)
+            Engine.InstallExportTemplate(Layout, Layout, QStringLiteral("Bills"), 0, Funding, QString(), QString());
     }
+
+    // The column layouts, table and traditional, each a bill of its own
+    // named after its class.
+    static inline const QStringList Layouts = {
+        QStringLiteral("T3ColTable"), QStringLiteral("T3ColTrad"), QStringLiteral("T4ColTable"),
+        QStringLiteral("T4ColTrad"),  QStringLiteral("T6ColTable"), QStringLiteral("T6ColTrad")};
 
     QString FName(const QString& Template) const
     {
@@ -186,6 +196,30 @@ void BM_SixColumnTableBillStages(benchmark::State& State)
     State.counters["table_rows"] = double(TTimedSixColTable::Rows);
 }
 BENCHMARK(BM_SixColumnTableBillStages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Where KARVELL_BENCH_KEEP_RTF_DIR names a folder, each column layout's
+// bill of the file written once and kept there as <class>.rtf, to compare
+// the bytes of two builds; otherwise nothing is written.
+void BM_ColumnLayoutsKept(benchmark::State& State)
+{
+    const char* Keep = std::getenv("KARVELL_BENCH_KEEP_RTF_DIR");
+    TBenchCase& C = Case();
+    for (auto _ : State) {
+        for (const QString& Layout : Keep ? TBenchCase::Layouts : QStringList()) {
+            TExportFileRequest R;
+            R.FName = C.FName(Layout);
+            R.FileType = edtRTF;
+            R.Doc = edBill;
+            R.Template = Layout;
+            if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+                State.SkipWithError("nothing written");
+            const QString Kept = QDir(QString::fromLocal8Bit(Keep)).filePath(Layout + QStringLiteral(".rtf"));
+            QFile::remove(Kept);
+            QFile::copy(R.FName, Kept);
+        }
+    }
+}
+BENCHMARK(BM_ColumnLayoutsKept)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
