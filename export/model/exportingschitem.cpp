@@ -239,6 +239,36 @@ TExportingSchItem::TCodeTexts& TExportingSchItem::CodeTexts()
     return *FCodeTexts;
 }
 
+TExportingSchItem::TCategoryTexts& TExportingSchItem::CategoryTexts()
+{
+    if (!FCategoryTexts)
+        FCategoryTexts = std::make_unique<TCategoryTexts>();
+    return *FCategoryTexts;
+}
+
+const QString& TExportingSchItem::Initials() const
+{
+    switch (FInitialsFrom) {
+    case TInitialsFrom::FeeEarner: return FFeeEarnerInitials;
+    case TInitialsFrom::Own: return FCodeTexts ? FCodeTexts->Initials : NoText();
+    default: return NoText();
+    }
+}
+
+void TExportingSchItem::SetOwnInitials(const QString& Value)
+{
+    FInitialsFrom = TInitialsFrom::Own;
+    if (FCodeTexts || !Value.isEmpty())
+        CodeTexts().Initials = Value;
+}
+
+void TExportingSchItem::WriteFeeEarnerInitials(const QString& Value)
+{
+    if (FInitialsFrom == TInitialsFrom::FeeEarner)
+        SetOwnInitials(FFeeEarnerInitials);
+    FFeeEarnerInitials = Value;
+}
+
 namespace {
 
 const TExportDate* HeldOrBlank(const std::unique_ptr<TExportDate>& Held)
@@ -413,7 +443,11 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     FCounsel = S->FCounsel;
     FPartyName = S->FPartyName;
     FCode = S->FCode;
-    FInitials = S->FInitials;
+    // The other line's initials: its fee earner's (given below) or its own.
+    if (S->FInitialsFrom == TInitialsFrom::FeeEarner)
+        FInitialsFrom = TInitialsFrom::FeeEarner;
+    else
+        SetOwnInitials(S->Initials());
     FEstimated = S->FEstimated;
     FPrintOut = S->FPrintOut;
     FHeader = S->FHeader;
@@ -689,7 +723,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
             FFeeEarnerInitials = FE->Initials();
         }
     }
-    FInitials = FFeeEarnerInitials;
+    FInitialsFrom = TInitialsFrom::FeeEarner;
     FCode = A->Code().toUpper();
     if (FCode.isEmpty() && !A->LAActivity().isEmpty())
         FCode = LAActivityDescriptionToCode(A->LAActivity());
@@ -764,7 +798,7 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
         FCategoryOrder = Bill->Categories()->IndexOf(Category);
         if (TFeeEarner* FE = Bill->FeeEarnerFromWA(WA)) {
             FFeeEarnerName = FE->Description();
-            FFeeEarnerInitials = FE->Initials();
+            WriteFeeEarnerInitials(FE->Initials());
         }
         auto* PW = static_cast<TPartyWork*>(R->FindOwner(TPartyWork::StaticClass()));
         FPartyName = PW && PW->Party() ? PW->Party()->ExportDescription() : QString();
