@@ -16,6 +16,7 @@
 #include "core/model/casedetails.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/columnbill.h"
+#include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
@@ -198,7 +199,10 @@ void KeepJBillLines(TJBill& Doc, const QString& FName)
                      << L->TaskCode() << '\t' << L->ActivityCode() << '\t' << L->Time() << '\t'
                      << L->Rate().ToFixedText(2) << '\t' << L->Basic().ToFixedText(2) << '\t'
                      << L->EnhAmount().ToFixedText(2) << '\t' << L->Disbursement().ToFixedText(2) << '\t'
-                     << L->VATAmount().ToFixedText(2) << '\t' << L->Total().ToFixedText(2) << '\n';
+                     << L->VATAmount().ToFixedText(2) << '\t' << L->Total().ToFixedText(2);
+                if (auto* J = dynamic_cast<TJBillSchItem*>(L))
+                    Text << '\t' << J->PartID();
+                Text << '\n';
             }
     }
 }
