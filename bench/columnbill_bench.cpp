@@ -32,6 +32,7 @@
 #include "writers/rtfengine.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -89,12 +90,16 @@ struct TBenchCase : kr::bench::TBigExportCase
         kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<TTimedSixColTable>);
         Engine.InstallExportTemplate(TimedName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
         kr::RegisterTemplateClass(ClassName, &kr::MakeTemplate<T6ColTable>);
-        // KARVELL_BENCH_BILL_CLASS gives the whole export another column
-        // bill (T3ColTrad, T4ColTable...), to compare its bytes between builds.
-        const char* Other = std::getenv("KARVELL_BENCH_BILL_CLASS");
-        Engine.InstallExportTemplate(BillName, Other && *Other ? QString::fromLatin1(Other) : ClassName,
-                                     QStringLiteral("Bills"), 0, Funding, QString(), QString());
+        Engine.InstallExportTemplate(BillName, ClassName, QStringLiteral("Bills"), 0, Funding, QString(), QString());
+        for (const QString& Layout : Layouts)
+            Engine.InstallExportTemplate(Layout, Layout, QStringLiteral("Bills"), 0, Funding, QString(), QString());
     }
+
+    // The column layouts, table and traditional, each a bill of its own
+    // named after its class.
+    static inline const QStringList Layouts = {
+        QStringLiteral("T3ColTable"), QStringLiteral("T3ColTrad"), QStringLiteral("T4ColTable"),
+        QStringLiteral("T4ColTrad"),  QStringLiteral("T6ColTable"), QStringLiteral("T6ColTrad")};
 
     QString FName(const QString& Template) const
     {
@@ -145,11 +150,6 @@ void BM_SixColumnTableBillToRTF(benchmark::State& State)
     }
     const double PerPass = Total / double(State.iterations());
     State.counters["bytes"] = double(QFile(C.FName(BillName)).size());
-    // A copy of the written file where KARVELL_BENCH_KEEP_RTF names one.
-    if (const char* Keep = std::getenv("KARVELL_BENCH_KEEP_RTF")) {
-        QFile::remove(QString::fromLocal8Bit(Keep));
-        QFile::copy(C.FName(BillName), QString::fromLocal8Bit(Keep));
-    }
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
     if (TableSeconds > 0)
         State.counters["x_plain_table"] = PerPass / TableSeconds;
@@ -197,6 +197,30 @@ void BM_SixColumnTableBillStages(benchmark::State& State)
     State.counters["table_rows"] = double(TTimedSixColTable::Rows);
 }
 BENCHMARK(BM_SixColumnTableBillStages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Where KARVELL_BENCH_KEEP_RTF_DIR names a folder, each column layout's
+// bill of the file written once and kept there as <class>.rtf, to compare
+// the bytes of two builds; otherwise nothing is written.
+void BM_ColumnLayoutsKept(benchmark::State& State)
+{
+    const char* Keep = std::getenv("KARVELL_BENCH_KEEP_RTF_DIR");
+    TBenchCase& C = Case();
+    for (auto _ : State) {
+        for (const QString& Layout : Keep ? TBenchCase::Layouts : QStringList()) {
+            TExportFileRequest R;
+            R.FName = C.FName(Layout);
+            R.FileType = edtRTF;
+            R.Doc = edBill;
+            R.Template = Layout;
+            if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+                State.SkipWithError("nothing written");
+            const QString Kept = QDir(QString::fromLocal8Bit(Keep)).filePath(Layout + QStringLiteral(".rtf"));
+            QFile::remove(Kept);
+            QFile::copy(R.FName, Kept);
+        }
+    }
+}
+BENCHMARK(BM_ColumnLayoutsKept)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

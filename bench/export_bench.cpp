@@ -17,6 +17,7 @@
 #include "core/model/casedetails.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/columnbill.h"
+#include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
@@ -26,6 +27,8 @@
 #include "export/engine/exportfile.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/viewerlaunch.h"
+#include "export/model/exportingpart.h"
+#include "export/model/exportingschitem.h"
 #include "export/options/billexportchoices.h"
 #include "export/options/exportoptionsclasses.h"
 #include "tests/support/countingnumbers.h"
@@ -36,6 +39,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTextStream>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -175,6 +179,35 @@ void BM_ExportBillStages(benchmark::State& State)
 }
 BENCHMARK(BM_ExportBillStages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Writes each line of each part of the electronic bill, one a text line:
+// its number, date, texts and amounts.
+void KeepJBillLines(TJBill& Doc, const QString& FName)
+{
+    QFile Out(FName);
+    if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream Text(&Out);
+    TExportingSchedules* Sch = Doc.Schedules();
+    for (int p = 0; Sch && p < Sch->PartCount(); ++p) {
+        TExportingPart* Part = Sch->Part(p);
+        for (TExportingList* List : {Part->Items(), Part->DisbsList()})
+            for (int i = 0; List && i < List->Count(); ++i) {
+                auto* L = dynamic_cast<TExportingSchItem*>(List->GetItem(i));
+                if (!L)
+                    continue;
+                Text << p << '\t' << L->StoredItemNumber() << '\t' << L->Date()->DateStr() << '\t'
+                     << L->Description() << '\t' << L->CategoryName() << '\t' << L->FeeEarnerInitials() << '\t'
+                     << L->TaskCode() << '\t' << L->ActivityCode() << '\t' << L->Time() << '\t'
+                     << L->Rate().ToFixedText(2) << '\t' << L->Basic().ToFixedText(2) << '\t'
+                     << L->EnhAmount().ToFixedText(2) << '\t' << L->Disbursement().ToFixedText(2) << '\t'
+                     << L->VATAmount().ToFixedText(2) << '\t' << L->Total().ToFixedText(2);
+                if (auto* J = dynamic_cast<TJBillSchItem*>(L))
+                    Text << '\t' << J->PartID();
+                Text << '\n';
+            }
+    }
+}
+
 // The electronic bill of the same file: commit, feed, calculate, sort and
 // number its lines.
 void BM_JBillFeed(benchmark::State& State)
@@ -190,6 +223,10 @@ void BM_JBillFeed(benchmark::State& State)
         Bill->AddWorkToJBill(NotClaimed, dtFiles);
         Lines = Doc->Schedules()->FirstExportPart() ? Doc->Schedules()->FirstExportPart()->Items()->Count() : 0;
     }
+    // The lines in their order with their figures where
+    // KARVELL_BENCH_KEEP_JBILL names a file, to compare two builds' feeds.
+    if (const char* Keep = std::getenv("KARVELL_BENCH_KEEP_JBILL"))
+        KeepJBillLines(*Doc, QString::fromLocal8Bit(Keep));
     State.counters["lines"] = Lines;
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
 }

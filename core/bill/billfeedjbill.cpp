@@ -1,5 +1,6 @@
 // Feeding the bill into its electronic bill.
 #include "core/bill/bill.h"
+#include "core/bill/assignmentlookup.h"
 #include "core/bill/billfeed.h"
 #include "core/bill/billlists.h"
 #include "core/bill/jbillfeed.h"
@@ -14,6 +15,8 @@ void TBill::AddWorkToJBill(bool& NotClaimed, TkrDataType DT)
 {
     if (Excluded())
         return;
+    // Every line fed and calculated asks for its assignment's fee earner.
+    TBillAssignmentLookup Assignments(this);
     TKRPersistent* Held = FCaseDetails ? FCaseDetails->JBill() : nullptr;
     auto* Doc = dynamic_cast<TBillFeedDocument*>(Held);
     auto* JBill = dynamic_cast<TJBillFeed*>(Held);

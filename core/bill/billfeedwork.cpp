@@ -3,6 +3,7 @@
 // conditions, and the exported part numbers committed before the work goes.
 
 #include "core/bill/bill.h"
+#include "core/bill/assignmentlookup.h"
 #include "core/bill/billfeed.h"
 #include "core/bill/claim1feed.h"
 #include "core/bill/billlists.h"
@@ -137,6 +138,9 @@ void TBill::AddWorkToBill(bool& NotClaimed, TkrDataType DT)
 {
     if (Excluded())
         return;
+    // Every line fed, built into summaries and calculated asks for its
+    // assignment's fee earner.
+    TBillAssignmentLookup Assignments(this);
     TKRPersistent* Held = FCaseDetails ? FCaseDetails->ExportingBill() : nullptr;
     auto* Doc = dynamic_cast<TBillFeedDocument*>(Held);
     auto* BillDoc = dynamic_cast<TBillOfCostsFeed*>(Held);
@@ -181,6 +185,7 @@ void TBill::AddWorkToCLAIM1(bool& NotClaimed, TkrDataType DT)
 {
     if (Excluded())
         return;
+    TBillAssignmentLookup Assignments(this);
     TKRPersistent* Held = FCaseDetails ? FCaseDetails->CLAIM1() : nullptr;
     auto* Doc = dynamic_cast<TBillFeedDocument*>(Held);
     auto* Claim = dynamic_cast<TClaim1Feed*>(Held);

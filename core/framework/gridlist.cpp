@@ -476,6 +476,12 @@ void TGridList::StoreClear()
     // Freeing a great many items is long work: it may give the thread back
     // between them (a copy dropped part-read while the program runs on).
     for (size_t i = 0; i < Items.size(); ++i) {
+        // Freeing an item reads it: one a little ahead is brought into the
+        // cache meanwhile (a hint that changes nothing).
+        if (i + 2 < Items.size())
+            if (const char* Ahead = reinterpret_cast<const char*>(Items[i + 2].get()))
+                for (int Line = 0; Line < 4; ++Line)
+                    __builtin_prefetch(Ahead + 64 * Line);
         Items[i].reset();
         if ((i & 63) == 63)
             kr::TSlicedWork::PausePoint();

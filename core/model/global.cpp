@@ -352,14 +352,17 @@ const TEnhancementItem* TKRGlobal::EnhancementR()
     GlobalEnhancementTable& T = EnhancementTable();
     const bool MainThread = GlobalOnMainThread();
     if (MainThread) {
-        bool InTable = false;
         {
+            // Nearly always the item has its entry: it is answered at once.
             std::lock_guard Guard(T.Lock);
-            InTable = GlobalInTable(T.Entries, FEnhancementIndex);
+            if (GlobalInTable(T.Entries, FEnhancementIndex)) {
+                TEnhancementItem* Entry = T.Entries[static_cast<size_t>(FEnhancementIndex)].get();
+                Entry->SetParent(this);
+                return Entry;
+            }
         }
         // Adding an entry is a change like any other.
-        if (!InTable)
-            UI->StopCalcThread();
+        UI->StopCalcThread();
     }
     TEnhancementItem* Entry = nullptr;
     bool Added = false;

@@ -133,7 +133,7 @@ void TJBillSchItem::FindPartReference(int32_t No)
             FPartRefID = I;
             FPartName = Ref->Description();
             SetVATRate(Ref->VatRate());
-            FPartID = Ref->PartNoStr();
+            FPartID = S->PartRefNoText(*Ref);
             return;
         }
     FPartID = QStringLiteral("Part ") + QString::number(No);

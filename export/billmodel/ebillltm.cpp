@@ -20,6 +20,7 @@
 #include "core/work/worknotes.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/model/fedlist.h"
 
 #include <limits>
 
@@ -73,10 +74,16 @@ TWorkContext ContextOf(const TGridObject* From, TGridItem* Work)
     for (const TGridObject* P = From; P && !C.Schedules; P = P->Parent())
         C.Schedules = kr::OwnerCast<TJBillSchedules>(P);
     C.Doc = C.Schedules ? C.Schedules->JBill() : nullptr;
-    if (auto* Fee = kr::OwnerCast<TCDFee>(Work))
+    if (auto* Fee = kr::OwnerCast<TCDFee>(Work)) {
         C.Part = kr::OwnerCast<TPart>(Fee->FindOwner(u"TPart"));
-    else if (Work)
+    } else if (kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Work)) {
+        // A record of the list being fed: the list knows its owners.
+        C.Part = Fed->Part();
+        C.Bill = Fed->Bill();
+        return C;
+    } else if (Work) {
         C.Part = kr::OwnerCast<TPart>(Work->FindOwner(u"TPart"));
+    }
     C.Bill = C.Part ? kr::OwnerCast<TBill>(C.Part->FindOwner(u"TBill")) : nullptr;
     return C;
 }
@@ -202,11 +209,15 @@ TJBillLTMItem::TWorkKey TJBillLTMItem::KeyOfWork(const TGridObject* Within, TGri
         K.SF = Csl->CLS() ? Currency() : Csl->SuccessFeePercentage();
         K.Widen = true;
     } else if (auto* A = kr::OwnerCast<TAttendance>(Work)) {
-        TFeeEarner* FE = C.Bill->FeeEarnerFromWA(A->WorkAssignmentIndex());
+        // The list being fed knows the assignment's answers in the part.
+        kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(A);
+        const int WA = A->WorkAssignmentIndex();
+        TFeeEarner* FE = Fed ? Fed->FeeEarner(WA) : C.Bill->FeeEarnerFromWA(WA);
         if (!FE)
             return K;
-        TCategory* Cat = C.Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
-        TRatesClass* Rates = C.Bill->RatesFromWA(A->WorkAssignmentIndex(), C.Bill->Parts()->IndexOf(C.Part), false);
+        TCategory* Cat = Fed ? Fed->Category(WA, false) : C.Bill->CategoryFromWA(WA, false);
+        TRatesClass* Rates =
+            Fed ? Fed->Rates(WA, false) : C.Bill->RatesFromWA(WA, C.Bill->Parts()->IndexOf(C.Part), false);
         K.Name = Exported ? FE->Description() : (Cat ? Cat->Description() : QStringLiteral("Unknown"));
         K.Further = Exported ? FE->FurtherRelevantInfo() : QString();
         if (Cat) {

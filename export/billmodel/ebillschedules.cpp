@@ -98,6 +98,16 @@ TJBillPart* TJBillSchedules::PartRef(int Index) const
     return FPartRefs->IndexInRange(Index) ? kr::OwnerCast<TJBillPart>(FPartRefs->GetItem(Index)) : nullptr;
 }
 
+const QString& TJBillSchedules::PartRefNoText(const TJBillPart& Ref) const
+{
+    // The text depends on the part's number and the number of references.
+    TPartRefNoText& Kept = FPartRefNoText;
+    const int Count = FPartRefs->Count();
+    if (Kept.Ref != &Ref || Kept.PartNo != Ref.PartNo() || Kept.RefCount != Count)
+        Kept = {&Ref, Ref.PartNo(), Count, Ref.PartNoStr()};
+    return Kept.Text;
+}
+
 TJBillPart* TJBillSchedules::FirstExportPart() const
 {
     return PartCount() > 0 ? kr::OwnerCast<TJBillPart>(Part(0)) : nullptr;

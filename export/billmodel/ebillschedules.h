@@ -60,6 +60,8 @@ public:
     TExportingList* ActivitySummary() const { return FActivitySummary.get(); }
     TExportingList* FESummary() const { return FFESummary.get(); }
     TJBillPart* PartRef(int Index) const;
+    // The reference's PartNoStr, made once for all the lines of its part.
+    const QString& PartRefNoText(const TJBillPart& Ref) const;
     // The single export part holding every line; null before any is made.
     TJBillPart* FirstExportPart() const;
 
@@ -202,6 +204,15 @@ private:
     std::unique_ptr<TExportingList> FBudgetPhases;
     std::unique_ptr<TExportingList> FSAC;
     std::unique_ptr<TExportingList> FPartRefs;
+    // The text PartRefNoText made last, with what it was made from.
+    struct TPartRefNoText
+    {
+        const TJBillPart* Ref = nullptr;
+        int32_t PartNo = 0;
+        int RefCount = -1;
+        QString Text;
+    };
+    mutable TPartRefNoText FPartRefNoText;
     std::unique_ptr<TExportingList> FPhaseSummary;
     std::unique_ptr<TExportingList> FCommsSummary;
     std::unique_ptr<TExportingList> FActivitySummary;

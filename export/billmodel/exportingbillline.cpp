@@ -22,6 +22,7 @@
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
+#include "export/model/fedlist.h"
 
 #include <algorithm>
 
@@ -292,8 +293,20 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
     TExportingBillPart* BP = GetOwnerPart();
     if (!A || !BP)
         return;
+    // The list being fed knows the attendance's owners and funding.
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(A);
     if (StoreFull) {
-        if (A->CanBeCLS()) {
+        // As the attendance's CanBeCLS: legal aid, or a legal-aid category
+        // of the schedule.
+        const auto CanBeCLS = [&] {
+            if (!Fed)
+                return A->CanBeCLS();
+            if (Fed->IsCLS(*A))
+                return true;
+            TCategory* Sch = Fed->Category(A->WorkAssignmentIndex(), true);
+            return Sch && Sch->CLS();
+        };
+        if (CanBeCLS()) {
             TEnhancementLevels Levels;
             A->EnhancementBreakdown(Levels, &FPeriodicList);
             StoreEnhancementLevels(Levels);
@@ -312,8 +325,8 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
             if (auto* PhaseOwner = dynamic_cast<TExportingBillPart*>(Phase->Parent()))
                 PhaseOwner->SetCostsPartForSF(BP);
     }
-    TPart* Pt = static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));
-    TBill* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
+    TPart* Pt = Fed ? Fed->Part() : static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));
+    TBill* Bill = Fed ? Fed->Bill() : Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
     if (!Bill)
         return;
     if (A->IsCounsel()) {
@@ -323,7 +336,8 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
         }
         return;
     }
-    if (TCategory* Cat = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false)) {
+    if (TCategory* Cat = Fed ? Fed->Category(A->WorkAssignmentIndex(), false)
+                             : Bill->CategoryFromWA(A->WorkAssignmentIndex(), false)) {
         SetCategoryName(Cat->ExportDescription());
         SetCategoryName2(Cat->ExportDescription2());
         SetCategoryName3(Cat->ExportDescription3());

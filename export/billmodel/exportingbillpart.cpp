@@ -1,6 +1,7 @@
 // The bill part's data, its find-or-make operations by key and its queries.
 
 #include "export/billmodel/exportingbillpart.h"
+#include "export/model/fedlist.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -203,19 +204,27 @@ TExportingBillProcSchItem* TExportingBillPart::FindProc(TProceduralStep* Proc)
         TExportingBillPart* Sub = FindPhasePart(dtProcSteps, Proc);
         return Sub ? Sub->FindProc(Proc) : nullptr;
     }
+    // A step's records come one after another: the step found last is
+    // looked at first (the bill does not change while the part lives).
+    if (Proc == FLastProc.Step && FProcSteps->IndexInRange(FLastProc.Row))
+        if (auto* S = Row<TExportingBillProcSchItem>(FProcSteps.get(), FLastProc.Row); S && S->ProcID() == FLastProc.ID)
+            return S;
     auto* Pt = static_cast<TPart*>(Proc->FindOwner(TPart::StaticClass()));
     auto* Bill = Pt ? static_cast<TBill*>(Pt->FindOwner(TBill::StaticClass())) : nullptr;
     if (!Bill)
         return nullptr;
     const int32_t ProcID = Pt->ProceduralSteps()->IndexOf(Proc) + 10000 * Bill->Parts()->IndexOf(Pt);
     for (int i = 0; i < FProcSteps->Count(); ++i)
-        if (auto* S = Row<TExportingBillProcSchItem>(FProcSteps.get(), i); S && S->ProcID() == ProcID)
+        if (auto* S = Row<TExportingBillProcSchItem>(FProcSteps.get(), i); S && S->ProcID() == ProcID) {
+            FLastProc = {Proc, i, ProcID};
             return S;
+        }
     TExportingBill* EB = ExportingBill();
     const int32_t Natural = EB ? EB->NextConsecutiveNumber() : 0;
     auto* S = FProcSteps->Append(
         std::make_unique<TExportingBillProcSchItem>(this, Natural, FProcSteps.get(), dtProcSteps));
     S->SetProcID(ProcID);
+    FLastProc = {nullptr, -1, 0};
     S->Date()->Assign(Proc->DateF());
     S->SetDescription(Proc->Description());
     S->SetProcType(Proc->ProcType());
@@ -321,14 +330,16 @@ TExportingBillPartyWorkSchItem* TExportingBillPart::FindPartyWork(TPartyWork* Pt
 {
     if (!PtyWk || !PtyWk->Party())
         return nullptr;
-    auto* Pt = static_cast<TPart*>(PtyWk->FindOwner(TPart::StaticClass()));
+    // The list being fed under the party work knows its part and VAT.
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::UnderPartyWork(PtyWk);
+    auto* Pt = Fed ? Fed->Part() : static_cast<TPart*>(PtyWk->FindOwner(TPart::StaticClass()));
     if (!Pt)
         return nullptr;
     TParty* Party = PtyWk->Party();
     TExportingList* List = PartyWorkList(Party->PartyPosition());
     if (!List)
         return nullptr;
-    const Currency Vat = Pt->VAT()->Amount();
+    const Currency Vat = Fed ? Fed->VatRate() : Pt->VAT()->Amount();
     for (int i = 0; i < List->Count(); ++i)
         if (auto* R = Row<TExportingBillPartyWorkSchItem>(List, i);
             R && R->PartyName() == Party->Description() && R->VATRate() == Vat)
@@ -354,11 +365,21 @@ TExportingBillPartyCatSchItem* TExportingBillPart::FindPartyCat(TPartyWork* PtyW
 {
     if (!PtyWk || !PtyWk->Party() || !Cat)
         return nullptr;
+    TExportingBill* EB = ExportingBill();
+    const bool ByFE = EB && EB->GroupWorkByFeeEarner();
     TExportingBillPartyWorkSchItem* PW = FindPartyWork(PtyWk, DT);
     if (!PW)
         return nullptr;
-    TExportingBill* EB = ExportingBill();
-    const bool ByFE = EB && EB->GroupWorkByFeeEarner();
+    // A party's records come one after another, mostly of one fee earner:
+    // the row found last for the same question is looked at first.
+    TLastPartyCat& Last = FLastPartyCat;
+    if (Last.Line && Last.PartyWork == PtyWk && Last.Category == Cat && Last.FeeEarner == FE && Last.DT == DT &&
+        Last.ByFE == ByFE && Last.Items == PW->Items() && Last.Items->IndexInRange(Last.Row) &&
+        Last.Items->GetItem(Last.Row) == Last.Line &&
+        (ByFE ? Last.Line->FeeEarnerName() : Last.Line->CategoryName())
+                .compare(ByFE ? (FE ? FE->Description() : QString()) : Cat->ExportDescription(),
+                         Qt::CaseInsensitive) == 0)
+        return Last.Line;
     // Work whose assignment names no fee earner goes under an empty fee
     // earner: grouped by fee earner, all such work shares one row.
     const QString FEName = FE ? FE->Description() : QString();
@@ -367,8 +388,10 @@ TExportingBillPartyCatSchItem* TExportingBillPart::FindPartyCat(TPartyWork* PtyW
     for (int i = 0; i < Items->Count(); ++i)
         if (auto* C = Row<TExportingBillPartyCatSchItem>(Items, i)) {
             const QString& Name = ByFE ? C->FeeEarnerName() : C->CategoryName();
-            if (Name.compare(Key, Qt::CaseInsensitive) == 0)
+            if (Name.compare(Key, Qt::CaseInsensitive) == 0) {
+                Last = {PtyWk, Cat, FE, DT, ByFE, Items, i, C};
                 return C;
+            }
         }
     const int32_t Natural = EB ? EB->NextConsecutiveNumber() : 0;
     auto* C = Items->Append(std::make_unique<TExportingBillPartyCatSchItem>(PW, Natural, Items, DT));

@@ -227,6 +227,25 @@ private:
     void ConvertPartyWork(TExportingList* Source, TExportingList* Target, TExportingBillSectionProperties* Section);
 
     std::unique_ptr<TExportingList> FProcSteps;
+    // The step FindProc found last, the row of its line and the line's ID.
+    struct TLastProc
+    {
+        const TProceduralStep* Step = nullptr;
+        int Row = -1;
+        int32_t ID = 0;
+    } FLastProc;
+    // The question FindPartyCat answered last, and the row it found there.
+    struct TLastPartyCat
+    {
+        const TPartyWork* PartyWork = nullptr;
+        const TCategory* Category = nullptr;
+        const TFeeEarner* FeeEarner = nullptr;
+        TkrDataType DT = dtFiles;
+        bool ByFE = false;
+        TExportingList* Items = nullptr;
+        int Row = -1;
+        TExportingBillPartyCatSchItem* Line = nullptr;
+    } FLastPartyCat;
     std::unique_ptr<TExportingList> FPartyWorkBeforeProc;
     std::unique_ptr<TExportingList> FPartyWorkAfterProc;
     std::unique_ptr<TExportingList> FPartyWork;

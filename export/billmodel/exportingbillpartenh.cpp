@@ -368,13 +368,23 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
     auto Percentage = [&](const TExportingBillSchItem* L, TEnhSummaryType Kind) {
         return Kind == estPeriodic ? L->PeriodicEnh()->Rate() : SourceRate(L, Kind).Rate;
     };
+    // The list's lines and their kinds, taken once: every key looks at the
+    // lines of its kind only. They follow the list as lines merge away.
+    std::vector<TExportingBillSchItem*> Lines(static_cast<size_t>(List->Count()));
+    std::vector<TEnhSummaryType> Kinds(Lines.size(), estNone);
+    for (size_t i = 0; i < Lines.size(); ++i)
+        if ((Lines[i] = kr::billmodel::BillLineAt(List, static_cast<int>(i))))
+            Kinds[i] = Lines[i]->EnhType();
+    const auto Candidate = [&](size_t i, const TKey& K) {
+        return Kinds[i] == K.Kind && Lines[i] && Matches(Lines[i], K) ? Lines[i] : nullptr;
+    };
     // Lines of one kind and key (and, when RC is given, one rate class)
     // merge into the last one met scanning from the end.
     auto Merge = [&](const TKey& K, int RC, bool TakeDefault) {
         TExportingBillSchItem* Survivor = nullptr;
-        for (int i = List->Count() - 1; i >= 0; --i) {
-            TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
-            if (!L || !Matches(L, K) || (RC >= 0 && L->RateClass() != RC))
+        for (size_t i = Lines.size(); i-- > 0;) {
+            TExportingBillSchItem* L = Candidate(i, K);
+            if (!L || (RC >= 0 && L->RateClass() != RC))
                 continue;
             if (!Survivor) {
                 Survivor = L;
@@ -382,7 +392,9 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
             }
             Survivor->SetEnhOn(Survivor->EnhOn() + L->EnhOn());
             Survivor->SetEnhOnTheory(Survivor->EnhOnTheory() + L->EnhOnTheory());
-            List->Delete(i, true);
+            List->Delete(static_cast<int>(i), true);
+            Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(i));
+            Kinds.erase(Kinds.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (Survivor && TakeDefault)
             Survivor->SetRateClass(Row->DefaultRateClass());
@@ -390,9 +402,9 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
     for (const TKey& K : Keys) {
         std::array<Currency, rcEmail + 1> Table;
         std::array<bool, rcEmail + 1> Set{};
-        for (int i = 0; i < List->Count(); ++i) {
-            TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
-            if (!L || !Matches(L, K) || !MixedFlag(L, K.Kind))
+        for (size_t i = 0; i < Lines.size(); ++i) {
+            TExportingBillSchItem* L = Candidate(i, K);
+            if (!L || !MixedFlag(L, K.Kind))
                 continue;
             const int RC = L->RateClass();
             if (RC >= 0 && RC <= rcEmail && !Set[static_cast<size_t>(RC)]) {

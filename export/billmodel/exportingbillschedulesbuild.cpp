@@ -19,6 +19,7 @@
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/partyworklines.h"
+#include "export/model/fedlist.h"
 
 namespace {
 
@@ -131,7 +132,10 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return nullptr;
 
     if (DT == dtProcStepAtts || DT == dtProcStepDisbs) {
-        auto* Step = Work ? kr::OwnerCast<TProceduralStep>(Work->FindOwner(TProceduralStep::StaticClass())) : nullptr;
+        kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Work);
+        auto* Step = Fed ? Fed->Step()
+            : Work       ? kr::OwnerCast<TProceduralStep>(Work->FindOwner(TProceduralStep::StaticClass()))
+                         : nullptr;
         if (!Step || (AdvocacyOnly && !Step->IsAdvocacy()))
             return nullptr;
         TExportingBillProcSchItem* Line = Target->FindProc(Step);
@@ -140,19 +144,22 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return DT == dtProcStepAtts ? Line->Items() : Line->Disbs();
     }
     if (IsPartyWorkKind(DT)) {
-        auto* PW = Work ? kr::OwnerCast<TPartyWork>(Work->FindOwner(TPartyWork::StaticClass())) : nullptr;
+        kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Work);
+        auto* PW = Fed ? Fed->PartyWork()
+            : Work     ? kr::OwnerCast<TPartyWork>(Work->FindOwner(TPartyWork::StaticClass()))
+                       : nullptr;
         if (!PW || !PW->Party())
             return nullptr;
         if (DT == dtPartyWorkDisbs) {
             TExportingBillPartyWorkSchItem* Line = Target->FindPartyWork(PW, ListDataType);
             return Line ? Line->Disbs() : nullptr;
         }
-        const auto* Owner = kr::OwnerCast<TBill>(PW->FindOwner(TBill::StaticClass()));
+        const auto* Owner = Fed ? Fed->Bill() : kr::OwnerCast<TBill>(PW->FindOwner(TBill::StaticClass()));
         if (!Owner)
             return nullptr;
         const int WA = WorkAssignmentOf(Work);
-        TCategory* Cat = WA >= 0 ? Owner->CategoryFromWA(WA, false) : nullptr;
-        TFeeEarner* FE = WA >= 0 ? Owner->FeeEarnerFromWA(WA) : nullptr;
+        TCategory* Cat = WA < 0 ? nullptr : Fed ? Fed->Category(WA, false) : Owner->CategoryFromWA(WA, false);
+        TFeeEarner* FE = WA < 0 ? nullptr : Fed ? Fed->FeeEarner(WA) : Owner->FeeEarnerFromWA(WA);
         TExportingBillPartyCatSchItem* Line = Target->FindPartyCat(PW, Cat, FE, ListDataType);
         if (!Line)
             return nullptr;

@@ -33,6 +33,7 @@
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschitem.h"
 #include "export/model/exportingtotalsitem.h"
+#include "export/model/fedlist.h"
 
 #include <optional>
 
@@ -50,6 +51,17 @@ TBill* BuildOwningBill(TGridObject* Ob)
 Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->VAT()->Amount() : Currency(); }
 
 bool BuildIsRoutineRateClass(TRateClass RC) { return RC == rcTC || RC == rcLO || RC == rcLI; }
+
+// Asks the processor to bring the start of a record into its cache; a hint
+// with no effect on what the record holds.
+void PrefetchRecord(const TGridItem* Record)
+{
+    const char* At = reinterpret_cast<const char*>(Record);
+    if (!At)
+        return;
+    for (int Line = 0; Line < 6; ++Line)
+        __builtin_prefetch(At + 64 * Line);
+}
 
 TExportingPartTarnwick BuildTarnwickOf(TExportingPart* EP)
 {
@@ -316,9 +328,16 @@ void TExportingSchedules::AddWork(TGridList* List)
     std::optional<kr::TAttendanceWalk> Walk;
     if (IsAttendanceList)
         Walk.emplace(L);
-    for (int i = 0; i < L->Count(); ++i)
+    // And the lines' questions of the records' owners.
+    kr::exportmodel::TFedList Fed(L);
+    for (int i = 0; i < L->Count(); ++i) {
+        // The records lie apart on the heap, and reading one's fields waits on
+        // memory: the next one is fetched while this one is fed.
+        if (i + 1 < L->Count())
+            PrefetchRecord(L->GetItem(i + 1));
         if (auto* Item = kr::OwnerCast<TkrListItem>(L->GetItem(i)))
             AddWorkItem(L, Item, BillPart, EP, DT, IsAttendanceList, RoutinesAsOne, Walk ? &*Walk : nullptr);
+    }
 }
 
 void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart* BillPart, TExportingPart* EP,
@@ -346,6 +365,8 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
     if (Att) {
         FFedAttendanceCLS = Walk ? Walk->IsCLS(*Att) : Att->IsCLS();
         FFedAttendance = Att;
+        if (kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Att))
+            Fed->SetFedAttendance(Att, FFedAttendanceCLS);
     }
     if (Item->IsBlank() || (!WantExcluded() && !(Walk ? Walk->Exporting(*Att) : Item->Exporting()))
         || !WantedForExport(Item, DT))

@@ -20,6 +20,7 @@
 #include "core/work/worknotes.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
+#include "export/model/fedlist.h"
 #include "reference/codetables/laactivities.h"
 
 #include <algorithm>
@@ -143,16 +144,21 @@ int32_t ExportWorkAssignmentOf(TGridObject* R)
 
 bool AttendanceCanBePriced(TAttendance* A, bool SchRates)
 {
-    TPart* Part = ExportOwningPart(A);
-    TBill* Bill = ExportOwningBill(Part);
+    TFedList* Fed = TFedList::Holding(A);
+    TPart* Part = Fed ? Fed->Part() : ExportOwningPart(A);
+    TBill* Bill = Fed ? Fed->Bill() : ExportOwningBill(Part);
     if (!A || !Bill)
         return false;
     if (A->IsCounsel()) {
         TCounsel* C = Bill->CounselFromCA(A->CounselAssignmentIndex());
         return C && C->Rates();
     }
-    TCategory* Cat = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
-    return Cat && Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates && !Cat->CLS());
+    const int WA = A->WorkAssignmentIndex();
+    TCategory* Cat = Fed ? Fed->Category(WA, false) : Bill->CategoryFromWA(WA, false);
+    if (!Cat)
+        return false;
+    const bool Sch = SchRates && !Cat->CLS();
+    return Fed ? Fed->Rates(WA, Sch) != nullptr : Bill->RatesFromWA(WA, Part->AttendancePartIndex(), Sch) != nullptr;
 }
 
 bool RoutineCanBePriced(TGridObject* R, TRateClass, bool SchRates)
@@ -231,6 +237,36 @@ TExportingSchItem::TCodeTexts& TExportingSchItem::CodeTexts()
     if (!FCodeTexts)
         FCodeTexts = std::make_unique<TCodeTexts>();
     return *FCodeTexts;
+}
+
+TExportingSchItem::TCategoryTexts& TExportingSchItem::CategoryTexts()
+{
+    if (!FCategoryTexts)
+        FCategoryTexts = std::make_unique<TCategoryTexts>();
+    return *FCategoryTexts;
+}
+
+const QString& TExportingSchItem::Initials() const
+{
+    switch (FInitialsFrom) {
+    case TInitialsFrom::FeeEarner: return FFeeEarnerInitials;
+    case TInitialsFrom::Own: return FCodeTexts ? FCodeTexts->Initials : NoText();
+    default: return NoText();
+    }
+}
+
+void TExportingSchItem::SetOwnInitials(const QString& Value)
+{
+    FInitialsFrom = TInitialsFrom::Own;
+    if (FCodeTexts || !Value.isEmpty())
+        CodeTexts().Initials = Value;
+}
+
+void TExportingSchItem::WriteFeeEarnerInitials(const QString& Value)
+{
+    if (FInitialsFrom == TInitialsFrom::FeeEarner)
+        SetOwnInitials(FFeeEarnerInitials);
+    FFeeEarnerInitials = Value;
 }
 
 namespace {
@@ -407,7 +443,11 @@ void TExportingSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
     FCounsel = S->FCounsel;
     FPartyName = S->FPartyName;
     FCode = S->FCode;
-    FInitials = S->FInitials;
+    // The other line's initials: its fee earner's (given below) or its own.
+    if (S->FInitialsFrom == TInitialsFrom::FeeEarner)
+        FInitialsFrom = TInitialsFrom::FeeEarner;
+    else
+        SetOwnInitials(S->Initials());
     FEstimated = S->FEstimated;
     FPrintOut = S->FPrintOut;
     FHeader = S->FHeader;
@@ -579,7 +619,9 @@ bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
 bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates)
 {
     // The part's position is asked once: it is found by searching the bill.
-    const int PartIndex = Part->AttendancePartIndex();
+    // The list being fed knows it, and the rest of the owners' answers.
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(A);
+    const int PartIndex = Fed ? Fed->PartIndex() : Part->AttendancePartIndex();
     FOriginalPartNo = PartIndex;
     TCounsel* Counsel = nullptr;
     TCategory* Category = nullptr;
@@ -596,16 +638,19 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
                 EP->IncCounselSF(A->Amount(), A->CounselAssignmentIndex());
     } else {
         FWorkType = ewtProfit;
-        Category = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+        Category = Fed ? Fed->Category(A->WorkAssignmentIndex(), false)
+                       : Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
         if (!Category)
             return false;
         FCLS = Category->CLS();
-        Rates = Bill->RatesFromWA(A->WorkAssignmentIndex(), PartIndex, SchRates && !FCLS);
+        const bool Sch = SchRates && !FCLS;
+        Rates = Fed ? Fed->Rates(A->WorkAssignmentIndex(), Sch)
+                    : Bill->RatesFromWA(A->WorkAssignmentIndex(), PartIndex, Sch);
     }
     if (!Rates)
         return false;
-    auto* Step = static_cast<TProceduralStep*>(A->FindOwner(TProceduralStep::StaticClass()));
-    auto* PW = static_cast<TPartyWork*>(A->FindOwner(TPartyWork::StaticClass()));
+    auto* Step = Fed ? Fed->Step() : static_cast<TProceduralStep*>(A->FindOwner(TProceduralStep::StaticClass()));
+    auto* PW = Fed ? Fed->PartyWork() : static_cast<TPartyWork*>(A->FindOwner(TPartyWork::StaticClass()));
     if (A->HasLumpSum()) {
         FLumpSum = A->LumpSum();
         FTime = 0;
@@ -616,7 +661,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         FTime = A->Time();
         FRate = Rates->ActualValue(A->RateClass());
         if (!Counsel) {
-            const bool LegalAid = A->IsCLS();
+            const bool LegalAid = Fed ? Fed->IsCLS(*A) : A->IsCLS();
             FEnhRate = LegalAid ? A->CumulativeEnhancement() : Currency();
             FSpecificEnhRate = LegalAid ? A->SpecificEnhancement() : Currency();
         }
@@ -628,7 +673,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     bool DatedOtherwise = false;
     if (Step && !kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())) {
         ADate = A->Date();
-        DatedOtherwise = Step->Date() != ADate;
+        DatedOtherwise = (Fed ? Fed->StepDate() : Step->Date()) != ADate;
     }
     if (DatedOtherwise && ADate.isEmpty()) {
         FDate.Assign(Step->DateF());
@@ -672,24 +717,26 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     } else {
         FCategoryName = Category->ExportDescription();
         FCategoryOrder = Bill->Categories()->IndexOf(Category);
-        if (TFeeEarner* FE = Bill->FeeEarnerFromWA(A->WorkAssignmentIndex())) {
+        if (TFeeEarner* FE = Fed ? Fed->FeeEarner(A->WorkAssignmentIndex())
+                                 : Bill->FeeEarnerFromWA(A->WorkAssignmentIndex())) {
             FFeeEarnerName = FE->Description();
             FFeeEarnerInitials = FE->Initials();
         }
     }
-    FInitials = FFeeEarnerInitials;
+    FInitialsFrom = TInitialsFrom::FeeEarner;
     FCode = A->Code().toUpper();
     if (FCode.isEmpty() && !A->LAActivity().isEmpty())
         FCode = LAActivityDescriptionToCode(A->LAActivity());
-    FVATRate = Part->VAT()->Amount();
+    FVATRate = Fed ? Fed->VatRate() : Part->VAT()->Amount();
     return true;
 }
 
 void TExportingSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool StoreFull, bool SchRates)
 {
     auto* A = kr::OwnerCast<TAttendance>(Ob);
-    TPart* Part = kr::exportmodel::ExportOwningPart(Ob);
-    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Ob);
+    TPart* Part = Fed ? Fed->Part() : kr::exportmodel::ExportOwningPart(Ob);
+    TBill* Bill = Fed ? Fed->Bill() : kr::exportmodel::ExportOwningBill(Part);
     if (!A || !Bill)
         return;
     if (StoreFull) {
@@ -751,7 +798,7 @@ void TExportingSchItem::AddRoutineValues(TkrDataType, TGridObject* R, TRateClass
         FCategoryOrder = Bill->Categories()->IndexOf(Category);
         if (TFeeEarner* FE = Bill->FeeEarnerFromWA(WA)) {
             FFeeEarnerName = FE->Description();
-            FFeeEarnerInitials = FE->Initials();
+            WriteFeeEarnerInitials(FE->Initials());
         }
         auto* PW = static_cast<TPartyWork*>(R->FindOwner(TPartyWork::StaticClass()));
         FPartyName = PW && PW->Party() ? PW->Party()->ExportDescription() : QString();
@@ -790,13 +837,14 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
     auto* D = kr::OwnerCast<TDisbursement>(Ob);
     if (!D)
         return;
-    TPart* Part = kr::exportmodel::ExportOwningPart(D);
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(D);
+    TPart* Part = Fed ? Fed->Part() : kr::exportmodel::ExportOwningPart(D);
     if (StoreFull) {
-        auto* Step = static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
-        auto* PW = static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
+        auto* Step = Fed ? Fed->Step() : static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
+        auto* PW = Fed ? Fed->PartyWork() : static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
         auto* Att = static_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
         if (Part)
-            FOriginalPartNo = Part->AttendancePartIndex();
+            FOriginalPartNo = Fed ? Fed->PartIndex() : Part->AttendancePartIndex();
         FTime = 0;
         FRate = Currency();
         FEnhRate = Currency();
@@ -847,9 +895,9 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FWorkType = ewtDisb;
         FDisbursement = D->Amount();
     }
-    if (!Part || Part->VAT()->EffectivelyEnabled()) {
+    if (!Part || (Fed ? Fed->VatEnabled() : Part->VAT()->EffectivelyEnabled())) {
         FVATAmount = D->VAT();
-        FVATRate = Part ? Part->VAT()->Amount() : FVATRate;
+        FVATRate = Part ? (Fed ? Fed->VatRate() : Part->VAT()->Amount()) : FVATRate;
     } else {
         FVATAmount = Currency();
         FVATRate = Currency();

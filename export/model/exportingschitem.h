@@ -152,8 +152,9 @@ public:
     void SetPartyName(const QString& Value) { FPartyName = Value; }
     const QString& Code() const { return FCode; }
     void SetCode(const QString& Value) { FCode = Value; }
-    const QString& Initials() const { return FInitials; }
-    void SetInitials(const QString& Value) { FInitials = Value; }
+    // Most lines print their fee earner's initials: they keep no copy.
+    const QString& Initials() const;
+    void SetInitials(const QString& Value) { SetOwnInitials(Value); }
     bool Estimated() const { return FEstimated; }
     void SetEstimated(bool Value) { FEstimated = Value; }
     bool PrintOut() const { return FPrintOut; }
@@ -173,7 +174,7 @@ public:
     Currency SpecificEnhRate() const { return FSpecificEnhRate; }
     void SetSpecificEnhRate(Currency Value) { FSpecificEnhRate = Value; }
     const QString& FeeEarnerInitials() const { return FFeeEarnerInitials; }
-    void SetFeeEarnerInitials(const QString& Value) { FFeeEarnerInitials = Value; }
+    void SetFeeEarnerInitials(const QString& Value) { WriteFeeEarnerInitials(Value); }
     TGridList* ParentList() const { return FParentList; }
     void SetParentList(TGridList* Value) { FParentList = Value; }
     const QString& InvoiceNo() const { return FDisbDetails ? FDisbDetails->InvoiceNo : NoText(); }
@@ -234,17 +235,17 @@ public:
         if (FDisbDetails || !Value.IsZero())
             DisbDetails().OriginalDisbursement = Value;
     }
-    const QString& CategoryName2() const { return FCodeTexts ? FCodeTexts->CategoryName2 : NoText(); }
+    const QString& CategoryName2() const { return FCategoryTexts ? FCategoryTexts->Name2 : NoText(); }
     void SetCategoryName2(const QString& Value)
     {
-        if (FCodeTexts || !Value.isEmpty())
-            CodeTexts().CategoryName2 = Value;
+        if (FCategoryTexts || !Value.isEmpty())
+            CategoryTexts().Name2 = Value;
     }
-    const QString& CategoryName3() const { return FCodeTexts ? FCodeTexts->CategoryName3 : NoText(); }
+    const QString& CategoryName3() const { return FCategoryTexts ? FCategoryTexts->Name3 : NoText(); }
     void SetCategoryName3(const QString& Value)
     {
-        if (FCodeTexts || !Value.isEmpty())
-            CodeTexts().CategoryName3 = Value;
+        if (FCategoryTexts || !Value.isEmpty())
+            CategoryTexts().Name3 = Value;
     }
     const QString& ActivityCode() const { return FCodeTexts ? FCodeTexts->ActivityCode : NoText(); }
     void SetActivityCode(const QString& Value)
@@ -593,14 +594,13 @@ private:
         std::unique_ptr<TExportDate> DatePaid;
         std::unique_ptr<TExportDate> InvoiceDate;
     };
-    // The texts of the coded and electronic documents (further category
-    // names, task, phase, activity and expense codes, budget and LTM texts),
-    // made when one of them is first given a text.
+    // The texts of the coded and electronic documents (task, phase,
+    // activity and expense codes, budget and LTM texts) and initials other
+    // than the fee earner's, made when one of them is first given a text.
     struct TCodeTexts
     {
         QString StoredItemNumber;
-        QString CategoryName2;
-        QString CategoryName3;
+        QString Initials;
         QString ActivityCode;
         QString TaskCode;
         QString TaskCodeJCode;
@@ -611,10 +611,29 @@ private:
         QString FeeEarner;
         QString LTMStatus;
     };
+    // The further names of the line's category, made when one is first
+    // given a text: a category with them gives them to every line of it.
+    struct TCategoryTexts
+    {
+        QString Name2;
+        QString Name3;
+    };
+    // Where the line's initials come from.
+    enum class TInitialsFrom : uint8_t
+    {
+        None,      // no initials
+        FeeEarner, // the fee earner's, while those stay as they were
+        Own        // the code texts' (none made: empty)
+    };
     static const QString& NoText();
     static const QStringList& NoNotes();
     TDisbursementDetails& DisbDetails();
     TCodeTexts& CodeTexts();
+    TCategoryTexts& CategoryTexts();
+    void SetOwnInitials(const QString& Value);
+    // Sets the fee earner's initials; initials that were the fee earner's
+    // keep what they were.
+    void WriteFeeEarnerInitials(const QString& Value);
 
     // Part and Bill are the attendance's own.
     bool StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates);
@@ -625,7 +644,6 @@ private:
     QString FDescription;
     QString FPartyName;
     QString FCode;
-    QString FInitials;
     QString FHeader;
     QString FFeeEarnerName;
     QString FFeeEarnerInitials;
@@ -633,6 +651,7 @@ private:
     TGridList* FParentList = nullptr;
     std::unique_ptr<TDisbursementDetails> FDisbDetails;
     std::unique_ptr<TCodeTexts> FCodeTexts;
+    std::unique_ptr<TCategoryTexts> FCategoryTexts;
     // Amounts.
     Currency FLumpSum;
     Currency FExpert;
@@ -664,4 +683,5 @@ private:
     bool FIsAdvocacy = false;
     bool FCLS = false;
     bool FAutoSetPhaseFromTask = false;
+    TInitialsFrom FInitialsFrom = TInitialsFrom::None;
 };

@@ -717,7 +717,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"FEEEARNERINITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerInitials); }},
         {u"FEEEARNERNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerName); }},
         {u"HEADER", [](L& I, TF, S) { return LineAnswerEscaped(I.FHeader); }},
-        {u"INITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.FInitials); }},
+        {u"INITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.Initials()); }},
         {u"INVOICE", [](L& I, TF T, S) { return Marker(I.Invoice(), T, &TPropertyPhrases::Invoice); }},
         {u"INVOICENO", [](L& I, TF, S) { return LineAnswerPlain(I.InvoiceNo()); }},
         {u"INVOICEDATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.InvoiceDate()->FormatDate(F)); }},

@@ -106,6 +106,40 @@ TEST_F(ExportLineFill, AttendanceMakesAProfitLine)
     EXPECT_FALSE(A->HasNoteList());
 }
 
+TEST_F(ExportLineFill, AnAttendanceLinesInitialsStayItsFeeEarnersAsTheyWere)
+{
+    TTestLine* L = NewLine();
+    L->AddAttendanceValues(dtProcStepAtts, Attend(45), true, false);
+    const QString Fed = L->FeeEarnerInitials();
+    ASSERT_FALSE(Fed.isEmpty());
+    auto Printed = [](TTestLine& Line) {
+        return Line.TranslateDataObj(nullptr, {}, {}, QStringLiteral("DATA"), QStringLiteral("INITIALS"), {}).Text();
+    };
+    EXPECT_EQ(L->Initials(), Fed);
+    EXPECT_EQ(Printed(*L), Fed);
+
+    // A copy takes the initials with the fee earner's.
+    TTestLine* Copy = NewLine();
+    Copy->Assign(L, true);
+    EXPECT_EQ(Copy->Initials(), Fed);
+
+    // Other fee earner's initials given later leave the line's initials.
+    L->SetFeeEarnerInitials(QStringLiteral("ZZ"));
+    EXPECT_EQ(L->FeeEarnerInitials(), QStringLiteral("ZZ"));
+    EXPECT_EQ(L->Initials(), Fed);
+    EXPECT_EQ(Printed(*L), Fed);
+    Copy->Assign(L, true);
+    EXPECT_EQ(Copy->Initials(), Fed);
+    EXPECT_EQ(Copy->FeeEarnerInitials(), QStringLiteral("ZZ"));
+
+    // Initials of its own leave the fee earner's; none are none.
+    L->SetInitials(QStringLiteral("XY"));
+    EXPECT_EQ(L->Initials(), QStringLiteral("XY"));
+    EXPECT_EQ(L->FeeEarnerInitials(), QStringLiteral("ZZ"));
+    L->SetInitials(QString());
+    EXPECT_EQ(Printed(*L), QString());
+}
+
 TEST_F(ExportLineFill, MatchingAttendancesMerge)
 {
     TAttendance* First = Attend(45);

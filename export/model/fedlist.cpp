@@ -1,0 +1,171 @@
+#include "export/model/fedlist.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/work/attendance.h"
+#include "core/work/partywork.h"
+#include "core/work/vat.h"
+
+namespace kr::exportmodel {
+
+namespace {
+
+thread_local TFedList* ActiveFedList = nullptr;
+
+// Positions kept for rates; an assignment beyond is asked each time.
+constexpr int KeptAssignments = 4096;
+
+} // namespace
+
+TFedList::TFedList(TGridObject* List)
+    : FList(List)
+    , FOuter(ActiveFedList)
+{
+    ActiveFedList = this;
+    // The record holding the list is none of the owners asked for, so the
+    // owners above it are the outer list's.
+    if (FOuter && List && List->Parent() && List->Parent()->Parent() == FOuter->FList) {
+        FPart = FOuter->FPart;
+        FBill = FOuter->FBill;
+        FStep = FOuter->FStep;
+        FPartyWork = FOuter->FPartyWork;
+        FPartIndex = FOuter->FPartIndex;
+        FVatRate = FOuter->FVatRate;
+        FVatEnabled = FOuter->FVatEnabled;
+        FStepDate = FOuter->FStepDate;
+    }
+}
+
+TFedList::~TFedList() { ActiveFedList = FOuter; }
+
+TFedList* TFedList::Holding(const TGridObject* Record)
+{
+    TFedList* L = ActiveFedList;
+    return L && Record && L->FList && Record->Parent() == L->FList ? L : nullptr;
+}
+
+TFedList* TFedList::UnderPartyWork(const TPartyWork* PW)
+{
+    TFedList* L = ActiveFedList;
+    return L && PW && L->PartyWork() == PW ? L : nullptr;
+}
+
+TPart* TFedList::Part()
+{
+    if (!FPart.Known)
+        FPart = {true, static_cast<TPart*>(FList->FindOwner(TPart::StaticClass()))};
+    return FPart.Value;
+}
+
+TBill* TFedList::Bill()
+{
+    if (!FBill.Known) {
+        TPart* P = Part();
+        FBill = {true, P ? static_cast<TBill*>(P->FindOwner(TBill::StaticClass())) : nullptr};
+    }
+    return FBill.Value;
+}
+
+TProceduralStep* TFedList::Step()
+{
+    if (!FStep.Known)
+        FStep = {true, static_cast<TProceduralStep*>(FList->FindOwner(TProceduralStep::StaticClass()))};
+    return FStep.Value;
+}
+
+TPartyWork* TFedList::PartyWork()
+{
+    if (!FPartyWork.Known)
+        FPartyWork = {true, static_cast<TPartyWork*>(FList->FindOwner(TPartyWork::StaticClass()))};
+    return FPartyWork.Value;
+}
+
+int TFedList::PartIndex()
+{
+    if (!FPartIndex.Known)
+        FPartIndex = {true, Part() ? Part()->AttendancePartIndex() : -1};
+    return FPartIndex.Value;
+}
+
+Currency TFedList::VatRate()
+{
+    if (!FVatRate.Known)
+        FVatRate = {true, Part() ? Part()->VAT()->Amount() : Currency()};
+    return FVatRate.Value;
+}
+
+bool TFedList::VatEnabled()
+{
+    if (!FVatEnabled.Known)
+        FVatEnabled = {true, Part() && Part()->VAT()->EffectivelyEnabled()};
+    return FVatEnabled.Value;
+}
+
+const QString& TFedList::StepDate()
+{
+    if (!FStepDate.Known)
+        FStepDate = {true, Step() ? Step()->Date() : QString()};
+    return FStepDate.Value;
+}
+
+TFedList::TAssignmentKept* TFedList::Kept(int WA)
+{
+    const int Slot = WA + 1;
+    if (Slot < 0 || Slot >= KeptAssignments)
+        return nullptr;
+    if (Slot < InlineAssignments)
+        return &FFirstAssignments[Slot];
+    const auto More = static_cast<size_t>(Slot - InlineAssignments);
+    if (More >= FMoreAssignments.size())
+        FMoreAssignments.resize(More + 1);
+    return &FMoreAssignments[More];
+}
+
+TRatesClass* TFedList::Rates(int WA, bool Sch)
+{
+    TBill* B = Bill();
+    if (!B)
+        return nullptr;
+    TAssignmentKept* K = Kept(WA);
+    if (!K)
+        return B->RatesFromWA(WA, PartIndex(), Sch);
+    if (!K->RatesKnown[Sch]) {
+        K->Rates[Sch] = B->RatesFromWA(WA, PartIndex(), Sch);
+        K->RatesKnown[Sch] = true;
+    }
+    return K->Rates[Sch];
+}
+
+TCategory* TFedList::Category(int WA, bool Sch)
+{
+    TBill* B = Bill();
+    if (!B)
+        return nullptr;
+    TAssignmentKept* K = Kept(WA);
+    if (!K)
+        return B->CategoryFromWA(WA, Sch);
+    if (!K->CategoryKnown[Sch]) {
+        K->Category[Sch] = B->CategoryFromWA(WA, Sch);
+        K->CategoryKnown[Sch] = true;
+    }
+    return K->Category[Sch];
+}
+
+TFeeEarner* TFedList::FeeEarner(int WA)
+{
+    TBill* B = Bill();
+    if (!B)
+        return nullptr;
+    TAssignmentKept* K = Kept(WA);
+    if (!K)
+        return B->FeeEarnerFromWA(WA);
+    if (!K->FeeEarnerKnown) {
+        K->FeeEarner = B->FeeEarnerFromWA(WA);
+        K->FeeEarnerKnown = true;
+    }
+    return K->FeeEarner;
+}
+
+bool TFedList::IsCLS(const TAttendance& A) const { return &A == FFed ? FFedCLS : A.IsCLS(); }
+
+} // namespace kr::exportmodel

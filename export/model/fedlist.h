@@ -1,0 +1,115 @@
+// What every record of the list being fed shares.
+//
+// The schedules feed a list's records one after another, and each line made
+// from a record asks for the record's part and bill, the part's position
+// among the bill's parts, the procedural step or party work above it, the
+// part's VAT rate and the rates of the record's assignment in the part. For
+// every record the list holds these answers are the same, and each of them
+// walks the tree or searches a list. So while the schedules feed a list they
+// keep one of these on the feeding thread: a line asks it about a record
+// the list holds (the record's parent is the list) and asks the tree itself
+// about any other. Each answer is worked out on the first question, as the
+// record would work it out; nothing of the bill changes during a feed.
+#pragma once
+
+#include "core/framework/currency.h"
+
+#include <QtCore/QString>
+
+#include <vector>
+
+class TAttendance;
+class TBill;
+class TCategory;
+class TFeeEarner;
+class TGridObject;
+class TPart;
+class TPartyWork;
+class TProceduralStep;
+class TRatesClass;
+
+namespace kr::exportmodel {
+
+class TFedList
+{
+public:
+    // List: the list whose records are fed while this lives. They nest: a
+    // list held by a record of the list fed around it (an attendance's
+    // disbursements) shares that list's owners.
+    explicit TFedList(TGridObject* List);
+    ~TFedList();
+    TFedList(const TFedList&) = delete;
+    TFedList& operator=(const TFedList&) = delete;
+
+    // The list being fed on this thread when it holds Record, else null.
+    static TFedList* Holding(const TGridObject* Record);
+    // The list being fed on this thread when PW is the party work above it.
+    static TFedList* UnderPartyWork(const TPartyWork* PW);
+
+    // The records' owners, as a record's FindOwner finds them; the bill is
+    // the part's.
+    TPart* Part();
+    TBill* Bill();
+    TProceduralStep* Step();
+    TPartyWork* PartyWork();
+    // The part's AttendancePartIndex, its VAT's Amount and EffectivelyEnabled.
+    int PartIndex();
+    Currency VatRate();
+    bool VatEnabled();
+    // The step's Date (its text).
+    const QString& StepDate();
+    // The bill's RatesFromWA(WA, PartIndex(), Sch), CategoryFromWA(WA, Sch)
+    // and FeeEarnerFromWA(WA).
+    TRatesClass* Rates(int WA, bool Sch);
+    TCategory* Category(int WA, bool Sch);
+    TFeeEarner* FeeEarner(int WA);
+
+    // The attendance being fed and its funding, as the schedules asked it:
+    // IsCLS answers that for it and asks any other attendance itself.
+    void SetFedAttendance(const TAttendance* A, bool CLS)
+    {
+        FFed = A;
+        FFedCLS = CLS;
+    }
+    bool IsCLS(const TAttendance& A) const;
+
+private:
+    template <class T> struct TKept
+    {
+        bool Known = false;
+        T Value{};
+    };
+    // An assignment's answers, each asked once (by schedule or not).
+    struct TAssignmentKept
+    {
+        bool RatesKnown[2] = {false, false};
+        bool CategoryKnown[2] = {false, false};
+        bool FeeEarnerKnown = false;
+        TRatesClass* Rates[2] = {nullptr, nullptr};
+        TCategory* Category[2] = {nullptr, nullptr};
+        TFeeEarner* FeeEarner = nullptr;
+    };
+    // The kept answers of an assignment; null beyond the positions kept.
+    TAssignmentKept* Kept(int WA);
+
+    TGridObject* FList;
+    TFedList* FOuter;
+    TKept<TPart*> FPart;
+    TKept<TBill*> FBill;
+    TKept<TProceduralStep*> FStep;
+    TKept<TPartyWork*> FPartyWork;
+    TKept<int> FPartIndex;
+    TKept<Currency> FVatRate;
+    TKept<bool> FVatEnabled;
+    TKept<QString> FStepDate;
+    // By assignment position + 1 (work without a fee earner is -1): the
+    // first few in the object (most lists are short and most bills have
+    // few assignments), the rest on the heap.
+    static constexpr int InlineAssignments = 8;
+    TAssignmentKept FFirstAssignments[InlineAssignments];
+    std::vector<TAssignmentKept> FMoreAssignments;
+    const TAttendance* FFed = nullptr;
+    bool FFedCLS = false;
+};
+
+} // namespace kr::exportmodel
