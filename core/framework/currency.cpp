@@ -4,6 +4,7 @@
 #include <QtCore/QStringView>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -148,17 +149,25 @@ QString Currency::ToFixedText(int Decimals) const
         : static_cast<unsigned __int128>(FValue);
     Magnitude = (Magnitude + static_cast<unsigned>(Unit / 2)) / static_cast<unsigned>(Unit)
         * static_cast<unsigned>(Unit);
-    const auto Whole = static_cast<unsigned long long>(Magnitude / Scale);
-    const auto Fraction = static_cast<unsigned>(Magnitude % Scale);
-    QString Text;
-    if (Negative && Magnitude != 0)
-        Text += QLatin1Char('-');
-    Text += QString::number(Whole);
+    auto Whole = static_cast<unsigned long long>(Magnitude / Scale);
+    // The figure's characters from its last one back, into one string at
+    // the end: a line's amount is written this way for every line.
+    char16_t Chars[48];
+    char16_t* const End = Chars + std::size(Chars);
+    char16_t* At = End;
     if (Decimals > 0) {
-        Text += QLatin1Char('.');
-        Text += QString::number(Fraction).rightJustified(4, QLatin1Char('0')).left(Decimals);
+        auto Fraction = static_cast<unsigned>(Magnitude % Scale) / static_cast<unsigned>(Unit);
+        for (int i = 0; i < Decimals; ++i, Fraction /= 10)
+            *--At = char16_t(u'0' + Fraction % 10);
+        *--At = u'.';
     }
-    return Text;
+    do {
+        *--At = char16_t(u'0' + Whole % 10);
+        Whole /= 10;
+    } while (Whole != 0);
+    if (Negative && Magnitude != 0)
+        *--At = u'-';
+    return QString(reinterpret_cast<const QChar*>(At), End - At);
 }
 
 namespace {

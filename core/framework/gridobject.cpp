@@ -147,8 +147,11 @@ TGridObject* TGridObject::FindOwner(const TkrClassInfo& Class)
 {
     if (&ClassType() == &Class)
         return this;
-    for (TGridObject* Up = ParentObject(); Up; Up = Up->ParentObject())
-        if (&Up->ClassType() == &Class)
+    // The ancestors ParentObject gives, in one pass: the lists between them
+    // are stepped over here rather than by a call per ancestor, as a line
+    // asks for its bill for several of its fields.
+    for (TGridObject* Up = FParent; Up; Up = Up->FParent)
+        if (!Up->FIsList && &Up->ClassType() == &Class)
             return Up;
     return nullptr;
 }

@@ -283,7 +283,9 @@ public:
     QString RateClassIfMixed(TGridObject* t, const QString& Format) const;
     QString ScheduleHeading(TGridObject* t, const QString& Format) const;
     QString DescriptionWithProcCategory(const QString& Format) const;
-    bool ShowRateClass() const override;
+    // Final: ShowsRateClassNonDefault makes the same test with the bill it
+    // has found.
+    bool ShowRateClass() const final;
     QString RateClassNonDefaultShortStr() const override;
     // Whether RateClassNonDefaultShortStr gives a text, told without making it.
     bool ShowsRateClassNonDefault() const;
@@ -320,6 +322,9 @@ public:
 
 private:
     QString MixedEnhMark(TEnhClaimType C, bool MarkExcluded, bool Lump, const QString& E, const QString& S) const;
+    // ShowRateClass with the line's bill B given (read only for a line of
+    // no enhancement kind).
+    bool ShowRateClassOf(TExportingBill* B) const;
 
     struct TEnhBySource
     {

@@ -352,6 +352,11 @@ QString TExportingBillSchItem::EnhPhrase(const QString& Format) const
 
 bool TExportingBillSchItem::ShowRateClass() const
 {
+    return ShowRateClassOf(FEnhType != estNone ? nullptr : OwnerBill());
+}
+
+bool TExportingBillSchItem::ShowRateClassOf(TExportingBill* B) const
+{
     if (FEnhType != estNone) {
         for (TGridObject* P = Parent(); P; P = P->Parent()) {
             if (P->IsList())
@@ -368,7 +373,6 @@ bool TExportingBillSchItem::ShowRateClass() const
         }
         return TExportingSchItem::ShowRateClass();
     }
-    TExportingBill* B = OwnerBill();
     if (B && B->HideRateClassWhereObvious() && RateClass() == rcTW &&
         (Description().contains(QLatin1String("Travel"), Qt::CaseInsensitive) ||
          Description().contains(QLatin1String("Waiting"), Qt::CaseInsensitive)))
@@ -382,7 +386,8 @@ bool TExportingBillSchItem::ShowsRateClassNonDefault() const
     // says: the bill above it is not looked for.
     if (RateClass() == TExportingSchItem::DefaultRateClass())
         return false;
-    if (TExportingBill* B = OwnerBill()) {
+    TExportingBill* B = OwnerBill();
+    if (B) {
         TExportingBillSectionProperties* S = nullptr;
         switch (DataType()) {
         case dtProcStepAtts:
@@ -406,8 +411,9 @@ bool TExportingBillSchItem::ShowsRateClassNonDefault() const
             return false;
     }
     // The line's own test, as TExportingSchItem::RateClassNonDefaultShortStr
-    // makes it; every rate class has a short name.
-    return ShowRateClass();
+    // makes it; every rate class has a short name. The bill is the one just
+    // found, rather than looked for again.
+    return ShowRateClassOf(B);
 }
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr() const

@@ -8,7 +8,10 @@
 #include "export/options/generalexportoptions.h"
 #include "export/options/propertyphrases.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -41,9 +44,59 @@ TExportOptions::TExportOptions(TGridObject* aParent)
 {
 }
 
-TExportOptions::~TExportOptions() = default;
+// Slots from the lowest answered id to the highest, each the place of its
+// phrase in Phrases (0: none); a container has a few hundred phrases.
+struct TExportOptions::TPhraseIndex
+{
+    int First = 0;
+    std::vector<uint16_t> Slots;
+    std::vector<TExportPhrase*> Phrases{nullptr};
+};
+
+TExportOptions::~TExportOptions() { delete FPhraseIndex.load(std::memory_order_acquire); }
+
+const TExportOptions::TPhraseIndex& TExportOptions::PhraseIndex() const
+{
+    if (const TPhraseIndex* Made = FPhraseIndex.load(std::memory_order_acquire))
+        return *Made;
+    return MakePhraseIndex();
+}
+
+const TExportOptions::TPhraseIndex& TExportOptions::MakePhraseIndex() const
+{
+    std::vector<int> IDs;
+    for (int i = 0; i < TPropertyPhrases::Count; ++i)
+        IDs.push_back(FPropertyPhrases->At(i)->ID());
+    for (int i = 0; i < 9; ++i)
+        InFileOrder(i)->AppendPhraseIDs(IDs);
+    auto Index = std::make_unique<TPhraseIndex>();
+    const auto [Low, High] = std::minmax_element(IDs.begin(), IDs.end());
+    Index->First = *Low;
+    Index->Slots.assign(size_t(int64_t(*High) - *Low + 1), 0);
+    for (const int ID : IDs) {
+        uint16_t& Slot = Index->Slots[size_t(ID - Index->First)];
+        if (Slot != 0)
+            continue;
+        if (TExportPhrase* P = SearchPhraseByID(ID)) {
+            Index->Phrases.push_back(P);
+            Slot = uint16_t(Index->Phrases.size() - 1);
+        }
+    }
+    // Two threads may make it at once: the first one kept serves both.
+    TPhraseIndex* Expected = nullptr;
+    if (FPhraseIndex.compare_exchange_strong(Expected, Index.get(), std::memory_order_acq_rel))
+        return *Index.release();
+    return *Expected;
+}
 
 TExportPhrase* TExportOptions::PhraseByID(int ID) const
+{
+    const TPhraseIndex& Index = PhraseIndex();
+    const auto At = size_t(int64_t(ID) - Index.First);
+    return At < Index.Slots.size() ? Index.Phrases[Index.Slots[At]] : nullptr;
+}
+
+TExportPhrase* TExportOptions::SearchPhraseByID(int ID) const
 {
     if (TExportPhrase* P = FPropertyPhrases->PhraseByID(ID))
         return P;

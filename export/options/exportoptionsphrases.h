@@ -16,6 +16,7 @@
 
 #include <QtCore/QString>
 
+#include <atomic>
 #include <memory>
 
 class TBillExportOptions;
@@ -97,6 +98,16 @@ public:
 
 private:
     TkrExportOptions* InFileOrder(int Index) const;
+    // PhraseByID asking every object in turn.
+    TExportPhrase* SearchPhraseByID(int ID) const;
+
+    // Every answer of that search, made on the first lookup: the objects and
+    // their phrases are fixed once the container is made, and an export asks
+    // the application's container for a phrase per field of every line.
+    struct TPhraseIndex;
+    const TPhraseIndex& PhraseIndex() const;
+    const TPhraseIndex& MakePhraseIndex() const;
+    mutable std::atomic<TPhraseIndex*> FPhraseIndex{nullptr};
 
     std::unique_ptr<TPropertyPhrases> FPropertyPhrases;
     std::unique_ptr<TCLAIM1ExportOptions> FCLAIM1ExportOptions;

@@ -273,6 +273,14 @@ void TkrExportOptions::CreateOwnPhrases(const TPhraseName* Names, size_t Count, 
     }
 }
 
+void TkrExportOptions::AppendPhraseIDs(std::vector<int>& IDs) const
+{
+    for (const auto& P : FOwnPhrases)
+        IDs.push_back(P->ID());
+    for (const int Offset : {3, 11, 12, 13, 14, 15, 16})
+        IDs.push_back(FBase + Offset);
+}
+
 TExportPhrase* TkrExportOptions::OwnPhraseByID(int ID) const
 {
     const auto At = size_t(int64_t(ID) - FOwnByIDFirst);

@@ -218,6 +218,9 @@ public:
 
     // Every own phrase (not the common ones), in declared order.
     const std::vector<std::unique_ptr<TExportPhrase>>& OwnPhrases() const { return FOwnPhrases; }
+    // Appends every id PhraseByID could answer: the own phrases' and the
+    // common phrases'. Both are fixed once the object is made.
+    void AppendPhraseIDs(std::vector<int>& IDs) const;
 
 protected:
     TkrExportOptions(int Base, TGridObject* aParent);

@@ -66,8 +66,9 @@ public:
     void GetExportPhrases(TExportPhraseList& List) const;
 
     static constexpr int Count = 14;
+    // The phrase at Index (0 to Count - 1), in the order of the getters above.
+    TPropertyPhrase* At(int Index) const { return FPhrases[Index].get(); }
 
 private:
-    TPropertyPhrase* At(int Index) const { return FPhrases[Index].get(); }
     std::array<std::unique_ptr<TPropertyPhrase>, Count> FPhrases;
 };

@@ -77,6 +77,29 @@ TEST(Currency, FixedTextRoundsHalfAwayFromZero)
     EXPECT_EQ(Raw(-49).ToFixedText(2), QStringLiteral("0.00"));
     EXPECT_EQ(Raw(5000).ToFixedText(0), QStringLiteral("1"));
     EXPECT_EQ(Raw(12345).ToFixedText(4), QStringLiteral("1.2345"));
+    // Leading zeros of the decimals, the decimals held to 0 to 4, and the
+    // ends of the range.
+    const struct
+    {
+        int64_t Raw;
+        int Decimals;
+        const char* Text;
+    } Cases[] = {
+        {10500, 2, "1.05"},
+        {100, 3, "0.010"},
+        {-5, 3, "-0.001"},
+        {0, 2, "0.00"},
+        {-4, 3, "0.000"},
+        {12345, -1, "1"},
+        {12345, 9, "1.2345"},
+        {99999950, 2, "10000.00"},
+        {INT64_MAX, 4, "922337203685477.5807"},
+        {INT64_MAX, 2, "922337203685477.58"},
+        {INT64_MIN, 2, "-922337203685477.58"},
+        {INT64_MIN, 0, "-922337203685478"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(Raw(C.Raw).ToFixedText(C.Decimals), QString::fromLatin1(C.Text)) << C.Raw << " " << C.Decimals;
 }
 
 TEST(Currency, ParsePlain)

@@ -137,6 +137,38 @@ TEST_F(ExportOptions, OwnPhrasesAreFoundByTheirIDsOnly)
     }
 }
 
+// The container's lookup by id gives what asking the property phrases and
+// then each object in turn gives, for every id in and around theirs, and a
+// second container answers with its own phrases.
+TEST_F(ExportOptions, LookupByIDAnswersAsEachObjectInTurn)
+{
+    const auto InTurn = [](const TExportOptions& O, int ID) -> TExportPhrase* {
+        if (TExportPhrase* P = O.PropertyPhrases()->PhraseByID(ID))
+            return P;
+        const TkrExportOptions* const Order[] = {O.GeneralExportOptions(), O.BillEP(),   O.JBillEP(),
+                                                 O.CostsBudgetEP(),        O.NOCEP(),    O.CLAIM1EP(),
+                                                 O.CasePlanEP(),           O.BreakdownEP(), O.ReportEP()};
+        for (const TkrExportOptions* Options : Order)
+            if (TExportPhrase* P = Options->PhraseByID(ID))
+                return P;
+        return nullptr;
+    };
+    TExportOptions Other;
+    for (const TExportOptions* O : {&App, &Other}) {
+        int Found = 0;
+        for (int ID = -20; ID <= 20000; ++ID) {
+            TExportPhrase* Expected = InTurn(*O, ID);
+            ASSERT_EQ(O->PhraseByID(ID), Expected) << ID;
+            Found += Expected != nullptr;
+        }
+        EXPECT_GT(Found, 100);
+        EXPECT_EQ(O->PhraseByID(std::numeric_limits<int>::min()), nullptr);
+        EXPECT_EQ(O->PhraseByID(std::numeric_limits<int>::max()), nullptr);
+    }
+    EXPECT_EQ(Other.PhraseByID(2803), Other.BillEP()->ColumnFormat());
+    EXPECT_NE(Other.PhraseByID(2803), App.PhraseByID(2803));
+}
+
 TEST_F(ExportOptions, LookupsByNameFollowTheSearchOrder)
 {
     EXPECT_EQ(App.PhraseByName(Text("Header")), App.GeneralExportOptions()->Header());
