@@ -165,8 +165,9 @@ void TColumnBill::ExportSection(TExportingList* Items, TExportingList* Summary, 
     if (DT == dtProcStepAtts) {
         Container = OwnerOf<TExportingBillProcSchItem>(First);
         if (Container) {
-            ItemCount = Container->AttsCount(ctAll);
-            ActualCount = Container->ActualAttsCount(ctAll);
+            const auto Counts = Container->AttsCounts(ctAll, ctAll);
+            ItemCount = Counts.Count;
+            ActualCount = Counts.Actual;
         }
     } else if (PartyKind) {
         Cat = OwnerOf<TExportingBillPartyCatSchItem>(First);
@@ -179,10 +180,15 @@ void TColumnBill::ExportSection(TExportingList* Items, TExportingList* Summary, 
             if (!IsStandardPartyKind(DT)) {
                 const auto Kind = static_cast<TExportingBillPartyCatSchItem::TKind>(
                     TExportingBillPartyCatSchItem::KindOfDataType(DT));
-                ItemCount = Cat->KindCount(Kind, ClaimType);
                 // Whether the kind goes to a schedule is decided on all its
                 // work, as the walk decides where a schedule starts.
-                ActualCount = DT == dtPartyWorkROutines ? ItemCount : Cat->ActualKindCount(Kind, ctAll);
+                if (DT == dtPartyWorkROutines) {
+                    ItemCount = ActualCount = Cat->KindCount(Kind, ClaimType);
+                } else {
+                    const auto Counts = Cat->KindCounts(Kind, ClaimType, ctAll);
+                    ItemCount = Counts.Count;
+                    ActualCount = Counts.Actual;
+                }
                 if (Cat->HasFurtherWork(DT, ClaimType) || (Work && Work->HasFurtherWork(Cat, ClaimType))) {
                     // More work of the category follows: its total comes
                     // after the last of it.
@@ -194,8 +200,9 @@ void TColumnBill::ExportSection(TExportingList* Items, TExportingList* Summary, 
     } else {
         Container = OwnerOf<TExportingBillContainerItem>(First ? First->ParentObject() : nullptr);
         if (Container) {
-            ItemCount = Container->AttsCount(ClaimType);
-            ActualCount = Container->ActualAttsCount(ClaimType);
+            const auto Counts = Container->AttsCounts(ClaimType, ClaimType);
+            ItemCount = Counts.Count;
+            ActualCount = Counts.Actual;
         }
     }
     if (!Section)

@@ -120,17 +120,31 @@ bool TExportingBillContainerItem::HasAtts(int ClaimType) const
 
 int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
 {
-    int N = 0;
+    return AttsCounts(0, ClaimType).Actual;
+}
+
+TExportingBillContainerItem::TAttsCounts TExportingBillContainerItem::AttsCounts(int CountClaim,
+                                                                               int ActualClaim) const
+{
+    TAttsCounts N;
     for (int i = 0; i < FItems->Count(); ++i) {
         bool IsContainer = false;
         TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
         if (!L)
             continue;
-        if (IsContainer)
-            N = kr::billmodel::AddChecked(N, static_cast<TExportingBillContainerItem*>(L)->AttsCount(0));
-        else if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && L->EnhType() == estNone &&
-                 PassesClaim(L, ClaimType))
-            N = kr::billmodel::AddChecked(N, 1);
+        if (IsContainer) {
+            // An inner container's attendances are all actual ones, of
+            // every claim.
+            const auto* Inner = static_cast<TExportingBillContainerItem*>(L);
+            const int Count = Inner->AttsCount(CountClaim);
+            N.Count = kr::billmodel::AddChecked(N.Count, Count);
+            N.Actual = kr::billmodel::AddChecked(N.Actual, CountClaim == 0 ? Count : Inner->AttsCount(0));
+        } else if (L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) {
+            if (PassesClaim(L, CountClaim))
+                N.Count = kr::billmodel::AddChecked(N.Count, 1);
+            if (L->EnhType() == estNone && PassesClaim(L, ActualClaim))
+                N.Actual = kr::billmodel::AddChecked(N.Actual, 1);
+        }
     }
     return N;
 }

@@ -97,6 +97,14 @@ public:
     int AttsCountCLS() const { return AttsCount(2); }
     int AttsCountIP() const { return AttsCount(1); }
     int ActualAttsCount(int ClaimType) const;
+    // AttsCount(CountClaim) and ActualAttsCount(ActualClaim) in one reading
+    // of the items, as a section asks for both before it writes a line.
+    struct TAttsCounts
+    {
+        int Count = 0;
+        int Actual = 0;
+    };
+    TAttsCounts AttsCounts(int CountClaim, int ActualClaim) const;
     // Whether AttsCount is above 0, found at the first such line.
     bool HasAtts(int ClaimType) const;
     int DisbsCount(int ClaimType) const;

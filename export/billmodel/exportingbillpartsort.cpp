@@ -263,21 +263,31 @@ void SortLinesInOrder(TExportingList* List, TLineOrder Order, bool BlankToTop)
             return A.Natural < B.Natural;
         return A.Enh < B.Enh;
     };
+    // Lines already in order (as they are mostly fed) stay as they are.
+    const auto Put = [&Keys](auto&& Less) {
+        if (std::is_sorted(Keys.begin(), Keys.end(), Less))
+            return false;
+        std::stable_sort(Keys.begin(), Keys.end(), Less);
+        return true;
+    };
+    bool Moved = false;
     switch (Order) {
     case TLineOrder::EnhSeparate:
-        std::stable_sort(Keys.begin(), Keys.end(), Separate);
+        Moved = Put(Separate);
         break;
     case TLineOrder::EnhTogether:
-        std::stable_sort(Keys.begin(), Keys.end(), Together);
+        Moved = Put(Together);
         break;
     case TLineOrder::Costs:
-        std::stable_sort(Keys.begin(), Keys.end(), [&Separate](const TKey& A, const TKey& B) {
+        Moved = Put([&Separate](const TKey& A, const TKey& B) {
             if (A.Fees != B.Fees)
                 return A.Fees < B.Fees;
             return Separate(A, B);
         });
         break;
     }
+    if (!Moved)
+        return;
     std::vector<TGridItem*> Sorted;
     Sorted.reserve(Keys.size());
     for (const TKey& K : Keys)

@@ -209,15 +209,24 @@ bool TExportingBillPartyCatSchItem::HasKind(TKind K, TClaimType CT) const
 
 int TExportingBillPartyCatSchItem::ActualKindCount(TKind K, TClaimType CT) const
 {
+    return KindCounts(K, ctAll, CT).Actual;
+}
+
+TExportingBillContainerItem::TAttsCounts TExportingBillPartyCatSchItem::KindCounts(TKind K, TClaimType CountCT,
+                                                                                  TClaimType ActualCT) const
+{
     if (K == kAtts)
-        return ActualAttsCount(ContainerClaim(CT));
-    int N = 0;
+        return AttsCounts(ContainerClaim(CountCT), ContainerClaim(ActualCT));
+    TAttsCounts N;
     TExportingList* L = KindList(K);
     for (int i = 0; i < L->Count(); ++i)
         if (auto* Line = dynamic_cast<TExportingBillSchItem*>(L->GetItem(i)))
-            if ((Line->WorkType() == ewtProfit || Line->WorkType() == ewtCounselAtts) && Line->EnhType() == estNone &&
-                Passes(Line, CT))
-                N = kr::billmodel::AddChecked(N, 1);
+            if (Line->WorkType() == ewtProfit || Line->WorkType() == ewtCounselAtts) {
+                if (Passes(Line, CountCT))
+                    N.Count = kr::billmodel::AddChecked(N.Count, 1);
+                if (Line->EnhType() == estNone && Passes(Line, ActualCT))
+                    N.Actual = kr::billmodel::AddChecked(N.Actual, 1);
+            }
     return N;
 }
 

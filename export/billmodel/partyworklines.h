@@ -127,6 +127,9 @@ public:
     // Whether KindCount is above 0, found at the first such line.
     bool HasKind(TKind K, TClaimType CT) const;
     int ActualKindCount(TKind K, TClaimType CT) const;
+    // KindCount(K, CountCT) and ActualKindCount(K, ActualCT) in one reading
+    // of the lines.
+    TAttsCounts KindCounts(TKind K, TClaimType CountCT, TClaimType ActualCT) const;
     int LongTCCount(TClaimType CT) const { return KindCount(kLongTCs, CT); }
     int LongLOCount(TClaimType CT) const { return KindCount(kLongLOs, CT); }
     int LongEOCount(TClaimType CT) const { return KindCount(kLongEOs, CT); }

@@ -102,6 +102,29 @@ TEST_F(BillContainers, CountsBySummaryAndByAttendance)
     EXPECT_EQ(Row.DisbsCountCLS(), 1);
 }
 
+TEST_F(BillContainers, BothCountsAtOnceMatchEachAlone)
+{
+    Add(Row.Items(), &Row, true);
+    Add(Row.Items(), &Row, false, ewtProfit, estCumulative);
+    Add(Row.Items(), &Row, true, ewtCounselAtts, estCumulative);
+    Add(Row.Items(), &Row, false, ewtCounselAtts);
+    Add(Row.Items(), &Row, true, ewtExpert);
+    // A container among the items counts its own attendances.
+    auto* Inner =
+        Row.Items()->Append(std::make_unique<TExportingBillContainerItem>(&Row, 0, Row.Items(), dtDocuments));
+    Add(Inner->Items(), Inner, true);
+    Add(Inner->Items(), Inner, false, ewtProfit, estCumulative);
+    Add(Inner->Items(), Inner, false);
+    for (int Count : {0, 1, 2})
+        for (int Actual : {0, 1, 2}) {
+            const auto Both = Row.AttsCounts(Count, Actual);
+            EXPECT_EQ(Both.Count, Row.AttsCount(Count)) << Count << ' ' << Actual;
+            EXPECT_EQ(Both.Actual, Row.ActualAttsCount(Actual)) << Count << ' ' << Actual;
+        }
+    EXPECT_EQ(Row.AttsCount(2), 3);
+    EXPECT_EQ(Row.ActualAttsCount(2), 4) << "the inner container's attendances count whatever the claim";
+}
+
 TEST_F(BillContainers, FirstCategoryIsEmptyForThePartsDefault)
 {
     Add(Row.Items(), &Row, true)->SetCategoryName(QStringLiteral("Partner"));
@@ -298,6 +321,27 @@ TEST_F(BillPartyLines, CountTextsTakeTheirWordingFromTheFullCount)
         for (int i = 0; i < C.Enhancement; ++i)
             Add(L, &Cat, true, ewtProfit, estCumulative);
         EXPECT_EQ(Cat.KindCountStr(C.Kind, QString()), QLatin1String(C.Text));
+    }
+}
+
+TEST_F(BillPartyLines, BothKindCountsAtOnceMatchEachAlone)
+{
+    for (TKind K : {TExportingBillPartyCatSchItem::kAtts, TExportingBillPartyCatSchItem::kLongLOs,
+                    TExportingBillPartyCatSchItem::kMisc}) {
+        TExportingList* L = Cat.KindList(K);
+        Add(L, &Cat, true);
+        Add(L, &Cat, false);
+        Add(L, &Cat, true, ewtProfit, estCumulative);
+        Add(L, &Cat, false, ewtCounselAtts);
+        Add(L, &Cat, false, ewtDisb);
+        for (TClaimType Count : {ctAll, ctIP, ctCLS})
+            for (TClaimType Actual : {ctAll, ctIP, ctCLS}) {
+                const auto Both = Cat.KindCounts(K, Count, Actual);
+                EXPECT_EQ(Both.Count, Cat.KindCount(K, Count)) << K << ' ' << Count << ' ' << Actual;
+                EXPECT_EQ(Both.Actual, Cat.ActualKindCount(K, Actual)) << K << ' ' << Count << ' ' << Actual;
+            }
+        EXPECT_EQ(Cat.KindCount(K, ctCLS), 2) << K;
+        EXPECT_EQ(Cat.ActualKindCount(K, ctAll), 3) << K;
     }
 }
 
