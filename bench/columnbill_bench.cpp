@@ -109,6 +109,18 @@ struct TBenchCase : kr::bench::TBigExportCase
 
 TBenchCase& Case() { return kr::bench::BenchCase<TBenchCase>(); }
 
+// The whole export of the bill of one template to RTF, as Create Bill
+// makes it: no viewer.
+bool ExportBill(TBenchCase& C, const QString& Template)
+{
+    TExportFileRequest R;
+    R.FName = C.FName(Template);
+    R.FileType = edtRTF;
+    R.Doc = edBill;
+    R.Template = Template;
+    return kr::DefaultExportFileWriter().ExportFile(C.Engine, R) != nullptr;
+}
+
 // The plain table's time a pass, for the ratio the bill is held to.
 double TableSeconds = 0;
 
@@ -139,12 +151,7 @@ void BM_SixColumnTableBillToRTF(benchmark::State& State)
     double Total = 0;
     for (auto _ : State) {
         const auto Start = TClock::now();
-        TExportFileRequest R;
-        R.FName = C.FName(BillName);
-        R.FileType = edtRTF;
-        R.Doc = edBill;
-        R.Template = BillName;
-        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+        if (!ExportBill(C, BillName))
             State.SkipWithError("nothing written");
         Total += Seconds(Start);
     }
@@ -207,16 +214,11 @@ void BM_ColumnLayoutsKept(benchmark::State& State)
     TBenchCase& C = Case();
     for (auto _ : State) {
         for (const QString& Layout : Keep ? TBenchCase::Layouts : QStringList()) {
-            TExportFileRequest R;
-            R.FName = C.FName(Layout);
-            R.FileType = edtRTF;
-            R.Doc = edBill;
-            R.Template = Layout;
-            if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            if (!ExportBill(C, Layout))
                 State.SkipWithError("nothing written");
             const QString Kept = QDir(QString::fromLocal8Bit(Keep)).filePath(Layout + QStringLiteral(".rtf"));
             QFile::remove(Kept);
-            QFile::copy(R.FName, Kept);
+            QFile::copy(C.FName(Layout), Kept);
         }
     }
 }
