@@ -641,14 +641,19 @@ QByteArray& TkrRTFEngine::BeginLine()
 
 void TkrRTFEngine::EndLine()
 {
+    AddLine(FLine.constData(), FLine.size());
+}
+
+void TkrRTFEngine::AddLine(const char* Data, qsizetype Size)
+{
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
     // The lines held go out before they pass the spill size, so the memory
     // they had takes the next ones.
-    if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + FLine.size() > FSpillSize)
+    if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + Size > FSpillSize)
         SpillSection(Section);
-    Section.Bytes.Append(FLine.constData(), FLine.size());
+    Section.Bytes.Append(Data, Size);
     Section.Ends.push_back(Section.Size());
     FDocumentFinished = false;
 }
@@ -785,12 +790,7 @@ void TkrRTFEngine::TRowBytes::Grow(qsizetype Size)
 
 void TkrRTFEngine::AddRowBytes(const TRowBytes& Bytes)
 {
-    // Copied into the line at once: its room is kept, so this only sets the size.
-    QByteArray& Line = BeginLine();
-    Line.resize(Bytes.Size());
-    if (Bytes.Size() > 0)
-        std::memcpy(Line.data(), Bytes.Data(), size_t(Bytes.Size()));
-    EndLine();
+    AddLine(Bytes.Data(), Bytes.Size());
 }
 
 void TkrRTFEngine::AddToSection(const QString& Line)

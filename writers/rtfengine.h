@@ -380,6 +380,8 @@ private:
     void AddToSection(const QString& Line);
     // Bytes put together for a row or paragraph, added as one line.
     void AddRowBytes(const TRowBytes& Bytes);
+    // Size bytes at Data added to the current section as one line.
+    void AddLine(const char* Data, qsizetype Size);
     // Moves the section's lines held in memory to the spill file; they stay
     // in memory when the file cannot be made or written.
     void SpillSection(TSection& Section);
