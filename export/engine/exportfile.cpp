@@ -138,7 +138,9 @@ public:
             FEngine.FreeRTF();
         FEngine.FreeXLS();
         FEngine.FreeXLSXi();
-        if (FTemplate)
+        // A call that wrote nothing (a save given up, a workbook never
+        // filled) must not say it finished: the run reports it as failed.
+        if (FTemplate && FWritten)
             ExportUI().ShowStatus(QStringLiteral("Finished exporting ") + FTemplate->Name());
         if (FSwitchedOn && FChoices)
             SetKindSwitch(*FChoices, FRequest.Doc, false);
@@ -170,6 +172,7 @@ public:
         FSwitchedOn = true;
     }
     void SetTemplate(TExportingTemplate* T) { FTemplate = T; }
+    void SetWritten() { FWritten = true; }
 
 private:
     TExportEngine& FEngine;
@@ -178,6 +181,7 @@ private:
     bool FSwitchedOn = false;
     TBillChoices* FChoices = nullptr;
     TExportingTemplate* FTemplate = nullptr;
+    bool FWritten = false;
     std::vector<TExportingTemplate*> FFunding;
     std::vector<TColumnBill*> FColumnBills;
     std::vector<TFrontSheetTemplate*> FFrontSheets;
@@ -781,8 +785,10 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         How = Options.ViewExportXLS();
         break;
     case edtXLSX:
+        // No workbook was filled, so no file was written: the run must not
+        // count it as exported.
         if (TXLSXInjector* Filler = Engine.XLSXi(); !Filler || !Filler->InjectAndSave())
-            return Template;
+            return nullptr;
         TypeWord = QStringLiteral("XLSX");
         View = Wizard.ViewXLS();
         How = Options.ViewExportXLS();
@@ -802,5 +808,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
 TExportingTemplate* TExportFile::ExportFile(TExportEngine& Engine, const TExportFileRequest& Request)
 {
     TCallState State(Engine, Request);
-    return kr::exportfile::WriteFile(Engine, Request, State);
+    TExportingTemplate* Used = kr::exportfile::WriteFile(Engine, Request, State);
+    if (Used)
+        State.SetWritten();
+    return Used;
 }

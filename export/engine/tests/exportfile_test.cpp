@@ -229,6 +229,8 @@ TEST_F(ExportRun, AFailedSaveOfADocumentWrittenOutAsItWasMadeKeepsTheOldFile)
     EXPECT_TRUE(Viewer.Launched.isEmpty()) << "nothing is opened";
     ASSERT_FALSE(Viewer.Status.isEmpty());
     EXPECT_EQ(Viewer.Status.last(), Q("Export of 3 Column IP Bill failed"));
+    EXPECT_FALSE(Viewer.Status.contains(Q("Finished exporting 3 Column IP Bill")))
+        << Viewer.Status.join(u'|').toStdString();
     EXPECT_EQ(QDir(Dir.path()).entryList({Q("*.rtf")}, QDir::Files | QDir::Hidden), QStringList{QFileInfo(RTF).fileName()});
 
     Engine.CreateRTF().SetSpillSize(1);
@@ -629,6 +631,17 @@ TEST_F(WorkbookBill, ATemplateThatWritesNoSpreadsheetsWritesNothingAndSaysNothin
     EXPECT_TRUE(Prompts.Messages.isEmpty() && Prompts.Questions.isEmpty())
         << (Prompts.Messages + Prompts.Questions).join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(Dir.filePath(Q("Harbour v Quay (New Bill (Precedent S)).xlsx"))));
+}
+
+// A workbook asked of a document the template writes as RTF fills no
+// workbook: the call says it wrote nothing, and no finished status is shown.
+TEST_F(WorkbookBill, AWorkbookRequestThatFillsNoWorkbookCountsAsNotWritten)
+{
+    EXPECT_EQ(WriteOne(edJBillSchedule, "New Bill (Precedent S)", edtXLSX, ptNone), nullptr);
+    EXPECT_EQ(TTestWorkbookBill::Fills, 0);
+    EXPECT_FALSE(Viewer.Status.contains(Q("Finished exporting New Bill (Precedent S)")))
+        << Viewer.Status.join(u'|').toStdString();
+    EXPECT_TRUE(Viewer.Launched.isEmpty());
 }
 
 TEST_F(WorkbookBill, AMissingShippedWorkbookIsReportedAndNothingIsWritten)
