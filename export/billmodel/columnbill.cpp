@@ -16,6 +16,9 @@
 
 #include <QtCore/QHashFunctions>
 
+#include <algorithm>
+#include <array>
+
 #include <unordered_map>
 
 namespace {
@@ -84,11 +87,23 @@ struct TColumnBill::TFigurePhrases
     // texts, so the table stays small; it is never emptied while in use, as a
     // phrase handed out is evaluated after it is found.
     std::unordered_map<TKey, std::unique_ptr<TExportPhrase>, THash> Phrases;
-    // The phrase found last, by the storage of its key's texts (held here,
-    // so the same storage is the same text): each line asks for its figure
-    // with the same field and format.
-    TKey Last{QString(), QString(), TFigureKind::Amount};
-    const TExportPhrase* LastPhrase = nullptr;
+    // The phrases found last, by the storage of their keys' texts (held
+    // here, so the same storage is the same text): each line asks for its
+    // few figures with the same fields and format, one after another.
+    struct TRecent
+    {
+        TKey Key{QString(), QString(), TFigureKind::Amount};
+        const TExportPhrase* Phrase = nullptr;
+        bool Holds(const QString& Field, const QString& Format, TFigureKind Kind) const
+        {
+            return Phrase && Key.Kind == Kind && Key.Field.constData() == Field.constData()
+                   && Key.Field.size() == Field.size() && Key.Format.constData() == Format.constData()
+                   && Key.Format.size() == Format.size();
+        }
+    };
+    static constexpr size_t RecentCount = 8;
+    std::array<TRecent, RecentCount> Recent;
+    size_t NextRecent = 0;
 };
 
 TColumnBill::~TColumnBill() = default;
@@ -456,28 +471,35 @@ const TExportPhrase* TColumnBill::FigurePhrase(const QString& Field, const QStri
 {
     if (!FFigurePhrases)
         FFigurePhrases = std::make_unique<TFigurePhrases>();
-    auto& Phrases = FFigurePhrases->Phrases;
-    const TFigurePhrases::TKey& Last = FFigurePhrases->Last;
-    if (FFigurePhrases->LastPhrase && Last.Kind == Kind && Last.Field.constData() == Field.constData()
-        && Last.Field.size() == Field.size() && Last.Format.constData() == Format.constData()
-        && Last.Format.size() == Format.size() && !Field.isNull() && !Format.isNull())
-        return FFigurePhrases->LastPhrase;
+    TFigurePhrases& Figures = *FFigurePhrases;
+    // A null text has no storage of its own to tell it by.
+    const bool ByStorage = !Field.isNull() && !Format.isNull();
+    if (ByStorage)
+        for (const TFigurePhrases::TRecent& R : Figures.Recent)
+            if (R.Holds(Field, Format, Kind))
+                return R.Phrase;
+    auto& Phrases = Figures.Phrases;
     TFigurePhrases::TKey Key{Field, Format, Kind};
     auto It = Phrases.find(Key);
-    if (It != Phrases.end()) {
-        FFigurePhrases->Last = Key;
-        FFigurePhrases->LastPhrase = It->second.get();
-        return It->second.get();
+    if (It == Phrases.end()) {
+        // A column figure's token is the part's column phrase, whose format
+        // is the column format's text that Format holds.
+        const QString Token = Kind == TFigureKind::Amount
+                                  ? QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|")
+                                  : TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP());
+        auto Phrase = std::make_unique<TExportPhrase>(-1);
+        // Italic inside the phrase, so that an empty figure leaves no empty group.
+        Phrase->SetPhrase(Kind == TFigureKind::ItalicColumn ? QStringLiteral("{\\i ") + Token + QStringLiteral("}")
+                                                            : Token);
+        It = Phrases.emplace(Key, std::move(Phrase)).first;
     }
-    // A column figure's token is the part's column phrase, whose format is
-    // the column format's text that Format holds.
-    const QString Token = Kind == TFigureKind::Amount
-                              ? QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|")
-                              : TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP());
-    auto Phrase = std::make_unique<TExportPhrase>(-1);
-    // Italic inside the phrase, so that an empty figure leaves no empty group.
-    Phrase->SetPhrase(Kind == TFigureKind::ItalicColumn ? QStringLiteral("{\\i ") + Token + QStringLiteral("}") : Token);
-    return Phrases.emplace(std::move(Key), std::move(Phrase)).first->second.get();
+    if (ByStorage) {
+        TFigurePhrases::TRecent& Slot = Figures.Recent[Figures.NextRecent];
+        Figures.NextRecent = (Figures.NextRecent + 1) % TFigurePhrases::RecentCount;
+        Slot.Key = std::move(Key);
+        Slot.Phrase = It->second.get();
+    }
+    return It->second.get();
 }
 
 TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrObj* Obj)
@@ -499,43 +521,66 @@ namespace {
 TRTFText KeepFigureTogether(const TRTFText& Figure)
 {
     const QString& Rtf = Figure.Rtf();
-    if (!Rtf.contains(QLatin1Char(' ')))
-        return Figure;
-    QString Out;
-    Out.reserve(Rtf.size() + 8);
     const qsizetype n = Rtf.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = Rtf.at(i);
-        if (c == u' ') {
-            Out += QLatin1String("\\~");
+    const char16_t* In = reinterpret_cast<const char16_t*>(Rtf.constData());
+    const char16_t* const End = In + n;
+    const char16_t* Blank = std::find(In, End, u' ');
+    if (Blank == End)
+        return Figure;
+    auto AsciiLetter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    // Every blank may become two characters; the text is cut to its size
+    // once written.
+    QString Out(2 * n, Qt::Uninitialized);
+    char16_t* To = reinterpret_cast<char16_t*>(Out.data());
+    char16_t* const Start = To;
+    auto Copy = [&To](const char16_t* From, const char16_t* Until) {
+        To = std::copy(From, Until, To);
+    };
+    const char16_t* i = In;
+    while (i < End) {
+        // The characters up to the next blank or backslash stand as they are.
+        const char16_t* Stop = i;
+        while (Stop < End && *Stop != u' ' && *Stop != u'\\')
+            ++Stop;
+        Copy(i, Stop);
+        i = Stop;
+        if (i == End)
+            break;
+        if (*i == u' ') {
+            *To++ = u'\\';
+            *To++ = u'~';
+            ++i;
             continue;
         }
-        Out += c;
-        if (c != u'\\' || i + 1 >= n)
-            continue;
-        const QChar d = Rtf.at(i + 1);
-        if (!d.isLetter() || d.unicode() > 127) {
+        // A backslash, then a control symbol or word.
+        *To++ = *i++;
+        if (i == End)
+            break;
+        const char16_t d = *i;
+        if (!AsciiLetter(d)) {
             // A control symbol; "\'hh" keeps its two digits with it.
-            Out += d;
+            *To++ = d;
             ++i;
             if (d == u'\'') {
-                Out += Rtf.mid(i + 1, 2);
-                i += 2;
+                const char16_t* Digits = std::min(i + 2, End);
+                Copy(i, Digits);
+                i = Digits;
             }
             continue;
         }
-        qsizetype j = i + 1;
-        while (j < n && Rtf.at(j).isLetter() && Rtf.at(j).unicode() < 128)
+        const char16_t* j = i;
+        while (j < End && AsciiLetter(*j))
             ++j;
-        if (j < n && Rtf.at(j) == u'-')
+        if (j < End && *j == u'-')
             ++j;
-        while (j < n && Rtf.at(j).isDigit())
+        while (j < End && QChar(*j).isDigit())
             ++j;
-        if (j < n && Rtf.at(j) == u' ')
+        if (j < End && *j == u' ')
             ++j;
-        Out += QStringView(Rtf).mid(i + 1, j - i - 1);
-        i = j - 1;
+        Copy(i, j);
+        i = j;
     }
+    Out.truncate(To - Start);
     return TRTFText::Fragment(Out);
 }
 
