@@ -329,8 +329,10 @@ TEST_F(ColumnBill, DisbursementFilters)
 class TFigureBill final : public TRecordingColumnBill
 {
 public:
+    using TColumnBill::AmountOf;
     using TColumnBill::Column;
     using TColumnBill::ColumnAmountOf;
+    using TColumnBill::EvaluateBillPhrase;
     using TColumnBill::ItalicColumn;
 };
 
@@ -378,6 +380,38 @@ TEST_F(ColumnBill, FiguresAskedInTurnEachGiveTheirOwnField)
         QString Amount = (T.*Figure)(Q("Amount"), Line).Rtf();
         EXPECT_EQ(Amount.remove(Q("{\\i ")).remove(u'}'), Q("300.00")) << Kind;
     }
+}
+
+TEST_F(ColumnBill, FiguresReadAsTheirPhrasesDo)
+{
+    TExportingList List(nullptr);
+    TExportingBillSchItem* Line = AddAttendance(List, 90, 200);
+    Line->SetDescription(Q("Letter {to} the \\client\\ \u00a3 \u00e9"));
+    Line->SetCategoryName(Q("Partner"));
+    TExportingBillContainerItem Row(nullptr, 0, nullptr, dtDocuments);
+    Row.SetAmount(Currency::FromPounds(300));
+    Row.SetAmountIP(Currency::FromPounds(200));
+    TkrObj* const Objects[] = {Line, &Row, nullptr};
+    const char* const Fields[] = {"Amount", "ProfitAmount", "AmountIP", "VatAmount", "Rate", "Time", "Description",
+                                  "CategoryName", "EnhPhrase", "ItemEnhMarkers", "Date", "NoSuchField"};
+    // Formats as the options may hold them, also ones that make the figure
+    // more than one plain token.
+    const char* const Formats[] = {"", "[xx.oo]", "[xx  oo]", "[U]", "[L]", "$ after", "$|$DATA.Rate$|",
+                                   "$ {\\b x}", "~$"};
+    TFigureBill T;
+    int Shown = 0;
+    for (TkrObj* Obj : Objects)
+        for (const char* Field : Fields)
+            for (const char* Format : Formats) {
+                TExportPhrase Phrase(-1);
+                Phrase.SetPhrase(Q("|$DATA.") + Q(Field) + Q(Format) + Q("$|"));
+                const QString Expected = T.EvaluateBillPhrase(&Phrase, Obj).Rtf();
+                EXPECT_EQ(T.AmountOf(Q(Field), Q(Format), Obj).Rtf(), Expected)
+                    << Field << " " << Format << " " << (Obj ? Obj->ClassType().Name : "none");
+                Shown += !Expected.isEmpty();
+            }
+    // Most of them show something, so the comparison means something.
+    EXPECT_GT(Shown, 60);
 }
 
 TEST_F(ColumnBill, ColumnFiguresKeepTheirBlanksTogether)
