@@ -1203,8 +1203,9 @@ void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlig
         return;
     if (!(FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty() && unsigned(Alignment) < 4
           && unsigned(Keep) < 3)) {
-        // Tab stops go into the first cell's paragraph (and the temporary
-        // ones only there), so each cell takes the long way.
+        // With tab stops set each cell takes the long way: the lasting
+        // stops go into every cell's paragraph, the temporary ones into the
+        // first only.
         for (int i = 0; i < Count; ++i)
             AddCellContents(TRTFText(), Keep, Alignment, nullptr);
         return;

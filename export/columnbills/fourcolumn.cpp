@@ -1,8 +1,8 @@
 #include "export/columnbills/fourcolumn.h"
 
 #include "core/framework/classinfo.h"
-#include "core/framework/ownercast.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/exportingbill.h"
