@@ -1170,25 +1170,50 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
     AddCellContents(s, Keep, Alignment, Notes);
 }
 
+namespace {
+
+// An empty cell's paragraph without tab stops, by alignment and keep: its
+// words in one piece, as the long way writes them.
+constexpr std::string_view RtfEngineEmptyCells[4][3] = {
+    {"\\pard\\intbl\\ql\\cell", "\\pard\\intbl\\ql\\keep\\cell", "\\pard\\intbl\\ql\\keepn\\cell"},
+    {"\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\keep\\cell", "\\pard\\intbl\\qc\\keepn\\cell"},
+    {"\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\keep\\cell", "\\pard\\intbl\\qr\\keepn\\cell"},
+    {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
+};
+
+} // namespace
+
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
-    // An empty cell without tab stops, as most of a bill's money cells are:
-    // its paragraph's words in one piece, as the long way writes them.
+    // An empty cell without tab stops, as most of a bill's money cells are.
     if (s.IsEmpty() && FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty()
         && unsigned(Alignment) < 4 && unsigned(Keep) < 3) {
-        static constexpr std::string_view Empty[4][3] = {
-            {"\\pard\\intbl\\ql\\cell", "\\pard\\intbl\\ql\\keep\\cell", "\\pard\\intbl\\ql\\keepn\\cell"},
-            {"\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\keep\\cell", "\\pard\\intbl\\qc\\keepn\\cell"},
-            {"\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\keep\\cell", "\\pard\\intbl\\qr\\keepn\\cell"},
-            {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
-        };
-        FCellText.Append(Empty[Alignment][Keep]);
+        FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
         return;
     }
     FCellText.Append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
     FCellText.Append("\\cell", 5);
+}
+
+void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlignment Alignment)
+{
+    if (Count <= 0)
+        return;
+    if (!(FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty() && unsigned(Alignment) < 4
+          && unsigned(Keep) < 3)) {
+        // With tab stops set each cell takes the long way: the lasting
+        // stops go into every cell's paragraph, the temporary ones into the
+        // first only.
+        for (int i = 0; i < Count; ++i)
+            AddCellContents(TRTFText(), Keep, Alignment, nullptr);
+        return;
+    }
+    const std::string_view Cell = RtfEngineEmptyCells[Alignment][Keep];
+    char* To = FCellText.Extend(qsizetype(Count) * qsizetype(Cell.size()));
+    for (int i = 0; i < Count; ++i, To += Cell.size())
+        std::memcpy(To, Cell.data(), Cell.size());
 }
 
 void TkrRTFEngine::EmptyCell()

@@ -186,6 +186,8 @@ public:
     void CellContents(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
                       const TRTFLines* Notes = nullptr);
     void EmptyCell();
+    // Count cells, each as CellContents writes an empty text.
+    void EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlignment Alignment);
     void Cell(int32_t w, const TmeCell& c);
     // Whether cell definitions were given since the last row.
     bool HasCellDefs() const { return !FCellDefs.IsEmpty(); }

@@ -2,6 +2,10 @@
 
 #include "core/framework/classinfo.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ownercast.h"
+#include "core/framework/rtftext.h"
+#include "core/framework/textconvert.h"
+#include "core/framework/tokenizer.h"
 #include "core/framework/tokens.h"
 #include "core/framework/tokenservices.h"
 #include "export/billmodel/exportingbill.h"
@@ -15,6 +19,9 @@
 #include "writers/rtfengine.h"
 
 #include <QtCore/QHashFunctions>
+
+#include <algorithm>
+#include <array>
 
 #include <unordered_map>
 
@@ -58,6 +65,37 @@ TColumnBill::TColumnBill(const QString& TemplateName, const QString& Group, cons
     FDocTypes = ColumnBillDocTypes;
 }
 
+// A figure's phrase, and where the phrase is one data token and nothing
+// else (as every figure of the usual formats is), the token's parts: such a
+// phrase's value is the data answer written as the evaluator writes it, so
+// the figure asks its object straight away.
+struct TColumnBill::TFigure
+{
+    std::unique_ptr<TExportPhrase> Phrase;
+    bool OneDataToken = false;
+    TTokenParts Token;
+};
+
+namespace {
+
+// Whether Phrase is one data token whose pre and post texts hold no tokens
+// of their own, with no simple text to put in front; its parts into Token.
+bool IsOneDataToken(const TExportPhrase& Phrase, TTokenParts& Token)
+{
+    const QString Text = Phrase.Phrase();
+    if (!Text.contains(QLatin1Char('$')) || !Phrase.SimpleText().isEmpty())
+        return false;
+    QList<TPhraseSegment> Segments;
+    SplitPhrase(Text, Segments, false);
+    if (Segments.size() != 1 || !Segments.first().Token)
+        return false;
+    Token = ParseToken(Segments.first().Text, true);
+    return Token.Obj == u"DATA" && !Token.Field.isEmpty() && !Token.PreText.contains(QLatin1Char('|'))
+           && !Token.PostText.contains(QLatin1Char('|'));
+}
+
+} // namespace
+
 // The figure phrases by field, format and kind. Their texts follow from the
 // key alone, so none goes stale when the options change: a changed format
 // is another key.
@@ -83,12 +121,26 @@ struct TColumnBill::TFigurePhrases
     // The fields are the bills' own names and the formats the options' few
     // texts, so the table stays small; it is never emptied while in use, as a
     // phrase handed out is evaluated after it is found.
-    std::unordered_map<TKey, std::unique_ptr<TExportPhrase>, THash> Phrases;
-    // The phrase found last, by the storage of its key's texts (held here,
-    // so the same storage is the same text): each line asks for its figure
-    // with the same field and format.
-    TKey Last{QString(), QString(), TFigureKind::Amount};
-    const TExportPhrase* LastPhrase = nullptr;
+    std::unordered_map<TKey, TFigure, THash> Phrases;
+    // The phrases found last, by the storage of their keys' texts (held
+    // here, so the same storage is the same text): each line asks for its
+    // few figures with the same fields and format, one after another.
+    struct TRecent
+    {
+        TKey Key{QString(), QString(), TFigureKind::Amount};
+        const TFigure* Phrase = nullptr;
+        bool Holds(const QString& Field, const QString& Format, TFigureKind Kind) const
+        {
+            return Phrase && Key.Kind == Kind && Key.Field.constData() == Field.constData()
+                   && Key.Field.size() == Field.size() && Key.Format.constData() == Format.constData()
+                   && Key.Format.size() == Format.size();
+        }
+    };
+    static constexpr size_t RecentCount = 8;
+    std::array<TRecent, RecentCount> Recent;
+    size_t NextRecent = 0;
+    // Where the last one found is: most lines ask for one figure alone.
+    size_t LastFound = 0;
 };
 
 TColumnBill::~TColumnBill() = default;
@@ -385,7 +437,7 @@ bool TColumnBill::ExportDisbursements(TExportingList* List, TExportingBillPart* 
         return false;
     bool Written = false;
     for (int i = 0; i < List->Count(); ++i) {
-        auto* Line = dynamic_cast<TExportingBillSchItem*>(List->GetItem(i));
+        auto* Line = kr::OwnerCast<TExportingBillSchItem>(List->GetItem(i));
         if (!Line)
             continue;
         const bool HasCounsel = Line->HasCounsel();
@@ -452,37 +504,82 @@ TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Ob
     return TRTFText::Fragment(EvaluatePhrase(this, Phrase, Obj ? &Data : nullptr));
 }
 
-const TExportPhrase* TColumnBill::FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind)
+const TColumnBill::TFigure* TColumnBill::FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind)
 {
     if (!FFigurePhrases)
         FFigurePhrases = std::make_unique<TFigurePhrases>();
-    auto& Phrases = FFigurePhrases->Phrases;
-    const TFigurePhrases::TKey& Last = FFigurePhrases->Last;
-    if (FFigurePhrases->LastPhrase && Last.Kind == Kind && Last.Field.constData() == Field.constData()
-        && Last.Field.size() == Field.size() && Last.Format.constData() == Format.constData()
-        && Last.Format.size() == Format.size() && !Field.isNull() && !Format.isNull())
-        return FFigurePhrases->LastPhrase;
+    TFigurePhrases& Figures = *FFigurePhrases;
+    // A null text has no storage of its own to tell it by.
+    const bool ByStorage = !Field.isNull() && !Format.isNull();
+    if (ByStorage) {
+        if (Figures.Recent[Figures.LastFound].Holds(Field, Format, Kind))
+            return Figures.Recent[Figures.LastFound].Phrase;
+        for (size_t i = 0; i < TFigurePhrases::RecentCount; ++i)
+            if (Figures.Recent[i].Holds(Field, Format, Kind)) {
+                Figures.LastFound = i;
+                return Figures.Recent[i].Phrase;
+            }
+    }
+    auto& Phrases = Figures.Phrases;
     TFigurePhrases::TKey Key{Field, Format, Kind};
     auto It = Phrases.find(Key);
-    if (It != Phrases.end()) {
-        FFigurePhrases->Last = Key;
-        FFigurePhrases->LastPhrase = It->second.get();
-        return It->second.get();
+    if (It == Phrases.end()) {
+        // A column figure's token is the part's column phrase, whose format
+        // is the column format's text that Format holds.
+        const QString Token = Kind == TFigureKind::Amount
+                                  ? QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|")
+                                  : TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP());
+        auto Phrase = std::make_unique<TExportPhrase>(-1);
+        // Italic inside the phrase, so that an empty figure leaves no empty group.
+        Phrase->SetPhrase(Kind == TFigureKind::ItalicColumn ? QStringLiteral("{\\i ") + Token + QStringLiteral("}")
+                                                            : Token);
+        TFigure Figure;
+        Figure.OneDataToken = IsOneDataToken(*Phrase, Figure.Token);
+        Figure.Phrase = std::move(Phrase);
+        It = Phrases.emplace(Key, std::move(Figure)).first;
     }
-    // A column figure's token is the part's column phrase, whose format is
-    // the column format's text that Format holds.
-    const QString Token = Kind == TFigureKind::Amount
-                              ? QStringLiteral("|$DATA.") + Field + Format + QStringLiteral("$|")
-                              : TExportingBillPart::ColumnPhrase(Field, ExportOptions()->BillEP());
-    auto Phrase = std::make_unique<TExportPhrase>(-1);
-    // Italic inside the phrase, so that an empty figure leaves no empty group.
-    Phrase->SetPhrase(Kind == TFigureKind::ItalicColumn ? QStringLiteral("{\\i ") + Token + QStringLiteral("}") : Token);
-    return Phrases.emplace(std::move(Key), std::move(Phrase)).first->second.get();
+    if (ByStorage) {
+        Figures.LastFound = Figures.NextRecent;
+        TFigurePhrases::TRecent& Slot = Figures.Recent[Figures.NextRecent];
+        Figures.NextRecent = (Figures.NextRecent + 1) % TFigurePhrases::RecentCount;
+        Slot.Key = std::move(Key);
+        Slot.Phrase = &It->second;
+    }
+    return &It->second;
+}
+
+TRTFText TColumnBill::EvaluateFigure(const TFigure* Figure, TkrObj* Obj)
+{
+    if (!Figure->OneDataToken || !Obj)
+        return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
+    const TTokenParts& T = Figure->Token;
+    TkrObjTokenData Data(Obj);
+    const TDataAnswer Answer = Data.TranslateDataObj(ExportingTemplate(), T.PreText, T.PostText, T.Obj, T.Field, T.Format);
+    QString Value;
+    switch (Answer.Kind()) {
+    case TDataAnswerKind::PlainText: Value = RTFEscape(Answer.Text(), T.Format); break;
+    case TDataAnswerKind::RTFFragment: Value = Answer.Text(); break;
+    case TDataAnswerKind::PhraseText:
+        // Phrase text may name further phrases: the evaluator's to expand.
+        if (Answer.Text().contains(QLatin1String("$PHRASE.")))
+            return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
+        Value = Answer.Text();
+        break;
+    }
+    // The token writes its pre and post texts only round a value, and a
+    // figure that shows nothing is empty.
+    if (Value.isEmpty())
+        return TRTFText();
+    if (!T.PreText.isEmpty() || !T.PostText.isEmpty())
+        Value = T.PreText + Value + T.PostText;
+    if (!HasVisibleRTFText(Value))
+        return TRTFText();
+    return TRTFText::Fragment(Value);
 }
 
 TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrObj* Obj)
 {
-    return EvaluateBillPhrase(FigurePhrase(Field, Format, TFigureKind::Amount), Obj);
+    return EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::Amount), Obj);
 }
 
 TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
@@ -499,43 +596,66 @@ namespace {
 TRTFText KeepFigureTogether(const TRTFText& Figure)
 {
     const QString& Rtf = Figure.Rtf();
-    if (!Rtf.contains(QLatin1Char(' ')))
-        return Figure;
-    QString Out;
-    Out.reserve(Rtf.size() + 8);
     const qsizetype n = Rtf.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = Rtf.at(i);
-        if (c == u' ') {
-            Out += QLatin1String("\\~");
+    const char16_t* In = reinterpret_cast<const char16_t*>(Rtf.constData());
+    const char16_t* const End = In + n;
+    const char16_t* Blank = std::find(In, End, u' ');
+    if (Blank == End)
+        return Figure;
+    auto AsciiLetter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    // Every blank may become two characters; the text is cut to its size
+    // once written.
+    QString Out(2 * n, Qt::Uninitialized);
+    char16_t* To = reinterpret_cast<char16_t*>(Out.data());
+    char16_t* const Start = To;
+    auto Copy = [&To](const char16_t* From, const char16_t* Until) {
+        To = std::copy(From, Until, To);
+    };
+    const char16_t* i = In;
+    while (i < End) {
+        // The characters up to the next blank or backslash stand as they are.
+        const char16_t* Stop = i;
+        while (Stop < End && *Stop != u' ' && *Stop != u'\\')
+            ++Stop;
+        Copy(i, Stop);
+        i = Stop;
+        if (i == End)
+            break;
+        if (*i == u' ') {
+            *To++ = u'\\';
+            *To++ = u'~';
+            ++i;
             continue;
         }
-        Out += c;
-        if (c != u'\\' || i + 1 >= n)
-            continue;
-        const QChar d = Rtf.at(i + 1);
-        if (!d.isLetter() || d.unicode() > 127) {
+        // A backslash, then a control symbol or word.
+        *To++ = *i++;
+        if (i == End)
+            break;
+        const char16_t d = *i;
+        if (!AsciiLetter(d)) {
             // A control symbol; "\'hh" keeps its two digits with it.
-            Out += d;
+            *To++ = d;
             ++i;
             if (d == u'\'') {
-                Out += Rtf.mid(i + 1, 2);
-                i += 2;
+                const char16_t* Digits = std::min(i + 2, End);
+                Copy(i, Digits);
+                i = Digits;
             }
             continue;
         }
-        qsizetype j = i + 1;
-        while (j < n && Rtf.at(j).isLetter() && Rtf.at(j).unicode() < 128)
+        const char16_t* j = i;
+        while (j < End && AsciiLetter(*j))
             ++j;
-        if (j < n && Rtf.at(j) == u'-')
+        if (j < End && *j == u'-')
             ++j;
-        while (j < n && Rtf.at(j).isDigit())
+        while (j < End && QChar(*j).isDigit())
             ++j;
-        if (j < n && Rtf.at(j) == u' ')
+        if (j < End && *j == u' ')
             ++j;
-        Out += QStringView(Rtf).mid(i + 1, j - i - 1);
-        i = j - 1;
+        Copy(i, j);
+        i = j;
     }
+    Out.truncate(To - Start);
     return TRTFText::Fragment(Out);
 }
 
@@ -544,15 +664,15 @@ TRTFText KeepFigureTogether(const TRTFText& Figure)
 TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
 {
     const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return KeepFigureTogether(EvaluateBillPhrase(
-        FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::Column), Obj));
+    return KeepFigureTogether(
+        EvaluateFigure(FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::Column), Obj));
 }
 
 TRTFText TColumnBill::ItalicColumn(const QString& Field, TkrObj* Obj)
 {
     const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return KeepFigureTogether(EvaluateBillPhrase(
-        FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::ItalicColumn), Obj));
+    return KeepFigureTogether(
+        EvaluateFigure(FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::ItalicColumn), Obj));
 }
 
 QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)
@@ -577,7 +697,7 @@ TRTFText TColumnBill::DisbursementAmount(TExportingSchItem* Ob)
 TRTFText TColumnBill::DisbursementDescription(TExportingSchItem* Ob)
 {
     const TBillExportOptions* P = ExportOptions()->BillEP();
-    return EvaluateBillPhrase(dynamic_cast<TExportingSuccessFee*>(Ob) ? P->CounselSF() : P->DisbursementItem(), Ob);
+    return EvaluateBillPhrase(kr::OwnerCast<TExportingSuccessFee>(Ob) ? P->CounselSF() : P->DisbursementItem(), Ob);
 }
 
 TRTFText TColumnBill::MarkRedItalic(const TRTFText& Text) const

@@ -333,7 +333,10 @@ private:
     // format or italic in it. Made once each: a bill evaluates the same few
     // figures on every line.
     enum class TFigureKind : uint8_t { Amount, Column, ItalicColumn };
+    struct TFigure;
     struct TFigurePhrases;
-    const TExportPhrase* FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind);
+    const TFigure* FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind);
+    // The figure's phrase evaluated on Obj.
+    TRTFText EvaluateFigure(const TFigure* Figure, TkrObj* Obj);
     std::unique_ptr<TFigurePhrases> FFigurePhrases;
 };

@@ -68,7 +68,7 @@ bool HasReferenceAmount(TkrDataType DT) { return IsPartyWorkKind(DT) && DT != dt
 
 TEnhSummaryType EnhTypeOf(TExportingSchItem* Obj)
 {
-    auto* Line = dynamic_cast<TExportingBillSchItem*>(Obj);
+    auto* Line = kr::OwnerCast<TExportingBillSchItem>(Obj);
     return Line ? Line->EnhType() : estNone;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/exportingbill.h"
@@ -230,10 +231,10 @@ void T4Column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount
                                     bool DoBlankLineBefore, TDummyExport DummyExport, TClaimType CLSIP,
                                     const QStringList* Notes)
 {
-    auto* Line = dynamic_cast<TExportingBillSchItem*>(Obj);
+    auto* Line = kr::OwnerCast<TExportingBillSchItem>(Obj);
     if (Obj && !Line)
         return;
-    if (Line && !dynamic_cast<TExportingBillContainerItem*>(Line)) {
+    if (Line && !kr::OwnerCast<TExportingBillContainerItem>(Line)) {
         if ((CLSIP == ctIP && Line->CLS()) || (CLSIP == ctCLS && !Line->CLS()))
             return;
     }

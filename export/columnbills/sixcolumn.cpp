@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/billsectionproperties.h"
@@ -231,7 +232,7 @@ void T6column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount
                                     bool DoBlankLineBefore, TDummyExport DummyExport, TClaimType CLSIP,
                                     const QStringList* Notes)
 {
-    auto* Line = dynamic_cast<TExportingBillSchItem*>(Obj);
+    auto* Line = kr::OwnerCast<TExportingBillSchItem>(Obj);
     if (Obj && !Line)
         return;
     TMoney Money;
@@ -239,7 +240,7 @@ void T6column::ExportAttendanceLine(const TRTFText& Desc, const TRTFText& Amount
     if (Pt && Line && DoColumns) {
         const TExportingBillSectionProperties* Section = TExportingBill::CurrentBillSection();
         const bool SingleTotal = Section && Section->CLSIPSection() == cisSingleTotal;
-        if (dynamic_cast<TExportingBillContainerItem*>(Line) && (CLSIP != ctAll || SingleTotal)) {
+        if (kr::OwnerCast<TExportingBillContainerItem>(Line) && (CLSIP != ctAll || SingleTotal)) {
             if (CLSIP != ctCLS) {
                 Money.IPProfit = Column(QStringLiteral("AmountIP"), Line);
                 Money.IPVat = Column(QStringLiteral("VatIP"), Line);

@@ -6,6 +6,9 @@
 #include "writers/rtfengine.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kr::columns {
@@ -62,9 +65,13 @@ struct TRowShapes
 };
 thread_local TRowShapes RowShapes;
 
+// A cell is seven whole numbers without padding, so two rows' cells are
+// the same exactly when their bytes are: one compare for the whole row.
+static_assert(std::has_unique_object_representations_v<TRowCellDefs::TCell>);
+
 bool SameShape(const TRowShape& Shape, const TRowCellDefs::TCell* Cells, int Count)
 {
-    return Shape.Count == Count && std::equal(Cells, Cells + Count, Shape.Cells);
+    return Shape.Count == Count && std::memcmp(Cells, Shape.Cells, size_t(Count) * sizeof(TRowCellDefs::TCell)) == 0;
 }
 } // namespace
 
@@ -74,20 +81,15 @@ void TRowCellDefs::DefNow(const TCell& Cell)
                  Cell.Colour, -1, White, 100);
 }
 
-void TRowCellDefs::Def(int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
-                       TColor Colour)
+void TRowCellDefs::DefPastMax(const TCell& Cell)
 {
-    const TCell Cell{Edge, L, R, T, B, int32_t(V), Colour};
-    if (!FDirect && FCount == MaxCells) {
+    if (!FDirect) {
         for (int i = 0; i < FCount; ++i)
             DefNow(FCells[i]);
         FCount = 0;
         FDirect = true;
     }
-    if (FDirect)
-        DefNow(Cell);
-    else
-        FCells[FCount++] = Cell;
+    DefNow(Cell);
 }
 
 void TRowCellDefs::Write()
@@ -176,12 +178,20 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
     RTF.CellContents(Description, pkNone, paLeft, Notes);
     if (Amount)
         RTF.CellContents(*Amount, pkNone, paRight);
+    // Most money cells of a line are empty: a run of them goes at once.
+    int EmptyRun = 0;
     for (const TRowCell& Cell : Cells) {
+        if (Cell.Text && Cell.Text->IsEmpty()) {
+            ++EmptyRun;
+            continue;
+        }
+        RTF.EmptyTextCells(std::exchange(EmptyRun, 0), pkNone, paRight);
         if (Cell.Text)
             RTF.CellContents(*Cell.Text, pkNone, paRight);
         else
             RTF.EmptyCell();
     }
+    RTF.EmptyTextCells(EmptyRun, pkNone, paRight);
     RTF.MakeRow(0, 0, false, pkNone, -1);
 }
 

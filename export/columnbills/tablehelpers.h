@@ -67,6 +67,9 @@ public:
 
 private:
     void DefNow(const TCell& Cell);
+    // The row has more cells than are kept: the ones so far and Cell go to
+    // the writer, and the rest as they come.
+    void DefPastMax(const TCell& Cell);
 
     TkrRTFEngine& FRTF;
     TCell FCells[MaxCells];
@@ -74,6 +77,17 @@ private:
     // Past MaxCells the definitions go to the writer as they come.
     bool FDirect = false;
 };
+
+// Every row of a bill defines its cells, so this stays inline.
+inline void TRowCellDefs::Def(int32_t Edge, int32_t L, int32_t R, int32_t T, int32_t B, TVerticalAlignment V,
+                              TColor Colour)
+{
+    const TCell Cell{Edge, L, R, T, B, int32_t(V), Colour};
+    if (FDirect || FCount == MaxCells)
+        DefPastMax(Cell);
+    else
+        FCells[FCount++] = Cell;
+}
 
 // A heading cell: its right edge and its heading (an RTF fragment).
 struct THeadingCell {

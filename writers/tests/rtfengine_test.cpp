@@ -376,6 +376,46 @@ TEST_F(RTFEngine, EmptyCellsKeepTheirParagraphWordsAndStops)
     }
 }
 
+TEST(RTFEngineCells, ARunOfEmptyCellsReadsAsItsCellsOneByOne)
+{
+    // Each case: the stops set before the row, the cells' look, how many.
+    const struct
+    {
+        int32_t Stop;     // a lasting right stop, 0 for none
+        int32_t TempStop; // a left stop for the next paragraph only, 0 for none
+        TParagraphAlignment Alignment;
+        TParagraphKeep Keep;
+        int Count;
+    } Cases[] = {
+        {0, 0, paRight, pkNone, 6}, {0, 0, paLeft, pkNext, 1},     {0, 0, paJustify, pkTogether, 3},
+        {0, 0, paCentre, pkNone, 0}, {9000, 0, paCentre, pkNone, 3}, {0, 2000, paRight, pkNone, 3},
+        {9000, 2000, paLeft, pkNone, 2},
+    };
+    for (const auto& C : Cases) {
+        TkrRTFEngine Run;
+        TkrRTFEngine OneByOne;
+        for (TkrRTFEngine* RTF : {&Run, &OneByOne}) {
+            if (C.Stop)
+                RTF->CreateTabStop(C.Stop, taRight, false);
+            if (C.TempStop)
+                RTF->CreateTabStop(C.TempStop, taLeft, true);
+            for (int i = 0; i < C.Count; ++i)
+                RTF->CellDef(1000 * (i + 1), -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            RTF->CellDef(9999, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        }
+        Run.EmptyTextCells(C.Count, C.Keep, C.Alignment);
+        for (int i = 0; i < C.Count; ++i)
+            OneByOne.CellContents(TRTFText(), C.Keep, C.Alignment);
+        // A text after the run takes the stops that are left, as it would
+        // after the cells one by one.
+        for (TkrRTFEngine* RTF : {&Run, &OneByOne}) {
+            RTF->CellContents(TRTFText::Plain(QStringLiteral("after")), pkNone, paLeft);
+            RTF->MakeRow(0, 0, false, pkNone, -1);
+        }
+        EXPECT_EQ(Run.aRTF(), OneByOne.aRTF()) << C.Count << " cells, stops " << C.Stop << "/" << C.TempStop;
+    }
+}
+
 TEST_F(RTFEngine, KeptCellDefinitionsServeLaterRowsOfTheirWriterOnly)
 {
     auto Defs = [](TkrRTFEngine& Engine) {

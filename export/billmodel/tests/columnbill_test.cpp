@@ -19,11 +19,19 @@
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
+#include <QtCore/QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
+
+void Say(TExportPhrase* Phrase, const char* Text)
+{
+    Phrase->SetPhrase(Q(Text));
+    Phrase->SetUseLocal(true);
+}
 
 class TestRTFSource final : public TExportRTFWriterSource
 {
@@ -315,6 +323,118 @@ TEST_F(ColumnBill, DisbursementFilters)
     AddDisb(NoCounsel, "expert", 0, 50, 0);
     TRecordingColumnBill T;
     EXPECT_FALSE(T.ExportDisbursements(&NoCounsel, nullptr, deNone, true, false, false, true));
+}
+
+// A column bill whose figure helpers a test may call.
+class TFigureBill final : public TRecordingColumnBill
+{
+public:
+    using TColumnBill::AmountOf;
+    using TColumnBill::Column;
+    using TColumnBill::ColumnAmountOf;
+    using TColumnBill::EvaluateBillPhrase;
+    using TColumnBill::ItalicColumn;
+};
+
+// An attendance of Minutes at Rate an hour, with VAT at 20 %.
+TExportingBillSchItem* AddAttendance(TExportingList& List, int Minutes, int Rate)
+{
+    auto* Line = List.Append(std::make_unique<TExportingBillSchItem>(nullptr, 0, &List, dtDocuments));
+    Line->SetTime(Minutes);
+    Line->SetRate(Currency::FromPounds(Rate));
+    Line->SetVATRate(Currency::FromPounds(20));
+    Line->SetEnhOn(Currency::FromPounds(7));
+    Line->SetSpecificEnhRate(Currency::FromPounds(50));
+    Line->Calculate();
+    Line->CalculateVat();
+    return Line;
+}
+
+TEST_F(ColumnBill, FiguresAskedInTurnEachGiveTheirOwnField)
+{
+    TExportingList List(nullptr);
+    TExportingBillSchItem* Line = AddAttendance(List, 90, 200);
+    // More fields than a bill keeps at hand, so the first ones are looked up
+    // again when they come round.
+    const QStringList Fields = {Q("Amount"), Q("ProfitAmount"), Q("BasicAmount"), Q("TotalAmount"),
+                                Q("VatAmount"), Q("Vat"), Q("EnhAmount"), Q("EnhOn"), Q("Rate"),
+                                Q("CounselAmount"), Q("NoSuchField")};
+    using TFigure = TRTFText (TFigureBill::*)(const QString&, TkrObj*);
+    const std::pair<const char*, TFigure> Kinds[] = {{"column", &TFigureBill::Column},
+                                                     {"italic", &TFigureBill::ItalicColumn},
+                                                     {"amount", &TFigureBill::ColumnAmountOf}};
+    for (const auto& [Kind, Figure] : Kinds) {
+        QStringList Alone;
+        for (const QString& Field : Fields) {
+            TFigureBill Fresh;
+            Alone.append((Fresh.*Figure)(Field, Line).Rtf());
+        }
+        EXPECT_GE(QSet<QString>(Alone.begin(), Alone.end()).size(), 4) << Kind << " " << Alone.join(u'|').toStdString();
+        TFigureBill T;
+        for (int Round = 0; Round < 3; ++Round)
+            for (qsizetype i = 0; i < Fields.size(); ++i)
+                EXPECT_EQ((T.*Figure)(Fields.at(i), Line).Rtf(), Alone.at(i)) << Kind << " " << Fields.at(i).toStdString();
+        // The same field in another format is another figure.
+        Say(T.ExportOptions()->BillEP()->ColumnFormat(), "[xx.oo]");
+        Say(T.ExportOptions()->BillEP()->InnerColumnAmountFormat(), "[xx.oo]");
+        QString Amount = (T.*Figure)(Q("Amount"), Line).Rtf();
+        EXPECT_EQ(Amount.remove(Q("{\\i ")).remove(u'}'), Q("300.00")) << Kind;
+    }
+}
+
+TEST_F(ColumnBill, FiguresReadAsTheirPhrasesDo)
+{
+    TExportingList List(nullptr);
+    TExportingBillSchItem* Line = AddAttendance(List, 90, 200);
+    Line->SetDescription(Q("Letter {to} the \\client\\ \u00a3 \u00e9"));
+    Line->SetCategoryName(Q("Partner"));
+    TExportingBillContainerItem Row(nullptr, 0, nullptr, dtDocuments);
+    Row.SetAmount(Currency::FromPounds(300));
+    Row.SetAmountIP(Currency::FromPounds(200));
+    TkrObj* const Objects[] = {Line, &Row, nullptr};
+    const char* const Fields[] = {"Amount", "ProfitAmount", "AmountIP", "VatAmount", "Rate", "Time", "Description",
+                                  "CategoryName", "EnhPhrase", "ItemEnhMarkers", "Date", "NoSuchField"};
+    // Formats as the options may hold them, also ones that make the figure
+    // more than one plain token.
+    const char* const Formats[] = {"", "[xx.oo]", "[xx  oo]", "[U]", "[L]", "$ after", "$|$DATA.Rate$|",
+                                   "$ {\\b x}", "~$"};
+    TFigureBill T;
+    int Shown = 0;
+    for (TkrObj* Obj : Objects)
+        for (const char* Field : Fields)
+            for (const char* Format : Formats) {
+                TExportPhrase Phrase(-1);
+                Phrase.SetPhrase(Q("|$DATA.") + Q(Field) + Q(Format) + Q("$|"));
+                const QString Expected = T.EvaluateBillPhrase(&Phrase, Obj).Rtf();
+                EXPECT_EQ(T.AmountOf(Q(Field), Q(Format), Obj).Rtf(), Expected)
+                    << Field << " " << Format << " " << (Obj ? Obj->ClassType().Name : "none");
+                Shown += !Expected.isEmpty();
+            }
+    // Most of them show something, so the comparison means something.
+    EXPECT_GT(Shown, 60);
+}
+
+TEST_F(ColumnBill, ColumnFiguresKeepTheirBlanksTogether)
+{
+    TExportingList List(nullptr);
+    TExportingBillSchItem* Line = AddAttendance(List, 60, 1234);
+    // Each case: the column format, the figure's RTF in a column and in
+    // italics.
+    const struct
+    {
+        const char* Format;
+        const char* Column;
+        const char* Italic;
+    } Cases[] = {
+        {"[xx  oo]", "1234\\~\\~00", "{\\i 1234\\~\\~00}"},
+        {"[xx.oo]", "1234.00", "{\\i 1234.00}"},
+    };
+    for (const auto& C : Cases) {
+        TFigureBill T;
+        Say(T.ExportOptions()->BillEP()->ColumnFormat(), C.Format);
+        EXPECT_EQ(T.Column(Q("Amount"), Line).Rtf(), Q(C.Column)) << C.Format;
+        EXPECT_EQ(T.ItalicColumn(Q("Amount"), Line).Rtf(), Q(C.Italic)) << C.Format;
+    }
 }
 
 TEST_F(ColumnBill, NumbersByPass)
