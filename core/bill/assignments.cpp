@@ -397,12 +397,12 @@ bool TPart::CategoryHasWorkRC(const QString& CategoryName, int RateClass, bool E
     return Counts(CostsAtts());
 }
 
-uint32_t TPart::CategoryWorkRateClasses(const QString& CategoryName, bool Exporting, bool Sch) const
+std::vector<const TAttendanceList*> TPart::WorkRateClassLists() const
 {
-    uint32_t Classes = 0;
+    std::vector<const TAttendanceList*> Lists;
     auto Add = [&](const TAttendanceList* List) {
         if (List)
-            Classes |= List->CategoryWorkRateClasses(CategoryName, Exporting, Sch);
+            Lists.push_back(List);
     };
     Add(FDocuments.get());
     Add(TWAttendances());
@@ -413,6 +413,14 @@ uint32_t TPart::CategoryWorkRateClasses(const QString& CategoryName, bool Export
         if (!Step->SummaryAssessmentEnabled())
             Add(Step->Attendances());
     Add(CostsAtts());
+    return Lists;
+}
+
+uint32_t TPart::CategoryWorkRateClasses(const QString& CategoryName, bool Exporting, bool Sch) const
+{
+    uint32_t Classes = 0;
+    for (const TAttendanceList* List : WorkRateClassLists())
+        Classes |= List->CategoryWorkRateClasses(CategoryName, Exporting, Sch);
     return Classes;
 }
 
@@ -422,13 +430,32 @@ uint32_t TPart::CategoryWorkRateClasses(const QString& CategoryName, bool Export
 uint32_t TPart::CategoryWorkRateClassesInUsingParts(const QString& CatName, bool Exporting, bool Schedule) const
 {
     uint32_t Classes = CategoryWorkRateClasses(CatName, Exporting, Schedule);
+    for (const TPart* Other : PartsUsingRates())
+        Classes |= Other->CategoryWorkRateClasses(CatName, Exporting, Schedule);
+    return Classes;
+}
+
+TCategoryRateClasses TPart::CategoriesWorkRateClassesInUsingParts(bool Exporting, bool Schedule) const
+{
+    TCategoryRateClasses Classes;
+    std::vector<const TPart*> Parts = PartsUsingRates();
+    Parts.insert(Parts.begin(), this);
+    for (const TPart* P : Parts)
+        for (const TAttendanceList* List : P->WorkRateClassLists())
+            List->AddCategoriesWorkRateClasses(Classes, Exporting, Schedule);
+    return Classes;
+}
+
+std::vector<const TPart*> TPart::PartsUsingRates() const
+{
+    std::vector<const TPart*> Using;
     const auto* Bill = dynamic_cast<const TBill*>(const_cast<TPart*>(this)->FindOwner(u"TBill"));
     if (!Bill)
-        return Classes;
+        return Using;
     for (const TPart* Other : kr::PartsOf(*Bill->Parts()))
         if (Other != this && Other->UsesRatesFromAnotherPart() && Other->UsingRates() == FRates.get())
-            Classes |= Other->CategoryWorkRateClasses(CatName, Exporting, Schedule);
-    return Classes;
+            Using.push_back(Other);
+    return Using;
 }
 
 bool TPart::CategoryHasWorkInUsingParts(const QString& CategoryName, bool Exporting, bool Sch) const

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include <memory>
+#include <vector>
 
 class TBill;
 class TCasePlanCounselEvents;
@@ -174,6 +175,9 @@ public:
     uint32_t CategoryWorkRateClassesInUsingParts(const QString& CatName, bool Exporting, bool Schedule) const override;
     // The rate classes of CategoryHasWorkRC's work in this part, in one pass.
     uint32_t CategoryWorkRateClasses(const QString& CategoryName, bool Exporting, bool Sch) const;
+    // CategoryWorkRateClassesInUsingParts of every category at once, in one
+    // pass over the work of this part and of the parts using its rates.
+    TCategoryRateClasses CategoriesWorkRateClassesInUsingParts(bool Exporting, bool Schedule) const;
     bool CategoryHasWorkInUsingPartsRC(const QString& CatName, TRateClass RC, bool Exporting,
                                        bool Schedule) const override;
     // How many of the part's own rate entries belong to a category with work.
@@ -518,6 +522,11 @@ public:
     void EnhancementBreakdownEx(TkrObj* Item, TkrObj* Ob, TRateClass RC) const override;
 
 private:
+    // The lists whose work the rate classes of the part's categories count,
+    // and the other parts whose rates in force are this part's own.
+    std::vector<const TAttendanceList*> WorkRateClassLists() const;
+    std::vector<const TPart*> PartsUsingRates() const;
+
     // Stored form, texts and legal-aid settings
     // Set while OwnFieldsTransfer runs: the work lists are left out.
     bool FWithoutWorkLists = false;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 #include <vector>
@@ -208,12 +209,31 @@ void kr::DecodeDate(double Value, int& Year, int& Month, int& Day)
     // A day count read from a file can be anything: one outside every
     // calendar (or not a number) decodes as no date instead of overflowing.
     constexpr double DayLimit = 1.0e9;
-    const QDate Date = std::isfinite(Value) && std::fabs(Value) < DayLimit
-                           ? KrDateEpoch().addDays(static_cast<qint64>(std::floor(Value)))
-                           : QDate();
-    Year = Date.year();
-    Month = Date.month();
-    Day = Date.day();
+    if (!std::isfinite(Value) || std::fabs(Value) >= DayLimit) {
+        Year = Month = Day = 0;
+        return;
+    }
+    const int64_t Count = static_cast<int64_t>(std::floor(Value));
+    // Days of the years 1 to 9999 are split by plain arithmetic on the
+    // Gregorian cycle of 400 years (every line of an export prints a date);
+    // the calendar answers the rest, which has no year 0.
+    constexpr int64_t FirstOfYear1 = -693593;  // 1 January 1, counted from the epoch
+    constexpr int64_t LastOfYear9999 = 2958465; // 31 December 9999
+    if (Count >= FirstOfYear1 && Count <= LastOfYear9999) {
+        // Days from 1 March of year 0, so that a leap day ends its year.
+        const int64_t Z = Count + 693899;
+        const int64_t Era = Z / 146097;
+        const int64_t OfEra = Z - Era * 146097;
+        const int64_t YearOfEra = (OfEra - OfEra / 1460 + OfEra / 36524 - OfEra / 146096) / 365;
+        const int64_t DayOfYear = OfEra - (365 * YearOfEra + YearOfEra / 4 - YearOfEra / 100);
+        const int64_t MonthFromMarch = (5 * DayOfYear + 2) / 153;
+        Day = static_cast<int>(DayOfYear - (153 * MonthFromMarch + 2) / 5 + 1);
+        Month = static_cast<int>(MonthFromMarch < 10 ? MonthFromMarch + 3 : MonthFromMarch - 9);
+        Year = static_cast<int>(YearOfEra + Era * 400 + (Month <= 2 ? 1 : 0));
+        return;
+    }
+    const QDate Date = KrDateEpoch().addDays(Count);
+    Date.getDate(&Year, &Month, &Day);
 }
 
 QString kr::ShortDateFormat()
@@ -228,6 +248,18 @@ QString kr::LongDateFormat()
 
 QString kr::ShortDateText(double Value)
 {
+    // Work is recorded a few items to a day and read in date order: the
+    // last text made on this thread is kept for the next item of the day.
+    struct TLast
+    {
+        int64_t Day = 0;
+        QString Text;
+    };
+    thread_local TLast Last;
+    const bool Counted = std::isfinite(Value) && std::fabs(Value) < 1.0e9;
+    const int64_t WholeDay = Counted ? static_cast<int64_t>(std::floor(Value)) : 0;
+    if (Counted && !Last.Text.isNull() && Last.Day == WholeDay)
+        return Last.Text;
     int Year = 0, Month = 0, Day = 0;
     DecodeDate(Value, Year, Month, Day);
     // Every real date: its ten characters written straight in (exports
@@ -238,7 +270,10 @@ QString kr::ShortDateText(double Value)
                                 Digit(Month / 10),         Digit(Month % 10),       QLatin1Char('/'),
                                 Digit(Year / 1000),        Digit(Year / 100 % 10), Digit(Year / 10 % 10),
                                 Digit(Year % 10)};
-        return QString(Text, 10);
+        QString Made(Text, 10);
+        if (Counted)
+            Last = {WholeDay, Made};
+        return Made;
     }
     return KrDatePadded(Day, 2) + QLatin1Char('/') + KrDatePadded(Month, 2) + QLatin1Char('/')
         + KrDatePadded(Year, 4);

@@ -270,8 +270,9 @@ bool TRatesClassUnit::IsDifferentFrom(const TRatesClassUnit* RCU) const
 {
     if (!RCU)
         return true;
-    return FAmount != RCU->FAmount || FName != RCU->FName || FRType != RCU->FRType || FCalcType != RCU->FCalcType
-        || FDivisor != RCU->FDivisor || FEquivalentDivisor != RCU->FEquivalentDivisor;
+    // The numbers before the name: they settle most comparisons.
+    return FAmount != RCU->FAmount || FRType != RCU->FRType || FCalcType != RCU->FCalcType
+        || FDivisor != RCU->FDivisor || FEquivalentDivisor != RCU->FEquivalentDivisor || FName != RCU->FName;
 }
 
 void TRatesClassUnit::Assign(const TGridItem* Source)

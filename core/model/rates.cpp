@@ -120,7 +120,7 @@ TRatesClass::TRatesClass(TGridObject* aParent)
 
 TRatesClass::~TRatesClass() = default;
 
-std::vector<TRatesClassUnit*> TRatesClass::Units() const
+std::array<TRatesClassUnit*, 9> TRatesClass::Units() const
 {
     return {FPreparation.get(), FAdvocacy.get(), FCounsel.get(), FTW.get(), FTC.get(),
             FLO.get(),          FLI.get(),       FRLO.get(),     FEmail.get()};
@@ -190,8 +190,8 @@ bool TRatesClass::IsDifferentFrom(const TRatesClass* RC) const
 {
     if (!RC)
         return true;
-    const std::vector<TRatesClassUnit*> Mine = Units();
-    const std::vector<TRatesClassUnit*> Theirs = RC->Units();
+    const auto Mine = Units();
+    const auto Theirs = RC->Units();
     for (size_t i = 0; i < Mine.size(); ++i)
         if (Mine[i]->IsDifferentFrom(Theirs[i]))
             return true;
@@ -250,8 +250,8 @@ void TRatesClass::Assign(const TGridItem* Source)
 {
     TkrListItem::Assign(Source);
     if (const auto* Other = dynamic_cast<const TRatesClass*>(Source)) {
-        const std::vector<TRatesClassUnit*> Mine = Units();
-        const std::vector<TRatesClassUnit*> Theirs = Other->Units();
+        const auto Mine = Units();
+        const auto Theirs = Other->Units();
         for (size_t i = 0; i < Mine.size(); ++i)
             Mine[i]->Assign(Theirs[i]);
     }
@@ -259,8 +259,8 @@ void TRatesClass::Assign(const TGridItem* Source)
 
 void TRatesClass::AssignUnits(const TRatesClass& Source)
 {
-    const std::vector<TRatesClassUnit*> Mine = Units();
-    const std::vector<TRatesClassUnit*> Theirs = Source.Units();
+    const auto Mine = Units();
+    const auto Theirs = Source.Units();
     for (size_t i = 0; i < Mine.size(); ++i)
         Mine[i]->AssignValues(*Theirs[i]);
 }
@@ -436,6 +436,23 @@ bool TRates::UsesRatesFromAnotherPart() const
 {
     const TRatesPart* Part = OwningPart();
     return Part && Part->UsesRatesFromAnotherPart();
+}
+
+size_t TCategoryRateClasses::Place(const QString& CategoryName)
+{
+    for (size_t i = 0; i < FEntries.size(); ++i)
+        if (FEntries[i].first == CategoryName)
+            return i;
+    FEntries.emplace_back(CategoryName, 0u);
+    return FEntries.size() - 1;
+}
+
+uint32_t TCategoryRateClasses::Of(const QString& CategoryName) const
+{
+    for (const auto& [Name, Classes] : FEntries)
+        if (Name == CategoryName)
+            return Classes;
+    return 0;
 }
 
 bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch, TRateClassWork& Work) const

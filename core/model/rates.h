@@ -11,7 +11,9 @@
 #include "core/model/rateclass.h"
 #include "core/model/recordeditem.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TCategory;
@@ -98,6 +100,23 @@ struct TRateClassWork
     uint32_t Classes = 0;
 };
 
+// The rate classes (bit n for class n) of every category's work, by the
+// category's name, gathered in one pass over the work for all the rates of
+// a part: a category without work answers none.
+class TCategoryRateClasses
+{
+public:
+    // The category's place, made with no classes for a new name, and the
+    // classes at a place, to be added to.
+    size_t Place(const QString& CategoryName);
+    uint32_t& At(size_t Place) { return FEntries[Place].second; }
+    uint32_t Of(const QString& CategoryName) const;
+
+private:
+    // Few categories: searched in turn.
+    std::vector<std::pair<QString, uint32_t>> FEntries;
+};
+
 struct TTypedNumberRule;
 
 class TRatesClass : public TkrListItem
@@ -157,8 +176,9 @@ public:
     static void StreamRCTable(bool ToStream);
 
 private:
-    // The units in the order of display and of the single amount.
-    std::vector<TRatesClassUnit*> Units() const;
+    // The units in the order of display and of the single amount (made
+    // without an allocation: comparing two sets asks it of both).
+    std::array<TRatesClassUnit*, 9> Units() const;
 
     std::unique_ptr<TRatesClassUnit> FPreparation;
     std::unique_ptr<TRatesClassUnit> FTW;

@@ -62,6 +62,19 @@ bool TAttendanceWalk::Exporting(const TAttendance& A)
     return !A.IsBlank();
 }
 
+const QString& TAttendanceWalk::CategoryNameOf(const TKRTimedAttendance& A, bool Sch)
+{
+    if (A.Parent() != FList) {
+        FOwnName = Sch ? A.SchCategoryName() : A.CategoryName();
+        return FOwnName;
+    }
+    static const QString NoBill;
+    if (!FBill)
+        return NoBill;
+    const TWAInfo& Info = WA(A.WorkAssignmentIndex());
+    return Sch ? Info.SchCategoryName : Info.CategoryName;
+}
+
 bool TAttendanceWalk::InCategory(const TKRTimedAttendance& A, const QString& CatName, bool Sch)
 {
     if (A.Parent() != FList)

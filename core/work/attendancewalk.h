@@ -47,6 +47,9 @@ public:
     // owning it (its owners are others) answers these itself.
     bool Exporting(const TAttendance& A);
     bool InCategory(const TKRTimedAttendance& A, const QString& CatName, bool Sch);
+    // The name InCategory matches: the one CatName equals when it answers
+    // true.
+    const QString& CategoryNameOf(const TKRTimedAttendance& A, bool Sch);
     bool IsCounsel(const TKRTimedAttendance& A) const;
     // IsCounsel of an item of that counsel-assignment position.
     bool IsCounselAt(int CA) const { return FBill && CA >= 0 && CA < FCounselCount; }
@@ -185,6 +188,8 @@ private:
     TWAInfo FNoWA;
     TWAInfo FScratchWA;
     TCAInfo FScratchCA;
+    // CategoryNameOf of an item the list holds for another.
+    QString FOwnName;
 };
 
 } // namespace kr

@@ -10,6 +10,7 @@
 #include "core/framework/ui.h"
 #include "core/model/category.h"
 #include "core/model/krdate.h"
+#include "core/model/rates.h"
 #include "core/model/work.h"
 #include "core/model/workhub.h"
 #include "core/work/attendance.h"
@@ -19,6 +20,8 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/vat.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <typeinfo>
 
@@ -371,6 +374,34 @@ uint32_t TAttendanceList::CategoryWorkRateClasses(const QString& CatName, bool E
                 Classes |= 1u << RC;
         }
     return Classes;
+}
+
+void TAttendanceList::AddCategoriesWorkRateClasses(TCategoryRateClasses& Into, bool ExportOnly, bool Schedule) const
+{
+    kr::TAttendanceWalk Walk(this);
+    // The list's own items take their category from their assignment: its
+    // place is found once for each of the first assignment positions.
+    constexpr int KeptPlaces = 64;
+    std::array<size_t, KeptPlaces> Places;
+    Places.fill(SIZE_MAX);
+    for (int i = 0; i < Count(); ++i)
+        if (const TAttendance* A = Attendance(i)) {
+            const int RC = A->RateClass();
+            if (RC < 0 || RC >= 32)
+                continue;
+            const int Slot = A->WorkAssignmentIndex() + 1;
+            const bool Kept = A->Parent() == this && Slot >= 0 && Slot < KeptPlaces;
+            size_t Place = Kept ? Places[static_cast<size_t>(Slot)] : SIZE_MAX;
+            if (Place == SIZE_MAX) {
+                Place = Into.Place(Walk.CategoryNameOf(*A, Schedule));
+                if (Kept)
+                    Places[static_cast<size_t>(Slot)] = Place;
+            }
+            // A class its category has already is not asked again.
+            uint32_t& Classes = Into.At(Place);
+            if (!(Classes & (1u << RC)) && (!ExportOnly || Walk.Exporting(*A)))
+                Classes |= 1u << RC;
+        }
 }
 
 // Questions

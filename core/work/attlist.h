@@ -24,6 +24,7 @@
 #include <cstdint>
 
 class TAttendance;
+class TCategoryRateClasses;
 struct TCalcAttendanceFigures;
 class TCalcSection;
 class TCalculation;
@@ -141,6 +142,8 @@ public:
     // The rate classes (bit n for class n) of the category's work, read in
     // one pass: HasCategoryWork of each class at once.
     uint32_t CategoryWorkRateClasses(const QString& CatName, bool ExportOnly, bool Schedule) const;
+    // The same for every category at once, added to Into.
+    void AddCategoriesWorkRateClasses(TCategoryRateClasses& Into, bool ExportOnly, bool Schedule) const;
     QString CategoryAmountStr(const QString& CatName, int RateClass, bool Schedule) const;
     QString CategoryTimeStr(const QString& CatName, int RateClass, bool Schedule) const;
     QString CategoryCountStr(const QString& CatName, bool ExportOnly, bool Schedule) const;

@@ -265,8 +265,10 @@ bool TDisbursementList::DisbsAreAtVatRateOf(Currency Rate) const
 
 bool TDisbursementList::HasCLSorIP(bool CLS, bool Exporting) const
 {
+    // The funding first: it is the item's own flag, where whether it is
+    // exported asks its owners.
     for (int i = 0; i < Count(); ++i)
-        if (const TDisbursement* D = Disbursement(i); D && (!Exporting || D->Exporting()) && D->CLS() == CLS)
+        if (const TDisbursement* D = Disbursement(i); D && D->CLS() == CLS && (!Exporting || D->Exporting()))
             return true;
     return false;
 }

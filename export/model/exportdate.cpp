@@ -31,20 +31,6 @@ void TExportDate::Clear()
     FHasFirst = false;
 }
 
-void TExportDate::SetRawValue(const QString& Value)
-{
-    if (FRest)
-        FRest->RawValue = Value;
-    else if (!Value.isEmpty())
-        FRest = std::make_unique<TRest>(TRest{{}, Value});
-}
-
-const QString& TExportDate::RawValue() const
-{
-    static const QString None;
-    return FRest ? FRest->RawValue : None;
-}
-
 std::unique_ptr<TkrDate> TExportDate::Reading() const
 {
     // A date object of the same owner and values, so that the reading, its
@@ -54,7 +40,7 @@ std::unique_ptr<TkrDate> TExportDate::Reading() const
         Date->AppendEntry(Entry(i));
     Date->SetSortDate(FSortDate);
     Date->SetSortDate2(FSortDate2);
-    Date->SetRawValue(RawValue());
+    Date->SetRawValue(FRawValue);
     return Date;
 }
 
@@ -69,7 +55,7 @@ void TExportDate::Assign(const TkrDate* Source)
             Append({Item->Date(), Item->Day(), Item->Month(), Item->Year(), Item->LeadingText()});
     FSortDate = Found->SortDate();
     FSortDate2 = Found->SortDate2();
-    SetRawValue(Found->RawValue());
+    FRawValue = Found->RawValue();
 }
 
 void TExportDate::Assign(const TExportDate* Source)
@@ -86,6 +72,7 @@ void TExportDate::Assign(const TExportDate* Source)
     FHasFirst = Source->FHasFirst;
     FSortDate = Source->FSortDate;
     FSortDate2 = Source->FSortDate2;
+    FRawValue = Source->FRawValue;
 }
 
 bool TExportDate::SetDateStr(const QString& Value)

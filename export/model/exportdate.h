@@ -64,20 +64,20 @@ private:
     void Append(TEntry Value);
     std::unique_ptr<TkrDate> Reading() const;
 
-    // What few dates have: entries after the first, and the typed text the
-    // entries were read from (as the bill's date keeps it); made when first
-    // needed, so that a line's one-day date costs no more than its values.
+    // What few dates have: entries after the first, made when first needed,
+    // so that a line's one-day date costs no more than its values.
     struct TRest
     {
         std::vector<TEntry> More;
-        QString RawValue;
     };
-    void SetRawValue(const QString& Value);
-    const QString& RawValue() const;
 
     TGridObject* FOwner;
     TEntry FFirst;
     std::unique_ptr<TRest> FRest;
+    // The typed text the entries were read from, as the bill's date keeps
+    // it: most records' dates have one, so it is kept in the line itself
+    // (a copy shares the record's text).
+    QString FRawValue;
     double FSortDate = 0;
     double FSortDate2 = 0;
     bool FHasFirst = false;

@@ -17,7 +17,9 @@
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -83,6 +85,9 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
         {rcCounsel, "Attending Counsel"},
         {rcTW, "Travelling & Waiting"},
     }};
+    // The classes with work of every category, walked once for all the
+    // rates when the first class shown only with work asks.
+    std::optional<TCategoryRateClasses> WorkClasses;
     TkrDataList* RatesList = RatesPart->Rates();
     for (int I = 0; RatesList && I < RatesList->Count(); ++I) {
         auto* Record = kr::OwnerCast<TRates>(RatesList->ItemAt(I));
@@ -125,6 +130,14 @@ void TExportingPart::AddRates(TGridObject* pt, bool Sch)
         FRates->Add(Line, -1);
         TGridList* Items = CatLine->RateItems();
         TRateClassWork Work;
+        const bool ShownWithWork = std::any_of(Classes.begin(), Classes.end(), [&](const auto& C) {
+            return Record->RatesClassUnit(C.first) && Category->RateClassDisplay(C.first) == rcdWork;
+        });
+        if (ShownWithWork) {
+            if (!WorkClasses)
+                WorkClasses = Pt->CategoriesWorkRateClassesInUsingParts(true, Sch);
+            Work = {true, WorkClasses->Of(Category->Description())};
+        }
         for (const auto& [RC, Description] : Classes) {
             if (!Items || !Record->RateClassIsExporting(RC, Pt, Sch, Work))
                 continue;

@@ -603,6 +603,14 @@ void TExportingSchItem::AddNotes(const TkrRecordedItem* Item, bool AppendInfo)
         kr::AddWorkItemNotes(NotesRef(), *Item, AppendInfo);
 }
 
+QString kr::exportmodel::UpperCaseCode(const QString& Code)
+{
+    for (const QChar C : Code)
+        if (C.unicode() >= 0x80 || (C >= QLatin1Char('a') && C <= QLatin1Char('z')))
+            return Code.toUpper();
+    return Code;
+}
+
 bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
 {
     const int N = A.Count();
@@ -724,7 +732,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         }
     }
     FInitialsFrom = TInitialsFrom::FeeEarner;
-    FCode = A->Code().toUpper();
+    FCode = kr::exportmodel::UpperCaseCode(A->Code());
     if (FCode.isEmpty() && !A->LAActivity().isEmpty())
         FCode = LAActivityDescriptionToCode(A->LAActivity());
     FVATRate = Fed ? Fed->VatRate() : Part->VAT()->Amount();

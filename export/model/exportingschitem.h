@@ -84,6 +84,10 @@ inline constexpr int32_t LastSortSeq = 2147483647;
 bool AttendanceCanBePriced(TAttendance* A, bool SchRates);
 bool RoutineCanBePriced(TGridObject* R, TRateClass RC, bool SchRates);
 
+// The code in capitals, as QString::toUpper makes it; a code typed in
+// capitals already (nearly every one) is shared, not converted.
+QString UpperCaseCode(const QString& Code);
+
 // Whether two dates are made of the same items, so that they print the same
 // text (an item's text is made from its day, month, year, day count and
 // leading text alone): a cheap test that spares making both texts.

@@ -57,7 +57,7 @@ TPart* TFedList::Part()
     return FPart.Value;
 }
 
-TBill* TFedList::Bill()
+TBill* TFedList::FindBill()
 {
     if (!FBill.Known) {
         TPart* P = Part();
@@ -108,20 +108,18 @@ const QString& TFedList::StepDate()
     return FStepDate.Value;
 }
 
-TFedList::TAssignmentKept* TFedList::Kept(int WA)
+TFedList::TAssignmentKept* TFedList::KeptBeyond(int WA)
 {
     const int Slot = WA + 1;
-    if (Slot < 0 || Slot >= KeptAssignments)
+    if (Slot < InlineAssignments || Slot >= KeptAssignments)
         return nullptr;
-    if (Slot < InlineAssignments)
-        return &FFirstAssignments[Slot];
     const auto More = static_cast<size_t>(Slot - InlineAssignments);
     if (More >= FMoreAssignments.size())
         FMoreAssignments.resize(More + 1);
     return &FMoreAssignments[More];
 }
 
-TRatesClass* TFedList::Rates(int WA, bool Sch)
+TRatesClass* TFedList::FindRates(int WA, bool Sch)
 {
     TBill* B = Bill();
     if (!B)
@@ -136,7 +134,7 @@ TRatesClass* TFedList::Rates(int WA, bool Sch)
     return K->Rates[Sch];
 }
 
-TCategory* TFedList::Category(int WA, bool Sch)
+TCategory* TFedList::FindCategory(int WA, bool Sch)
 {
     TBill* B = Bill();
     if (!B)
@@ -151,7 +149,7 @@ TCategory* TFedList::Category(int WA, bool Sch)
     return K->Category[Sch];
 }
 
-TFeeEarner* TFedList::FeeEarner(int WA)
+TFeeEarner* TFedList::FindFeeEarner(int WA)
 {
     TBill* B = Bill();
     if (!B)

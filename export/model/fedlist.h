@@ -59,7 +59,8 @@ public:
     // The step's Date (its text).
     const QString& StepDate();
     // The bill's RatesFromWA(WA, PartIndex(), Sch), CategoryFromWA(WA, Sch)
-    // and FeeEarnerFromWA(WA).
+    // and FeeEarnerFromWA(WA). Every line asks them: once known, those of
+    // the first few assignments are answered inline.
     TRatesClass* Rates(int WA, bool Sch);
     TCategory* Category(int WA, bool Sch);
     TFeeEarner* FeeEarner(int WA);
@@ -91,6 +92,14 @@ private:
     };
     // The kept answers of an assignment; null beyond the positions kept.
     TAssignmentKept* Kept(int WA);
+    TAssignmentKept* KeptBeyond(int WA);
+    // The inline answers of an assignment once the bill is known (none is
+    // kept without a bill).
+    const TAssignmentKept* KeptInline(int WA) const;
+    TBill* FindBill();
+    TRatesClass* FindRates(int WA, bool Sch);
+    TCategory* FindCategory(int WA, bool Sch);
+    TFeeEarner* FindFeeEarner(int WA);
 
     TGridObject* FList;
     TFedList* FOuter;
@@ -111,5 +120,37 @@ private:
     const TAttendance* FFed = nullptr;
     bool FFedCLS = false;
 };
+
+inline TBill* TFedList::Bill() { return FBill.Known ? FBill.Value : FindBill(); }
+
+inline TFedList::TAssignmentKept* TFedList::Kept(int WA)
+{
+    const int Slot = WA + 1;
+    return Slot >= 0 && Slot < InlineAssignments ? &FFirstAssignments[Slot] : KeptBeyond(WA);
+}
+
+inline const TFedList::TAssignmentKept* TFedList::KeptInline(int WA) const
+{
+    const int Slot = WA + 1;
+    return FBill.Known && FBill.Value && Slot >= 0 && Slot < InlineAssignments ? &FFirstAssignments[Slot] : nullptr;
+}
+
+inline TRatesClass* TFedList::Rates(int WA, bool Sch)
+{
+    const TAssignmentKept* K = KeptInline(WA);
+    return K && K->RatesKnown[Sch] ? K->Rates[Sch] : FindRates(WA, Sch);
+}
+
+inline TCategory* TFedList::Category(int WA, bool Sch)
+{
+    const TAssignmentKept* K = KeptInline(WA);
+    return K && K->CategoryKnown[Sch] ? K->Category[Sch] : FindCategory(WA, Sch);
+}
+
+inline TFeeEarner* TFedList::FeeEarner(int WA)
+{
+    const TAssignmentKept* K = KeptInline(WA);
+    return K && K->FeeEarnerKnown ? K->FeeEarner : FindFeeEarner(WA);
+}
 
 } // namespace kr::exportmodel

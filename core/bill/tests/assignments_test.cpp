@@ -283,8 +283,10 @@ TEST_F(Assignments, ARateShownWhenWorkExportsWhenAPartUsingTheRatesHasSuchWork)
 }
 
 // The rates' classes read in one pass over the work answer as each class
-// asked on its own, whichever parts share the rates and whatever is left
-// out, including step work whose costs are summarily assessed.
+// asked on its own, and every category's classes read at once as each
+// category's alone (work without a fee earner and of an assignment that is
+// not there among them), whichever parts share the rates and whatever is
+// left out, including step work whose costs are summarily assessed.
 TEST_F(Assignments, RateClassesReadInOnePassAnswerAsEachClassAlone)
 {
     TCategory* Assistant = Bill.CategoryAt(1);
@@ -294,6 +296,8 @@ TEST_F(Assignments, RateClassesReadInOnePassAnswerAsEachClassAlone)
     BobWork->SetRateClass(rcTC);
     AddAtt(Step->Attendances(), 1)->SetRateClass(rcLO);
     AddAtt(Parts[0]->Documents(), 1)->SetRateClass(rcEmail);
+    AddAtt(Parts[1]->Documents(), 70)->SetRateClass(rcLO);
+    AddAtt(Parts[0]->Documents(), 0)->SetRateClass(rcAdvocacy);
     auto Agree = [&](const char* State) {
         SCOPED_TRACE(State);
         for (bool Sch : {false, true}) {
@@ -302,6 +306,13 @@ TEST_F(Assignments, RateClassesReadInOnePassAnswerAsEachClassAlone)
                 EXPECT_EQ(Rates->RateClassIsExporting(TRateClass(RC), Parts[0], Sch, Work),
                           Rates->RateClassIsExporting(TRateClass(RC), Parts[0], Sch))
                     << "class " << RC << (Sch ? " by schedule category" : "");
+            for (bool Exporting : {true, false}) {
+                const TCategoryRateClasses All = Parts[0]->CategoriesWorkRateClassesInUsingParts(Exporting, Sch);
+                for (const char* Name : {"Partner", "Assistant", "", "Nobody"})
+                    EXPECT_EQ(All.Of(Q(Name)), Parts[0]->CategoryWorkRateClassesInUsingParts(Q(Name), Exporting, Sch))
+                        << "category \"" << Name << '"' << (Sch ? " by schedule category" : "")
+                        << (Exporting ? " exported" : "");
+            }
         }
     };
     Agree("own rates");

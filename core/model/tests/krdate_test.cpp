@@ -792,4 +792,44 @@ TEST(DayCounts, OutOfRangeCountsDecodeAsNoDate)
     EXPECT_EQ(QDate(Year, Month, Day), QDate(1900, 1, 1));
 }
 
+// Every day count splits into the calendar's day, month and year: each day
+// of the years 1 to 9999 (leap days and century years among them), the
+// fractions of a day, and counts on either side of that range, which have
+// the calendar's own years (before the first, no year 0).
+TEST(DayCounts, DecodeAsTheCalendar)
+{
+    const QDate Epoch(1899, 12, 30);
+    const auto Same = [](double Value, const QDate& Date) {
+        int Year = -1, Month = -1, Day = -1;
+        kr::DecodeDate(Value, Year, Month, Day);
+        int Y = 0, M = 0, D = 0;
+        Date.getDate(&Y, &M, &D);
+        return Year == Y && Month == M && Day == D;
+    };
+    const qint64 First = Epoch.daysTo(QDate(1, 1, 1)) - 800;
+    const qint64 Last = Epoch.daysTo(QDate(9999, 12, 31)) + 800;
+    int Wrong = 0;
+    QDate Date = Epoch.addDays(First);
+    for (qint64 Count = First; Count <= Last; ++Count, Date = Date.addDays(1))
+        if (!Same(static_cast<double>(Count), Date) && ++Wrong <= 5)
+            ADD_FAILURE() << "day count " << Count;
+    EXPECT_EQ(Wrong, 0);
+    for (double Value : {0.0, 0.25, 0.999, -0.5, -1.0, 45000.75, 1.0e8, -1.0e8, 9.99e8, -9.99e8})
+        EXPECT_TRUE(Same(Value, Epoch.addDays(static_cast<qint64>(std::floor(Value))))) << Value;
+}
+
+// The short text of each day, asked as a bill's work asks it: several items
+// to a day (at different hours), then the next day, then back again.
+TEST(DayCounts, ShortTextsOfDaysAskedInTurn)
+{
+    const QDate Epoch(1899, 12, 30);
+    for (double Value : {44197.0, 44197.5, 44197.0, 44198.25, 44197.75, 1.0, 2958465.0, 2958465.5, 44198.0})
+        EXPECT_EQ(kr::ShortDateText(Value),
+                  Epoch.addDays(static_cast<qint64>(std::floor(Value))).toString(QStringLiteral("dd/MM/yyyy")))
+            << Value;
+    // A count outside every calendar has no day, whatever came before.
+    EXPECT_EQ(kr::ShortDateText(44197.0), QStringLiteral("01/01/2021"));
+    EXPECT_EQ(kr::ShortDateText(std::nan("")), QStringLiteral("00/00/0000"));
+}
+
 } // namespace

@@ -271,6 +271,20 @@ TEST_F(ExportLine, CodeTablesAndNames)
     EXPECT_EQ(L->PhaseName(), QString());
 }
 
+// A record's code is printed in capitals: every code comes out as the
+// string's own upper-casing makes it, letters beyond ASCII among them, and a
+// code already in capitals is the record's own text.
+TEST_F(ExportLine, CodesInCapitalsAsUpperCasingMakesThem)
+{
+    for (const QString& Code : {QString(), QStringLiteral("A1"), QStringLiteral("a1"), QStringLiteral("Ab-9/z"),
+                                QStringLiteral("\u00E9T"), QStringLiteral("STRA\u00DFE"), QStringLiteral("\u00C9T")}) {
+        const QString Upper = kr::exportmodel::UpperCaseCode(Code);
+        EXPECT_EQ(Upper, Code.toUpper()) << Code.toStdString();
+        if (Upper == Code && !Code.isEmpty())
+            EXPECT_EQ(Upper.constData(), Code.constData()) << Code.toStdString();
+    }
+}
+
 TEST_F(ExportLine, Texts)
 {
     TTestLine* L = AddLine(*Part, ewtProfit);
