@@ -355,9 +355,15 @@ private:
     bool InBuffer = false;
 };
 
-TExportingTemplate* TokensExportingTemplate(const EvaluationContext& Context)
+TExportingTemplate* TokensExportingTemplate(EvaluationContext& Context)
 {
-    return Context.Template ? Context.Template->ExportingTemplate() : nullptr;
+    if (!Context.Template)
+        return nullptr;
+    if (Context.ExportingTemplateOf != Context.Template) {
+        Context.ExportingTemplate = Context.Template->ExportingTemplate();
+        Context.ExportingTemplateOf = Context.Template;
+    }
+    return Context.ExportingTemplate;
 }
 
 // A DATA token's answer: by the route its field takes for the object's
@@ -368,7 +374,13 @@ TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& S
 {
     TTokenDataObject& Data = *Context.DataObject;
     const TTokenParts& Parts = Segment.Parts;
-    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    if (Context.RouteTargetOf != &Data) {
+        const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+        Context.RouteClass = Target.Class;
+        Context.RouteObject = Target.Object;
+        Context.RouteTargetOf = &Data;
+    }
+    const TTokenDataObject::TRouteTarget Target{Context.RouteClass, Context.RouteObject};
     if (Target.Class) {
         TDataFieldRoute Route;
         bool Known = false;
@@ -441,8 +453,11 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
                 Value = Context.Phrase->SimpleText2();
             break;
         case TTokenKind::Data:
-            if (Context.DataObject)
-                Value = TokensAnswerText(Context, TokensDataAnswer(Context, Segment, Pre, Post), Parts.Format);
+            if (Context.DataObject) {
+                const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Pre, Post);
+                if (!Answer.IsEmpty())
+                    Value = TokensAnswerText(Context, Answer, Parts.Format);
+            }
             break;
         case TTokenKind::Phrase:
             if (const TTokenPhraseOptions* Options = Context.Template ? Context.Template->Options() : nullptr) {
