@@ -12,6 +12,8 @@
 
 #include <utility>
 
+class TExportingTemplate;
+
 enum class TDataAnswerKind {
     PlainText,   // data text: escaped where it is written, never parsed for tokens
     RTFFragment, // RTF built by the program: written as it stands
@@ -37,4 +39,20 @@ private:
 
     TDataAnswerKind FKind = TDataAnswerKind::PlainText;
     QString FText;
+};
+
+// A data field resolved, for every object of one class, to the routine that
+// answers it: the field's name is looked up once, and line after line of
+// that class is answered by a direct call. Empty (no Call) where the field
+// has to be asked of the object by name.
+struct TDataFieldRoute
+{
+    // Answers through Routine for Object, the object as the data object
+    // hands it on (see TTokenDataObject::RouteTarget).
+    using TCall = TDataAnswer (*)(void* Object, void (*Routine)(), TExportingTemplate* Template,
+                                  const QString& Format);
+    TCall Call = nullptr;
+    void (*Routine)() = nullptr;
+
+    explicit operator bool() const { return Call != nullptr; }
 };

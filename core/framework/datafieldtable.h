@@ -7,7 +7,12 @@
 // Where a list names a field twice the first entry answers, as the first of
 // a chain of comparisons would. The table is only read once built, so the
 // evaluations of several threads may share it.
+//
+// A class may also hand a field's routine to the evaluator as a route
+// (DataFieldRoute), which then calls it directly for line after line.
 #pragma once
+
+#include "core/framework/dataanswer.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -81,3 +86,21 @@ private:
     QHash<QStringView, Handler> FByName;
     QStringList FNames;
 };
+
+// The route to Answer for objects of class Object that the route is given
+// as a Base* (a base class that Object derives from without "virtual");
+// empty for a null Answer.
+template <typename Base, typename Object>
+TDataFieldRoute DataFieldRoute(TDataAnswer (*Answer)(Object&, TExportingTemplate*, const QString&))
+{
+    using TAnswer = TDataAnswer (*)(Object&, TExportingTemplate*, const QString&);
+    if (!Answer)
+        return {};
+    TDataFieldRoute Route;
+    Route.Call = [](void* Target, void (*Routine)(), TExportingTemplate* Template, const QString& Format) {
+        return reinterpret_cast<TAnswer>(Routine)(static_cast<Object&>(*static_cast<Base*>(Target)), Template,
+                                                  Format);
+    };
+    Route.Routine = reinterpret_cast<void (*)()>(Answer);
+    return Route;
+}

@@ -23,6 +23,10 @@ void AppendPaddedNumber(QString& Text, int32_t Number, int Width);
 // Whether FormatMoneyPattern writes anything for a zero amount with Pattern,
 // so that a caller can skip working out the padding of an empty figure.
 bool FormatMoneyPatternShowsZero(const QString& Pattern);
+// Whether FormatMoneyPattern may use its pad width with Pattern: only a
+// pattern with a spacing code and a pound sign pads. Where it says no, every
+// width writes the same, so a caller need not work one out.
+bool FormatMoneyPatternPads(const QString& Pattern);
 // A money pattern (default "x.o") without padding, "\" and "£" removed.
 QString FormatNumberPattern(Currency Value, const QString& Pattern);
 // Whole numbers (case-sensitive): o digits, s/S zero padding, a/A letters,

@@ -88,6 +88,7 @@ TDataAnswer TkrObj::TranslateDataObj(TExportingTemplate*, const QString&, const 
 }
 
 bool TkrObj::EvaluateExportCondition(TExportingTemplate*, const QString&) { return false; }
+TDataFieldRoute TkrObj::RouteDataField(const QString&) { return {}; }
 int TkrObj::Padding() { return 0; }
 
 bool TkrObj::IsWorkItem() const { return false; }

@@ -116,6 +116,12 @@ public:
                                          const QString& PostText, const QString& Obj,
                                          const QString& Field, const QString& Format);
     virtual bool EvaluateExportCondition(TExportingTemplate* T, const QString& Field);
+    // The routine that answers the data token Field for every object of
+    // this object's exact class, called with the object as a TkrObj*; empty
+    // (the default) where TranslateDataObj is asked. A class that answers
+    // fields its own way and routes none keeps the default, and a class
+    // that routes gives no route to objects of a class derived from it.
+    virtual TDataFieldRoute RouteDataField(const QString& Field);
     virtual int Padding();
 
     // What lists ask of their items. Work items answer; every other object

@@ -126,8 +126,9 @@ QStringView MoneyWholeDigits(Currency Rounded, bool Thousands, char16_t (&Buffer
 void MoneyPenceDigits(Currency Rounded, char16_t (&Digits)[2])
 {
     const int64_t Raw = Rounded.Raw();
-    unsigned __int128 Magnitude = Raw < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(Raw))
-                                          : static_cast<unsigned __int128>(Raw);
+    // Every magnitude of a signed 64-bit count, and 50 more, fits in 64
+    // unsigned bits, so no wider division is needed.
+    uint64_t Magnitude = Raw < 0 ? static_cast<uint64_t>(-(Raw + 1)) + 1 : static_cast<uint64_t>(Raw);
     Magnitude = (Magnitude + 50) / 100;
     const auto Pence = static_cast<unsigned>(Magnitude % 100);
     Digits[0] = char16_t(u'0' + Pence / 10);

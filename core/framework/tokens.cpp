@@ -56,6 +56,10 @@ QString TokensEvaluateReferencedPhrase(EvaluationContext& Context, const TTokenP
 QString TokensAnswerText(EvaluationContext& Context, const TDataAnswer& Answer,
                          const QString& Format)
 {
+    // Most fields of most lines are empty, and an empty answer of any kind
+    // writes nothing.
+    if (Answer.IsEmpty())
+        return {};
     switch (Answer.Kind()) {
     case TDataAnswerKind::PlainText:
         return RTFEscape(Answer.Text(), Format);
@@ -70,11 +74,6 @@ QString TokensAnswerText(EvaluationContext& Context, const TDataAnswer& Answer,
         });
     }
     return {};
-}
-
-TExportingTemplate* TokensExportingTemplate(const EvaluationContext& Context)
-{
-    return Context.Template ? Context.Template->ExportingTemplate() : nullptr;
 }
 
 // Step 6: the simple text goes in front of an output that has not used it.
@@ -147,6 +146,17 @@ struct TParsedSegment
     bool PreNested = false;
     bool PostNested = false;
     int PhraseID = -1;
+    // A DATA token's routes for the classes of the last objects it asked:
+    // a walk asks the same token of line after line of one or two classes.
+    // The parsed phrases belong to the thread that parsed them, and so do
+    // the routes kept in them.
+    struct TRoute
+    {
+        const void* Class = nullptr;
+        TDataFieldRoute Route;
+    };
+    mutable std::array<TRoute, 2> Routes;
+    mutable uint8_t NextRoute = 0;
 };
 using TParsedPhrase = QList<TParsedSegment>;
 
@@ -345,6 +355,54 @@ private:
     bool InBuffer = false;
 };
 
+TExportingTemplate* TokensExportingTemplate(EvaluationContext& Context)
+{
+    if (!Context.Template)
+        return nullptr;
+    if (Context.ExportingTemplateOf != Context.Template) {
+        Context.ExportingTemplate = Context.Template->ExportingTemplate();
+        Context.ExportingTemplateOf = Context.Template;
+    }
+    return Context.ExportingTemplate;
+}
+
+// A DATA token's answer: by the route its field takes for the object's
+// class where there is one (found the first time the class is met), else
+// asked of the object by name.
+TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& Segment, const QString& Pre,
+                             const QString& Post)
+{
+    TTokenDataObject& Data = *Context.DataObject;
+    const TTokenParts& Parts = Segment.Parts;
+    if (Context.RouteTargetOf != &Data) {
+        const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+        Context.RouteClass = Target.Class;
+        Context.RouteObject = Target.Object;
+        Context.RouteTargetOf = &Data;
+    }
+    const TTokenDataObject::TRouteTarget Target{Context.RouteClass, Context.RouteObject};
+    if (Target.Class) {
+        TDataFieldRoute Route;
+        bool Known = false;
+        for (const TParsedSegment::TRoute& R : Segment.Routes)
+            if (R.Class == Target.Class) {
+                Route = R.Route;
+                Known = true;
+                break;
+            }
+        if (!Known) {
+            Route = Data.RouteDataField(Parts.Field);
+            TParsedSegment::TRoute& Slot = Segment.Routes[Segment.NextRoute];
+            Segment.NextRoute = uint8_t((Segment.NextRoute + 1) % Segment.Routes.size());
+            Slot = {Target.Class, Route};
+        }
+        if (Route)
+            return Route.Call(Target.Object, Route.Routine, TokensExportingTemplate(Context), Parts.Format);
+    }
+    return Data.TranslateDataObj(TokensExportingTemplate(Context), Pre, Post, Parts.Obj, Parts.Field,
+                                 Parts.Format);
+}
+
 } // namespace
 
 bool IsTokenKind(const QString& Obj)
@@ -396,9 +454,9 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
             break;
         case TTokenKind::Data:
             if (Context.DataObject) {
-                const TDataAnswer Answer = Context.DataObject->TranslateDataObj(
-                    TokensExportingTemplate(Context), Pre, Post, Parts.Obj, Parts.Field, Parts.Format);
-                Value = TokensAnswerText(Context, Answer, Parts.Format);
+                const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Pre, Post);
+                if (!Answer.IsEmpty())
+                    Value = TokensAnswerText(Context, Answer, Parts.Format);
             }
             break;
         case TTokenKind::Phrase:

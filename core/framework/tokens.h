@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
 
+class TExportingTemplate;
 class TTokenDataObject;
 class TTokenPhrase;
 class TTokenTemplate;
@@ -34,6 +35,14 @@ struct EvaluationContext
     // the phrases it names (nullptr: this context counts its own).
     int* Work = nullptr;
     int OwnWork = 0;
+
+    // What the evaluation asked once of the template and the data object
+    // for all its tokens, with the object each was asked of.
+    const TTokenTemplate* ExportingTemplateOf = nullptr;
+    TExportingTemplate* ExportingTemplate = nullptr;
+    const TTokenDataObject* RouteTargetOf = nullptr;
+    const void* RouteClass = nullptr;
+    void* RouteObject = nullptr;
 };
 
 // How deeply phrases, phrase references in data answers and nested tokens

@@ -32,6 +32,25 @@ public:
 
     // Whether the condition Field holds for this object.
     virtual bool EvaluateExportCondition(TExportingTemplate* Template, const QString& Field) = 0;
+
+    // The class whose field routes answer for this object, and the object
+    // they are called with. Objects of the same Class take the same routes;
+    // no Class (the default): every field is asked of TranslateDataObj.
+    struct TRouteTarget
+    {
+        const void* Class = nullptr;
+        void* Object = nullptr;
+    };
+    virtual TRouteTarget RouteTarget() { return {}; }
+
+    // The route of Field for every object of this object's class; empty
+    // where the field is asked of TranslateDataObj. A route answers exactly
+    // as TranslateDataObj would.
+    virtual TDataFieldRoute RouteDataField(const QString& Field)
+    {
+        (void)Field;
+        return {};
+    }
 };
 
 // One export phrase: its text with tokens and its two simple texts.

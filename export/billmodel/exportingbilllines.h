@@ -319,8 +319,15 @@ public:
 
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
+    // Routes the fields of this class's list and of the base class's for
+    // lines of exactly this class.
+    TDataFieldRoute RouteDataField(const QString& Field) override;
 
 private:
+    // The data fields this class answers by name, each with its routine.
+    using TFieldAnswer = TDataAnswer (*)(TExportingBillSchItem&, TExportingTemplate*, const QString&);
+    static const TDataFieldTable<TFieldAnswer>& DataFields();
+
     QString MixedEnhMark(TEnhClaimType C, bool MarkExcluded, bool Lump, const QString& E, const QString& S) const;
     // ShowRateClass with the line's bill B given (read only for a line of
     // no enhancement kind).

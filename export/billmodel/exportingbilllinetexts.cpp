@@ -23,6 +23,7 @@
 #include "export/options/exportphrase.h"
 
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -621,14 +622,12 @@ int TExportingBillSchItem::Padding()
 
 // ---- Template fields ----------------------------------------------------
 
-TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
-                                                    const QString& PostText, const QString& Obj,
-                                                    const QString& Field, const QString& Format)
+const TDataFieldTable<TExportingBillSchItem::TFieldAnswer>& TExportingBillSchItem::DataFields()
 {
     using L = TExportingBillSchItem;
     using TF = TExportingTemplate*;
     using S = const QString&;
-    static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
+    static const TDataFieldTable<TFieldAnswer> Fields = {
         {u"CATEGORYFENAMENONDEFAULT", [](L& I, TF, S F) { return RTFAnswer(I.CategoryFENameNonDefault(F)); }},
         {u"CATEGORYITEMNAME", [](L& I, TF, S F) { return RTFAnswer(I.CategoryItemName(F, false)); }},
         {u"CATEGORYITEMNAMEABSOLUTE", [](L& I, TF, S F) { return RTFAnswer(I.CategoryItemName(F, true)); }},
@@ -644,7 +643,8 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
         {u"DESCRIPTIONWITHPROCCATEGORY", [](L& I, TF, S F) { return RTFAnswer(I.DescriptionWithProcCategory(F)); }},
         {u"ENHMARKER", [](L& I, TF, S F) { return RTFAnswer(I.EnhMarker(F)); }},
         {u"ENHPHRASE", [](L& I, TF, S F) { return TDataAnswer::Phrase(I.EnhPhrase(F)); }},
-        {u"ENHON", [](L& I, TF, S F) { return RTFAnswer(I.EnhOnStr(F, I.Padding())); }},
+        {u"ENHON",
+         [](L& I, TF, S F) { return RTFAnswer(I.EnhOnStr(F, FormatMoneyPatternPads(F) ? I.Padding() : 0)); }},
         {u"FEEEARNERENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.FEEnh(), F)); }},
         {u"ITEMENHMARKERS", [](L& I, TF T, S F) { return RTFAnswer(I.ItemEnhMarker(T, F)); }},
         {u"PARTENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.PartEnh(), F)); }},
@@ -665,7 +665,24 @@ TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const
         {u"SCHEDULEHEADING", [](L& I, TF T, S F) { return RTFAnswer(I.ScheduleHeading(T, F)); }},
         {u"SPECIFICENHRATE", [](L& I, TF, S F) { return RTFAnswer(FormatNumberPattern(I.SpecificEnh(), F)); }},
     };
-    if (const auto Answer = Fields.Find(Field))
+    return Fields;
+}
+
+TDataAnswer TExportingBillSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                    const QString& PostText, const QString& Obj,
+                                                    const QString& Field, const QString& Format)
+{
+    if (const auto Answer = DataFields().Find(Field))
         return Answer(*this, T, Format);
     return TExportingSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
+TDataFieldRoute TExportingBillSchItem::RouteDataField(const QString& Field)
+{
+    // A derived class (a container, a success fee) answers fields its own way.
+    if (typeid(*this) != typeid(TExportingBillSchItem))
+        return {};
+    if (const TFieldAnswer Answer = DataFields().Find(QStringView(Field)))
+        return DataFieldRoute<TkrObj>(Answer);
+    return OwnFieldRoute(Field);
 }

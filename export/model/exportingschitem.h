@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+template <typename Handler>
+class TDataFieldTable;
 class TAttendance;
 class TBill;
 class TDisbursement;
@@ -555,8 +557,15 @@ public:
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
     bool EvaluateExportCondition(TExportingTemplate* T, const QString& Field) override;
+    // Routes the fields of this class's own list for lines of exactly this
+    // class.
+    TDataFieldRoute RouteDataField(const QString& Field) override;
 
 protected:
+    // The route of Field when this class's own list answers it (empty
+    // otherwise), for a derived class whose lines answer the rest of their
+    // fields as this class does.
+    static TDataFieldRoute OwnFieldRoute(const QString& Field);
     // The blank mark when the document marks blank disbursements, else empty.
     QString BlankMark() const;
     // Money by the pattern; a value printed as given.
@@ -573,6 +582,10 @@ protected:
     Currency FCounsel;
 
 private:
+    // The data fields this class answers by name, each with its routine.
+    using TFieldAnswer = TDataAnswer (*)(TExportingSchItem&, TExportingTemplate*, const QString&);
+    static const TDataFieldTable<TFieldAnswer>& DataFields();
+
     // What only disbursement, expert and costs-draftsman fee lines carry,
     // made when one of them is first given a value: most lines are work.
     struct TDisbursementDetails

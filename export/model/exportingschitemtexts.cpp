@@ -20,6 +20,7 @@
 #include <QtCore/QHash>
 
 #include <array>
+#include <typeinfo>
 #include <utility>
 
 
@@ -660,9 +661,7 @@ bool TExportingSchItem::EvaluateExportCondition(TExportingTemplate* T, const QSt
     return TkrObj::EvaluateExportCondition(T, Field);
 }
 
-TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
-                                                const QString& PostText, const QString& Obj,
-                                                const QString& Field, const QString& Format)
+const TDataFieldTable<TExportingSchItem::TFieldAnswer>& TExportingSchItem::DataFields()
 {
     using L = TExportingSchItem;
     using TF = TExportingTemplate*;
@@ -675,20 +674,23 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
             return TDataAnswer();
         return LineAnswerPlain(kr::exportmodel::TemplatePropertySimpleText(T, Which));
     };
+    // The width of the container's figures, which walks up to the
+    // container, worked out only for a pattern that pads with it.
+    static constexpr auto Pad = [](L& I, S F) { return FormatMoneyPatternPads(F) ? I.Padding() : 0; };
     // A figure padded to its container's width; an empty one never asks
-    // for the width, which walks up to the container.
+    // for the width.
     static constexpr auto PaddedMoney = [](L& I, Currency Value, S F) {
         if (Value.IsZero() && !FormatMoneyPatternShowsZero(F))
             return QString();
-        return I.Money(Value, F, I.Padding());
+        return I.Money(Value, F, Pad(I, F));
     };
-    static const TDataFieldTable<TDataAnswer (*)(L&, TF, S)> Fields = {
+    static const TDataFieldTable<TFieldAnswer> Fields = {
         {u"ACTIVITYCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.ActivityCode()); }},
         {u"ACTIVITYDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.ActivityDescription()); }},
-        {u"AMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
-        {u"PROFITAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, I.Padding())); }},
-        {u"AMOUNTCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitCLSF(F, I.Padding())); }},
-        {u"AMOUNTIP", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitIPF(F, I.Padding())); }},
+        {u"AMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, Pad(I, F))); }},
+        {u"PROFITAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitStrF(F, Pad(I, F))); }},
+        {u"AMOUNTCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitCLSF(F, Pad(I, F))); }},
+        {u"AMOUNTIP", [](L& I, TF, S F) { return LineAnswerRTF(I.ProfitIPF(F, Pad(I, F))); }},
         {u"BASICAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FBasic, F)); }},
         {u"CATEGORYNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
         {u"CATEGORYNAME1", [](L& I, TF, S) { return LineAnswerPlain(I.FCategoryName); }},
@@ -697,23 +699,23 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"CATEGORYNAMENONDEFAULT", [](L& I, TF, S F) { return LineAnswerRTF(I.CategoryNameNonDefault(F)); }},
         {u"CATEGORYORDER", [](L& I, TF, S F) { return LineAnswerRTF(FormatIntegerPattern(I.FCategoryOrder, F)); }},
         {u"CODE", [](L& I, TF, S) { return LineAnswerPlain(I.FCode); }},
-        {u"COUNSELAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.CounselStrF(F, I.Padding())); }},
+        {u"COUNSELAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.CounselStrF(F, Pad(I, F))); }},
         {u"DATATYPE", [](L& I, TF, S) { return LineAnswerPlain(kr::DataTypeStr(I.FDataType, false)); }},
         {u"DATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.FDate.FormatDate(F)); }},
         {u"DATEIFDIFFERENT", [](L& I, TF, S F) { return LineAnswerEscaped(I.DateIfDifferent(F)); }},
         {u"DATEPAID", [](L& I, TF, S F) { return LineAnswerEscaped(I.DatePaid()->FormatDate(F)); }},
         {u"DESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.Description()); }},
         {u"DISBURSEMENTAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(I.CombinedDisbursementStrF(F, I.Padding())); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(I.CombinedDisbursementStrF(F, Pad(I, F))); }},
         {u"DISBURSEMENTLESSEXPERTAMOUNT",
-         [](L& I, TF, S F) { return LineAnswerRTF(I.DisbursementStrF(F, I.Padding())); }},
+         [](L& I, TF, S F) { return LineAnswerRTF(I.DisbursementStrF(F, Pad(I, F))); }},
         {u"DRAFTSMANAMOUNT",
          [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.DraftsmanAmount(), F)); }},
         {u"ENHAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FEnhAmount, F)); }},
         {u"ENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FEnhRate, F)); }},
         {u"ESTIMATED", [](L& I, TF T, S) { return Marker(I.FEstimated, T, &TPropertyPhrases::Estimated); }},
         {u"EXPERT", [](L& I, TF T, S) { return Marker(!I.FExpert.IsZero(), T, &TPropertyPhrases::Expert); }},
-        {u"EXPERTAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ExpertStrF(F, I.Padding())); }},
+        {u"EXPERTAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.ExpertStrF(F, Pad(I, F))); }},
         {u"FEEEARNERINITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerInitials); }},
         {u"FEEEARNERNAME", [](L& I, TF, S) { return LineAnswerPlain(I.FFeeEarnerName); }},
         {u"HEADER", [](L& I, TF, S) { return LineAnswerEscaped(I.FHeader); }},
@@ -746,7 +748,7 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
         {u"RATECLASSNONDEFAULTSHORT", [](L& I, TF, S) { return LineAnswerRTF(I.RateClassNonDefaultShortStr()); }},
         {u"RECEIPT", [](L& I, TF T, S) { return Marker(I.Receipt(), T, &TPropertyPhrases::Receipt); }},
         {u"ROUTINETYPE", [](L& I, TF, S) { return LineAnswerRTF(I.RoutineTypeStr()); }},
-        {u"SPECIFICENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(I.SpecificEnhRateStrF(F, I.Padding())); }},
+        {u"SPECIFICENHRATE", [](L& I, TF, S F) { return LineAnswerRTF(I.SpecificEnhRateStrF(F, Pad(I, F))); }},
         {u"TASKCODE", [](L& I, TF, S) { return LineAnswerEscaped(I.TaskCode()); }},
         {u"TASKDESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.TaskDescription()); }},
         {u"TIME",
@@ -759,14 +761,34 @@ TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QSt
          }},
         {u"TIMERC", [](L& I, TF, S F) { return LineAnswerRTF(I.TimeRCStr(F)); }},
         {u"TOTALAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(PaddedMoney(I, I.FTotal, F)); }},
-        {u"VAT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, I.Padding())); }},
-        {u"VATAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, I.Padding())); }},
-        {u"VATCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountCLSF(F, I.Padding())); }},
-        {u"VATIP", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountIPF(F, I.Padding())); }},
+        {u"VAT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, Pad(I, F))); }},
+        {u"VATAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountStrF(F, Pad(I, F))); }},
+        {u"VATCLS", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountCLSF(F, Pad(I, F))); }},
+        {u"VATIP", [](L& I, TF, S F) { return LineAnswerRTF(I.VatAmountIPF(F, Pad(I, F))); }},
         {u"VATRATE", [](L& I, TF, S F) { return LineAnswerRTF(FormatNumberPattern(I.FVATRate, F)); }},
         {u"VATRATEIFMULTI", [](L& I, TF, S F) { return LineAnswerRTF(I.VatRateIfMultiStr(F)); }},
     };
-    if (const auto Answer = Fields.Find(Field))
+    return Fields;
+}
+
+TDataAnswer TExportingSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                const QString& PostText, const QString& Obj,
+                                                const QString& Field, const QString& Format)
+{
+    if (const auto Answer = DataFields().Find(Field))
         return Answer(*this, T, Format);
     return TkrObj::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
+TDataFieldRoute TExportingSchItem::RouteDataField(const QString& Field)
+{
+    // A derived class may answer any field its own way.
+    if (typeid(*this) != typeid(TExportingSchItem))
+        return {};
+    return OwnFieldRoute(Field);
+}
+
+TDataFieldRoute TExportingSchItem::OwnFieldRoute(const QString& Field)
+{
+    return DataFieldRoute<TkrObj>(DataFields().Find(QStringView(Field)));
 }

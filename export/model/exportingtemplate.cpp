@@ -28,6 +28,8 @@
 
 #include <pugixml.hpp>
 
+#include <typeinfo>
+
 namespace {
 
 // The names of the settings file, spelt once for its reader and writer.
@@ -80,6 +82,18 @@ TDataAnswer TkrObjTokenData::TranslateDataObj(TExportingTemplate* Template, cons
 bool TkrObjTokenData::EvaluateExportCondition(TExportingTemplate* Template, const QString& Field)
 {
     return FObj && FObj->EvaluateExportCondition(Template, Field);
+}
+
+TTokenDataObject::TRouteTarget TkrObjTokenData::RouteTarget()
+{
+    if (!FObj)
+        return {};
+    return {&typeid(*FObj), FObj};
+}
+
+TDataFieldRoute TkrObjTokenData::RouteDataField(const QString& Field)
+{
+    return FObj ? FObj->RouteDataField(Field) : TDataFieldRoute();
 }
 
 namespace kr {

@@ -80,6 +80,10 @@ public:
     TDataAnswer TranslateDataObj(TExportingTemplate* Template, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
     bool EvaluateExportCondition(TExportingTemplate* Template, const QString& Field) override;
+    // The object's exact class, and the object as a TkrObj*, the way its
+    // routes take it.
+    TRouteTarget RouteTarget() override;
+    TDataFieldRoute RouteDataField(const QString& Field) override;
 
 private:
     TkrObj* FObj;

@@ -116,6 +116,47 @@ TEST(FormatMoneyPattern, PaddingOnlyWhenTheBillAsks)
     }
 }
 
+// A caller skips working out the width where the pattern says it never
+// pads: every width must then write the same, with the bill's padding on.
+TEST(FormatMoneyPattern, PatternsThatNeverPadWriteTheSameForEveryWidth)
+{
+    TTestExport Export(true, false);
+    struct TCase
+    {
+        const char16_t* Pattern;
+        bool Pads;
+    };
+    const TCase Cases[] = {
+        {u"", false},
+        {u"xx.oo", false},
+        {u"[xx  oo]", false},
+        {u"(\u00A3txx.oo)", false},
+        {u"\u00A3xx.oo", false},
+        {u"sxx.oo", false},
+        {u"Stxx.oo", false},
+        {u"\u00A3stxx.oo", true},
+        {u"S\u00A3xx.oo", true},
+    };
+    for (const TCase& C : Cases) {
+        const QString Pattern = QString::fromUtf16(C.Pattern);
+        EXPECT_EQ(FormatMoneyPatternPads(Pattern), C.Pads) << Pattern.toStdString();
+        if (C.Pads)
+            continue;
+        for (const char* Amount : {"0", "5", "-0.5", "1234.5", "-98765.43"})
+            for (const int Width : {1, 3, 9})
+                EXPECT_EQ(FormatMoneyPattern(Money(Amount), Pattern, Width),
+                          FormatMoneyPattern(Money(Amount), Pattern, 0))
+                    << Pattern.toStdString() << " " << Amount << " " << Width;
+    }
+    // A pattern edited in place answers for its new text.
+    QString Edited = QStringLiteral("xx.oo");
+    ASSERT_FALSE(FormatMoneyPatternPads(Edited));
+    Edited.prepend(QStringLiteral("\u00A3s"));
+    EXPECT_TRUE(FormatMoneyPatternPads(Edited));
+    Edited.remove(0, 1);
+    EXPECT_FALSE(FormatMoneyPatternPads(Edited));
+}
+
 // The pattern works out the whole pounds and the pence of the rounded
 // amount itself; they must read as the money helpers give them for every
 // rounding, sign and size, and at the pence and pound boundaries.

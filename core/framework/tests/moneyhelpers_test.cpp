@@ -1,4 +1,5 @@
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/moneydigits.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
 
@@ -10,6 +11,9 @@
 #include <QtCore/QString>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
 
 // Readable failures.
 namespace {
@@ -120,6 +124,33 @@ TEST(PenceDigits, TwoDigitsAfterThePoint)
     EXPECT_EQ(PenceDigits(Money("1.05")), "05");
     EXPECT_EQ(PenceDigits(Money("3")), "00");
     EXPECT_EQ(PenceDigits(Money("-7.256")), "25"); // common rounding: -7.25
+}
+
+// The digits of an amount already rounded, out to the ends of the money
+// range, where the magnitude of the most negative count has no signed form.
+TEST(PenceDigits, RoundedAmountsToTheEndsOfTheRange)
+{
+    struct TCase
+    {
+        int64_t Raw;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {0, "00"},
+        {49, "00"},
+        {50, "01"},
+        {-50, "01"},
+        {123456, "35"},
+        {-123456, "35"},
+        {std::numeric_limits<int64_t>::max(), "58"},
+        {std::numeric_limits<int64_t>::min(), "58"},
+        {std::numeric_limits<int64_t>::min() + 1, "58"},
+    };
+    for (const TCase& C : Cases) {
+        char16_t Digits[2];
+        kr::MoneyPenceDigits(Currency::FromRaw(C.Raw), Digits);
+        EXPECT_EQ(QStringView(Digits, 2), QLatin1String(C.Expected)) << C.Raw;
+    }
 }
 
 TEST(MoneyToCurrencyStr, UkCurrencyFormatWithoutTheOption)

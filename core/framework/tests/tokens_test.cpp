@@ -423,4 +423,64 @@ TEST(DataFieldTable, NamesInStringsAnswerByTheirText)
     EXPECT_EQ(Table.Find(Edited)(), 2);
 }
 
+// A data object of one of a few classes that routes its NAME field by
+// class and leaves every other field to be asked by name.
+class TRoutedDataObject final : public TTokenDataObject
+{
+public:
+    TRoutedDataObject(int aClass, int& aRoutesFound) : Class(aClass), RoutesFound(aRoutesFound) {}
+
+    TDataAnswer TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
+                                 const QString& Field, const QString&) override
+    {
+        Asked << Field;
+        return TDataAnswer::Plain(Field == Q("NAME") ? Q("asked") : Q("other %1").arg(Class));
+    }
+    bool EvaluateExportCondition(TExportingTemplate*, const QString&) override { return false; }
+    TRouteTarget RouteTarget() override { return {&ClassKeys[Class], this}; }
+    TDataFieldRoute RouteDataField(const QString& Field) override
+    {
+        ++RoutesFound;
+        return Field == Q("NAME") ? DataFieldRoute<TRoutedDataObject>(&Name) : TDataFieldRoute();
+    }
+
+    const int Class;
+    int& RoutesFound;
+    QStringList Asked;
+
+private:
+    static TDataAnswer Name(TRoutedDataObject& Object, TExportingTemplate*, const QString& Format)
+    {
+        return TDataAnswer::Plain(Q("class %1 <%2>").arg(Object.Class).arg(Format));
+    }
+    static inline const char ClassKeys[3] = {};
+};
+
+// A routed field answers through its route for every object of its class,
+// with the token's format, also when objects of more classes than the token
+// keeps routes for take turns; the other fields are still asked by name.
+TEST(PhraseEvaluationRoutes, EachClassTakesItsOwnRoute)
+{
+    int RoutesFound = 0;
+    std::vector<std::unique_ptr<TRoutedDataObject>> Objects;
+    for (int Class = 0; Class < 3; ++Class)
+        Objects.push_back(std::make_unique<TRoutedDataObject>(Class, RoutesFound));
+    const TFakePhrase Phrase(Q("|$DATA.Name[x]$| and |$DATA.Other$| (routes by class)"));
+    for (int Turn = 0; Turn < 12; ++Turn) {
+        TRoutedDataObject& Data = *Objects[Turn % 3];
+        const QString Want = Q("class %1 <x> and other %1 (routes by class)").arg(Data.Class);
+        ASSERT_EQ(EvaluatePhrase(nullptr, &Phrase, &Data), Want) << Turn;
+    }
+    for (const auto& Data : Objects)
+        EXPECT_EQ(Data->Asked, QStringList(4, Q("OTHER"))) << Data->Class;
+
+    // Two classes taking turns find each route once.
+    const TFakePhrase TwoClasses(Q("|$DATA.Name$| |$DATA.Other$| (two classes)"));
+    RoutesFound = 0;
+    for (int Turn = 0; Turn < 10; ++Turn)
+        ASSERT_EQ(EvaluatePhrase(nullptr, &TwoClasses, Objects[Turn % 2].get()),
+                  Q("class %1 <> other %1 (two classes)").arg(Turn % 2));
+    EXPECT_EQ(RoutesFound, 4);
+}
+
 } // namespace

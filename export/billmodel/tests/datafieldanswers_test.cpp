@@ -3,15 +3,22 @@
 // its own class's names and hands the rest to its base class, the subclass
 // first where both know a name, and only the exact upper-case name. The
 // expected answers were taken from the lines as they stood when the
-// answers were compared name by name.
+// answers were compared name by name. The routes the phrase evaluator
+// takes to the same answers are held to them too.
 
 #include "core/framework/formatpatterns.h"
+#include "core/framework/textconvert.h"
+#include "core/framework/tokens.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -289,6 +296,76 @@ TEST_F(DataFieldAnswers, EveryKnownNameAnswersAsBefore)
         SCOPED_TRACE(C.Object);
         EXPECT_EQ(Answers(*C.Ob, C.Format), QString::fromUtf8(C.Expected));
     }
+}
+
+// The evaluator takes a field's route for line after line of one class:
+// every route gives the answer, kind and text, that asking by name gives,
+// with any format; a name no list knows has none, and the classes derived
+// from the line, which answer names their own way, route nothing.
+TEST_F(DataFieldAnswers, RoutesAnswerAsByName)
+{
+    TkrObjTokenData Data(Line);
+    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    int Routed = 0;
+    for (const char* Name : Names)
+        for (const char* Format : {"", "W", "xx.oo", "w"}) {
+            const QString Field = QLatin1String(Name);
+            const TDataFieldRoute Route = Data.RouteDataField(Field);
+            if (!Route)
+                continue;
+            ++Routed;
+            SCOPED_TRACE(std::string(Name) + " [" + Format + "]");
+            const TDataAnswer ByName = Line->TranslateDataObj(nullptr, QString(), QString(), QStringLiteral("DATA"),
+                                                              Field, QLatin1String(Format));
+            const TDataAnswer ByRoute = Route.Call(Target.Object, Route.Routine, nullptr, QLatin1String(Format));
+            EXPECT_EQ(KindName(ByRoute.Kind()), std::string(KindName(ByName.Kind())));
+            EXPECT_EQ(ByRoute.Text(), ByName.Text());
+        }
+    EXPECT_GT(Routed, 0);
+    EXPECT_TRUE(Data.RouteDataField(QStringLiteral("DESCRIPTION"))) << "a field of the base line's list";
+    EXPECT_TRUE(Data.RouteDataField(QStringLiteral("ENHON"))) << "a field of the bill line's own list";
+    EXPECT_FALSE(Data.RouteDataField(QStringLiteral("NOSUCHFIELD")));
+    EXPECT_FALSE(TkrObjTokenData(&Row).RouteDataField(QStringLiteral("DESCRIPTION")));
+    EXPECT_FALSE(TkrObjTokenData(&Step).RouteDataField(QStringLiteral("DESCRIPTION")));
+}
+
+// A bill line that words its description itself.
+class TOwnDescriptionLine final : public TExportingBillSchItem
+{
+public:
+    using TExportingBillSchItem::TExportingBillSchItem;
+
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override
+    {
+        if (Field == QLatin1String("DESCRIPTION"))
+            return TDataAnswer::Plain(QStringLiteral("In its own words"));
+        return TExportingBillSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+    }
+};
+
+// One phrase asked of ordinary lines, of a line of a class that answers the
+// description its own way, of a container and of a step, in turns: each
+// object answers as it does by name, whatever the phrase met before.
+TEST_F(DataFieldAnswers, AClassThatAnswersANameItsOwnWayIsStillAsked)
+{
+    auto* Own = Row.Items()->Append(std::make_unique<TOwnDescriptionLine>(&Row, 4, Row.Items(), dtDocuments));
+    Own->SetDescription(QStringLiteral("Letter from client"));
+    Row.SetDescription(QStringLiteral("Correspondence"));
+    TExportPhrase Phrase(-1);
+    Phrase.SetPhrase(QStringLiteral("|$DATA.Description$|"));
+    TkrObj* const Objects[] = {Line, Own, &Row, Own, Line, &Step, Line, Line, Own, &Row, Own};
+    for (TkrObj* Ob : Objects) {
+        SCOPED_TRACE(Ob->ClassName().toStdString());
+        TkrObjTokenData Data(Ob);
+        const TDataAnswer ByName = Ob->TranslateDataObj(nullptr, QString(), QString(), QStringLiteral("DATA"),
+                                                        QStringLiteral("DESCRIPTION"), QString());
+        const QString Written =
+            ByName.Kind() == TDataAnswerKind::PlainText ? RTFEscape(ByName.Text()) : ByName.Text();
+        EXPECT_EQ(EvaluatePhrase(nullptr, &Phrase, &Data), Written);
+    }
+    TkrObjTokenData OwnData(Own);
+    EXPECT_EQ(EvaluatePhrase(nullptr, &Phrase, &OwnData), QStringLiteral("In its own words"));
 }
 
 } // namespace
