@@ -50,9 +50,8 @@ QString TokensEvaluateReferencedPhrase(EvaluationContext& Context, const TTokenP
     });
 }
 
-// The text an answer writes into RTF: data text escaped (with the token's
-// format as case code), RTF as it stands, phrase text with its phrase
-// references expanded.
+// The text an answer writes into RTF, with phrase text's phrase references
+// expanded.
 QString TokensAnswerText(EvaluationContext& Context, const TDataAnswer& Answer,
                          const QString& Format)
 {
@@ -60,20 +59,13 @@ QString TokensAnswerText(EvaluationContext& Context, const TDataAnswer& Answer,
     // writes nothing.
     if (Answer.IsEmpty())
         return {};
-    switch (Answer.Kind()) {
-    case TDataAnswerKind::PlainText:
-        return RTFEscape(Answer.Text(), Format);
-    case TDataAnswerKind::RTFFragment:
-        return Answer.Text();
-    case TDataAnswerKind::PhraseText:
-        if (!Answer.Text().contains(QLatin1String("$PHRASE.")))
-            return Answer.Text();
-        return TokensNested(Context, [&] {
-            bool FreshSimpleTextUsed = false;
-            return EvaluatePhraseText(Context, Answer.Text(), FreshSimpleTextUsed);
-        });
-    }
-    return {};
+    QString Text;
+    if (DataAnswerRTF(Answer, Format, Text))
+        return Text;
+    return TokensNested(Context, [&] {
+        bool FreshSimpleTextUsed = false;
+        return EvaluatePhraseText(Context, Answer.Text(), FreshSimpleTextUsed);
+    });
 }
 
 // Step 6: the simple text goes in front of an output that has not used it.
@@ -404,6 +396,25 @@ TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& S
 }
 
 } // namespace
+
+bool DataAnswerRTF(const TDataAnswer& Answer, const QString& Format, QString& Out)
+{
+    switch (Answer.Kind()) {
+    case TDataAnswerKind::PlainText:
+        Out = RTFEscape(Answer.Text(), Format);
+        return true;
+    case TDataAnswerKind::RTFFragment:
+        Out = Answer.Text();
+        return true;
+    case TDataAnswerKind::PhraseText:
+        if (Answer.Text().contains(QLatin1String("$PHRASE.")))
+            return false;
+        Out = Answer.Text();
+        return true;
+    }
+    Out.clear();
+    return true;
+}
 
 bool IsTokenKind(const QString& Obj)
 {

@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
 
+class TDataAnswer;
 class TExportingTemplate;
 class TTokenDataObject;
 class TTokenPhrase;
@@ -54,6 +55,12 @@ inline constexpr int PhraseWorkLimit = 10000;
 
 // The token kinds the language knows (upper case).
 bool IsTokenKind(const QString& Obj);
+
+// The RTF a data answer writes for a token of Format into Out: data text
+// escaped (the format as its case code), RTF as it stands, phrase text as it
+// is. False, with Out untouched, when the answer is phrase text that names
+// further phrases, which only an evaluation can expand.
+bool DataAnswerRTF(const TDataAnswer& Answer, const QString& Format, QString& Out);
 
 // Evaluates Text in Context. SimpleTextUsed says (in and out) whether the
 // phrase's simple text has been written; when it has not by the end, it is

@@ -556,16 +556,9 @@ TRTFText TColumnBill::EvaluateFigure(const TFigure* Figure, TkrObj* Obj)
     TkrObjTokenData Data(Obj);
     const TDataAnswer Answer = Data.TranslateDataObj(ExportingTemplate(), T.PreText, T.PostText, T.Obj, T.Field, T.Format);
     QString Value;
-    switch (Answer.Kind()) {
-    case TDataAnswerKind::PlainText: Value = RTFEscape(Answer.Text(), T.Format); break;
-    case TDataAnswerKind::RTFFragment: Value = Answer.Text(); break;
-    case TDataAnswerKind::PhraseText:
-        // Phrase text may name further phrases: the evaluator's to expand.
-        if (Answer.Text().contains(QLatin1String("$PHRASE.")))
-            return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
-        Value = Answer.Text();
-        break;
-    }
+    // Phrase text naming further phrases is the evaluator's to expand.
+    if (!DataAnswerRTF(Answer, T.Format, Value))
+        return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
     // The token writes its pre and post texts only round a value, and a
     // figure that shows nothing is empty.
     if (Value.isEmpty())
