@@ -4,6 +4,7 @@
 #include "core/framework/krxml.h"
 #include "core/framework/tokens.h"
 #include "core/framework/tokenservices.h"
+#include "export/billmodel/columnbillprefetch.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
@@ -448,6 +449,11 @@ TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Ob
 {
     if (!Phrase)
         return TRTFText();
+    if (FPrefetch) {
+        QString Answer;
+        if (FPrefetch->Take(Obj, Phrase, Answer))
+            return TRTFText::Fragment(Answer);
+    }
     TkrObjTokenData Data(Obj);
     return TRTFText::Fragment(EvaluatePhrase(this, Phrase, Obj ? &Data : nullptr));
 }
