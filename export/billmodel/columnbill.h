@@ -311,11 +311,11 @@ private:
     void ListSectionItems(TExportingList* Items, TExportingList* Summary, TExportingBillPart* Part,
                           TExportingBillContainerItem* Container, TkrDataType DT, bool Single, bool Schedules,
                           bool UnderlineLast, int32_t ItemCount, TDummyExport DummyExport, bool ReferenceMode);
-    // Starts the workers on the phrases of Items' lines when there are
-    // workers and lines to give them; the prefetch started, or nullptr.
-    // Disbursements: the disbursement lines are written; Columns: the
-    // attendances' amounts are spread over the money columns.
-    TPhrasePrefetch* StartPrefetch(TExportingList* Items, TkrDataType DT, bool ReferenceMode, bool Disbursements,
+    // Starts the workers on the phrases of Items' lines (of kind DT) when
+    // there are workers and lines to give them; the prefetch started, or
+    // nullptr. Attendances, Disbursements: those lines are written as such;
+    // Columns: the attendances' amounts are spread over the money columns.
+    TPhrasePrefetch* StartPrefetch(TExportingList* Items, TkrDataType DT, bool Attendances, bool Disbursements,
                                    bool Columns);
     // Starts a party-work or container schedule: a separator, or the first
     // schedule's page with its title.

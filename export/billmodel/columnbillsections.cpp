@@ -427,7 +427,7 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
     const bool ScheduleTemplate = Schedules && InSched && ScheduleWriter() && Section->ClaimInColumns() != bitItem;
     TPhrasePrefetch* Ahead =
         !ScheduleTemplate
-            ? StartPrefetch(Items, DT, ReferenceMode, !Schedules,
+            ? StartPrefetch(Items, DT, !ReferenceMode, !Schedules,
                             !Schedules && (Single || Section->ClaimInColumns() == bitItem))
             : nullptr;
     struct TFinish
@@ -468,7 +468,7 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
 
 // The phrases of a section's lines, worked out ahead
 
-TPhrasePrefetch* TColumnBill::StartPrefetch(TExportingList* Items, TkrDataType DT, bool ReferenceMode,
+TPhrasePrefetch* TColumnBill::StartPrefetch(TExportingList* Items, TkrDataType DT, bool Attendances,
                                             bool Disbursements, bool Columns)
 {
     if (!FPrefetch || FPrefetch->Workers() == 0 || FPrefetch->Active() || Items->Count() < 2)
@@ -498,7 +498,7 @@ TPhrasePrefetch* TColumnBill::StartPrefetch(TExportingList* Items, TkrDataType D
         TPhrasePrefetch::TLine& L = Lines[size_t(i)];
         L.Obj = Line;
         if (IsAttendance(Line)) {
-            if (ReferenceMode)
+            if (!Attendances)
                 continue;
             if (HasKindPhrases(DT))
                 FPrefetch->Add(L, KindPhrase(P, DT, Line, false));
