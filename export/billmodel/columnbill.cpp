@@ -386,19 +386,9 @@ bool TColumnBill::ExportDisbursements(TExportingList* List, TExportingBillPart* 
         return false;
     bool Written = false;
     // Every line is written as a disbursement line here.
-    TPhrasePrefetch* Ahead = StartPrefetch(List, dtMiscDisbs, false, true, false);
-    struct TFinish
-    {
-        TPhrasePrefetch* Ahead;
-        ~TFinish()
-        {
-            if (Ahead)
-                Ahead->Finish();
-        }
-    } Finish{Ahead};
+    TPrefetchedSection Ahead(StartPrefetch(List, dtMiscDisbs, false, true, false));
     for (int i = 0; i < List->Count(); ++i) {
-        if (Ahead)
-            Ahead->Enter(i);
+        Ahead.Enter(i);
         auto* Line = dynamic_cast<TExportingBillSchItem*>(List->GetItem(i));
         if (!Line)
             continue;

@@ -143,3 +143,28 @@ private:
     int FBusy = 0;
     std::vector<std::thread> FThreads;
 };
+
+// One section's prefetch as the walk holds it: the walk enters its lines in
+// order, and the workers stop however the walk leaves the section.
+class TPrefetchedSection
+{
+public:
+    // Prefetch started on the section, or nullptr for none.
+    explicit TPrefetchedSection(TPhrasePrefetch* Prefetch) : FPrefetch(Prefetch) {}
+    ~TPrefetchedSection()
+    {
+        if (FPrefetch)
+            FPrefetch->Finish();
+    }
+    TPrefetchedSection(const TPrefetchedSection&) = delete;
+    TPrefetchedSection& operator=(const TPrefetchedSection&) = delete;
+
+    void Enter(int Index)
+    {
+        if (FPrefetch)
+            FPrefetch->Enter(Index);
+    }
+
+private:
+    TPhrasePrefetch* FPrefetch;
+};

@@ -425,24 +425,13 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
             LastAttendance = i;
     // A separate schedule's lines are its template's to describe.
     const bool ScheduleTemplate = Schedules && InSched && ScheduleWriter() && Section->ClaimInColumns() != bitItem;
-    TPhrasePrefetch* Ahead =
-        !ScheduleTemplate
-            ? StartPrefetch(Items, DT, !ReferenceMode, !Schedules,
-                            !Schedules && (Single || Section->ClaimInColumns() == bitItem))
-            : nullptr;
-    struct TFinish
-    {
-        TPhrasePrefetch* Ahead;
-        ~TFinish()
-        {
-            if (Ahead)
-                Ahead->Finish();
-        }
-    } Finish{Ahead};
+    TPrefetchedSection Ahead(!ScheduleTemplate
+                                 ? StartPrefetch(Items, DT, !ReferenceMode, !Schedules,
+                                                 !Schedules && (Single || Section->ClaimInColumns() == bitItem))
+                                 : nullptr);
     for (int i = 0; i < Items->Count(); ++i) {
         auto* Line = ItemAt<TExportingSchItem>(Items, i);
-        if (Ahead)
-            Ahead->Enter(i);
+        Ahead.Enter(i);
         if (!Line)
             continue;
         if (IsAttendance(Line)) {
