@@ -8,7 +8,6 @@
 #include "core/framework/tokenizer.h"
 #include "core/framework/tokens.h"
 #include "core/framework/tokenservices.h"
-#include "export/billmodel/columnbillprefetch.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
@@ -437,10 +436,7 @@ bool TColumnBill::ExportDisbursements(TExportingList* List, TExportingBillPart* 
     if (!List)
         return false;
     bool Written = false;
-    // Every line is written as a disbursement line here.
-    TPrefetchedSection Ahead(StartPrefetch(List, dtMiscDisbs, false, true, false));
     for (int i = 0; i < List->Count(); ++i) {
-        Ahead.Enter(i);
         auto* Line = kr::OwnerCast<TExportingBillSchItem>(List->GetItem(i));
         if (!Line)
             continue;
@@ -504,11 +500,6 @@ TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Ob
 {
     if (!Phrase)
         return TRTFText();
-    if (FPrefetch) {
-        QString Answer;
-        if (FPrefetch->Take(Obj, Phrase, Answer))
-            return TRTFText::Fragment(Answer);
-    }
     TkrObjTokenData Data(Obj);
     return TRTFText::Fragment(EvaluatePhrase(this, Phrase, Obj ? &Data : nullptr));
 }
@@ -557,18 +548,8 @@ const TColumnBill::TFigure* TColumnBill::FigurePhrase(const QString& Field, cons
     return &It->second;
 }
 
-const TExportPhrase* TColumnBill::PhraseOf(const TFigure* Figure)
-{
-    return Figure ? Figure->Phrase.get() : nullptr;
-}
-
 TRTFText TColumnBill::EvaluateFigure(const TFigure* Figure, TkrObj* Obj)
 {
-    if (FPrefetch) {
-        QString Answer;
-        if (FPrefetch->Take(Obj, Figure->Phrase.get(), Answer))
-            return TRTFText::Fragment(Answer);
-    }
     if (!Figure->OneDataToken || !Obj)
         return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
     const TTokenParts& T = Figure->Token;

@@ -41,7 +41,6 @@ class TExportingSchItem;
 class TExportingSolicitorSuccessFee;
 class TExportPhrase;
 class TkrObj;
-class TPhrasePrefetch;
 
 // The numbering pass of one walk over an exported bill.
 enum TDummyExport : uint8_t {
@@ -134,11 +133,6 @@ public:
     bool IsCLSSchedule = false;
     // The bill being written; set for the length of one RTFExport.
     TExportingBill* ExportingBill() const { return FEXportingBill; }
-    // The threads that work out the lines' phrases ahead of the walk: from
-    // the machine's cores (-1, the default), or as many as given (0: the
-    // walk evaluates every phrase itself). The bytes written are the same.
-    int PhraseWorkers() const { return FPhraseWorkers; }
-    void SetPhraseWorkers(int Value) { FPhraseWorkers = Value; }
     // Right edges of the phase-summary table's cells, in twips.
     int32_t PSTotalCostsCol = 0;
     int32_t PSBudgetCol = 0;
@@ -311,12 +305,6 @@ private:
     void ListSectionItems(TExportingList* Items, TExportingList* Summary, TExportingBillPart* Part,
                           TExportingBillContainerItem* Container, TkrDataType DT, bool Single, bool Schedules,
                           bool UnderlineLast, int32_t ItemCount, TDummyExport DummyExport, bool ReferenceMode);
-    // Starts the workers on the phrases of Items' lines (of kind DT) when
-    // there are workers and lines to give them; the prefetch started, or
-    // nullptr. Attendances, Disbursements: those lines are written as such;
-    // Columns: the attendances' amounts are spread over the money columns.
-    TPhrasePrefetch* StartPrefetch(TExportingList* Items, TkrDataType DT, bool Attendances, bool Disbursements,
-                                   bool Columns);
     // Starts a party-work or container schedule: a separator, or the first
     // schedule's page with its title.
     void ScheduleStartPage(TExportingBill* Bill, bool& PageStarted);
@@ -340,9 +328,6 @@ private:
     bool FIsCLSIPBill = false;
     TColumnBill* FHostBillForCLSSchedule = nullptr;
     TExportingBill* FEXportingBill = nullptr;
-    int FPhraseWorkers = -1;
-    // The workers of the export running, for its length.
-    TPhrasePrefetch* FPrefetch = nullptr;
 
     // The phrase of a figure token: Field with Format, plain, in the column
     // format or italic in it. Made once each: a bill evaluates the same few
@@ -353,7 +338,5 @@ private:
     const TFigure* FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind);
     // The figure's phrase evaluated on Obj.
     TRTFText EvaluateFigure(const TFigure* Figure, TkrObj* Obj);
-    // The phrase a figure is evaluated by, as the walk's workers are given it.
-    static const TExportPhrase* PhraseOf(const TFigure* Figure);
     std::unique_ptr<TFigurePhrases> FFigurePhrases;
 };

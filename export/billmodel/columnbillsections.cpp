@@ -10,7 +10,6 @@
 #include "core/framework/ownercast.h"
 
 #include "export/billmodel/billsectionproperties.h"
-#include "export/billmodel/columnbillprefetch.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"
@@ -423,15 +422,8 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
     for (int i = 0; i < Items->Count(); ++i)
         if (auto* Line = ItemAt<TExportingSchItem>(Items, i); Line && IsAttendance(Line))
             LastAttendance = i;
-    // A separate schedule's lines are its template's to describe.
-    const bool ScheduleTemplate = Schedules && InSched && ScheduleWriter() && Section->ClaimInColumns() != bitItem;
-    TPrefetchedSection Ahead(!ScheduleTemplate
-                                 ? StartPrefetch(Items, DT, !ReferenceMode, !Schedules,
-                                                 !Schedules && (Single || Section->ClaimInColumns() == bitItem))
-                                 : nullptr);
     for (int i = 0; i < Items->Count(); ++i) {
         auto* Line = ItemAt<TExportingSchItem>(Items, i);
-        Ahead.Enter(i);
         if (!Line)
             continue;
         if (IsAttendance(Line)) {
@@ -453,66 +445,6 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
             ExportDisbursementLine(Line, Part, Section->ItemSpacing() == bsDouble, DummyExport, nullptr);
         }
     }
-}
-
-// The phrases of a section's lines, worked out ahead
-
-TPhrasePrefetch* TColumnBill::StartPrefetch(TExportingList* Items, TkrDataType DT, bool Attendances,
-                                            bool Disbursements, bool Columns)
-{
-    if (!FPrefetch || FPrefetch->Workers() == 0 || FPrefetch->Active() || Items->Count() < 2)
-        return nullptr;
-    const TBillExportOptions* P = ExportOptions()->BillEP();
-    const TExportPhrase* ColumnFormat = P->ColumnFormat();
-    const QString ColumnPattern = ColumnFormat ? ColumnFormat->Phrase() : QString();
-    auto ColumnFigure = [&](const QString& Field) {
-        return PhraseOf(FigurePhrase(Field, ColumnPattern, TFigureKind::Column));
-    };
-    // What ExportItem and the layouts' line writers ask of a line; a phrase
-    // asked of no line costs the workers alone.
-    const TExportPhrase* Profit = PhraseOf(
-        FigurePhrase(QStringLiteral("ProfitAmount"), P->InnerColumnAmountFormat()->Phrase(), TFigureKind::Amount));
-    const TExportPhrase* Amount = ColumnFigure(QStringLiteral("Amount"));
-    const TExportPhrase* Vat = ColumnFigure(QStringLiteral("Vat"));
-    const TExportPhrase* AmountCLS = IsCLSSchedule ? ColumnFigure(QStringLiteral("AmountCLS")) : nullptr;
-    const TExportPhrase* VatCLS = IsCLSSchedule ? ColumnFigure(QStringLiteral("VatCLS")) : nullptr;
-    const TExportPhrase* VatAmount = ColumnFigure(QStringLiteral("VatAmount"));
-    const TExportPhrase* Counsel = ColumnFigure(QStringLiteral("CounselAmount"));
-    const TExportPhrase* Expert = ColumnFigure(QStringLiteral("ExpertAmount"));
-    const TExportPhrase* Disb = ColumnFigure(QStringLiteral("DisbursementLessExpertAmount"));
-    std::vector<TPhrasePrefetch::TLine> Lines(size_t(Items->Count()));
-    bool Any = false;
-    for (int i = 0; i < Items->Count(); ++i) {
-        auto* Line = ItemAt<TExportingSchItem>(Items, i);
-        if (!TPhrasePrefetch::IsPrefetchable(Line))
-            continue;
-        TPhrasePrefetch::TLine& L = Lines[size_t(i)];
-        L.Obj = Line;
-        if (IsAttendance(Line)) {
-            if (!Attendances)
-                continue;
-            if (HasKindPhrases(DT))
-                FPrefetch->Add(L, KindPhrase(P, DT, Line, false));
-            FPrefetch->Add(L, Profit);
-            if (Columns)
-                for (const TExportPhrase* Figure : {Amount, Vat, AmountCLS, VatCLS})
-                    FPrefetch->Add(L, Figure);
-        } else if (Disbursements) {
-            FPrefetch->Add(L, P->DisbursementItem());
-            FPrefetch->Add(L, VatAmount);
-            switch (Line->WorkType()) {
-            case ewtCounselDisb: FPrefetch->Add(L, Counsel); break;
-            case ewtExpert: FPrefetch->Add(L, Expert); break;
-            case ewtDisb: FPrefetch->Add(L, Disb); break;
-            default: break;
-            }
-        }
-        Any = Any || L.Count > 0;
-    }
-    if (!Any)
-        return nullptr;
-    FPrefetch->Start(std::move(Lines));
-    return FPrefetch;
 }
 
 // One line

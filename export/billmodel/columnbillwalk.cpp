@@ -19,7 +19,6 @@
 #include "core/framework/tokens.h"
 #include "core/framework/tokenservices.h"
 #include "export/billmodel/billsectionproperties.h"
-#include "export/billmodel/columnbillprefetch.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbilllines.h"
@@ -32,7 +31,6 @@
 #include "export/options/exportphrase.h"
 #include "writers/rtfengine.h"
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -105,20 +103,9 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
     struct TClearBill
     {
         TExportingBill*& Bill;
-        TPhrasePrefetch*& Prefetch;
-        ~TClearBill()
-        {
-            Bill = nullptr;
-            Prefetch = nullptr;
-        }
-    } Clear{FEXportingBill, FPrefetch};
+        ~TClearBill() { Bill = nullptr; }
+    } Clear{FEXportingBill};
     FEXportingBill = Bill;
-    // The workers serve this export alone; they stop before it returns.
-    const int Workers = FPhraseWorkers < 0 ? TPhrasePrefetch::WorkersForMachine() : FPhraseWorkers;
-    std::unique_ptr<TPhrasePrefetch> Prefetch;
-    if (Workers > 0)
-        Prefetch = std::make_unique<TPhrasePrefetch>(this, Workers);
-    FPrefetch = Prefetch.get();
     ExportDocument(Bill);
 }
 
