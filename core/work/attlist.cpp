@@ -942,7 +942,8 @@ void TAttendanceList::QuickCalculateItem(TCalcSection& Section, const TCalcAtten
     Section.SetBilledVatRate(V ? C.PartVatRate : Currency());
     const int Row = C.BilledRow;
     const bool Merged = C.InPartyWork && F.Routine();
-    const auto Billed = [&](bool CLS, Currency Amount, bool LumpSum) {
+    // Inline: it runs for nearly every item of a full recalculation.
+    const auto Billed = [&](bool CLS, Currency Amount, bool LumpSum) __attribute__((always_inline)) {
         if (!CLS && !Whole) {
             // A share of the item: no summary line can hold it.
             Section.AddBilledExact(Row, CLS, RoundMoney(Amount));
