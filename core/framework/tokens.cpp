@@ -50,6 +50,29 @@ QString TokensEvaluateReferencedPhrase(EvaluationContext& Context, const TTokenP
     });
 }
 
+// The RTF a data answer writes for a token of Format into Out: data text
+// escaped (the format as its case code), RTF as it stands, phrase text as it
+// is. False, with Out untouched, when the answer is phrase text that names
+// further phrases, which only an evaluation can expand.
+bool DataAnswerRTF(const TDataAnswer& Answer, const QString& Format, QString& Out)
+{
+    switch (Answer.Kind()) {
+    case TDataAnswerKind::PlainText:
+        Out = RTFEscape(Answer.Text(), Format);
+        return true;
+    case TDataAnswerKind::RTFFragment:
+        Out = Answer.Text();
+        return true;
+    case TDataAnswerKind::PhraseText:
+        if (Answer.Text().contains(QLatin1String("$PHRASE.")))
+            return false;
+        Out = Answer.Text();
+        return true;
+    }
+    Out.clear();
+    return true;
+}
+
 // The text an answer writes into RTF, with phrase text's phrase references
 // expanded.
 QString TokensAnswerText(EvaluationContext& Context, const TDataAnswer& Answer,
@@ -397,22 +420,36 @@ TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& S
 
 } // namespace
 
-bool DataAnswerRTF(const TDataAnswer& Answer, const QString& Format, QString& Out)
+bool IsOneDataTokenPhrase(const QString& Text, TTokenParts& Token)
 {
-    switch (Answer.Kind()) {
-    case TDataAnswerKind::PlainText:
-        Out = RTFEscape(Answer.Text(), Format);
-        return true;
-    case TDataAnswerKind::RTFFragment:
-        Out = Answer.Text();
-        return true;
-    case TDataAnswerKind::PhraseText:
-        if (Answer.Text().contains(QLatin1String("$PHRASE.")))
-            return false;
-        Out = Answer.Text();
-        return true;
-    }
+    if (!Text.contains(QLatin1Char('$')))
+        return false;
+    QList<TPhraseSegment> Segments;
+    SplitPhrase(Text, Segments, false);
+    if (Segments.size() != 1 || !Segments.first().Token)
+        return false;
+    Token = ParseToken(Segments.first().Text, true);
+    return Token.Obj == u"DATA" && !Token.Field.isEmpty() && !Token.PreText.contains(QLatin1Char('|'))
+           && !Token.PostText.contains(QLatin1Char('|'));
+}
+
+bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
+                          QString& Out)
+{
+    const TDataAnswer Answer =
+        Data.TranslateDataObj(Template, Token.PreText, Token.PostText, Token.Obj, Token.Field, Token.Format);
+    QString Value;
+    if (!DataAnswerRTF(Answer, Token.Format, Value))
+        return false;
+    // The token writes its pre and post texts only round a value, and a
+    // phrase that shows nothing is empty.
     Out.clear();
+    if (Value.isEmpty())
+        return true;
+    if (!Token.PreText.isEmpty() || !Token.PostText.isEmpty())
+        Value = Token.PreText + Value + Token.PostText;
+    if (HasVisibleRTFText(Value))
+        Out = std::move(Value);
     return true;
 }
 

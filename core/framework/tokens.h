@@ -12,11 +12,11 @@
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
 
-class TDataAnswer;
 class TExportingTemplate;
 class TTokenDataObject;
 class TTokenPhrase;
 class TTokenTemplate;
+struct TTokenParts;
 
 // The objects an evaluation answers from; each may be absent, and a token
 // whose object is absent writes nothing.
@@ -56,11 +56,16 @@ inline constexpr int PhraseWorkLimit = 10000;
 // The token kinds the language knows (upper case).
 bool IsTokenKind(const QString& Obj);
 
-// The RTF a data answer writes for a token of Format into Out: data text
-// escaped (the format as its case code), RTF as it stands, phrase text as it
-// is. False, with Out untouched, when the answer is phrase text that names
-// further phrases, which only an evaluation can expand.
-bool DataAnswerRTF(const TDataAnswer& Answer, const QString& Format, QString& Out);
+// Whether Text is one DATA token and nothing else, its pre and post texts
+// holding no tokens of their own; its parts into Token.
+bool IsOneDataTokenPhrase(const QString& Text, TTokenParts& Token);
+
+// The value of such a phrase (one with no simple text) for Data, into Out,
+// as EvaluatePhraseText gives it, without the evaluation's set-up. False
+// when the answer is phrase text naming further phrases, which only a whole
+// evaluation expands.
+bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
+                          QString& Out);
 
 // Evaluates Text in Context. SimpleTextUsed says (in and out) whether the
 // phrase's simple text has been written; when it has not by the end, it is

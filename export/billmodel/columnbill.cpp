@@ -82,16 +82,7 @@ namespace {
 // of their own, with no simple text to put in front; its parts into Token.
 bool IsOneDataToken(const TExportPhrase& Phrase, TTokenParts& Token)
 {
-    const QString Text = Phrase.Phrase();
-    if (!Text.contains(QLatin1Char('$')) || !Phrase.SimpleText().isEmpty())
-        return false;
-    QList<TPhraseSegment> Segments;
-    SplitPhrase(Text, Segments, false);
-    if (Segments.size() != 1 || !Segments.first().Token)
-        return false;
-    Token = ParseToken(Segments.first().Text, true);
-    return Token.Obj == u"DATA" && !Token.Field.isEmpty() && !Token.PreText.contains(QLatin1Char('|'))
-           && !Token.PostText.contains(QLatin1Char('|'));
+    return Phrase.SimpleText().isEmpty() && IsOneDataTokenPhrase(Phrase.Phrase(), Token);
 }
 
 } // namespace
@@ -552,22 +543,12 @@ TRTFText TColumnBill::EvaluateFigure(const TFigure* Figure, TkrObj* Obj)
 {
     if (!Figure->OneDataToken || !Obj)
         return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
-    const TTokenParts& T = Figure->Token;
     TkrObjTokenData Data(Obj);
-    const TDataAnswer Answer = Data.TranslateDataObj(ExportingTemplate(), T.PreText, T.PostText, T.Obj, T.Field, T.Format);
     QString Value;
     // Phrase text naming further phrases is the evaluator's to expand.
-    if (!DataAnswerRTF(Answer, T.Format, Value))
+    if (!EvaluateOneDataToken(ExportingTemplate(), Figure->Token, Data, Value))
         return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
-    // The token writes its pre and post texts only round a value, and a
-    // figure that shows nothing is empty.
-    if (Value.isEmpty())
-        return TRTFText();
-    if (!T.PreText.isEmpty() || !T.PostText.isEmpty())
-        Value = T.PreText + Value + T.PostText;
-    if (!HasVisibleRTFText(Value))
-        return TRTFText();
-    return TRTFText::Fragment(Value);
+    return Value.isEmpty() ? TRTFText() : TRTFText::Fragment(Value);
 }
 
 TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrObj* Obj)
