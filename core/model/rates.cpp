@@ -466,7 +466,7 @@ bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch,
         Work.Classes = Pt->CategoryWorkRateClassesInUsingParts(FCategory->Description(), true, Sch);
         Work.Known = true;
     }
-    return RC >= 0 && RC < 32 && (Work.Classes & (1u << RC));
+    return RC < 32 && (Work.Classes & (1u << RC));
 }
 
 bool TRates::RateClassIsExporting(TRateClass RC, const TRatesPart* Pt, bool Sch) const
