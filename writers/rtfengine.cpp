@@ -1486,9 +1486,46 @@ namespace kr {
 
 namespace {
 
+// The first of the characters a line may break at (space, backslash and
+// braces) in Text[From, To), or To; n bounds what may be read.
+template <typename Ch>
+qsizetype RtfEngineNextBreaker(const Ch* Text, qsizetype From, qsizetype To, qsizetype n)
+{
+    qsizetype i = From;
+#ifdef __SSE2__
+    if constexpr (sizeof(Ch) == 1) {
+        // Sixteen at a time while sixteen can be read.
+        const __m128i Space = _mm_set1_epi8(' ');
+        const __m128i Backslash = _mm_set1_epi8('\\');
+        const __m128i Open = _mm_set1_epi8('{');
+        const __m128i Close = _mm_set1_epi8('}');
+        for (; i < To && n - i >= 16; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + i));
+            const __m128i Hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, Space), _mm_cmpeq_epi8(v, Backslash)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, Open), _mm_cmpeq_epi8(v, Close)));
+            if (const unsigned Mask = unsigned(_mm_movemask_epi8(Hit)))
+                return std::min(i + qsizetype(__builtin_ctz(Mask)), To);
+        }
+    }
+#endif
+    (void)n;
+    for (; i < To; ++i) {
+        const Ch c = Text[i];
+        if (c == Ch(' ') || c == Ch('\\') || c == Ch('{') || c == Ch('}'))
+            return i;
+    }
+    return To;
+}
+
 // Rule of the cut, for any character type. k counts the characters since the
-// last output line (the character that starts a carried-over buffer has 0);
-// nothing can happen before k reaches Width, so the scan jumps there.
+// last output line (the character that starts a carried-over buffer has 0).
+// From k = Width on, a line breaks after a space or a closing brace, or
+// before a backslash or an opening brace; past 2 x Width it breaks before any
+// character. Never directly after an unpaired backslash: a line ending in a
+// lone backslash would read as a paragraph mark, so the break waits until
+// the backslash has its partner. The last character ends the line before
+// any break of its own. Nothing can happen before k reaches Width, so the
+// scan jumps there and then from one breaking character to the next.
 template <typename Ch, typename Emit>
 void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
 {
@@ -1503,19 +1540,41 @@ void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
     while (First < n) {
         qsizetype i = First + std::max<qsizetype>(0, Width - k0);
         if (i >= n - 1) {
-            // The last character ends the line before any break.
             if (i > n - 1 || !(k0 + (i - First) > 2 * Width)) {
                 Output(First, n);
                 return;
             }
         }
+        // The first character whose k passes 2 x Width.
+        const qsizetype Forced = First + 2 * qsizetype(Width) + 1 - k0;
+        bool Cut = false;
+        while (i < Forced) {
+            const qsizetype Stop = std::min(Forced, n - 1);
+            const qsizetype j = RtfEngineNextBreaker(Text, i, Stop, n);
+            if (j < Stop) {
+                if (UnpairedBefore(j)) {
+                    i = j + 1;
+                    continue;
+                }
+                const bool Keep = Text[j] == Ch(' ') || Text[j] == Ch('}');
+                Output(First, Keep ? j + 1 : j);
+                First = Keep ? j + 1 : j;
+                k0 = Keep ? 1 : 0;
+                Cut = true;
+                break;
+            }
+            if (Stop < Forced) {
+                // The last character, before the forced cuts begin.
+                Output(First, n);
+                return;
+            }
+            i = Forced;
+        }
+        if (Cut)
+            continue;
         for (;; ++i) {
-            const qsizetype k = k0 + (i - First);
             const bool Last = i == n - 1;
-            // A line ending in a lone backslash would read as a paragraph
-            // mark: the break waits until the backslash has its partner.
-            const bool MayBreak = !UnpairedBefore(i);
-            if (k > 2 * Width && MayBreak) {
+            if (!UnpairedBefore(i)) {
                 Output(First, i);
                 First = i;
                 k0 = 0;
@@ -1525,14 +1584,9 @@ void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
                 }
                 break;
             }
-            const Ch c = Text[i];
-            const bool Breaker = c == Ch(' ') || c == Ch('\\') || c == Ch('{') || c == Ch('}');
-            if ((k >= Width && Breaker && MayBreak) || Last) {
-                const bool Keep = c == Ch(' ') || c == Ch('}') || Last;
-                Output(First, Keep ? i + 1 : i);
-                First = Keep ? i + 1 : i;
-                k0 = Keep ? 1 : 0;
-                break;
+            if (Last) {
+                Output(First, n);
+                return;
             }
         }
     }

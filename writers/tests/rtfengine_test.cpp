@@ -293,6 +293,41 @@ TEST(RTFWrap, BytesAreCutAsTextIs)
     }
 }
 
+// Where the cuts fall in lines built about the places the scan for a break
+// jumps over: the width, twice the width, and blocks of sixteen characters.
+TEST(RTFWrap, CutsFallWhereTheRuleSays)
+{
+    const struct
+    {
+        const char* Name;
+        QString Line;
+        QList<qsizetype> Lengths; // of the lines it is cut into
+    } Cases[] = {
+        {"a space on the last place before the forced cut", QString(299, u'a') + u' ' + QString(50, u'b'), {300, 50}},
+        {"a space just past it", QString(300, u'a') + u' ' + QString(50, u'b'), {300, 51}},
+        {"a run of backslashes across the width",
+         QString(100, u'a') + QString(201, u'\\') + QString(50, u'b'),
+         {150, 150, 51}},
+        {"an escaped brace on the forced cut", QString(299, u'a') + QStringLiteral("\\{") + QString(50, u'b'), {299, 52}},
+        {"escaped braces only", QStringLiteral("x\\{").repeated(150), {151, 150, 149}},
+        {"a breaker on the last character at the width", QString(149, u'a') + u'}', {150}},
+        {"words of sixteen", QStringLiteral("\\abcdefghijklmn ").repeated(40), {160, 160, 160, 160}},
+        {"a breaker in every sixteenth place", (QString(15, u'q') + u'{').repeated(40), {159, 160, 160, 161}},
+    };
+    for (const auto& C : Cases) {
+        QStringList Text;
+        kr::WrapRTFLine(C.Line, 150, Text);
+        QList<qsizetype> Lengths;
+        for (const QString& l : Text)
+            Lengths << l.size();
+        EXPECT_EQ(Lengths, C.Lengths) << C.Name;
+        EXPECT_EQ(Text.join(QString()), C.Line) << C.Name;
+        QByteArray Bytes;
+        kr::WrapRTFLine(C.Line.toLatin1(), 150, Bytes);
+        EXPECT_EQ(Bytes, (Text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()) << C.Name;
+    }
+}
+
 TEST_F(RTFEngine, TableBordersAndPadding)
 {
     Rtf.CellDefEx(2000, -1, 0, 30, 100, 0, 0, 0, 0, pbsSingle, pbsSingle, pbsDouble, pbsSingle,
