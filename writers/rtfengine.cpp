@@ -95,6 +95,27 @@ constexpr char RtfEngineHexDigits[] = "0123456789ABCDEF";
 // braces).
 enum class TRtfEngineRun { Rtf, Plain };
 
+#ifdef __SSE2__
+// The lanes of eight characters that do not stand as they are, as a mask.
+template <TRtfEngineRun Kind>
+int RtfEngineSpecialLanes(__m128i v)
+{
+    const __m128i Ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+    __m128i Special;
+    if constexpr (Kind == TRtfEngineRun::Rtf) {
+        Special = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\t'))),
+                               _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\r'))));
+    } else {
+        // Below 128 here, so the signed comparison holds.
+        const __m128i Control = _mm_cmplt_epi16(v, _mm_set1_epi16(32));
+        const __m128i Braces = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
+                                            _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}'))));
+        Special = _mm_or_si128(_mm_or_si128(Control, Braces), _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\'))));
+    }
+    return _mm_movemask_epi8(_mm_andnot_si128(Special, Ascii)) ^ 0xFFFF;
+}
+#endif
+
 // Copies the characters from In on that stand as they are to To as bytes,
 // up to n; gives how many.
 template <TRtfEngineRun Kind>
@@ -102,26 +123,28 @@ qsizetype RtfEngineCopyStandingRun(const char16_t* In, qsizetype n, char* To)
 {
     qsizetype k = 0;
 #ifdef __SSE2__
-    // Eight at a time while all eight stand.
-    const __m128i High = _mm_set1_epi16(short(0xFF80));
-    const __m128i Zero = _mm_setzero_si128();
+    // Sixteen at a time while all sixteen stand, then eight.
+    for (; n - k >= 16; k += 16) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k + 8));
+        if (RtfEngineSpecialLanes<Kind>(v0) | RtfEngineSpecialLanes<Kind>(v1))
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(To + k), _mm_packus_epi16(v0, v1));
+    }
     for (; n - k >= 8; k += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k));
-        const __m128i Ascii = _mm_cmpeq_epi16(_mm_and_si128(v, High), Zero);
-        __m128i Special;
-        if constexpr (Kind == TRtfEngineRun::Rtf) {
-            Special = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\t'))),
-                                   _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\r'))));
-        } else {
-            // Below 128 here, so the signed comparison holds.
-            const __m128i Control = _mm_cmplt_epi16(v, _mm_set1_epi16(32));
-            const __m128i Braces = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
-                                                _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}'))));
-            Special = _mm_or_si128(_mm_or_si128(Control, Braces), _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\'))));
-        }
-        if (_mm_movemask_epi8(_mm_andnot_si128(Special, Ascii)) != 0xFFFF)
+        if (RtfEngineSpecialLanes<Kind>(v))
             break;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(To + k), _mm_packus_epi16(v, v));
+    }
+    if (k < n && n >= 8 && n - k < 8) {
+        // The last few: the last eight, overlapping what was copied, when
+        // they all stand.
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + n - 8));
+        if (!RtfEngineSpecialLanes<Kind>(v)) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(To + n - 8), _mm_packus_epi16(v, v));
+            return n;
+        }
     }
 #endif
     for (; k < n; ++k) {
@@ -733,8 +756,12 @@ void TkrRTFEngine::AddLine(std::initializer_list<std::string_view> Pieces)
     // they had takes the next ones.
     if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + Size > FSpillSize)
         SpillSection(Section);
-    for (const std::string_view& Piece : Pieces)
-        Section.Bytes.Append(Piece.data(), qsizetype(Piece.size()));
+    char* To = Section.Bytes.Extend(Size);
+    for (const std::string_view& Piece : Pieces) {
+        if (!Piece.empty())
+            std::memcpy(To, Piece.data(), Piece.size());
+        To += Piece.size();
+    }
     Section.Ends.push_back(Section.Size());
     FDocumentFinished = false;
 }

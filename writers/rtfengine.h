@@ -310,6 +310,15 @@ private:
         TByteRun& operator=(const TByteRun&) = delete;
 
         void Append(const char* Data, qsizetype Size);
+        // Room for Size more bytes at the end, to be written by the caller.
+        char* Extend(qsizetype Size)
+        {
+            if (FCapacity - FSize < Size)
+                Grow(FSize + Size);
+            char* At = FData + FSize;
+            FSize += Size;
+            return At;
+        }
         // Empty again, keeping its memory for what comes next.
         void Clear() { FSize = 0; }
         const char* Data() const { return FData; }
