@@ -360,6 +360,21 @@ TEST_F(RTFEngine, DataTextInCellsReadsAsItsEscapedText)
             << C.Name << ": " << Section().last().toStdString();
     }
 
+    // Each special character at every place about the blocks the text is
+    // copied in.
+    for (const QString& Special : {QStringLiteral("\\"), QStringLiteral("}"), QStringLiteral("\r\n"),
+                                   QStringLiteral("\n"), QStringLiteral("\x02"), QStringLiteral("\u00e9"),
+                                   QString(QChar(0x8001))}) {
+        for (int At = 0; At <= 18; ++At) {
+            const QString Text = QString(At, u'a') + Special + QString(20 - At, u'b');
+            Rtf.CellContents(Text, pkNone, paLeft);
+            Rtf.MakeRow(0, 0, false, pkNone, -1);
+            EXPECT_EQ(Section().last(), QStringLiteral("\\trowd") + Padding28 + QStringLiteral("\\pard\\intbl\\ql {\\fs24 ")
+                                            + kr::RTFEscapePlain(Text) + QStringLiteral("}\\cell\\row"))
+                << Text.toStdString() << " at " << At;
+        }
+    }
+
     // With a tab stop, notes or another font size the cell's words change
     // with them.
     Rtf.CreateTabStop(9000, taRight, false);
