@@ -161,65 +161,21 @@ qsizetype RtfEngineCopyStandingRun(const char16_t* In, qsizetype n, char* To)
     return k;
 }
 
-// A character above 127 as RTF: "\'hh" up to 255, else "\uN?" with N
-// signed, as RTF reads the parameter.
+// A character up to 255 as "\'hh".
 template <typename Bytes>
-void RtfEngineAppendNonAscii(Bytes& Out, char16_t c)
+void RtfEngineAppendHex(Bytes& Out, char16_t c)
 {
-    if (c <= 255) {
-        const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
-        Out.Append(Hex, 4);
-    } else {
-        Out.Append("\\u", 2);
-        RtfEngineAppendInt(Out, c > 32767 ? int(c) - 65536 : int(c));
-        Out.Append('?');
-    }
+    const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
+    Out.Append(Hex, 4);
 }
 
-// Data text escaped as TRTFText::Plain escapes it, appended as the bytes it
-// makes (all ASCII), in one pass.
-template <typename Bytes>
-void RtfEngineAppendPlain(Bytes& Out, QStringView Text)
-{
-    const char16_t* In = Text.utf16();
-    const qsizetype n = Text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        char* To = Out.Extend(n - i);
-        const qsizetype Run = RtfEngineCopyStandingRun<TRtfEngineRun::Plain>(In + i, n - i, To);
-        Out.Shrink(n - i - Run);
-        i += Run;
-        if (i == n)
-            break;
-        const char16_t c = In[i];
-        switch (c) {
-        case u'\r':
-            if (i + 1 < n && In[i + 1] == u'\n')
-                ++i;
-            Out.Append("\\line ", 6);
-            break;
-        case u'\n': Out.Append("\\line ", 6); break;
-        case u'\t': Out.Append("\\tab ", 5); break;
-        case u'\\': Out.Append("\\'5c", 4); break;
-        case u'{': Out.Append("\\'7b", 4); break;
-        case u'}': Out.Append("\\'7d", 4); break;
-        default:
-            if (c < 32) {
-                // other control characters, kept visible to readers
-                const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
-                Out.Append(Hex, 4);
-            } else {
-                RtfEngineAppendNonAscii(Out, c);
-            }
-        }
-        ++i;
-    }
-}
-
-// TextToRTF of Text, appended as the bytes it makes (all ASCII): line breaks
-// as "\line ", tabs as "\tab ", characters above 127 as "\'hh" or "\uN?".
-template <typename Bytes>
-void RtfEngineAppendConverted(Bytes& Out, QStringView Text)
+// Text appended as the bytes it makes (all ASCII), in one pass. RTF text as
+// TextToRTF converts it: line breaks as "\line ", tabs as "\tab ",
+// characters above 127 as "\'hh" or "\uN?" (N signed, as RTF reads it).
+// Data text as TRTFText::Plain escapes it: besides, every CR, LF or CR LF as
+// "\line ", backslashes and braces and other control characters as "\'hh".
+template <TRtfEngineRun Kind, typename Bytes>
+void RtfEngineAppendText(Bytes& Out, QStringView Text)
 {
     const char16_t* In = Text.utf16();
     const qsizetype n = Text.size();
@@ -228,23 +184,36 @@ void RtfEngineAppendConverted(Bytes& Out, QStringView Text)
         // The run of characters that stand as they are is copied as it is
         // found, into room for the rest of the text.
         char* To = Out.Extend(n - i);
-        const qsizetype Run = RtfEngineCopyStandingRun<TRtfEngineRun::Rtf>(In + i, n - i, To);
+        const qsizetype Run = RtfEngineCopyStandingRun<Kind>(In + i, n - i, To);
         Out.Shrink(n - i - Run);
         i += Run;
         if (i == n)
             break;
         const char16_t c = In[i];
-        if (c == u'\r') {
-            if (i + 1 < n && In[i + 1] == u'\n') {
-                Out.Append("\\line ", 6);
-                ++i;
-            } else {
-                Out.Append('\r');
-            }
+        const bool CRLF = c == u'\r' && i + 1 < n && In[i + 1] == u'\n';
+        if (CRLF || (Kind == TRtfEngineRun::Plain && (c == u'\r' || c == u'\n'))) {
+            Out.Append("\\line ", 6);
+            i += CRLF ? 1 : 0;
         } else if (c == u'\t') {
             Out.Append("\\tab ", 5);
+        } else if (c < 128) {
+            // A lone CR in RTF text; the rest only in data text.
+            if (Kind == TRtfEngineRun::Rtf)
+                Out.Append(char(c));
+            else if (c == u'\\')
+                Out.Append("\\'5c", 4);
+            else if (c == u'{')
+                Out.Append("\\'7b", 4);
+            else if (c == u'}')
+                Out.Append("\\'7d", 4);
+            else
+                RtfEngineAppendHex(Out, c); // other control characters, kept visible to readers
+        } else if (c <= 255) {
+            RtfEngineAppendHex(Out, c);
         } else {
-            RtfEngineAppendNonAscii(Out, c);
+            Out.Append("\\u", 2);
+            RtfEngineAppendInt(Out, c > 32767 ? int(c) - 65536 : int(c));
+            Out.Append('?');
         }
         ++i;
     }
@@ -954,7 +923,7 @@ void TkrRTFEngine::AppendTextRTF(TRowBytes& Out, const TRTFText& s, const TRTFLi
         FTextPrefixSize = FDefaultFontSize;
     }
     Out.Append(FTextPrefix.Data(), FTextPrefix.Size());
-    RtfEngineAppendConverted(Out, s.Rtf());
+    RtfEngineAppendText<TRtfEngineRun::Rtf>(Out, s.Rtf());
     Out.Append('}');
 }
 
@@ -1362,7 +1331,7 @@ void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
         return;
     }
     FCellText.Append(CellHead(Keep, Alignment));
-    RtfEngineAppendPlain(FCellText, s);
+    RtfEngineAppendText<TRtfEngineRun::Plain>(FCellText, s);
     FCellText.Append(RtfEngineCellTail);
 }
 
@@ -1383,7 +1352,7 @@ void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
             return;
         }
         FCellText.Append(CellHead(Keep, Alignment));
-        RtfEngineAppendConverted(FCellText, s.Rtf());
+        RtfEngineAppendText<TRtfEngineRun::Rtf>(FCellText, s.Rtf());
         FCellText.Append(RtfEngineCellTail);
         return;
     }
