@@ -90,39 +90,92 @@ void RtfEngineAppendLatin1(Bytes& Out, QStringView Text)
 
 constexpr char RtfEngineHexDigits[] = "0123456789ABCDEF";
 
-// Copies the characters from In on that stand in RTF as they are (below
-// 128, neither tab nor CR) to To as bytes, up to n; gives how many.
+// Which characters a text run copies as they stand: in RTF text (below 128,
+// neither tab nor CR), or in data text (32 to 127 but the backslash and the
+// braces).
+enum class TRtfEngineRun { Rtf, Plain };
+
+#ifdef __SSE2__
+// The lanes of eight characters that do not stand as they are, as a mask.
+template <TRtfEngineRun Kind>
+int RtfEngineSpecialLanes(__m128i v)
+{
+    const __m128i Ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+    __m128i Special;
+    if constexpr (Kind == TRtfEngineRun::Rtf) {
+        Special = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\t'))),
+                               _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\r'))));
+    } else {
+        // Below 128 here, so the signed comparison holds.
+        const __m128i Control = _mm_cmplt_epi16(v, _mm_set1_epi16(32));
+        const __m128i Braces = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'{'))),
+                                            _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'}'))));
+        Special = _mm_or_si128(_mm_or_si128(Control, Braces), _mm_cmpeq_epi16(v, _mm_set1_epi16(short(u'\\'))));
+    }
+    return _mm_movemask_epi8(_mm_andnot_si128(Special, Ascii)) ^ 0xFFFF;
+}
+#endif
+
+// Copies the characters from In on that stand as they are to To as bytes,
+// up to n; gives how many.
+template <TRtfEngineRun Kind>
 qsizetype RtfEngineCopyStandingRun(const char16_t* In, qsizetype n, char* To)
 {
     qsizetype k = 0;
 #ifdef __SSE2__
-    // Eight at a time while all eight stand.
-    const __m128i High = _mm_set1_epi16(short(0xFF80));
-    const __m128i Tab = _mm_set1_epi16(short(u'\t'));
-    const __m128i CR = _mm_set1_epi16(short(u'\r'));
-    const __m128i Zero = _mm_setzero_si128();
+    // Sixteen at a time while all sixteen stand, then eight.
+    for (; n - k >= 16; k += 16) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k + 8));
+        if (RtfEngineSpecialLanes<Kind>(v0) | RtfEngineSpecialLanes<Kind>(v1))
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(To + k), _mm_packus_epi16(v0, v1));
+    }
     for (; n - k >= 8; k += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + k));
-        const __m128i Ascii = _mm_cmpeq_epi16(_mm_and_si128(v, High), Zero);
-        const __m128i Special = _mm_or_si128(_mm_cmpeq_epi16(v, Tab), _mm_cmpeq_epi16(v, CR));
-        if (_mm_movemask_epi8(_mm_andnot_si128(Special, Ascii)) != 0xFFFF)
+        if (RtfEngineSpecialLanes<Kind>(v))
             break;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(To + k), _mm_packus_epi16(v, v));
+    }
+    if (k < n && n >= 8 && n - k < 8) {
+        // The last few: the last eight, overlapping what was copied, when
+        // they all stand.
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + n - 8));
+        if (!RtfEngineSpecialLanes<Kind>(v)) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(To + n - 8), _mm_packus_epi16(v, v));
+            return n;
+        }
     }
 #endif
     for (; k < n; ++k) {
         const char16_t c = In[k];
-        if (c >= 128 || c == u'\t' || c == u'\r')
-            break;
+        if constexpr (Kind == TRtfEngineRun::Rtf) {
+            if (c >= 128 || c == u'\t' || c == u'\r')
+                break;
+        } else {
+            if (c >= 128 || c < 32 || c == u'\\' || c == u'{' || c == u'}')
+                break;
+        }
         To[k] = char(c);
     }
     return k;
 }
 
-// TextToRTF of Text, appended as the bytes it makes (all ASCII): line breaks
-// as "\line ", tabs as "\tab ", characters above 127 as "\'hh" or "\uN?".
+// A character up to 255 as "\'hh".
 template <typename Bytes>
-void RtfEngineAppendConverted(Bytes& Out, QStringView Text)
+void RtfEngineAppendHex(Bytes& Out, char16_t c)
+{
+    const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
+    Out.Append(Hex, 4);
+}
+
+// Text appended as the bytes it makes (all ASCII), in one pass. RTF text as
+// TextToRTF converts it: line breaks as "\line ", tabs as "\tab ",
+// characters above 127 as "\'hh" or "\uN?" (N signed, as RTF reads it).
+// Data text as TRTFText::Plain escapes it: besides, every CR, LF or CR LF as
+// "\line ", backslashes and braces and other control characters as "\'hh".
+template <TRtfEngineRun Kind, typename Bytes>
+void RtfEngineAppendText(Bytes& Out, QStringView Text)
 {
     const char16_t* In = Text.utf16();
     const qsizetype n = Text.size();
@@ -131,24 +184,32 @@ void RtfEngineAppendConverted(Bytes& Out, QStringView Text)
         // The run of characters that stand as they are is copied as it is
         // found, into room for the rest of the text.
         char* To = Out.Extend(n - i);
-        const qsizetype Run = RtfEngineCopyStandingRun(In + i, n - i, To);
+        const qsizetype Run = RtfEngineCopyStandingRun<Kind>(In + i, n - i, To);
         Out.Shrink(n - i - Run);
         i += Run;
         if (i == n)
             break;
         const char16_t c = In[i];
-        if (c == u'\r') {
-            if (i + 1 < n && In[i + 1] == u'\n') {
-                Out.Append("\\line ", 6);
-                ++i;
-            } else {
-                Out.Append('\r');
-            }
+        const bool CRLF = c == u'\r' && i + 1 < n && In[i + 1] == u'\n';
+        if (CRLF || (Kind == TRtfEngineRun::Plain && (c == u'\r' || c == u'\n'))) {
+            Out.Append("\\line ", 6);
+            i += CRLF ? 1 : 0;
         } else if (c == u'\t') {
             Out.Append("\\tab ", 5);
+        } else if (c < 128) {
+            // A lone CR in RTF text; the rest only in data text.
+            if (Kind == TRtfEngineRun::Rtf)
+                Out.Append(char(c));
+            else if (c == u'\\')
+                Out.Append("\\'5c", 4);
+            else if (c == u'{')
+                Out.Append("\\'7b", 4);
+            else if (c == u'}')
+                Out.Append("\\'7d", 4);
+            else
+                RtfEngineAppendHex(Out, c); // other control characters, kept visible to readers
         } else if (c <= 255) {
-            const char Hex[4] = {'\\', '\'', RtfEngineHexDigits[(c >> 4) & 0xF], RtfEngineHexDigits[c & 0xF]};
-            Out.Append(Hex, 4);
+            RtfEngineAppendHex(Out, c);
         } else {
             Out.Append("\\u", 2);
             RtfEngineAppendInt(Out, c > 32767 ? int(c) - 65536 : int(c));
@@ -315,14 +376,17 @@ std::string_view RtfEngineBorderStyleWord(TParagraphBorderStyle Style)
     return i >= 0 && i < int(std::size(Words)) ? Words[i] : std::string_view("\\brdrnone");
 }
 
-// A cell definition put together on the stack and added to the row in one
-// step. The longest definition (a merge, four borders of the longest style
-// with colours, a shading and the edge) is well under its room.
+// A cell definition, or the opening of a row or of a cell's text, put
+// together on the stack and added to the row in one step. The longest (a
+// definition with a merge, four borders of the longest style with colours,
+// a shading and the edge) is well under its room.
 class TRtfEngineCellText
 {
 public:
     void Put(std::string_view Word)
     {
+        if (Word.empty())
+            return;
         std::memcpy(FData + FSize, Word.data(), Word.size());
         FSize += Word.size();
     }
@@ -646,6 +710,14 @@ void TkrRTFEngine::EndLine()
 
 void TkrRTFEngine::AddLine(const char* Data, qsizetype Size)
 {
+    AddLine({std::string_view(Data, size_t(Size))});
+}
+
+void TkrRTFEngine::AddLine(std::initializer_list<std::string_view> Pieces)
+{
+    qsizetype Size = 0;
+    for (const std::string_view& Piece : Pieces)
+        Size += qsizetype(Piece.size());
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
@@ -653,7 +725,12 @@ void TkrRTFEngine::AddLine(const char* Data, qsizetype Size)
     // they had takes the next ones.
     if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + Size > FSpillSize)
         SpillSection(Section);
-    Section.Bytes.Append(Data, Size);
+    char* To = Section.Bytes.Extend(Size);
+    for (const std::string_view& Piece : Pieces) {
+        if (!Piece.empty())
+            std::memcpy(To, Piece.data(), Piece.size());
+        To += Piece.size();
+    }
     Section.Ends.push_back(Section.Size());
     FDocumentFinished = false;
 }
@@ -846,7 +923,7 @@ void TkrRTFEngine::AppendTextRTF(TRowBytes& Out, const TRTFText& s, const TRTFLi
         FTextPrefixSize = FDefaultFontSize;
     }
     Out.Append(FTextPrefix.Data(), FTextPrefix.Size());
-    RtfEngineAppendConverted(Out, s.Rtf());
+    RtfEngineAppendText<TRtfEngineRun::Rtf>(Out, s.Rtf());
     Out.Append('}');
 }
 
@@ -1072,9 +1149,13 @@ void TkrRTFEngine::CellDef(int32_t Width, int32_t Left, int32_t Right, int32_t T
                            TMergeType Merge, TVerticalAlignment VertAlign, TColor BorderColour,
                            int32_t Padding, TColor BGColour, int32_t BGShading)
 {
-    CellDefEx(Width, Left, Right, Top, Bottom, BorderColour, BorderColour, BorderColour,
-              BorderColour, pbsSingle, pbsSingle, pbsSingle, pbsSingle, Merge, VertAlign, Padding,
-              BGColour, BGShading);
+    (void)Padding;
+    if (Width <= 0)
+        return;
+    const auto c = int32_t(BorderColour);
+    DefineCell({Width, Left, Right, Top, Bottom, c, c, c, c, int32_t(pbsSingle), int32_t(pbsSingle),
+                int32_t(pbsSingle), int32_t(pbsSingle), int32_t(Merge), int32_t(VertAlign), int32_t(BGColour),
+                BGShading});
 }
 
 void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t BorderWidthR,
@@ -1087,36 +1168,65 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
 {
     if (Width <= 0)
         return;
+    DefineCell({Width, BorderWidthL, BorderWidthR, BorderWidthT, BorderWidthB, int32_t(BorderColourL),
+                int32_t(BorderColourR), int32_t(BorderColourT), int32_t(BorderColourB), int32_t(BorderStyleL),
+                int32_t(BorderStyleR), int32_t(BorderStyleT), int32_t(BorderStyleB), int32_t(Merge),
+                int32_t(VertAlign), int32_t(BGColour), BGShading});
+}
+
+namespace {
+
+// Whether two cell definitions' arguments are the same, word by word.
+bool RtfEngineSameCellKey(const std::array<int32_t, 17>& A, const std::array<int32_t, 17>& B)
+{
+    uint64_t Diff = uint64_t(uint32_t(A[16] ^ B[16]));
+    for (size_t w = 0; w < 8; ++w) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, A.data() + 2 * w, sizeof x);
+        std::memcpy(&y, B.data() + 2 * w, sizeof y);
+        Diff |= x ^ y;
+    }
+    return Diff == 0;
+}
+
+} // namespace
+
+void TkrRTFEngine::DefineCell(const std::array<int32_t, 17>& Key)
+{
     // A definition given before since the writer was initialised makes the
     // same bytes: its colours are in the table already, at the same places.
-    const std::array<int32_t, 17> Key = {
-        Width, BorderWidthL, BorderWidthR, BorderWidthT, BorderWidthB,
-        int32_t(BorderColourL), int32_t(BorderColourR), int32_t(BorderColourT), int32_t(BorderColourB),
-        int32_t(BorderStyleL), int32_t(BorderStyleR), int32_t(BorderStyleT), int32_t(BorderStyleB),
-        int32_t(Merge), int32_t(VertAlign), int32_t(BGColour), BGShading};
+    // A row's cells come in the same order each time: the slot after the
+    // last one found is tried first.
+    int i = FCellDefMemoLast;
     for (int n = 0; n < FCellDefMemoCount; ++n) {
-        // A row's cells come in the same order each time: the slot after
-        // the last one found is tried first.
-        const int i = (FCellDefMemoLast + 1 + n) % FCellDefMemoCount;
+        if (++i == FCellDefMemoCount)
+            i = 0;
         const TCellDefMemo& Memo = FCellDefMemo[size_t(i)];
-        if (Memo.Key == Key) {
+        if (RtfEngineSameCellKey(Memo.Key, Key)) {
             FCellDefs.Append(Memo.Bytes, Memo.Size);
             FCellDefMemoLast = i;
             return;
         }
     }
-    const TColor Colours[4] = {BorderColourL, BorderColourR, BorderColourT, BorderColourB};
+    const int32_t Width = Key[0];
+    const TColor Colours[4] = {TColor(Key[5]), TColor(Key[6]), TColor(Key[7]), TColor(Key[8])};
     int ColourIds[4];
-    for (int i = 0; i < 4; ++i)
-        ColourIds[i] = AddColour(Colours[i]);
-    int32_t Widths[4] = {BorderWidthL, BorderWidthR, BorderWidthT, BorderWidthB};
+    for (int c = 0; c < 4; ++c)
+        ColourIds[c] = AddColour(Colours[c]);
+    int32_t Widths[4] = {Key[1], Key[2], Key[3], Key[4]};
     for (int32_t& w : Widths) {
         if (w == 0)
             w = 15;
         else if (w > 75)
             w = 75;
     }
-    const TParagraphBorderStyle Styles[4] = {BorderStyleL, BorderStyleR, BorderStyleT, BorderStyleB};
+    const TParagraphBorderStyle Styles[4] = {TParagraphBorderStyle(Key[9]), TParagraphBorderStyle(Key[10]),
+                                             TParagraphBorderStyle(Key[11]), TParagraphBorderStyle(Key[12])};
+    const auto Merge = TMergeType(Key[13]);
+    const auto VertAlign = TVerticalAlignment(Key[14]);
+    const auto BGColour = TColor(Key[15]);
+    const int32_t BGShading = Key[16];
     static constexpr std::string_view Sides[4] = {"\\clbrdrl\\brdrw", "\\clbrdrr\\brdrw",
                                                   "\\clbrdrt\\brdrw", "\\clbrdrb\\brdrw"};
     TRtfEngineCellText Def;
@@ -1124,15 +1234,15 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
         Def.Put("\\clvmgf");
     else if (Merge == mtMerge)
         Def.Put("\\clvmrg");
-    for (int i = 0; i < 4; ++i) {
-        if (Widths[i] <= 0)
+    for (int c = 0; c < 4; ++c) {
+        if (Widths[c] <= 0)
             continue;
-        Def.Put(Sides[i]);
-        Def.PutInt(Widths[i]);
-        Def.Put(RtfEngineBorderStyleWord(Styles[i]));
-        if (Colours[i] != 0) {
+        Def.Put(Sides[c]);
+        Def.PutInt(Widths[c]);
+        Def.Put(RtfEngineBorderStyleWord(Styles[c]));
+        if (Colours[c] != 0) {
             Def.Put("\\brdrcf");
-            Def.PutInt(ColourIds[i]);
+            Def.PutInt(ColourIds[c]);
         }
     }
     switch (VertAlign) {
@@ -1149,25 +1259,13 @@ void TkrRTFEngine::CellDefEx(int32_t Width, int32_t BorderWidthL, int32_t Border
     FCellDefs.Append(Def.Data(), Def.Size());
     if (Def.Size() <= qsizetype(sizeof FCellDefMemo[0].Bytes)) {
         // The oldest slot gives way once all are taken.
-        const int i = FCellDefMemoCount < CellDefMemoSlots ? FCellDefMemoCount++ : (FCellDefMemoLast + 1) % CellDefMemoSlots;
-        TCellDefMemo& Memo = FCellDefMemo[size_t(i)];
+        const int Slot = FCellDefMemoCount < CellDefMemoSlots ? FCellDefMemoCount++ : (FCellDefMemoLast + 1) % CellDefMemoSlots;
+        TCellDefMemo& Memo = FCellDefMemo[size_t(Slot)];
         Memo.Key = Key;
         Memo.Size = Def.Size();
         std::memcpy(Memo.Bytes, Def.Data(), size_t(Def.Size()));
-        FCellDefMemoLast = i;
+        FCellDefMemoLast = Slot;
     }
-}
-
-void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
-                                TParagraphAlignment Alignment, const TRTFLines* Notes)
-{
-    AddCellContents(TRTFText::Plain(s), Keep, Alignment, Notes);
-}
-
-void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
-                                TParagraphAlignment Alignment, const TRTFLines* Notes)
-{
-    AddCellContents(s, Keep, Alignment, Notes);
 }
 
 namespace {
@@ -1181,15 +1279,81 @@ constexpr std::string_view RtfEngineEmptyCells[4][3] = {
     {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
 };
 
+// What closes a text cell: its text run, then the cell.
+constexpr std::string_view RtfEngineCellTail = "}\\cell";
+
 } // namespace
+
+bool TkrRTFEngine::IsPlainCell(TParagraphKeep Keep, TParagraphAlignment Alignment) const
+{
+    return FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty() && unsigned(Alignment) < 4
+           && unsigned(Keep) < 3;
+}
+
+std::string_view TkrRTFEngine::CellHead(TParagraphKeep Keep, TParagraphAlignment Alignment)
+{
+    if (!FCellHeadsMade || FCellHeadsFontSize != FDefaultFontSize) {
+        // The words the long way writes: the paragraph, no stops, the
+        // alignment, the keep, a space and the opening of the text run.
+        for (int a = 0; a < 4; ++a)
+            for (int k = 0; k < 3; ++k) {
+                TRtfEngineCellText Head;
+                Head.Put("\\pard\\intbl");
+                const QLatin1StringView Align = RtfEngineAlignmentRTF(TParagraphAlignment(a));
+                const QLatin1StringView KeepWord = RtfEngineKeepRTF(TParagraphKeep(k));
+                Head.Put(std::string_view(Align.data(), size_t(Align.size())));
+                Head.Put(std::string_view(KeepWord.data(), size_t(KeepWord.size())));
+                Head.Put(" {\\fs");
+                Head.PutInt(FDefaultFontSize);
+                Head.Put(" ");
+                TCellHead& Cell = FCellHeads[size_t(a * 3 + k)];
+                Cell.Size = Head.Size();
+                std::memcpy(Cell.Bytes, Head.Data(), size_t(Head.Size()));
+            }
+        FCellHeadsFontSize = FDefaultFontSize;
+        FCellHeadsMade = true;
+    }
+    const TCellHead& Cell = FCellHeads[size_t(int(Alignment) * 3 + int(Keep))];
+    return std::string_view(Cell.Bytes, size_t(Cell.Size));
+}
+
+void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
+                                TParagraphAlignment Alignment, const TRTFLines* Notes)
+{
+    if ((Notes && !Notes->isEmpty()) || !IsPlainCell(Keep, Alignment)) {
+        AddCellContents(TRTFText::Plain(s), Keep, Alignment, Notes);
+        return;
+    }
+    // Data text escaped straight into the row: its escaped form is ASCII
+    // that converts to itself.
+    if (s.isEmpty()) {
+        FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+        return;
+    }
+    FCellText.Append(CellHead(Keep, Alignment));
+    RtfEngineAppendText<TRtfEngineRun::Plain>(FCellText, s);
+    FCellText.Append(RtfEngineCellTail);
+}
+
+void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
+                                TParagraphAlignment Alignment, const TRTFLines* Notes)
+{
+    AddCellContents(s, Keep, Alignment, Notes);
+}
 
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
-    // An empty cell without tab stops, as most of a bill's money cells are.
-    if (s.IsEmpty() && FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty()
-        && unsigned(Alignment) < 4 && unsigned(Keep) < 3) {
-        FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+    if ((!Notes || Notes->isEmpty()) && IsPlainCell(Keep, Alignment)) {
+        // Without tab stops, as most of a bill's cells are, the words round
+        // the text are made once; an empty cell is one piece.
+        if (s.IsEmpty()) {
+            FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+            return;
+        }
+        FCellText.Append(CellHead(Keep, Alignment));
+        RtfEngineAppendText<TRtfEngineRun::Rtf>(FCellText, s.Rtf());
+        FCellText.Append(RtfEngineCellTail);
         return;
     }
     FCellText.Append("\\pard\\intbl", 11);
@@ -1201,8 +1365,7 @@ void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlig
 {
     if (Count <= 0)
         return;
-    if (!(FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty() && unsigned(Alignment) < 4
-          && unsigned(Keep) < 3)) {
+    if (!IsPlainCell(Keep, Alignment)) {
         // With tab stops set each cell takes the long way: the lasting
         // stops go into every cell's paragraph, the temporary ones into the
         // first only.
@@ -1259,34 +1422,38 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
-    // The row is put together in the paragraph's bytes and added as one line.
-    TRowBytes& Row = FParaBytes;
-    Row.Clear();
-    Row.Append(std::string_view("\\trowd"));
-    if (LeftPos > 0) {
-        Row.Append(std::string_view("\\trleft"));
-        RtfEngineAppendInt(Row, LeftPos);
-    }
-    if (RowHeight != 0) {
-        Row.Append(std::string_view("\\trrh"));
-        RtfEngineAppendInt(Row, RowHeight);
-    }
-    if (HeaderRow)
-        Row.Append(std::string_view("\\trhdr"));
-    if (Keep == pkTogether)
-        Row.Append(std::string_view("\\trkeep"));
-    else if (Keep == pkNext)
-        Row.Append(std::string_view("\\trkeepfollow"));
     const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
-    Row.Append(std::string_view("\\trpaddl"));
-    RtfEngineAppendInt(Row, p);
-    Row.Append(std::string_view("\\trpaddr"));
-    RtfEngineAppendInt(Row, p);
-    Row.Append(std::string_view("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3"));
-    Row.Append(FCellDefs.Data(), FCellDefs.Size());
-    Row.Append(FCellText.Data(), FCellText.Size());
-    Row.Append(std::string_view("\\row"));
-    AddRowBytes(Row);
+    const std::array<int32_t, 5> Key = {LeftPos, RowHeight, int32_t(HeaderRow), int32_t(Keep), p};
+    if (FRowHead.Size == 0 || FRowHead.Key != Key) {
+        TRtfEngineCellText Head;
+        Head.Put("\\trowd");
+        if (LeftPos > 0) {
+            Head.Put("\\trleft");
+            Head.PutInt(LeftPos);
+        }
+        if (RowHeight != 0) {
+            Head.Put("\\trrh");
+            Head.PutInt(RowHeight);
+        }
+        if (HeaderRow)
+            Head.Put("\\trhdr");
+        if (Keep == pkTogether)
+            Head.Put("\\trkeep");
+        else if (Keep == pkNext)
+            Head.Put("\\trkeepfollow");
+        Head.Put("\\trpaddl");
+        Head.PutInt(p);
+        Head.Put("\\trpaddr");
+        Head.PutInt(p);
+        Head.Put("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3");
+        FRowHead.Key = Key;
+        FRowHead.Size = Head.Size();
+        std::memcpy(FRowHead.Bytes, Head.Data(), size_t(Head.Size()));
+    }
+    // The row goes into its section in one copy of each of its parts.
+    AddLine({std::string_view(FRowHead.Bytes, size_t(FRowHead.Size)),
+             std::string_view(FCellDefs.Data(), size_t(FCellDefs.Size())),
+             std::string_view(FCellText.Data(), size_t(FCellText.Size())), std::string_view("\\row")});
     InitialiseCells();
 }
 
@@ -1486,9 +1653,46 @@ namespace kr {
 
 namespace {
 
+// The first of the characters a line may break at (space, backslash and
+// braces) in Text[From, To), or To; n bounds what may be read.
+template <typename Ch>
+qsizetype RtfEngineNextBreaker(const Ch* Text, qsizetype From, qsizetype To, qsizetype n)
+{
+    qsizetype i = From;
+#ifdef __SSE2__
+    if constexpr (sizeof(Ch) == 1) {
+        // Sixteen at a time while sixteen can be read.
+        const __m128i Space = _mm_set1_epi8(' ');
+        const __m128i Backslash = _mm_set1_epi8('\\');
+        const __m128i Open = _mm_set1_epi8('{');
+        const __m128i Close = _mm_set1_epi8('}');
+        for (; i < To && n - i >= 16; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + i));
+            const __m128i Hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, Space), _mm_cmpeq_epi8(v, Backslash)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, Open), _mm_cmpeq_epi8(v, Close)));
+            if (const unsigned Mask = unsigned(_mm_movemask_epi8(Hit)))
+                return std::min(i + qsizetype(__builtin_ctz(Mask)), To);
+        }
+    }
+#endif
+    (void)n;
+    for (; i < To; ++i) {
+        const Ch c = Text[i];
+        if (c == Ch(' ') || c == Ch('\\') || c == Ch('{') || c == Ch('}'))
+            return i;
+    }
+    return To;
+}
+
 // Rule of the cut, for any character type. k counts the characters since the
-// last output line (the character that starts a carried-over buffer has 0);
-// nothing can happen before k reaches Width, so the scan jumps there.
+// last output line (the character that starts a carried-over buffer has 0).
+// From k = Width on, a line breaks after a space or a closing brace, or
+// before a backslash or an opening brace; past 2 x Width it breaks before any
+// character. Never directly after an unpaired backslash: a line ending in a
+// lone backslash would read as a paragraph mark, so the break waits until
+// the backslash has its partner. The last character ends the line before
+// any break of its own. Nothing can happen before k reaches Width, so the
+// scan jumps there and then from one breaking character to the next.
 template <typename Ch, typename Emit>
 void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
 {
@@ -1503,19 +1707,41 @@ void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
     while (First < n) {
         qsizetype i = First + std::max<qsizetype>(0, Width - k0);
         if (i >= n - 1) {
-            // The last character ends the line before any break.
             if (i > n - 1 || !(k0 + (i - First) > 2 * Width)) {
                 Output(First, n);
                 return;
             }
         }
+        // The first character whose k passes 2 x Width.
+        const qsizetype Forced = First + 2 * qsizetype(Width) + 1 - k0;
+        bool Cut = false;
+        while (i < Forced) {
+            const qsizetype Stop = std::min(Forced, n - 1);
+            const qsizetype j = RtfEngineNextBreaker(Text, i, Stop, n);
+            if (j < Stop) {
+                if (UnpairedBefore(j)) {
+                    i = j + 1;
+                    continue;
+                }
+                const bool Keep = Text[j] == Ch(' ') || Text[j] == Ch('}');
+                Output(First, Keep ? j + 1 : j);
+                First = Keep ? j + 1 : j;
+                k0 = Keep ? 1 : 0;
+                Cut = true;
+                break;
+            }
+            if (Stop < Forced) {
+                // The last character, before the forced cuts begin.
+                Output(First, n);
+                return;
+            }
+            i = Forced;
+        }
+        if (Cut)
+            continue;
         for (;; ++i) {
-            const qsizetype k = k0 + (i - First);
             const bool Last = i == n - 1;
-            // A line ending in a lone backslash would read as a paragraph
-            // mark: the break waits until the backslash has its partner.
-            const bool MayBreak = !UnpairedBefore(i);
-            if (k > 2 * Width && MayBreak) {
+            if (!UnpairedBefore(i)) {
                 Output(First, i);
                 First = i;
                 k0 = 0;
@@ -1525,14 +1751,9 @@ void RtfEngineWrapCore(const Ch* Text, qsizetype n, int Width, Emit&& Output)
                 }
                 break;
             }
-            const Ch c = Text[i];
-            const bool Breaker = c == Ch(' ') || c == Ch('\\') || c == Ch('{') || c == Ch('}');
-            if ((k >= Width && Breaker && MayBreak) || Last) {
-                const bool Keep = c == Ch(' ') || c == Ch('}') || Last;
-                Output(First, Keep ? i + 1 : i);
-                First = Keep ? i + 1 : i;
-                k0 = Keep ? 1 : 0;
-                break;
+            if (Last) {
+                Output(First, n);
+                return;
             }
         }
     }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -309,6 +310,15 @@ private:
         TByteRun& operator=(const TByteRun&) = delete;
 
         void Append(const char* Data, qsizetype Size);
+        // Room for Size more bytes at the end, to be written by the caller.
+        char* Extend(qsizetype Size)
+        {
+            if (FCapacity - FSize < Size)
+                Grow(FSize + Size);
+            char* At = FData + FSize;
+            FSize += Size;
+            return At;
+        }
         // Empty again, keeping its memory for what comes next.
         void Clear() { FSize = 0; }
         const char* Data() const { return FData; }
@@ -384,6 +394,8 @@ private:
     void AddRowBytes(const TRowBytes& Bytes);
     // Size bytes at Data added to the current section as one line.
     void AddLine(const char* Data, qsizetype Size);
+    // The pieces one after another added to the current section as one line.
+    void AddLine(std::initializer_list<std::string_view> Pieces);
     // Moves the section's lines held in memory to the spill file; they stay
     // in memory when the file cannot be made or written.
     void SpillSection(TSection& Section);
@@ -406,6 +418,14 @@ private:
     void AddHeaderPara(const TRTFText& s, const QString& Style);
     void AddCellContents(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
                          const TRTFLines* Notes);
+    // Whether a cell's paragraph with Keep and Alignment takes no tab stops
+    // and so opens with the words CellHead gives.
+    bool IsPlainCell(TParagraphKeep Keep, TParagraphAlignment Alignment) const;
+    // "\pard\intbl", the alignment, the keep and the opening of the text
+    // run ("{\fsN "), for a cell IsPlainCell allows.
+    std::string_view CellHead(TParagraphKeep Keep, TParagraphAlignment Alignment);
+    // The cell definition of Key (the arguments of CellDefEx, Width first).
+    void DefineCell(const std::array<int32_t, 17>& Key);
     TRTFText FormFieldOf(const QString& Name, const TRTFText& Converted) const;
     QString HeaderRTF() const;
     QString WatermarkRTF() const;
@@ -453,6 +473,25 @@ private:
     std::array<TCellDefMemo, CellDefMemoSlots> FCellDefMemo;
     int FCellDefMemoCount = 0;
     int FCellDefMemoLast = 0;
+    // The openings of a text cell's paragraph without tab stops, by
+    // alignment and keep, for the font size they were made for.
+    struct TCellHead
+    {
+        qsizetype Size = 0;
+        char Bytes[48];
+    };
+    std::array<TCellHead, 12> FCellHeads;
+    int32_t FCellHeadsFontSize = 0;
+    bool FCellHeadsMade = false;
+    // The opening of the last row ("\trowd" to its paddings), by the
+    // arguments that shape it: a table's rows give the same again and again.
+    struct TRowHead
+    {
+        std::array<int32_t, 5> Key{};
+        qsizetype Size = 0;
+        char Bytes[256];
+    };
+    TRowHead FRowHead;
     // Marks the cell definitions kept from this writer since its last
     // Initialise; unique across writers.
     uint64_t FCellDefsStamp = 0;

@@ -293,6 +293,141 @@ TEST(RTFWrap, BytesAreCutAsTextIs)
     }
 }
 
+// Where the cuts fall in lines built about the places the scan for a break
+// jumps over: the width, twice the width, and blocks of sixteen characters.
+TEST(RTFWrap, CutsFallWhereTheRuleSays)
+{
+    const struct
+    {
+        const char* Name;
+        QString Line;
+        QList<qsizetype> Lengths; // of the lines it is cut into
+    } Cases[] = {
+        {"a space on the last place before the forced cut", QString(299, u'a') + u' ' + QString(50, u'b'), {300, 50}},
+        {"a space just past it", QString(300, u'a') + u' ' + QString(50, u'b'), {300, 51}},
+        {"a run of backslashes across the width",
+         QString(100, u'a') + QString(201, u'\\') + QString(50, u'b'),
+         {150, 150, 51}},
+        {"an escaped brace on the forced cut", QString(299, u'a') + QStringLiteral("\\{") + QString(50, u'b'), {299, 52}},
+        {"escaped braces only", QStringLiteral("x\\{").repeated(150), {151, 150, 149}},
+        {"a breaker on the last character at the width", QString(149, u'a') + u'}', {150}},
+        {"words of sixteen", QStringLiteral("\\abcdefghijklmn ").repeated(40), {160, 160, 160, 160}},
+        {"a breaker in every sixteenth place", (QString(15, u'q') + u'{').repeated(40), {159, 160, 160, 161}},
+    };
+    for (const auto& C : Cases) {
+        QStringList Text;
+        kr::WrapRTFLine(C.Line, 150, Text);
+        QList<qsizetype> Lengths;
+        for (const QString& l : Text)
+            Lengths << l.size();
+        EXPECT_EQ(Lengths, C.Lengths) << C.Name;
+        EXPECT_EQ(Text.join(QString()), C.Line) << C.Name;
+        QByteArray Bytes;
+        kr::WrapRTFLine(C.Line.toLatin1(), 150, Bytes);
+        EXPECT_EQ(Bytes, (Text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()) << C.Name;
+    }
+}
+
+// Data text in a cell is escaped as TRTFText::Plain escapes it, wherever its
+// special characters fall among the characters that stand as they are.
+TEST_F(RTFEngine, DataTextInCellsReadsAsItsEscapedText)
+{
+    const struct
+    {
+        const char* Name;
+        QString Text;
+        const char* Rtf;
+    } Cases[] = {
+        {"plain", QStringLiteral("Attendance on client taking instructions"), "Attendance on client taking instructions"},
+        {"backslash and braces", QStringLiteral("a\\b{c}d"), "a\\'5cb\\'7bc\\'7dd"},
+        {"line breaks", QStringLiteral("one\r\ntwo\rthree\nfour"), "one\\line two\\line three\\line four"},
+        {"a tab", QStringLiteral("tab\there"), "tab\\tab here"},
+        {"other control characters", QStringLiteral("\x01 and \x1f"), "\\'01 and \\'1F"},
+        {"delete stands", QStringLiteral("del\x7f"), "del\x7f"},
+        {"Latin-1 and beyond", QStringLiteral("\u00a35 \u20ac6 \ufffd"), "\\'A35 \\u8364?6 \\u-3?"},
+        {"specials at the ends of blocks of eight",
+         QStringLiteral("abcdefg{abcdefgh{abcdefghijklmno}abcdefghijklmnop\\"),
+         "abcdefg\\'7babcdefgh\\'7babcdefghijklmno\\'7dabcdefghijklmnop\\'5c"},
+        {"a CR at the very end", QStringLiteral("ends in CR\r"), "ends in CR\\line "},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(kr::RTFEscapePlain(C.Text), QLatin1String(C.Rtf)) << C.Name;
+        Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(C.Text, pkNone, paRight);
+        Rtf.MakeRow(0, 0, false, pkNone, -1);
+        EXPECT_TRUE(Section().last().endsWith(QStringLiteral("\\cellx1000\\pard\\intbl\\qr {\\fs24 ") + QLatin1String(C.Rtf)
+                                              + QStringLiteral("}\\cell\\row")))
+            << C.Name << ": " << Section().last().toStdString();
+    }
+
+    // Each special character at every place about the blocks the text is
+    // copied in.
+    for (const QString& Special : {QStringLiteral("\\"), QStringLiteral("}"), QStringLiteral("\r\n"),
+                                   QStringLiteral("\n"), QStringLiteral("\x02"), QStringLiteral("\u00e9"),
+                                   QString(QChar(0x8001))}) {
+        for (int At = 0; At <= 18; ++At) {
+            const QString Text = QString(At, u'a') + Special + QString(20 - At, u'b');
+            Rtf.CellContents(Text, pkNone, paLeft);
+            Rtf.MakeRow(0, 0, false, pkNone, -1);
+            EXPECT_EQ(Section().last(), QStringLiteral("\\trowd") + Padding28 + QStringLiteral("\\pard\\intbl\\ql {\\fs24 ")
+                                            + kr::RTFEscapePlain(Text) + QStringLiteral("}\\cell\\row"))
+                << Text.toStdString() << " at " << At;
+        }
+    }
+
+    // With a tab stop, notes or another font size the cell's words change
+    // with them.
+    Rtf.CreateTabStop(9000, taRight, false);
+    Rtf.CellContents(QStringLiteral("a\\b"), pkNext, paLeft);
+    Rtf.InitialiseTabs();
+    const QList<TRTFText> Notes{TRTFText::Fragment(QStringLiteral("note"))};
+    Rtf.CellContents(QStringLiteral("{x}"), pkNone, paCentre, &Notes);
+    Rtf.SetDefaultFontSize(20);
+    Rtf.CellContents(QStringLiteral("small"), pkTogether, paJustify);
+    Rtf.CellContents(TRTFText::Fragment(QStringLiteral("{\\b bold}")), pkNone, paLeft);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    EXPECT_EQ(Section().last(),
+              QStringLiteral("\\trowd") + Padding28
+                  + QStringLiteral("\\pard\\intbl\\tqr\\tx9000\\ql\\keepn {\\fs24 a\\'5cb}\\cell"
+                                   "\\pard\\intbl\\qc {\\fs24 {\\*\\atnid Note}{\\*\\atnauthor Karvell}\\chatn"
+                                   "{\\*\\annotation \\pard\\plain {\\fs16 \\chatn }note}\\'7bx\\'7d}\\cell"
+                                   "\\pard\\intbl\\qj\\keep {\\fs20 small}\\cell\\pard\\intbl\\ql {\\fs20 {\\b bold}}\\cell\\row"));
+}
+
+// Each row opens with the words of its own shape, whatever the row before
+// it was.
+TEST_F(RTFEngine, RowsOpenWithTheirOwnShape)
+{
+    const struct
+    {
+        int32_t LeftPos;
+        int32_t Height;
+        bool Header;
+        TParagraphKeep Keep;
+        int32_t Padding;
+        int32_t CellPadding; // the writer's, for a row padded -1
+        const char* Opening;
+    } Cases[] = {
+        {0, 0, false, pkNone, -1, 28, "\\trowd\\trpaddl28\\trpaddr28"},
+        {100, -400, true, pkNext, 60, 28, "\\trowd\\trleft100\\trrh-400\\trhdr\\trkeepfollow\\trpaddl60\\trpaddr60"},
+        {0, 300, false, pkTogether, -1, 28, "\\trowd\\trrh300\\trkeep\\trpaddl28\\trpaddr28"},
+        {0, 0, false, pkNone, -1, 40, "\\trowd\\trpaddl40\\trpaddr40"},
+        {0, 0, false, pkNone, 0, 40, "\\trowd\\trpaddl0\\trpaddr0"},
+        {0, 0, false, pkNone, -1, 28, "\\trowd\\trpaddl28\\trpaddr28"},
+    };
+    const QString Rest = QStringLiteral("\\trpaddt10\\trpaddb15\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3"
+                                        "\\pard\\intbl\\cell\\row");
+    // Forwards, then backwards, so that each shape follows two others.
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (size_t n = 0; n < std::size(Cases); ++n) {
+            const auto& C = Cases[Pass == 0 ? n : std::size(Cases) - 1 - n];
+            Rtf.SetCellPadding(C.CellPadding);
+            Rtf.EmptyCell();
+            Rtf.MakeRow(C.LeftPos, C.Height, C.Header, C.Keep, C.Padding);
+            EXPECT_EQ(Section().last(), QLatin1String(C.Opening) + Rest) << C.Opening;
+        }
+}
+
 TEST_F(RTFEngine, TableBordersAndPadding)
 {
     Rtf.CellDefEx(2000, -1, 0, 30, 100, 0, 0, 0, 0, pbsSingle, pbsSingle, pbsDouble, pbsSingle,
