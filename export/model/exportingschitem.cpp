@@ -677,28 +677,30 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     }
     // An attendance of a step dated otherwise takes the step's date and
     // leads its description with its own.
-    QString ADate;
+    // The text "(date) description" is made in one piece, its date written
+    // straight into it and compared there with the step's.
     bool DatedOtherwise = false;
     if (Step && !kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())) {
-        ADate = A->Date();
-        DatedOtherwise = (Fed ? Fed->StepDate() : Step->Date()) != ADate;
-    }
-    if (DatedOtherwise && ADate.isEmpty()) {
-        FDate.Assign(Step->DateF());
-        FDescription = QString();
-        FDescription += A->TKRWork::ExportDescription();
-    } else if (DatedOtherwise) {
-        FDate.Assign(Step->DateF());
-        // "(date) description", made in one piece.
         const QString Own = A->TKRWork::ExportDescription();
         QString Text;
-        Text.reserve(ADate.size() + Own.size() + 3);
+        // A one-day date without leading text is ten characters.
+        Text.reserve(Own.size() + 13);
         Text += QLatin1Char('(');
-        Text += ADate;
-        Text += QLatin1String(") ");
-        Text += Own;
-        FDescription = std::move(Text);
-    } else {
+        A->DateF()->AppendDateStr(Text);
+        const QStringView ADate = QStringView(Text).mid(1);
+        DatedOtherwise = QStringView(Fed ? Fed->StepDate() : Step->Date()) != ADate;
+        if (DatedOtherwise) {
+            FDate.Assign(Step->DateF());
+            if (ADate.isEmpty()) {
+                FDescription = Own;
+            } else {
+                Text += QLatin1String(") ");
+                Text += Own;
+                FDescription = std::move(Text);
+            }
+        }
+    }
+    if (!DatedOtherwise) {
         FDate.Assign(A->DateF());
         FDescription = A->TKRWork::ExportDescription();
     }
