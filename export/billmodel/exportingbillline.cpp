@@ -289,7 +289,7 @@ void TExportingBillSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValue
 void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool StoreFull, bool SchRates)
 {
     TExportingSchItem::AddAttendanceValues(DT, Ob, StoreFull, SchRates);
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TExportingBillPart* BP = GetOwnerPart();
     if (!A || !BP)
         return;

@@ -852,7 +852,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
     if (StoreFull) {
         auto* Step = Fed ? Fed->Step() : static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
         auto* PW = Fed ? Fed->PartyWork() : static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
-        auto* Att = static_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
+        auto* Att = static_cast<TAttendance*>(Fed ? Fed->AttendanceOwner(D) : D->FindOwner(u"TAttendance"));
         if (Part)
             FOriginalPartNo = Fed ? Fed->PartIndex() : Part->AttendancePartIndex();
         FTime = 0;

@@ -108,6 +108,15 @@ const QString& TFedList::StepDate()
     return FStepDate.Value;
 }
 
+TGridObject* TFedList::AttendanceOwner(TGridObject* Record)
+{
+    // Above the record the owners are the list's, the same for every
+    // record of another class.
+    if (!FAttendanceOwner.Known)
+        FAttendanceOwner = {true, Record->FindOwner(u"TAttendance")};
+    return FAttendanceOwner.Value;
+}
+
 TFedList::TAssignmentKept* TFedList::KeptBeyond(int WA)
 {
     const int Slot = WA + 1;

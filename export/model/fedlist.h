@@ -58,6 +58,10 @@ public:
     bool VatEnabled();
     // The step's Date (its text).
     const QString& StepDate();
+    // The owner of class name "TAttendance" that Record, a record of the
+    // list of another class (a disbursement), finds: the attendance
+    // holding the list, if any.
+    TGridObject* AttendanceOwner(TGridObject* Record);
     // The bill's RatesFromWA(WA, PartIndex(), Sch), CategoryFromWA(WA, Sch)
     // and FeeEarnerFromWA(WA). Every line asks them: once known, those of
     // the first few assignments are answered inline.
@@ -111,6 +115,7 @@ private:
     TKept<Currency> FVatRate;
     TKept<bool> FVatEnabled;
     TKept<QString> FStepDate;
+    TKept<TGridObject*> FAttendanceOwner;
     // By assignment position + 1 (work without a fee earner is -1): the
     // first few in the object (most lists are short and most bills have
     // few assignments), the rest on the heap.
