@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -268,10 +269,13 @@ void AppendShortDateText(QString& To, double Value)
     int Year = 0, Month = 0, Day = 0;
     kr::DecodeDate(Value, Year, Month, Day);
     QChar Text[10];
-    if (ShortDateDigits(Day, Month, Year, Text))
-        To.append(Text, 10);
-    else
+    if (!ShortDateDigits(Day, Month, Year, Text)) {
         To += kr::ShortDateText(Value);
+        return;
+    }
+    const qsizetype At = To.size();
+    To.resize(At + 10);
+    std::copy(std::begin(Text), std::end(Text), To.data() + At);
 }
 
 } // namespace

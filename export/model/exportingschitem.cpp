@@ -624,6 +624,23 @@ bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
     return SameItems;
 }
 
+namespace {
+
+// "(date) description", made in one piece.
+QString DatedDescription(QStringView Date, QStringView Description)
+{
+    QString Text(Date.size() + Description.size() + 3, Qt::Uninitialized);
+    QChar* At = Text.data();
+    *At++ = QLatin1Char('(');
+    At = std::copy(Date.begin(), Date.end(), At);
+    *At++ = QLatin1Char(')');
+    *At++ = QLatin1Char(' ');
+    std::copy(Description.begin(), Description.end(), At);
+    return Text;
+}
+
+} // namespace
+
 bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates)
 {
     // The part's position is asked once: it is found by searching the bill.
@@ -677,27 +694,19 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     }
     // An attendance of a step dated otherwise takes the step's date and
     // leads its description with its own.
-    // The text "(date) description" is made in one piece, its date written
-    // straight into it and compared there with the step's.
     bool DatedOtherwise = false;
     if (Step && !kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())) {
-        const QString Own = A->TKRWork::ExportDescription();
-        QString Text;
-        // A one-day date without leading text is ten characters.
-        Text.reserve(Own.size() + 13);
-        Text += QLatin1Char('(');
-        A->DateF()->AppendDateStr(Text);
-        const QStringView ADate = QStringView(Text).mid(1);
-        DatedOtherwise = QStringView(Fed ? Fed->StepDate() : Step->Date()) != ADate;
+        // The attendance's date text is written into room kept on the
+        // thread (no text of its own is made for it), compared with the
+        // step's and copied into the description.
+        thread_local QString ADate;
+        ADate.resize(0);
+        A->DateF()->AppendDateStr(ADate);
+        DatedOtherwise = (Fed ? Fed->StepDate() : Step->Date()) != ADate;
         if (DatedOtherwise) {
             FDate.Assign(Step->DateF());
-            if (ADate.isEmpty()) {
-                FDescription = Own;
-            } else {
-                Text += QLatin1String(") ");
-                Text += Own;
-                FDescription = std::move(Text);
-            }
+            const QString Own = A->TKRWork::ExportDescription();
+            FDescription = ADate.isEmpty() ? Own : DatedDescription(ADate, Own);
         }
     }
     if (!DatedOtherwise) {
