@@ -21,7 +21,9 @@
 class TAttendance;
 class TBill;
 class TCategory;
+class TExportingPart;
 class TFeeEarner;
+class TGridList;
 class TGridObject;
 class TPart;
 class TPartyWork;
@@ -68,6 +70,26 @@ public:
     TRatesClass* Rates(int WA, bool Sch);
     TCategory* Category(int WA, bool Sch);
     TFeeEarner* FeeEarner(int WA);
+
+    // The list of an export part that the schedules found for a record of
+    // this list, where every record of the list goes to the same one: the
+    // schedules that asked (Asker), the part and the list's data type it
+    // was asked for make the key; the answer and its part are kept.
+    struct TTarget
+    {
+        const void* Asker = nullptr;
+        TExportingPart* Part = nullptr;
+        int DataType = -1;
+        TGridList* List = nullptr;
+        TExportingPart* ListPart = nullptr;
+    };
+    const TTarget* KeptTarget(const void* Asker, TExportingPart* Part, int DataType) const
+    {
+        return FTarget.List && FTarget.Asker == Asker && FTarget.Part == Part && FTarget.DataType == DataType
+            ? &FTarget
+            : nullptr;
+    }
+    void KeepTarget(const TTarget& Target) { FTarget = Target; }
 
     // The attendance being fed and its funding, as the schedules asked it:
     // IsCLS answers that for it and asks any other attendance itself.
@@ -116,6 +138,7 @@ private:
     TKept<bool> FVatEnabled;
     TKept<QString> FStepDate;
     TKept<TGridObject*> FAttendanceOwner;
+    TTarget FTarget;
     // By assignment position + 1 (work without a fee earner is -1): the
     // first few in the object (most lists are short and most bills have
     // few assignments), the rest on the heap.

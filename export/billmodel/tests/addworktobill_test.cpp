@@ -31,6 +31,7 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
+#include "export/model/exportingschitem.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/legalaidclasses.h"
@@ -140,6 +141,66 @@ TEST_F(AddWorkToBill, PartsRowsAndTotals)
     EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(500));
     EXPECT_EQ(S->GrandTotalIP(), Currency::FromPounds(600));
     EXPECT_EQ(Doc->GrandTotalIP(), Currency::FromPounds(600));
+}
+
+// Each record of a list goes to the row of its own step, or of its own
+// part's VAT rate, however many records the list holds; a second export
+// from the same document routes them afresh.
+TEST_F(AddWorkToBill, EveryRecordOfAListGoesToTheRowOfItsStepOrPart)
+{
+    TPart* First = AddPart();
+    TPart* Second = AddPart();
+    Second->VAT()->SetAmount(Currency());
+    for (TPart* P : {First, Second}) {
+        P->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+        P->Options()->ExportSettings()->SetBillExportPart(1);
+    }
+    const auto Disbursement = [](TProceduralStep* S, const char* Description) {
+        auto* D = static_cast<TDisbursement*>(S->Disbursements()->Add(nullptr, -1));
+        D->SetDescription(QString::fromLatin1(Description));
+        D->SetAmount(Currency::FromPounds(10));
+    };
+    TProceduralStep* Hearing = Step(First, stHearingWithoutCounsel);
+    for (const char* D : {"Hearing 1", "Hearing 2", "Hearing 3"})
+        Hour(Hearing->Attendances(), D);
+    Disbursement(Hearing, "Hearing fee");
+    Disbursement(Hearing, "Hearing travel");
+    TProceduralStep* Conference = Step(First, stConferenceWithoutCounsel);
+    for (const char* D : {"Conference 1", "Conference 2"})
+        Hour(Conference->Attendances(), D);
+    Disbursement(Conference, "Conference travel");
+    for (const char* D : {"First papers 1", "First papers 2"})
+        Hour(First->Documents(), D);
+    Hour(Second->Documents(), "Second papers 1");
+
+    const auto Texts = [](TExportingList* L) {
+        QStringList T;
+        for (int i = 0; i < L->Count(); ++i)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(L->GetItem(i)))
+                T << Line->Description();
+        return T;
+    };
+    for (int Export = 0; Export < 2; ++Export) {
+        Feed();
+        ASSERT_EQ(Doc->Schedules()->PartCount(), 1);
+        TExportingBillPart* P = BillPart(0);
+        ASSERT_NE(P, nullptr);
+        std::vector<QStringList> Steps;
+        for (int i = 0; i < P->ProcSteps()->Count(); ++i)
+            if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(P->ProcSteps()->GetItem(i)))
+                Steps.push_back(Texts(Row->Items()) + Texts(Row->Disbs()));
+        const std::vector<QStringList> WantedSteps = {
+            {"Hearing 1", "Hearing 2", "Hearing 3", "Hearing fee", "Hearing travel"},
+            {"Conference 1", "Conference 2", "Conference travel"}};
+        EXPECT_EQ(Steps, WantedSteps) << "export " << Export;
+        std::vector<QStringList> Documents;
+        for (int i = 0; i < P->DocumentsList()->Count(); ++i)
+            if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(P->DocumentsList()->GetItem(i)))
+                Documents.push_back(Texts(Row->Items()));
+        const std::vector<QStringList> WantedDocuments = {{"First papers 1", "First papers 2"},
+                                                          {"Second papers 1"}};
+        EXPECT_EQ(Documents, WantedDocuments) << "export " << Export << ": one row per VAT rate";
+    }
 }
 
 TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
