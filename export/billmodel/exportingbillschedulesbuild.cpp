@@ -161,29 +161,43 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
                        : nullptr;
         if (!PW || !PW->Party())
             return nullptr;
+        // The party's row, and within it the row of the record's category
+        // or fee earner: the same for every record of the list, or of the
+        // list's records of one assignment, and kept for them.
+        const bool Keep = Fed && PartsByPhase() != pbpBill;
         if (DT == dtPartyWorkDisbs) {
             TExportingBillPartyWorkSchItem* Line = Target->FindPartyWork(PW, ListDataType);
+            if (Line && Keep)
+                Fed->KeepTarget({this, EP, ListDataType, Line->Disbs(), EP2});
             return Line ? Line->Disbs() : nullptr;
         }
         const auto* Owner = Fed ? Fed->Bill() : kr::OwnerCast<TBill>(PW->FindOwner(TBill::StaticClass()));
         if (!Owner)
             return nullptr;
         const int WA = WorkAssignmentOf(Work);
+        if (const auto* Kept = Keep ? Fed->KeptTarget(this, EP, ListDataType, WA) : nullptr) {
+            EP2 = Kept->ListPart;
+            return Kept->List;
+        }
         TCategory* Cat = WA < 0 ? nullptr : Fed ? Fed->Category(WA, false) : Owner->CategoryFromWA(WA, false);
         TFeeEarner* FE = WA < 0 ? nullptr : Fed ? Fed->FeeEarner(WA) : Owner->FeeEarnerFromWA(WA);
         TExportingBillPartyCatSchItem* Line = Target->FindPartyCat(PW, Cat, FE, ListDataType);
         if (!Line)
             return nullptr;
+        TGridList* List = nullptr;
         switch (DT) {
-        case dtPartyWorkAtts: return Line->Items();
-        case dtPartyWorkLongTCs: return Line->LongTCs();
-        case dtPartyWorkMisc: return Line->MiscAtts();
-        case dtPartyWorkLongLOs: return Line->LongLOs();
-        case dtPartyWorkLongEOs: return Line->LongEOs();
-        case dtPartyWorkLongLIs: return Line->LongLIs();
-        case dtPartyWorkPrep: return Line->Preparation();
-        default: return Line->Routines();
+        case dtPartyWorkAtts: List = Line->Items(); break;
+        case dtPartyWorkLongTCs: List = Line->LongTCs(); break;
+        case dtPartyWorkMisc: List = Line->MiscAtts(); break;
+        case dtPartyWorkLongLOs: List = Line->LongLOs(); break;
+        case dtPartyWorkLongEOs: List = Line->LongEOs(); break;
+        case dtPartyWorkLongLIs: List = Line->LongLIs(); break;
+        case dtPartyWorkPrep: List = Line->Preparation(); break;
+        default: List = Line->Routines(); break;
         }
+        if (Keep)
+            Fed->KeepTarget(WA, {this, EP, ListDataType, List, EP2});
+        return List;
     }
     if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts || DT == dtCostsDisbs) {
         auto* BillPart = Fed ? Fed->Part()

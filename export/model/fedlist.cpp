@@ -117,6 +117,18 @@ TGridObject* TFedList::AttendanceOwner(TGridObject* Record)
     return FAttendanceOwner.Value;
 }
 
+const TFedList::TTarget* TFedList::KeptTarget(const void* Asker, TExportingPart* Part, int DataType, int WA)
+{
+    const TAssignmentKept* K = Kept(WA);
+    return K && K->Target.Answers(Asker, Part, DataType) ? &K->Target : nullptr;
+}
+
+void TFedList::KeepTarget(int WA, const TTarget& Target)
+{
+    if (TAssignmentKept* K = Kept(WA))
+        K->Target = Target;
+}
+
 TFedList::TAssignmentKept* TFedList::KeptBeyond(int WA)
 {
     const int Slot = WA + 1;

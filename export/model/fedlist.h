@@ -72,9 +72,10 @@ public:
     TFeeEarner* FeeEarner(int WA);
 
     // The list of an export part that the schedules found for a record of
-    // this list, where every record of the list goes to the same one: the
-    // schedules that asked (Asker), the part and the list's data type it
-    // was asked for make the key; the answer and its part are kept.
+    // this list, where every record of the list goes to the same one, or
+    // every record of one assignment (WA): the schedules that asked
+    // (Asker), the part and the list's data type it was asked for make the
+    // key; the answer and its part are kept.
     struct TTarget
     {
         const void* Asker = nullptr;
@@ -82,14 +83,19 @@ public:
         int DataType = -1;
         TGridList* List = nullptr;
         TExportingPart* ListPart = nullptr;
+
+        bool Answers(const void* A, const TExportingPart* P, int DT) const
+        {
+            return List && Asker == A && Part == P && DataType == DT;
+        }
     };
     const TTarget* KeptTarget(const void* Asker, TExportingPart* Part, int DataType) const
     {
-        return FTarget.List && FTarget.Asker == Asker && FTarget.Part == Part && FTarget.DataType == DataType
-            ? &FTarget
-            : nullptr;
+        return FTarget.Answers(Asker, Part, DataType) ? &FTarget : nullptr;
     }
     void KeepTarget(const TTarget& Target) { FTarget = Target; }
+    const TTarget* KeptTarget(const void* Asker, TExportingPart* Part, int DataType, int WA);
+    void KeepTarget(int WA, const TTarget& Target);
 
     // The attendance being fed and its funding, as the schedules asked it:
     // IsCLS answers that for it and asks any other attendance itself.
@@ -115,6 +121,7 @@ private:
         TRatesClass* Rates[2] = {nullptr, nullptr};
         TCategory* Category[2] = {nullptr, nullptr};
         TFeeEarner* FeeEarner = nullptr;
+        TTarget Target;
     };
     // The kept answers of an assignment; null beyond the positions kept.
     TAssignmentKept* Kept(int WA);

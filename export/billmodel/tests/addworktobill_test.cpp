@@ -381,6 +381,49 @@ TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
 // phase takes the phase its first coded attendance gives it.
 // A bill that shows the care 2007 fixed fee takes it from the claim's
 // settings, as claimed (here halved); without the switch it shows none.
+// Party work of two fee earners of two categories, their records taking
+// turns in one list: each record goes to its own category's line, in a
+// second export as in the first.
+TEST_F(AddWorkToBill, PartyWorkOfTwoCategoriesInOneListGoesToEachCategoryLine)
+{
+    static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    auto* Trainee = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    Trainee->SetDescription(QStringLiteral("Trainee"));
+    auto* Bob = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+    Bob->SetDescription(QStringLiteral("Bob Ray"));
+    Bob->SetCategoryIndex(1);
+    TPart* P = AddPart();
+    for (int i = 0; i < P->Rates()->Count(); ++i)
+        static_cast<TRates*>(P->Rates()->ItemAt(i))->Preparation()->SetAmount(Currency::FromPounds(100));
+    ASSERT_NE(P->PartyWorkAt(0), nullptr);
+    TkrDataList* Letters = P->PartyWorkAt(0)->LongLetters();
+    for (const char* Who : {"Ann Hill", "Bob Ray", "Ann Hill", "Bob Ray", "Ann Hill"})
+        Hour(Letters, Who, 12)->SetFeeEarnerName(QString::fromLatin1(Who));
+
+    for (int Export = 0; Export < 2; ++Export) {
+        Feed();
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr);
+        TExportingList* PartyLines = Part->PartyWorkList(P->PartyWorkAt(0)->Party()->PartyPosition());
+        ASSERT_NE(PartyLines, nullptr);
+        ASSERT_EQ(PartyLines->Count(), 1);
+        auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(PartyLines->GetItem(0));
+        ASSERT_NE(PW, nullptr);
+        QStringList Rows;
+        for (int i = 0; i < PW->Items()->Count(); ++i)
+            if (auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(i))) {
+                QStringList Lines;
+                for (int j = 0; j < Cat->LongLOs()->Count(); ++j)
+                    if (auto* L = dynamic_cast<TExportingSchItem*>(Cat->LongLOs()->GetItem(j)))
+                        Lines << L->Description();
+                Rows << Cat->CategoryName() + QStringLiteral(": ") + Lines.join(QStringLiteral(", "));
+            }
+        EXPECT_EQ(Rows, QStringList({QStringLiteral("Partner: Ann Hill, Ann Hill, Ann Hill"),
+                                     QStringLiteral("Trainee: Bob Ray, Bob Ray")}))
+            << "export " << Export;
+    }
+}
+
 TEST_F(AddWorkToBill, TheCare2007FixedFeeComesFromTheClaim)
 {
     RegisterLegalAidClasses();
