@@ -858,6 +858,8 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         return;
     kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(D);
     TPart* Part = Fed ? Fed->Part() : kr::exportmodel::ExportOwningPart(D);
+    // Asked once: the answer looks for the disbursement's bill.
+    const bool CounselFee = D->Counsel();
     if (StoreFull) {
         auto* Step = Fed ? Fed->Step() : static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
         auto* PW = Fed ? Fed->PartyWork() : static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
@@ -887,7 +889,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FCLS = D->CLS();
         if (PW && PW->Party())
             FPartyName = PW->Party()->ExportDescription();
-        if (D->Counsel() && !FCLS)
+        if (CounselFee && !FCLS)
             if (TExportingPart* EP = ExportingPart())
                 EP->IncCounselSF(D->Amount(), D->CounselAssignmentIndex());
     }
@@ -905,7 +907,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FWorkType = ewtExpert;
         FExpert = D->Amount();
         FRate = ExpertPrepRate().IsZero() ? ExpertCourtRate() : ExpertPrepRate();
-    } else if (D->Counsel()) {
+    } else if (CounselFee) {
         FWorkType = ewtCounselDisb;
         FCounsel = D->Amount();
         FLeader = D->LeadingCounsel();
