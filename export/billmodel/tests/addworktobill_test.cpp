@@ -105,6 +105,15 @@ protected:
     {
         return dynamic_cast<TExportingBillPart*>(Doc->Schedules()->Part(i));
     }
+    // The first export part's one line for the party of the part's first
+    // party work; null when there is not exactly one.
+    TExportingBillPartyWorkSchItem* OnlyPartyLine(TPart* P) const
+    {
+        TExportingBillPart* Part = BillPart(0);
+        TExportingList* Lines = Part ? Part->PartyWorkList(P->PartyWorkAt(0)->Party()->PartyPosition()) : nullptr;
+        return Lines && Lines->Count() == 1 ? dynamic_cast<TExportingBillPartyWorkSchItem*>(Lines->GetItem(0))
+                                            : nullptr;
+    }
 
     TTestKarvell App;
     TScriptedPrompt Prompt;
@@ -402,13 +411,8 @@ TEST_F(AddWorkToBill, PartyWorkOfTwoCategoriesInOneListGoesToEachCategoryLine)
 
     for (int Export = 0; Export < 2; ++Export) {
         Feed();
-        TExportingBillPart* Part = BillPart(0);
-        ASSERT_NE(Part, nullptr);
-        TExportingList* PartyLines = Part->PartyWorkList(P->PartyWorkAt(0)->Party()->PartyPosition());
-        ASSERT_NE(PartyLines, nullptr);
-        ASSERT_EQ(PartyLines->Count(), 1);
-        auto* PW = dynamic_cast<TExportingBillPartyWorkSchItem*>(PartyLines->GetItem(0));
-        ASSERT_NE(PW, nullptr);
+        TExportingBillPartyWorkSchItem* PW = OnlyPartyLine(P);
+        ASSERT_NE(PW, nullptr) << "one line for the party";
         QStringList Rows;
         for (int i = 0; i < PW->Items()->Count(); ++i)
             if (auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(i))) {
