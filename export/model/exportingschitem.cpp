@@ -735,11 +735,11 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         FFeeEarnerInitials = Counsel->Initials();
     } else {
         FCategoryName = Category->ExportDescription();
-        FCategoryOrder = Bill->Categories()->IndexOf(Category);
-        if (TFeeEarner* FE = Fed ? Fed->FeeEarner(A->WorkAssignmentIndex())
-                                 : Bill->FeeEarnerFromWA(A->WorkAssignmentIndex())) {
+        const int WA = A->WorkAssignmentIndex();
+        FCategoryOrder = Fed ? Fed->CategoryOrder(WA) : Bill->Categories()->IndexOf(Category);
+        if (TFeeEarner* FE = Fed ? Fed->FeeEarner(WA) : Bill->FeeEarnerFromWA(WA)) {
             FFeeEarnerName = FE->Description();
-            FFeeEarnerInitials = FE->Initials();
+            FFeeEarnerInitials = Fed ? Fed->FeeEarnerInitials(WA) : FE->Initials();
         }
     }
     FInitialsFrom = TInitialsFrom::FeeEarner;

@@ -70,6 +70,11 @@ public:
     TRatesClass* Rates(int WA, bool Sch);
     TCategory* Category(int WA, bool Sch);
     TFeeEarner* FeeEarner(int WA);
+    // The position of Category(WA, false) among the bill's categories (-1
+    // when it is none of them), and the Initials of FeeEarner(WA) (which
+    // must be one): the same for every record of the assignment.
+    int CategoryOrder(int WA);
+    QString FeeEarnerInitials(int WA);
 
     // The list of an export part that the schedules found for a record of
     // this list, where every record of the list goes to the same one, or
@@ -122,6 +127,10 @@ private:
         TCategory* Category[2] = {nullptr, nullptr};
         TFeeEarner* FeeEarner = nullptr;
         TTarget Target;
+        bool CategoryOrderKnown = false;
+        bool InitialsKnown = false;
+        int CategoryOrder = -1;
+        QString Initials;
     };
     // The kept answers of an assignment; null beyond the positions kept.
     TAssignmentKept* Kept(int WA);

@@ -391,8 +391,9 @@ TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
 // A bill that shows the care 2007 fixed fee takes it from the claim's
 // settings, as claimed (here halved); without the switch it shows none.
 // Party work of two fee earners of two categories, their records taking
-// turns in one list: each record goes to its own category's line, in a
-// second export as in the first.
+// turns in one list: each record goes to its own category's line with its
+// own fee earner's initials and category, in a second export as in the
+// first.
 TEST_F(AddWorkToBill, PartyWorkOfTwoCategoriesInOneListGoesToEachCategoryLine)
 {
     static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
@@ -419,11 +420,15 @@ TEST_F(AddWorkToBill, PartyWorkOfTwoCategoriesInOneListGoesToEachCategoryLine)
                 QStringList Lines;
                 for (int j = 0; j < Cat->LongLOs()->Count(); ++j)
                     if (auto* L = dynamic_cast<TExportingSchItem*>(Cat->LongLOs()->GetItem(j)))
-                        Lines << L->Description();
+                        Lines << QStringLiteral("%1 %2 %3")
+                                     .arg(L->Description(), L->FeeEarnerInitials())
+                                     .arg(L->CategoryOrder());
                 Rows << Cat->CategoryName() + QStringLiteral(": ") + Lines.join(QStringLiteral(", "));
             }
-        EXPECT_EQ(Rows, QStringList({QStringLiteral("Partner: Ann Hill, Ann Hill, Ann Hill"),
-                                     QStringLiteral("Trainee: Bob Ray, Bob Ray")}))
+        // Each line with its fee earner's initials (made from the name)
+        // and its category's position.
+        EXPECT_EQ(Rows, QStringList({QStringLiteral("Partner: Ann Hill AH 0, Ann Hill AH 0, Ann Hill AH 0"),
+                                     QStringLiteral("Trainee: Bob Ray BR 1, Bob Ray BR 1")}))
             << "export " << Export;
     }
 }
