@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -246,6 +247,39 @@ QString kr::LongDateFormat()
     return QStringLiteral("dd mmmm yyyy");
 }
 
+namespace {
+
+// A real date's ten characters, "dd/mm/yyyy"; false outside the two-digit
+// day and month and four-digit year they hold.
+bool ShortDateDigits(int Day, int Month, int Year, QChar (&Text)[10])
+{
+    if (Day < 0 || Day >= 100 || Month < 0 || Month >= 100 || Year < 0 || Year >= 10000)
+        return false;
+    const auto Digit = [](int N) { return QChar(char16_t(u'0' + N)); };
+    const QChar Made[10] = {Digit(Day / 10),    Digit(Day % 10),        QLatin1Char('/'),      Digit(Month / 10),
+                            Digit(Month % 10),  QLatin1Char('/'),       Digit(Year / 1000),    Digit(Year / 100 % 10),
+                            Digit(Year / 10 % 10), Digit(Year % 10)};
+    std::copy(std::begin(Made), std::end(Made), std::begin(Text));
+    return true;
+}
+
+// ShortDateText's text added to the end of To.
+void AppendShortDateText(QString& To, double Value)
+{
+    int Year = 0, Month = 0, Day = 0;
+    kr::DecodeDate(Value, Year, Month, Day);
+    QChar Text[10];
+    if (!ShortDateDigits(Day, Month, Year, Text)) {
+        To += kr::ShortDateText(Value);
+        return;
+    }
+    const qsizetype At = To.size();
+    To.resize(At + 10);
+    std::copy(std::begin(Text), std::end(Text), To.data() + At);
+}
+
+} // namespace
+
 QString kr::ShortDateText(double Value)
 {
     // Work is recorded a few items to a day and read in date order: the
@@ -264,12 +298,7 @@ QString kr::ShortDateText(double Value)
     DecodeDate(Value, Year, Month, Day);
     // Every real date: its ten characters written straight in (exports
     // print one for each line).
-    if (Day >= 0 && Day < 100 && Month >= 0 && Month < 100 && Year >= 0 && Year < 10000) {
-        const auto Digit = [](int N) { return QChar(char16_t(u'0' + N)); };
-        const QChar Text[10] = {Digit(Day / 10),           Digit(Day % 10),         QLatin1Char('/'),
-                                Digit(Month / 10),         Digit(Month % 10),       QLatin1Char('/'),
-                                Digit(Year / 1000),        Digit(Year / 100 % 10), Digit(Year / 10 % 10),
-                                Digit(Year % 10)};
+    if (QChar Text[10]; ShortDateDigits(Day, Month, Year, Text)) {
         QString Made(Text, 10);
         if (Counted)
             Last = {WholeDay, Made};
@@ -395,6 +424,16 @@ QString kr::DateEntryStr(double Date, int Day, int Month, int Year, const QStrin
     if (YearText.size() == 4 && !Format.contains(QLatin1String("YYYY"), Qt::CaseInsensitive))
         YearText = YearText.right(2);
     return LeadingText + Part(Day, "DD") + QLatin1Char('/') + Part(Month, "MM") + QLatin1Char('/') + YearText;
+}
+
+void kr::AppendDateEntryStr(QString& To, double Date, int Day, int Month, int Year, const QString& LeadingText)
+{
+    if (Date <= 0) {
+        To += DateEntryStr(Date, Day, Month, Year, LeadingText);
+        return;
+    }
+    To += LeadingText;
+    AppendShortDateText(To, Date);
 }
 
 double kr::DateEntryEarliest(double Date, int Day, int Month, int Year)
@@ -956,6 +995,13 @@ QString TkrDate::DateStr() const
     for (int i = 0; i < Count(); ++i)
         Result += Item(i)->DateStr();
     return Result;
+}
+
+void TkrDate::AppendDateStr(QString& To) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TDateItem* E = Item(i))
+            kr::AppendDateEntryStr(To, E->Date(), E->Day(), E->Month(), E->Year(), E->LeadingText());
 }
 
 QString TkrDate::DateStr2() const

@@ -121,6 +121,8 @@ namespace kr {
 // year, leading text), so that a holder keeping a date's values without
 // entry objects answers exactly as the entries do.
 QString DateEntryStr(double Date, int Day, int Month, int Year, const QString& LeadingText);
+// The same text added to the end of To, made in place.
+void AppendDateEntryStr(QString& To, double Date, int Day, int Month, int Year, const QString& LeadingText);
 double DateEntryEarliest(double Date, int Day, int Month, int Year);
 double DateEntryLatest(double Date, int Day, int Month, int Year);
 // An entry by the format engine; empty when its text repeats one of
@@ -271,6 +273,8 @@ public:
 
     // Texts
     QString DateStr() const;
+    // DateStr's text added to the end of To, without a text of its own.
+    void AppendDateStr(QString& To) const;
     QString DateStr2() const;
     QString DateStrYMD() const;
     int32_t RawDate() const;

@@ -289,7 +289,7 @@ void TExportingBillSchItem::Assign(const TGridItem* Source, bool IgnoreCalcValue
 void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool StoreFull, bool SchRates)
 {
     TExportingSchItem::AddAttendanceValues(DT, Ob, StoreFull, SchRates);
-    auto* A = dynamic_cast<TAttendance*>(Ob);
+    auto* A = kr::OwnerCast<TAttendance>(Ob);
     TExportingBillPart* BP = GetOwnerPart();
     if (!A || !BP)
         return;
@@ -341,7 +341,9 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
         SetCategoryName(Cat->ExportDescription());
         SetCategoryName2(Cat->ExportDescription2());
         SetCategoryName3(Cat->ExportDescription3());
-        if (!kr::billmodel::IsNoneOrEmpty(BP->DefaultCategory()) && BP->DefaultCategory() == CategoryName())
+        // The name is compared first: the part's default category is
+        // mostly "None", which no category's name is.
+        if (BP->DefaultCategory() == CategoryName() && !kr::billmodel::IsNoneOrEmpty(BP->DefaultCategory()))
             SetCategoryOrder(-1);
     }
 }

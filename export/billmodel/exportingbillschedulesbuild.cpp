@@ -110,6 +110,13 @@ std::unique_ptr<TExportingSchItem> TExportingBillSchedules::CreateLine(TGridObje
 TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType ListDataType, TGridItem* Work,
                                                TRateClass RC, TExportingPart*& EP2)
 {
+    // What was found for an earlier record of the list being fed stands
+    // for this one (see below).
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Work);
+    if (const auto* Kept = Fed ? Fed->KeptTarget(this, EP, ListDataType) : nullptr) {
+        EP2 = Kept->ListPart;
+        return Kept->List;
+    }
     auto* Part = kr::OwnerCast<TExportingBillPart>(EP);
     if (!Part)
         return TExportingSchedules::TargetList(EP, ListDataType, Work, RC, EP2);
@@ -132,7 +139,6 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         return nullptr;
 
     if (DT == dtProcStepAtts || DT == dtProcStepDisbs) {
-        kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Work);
         auto* Step = Fed ? Fed->Step()
             : Work       ? kr::OwnerCast<TProceduralStep>(Work->FindOwner(TProceduralStep::StaticClass()))
                          : nullptr;
@@ -141,45 +147,70 @@ TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType L
         TExportingBillProcSchItem* Line = Target->FindProc(Step);
         if (!Line)
             return nullptr;
-        return DT == dtProcStepAtts ? Line->Items() : Line->Disbs();
+        TGridList* List = DT == dtProcStepAtts ? Line->Items() : Line->Disbs();
+        // Every record of a step's list goes to the step's row (unless the
+        // part is split by phase, where each record finds its phase): the
+        // row's list is kept for the list's other records.
+        if (Fed && PartsByPhase() != pbpBill)
+            Fed->KeepTarget({this, EP, ListDataType, List, EP2});
+        return List;
     }
     if (IsPartyWorkKind(DT)) {
-        kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(Work);
         auto* PW = Fed ? Fed->PartyWork()
             : Work     ? kr::OwnerCast<TPartyWork>(Work->FindOwner(TPartyWork::StaticClass()))
                        : nullptr;
         if (!PW || !PW->Party())
             return nullptr;
+        // The party's row, and within it the row of the record's category
+        // or fee earner: the same for every record of the list, or of the
+        // list's records of one assignment, and kept for them.
+        const bool Keep = Fed && PartsByPhase() != pbpBill;
         if (DT == dtPartyWorkDisbs) {
             TExportingBillPartyWorkSchItem* Line = Target->FindPartyWork(PW, ListDataType);
+            if (Line && Keep)
+                Fed->KeepTarget({this, EP, ListDataType, Line->Disbs(), EP2});
             return Line ? Line->Disbs() : nullptr;
         }
         const auto* Owner = Fed ? Fed->Bill() : kr::OwnerCast<TBill>(PW->FindOwner(TBill::StaticClass()));
         if (!Owner)
             return nullptr;
         const int WA = WorkAssignmentOf(Work);
+        if (const auto* Kept = Keep ? Fed->KeptTarget(this, EP, ListDataType, WA) : nullptr) {
+            EP2 = Kept->ListPart;
+            return Kept->List;
+        }
         TCategory* Cat = WA < 0 ? nullptr : Fed ? Fed->Category(WA, false) : Owner->CategoryFromWA(WA, false);
         TFeeEarner* FE = WA < 0 ? nullptr : Fed ? Fed->FeeEarner(WA) : Owner->FeeEarnerFromWA(WA);
         TExportingBillPartyCatSchItem* Line = Target->FindPartyCat(PW, Cat, FE, ListDataType);
         if (!Line)
             return nullptr;
+        TGridList* List = nullptr;
         switch (DT) {
-        case dtPartyWorkAtts: return Line->Items();
-        case dtPartyWorkLongTCs: return Line->LongTCs();
-        case dtPartyWorkMisc: return Line->MiscAtts();
-        case dtPartyWorkLongLOs: return Line->LongLOs();
-        case dtPartyWorkLongEOs: return Line->LongEOs();
-        case dtPartyWorkLongLIs: return Line->LongLIs();
-        case dtPartyWorkPrep: return Line->Preparation();
-        default: return Line->Routines();
+        case dtPartyWorkAtts: List = Line->Items(); break;
+        case dtPartyWorkLongTCs: List = Line->LongTCs(); break;
+        case dtPartyWorkMisc: List = Line->MiscAtts(); break;
+        case dtPartyWorkLongLOs: List = Line->LongLOs(); break;
+        case dtPartyWorkLongEOs: List = Line->LongEOs(); break;
+        case dtPartyWorkLongLIs: List = Line->LongLIs(); break;
+        case dtPartyWorkPrep: List = Line->Preparation(); break;
+        default: List = Line->Routines(); break;
         }
+        if (Keep)
+            Fed->KeepTarget(WA, {this, EP, ListDataType, List, EP2});
+        return List;
     }
     if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts || DT == dtCostsDisbs) {
-        auto* BillPart = Work ? kr::OwnerCast<TPart>(Work->FindOwner(TPart::StaticClass())) : nullptr;
+        auto* BillPart = Fed ? Fed->Part()
+            : Work           ? kr::OwnerCast<TPart>(Work->FindOwner(TPart::StaticClass()))
+                             : nullptr;
         TExportingBillContainerItem* Line = BillPart ? Target->FindEBCItem(BillPart, DT) : nullptr;
         if (!Line)
             return nullptr;
-        return DT == dtCostsDisbs ? Line->Disbs() : Line->Items();
+        // As a step's list: every record goes to the bill part's row.
+        TGridList* List = DT == dtCostsDisbs ? Line->Disbs() : Line->Items();
+        if (Fed && PartsByPhase() != pbpBill)
+            Fed->KeepTarget({this, EP, ListDataType, List, EP2});
+        return List;
     }
     if (DT == dtMiscDisbs)
         return Target->MiscDisbs();

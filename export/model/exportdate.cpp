@@ -92,6 +92,12 @@ void TExportDate::SetDate(double Value)
 
 void TExportDate::CalculateSortDate(double Previous)
 {
+    // A one-day date, nearly every line's, is both its earliest and its
+    // latest day.
+    if (Count() == 1 && FFirst.Date > 0 && FFirst.Date < NoLatestDate) {
+        FSortDate = FSortDate2 = FFirst.Date;
+        return;
+    }
     FSortDate = EarliestDate();
     if (FSortDate == 0)
         FSortDate = Previous > -1 ? Previous : DateServices().Now();

@@ -393,7 +393,9 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
         }
     }
     const bool CanMerge = WantsCombine(BillPart, DT, Item);
-    TBill* Bill = BuildOwningBill(BillPart);
+    // The list being fed knows its part's bill.
+    kr::exportmodel::TFedList* FedList = kr::exportmodel::TFedList::Holding(Item);
+    TBill* Bill = FedList && FedList->Part() == BillPart ? FedList->Bill() : BuildOwningBill(BillPart);
     auto* Work = kr::OwnerCast<TKRWork>(Item);
     const bool Sch =
         D && D->WantSchRates() && !(Att ? FFedAttendanceCLS : Work && Work->IsLegalAidWork());

@@ -624,6 +624,23 @@ bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
     return SameItems;
 }
 
+namespace {
+
+// "(date) description", made in one piece.
+QString DatedDescription(QStringView Date, QStringView Description)
+{
+    QString Text(Date.size() + Description.size() + 3, Qt::Uninitialized);
+    QChar* At = Text.data();
+    *At++ = QLatin1Char('(');
+    At = std::copy(Date.begin(), Date.end(), At);
+    *At++ = QLatin1Char(')');
+    *At++ = QLatin1Char(' ');
+    std::copy(Description.begin(), Description.end(), At);
+    return Text;
+}
+
+} // namespace
+
 bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* Bill, bool SchRates)
 {
     // The part's position is asked once: it is found by searching the bill.
@@ -677,28 +694,22 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
     }
     // An attendance of a step dated otherwise takes the step's date and
     // leads its description with its own.
-    QString ADate;
     bool DatedOtherwise = false;
     if (Step && !kr::exportmodel::SameDateItems(*Step->DateF(), *A->DateF())) {
-        ADate = A->Date();
+        // The attendance's date text is written into room kept on the
+        // thread (no text of its own is made for it), compared with the
+        // step's and copied into the description.
+        thread_local QString ADate;
+        ADate.resize(0);
+        A->DateF()->AppendDateStr(ADate);
         DatedOtherwise = (Fed ? Fed->StepDate() : Step->Date()) != ADate;
+        if (DatedOtherwise) {
+            FDate.Assign(Step->DateF());
+            const QString Own = A->TKRWork::ExportDescription();
+            FDescription = ADate.isEmpty() ? Own : DatedDescription(ADate, Own);
+        }
     }
-    if (DatedOtherwise && ADate.isEmpty()) {
-        FDate.Assign(Step->DateF());
-        FDescription = QString();
-        FDescription += A->TKRWork::ExportDescription();
-    } else if (DatedOtherwise) {
-        FDate.Assign(Step->DateF());
-        // "(date) description", made in one piece.
-        const QString Own = A->TKRWork::ExportDescription();
-        QString Text;
-        Text.reserve(ADate.size() + Own.size() + 3);
-        Text += QLatin1Char('(');
-        Text += ADate;
-        Text += QLatin1String(") ");
-        Text += Own;
-        FDescription = std::move(Text);
-    } else {
+    if (!DatedOtherwise) {
         FDate.Assign(A->DateF());
         FDescription = A->TKRWork::ExportDescription();
     }
@@ -724,11 +735,11 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         FFeeEarnerInitials = Counsel->Initials();
     } else {
         FCategoryName = Category->ExportDescription();
-        FCategoryOrder = Bill->Categories()->IndexOf(Category);
-        if (TFeeEarner* FE = Fed ? Fed->FeeEarner(A->WorkAssignmentIndex())
-                                 : Bill->FeeEarnerFromWA(A->WorkAssignmentIndex())) {
+        const int WA = A->WorkAssignmentIndex();
+        FCategoryOrder = Fed ? Fed->CategoryOrder(WA) : Bill->Categories()->IndexOf(Category);
+        if (TFeeEarner* FE = Fed ? Fed->FeeEarner(WA) : Bill->FeeEarnerFromWA(WA)) {
             FFeeEarnerName = FE->Description();
-            FFeeEarnerInitials = FE->Initials();
+            FFeeEarnerInitials = Fed ? Fed->FeeEarnerInitials(WA) : FE->Initials();
         }
     }
     FInitialsFrom = TInitialsFrom::FeeEarner;
@@ -847,10 +858,12 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         return;
     kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(D);
     TPart* Part = Fed ? Fed->Part() : kr::exportmodel::ExportOwningPart(D);
+    // Asked once: the answer looks for the disbursement's bill.
+    const bool CounselFee = D->Counsel();
     if (StoreFull) {
         auto* Step = Fed ? Fed->Step() : static_cast<TProceduralStep*>(D->FindOwner(TProceduralStep::StaticClass()));
         auto* PW = Fed ? Fed->PartyWork() : static_cast<TPartyWork*>(D->FindOwner(TPartyWork::StaticClass()));
-        auto* Att = static_cast<TAttendance*>(D->FindOwner(u"TAttendance"));
+        auto* Att = static_cast<TAttendance*>(Fed ? Fed->AttendanceOwner(D) : D->FindOwner(u"TAttendance"));
         if (Part)
             FOriginalPartNo = Fed ? Fed->PartIndex() : Part->AttendancePartIndex();
         FTime = 0;
@@ -876,7 +889,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FCLS = D->CLS();
         if (PW && PW->Party())
             FPartyName = PW->Party()->ExportDescription();
-        if (D->Counsel() && !FCLS)
+        if (CounselFee && !FCLS)
             if (TExportingPart* EP = ExportingPart())
                 EP->IncCounselSF(D->Amount(), D->CounselAssignmentIndex());
     }
@@ -894,7 +907,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
         FWorkType = ewtExpert;
         FExpert = D->Amount();
         FRate = ExpertPrepRate().IsZero() ? ExpertCourtRate() : ExpertPrepRate();
-    } else if (D->Counsel()) {
+    } else if (CounselFee) {
         FWorkType = ewtCounselDisb;
         FCounsel = D->Amount();
         FLeader = D->LeadingCounsel();

@@ -2,7 +2,9 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/model/category.h"
 #include "core/work/attendance.h"
+#include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/vat.h"
 
@@ -106,6 +108,56 @@ const QString& TFedList::StepDate()
     if (!FStepDate.Known)
         FStepDate = {true, Step() ? Step()->Date() : QString()};
     return FStepDate.Value;
+}
+
+TGridObject* TFedList::AttendanceOwner(TGridObject* Record)
+{
+    // Above the record the owners are the list's, the same for every
+    // record of another class.
+    if (!FAttendanceOwner.Known)
+        FAttendanceOwner = {true, Record->FindOwner(u"TAttendance")};
+    return FAttendanceOwner.Value;
+}
+
+int TFedList::CategoryOrder(int WA)
+{
+    const auto Find = [&] {
+        TBill* B = Bill();
+        TCategory* C = Category(WA, false);
+        return B && C ? B->Categories()->IndexOf(C) : -1;
+    };
+    TAssignmentKept* K = Bill() ? Kept(WA) : nullptr;
+    if (!K)
+        return Find();
+    if (!K->CategoryOrderKnown) {
+        K->CategoryOrder = Find();
+        K->CategoryOrderKnown = true;
+    }
+    return K->CategoryOrder;
+}
+
+QString TFedList::FeeEarnerInitials(int WA)
+{
+    TAssignmentKept* K = Bill() ? Kept(WA) : nullptr;
+    if (!K)
+        return FeeEarner(WA)->Initials();
+    if (!K->InitialsKnown) {
+        K->Initials = FeeEarner(WA)->Initials();
+        K->InitialsKnown = true;
+    }
+    return K->Initials;
+}
+
+const TFedList::TTarget* TFedList::KeptTarget(const void* Asker, TExportingPart* Part, int DataType, int WA)
+{
+    const TAssignmentKept* K = Kept(WA);
+    return K && K->Target.Answers(Asker, Part, DataType) ? &K->Target : nullptr;
+}
+
+void TFedList::KeepTarget(int WA, const TTarget& Target)
+{
+    if (TAssignmentKept* K = Kept(WA))
+        K->Target = Target;
 }
 
 TFedList::TAssignmentKept* TFedList::KeptBeyond(int WA)

@@ -21,7 +21,9 @@
 class TAttendance;
 class TBill;
 class TCategory;
+class TExportingPart;
 class TFeeEarner;
+class TGridList;
 class TGridObject;
 class TPart;
 class TPartyWork;
@@ -58,12 +60,47 @@ public:
     bool VatEnabled();
     // The step's Date (its text).
     const QString& StepDate();
+    // The owner of class name "TAttendance" that Record, a record of the
+    // list of another class (a disbursement), finds: the attendance
+    // holding the list, if any.
+    TGridObject* AttendanceOwner(TGridObject* Record);
     // The bill's RatesFromWA(WA, PartIndex(), Sch), CategoryFromWA(WA, Sch)
     // and FeeEarnerFromWA(WA). Every line asks them: once known, those of
     // the first few assignments are answered inline.
     TRatesClass* Rates(int WA, bool Sch);
     TCategory* Category(int WA, bool Sch);
     TFeeEarner* FeeEarner(int WA);
+    // The position of Category(WA, false) among the bill's categories (-1
+    // when it is none of them), and the Initials of FeeEarner(WA) (which
+    // must be one): the same for every record of the assignment.
+    int CategoryOrder(int WA);
+    QString FeeEarnerInitials(int WA);
+
+    // The list of an export part that the schedules found for a record of
+    // this list, where every record of the list goes to the same one, or
+    // every record of one assignment (WA): the schedules that asked
+    // (Asker), the part and the list's data type it was asked for make the
+    // key; the answer and its part are kept.
+    struct TTarget
+    {
+        const void* Asker = nullptr;
+        TExportingPart* Part = nullptr;
+        int DataType = -1;
+        TGridList* List = nullptr;
+        TExportingPart* ListPart = nullptr;
+
+        bool Answers(const void* A, const TExportingPart* P, int DT) const
+        {
+            return List && Asker == A && Part == P && DataType == DT;
+        }
+    };
+    const TTarget* KeptTarget(const void* Asker, TExportingPart* Part, int DataType) const
+    {
+        return FTarget.Answers(Asker, Part, DataType) ? &FTarget : nullptr;
+    }
+    void KeepTarget(const TTarget& Target) { FTarget = Target; }
+    const TTarget* KeptTarget(const void* Asker, TExportingPart* Part, int DataType, int WA);
+    void KeepTarget(int WA, const TTarget& Target);
 
     // The attendance being fed and its funding, as the schedules asked it:
     // IsCLS answers that for it and asks any other attendance itself.
@@ -89,6 +126,11 @@ private:
         TRatesClass* Rates[2] = {nullptr, nullptr};
         TCategory* Category[2] = {nullptr, nullptr};
         TFeeEarner* FeeEarner = nullptr;
+        TTarget Target;
+        bool CategoryOrderKnown = false;
+        bool InitialsKnown = false;
+        int CategoryOrder = -1;
+        QString Initials;
     };
     // The kept answers of an assignment; null beyond the positions kept.
     TAssignmentKept* Kept(int WA);
@@ -111,6 +153,8 @@ private:
     TKept<Currency> FVatRate;
     TKept<bool> FVatEnabled;
     TKept<QString> FStepDate;
+    TKept<TGridObject*> FAttendanceOwner;
+    TTarget FTarget;
     // By assignment position + 1 (work without a fee earner is -1): the
     // first few in the object (most lists are short and most bills have
     // few assignments), the rest on the heap.

@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 #include <tuple>
 #include <QDate>
 
@@ -355,6 +357,27 @@ TEST_F(Dates, ShortDatesAreDayMonthAndFourDigitYear)
     };
     for (const auto& [Y, M, D, Text] : Cases)
         EXPECT_EQ(kr::ShortDateText(kr::EncodeDate(Y, M, D) + 0.75), QString::fromLatin1(Text)) << Text;
+}
+
+// A date's text added to the end of another is the text it answers alone,
+// whatever its entries: typed, partial, ranged, led by text, far off.
+TEST_F(Dates, AppendedDateTextIsTheDateText)
+{
+    std::vector<std::unique_ptr<TkrDate>> Cases;
+    for (const char* Typed : {"", "5/3/2019", "28/2/2019 - 3/3/2019", "Spring 2019", "to 4/7/2021"}) {
+        Cases.push_back(std::make_unique<TkrDate>(nullptr, true));
+        Cases.back()->SetDateStr(QString::fromLatin1(Typed));
+    }
+    Cases.push_back(std::make_unique<TkrDate>(nullptr, true));
+    AddEntry(*Cases.back(), 0, 3, 2019, QStringLiteral("c. "), false);
+    AddEntry(*Cases.back(), 9, 4, 2019, QStringLiteral(" and "), true);
+    Cases.push_back(std::make_unique<TkrDate>(nullptr, true));
+    AddEntry(*Cases.back(), 1, 1, 2019, QString(), false)->SetDate(5.0e6);
+    for (const auto& D : Cases) {
+        QString Text = QStringLiteral("(");
+        D->AppendDateStr(Text);
+        EXPECT_EQ(Text, QStringLiteral("(") + D->DateStr()) << D->DateStr().toStdString();
+    }
 }
 
 TEST_F(Dates, MergingInsertsExtendsAndSkips)

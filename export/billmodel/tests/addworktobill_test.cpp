@@ -31,6 +31,7 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
+#include "export/model/exportingschitem.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
 #include "legalaid/legalaidclasses.h"
@@ -104,6 +105,15 @@ protected:
     {
         return dynamic_cast<TExportingBillPart*>(Doc->Schedules()->Part(i));
     }
+    // The first export part's one line for the party of the part's first
+    // party work; null when there is not exactly one.
+    TExportingBillPartyWorkSchItem* OnlyPartyLine(TPart* P) const
+    {
+        TExportingBillPart* Part = BillPart(0);
+        TExportingList* Lines = Part ? Part->PartyWorkList(P->PartyWorkAt(0)->Party()->PartyPosition()) : nullptr;
+        return Lines && Lines->Count() == 1 ? dynamic_cast<TExportingBillPartyWorkSchItem*>(Lines->GetItem(0))
+                                            : nullptr;
+    }
 
     TTestKarvell App;
     TScriptedPrompt Prompt;
@@ -140,6 +150,66 @@ TEST_F(AddWorkToBill, PartsRowsAndTotals)
     EXPECT_EQ(S->TotalProfitIP(), Currency::FromPounds(500));
     EXPECT_EQ(S->GrandTotalIP(), Currency::FromPounds(600));
     EXPECT_EQ(Doc->GrandTotalIP(), Currency::FromPounds(600));
+}
+
+// Each record of a list goes to the row of its own step, or of its own
+// part's VAT rate, however many records the list holds; a second export
+// from the same document routes them afresh.
+TEST_F(AddWorkToBill, EveryRecordOfAListGoesToTheRowOfItsStepOrPart)
+{
+    TPart* First = AddPart();
+    TPart* Second = AddPart();
+    Second->VAT()->SetAmount(Currency());
+    for (TPart* P : {First, Second}) {
+        P->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+        P->Options()->ExportSettings()->SetBillExportPart(1);
+    }
+    const auto Disbursement = [](TProceduralStep* S, const char* Description) {
+        auto* D = static_cast<TDisbursement*>(S->Disbursements()->Add(nullptr, -1));
+        D->SetDescription(QString::fromLatin1(Description));
+        D->SetAmount(Currency::FromPounds(10));
+    };
+    TProceduralStep* Hearing = Step(First, stHearingWithoutCounsel);
+    for (const char* D : {"Hearing 1", "Hearing 2", "Hearing 3"})
+        Hour(Hearing->Attendances(), D);
+    Disbursement(Hearing, "Hearing fee");
+    Disbursement(Hearing, "Hearing travel");
+    TProceduralStep* Conference = Step(First, stConferenceWithoutCounsel);
+    for (const char* D : {"Conference 1", "Conference 2"})
+        Hour(Conference->Attendances(), D);
+    Disbursement(Conference, "Conference travel");
+    for (const char* D : {"First papers 1", "First papers 2"})
+        Hour(First->Documents(), D);
+    Hour(Second->Documents(), "Second papers 1");
+
+    const auto Texts = [](TExportingList* L) {
+        QStringList T;
+        for (int i = 0; i < L->Count(); ++i)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(L->GetItem(i)))
+                T << Line->Description();
+        return T;
+    };
+    for (int Export = 0; Export < 2; ++Export) {
+        Feed();
+        ASSERT_EQ(Doc->Schedules()->PartCount(), 1);
+        TExportingBillPart* P = BillPart(0);
+        ASSERT_NE(P, nullptr);
+        std::vector<QStringList> Steps;
+        for (int i = 0; i < P->ProcSteps()->Count(); ++i)
+            if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(P->ProcSteps()->GetItem(i)))
+                Steps.push_back(Texts(Row->Items()) + Texts(Row->Disbs()));
+        const std::vector<QStringList> WantedSteps = {
+            {"Hearing 1", "Hearing 2", "Hearing 3", "Hearing fee", "Hearing travel"},
+            {"Conference 1", "Conference 2", "Conference travel"}};
+        EXPECT_EQ(Steps, WantedSteps) << "export " << Export;
+        std::vector<QStringList> Documents;
+        for (int i = 0; i < P->DocumentsList()->Count(); ++i)
+            if (auto* Row = dynamic_cast<TExportingBillContainerItem*>(P->DocumentsList()->GetItem(i)))
+                Documents.push_back(Texts(Row->Items()));
+        const std::vector<QStringList> WantedDocuments = {{"First papers 1", "First papers 2"},
+                                                          {"Second papers 1"}};
+        EXPECT_EQ(Documents, WantedDocuments) << "export " << Export << ": one row per VAT rate";
+    }
 }
 
 TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
@@ -320,6 +390,49 @@ TEST_F(AddWorkToBill, PartyWorkGoesToItsCategoryLine)
 // phase takes the phase its first coded attendance gives it.
 // A bill that shows the care 2007 fixed fee takes it from the claim's
 // settings, as claimed (here halved); without the switch it shows none.
+// Party work of two fee earners of two categories, their records taking
+// turns in one list: each record goes to its own category's line with its
+// own fee earner's initials and category, in a second export as in the
+// first.
+TEST_F(AddWorkToBill, PartyWorkOfTwoCategoriesInOneListGoesToEachCategoryLine)
+{
+    static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    auto* Trainee = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+    Trainee->SetDescription(QStringLiteral("Trainee"));
+    auto* Bob = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+    Bob->SetDescription(QStringLiteral("Bob Ray"));
+    Bob->SetCategoryIndex(1);
+    TPart* P = AddPart();
+    for (int i = 0; i < P->Rates()->Count(); ++i)
+        static_cast<TRates*>(P->Rates()->ItemAt(i))->Preparation()->SetAmount(Currency::FromPounds(100));
+    ASSERT_NE(P->PartyWorkAt(0), nullptr);
+    TkrDataList* Letters = P->PartyWorkAt(0)->LongLetters();
+    for (const char* Who : {"Ann Hill", "Bob Ray", "Ann Hill", "Bob Ray", "Ann Hill"})
+        Hour(Letters, Who, 12)->SetFeeEarnerName(QString::fromLatin1(Who));
+
+    for (int Export = 0; Export < 2; ++Export) {
+        Feed();
+        TExportingBillPartyWorkSchItem* PW = OnlyPartyLine(P);
+        ASSERT_NE(PW, nullptr) << "one line for the party";
+        QStringList Rows;
+        for (int i = 0; i < PW->Items()->Count(); ++i)
+            if (auto* Cat = dynamic_cast<TExportingBillPartyCatSchItem*>(PW->Items()->GetItem(i))) {
+                QStringList Lines;
+                for (int j = 0; j < Cat->LongLOs()->Count(); ++j)
+                    if (auto* L = dynamic_cast<TExportingSchItem*>(Cat->LongLOs()->GetItem(j)))
+                        Lines << QStringLiteral("%1 %2 %3")
+                                     .arg(L->Description(), L->FeeEarnerInitials())
+                                     .arg(L->CategoryOrder());
+                Rows << Cat->CategoryName() + QStringLiteral(": ") + Lines.join(QStringLiteral(", "));
+            }
+        // Each line with its fee earner's initials (made from the name)
+        // and its category's position.
+        EXPECT_EQ(Rows, QStringList({QStringLiteral("Partner: Ann Hill AH 0, Ann Hill AH 0, Ann Hill AH 0"),
+                                     QStringLiteral("Trainee: Bob Ray BR 1, Bob Ray BR 1")}))
+            << "export " << Export;
+    }
+}
+
 TEST_F(AddWorkToBill, TheCare2007FixedFeeComesFromTheClaim)
 {
     RegisterLegalAidClasses();
