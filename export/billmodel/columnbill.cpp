@@ -558,7 +558,13 @@ TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrO
 
 TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
 {
-    return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
+    if (!FEXportingBill)
+        return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
+    if (!FWalkColumnAmountFormatRead) {
+        FWalkColumnAmountFormat = ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase();
+        FWalkColumnAmountFormatRead = true;
+    }
+    return AmountOf(Field, FWalkColumnAmountFormat, Obj);
 }
 
 namespace {

@@ -328,6 +328,11 @@ private:
     bool FIsCLSIPBill = false;
     TColumnBill* FHostBillForCLSSchedule = nullptr;
     TExportingBill* FEXportingBill = nullptr;
+    // The bill phrases' InnerColumnAmountFormat text, read once for the
+    // walk of FEXportingBill: the options stay as they are while a bill is
+    // written, and every line's figure asks for it.
+    QString FWalkColumnAmountFormat;
+    bool FWalkColumnAmountFormatRead = false;
 
     // The phrase of a figure token: Field with Format, plain, in the column
     // format or italic in it. Made once each: a bill evaluates the same few

@@ -105,10 +105,16 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
     // later call reads a bill that may be gone.
     struct TClearBill
     {
-        TExportingBill*& Bill;
-        ~TClearBill() { Bill = nullptr; }
-    } Clear{FEXportingBill};
+        TColumnBill& Template;
+        ~TClearBill()
+        {
+            Template.FEXportingBill = nullptr;
+            Template.FWalkColumnAmountFormat.clear();
+            Template.FWalkColumnAmountFormatRead = false;
+        }
+    } Clear{*this};
     FEXportingBill = Bill;
+    FWalkColumnAmountFormatRead = false;
     ExportDocument(Bill);
 }
 
