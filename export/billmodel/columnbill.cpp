@@ -556,15 +556,34 @@ TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrO
     return EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::Amount), Obj);
 }
 
-TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
+namespace {
+
+QString ColumnFormatText(const TBillExportOptions* P)
+{
+    const TExportPhrase* Format = P->ColumnFormat();
+    return Format ? Format->Phrase() : QString();
+}
+
+} // namespace
+
+const TColumnBill::TWalkFormats* TColumnBill::WalkFormats()
 {
     if (!FEXportingBill)
-        return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
-    if (!FWalkColumnAmountFormatRead) {
-        FWalkColumnAmountFormat = ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase();
-        FWalkColumnAmountFormatRead = true;
+        return nullptr;
+    if (!FWalkFormats.Read) {
+        const TBillExportOptions* P = ExportOptions()->BillEP();
+        FWalkFormats.InnerColumnAmount = P->InnerColumnAmountFormat()->Phrase();
+        FWalkFormats.Column = ColumnFormatText(P);
+        FWalkFormats.Read = true;
     }
-    return AmountOf(Field, FWalkColumnAmountFormat, Obj);
+    return &FWalkFormats;
+}
+
+TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
+{
+    if (const TWalkFormats* Formats = WalkFormats())
+        return AmountOf(Field, Formats->InnerColumnAmount, Obj);
+    return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
 }
 
 namespace {
@@ -643,16 +662,16 @@ TRTFText KeepFigureTogether(const TRTFText& Figure)
 
 TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
 {
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return KeepFigureTogether(
-        EvaluateFigure(FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::Column), Obj));
+    const TWalkFormats* Formats = WalkFormats();
+    const QString Format = Formats ? Formats->Column : ColumnFormatText(ExportOptions()->BillEP());
+    return KeepFigureTogether(EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::Column), Obj));
 }
 
 TRTFText TColumnBill::ItalicColumn(const QString& Field, TkrObj* Obj)
 {
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return KeepFigureTogether(
-        EvaluateFigure(FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::ItalicColumn), Obj));
+    const TWalkFormats* Formats = WalkFormats();
+    const QString Format = Formats ? Formats->Column : ColumnFormatText(ExportOptions()->BillEP());
+    return KeepFigureTogether(EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::ItalicColumn), Obj));
 }
 
 QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)

@@ -109,12 +109,11 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
         ~TClearBill()
         {
             Template.FEXportingBill = nullptr;
-            Template.FWalkColumnAmountFormat.clear();
-            Template.FWalkColumnAmountFormatRead = false;
+            Template.FWalkFormats = {};
         }
     } Clear{*this};
     FEXportingBill = Bill;
-    FWalkColumnAmountFormatRead = false;
+    FWalkFormats = {};
     ExportDocument(Bill);
 }
 
