@@ -566,16 +566,17 @@ QString ColumnFormatText(const TBillExportOptions* P)
 
 } // namespace
 
-const TColumnBill::TWalkFormats* TColumnBill::WalkFormats()
+inline const TColumnBill::TWalkFormats* TColumnBill::WalkFormats()
 {
+    if (FWalkFormats.Read)
+        return &FWalkFormats;
+    // Set only while a walk lasts, and let go when it ends.
     if (!FEXportingBill)
         return nullptr;
-    if (!FWalkFormats.Read) {
-        const TBillExportOptions* P = ExportOptions()->BillEP();
-        FWalkFormats.InnerColumnAmount = P->InnerColumnAmountFormat()->Phrase();
-        FWalkFormats.Column = ColumnFormatText(P);
-        FWalkFormats.Read = true;
-    }
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    FWalkFormats.InnerColumnAmount = P->InnerColumnAmountFormat()->Phrase();
+    FWalkFormats.Column = ColumnFormatText(P);
+    FWalkFormats.Read = true;
     return &FWalkFormats;
 }
 
