@@ -556,8 +556,34 @@ TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrO
     return EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::Amount), Obj);
 }
 
+namespace {
+
+QString ColumnFormatText(const TBillExportOptions* P)
+{
+    const TExportPhrase* Format = P->ColumnFormat();
+    return Format ? Format->Phrase() : QString();
+}
+
+} // namespace
+
+inline const TColumnBill::TWalkFormats* TColumnBill::WalkFormats()
+{
+    if (FWalkFormats.Read)
+        return &FWalkFormats;
+    // Set only while a walk lasts, and let go when it ends.
+    if (!FEXportingBill)
+        return nullptr;
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    FWalkFormats.InnerColumnAmount = P->InnerColumnAmountFormat()->Phrase();
+    FWalkFormats.Column = ColumnFormatText(P);
+    FWalkFormats.Read = true;
+    return &FWalkFormats;
+}
+
 TRTFText TColumnBill::ColumnAmountOf(const QString& Field, TkrObj* Obj)
 {
+    if (const TWalkFormats* Formats = WalkFormats())
+        return AmountOf(Field, Formats->InnerColumnAmount, Obj);
     return AmountOf(Field, ExportOptions()->BillEP()->InnerColumnAmountFormat()->Phrase(), Obj);
 }
 
@@ -637,16 +663,16 @@ TRTFText KeepFigureTogether(const TRTFText& Figure)
 
 TRTFText TColumnBill::Column(const QString& Field, TkrObj* Obj)
 {
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return KeepFigureTogether(
-        EvaluateFigure(FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::Column), Obj));
+    const TWalkFormats* Formats = WalkFormats();
+    const QString Format = Formats ? Formats->Column : ColumnFormatText(ExportOptions()->BillEP());
+    return KeepFigureTogether(EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::Column), Obj));
 }
 
 TRTFText TColumnBill::ItalicColumn(const QString& Field, TkrObj* Obj)
 {
-    const TExportPhrase* Format = ExportOptions()->BillEP()->ColumnFormat();
-    return KeepFigureTogether(
-        EvaluateFigure(FigurePhrase(Field, Format ? Format->Phrase() : QString(), TFigureKind::ItalicColumn), Obj));
+    const TWalkFormats* Formats = WalkFormats();
+    const QString Format = Formats ? Formats->Column : ColumnFormatText(ExportOptions()->BillEP());
+    return KeepFigureTogether(EvaluateFigure(FigurePhrase(Field, Format, TFigureKind::ItalicColumn), Obj));
 }
 
 QString TColumnBill::LineStyle(const QString& Number, bool DoIndent, const TRTFText& Amount)

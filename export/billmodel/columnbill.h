@@ -328,6 +328,20 @@ private:
     bool FIsCLSIPBill = false;
     TColumnBill* FHostBillForCLSSchedule = nullptr;
     TExportingBill* FEXportingBill = nullptr;
+    // The texts of the bill phrases' InnerColumnAmountFormat and
+    // ColumnFormat (null without one), read once for the walk of
+    // FEXportingBill: the options stay as they are while a bill is written,
+    // and every line's figures ask for them.
+    struct TWalkFormats
+    {
+        QString InnerColumnAmount;
+        QString Column;
+        bool Read = false;
+    };
+    TWalkFormats FWalkFormats;
+    // The formats above, read now if not yet in this walk; null outside a
+    // walk.
+    const TWalkFormats* WalkFormats();
 
     // The phrase of a figure token: Field with Format, plain, in the column
     // format or italic in it. Made once each: a bill evaluates the same few

@@ -418,10 +418,11 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
     if (!Section)
         return;
     const bool InSched = Section->InSchedule(ItemCount);
-    int LastAttendance = -1;
-    for (int i = 0; i < Items->Count(); ++i)
-        if (auto* Line = ItemAt<TExportingSchItem>(Items, i); Line && IsAttendance(Line))
-            LastAttendance = i;
+    // Found from the end: it is nearly always the last line.
+    int LastAttendance = Items->Count() - 1;
+    for (; LastAttendance >= 0; --LastAttendance)
+        if (auto* Line = ItemAt<TExportingSchItem>(Items, LastAttendance); Line && IsAttendance(Line))
+            break;
     for (int i = 0; i < Items->Count(); ++i) {
         auto* Line = ItemAt<TExportingSchItem>(Items, i);
         if (!Line)

@@ -24,6 +24,7 @@
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
+#include "export/billmodel/ownerwalk.h"
 #include "export/billmodel/partyworklines.h"
 #include "export/model/exportingschitem.h"
 #include "export/options/billexportchoices.h"
@@ -98,14 +99,21 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
     auto* Bill = dynamic_cast<TExportingBill*>(Doc);
     if (!Bill)
         return;
+    // Each line's fields find the line's bill once for the whole walk.
+    const kr::billmodel::TOwnerWalk Walk;
     // The bill is the template's only for the length of the export, so no
     // later call reads a bill that may be gone.
     struct TClearBill
     {
-        TExportingBill*& Bill;
-        ~TClearBill() { Bill = nullptr; }
-    } Clear{FEXportingBill};
+        TColumnBill& Template;
+        ~TClearBill()
+        {
+            Template.FEXportingBill = nullptr;
+            Template.FWalkFormats = {};
+        }
+    } Clear{*this};
     FEXportingBill = Bill;
+    FWalkFormats = {};
     ExportDocument(Bill);
 }
 

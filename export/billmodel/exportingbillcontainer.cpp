@@ -39,10 +39,23 @@ TExportingBillSchItem* ContainerBillLine(TGridItem* Ob, bool& IsContainer)
 {
     if (!Ob)
         return nullptr;
+    // The lines of a list are mostly of one class, and the counts read every
+    // line of a section: the answer for the class asked last is kept (a
+    // class's record lasts as long as the program).
+    struct TClassKind
+    {
+        const TkrClassInfo* Info = nullptr;
+        bool Line = false;
+        bool Container = false;
+    };
+    thread_local TClassKind Last;
     const TkrClassInfo& Info = Ob->ClassType();
-    if (!Info.InheritsFrom(&TExportingBillSchItem::StaticClass()))
+    if (&Info != Last.Info)
+        Last = {&Info, Info.InheritsFrom(&TExportingBillSchItem::StaticClass()),
+                Info.InheritsFrom(&TExportingBillContainerItem::StaticClass())};
+    if (!Last.Line)
         return nullptr;
-    IsContainer = Info.InheritsFrom(&TExportingBillContainerItem::StaticClass());
+    IsContainer = Last.Container;
     return static_cast<TExportingBillSchItem*>(Ob);
 }
 

@@ -4,12 +4,17 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/billmodel/ownerwalk.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace kr::billmodel {
 
 namespace {
+
+// The last walk numbered.
+std::atomic<uint64_t> LastWalk{0};
 
 // N ÷ D to the nearest whole number, halves to even (D > 0).
 __int128 DivideHalfEven(__int128 N, __int128 D)
@@ -55,6 +60,26 @@ TExportingBillPart* OwningBillPart(const TGridObject* Ob)
     return Ob ? static_cast<TExportingBillPart*>(
                     const_cast<TGridObject*>(Ob)->FindOwner(TExportingBillPart::StaticClass()))
               : nullptr;
+}
+
+constinit thread_local uint64_t detail::OpenOwnerWalk = 0;
+
+TOwnerWalk::TOwnerWalk() noexcept
+    : FPrevious(detail::OpenOwnerWalk)
+{
+    detail::OpenOwnerWalk = LastWalk.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+TOwnerWalk::~TOwnerWalk() { detail::OpenOwnerWalk = FPrevious; }
+
+TExportingBill* TOwnerBillMemo::Of(const TGridObject* Holder) const
+{
+    TExportingBill* Bill = nullptr;
+    if (Known(Bill))
+        return Bill;
+    Bill = OwningExportingBill(Holder);
+    Keep(Bill);
+    return Bill;
 }
 
 } // namespace kr::billmodel

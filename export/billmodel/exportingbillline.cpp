@@ -102,7 +102,20 @@ TExportingPart* TExportingBillSchItem::ExportingPart() const
 
 TExportingBillPart* TExportingBillSchItem::GetOwnerPart() const { return kr::billmodel::OwningBillPart(this); }
 
-TExportingBill* TExportingBillSchItem::OwnerBill() const { return kr::billmodel::OwningExportingBill(this); }
+TExportingBill* TExportingBillSchItem::OwnerBill() const
+{
+    TExportingBill* Bill = nullptr;
+    if (FOwnerBill.Known(Bill))
+        return Bill;
+    if (kr::billmodel::TOwnerWalk::Current() == 0)
+        return kr::billmodel::OwningExportingBill(this);
+    // A line in a container has the container's bill, which the lines
+    // before it have found already in this walk.
+    TExportingBillContainerItem* C = ParentContainer();
+    Bill = C ? C->OwnerBill() : kr::billmodel::OwningExportingBill(this);
+    FOwnerBill.Keep(Bill);
+    return Bill;
+}
 
 TExportingBillContainerItem* TExportingBillSchItem::ParentContainer() const
 {

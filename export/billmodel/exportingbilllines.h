@@ -17,6 +17,7 @@
 #include "core/model/enhancement.h"
 #include "core/work/partyenhancementline.h"
 #include "export/billmodel/billlinetypes.h"
+#include "export/billmodel/ownerwalk.h"
 #include "export/model/exportingbillperiodicitem.h"
 #include "export/model/exportingschitem.h"
 #include "export/model/successfeeline.h"
@@ -352,6 +353,7 @@ private:
     Currency FEnhOnTheory;
     int32_t FPeriodicEnhDisplayIndex = -1;
     int32_t FPhaseID = 0;
+    kr::billmodel::TOwnerBillMemo FOwnerBill;
     TEnhSummaryType FEnhType = estNone;
     TEnhClaimType FEnhClaimType = ectNone;
     TExcludeEnh FEnhExcl = eeNo;

@@ -131,7 +131,7 @@ TExportingList* TExportingBillPart::PartyWorkList(TPartyPosition Position) const
     }
 }
 
-TExportingBill* TExportingBillPart::ExportingBill() const { return kr::billmodel::OwningExportingBill(this); }
+TExportingBill* TExportingBillPart::ExportingBill() const { return FBill.Of(this); }
 
 TExportingBillSchedules* TExportingBillPart::BillSchedules() const
 {

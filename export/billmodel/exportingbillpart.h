@@ -16,6 +16,7 @@
 
 #include "core/framework/currency.h"
 #include "export/billmodel/billlinetypes.h"
+#include "export/billmodel/ownerwalk.h"
 #include "export/model/exportingpart.h"
 #include "export/options/exportoptiontypes.h"
 
@@ -269,6 +270,7 @@ private:
     bool FHasNonBudgeted = false;
     TExportingPart* FCostsPartForSF = nullptr;
     TExportingBillSectionProperties* FSectionInForce = nullptr;
+    kr::billmodel::TOwnerBillMemo FBill;
 };
 
 // Brings a section into force for the part's work, and makes it the bill's

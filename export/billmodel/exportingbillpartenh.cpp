@@ -323,6 +323,19 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
     TExportingBill* EB = ExportingBill();
     if (!List || List->Count() == 0 || !EB)
         return;
+    // The list's lines and their kinds, taken once: every key looks at the
+    // lines of its kind only. They follow the list as lines merge away.
+    // Most lists hold no enhancement line at all: nothing merges there.
+    std::vector<TExportingBillSchItem*> Lines(static_cast<size_t>(List->Count()));
+    std::vector<TEnhSummaryType> Kinds(Lines.size(), estNone);
+    bool AnyEnhancement = false;
+    for (size_t i = 0; i < Lines.size(); ++i)
+        if ((Lines[i] = kr::billmodel::BillLineAt(List, static_cast<int>(i)))) {
+            Kinds[i] = Lines[i]->EnhType();
+            AnyEnhancement = AnyEnhancement || Kinds[i] != estNone;
+        }
+    if (!AnyEnhancement)
+        return;
     auto* Bill = static_cast<TBill*>(EB->FindOwner(u"TBill"));
     if (!Bill)
         return;
@@ -368,13 +381,6 @@ void TExportingBillPart::MergeEnhancementLines(TExportingBillContainerItem* Row,
     auto Percentage = [&](const TExportingBillSchItem* L, TEnhSummaryType Kind) {
         return Kind == estPeriodic ? L->PeriodicEnh()->Rate() : SourceRate(L, Kind).Rate;
     };
-    // The list's lines and their kinds, taken once: every key looks at the
-    // lines of its kind only. They follow the list as lines merge away.
-    std::vector<TExportingBillSchItem*> Lines(static_cast<size_t>(List->Count()));
-    std::vector<TEnhSummaryType> Kinds(Lines.size(), estNone);
-    for (size_t i = 0; i < Lines.size(); ++i)
-        if ((Lines[i] = kr::billmodel::BillLineAt(List, static_cast<int>(i))))
-            Kinds[i] = Lines[i]->EnhType();
     const auto Candidate = [&](size_t i, const TKey& K) {
         return Kinds[i] == K.Kind && Lines[i] && Matches(Lines[i], K) ? Lines[i] : nullptr;
     };

@@ -125,6 +125,29 @@ TEST_F(BillContainers, BothCountsAtOnceMatchEachAlone)
     EXPECT_EQ(Row.ActualAttsCount(2), 4) << "the inner container's attendances count whatever the claim";
 }
 
+TEST_F(BillContainers, ItemsOfOtherClassesAmongTheLinesAreNotCounted)
+{
+    // Lines of the bill, a line of no bill class and a container, one after
+    // another, so that each class is met again after another.
+    auto Plain = [&] {
+        auto* L = Row.Items()->Append(std::make_unique<TExportingRatesItem>(&Row, 0, Row.Items(), dtDocuments));
+        L->SetWorkType(ewtProfit);
+    };
+    Add(Row.Items(), &Row, false);
+    Plain();
+    Add(Row.Items(), &Row, true);
+    auto* Inner =
+        Row.Items()->Append(std::make_unique<TExportingBillContainerItem>(&Row, 0, Row.Items(), dtDocuments));
+    Add(Inner->Items(), Inner, false);
+    Plain();
+    Add(Row.Items(), &Row, false, ewtCounselAtts);
+    EXPECT_EQ(Row.AttsCount(0), 4);
+    EXPECT_EQ(Row.AttsCountIP(), 3);
+    EXPECT_EQ(Row.AttsCounts(1, 2).Count, 3);
+    EXPECT_EQ(Row.AttsCounts(1, 2).Actual, 2);
+    EXPECT_TRUE(Row.HasAtts(2));
+}
+
 TEST_F(BillContainers, FirstCategoryIsEmptyForThePartsDefault)
 {
     Add(Row.Items(), &Row, true)->SetCategoryName(QStringLiteral("Partner"));

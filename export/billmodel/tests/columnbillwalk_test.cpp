@@ -417,6 +417,29 @@ private:
     TRecordingColumnBill& FBill;
 };
 
+TEST_F(ColumnBillWalk, EachExportReadsTheFigureFormatsAfresh)
+{
+    TestRTFSource Source;
+    Att1->SetTime(60);
+    Att1->SetRate(Currency::FromPounds(100));
+    Att1->Calculate();
+    TBillExportOptions* P = Template.ExportOptions()->BillEP();
+    // The line's amount as each export writes it, the format changed
+    // between the exports.
+    const struct
+    {
+        const char* Format;
+        const char* Amount;
+    } Cases[] = {{"[xx.oo]", "100.00"}, {"[xx  oo]", "100  00"}, {"[xx.oo]", "100.00"}};
+    for (const auto& C : Cases) {
+        Say(P->InnerColumnAmountFormat(), C.Format);
+        Template.Log.clear();
+        Template.RTFExport(Bill);
+        const QString Log = Template.Log.join(u'\n');
+        EXPECT_TRUE(Log.contains(Q("[att one|") + Q(C.Amount) + u']')) << C.Format << "\n" << Log.toStdString();
+    }
+}
+
 TEST_F(ColumnBillWalk, TheDocumentFromFrontSheetToBackSheet)
 {
     TestRTFSource Source;
