@@ -106,6 +106,9 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
         ~TClearBill() { Bill = nullptr; }
     } Clear{FEXportingBill};
     FEXportingBill = Bill;
+    // The walk asks the same phrases for line after line, and nothing
+    // changes them while it writes.
+    const TExportPhrasesHeld Phrases;
     ExportDocument(Bill);
 }
 
