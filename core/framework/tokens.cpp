@@ -646,6 +646,31 @@ bool TokensSameStorage(const QString& Kept, const QString& Text)
     return Kept.size() == Text.size() && (Text.isEmpty() || Kept.constData() == Text.constData());
 }
 
+// Whether a phrase text may hold tokens (has a "$"). The same few texts are
+// asked for every line: the last answers are kept per thread by the storage
+// of their texts, which the kept copies hold.
+bool TokensHasTokens(const QString& Text)
+{
+    struct TKept
+    {
+        QString Text;
+        bool HasTokens = false;
+    };
+    constexpr size_t Slots = 8;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    if (!Text.isNull())
+        for (const TKept& K : Kept)
+            if (K.Text.constData() == Text.constData() && K.Text.size() == Text.size())
+                return K.HasTokens;
+    const bool HasTokens = Text.contains(QLatin1Char('$'));
+    if (!Text.isNull()) {
+        Kept[Next] = {Text, HasTokens};
+        Next = (Next + 1) % Slots;
+    }
+    return HasTokens;
+}
+
 // A phrase without a token ("$") says the same for every object: its text
 // and simple text alone make it. Such phrases (a rate class's name, a
 // heading's wording) are asked for every line, so the last few answers are
@@ -687,7 +712,7 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
     Context.DataObject = DataObject;
     Context.Active.append(Phrase);
     const QString Text = Phrase->Phrase();
-    if (!Text.contains(QLatin1Char('$')))
+    if (!TokensHasTokens(Text))
         return TokensConstantPhrase(Context, Text);
     bool SimpleTextUsed = false;
     return EvaluatePhraseText(Context, Text, SimpleTextUsed);
