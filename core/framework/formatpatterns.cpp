@@ -51,9 +51,8 @@ bool FormatPatternsShowsZero(QStringView P)
 
 } // namespace
 
-void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
+int PaddedNumberDigits(int32_t Number, int Width, char16_t (&Digits)[24])
 {
-    char16_t Digits[24];
     int Length = 0;
     do {
         Digits[23 - Length++] = char16_t(u'0' + Number % 10);
@@ -61,6 +60,13 @@ void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
     } while (Number > 0);
     while (Length < Width && Length < 24)
         Digits[23 - Length++] = u'0';
+    return Length;
+}
+
+void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
+{
+    char16_t Digits[24];
+    const int Length = PaddedNumberDigits(Number, Width, Digits);
     Text.append(reinterpret_cast<const QChar*>(Digits + 24 - Length), Length);
 }
 

@@ -20,6 +20,8 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
 // Number (0 or more) in decimal with leading zeros to at least Width,
 // appended to Text without a text of its own.
 void AppendPaddedNumber(QString& Text, int32_t Number, int Width);
+// The same digits written at the end of Digits; gives how many (at most 24).
+int PaddedNumberDigits(int32_t Number, int Width, char16_t (&Digits)[24]);
 // Whether FormatMoneyPattern writes anything for a zero amount with Pattern,
 // so that a caller can skip working out the padding of an empty figure.
 bool FormatMoneyPatternShowsZero(const QString& Pattern);

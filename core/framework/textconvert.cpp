@@ -91,15 +91,21 @@ bool kr::HasRTFSpecialChars(QStringView Text, bool NonAscii)
     const __m128i Open = _mm_set1_epi16(short(u'{'));
     const __m128i Close = _mm_set1_epi16(short(u'}'));
     const __m128i Zero = _mm_setzero_si128();
-    for (; n - i >= 8; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + i));
+    const auto Hits = [&](const char16_t* At) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(At));
         const __m128i Low = _mm_cmpeq_epi16(_mm_subs_epu16(v, Control), Zero);
         const __m128i NotAbove = _mm_cmpeq_epi16(_mm_subs_epu16(v, High), Zero);
         const __m128i Braces = _mm_or_si128(_mm_cmpeq_epi16(v, Open), _mm_cmpeq_epi16(v, Close));
         const __m128i Hit = _mm_or_si128(_mm_or_si128(Low, _mm_cmpeq_epi16(v, Backslash)),
                                          _mm_or_si128(Braces, _mm_andnot_si128(NotAbove, _mm_set1_epi16(-1))));
-        if (_mm_movemask_epi8(Hit) != 0)
-            return true;
+        return _mm_movemask_epi8(Hit) != 0;
+    };
+    if (n >= 8) {
+        for (; n - i >= 8; i += 8)
+            if (Hits(In + i))
+                return true;
+        // The last few characters as the last eight, some looked at twice.
+        return i < n && Hits(In + n - 8);
     }
 #endif
     for (; i < n; ++i) {

@@ -160,6 +160,9 @@ struct TParsedSegment
     TTokenKind Kind = TTokenKind::None;
     bool PreNested = false;
     bool PostNested = false;
+    // A DATA token whose pre and post texts are written as they stand: the
+    // usual token of a line's phrase, answered on a path of its own.
+    bool PlainData = false;
     int PhraseID = -1;
     // A DATA token's routes for the classes of the last objects it asked:
     // a walk asks the same token of line after line of one or two classes.
@@ -194,6 +197,7 @@ TParsedPhrase TokensCompilePhrase(const QString& Text)
         } else {
             P.PreNested = P.Parts.PreText.contains(QLatin1Char('|'));
             P.PostNested = P.Parts.PostText.contains(QLatin1Char('|'));
+            P.PlainData = P.Kind == TTokenKind::Data && !P.PreNested && !P.PostNested && !P.Parts.Obj.isEmpty();
             if (P.Kind == TTokenKind::Phrase) {
                 bool IsNumber = false;
                 const int ID = P.Parts.Field.toInt(&IsNumber);
@@ -433,11 +437,56 @@ bool IsOneDataTokenPhrase(const QString& Text, TTokenParts& Token)
            && !Token.PostText.contains(QLatin1Char('|'));
 }
 
+namespace {
+
+// A one-token figure's answer: by the route its field takes for the object's
+// class where there is one, else asked of the object by name. A column asks
+// the same figure of line after line of a class or two, so the last routes
+// found are kept per thread by the field name's storage (held by the kept
+// copy, so the same storage is the same name) and the class.
+TDataAnswer TokensOneDataAnswer(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data)
+{
+    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    if (Target.Class && !Token.Field.isNull()) {
+        struct TKept
+        {
+            QString Field;
+            const void* Class = nullptr;
+            TDataFieldRoute Route;
+        };
+        constexpr size_t Slots = 8;
+        thread_local std::array<TKept, Slots> Kept;
+        thread_local size_t Last = 0;
+        thread_local size_t Next = 0;
+        const auto Holds = [&](const TKept& K) {
+            return K.Class == Target.Class && K.Field.constData() == Token.Field.constData()
+                   && K.Field.size() == Token.Field.size();
+        };
+        const TKept* Found = Holds(Kept[Last]) ? &Kept[Last] : nullptr;
+        for (size_t i = 0; !Found && i < Slots; ++i)
+            if (Holds(Kept[i])) {
+                Last = i;
+                Found = &Kept[i];
+            }
+        if (!Found) {
+            TKept& Slot = Kept[Next];
+            Slot = {Token.Field, Target.Class, Data.RouteDataField(Token.Field)};
+            Last = Next;
+            Next = (Next + 1) % Slots;
+            Found = &Slot;
+        }
+        if (Found->Route)
+            return Found->Route.Call(Target.Object, Found->Route.Routine, Template, Token.Format);
+    }
+    return Data.TranslateDataObj(Template, Token.PreText, Token.PostText, Token.Obj, Token.Field, Token.Format);
+}
+
+} // namespace
+
 bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
                           QString& Out)
 {
-    const TDataAnswer Answer =
-        Data.TranslateDataObj(Template, Token.PreText, Token.PostText, Token.Obj, Token.Field, Token.Format);
+    const TDataAnswer Answer = TokensOneDataAnswer(Template, Token, Data);
     QString Value;
     if (!DataAnswerRTF(Answer, Token.Format, Value))
         return false;
@@ -470,6 +519,22 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
             continue;
         }
         const TTokenParts& Parts = Segment.Parts;
+        if (Segment.PlainData) {
+            // Most of a line's fields are empty, and an empty value writes
+            // neither its pre nor its post text.
+            if (!Context.DataObject)
+                continue;
+            const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Parts.PreText, Parts.PostText);
+            if (Answer.IsEmpty())
+                continue;
+            QString Value = TokensAnswerText(Context, Answer, Parts.Format);
+            if (Value.isEmpty())
+                continue;
+            Output.Append(Parts.PreText);
+            Output.Append(std::move(Value));
+            Output.Append(Parts.PostText);
+            continue;
+        }
         QString PreText;
         QString PostText;
         const QString& Pre = Segment.PreNested ? PreText : Parts.PreText;
@@ -581,6 +646,31 @@ bool TokensSameStorage(const QString& Kept, const QString& Text)
     return Kept.size() == Text.size() && (Text.isEmpty() || Kept.constData() == Text.constData());
 }
 
+// Whether a phrase text may hold tokens (has a "$"). The same few texts are
+// asked for every line: the last answers are kept per thread by the storage
+// of their texts, which the kept copies hold.
+bool TokensHasTokens(const QString& Text)
+{
+    struct TKept
+    {
+        QString Text;
+        bool HasTokens = false;
+    };
+    constexpr size_t Slots = 8;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    if (!Text.isNull())
+        for (const TKept& K : Kept)
+            if (K.Text.constData() == Text.constData() && K.Text.size() == Text.size())
+                return K.HasTokens;
+    const bool HasTokens = Text.contains(QLatin1Char('$'));
+    if (!Text.isNull()) {
+        Kept[Next] = {Text, HasTokens};
+        Next = (Next + 1) % Slots;
+    }
+    return HasTokens;
+}
+
 // A phrase without a token ("$") says the same for every object: its text
 // and simple text alone make it. Such phrases (a rate class's name, a
 // heading's wording) are asked for every line, so the last few answers are
@@ -622,7 +712,7 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
     Context.DataObject = DataObject;
     Context.Active.append(Phrase);
     const QString Text = Phrase->Phrase();
-    if (!Text.contains(QLatin1Char('$')))
+    if (!TokensHasTokens(Text))
         return TokensConstantPhrase(Context, Text);
     bool SimpleTextUsed = false;
     return EvaluatePhraseText(Context, Text, SimpleTextUsed);

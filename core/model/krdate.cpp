@@ -67,59 +67,120 @@ QString KrDatePadded(int Number, int Digits)
     return QStringLiteral("%1").arg(Number, Digits, 10, QLatin1Char('0'));
 }
 
-void KrDateAppendLatin1(QString& Result, const char* Text, qsizetype Length)
+// A formatted date put together on the stack: a document formats the date
+// of every line, a few characters at a time, and the text becomes a QString
+// once. Past the room on the stack it goes on in a QString.
+class TKrDateText
 {
-    Result.append(QLatin1StringView(Text, Length));
+public:
+    void Append(QStringView Text)
+    {
+        if (!FSpilled && Room - FSize >= Text.size()) {
+            const char16_t* From = Text.utf16();
+            for (qsizetype i = 0; i < Text.size(); ++i)
+                FBuffer[FSize + i] = From[i];
+            FSize += Text.size();
+        } else {
+            Spill(Text);
+        }
+    }
+    void Append(const char* Latin1, qsizetype Length)
+    {
+        char16_t Wide[16];
+        while (Length > 0) {
+            const qsizetype Part = std::min<qsizetype>(Length, 16);
+            for (qsizetype i = 0; i < Part; ++i)
+                Wide[i] = char16_t(uchar(Latin1[i]));
+            Append(QStringView(Wide, Part));
+            Latin1 += Part;
+            Length -= Part;
+        }
+    }
+    // Number (0 or more) in decimal with leading zeros to at least Width,
+    // as AppendPaddedNumber writes it.
+    void AppendNumber(int32_t Number, int Width)
+    {
+        char16_t Digits[24];
+        const int Length = PaddedNumberDigits(Number, Width, Digits);
+        Append(QStringView(Digits + 24 - Length, Length));
+    }
+    qsizetype Size() const { return FSpilled ? FMore.size() : FSize; }
+    QString Take() const
+    {
+        return FSpilled ? FMore : QString(reinterpret_cast<const QChar*>(FBuffer), FSize);
+    }
+
+private:
+    void Spill(QStringView Text)
+    {
+        if (!FSpilled)
+            FMore = QString(reinterpret_cast<const QChar*>(FBuffer), FSize);
+        FSpilled = true;
+        FMore += Text;
+    }
+    static constexpr qsizetype Room = 96;
+    char16_t FBuffer[Room];
+    qsizetype FSize = 0;
+    bool FSpilled = false;
+    QString FMore;
+};
+
+// QChar::toUpper, with the ASCII letters of every format worked out inline.
+QChar KrDateUpper(QChar C)
+{
+    const char16_t U = C.unicode();
+    if (U < 128)
+        return QChar(U >= u'a' && U <= u'z' ? char16_t(U - 32) : U);
+    return C.toUpper();
 }
 
 // One level of the format engine, appended to Result; the long date format
-// nests at most twice. Each piece goes straight into Result: a document
-// formats the date of every line.
-void KrDateExpand(QString& Result, QStringView Format, int Day, int Month, int Year, int Depth)
+// nests at most twice.
+void KrDateExpand(TKrDateText& Result, QStringView Format, int Day, int Month, int Year, int Depth)
 {
-    static constexpr QLatin1StringView Missing("    ");
+    static constexpr QStringView Missing(u"    ");
     qsizetype i = 0;
     while (i < Format.size()) {
         const QChar C = Format.at(i);
         if (C == QLatin1Char('"') || C == QLatin1Char('\'')) {
             const qsizetype Close = Format.indexOf(C, i + 1);
             const qsizetype End = Close < 0 ? Format.size() : Close;
-            Result.append(Format.mid(i + 1, End - i - 1));
+            Result.Append(Format.mid(i + 1, End - i - 1));
             i = End + 1;
             continue;
         }
         qsizetype Run = 1;
         while (i + Run < Format.size() && Format.at(i + Run) == C)
             ++Run;
-        const QChar Upper = C.toUpper();
+        const QChar Upper = KrDateUpper(C);
         const int Count = static_cast<int>(std::min<qsizetype>(Run, 100));
         if (Upper == QLatin1Char('D')) {
             if (Day <= 0)
-                Result.append(Missing);
+                Result.Append(Missing);
             else if (Count <= 2)
-                AppendPaddedNumber(Result, Day, Count);
+                Result.AppendNumber(Day, Count);
             else if (Count == 3) {
-                AppendPaddedNumber(Result, Day, 1);
-                Result.append(kr::OrdinalSuffix(Day));
+                Result.AppendNumber(Day, 1);
+                Result.Append(kr::OrdinalSuffix(Day));
             } else if (Depth < 2)
                 KrDateExpand(Result, kr::LongDateFormat(), Day, Month, Year, Depth + 1);
         } else if (Upper == QLatin1Char('M')) {
             if (Month <= 0)
-                Result.append(Missing);
+                Result.Append(Missing);
             else if (Count <= 2)
-                AppendPaddedNumber(Result, Month, Count);
+                Result.AppendNumber(Month, Count);
             else if (Month <= 12)
-                KrDateAppendLatin1(Result, KrDateLongMonths[Month - 1],
-                                   Count == 3 ? 3 : qsizetype(std::strlen(KrDateLongMonths[Month - 1])));
+                Result.Append(KrDateLongMonths[Month - 1],
+                              Count == 3 ? 3 : qsizetype(std::strlen(KrDateLongMonths[Month - 1])));
         } else if (Upper == QLatin1Char('Y')) {
             if (Year <= 0)
-                Result.append(Missing);
+                Result.Append(Missing);
             else if (Count <= 2)
-                AppendPaddedNumber(Result, Year % 100, 2);
+                Result.AppendNumber(Year % 100, 2);
             else
-                AppendPaddedNumber(Result, Year, 4);
+                Result.AppendNumber(Year, 4);
         } else {
-            Result.append(Format.mid(i, Run));
+            Result.Append(Format.mid(i, Run));
         }
         i += Run;
     }
@@ -465,14 +526,21 @@ double kr::DateEntryLatest(double Date, int Day, int Month, int Year)
 QString kr::FormatDateEntry(int Day, int Month, int Year, const QString& LeadingText, const QString& Format,
                             const QStringList& Previous)
 {
-    QString Pattern = Format;
-    Pattern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    // The brackets of a field's format are no part of the pattern; most
+    // formats have none, and are read as they stand.
+    QString Unbracketed;
+    QStringView Pattern = Format;
+    if (std::any_of(Pattern.begin(), Pattern.end(), [](QChar C) { return C == u'[' || C == u']'; })) {
+        Unbracketed = Format;
+        Unbracketed.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        Pattern = Unbracketed;
+    }
     if (!(Day > 0 || Month > 0 || (Year > 0 && !Pattern.isEmpty())))
         return LeadingText;
-    QString Result;
-    Result.reserve(LeadingText.size() + Pattern.size() + 16);
-    Result.append(LeadingText);
-    KrDateExpand(Result, Pattern, Day, Month, Year, 0);
+    TKrDateText Text;
+    Text.Append(LeadingText);
+    KrDateExpand(Text, Pattern, Day, Month, Year, 0);
+    QString Result = Text.Take();
     if (!Previous.isEmpty()
         && Previous.contains(KrDateTrimNonAlnum(Result.sliced(LeadingText.size())), Qt::CaseSensitive))
         return QString();

@@ -114,6 +114,9 @@ void TColumnBill::RTFExport(TExportingDocument* Doc)
     } Clear{*this};
     FEXportingBill = Bill;
     FWalkFormats = {};
+    // The walk asks the same phrases for line after line, and nothing
+    // changes them while it writes.
+    const TExportPhrasesHeld Phrases;
     ExportDocument(Bill);
 }
 

@@ -173,10 +173,12 @@ QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) co
     const QString OwnName = ItemNameUnescaped(B, *this, false);
     if (FirstName.isEmpty() || FirstName == OwnName)
         return {};
-    const QString Own = RTFEscape(OwnName);
-    if (RTFEscape(FirstName) == Own)
+    // Escaping keeps different names apart, but for the character 2, which
+    // it writes as a hyphen: only then can two names print alike.
+    const auto WrittenAsHyphen = [](const QString& Name) { return Name.contains(QChar(2)); };
+    if ((WrittenAsHyphen(FirstName) || WrittenAsHyphen(OwnName)) && RTFEscape(FirstName) == RTFEscape(OwnName))
         return {};
-    return Format.isEmpty() ? Own : RTFEscape(OwnName, Format);
+    return RTFEscape(OwnName, Format);
 }
 
 QString TExportingBillSchItem::CategoryDescription(const TGridObject* Obj)

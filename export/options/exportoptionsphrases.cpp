@@ -210,6 +210,8 @@ namespace kr {
 
 TExportOptions* InstallExportOptions(TExportOptions* Options)
 {
+    // Other options answer for the templates' phrases now.
+    TExportPhrasesHeld::Forget();
     return InstalledExportOptions.exchange(Options, std::memory_order_acq_rel);
 }
 

@@ -6,11 +6,62 @@
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/phrasedescriptions.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString PhraseElementName(int ID) { return QStringLiteral("ItemID") + QString::number(ID); }
 
+// The answering copies worked out while the thread holds its phrases, by
+// the phrase asked: a small open table, emptied when the hold begins and
+// whenever a phrase could answer otherwise. Past its room a phrase is
+// simply worked out each time.
+struct TAnsweringPhrases
+{
+    static constexpr size_t Slots = 256;
+    static constexpr size_t MaxKept = Slots / 2;
+    int Holds = 0;
+    size_t Kept = 0;
+    const TExportPhrase* Asked[Slots] = {};
+    TExportPhrase::TAnswering Answering[Slots] = {};
+
+    static size_t SlotOf(const TExportPhrase* Phrase)
+    {
+        return size_t((reinterpret_cast<quintptr>(Phrase) * 0x9E3779B97F4A7C15ull) >> 56) % Slots;
+    }
+    void Forget()
+    {
+        if (Kept == 0)
+            return;
+        std::fill(std::begin(Asked), std::end(Asked), nullptr);
+        Kept = 0;
+    }
+};
+
+TAnsweringPhrases& HeldAnswering()
+{
+    thread_local TAnsweringPhrases Held;
+    return Held;
+}
+
 } // namespace
+
+TExportPhrasesHeld::TExportPhrasesHeld()
+{
+    TAnsweringPhrases& Held = HeldAnswering();
+    if (Held.Holds++ == 0)
+        Held.Forget();
+}
+
+TExportPhrasesHeld::~TExportPhrasesHeld()
+{
+    TAnsweringPhrases& Held = HeldAnswering();
+    if (--Held.Holds == 0)
+        Held.Forget();
+}
+
+void TExportPhrasesHeld::Forget() { HeldAnswering().Forget(); }
 
 // TExportPhrase
 
@@ -27,6 +78,19 @@ TExportPhrase::TExportPhrase(int ID, TGridObject* aParent)
 {
 }
 
+TExportPhrase::~TExportPhrase()
+{
+    // A phrase gone may have answered for others, and its place may be
+    // taken by a new one.
+    HeldAnswering().Forget();
+}
+
+void TExportPhrase::SetUseLocal(bool Value)
+{
+    FUseLocal = Value;
+    HeldAnswering().Forget();
+}
+
 bool TExportPhrase::UnderApplication() const
 {
     const TGridObject* Application = &ApplicationExportOptions();
@@ -40,30 +104,58 @@ bool TExportPhrase::AnswersOwnTexts() const { return FUseLocal || UnderApplicati
 
 const TExportPhrase* TExportPhrase::ApplicationPhrase() const { return ApplicationExportOptions().PhraseByID(FID); }
 
+TExportPhrase::TAnswering TExportPhrase::Answering() const
+{
+    // A local phrase answers itself without a walk.
+    if (FUseLocal)
+        return {true, this};
+    const auto WorkOut = [this]() -> TAnswering {
+        if (UnderApplication())
+            return {true, this};
+        return {false, ApplicationPhrase()};
+    };
+    TAnsweringPhrases& Held = HeldAnswering();
+    if (Held.Holds == 0)
+        return WorkOut();
+    size_t Slot = TAnsweringPhrases::SlotOf(this);
+    while (Held.Asked[Slot]) {
+        if (Held.Asked[Slot] == this)
+            return Held.Answering[Slot];
+        Slot = (Slot + 1) % TAnsweringPhrases::Slots;
+    }
+    const TAnswering Answer = WorkOut();
+    if (Held.Kept < TAnsweringPhrases::MaxKept) {
+        Held.Asked[Slot] = this;
+        Held.Answering[Slot] = Answer;
+        ++Held.Kept;
+    }
+    return Answer;
+}
+
 QString TExportPhrase::Phrase() const
 {
-    if (AnswersOwnTexts())
+    const TAnswering A = Answering();
+    if (A.Own)
         return FPhrase;
-    const TExportPhrase* Global = ApplicationPhrase();
-    if (!Global)
+    if (!A.Phrase)
         return QString();
-    return Global->FPhrase.isEmpty() ? Global->FSimpleText : Global->FPhrase;
+    return A.Phrase->FPhrase.isEmpty() ? A.Phrase->FSimpleText : A.Phrase->FPhrase;
 }
 
 QString TExportPhrase::SimpleText() const
 {
-    if (AnswersOwnTexts())
+    const TAnswering A = Answering();
+    if (A.Own)
         return FSimpleText;
-    const TExportPhrase* Global = ApplicationPhrase();
-    return Global ? Global->FSimpleText : QString();
+    return A.Phrase ? A.Phrase->FSimpleText : QString();
 }
 
 QString TExportPhrase::SimpleText2() const
 {
-    if (AnswersOwnTexts())
+    const TAnswering A = Answering();
+    if (A.Own)
         return FSimpleText2;
-    const TExportPhrase* Global = ApplicationPhrase();
-    return Global ? Global->FSimpleText2 : QString();
+    return A.Phrase ? A.Phrase->FSimpleText2 : QString();
 }
 
 void TExportPhrase::SetEditorFlags(bool FormatOnly, bool NoStyleFormatting)
@@ -82,6 +174,7 @@ void TExportPhrase::Clear()
     FSimpleText.clear();
     FSimpleText2.clear();
     FUseLocal = false;
+    HeldAnswering().Forget();
 }
 
 void TExportPhrase::LoadSettings(TXmlNode Parent)
@@ -100,6 +193,7 @@ void TExportPhrase::LoadElement(TXmlNode Element)
         FSimpleText = kr::ReadSettingWholeString(Element, "SimpleText", FSimpleText);
         FSimpleText2 = kr::ReadSettingWholeString(Element, "SimpleText2", FSimpleText2);
         kr::ReadOptionBool(Element, "UseLocal", FUseLocal);
+        HeldAnswering().Forget();
     }
     // A phrase text that only repeats the simple text is kept as none, so
     // the phrase follows later changes of the simple text.

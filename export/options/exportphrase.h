@@ -39,6 +39,7 @@ public:
     // A phrase of id ID; -1 makes a throw-away phrase that is local from the
     // start. The description is the help text of the id.
     explicit TExportPhrase(int ID, TGridObject* aParent = nullptr);
+    ~TExportPhrase() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
@@ -62,7 +63,7 @@ public:
     const QString& Description() const { return FDescription; }
     void SetDescription(const QString& Value) { FDescription = Value; }
     bool UseLocal() const { return FUseLocal; }
-    void SetUseLocal(bool Value) { FUseLocal = Value; }
+    void SetUseLocal(bool Value);
     // Editor hints, set by the phrase's options object.
     bool NoStyleFormatting() const { return FNoStyleFormatting; }
     bool FormatOnly() const { return FFormatOnly; }
@@ -75,6 +76,7 @@ public:
     // Whether this copy answers with its own texts: it is local, or it sits
     // under the application's container.
     bool AnswersOwnTexts() const;
+
     // Whether the phrase sits under the application's container.
     bool UnderApplication() const;
 
@@ -85,6 +87,17 @@ public:
     virtual void SaveSettings(TXmlNode Parent, bool OverriddenOnly) const;
     // Empties the three texts and the local mark.
     virtual void Clear();
+
+    // Which copy answers this phrase's texts: its own fields, or those of
+    // the application's phrase of its id (Phrase; nullptr when none
+    // answers). While the phrases are held (TExportPhrasesHeld) it is worked
+    // out once.
+    struct TAnswering
+    {
+        bool Own = false;
+        const TExportPhrase* Phrase = nullptr;
+    };
+    TAnswering Answering() const;
 
 protected:
     // The application's phrase of this id; null when none answers.
@@ -105,6 +118,25 @@ private:
     QString FSimpleText2;
     bool FNoStyleFormatting = false;
     bool FFormatOnly = false;
+};
+
+// While an object of this class lives, the thread holding it writes a
+// document whose phrases and options stay as they are: no phrase is moved
+// to other options, and the application's phrases are not loaded again. Each
+// phrase then works out only once which copy answers its texts, rather than
+// walking up to the application's options for every line. Marking a phrase
+// local, loading or clearing it, or destroying one, forgets what was worked
+// out. Holds nest; only the thread's own evaluations are affected.
+class TExportPhrasesHeld
+{
+public:
+    TExportPhrasesHeld();
+    ~TExportPhrasesHeld();
+    // Forgets what the holds of this thread have worked out (the
+    // application's options were replaced, say).
+    static void Forget();
+    TExportPhrasesHeld(const TExportPhrasesHeld&) = delete;
+    TExportPhrasesHeld& operator=(const TExportPhrasesHeld&) = delete;
 };
 
 // One entry of a list that the phrase editor shows.

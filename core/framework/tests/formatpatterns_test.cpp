@@ -84,6 +84,48 @@ TEST(FormatMoneyPattern, WorkedExamples)
     }
 }
 
+// The codes t, s and the pound sign change only the pounds written after
+// them, and a pattern edited in place writes by its new text, however many
+// figures the old one wrote before.
+TEST(FormatMoneyPattern, CodesActOnThePoundsAfterThem)
+{
+    Karvell->Options().SetRoundingMethod(rmCommon);
+    TTestExport Export(true, false);
+    struct TCase
+    {
+        const char16_t* Pattern;
+        const char* Amount;
+        int Width;
+        const char16_t* Expected;
+    };
+    const TCase Cases[] = {
+        {u"xxt.oo", "1234.5", 0, u"1234.50"},
+        {u"xx t xx", "1234.5", 0, u"1234  1,234"},
+        {u"xx\u00A3s xx", "5", 3, u"5\u00A3 \\enspace \\enspace 5"},
+        {u"sxx \u00A3xx", "5", 3, u"5 \u00A3\\enspace \\enspace 5"},
+        {u"x o oo", "0.5", 0, u" 5 5"},
+        {u"x.o", "-0.5", 0, u"-0.5"},
+        {u"xx.oo z", "0", 0, u"0.00 "},
+        {u"\\xx", "7", 0, u"x7"},
+        {u"xx\\", "7", 0, u"7"},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(FormatMoneyPattern(Money(C.Amount), QString::fromUtf16(C.Pattern), C.Width),
+                  QString::fromUtf16(C.Expected))
+            << QString::fromUtf16(C.Pattern).toStdString() << " " << C.Amount;
+
+    QString Edited = QStringLiteral("xx.oo");
+    Edited.detach();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FormatMoneyPattern(Money("1234.5"), Edited, 0), QStringLiteral("1234.50"));
+    Edited[0] = QLatin1Char('t');
+    EXPECT_EQ(FormatMoneyPattern(Money("1234.5"), Edited, 0), QStringLiteral("1,234.50"));
+    EXPECT_FALSE(FormatMoneyPatternShowsZero(Edited));
+    Edited[0] = QLatin1Char('z');
+    EXPECT_TRUE(FormatMoneyPatternShowsZero(Edited));
+    EXPECT_EQ(FormatMoneyPattern(Money("0"), Edited, 0), QStringLiteral(".00"));
+}
+
 TEST(FormatMoneyPattern, PaddingOnlyWhenTheBillAsks)
 {
     const QString Pattern = QStringLiteral("\u00A3stxx.oo");

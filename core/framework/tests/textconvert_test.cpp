@@ -66,7 +66,7 @@ TEST(RTFEscape, SpecialCharactersAreFoundWhereverTheyFall)
         {"0xFFFF", char16_t(0xFFFF), false, true},
     };
     for (const auto& C : Cases) {
-        for (int Length : {1, 7, 8, 9, 16, 23}) {
+        for (int Length : {1, 7, 8, 9, 12, 15, 16, 23}) {
             for (int At = 0; At < Length; ++At) {
                 QString Text(Length, u'a');
                 Text[At] = QChar(C.Char);

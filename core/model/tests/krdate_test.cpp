@@ -348,6 +348,18 @@ TEST_F(Dates, FormatDateAndTheDatePatterns)
     };
     for (const auto& [Pattern, Text] : Patterns)
         EXPECT_EQ(FormatDatePattern(Fifth, QString::fromLatin1(Pattern)), QString::fromLatin1(Text)) << Pattern;
+
+    // A long leading text and a long pattern are written whole.
+    const QString Long = QStringLiteral("about the time of the long hearing that the court listed for the whole "
+                                        "of the week beginning ");
+    TDateItem Led(nullptr);
+    Led.SetDay(5);
+    Led.SetMonth(3);
+    Led.SetYear(2019);
+    Led.SetLeadingText(Long);
+    EXPECT_EQ(Led.FormatDate(QStringLiteral("dd/mm/yy"), {}), Long + QStringLiteral("05/03/19"));
+    EXPECT_EQ(FormatDatePattern(Fifth, QStringLiteral("dddd 'and once more' dddd 'and again' dddd")),
+              QStringLiteral("05 March 2019 and once more 05 March 2019 and again 05 March 2019"));
 }
 
 TEST_F(Dates, ShortDatesAreDayMonthAndFourDigitYear)

@@ -180,6 +180,9 @@ TEST_F(BillContainers, CategoryNamedWhereItDiffersFromTheFirstLines)
         {"Partner", "Trainee", "A", QStringLiteral("TRAINEE")},
         {"Partner", "Part {1}", "", QStringLiteral("Part \\'7b1\\'7d")},
         {"A-B", "A\x02" "B", "", QString()},
+        {"A\x02" "B", "A-B", "", QString()},
+        {"A\x02" "B", "A\x02" "C", "", QStringLiteral("A-C")},
+        {"Partner", "Part\\ner", "", QStringLiteral("Part\\'5cner")},
         {"", "Trainee", "", QString()},
     };
     for (const Case& C : Cases) {

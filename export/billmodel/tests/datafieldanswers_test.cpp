@@ -8,6 +8,7 @@
 
 #include "core/framework/formatpatterns.h"
 #include "core/framework/textconvert.h"
+#include "core/framework/tokenizer.h"
 #include "core/framework/tokens.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
@@ -366,6 +367,37 @@ TEST_F(DataFieldAnswers, AClassThatAnswersANameItsOwnWayIsStillAsked)
     }
     TkrObjTokenData OwnData(Own);
     EXPECT_EQ(EvaluatePhrase(nullptr, &Phrase, &OwnData), QStringLiteral("In its own words"));
+}
+
+// A figure of one DATA token is written without a whole evaluation: for
+// every field, format and object, asked in turns of lines of different
+// classes, it writes what the evaluation of its phrase writes.
+TEST_F(DataFieldAnswers, OneTokenFiguresWriteAsTheirPhrases)
+{
+    auto* Own = Row.Items()->Append(std::make_unique<TOwnDescriptionLine>(&Row, 4, Row.Items(), dtDocuments));
+    Own->SetDescription(QStringLiteral("Letter from client"));
+    Row.SetDescription(QStringLiteral("Correspondence"));
+    const char* const Fields[] = {"Description", "Amount", "ProfitAmount", "AmountIP", "Vat", "Time", "Date",
+                                  "EnhOn", "CategoryItemName", "RateClassShort", "NoSuchField"};
+    const char* const Formats[] = {"", "[\u00A3txx.oo]", "xx.oo", "W", "hhhh_mmmm"};
+    TkrObj* const Objects[] = {Line, Own, &Row, Line, &Step, Line, Own, Line};
+    for (const char* Field : Fields)
+        for (const char* Format : Formats) {
+            const QString Text = QStringLiteral("|$DATA.") + QString::fromUtf8(Field)
+                                 + (*Format ? u'[' + QString::fromUtf8(Format).remove(u'[').remove(u']') + u']' : QString())
+                                 + QStringLiteral("$|");
+            TTokenParts Token;
+            ASSERT_TRUE(IsOneDataTokenPhrase(Text, Token)) << Text.toStdString();
+            TExportPhrase Phrase(-1);
+            Phrase.SetPhrase(Text);
+            for (TkrObj* Ob : Objects) {
+                SCOPED_TRACE(Text.toStdString() + " " + Ob->ClassName().toStdString());
+                TkrObjTokenData Data(Ob);
+                QString Value;
+                ASSERT_TRUE(EvaluateOneDataToken(nullptr, Token, Data, Value));
+                EXPECT_EQ(Value, EvaluatePhrase(nullptr, &Phrase, &Data));
+            }
+        }
 }
 
 } // namespace

@@ -289,6 +289,69 @@ TEST_F(ExportOptions, UseLocalRule)
     EXPECT_TRUE(Own.UsesSimpleText2());
 }
 
+// While a document is written its phrases are held, and each works out once
+// which copy answers it: it answers as without the hold, follows later
+// changes of the texts, and whatever could make another copy answer (a
+// phrase marked local or cleared, a phrase loaded, other application
+// options, a phrase gone) is followed at once.
+TEST_F(ExportOptions, HeldPhrasesAnswerAsTheUseLocalRuleSays)
+{
+    FakeTemplate Template(etkBill);
+    TExportOptions Local(&Template);
+    TExportPhrase* Heading = Local.BillEP()->ProcHeading();
+    TExportPhrase* AppHeading = App.BillEP()->ProcHeading();
+    Heading->SetPhrase(Text("template's"));
+    AppHeading->SetPhrase(Text("application's"));
+    AppHeading->SetSimpleText(Text("simple"));
+    App.BillEP()->ColumnFormat()->SetPhrase(QString());
+    App.BillEP()->ColumnFormat()->SetSimpleText(Text("[simple]"));
+
+    const TExportPhrasesHeld Held;
+    const TExportPhrasesHeld Nested;
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        EXPECT_EQ(Heading->Phrase(), Text("application's"));
+        EXPECT_EQ(Heading->SimpleText(), Text("simple"));
+        EXPECT_EQ(AppHeading->Phrase(), Text("application's"));
+        EXPECT_EQ(Local.BillEP()->ColumnFormat()->Phrase(), Text("[simple]"));
+        EXPECT_EQ(App.BillEP()->ColumnFormat()->Phrase(), Text("[simple]"));
+    }
+    AppHeading->SetPhrase(Text("changed"));
+    EXPECT_EQ(Heading->Phrase(), Text("changed"));
+
+    Heading->SetUseLocal(true);
+    EXPECT_EQ(Heading->Phrase(), Text("template's"));
+    Heading->Clear();
+    EXPECT_EQ(Heading->Phrase(), Text("changed"));
+
+    const TPhrasesDocument Doc("<ExportPhrases><ItemID2220><Phrase>loaded</Phrase>"
+                               "<UseLocal>1</UseLocal></ItemID2220></ExportPhrases>");
+    Heading->LoadSettings(Doc.Root());
+    ASSERT_TRUE(Heading->UseLocal());
+    EXPECT_EQ(Heading->Phrase(), Text("loaded"));
+    Heading->SetUseLocal(false);
+    EXPECT_EQ(Heading->Phrase(), Text("changed"));
+
+    {
+        TExportOptions Other;
+        Other.BillEP()->ProcHeading()->SetPhrase(Text("other application's"));
+        kr::InstallExportOptions(&Other);
+        EXPECT_EQ(Heading->Phrase(), Text("other application's"));
+        kr::InstallExportOptions(&App);
+    }
+    EXPECT_EQ(Heading->Phrase(), Text("changed"));
+
+    // A phrase of the template's own, made and gone while the hold lasts,
+    // leaves nothing behind for one made in its place.
+    for (int i = 0; i < 3; ++i) {
+        auto Throwaway = std::make_unique<TExportPhrase>(2220, &Local);
+        EXPECT_EQ(Throwaway->Phrase(), Text("changed"));
+        Throwaway.reset();
+        auto Own = std::make_unique<TExportPhrase>(-1, &Local);
+        Own->SetPhrase(Text("own"));
+        EXPECT_EQ(Own->Phrase(), Text("own"));
+    }
+}
+
 // Every leaf of a saved node changed to another value it can hold: Booleans
 // inverted, numbers swapped between 0 and 1, texts made unique.
 void ChangeEveryValue(TXmlNode Node, const QString& Path)
