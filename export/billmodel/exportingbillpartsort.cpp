@@ -219,17 +219,16 @@ int CompareInOrder(TLineOrder Order, const TLine* A, const TLine* B, bool BlankT
 }
 
 // Sorts a container's lines as CompareInOrder does, with what every
-// comparison asks of a line taken from it once.
-void SortLinesInOrder(TExportingList* List, TLineOrder Order, bool BlankToTop)
+// comparison asks of a line taken from it once. Where Dated names the part,
+// the lines' sort dates are first worked out in the list's order, carried
+// from line to line as its CalculateSortDates(List, true) does; each line
+// is then looked at once for both.
+void SortLinesInOrder(TExportingList* List, TLineOrder Order, bool BlankToTop, TExportingPart* Dated = nullptr)
 {
     const int N = List ? List->Count() : 0;
-    if (N < 2)
-        return;
-    const std::vector<TLine*> Lines = ListLines(List);
-    if (Lines.empty()) {
-        SortLines(List, [Order, BlankToTop](const TLine* A, const TLine* B) {
-            return CompareInOrder(Order, A, B, BlankToTop);
-        });
+    if (N < 2) {
+        if (Dated)
+            Dated->CalculateSortDates(List, true);
         return;
     }
     struct TKey
@@ -242,11 +241,38 @@ void SortLinesInOrder(TExportingList* List, TLineOrder Order, bool BlankToTop)
     };
     const bool ByDate = SortByDate();
     std::vector<TKey> Keys;
-    Keys.reserve(Lines.size());
-    for (TLine* L : Lines)
-        Keys.push_back({L, Order == TLineOrder::Costs && L->DataType() == dtCDFees, int(EnhTypeOf(L)),
+    Keys.reserve(static_cast<size_t>(N));
+    double Carried = 0;
+    TkrDataType Previous = dtFiles;
+    for (int I = 0; I < N; ++I) {
+        TGridItem* Item = List->GetItem(I);
+        // Nearly every line of a bill part is a bill line, whose kind of
+        // enhancement the order asks too.
+        auto* Bill = kr::OwnerCast<TExportingBillSchItem>(Item);
+        TLine* L = Bill ? Bill : kr::OwnerCast<TLine>(Item);
+        if (!L) {
+            // A list holding other items too: those compare equal to
+            // every line.
+            if (Dated)
+                Dated->CalculateSortDates(List, true);
+            SortLines(List, [Order, BlankToTop](const TLine* A, const TLine* B) {
+                return CompareInOrder(Order, A, B, BlankToTop);
+            });
+            return;
+        }
+        const TkrDataType Type = L->DataType();
+        if (Dated) {
+            if (Type != Previous)
+                Carried = 0;
+            Previous = Type;
+            L->Date()->CalculateSortDate(Carried);
+            if (L->Date()->SortDate() > 0)
+                Carried = L->Date()->SortDate();
+        }
+        Keys.push_back({L, Order == TLineOrder::Costs && Type == dtCDFees, int(Bill ? Bill->EnhType() : estNone),
                         L->NaturalOrder(),
                         ByDate ? TExportingPart::ItemDateKey(L, BlankToTop) : TExportingPart::TItemDateKey{}});
+    }
     auto Separate = [BlankToTop, ByDate](const TKey& A, const TKey& B) {
         if (A.Enh != B.Enh)
             return A.Enh < B.Enh;
@@ -342,19 +368,17 @@ void TExportingBillPart::Sort()
                                   TSection{FCostsList.get(), EB ? EB->CostsProperties() : nullptr}})
             for (int i = 0; i < S.Rows->Count(); ++i)
                 if (auto* Row = kr::OwnerCast<TExportingBillContainerItem>(S.Rows->GetItem(i))) {
-                    CalculateSortDates(Row->Items(), true);
                     SortLinesInOrder(Row->Items(),
                                      Row->DataType() == dtCostsAtts ? TLineOrder::Costs : BySection(S.Props),
-                                     BlankToTop);
+                                     BlankToTop, this);
                 }
     }
     for (int i = 0; i < FProcSteps->Count(); ++i)
         if (auto* Row = kr::OwnerCast<TExportingBillContainerItem>(FProcSteps->GetItem(i))) {
-            CalculateSortDates(Row->Items(), true);
             auto Order = BySection(EB ? EB->ProcProperties() : nullptr);
             if (EB && EB->ProcProperties() && !EB->ProcProperties()->SeparateEnh())
                 Order = TLineOrder::EnhTogether;
-            SortLinesInOrder(Row->Items(), Order, BlankToTop);
+            SortLinesInOrder(Row->Items(), Order, BlankToTop, this);
             SortLinesInOrder(Row->Summary(), Order, BlankToTop);
         }
     const std::array<TExportingList*, 9> PartyLists = {
@@ -390,8 +414,7 @@ void TExportingBillPart::Sort()
                     continue;
                 for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K) {
                     TExportingList* Lines = Cat->KindList(static_cast<TExportingBillPartyCatSchItem::TKind>(K));
-                    CalculateSortDates(Lines, true);
-                    SortLinesInOrder(Lines, Order, BlankToTop);
+                    SortLinesInOrder(Lines, Order, BlankToTop, this);
                 }
                 SortLines(Cat->Routines(), RoutineOrder);
             }

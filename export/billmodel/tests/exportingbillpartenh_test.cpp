@@ -266,6 +266,48 @@ TEST_F(BillPartSort, UndatedLinesByTheBlankDatesSetting)
     }
 }
 
+TEST_F(BillPartSort, AnUndatedLineSortsByTheDateBeforeItOfItsOwnKind)
+{
+    // Fed as dated, undated, dated later: the undated line takes the date of
+    // the line before it only where that line is of its kind; otherwise it
+    // is a blank date, at the top or the bottom by the setting.
+    Wizard.SortByDateOn = true;
+    const struct
+    {
+        TkrDataType UndatedKind;
+        bool Top;
+        std::vector<int32_t> Expected;
+    } Cases[] = {
+        {dtDocuments, false, {1, 2, 3}},
+        {dtDocuments, true, {1, 2, 3}},
+        {dtTWAtts, false, {1, 3, 2}},
+        {dtTWAtts, true, {2, 1, 3}},
+    };
+    for (const auto& C : Cases) {
+        Row->Items()->Clear();
+        const char* Dates[] = {"02/02/2024", "", "05/02/2024"};
+        for (int N = 1; N <= 3; ++N) {
+            TExportingBillSchItem* Line = Hour(rcPreparation, "0");
+            if (*Dates[N - 1])
+                ASSERT_TRUE(Line->Date()->SetDateStr(QString::fromLatin1(Dates[N - 1])));
+            else
+                Line->SetDataType(C.UndatedKind);
+            Line->SetNaturalOrder(N);
+        }
+        EB->SetBlankDatesToTop(C.Top);
+        Part->Sort();
+        EXPECT_EQ(Order(), C.Expected) << "kind " << int(C.UndatedKind) << " top " << C.Top;
+    }
+    // A row of one line has nothing to reorder, yet its line's sort date is
+    // worked out all the same.
+    Row->Items()->Clear();
+    TExportingBillSchItem* Only = Hour(rcPreparation, "0");
+    ASSERT_TRUE(Only->Date()->SetDateStr(QStringLiteral("05/02/2024")));
+    Part->Sort();
+    EXPECT_GT(Only->Date()->SortDate(), 0);
+    EXPECT_EQ(Only->Date()->SortDate(), Only->Date()->EarliestDate());
+}
+
 TEST_F(BillPartSort, DatedLinesByFirstDayLastDayWorkThenTheirOrder)
 {
     // Lines of one first day: the one ending earlier, then the earlier work,
