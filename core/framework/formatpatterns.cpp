@@ -3,6 +3,7 @@
 #include "core/framework/helperservices.h"
 #include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/shortcopy.h"
 
 #include <algorithm>
 #include <array>
@@ -88,7 +89,7 @@ public:
     void Append(QStringView Text)
     {
         if (!FSpilled && Room - FSize >= Text.size()) {
-            Copy(Text.utf16(), Text.size(), FBuffer + FSize);
+            kr::CopyShortChars(Text.utf16(), Text.size(), FBuffer + FSize);
             FSize += Text.size();
         } else {
             Spill(Text);
@@ -111,23 +112,6 @@ public:
     QString Take() const { return FSpilled ? FMore : QString(reinterpret_cast<const QChar*>(FBuffer), FSize); }
 
 private:
-    // The pieces of a figure are a few characters each: copied in place
-    // rather than by a call.
-    static void Copy(const char16_t* From, qsizetype Size, char16_t* To)
-    {
-        switch (Size) {
-        case 8: To[7] = From[7]; [[fallthrough]];
-        case 7: To[6] = From[6]; [[fallthrough]];
-        case 6: To[5] = From[5]; [[fallthrough]];
-        case 5: To[4] = From[4]; [[fallthrough]];
-        case 4: To[3] = From[3]; [[fallthrough]];
-        case 3: To[2] = From[2]; [[fallthrough]];
-        case 2: To[1] = From[1]; [[fallthrough]];
-        case 1: To[0] = From[0]; [[fallthrough]];
-        case 0: return;
-        default: std::copy(From, From + Size, To);
-        }
-    }
     // Past the room on the stack the text goes on in a QString.
     void Spill(QStringView Text)
     {
