@@ -3,9 +3,11 @@
 #include "core/framework/helperservices.h"
 #include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/shortcopy.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -87,7 +89,7 @@ public:
     void Append(QStringView Text)
     {
         if (!FSpilled && Room - FSize >= Text.size()) {
-            std::copy(Text.utf16(), Text.utf16() + Text.size(), FBuffer + FSize);
+            kr::CopyShortChars(Text.utf16(), Text.size(), FBuffer + FSize);
             FSize += Text.size();
         } else {
             Spill(Text);
@@ -127,30 +129,128 @@ private:
 
 } // namespace
 
-QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
+namespace {
+
+// A money pattern read once into what it writes: runs of literal text, the
+// whole pounds (always, or only when not nought) and the pence (both
+// digits, or without trailing noughts), each with the codes read before it.
+// A column writes the same few patterns for line after line.
+struct TMoneyPlan
+{
+    enum class TKind : uint8_t { Literal, Whole, WholeUnlessNought, Pence, PenceTrimmed };
+    struct TStep
+    {
+        TKind Kind;
+        bool Thousands;
+        bool Spacing;
+        bool Pound;
+        // Literal: the characters Literals[From, From + Size).
+        qsizetype From;
+        qsizetype Size;
+    };
+    QString Pattern;
+    QString Literals;
+    std::vector<TStep> Steps;
+    bool ShowZero = false;
+
+    void Read(QStringView P)
+    {
+        Literals.clear();
+        Steps.clear();
+        bool Thousands = false;
+        bool Spacing = false;
+        bool Pound = false;
+        ShowZero = false;
+        const auto Add = [&](TKind Kind) { Steps.push_back({Kind, Thousands, Spacing, Pound, 0, 0}); };
+        const auto Literal = [&](QChar C) {
+            if (Steps.empty() || Steps.back().Kind != TKind::Literal)
+                Steps.push_back({TKind::Literal, false, false, false, Literals.size(), 0});
+            Literals.append(C);
+            ++Steps.back().Size;
+        };
+        for (qsizetype i = 0; i < P.size(); ++i) {
+            const QChar C = P.at(i);
+            const bool Doubled = i + 1 < P.size() && FormatPatternsLower(P.at(i + 1)) == FormatPatternsLower(C);
+            if (FormatPatternsIs(C, 'x')) {
+                Add(Doubled ? TKind::Whole : TKind::WholeUnlessNought);
+                if (Doubled)
+                    ++i;
+            } else if (FormatPatternsIs(C, 'o')) {
+                Add(Doubled ? TKind::Pence : TKind::PenceTrimmed);
+                if (Doubled)
+                    ++i;
+            } else if (FormatPatternsIs(C, 't')) {
+                Thousands = true;
+            } else if (FormatPatternsIs(C, 's')) {
+                Spacing = true;
+            } else if (FormatPatternsIs(C, 'z')) {
+                ShowZero = true;
+            } else if (C == QChar(0x00A3)) {
+                Literal(C);
+                Pound = true;
+            } else if (C == QLatin1Char('\\')) {
+                if (i + 1 < P.size())
+                    Literal(P.at(++i));
+            } else {
+                Literal(C);
+            }
+        }
+    }
+};
+
+// The plan of Pattern (empty: the default pattern), read the first time the
+// thread meets the pattern's text and kept with a few others.
+const TMoneyPlan& MoneyPlanOf(const QString& Pattern)
 {
     const QStringView P = Pattern.isEmpty() ? QStringView(u"xx.oo") : QStringView(Pattern);
+    constexpr size_t Slots = 8;
+    thread_local std::array<TMoneyPlan, Slots> Kept;
+    thread_local std::array<bool, Slots> Used{};
+    thread_local size_t Last = 0;
+    thread_local size_t Next = 0;
+    // By the text, not the storage: a pattern may be raw data that its
+    // owner writes over.
+    const auto Holds = [P](const TMoneyPlan& K) {
+        return K.Pattern.size() == P.size() && std::equal(P.utf16(), P.utf16() + P.size(), K.Pattern.utf16());
+    };
+    if (Used[Last] && Holds(Kept[Last]))
+        return Kept[Last];
+    for (size_t i = 0; i < Slots; ++i)
+        if (Used[i] && Holds(Kept[i])) {
+            Last = i;
+            return Kept[i];
+        }
+    TMoneyPlan& Plan = Kept[Next];
+    Plan.Pattern = P.toString();
+    Plan.Read(P);
+    Used[Next] = true;
+    Last = Next;
+    Next = (Next + 1) % Slots;
+    return Plan;
+}
+
+} // namespace
+
+QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
+{
+    const TMoneyPlan& Plan = MoneyPlanOf(Pattern);
     // Most columns of a bill are empty: a zero that is not shown makes nothing.
-    if (Amount.IsZero() && !FormatPatternsShowsZero(P))
+    if (Amount.IsZero() && !Plan.ShowZero)
         return QString();
     // Rounded once: the pence and the whole pounds both come from it.
     const Currency Rounded = RoundMoney(Amount);
     char16_t PenceDigits[2];
     kr::MoneyPenceDigits(Rounded, PenceDigits);
     qsizetype PenceSize = 2;
-    bool Thousands = false;
-    bool Spacing = false;
-    bool ShowZero = false;
-    bool Pound = false;
     // Below a pound the sign would vanish with the whole pounds.
     const bool MinusZero = Rounded < Currency() && Rounded > Currency::FromPounds(-1);
     char16_t WholeBuffer[40];
-    auto Whole = [&]() -> QStringView {
+    auto Whole = [&](bool Thousands) -> QStringView {
         return MinusZero ? QStringView(u"-0") : kr::MoneyWholeDigits(Rounded, Thousands, WholeBuffer);
     };
     TFormatPatternsText Text;
-    auto WriteWhole = [&](QStringView Pounds) {
-        if (Spacing && Pound && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
+    auto WriteWhole = [&](const TMoneyPlan::TStep& Step, QStringView Pounds) {
+        if (Step.Spacing && Step.Pound && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
             const QLatin1StringView Code = ExportPatterns().RTFDestinationIsWPT()
                 ? QLatin1StringView("\\~\\~") : QLatin1StringView("\\enspace ");
             for (qsizetype n = PadWidth - Pounds.size(); n > 0; --n)
@@ -158,23 +258,23 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
         }
         Text.Append(Pounds);
     };
-    for (qsizetype i = 0; i < P.size(); ++i) {
-        const QChar C = P.at(i);
-        const bool Doubled = i + 1 < P.size() && FormatPatternsLower(P.at(i + 1)) == FormatPatternsLower(C);
-        if (FormatPatternsIs(C, 'x')) {
-            const QStringView Pounds = Whole();
-            if (Doubled) {
-                WriteWhole(Pounds);
-                ++i;
-            } else if (Pounds != u"0") {
-                WriteWhole(Pounds);
-            }
-        } else if (FormatPatternsIs(C, 'o')) {
-            if (Doubled) {
-                Text.Append(QStringView(PenceDigits, PenceSize));
-                ++i;
-                continue;
-            }
+    const QStringView Literals(Plan.Literals);
+    for (const TMoneyPlan::TStep& Step : Plan.Steps) {
+        switch (Step.Kind) {
+        case TMoneyPlan::TKind::Literal:
+            Text.Append(Literals.sliced(Step.From, Step.Size));
+            break;
+        case TMoneyPlan::TKind::Whole:
+            WriteWhole(Step, Whole(Step.Thousands));
+            break;
+        case TMoneyPlan::TKind::WholeUnlessNought:
+            if (const QStringView Pounds = Whole(Step.Thousands); Pounds != u"0")
+                WriteWhole(Step, Pounds);
+            break;
+        case TMoneyPlan::TKind::Pence:
+            Text.Append(QStringView(PenceDigits, PenceSize));
+            break;
+        case TMoneyPlan::TKind::PenceTrimmed:
             while (PenceSize > 0 && PenceDigits[PenceSize - 1] == u'0')
                 --PenceSize;
             if (PenceSize > 0) {
@@ -183,24 +283,9 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
                        && QStringView(u" -.:\u00B7").contains(Text.Back())) {
                 Text.ChopOne();
             }
-        } else if (FormatPatternsIs(C, 't')) {
-            Thousands = true;
-        } else if (FormatPatternsIs(C, 's')) {
-            Spacing = true;
-        } else if (FormatPatternsIs(C, 'z')) {
-            ShowZero = true;
-        } else if (C == QChar(0x00A3)) {
-            Text.Append(C);
-            Pound = true;
-        } else if (C == QLatin1Char('\\')) {
-            if (i + 1 < P.size())
-                Text.Append(P.at(++i));
-        } else {
-            Text.Append(C);
+            break;
         }
     }
-    if (Amount.IsZero() && !ShowZero)
-        return QString();
     return Text.Take();
 }
 

@@ -1,6 +1,7 @@
 #include "core/framework/tokens.h"
 
 #include "core/framework/rtftext.h"
+#include "core/framework/shortcopy.h"
 #include "core/framework/textconvert.h"
 #include "core/framework/tokenizer.h"
 #include "core/framework/tokenservices.h"
@@ -258,7 +259,7 @@ public:
             return;
         if (FCapacity - FSize < Size)
             Grow(Size);
-        std::memcpy(FData + FSize, Data, size_t(Size) * sizeof(QChar));
+        kr::CopyShortChars(reinterpret_cast<const char16_t*>(Data), Size, reinterpret_cast<char16_t*>(FData + FSize));
         FSize += Size;
     }
     void Clear() { FSize = 0; }

@@ -440,7 +440,23 @@ QString TExportingBillContainerItem::VatAmountStrF(const QString& Format, int Pa
     }
 }
 
-int TExportingBillContainerItem::Padding() { return WholePoundsWidth(FAmount); }
+int TExportingBillContainerItem::WholePoundsWidthOf(Currency Amount) const
+{
+    const uint64_t Walk = kr::billmodel::TOwnerWalk::Current();
+    if (Walk != 0 && FWidthWalk == Walk && FWidthAmount == Amount)
+        return FWidth;
+    // The rounding that the width depends on is an option, which may change
+    // between two walks but not during one.
+    const int Width = WholePoundsWidth(Amount);
+    if (Walk != 0) {
+        FWidthWalk = Walk;
+        FWidthAmount = Amount;
+        FWidth = Width;
+    }
+    return Width;
+}
+
+int TExportingBillContainerItem::Padding() { return WholePoundsWidthOf(FAmount); }
 
 void TExportingBillContainerItem::Assign(const TGridItem* Source, bool IgnoreCalcValues)
 {
@@ -543,7 +559,7 @@ TRateClass TExportingBillProcSchItem::DefaultRateClass() const
     return FProcType == stHearingWithoutCounsel || FProcType == stAdvocatesMeeting ? rcAdvocacy : rcCounsel;
 }
 
-int TExportingBillProcSchItem::Padding() { return WholePoundsWidth(Amount()); }
+int TExportingBillProcSchItem::Padding() { return WholePoundsWidthOf(Amount()); }
 
 void TExportingBillProcSchItem::AddProcCategoryName(QString& Desc, const QString& Format, bool Item) const
 {

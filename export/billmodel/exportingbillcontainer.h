@@ -147,6 +147,10 @@ public:
 
 protected:
     int SummaryCountOf(int ClaimType) const;
+    // The characters of Amount's whole pounds, which every money field of
+    // every line under the container aligns to: worked out once in a walk
+    // while the amount stays the same.
+    int WholePoundsWidthOf(Currency Amount) const;
 
     std::vector<int> FPeriodicMixed;
     QStringList FCategoryMixed;
@@ -165,6 +169,9 @@ private:
     Currency FAmountForSF, FAmountForCSF;
     Currency FFASAmount;
     TBillTotalType FTotalType = bttWhole;
+    mutable uint64_t FWidthWalk = 0;
+    mutable Currency FWidthAmount;
+    mutable int FWidth = 0;
 };
 
 // The line of one procedural step of a bill part, with the step's

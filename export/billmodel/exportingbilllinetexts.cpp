@@ -48,9 +48,14 @@ bool IsPartyKindDataType(TkrDataType DT) { return TExportingBillPartyCatSchItem:
 
 TDataAnswer RTFAnswer(const QString& Text) { return TDataAnswer::RTF(Text); }
 
-// Whether Obj is exactly of the class named Name. The owner walks of every
-// line ask this at each level, so the name is compared where it is stored.
-bool IsExactClass(const TGridObject* Obj, const char* Name) { return std::strcmp(Obj->ClassType().Name, Name) == 0; }
+// Whether Obj is exactly of Class (by its name). The owner walks of every
+// line ask this at each level: the record itself answers a match at once,
+// and only a differing record has its name compared.
+bool IsExactClass(const TGridObject* Obj, const TkrClassInfo& Class)
+{
+    const TkrClassInfo& Own = Obj->ClassType();
+    return &Own == &Class || std::strcmp(Own.Name, Class.Name) == 0;
+}
 
 // The section whose wording the texts use: the bill's current section,
 // else its documents section.
@@ -364,7 +369,7 @@ bool TExportingBillSchItem::ShowRateClassOf(TExportingBill* B) const
         for (TGridObject* P = Parent(); P; P = P->Parent()) {
             if (P->IsList())
                 continue;
-            if (IsExactClass(P, "TExportingBillContainerItem")) {
+            if (IsExactClass(P, TExportingBillContainerItem::StaticClass())) {
                 auto* C = static_cast<TExportingBillContainerItem*>(P);
                 const QString Name = FEnhType == estCategory     ? CategoryName()
                                      : FEnhType == estFeeEarner ? FeeEarnerName()
@@ -437,11 +442,11 @@ QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) co
     for (TGridObject* P = Parent(); P; P = P->Parent()) {
         if (P->IsList())
             continue;
-        if (!Plain && IsExactClass(P, "TExportingBillContainerItem"))
+        if (!Plain && IsExactClass(P, TExportingBillContainerItem::StaticClass()))
             Plain = P;
-        else if (!Step && IsExactClass(P, "TExportingBillProcSchItem"))
+        else if (!Step && IsExactClass(P, TExportingBillProcSchItem::StaticClass()))
             Step = P;
-        else if (!Cat && IsExactClass(P, "TExportingBillPartyCatSchItem"))
+        else if (!Cat && IsExactClass(P, TExportingBillPartyCatSchItem::StaticClass()))
             Cat = static_cast<TExportingBillPartyCatSchItem*>(P);
     }
     bool Mixed = false;
@@ -603,22 +608,21 @@ QString TExportingBillSchItem::PartNoIfMulti(const QString& Format) const
 
 int TExportingBillSchItem::Padding()
 {
-    TGridObject* Owner = nullptr;
     const TkrDataType DT = DataType();
-    auto Nearest = [this](const char* Class) -> TGridObject* {
-        for (TGridObject* P = Parent(); P; P = P->Parent())
-            if (!P->IsList() && IsExactClass(P, Class))
-                return P;
-        return nullptr;
-    };
+    const TkrClassInfo* Aligner = nullptr;
     if (DT == dtProcSteps || DT == dtProcStepAtts)
-        Owner = Nearest("TExportingBillProcSchItem");
+        Aligner = &TExportingBillProcSchItem::StaticClass();
     else if (IsPartyKindDataType(DT) || (DT >= dtPartyWorkStandardTCs && DT <= dtPartyWorkStandardLIs))
-        Owner = Nearest("TExportingBillPartyWorkSchItem");
+        Aligner = &TExportingBillPartyWorkSchItem::StaticClass();
     else if (DT == dtDocuments || DT == dtTWAtts || DT == dtCostsAtts)
-        Owner = Nearest("TExportingBillContainerItem");
-    if (auto* K = kr::OwnerCast<TkrObj>(Owner))
-        return K->Padding();
+        Aligner = &TExportingBillContainerItem::StaticClass();
+    if (!Aligner)
+        return 0;
+    for (TGridObject* P = Parent(); P; P = P->Parent())
+        if (!P->IsList() && IsExactClass(P, *Aligner)) {
+            auto* K = kr::OwnerCast<TkrObj>(P);
+            return K ? K->Padding() : 0;
+        }
     return 0;
 }
 

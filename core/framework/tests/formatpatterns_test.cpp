@@ -372,6 +372,43 @@ TEST(FormatMinutesPattern, KeptTextsAnswerOnlyTheirOwnTimeAndPattern)
     }
 }
 
+// A money pattern is read once and its reading kept with a few others:
+// each pattern keeps its own answer however many others come between, and
+// a pattern whose text changes where it is stored is read afresh.
+TEST(FormatMoneyPattern, KeptReadingsAnswerOnlyTheirOwnPattern)
+{
+    Karvell->Options().SetRoundingMethod(rmCommon);
+    const MoneyCase Cases[] = {
+        {"xx.oo", "1234.5", u"1234.50"},     {"", "1234.5", u"1234.50"},
+        {"x.o", "0.75", u".75"},             {"xx.o", "3", u"3"},
+        {"\u00A3txx.oo", "1234.5", u"\u00A31,234.50"},
+        {"txx.oo", "-0.5", u"-0.50"},        {"zxx.oo", "0", u"0.00"},
+        {"xx.oo", "0", u""},                 {"x\\x.oo", "7", u"7x.00"},
+        {"xx.oox", "12", u"12.0012"},        {"(x)", "12.5", u"(12)"},
+        {"oo.xx", "3.25", u"25.3"},
+    };
+    for (int Pass = 0; Pass < 3; ++Pass)
+        for (size_t i = 0; i < std::size(Cases); ++i) {
+            // Forwards, backwards and every other case in turn.
+            const size_t n = std::size(Cases);
+            const MoneyCase& C = Cases[Pass == 0 ? i : Pass == 1 ? n - 1 - i : (i * 5) % n];
+            EXPECT_EQ(FormatMoneyPattern(Money(C.Amount), QString::fromUtf8(C.Pattern), 0),
+                      QString::fromUtf16(C.Expected))
+                << C.Pattern << " " << C.Amount << " pass " << Pass;
+        }
+    // Edited in place, and raw data written over by its owner.
+    QString Changing = QStringLiteral("xx.oo");
+    Changing.detach();
+    EXPECT_EQ(FormatMoneyPattern(Money("12.5"), Changing, 0), u"12.50");
+    Changing[2] = u'-';
+    EXPECT_EQ(FormatMoneyPattern(Money("12.5"), Changing, 0), u"12-50");
+    char16_t Raw[] = u"xx.oo";
+    const QString Over = QString::fromRawData(reinterpret_cast<const QChar*>(Raw), 5);
+    EXPECT_EQ(FormatMoneyPattern(Money("12.5"), Over, 0), u"12.50");
+    Raw[2] = u':';
+    EXPECT_EQ(FormatMoneyPattern(Money("12.5"), Over, 0), u"12:50");
+}
+
 // A money pattern whose text outgrows the room kept on the stack goes on
 // in full, also where the pence drop a separator.
 TEST(FormatMoneyPattern, LongPatternsAreWrittenWhole)

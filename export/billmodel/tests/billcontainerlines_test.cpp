@@ -8,10 +8,13 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
+#include "export/billmodel/ownerwalk.h"
 #include "export/billmodel/partyworklines.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -78,6 +81,41 @@ TEST_F(BillContainers, MoneyTextsFollowTheTotalType)
         EXPECT_EQ(Field(Row, "VATCLS"), C.VatCLS) << C.Type;
     }
     EXPECT_EQ(Pad, 3);
+}
+
+// A line's money aligns to the whole pounds of its container's amount as
+// the amount is when asked: within one walk (where the width is kept), from
+// walk to walk, and outside any walk; for a plain container and a step.
+TEST_F(BillContainers, LinesAlignToTheAmountTheirContainerHasNow)
+{
+    TExportingBillProcSchItem Step{&Part, 0, nullptr, dtProcSteps};
+    auto* Doc = Row.Items()->Append(std::make_unique<TExportingBillSchItem>(&Row, 0, Row.Items(), dtDocuments));
+    auto* StepAtt =
+        Step.Items()->Append(std::make_unique<TExportingBillSchItem>(&Step, 0, Step.Items(), dtProcStepAtts));
+    struct Case
+    {
+        const char* Amount;
+        int Width;
+    };
+    // Rounded to the penny first: 9.995 has two characters of pounds.
+    const Case Cases[] = {{"9.99", 1}, {"9.995", 2}, {"123456.78", 6}, {"-12", 3}, {"0", 1}, {"99.994", 2},
+                          {"100", 3}};
+    enum TWalks { OneWalk, WalkEach, NoWalk };
+    for (const TWalks Walks : {OneWalk, WalkEach, NoWalk}) {
+        std::optional<kr::billmodel::TOwnerWalk> Outer;
+        if (Walks == OneWalk)
+            Outer.emplace();
+        for (const Case& C : Cases) {
+            std::optional<kr::billmodel::TOwnerWalk> Own;
+            if (Walks == WalkEach)
+                Own.emplace();
+            Row.SetAmount(Money(C.Amount));
+            Step.SetAmount(Money(C.Amount));
+            EXPECT_EQ(Doc->Padding(), C.Width) << C.Amount << " walks " << Walks;
+            EXPECT_EQ(Doc->Padding(), C.Width) << C.Amount << " asked again, walks " << Walks;
+            EXPECT_EQ(StepAtt->Padding(), C.Width) << C.Amount << " walks " << Walks;
+        }
+    }
 }
 
 TEST_F(BillContainers, CountsBySummaryAndByAttendance)
