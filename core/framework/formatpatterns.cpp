@@ -3,7 +3,7 @@
 #include "core/framework/helperservices.h"
 #include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
-#include "core/framework/shortcopy.h"
+#include "core/framework/stacktext.h"
 
 #include <algorithm>
 #include <array>
@@ -74,58 +74,9 @@ void AppendPaddedNumber(QString& Text, int32_t Number, int Width)
 
 namespace {
 
-// The text a money pattern makes, put together on the stack: a figure is a
-// few characters, added one or two at a time, and becomes a QString once.
-class TFormatPatternsText
-{
-public:
-    void Append(QChar C)
-    {
-        if (!FSpilled && FSize < Room)
-            FBuffer[FSize++] = C.unicode();
-        else
-            Spill(QStringView(&C, 1));
-    }
-    void Append(QStringView Text)
-    {
-        if (!FSpilled && Room - FSize >= Text.size()) {
-            kr::CopyShortChars(Text.utf16(), Text.size(), FBuffer + FSize);
-            FSize += Text.size();
-        } else {
-            Spill(Text);
-        }
-    }
-    void Append(QLatin1StringView Text)
-    {
-        for (const char c : Text)
-            Append(QChar(uchar(c)));
-    }
-    bool IsEmpty() const { return FSpilled ? FMore.isEmpty() : FSize == 0; }
-    QChar Back() const { return FSpilled ? FMore.back() : QChar(FBuffer[FSize - 1]); }
-    void ChopOne()
-    {
-        if (FSpilled)
-            FMore.chop(1);
-        else
-            --FSize;
-    }
-    QString Take() const { return FSpilled ? FMore : QString(reinterpret_cast<const QChar*>(FBuffer), FSize); }
-
-private:
-    // Past the room on the stack the text goes on in a QString.
-    void Spill(QStringView Text)
-    {
-        if (!FSpilled)
-            FMore = QString(reinterpret_cast<const QChar*>(FBuffer), FSize);
-        FSpilled = true;
-        FMore += Text;
-    }
-    static constexpr qsizetype Room = 64;
-    char16_t FBuffer[Room];
-    qsizetype FSize = 0;
-    bool FSpilled = false;
-    QString FMore;
-};
+// The text a money pattern makes: a figure is a few characters, added one or
+// two at a time.
+using TFormatPatternsText = kr::TStackText<64>;
 
 } // namespace
 

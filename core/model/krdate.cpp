@@ -7,6 +7,7 @@
 #include "core/framework/krstream.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/readingitem.h"
+#include "core/framework/stacktext.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
 
@@ -68,22 +69,11 @@ QString KrDatePadded(int Number, int Digits)
 }
 
 // A formatted date put together on the stack: a document formats the date
-// of every line, a few characters at a time, and the text becomes a QString
-// once. Past the room on the stack it goes on in a QString.
-class TKrDateText
+// of every line.
+class TKrDateText : public kr::TStackText<96>
 {
 public:
-    void Append(QStringView Text)
-    {
-        if (!FSpilled && Room - FSize >= Text.size()) {
-            const char16_t* From = Text.utf16();
-            for (qsizetype i = 0; i < Text.size(); ++i)
-                FBuffer[FSize + i] = From[i];
-            FSize += Text.size();
-        } else {
-            Spill(Text);
-        }
-    }
+    using TStackText::Append;
     void Append(const char* Latin1, qsizetype Length)
     {
         char16_t Wide[16];
@@ -104,25 +94,6 @@ public:
         const int Length = PaddedNumberDigits(Number, Width, Digits);
         Append(QStringView(Digits + 24 - Length, Length));
     }
-    qsizetype Size() const { return FSpilled ? FMore.size() : FSize; }
-    QString Take() const
-    {
-        return FSpilled ? FMore : QString(reinterpret_cast<const QChar*>(FBuffer), FSize);
-    }
-
-private:
-    void Spill(QStringView Text)
-    {
-        if (!FSpilled)
-            FMore = QString(reinterpret_cast<const QChar*>(FBuffer), FSize);
-        FSpilled = true;
-        FMore += Text;
-    }
-    static constexpr qsizetype Room = 96;
-    char16_t FBuffer[Room];
-    qsizetype FSize = 0;
-    bool FSpilled = false;
-    QString FMore;
 };
 
 // QChar::toUpper, with the ASCII letters of every format worked out inline.
