@@ -1,6 +1,7 @@
 #include "core/framework/formatpatterns.h"
 
 #include "core/framework/helperservices.h"
+#include "core/framework/keptanswers.h"
 #include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/stacktext.h"
@@ -257,35 +258,20 @@ bool FormatMoneyPatternShowsZero(const QString& Pattern)
 
 bool FormatMoneyPatternPads(const QString& Pattern)
 {
-    // Asked of the same few column patterns for line after line: the last
-    // answers are kept per thread by the storage of their patterns, which
-    // the kept copies hold, so the same storage is the same pattern.
-    struct TKept
-    {
-        QString Pattern;
-        bool Pads = false;
-    };
-    constexpr size_t Slots = 4;
-    thread_local std::array<TKept, Slots> Kept;
-    thread_local size_t Next = 0;
-    for (const TKept& K : Kept)
-        if (K.Pattern.constData() == Pattern.constData() && K.Pattern.size() == Pattern.size() && !K.Pattern.isNull())
-            return K.Pads;
-    // Read loosely: an escaped "s" or "£" counts too, which only ever asks
-    // for a width that is then not used.
-    bool Spacing = false;
-    bool Pound = false;
-    for (const QChar C : Pattern) {
-        const char16_t U = C.unicode();
-        Spacing = Spacing || U == u's' || U == u'S';
-        Pound = Pound || U == 0x00A3;
-    }
-    const bool Pads = Spacing && Pound;
-    if (!Pattern.isNull()) {
-        Kept[Next] = {Pattern, Pads};
-        Next = (Next + 1) % Slots;
-    }
-    return Pads;
+    // Asked of the same few column patterns for line after line.
+    thread_local kr::TKeptAnswers<4> Kept;
+    return Kept.Answer(Pattern, [&Pattern] {
+        // Read loosely: an escaped "s" or "£" counts too, which only ever
+        // asks for a width that is then not used.
+        bool Spacing = false;
+        bool Pound = false;
+        for (const QChar C : Pattern) {
+            const char16_t U = C.unicode();
+            Spacing = Spacing || U == u's' || U == u'S';
+            Pound = Pound || U == 0x00A3;
+        }
+        return Spacing && Pound;
+    });
 }
 
 QString FormatNumberPattern(Currency Value, const QString& Pattern)

@@ -1,5 +1,6 @@
 #include "core/framework/tokens.h"
 
+#include "core/framework/keptanswers.h"
 #include "core/framework/rtftext.h"
 #include "core/framework/shortcopy.h"
 #include "core/framework/textconvert.h"
@@ -648,28 +649,11 @@ bool TokensSameStorage(const QString& Kept, const QString& Text)
 }
 
 // Whether a phrase text may hold tokens (has a "$"). The same few texts are
-// asked for every line: the last answers are kept per thread by the storage
-// of their texts, which the kept copies hold.
+// asked for every line.
 bool TokensHasTokens(const QString& Text)
 {
-    struct TKept
-    {
-        QString Text;
-        bool HasTokens = false;
-    };
-    constexpr size_t Slots = 8;
-    thread_local std::array<TKept, Slots> Kept;
-    thread_local size_t Next = 0;
-    if (!Text.isNull())
-        for (const TKept& K : Kept)
-            if (K.Text.constData() == Text.constData() && K.Text.size() == Text.size())
-                return K.HasTokens;
-    const bool HasTokens = Text.contains(QLatin1Char('$'));
-    if (!Text.isNull()) {
-        Kept[Next] = {Text, HasTokens};
-        Next = (Next + 1) % Slots;
-    }
-    return HasTokens;
+    thread_local kr::TKeptAnswers<8> Kept;
+    return Kept.Answer(Text, [&Text] { return Text.contains(QLatin1Char('$')); });
 }
 
 // A phrase without a token ("$") says the same for every object: its text
