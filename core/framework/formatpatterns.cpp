@@ -79,10 +79,6 @@ namespace {
 // two at a time.
 using TFormatPatternsText = kr::TStackText<64>;
 
-} // namespace
-
-namespace {
-
 // A money pattern read once into what it writes: runs of literal text, the
 // whole pounds (always, or only when not nought) and the pence (both
 // digits, or without trailing noughts), each with the codes read before it.
