@@ -29,7 +29,33 @@ struct GlobalEnhancementTable
     // Generations are never reused, so a table put back after a failed
     // load is never taken for the one that load read.
     uint64_t LastGeneration = 1;
-    uint64_t NewGeneration() { return Generation = ++LastGeneration; }
+    uint64_t NewGeneration()
+    {
+        ValuesChanged();
+        return Generation = ++LastGeneration;
+    }
+
+    // Every change to the entries or their values, so that what was found
+    // of them is known to still hold.
+    uint64_t Changes = 0;
+    void ValuesChanged() { ++Changes; }
+    // The first entry equal to the plain enhancement (an item without one
+    // joins it), found again only after a change: comparing every item of a
+    // made or imported file with the plain enhancement costs more than the
+    // rest of its joining.
+    int32_t PlainIndex = -1;
+    uint64_t PlainChecked = ~uint64_t(0);
+    TEnhancementItem* FirstPlain(const TEnhancementItem& Plain)
+    {
+        if (PlainChecked != Changes) {
+            PlainIndex = -1;
+            for (size_t i = 0; i < Entries.size() && PlainIndex < 0; ++i)
+                if (!Entries[i]->IsDifferentFrom(Plain))
+                    PlainIndex = static_cast<int32_t>(i);
+            PlainChecked = Changes;
+        }
+        return PlainIndex >= 0 ? Entries[static_cast<size_t>(PlainIndex)].get() : nullptr;
+    }
 };
 
 GlobalEnhancementTable& EnhancementTable()
@@ -128,6 +154,7 @@ TKRGlobal::EnhancementCacheStatePtr TKRGlobal::SaveEnhancementCache()
     State->Generation = T.Generation;
     State->Entries = std::move(T.Entries);
     T.Entries.clear();
+    T.ValuesChanged();
     T.Entries.reserve(State->Entries.size());
     for (auto& Entry : State->Entries) {
         auto Copy = std::make_unique<TEnhancementItem>();
@@ -152,6 +179,7 @@ void TKRGlobal::RestoreEnhancementCache(EnhancementCacheStatePtr State)
         std::lock_guard Guard(T.Lock);
         T.Entries = std::move(State->Entries);
         T.Generation = State->Generation;
+        T.ValuesChanged();
     }
     WorkUI->UpdateEnhTable();
 }
@@ -322,6 +350,7 @@ TEnhancementItem* TKRGlobal::FindOrAddEnhancement(std::unique_ptr<TEnhancementIt
     for (size_t i = 0; i < Entries.size() && Chosen == Entries.size(); ++i) {
         if (Entries[i]->RefCount() == 0) {
             Entries[i]->AssignValues(*Item);
+            EnhancementTable().ValuesChanged();
             Chosen = i;
         }
     }
@@ -330,6 +359,7 @@ TEnhancementItem* TKRGlobal::FindOrAddEnhancement(std::unique_ptr<TEnhancementIt
         Item->SetRefCount(0);
         Item->SetParent(nullptr);
         Entries.push_back(std::move(Item));
+        EnhancementTable().ValuesChanged();
     }
     FEnhancementIndex = static_cast<int32_t>(Chosen);
     Entries[Chosen]->IncRefCount();
@@ -375,18 +405,16 @@ const TEnhancementItem* TKRGlobal::EnhancementR()
         } else {
             // Nearly every item joins the table's plain entry: it is found
             // without making a plain item to compare it with (one for every
-            // exported line otherwise).
-            const TEnhancementItem& Plain = GlobalDefaultEnhancement();
-            EnhancementEntries& Entries = T.Entries;
-            for (size_t i = 0; i < Entries.size() && !Entry; ++i)
-                if (!Entries[i]->IsDifferentFrom(Plain)) {
-                    FEnhancementIndex = static_cast<int32_t>(i);
-                    Entries[i]->IncRefCount();
-                    FCountedGeneration = T.Generation;
-                    Entry = Entries[i].get();
-                }
-            if (!Entry)
+            // exported line otherwise), and without comparing at all while
+            // the table stays as it was when last looked for.
+            if (TEnhancementItem* Plain = T.FirstPlain(GlobalDefaultEnhancement())) {
+                FEnhancementIndex = T.PlainIndex;
+                Plain->IncRefCount();
+                FCountedGeneration = T.Generation;
+                Entry = Plain;
+            } else {
                 Entry = FindOrAddEnhancement(std::make_unique<TEnhancementItem>());
+            }
             Added = true;
         }
         if (MainThread)
@@ -432,6 +460,7 @@ void TKRGlobal::SaveEnhancement()
                 // Unchanged: nothing to commit.
             } else if (CountedHere && Entry.RefCount() == 1) {
                 Entry.AssignValues(*Copy);
+                T.ValuesChanged();
             } else {
                 FindOrAddEnhancement(std::move(Copy));
                 if (CountedHere)
@@ -502,6 +531,7 @@ bool TKRGlobal::ShareEnhancementOf(TKRGlobal& Other)
             // Unchanged: nothing to commit.
         } else if (Mine && CountedHere && Mine->RefCount() == 1) {
             Mine->AssignValues(Theirs);
+            T.ValuesChanged();
         } else {
             size_t Chosen = 0;
             while (T.Entries[Chosen].get() != &Theirs && T.Entries[Chosen]->IsDifferentFrom(Theirs))

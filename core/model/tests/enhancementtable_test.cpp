@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -321,4 +324,99 @@ TEST_F(EnhancementTable, ItemsFreedWhileAFileLoadsTakeBackTheirCounts)
     }
     for (int i = 0; i < TKRGlobal::EnhancementCount(); ++i)
         EXPECT_EQ(TKRGlobal::EnhancementRefCount(i), 0) << i;
+}
+
+// An item without an entry joins the first entry equal to the plain
+// enhancement as the table stands after any change: never one that has been
+// rewritten since an earlier item joined it, and an earlier entry that has
+// become plain comes first.
+TEST_F(EnhancementTable, AnItemWithoutAnEntryJoinsTheFirstPlainEntryAfterEveryChange)
+{
+    struct Case
+    {
+        const char* Change;
+        // Makes the change (earlier items join the plain entry first) and
+        // answers the entry the next plain reader must join.
+        std::function<int(std::vector<std::unique_ptr<TKRGlobal>>&)> Make;
+    };
+    const auto Reader = [](std::vector<std::unique_ptr<TKRGlobal>>& Keep) {
+        Keep.push_back(std::make_unique<TKRGlobal>());
+        Keep.back()->EnhancementR();
+        return Keep.back().get();
+    };
+    // A reader of the plain entry, after which another has joined it the
+    // short way (and gone again): what was found of the table is fresh.
+    const auto Joined = [&Reader](std::vector<std::unique_ptr<TKRGlobal>>& Keep) {
+        TKRGlobal* First = Reader(Keep);
+        Reader(Keep);
+        Keep.pop_back();
+        return First;
+    };
+    const std::vector<Case> Cases = {
+        {"its only user edits the plain entry in place",
+         [&](auto& Keep) {
+             TKRGlobal* P = Joined(Keep);
+             SetPreparation(*P, 15);
+             EXPECT_EQ(P->EnhancementIndex(), 0);
+             return 1;
+         }},
+        {"an earlier entry becomes plain",
+         [&](auto& Keep) {
+             Keep.push_back(std::make_unique<TKRGlobal>());
+             SetPreparation(*Keep.back(), 10);
+             EXPECT_EQ(Joined(Keep)->EnhancementIndex(), 1);
+             SetPreparation(*Keep[0], 0);
+             return 0;
+         }},
+        {"a freed plain entry is reused for another enhancement",
+         [&](auto& Keep) {
+             Joined(Keep);
+             Keep.clear();
+             Keep.push_back(std::make_unique<TKRGlobal>());
+             SetPreparation(*Keep.back(), 25);
+             EXPECT_EQ(Keep.back()->EnhancementIndex(), 0);
+             return 1;
+         }},
+        {"the table is emptied",
+         [&](auto& Keep) {
+             Joined(Keep);
+             Keep.clear();
+             TKRGlobal::ClearEnhancementCache(false);
+             Keep.push_back(std::make_unique<TKRGlobal>());
+             SetPreparation(*Keep.back(), 25);
+             return 1;
+         }},
+        {"a copy rewrites the plain entry its only user had",
+         [&](auto& Keep) {
+             Keep.push_back(std::make_unique<TKRGlobal>());
+             TKRGlobal* Source = Keep.back().get();
+             SetPreparation(*Source, 35);
+             TKRGlobal* P = Joined(Keep);
+             P->Assign(Source);
+             EXPECT_EQ(P->EnhancementIndex(), 1);
+             return 2;
+         }},
+        {"the table put back after a failed load",
+         [&](auto& Keep) {
+             Joined(Keep);
+             auto Saved = TKRGlobal::SaveEnhancementCache();
+             Keep.clear();
+             TKRGlobal::ClearEnhancementCache(false);
+             Keep.push_back(std::make_unique<TKRGlobal>());
+             SetPreparation(*Keep.back(), 45);
+             Keep.clear();
+             TKRGlobal::RestoreEnhancementCache(std::move(Saved));
+             return 0;
+         }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Change);
+        TKRGlobal::ClearEnhancementCache(false);
+        std::vector<std::unique_ptr<TKRGlobal>> Keep;
+        const int Expected = C.Make(Keep);
+        TKRGlobal* Next = Reader(Keep);
+        EXPECT_EQ(Next->EnhancementIndex(), Expected);
+        EXPECT_FALSE(Next->EnhancementR()->IsDifferentFrom(TEnhancementItem()));
+        Keep.clear();
+    }
 }
