@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/model/krdate.h"
+#include "export/model/exportlinepool.h"
 
 #include <QtCore/QString>
 
@@ -18,7 +19,9 @@
 
 class TGridObject;
 
-class TExportDate
+// A date a line holds beside its own (a disbursement's date paid) comes
+// from the line's pool, as the line does.
+class TExportDate : public kr::exportmodel::TLinePooled
 {
 public:
     // Owner is the line: typed text is read as in a date the line owns
@@ -66,7 +69,7 @@ private:
 
     // What few dates have: entries after the first, made when first needed,
     // so that a line's one-day date costs no more than its values.
-    struct TRest
+    struct TRest : kr::exportmodel::TLinePooled
     {
         std::vector<TEntry> More;
     };

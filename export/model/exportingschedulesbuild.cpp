@@ -457,12 +457,16 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
         }
         IsNew = true;
     }
-    if (AsRoutine)
-        Line->AddRoutineValues(DT, Item, RC, IsNew, Sch);
-    else if (IsAttendanceList)
-        Line->AddAttendanceValues(DT, Item, IsNew, Sch);
-    else
-        Line->AddDisbursementValues(DT, Item, IsNew);
+    {
+        // The texts a line makes of its record's come from the pool too.
+        const kr::exportmodel::TLinePool::TUse Pooled(D ? D->LinePool() : nullptr);
+        if (AsRoutine)
+            Line->AddRoutineValues(DT, Item, RC, IsNew, Sch);
+        else if (IsAttendanceList)
+            Line->AddAttendanceValues(DT, Item, IsNew, Sch);
+        else
+            Line->AddDisbursementValues(DT, Item, IsNew);
+    }
     if (FTarnwickTotals && EP)
         AddTarnwickWork(EP, Item, DT, RC, AsRoutine);
     EmbeddedDisbursements();

@@ -626,17 +626,24 @@ bool kr::exportmodel::SameDateItems(const TkrDate& A, const TkrDate& B)
 
 namespace {
 
-// "(date) description", made in one piece.
+// "(date) description", made in one piece: in a text of the line pool in
+// use that no line holds any longer, where there is one.
 QString DatedDescription(QStringView Date, QStringView Description)
 {
-    QString Text(Date.size() + Description.size() + 3, Qt::Uninitialized);
-    QChar* At = Text.data();
+    const qsizetype Size = Date.size() + Description.size() + 3;
+    QString Own;
+    QString* Text = kr::exportmodel::TLinePool::TextRoom(Size);
+    if (!Text) {
+        Own = QString(Size, Qt::Uninitialized);
+        Text = &Own;
+    }
+    QChar* At = Text->data();
     *At++ = QLatin1Char('(');
     At = std::copy(Date.begin(), Date.end(), At);
     *At++ = QLatin1Char(')');
     *At++ = QLatin1Char(' ');
     std::copy(Description.begin(), Description.end(), At);
-    return Text;
+    return *Text;
 }
 
 } // namespace

@@ -588,7 +588,7 @@ private:
 
     // What only disbursement, expert and costs-draftsman fee lines carry,
     // made when one of them is first given a value: most lines are work.
-    struct TDisbursementDetails
+    struct TDisbursementDetails : kr::exportmodel::TLinePooled
     {
         Currency OriginalDisbursement;
         Currency DraftsmanAmount;
@@ -614,7 +614,7 @@ private:
     // The texts of the coded and electronic documents (task, phase,
     // activity and expense codes, budget and LTM texts) and initials other
     // than the fee earner's, made when one of them is first given a text.
-    struct TCodeTexts
+    struct TCodeTexts : kr::exportmodel::TLinePooled
     {
         QString StoredItemNumber;
         QString Initials;
@@ -630,7 +630,7 @@ private:
     };
     // The further names of the line's category, made when one is first
     // given a text: a category with them gives them to every line of it.
-    struct TCategoryTexts
+    struct TCategoryTexts : kr::exportmodel::TLinePooled
     {
         QString Name2;
         QString Name3;

@@ -89,6 +89,33 @@ void TLinePool::Release(void* Object, std::size_t Size) noexcept
         ::operator delete(Header);
 }
 
+QString* TLinePool::TextRoom(qsizetype Size)
+{
+    TLinePool* Pool = CurrentPool;
+    if (!Pool)
+        return nullptr;
+    std::vector<QString>& Texts = Pool->FTexts;
+    for (;;) {
+        while (Pool->FTextNext < Texts.size()) {
+            QString& Text = Texts[Pool->FTextNext++];
+            if (Text.isNull() || Text.isDetached()) {
+                Text.resize(Size);
+                return &Text;
+            }
+        }
+        // Texts passed over while a line held them may be free by now:
+        // they are looked at again once there are twice as many, so that
+        // a pool whose lines never all go grows no faster than its lines.
+        if (Texts.size() < 2 * Pool->FTextsLooked || Texts.empty())
+            break;
+        Pool->FTextsLooked = Texts.size();
+        Pool->FTextNext = 0;
+    }
+    Texts.emplace_back(Size, Qt::Uninitialized);
+    Pool->FTextNext = Texts.size();
+    return &Texts.back();
+}
+
 bool TLinePool::Holds(const void* Object) const noexcept
 {
     return Object && (static_cast<const THeader*>(Object) - 1)->Pool == this;
@@ -163,6 +190,8 @@ void TLinePool::Restart() noexcept
     for (const TBlock& B : FBlocks)
         Poison(B.Data, B.Size);
     FFree.clear();
+    FTextNext = 0;
+    FTextsLooked = FTexts.size();
     FBlock = 0;
     FNext = FBlocks.empty() ? nullptr : FBlocks.front().Data;
     FEnd = FBlocks.empty() ? nullptr : FBlocks.front().Data + FBlocks.front().Size;

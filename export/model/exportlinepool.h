@@ -14,7 +14,15 @@
 // for a line from the heap), so that whoever deletes a line needs to know
 // nothing of where it came from. A pool its document has let go lives on
 // until its last line goes.
+//
+// The texts a line makes for itself (rather than sharing its record's) are
+// kept by the pool too: a text no line holds any longer is written over for
+// the next line instead of being freed and made again. A line holds such a
+// text as any other, shared, so that whatever keeps a copy of it keeps the
+// text it copied: only a text nobody else holds is ever written over.
 #pragma once
+
+#include <QtCore/QString>
 
 #include <cstddef>
 #include <vector>
@@ -36,6 +44,12 @@ public:
     // if there is one, else from the heap; Release gives it back.
     static void* Allocate(std::size_t Size);
     static void Release(void* Object, std::size_t Size) noexcept;
+
+    // A text of Size characters to be written in place and then copied
+    // into a line, from the pool in use on this thread: one of the pool's
+    // that nothing holds any longer where there is one. Null without a
+    // pool. Valid until the next call.
+    static QString* TextRoom(qsizetype Size);
 
     // Lines of the pool not yet gone, and the blocks it holds.
     std::size_t LiveCount() const { return FLive; }
@@ -87,6 +101,20 @@ private:
     std::vector<TSizeClass> FFree;
     std::size_t FLive = 0;
     bool FAbandoned = false;
+    // The texts, the next to look at, and how many there were when all
+    // were last looked through (looked through again once they double).
+    std::vector<QString> FTexts;
+    std::size_t FTextNext = 0;
+    std::size_t FTextsLooked = 0;
+};
+
+// What a line owns beside itself (kept apart because few lines have it)
+// comes from the same pool as the line: such a part's class derives from
+// this.
+struct TLinePooled
+{
+    static void* operator new(std::size_t Size) { return TLinePool::Allocate(Size); }
+    static void operator delete(void* Object, std::size_t Size) noexcept { TLinePool::Release(Object, Size); }
 };
 
 } // namespace kr::exportmodel

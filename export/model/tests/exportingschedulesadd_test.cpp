@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const Currency& Value, std::ostream* Os) { *Os << Value.ToPlainText(2).toStdString(); }
 
@@ -176,6 +177,57 @@ TEST_F(SchedulesAdd, FedLinesComeFromTheDocumentsPool)
     EXPECT_GE(Pool->LiveCount(), size_t(Lines->Count()));
     S.Clear();
     EXPECT_EQ(Pool->LiveCount(), 0u);
+}
+
+// Lines made again after each clear show their records as they are then,
+// however often the pool's texts are written over, and a copy of a line's
+// text kept past the clear (here of two rounds) keeps what it copied.
+TEST_F(SchedulesAdd, LinesMadeAgainAfterEachClearShowTheirRecordsAsTheyAreThen)
+{
+    auto* Step = static_cast<TProceduralStep*>(Parts[0]->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(QStringLiteral("Hearing"));
+    Step->DateF()->SetDateStr(QStringLiteral("01/02/2021"));
+    // Dated otherwise than their step: each line leads with its own date.
+    TAttendance* A = Att(Step->Attendances(), 0, 60);
+    A->DateF()->SetDateStr(QStringLiteral("03/02/2021"));
+    TAttendance* B = Att(Step->Attendances(), 0, 30);
+    B->SetDescription(QStringLiteral("Telephone call with the client about the hearing"));
+    B->DateF()->SetDateStr(QStringLiteral("04/02/2021"));
+    const auto Fed = [this, Step] {
+        S.AddPartDetails(Parts[0]);
+        S.AddWork(Step->Attendances());
+        QStringList Texts;
+        for (int p = 0; p < S.PartCount(); ++p)
+            for (int i = 0; i < S.Part(p)->Items()->Count(); ++i)
+                Texts << static_cast<TExportingSchItem*>(S.Part(p)->Items()->GetItem(i))->Description();
+        Texts.sort();
+        return Texts;
+    };
+    kr::exportmodel::TLinePool* Pool = Document.LinePool();
+    std::vector<QStringList> Kept;
+    std::vector<QStringList> Expected;
+    for (int Round = 0; Round < 8; ++Round) {
+        A->SetDescription(Round % 2 ? QStringLiteral("Work %1").arg(Round) : QStringLiteral("Preparing"));
+        QStringList Want{QStringLiteral("(03/02/2021) ") + A->Description()};
+        if (Round == 3) {
+            // A record deleted between two feeds is gone from the second.
+            Step->Attendances()->Delete(B, true);
+            B = nullptr;
+        }
+        if (B)
+            Want << QStringLiteral("(04/02/2021) Telephone call with the client about the hearing");
+        Want.sort();
+        const QStringList Texts = Fed();
+        EXPECT_EQ(Texts, Want) << "round " << Round;
+        if (Round == 0 || Round == 3) {
+            Kept.push_back(Texts);
+            Expected.push_back(Want);
+        }
+        S.Clear();
+        EXPECT_EQ(Pool->LiveCount(), 0u);
+    }
+    for (size_t Round = 0; Round < Kept.size(); ++Round)
+        EXPECT_EQ(Kept[Round], Expected[Round]) << "kept from round " << Round;
 }
 
 TEST_F(SchedulesAdd, AttendanceWantedOnlyForItsDisbursements)
