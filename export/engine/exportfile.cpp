@@ -373,6 +373,9 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         State.Funding(T);
     };
     const auto CommitAndFeed = [&](TExportingTemplate* On) {
+        // Numbering the parts and feeding their work ask each part's funding
+        // the same questions, and neither changes the work.
+        const TFundingAnswersKept Kept(*Bill);
         Bill->CommitExportParts(bekBill, On->SplitCLSIP());
         Bill->AddWorkToBill(PartWorkNotClaimed, R.DT);
     };
