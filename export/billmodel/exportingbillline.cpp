@@ -303,11 +303,14 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
 {
     TExportingSchItem::AddAttendanceValues(DT, Ob, StoreFull, SchRates);
     auto* A = kr::OwnerCast<TAttendance>(Ob);
-    TExportingBillPart* BP = GetOwnerPart();
+    // The list being fed knows the attendance's owners and funding, and the
+    // part the lines it makes go under.
+    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(A);
+    TExportingBillPart* BP =
+        Fed ? static_cast<TExportingBillPart*>(Fed->LineOwner(Parent(), TExportingBillPart::StaticClass()))
+            : GetOwnerPart();
     if (!A || !BP)
         return;
-    // The list being fed knows the attendance's owners and funding.
-    kr::exportmodel::TFedList* Fed = kr::exportmodel::TFedList::Holding(A);
     if (StoreFull) {
         // As the attendance's CanBeCLS: legal aid, or a legal-aid category
         // of the schedule.

@@ -52,6 +52,18 @@ TFedList* TFedList::UnderPartyWork(const TPartyWork* PW)
     return L && PW && L->PartyWork() == PW ? L : nullptr;
 }
 
+TGridObject* TFedList::LineOwner(TGridObject* Holder, const TkrClassInfo& Class)
+{
+    if (!Holder)
+        return nullptr;
+    if (Holder != FLineHolder || &Class != FLineOwnerClass) {
+        FLineHolder = Holder;
+        FLineOwnerClass = &Class;
+        FLineOwner = Holder->FindOwner(Class);
+    }
+    return FLineOwner;
+}
+
 TPart* TFedList::Part()
 {
     if (!FPart.Known)

@@ -25,6 +25,7 @@ class TExportingPart;
 class TFeeEarner;
 class TGridList;
 class TGridObject;
+struct TkrClassInfo;
 class TPart;
 class TPartyWork;
 class TProceduralStep;
@@ -102,6 +103,12 @@ public:
     const TTarget* KeptTarget(const void* Asker, TExportingPart* Part, int DataType, int WA);
     void KeepTarget(int WA, const TTarget& Target);
 
+    // What a line put under Holder (its parent) finds as its owner of the
+    // exact class Class, as Holder->FindOwner(Class) finds it: the lines
+    // made from the list go under a few holders, and the last answer is
+    // kept.
+    TGridObject* LineOwner(TGridObject* Holder, const TkrClassInfo& Class);
+
     // The attendance being fed and its funding, as the schedules asked it:
     // IsCLS answers that for it and asks any other attendance itself.
     void SetFedAttendance(const TAttendance* A, bool CLS)
@@ -163,6 +170,9 @@ private:
     std::vector<TAssignmentKept> FMoreAssignments;
     const TAttendance* FFed = nullptr;
     bool FFedCLS = false;
+    const TGridObject* FLineHolder = nullptr;
+    const TkrClassInfo* FLineOwnerClass = nullptr;
+    TGridObject* FLineOwner = nullptr;
 };
 
 inline TBill* TFedList::Bill() { return FBill.Known ? FBill.Value : FindBill(); }
