@@ -27,7 +27,10 @@ TExportingSchedules::~TExportingSchedules() = default;
 
 // Owner and switches
 
-TExportingDocument* TExportingSchedules::Document() const { return kr::OwnerCast<TExportingDocument>(Parent()); }
+TExportingDocument* TExportingSchedules::OwningDocument() const
+{
+    return kr::OwnerCast<TExportingDocument>(Parent());
+}
 
 void TExportingSchedules::SetPartsByPhase(TPartsByPhase Value)
 {

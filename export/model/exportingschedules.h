@@ -523,6 +523,10 @@ private:
     // The attendance being fed and its IsCLS, asked once for it.
     const TAttendance* FFedAttendance = nullptr;
     bool FFedAttendanceCLS = false;
+    // The document, while a list is fed: every record asks for it several
+    // times, and it is found by a cast of the owner.
+    TExportingDocument* FFedDocument = nullptr;
+    TExportingDocument* OwningDocument() const;
     void AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC, bool Routine);
     // One or two fee lines of one bill part's costs draftsman's fee.
     void AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill);
@@ -536,3 +540,8 @@ private:
     void AddSuccessFeeDisbsToPart(TExportingPart* P, TExportingSchItem* Line);
     void AddTarnwickSuccessFeeDisbs(TExportingPart* P, TSuccessFee* F);
 };
+
+inline TExportingDocument* TExportingSchedules::Document() const
+{
+    return FFedDocument ? FFedDocument : OwningDocument();
+}

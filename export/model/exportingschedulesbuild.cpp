@@ -308,7 +308,7 @@ void TExportingSchedules::AddWork(TGridList* List)
     const bool IsAttendanceList = kr::OwnerCast<TAttendanceList>(L) != nullptr;
     if (!IsAttendanceList && !kr::OwnerCast<TDisbursementList>(L))
         return;
-    const TExportingDocument* D = Document();
+    TExportingDocument* D = Document();
     const bool RoutinesAsOne = IsAttendanceList && IsPartyWorkStandardList(DT) && D && D->WantRoutines()
         && FPartsByPhase == pbpNone;
     TPart* BillPart = BuildOwningBillPart(L);
@@ -330,6 +330,14 @@ void TExportingSchedules::AddWork(TGridList* List)
         Walk.emplace(L);
     // And the lines' questions of the records' owners.
     kr::exportmodel::TFedList Fed(L);
+    // The document is the schedules' owner throughout.
+    struct TFedDocument
+    {
+        TExportingSchedules& S;
+        TExportingDocument* Before;
+        ~TFedDocument() { S.FFedDocument = Before; }
+    } const KeptDocument{*this, FFedDocument};
+    FFedDocument = D;
     for (int i = 0; i < L->Count(); ++i) {
         // The records lie apart on the heap, and reading one's fields waits on
         // memory: the next one is fetched while this one is fed.
