@@ -213,23 +213,30 @@ unsigned TExportingPart::ListProperties(unsigned Wanted, TGridList* List) const
     unsigned Found = 0;
     for (int I = 0; List && I < List->Count() && Found != Wanted; ++I) {
         auto* Line = kr::OwnerCast<TExportingSchItem>(List->GetItem(I));
-        if (!Line || !WantedForProperty(Line))
+        if (!Line)
             continue;
+        // The line's own markers first: most lines have none, and the part's
+        // tests of whether a line counts are asked only of a line that has
+        // one still missing.
+        unsigned Has = 0;
         for (const TPropertyType Kind : Kinds) {
-            const unsigned Bit = PropertyBit(Kind);
-            if (!(Wanted & Bit) || (Found & Bit) || !WantedForPropertyType(Line, Kind, List))
-                continue;
-            bool Has = false;
+            bool Marked = false;
             switch (Kind) {
-            case ptEstimated: Has = Line->Estimated(); break;
-            case ptPrintOut: Has = Line->PrintOut(); break;
-            case ptReceipt: Has = Line->Receipt(); break;
-            case ptInvoice: Has = Line->Invoice(); break;
+            case ptEstimated: Marked = Line->Estimated(); break;
+            case ptPrintOut: Marked = Line->PrintOut(); break;
+            case ptReceipt: Marked = Line->Receipt(); break;
+            case ptInvoice: Marked = Line->Invoice(); break;
             case ptDrawAttention: break; // no line answers it
             }
-            if (Has)
-                Found |= Bit;
+            if (Marked)
+                Has |= PropertyBit(Kind);
         }
+        Has &= Wanted & ~Found;
+        if (!Has || !WantedForProperty(Line))
+            continue;
+        for (const TPropertyType Kind : Kinds)
+            if ((Has & PropertyBit(Kind)) && WantedForPropertyType(Line, Kind, List))
+                Found |= PropertyBit(Kind);
     }
     return Found;
 }
