@@ -836,17 +836,38 @@ void TkrRTFEngine::TByteRun::Grow(qsizetype Needed)
 
 TkrRTFEngine::TRowBytes::~TRowBytes()
 {
-    std::free(FData);
+    std::free(FBase);
 }
 
 void TkrRTFEngine::TRowBytes::Grow(qsizetype Size)
 {
-    const qsizetype Capacity = std::max({FSize + Size, 2 * FCapacity, qsizetype(256)});
-    char* Data = static_cast<char*>(std::realloc(FData, size_t(Capacity)));
-    if (!Data)
+    const qsizetype Front = FBase ? FData - FBase : FFront;
+    // Never less than the front kept, so Clear finds its front in the memory.
+    const qsizetype Capacity = std::max({FSize + Size, 2 * FCapacity, qsizetype(256), FFront});
+    char* Base = static_cast<char*>(std::realloc(FBase, size_t(Front + Capacity)));
+    if (!Base)
         throw std::bad_alloc();
-    FData = Data;
+    FBase = Base;
+    FData = Base + Front;
     FCapacity = Capacity;
+}
+
+void TkrRTFEngine::TRowBytes::GrowFront(qsizetype Size)
+{
+    if (!FBase)
+        Grow(0);
+    if (FData - FBase >= Size)
+        return;
+    // The front kept from now on takes twice what was asked.
+    FFront = std::max(FFront, 2 * Size);
+    char* Base = static_cast<char*>(std::malloc(size_t(FFront + FCapacity)));
+    if (!Base)
+        throw std::bad_alloc();
+    if (FSize > 0)
+        std::memcpy(Base + FFront, FData, size_t(FSize));
+    std::free(FBase);
+    FBase = Base;
+    FData = Base + FFront;
 }
 
 void TkrRTFEngine::AddRowBytes(const TRowBytes& Bytes)
@@ -1452,13 +1473,12 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
         FRowHead.Size = Head.Size();
         std::memcpy(FRowHead.Bytes, Head.Data(), size_t(Head.Size()));
     }
-    // The row's parts in one piece, for the wrap into its section.
-    FRowLine.Clear();
-    FRowLine.Append(FRowHead.Bytes, FRowHead.Size);
-    FRowLine.Append(FCellDefs.Data(), FCellDefs.Size());
-    FRowLine.Append(FCellText.Data(), FCellText.Size());
-    FRowLine.Append("\\row", 4);
-    AddLine(FRowLine.Data(), FRowLine.Size(), FCellText.MayHoldRawCR());
+    // The row in one piece for the wrap into its section: its opening and
+    // definitions go in front of its cells' text.
+    FCellText.Append("\\row", 4);
+    FCellText.Prepend(FCellDefs.Data(), FCellDefs.Size());
+    FCellText.Prepend(FRowHead.Bytes, FRowHead.Size);
+    AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
     InitialiseCells();
 }
 

@@ -335,11 +335,13 @@ private:
 
     // Bytes of the row or paragraph being put together. They arrive a few
     // at a time (a control word, a number, a cell's text), so each append
-    // is an inline copy into room kept from one row to the next.
+    // is an inline copy into room kept from one row to the next. Room kept
+    // in front (FrontRoom bytes after each Clear) takes what is known only
+    // at the end, such as a row's opening, without moving the rest.
     class TRowBytes
     {
     public:
-        TRowBytes() = default;
+        explicit TRowBytes(qsizetype FrontRoom = 0) : FFront(FrontRoom) {}
         ~TRowBytes();
         TRowBytes(const TRowBytes&) = delete;
         TRowBytes& operator=(const TRowBytes&) = delete;
@@ -362,8 +364,23 @@ private:
         }
         // Gives back bytes Extend made room for and the caller did not use.
         void Shrink(qsizetype Unused) { FSize -= Unused; }
+        // Puts Size bytes at Data in front of the bytes held.
+        void Prepend(const char* Data, qsizetype Size)
+        {
+            if (!FBase || FData - FBase < Size)
+                GrowFront(Size);
+            FData -= Size;
+            FSize += Size;
+            FCapacity += Size;
+            if (Size > 0)
+                std::memcpy(FData, Data, size_t(Size));
+        }
         void Clear()
         {
+            if (FBase) {
+                FCapacity += FData - FBase - FFront;
+                FData = FBase + FFront;
+            }
             FSize = 0;
             FRawCR = false;
         }
@@ -378,9 +395,12 @@ private:
 
     private:
         void Grow(qsizetype Size);
+        void GrowFront(qsizetype Size);
+        char* FBase = nullptr; // the memory, FData - FBase bytes of it in front
         char* FData = nullptr;
         qsizetype FSize = 0;
-        qsizetype FCapacity = 0;
+        qsizetype FCapacity = 0; // from FData on
+        qsizetype FFront = 0;
         bool FRawCR = false;
     };
     // The temporary file that takes the finished lines of large sections.
@@ -456,7 +476,6 @@ private:
     bool FSpillFailed = false; // the spill file could not be made or written
     mutable std::vector<QList<QByteArray>> FLinesView; // aRTF(), made when asked for
     QByteArray FLine; // a line given as text, in bytes, kept for its capacity
-    TRowBytes FRowLine; // a row's pieces put together, for the wrap
     QByteArray FHeadBytes;     // the document's head lines, as built
     QByteArray FOutput;        // the whole document once asked for as bytes
     QStringList FOutputLines;  // the same split into lines, made when asked for
@@ -467,7 +486,9 @@ private:
     // The row being put together, single-byte text; emptied after each row
     // so that their room serves the next. FParaBytes is a paragraph's.
     TRowBytes FCellDefs;
-    TRowBytes FCellText;
+    // Room in front for the row's opening and definitions, put there when
+    // the row is made, so the row is one piece without a copy of its text.
+    TRowBytes FCellText{2048};
     TRowBytes FParaBytes;
     // The opening of a text run ("{\fs24 "), for the font size it was made for.
     mutable TRowBytes FTextPrefix;
