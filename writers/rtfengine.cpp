@@ -1202,6 +1202,16 @@ namespace {
 // Whether two cell definitions' arguments are the same, word by word.
 bool RtfEngineSameCellKey(const std::array<int32_t, 17>& A, const std::array<int32_t, 17>& B)
 {
+#ifdef __SSE2__
+    // Four words at a time.
+    __m128i Same = _mm_set1_epi32(-1);
+    for (size_t w = 0; w < 16; w += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(A.data() + w));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B.data() + w));
+        Same = _mm_and_si128(Same, _mm_cmpeq_epi32(x, y));
+    }
+    return _mm_movemask_epi8(Same) == 0xFFFF && A[16] == B[16];
+#else
     uint64_t Diff = uint64_t(uint32_t(A[16] ^ B[16]));
     for (size_t w = 0; w < 8; ++w) {
         uint64_t x;
@@ -1211,6 +1221,7 @@ bool RtfEngineSameCellKey(const std::array<int32_t, 17>& A, const std::array<int
         Diff |= x ^ y;
     }
     return Diff == 0;
+#endif
 }
 
 } // namespace
