@@ -1616,7 +1616,9 @@ bool TkrRTFEngine::WriteDocument(Sink&& Out)
         if (Section.Spilled > 0) {
             if (!PassFront())
                 return false;
-            const qsizetype Window = std::max(FSpillSize, qsizetype(1) << 16);
+            // Read a window small enough to stay in the processor's cache
+            // until it is written.
+            constexpr qsizetype Window = qsizetype(1) << 18;
             for (qsizetype From = 0; From < Section.Spilled; From += Window) {
                 const qsizetype Size = std::min(Window, Section.Spilled - From);
                 Read.resize(Size);
