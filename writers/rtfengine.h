@@ -18,7 +18,6 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
