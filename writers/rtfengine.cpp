@@ -198,8 +198,10 @@ void RtfEngineAppendText(Bytes& Out, QStringView Text)
             Out.Append("\\tab ", 5);
         } else if (c < 128) {
             // A lone CR in RTF text; the rest only in data text.
-            if (Kind == TRtfEngineRun::Rtf)
+            if (Kind == TRtfEngineRun::Rtf) {
                 Out.Append(char(c));
+                Out.NoteRawCR();
+            }
             else if (c == u'\\')
                 Out.Append("\\'5c", 4);
             else if (c == u'{')
@@ -697,40 +699,22 @@ void TkrRTFEngine::ClearSections()
     FSpillFailed = false;
 }
 
-QByteArray& TkrRTFEngine::BeginLine()
+void TkrRTFEngine::AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR)
 {
-    FLine.truncate(0);
-    return FLine;
-}
-
-void TkrRTFEngine::EndLine()
-{
-    AddLine(FLine.constData(), FLine.size());
-}
-
-void TkrRTFEngine::AddLine(const char* Data, qsizetype Size)
-{
-    AddLine({std::string_view(Data, size_t(Size))});
-}
-
-void TkrRTFEngine::AddLine(std::initializer_list<std::string_view> Pieces)
-{
-    qsizetype Size = 0;
-    for (const std::string_view& Piece : Pieces)
-        Size += qsizetype(Piece.size());
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
+    const qsizetype Room = kr::WrappedSizeBound(Size, RtfEngineLineWidth);
     // The lines held go out before they pass the spill size, so the memory
     // they had takes the next ones.
-    if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + Size > FSpillSize)
+    if (FSpillSize > 0 && Section.Bytes.Size() > 0 && Section.Bytes.Size() + Room > FSpillSize)
         SpillSection(Section);
-    char* To = Section.Bytes.Extend(Size);
-    for (const std::string_view& Piece : Pieces) {
-        if (!Piece.empty())
-            std::memcpy(To, Piece.data(), Piece.size());
-        To += Piece.size();
-    }
+    // Wrapped once, here, where the bytes are made: each line's cuts depend
+    // on that line alone, so the save only has to write what is held.
+    char* const To = Section.Bytes.Extend(Room);
+    Section.Bytes.Shrink(Room - (kr::WrapRTFLineInto(Data, Size, RtfEngineLineWidth, To) - To));
+    if (MayHoldRawCR && std::string_view(Data, size_t(Size)).find("\r\n") != std::string_view::npos)
+        Section.OwnCRLF.emplace_back(Section.Ends.size(), QByteArray(Data, Size));
     Section.Ends.push_back(Section.Size());
     FDocumentFinished = false;
 }
@@ -852,28 +836,50 @@ void TkrRTFEngine::TByteRun::Grow(qsizetype Needed)
 
 TkrRTFEngine::TRowBytes::~TRowBytes()
 {
-    std::free(FData);
+    std::free(FBase);
 }
 
 void TkrRTFEngine::TRowBytes::Grow(qsizetype Size)
 {
-    const qsizetype Capacity = std::max({FSize + Size, 2 * FCapacity, qsizetype(256)});
-    char* Data = static_cast<char*>(std::realloc(FData, size_t(Capacity)));
-    if (!Data)
+    const qsizetype Front = FBase ? FData - FBase : FFront;
+    // Never less than the front kept, so Clear finds its front in the memory.
+    const qsizetype Capacity = std::max({FSize + Size, 2 * FCapacity, qsizetype(256), FFront});
+    char* Base = static_cast<char*>(std::realloc(FBase, size_t(Front + Capacity)));
+    if (!Base)
         throw std::bad_alloc();
-    FData = Data;
+    FBase = Base;
+    FData = Base + Front;
     FCapacity = Capacity;
+}
+
+void TkrRTFEngine::TRowBytes::GrowFront(qsizetype Size)
+{
+    if (!FBase)
+        Grow(0);
+    if (FData - FBase >= Size)
+        return;
+    // The front kept from now on takes twice what was asked.
+    FFront = std::max(FFront, 2 * Size);
+    char* Base = static_cast<char*>(std::malloc(size_t(FFront + FCapacity)));
+    if (!Base)
+        throw std::bad_alloc();
+    if (FSize > 0)
+        std::memcpy(Base + FFront, FData, size_t(FSize));
+    std::free(FBase);
+    FBase = Base;
+    FData = Base + FFront;
 }
 
 void TkrRTFEngine::AddRowBytes(const TRowBytes& Bytes)
 {
-    AddLine(Bytes.Data(), Bytes.Size());
+    AddLine(Bytes.Data(), Bytes.Size(), Bytes.MayHoldRawCR());
 }
 
 void TkrRTFEngine::AddToSection(const QString& Line)
 {
-    RtfEngineAppendLatin1(BeginLine(), Line);
-    EndLine();
+    FLine.truncate(0);
+    RtfEngineAppendLatin1(FLine, Line);
+    AddLine(FLine.constData(), FLine.size(), FLine.contains('\r'));
 }
 
 const std::vector<QList<QByteArray>>& TkrRTFEngine::aRTF() const
@@ -882,8 +888,23 @@ const std::vector<QList<QByteArray>>& TkrRTFEngine::aRTF() const
     QByteArray Buffer;
     for (const TSection& Section : FRTFList) {
         QList<QByteArray>& Lines = FLinesView.emplace_back(Section.Head);
-        if (!ForEachLine(Section, Buffer, [&Lines](const char* Line, qsizetype Size) {
-                Lines.append(QByteArray(Line, Size));
+        auto OwnCRLF = Section.OwnCRLF.begin();
+        size_t Index = 0;
+        if (!ForEachLine(Section, Buffer, [&](const char* Line, qsizetype Size) {
+                // The line as made: without the CR LF the wrap put after
+                // each of its pieces, unless it held one of its own.
+                if (OwnCRLF != Section.OwnCRLF.end() && OwnCRLF->first == Index) {
+                    Lines.append((OwnCRLF++)->second);
+                } else {
+                    QByteArray& Made = Lines.emplace_back();
+                    for (qsizetype From = 0; From < Size;) {
+                        const qsizetype Cut = QByteArrayView(Line + From, Size - From).indexOf("\r\n");
+                        const qsizetype To = Cut < 0 ? Size : From + Cut;
+                        Made.append(Line + From, To - From);
+                        From = To + 2;
+                    }
+                }
+                ++Index;
                 return true;
             })) {
             FLinesView.clear();
@@ -912,6 +933,7 @@ void TkrRTFEngine::AppendTextRTF(TRowBytes& Out, const TRTFText& s, const TRTFLi
         // Notes are rare: the text goes the long way, as the notes' RTF
         // stands in front of the converted text unconverted.
         RtfEngineAppendLatin1(Out, TextRTF(s, Notes));
+        Out.NoteRawCR();
         return;
     }
     // "{\fsN " made once for the size it is made for.
@@ -1108,7 +1130,8 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
                   + FFooterText.Rtf() + u'}';
     Section->Head.prepend(Prefix.toLatin1());
     if (!FSectionNewPage) {
-        Section->Bytes.Append("\\sbknone", 8);
+        // A line too short to be cut.
+        Section->Bytes.Append("\\sbknone\r\n", 10);
         Section->Ends.push_back(Section->Size());
     }
     FDocumentFinished = false;
@@ -1179,6 +1202,16 @@ namespace {
 // Whether two cell definitions' arguments are the same, word by word.
 bool RtfEngineSameCellKey(const std::array<int32_t, 17>& A, const std::array<int32_t, 17>& B)
 {
+#ifdef __SSE2__
+    // Four words at a time.
+    __m128i Same = _mm_set1_epi32(-1);
+    for (size_t w = 0; w < 16; w += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(A.data() + w));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B.data() + w));
+        Same = _mm_and_si128(Same, _mm_cmpeq_epi32(x, y));
+    }
+    return _mm_movemask_epi8(Same) == 0xFFFF && A[16] == B[16];
+#else
     uint64_t Diff = uint64_t(uint32_t(A[16] ^ B[16]));
     for (size_t w = 0; w < 8; ++w) {
         uint64_t x;
@@ -1188,6 +1221,7 @@ bool RtfEngineSameCellKey(const std::array<int32_t, 17>& A, const std::array<int
         Diff |= x ^ y;
     }
     return Diff == 0;
+#endif
 }
 
 } // namespace
@@ -1450,10 +1484,12 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
         FRowHead.Size = Head.Size();
         std::memcpy(FRowHead.Bytes, Head.Data(), size_t(Head.Size()));
     }
-    // The row goes into its section in one copy of each of its parts.
-    AddLine({std::string_view(FRowHead.Bytes, size_t(FRowHead.Size)),
-             std::string_view(FCellDefs.Data(), size_t(FCellDefs.Size())),
-             std::string_view(FCellText.Data(), size_t(FCellText.Size())), std::string_view("\\row")});
+    // The row in one piece for the wrap into its section: its opening and
+    // definitions go in front of its cells' text.
+    FCellText.Append("\\row", 4);
+    FCellText.Prepend(FCellDefs.Data(), FCellDefs.Size());
+    FCellText.Prepend(FRowHead.Bytes, FRowHead.Size);
+    AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
     InitialiseCells();
 }
 
@@ -1559,46 +1595,42 @@ void TkrRTFEngine::BuildDocument()
 }
 
 template <typename Sink>
-bool TkrRTFEngine::WriteDocument(QByteArray& Buffer, qsizetype ChunkSize, Sink&& Out)
+bool TkrRTFEngine::WriteDocument(Sink&& Out)
 {
     if (!FDocumentFinished)
         BuildDocument();
     if (!FOutput.isEmpty())
-        return Out(FOutput);
-    Buffer += FHeadBytes;
-    auto Pass = [&] {
-        if (Buffer.size() < ChunkSize)
-            return true;
-        const bool Ok = Out(Buffer);
-        Buffer.truncate(0);
+        return Out(FOutput.constData(), FOutput.size());
+    // The head and the sections' front lines, wrapped here, go out with
+    // the next lines held; the lines held go out as they are.
+    QByteArray Front = FHeadBytes;
+    auto PassFront = [&] {
+        const bool Ok = Front.isEmpty() || Out(Front.constData(), Front.size());
+        Front.truncate(0);
         return Ok;
     };
     QByteArray Read; // the lines read back from the spill file
     for (const TSection& Section : FRTFList) {
-        for (const QByteArray& Line : Section.Head) {
-            kr::WrapRTFLine(Line, RtfEngineLineWidth, Buffer);
-            if (!Pass())
+        for (const QByteArray& Line : Section.Head)
+            kr::WrapRTFLine(Line, RtfEngineLineWidth, Front);
+        if (Section.Spilled > 0) {
+            if (!PassFront())
                 return false;
+            // Read a window small enough to stay in the processor's cache
+            // until it is written.
+            constexpr qsizetype Window = qsizetype(1) << 18;
+            for (qsizetype From = 0; From < Section.Spilled; From += Window) {
+                const qsizetype Size = std::min(Window, Section.Spilled - From);
+                Read.resize(Size);
+                if (!FSpill || !FSpill->Read(Section.SpillFrom + From, Read.data(), Size) || !Out(Read.constData(), Size))
+                    return false;
+            }
         }
-        if (!ForEachLine(Section, Read, [&](const char* Line, qsizetype Size) {
-                kr::WrapRTFLine(Line, Size, RtfEngineLineWidth, Buffer);
-                return Pass();
-            }))
+        if (Section.Bytes.Size() > 0 && (!PassFront() || !Out(Section.Bytes.Data(), Section.Bytes.Size())))
             return false;
     }
-    Buffer += "}\r\n";
-    return Out(Buffer);
-}
-
-template <typename Sink>
-bool TkrRTFEngine::WriteDocumentChunks(Sink&& Out)
-{
-    // The lines are wrapped a chunk at a time, so a large document is never
-    // held whole on its way to a file.
-    constexpr qsizetype ChunkSize = 1 << 20;
-    QByteArray Chunk;
-    Chunk.reserve(ChunkSize + 4096);
-    return WriteDocument(Chunk, ChunkSize, Out);
+    Front += "}\r\n";
+    return PassFront();
 }
 
 const QStringList& TkrRTFEngine::RTFStrings()
@@ -1619,18 +1651,22 @@ QByteArray TkrRTFEngine::RTFBytes()
 {
     if (FDocumentFinished && !FOutput.isEmpty())
         return FOutput;
-    // The most the wrapped lines can take, so the buffer never grows.
+    if (!FDocumentFinished)
+        BuildDocument();
+    // The most the document can take, so the buffer never grows.
     qsizetype Size = 64 + FHeadBytes.size();
     for (const TSection& Section : FRTFList) {
         for (const QByteArray& Line : Section.Head)
             Size += kr::WrappedSizeBound(Line.size(), RtfEngineLineWidth);
-        Size += kr::WrappedSizeBound(Section.Size(), RtfEngineLineWidth) + 2 * qsizetype(Section.Ends.size());
+        Size += Section.Size();
     }
-    // Wrapped straight into the one buffer that is kept.
     QByteArray All;
     All.reserve(Size);
     RtfEngineAdviseLargePages(All);
-    if (!WriteDocument(All, std::numeric_limits<qsizetype>::max(), [](const QByteArray&) { return true; }))
+    if (!WriteDocument([&All](const char* Data, qsizetype n) {
+            All.append(Data, n);
+            return true;
+        }))
         throw EkrException(QString::fromLatin1(RtfEngineSpillReadError), QString());
     FOutput = All;
     return FOutput;
@@ -1638,15 +1674,13 @@ QByteArray TkrRTFEngine::RTFBytes()
 
 bool TkrRTFEngine::SaveToFile()
 {
-    return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError), [this](const kr::TByteSink& Sink) {
-        return WriteDocumentChunks(
-            [&Sink](const QByteArray& Chunk) { return Sink(Chunk.constData(), Chunk.size()); });
-    });
+    return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError),
+                             [this](const kr::TByteSink& Sink) { return WriteDocument(Sink); });
 }
 
 void TkrRTFEngine::Save_To_Stream(QIODevice& S)
 {
-    WriteDocumentChunks([&S](const QByteArray& Chunk) { return S.write(Chunk) == Chunk.size(); });
+    WriteDocument([&S](const char* Data, qsizetype n) { return S.write(Data, n) == n; });
 }
 
 namespace kr {
@@ -1780,19 +1814,21 @@ qsizetype WrappedSizeBound(qsizetype Size, int Width)
 
 void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out)
 {
-    // Room for the most the line can become, then the pieces copied in
-    // place: a document's millions of pieces cost no append each.
     const qsizetype From = Out.size();
     Out.resize(From + WrappedSizeBound(Size, Width));
     char* const Start = Out.data();
-    char* To = Start + From;
+    Out.truncate(WrapRTFLineInto(Line, Size, Width, Start + From) - Start);
+}
+
+char* WrapRTFLineInto(const char* Line, qsizetype Size, int Width, char* To)
+{
     RtfEngineWrapCore(Line, Size, Width, [&](qsizetype First, qsizetype Last) {
         std::memcpy(To, Line + First, size_t(Last - First));
         To += Last - First;
         *To++ = '\r';
         *To++ = '\n';
     });
-    Out.truncate(To - Start);
+    return To;
 }
 
 namespace {

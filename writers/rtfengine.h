@@ -18,7 +18,6 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -319,6 +318,8 @@ private:
             FSize += Size;
             return At;
         }
+        // Gives back bytes Extend made room for and the caller did not use.
+        void Shrink(qsizetype Unused) { FSize -= Unused; }
         // Empty again, keeping its memory for what comes next.
         void Clear() { FSize = 0; }
         const char* Data() const { return FData; }
@@ -333,11 +334,13 @@ private:
 
     // Bytes of the row or paragraph being put together. They arrive a few
     // at a time (a control word, a number, a cell's text), so each append
-    // is an inline copy into room kept from one row to the next.
+    // is an inline copy into room kept from one row to the next. Room kept
+    // in front (FrontRoom bytes after each Clear) takes what is known only
+    // at the end, such as a row's opening, without moving the rest.
     class TRowBytes
     {
     public:
-        TRowBytes() = default;
+        explicit TRowBytes(qsizetype FrontRoom = 0) : FFront(FrontRoom) {}
         ~TRowBytes();
         TRowBytes(const TRowBytes&) = delete;
         TRowBytes& operator=(const TRowBytes&) = delete;
@@ -360,29 +363,62 @@ private:
         }
         // Gives back bytes Extend made room for and the caller did not use.
         void Shrink(qsizetype Unused) { FSize -= Unused; }
-        void Clear() { FSize = 0; }
+        // Puts Size bytes at Data in front of the bytes held.
+        void Prepend(const char* Data, qsizetype Size)
+        {
+            if (!FBase || FData - FBase < Size)
+                GrowFront(Size);
+            FData -= Size;
+            FSize += Size;
+            FCapacity += Size;
+            if (Size > 0)
+                std::memcpy(FData, Data, size_t(Size));
+        }
+        void Clear()
+        {
+            if (FBase) {
+                FCapacity += FData - FBase - FFront;
+                FData = FBase + FFront;
+            }
+            FSize = 0;
+            FRawCR = false;
+        }
         const char* Data() const { return FData; }
         qsizetype Size() const { return FSize; }
         bool IsEmpty() const { return FSize == 0; }
+        // Marks bytes that may hold a carriage return as it stands (one in
+        // RTF text, or RTF put in unconverted), which the lines' wrap cannot
+        // be told from; the rest never hold one.
+        void NoteRawCR() { FRawCR = true; }
+        bool MayHoldRawCR() const { return FRawCR; }
 
     private:
         void Grow(qsizetype Size);
+        void GrowFront(qsizetype Size);
+        char* FBase = nullptr; // the memory, FData - FBase bytes of it in front
         char* FData = nullptr;
         qsizetype FSize = 0;
-        qsizetype FCapacity = 0;
+        qsizetype FCapacity = 0; // from FData on
+        qsizetype FFront = 0;
+        bool FRawCR = false;
     };
     // The temporary file that takes the finished lines of large sections.
     class TSpillFile;
 
-    // One section's lines: put one after another as they are made, with
-    // where each ends, so a line costs no allocation of its own; the lines
-    // EndSection puts in front are kept apart. The first Spilled bytes (whole
-    // lines) lie in the spill file from SpillFrom on, the rest in Bytes.
+    // One section's lines: put one after another as they are made, each
+    // already wrapped as the document is saved (its CR LF after every cut
+    // and at its end), with where each ends, so a line costs no allocation
+    // of its own and the save only writes; the lines EndSection puts in
+    // front are kept apart, unwrapped. The first Spilled bytes (whole lines)
+    // lie in the spill file from SpillFrom on, the rest in Bytes.
     struct TSection
     {
         QList<QByteArray> Head;
         TByteRun Bytes;
         std::vector<qsizetype> Ends; // from the section's first byte
+        // The lines holding a CR LF of their own, as made (by their place
+        // among the lines): the wrap's CR LF cannot be told from theirs.
+        std::vector<std::pair<size_t, QByteArray>> OwnCRLF;
         qsizetype SpillFrom = 0;
         qsizetype Spilled = 0;
         bool IsEmpty() const { return Head.isEmpty() && Ends.empty(); }
@@ -392,22 +428,17 @@ private:
     void AddToSection(const QString& Line);
     // Bytes put together for a row or paragraph, added as one line.
     void AddRowBytes(const TRowBytes& Bytes);
-    // Size bytes at Data added to the current section as one line.
-    void AddLine(const char* Data, qsizetype Size);
-    // The pieces one after another added to the current section as one line.
-    void AddLine(std::initializer_list<std::string_view> Pieces);
+    // Size bytes at Data wrapped into the current section as one line;
+    // MayHoldRawCR when they may hold a carriage return as it stands.
+    void AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR);
     // Moves the section's lines held in memory to the spill file; they stay
     // in memory when the file cannot be made or written.
     void SpillSection(TSection& Section);
-    // Hands each line of Section to Line(Data, Size) in order, the lines in
-    // the spill file read into Buffer a window at a time; false when a read
-    // fails or Line returns false.
+    // Hands each line of Section to Line(Data, Size) in order, wrapped as it
+    // is held, the lines in the spill file read into Buffer a window at a
+    // time; false when a read fails or Line returns false.
     template <typename Fn>
     bool ForEachLine(const TSection& Section, QByteArray& Buffer, Fn&& Line) const;
-    // The line being made, empty, for a line written straight into it;
-    // EndLine adds it to the current section.
-    QByteArray& BeginLine();
-    void EndLine();
     TSection* CurrentSection();
     void ClearSections();
     QString TextRTF(const TRTFText& s, const TRTFLines* Notes) const;
@@ -431,20 +462,19 @@ private:
     QString WatermarkRTF() const;
     QString ColumnLinesRTF() const;
     void BuildDocument();
-    // Hands the document to Out, wrapped into Buffer and passed on each time
-    // it holds ChunkSize bytes and at the end; false as soon as Out fails.
+    // Hands the document's bytes to Out(Data, Size) in order: the head and
+    // the sections' front lines wrapped into a buffer, the sections' lines
+    // as they are held (those in the spill file read a window at a time);
+    // false as soon as a read or Out fails.
     template <typename Sink>
-    bool WriteDocument(QByteArray& Buffer, qsizetype ChunkSize, Sink&& Out);
-    // WriteDocument in chunks of a fixed size.
-    template <typename Sink>
-    bool WriteDocumentChunks(Sink&& Out);
+    bool WriteDocument(Sink&& Out);
 
     std::vector<TSection> FRTFList;
     std::unique_ptr<TSpillFile> FSpill;
     qsizetype FSpillSize = qsizetype(4) << 20;
     bool FSpillFailed = false; // the spill file could not be made or written
     mutable std::vector<QList<QByteArray>> FLinesView; // aRTF(), made when asked for
-    QByteArray FLine; // the line being made, kept for its capacity
+    QByteArray FLine; // a line given as text, in bytes, kept for its capacity
     QByteArray FHeadBytes;     // the document's head lines, as built
     QByteArray FOutput;        // the whole document once asked for as bytes
     QStringList FOutputLines;  // the same split into lines, made when asked for
@@ -455,7 +485,9 @@ private:
     // The row being put together, single-byte text; emptied after each row
     // so that their room serves the next. FParaBytes is a paragraph's.
     TRowBytes FCellDefs;
-    TRowBytes FCellText;
+    // Room in front for the row's opening and definitions, put there when
+    // the row is made, so the row is one piece without a copy of its text.
+    TRowBytes FCellText{2048};
     TRowBytes FParaBytes;
     // The opening of a text run ("{\fs24 "), for the font size it was made for.
     mutable TRowBytes FTextPrefix;
@@ -541,6 +573,9 @@ void WrapRTFLine(const QString& Line, int Width, QStringList& Out);
 // The same for a line of single-byte text, each output line followed by CR LF.
 void WrapRTFLine(const QByteArray& Line, int Width, QByteArray& Out);
 void WrapRTFLine(const char* Line, qsizetype Size, int Width, QByteArray& Out);
+// The same into room at To of WrappedSizeBound(Size, Width) bytes; gives
+// the end of what it wrote.
+char* WrapRTFLineInto(const char* Line, qsizetype Size, int Width, char* To);
 // The most bytes a line of Size bytes takes once wrapped at Width.
 qsizetype WrappedSizeBound(qsizetype Size, int Width);
 

@@ -851,6 +851,63 @@ TEST_F(RTFEngine, LinesReadAsTheirConvertedTextWhileTheSectionsGrow)
     ASSERT_GT(Bytes.size(), 3 << 20);
 }
 
+// A line is wrapped once, as it is added; a raw carriage return or line
+// feed of its own (RTF text keeps a lone CR, notes go in unconverted) sits
+// wherever a cut may fall. Each line still reads back as it was made, held
+// in memory or in the spill file, and the document is the wrap of each of
+// its lines in turn.
+TEST(RTFEngineSpill, LinesWithBreaksOfTheirOwnReadBackAsMadeAndSaveAsTheirWrap)
+{
+    const QString Words = QStringLiteral("a word or two ").repeated(30);
+    const struct
+    {
+        const char* Name;
+        TRTFText Text;
+        QString Note; // empty for none
+    } Runs[] = {
+        {"long words", TRTFText::Fragment(Words), QString()},
+        {"lone CRs where forced cuts fall", TRTFText::Fragment(QStringLiteral("ab\r").repeated(200)), QString()},
+        {"LF then CR", TRTFText::Fragment(QStringLiteral("x \n\r").repeated(120)), QString()},
+        {"a CR before the closing brace", TRTFText::Fragment(Words + QStringLiteral("\r")), QString()},
+        {"a note holding CR LF", TRTFText::Fragment(Words), QStringLiteral("first\r\nsecond ").repeated(40)},
+        {"a note ending in CR before text opening with LF", TRTFText::Fragment(QStringLiteral("\n") + Words),
+         QStringLiteral("note\r")},
+    };
+    for (const qsizetype SpillSize : {qsizetype(0), qsizetype(700)}) {
+        SCOPED_TRACE(SpillSize ? "lines in the spill file" : "lines in memory");
+        QTemporaryDir Dir;
+        TkrRTFEngine Rtf;
+        Rtf.SetSpillSize(SpillSize);
+        Rtf.SetFileName(Dir.filePath(QStringLiteral("doc.rtf")));
+        QList<QByteArray> Expected;
+        Rtf.StartSection(true);
+        for (int Repeat = 0; Repeat < 3; ++Repeat)
+            for (const auto& Run : Runs) {
+                const TRTFLines Notes{TRTFText::Fragment(Run.Note)};
+                const TRTFLines* Given = Run.Note.isEmpty() ? nullptr : &Notes;
+                Rtf.Para(Run.Text, pkNone, paLeft, Given);
+                const TRTFText Converted = Rtf.AddNoteRTF(TextToRTF(Run.Text), Given);
+                Expected << (QStringLiteral("\\pard\\ql {\\fs24 ") + Converted.Rtf() + QStringLiteral("}\\par")).toLatin1();
+            }
+        Rtf.EndSection(false);
+        if (SpillSize)
+            ASSERT_GT(Rtf.BytesOnDisk(), 0);
+        const QList<QByteArray> Lines = Rtf.aRTF().back().mid(1);
+        ASSERT_EQ(Lines.size(), Expected.size());
+        for (qsizetype i = 0; i < Lines.size(); ++i)
+            EXPECT_TRUE(Lines.at(i) == Expected.at(i)) << Runs[i % std::size(Runs)].Name;
+        QByteArray Body;
+        for (const QByteArray& Line : Expected)
+            kr::WrapRTFLine(Line, 150, Body);
+        Body += "}\r\n";
+        EXPECT_TRUE(Rtf.RTFBytes().endsWith(Body));
+        ASSERT_TRUE(Rtf.SaveToFile());
+        QFile Saved(Rtf.FileName());
+        ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(Saved.readAll() == Rtf.RTFBytes());
+    }
+}
+
 // A document of several megabytes goes to the file a piece at a time; the
 // saved file and the stream hold exactly the bytes assembled whole.
 TEST_F(RTFEngine, ALargeDocumentSavesAsItsBytes)
