@@ -152,30 +152,57 @@ QString TExportDate::DateStr() const
     return Result;
 }
 
+namespace {
+
+// The number the thread gave a date format's text when it last met it,
+// never given to another: a document writes its lines' dates in one or two.
+// By the text, not the storage: a format may be raw data that its owner
+// writes over, so the kept text is a copy of its own.
+uint64_t DateFormatSerial(const QString& Format)
+{
+    struct TKept
+    {
+        QString Format;
+        uint64_t Serial = 0;
+    };
+    constexpr size_t Slots = 4;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    thread_local uint64_t Serials = 0;
+    for (const TKept& K : Kept)
+        if (K.Serial != 0 && K.Format == Format)
+            return K.Serial;
+    TKept& K = Kept[Next];
+    Next = (Next + 1) % Slots;
+    K = {QString(Format.constData(), Format.size()), ++Serials};
+    return K.Serial;
+}
+
+} // namespace
+
 QString TExportDate::FormatDate(const QString& Format) const
 {
-    // One entry, the usual date, has no earlier entries to repeat. Lines
-    // come in date order, a few to a day: the last few texts are kept per
-    // thread by what makes them.
-    if (Count() == 1) {
+    // One entry without leading text, the usual date, has no earlier entries
+    // to repeat. A bill's lines fall on a few years of days, each day's
+    // lines met again in every group of the bill: the text last made for
+    // each day is kept per thread, in a slot of its own for years of days.
+    if (Count() == 1 && Entry(0).LeadingText.isEmpty()) {
         const TEntry& E = Entry(0);
         struct TKept
         {
-            int Day = 0, Month = 0, Year = 0;
-            QString LeadingText, Format, Text;
-            bool Used = false;
+            int32_t Day = 0, Month = 0, Year = 0;
+            uint64_t FormatSerial = 0; // 0: never used
+            QString Text;
         };
-        constexpr size_t Slots = 8;
+        constexpr size_t Slots = 2048;
         thread_local std::array<TKept, Slots> Kept;
-        thread_local size_t Next = 0;
-        for (const TKept& K : Kept)
-            if (K.Used && K.Day == E.Day && K.Month == E.Month && K.Year == E.Year && K.Format == Format
-                && K.LeadingText == E.LeadingText)
-                return K.Text;
+        const uint64_t Serial = DateFormatSerial(Format);
+        const uint32_t DayKey = uint32_t(E.Year) * 372u + uint32_t(E.Month) * 31u + uint32_t(E.Day);
+        TKept& K = Kept[DayKey % Slots];
+        if (K.FormatSerial == Serial && K.Day == E.Day && K.Month == E.Month && K.Year == E.Year)
+            return K.Text;
         QString Text = kr::FormatDateEntry(E.Day, E.Month, E.Year, E.LeadingText, Format, QStringList());
-        TKept& K = Kept[Next];
-        Next = (Next + 1) % Slots;
-        K = {E.Day, E.Month, E.Year, E.LeadingText, Format, Text, true};
+        K = {E.Day, E.Month, E.Year, Serial, Text};
         return Text;
     }
     QStringList Previous;

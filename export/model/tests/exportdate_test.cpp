@@ -101,6 +101,34 @@ TEST_F(ExportDate, KeptTextsAnswerOnlyTheirOwnDateAndFormat)
             }
 }
 
+// A day's text is kept in a place of its own for years of days: days that
+// share a place (five and a half years apart), and a format whose text its
+// owner writes over, each answer as the bill's date does.
+TEST_F(ExportDate, KeptTextsOfDaysYearsApartAndFormatsWrittenOver)
+{
+    const char* const Days[] = {"05/03/2019", "07/09/2024", "05/03/2019", "08/09/2024", "07/09/2024"};
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (const char* Text : Days) {
+            TkrDate Bill(nullptr, true);
+            Bill.SetDateStr(QString::fromLatin1(Text));
+            TExportDate Line(nullptr);
+            Line.Assign(&Bill);
+            for (const char* Format : {"dd/mm/yyyy", "d mmmm yyyy"})
+                EXPECT_EQ(Line.FormatDate(QString::fromLatin1(Format)), Bill.FormatDate(QString::fromLatin1(Format)))
+                    << Text << " / " << Format;
+        }
+    TkrDate Bill(nullptr, true);
+    Bill.SetDateStr(QStringLiteral("05/03/2019"));
+    TExportDate Line(nullptr);
+    Line.Assign(&Bill);
+    char16_t Raw[] = u"dd/mm/yy";
+    const QString Over = QString::fromRawData(reinterpret_cast<const QChar*>(Raw), 8);
+    EXPECT_EQ(Line.FormatDate(Over), QStringLiteral("05/03/19"));
+    Raw[2] = u'-';
+    Raw[5] = u'-';
+    EXPECT_EQ(Line.FormatDate(Over), QStringLiteral("05-03-19"));
+}
+
 TEST_F(ExportDate, SameAsTheBillsDatesAreSame)
 {
     for (const char* A : Typed)
