@@ -282,12 +282,20 @@ QString TExportingBillSchItem::EnhOnStr(const QString& Format, int Pad) const
 QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format) const
 {
     TExportingBillContainerItem* Parent = ParentContainer();
-    TExportingBill* B = OwnerBill();
-    if (!Parent || !B || (B->FFF() && !B->FFFEnhOnCoreCosts() && !IsAdvocacy()))
+    if (!Parent)
         return {};
-    const TEnhClaimType C = ParentEnhClaimType();
-    const bool M = B->MarkExcludedEnh();
+    const TEnhClaimType C = ParentEnhClaimType(Parent);
     const bool Lump = HasLumpSum();
+    // Most lines have no mark: outside a container of mixed work only a
+    // line's own enhancement, and none of a lump sum, gives one. They are
+    // told without looking for the bill.
+    const bool Mixed = C == ectMixed || C == ectDoubleMixed;
+    if (!Mixed && (Lump || (CatEnh().IsZero() && FEEnh().IsZero() && SpecificEnh().IsZero())))
+        return {};
+    TExportingBill* B = OwnerBill();
+    if (!B || (B->FFF() && !B->FFFEnhOnCoreCosts() && !IsAdvocacy()))
+        return {};
+    const bool M = B->MarkExcludedEnh();
     QString R;
     // The line's own tests first: the container's test walks all its lines,
     // and asked for every line it would cost the square of their number.
