@@ -1,6 +1,8 @@
 #include "core/framework/formatpatterns.h"
 
 #include "core/framework/helperservices.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
 #include "core/framework/keptanswers.h"
 #include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
@@ -100,6 +102,11 @@ struct TMoneyPlan
     QString Literals;
     std::vector<TStep> Steps;
     bool ShowZero = false;
+    // Whether a whole-pounds step may pad with the width it is given.
+    bool Pads = false;
+    // Which reading this is, never used again by any other on the thread:
+    // the texts made with it are kept under it.
+    uint64_t Serial = 0;
 
     void Read(QStringView P)
     {
@@ -109,7 +116,11 @@ struct TMoneyPlan
         bool Spacing = false;
         bool Pound = false;
         ShowZero = false;
-        const auto Add = [&](TKind Kind) { Steps.push_back({Kind, Thousands, Spacing, Pound, 0, 0}); };
+        Pads = false;
+        const auto Add = [&](TKind Kind) {
+            Steps.push_back({Kind, Thousands, Spacing, Pound, 0, 0});
+            Pads = Pads || (Spacing && Pound && (Kind == TKind::Whole || Kind == TKind::WholeUnlessNought));
+        };
         const auto Literal = [&](QChar C) {
             if (Steps.empty() || Steps.back().Kind != TKind::Literal)
                 Steps.push_back({TKind::Literal, false, false, false, Literals.size(), 0});
@@ -156,6 +167,7 @@ const TMoneyPlan& MoneyPlanOf(const QString& Pattern)
     thread_local std::array<bool, Slots> Used{};
     thread_local size_t Last = 0;
     thread_local size_t Next = 0;
+    thread_local uint64_t Readings = 0;
     // By the text, not the storage: a pattern may be raw data that its
     // owner writes over.
     const auto Holds = [P](const TMoneyPlan& K) {
@@ -171,20 +183,17 @@ const TMoneyPlan& MoneyPlanOf(const QString& Pattern)
     TMoneyPlan& Plan = Kept[Next];
     Plan.Pattern = P.toString();
     Plan.Read(P);
+    Plan.Serial = ++Readings;
     Used[Next] = true;
     Last = Next;
     Next = (Next + 1) % Slots;
     return Plan;
 }
 
-} // namespace
-
-QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
+// The text Plan makes of Amount. Pad is the width whole pounds are padded
+// to (0: none) with the RTF code WPTCode picks.
+QString MoneyPlanText(const TMoneyPlan& Plan, Currency Amount, int Pad, bool WPTCode)
 {
-    const TMoneyPlan& Plan = MoneyPlanOf(Pattern);
-    // Most columns of a bill are empty: a zero that is not shown makes nothing.
-    if (Amount.IsZero() && !Plan.ShowZero)
-        return QString();
     // Rounded once: the pence and the whole pounds both come from it.
     const Currency Rounded = RoundMoney(Amount);
     char16_t PenceDigits[2];
@@ -198,10 +207,9 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
     };
     TFormatPatternsText Text;
     auto WriteWhole = [&](const TMoneyPlan::TStep& Step, QStringView Pounds) {
-        if (Step.Spacing && Step.Pound && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
-            const QLatin1StringView Code = ExportPatterns().RTFDestinationIsWPT()
-                ? QLatin1StringView("\\~\\~") : QLatin1StringView("\\enspace ");
-            for (qsizetype n = PadWidth - Pounds.size(); n > 0; --n)
+        if (Step.Spacing && Step.Pound && Pad > 0) {
+            const QLatin1StringView Code = WPTCode ? QLatin1StringView("\\~\\~") : QLatin1StringView("\\enspace ");
+            for (qsizetype n = Pad - Pounds.size(); n > 0; --n)
                 Text.Append(Code);
         }
         Text.Append(Pounds);
@@ -235,6 +243,54 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
         }
     }
     return Text.Take();
+}
+
+} // namespace
+
+QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth)
+{
+    const TMoneyPlan& Plan = MoneyPlanOf(Pattern);
+    // Most columns of a bill are empty: a zero that is not shown makes nothing.
+    if (Amount.IsZero() && !Plan.ShowZero)
+        return QString();
+    // The padding, where the pattern and the export ask for it, is all the
+    // text takes from outside its plan and amount.
+    int Pad = 0;
+    bool WPTCode = false;
+    if (Plan.Pads && PadWidth > 0 && ExportPatterns().PadPoundSigns()) {
+        Pad = PadWidth;
+        WPTCode = ExportPatterns().RTFDestinationIsWPT();
+    }
+    // The rounding the options choose now, which the pence come from.
+    const uint8_t Rounding = Karvell->Options().RoundingMethod();
+    // A bill writes the same few figures (a rate times a few units of time)
+    // in the same column pattern line after line: the text last made for
+    // each of many figures is kept per thread with all that made it.
+    struct TKept
+    {
+        uint64_t Serial = 0; // 0: never used
+        int64_t Raw = 0;
+        int Pad = 0;
+        bool WPTCode = false;
+        uint8_t Rounding = 0;
+        QString Text;
+    };
+    constexpr size_t Slots = 1024;
+    thread_local std::array<TKept, Slots> Kept;
+    const uint64_t Mix = (static_cast<uint64_t>(Amount.Raw()) ^ (static_cast<uint64_t>(Pad) << 40))
+                         * 0x9E3779B97F4A7C15ULL;
+    TKept& K = Kept[static_cast<size_t>(Mix >> 54) % Slots];
+    if (K.Serial == Plan.Serial && K.Raw == Amount.Raw() && K.Pad == Pad && K.WPTCode == WPTCode
+        && K.Rounding == Rounding)
+        return K.Text;
+    QString Text = MoneyPlanText(Plan, Amount, Pad, WPTCode);
+    K.Serial = Plan.Serial;
+    K.Raw = Amount.Raw();
+    K.Pad = Pad;
+    K.WPTCode = WPTCode;
+    K.Rounding = Rounding;
+    K.Text = Text;
+    return Text;
 }
 
 bool FormatMoneyPatternShowsZero(const QString& Pattern)

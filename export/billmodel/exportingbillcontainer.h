@@ -13,6 +13,7 @@
 // totals; the column bills choose which total is printed through TotalType.
 #pragma once
 
+#include "export/billmodel/containertexts.h"
 #include "export/billmodel/exportingbilllines.h"
 
 #include "core/bill/part.h"
@@ -140,6 +141,9 @@ public:
     QString VatAmountStrF(const QString& Format, int Padding) const override;
     int Padding() override;
 
+    // ---- Texts its lines ask of it, kept for a walk -----------------------
+    const kr::billmodel::TContainerTexts& LineTexts() const { return FLineTexts; }
+
     void Assign(const TGridItem* Source, bool IgnoreCalcValues) override;
     using TExportingBillSchItem::Assign;
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -172,6 +176,7 @@ private:
     mutable uint64_t FWidthWalk = 0;
     mutable Currency FWidthAmount;
     mutable int FWidth = 0;
+    kr::billmodel::TContainerTexts FLineTexts;
 };
 
 // The line of one procedural step of a bill part, with the step's

@@ -190,9 +190,10 @@ bool TExportingBillSchItem::HasOverriddenMarkableEnhancement() const
     return false;
 }
 
-TEnhClaimType TExportingBillSchItem::ParentEnhClaimType() const
+TEnhClaimType TExportingBillSchItem::ParentEnhClaimType() const { return ParentEnhClaimType(ParentContainer()); }
+
+TEnhClaimType TExportingBillSchItem::ParentEnhClaimType(TExportingBillContainerItem* C) const
 {
-    TExportingBillContainerItem* C = ParentContainer();
     if (!C)
         return ectNone;
     if (auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(C)) {

@@ -258,6 +258,8 @@ public:
     bool HasMarkableEnhancement() const;
     bool HasOverriddenMarkableEnhancement() const;
     TEnhClaimType ParentEnhClaimType() const;
+    // The same with the line's parent container C, found already.
+    TEnhClaimType ParentEnhClaimType(TExportingBillContainerItem* C) const;
     void ClearEnhancement();
     // The number of characters of the whole pounds the line's money is
     // aligned to (its aligning owner's).

@@ -22,12 +22,13 @@
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/exportphrase.h"
 
+#include <array>
 #include <cstring>
 #include <typeinfo>
 
 namespace {
 
-QString ByDescriptionIndex(TCategoryDescriptionIndex Index, const TExportingSchItem& L)
+const QString& ByDescriptionIndex(TCategoryDescriptionIndex Index, const TExportingSchItem& L)
 {
     switch (Index) {
     case cdiDescription2:
@@ -39,7 +40,7 @@ QString ByDescriptionIndex(TCategoryDescriptionIndex Index, const TExportingSchI
     }
 }
 
-QString ByFeeEarnerIndex(TFeeEarnerDescriptionIndex Index, const TExportingSchItem& L)
+const QString& ByFeeEarnerIndex(TFeeEarnerDescriptionIndex Index, const TExportingSchItem& L)
 {
     return Index == fdiInitials ? L.FeeEarnerInitials() : L.FeeEarnerName();
 }
@@ -65,16 +66,79 @@ TExportingBillSectionProperties* WordingSection(const TExportingBill* B)
     return S ? S : B->DocsProperties();
 }
 
-// The wording CategoryItemName escapes: the category's or the fee
+// Which wording CategoryItemName escapes: the category's or the fee
 // earner's name by the bill's choices.
-QString ItemNameUnescaped(TExportingBill* B, const TExportingSchItem& L, bool CatOnly)
+kr::billmodel::TItemNameChoice ItemNameChoice(TExportingBill* B, bool CatOnly)
 {
     TExportingBillSectionProperties* S = WordingSection(B);
-    const auto CatIndex = S ? S->CategoryDescriptionItem() : cdiDescription1;
-    const auto FEIndex = S ? S->FeeEarnerDescriptionItem() : fdiName;
-    if (!B->GroupWorkByFeeEarner() || CatOnly)
-        return ByDescriptionIndex(CatIndex, L);
-    return ByFeeEarnerIndex(FEIndex, L);
+    return {S ? S->CategoryDescriptionItem() : cdiDescription1, S ? S->FeeEarnerDescriptionItem() : fdiName,
+            B->GroupWorkByFeeEarner() && !CatOnly};
+}
+
+const QString& ItemNameBy(const kr::billmodel::TItemNameChoice& Choice, const TExportingSchItem& L)
+{
+    if (Choice.ByFeeEarner)
+        return ByFeeEarnerIndex(static_cast<TFeeEarnerDescriptionIndex>(Choice.FeeEarnerIndex), L);
+    return ByDescriptionIndex(static_cast<TCategoryDescriptionIndex>(Choice.CategoryIndex), L);
+}
+
+// The wording CategoryItemName escapes.
+const QString& ItemNameUnescaped(TExportingBill* B, const TExportingSchItem& L, bool CatOnly)
+{
+    return ItemNameBy(ItemNameChoice(B, CatOnly), L);
+}
+
+// Whether two texts are the same, by their storage first: the lines of a
+// category share its name's.
+bool SameText(const QString& A, const QString& B)
+{
+    return A.size() == B.size() && (A.constData() == B.constData() || A == B);
+}
+
+// Whether escaping writes a character of Name as a hyphen, the only way two
+// different names can print alike.
+bool WrittenAsHyphen(const QString& Name) { return Name.contains(QChar(2)); }
+
+// A name of a line as it prints with a format.
+struct TEscapedName
+{
+    QString Escaped;
+    // Whether the name itself is WrittenAsHyphen.
+    bool WrittenAsHyphen = false;
+};
+
+// Whether Text's storage is its own, counted by its copies: then a kept copy
+// holds it, and any change to the text goes to storage of its own, so the
+// same storage is the same text. Raw data's owner may write over it.
+bool CountedStorage(const QString& Text) { return Text.isEmpty() || Text.data_ptr().isMutable(); }
+
+// RTFEscape(Name, Format) for the names of a bill's lines. The few category
+// and fee-earner names are each shared by many lines, so the last few
+// escapes are kept per thread by the storage of the two texts.
+TEscapedName EscapedName(const QString& Name, const QString& Format)
+{
+    if (!CountedStorage(Name) || !CountedStorage(Format))
+        return {RTFEscape(Name, Format), WrittenAsHyphen(Name)};
+    struct TKept
+    {
+        QString Name;
+        QString Format;
+        TEscapedName Escaped;
+        bool Used = false;
+    };
+    constexpr size_t Slots = 8;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    const auto Same = [](const QString& A, const QString& B) {
+        return A.size() == B.size() && (A.isEmpty() || A.constData() == B.constData());
+    };
+    for (const TKept& K : Kept)
+        if (K.Used && Same(K.Name, Name) && Same(K.Format, Format))
+            return K.Escaped;
+    TKept& K = Kept[Next];
+    Next = (Next + 1) % Slots;
+    K = {Name, Format, {RTFEscape(Name, Format), WrittenAsHyphen(Name)}, true};
+    return K.Escaped;
 }
 
 } // namespace
@@ -171,19 +235,28 @@ QString TExportingBillSchItem::CategoryNameIfDifferent(const QString& Format) co
     // The first line is of the same container, so of the same bill; the
     // names are compared as they print without a format.
     auto* First = kr::OwnerCast<TExportingBillSchItem>(FirstItem);
-    TExportingBill* B = First ? OwnerBill() : nullptr;
+    TExportingBill* B = First ? C->OwnerBill() : nullptr;
     if (!B)
         return {};
-    const QString FirstName = ItemNameUnescaped(B, *First, false);
-    const QString OwnName = ItemNameUnescaped(B, *this, false);
-    if (FirstName.isEmpty() || FirstName == OwnName)
+    // Every later line of the container compares its name with the first
+    // line's, kept in the container for the walk and the wording.
+    const kr::billmodel::TItemNameChoice Choice = ItemNameChoice(B, false);
+    const kr::billmodel::TContainerTexts& Texts = C->LineTexts();
+    kr::billmodel::TContainerTexts::TFirstName Fresh;
+    const kr::billmodel::TContainerTexts::TFirstName* FirstName = Texts.FirstName(First, Choice);
+    if (!FirstName) {
+        Fresh.Name = ItemNameBy(Choice, *First);
+        Fresh.WrittenAsHyphen = WrittenAsHyphen(Fresh.Name);
+        Texts.KeepFirstName(First, Choice, Fresh);
+        FirstName = &Fresh;
+    }
+    const QString& OwnName = ItemNameBy(Choice, *this);
+    if (FirstName->Name.isEmpty() || SameText(FirstName->Name, OwnName))
         return {};
-    // Escaping keeps different names apart, but for the character 2, which
-    // it writes as a hyphen: only then can two names print alike.
-    const auto WrittenAsHyphen = [](const QString& Name) { return Name.contains(QChar(2)); };
-    if ((WrittenAsHyphen(FirstName) || WrittenAsHyphen(OwnName)) && RTFEscape(FirstName) == RTFEscape(OwnName))
+    const TEscapedName Own = EscapedName(OwnName, Format);
+    if ((FirstName->WrittenAsHyphen || Own.WrittenAsHyphen) && RTFEscape(FirstName->Name) == RTFEscape(OwnName))
         return {};
-    return RTFEscape(OwnName, Format);
+    return Own.Escaped;
 }
 
 QString TExportingBillSchItem::CategoryDescription(const TGridObject* Obj)
@@ -209,12 +282,20 @@ QString TExportingBillSchItem::EnhOnStr(const QString& Format, int Pad) const
 QString TExportingBillSchItem::ItemEnhMarker(TGridObject*, const QString& Format) const
 {
     TExportingBillContainerItem* Parent = ParentContainer();
-    TExportingBill* B = OwnerBill();
-    if (!Parent || !B || (B->FFF() && !B->FFFEnhOnCoreCosts() && !IsAdvocacy()))
+    if (!Parent)
         return {};
-    const TEnhClaimType C = ParentEnhClaimType();
-    const bool M = B->MarkExcludedEnh();
+    const TEnhClaimType C = ParentEnhClaimType(Parent);
     const bool Lump = HasLumpSum();
+    // Most lines have no mark: outside a container of mixed work only a
+    // line's own enhancement, and none of a lump sum, gives one. They are
+    // told without looking for the bill.
+    const bool Mixed = C == ectMixed || C == ectDoubleMixed;
+    if (!Mixed && (Lump || (CatEnh().IsZero() && FEEnh().IsZero() && SpecificEnh().IsZero())))
+        return {};
+    TExportingBill* B = OwnerBill();
+    if (!B || (B->FFF() && !B->FFFEnhOnCoreCosts() && !IsAdvocacy()))
+        return {};
+    const bool M = B->MarkExcludedEnh();
     QString R;
     // The line's own tests first: the container's test walks all its lines,
     // and asked for every line it would cost the square of their number.
@@ -459,17 +540,30 @@ QString TExportingBillSchItem::RateClassIfMixed(TGridObject*, const QString&) co
 
 namespace {
 
-// A bill phrase of the template's options evaluated for Line; the result is
-// the template's RTF, with the line's data escaped as it was filled in.
-QString LinePhrase(TGridObject* t, TExportPhrase* (TBillExportOptions::*Which)() const, TExportingBillSchItem* Line)
+using TBillPhraseGetter = TExportPhrase* (TBillExportOptions::*)() const;
+
+// A bill phrase of the template T's options (null: none).
+TExportPhrase* BillPhraseOf(TExportingTemplate* T, TBillPhraseGetter Which)
 {
-    auto* T = kr::OwnerCast<TExportingTemplate>(t);
     TBillExportOptions* Options = T && T->ExportOptions() ? T->ExportOptions()->BillEP() : nullptr;
-    TExportPhrase* Phrase = Options ? (Options->*Which)() : nullptr;
+    return Options ? (Options->*Which)() : nullptr;
+}
+
+// Phrase of the template T evaluated for Line; the result is the template's
+// RTF, with the line's data escaped as it was filled in.
+QString LinePhraseText(TExportingTemplate* T, TExportPhrase* Phrase, TExportingBillSchItem* Line)
+{
     if (!Phrase)
         return {};
     TkrObjTokenData Data(Line);
     return EvaluatePhrase(T, Phrase, &Data);
+}
+
+// A bill phrase of the template's options evaluated for Line.
+QString LinePhrase(TGridObject* t, TBillPhraseGetter Which, TExportingBillSchItem* Line)
+{
+    auto* T = kr::OwnerCast<TExportingTemplate>(t);
+    return LinePhraseText(T, BillPhraseOf(T, Which), Line);
 }
 
 } // namespace
@@ -553,9 +647,20 @@ QString TExportingBillSchItem::RateClassShortStr(TGridObject* t) const
     default:
         break;
     }
-    if (!Which || !kr::OwnerCast<TExportingTemplate>(t))
+    auto* T = Which ? kr::OwnerCast<TExportingTemplate>(t) : nullptr;
+    if (!T)
         return TExportingSchItem::RateClassShortStr();
-    return LinePhrase(t, Which, const_cast<TExportingBillSchItem*>(this));
+    // A phrase without a token says the same for every line of the rate
+    // class: the container keeps its text for the walk.
+    TExportingBillContainerItem* C = ParentContainer();
+    if (C)
+        if (const QString* Kept = C->LineTexts().RateClassText(RateClass(), T))
+            return *Kept;
+    TExportPhrase* Phrase = BillPhraseOf(T, Which);
+    QString Text = LinePhraseText(T, Phrase, const_cast<TExportingBillSchItem*>(this));
+    if (C && (!Phrase || !Phrase->Phrase().contains(QLatin1Char('$'))))
+        C->LineTexts().KeepRateClassText(RateClass(), T, Text);
+    return Text;
 }
 
 QString TExportingBillSchItem::RateClassNonDefaultShortStr(TGridObject* t) const

@@ -1,6 +1,7 @@
 #include "export/model/exportdate.h"
 
 #include "core/framework/ownercast.h"
+#include "core/framework/textconvert.h"
 #include "core/model/krdate.h"
 
 #include <QtCore/QStringList>
@@ -152,32 +153,84 @@ QString TExportDate::DateStr() const
     return Result;
 }
 
+namespace {
+
+// The number the thread gave a date format's text when it last met it,
+// never given to another: a document writes its lines' dates in one or two.
+// A kept copy of a text with counted storage holds that storage, so the same
+// storage is the same text; raw data, which its owner may write over, is
+// kept as a copy of its own and told by its text.
+uint64_t DateFormatSerial(const QString& Format)
+{
+    struct TKept
+    {
+        QString Format;
+        uint64_t Serial = 0;
+    };
+    constexpr size_t Slots = 4;
+    thread_local std::array<TKept, Slots> Kept;
+    thread_local size_t Next = 0;
+    thread_local uint64_t Serials = 0;
+    for (const TKept& K : Kept)
+        if (K.Serial != 0 && K.Format.size() == Format.size()
+            && (K.Format.constData() == Format.constData() || K.Format == Format))
+            return K.Serial;
+    TKept& K = Kept[Next];
+    Next = (Next + 1) % Slots;
+    K = {Format.data_ptr().isMutable() ? Format : QString(Format.constData(), Format.size()), ++Serials};
+    return K.Serial;
+}
+
+// A single day's texts in one format: the day as the format writes it and,
+// once asked for, that text escaped for RTF.
+struct TKeptDay
+{
+    int32_t Day = 0, Month = 0, Year = 0;
+    uint64_t FormatSerial = 0; // 0: never used
+    QString Text;
+    QString RTF;
+    bool HasRTF = false;
+};
+
+// Whether a date's text may be kept: one entry without leading text, the
+// usual date, which has no earlier entries to repeat.
+bool KeptDayFits(const TExportDate& D) { return D.Count() == 1 && D.Entry(0).LeadingText.isEmpty(); }
+
+// The texts of E's day in Format. A bill's lines fall on a few years of
+// days, each day's lines met again in every group of the bill: the texts
+// last made for each day are kept per thread, in a place of its own for
+// years of days.
+TKeptDay& KeptDay(const TDateEntryValue& E, const QString& Format)
+{
+    constexpr size_t Slots = 2048;
+    thread_local std::array<TKeptDay, Slots> Kept;
+    const uint64_t Serial = DateFormatSerial(Format);
+    const uint32_t DayKey = uint32_t(E.Year) * 372u + uint32_t(E.Month) * 31u + uint32_t(E.Day);
+    TKeptDay& K = Kept[DayKey % Slots];
+    if (K.FormatSerial != Serial || K.Day != E.Day || K.Month != E.Month || K.Year != E.Year)
+        K = {E.Day, E.Month, E.Year, Serial,
+             kr::FormatDateEntry(E.Day, E.Month, E.Year, E.LeadingText, Format, QStringList()), QString(), false};
+    return K;
+}
+
+} // namespace
+
+QString TExportDate::FormatDateRTF(const QString& Format) const
+{
+    if (!KeptDayFits(*this))
+        return RTFEscape(FormatDate(Format));
+    TKeptDay& K = KeptDay(Entry(0), Format);
+    if (!K.HasRTF) {
+        K.RTF = RTFEscape(K.Text);
+        K.HasRTF = true;
+    }
+    return K.RTF;
+}
+
 QString TExportDate::FormatDate(const QString& Format) const
 {
-    // One entry, the usual date, has no earlier entries to repeat. Lines
-    // come in date order, a few to a day: the last few texts are kept per
-    // thread by what makes them.
-    if (Count() == 1) {
-        const TEntry& E = Entry(0);
-        struct TKept
-        {
-            int Day = 0, Month = 0, Year = 0;
-            QString LeadingText, Format, Text;
-            bool Used = false;
-        };
-        constexpr size_t Slots = 8;
-        thread_local std::array<TKept, Slots> Kept;
-        thread_local size_t Next = 0;
-        for (const TKept& K : Kept)
-            if (K.Used && K.Day == E.Day && K.Month == E.Month && K.Year == E.Year && K.Format == Format
-                && K.LeadingText == E.LeadingText)
-                return K.Text;
-        QString Text = kr::FormatDateEntry(E.Day, E.Month, E.Year, E.LeadingText, Format, QStringList());
-        TKept& K = Kept[Next];
-        Next = (Next + 1) % Slots;
-        K = {E.Day, E.Month, E.Year, E.LeadingText, Format, Text, true};
-        return Text;
-    }
+    if (KeptDayFits(*this))
+        return KeptDay(Entry(0), Format).Text;
     QStringList Previous;
     QString Result;
     for (int i = 0; i < Count(); ++i) {

@@ -62,6 +62,8 @@ public:
     bool IsSameDate(const TExportDate& D) const;
     QString DateStr() const;
     QString FormatDate(const QString& Format) const;
+    // RTFEscape(FormatDate(Format)), as a line's date fields write it.
+    QString FormatDateRTF(const QString& Format) const;
 
 private:
     void Append(TEntry Value);

@@ -701,9 +701,9 @@ const TDataFieldTable<TExportingSchItem::TFieldAnswer>& TExportingSchItem::DataF
         {u"CODE", [](L& I, TF, S) { return LineAnswerPlain(I.FCode); }},
         {u"COUNSELAMOUNT", [](L& I, TF, S F) { return LineAnswerRTF(I.CounselStrF(F, Pad(I, F))); }},
         {u"DATATYPE", [](L& I, TF, S) { return LineAnswerPlain(kr::DataTypeStr(I.FDataType, false)); }},
-        {u"DATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.FDate.FormatDate(F)); }},
+        {u"DATE", [](L& I, TF, S F) { return LineAnswerRTF(I.FDate.FormatDateRTF(F)); }},
         {u"DATEIFDIFFERENT", [](L& I, TF, S F) { return LineAnswerEscaped(I.DateIfDifferent(F)); }},
-        {u"DATEPAID", [](L& I, TF, S F) { return LineAnswerEscaped(I.DatePaid()->FormatDate(F)); }},
+        {u"DATEPAID", [](L& I, TF, S F) { return LineAnswerRTF(I.DatePaid()->FormatDateRTF(F)); }},
         {u"DESCRIPTION", [](L& I, TF, S) { return LineAnswerPlain(I.Description()); }},
         {u"DISBURSEMENTAMOUNT",
          [](L& I, TF, S F) { return LineAnswerRTF(I.CombinedDisbursementStrF(F, Pad(I, F))); }},
@@ -722,7 +722,7 @@ const TDataFieldTable<TExportingSchItem::TFieldAnswer>& TExportingSchItem::DataF
         {u"INITIALS", [](L& I, TF, S) { return LineAnswerPlain(I.Initials()); }},
         {u"INVOICE", [](L& I, TF T, S) { return Marker(I.Invoice(), T, &TPropertyPhrases::Invoice); }},
         {u"INVOICENO", [](L& I, TF, S) { return LineAnswerPlain(I.InvoiceNo()); }},
-        {u"INVOICEDATE", [](L& I, TF, S F) { return LineAnswerEscaped(I.InvoiceDate()->FormatDate(F)); }},
+        {u"INVOICEDATE", [](L& I, TF, S F) { return LineAnswerRTF(I.InvoiceDate()->FormatDateRTF(F)); }},
         {u"ITEMS",
          [](L& I, TF, S F) {
              return Timed(I) ? LineAnswerRTF(FormatIntegerPattern(I.FTime, F)) : TDataAnswer();

@@ -409,6 +409,52 @@ TEST(FormatMoneyPattern, KeptReadingsAnswerOnlyTheirOwnPattern)
     EXPECT_EQ(FormatMoneyPattern(Money("12.5"), Over, 0), u"12:50");
 }
 
+// The texts made for figures are kept: each figure answers its own text
+// however many others share its place, under the rounding the options
+// choose at the time and the padding the export asks for at the time.
+TEST(FormatMoneyPattern, KeptTextsAnswerOnlyTheirOwnFigure)
+{
+    Karvell->Options().SetRoundingMethod(rmCommon);
+    // More figures than are kept, twice over in two orders and two patterns.
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (int64_t i = 0; i < 5000; ++i) {
+            const int64_t Pence = Pass == 0 ? 100 + i * 7 : 100 + (4999 - i) * 7;
+            const Currency Amount = Currency::FromPence(Pence);
+            const QString Plain = QString::number(Pence / 100) + u'.'
+                                  + QStringLiteral("%1").arg(Pence % 100, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(FormatMoneyPattern(Amount, QStringLiteral("xx.oo"), 0), Plain) << Pence;
+            EXPECT_EQ(FormatMoneyPattern(Amount, QStringLiteral("(xx.oo)"), 0), u'(' + Plain + u')') << Pence;
+        }
+    // The same figures under each rounding in turn, and back again.
+    const char* Figures[] = {"1.005", "1.015", "2.125", "-0.005", "12.3449", "7"};
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (TRoundingMethod Method : {rmCommon, rmBankers}) {
+            Karvell->Options().SetRoundingMethod(Method);
+            for (const char* F : Figures)
+                EXPECT_EQ(FormatMoneyPattern(Money(F), QStringLiteral("xx.oo"), 0), RoundedMoneyToStr(Money(F)))
+                    << F << " rounding " << int(Method);
+        }
+    Karvell->Options().SetRoundingMethod(rmCommon);
+    // The same figure, pattern and width while the export's padding changes.
+    const QString Pattern = QStringLiteral("\u00A3sxx.oo");
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3), QStringLiteral("\u00A35.00"));
+        {
+            TTestExport Export(true, false);
+            EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3), QStringLiteral("\u00A3\\enspace \\enspace 5.00"));
+            EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 2), QStringLiteral("\u00A3\\enspace 5.00"));
+        }
+        {
+            TTestExport Export(true, true);
+            EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3), QStringLiteral("\u00A3\\~\\~\\~\\~5.00"));
+        }
+        {
+            TTestExport Export(false, true);
+            EXPECT_EQ(FormatMoneyPattern(Money("5"), Pattern, 3), QStringLiteral("\u00A35.00"));
+        }
+    }
+}
+
 // A money pattern whose text outgrows the room kept on the stack goes on
 // in full, also where the pence drop a separator.
 TEST(FormatMoneyPattern, LongPatternsAreWrittenWhole)

@@ -4,12 +4,16 @@
 
 #include "core/framework/formatpatterns.h"
 #include "core/framework/textconvert.h"
+#include "core/framework/tokens.h"
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/ownerwalk.h"
 #include "export/billmodel/partyworklines.h"
+#include "export/model/exportingtemplate.h"
+#include "export/options/billexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +236,121 @@ TEST_F(BillContainers, CategoryNamedWhereItDiffersFromTheFirstLines)
         EXPECT_EQ(Field(*First, "CATEGORYITEMNAMEIFDIFFERENT"), QString()) << "the first line itself";
         EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT", C.Format), C.Expected) << C.First << " / " << C.Own;
     }
+}
+
+// The first line's name is kept in the container for one walk and one
+// wording: a later export sees a line moved to another category, and the
+// wording changing within a walk (as its sections are written) is followed.
+TEST_F(BillContainers, FirstLinesNameKeptForOneWalkAndWording)
+{
+    for (const bool Walks : {true, false}) {
+        SCOPED_TRACE(Walks ? "a walk per export" : "no walk");
+        TExportingBillContainerItem Own{&Part, 0, nullptr, dtDocuments};
+        TExportingBillSchItem* First = Add(Own.Items(), &Own, false);
+        TExportingBillSchItem* Line = Add(Own.Items(), &Own, false);
+        First->SetCategoryName(QStringLiteral("Partner"));
+        First->SetCategoryName2(QStringLiteral("Grade B"));
+        First->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+        Line->SetCategoryName(QStringLiteral("Trainee {2}"));
+        Line->SetCategoryName2(QStringLiteral("Grade B"));
+        Line->SetFeeEarnerName(QStringLiteral("Bob Day"));
+        Bill.SetGroupWorkByFeeEarner(false);
+        Bill.DocsProperties()->SetCategoryDescriptionItem(cdiDescription1);
+        {
+            std::optional<kr::billmodel::TOwnerWalk> Walk;
+            if (Walks)
+                Walk.emplace();
+            for (int Ask = 0; Ask < 2; ++Ask) {
+                EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QStringLiteral("Trainee \\'7b2\\'7d"));
+                EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT", "A"), QStringLiteral("TRAINEE \\'7b2\\'7d"));
+            }
+            Bill.DocsProperties()->SetCategoryDescriptionItem(cdiDescription2);
+            EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QString()) << "the same second description";
+            Bill.SetGroupWorkByFeeEarner(true);
+            EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QStringLiteral("Bob Day"));
+            Bill.SetGroupWorkByFeeEarner(false);
+            Bill.DocsProperties()->SetCategoryDescriptionItem(cdiDescription1);
+            EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QStringLiteral("Trainee \\'7b2\\'7d"));
+        }
+        // Between two exports the first line moves to the line's category,
+        // then the line to another.
+        First->SetCategoryName(QStringLiteral("Trainee {2}"));
+        {
+            std::optional<kr::billmodel::TOwnerWalk> Walk;
+            if (Walks)
+                Walk.emplace();
+            EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QString());
+        }
+        char16_t Raw[] = u"Clerk {1}";
+        Line->SetCategoryName(QString::fromRawData(reinterpret_cast<const QChar*>(Raw), 9));
+        {
+            std::optional<kr::billmodel::TOwnerWalk> Walk;
+            if (Walks)
+                Walk.emplace();
+            EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QStringLiteral("Clerk \\'7b1\\'7d"));
+        }
+        // A name that is raw data its owner writes over is escaped afresh.
+        Raw[0] = u'B';
+        {
+            std::optional<kr::billmodel::TOwnerWalk> Walk;
+            if (Walks)
+                Walk.emplace();
+            EXPECT_EQ(Field(*Line, "CATEGORYITEMNAMEIFDIFFERENT"), QStringLiteral("Blerk \\'7b1\\'7d"));
+        }
+        Line->SetCategoryName(QString());
+    }
+}
+
+// A rate class's short text is the template's phrase for it. A phrase
+// without a token says the same for every line and is kept in the container
+// for the walk; one with a token is filled for each line; each export sees
+// the phrase and the lines' rate classes as they are then.
+TEST_F(BillContainers, RateClassTextsKeptOnlyWhereThePhraseSaysTheSameForEveryLine)
+{
+    TExportingTemplate T{QStringLiteral("T"), QString(), QString(), true, true, false, false, false, QString()};
+    TBillExportOptions* Options = T.ExportOptions()->BillEP();
+    TExportPhrase* Hourly = Options->RatesHourly();
+    TExportPhrase* Calls = Options->RatesTC();
+    Hourly->SetUseLocal(true);
+    Calls->SetUseLocal(true);
+    Calls->SetPhrase(QStringLiteral("calls"));
+    TExportingBillSchItem* One = Add(Row.Items(), &Row, false);
+    TExportingBillSchItem* Two = Add(Row.Items(), &Row, false);
+    One->SetDescription(QStringLiteral("One"));
+    Two->SetDescription(QStringLiteral("Two"));
+    // The phrase as the template fills it for a line, asked afresh.
+    const auto Filled = [&T](TExportPhrase* Phrase, TExportingBillSchItem* L) {
+        TkrObjTokenData Data(L);
+        return EvaluatePhrase(&T, Phrase, &Data);
+    };
+    struct Export
+    {
+        const char* Phrase;
+        TRateClass Second;
+    };
+    const Export Exports[] = {
+        {"hourly", rcPreparation},
+        {"$DATA.Description$ hourly", rcPreparation},
+        {"by the hour", rcPreparation},
+        {"by the hour", rcTC},
+        {"$DATA.Description$ hourly", rcTC},
+    };
+    for (const bool Walks : {true, false})
+        for (const Export& E : Exports) {
+            SCOPED_TRACE(std::string(E.Phrase) + (Walks ? " in a walk" : " without a walk"));
+            Hourly->SetPhrase(QString::fromLatin1(E.Phrase));
+            One->SetRateClass(rcPreparation);
+            Two->SetRateClass(E.Second);
+            std::optional<kr::billmodel::TOwnerWalk> Walk;
+            if (Walks)
+                Walk.emplace();
+            for (int Ask = 0; Ask < 2; ++Ask) {
+                EXPECT_EQ(One->RateClassShortStr(&T), Filled(Hourly, One));
+                EXPECT_EQ(Two->RateClassShortStr(&T), Filled(E.Second == rcTC ? Calls : Hourly, Two));
+            }
+        }
+    EXPECT_NE(Filled(Hourly, One), Filled(Hourly, Two)) << "the phrase with a token differs by line";
+    EXPECT_EQ(One->RateClassShortStr(nullptr), QStringLiteral("Preparation")) << "asked by no template";
 }
 
 TEST_F(BillContainers, EnhancementQueriesAndMixedRecords)

@@ -153,6 +153,52 @@ TEST_F(BillLine, ItemMarkerByClaimType)
               QStringLiteral("{\\super (") + FormatNumberPattern(Money("5"), QString()) + QStringLiteral("%)}"));
 }
 
+// Outside a container of mixed work only a line's own enhancement marks it,
+// and never a lump sum's; the bill's choices pick the mark.
+TEST_F(BillLine, ItemMarkerOfTheLinesOwnEnhancement)
+{
+    TExportingBillSchItem* L = Add(&Row);
+    Bill.SetEnhMarker(QStringLiteral("*"));
+    Bill.SetCategoryDescMarker(cdiDescription2);
+    const QString Specific = QStringLiteral("(") + FormatNumberPattern(Money("5"), QString()) + QStringLiteral("%)");
+    struct Case
+    {
+        bool ByFeeEarner;
+        const char* CatEnh;
+        const char* FEEnh;
+        const char* SpecificEnh;
+        bool Lump;
+        QString Expected;
+    };
+    const Case Cases[] = {
+        {false, "0", "0", "0", false, QString()},
+        {false, "0", "10", "0", false, QStringLiteral("{\\super (AH) }")},
+        {false, "10", "0", "0", false, QString()},
+        {true, "10", "0", "0", false, QStringLiteral("{\\super (Grade A) }")},
+        {true, "0", "10", "0", false, QString()},
+        {false, "0", "0", "5", false, QStringLiteral("{\\super ") + Specific + u'}'},
+        {true, "10", "0", "5", false, QStringLiteral("{\\super (Grade A) ") + Specific + u'}'},
+        {false, "0", "10", "5", true, QString()},
+    };
+    for (const TEnhClaimType Claim : {ectNone, ectSame})
+        for (const Case& C : Cases) {
+            Row.SetEnhClaimType(Claim);
+            Bill.SetGroupWorkByFeeEarner(C.ByFeeEarner);
+            L->SetCatEnh(Money(C.CatEnh));
+            L->SetFEEnh(Money(C.FEEnh));
+            L->SetSpecificEnh(Money(C.SpecificEnh));
+            L->SetLumpSum(C.Lump ? Money("50") : Currency());
+            EXPECT_EQ(L->ItemEnhMarker(nullptr, QString()), C.Expected)
+                << C.ByFeeEarner << " " << C.CatEnh << " " << C.FEEnh << " " << C.SpecificEnh << " " << C.Lump;
+        }
+    // Where the bill leaves core costs unenhanced, no line but advocacy is marked.
+    L->SetLumpSum(Currency());
+    ASSERT_FALSE(L->ItemEnhMarker(nullptr, QString()).isEmpty());
+    Bill.SetFFF(true);
+    Bill.SetFFFEnhOnCoreCosts(false);
+    EXPECT_EQ(L->ItemEnhMarker(nullptr, QString()), QString());
+}
+
 TEST_F(BillLine, EnhancementPhraseNamesMixedRateClassesAndExclusions)
 {
     TExportingBillSchItem* L = Add(&Row);

@@ -2,6 +2,7 @@
 // same entries does: texts in every format, earliest and latest days, sort
 // days, sameness, and typed text read the same way.
 
+#include "core/framework/textconvert.h"
 #include "core/model/krdate.h"
 #include "export/model/exportdate.h"
 #include "tests/support/testkarvell.h"
@@ -91,14 +92,51 @@ TEST_F(ExportDate, KeptTextsAnswerOnlyTheirOwnDateAndFormat)
         Lines.push_back(std::make_unique<TExportDate>(nullptr));
         Lines.back()->Assign(Bills.back().get());
     }
+    // The texts escaped for RTF too, asked for before or after the plain
+    // text, in formats whose literal text needs escaping as well.
+    std::vector<QString> All;
+    for (const char* Format : Formats)
+        All.push_back(QString::fromLatin1(Format));
+    All.push_back(QStringLiteral("{dd} mm\\yy"));
+    ASSERT_NE(Lines[0]->FormatDateRTF(All.back()), Lines[0]->FormatDate(All.back())) << "a text that escaping changes";
     for (int Pass = 0; Pass < 3; ++Pass)
-        for (const char* Format : Formats)
+        for (const QString& F : All)
             for (size_t i = 0; i < Lines.size(); ++i) {
                 // Every other pass the other way round.
                 const size_t k = Pass % 2 ? Lines.size() - 1 - i : i;
-                const QString F = QString::fromLatin1(Format);
-                EXPECT_EQ(Lines[k]->FormatDate(F), Bills[k]->FormatDate(F)) << Single[k] << " / " << Format;
+                if (Pass == 1)
+                    EXPECT_EQ(Lines[k]->FormatDateRTF(F), RTFEscape(Bills[k]->FormatDate(F))) << Single[k] << " / " << F.toStdString();
+                EXPECT_EQ(Lines[k]->FormatDate(F), Bills[k]->FormatDate(F)) << Single[k] << " / " << F.toStdString();
+                EXPECT_EQ(Lines[k]->FormatDateRTF(F), RTFEscape(Bills[k]->FormatDate(F))) << Single[k] << " / " << F.toStdString();
             }
+}
+
+// A day's text is kept in a place of its own for years of days: days that
+// share a place (five and a half years apart), and a format whose text its
+// owner writes over, each answer as the bill's date does.
+TEST_F(ExportDate, KeptTextsOfDaysYearsApartAndFormatsWrittenOver)
+{
+    const char* const Days[] = {"05/03/2019", "07/09/2024", "05/03/2019", "08/09/2024", "07/09/2024"};
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (const char* Text : Days) {
+            TkrDate Bill(nullptr, true);
+            Bill.SetDateStr(QString::fromLatin1(Text));
+            TExportDate Line(nullptr);
+            Line.Assign(&Bill);
+            for (const char* Format : {"dd/mm/yyyy", "d mmmm yyyy"})
+                EXPECT_EQ(Line.FormatDate(QString::fromLatin1(Format)), Bill.FormatDate(QString::fromLatin1(Format)))
+                    << Text << " / " << Format;
+        }
+    TkrDate Bill(nullptr, true);
+    Bill.SetDateStr(QStringLiteral("05/03/2019"));
+    TExportDate Line(nullptr);
+    Line.Assign(&Bill);
+    char16_t Raw[] = u"dd/mm/yy";
+    const QString Over = QString::fromRawData(reinterpret_cast<const QChar*>(Raw), 8);
+    EXPECT_EQ(Line.FormatDate(Over), QStringLiteral("05/03/19"));
+    Raw[2] = u'-';
+    Raw[5] = u'-';
+    EXPECT_EQ(Line.FormatDate(Over), QStringLiteral("05-03-19"));
 }
 
 TEST_F(ExportDate, SameAsTheBillsDatesAreSame)
