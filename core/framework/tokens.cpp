@@ -165,6 +165,9 @@ struct TParsedSegment
     // A DATA token whose pre and post texts are written as they stand: the
     // usual token of a line's phrase, answered on a path of its own.
     bool PlainData = false;
+    // A PlainData token whose format, read as a case code, changes the case
+    // of the data text it escapes.
+    bool ChangesCase = false;
     int PhraseID = -1;
     // A DATA token's routes for the classes of the last objects it asked:
     // a walk asks the same token of line after line of one or two classes.
@@ -200,6 +203,7 @@ TParsedPhrase TokensCompilePhrase(const QString& Text)
             P.PreNested = P.Parts.PreText.contains(QLatin1Char('|'));
             P.PostNested = P.Parts.PostText.contains(QLatin1Char('|'));
             P.PlainData = P.Kind == TTokenKind::Data && !P.PreNested && !P.PostNested && !P.Parts.Obj.isEmpty();
+            P.ChangesCase = RTFEscapeChangesCase(P.Parts.Format);
             if (P.Kind == TTokenKind::Phrase) {
                 bool IsNumber = false;
                 const int ID = P.Parts.Field.toInt(&IsNumber);
@@ -292,7 +296,8 @@ private:
 // The text one evaluation builds. Most phrases give one token's value,
 // which is handed on as it is; others are put together in a buffer kept per
 // nesting level of the thread, so that a line's pieces cost no growing
-// allocations, and the result is copied out once at its final size.
+// allocations, and the result is copied out once at its final size. Once a
+// second piece arrives every piece is an inline copy into the buffer.
 class TPhraseOutput
 {
 public:
@@ -318,25 +323,23 @@ public:
 
     void Append(const QString& Text)
     {
-        if (Text.isEmpty())
-            return;
-        if (!InBuffer && Whole.isEmpty()) {
-            Whole = Text;
-            return;
-        }
-        ToBuffer();
-        Buffer->Append(Text.constData(), Text.size());
+        if (InBuffer)
+            Buffer->Append(Text.constData(), Text.size());
+        else
+            AppendHeld(Text);
     }
-    void Append(QString&& Text)
+
+    // A token's value with its pre and post texts round it.
+    void AppendAround(const QString& Pre, const QString& Value, const QString& Post)
     {
-        if (Text.isEmpty())
-            return;
-        if (!InBuffer && Whole.isEmpty()) {
-            Whole = std::move(Text);
+        if (!InBuffer && Pre.isEmpty() && Post.isEmpty()) {
+            AppendHeld(Value);
             return;
         }
         ToBuffer();
-        Buffer->Append(Text.constData(), Text.size());
+        Buffer->Append(Pre.constData(), Pre.size());
+        Buffer->Append(Value.constData(), Value.size());
+        Buffer->Append(Post.constData(), Post.size());
     }
 
     // The text so far as one string, for the steps that edit it whole.
@@ -357,6 +360,18 @@ public:
     }
 
 private:
+    // The first piece is held as it is; a second one starts the buffer.
+    void AppendHeld(const QString& Text)
+    {
+        if (Text.isEmpty())
+            return;
+        if (Whole.isEmpty()) {
+            Whole = Text;
+            return;
+        }
+        ToBuffer();
+        Buffer->Append(Text.constData(), Text.size());
+    }
     void ToBuffer()
     {
         if (InBuffer)
@@ -387,41 +402,77 @@ TExportingTemplate* TokensExportingTemplate(EvaluationContext& Context)
     return Context.ExportingTemplate;
 }
 
+// The data object's route target, read once per evaluation and object.
+void TokensReadRouteTarget(EvaluationContext& Context)
+{
+    TTokenDataObject& Data = *Context.DataObject;
+    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    Context.RouteClass = Target.Class;
+    Context.RouteObject = Target.Object;
+    Context.RouteTargetOf = &Data;
+}
+
+// The route of a segment's field for the context's class, found the first
+// time the class is met and kept in the segment.
+const TDataFieldRoute& TokensFindRoute(EvaluationContext& Context, const TParsedSegment& Segment)
+{
+    TParsedSegment::TRoute& Slot = Segment.Routes[Segment.NextRoute];
+    Segment.NextRoute = uint8_t((Segment.NextRoute + 1) % Segment.Routes.size());
+    Slot = {Context.RouteClass, Context.DataObject->RouteDataField(Segment.Parts.Field)};
+    return Slot.Route;
+}
+
 // A DATA token's answer: by the route its field takes for the object's
 // class where there is one (found the first time the class is met), else
 // asked of the object by name.
-TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& Segment, const QString& Pre,
-                             const QString& Post)
+inline TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& Segment, const QString& Pre,
+                                    const QString& Post)
 {
     TTokenDataObject& Data = *Context.DataObject;
     const TTokenParts& Parts = Segment.Parts;
-    if (Context.RouteTargetOf != &Data) {
-        const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
-        Context.RouteClass = Target.Class;
-        Context.RouteObject = Target.Object;
-        Context.RouteTargetOf = &Data;
-    }
-    const TTokenDataObject::TRouteTarget Target{Context.RouteClass, Context.RouteObject};
-    if (Target.Class) {
-        TDataFieldRoute Route;
-        bool Known = false;
-        for (const TParsedSegment::TRoute& R : Segment.Routes)
-            if (R.Class == Target.Class) {
-                Route = R.Route;
-                Known = true;
-                break;
-            }
-        if (!Known) {
-            Route = Data.RouteDataField(Parts.Field);
-            TParsedSegment::TRoute& Slot = Segment.Routes[Segment.NextRoute];
-            Segment.NextRoute = uint8_t((Segment.NextRoute + 1) % Segment.Routes.size());
-            Slot = {Target.Class, Route};
-        }
+    if (Context.RouteTargetOf != &Data)
+        TokensReadRouteTarget(Context);
+    if (const void* Class = Context.RouteClass) {
+        const TDataFieldRoute& Route = Segment.Routes[0].Class == Class   ? Segment.Routes[0].Route
+                                       : Segment.Routes[1].Class == Class ? Segment.Routes[1].Route
+                                                                          : TokensFindRoute(Context, Segment);
         if (Route)
-            return Route.Call(Target.Object, Route.Routine, TokensExportingTemplate(Context), Parts.Format);
+            return Route.Call(Context.RouteObject, Route.Routine, TokensExportingTemplate(Context), Parts.Format);
     }
     return Data.TranslateDataObj(TokensExportingTemplate(Context), Pre, Post, Parts.Obj, Parts.Field,
                                  Parts.Format);
+}
+
+// A DATA token whose pre and post texts stand as they are (the usual token
+// of a line's phrase), written into Output: nothing for an empty value,
+// else its pre text, the value as TokensAnswerText gives it and its post
+// text. Data text without anything to escape or a case to change is
+// written as it stands.
+inline void TokensWritePlainData(EvaluationContext& Context, const TParsedSegment& Segment, TPhraseOutput& Output)
+{
+    const TTokenParts& Parts = Segment.Parts;
+    const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Parts.PreText, Parts.PostText);
+    // Most of a line's fields are empty, and an empty value writes neither
+    // its pre nor its post text.
+    if (Answer.IsEmpty())
+        return;
+    const QString& Text = Answer.Text();
+    switch (Answer.Kind()) {
+    case TDataAnswerKind::PlainText:
+        if (!Segment.ChangesCase && !kr::HasRTFSpecialChars(Text, false))
+            Output.AppendAround(Parts.PreText, Text, Parts.PostText);
+        else
+            Output.AppendAround(Parts.PreText, RTFEscape(Text, Parts.Format), Parts.PostText);
+        return;
+    case TDataAnswerKind::RTFFragment:
+        Output.AppendAround(Parts.PreText, Text, Parts.PostText);
+        return;
+    case TDataAnswerKind::PhraseText:
+        break;
+    }
+    const QString Value = TokensAnswerText(Context, Answer, Parts.Format);
+    if (!Value.isEmpty())
+        Output.AppendAround(Parts.PreText, Value, Parts.PostText);
 }
 
 } // namespace
@@ -522,19 +573,8 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         }
         const TTokenParts& Parts = Segment.Parts;
         if (Segment.PlainData) {
-            // Most of a line's fields are empty, and an empty value writes
-            // neither its pre nor its post text.
-            if (!Context.DataObject)
-                continue;
-            const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Parts.PreText, Parts.PostText);
-            if (Answer.IsEmpty())
-                continue;
-            QString Value = TokensAnswerText(Context, Answer, Parts.Format);
-            if (Value.isEmpty())
-                continue;
-            Output.Append(Parts.PreText);
-            Output.Append(std::move(Value));
-            Output.Append(Parts.PostText);
+            if (Context.DataObject)
+                TokensWritePlainData(Context, Segment, Output);
             continue;
         }
         QString PreText;
@@ -620,9 +660,7 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         if (Value.isEmpty())
             continue;
         // A phrase of one token, the usual kind, hands its value on as it is.
-        Output.Append(Pre);
-        Output.Append(std::move(Value));
-        Output.Append(Post);
+        Output.AppendAround(Pre, Value, Post);
     }
 
     if (!SimpleTextUsed && Context.Phrase) {
@@ -633,10 +671,10 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         }
     }
 
-    QString Result = Output.Take();
-    if (!HasVisibleRTFText(Result))
+    // An output that shows nothing is never made into a string.
+    if (!HasVisibleRTFText(Output.View()))
         return {};
-    return Result;
+    return Output.Take();
 }
 
 namespace {
