@@ -303,10 +303,12 @@ class TPhraseOutput
 public:
     TPhraseOutput()
     {
-        if (Level < Buffers.size())
+        if (Level < Buffers.size()) {
             Buffer = &Buffers[Level];
-        else
+            Result = &Results[Level];
+        } else {
             Buffer = &Own;
+        }
         ++Level;
     }
     ~TPhraseOutput()
@@ -315,6 +317,8 @@ public:
         // A rare huge result gives its memory back rather than keeping it.
         if (Buffer->Capacity() > MaxKeptCapacity)
             Buffer->Release();
+        if (Result && Result->capacity() > MaxKeptCapacity)
+            *Result = QString();
     }
     TPhraseOutput(const TPhraseOutput&) = delete;
     TPhraseOutput& operator=(const TPhraseOutput&) = delete;
@@ -352,11 +356,23 @@ public:
         return Whole;
     }
 
+    // The result. One put together in the buffer goes out in a string kept
+    // for the level: a caller that has let go of the level's last result
+    // (a line's text written and dropped before the next line's) hands its
+    // room back, and one that keeps a result keeps it unchanged, as writing
+    // into a shared string first gives it room of its own.
     QString Take()
     {
         if (!InBuffer)
             return std::move(Whole);
-        return Buffer->View().toString();
+        const QStringView Text = Buffer->View();
+        if (!Result)
+            return Text.toString();
+        if (!Result->isDetached())
+            *Result = QString();
+        Result->resize(Text.size());
+        std::copy(Text.begin(), Text.end(), Result->data());
+        return *Result;
     }
 
 private:
@@ -384,10 +400,12 @@ private:
 
     static constexpr qsizetype MaxKeptCapacity = 1 << 20;
     static thread_local inline std::array<TPhraseChars, PhraseDepthLimit * 3> Buffers;
+    static thread_local inline std::array<QString, PhraseDepthLimit * 3> Results;
     static thread_local inline size_t Level = 0;
     QString Whole;
     TPhraseChars Own;
     TPhraseChars* Buffer = nullptr;
+    QString* Result = nullptr;
     bool InBuffer = false;
 };
 
