@@ -554,10 +554,22 @@ TDataAnswer TokensOneDataAnswer(TExportingTemplate* Template, const TTokenParts&
 
 } // namespace
 
-bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
-                          QString& Out)
+namespace {
+
+// The value a one-token phrase writes for Answer into Out, as
+// EvaluateOneDataToken gives it.
+bool TokensOneDataValue(TDataAnswer&& Answer, const TTokenParts& Token, QString& Out)
 {
-    const TDataAnswer Answer = TokensOneDataAnswer(Template, Token, Data);
+    // Most figures are RTF (money written by its pattern) or empty, with no
+    // pre or post text: the answer's text is the value.
+    if (Answer.IsEmpty() || (Answer.Kind() == TDataAnswerKind::RTFFragment && Token.PreText.isEmpty()
+                             && Token.PostText.isEmpty())) {
+        if (HasVisibleRTFText(Answer.Text()))
+            Out = std::move(Answer).TakeText();
+        else
+            Out.clear();
+        return true;
+    }
     QString Value;
     if (!DataAnswerRTF(Answer, Token.Format, Value))
         return false;
@@ -571,6 +583,36 @@ bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token
     if (HasVisibleRTFText(Value))
         Out = std::move(Value);
     return true;
+}
+
+} // namespace
+
+bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
+                          QString& Out)
+{
+    return TokensOneDataValue(TokensOneDataAnswer(Template, Token, Data), Token, Out);
+}
+
+bool TOneDataToken::Evaluate(TExportingTemplate* Template, TTokenDataObject& Data, QString& Out) const
+{
+    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    if (Target.Class) {
+        const TDataFieldRoute* Route = FRoutes[0].Class == Target.Class   ? &FRoutes[0].Route
+                                       : FRoutes[1].Class == Target.Class ? &FRoutes[1].Route
+                                                                          : nullptr;
+        if (!Route) {
+            TRoute& Slot = FRoutes[FNextRoute];
+            FNextRoute = uint8_t((FNextRoute + 1) % FRoutes.size());
+            Slot = {Target.Class, Data.RouteDataField(FToken.Field)};
+            Route = &Slot.Route;
+        }
+        if (*Route)
+            return TokensOneDataValue(Route->Call(Target.Object, Route->Routine, Template, FToken.Format), FToken,
+                                      Out);
+    }
+    return TokensOneDataValue(Data.TranslateDataObj(Template, FToken.PreText, FToken.PostText, FToken.Obj,
+                                                    FToken.Field, FToken.Format),
+                              FToken, Out);
 }
 
 bool IsTokenKind(const QString& Obj)
