@@ -4,6 +4,7 @@
 #include "core/framework/keptanswers.h"
 #include "core/framework/moneydigits.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/framework/reusedtext.h"
 #include "core/framework/stacktext.h"
 
 #include <algorithm>
@@ -234,7 +235,9 @@ QString FormatMoneyPattern(Currency Amount, const QString& Pattern, int PadWidth
             break;
         }
     }
-    return Text.Take();
+    // A column's figure is written and let go before the next line's.
+    thread_local kr::TReusedText Room;
+    return Room.Give(Text.View());
 }
 
 bool FormatMoneyPatternShowsZero(const QString& Pattern)

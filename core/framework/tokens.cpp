@@ -1,6 +1,7 @@
 #include "core/framework/tokens.h"
 
 #include "core/framework/keptanswers.h"
+#include "core/framework/reusedtext.h"
 #include "core/framework/rtftext.h"
 #include "core/framework/shortcopy.h"
 #include "core/framework/textconvert.h"
@@ -317,8 +318,6 @@ public:
         // A rare huge result gives its memory back rather than keeping it.
         if (Buffer->Capacity() > MaxKeptCapacity)
             Buffer->Release();
-        if (Result && Result->capacity() > MaxKeptCapacity)
-            *Result = QString();
     }
     TPhraseOutput(const TPhraseOutput&) = delete;
     TPhraseOutput& operator=(const TPhraseOutput&) = delete;
@@ -356,23 +355,14 @@ public:
         return Whole;
     }
 
-    // The result. One put together in the buffer goes out in a string kept
-    // for the level: a caller that has let go of the level's last result
-    // (a line's text written and dropped before the next line's) hands its
-    // room back, and one that keeps a result keeps it unchanged, as writing
-    // into a shared string first gives it room of its own.
+    // The result. One put together in the buffer goes out from a room kept
+    // for the level (reusedtext.h): a line's text is written and let go
+    // before the next line's is made.
     QString Take()
     {
         if (!InBuffer)
             return std::move(Whole);
-        const QStringView Text = Buffer->View();
-        if (!Result)
-            return Text.toString();
-        if (!Result->isDetached())
-            *Result = QString();
-        Result->resize(Text.size());
-        std::copy(Text.begin(), Text.end(), Result->data());
-        return *Result;
+        return Result ? Result->Give(Buffer->View()) : Buffer->View().toString();
     }
 
 private:
@@ -400,12 +390,12 @@ private:
 
     static constexpr qsizetype MaxKeptCapacity = 1 << 20;
     static thread_local inline std::array<TPhraseChars, PhraseDepthLimit * 3> Buffers;
-    static thread_local inline std::array<QString, PhraseDepthLimit * 3> Results;
+    static thread_local inline std::array<kr::TReusedText, PhraseDepthLimit * 3> Results;
     static thread_local inline size_t Level = 0;
     QString Whole;
     TPhraseChars Own;
     TPhraseChars* Buffer = nullptr;
-    QString* Result = nullptr;
+    kr::TReusedText* Result = nullptr;
     bool InBuffer = false;
 };
 

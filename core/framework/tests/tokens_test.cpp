@@ -401,6 +401,34 @@ TEST_F(PhraseEvaluation, NestedValuesBuildInsideTheirPhrase)
     EXPECT_EQ(First, Q("Ref: one and <in two>"));
 }
 
+// The results of one phrase for line after line: a result the caller keeps,
+// or edits, stays as it was written while the next lines' results, longer
+// and shorter, come out whole.
+TEST_F(PhraseEvaluation, ResultsKeptByTheirCallersStayAsWritten)
+{
+    const TFakePhrase Phrase(Q("|$DATA.Name$| ||($DATA.Kind$)|"));
+    const char* const Names[] = {"Attendance on client at length", "Letter", "Telephone call to counsel", "Note"};
+    QStringList Kept;
+    QStringList Want;
+    for (int Line = 0; Line < 8; ++Line) {
+        const QString Name = Q(Names[Line % 4]);
+        const QString Kind = QString::number(Line);
+        Data.Fields.insert(Q("NAME"), TDataAnswer::Plain(Name));
+        Data.Fields.insert(Q("KIND"), TDataAnswer::Plain(Kind));
+        const QString Result = Evaluate(Phrase);
+        ASSERT_EQ(Result, Name + Q(" (") + Kind + Q(")")) << Line;
+        if (Line % 3 == 0) {
+            Kept.append(Result);
+            Want.append(Result);
+        }
+    }
+    Kept[0].append(u'!');
+    Want[0].append(u'!');
+    Data.Fields.insert(Q("NAME"), TDataAnswer::Plain(Q("x")));
+    EXPECT_EQ(Evaluate(Phrase), Q("x (7)"));
+    EXPECT_EQ(Kept, Want);
+}
+
 // A field table answers a name held in a string by the name, also when the
 // strings asked before are gone and new ones of other names take their place.
 TEST(DataFieldTable, NamesInStringsAnswerByTheirText)
