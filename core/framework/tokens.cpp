@@ -399,6 +399,12 @@ private:
     bool InBuffer = false;
 };
 
+// The simple text of the context's phrase (which must be set).
+QString TokensSimpleText(const EvaluationContext& Context)
+{
+    return Context.PhraseSimpleText ? *Context.PhraseSimpleText : Context.Phrase->SimpleText();
+}
+
 TExportingTemplate* TokensExportingTemplate(EvaluationContext& Context)
 {
     if (!Context.Template)
@@ -649,7 +655,7 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         switch (Segment.Kind) {
         case TTokenKind::SimpleText:
             if (Context.Phrase) {
-                Value = Context.Phrase->SimpleText();
+                Value = TokensSimpleText(Context);
                 SimpleTextUsed = true;
             }
             break;
@@ -714,7 +720,7 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
     }
 
     if (!SimpleTextUsed && Context.Phrase) {
-        const QString SimpleText = Context.Phrase->SimpleText();
+        const QString SimpleText = TokensSimpleText(Context);
         if (!SimpleText.isEmpty() && SimpleText != Output.View()) {
             TokensPutSimpleTextInFront(Output.Text(), SimpleText);
             SimpleTextUsed = true;
@@ -747,30 +753,35 @@ bool TokensHasTokens(const QString& Text)
 // A phrase without a token ("$") says the same for every object: its text
 // and simple text alone make it. Such phrases (a rate class's name, a
 // heading's wording) are asked for every line, so the last few answers are
-// kept per thread by the storage of the two texts.
-QString TokensConstantPhrase(EvaluationContext& Context, const QString& Text)
+// kept per thread by the storage of the two texts, and found before any
+// evaluation is set up.
+class TTokensConstantPhrases
 {
+public:
+    const QString* Find(const TTokenPhrase::TTexts& Texts) const
+    {
+        for (const TKept& K : FKept)
+            if (TokensSameStorage(K.Text, Texts.Phrase) && TokensSameStorage(K.SimpleText, Texts.SimpleText)
+                && !(K.Text.isNull() && K.SimpleText.isNull() && K.Result.isNull()))
+                return &K.Result;
+        return nullptr;
+    }
+    void Keep(const TTokenPhrase::TTexts& Texts, const QString& Result)
+    {
+        FKept[FNext] = {Texts.Phrase, Texts.SimpleText, Result};
+        FNext = (FNext + 1) % FKept.size();
+    }
+
+private:
     struct TKept
     {
         QString Text;
         QString SimpleText;
         QString Result;
     };
-    constexpr size_t Slots = 8;
-    thread_local std::array<TKept, Slots> Kept;
-    thread_local size_t Next = 0;
-    const QString SimpleText = Context.Phrase->SimpleText();
-    for (const TKept& K : Kept)
-        if (TokensSameStorage(K.Text, Text) && TokensSameStorage(K.SimpleText, SimpleText)
-            && !(K.Text.isNull() && K.SimpleText.isNull() && K.Result.isNull()))
-            return K.Result;
-    bool SimpleTextUsed = false;
-    QString Result = EvaluatePhraseText(Context, Text, SimpleTextUsed);
-    TKept& Slot = Kept[Next];
-    Next = (Next + 1) % Slots;
-    Slot = {Text, SimpleText, Result};
-    return Result;
-}
+    std::array<TKept, 8> FKept;
+    size_t FNext = 0;
+};
 
 } // namespace
 
@@ -779,16 +790,23 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
 {
     if (!Phrase)
         return {};
+    const TTokenPhrase::TTexts Texts = Phrase->Texts();
+    thread_local TTokensConstantPhrases Constants;
+    const bool Constant = !TokensHasTokens(Texts.Phrase);
+    if (Constant)
+        if (const QString* Kept = Constants.Find(Texts))
+            return *Kept;
     EvaluationContext Context;
     Context.Template = Template;
     Context.Phrase = Phrase;
     Context.DataObject = DataObject;
+    Context.PhraseSimpleText = &Texts.SimpleText;
     Context.Active.append(Phrase);
-    const QString Text = Phrase->Phrase();
-    if (!TokensHasTokens(Text))
-        return TokensConstantPhrase(Context, Text);
     bool SimpleTextUsed = false;
-    return EvaluatePhraseText(Context, Text, SimpleTextUsed);
+    QString Result = EvaluatePhraseText(Context, Texts.Phrase, SimpleTextUsed);
+    if (Constant)
+        Constants.Keep(Texts, Result);
+    return Result;
 }
 
 QString EvaluatePhrasePlain(TTokenTemplate* Template, const TTokenPhrase* Phrase,

@@ -31,6 +31,9 @@ struct EvaluationContext
     TTokenTemplate* Template = nullptr;
     const TTokenPhrase* Phrase = nullptr;
     TTokenDataObject* DataObject = nullptr;
+    // Phrase's simple text where it was read with the phrase's text (null:
+    // asked of Phrase when needed).
+    const QString* PhraseSimpleText = nullptr;
 
     // Phrases being evaluated, outermost first: a phrase that names one of
     // them again gives an empty value instead of running for ever. Held in
