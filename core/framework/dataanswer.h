@@ -31,6 +31,8 @@ public:
 
     TDataAnswerKind Kind() const { return FKind; }
     const QString& Text() const { return FText; }
+    // The text moved out of an answer that is done with.
+    QString TakeText() && { return std::move(FText); }
     // No value: the object has no such field, or the field is empty.
     bool IsEmpty() const { return FText.isEmpty(); }
 

@@ -20,7 +20,7 @@ bool RtfTextIsAsciiDigit(QChar C)
 
 } // namespace
 
-bool HasVisibleRTFText(const QString& Text)
+bool HasVisibleRTFText(QStringView Text)
 {
     const qsizetype Length = Text.size();
     qsizetype I = 0;
@@ -47,7 +47,7 @@ bool HasVisibleRTFText(const QString& Text)
         const qsizetype WordStart = I;
         while (I < Length && RtfTextIsAsciiLetter(Text.at(I)))
             ++I;
-        const QStringView Word = QStringView(Text).mid(WordStart, I - WordStart);
+        const QStringView Word = Text.mid(WordStart, I - WordStart);
         if (Word.compare(u"par", Qt::CaseInsensitive) == 0
             || Word.compare(u"line", Qt::CaseInsensitive) == 0)
             return true;

@@ -7,13 +7,14 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringView>
 
 // False when Text holds only "{", "}" and control words (with an optional
 // numeric parameter and at most one space after each) that only format.
 // True as soon as any other character appears, a "\" ends the text, a
 // control symbol that prints ("\'", "\-", "\_", "\~", "\\", "\{", "\}")
 // appears, or the control word "\par" or "\line" (any case) appears.
-bool HasVisibleRTFText(const QString& Text);
+bool HasVisibleRTFText(QStringView Text);
 
 namespace kr {
 // Whether typed RTF is a sound fragment: its braces balance (escaped "\{",

@@ -116,10 +116,16 @@ bool kr::HasRTFSpecialChars(QStringView Text, bool NonAscii)
     return false;
 }
 
+bool RTFEscapeChangesCase(const QString& CaseCode)
+{
+    const char16_t K = CaseCode.isEmpty() ? u'\0' : CaseCode.at(0).unicode();
+    return K == 'a' || K == 'A' || K == 'S' || K == 's' || K == 'W' || K == 'w';
+}
+
 QString RTFEscape(const QString& Text, const QString& CaseCode)
 {
     const char16_t K = CaseCode.isEmpty() ? u'\0' : CaseCode.at(0).unicode();
-    const bool ChangesCase = K == 'a' || K == 'A' || K == 'S' || K == 's' || K == 'W' || K == 'w';
+    const bool ChangesCase = RTFEscapeChangesCase(CaseCode);
     // The escaped text, with a mark on every character the escaping inserted
     // so that no change of case touches a control word. Most data text has
     // nothing to escape: it is used as it is and nothing is marked.

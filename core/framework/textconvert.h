@@ -18,6 +18,10 @@
 // lower the rest of each word); anything else leaves the case.
 // Non-ASCII characters are left for the RTF writer to encode.
 QString RTFEscape(const QString& Text, const QString& CaseCode = QString());
+// Whether RTFEscape changes the case of text with CaseCode. Where it does
+// not, text without special characters (kr::HasRTFSpecialChars, NonAscii
+// false) comes back as it is.
+bool RTFEscapeChangesCase(const QString& CaseCode);
 
 namespace kr {
 // Whether Text holds a character that data text written into RTF may need

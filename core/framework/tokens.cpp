@@ -1,6 +1,7 @@
 #include "core/framework/tokens.h"
 
 #include "core/framework/keptanswers.h"
+#include "core/framework/reusedtext.h"
 #include "core/framework/rtftext.h"
 #include "core/framework/shortcopy.h"
 #include "core/framework/textconvert.h"
@@ -165,6 +166,9 @@ struct TParsedSegment
     // A DATA token whose pre and post texts are written as they stand: the
     // usual token of a line's phrase, answered on a path of its own.
     bool PlainData = false;
+    // A PlainData token whose format, read as a case code, changes the case
+    // of the data text it escapes.
+    bool ChangesCase = false;
     int PhraseID = -1;
     // A DATA token's routes for the classes of the last objects it asked:
     // a walk asks the same token of line after line of one or two classes.
@@ -200,6 +204,7 @@ TParsedPhrase TokensCompilePhrase(const QString& Text)
             P.PreNested = P.Parts.PreText.contains(QLatin1Char('|'));
             P.PostNested = P.Parts.PostText.contains(QLatin1Char('|'));
             P.PlainData = P.Kind == TTokenKind::Data && !P.PreNested && !P.PostNested && !P.Parts.Obj.isEmpty();
+            P.ChangesCase = RTFEscapeChangesCase(P.Parts.Format);
             if (P.Kind == TTokenKind::Phrase) {
                 bool IsNumber = false;
                 const int ID = P.Parts.Field.toInt(&IsNumber);
@@ -292,16 +297,19 @@ private:
 // The text one evaluation builds. Most phrases give one token's value,
 // which is handed on as it is; others are put together in a buffer kept per
 // nesting level of the thread, so that a line's pieces cost no growing
-// allocations, and the result is copied out once at its final size.
+// allocations, and the result is copied out once at its final size. Once a
+// second piece arrives every piece is an inline copy into the buffer.
 class TPhraseOutput
 {
 public:
     TPhraseOutput()
     {
-        if (Level < Buffers.size())
+        if (Level < Buffers.size()) {
             Buffer = &Buffers[Level];
-        else
+            Result = &Results[Level];
+        } else {
             Buffer = &Own;
+        }
         ++Level;
     }
     ~TPhraseOutput()
@@ -318,25 +326,23 @@ public:
 
     void Append(const QString& Text)
     {
-        if (Text.isEmpty())
-            return;
-        if (!InBuffer && Whole.isEmpty()) {
-            Whole = Text;
-            return;
-        }
-        ToBuffer();
-        Buffer->Append(Text.constData(), Text.size());
+        if (InBuffer)
+            Buffer->Append(Text.constData(), Text.size());
+        else
+            AppendHeld(Text);
     }
-    void Append(QString&& Text)
+
+    // A token's value with its pre and post texts round it.
+    void AppendAround(const QString& Pre, const QString& Value, const QString& Post)
     {
-        if (Text.isEmpty())
-            return;
-        if (!InBuffer && Whole.isEmpty()) {
-            Whole = std::move(Text);
+        if (!InBuffer && Pre.isEmpty() && Post.isEmpty()) {
+            AppendHeld(Value);
             return;
         }
         ToBuffer();
-        Buffer->Append(Text.constData(), Text.size());
+        Buffer->Append(Pre.constData(), Pre.size());
+        Buffer->Append(Value.constData(), Value.size());
+        Buffer->Append(Post.constData(), Post.size());
     }
 
     // The text so far as one string, for the steps that edit it whole.
@@ -349,14 +355,29 @@ public:
         return Whole;
     }
 
+    // The result. One put together in the buffer goes out from a room kept
+    // for the level (reusedtext.h): a line's text is written and let go
+    // before the next line's is made.
     QString Take()
     {
         if (!InBuffer)
             return std::move(Whole);
-        return Buffer->View().toString();
+        return Result ? Result->Give(Buffer->View()) : Buffer->View().toString();
     }
 
 private:
+    // The first piece is held as it is; a second one starts the buffer.
+    void AppendHeld(const QString& Text)
+    {
+        if (Text.isEmpty())
+            return;
+        if (Whole.isEmpty()) {
+            Whole = Text;
+            return;
+        }
+        ToBuffer();
+        Buffer->Append(Text.constData(), Text.size());
+    }
     void ToBuffer()
     {
         if (InBuffer)
@@ -369,12 +390,20 @@ private:
 
     static constexpr qsizetype MaxKeptCapacity = 1 << 20;
     static thread_local inline std::array<TPhraseChars, PhraseDepthLimit * 3> Buffers;
+    static thread_local inline std::array<kr::TReusedText, PhraseDepthLimit * 3> Results;
     static thread_local inline size_t Level = 0;
     QString Whole;
     TPhraseChars Own;
     TPhraseChars* Buffer = nullptr;
+    kr::TReusedText* Result = nullptr;
     bool InBuffer = false;
 };
+
+// The simple text of the context's phrase (which must be set).
+QString TokensSimpleText(const EvaluationContext& Context)
+{
+    return Context.PhraseSimpleText ? *Context.PhraseSimpleText : Context.Phrase->SimpleText();
+}
 
 TExportingTemplate* TokensExportingTemplate(EvaluationContext& Context)
 {
@@ -387,41 +416,77 @@ TExportingTemplate* TokensExportingTemplate(EvaluationContext& Context)
     return Context.ExportingTemplate;
 }
 
+// The data object's route target, read once per evaluation and object.
+void TokensReadRouteTarget(EvaluationContext& Context)
+{
+    TTokenDataObject& Data = *Context.DataObject;
+    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    Context.RouteClass = Target.Class;
+    Context.RouteObject = Target.Object;
+    Context.RouteTargetOf = &Data;
+}
+
+// The route of a segment's field for the context's class, found the first
+// time the class is met and kept in the segment.
+const TDataFieldRoute& TokensFindRoute(EvaluationContext& Context, const TParsedSegment& Segment)
+{
+    TParsedSegment::TRoute& Slot = Segment.Routes[Segment.NextRoute];
+    Segment.NextRoute = uint8_t((Segment.NextRoute + 1) % Segment.Routes.size());
+    Slot = {Context.RouteClass, Context.DataObject->RouteDataField(Segment.Parts.Field)};
+    return Slot.Route;
+}
+
 // A DATA token's answer: by the route its field takes for the object's
 // class where there is one (found the first time the class is met), else
 // asked of the object by name.
-TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& Segment, const QString& Pre,
-                             const QString& Post)
+inline TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSegment& Segment, const QString& Pre,
+                                    const QString& Post)
 {
     TTokenDataObject& Data = *Context.DataObject;
     const TTokenParts& Parts = Segment.Parts;
-    if (Context.RouteTargetOf != &Data) {
-        const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
-        Context.RouteClass = Target.Class;
-        Context.RouteObject = Target.Object;
-        Context.RouteTargetOf = &Data;
-    }
-    const TTokenDataObject::TRouteTarget Target{Context.RouteClass, Context.RouteObject};
-    if (Target.Class) {
-        TDataFieldRoute Route;
-        bool Known = false;
-        for (const TParsedSegment::TRoute& R : Segment.Routes)
-            if (R.Class == Target.Class) {
-                Route = R.Route;
-                Known = true;
-                break;
-            }
-        if (!Known) {
-            Route = Data.RouteDataField(Parts.Field);
-            TParsedSegment::TRoute& Slot = Segment.Routes[Segment.NextRoute];
-            Segment.NextRoute = uint8_t((Segment.NextRoute + 1) % Segment.Routes.size());
-            Slot = {Target.Class, Route};
-        }
+    if (Context.RouteTargetOf != &Data)
+        TokensReadRouteTarget(Context);
+    if (const void* Class = Context.RouteClass) {
+        const TDataFieldRoute& Route = Segment.Routes[0].Class == Class   ? Segment.Routes[0].Route
+                                       : Segment.Routes[1].Class == Class ? Segment.Routes[1].Route
+                                                                          : TokensFindRoute(Context, Segment);
         if (Route)
-            return Route.Call(Target.Object, Route.Routine, TokensExportingTemplate(Context), Parts.Format);
+            return Route.Call(Context.RouteObject, Route.Routine, TokensExportingTemplate(Context), Parts.Format);
     }
     return Data.TranslateDataObj(TokensExportingTemplate(Context), Pre, Post, Parts.Obj, Parts.Field,
                                  Parts.Format);
+}
+
+// A DATA token whose pre and post texts stand as they are (the usual token
+// of a line's phrase), written into Output: nothing for an empty value,
+// else its pre text, the value as TokensAnswerText gives it and its post
+// text. Data text without anything to escape or a case to change is
+// written as it stands.
+inline void TokensWritePlainData(EvaluationContext& Context, const TParsedSegment& Segment, TPhraseOutput& Output)
+{
+    const TTokenParts& Parts = Segment.Parts;
+    const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Parts.PreText, Parts.PostText);
+    // Most of a line's fields are empty, and an empty value writes neither
+    // its pre nor its post text.
+    if (Answer.IsEmpty())
+        return;
+    const QString& Text = Answer.Text();
+    switch (Answer.Kind()) {
+    case TDataAnswerKind::PlainText:
+        if (!Segment.ChangesCase && !kr::HasRTFSpecialChars(Text, false))
+            Output.AppendAround(Parts.PreText, Text, Parts.PostText);
+        else
+            Output.AppendAround(Parts.PreText, RTFEscape(Text, Parts.Format), Parts.PostText);
+        return;
+    case TDataAnswerKind::RTFFragment:
+        Output.AppendAround(Parts.PreText, Text, Parts.PostText);
+        return;
+    case TDataAnswerKind::PhraseText:
+        break;
+    }
+    const QString Value = TokensAnswerText(Context, Answer, Parts.Format);
+    if (!Value.isEmpty())
+        Output.AppendAround(Parts.PreText, Value, Parts.PostText);
 }
 
 } // namespace
@@ -485,10 +550,22 @@ TDataAnswer TokensOneDataAnswer(TExportingTemplate* Template, const TTokenParts&
 
 } // namespace
 
-bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
-                          QString& Out)
+namespace {
+
+// The value a one-token phrase writes for Answer into Out, as
+// EvaluateOneDataToken gives it.
+bool TokensOneDataValue(TDataAnswer&& Answer, const TTokenParts& Token, QString& Out)
 {
-    const TDataAnswer Answer = TokensOneDataAnswer(Template, Token, Data);
+    // Most figures are RTF (money written by its pattern) or empty, with no
+    // pre or post text: the answer's text is the value.
+    if (Answer.IsEmpty() || (Answer.Kind() == TDataAnswerKind::RTFFragment && Token.PreText.isEmpty()
+                             && Token.PostText.isEmpty())) {
+        if (HasVisibleRTFText(Answer.Text()))
+            Out = std::move(Answer).TakeText();
+        else
+            Out.clear();
+        return true;
+    }
     QString Value;
     if (!DataAnswerRTF(Answer, Token.Format, Value))
         return false;
@@ -502,6 +579,36 @@ bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token
     if (HasVisibleRTFText(Value))
         Out = std::move(Value);
     return true;
+}
+
+} // namespace
+
+bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
+                          QString& Out)
+{
+    return TokensOneDataValue(TokensOneDataAnswer(Template, Token, Data), Token, Out);
+}
+
+bool TOneDataToken::Evaluate(TExportingTemplate* Template, TTokenDataObject& Data, QString& Out) const
+{
+    const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
+    if (Target.Class) {
+        const TDataFieldRoute* Route = FRoutes[0].Class == Target.Class   ? &FRoutes[0].Route
+                                       : FRoutes[1].Class == Target.Class ? &FRoutes[1].Route
+                                                                          : nullptr;
+        if (!Route) {
+            TRoute& Slot = FRoutes[FNextRoute];
+            FNextRoute = uint8_t((FNextRoute + 1) % FRoutes.size());
+            Slot = {Target.Class, Data.RouteDataField(FToken.Field)};
+            Route = &Slot.Route;
+        }
+        if (*Route)
+            return TokensOneDataValue(Route->Call(Target.Object, Route->Routine, Template, FToken.Format), FToken,
+                                      Out);
+    }
+    return TokensOneDataValue(Data.TranslateDataObj(Template, FToken.PreText, FToken.PostText, FToken.Obj,
+                                                    FToken.Field, FToken.Format),
+                              FToken, Out);
 }
 
 bool IsTokenKind(const QString& Obj)
@@ -522,19 +629,8 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         }
         const TTokenParts& Parts = Segment.Parts;
         if (Segment.PlainData) {
-            // Most of a line's fields are empty, and an empty value writes
-            // neither its pre nor its post text.
-            if (!Context.DataObject)
-                continue;
-            const TDataAnswer Answer = TokensDataAnswer(Context, Segment, Parts.PreText, Parts.PostText);
-            if (Answer.IsEmpty())
-                continue;
-            QString Value = TokensAnswerText(Context, Answer, Parts.Format);
-            if (Value.isEmpty())
-                continue;
-            Output.Append(Parts.PreText);
-            Output.Append(std::move(Value));
-            Output.Append(Parts.PostText);
+            if (Context.DataObject)
+                TokensWritePlainData(Context, Segment, Output);
             continue;
         }
         QString PreText;
@@ -559,7 +655,7 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         switch (Segment.Kind) {
         case TTokenKind::SimpleText:
             if (Context.Phrase) {
-                Value = Context.Phrase->SimpleText();
+                Value = TokensSimpleText(Context);
                 SimpleTextUsed = true;
             }
             break;
@@ -620,23 +716,21 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         if (Value.isEmpty())
             continue;
         // A phrase of one token, the usual kind, hands its value on as it is.
-        Output.Append(Pre);
-        Output.Append(std::move(Value));
-        Output.Append(Post);
+        Output.AppendAround(Pre, Value, Post);
     }
 
     if (!SimpleTextUsed && Context.Phrase) {
-        const QString SimpleText = Context.Phrase->SimpleText();
+        const QString SimpleText = TokensSimpleText(Context);
         if (!SimpleText.isEmpty() && SimpleText != Output.View()) {
             TokensPutSimpleTextInFront(Output.Text(), SimpleText);
             SimpleTextUsed = true;
         }
     }
 
-    QString Result = Output.Take();
-    if (!HasVisibleRTFText(Result))
+    // An output that shows nothing is never made into a string.
+    if (!HasVisibleRTFText(Output.View()))
         return {};
-    return Result;
+    return Output.Take();
 }
 
 namespace {
@@ -659,30 +753,35 @@ bool TokensHasTokens(const QString& Text)
 // A phrase without a token ("$") says the same for every object: its text
 // and simple text alone make it. Such phrases (a rate class's name, a
 // heading's wording) are asked for every line, so the last few answers are
-// kept per thread by the storage of the two texts.
-QString TokensConstantPhrase(EvaluationContext& Context, const QString& Text)
+// kept per thread by the storage of the two texts, and found before any
+// evaluation is set up.
+class TTokensConstantPhrases
 {
+public:
+    const QString* Find(const TTokenPhrase::TTexts& Texts) const
+    {
+        for (const TKept& K : FKept)
+            if (TokensSameStorage(K.Text, Texts.Phrase) && TokensSameStorage(K.SimpleText, Texts.SimpleText)
+                && !(K.Text.isNull() && K.SimpleText.isNull() && K.Result.isNull()))
+                return &K.Result;
+        return nullptr;
+    }
+    void Keep(const TTokenPhrase::TTexts& Texts, const QString& Result)
+    {
+        FKept[FNext] = {Texts.Phrase, Texts.SimpleText, Result};
+        FNext = (FNext + 1) % FKept.size();
+    }
+
+private:
     struct TKept
     {
         QString Text;
         QString SimpleText;
         QString Result;
     };
-    constexpr size_t Slots = 8;
-    thread_local std::array<TKept, Slots> Kept;
-    thread_local size_t Next = 0;
-    const QString SimpleText = Context.Phrase->SimpleText();
-    for (const TKept& K : Kept)
-        if (TokensSameStorage(K.Text, Text) && TokensSameStorage(K.SimpleText, SimpleText)
-            && !(K.Text.isNull() && K.SimpleText.isNull() && K.Result.isNull()))
-            return K.Result;
-    bool SimpleTextUsed = false;
-    QString Result = EvaluatePhraseText(Context, Text, SimpleTextUsed);
-    TKept& Slot = Kept[Next];
-    Next = (Next + 1) % Slots;
-    Slot = {Text, SimpleText, Result};
-    return Result;
-}
+    std::array<TKept, 8> FKept;
+    size_t FNext = 0;
+};
 
 } // namespace
 
@@ -691,16 +790,23 @@ QString EvaluatePhrase(TTokenTemplate* Template, const TTokenPhrase* Phrase,
 {
     if (!Phrase)
         return {};
+    const TTokenPhrase::TTexts Texts = Phrase->Texts();
+    thread_local TTokensConstantPhrases Constants;
+    const bool Constant = !TokensHasTokens(Texts.Phrase);
+    if (Constant)
+        if (const QString* Kept = Constants.Find(Texts))
+            return *Kept;
     EvaluationContext Context;
     Context.Template = Template;
     Context.Phrase = Phrase;
     Context.DataObject = DataObject;
+    Context.PhraseSimpleText = &Texts.SimpleText;
     Context.Active.append(Phrase);
-    const QString Text = Phrase->Phrase();
-    if (!TokensHasTokens(Text))
-        return TokensConstantPhrase(Context, Text);
     bool SimpleTextUsed = false;
-    return EvaluatePhraseText(Context, Text, SimpleTextUsed);
+    QString Result = EvaluatePhraseText(Context, Texts.Phrase, SimpleTextUsed);
+    if (Constant)
+        Constants.Keep(Texts, Result);
+    return Result;
 }
 
 QString EvaluatePhrasePlain(TTokenTemplate* Template, const TTokenPhrase* Phrase,

@@ -9,14 +9,20 @@
 // is returned empty, so optional lines of a document vanish.
 #pragma once
 
+#include "core/framework/dataanswer.h"
+#include "core/framework/tokenizer.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
+
+#include <array>
+#include <cstdint>
+#include <utility>
 
 class TExportingTemplate;
 class TTokenDataObject;
 class TTokenPhrase;
 class TTokenTemplate;
-struct TTokenParts;
 
 // The objects an evaluation answers from; each may be absent, and a token
 // whose object is absent writes nothing.
@@ -25,6 +31,9 @@ struct EvaluationContext
     TTokenTemplate* Template = nullptr;
     const TTokenPhrase* Phrase = nullptr;
     TTokenDataObject* DataObject = nullptr;
+    // Phrase's simple text where it was read with the phrase's text (null:
+    // asked of Phrase when needed).
+    const QString* PhraseSimpleText = nullptr;
 
     // Phrases being evaluated, outermost first: a phrase that names one of
     // them again gives an empty value instead of running for ever. Held in
@@ -66,6 +75,31 @@ bool IsOneDataTokenPhrase(const QString& Text, TTokenParts& Token);
 // evaluation expands.
 bool EvaluateOneDataToken(TExportingTemplate* Template, const TTokenParts& Token, TTokenDataObject& Data,
                           QString& Out);
+
+// Such a phrase read once, keeping the routes of its field for the classes
+// of the last objects it was asked of: a column asks the same figure of line
+// after line of a class or two. The routes belong to the one that keeps the
+// token, as its evaluations do.
+class TOneDataToken
+{
+public:
+    TOneDataToken() = default;
+    explicit TOneDataToken(TTokenParts Token) : FToken(std::move(Token)) {}
+
+    const TTokenParts& Token() const { return FToken; }
+    // EvaluateOneDataToken of the token.
+    bool Evaluate(TExportingTemplate* Template, TTokenDataObject& Data, QString& Out) const;
+
+private:
+    struct TRoute
+    {
+        const void* Class = nullptr;
+        TDataFieldRoute Route;
+    };
+    TTokenParts FToken;
+    mutable std::array<TRoute, 2> FRoutes;
+    mutable uint8_t FNextRoute = 0;
+};
 
 // Evaluates Text in Context. SimpleTextUsed says (in and out) whether the
 // phrase's simple text has been written; when it has not by the end, it is

@@ -62,6 +62,15 @@ public:
     virtual QString Phrase() const = 0;
     virtual QString SimpleText() const = 0;
     virtual QString SimpleText2() const = 0;
+
+    // The phrase text and the simple text at once, as Phrase() and
+    // SimpleText() give them: every evaluation of a phrase reads both.
+    struct TTexts
+    {
+        QString Phrase;
+        QString SimpleText;
+    };
+    virtual TTexts Texts() const { return {Phrase(), SimpleText()}; }
 };
 
 // The phrase lookups of a template's export options (searched through every

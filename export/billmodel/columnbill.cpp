@@ -73,7 +73,7 @@ struct TColumnBill::TFigure
 {
     std::unique_ptr<TExportPhrase> Phrase;
     bool OneDataToken = false;
-    TTokenParts Token;
+    TOneDataToken Token;
 };
 
 namespace {
@@ -495,7 +495,20 @@ TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Ob
     return TRTFText::Fragment(EvaluatePhrase(this, Phrase, Obj ? &Data : nullptr));
 }
 
-const TColumnBill::TFigure* TColumnBill::FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind)
+inline const TColumnBill::TFigure* TColumnBill::FigurePhrase(const QString& Field, const QString& Format,
+                                                             TFigureKind Kind)
+{
+    // Most lines ask for the figure the line before asked for.
+    if (FFigurePhrases) {
+        const TFigurePhrases::TRecent& Last = FFigurePhrases->Recent[FFigurePhrases->LastFound];
+        if (!Field.isNull() && !Format.isNull() && Last.Holds(Field, Format, Kind))
+            return Last.Phrase;
+    }
+    return FindFigurePhrase(Field, Format, Kind);
+}
+
+const TColumnBill::TFigure* TColumnBill::FindFigurePhrase(const QString& Field, const QString& Format,
+                                                         TFigureKind Kind)
 {
     if (!FFigurePhrases)
         FFigurePhrases = std::make_unique<TFigurePhrases>();
@@ -503,8 +516,6 @@ const TColumnBill::TFigure* TColumnBill::FigurePhrase(const QString& Field, cons
     // A null text has no storage of its own to tell it by.
     const bool ByStorage = !Field.isNull() && !Format.isNull();
     if (ByStorage) {
-        if (Figures.Recent[Figures.LastFound].Holds(Field, Format, Kind))
-            return Figures.Recent[Figures.LastFound].Phrase;
         for (size_t i = 0; i < TFigurePhrases::RecentCount; ++i)
             if (Figures.Recent[i].Holds(Field, Format, Kind)) {
                 Figures.LastFound = i;
@@ -525,7 +536,9 @@ const TColumnBill::TFigure* TColumnBill::FigurePhrase(const QString& Field, cons
         Phrase->SetPhrase(Kind == TFigureKind::ItalicColumn ? QStringLiteral("{\\i ") + Token + QStringLiteral("}")
                                                             : Token);
         TFigure Figure;
-        Figure.OneDataToken = IsOneDataToken(*Phrase, Figure.Token);
+        TTokenParts Parts;
+        Figure.OneDataToken = IsOneDataToken(*Phrase, Parts);
+        Figure.Token = TOneDataToken(std::move(Parts));
         Figure.Phrase = std::move(Phrase);
         It = Phrases.emplace(Key, std::move(Figure)).first;
     }
@@ -546,9 +559,9 @@ TRTFText TColumnBill::EvaluateFigure(const TFigure* Figure, TkrObj* Obj)
     TkrObjTokenData Data(Obj);
     QString Value;
     // Phrase text naming further phrases is the evaluator's to expand.
-    if (!EvaluateOneDataToken(ExportingTemplate(), Figure->Token, Data, Value))
+    if (!Figure->Token.Evaluate(ExportingTemplate(), Data, Value))
         return EvaluateBillPhrase(Figure->Phrase.get(), Obj);
-    return Value.isEmpty() ? TRTFText() : TRTFText::Fragment(Value);
+    return Value.isEmpty() ? TRTFText() : TRTFText::Fragment(std::move(Value));
 }
 
 TRTFText TColumnBill::AmountOf(const QString& Field, const QString& Format, TkrObj* Obj)

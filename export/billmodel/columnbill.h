@@ -350,6 +350,8 @@ private:
     struct TFigure;
     struct TFigurePhrases;
     const TFigure* FigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind);
+    // The same past the one found last.
+    const TFigure* FindFigurePhrase(const QString& Field, const QString& Format, TFigureKind Kind);
     // The figure's phrase evaluated on Obj.
     TRTFText EvaluateFigure(const TFigure* Figure, TkrObj* Obj);
     std::unique_ptr<TFigurePhrases> FFigurePhrases;

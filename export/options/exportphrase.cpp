@@ -150,6 +150,17 @@ QString TExportPhrase::SimpleText() const
     return A.Phrase ? A.Phrase->FSimpleText : QString();
 }
 
+TTokenPhrase::TTexts TExportPhrase::Texts() const
+{
+    const TAnswering A = Answering();
+    if (A.Own)
+        return {FPhrase, FSimpleText};
+    if (!A.Phrase)
+        return {};
+    const TExportPhrase& P = *A.Phrase;
+    return {P.FPhrase.isEmpty() ? P.FSimpleText : P.FPhrase, P.FSimpleText};
+}
+
 QString TExportPhrase::SimpleText2() const
 {
     const TAnswering A = Answering();

@@ -50,6 +50,8 @@ public:
     QString Phrase() const override;
     QString SimpleText() const override;
     QString SimpleText2() const override;
+    // Both texts with one look at which copy answers.
+    TTexts Texts() const override;
     // Writing sets the phrase's own field and nothing else.
     void SetPhrase(const QString& Value) { FPhrase = Value; }
     void SetSimpleText(const QString& Value) { FSimpleText = Value; }

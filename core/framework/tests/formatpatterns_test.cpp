@@ -455,6 +455,32 @@ TEST(FormatMoneyPattern, KeptTextsAnswerOnlyTheirOwnFigure)
     }
 }
 
+// Every figure a caller keeps, or edits, stays as it was written, and each
+// new figure is whole whether it is longer or shorter than the last.
+TEST(FormatMoneyPattern, FiguresKeptByTheirCallersStayAsWritten)
+{
+    Karvell->Options().SetRoundingMethod(rmCommon);
+    const QString Pattern = QStringLiteral("\u00A3txx.oo");
+    const char* const Amounts[] = {"1234567.89", "5", "12.5", "100000", "0.07", "98765.43"};
+    const char16_t* const Written[] = {u"\u00A31,234,567.89", u"\u00A35.00", u"\u00A312.50",
+                                       u"\u00A3100,000.00", u"\u00A30.07", u"\u00A398,765.43"};
+    QStringList Kept;
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (size_t i = 0; i < std::size(Amounts); ++i) {
+            const QString Figure = FormatMoneyPattern(Money(Amounts[i]), Pattern, 0);
+            ASSERT_EQ(Figure, QString::fromUtf16(Written[i])) << Amounts[i] << " pass " << Pass;
+            // Every other figure is kept; the others are let go at once.
+            if (i % 2 == 0)
+                Kept.append(Figure);
+        }
+    Kept[0].append(u'!');
+    const QString Next = FormatMoneyPattern(Money("3"), Pattern, 0);
+    EXPECT_EQ(Next, u"\u00A33.00");
+    EXPECT_EQ(Kept, QStringList({QString::fromUtf16(Written[0]) + u'!', QString::fromUtf16(Written[2]),
+                                 QString::fromUtf16(Written[4]), QString::fromUtf16(Written[0]),
+                                 QString::fromUtf16(Written[2]), QString::fromUtf16(Written[4])}));
+}
+
 // A money pattern whose text outgrows the room kept on the stack goes on
 // in full, also where the pence drop a separator.
 TEST(FormatMoneyPattern, LongPatternsAreWrittenWhole)

@@ -401,6 +401,74 @@ TEST_F(PhraseEvaluation, NestedValuesBuildInsideTheirPhrase)
     EXPECT_EQ(First, Q("Ref: one and <in two>"));
 }
 
+// A DATA token whose pre and post texts stand as they are is written on a
+// path of its own; it writes what the evaluator writes for the same answer
+// given to a TEMPLATE token, for every kind of answer, format (its case
+// code among them), pre and post text, alone or among other tokens.
+TEST_F(PhraseEvaluation, PlainDataTokensWriteAsEveryOtherToken)
+{
+    const TFakePhrase Seven(Q("seven {\\b |$DATA.Inner$|}"));
+    Template.PhraseOptions.ByID.emplace(7, &Seven);
+    Data.Fields.insert(Q("INNER"), TDataAnswer::Plain(Q("in{ner}")));
+    Template.Fields.insert(Q("INNER"), TDataAnswer::Plain(Q("in{ner}")));
+    const TDataAnswer Answers[] = {
+        TDataAnswer::Plain(Q("smith and jones")),
+        TDataAnswer::Plain(Q("a {b} c\\d\tE\r\nf. g h")),
+        TDataAnswer::Plain(QString()),
+        TDataAnswer::RTF(Q("\\enspace 12.50")),
+        TDataAnswer::RTF(Q("{\\b }")),
+        TDataAnswer::Phrase(Q("{\\i as is}")),
+        TDataAnswer::Phrase(Q("<|$PHRASE.7$|>")),
+        TDataAnswer::Phrase(Q("|$PHRASE.none$|")),
+    };
+    const char* const Formats[] = {"", "[W]", "[a]", "[A]", "[s]", "[xx.oo]"};
+    const char* const Around[][2] = {{"", ""}, {"(", ")"}, {"", " "}, {"{\\i ", "}"}};
+    for (size_t a = 0; a < std::size(Answers); ++a)
+        for (const char* Format : Formats)
+            for (const auto& PrePost : Around) {
+                Data.Fields.insert(Q("X"), Answers[a]);
+                Template.Fields.insert(Q("X"), Answers[a]);
+                Data.Fields.insert(Q("Y"), Answers[(a + 3) % std::size(Answers)]);
+                Template.Fields.insert(Q("Y"), Answers[(a + 3) % std::size(Answers)]);
+                const QString Token = Q(PrePost[0]) + Q("$%1.X") + Q(Format) + Q("$") + Q(PrePost[1]);
+                const QString Alone = Q("|") + Token + Q("|");
+                const QString AmongOthers = Q("Item |") + Token + Q("|, |$%1.Y$| and |") + Token + Q("| end");
+                for (const QString& Text : {Alone, AmongOthers}) {
+                    SCOPED_TRACE(Text.arg(Q("DATA")).toStdString() + " answer " + std::to_string(a));
+                    EXPECT_EQ(Evaluate(TFakePhrase(Text.arg(Q("DATA")))),
+                              Evaluate(TFakePhrase(Text.arg(Q("TEMPLATE")))));
+                }
+            }
+}
+
+// The results of one phrase for line after line: a result the caller keeps,
+// or edits, stays as it was written while the next lines' results, longer
+// and shorter, come out whole.
+TEST_F(PhraseEvaluation, ResultsKeptByTheirCallersStayAsWritten)
+{
+    const TFakePhrase Phrase(Q("|$DATA.Name$| ||($DATA.Kind$)|"));
+    const char* const Names[] = {"Attendance on client at length", "Letter", "Telephone call to counsel", "Note"};
+    QStringList Kept;
+    QStringList Want;
+    for (int Line = 0; Line < 8; ++Line) {
+        const QString Name = Q(Names[Line % 4]);
+        const QString Kind = QString::number(Line);
+        Data.Fields.insert(Q("NAME"), TDataAnswer::Plain(Name));
+        Data.Fields.insert(Q("KIND"), TDataAnswer::Plain(Kind));
+        const QString Result = Evaluate(Phrase);
+        ASSERT_EQ(Result, Name + Q(" (") + Kind + Q(")")) << Line;
+        if (Line % 3 == 0) {
+            Kept.append(Result);
+            Want.append(Result);
+        }
+    }
+    Kept[0].append(u'!');
+    Want[0].append(u'!');
+    Data.Fields.insert(Q("NAME"), TDataAnswer::Plain(Q("x")));
+    EXPECT_EQ(Evaluate(Phrase), Q("x (7)"));
+    EXPECT_EQ(Kept, Want);
+}
+
 // A field table answers a name held in a string by the name, also when the
 // strings asked before are gone and new ones of other names take their place.
 TEST(DataFieldTable, NamesInStringsAnswerByTheirText)
