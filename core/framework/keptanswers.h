@@ -3,7 +3,9 @@
 // A document asks the same few phrase or pattern texts the same question for
 // line after line. The kept copies hold their texts' storage, so while one is
 // kept no other text can take its place there: the same storage is the same
-// text. A null text is never kept.
+// text. That holds only for storage a copy owns: a text over raw data (or a
+// literal) may have its characters written over by whoever owns them, so
+// such a text is asked afresh each time. A null text is never kept.
 #pragma once
 
 #include <QtCore/QString>
@@ -12,6 +14,10 @@
 #include <cstddef>
 
 namespace kr {
+
+// Whether a copy of Text holds its characters: not a literal's or raw data's,
+// which whoever owns them may write over in place.
+inline bool OwnsItsCharacters(const QString& Text) { return Text.data_ptr().isMutable(); }
 
 template <std::size_t Slots>
 class TKeptAnswers
@@ -22,12 +28,13 @@ public:
     template <typename TWork>
     bool Answer(const QString& Text, TWork&& Work)
     {
-        if (!Text.isNull())
+        const bool Keepable = !Text.isNull() && OwnsItsCharacters(Text);
+        if (Keepable)
             for (const TKept& K : FKept)
                 if (K.Text.constData() == Text.constData() && K.Text.size() == Text.size())
                     return K.Answer;
         const bool Answer = Work();
-        if (!Text.isNull()) {
+        if (Keepable) {
             FKept[FNext] = {Text, Answer};
             FNext = (FNext + 1) % Slots;
         }

@@ -48,8 +48,6 @@ public:
             --FSize;
     }
     QString Take() const { return FSpilled ? FMore : QString(reinterpret_cast<const QChar*>(FBuffer), FSize); }
-    // The text so far.
-    QStringView View() const { return FSpilled ? QStringView(FMore) : QStringView(FBuffer, FSize); }
 
 private:
     void Spill(QStringView Text)

@@ -236,15 +236,18 @@ TParsedPhrase TokensParsedPhrase(const QString& Text)
     for (const TRecent& R : Recent)
         if (R.Text.constData() == Text.constData() && R.Text.size() == Text.size() && !R.Text.isNull())
             return R.Parsed;
-    auto It = Cache.constFind(Text);
+    // A text over characters it does not own (raw data) may be written over
+    // by their owner: what is kept, and the key it is found by, are a copy.
+    const QString Own = kr::OwnsItsCharacters(Text) ? Text : QString(Text.constData(), Text.size());
+    auto It = Cache.constFind(Own);
     if (It == Cache.constEnd()) {
         if (Cache.size() >= MaxCachedPhrases)
             Cache.clear();
-        It = Cache.insert(Text, TokensCompilePhrase(Text));
+        It = Cache.insert(Own, TokensCompilePhrase(Own));
     }
     TRecent& Slot = Recent[NextRecent];
     NextRecent = (NextRecent + 1) % RecentCount;
-    Slot.Text = Text;
+    Slot.Text = Own;
     Slot.Parsed = *It;
     return *It;
 }
@@ -768,6 +771,10 @@ public:
     }
     void Keep(const TTokenPhrase::TTexts& Texts, const QString& Result)
     {
+        // Kept by storage, so only texts whose copies hold their characters.
+        for (const QString* T : {&Texts.Phrase, &Texts.SimpleText})
+            if (!T->isEmpty() && !kr::OwnsItsCharacters(*T))
+                return;
         FKept[FNext] = {Texts.Phrase, Texts.SimpleText, Result};
         FNext = (FNext + 1) % FKept.size();
     }

@@ -481,6 +481,21 @@ TEST(FormatMoneyPattern, FiguresKeptByTheirCallersStayAsWritten)
                                  QString::fromUtf16(Written[2]), QString::fromUtf16(Written[4])}));
 }
 
+// Whether a pattern pads its pounds follows a raw-data pattern written over
+// in place.
+TEST(FormatMoneyPattern, PaddingFollowsARawPatternWrittenOver)
+{
+    char16_t Raw[] = u"xxx.oo";
+    const QString Over = QString::fromRawData(reinterpret_cast<const QChar*>(Raw), 6);
+    EXPECT_FALSE(FormatMoneyPatternPads(Over));
+    EXPECT_FALSE(FormatMoneyPatternPads(Over));
+    Raw[0] = u'\u00A3';
+    Raw[1] = u's';
+    EXPECT_TRUE(FormatMoneyPatternPads(Over));
+    Raw[1] = u'x';
+    EXPECT_FALSE(FormatMoneyPatternPads(Over));
+}
+
 // A money pattern whose text outgrows the room kept on the stack goes on
 // in full, also where the pence drop a separator.
 TEST(FormatMoneyPattern, LongPatternsAreWrittenWhole)

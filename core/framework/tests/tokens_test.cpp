@@ -6,6 +6,8 @@
 #include <QtCore/QHash>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <thread>
@@ -382,6 +384,28 @@ TEST_F(PhraseEvaluation, PhrasesWithoutTokensFollowTheirTexts)
         ASSERT_EQ(Evaluate(Other), QStringLiteral("No. %1 Item %2").arg(I % 5).arg(I % 3));
     }
     EXPECT_EQ(Evaluate(Phrase), Q("{\\i rate}"));
+}
+
+// Texts over raw data may be written over in place by whoever owns them:
+// what was worked out for them before must not answer for what they hold now.
+TEST_F(PhraseEvaluation, PhrasesOverRawDataFollowWhatIsWrittenOverThem)
+{
+    Data.Fields.insert(Q("A"), TDataAnswer::Plain(Q("one")));
+    char16_t Text[] = u"Preparation";
+    char16_t Simple[] = u"No.";
+    TFakePhrase Phrase(QString::fromRawData(reinterpret_cast<const QChar*>(Text), 11),
+                       QString::fromRawData(reinterpret_cast<const QChar*>(Simple), 3));
+    EXPECT_EQ(Evaluate(Phrase), Q("No. Preparation"));
+    EXPECT_EQ(Evaluate(Phrase), Q("No. Preparation"));
+    Text[0] = u'p';
+    Simple[0] = u'n';
+    EXPECT_EQ(Evaluate(Phrase), Q("no. preparation"));
+    // Written over with a token, then back to plain words.
+    const char16_t Token[] = u"|$DATA.A$| ";
+    std::copy(std::begin(Token), std::end(Token), std::begin(Text));
+    EXPECT_EQ(Evaluate(Phrase), Q("no. one "));
+    std::copy(std::begin(u"Attendances"), std::end(u"Attendances"), std::begin(Text));
+    EXPECT_EQ(Evaluate(Phrase), Q("no. Attendances"));
 }
 
 // Values nested in pre and post texts and in referenced phrases are built
