@@ -338,6 +338,10 @@ void TExportingSchedules::AddWork(TGridList* List)
         ~TFedDocument() { S.FFedDocument = Before; }
     } const KeptDocument{*this, FFedDocument};
     FFedDocument = D;
+    // The lines made of the list, and the texts they make of their
+    // records', come from the document's pool, so that making and dropping
+    // them costs no allocation each: it is taken up once for the list.
+    const kr::exportmodel::TLinePool::TUse Pooled(D ? D->LinePool() : nullptr);
     for (int i = 0; i < L->Count(); ++i) {
         // The records lie apart on the heap, and reading one's fields waits on
         // memory: the next one is fetched while this one is fed.
@@ -453,28 +457,19 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
             return;
         }
         const int32_t N = D ? D->NextConsecutiveNumber() : 0;
-        {
-            // A bill's lines come from its document's pool, so that making
-            // and dropping them costs no allocation each.
-            const kr::exportmodel::TLinePool::TUse Pooled(D ? D->LinePool() : nullptr);
-            Line = static_cast<TExportingSchItem*>(Target->Append(CreateLine(EP2, N, Target, DT)));
-        }
+        Line = static_cast<TExportingSchItem*>(Target->Append(CreateLine(EP2, N, Target, DT)));
         if (!Line) {
             EmbeddedDisbursements();
             return;
         }
         IsNew = true;
     }
-    {
-        // The texts a line makes of its record's come from the pool too.
-        const kr::exportmodel::TLinePool::TUse Pooled(D ? D->LinePool() : nullptr);
-        if (AsRoutine)
-            Line->AddRoutineValues(DT, Item, RC, IsNew, Sch);
-        else if (IsAttendanceList)
-            Line->AddAttendanceValues(DT, Item, IsNew, Sch);
-        else
-            Line->AddDisbursementValues(DT, Item, IsNew);
-    }
+    if (AsRoutine)
+        Line->AddRoutineValues(DT, Item, RC, IsNew, Sch);
+    else if (IsAttendanceList)
+        Line->AddAttendanceValues(DT, Item, IsNew, Sch);
+    else
+        Line->AddDisbursementValues(DT, Item, IsNew);
     if (FTarnwickTotals && EP)
         AddTarnwickWork(EP, Item, DT, RC, AsRoutine);
     EmbeddedDisbursements();
