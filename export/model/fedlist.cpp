@@ -12,8 +12,6 @@ namespace kr::exportmodel {
 
 namespace {
 
-thread_local TFedList* ActiveFedList = nullptr;
-
 // Positions kept for rates; an assignment beyond is asked each time.
 constexpr int KeptAssignments = 4096;
 
@@ -21,9 +19,9 @@ constexpr int KeptAssignments = 4096;
 
 TFedList::TFedList(TGridObject* List)
     : FList(List)
-    , FOuter(ActiveFedList)
+    , FOuter(Active)
 {
-    ActiveFedList = this;
+    Active = this;
     // The record holding the list is none of the owners asked for, so the
     // owners above it are the outer list's.
     if (FOuter && List && List->Parent() && List->Parent()->Parent() == FOuter->FList) {
@@ -38,17 +36,11 @@ TFedList::TFedList(TGridObject* List)
     }
 }
 
-TFedList::~TFedList() { ActiveFedList = FOuter; }
-
-TFedList* TFedList::Holding(const TGridObject* Record)
-{
-    TFedList* L = ActiveFedList;
-    return L && Record && L->FList && Record->Parent() == L->FList ? L : nullptr;
-}
+TFedList::~TFedList() { Active = FOuter; }
 
 TFedList* TFedList::UnderPartyWork(const TPartyWork* PW)
 {
-    TFedList* L = ActiveFedList;
+    TFedList* L = Active;
     return L && PW && L->PartyWork() == PW ? L : nullptr;
 }
 

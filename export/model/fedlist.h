@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/framework/gridobject.h"
 
 #include <QtCore/QString>
 
@@ -150,6 +151,10 @@ private:
     TCategory* FindCategory(int WA, bool Sch);
     TFeeEarner* FindFeeEarner(int WA);
 
+    // The list being fed on this thread (every line asks, so it is read
+    // inline).
+    static inline thread_local TFedList* Active = nullptr;
+
     TGridObject* FList;
     TFedList* FOuter;
     TKept<TPart*> FPart;
@@ -174,6 +179,12 @@ private:
     const TkrClassInfo* FLineOwnerClass = nullptr;
     TGridObject* FLineOwner = nullptr;
 };
+
+inline TFedList* TFedList::Holding(const TGridObject* Record)
+{
+    TFedList* L = Active;
+    return L && Record && L->FList && Record->Parent() == L->FList ? L : nullptr;
+}
 
 inline TBill* TFedList::Bill() { return FBill.Known ? FBill.Value : FindBill(); }
 
