@@ -117,9 +117,11 @@ TExportingBill* TExportingBillSchItem::OwnerBill() const
     return Bill;
 }
 
-TExportingBillContainerItem* TExportingBillSchItem::ParentContainer() const
+TExportingBillContainerItem* TExportingBillSchItem::FindParentContainer() const
 {
-    return kr::OwnerCast<TExportingBillContainerItem>(ParentObject());
+    auto* C = kr::OwnerCast<TExportingBillContainerItem>(ParentObject());
+    FParentContainer.Keep(Parent(), C);
+    return C;
 }
 
 int32_t TExportingBillSchItem::PartNo() const

@@ -250,7 +250,13 @@ public:
     // when there is none).
     TExportingBillPart* GetOwnerPart() const;
     TExportingBill* OwnerBill() const;
-    TExportingBillContainerItem* ParentContainer() const;
+    // A line's fields ask for its container several times each while it is
+    // written out; in a walk it is found once per list the line is in.
+    TExportingBillContainerItem* ParentContainer() const
+    {
+        TExportingBillContainerItem* C = nullptr;
+        return FParentContainer.Known(Parent(), C) ? C : FindParentContainer();
+    }
     int32_t PartNo() const override;
 
     // ---- Queries -----------------------------------------------------
@@ -327,6 +333,8 @@ public:
     TDataFieldRoute RouteDataField(const QString& Field) override;
 
 private:
+    // The container, found by climbing and kept for the walk open now.
+    TExportingBillContainerItem* FindParentContainer() const;
     // The data fields this class answers by name, each with its routine.
     using TFieldAnswer = TDataAnswer (*)(TExportingBillSchItem&, TExportingTemplate*, const QString&);
     static const TDataFieldTable<TFieldAnswer>& DataFields();
@@ -356,6 +364,7 @@ private:
     int32_t FPeriodicEnhDisplayIndex = -1;
     int32_t FPhaseID = 0;
     kr::billmodel::TOwnerBillMemo FOwnerBill;
+    kr::billmodel::TOwnerContainerMemo FParentContainer;
     TEnhSummaryType FEnhType = estNone;
     TEnhClaimType FEnhClaimType = ectNone;
     TExcludeEnh FEnhExcl = eeNo;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class TExportingBill;
+class TExportingBillContainerItem;
 class TGridObject;
 
 namespace kr::billmodel {
@@ -52,6 +53,36 @@ private:
     mutable TExportingBill* FBill = nullptr;
 };
 
+// The container a line lies in, kept for the length of the walk that found
+// it together with the list it was found through (the line's own parent):
+// a line put in another list meanwhile finds its container afresh, and no
+// answer outlives its walk, so a list freed and another made at its address
+// between two walks is never taken for the old one. No container is not
+// kept as the answer. Like TOwnerBillMemo it
+// belongs to its object: a copy finds its own.
+class TOwnerContainerMemo
+{
+public:
+    TOwnerContainerMemo() = default;
+    TOwnerContainerMemo(const TOwnerContainerMemo&) noexcept {}
+    TOwnerContainerMemo& operator=(const TOwnerContainerMemo&) noexcept
+    {
+        FWalk = 0;
+        return *this;
+    }
+
+    // Whether the container is known in the walk open now for a line whose
+    // parent is Via, and if so which.
+    bool Known(const TGridObject* Via, TExportingBillContainerItem*& Container) const;
+    // Container, found through Via, kept for the walk open now.
+    void Keep(const TGridObject* Via, TExportingBillContainerItem* Container) const;
+
+private:
+    mutable uint64_t FWalk = 0;
+    mutable const TGridObject* FVia = nullptr;
+    mutable TExportingBillContainerItem* FContainer = nullptr;
+};
+
 namespace detail {
 // The walk open on this thread (0: none), read inline: every field of every
 // line asks.
@@ -77,6 +108,26 @@ inline void TOwnerBillMemo::Keep(TExportingBill* Bill) const
         return;
     FWalk = Walk;
     FBill = Bill;
+}
+
+inline bool TOwnerContainerMemo::Known(const TGridObject* Via, TExportingBillContainerItem*& Container) const
+{
+    const uint64_t Walk = TOwnerWalk::Current();
+    if (Walk == 0 || FWalk != Walk || FVia != Via)
+        return false;
+    Container = FContainer;
+    return true;
+}
+
+inline void TOwnerContainerMemo::Keep(const TGridObject* Via, TExportingBillContainerItem* Container) const
+{
+    // A line outside any container may yet be put in one.
+    const uint64_t Walk = TOwnerWalk::Current();
+    if (Walk == 0 || !Container)
+        return;
+    FWalk = Walk;
+    FVia = Via;
+    FContainer = Container;
 }
 
 inline TOwnerBillMemo::TOwnerBillMemo(const TOwnerBillMemo&) noexcept {}

@@ -86,6 +86,45 @@ TEST_F(OwnerWalk, ALineWithoutABillFindsTheOneItIsPutInLater)
     EXPECT_EQ(LoosePart.ExportingBill(), &Second);
 }
 
+// The container a line is in, asked in and out of walks while the line moves.
+TEST_F(OwnerWalk, ALineFindsTheContainerItIsInWhereverItMoves)
+{
+    TExportingBillSchItem* Line = LineIn(FirstRow);
+    {
+        const TOwnerWalk Walk;
+        EXPECT_EQ(Line->ParentContainer(), &FirstRow);
+        EXPECT_EQ(Line->ParentContainer(), &FirstRow) << "asked again in the same walk";
+        Line->SetParent(SecondRow.Items());
+        EXPECT_EQ(Line->ParentContainer(), &SecondRow) << "moved during the walk";
+        {
+            const TOwnerWalk Nested;
+            EXPECT_EQ(Line->ParentContainer(), &SecondRow) << "in a nested walk";
+            Line->SetParent(FirstRow.Items());
+            EXPECT_EQ(Line->ParentContainer(), &FirstRow) << "moved back in the nested walk";
+        }
+        EXPECT_EQ(Line->ParentContainer(), &FirstRow) << "the outer walk again, after the nested one moved it";
+    }
+    // Between walks the line moves: the next walk, and a question outside
+    // any walk, find the new container.
+    Line->SetParent(SecondRow.Items());
+    EXPECT_EQ(Line->ParentContainer(), &SecondRow);
+    const TOwnerWalk Walk;
+    EXPECT_EQ(Line->ParentContainer(), &SecondRow);
+    Line->SetParent(FirstRow.Items());
+    const TOwnerWalk Later;
+    EXPECT_EQ(Line->ParentContainer(), &FirstRow);
+}
+
+TEST_F(OwnerWalk, ALineInALooseListFindsTheContainerTheListIsPutInLater)
+{
+    TExportingList Loose{nullptr};
+    auto* Line = Loose.Append(std::make_unique<TExportingBillSchItem>(&Loose, 0, &Loose, dtDocuments));
+    const TOwnerWalk Walk;
+    EXPECT_EQ(Line->ParentContainer(), nullptr);
+    Loose.SetParent(&FirstRow);
+    EXPECT_EQ(Line->ParentContainer(), &FirstRow) << "no container is not kept as the answer";
+}
+
 TEST_F(OwnerWalk, ACopyOfAMemoFindsItsOwnBill)
 {
     const TOwnerWalk Walk;
