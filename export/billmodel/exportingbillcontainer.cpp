@@ -11,6 +11,9 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 
@@ -136,9 +139,53 @@ int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
     return AttsCounts(0, ClaimType).Actual;
 }
 
+void TExportingBillContainerItem::TallyAtts(uint64_t Walk) const
+{
+    FTallyWalk = Walk;
+    FTallyStamp = FItems->MembershipStamp();
+    FTallyHeld = false;
+    int Count[3] = {}, Actual[3] = {};
+    for (int i = 0; i < FItems->Count(); ++i) {
+        bool IsContainer = false;
+        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
+        if (!L)
+            continue;
+        if (IsContainer)
+            return;
+        if (L->WorkType() != ewtProfit && L->WorkType() != ewtCounselAtts)
+            continue;
+        const int Claim = L->CLS() ? 2 : 1;
+        Count[0] = kr::billmodel::AddChecked(Count[0], 1);
+        Count[Claim] = kr::billmodel::AddChecked(Count[Claim], 1);
+        if (L->EnhType() == estNone) {
+            Actual[0] = kr::billmodel::AddChecked(Actual[0], 1);
+            Actual[Claim] = kr::billmodel::AddChecked(Actual[Claim], 1);
+        }
+    }
+    std::copy(std::begin(Count), std::end(Count), FTallyCount);
+    std::copy(std::begin(Actual), std::end(Actual), FTallyActual);
+    FTallyHeld = true;
+}
+
 TExportingBillContainerItem::TAttsCounts TExportingBillContainerItem::AttsCounts(int CountClaim,
                                                                                int ActualClaim) const
 {
+    // A section asks its container for these counts, and a step or a kind
+    // asks again for the claim of each pass or for all: while lines are
+    // written out no line changes its work, claim or kind of enhancement,
+    // so each claim's counts are read once per walk, again only when a line
+    // joins or leaves the items.
+    if (const uint64_t Walk = kr::billmodel::TOwnerWalk::Current()) {
+        if (FTallyWalk != Walk || FTallyStamp != FItems->MembershipStamp())
+            TallyAtts(Walk);
+        if (FTallyHeld) {
+            // No line passes a claim other than these three.
+            const auto Of = [](const int (&Tally)[3], int Claim) {
+                return Claim >= 0 && Claim <= 2 ? Tally[Claim] : 0;
+            };
+            return {Of(FTallyCount, CountClaim), Of(FTallyActual, ActualClaim)};
+        }
+    }
     TAttsCounts N;
     for (int i = 0; i < FItems->Count(); ++i) {
         bool IsContainer = false;

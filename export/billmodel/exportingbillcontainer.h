@@ -176,6 +176,15 @@ private:
     mutable uint64_t FWidthWalk = 0;
     mutable Currency FWidthAmount;
     mutable int FWidth = 0;
+    // The attendance counts of each claim (0 all, 1 inter partes, 2 legal
+    // aid), read once per walk for the items the list held then; kept only
+    // for items without inner containers (their counts are their own).
+    void TallyAtts(uint64_t Walk) const;
+    mutable uint64_t FTallyWalk = 0;
+    mutable uint64_t FTallyStamp = 0;
+    mutable bool FTallyHeld = false;
+    mutable int FTallyCount[3] = {};
+    mutable int FTallyActual[3] = {};
     kr::billmodel::TContainerTexts FLineTexts;
 };
 

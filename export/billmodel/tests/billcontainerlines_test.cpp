@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -165,6 +166,51 @@ TEST_F(BillContainers, BothCountsAtOnceMatchEachAlone)
         }
     EXPECT_EQ(Row.AttsCount(2), 3);
     EXPECT_EQ(Row.ActualAttsCount(2), 4) << "the inner container's attendances count whatever the claim";
+}
+
+// While lines are written out a container's counts are read once per walk:
+// they still follow the lines that join or leave its items during the walk,
+// a line changed between two walks, and an inner container put among them.
+TEST_F(BillContainers, CountsInAWalkFollowTheItems)
+{
+    Add(Row.Items(), &Row, true);
+    Add(Row.Items(), &Row, false, ewtProfit, estCumulative);
+    TExportingBillSchItem* Changing = Add(Row.Items(), &Row, true, ewtCounselAtts);
+    Add(Row.Items(), &Row, false, ewtExpert);
+    // Counts and actual counts for the claims 0 (all), 1, 2 and 3 (one no
+    // line passes), each pair of them asked.
+    using TByClaim = std::array<int, 4>;
+    auto Expect = [&](const TByClaim& Count, const TByClaim& Actual, const char* When) {
+        for (int C = 0; C < 4; ++C)
+            for (int A = 0; A < 4; ++A) {
+                const auto Both = Row.AttsCounts(C, A);
+                EXPECT_EQ(Both.Count, Count[C]) << When << ": claims " << C << ' ' << A;
+                EXPECT_EQ(Both.Actual, Actual[A]) << When << ": claims " << C << ' ' << A;
+            }
+    };
+    Expect({3, 1, 2, 0}, {2, 0, 2, 0}, "outside any walk");
+    {
+        const kr::billmodel::TOwnerWalk Walk;
+        Expect({3, 1, 2, 0}, {2, 0, 2, 0}, "in a walk");
+        Expect({3, 1, 2, 0}, {2, 0, 2, 0}, "asked again");
+        TExportingBillSchItem* Joined = Add(Row.Items(), &Row, false);
+        Expect({4, 2, 2, 0}, {3, 1, 2, 0}, "a line joined");
+        {
+            const kr::billmodel::TOwnerWalk Nested;
+            Expect({4, 2, 2, 0}, {3, 1, 2, 0}, "a nested walk");
+        }
+        Row.Items()->Delete(Joined, true);
+        Expect({3, 1, 2, 0}, {2, 0, 2, 0}, "the line left");
+    }
+    Changing->SetCLS(false);
+    const kr::billmodel::TOwnerWalk Later;
+    Expect({3, 2, 1, 0}, {2, 1, 1, 0}, "a line's claim changed between walks");
+    // An inner container's attendances count whatever the claim, as actual
+    // ones.
+    auto* Inner =
+        Row.Items()->Append(std::make_unique<TExportingBillContainerItem>(&Row, 0, Row.Items(), dtDocuments));
+    Add(Inner->Items(), Inner, true);
+    Expect({4, 2, 2, 0}, {3, 2, 2, 1}, "an inner container joined");
 }
 
 TEST_F(BillContainers, ItemsOfOtherClassesAmongTheLinesAreNotCounted)
