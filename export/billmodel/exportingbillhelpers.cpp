@@ -44,9 +44,14 @@ Currency PercentOfFloat(Currency A, Currency R)
     return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(Value)));
 }
 
-TExportingBillSchItem* BillLineAt(TGridList* List, int Index)
+constinit thread_local detail::TBillLineCast detail::LastBillLineCast;
+
+TExportingBillSchItem* detail::CastBillLine(TGridItem* Item)
 {
-    return kr::OwnerCast<TExportingBillSchItem>(List->GetItem(Index));
+    TExportingBillSchItem* Line = kr::OwnerCast<TExportingBillSchItem>(Item);
+    LastBillLineCast = {&typeid(*Item),
+                        Line ? reinterpret_cast<char*>(Line) - reinterpret_cast<char*>(Item) : NoBillLine};
+    return Line;
 }
 
 TExportingBill* OwningExportingBill(const TGridObject* Ob)

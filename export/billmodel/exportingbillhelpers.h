@@ -15,6 +15,10 @@ class TGridObject;
 
 #include <QtCore/QString>
 
+#include <cstddef>
+#include <limits>
+#include <typeinfo>
+
 namespace kr::billmodel {
 
 // A default category of "None" or none at all marks no category.
@@ -46,7 +50,34 @@ Currency PercentOfFloat(Currency A, Currency R);
 TExportingBill* OwningExportingBill(const TGridObject* Ob);
 TExportingBillPart* OwningBillPart(const TGridObject* Ob);
 
+namespace detail {
+// The class of the item BillLineAt met last, and where the bill line lies in
+// such an item (NoBillLine: it is none).
+struct TBillLineCast
+{
+    const std::type_info* Type = nullptr;
+    std::ptrdiff_t Delta = 0;
+};
+inline constexpr std::ptrdiff_t NoBillLine = std::numeric_limits<std::ptrdiff_t>::min();
+extern constinit thread_local TBillLineCast LastBillLineCast;
+// Item as a bill line, kept as the class met last.
+TExportingBillSchItem* CastBillLine(TGridItem* Item);
+} // namespace detail
+
 // The bill line at a position of a list, or null for another kind of item.
-TExportingBillSchItem* BillLineAt(TGridList* List, int Index);
+// The calculation asks it of every line of a list, mostly of one class: the
+// answer for the class met last on the thread is read inline.
+inline TExportingBillSchItem* BillLineAt(TGridList* List, int Index)
+{
+    TGridItem* Item = List->GetItem(Index);
+    if (!Item)
+        return nullptr;
+    const detail::TBillLineCast& Last = detail::LastBillLineCast;
+    if (Last.Type != &typeid(*Item))
+        return detail::CastBillLine(Item);
+    return Last.Delta == detail::NoBillLine
+               ? nullptr
+               : reinterpret_cast<TExportingBillSchItem*>(reinterpret_cast<char*>(Item) + Last.Delta);
+}
 
 } // namespace kr::billmodel

@@ -8,6 +8,7 @@
 #include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillcontainer.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/ownerwalk.h"
 #include "export/billmodel/partyworklines.h"
@@ -234,6 +235,24 @@ TEST_F(BillContainers, ItemsOfOtherClassesAmongTheLinesAreNotCounted)
     EXPECT_EQ(Row.AttsCounts(1, 2).Count, 3);
     EXPECT_EQ(Row.AttsCounts(1, 2).Actual, 2);
     EXPECT_TRUE(Row.HasAtts(2));
+}
+
+// A list's items of several classes, each met again after another, asked as
+// bill lines: the answer kept for the class met last is never another's.
+TEST_F(BillContainers, BillLineAtTellsEachClassApart)
+{
+    TExportingList* Items = Row.Items();
+    TExportingBillSchItem* First = Add(Items, &Row, false);
+    Items->Append(std::make_unique<TExportingRatesItem>(&Row, 0, Items, dtDocuments));
+    auto* Inner = Items->Append(std::make_unique<TExportingBillContainerItem>(&Row, 0, Items, dtDocuments));
+    TExportingBillSchItem* Last = Add(Items, &Row, true);
+    Items->Append(std::make_unique<TExportingRatesItem>(&Row, 0, Items, dtDocuments));
+    const TExportingBillSchItem* Expected[] = {First, nullptr, Inner, Last, nullptr};
+    for (int Round = 0; Round < 2; ++Round)
+        for (int i = 0; i < Items->Count(); ++i)
+            EXPECT_EQ(kr::billmodel::BillLineAt(Items, i), Expected[i]) << "item " << i << " round " << Round;
+    EXPECT_EQ(kr::billmodel::BillLineAt(Items, 0), First) << "a line after a rate item";
+    EXPECT_EQ(kr::billmodel::BillLineAt(Items, 0), First) << "the same class twice";
 }
 
 TEST_F(BillContainers, FirstCategoryIsEmptyForThePartsDefault)
