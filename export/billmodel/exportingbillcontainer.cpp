@@ -62,6 +62,19 @@ TExportingBillSchItem* ContainerBillLine(TGridItem* Ob, bool& IsContainer)
     return static_cast<TExportingBillSchItem*>(Ob);
 }
 
+// Visits each item of Items that is a bill line, with whether it is a
+// container itself, until Visit answers false.
+template <typename TList, typename TVisit>
+void EachContainerBillLine(TList* Items, TVisit&& Visit)
+{
+    for (int i = 0; i < Items->Count(); ++i) {
+        bool IsContainer = false;
+        if (TExportingBillSchItem* L = ContainerBillLine(Items->GetItem(i), IsContainer))
+            if (!Visit(L, IsContainer))
+                return;
+    }
+}
+
 } // namespace
 
 // ---- TExportingBillContainerItem ------------------------------------------
@@ -107,31 +120,25 @@ void TExportingBillContainerItem::CalculateVat()
 int TExportingBillContainerItem::AttsCount(int ClaimType) const
 {
     int N = 0;
-    for (int i = 0; i < FItems->Count(); ++i) {
-        bool IsContainer = false;
-        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
-        if (!L)
-            continue;
+    EachContainerBillLine(FItems.get(), [&](TExportingBillSchItem* L, bool IsContainer) {
         if (IsContainer)
             N = kr::billmodel::AddChecked(N, static_cast<TExportingBillContainerItem*>(L)->AttsCount(ClaimType));
         else if ((L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
             N = kr::billmodel::AddChecked(N, 1);
-    }
+        return true;
+    });
     return N;
 }
 
 bool TExportingBillContainerItem::HasAtts(int ClaimType) const
 {
-    for (int i = 0; i < FItems->Count(); ++i) {
-        bool IsContainer = false;
-        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
-        if (!L)
-            continue;
-        if (IsContainer ? static_cast<TExportingBillContainerItem*>(L)->HasAtts(ClaimType)
-                        : (L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType))
-            return true;
-    }
-    return false;
+    bool Found = false;
+    EachContainerBillLine(FItems.get(), [&](TExportingBillSchItem* L, bool IsContainer) {
+        Found = IsContainer ? static_cast<TExportingBillContainerItem*>(L)->HasAtts(ClaimType)
+                            : (L->WorkType() == ewtProfit || L->WorkType() == ewtCounselAtts) && PassesClaim(L, ClaimType);
+        return !Found;
+    });
+    return Found;
 }
 
 int TExportingBillContainerItem::ActualAttsCount(int ClaimType) const
@@ -145,15 +152,14 @@ void TExportingBillContainerItem::TallyAtts(uint64_t Walk) const
     FTallyStamp = FItems->MembershipStamp();
     FTallyHeld = false;
     int Count[3] = {}, Actual[3] = {};
-    for (int i = 0; i < FItems->Count(); ++i) {
-        bool IsContainer = false;
-        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
-        if (!L)
-            continue;
-        if (IsContainer)
-            return;
+    bool Inner = false;
+    EachContainerBillLine(FItems.get(), [&](TExportingBillSchItem* L, bool IsContainer) {
+        if (IsContainer) {
+            Inner = true;
+            return false;
+        }
         if (L->WorkType() != ewtProfit && L->WorkType() != ewtCounselAtts)
-            continue;
+            return true;
         const int Claim = L->CLS() ? 2 : 1;
         Count[0] = kr::billmodel::AddChecked(Count[0], 1);
         Count[Claim] = kr::billmodel::AddChecked(Count[Claim], 1);
@@ -161,7 +167,11 @@ void TExportingBillContainerItem::TallyAtts(uint64_t Walk) const
             Actual[0] = kr::billmodel::AddChecked(Actual[0], 1);
             Actual[Claim] = kr::billmodel::AddChecked(Actual[Claim], 1);
         }
-    }
+        return true;
+    });
+    // Items holding an inner container are counted the general way.
+    if (Inner)
+        return;
     std::copy(std::begin(Count), std::end(Count), FTallyCount);
     std::copy(std::begin(Actual), std::end(Actual), FTallyActual);
     FTallyHeld = true;
@@ -187,11 +197,7 @@ TExportingBillContainerItem::TAttsCounts TExportingBillContainerItem::AttsCounts
         }
     }
     TAttsCounts N;
-    for (int i = 0; i < FItems->Count(); ++i) {
-        bool IsContainer = false;
-        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
-        if (!L)
-            continue;
+    EachContainerBillLine(FItems.get(), [&](TExportingBillSchItem* L, bool IsContainer) {
         if (IsContainer) {
             // An inner container's attendances are all actual ones, of
             // every claim.
@@ -205,23 +211,21 @@ TExportingBillContainerItem::TAttsCounts TExportingBillContainerItem::AttsCounts
             if (L->EnhType() == estNone && PassesClaim(L, ActualClaim))
                 N.Actual = kr::billmodel::AddChecked(N.Actual, 1);
         }
-    }
+        return true;
+    });
     return N;
 }
 
 int TExportingBillContainerItem::DisbsCount(int ClaimType) const
 {
     int N = 0;
-    for (int i = 0; i < FItems->Count(); ++i) {
-        bool IsContainer = false;
-        TExportingBillSchItem* L = ContainerBillLine(FItems->GetItem(i), IsContainer);
-        if (!L)
-            continue;
+    EachContainerBillLine(FItems.get(), [&](TExportingBillSchItem* L, bool IsContainer) {
         if (IsContainer)
             N = kr::billmodel::AddChecked(N, static_cast<TExportingBillContainerItem*>(L)->DisbsCount(ClaimType));
         else if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
             N = kr::billmodel::AddChecked(N, 1);
-    }
+        return true;
+    });
     for (int i = 0; i < FDisbs->Count(); ++i)
         if (auto* L = dynamic_cast<TExportingBillSchItem*>(FDisbs->GetItem(i)))
             if (kr::billmodel::IsDisbWork(L->WorkType()) && PassesClaim(L, ClaimType))
