@@ -10,6 +10,8 @@
 
 #include <QtCore/QString>
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 class TExportingTemplate;
@@ -57,4 +59,34 @@ struct TDataFieldRoute
     void (*Routine)() = nullptr;
 
     explicit operator bool() const { return Call != nullptr; }
+};
+
+// A field's routes for the classes of the last two objects it was asked of:
+// a walk asks the same field of line after line of one or two classes. The
+// routes belong to whoever keeps them, as the evaluations asking them do.
+class TDataFieldRoutes
+{
+public:
+    // The route for Class, found by Find() the first time the class is met.
+    template <typename TFind>
+    const TDataFieldRoute& For(const void* Class, TFind&& Find) const
+    {
+        if (FSlots[0].Class == Class)
+            return FSlots[0].Route;
+        if (FSlots[1].Class == Class)
+            return FSlots[1].Route;
+        TSlot& Slot = FSlots[FNext];
+        FNext = uint8_t((FNext + 1) % FSlots.size());
+        Slot = {Class, Find()};
+        return Slot.Route;
+    }
+
+private:
+    struct TSlot
+    {
+        const void* Class = nullptr;
+        TDataFieldRoute Route;
+    };
+    mutable std::array<TSlot, 2> FSlots;
+    mutable uint8_t FNext = 0;
 };

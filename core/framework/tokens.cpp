@@ -174,13 +174,7 @@ struct TParsedSegment
     // a walk asks the same token of line after line of one or two classes.
     // The parsed phrases belong to the thread that parsed them, and so do
     // the routes kept in them.
-    struct TRoute
-    {
-        const void* Class = nullptr;
-        TDataFieldRoute Route;
-    };
-    mutable std::array<TRoute, 2> Routes;
-    mutable uint8_t NextRoute = 0;
+    TDataFieldRoutes Routes;
 };
 using TParsedPhrase = QList<TParsedSegment>;
 
@@ -429,16 +423,6 @@ void TokensReadRouteTarget(EvaluationContext& Context)
     Context.RouteTargetOf = &Data;
 }
 
-// The route of a segment's field for the context's class, found the first
-// time the class is met and kept in the segment.
-const TDataFieldRoute& TokensFindRoute(EvaluationContext& Context, const TParsedSegment& Segment)
-{
-    TParsedSegment::TRoute& Slot = Segment.Routes[Segment.NextRoute];
-    Segment.NextRoute = uint8_t((Segment.NextRoute + 1) % Segment.Routes.size());
-    Slot = {Context.RouteClass, Context.DataObject->RouteDataField(Segment.Parts.Field)};
-    return Slot.Route;
-}
-
 // A DATA token's answer: by the route its field takes for the object's
 // class where there is one (found the first time the class is met), else
 // asked of the object by name.
@@ -450,9 +434,8 @@ inline TDataAnswer TokensDataAnswer(EvaluationContext& Context, const TParsedSeg
     if (Context.RouteTargetOf != &Data)
         TokensReadRouteTarget(Context);
     if (const void* Class = Context.RouteClass) {
-        const TDataFieldRoute& Route = Segment.Routes[0].Class == Class   ? Segment.Routes[0].Route
-                                       : Segment.Routes[1].Class == Class ? Segment.Routes[1].Route
-                                                                          : TokensFindRoute(Context, Segment);
+        const TDataFieldRoute& Route
+            = Segment.Routes.For(Class, [&] { return Data.RouteDataField(Parts.Field); });
         if (Route)
             return Route.Call(Context.RouteObject, Route.Routine, TokensExportingTemplate(Context), Parts.Format);
     }
@@ -596,17 +579,10 @@ bool TOneDataToken::Evaluate(TExportingTemplate* Template, TTokenDataObject& Dat
 {
     const TTokenDataObject::TRouteTarget Target = Data.RouteTarget();
     if (Target.Class) {
-        const TDataFieldRoute* Route = FRoutes[0].Class == Target.Class   ? &FRoutes[0].Route
-                                       : FRoutes[1].Class == Target.Class ? &FRoutes[1].Route
-                                                                          : nullptr;
-        if (!Route) {
-            TRoute& Slot = FRoutes[FNextRoute];
-            FNextRoute = uint8_t((FNextRoute + 1) % FRoutes.size());
-            Slot = {Target.Class, Data.RouteDataField(FToken.Field)};
-            Route = &Slot.Route;
-        }
-        if (*Route)
-            return TokensOneDataValue(Route->Call(Target.Object, Route->Routine, Template, FToken.Format), FToken,
+        const TDataFieldRoute& Route
+            = FRoutes.For(Target.Class, [&] { return Data.RouteDataField(FToken.Field); });
+        if (Route)
+            return TokensOneDataValue(Route.Call(Target.Object, Route.Routine, Template, FToken.Format), FToken,
                                       Out);
     }
     return TokensOneDataValue(Data.TranslateDataObj(Template, FToken.PreText, FToken.PostText, FToken.Obj,

@@ -15,8 +15,6 @@
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
 
-#include <array>
-#include <cstdint>
 #include <utility>
 
 class TExportingTemplate;
@@ -91,14 +89,8 @@ public:
     bool Evaluate(TExportingTemplate* Template, TTokenDataObject& Data, QString& Out) const;
 
 private:
-    struct TRoute
-    {
-        const void* Class = nullptr;
-        TDataFieldRoute Route;
-    };
     TTokenParts FToken;
-    mutable std::array<TRoute, 2> FRoutes;
-    mutable uint8_t FNextRoute = 0;
+    TDataFieldRoutes FRoutes;
 };
 
 // Evaluates Text in Context. SimpleTextUsed says (in and out) whether the
