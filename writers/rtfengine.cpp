@@ -29,6 +29,8 @@
 #include <limits>
 #include <new>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -407,26 +409,42 @@ private:
 
 // A file without a name (or one whose name is removed at once), so nothing
 // is left behind whatever happens to the process; bytes go on at its end
-// and are read back from anywhere.
+// and are read back from anywhere. A piece is written on a thread of its
+// own while the document goes on being made, one piece at a time: the
+// copy into the file costs about as much as making the bytes did.
 class TkrRTFEngine::TSpillFile
 {
 public:
     // A spill file in the first of Folders that takes one; null when none does.
     static std::unique_ptr<TSpillFile> Open(const QStringList& Folders);
-    ~TSpillFile() { ::close(FFd); }
+    ~TSpillFile();
     TSpillFile(const TSpillFile&) = delete;
     TSpillFile& operator=(const TSpillFile&) = delete;
 
+    // The bytes appended, written or still being written.
     qsizetype Size() const { return FSize; }
-    // Puts Data at the end; false (the file's size as it was) on failure.
-    bool Append(const char* Data, qsizetype Size);
+    // Puts Bytes at the end: they are taken, and Bytes is left empty with
+    // the memory of the piece before. False, with Bytes as they were, once
+    // a piece could not be written; that piece is then read back from
+    // memory, and nothing more is appended.
+    bool Append(TByteRun& Bytes);
     // Reads Size bytes from Offset into Out; false when they cannot all be read.
     bool Read(qsizetype Offset, char* Out, qsizetype Size) const;
 
 private:
     explicit TSpillFile(int Fd) : FFd(Fd) {}
+    // Waits for the piece being written, and learns whether it went.
+    void Settle() const;
+    bool WritePiece() const;
     int FFd;
     qsizetype FSize = 0;
+    // The last piece handed over: written on FWriting, then kept for its
+    // memory, or for its bytes when it could not be written (FFailed).
+    mutable std::thread FWriting;
+    TByteRun FPiece;
+    qsizetype FPieceAt = 0;
+    mutable bool FPieceWritten = true; // set by the writing thread, read once it is joined
+    mutable bool FFailed = false;
 };
 
 std::unique_ptr<TkrRTFEngine::TSpillFile> TkrRTFEngine::TSpillFile::Open(const QStringList& Folders)
@@ -469,20 +487,59 @@ bool RtfEngineWholeTransfer(qsizetype Size, StepFn&& Step)
 
 } // namespace
 
-bool TkrRTFEngine::TSpillFile::Append(const char* Data, qsizetype Size)
+TkrRTFEngine::TSpillFile::~TSpillFile()
 {
-    if (!RtfEngineWholeTransfer(Size, [&](qsizetype Done) {
-            return ::pwrite(FFd, Data + Done, size_t(Size - Done), off_t(FSize + Done));
-        }))
+    Settle();
+    ::close(FFd);
+}
+
+bool TkrRTFEngine::TSpillFile::WritePiece() const
+{
+    return RtfEngineWholeTransfer(FPiece.Size(), [&](qsizetype Done) {
+        return ::pwrite(FFd, FPiece.Data() + Done, size_t(FPiece.Size() - Done), off_t(FPieceAt + Done));
+    });
+}
+
+void TkrRTFEngine::TSpillFile::Settle() const
+{
+    if (FWriting.joinable())
+        FWriting.join();
+    if (!FPieceWritten)
+        FFailed = true;
+}
+
+bool TkrRTFEngine::TSpillFile::Append(TByteRun& Bytes)
+{
+    Settle();
+    if (FFailed)
         return false;
-    FSize += Size;
+    if (Bytes.Size() == 0)
+        return true;
+    FPiece.Clear();
+    std::swap(FPiece, Bytes);
+    FPieceAt = FSize;
+    FSize += FPiece.Size();
+    FPieceWritten = false;
+    try {
+        FWriting = std::thread([this] { FPieceWritten = WritePiece(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the piece is written here.
+        FPieceWritten = WritePiece();
+    }
     return true;
 }
 
 bool TkrRTFEngine::TSpillFile::Read(qsizetype Offset, char* Out, qsizetype Size) const
 {
+    Settle();
     if (Offset < 0 || Size < 0 || Offset + Size > FSize)
         return false;
+    // The piece that could not be written is the file's last, held in memory.
+    if (FFailed && Offset + Size > FPieceAt) {
+        const qsizetype From = std::max(Offset, FPieceAt);
+        std::memcpy(Out + (From - Offset), FPiece.Data() + (From - FPieceAt), size_t(Offset + Size - From));
+        Size = From - Offset;
+    }
     return RtfEngineWholeTransfer(Size, [&](qsizetype Done) {
         return ::pread(FFd, Out + Done, size_t(Size - Done), off_t(Offset + Done));
     });
@@ -736,14 +793,13 @@ void TkrRTFEngine::SpillSection(TSection& Section)
     // of the file.
     if (Section.Spilled == 0)
         Section.SpillFrom = FSpill->Size();
-    if (Section.SpillFrom + Section.Spilled != FSpill->Size()
-        || !FSpill->Append(Section.Bytes.Data(), Section.Bytes.Size())) {
+    const qsizetype Size = Section.Bytes.Size();
+    if (Section.SpillFrom + Section.Spilled != FSpill->Size() || !FSpill->Append(Section.Bytes)) {
         // What is in the file stays good; the rest stays in memory.
         FSpillFailed = true;
         return;
     }
-    Section.Spilled += Section.Bytes.Size();
-    Section.Bytes.Clear();
+    Section.Spilled += Size;
 }
 
 qsizetype TkrRTFEngine::BytesOnDisk() const
