@@ -482,6 +482,10 @@ void TGridList::StoreClear()
             if (const char* Ahead = reinterpret_cast<const char*>(Items[i + 2].get()))
                 for (int Line = 0; Line < 4; ++Line)
                     __builtin_prefetch(Ahead + 64 * Line);
+        // And the texts of the next one the list frees, whose characters it
+        // lets go of.
+        if (i + 1 < Items.size() && Items[i + 1] && Items[i + 1].get_deleter().Owns)
+            Items[i + 1]->PrefetchTexts();
         Items[i].reset();
         if ((i & 63) == 63)
             kr::TSlicedWork::PausePoint();

@@ -104,6 +104,21 @@ public:
     TGridItem* Next(const TGridItem* Obj);
     TGridItem* Previous(const TGridItem* Obj);
 
+    // Hints for a reader that fetches an item ahead of reading it, one
+    // pointer at a time: the store first, then (once it is at hand) the
+    // item. They ask the processor to bring memory into its cache and
+    // change nothing.
+    void PrefetchStore() const
+    {
+        if (!FList.empty())
+            __builtin_prefetch(FList.data());
+    }
+    void PrefetchStoreItem(size_t Index) const
+    {
+        if (Index < FList.size())
+            __builtin_prefetch(FList[Index].get());
+    }
+
     // Sorting
     void SetVirtualListOrder();
     TSortArray& SortArray() { return FSortArray; }

@@ -33,6 +33,10 @@ public:
     static const TkrClassInfo& StaticClass();
     virtual const TkrClassInfo& ClassType() const;
     QString ClassName() const { return ClassType().ClassName(); }
+    // A hint for a list that goes through its items in turn, this one next:
+    // asks the processor to bring what the item points to (the characters
+    // of its texts) into its cache. It changes nothing.
+    virtual void PrefetchTexts() const {}
 
     // Owner links (not owned)
     TGridObject* Parent() const { return FParent; }

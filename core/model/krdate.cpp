@@ -753,6 +753,21 @@ int TkrDate::Count() const
     return FDates ? FDates->Count() : 0;
 }
 
+void TkrDate::PrefetchFirstEntry(int Step) const
+{
+    if (FOne) {
+        if (Step == 0)
+            __builtin_prefetch(FOne.get());
+    } else if (FDates) {
+        if (Step == 0)
+            __builtin_prefetch(FDates.get());
+        else if (Step == 1)
+            FDates->PrefetchStore();
+        else if (Step == 2)
+            FDates->PrefetchStoreItem(0);
+    }
+}
+
 TDateItem* TkrDate::Item(int Index) const
 {
     if (FOne)

@@ -217,6 +217,11 @@ public:
     TkrDataList* Dates() const;
     // Whether the date holds entries or a list of them.
     bool HasDateList() const { return FDates != nullptr || FOne != nullptr; }
+    // A hint for a reader that fetches the first entry ahead of reading it,
+    // in steps 0, 1 and 2, each once what the step before fetched is at
+    // hand: asks the processor to bring memory into its cache and changes
+    // nothing.
+    void PrefetchFirstEntry(int Step) const;
     int Count() const;
     TDateItem* Item(int Index) const;
     double SortDate() const { return FSortDate; }

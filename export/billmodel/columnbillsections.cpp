@@ -424,6 +424,14 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
         if (auto* Line = ItemAt<TExportingSchItem>(Items, LastAttendance); Line && IsAttendance(Line))
             break;
     for (int i = 0; i < Items->Count(); ++i) {
+        // The lines lie apart from the texts they hold: the one after next
+        // is fetched while this one is written, and the next one's texts.
+        const int n = Items->Count();
+        if (i + 2 < n)
+            TExportingSchItem::PrefetchLine(Items->GetItem(i + 2));
+        if (i + 1 < n)
+            if (auto* Next = ItemAt<TExportingSchItem>(Items, i + 1))
+                Next->PrefetchTexts();
         auto* Line = ItemAt<TExportingSchItem>(Items, i);
         if (!Line)
             continue;

@@ -23,6 +23,7 @@
 #include "core/work/attendancewalk.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
+#include "core/work/dateattendance.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -35,6 +36,7 @@
 #include "export/model/exportingtotalsitem.h"
 #include "export/model/fedlist.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -52,15 +54,44 @@ Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->
 
 bool BuildIsRoutineRateClass(TRateClass RC) { return RC == rcTC || RC == rcLO || RC == rcLI; }
 
-// Asks the processor to bring the start of a record into its cache; a hint
-// with no effect on what the record holds.
+// Asks the processor to bring a record into its cache; a hint with no
+// effect on what the record holds.
 void PrefetchRecord(const TGridItem* Record)
 {
     const char* At = reinterpret_cast<const char*>(Record);
     if (!At)
         return;
-    for (int Line = 0; Line < 6; ++Line)
+    for (int Line = 0; Line < 10; ++Line)
         __builtin_prefetch(At + 64 * Line);
+}
+
+// A record a few ahead of the one being fed, with what its line reads
+// first: found once, fetched a pointer further at each turn.
+struct TRecordAhead
+{
+    const TGridItem* Record = nullptr;
+    const TkrDate* Date = nullptr;
+};
+
+// The same for what a record fetched before points to: the characters of
+// its description and code, and the first step towards its date's first
+// entry (the date is kept for the next steps).
+TRecordAhead PrefetchRecordTexts(const TGridItem* Record)
+{
+    TRecordAhead Ahead{Record, nullptr};
+    const TKRWork* Work = nullptr;
+    if (auto* Dated = kr::OwnerCast<TKRDateAttendance>(Record)) {
+        Work = Dated;
+        Ahead.Date = Dated->DateF();
+        Ahead.Date->PrefetchFirstEntry(0);
+    } else {
+        Work = kr::OwnerCast<TKRWork>(Record);
+    }
+    if (Work)
+        for (const QString* Text : {&Work->Description(), &Work->Code()})
+            if (const char* Chars = reinterpret_cast<const char*>(Text->constData()))
+                __builtin_prefetch(Chars - 16);
+    return Ahead;
 }
 
 TExportingPartTarnwick BuildTarnwickOf(TExportingPart* EP)
@@ -342,11 +373,23 @@ void TExportingSchedules::AddWork(TGridList* List)
     // records', come from the document's pool, so that making and dropping
     // them costs no allocation each: it is taken up once for the list.
     const kr::exportmodel::TLinePool::TUse Pooled(D ? D->LinePool() : nullptr);
+    std::array<TRecordAhead, 4> Ahead{};
     for (int i = 0; i < L->Count(); ++i) {
-        // The records lie apart on the heap, and reading one's fields waits on
-        // memory: the next one is fetched while this one is fed.
-        if (i + 1 < L->Count())
-            PrefetchRecord(L->GetItem(i + 1));
+        // The records lie apart on the heap, and reading one waits on memory
+        // at each pointer it follows: records a few ahead are fetched while
+        // this one is fed, each a pointer further the nearer it comes (a
+        // record no longer where it was found is left alone).
+        const int n = L->Count();
+        if (i + 4 < n)
+            PrefetchRecord(L->GetItem(i + 4));
+        if (i + 3 < n)
+            Ahead[(i + 3) & 3] = PrefetchRecordTexts(L->GetItem(i + 3));
+        for (int Step = 1; Step <= 2; ++Step) {
+            const int At = i + 3 - Step;
+            const TRecordAhead& A = Ahead[At & 3];
+            if (At < n && A.Date && A.Record == L->GetItem(At))
+                A.Date->PrefetchFirstEntry(Step);
+        }
         if (auto* Item = kr::OwnerCast<TkrListItem>(L->GetItem(i)))
             AddWorkItem(L, Item, BillPart, EP, DT, IsAttendanceList, RoutinesAsOne, Walk ? &*Walk : nullptr);
     }

@@ -115,6 +115,23 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // A hint for a walk that reads lines in turn: asks the processor to bring
+    // a line a few ahead into its cache (then, once it is at hand,
+    // PrefetchTexts). It changes nothing.
+    static void PrefetchLine(const TGridItem* Line)
+    {
+        if (const char* At = reinterpret_cast<const char*>(Line))
+            for (int Piece = 0; Piece < 16; ++Piece)
+                __builtin_prefetch(At + 64 * Piece);
+    }
+    // The description and code, whose characters are the record's own.
+    void PrefetchTexts() const override
+    {
+        for (const QString* Text : {&FDescription, &FCode})
+            if (const char* Chars = reinterpret_cast<const char*>(Text->constData()))
+                __builtin_prefetch(Chars - 16);
+    }
+
     // Lines of every kind are made from the pool of the document being fed,
     // where there is one (see exportlinepool.h), and give their room back
     // to it.
