@@ -476,9 +476,13 @@ void TExportingBillPart::ContainerEnhAndSummaries(TExportingList* Rows, TExporti
         auto* Row = kr::OwnerCast<TExportingBillContainerItem>(Rows->GetItem(i));
         if (!Row)
             continue;
-        for (int j = 0; j < Row->Items()->Count(); ++j)
+        for (int j = 0; j < Row->Items()->Count(); ++j) {
+            // Lines lie apart: the one after next is fetched meanwhile.
+            if (j + 2 < Row->Items()->Count())
+                TExportingSchItem::PrefetchLine(Row->Items()->GetItem(j + 2));
             if (TExportingBillSchItem* L = kr::billmodel::BillLineAt(Row->Items(), j))
                 L->Calculate();
+        }
         if (ClaimTypeInForce() == bacAmounts)
             AppendEnhancementLines(Row->Items(), Row, Row->DataType());
         else
@@ -501,9 +505,12 @@ void TExportingBillPart::PartyWorkEnhAndSummaries(TExportingList* Rows)
                 continue;
             auto Kind = [&](TKind K) {
                 TExportingList* L = Cat->KindList(K);
-                for (int n = 0; n < L->Count(); ++n)
+                for (int n = 0; n < L->Count(); ++n) {
+                    if (n + 2 < L->Count())
+                        TExportingSchItem::PrefetchLine(L->GetItem(n + 2));
                     if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(L, n))
                         Line->Calculate();
+                }
                 const TkrDataType DT = TExportingBillPartyCatSchItem::KindDataType(K);
                 if (ClaimTypeInForce() == bacAmounts)
                     AppendEnhancementLines(L, Cat, DT);
