@@ -430,6 +430,12 @@ public:
     bool Append(TByteRun& Bytes);
     // Reads Size bytes from Offset into Out; false when they cannot all be read.
     bool Read(qsizetype Offset, char* Out, qsizetype Size) const;
+    // Of Size(), the bytes of the piece that could not be written.
+    qsizetype HeldInMemory() const
+    {
+        Settle();
+        return FFailed ? FPiece.Size() : 0;
+    }
 
 private:
     explicit TSpillFile(int Fd) : FFd(Fd) {}
@@ -807,7 +813,7 @@ qsizetype TkrRTFEngine::BytesOnDisk() const
     qsizetype Bytes = 0;
     for (const TSection& Section : FRTFList)
         Bytes += Section.Spilled;
-    return Bytes;
+    return FSpill ? Bytes - FSpill->HeldInMemory() : Bytes;
 }
 
 template <typename Fn>
