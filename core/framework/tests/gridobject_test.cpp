@@ -278,6 +278,27 @@ TEST(GridRow, CachedTextsAreKeptForTheRowsUsedMostRecently)
 // A list that does not own its items refuses one it holds already however
 // long it is and takes it again once deleted or cleared; positions stay
 // right through deletes, inserts and moves.
+// Clearing a list that does not own its items never reads them, even those
+// already freed by their owner; one that owns them frees each once.
+TEST(GridList, ClearingReadsOnlyTheItemsItFrees)
+{
+    TGridList Owning(nullptr, true);
+    TGridList Pointers(nullptr, false);
+    {
+        std::vector<std::unique_ptr<TGridItem>> Elsewhere;
+        for (int i = 0; i < 8; ++i) {
+            Elsewhere.push_back(std::make_unique<TGridItem>(nullptr));
+            Pointers.Add(Elsewhere.back().get(), -1);
+            Pointers.Add(Owning.Append(std::make_unique<TGridItem>(nullptr)), -1);
+        }
+    }
+    ASSERT_EQ(Pointers.Count(), 16);
+    Pointers.Clear();
+    EXPECT_EQ(Pointers.Count(), 0);
+    Owning.Clear();
+    EXPECT_EQ(Owning.Count(), 0);
+}
+
 TEST(GridList, LongListsRefuseItemsTheyHoldWithoutLosingTheirPlaces)
 {
     std::vector<std::unique_ptr<TGridItem>> Owned;
