@@ -479,9 +479,7 @@ void TGridList::StoreClear()
         // Freeing an item reads it: one a little ahead is brought into the
         // cache meanwhile (a hint that changes nothing).
         if (i + 2 < Items.size())
-            if (const char* Ahead = reinterpret_cast<const char*>(Items[i + 2].get()))
-                for (int Line = 0; Line < 4; ++Line)
-                    __builtin_prefetch(Ahead + 64 * Line);
+            kr::PrefetchBytes(Items[i + 2].get(), 4);
         // And the texts of the next one the list frees, whose characters it
         // lets go of.
         if (i + 1 < Items.size() && Items[i + 1] && Items[i + 1].get_deleter().Owns)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/framework/gridobject.h"
+#include "core/framework/prefetch.h"
 
 #include <functional>
 #include <memory>
@@ -111,12 +112,12 @@ public:
     void PrefetchStore() const
     {
         if (!FList.empty())
-            __builtin_prefetch(FList.data());
+            kr::PrefetchBytes(FList.data(), 1);
     }
     void PrefetchStoreItem(size_t Index) const
     {
         if (Index < FList.size())
-            __builtin_prefetch(FList[Index].get());
+            kr::PrefetchBytes(FList[Index].get(), 1);
     }
 
     // Sorting

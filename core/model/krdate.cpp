@@ -5,6 +5,7 @@
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/prefetch.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/readingitem.h"
 #include "core/framework/stacktext.h"
@@ -757,10 +758,10 @@ void TkrDate::PrefetchFirstEntry(int Step) const
 {
     if (FOne) {
         if (Step == 0)
-            __builtin_prefetch(FOne.get());
+            kr::PrefetchBytes(FOne.get(), 1);
     } else if (FDates) {
         if (Step == 0)
-            __builtin_prefetch(FDates.get());
+            kr::PrefetchBytes(FDates.get(), 1);
         else if (Step == 1)
             FDates->PrefetchStore();
         else if (Step == 2)

@@ -5,6 +5,7 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
+#include "core/framework/prefetch.h"
 #include "core/framework/readingitem.h"
 #include "core/framework/timeentry.h"
 #include "core/framework/ui.h"
@@ -40,15 +41,6 @@ int32_t kr::CheckedAdd32(int32_t A, int32_t B, const QString& What)
 }
 
 namespace {
-
-// Asks for the first two cache lines of an object (a list keeps its count
-// there) ahead of use; only a hint, it changes nothing.
-void AttListPrefetchObject(const void* Object)
-{
-    const auto* Bytes = static_cast<const char*>(Object);
-    __builtin_prefetch(Bytes);
-    __builtin_prefetch(Bytes + 64);
-}
 
 // The VAT of the part the list stands in, or null.
 const TVAT* AttListPartVat(const TGridObject* List)
@@ -866,7 +858,8 @@ void TAttendanceList::QuickCalculate(TCalcSection& Section, bool FullRecalculati
                 if (i + ListsAhead < N)
                     if (const TAttendance* Next = AttendanceAt(GetItem(i + ListsAhead)))
                         if (Next->HasDisbursementList())
-                            AttListPrefetchObject(Next->Disbursements());
+                            // A list keeps its count in its first two lines.
+                            kr::PrefetchBytes(Next->Disbursements(), 2);
                 if (TAttendance* A = AttendanceAt(GetItem(i)))
                     Visit(AttListFigures(*A));
             }

@@ -426,10 +426,8 @@ void TColumnBill::ListSectionItems(TExportingList* Items, TExportingList* Summar
     for (int i = 0; i < Items->Count(); ++i) {
         // The lines lie apart from the texts they hold: the one after next
         // is fetched while this one is written, and the next one's texts.
-        const int n = Items->Count();
-        if (i + 2 < n)
-            TExportingSchItem::PrefetchLine(Items->GetItem(i + 2));
-        if (i + 1 < n)
+        TExportingSchItem::PrefetchLineAt(Items, i + 2);
+        if (i + 1 < Items->Count())
             if (auto* Next = ItemAt<TExportingSchItem>(Items, i + 1))
                 Next->PrefetchTexts();
         auto* Line = ItemAt<TExportingSchItem>(Items, i);

@@ -99,8 +99,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
     const bool Round = ClaimTypeInForce() == bacAmounts;
     for (int i = 0; i < List->Count(); ++i) {
         // Lines lie apart: the one after next is fetched meanwhile.
-        if (i + 2 < List->Count())
-            TExportingSchItem::PrefetchLine(List->GetItem(i + 2));
+        TExportingSchItem::PrefetchLineAt(List, i + 2);
         TExportingBillSchItem* L = kr::billmodel::BillLineAt(List, i);
         if (!L || kr::billmodel::IsDisbWork(L->WorkType()))
             continue;
@@ -126,8 +125,7 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
         }
     }
     for (int i = 0; i < List->Count(); ++i) {
-        if (i + 2 < List->Count())
-            TExportingSchItem::PrefetchLine(List->GetItem(i + 2));
+        TExportingSchItem::PrefetchLineAt(List, i + 2);
         if (auto* L = kr::OwnerCast<TExportingSchItem>(List->GetItem(i)))
             CalculateDisbTotals(L);
     }

@@ -478,8 +478,7 @@ void TExportingBillPart::ContainerEnhAndSummaries(TExportingList* Rows, TExporti
             continue;
         for (int j = 0; j < Row->Items()->Count(); ++j) {
             // Lines lie apart: the one after next is fetched meanwhile.
-            if (j + 2 < Row->Items()->Count())
-                TExportingSchItem::PrefetchLine(Row->Items()->GetItem(j + 2));
+            TExportingSchItem::PrefetchLineAt(Row->Items(), j + 2);
             if (TExportingBillSchItem* L = kr::billmodel::BillLineAt(Row->Items(), j))
                 L->Calculate();
         }
@@ -506,8 +505,7 @@ void TExportingBillPart::PartyWorkEnhAndSummaries(TExportingList* Rows)
             auto Kind = [&](TKind K) {
                 TExportingList* L = Cat->KindList(K);
                 for (int n = 0; n < L->Count(); ++n) {
-                    if (n + 2 < L->Count())
-                        TExportingSchItem::PrefetchLine(L->GetItem(n + 2));
+                    TExportingSchItem::PrefetchLineAt(L, n + 2);
                     if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(L, n))
                         Line->Calculate();
                 }

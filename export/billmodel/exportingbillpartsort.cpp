@@ -247,8 +247,7 @@ void SortLinesInOrder(TExportingList* List, TLineOrder Order, bool BlankToTop, T
     for (int I = 0; I < N; ++I) {
         // Reading a key waits on its line: the one after next is fetched
         // meanwhile.
-        if (I + 2 < N)
-            TExportingSchItem::PrefetchLine(List->GetItem(I + 2));
+        TExportingSchItem::PrefetchLineAt(List, I + 2);
         TGridItem* Item = List->GetItem(I);
         // Nearly every line of a bill part is a bill line, whose kind of
         // enhancement the order asks too.

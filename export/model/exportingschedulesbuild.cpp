@@ -13,6 +13,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/ownercast.h"
+#include "core/framework/prefetch.h"
 #include "core/framework/prompt.h"
 #include "core/framework/readingitem.h"
 #include "core/framework/tokenservices.h"
@@ -54,17 +55,6 @@ Currency BuildBillPartVatRate(TPart* Part) { return Part && Part->VAT() ? Part->
 
 bool BuildIsRoutineRateClass(TRateClass RC) { return RC == rcTC || RC == rcLO || RC == rcLI; }
 
-// Asks the processor to bring a record into its cache; a hint with no
-// effect on what the record holds.
-void PrefetchRecord(const TGridItem* Record)
-{
-    const char* At = reinterpret_cast<const char*>(Record);
-    if (!At)
-        return;
-    for (int Line = 0; Line < 10; ++Line)
-        __builtin_prefetch(At + 64 * Line);
-}
-
 // A record a few ahead of the one being fed, with what its line reads
 // first: found once, fetched a pointer further at each turn.
 struct TRecordAhead
@@ -73,9 +63,10 @@ struct TRecordAhead
     const TkrDate* Date = nullptr;
 };
 
-// The same for what a record fetched before points to: the characters of
-// its description and code, and the first step towards its date's first
-// entry (the date is kept for the next steps).
+// Asks the processor to bring what a record fetched before points to into
+// its cache: the characters of its description and code, and the first
+// step towards its date's first entry (the date is kept for the next
+// steps). A hint: it changes nothing.
 TRecordAhead PrefetchRecordTexts(const TGridItem* Record)
 {
     TRecordAhead Ahead{Record, nullptr};
@@ -87,10 +78,10 @@ TRecordAhead PrefetchRecordTexts(const TGridItem* Record)
     } else {
         Work = kr::OwnerCast<TKRWork>(Record);
     }
-    if (Work)
-        for (const QString* Text : {&Work->Description(), &Work->Code()})
-            if (const char* Chars = reinterpret_cast<const char*>(Text->constData()))
-                __builtin_prefetch(Chars - 16);
+    if (Work) {
+        kr::PrefetchText(Work->Description());
+        kr::PrefetchText(Work->Code());
+    }
     return Ahead;
 }
 
@@ -381,7 +372,7 @@ void TExportingSchedules::AddWork(TGridList* List)
         // record no longer where it was found is left alone).
         const int n = L->Count();
         if (i + 4 < n)
-            PrefetchRecord(L->GetItem(i + 4));
+            kr::PrefetchBytes(L->GetItem(i + 4), 10);
         if (i + 3 < n)
             Ahead[(i + 3) & 3] = PrefetchRecordTexts(L->GetItem(i + 3));
         for (int Step = 1; Step <= 2; ++Step) {

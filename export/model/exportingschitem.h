@@ -16,6 +16,7 @@
 #include "core/framework/datatypes.h"
 #include "core/framework/gridlist.h"
 #include "core/framework/krobj.h"
+#include "core/framework/prefetch.h"
 #include "core/model/partyposition.h"
 #include "core/model/rateclass.h"
 #include "export/model/exportdate.h"
@@ -118,18 +119,18 @@ public:
     // A hint for a walk that reads lines in turn: asks the processor to bring
     // a line a few ahead into its cache (then, once it is at hand,
     // PrefetchTexts). It changes nothing.
-    static void PrefetchLine(const TGridItem* Line)
+    static void PrefetchLine(const TGridItem* Line) { kr::PrefetchBytes(Line, 16); }
+    // The same for the item at Index of List, where there is one.
+    static void PrefetchLineAt(const TGridList* List, int Index)
     {
-        if (const char* At = reinterpret_cast<const char*>(Line))
-            for (int Piece = 0; Piece < 16; ++Piece)
-                __builtin_prefetch(At + 64 * Piece);
+        if (Index < List->Count())
+            PrefetchLine(List->GetItem(Index));
     }
     // The description and code, whose characters are the record's own.
     void PrefetchTexts() const override
     {
-        for (const QString* Text : {&FDescription, &FCode})
-            if (const char* Chars = reinterpret_cast<const char*>(Text->constData()))
-                __builtin_prefetch(Chars - 16);
+        kr::PrefetchText(FDescription);
+        kr::PrefetchText(FCode);
     }
 
     // Lines of every kind are made from the pool of the document being fed,
