@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -44,6 +50,20 @@ constexpr std::size_t LargestRoom = std::size_t(16) << 10;
 
 std::size_t RoomFor(std::size_t Size) { return (Size + sizeof(THeader) + 15) & ~std::size_t(15); }
 
+// Has the system map in the pages of Size bytes at Data for writing,
+// without changing a byte of them. Only advice: where the system cannot,
+// the pages come in as they are first written, as without it.
+void MapInForWriting([[maybe_unused]] char* Data, [[maybe_unused]] std::size_t Size) noexcept
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr uintptr_t Page = 4096;
+    const uintptr_t From = (uintptr_t(Data) + Page - 1) & ~(Page - 1);
+    const uintptr_t To = (uintptr_t(Data) + Size) & ~(Page - 1);
+    if (To > From)
+        madvise(reinterpret_cast<void*>(From), To - From, MADV_POPULATE_WRITE);
+#endif
+}
+
 thread_local TLinePool* CurrentPool = nullptr;
 
 } // namespace
@@ -51,6 +71,13 @@ thread_local TLinePool* CurrentPool = nullptr;
 TLinePool::TUse::TUse(TLinePool* Pool) noexcept : FPrevious(CurrentPool) { CurrentPool = Pool; }
 
 TLinePool::TUse::~TUse() { CurrentPool = FPrevious; }
+
+struct TLinePool::TAhead
+{
+    char* Data = nullptr;
+    std::size_t Size = 0;
+    std::thread Mapping;
+};
 
 TLinePool::~TLinePool() { FreeBlocks(); }
 
@@ -137,7 +164,7 @@ void* TLinePool::Take(std::size_t Room)
         } else {
             const std::size_t Size = FBlocks.empty() ? FirstBlock : std::min(FBlocks.back().Size * 2, LargestBlock);
             FBlocks.reserve(FBlocks.size() + 1);
-            auto* Data = static_cast<char*>(std::malloc(Size));
+            char* Data = NewBlock(Size);
             if (!Data)
                 return nullptr;
             Poison(Data, Size);
@@ -197,8 +224,53 @@ void TLinePool::Restart() noexcept
     FEnd = FBlocks.empty() ? nullptr : FBlocks.front().Data + FBlocks.front().Size;
 }
 
+void TLinePool::WaitForAhead() noexcept
+{
+    if (FAhead && FAhead->Mapping.joinable())
+        FAhead->Mapping.join();
+}
+
+// A fresh block's pages are mapped in by the system as each is first
+// written, and zeroed: for the first export of a big bill that costs a
+// good part of making its lines. So the block after this one is asked for
+// now and mapped in beside, while this one fills.
+char* TLinePool::NewBlock(std::size_t Size)
+{
+    char* Data = nullptr;
+    if (FAhead) {
+        WaitForAhead();
+        if (FAhead->Data && FAhead->Size == Size)
+            Data = std::exchange(FAhead->Data, nullptr);
+    }
+    if (!Data)
+        Data = static_cast<char*>(std::malloc(Size));
+    if (!Data)
+        return nullptr;
+    const std::size_t Next = std::min(Size * 2, LargestBlock);
+    try {
+        if (!FAhead)
+            FAhead = new TAhead;
+        if (FAhead->Data && FAhead->Size != Next)
+            std::free(std::exchange(FAhead->Data, nullptr));
+        if (!FAhead->Data) {
+            FAhead->Data = static_cast<char*>(std::malloc(Next));
+            FAhead->Size = Next;
+        }
+        if (FAhead->Data)
+            FAhead->Mapping = std::thread(MapInForWriting, FAhead->Data, FAhead->Size);
+    } catch (...) {
+        // No room or no thread for it: the next block is made when needed.
+    }
+    return Data;
+}
+
 void TLinePool::FreeBlocks() noexcept
 {
+    WaitForAhead();
+    if (FAhead) {
+        std::free(FAhead->Data);
+        delete std::exchange(FAhead, nullptr);
+    }
     for (const TBlock& B : FBlocks) {
         Unpoison(B.Data, B.Size);
         std::free(B.Data);

@@ -88,6 +88,15 @@ private:
     void Give(void* Room, std::size_t Size) noexcept;
     void Restart() noexcept;
     void FreeBlocks() noexcept;
+    // A new block to fill, Size bytes; null when there is no memory.
+    char* NewBlock(std::size_t Size);
+
+    // The block after the one being filled, made while that one fills:
+    // its pages are mapped in on a thread of its own, so that the lines
+    // written into it find them there.
+    struct TAhead;
+    TAhead* FAhead = nullptr;
+    void WaitForAhead() noexcept;
 
     struct TBlock
     {
