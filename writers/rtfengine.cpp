@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -289,6 +290,61 @@ void RtfEngineFreeRun(char* Data, qsizetype Capacity)
     (void)Capacity;
     std::free(Data);
 #endif
+}
+
+// Runs a document let go of, kept for the next one. A fresh run's pages are
+// mapped in and zeroed one by one as the bytes first reach them, which for
+// a big bill's export costs a few per cent of making it; a run kept is
+// written over instead. Two are kept (a document's last section and the
+// piece being spilled), of the spill's size or a little more: a run that
+// grew bigger goes back to the system.
+class TRtfEngineSpareRuns
+{
+public:
+    // A kept run of at least AtLeast bytes, with its capacity; none: false.
+    bool Take(qsizetype AtLeast, char*& Data, qsizetype& Capacity)
+    {
+        const std::lock_guard<std::mutex> Lock(FMutex);
+        for (int i = 0; i < FCount; ++i)
+            if (FRuns[i].Capacity >= AtLeast) {
+                Data = FRuns[i].Data;
+                Capacity = FRuns[i].Capacity;
+                FRuns[i] = FRuns[--FCount];
+                return true;
+            }
+        return false;
+    }
+    // Keeps the run if there is room for it; false when it is to be freed.
+    bool Keep(char* Data, qsizetype Capacity)
+    {
+        if (Capacity > LargestKept)
+            return false;
+        const std::lock_guard<std::mutex> Lock(FMutex);
+        if (FCount == Kept)
+            return false;
+        FRuns[FCount++] = {Data, Capacity};
+        return true;
+    }
+
+private:
+    static constexpr int Kept = 2;
+    static constexpr qsizetype LargestKept = qsizetype(8) << 20;
+    struct TRun
+    {
+        char* Data;
+        qsizetype Capacity;
+    };
+    std::mutex FMutex;
+    TRun FRuns[Kept] = {};
+    int FCount = 0;
+};
+
+// Never destroyed, so that a document let go of as the program ends finds
+// it still there.
+TRtfEngineSpareRuns& RtfEngineSpareRuns()
+{
+    static auto* Runs = new TRtfEngineSpareRuns;
+    return *Runs;
 }
 
 const char* const RtfEngineSpillReadError =
@@ -853,7 +909,13 @@ bool TkrRTFEngine::ForEachLine(const TSection& Section, QByteArray& Buffer, Fn&&
 
 TkrRTFEngine::TByteRun::~TByteRun()
 {
-    RtfEngineFreeRun(FData, FCapacity);
+    Release();
+}
+
+void TkrRTFEngine::TByteRun::Release() noexcept
+{
+    if (FData && !RtfEngineSpareRuns().Keep(FData, FCapacity))
+        RtfEngineFreeRun(FData, FCapacity);
 }
 
 TkrRTFEngine::TByteRun::TByteRun(TByteRun&& Other) noexcept
@@ -866,7 +928,7 @@ TkrRTFEngine::TByteRun::TByteRun(TByteRun&& Other) noexcept
 TkrRTFEngine::TByteRun& TkrRTFEngine::TByteRun::operator=(TByteRun&& Other) noexcept
 {
     if (this != &Other) {
-        RtfEngineFreeRun(FData, FCapacity);
+        Release();
         FData = std::exchange(Other.FData, nullptr);
         FSize = std::exchange(Other.FSize, 0);
         FCapacity = std::exchange(Other.FCapacity, 0);
@@ -886,6 +948,8 @@ void TkrRTFEngine::TByteRun::Append(const char* Data, qsizetype Size)
 
 void TkrRTFEngine::TByteRun::Grow(qsizetype Needed)
 {
+    if (!FData && RtfEngineSpareRuns().Take(Needed, FData, FCapacity))
+        return;
     const qsizetype Capacity = std::max({Needed, 2 * FCapacity, qsizetype(1) << 20});
     char* Data = RtfEngineGrowRun(FData, FSize, FCapacity, Capacity);
     if (!Data)

@@ -327,6 +327,7 @@ private:
 
     private:
         void Grow(qsizetype Needed);
+        void Release() noexcept;
         char* FData = nullptr;
         qsizetype FSize = 0;
         qsizetype FCapacity = 0;

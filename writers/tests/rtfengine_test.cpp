@@ -931,6 +931,29 @@ TEST_F(RTFEngine, ALargeDocumentSavesAsItsBytes)
     EXPECT_TRUE(Bytes.endsWith("}\r\n"));
 }
 
+// The memory a big document let go of serves the next ones: a small
+// document made after it holds its own bytes only, as made before it.
+TEST(RTFEngineMemory, ADocumentMadeAfterABiggerOneHoldsOnlyItsOwnBytes)
+{
+    auto Small = [] {
+        TkrRTFEngine Rtf;
+        Rtf.Para(QStringLiteral("A short letter"), pkNone, paLeft);
+        return Rtf.RTFBytes();
+    };
+    const QByteArray Before = Small();
+    {
+        QTemporaryDir Dir;
+        TkrRTFEngine Big;
+        Big.SetFileName(Dir.filePath(QStringLiteral("big.rtf")));
+        for (int I = 0; I < 40000; ++I)
+            Big.Para(QStringLiteral("Zebra line %1 of a long document").arg(I), pkNone, paLeft);
+        ASSERT_GT(Big.RTFBytes().size(), 1 << 20);
+    }
+    const QByteArray After = Small();
+    EXPECT_TRUE(After == Before);
+    EXPECT_FALSE(After.contains("Zebra"));
+}
+
 TEST_F(RTFEngine, SaveIntoAMissingFolderAsksAndAbortFails)
 {
     QTemporaryDir Dir;
