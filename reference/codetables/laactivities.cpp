@@ -1,5 +1,6 @@
 #include "reference/codetables/laactivities.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLatin1StringView>
 
 #include <cstdint>
@@ -142,12 +143,21 @@ constexpr LACodeRow LACodeRows[] = {
     {"HOT", "Advocacy - Other Hearing"},
 };
 
+// The rows by their descriptions in one case, made once: every value of a
+// claim file asks, so a description is one look-up, not a walk of the list.
+// The first row of a description is the one found.
 const LAActivityRow* FindLAActivity(const QString& Description)
 {
-    for (const LAActivityRow& Row : LAActivityRows)
-        if (LASame(Description, Row.Description))
-            return &Row;
-    return nullptr;
+    static const QHash<QString, const LAActivityRow*> Rows = [] {
+        QHash<QString, const LAActivityRow*> ByText;
+        for (const LAActivityRow& Row : LAActivityRows) {
+            const QString Key = QString::fromLatin1(Row.Description).toCaseFolded();
+            if (!ByText.contains(Key))
+                ByText.insert(Key, &Row);
+        }
+        return ByText;
+    }();
+    return Rows.value(Description.toCaseFolded(), nullptr);
 }
 
 // The groups whose activities a rate class allows; 0 allows none.
