@@ -49,8 +49,9 @@ struct TCCMSCheck
         ErrorStr = Message;
     }
     // Text is one of the names of Lists as the template writes them. The
-    // look-up finds the name equal to Text; that name, through StrToXML,
-    // must still be Text.
+    // names are short plain texts that the templates' StrToXML leaves as
+    // they are, so the one name that can match is the name equal to Text:
+    // the look-up finds it, and it counts when StrToXML keeps it unchanged.
     bool Holds(uint64_t Lists, const QString& Text) const
     {
         return (ListsHolding(Text) & Lists) != 0 && WrittenAsIs(Text);
@@ -277,7 +278,7 @@ void ClientsRetainedCaution(TCCMSCheck& C)
 // The prefix's own last blank has gone with the trailing blanks.
 void CheckAppealReference(TCCMSCheck& C)
 {
-    static const QString Prefix = QStringLiteral("Appealing bill assessment dated");
+    static const QString Prefix = TrimTrailingBlanks(TCCMSValidation::AppealReferencePrefix());
     if (!C.OutputValue.startsWith(Prefix)) {
         CheckNotBlank(C);
         return;
@@ -627,6 +628,12 @@ void TCCMSValidation::Validate(TGridObject* Ob, TCCMSValidationTemplate* Templat
     if (const TCCMSElementRule* Rule = FindElementRule(FieldName))
         for (const TCCMSRuleStep& Step : Rule->Steps)
             RunStep(C, Step);
+}
+
+const QString& TCCMSValidation::AppealReferencePrefix()
+{
+    static const QString Prefix = QStringLiteral("Appealing bill assessment dated ");
+    return Prefix;
 }
 
 bool TCCMSValidation::IsXMLDate(const QString& Text)

@@ -11,6 +11,10 @@
 // The checker keeps nothing between calls. The one fault that is not about
 // the value in hand (a claim line whose part cannot be found) is handed to
 // the writing template, which tells the user once an export.
+//
+// Element names are compared ignoring case, values exactly unless a rule
+// says otherwise. Numbers read with "." as the decimal point and dates as
+// year, month and day, whatever the locale.
 #pragma once
 
 #include "core/model/rateclass.h"
@@ -76,4 +80,8 @@ public:
     // Exactly eight digits that read as year (four), month and day (two
     // each) make a calendar date. Read without the locale's date order.
     static bool IsXMLDate(const QString& Text);
+
+    // What the writer puts before the appeal reference of an appeal claim
+    // ("GB_PREV_BILL_REF_SOL_APPEALS"); the check looks at what follows it.
+    static const QString& AppealReferencePrefix();
 };

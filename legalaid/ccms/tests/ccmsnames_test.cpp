@@ -196,6 +196,31 @@ TEST(CCMSNameLists, ActivityRuleFollowsTheSchemeToListTable)
     EXPECT_EQ(Asked, 16 * int(Names.size()));
 }
 
+// A name counts as the template writes it: one the template would cut no
+// longer matches the whole name.
+TEST(CCMSNameLists, NamesPassThroughTheTemplate)
+{
+    class TCuttingTemplate final : public TCCMSValidationTemplate
+    {
+    public:
+        QString StrToXML(const QString& Text) const override { return Text.left(10); }
+    };
+    TCuttingTemplate Template;
+    auto Verdict = [&](const char* Activity, TCCMSFeeScheme Scheme) {
+        TCCMSWarningType Warning = warNone;
+        QString Message;
+        QString Written = QString::fromUtf8(Activity);
+        QString Shown = Written;
+        TParagraphAlignment Alignment = paLeft;
+        TCCMSValidation().Validate(nullptr, &Template, Warning, Message, QStringLiteral("ACTIVITY"), Written, Shown,
+                                   Scheme, Alignment, rcUSer1, nullptr, QString());
+        return Warning;
+    };
+    EXPECT_EQ(Verdict("Attendance upon client", cfsPRES), warError);
+    EXPECT_EQ(Verdict("Conference", cfsFAS_NH), warNone);
+    EXPECT_EQ(Verdict("Final Hearing - 1 Day", cfsFAS_H), warError);
+}
+
 // Look-ups ignore case only where they should.
 TEST(CCMSNameLists, ExpertNamesIgnoreCaseOthersDoNot)
 {

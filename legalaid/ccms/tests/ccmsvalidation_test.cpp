@@ -401,6 +401,12 @@ TEST(CCMSValueCheckContract, VerdictsThatComeInAndGoOut)
          warWarning,
          "line's own",
          "Conference"},
+        {"RewrittenAttendanceKeepsItsVerdict",
+         {"ACTIVITY", "attendance UPON/WITH counsel at conference", cfsVHCC, "", rcPreparation, nullptr, nullptr,
+          warWarning, "line's own"},
+         warWarning,
+         "line's own",
+         "Attendance upon Counsel"},
         {"NameOutsideTheTableIsOnlyTrimmed",
          {"BATCH_NAME", "Smith v Jones \r\n", cfsVHCC, "", rcUSer1, nullptr, nullptr, warWarning, "kept"},
          warWarning,
@@ -418,8 +424,26 @@ TEST(CCMSValueCheckContract, VerdictsThatComeInAndGoOut)
         EXPECT_EQ(R.Warning, E.Warning);
         EXPECT_EQ(R.ErrorStr, QString::fromUtf8(E.Message));
         EXPECT_EQ(R.Written, QString::fromUtf8(E.Written));
-        EXPECT_EQ(R.Shown, QString::fromUtf8(E.Call.Value));
+        EXPECT_EQ(R.Shown, E.Call.Field == std::string("ACTIVITY") ? R.Written : QString::fromUtf8(E.Call.Value));
         EXPECT_EQ(R.Alignment, paLeft);
+    }
+}
+
+// The manual court type takes the lower courts, the full list or no check,
+// by the fee scheme the claim chose for it.
+TEST(CCMSValueCheckContract, ManualCourtTypeFollowsTheFeeScheme)
+{
+    enum TCourts { Lower, Full, Unchecked };
+    const TCourts BySchemes[] = {Lower, Lower,     Full,      Full,      Full,      Unchecked, Full,
+                                 Full,  Unchecked, Unchecked, Unchecked, Unchecked, Unchecked};
+    for (int S = cfsPFLRS; S <= cfsDISB; ++S) {
+        SCOPED_TRACE(S);
+        const auto Scheme = TCCMSFeeScheme(S);
+        const TCourts Courts = BySchemes[S];
+        EXPECT_EQ(Check({"GB_MANUAL_COURT_TYPE", "High court", Scheme}).Warning, warNone);
+        EXPECT_EQ(Check({"GB_MANUAL_COURT_TYPE", "Crown court", Scheme}).Warning, Courts == Lower ? warError : warNone);
+        EXPECT_EQ(Check({"GB_MANUAL_COURT_TYPE", "Crown Court", Scheme}).Warning,
+                  Courts == Unchecked ? warNone : warError);
     }
 }
 
