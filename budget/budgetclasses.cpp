@@ -12,4 +12,6 @@ void RegisterBudgetClasses()
     kr::RegisterClass(TCostsBudgetSchedules::StaticClass());
     kr::RegisterClass(TCostsBudgetPart::StaticClass());
     kr::RegisterClass(TCostsBudgetSchItem::StaticClass());
+    kr::RegisterClass(TCostsBudgetDocumentationSection::StaticClass());
+    kr::RegisterClass(TCostsBudgetOpponentBudget::StaticClass());
 }

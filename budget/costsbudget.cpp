@@ -1,10 +1,17 @@
 #include "budget/costsbudget.h"
 
 #include "budget/costsbudgetschedules.h"
+#include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/prompt.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
+#include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 #include "core/model/krdate.h"
 
 namespace {
@@ -33,6 +40,49 @@ void CostsBudgetBlankCreationText(TkrDate& Date)
         Date.SetDateStr(QString());
     else if (Date.DateStr() == CostsBudgetBlankDateText)
         Date.Clear();
+}
+
+// An enumeration byte read from a file: a value the enumeration does not
+// have gives its default, since the outputs index colour and layout tables
+// with it.
+template <typename E>
+E CostsBudgetEnum(uint8_t Byte, E Last, E Default)
+{
+    return Byte <= static_cast<uint8_t>(Last) ? static_cast<E>(Byte) : Default;
+}
+
+// Transfers an enumeration as its byte; a loaded byte outside the
+// enumeration gives the default.
+template <typename E>
+void TransferCostsBudgetEnum(bool ToXML, TXmlNode Node, const char* Key, E& Value, E Last, E Default)
+{
+    uint8_t Byte = static_cast<uint8_t>(Value);
+    TransferByte(ToXML, Node, Key, Byte);
+    if (!ToXML)
+        Value = CostsBudgetEnum(Byte, Last, Default);
+}
+
+// The text of a money setting: two decimals, no grouping.
+QString CostsBudgetMoneyText(Currency Value) { return Value.ToFixedText(2); }
+
+// A typed amount from 0 to the largest any field takes; false (after the
+// message) when the text is refused.
+bool CostsBudgetReadMoney(const QString& Text, Currency& Value)
+{
+    return ReadTypedNumber(Text, kr::MoneyRule, Value);
+}
+
+// A typed whole number; false (after the message) when the text is none.
+bool CostsBudgetReadInteger(const QString& Text, int32_t& Value)
+{
+    bool Ok = false;
+    const int32_t Number = Text.trimmed().toInt(&Ok);
+    if (!Ok) {
+        ShowMessage(QStringLiteral("Sorry, only whole numbers are permitted."));
+        return false;
+    }
+    Value = Number;
+    return true;
 }
 
 } // namespace
@@ -107,6 +157,145 @@ void TCostsBudget::SetComparisonShowCounselSeparately(bool Value)
     SetField(FComparisonShowCounselSeparately, Value);
 }
 
+// Text forms
+
+void TCostsBudget::SetMoneyText(const QString& Text, Currency Value, void (TCostsBudget::*Setter)(Currency))
+{
+    if (CostsBudgetReadMoney(Text, Value))
+        (this->*Setter)(Value);
+}
+
+void TCostsBudget::SetIntegerText(const QString& Text, int32_t Value, void (TCostsBudget::*Setter)(int32_t))
+{
+    if (CostsBudgetReadInteger(Text, Value))
+        (this->*Setter)(Value);
+}
+
+QString TCostsBudget::ClientBudgetStr() const { return CostsBudgetMoneyText(FClientBudget); }
+void TCostsBudget::SetClientBudgetStr(const QString& Value) { SetMoneyText(Value, FClientBudget, &TCostsBudget::SetClientBudget); }
+QString TCostsBudget::BudgetPercentage1Str() const { return CostsBudgetMoneyText(FBudgetPercentage1); }
+void TCostsBudget::SetBudgetPercentage1Str(const QString& Value) { SetMoneyText(Value, FBudgetPercentage1, &TCostsBudget::SetBudgetPercentage1); }
+QString TCostsBudget::BudgetPercentage2Str() const { return CostsBudgetMoneyText(FBudgetPercentage2); }
+void TCostsBudget::SetBudgetPercentage2Str(const QString& Value) { SetMoneyText(Value, FBudgetPercentage2, &TCostsBudget::SetBudgetpercentage2); }
+QString TCostsBudget::ValueOfClaimStr() const { return CostsBudgetMoneyText(FValueOfClaim); }
+void TCostsBudget::SetValueOfClaimStr(const QString& Value) { SetMoneyText(Value, FValueOfClaim, &TCostsBudget::SetValueOfClaim); }
+QString TCostsBudget::ValueOfCounterClaimStr() const { return CostsBudgetMoneyText(FValueOfCounterClaim); }
+void TCostsBudget::SetValueOfCounterClaimStr(const QString& Value) { SetMoneyText(Value, FValueOfCounterClaim, &TCostsBudget::SetValueOfCounterClaim); }
+QString TCostsBudget::ValueOfAdditionalClaimStr() const { return CostsBudgetMoneyText(FValueOfAdditionalClaim); }
+void TCostsBudget::SetValueOfAdditionalClaimStr(const QString& Value) { SetMoneyText(Value, FValueOfAdditionalClaim, &TCostsBudget::SetValueOfAdditionalClaim); }
+QString TCostsBudget::PhasesPerPageStr() const { return QString::number(FPhasesPerPage); }
+void TCostsBudget::SetPhasesPerPageStr(const QString& Value) { SetIntegerText(Value, FPhasesPerPage, &TCostsBudget::SetPhasesPerPage); }
+QString TCostsBudget::XLSFontSizeStr() const { return QString::number(FXLSFontSize); }
+void TCostsBudget::SetXLSFontSizeStr(const QString& Value) { SetIntegerText(Value, FXLSFontSize, &TCostsBudget::SetXLSFontSize); }
+QString TCostsBudget::XLSPrintScalingSummaryStr() const { return QString::number(FXLSPrintScalingSummary); }
+void TCostsBudget::SetXLSPrintScalingSummaryStr(const QString& Value) { SetIntegerText(Value, FXLSPrintScalingSummary, &TCostsBudget::SetXLSPrintScalingSummary); }
+QString TCostsBudget::XLSPrintScalingBreakdownStr() const { return QString::number(FXLSPrintScalingBreakdown); }
+void TCostsBudget::SetXLSPrintScalingBreakdownStr(const QString& Value) { SetIntegerText(Value, FXLSPrintScalingBreakdown, &TCostsBudget::SetXLSPrintScalingBreakdown); }
+QString TCostsBudget::XLSPrintScalingAddendumStr() const { return QString::number(FXLSPrintScalingAddendum); }
+void TCostsBudget::SetXLSPrintScalingAddendumStr(const QString& Value) { SetIntegerText(Value, FXLSPrintScalingAddendum, &TCostsBudget::SetXLSPrintScalingAddendum); }
+QString TCostsBudget::AssumptionsInAddendumThresholdStr() const { return QString::number(FAssumptionsInAddendumThreshold); }
+void TCostsBudget::SetAssumptionsInAddendumThresholdStr(const QString& Value) { SetIntegerText(Value, FAssumptionsInAddendumThreshold, &TCostsBudget::SetAssumptionsInAddendumThreshold); }
+
+// Queries
+
+bool TCostsBudget::AssumptionsAreInAddendum() const
+{
+    auto* Bill = dynamic_cast<TBill*>(const_cast<TCostsBudget*>(this)->FindOwner(u"TBill"));
+    if (!Bill)
+        return false;
+    switch (FAssumptionsInAddendum) {
+    case aiaNever:
+        return false;
+    case aiaAlways:
+        return true;
+    case aiaIndividualThreshold:
+    case aiaCumulativeThreshold: {
+        const bool Cumulative = FAssumptionsInAddendum == aiaCumulativeThreshold;
+        int64_t Sum = 0;
+        TkrDataList* Phases = Bill->CostsBudgetPhases();
+        for (int i = 0; Phases && i < Phases->Count(); ++i) {
+            auto* Phase = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+            if (!Phase)
+                continue;
+            const int64_t Length = Phase->Assumptions().size();
+            Sum = Cumulative ? Sum + Length : Length;
+            if (Sum > FAssumptionsInAddendumThreshold)
+                return true;
+        }
+        return false;
+    }
+    }
+    return false;
+}
+
+bool TCostsBudget::NeedsAddendum() const
+{
+    return AssumptionsAreInAddendum() || FSchedules->NeedsDisbursementAddendum();
+}
+
+int TCostsBudget::BudgetDiscussionCount() const
+{
+    if (FWantDiscussionStandalone)
+        return 1;
+    if (!FIncludeBudgetDiscussions)
+        return 0;
+    return FSchedules->OpponentBudgetTotals()->Count() + 1;
+}
+
+// Template fields
+
+TDataAnswer TCostsBudget::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                           const QString& Obj, const QString& Field, const QString& Format)
+{
+    // Dates are the program's own text; the free texts are the user's and
+    // are escaped once, where the evaluator writes them.
+    if (Field == QLatin1String("CMCDATE"))
+        return TDataAnswer::Plain(FCMCDate->FormatDate(Format));
+    if (Field == QLatin1String("ESTIMATEDATE"))
+        return TDataAnswer::Plain(FDate->FormatDate(Format));
+    if (Field == QLatin1String("OTHEREXCLUSION"))
+        return TDataAnswer::Plain(FOtherExclusion);
+    if (Field == QLatin1String("PRECTDATE"))
+        return TDataAnswer::Plain(FPrecTDate->FormatDate(Format));
+    if (Field == QLatin1String("VARIATIONDESC"))
+        return TDataAnswer::Plain(FVariationDesc);
+    if (Field == QLatin1String("VARIATIONRESPONSE"))
+        return TDataAnswer::Plain(FVariationResponse);
+    return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
+// The case walk
+
+void TCostsBudget::ScanStr()
+{
+    TExportingDocument::ScanStr();
+    auto ScanDate = [this](TkrDate& Date, int Index) {
+        QString Text = Date.DateStr();
+        if (UI->ScanStrNonGridDate(Text, wtCostsBudget, Index, this) && Date.SetDateStr(Text))
+            DataChanged();
+    };
+    // The scan may change a text in place (a replace or redaction).
+    auto ScanText = [this](QString& Field, int Index) {
+        QString Text = Field;
+        UI->ScanStrNonGridItem(Text, wtCostsBudget, Index, this);
+        SetField(Field, Text);
+    };
+    ScanDate(*FDate, 0);
+    ScanDate(*FCMCDate, 1);
+    ScanText(FOtherExclusion, 2);
+    ScanDate(*FPrecTDate, 3);
+    ScanText(FVariationDesc, 4);
+}
+
+// Part narratives: none
+
+bool TCostsBudget::HasAppendedPartNarratives() { return false; }
+bool TCostsBudget::PartNarrativesReplaceNarrative() { return false; }
+QString TCostsBudget::ReplacingPartNarratives() { return {}; }
+QString TCostsBudget::AppendedPartNarratives() { return {}; }
+QString TCostsBudget::ReplacingPartEnhJustifications() { return {}; }
+QString TCostsBudget::AppendedPartEnhJustifications() { return {}; }
+
 void TCostsBudget::Clear()
 {
     TExportingDocument::Clear();
@@ -128,13 +317,13 @@ void TCostsBudget::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferBoolean(ToXML, Node, "SuccessFee", FSuccessFee);
     TransferBoolean(ToXML, Node, "ATEPremium", FATEPremium);
     TransferString(ToXML, Node, "OtherExclusion", FOtherExclusion);
-    TransferByte(ToXML, Node, "ColourType", FColourType);
+    TransferCostsBudgetEnum(ToXML, Node, "ColourType", FColourType, cbcBW, cbcColour);
     TransferBoolean(ToXML, Node, "CounselSubTotals", FCounselSubTotals);
     TransferBoolean(ToXML, Node, "ExpertSubTotals", FExpertSubTotals);
     TransferBoolean(ToXML, Node, "CourtFees", FCourtFees);
     TransferCurrency(ToXML, Node, "ClientBudget", FClientBudget);
-    TransferByte(ToXML, Node, "CounselGrouping", FCounselGrouping);
-    TransferByte(ToXML, Node, "ExpertGrouping", FExpertGrouping);
+    TransferCostsBudgetEnum(ToXML, Node, "CounselGrouping", FCounselGrouping, ccgAll, ccgNameRate);
+    TransferCostsBudgetEnum(ToXML, Node, "ExpertGrouping", FExpertGrouping, cegAll, cegPayeeRate);
     TransferBoolean(ToXML, Node, "ShowRateColInAddendum", FShowRateColInAddendum);
     TransferInteger(ToXML, Node, "PhasesPerPage", FPhasesPerPage);
     TransferInteger(ToXML, Node, "XLSPrintScalingSummary", FXLSPrintScalingSummary);
@@ -145,7 +334,8 @@ void TCostsBudget::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferInteger(ToXML, Node, "XLSFontSize", FXLSFontSize);
     TransferBoolean(ToXML, Node, "XLSFreezeDetailCols", FXLSFreezeDetailCols);
     TransferBoolean(ToXML, Node, "XLSMultiSheetFormat", FXLSMultiSheetFormat);
-    TransferByte(ToXML, Node, "AssumptionsInAddendum", FAssumptionsInAddendum);
+    TransferCostsBudgetEnum(ToXML, Node, "AssumptionsInAddendum", FAssumptionsInAddendum, aiaCumulativeThreshold,
+                            aiaNever);
     TransferInteger(ToXML, Node, "AssumptionsInAddendumThreshold", FAssumptionsInAddendumThreshold);
     TransferBoolean(ToXML, Node, "XLSRepeatDetailCols", FXLSRepeatDetailCols);
     TransferBoolean(ToXML, Node, "IncludeBudgetPercentageCosts", FIncludeBudgetPercentageCosts);
@@ -204,7 +394,7 @@ void TCostsBudget::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         FOtherExclusion = StreamReadString(FS, true);
     }
     if (Version >= 136) {
-        FColourType = static_cast<TCostsBudgetColourType>(LowByte());
+        FColourType = CostsBudgetEnum(LowByte(), cbcBW, cbcColour);
         FCounselSubTotals = StreamReadBoolean(FS);
         FExpertSubTotals = StreamReadBoolean(FS);
         // Court fees always enter the budget, whatever the file says.
@@ -213,8 +403,8 @@ void TCostsBudget::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         FClientBudget = StreamReadCurrency(FS);
     }
     if (Version >= 164) {
-        FCounselGrouping = static_cast<TCBCounselGrouping>(LowByte());
-        FExpertGrouping = static_cast<TCBExpertGrouping>(LowByte());
+        FCounselGrouping = CostsBudgetEnum(LowByte(), ccgAll, ccgNameRate);
+        FExpertGrouping = CostsBudgetEnum(LowByte(), cegAll, cegPayeeRate);
     }
     if (Version >= 171) {
         FShowRateColInAddendum = StreamReadBoolean(FS);
@@ -229,7 +419,7 @@ void TCostsBudget::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         FXLSMultiSheetFormat = StreamReadBoolean(FS);
     }
     if (Version >= 172) {
-        FAssumptionsInAddendum = static_cast<TAssumptionsInAddendum>(LowByte());
+        FAssumptionsInAddendum = CostsBudgetEnum(LowByte(), aiaCumulativeThreshold, aiaNever);
         FAssumptionsInAddendumThreshold = StreamReadInteger(FS);
     }
     if (Version >= 173)

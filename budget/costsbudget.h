@@ -154,7 +154,61 @@ public:
     bool WantVariationCosts() const { return FWantVariationCosts; }
     void SetWantVariationCosts(bool Value) { FWantVariationCosts = Value; }
 
+    // ---- Text forms --------------------------------------------------------
+    // Money: two decimals, no grouping. Text that is no amount from 0 to
+    // 999,999,999.99 is refused with a message and the amount stays.
+    QString ClientBudgetStr() const;
+    void SetClientBudgetStr(const QString& Value);
+    QString BudgetPercentage1Str() const;
+    void SetBudgetPercentage1Str(const QString& Value);
+    QString BudgetPercentage2Str() const;
+    void SetBudgetPercentage2Str(const QString& Value);
+    QString ValueOfClaimStr() const;
+    void SetValueOfClaimStr(const QString& Value);
+    QString ValueOfCounterClaimStr() const;
+    void SetValueOfCounterClaimStr(const QString& Value);
+    QString ValueOfAdditionalClaimStr() const;
+    void SetValueOfAdditionalClaimStr(const QString& Value);
+    // Whole numbers: anything else is refused with a message and the value
+    // stays.
+    QString PhasesPerPageStr() const;
+    void SetPhasesPerPageStr(const QString& Value);
+    QString XLSFontSizeStr() const;
+    void SetXLSFontSizeStr(const QString& Value);
+    QString XLSPrintScalingSummaryStr() const;
+    void SetXLSPrintScalingSummaryStr(const QString& Value);
+    QString XLSPrintScalingBreakdownStr() const;
+    void SetXLSPrintScalingBreakdownStr(const QString& Value);
+    QString XLSPrintScalingAddendumStr() const;
+    void SetXLSPrintScalingAddendumStr(const QString& Value);
+    QString AssumptionsInAddendumThresholdStr() const;
+    void SetAssumptionsInAddendumThresholdStr(const QString& Value);
+
+    // ---- Queries -------------------------------------------------------------
+    // Whether the phases' assumptions go to an addendum: by the setting, and
+    // for the thresholds by the lengths of the owning bill's phases'
+    // assumptions (the unassigned phase's "n/a" counts). False without a bill.
+    bool AssumptionsAreInAddendum() const;
+    // The assumptions or some phase's disbursements need an addendum.
+    bool NeedsAddendum() const;
+    // How many budget discussion reports a template writes.
+    int BudgetDiscussionCount() const;
+
     // Overrides
+    // ESTIMATEDATE, CMCDATE, PRECTDATE by the token's format; OTHEREXCLUSION,
+    // VARIATIONDESC and VARIATIONRESPONSE as plain text (exact names).
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+    // The base's texts, then the budget window's dates and free texts
+    // (fields 0 to 4 of the costs budget window).
+    void ScanStr() override;
+    // The budget has no part narratives.
+    bool HasAppendedPartNarratives() override;
+    bool PartNarrativesReplaceNarrative() override;
+    QString ReplacingPartNarratives() override;
+    QString AppendedPartNarratives() override;
+    QString ReplacingPartEnhJustifications() override;
+    QString AppendedPartEnhJustifications() override;
     // The base's clearing, the schedules', then the per-export switches a
     // build starts without (supporting documentation and variation costs
     // stay).
@@ -163,6 +217,10 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    // A typed text stored through the setter when it is accepted.
+    void SetMoneyText(const QString& Text, Currency Value, void (TCostsBudget::*Setter)(Currency));
+    void SetIntegerText(const QString& Text, int32_t Value, void (TCostsBudget::*Setter)(int32_t));
+
     std::unique_ptr<TCostsBudgetSchedules> FSchedules;
     std::unique_ptr<TkrDate> FDate;
     std::unique_ptr<TkrDate> FCMCDate;

@@ -8,6 +8,9 @@
 // budget's own build.
 #pragma once
 
+#include "budget/costsbudgetschitem.h"
+#include "core/bill/budgetphase.h"
+#include "core/framework/krxml.h"
 #include "export/model/budgettarnwicklines.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
@@ -16,19 +19,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-// One line of a budget phase.
-class TCostsBudgetSchItem : public TExportingSchItem
-{
-public:
-    explicit TCostsBudgetSchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0,
-                                 TGridList* aParentList = nullptr, TkrDataType DT = dtFiles);
+#include <memory>
 
-    static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
-
-    // The phase part that holds the line.
-    TExportingPart* ExportingPart() const override;
-};
+class TCostsBudget;
 
 // One phase of the exported budget, with its figures by stage (incurred,
 // anticipated, variation) and kind (profit costs, counsel, experts, court
@@ -36,10 +29,61 @@ public:
 class TCostsBudgetPart : public TExportingPart
 {
 public:
+    // The five lists, the documentation settings and the three
+    // documentation sections (numbered by the budget document in the order
+    // incurred, anticipated, variation).
     explicit TCostsBudgetPart(TGridObject* aParent = nullptr);
+    ~TCostsBudgetPart() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
+
+    // ---- Lines ------------------------------------------------------------------
+    // The other disbursements are the inherited disbursement list.
+    TExportingList* Categories() const { return FCategories.get(); }
+    TExportingList* CounselFees() const { return FCounselFees.get(); }
+    TExportingList* ExpertFees() const { return FExpertFees.get(); }
+    TExportingList* CourtFees() const { return FCourtFees.get(); }
+    TExportingList* OpponentBudgets() const { return FOpponentBudgets.get(); }
+    TCBSupportingDocumentation* SupportingDocumentation() const { return FSupportingDocumentation.get(); }
+    TCostsBudgetDocumentationSection* IncurredDocumentation() const { return FIncurredDocumentation.get(); }
+    TCostsBudgetDocumentationSection* AnticipatedDocumentation() const { return FAnticipatedDocumentation.get(); }
+    TCostsBudgetDocumentationSection* VariationDocumentation() const { return FVariationDocumentation.get(); }
+
+    // ---- Phase values, set by the schedules --------------------------------------
+    const QString& Assumptions() const { return FAssumptions; }
+    void SetAssumptions(const QString& V) { FAssumptions = V; }
+    Currency Budget() const { return FBudget; }
+    void SetBudget(Currency V) { FBudget = V; }
+    bool IncludeInTotals() const { return FIncludeInTotals; }
+    void SetIncludeInTotals(bool V) { FIncludeInTotals = V; }
+    TBudgetPhaseType PhaseType() const { return FPhaseType; }
+    void SetPhaseType(TBudgetPhaseType V) { FPhaseType = V; }
+    const QString& Discussion() const { return FDiscussion; }
+    void SetDiscussion(const QString& V) { FDiscussion = V; }
+    Currency Offered() const { return FOffered; }
+    void SetOffered(Currency V) { FOffered = V; }
+    Currency OfferedProfit() const { return FOfferedProfit; }
+    void SetOfferedProfit(Currency V) { FOfferedProfit = V; }
+    Currency OfferedNonCounselDisbs() const { return FOfferedNonCounselDisbs; }
+    void SetOfferedNonCounselDisbs(Currency V) { FOfferedNonCounselDisbs = V; }
+    Currency OfferedCounsel() const { return FOfferedCounsel; }
+    void SetOfferedCounsel(Currency V) { FOfferedCounsel = V; }
+    const QString& VariationExplanation() const { return FVariationExplanation; }
+    void SetVariationExplanation(const QString& V) { FVariationExplanation = V; }
+    const QString& VariationOfferComments() const { return FVariationOfferComments; }
+    void SetVariationOfferComments(const QString& V) { FVariationOfferComments = V; }
+    Currency VariationOffer() const { return FVariationOffer; }
+    void SetVariationOffer(Currency V) { FVariationOffer = V; }
+    // Cell references of the phase's totals, recorded by a workbook writer.
+    const QString& IncurredProfitCell() const { return FIncurredProfitCell; }
+    void SetIncurredProfitCell(const QString& V) { FIncurredProfitCell = V; }
+    const QString& AnticipatedProfitCell() const { return FAnticipatedProfitCell; }
+    void SetAnticipatedProfitCell(const QString& V) { FAnticipatedProfitCell = V; }
+    const QString& IncurredDisbsCell() const { return FIncurredDisbsCell; }
+    void SetIncurredDisbsCell(const QString& V) { FIncurredDisbsCell = V; }
+    const QString& AnticipatedDisbsCell() const { return FAnticipatedDisbsCell; }
+    void SetAnticipatedDisbsCell(const QString& V) { FAnticipatedDisbsCell = V; }
 
     // ---- Figures, set by the calculation ------------------------------------
     Currency IncurredProfit() const { return FIncurredProfit; }
@@ -72,6 +116,20 @@ public:
     void SetAnticipatedOtherDisbs(Currency V) { FAnticipatedOtherDisbs = V; }
     Currency VariationOtherDisbs() const { return FVariationOtherDisbs; }
     void SetVariationOtherDisbs(Currency V) { FVariationOtherDisbs = V; }
+    int32_t AnticipatedTime() const { return FAnticipatedTime; }
+    int32_t VariationTime() const { return FVariationTime; }
+    int32_t AnticipatedCounselTime() const { return FAnticipatedCounselTime; }
+    int32_t VariationCounselTime() const { return FVariationCounselTime; }
+    // The expert fee summary of the phase (Expert Reports only).
+    Currency ExpertIncurredAmt() const { return FExpertIncurredAmt; }
+    Currency ExpertAnticipatedReportAmt() const { return FExpertAnticipatedReportAmt; }
+    Currency ExpertAnticipatedConferenceAmt() const { return FExpertAnticipatedConferenceAmt; }
+    Currency ExpertAnticipatedStatementAmt() const { return FExpertAnticipatedStatementAmt; }
+    Currency ExpertAnticipatedAmt() const { return FExpertAnticipatedAmt; }
+    Currency ExpertVariationReportAmt() const { return FExpertVariationReportAmt; }
+    Currency ExpertVariationConferenceAmt() const { return FExpertVariationConferenceAmt; }
+    Currency ExpertVariationStatementAmt() const { return FExpertVariationStatementAmt; }
+    Currency ExpertVariationAmt() const { return FExpertVariationAmt; }
 
     // ---- Derived figures ------------------------------------------------------
     // Counsel, experts, court fees and other disbursements of the stage.
@@ -82,6 +140,20 @@ public:
     Currency IncurredTotal() const;
     Currency AnticipatedTotal() const;
     Currency VariationTotal() const;
+    // Experts, court fees and other disbursements of the stage.
+    Currency IncurredNonCounselDisbs() const;
+    Currency AnticipatedNonCounselDisbs() const;
+    Currency VariationNonCounselDisbs() const;
+    Currency OfferedDisbs() const { return FOfferedCounsel + FOfferedNonCounselDisbs; }
+    Currency ExpertTotalAmt() const;
+    // The budget still to spend: the budget less the incurred costs when
+    // the bill compares all costs (never for pre-action costs).
+    Currency AnticipatedBudget() const;
+    // Whole per cent of the budget spent (halves to the even neighbour);
+    // zero without a budget.
+    Currency BudgetPercentage() const;
+    // "83%"; empty for zero.
+    QString PercentageStr() const;
     // The three stages of the kind.
     Currency TotalCourtFees() const;
     Currency TotalProfit() const override;
@@ -95,6 +167,56 @@ public:
     // opponent budget's.
     QString PhaseStr() const override;
 
+    // Plain texts with two decimals.
+    QString IncurredCourtFeesStr() const;
+    QString AnticipatedCourtFeesStr() const;
+    QString VariationCourtFeesStr() const;
+    QString IncurredOtherDisbsStr() const;
+    QString AnticipatedOtherDisbsStr() const;
+    QString VariationOtherDisbsStr() const;
+    QString IncurredNonCounselDisbsStr() const;
+    QString AnticipatedNonCounselDisbsStr() const;
+    QString VariationNonCounselDisbsStr() const;
+
+    // ---- Questions of the templates --------------------------------------------
+    bool IsContingentOrInterim() const;
+    bool IsStandardOrAdditional() const;
+    bool HasCounselFees() const;
+    bool HasExpertFees() const;
+    // Expert lines whose payee is, or is not, "Disbursements".
+    bool HasExpertDisbs() const;
+    bool HasExpertNonDisbs() const;
+    bool HasExpertsForV2Addendum() const { return HasExpertFees(); }
+    bool NeedsDisbursementAddendum() const;
+    bool HasIncurredDocumentation() const;
+    bool HasAnticipatedDocumentation() const;
+    bool HasVariationDocumentation() const;
+    bool HasSupportingDocumentation() const;
+    // "please see addendum" (with " 2" when the assumptions take the first
+    // addendum) when the phase has disbursements of any kind; else empty.
+    QString DisbsExplanation(const QString& Format) const;
+    // The phase's line matching a line of the schedules' catalogue: by name
+    // (ignoring case) and rate; experts by payee and rate. Null when none.
+    TCostsBudgetSchItem* PartCatFromSchCat(const TExportingSchItem* SchCat) const;
+    TCostsBudgetSchItem* PartCounselFromSchCounsel(const TExportingSchItem* SchCounsel) const;
+    TCostsBudgetSchItem* PartExpertFromSchExpert(const TExportingSchItem* SchExpert) const;
+
+    // ---- Calculation -------------------------------------------------------------
+    void CalculateItems() override;
+    void AddItemTotals(TExportingSchItem* Item) override;
+    void CalculateDisbTotals(TExportingSchItem* MyItem) override;
+    // The inherited order, then the category lines by category, each with
+    // its documentation.
+    void Sort() override;
+
+    // ---- Exported totals -------------------------------------------------------
+    // The phase's 22 values as children of its "Phase" element.
+    void DoSaveTotals(TXmlNode Node) const;
+
+    // The phase's data fields; other names go to the base.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
     // ---- The outside totals processor's rows ----------------------------------
     static QString TarnwickCSVHeader();
     // The phase's row: its name (quoted when it holds a comma), then the 21
@@ -105,6 +227,36 @@ public:
     bool MergedPartRatesDiffer(TPart* Pt) const override;
 
 private:
+    TCostsBudget* OwningBudget() const;
+    TCostsBudgetSchedules* OwningSchedules() const;
+
+    std::unique_ptr<TExportingList> FCategories;
+    std::unique_ptr<TExportingList> FCounselFees;
+    std::unique_ptr<TExportingList> FExpertFees;
+    std::unique_ptr<TExportingList> FCourtFees;
+    std::unique_ptr<TExportingList> FOpponentBudgets;
+    std::unique_ptr<TCBSupportingDocumentation> FSupportingDocumentation;
+    std::unique_ptr<TCostsBudgetDocumentationSection> FIncurredDocumentation;
+    std::unique_ptr<TCostsBudgetDocumentationSection> FAnticipatedDocumentation;
+    std::unique_ptr<TCostsBudgetDocumentationSection> FVariationDocumentation;
+    QString FAssumptions;
+    QString FDiscussion;
+    QString FVariationExplanation;
+    QString FVariationOfferComments;
+    QString FIncurredProfitCell, FAnticipatedProfitCell, FIncurredDisbsCell, FAnticipatedDisbsCell;
+    Currency FBudget;
+    Currency FOffered, FOfferedProfit, FOfferedNonCounselDisbs, FOfferedCounsel;
+    Currency FVariationOffer;
+    Currency FExpertIncurredAmt, FExpertAnticipatedReportAmt, FExpertAnticipatedConferenceAmt;
+    Currency FExpertAnticipatedStatementAmt, FExpertAnticipatedAmt;
+    Currency FExpertVariationReportAmt, FExpertVariationConferenceAmt, FExpertVariationStatementAmt;
+    Currency FExpertVariationAmt;
+    int32_t FAnticipatedTime = 0;
+    int32_t FVariationTime = 0;
+    int32_t FAnticipatedCounselTime = 0;
+    int32_t FVariationCounselTime = 0;
+    TBudgetPhaseType FPhaseType = bptStandard;
+    bool FIncludeInTotals = false;
     Currency FIncurredProfit, FAnticipatedProfit, FVariationProfit;
     Currency FIncurredCounsel, FAnticipatedCounsel, FVariationCounsel;
     Currency FIncurredExpert, FAnticipatedExpert, FVariationExpert;
@@ -129,6 +281,26 @@ public:
 
     void AddDefaultCategory(TGridItem* Ob) override;
 
+    // ---- The budget-wide catalogue --------------------------------------------
+    TExportingList* Categories() const { return FCategories.get(); }
+    TExportingList* Counsel() const { return FCounsel.get(); }
+    TExportingList* Experts() const { return FExperts.get(); }
+    // One totals line per opponent budget added.
+    TExportingList* OpponentBudgetTotals() const { return FOpponentBudgetTotals.get(); }
+    // The first catalogue line of the name (ignoring case; experts by
+    // payee) and rate, or null.
+    TCostsBudgetSchItem* CategoryByName(const QString& Name, Currency Rate) const;
+    TCostsBudgetSchItem* CounselByName(const QString& Name, Currency Rate) const;
+    TCostsBudgetSchItem* ExpertByName(const QString& Name, Currency Rate) const;
+    // Marks that line split into a time and a lump-sum row.
+    void MarkProfitDouble(const QString& Name, Currency Rate);
+    void MarkCounselDouble(const QString& Name, Currency Rate);
+    void MarkExpertDouble(const QString& Name, Currency Rate);
+    // Some phase needs the disbursement addendum.
+    bool NeedsDisbursementAddendum() const;
+    // The base's clearing, then the catalogue and the opponent totals.
+    void Clear() override;
+
 protected:
     std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
     std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
@@ -137,4 +309,10 @@ protected:
     int32_t ExportPartNo(TPart* Pt) override;
     // The application's costs-budget phrases.
     TkrExportOptions* DocumentExportOptions() override;
+
+private:
+    std::unique_ptr<TExportingList> FCategories;
+    std::unique_ptr<TExportingList> FCounsel;
+    std::unique_ptr<TExportingList> FExperts;
+    std::unique_ptr<TExportingList> FOpponentBudgetTotals;
 };

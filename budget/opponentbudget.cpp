@@ -1,6 +1,11 @@
 #include "budget/opponentbudget.h"
 
+#include "core/bill/bill.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/krexceptions.h"
+#include "core/framework/scan.h"
+#include "core/framework/ui.h"
+#include "core/framework/windowtypes.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
@@ -42,6 +47,73 @@ void TOpponentBudget::SetOpponentInitials(const QString& Value)
 bool TOpponentBudget::AutoInitials() const
 {
     return FInitials.isEmpty() || FInitials.compare(WordInitials(FOpponentName), Qt::CaseInsensitive) == 0;
+}
+
+Currency TOpponentBudget::PhaseSum(Currency (TCostsBudgetPhase::*Figure)() const, bool All) const
+{
+    Currency Sum;
+    for (int i = 0; i < FPhases->Count(); ++i)
+        if (auto* Phase = dynamic_cast<const TCostsBudgetPhase*>(FPhases->GetItem(i));
+            Phase && (All || Phase->PhaseID() != 0))
+            Sum += (Phase->*Figure)();
+    return Sum;
+}
+
+Currency TOpponentBudget::IncurredProfit() const { return PhaseSum(&TCostsBudgetPhase::OSIncurredProfit, false); }
+Currency TOpponentBudget::IncurredCounsel() const { return PhaseSum(&TCostsBudgetPhase::OSIncurredCounsel, false); }
+Currency TOpponentBudget::IncurredNonCounselDisbs() const
+{
+    return PhaseSum(&TCostsBudgetPhase::OSIncurredNonCounselDisbs, false);
+}
+Currency TOpponentBudget::AnticipatedProfit() const
+{
+    return PhaseSum(&TCostsBudgetPhase::OSAnticipatedProfit, false);
+}
+Currency TOpponentBudget::AnticipatedCounsel() const
+{
+    return PhaseSum(&TCostsBudgetPhase::OSAnticipatedCounsel, false);
+}
+Currency TOpponentBudget::AnticipatedNonCounselDisbs() const
+{
+    return PhaseSum(&TCostsBudgetPhase::OSAnticipatedNonCounselDisbs, false);
+}
+int32_t TOpponentBudget::AnticipatedTime() const
+{
+    int32_t Sum = 0;
+    for (int i = 0; i < FPhases->Count(); ++i)
+        if (auto* Phase = dynamic_cast<const TCostsBudgetPhase*>(FPhases->GetItem(i)); Phase && Phase->PhaseID() != 0)
+            if (__builtin_add_overflow(Sum, Phase->OSAnticipatedTime(), &Sum))
+                throw EkrException(QStringLiteral("Integer overflow"), QString());
+    return Sum;
+}
+Currency TOpponentBudget::OfferedProfit() const { return PhaseSum(&TCostsBudgetPhase::OfferedProfit, true); }
+Currency TOpponentBudget::OfferedCounsel() const { return PhaseSum(&TCostsBudgetPhase::OfferedCounsel, true); }
+Currency TOpponentBudget::OfferedNonCounselDisbs() const
+{
+    return PhaseSum(&TCostsBudgetPhase::OfferedNonCounselDisbs, true);
+}
+Currency TOpponentBudget::TotalOffered() const { return PhaseSum(&TCostsBudgetPhase::Offered, true); }
+
+void TOpponentBudget::ScanStr()
+{
+    if (!UI->StartScan(ssCostsBudget))
+        return;
+    struct TEnd
+    {
+        ~TEnd() { UI->EndScan(); }
+    } End;
+    TkrListItem::ScanStr();
+    int Locator = 0;
+    if (auto* Bill = dynamic_cast<TBill*>(FindOwner(u"TBill")))
+        if (const int Index = Bill->OpponentBudgets()->IndexOf(this); Index >= 0)
+            Locator = -1 - Index;
+    // The scan may change a text in place (a replace or redaction).
+    for (QString* Field : {&FOpponentName, &FPreliminaryPoints}) {
+        QString Text = *Field;
+        UI->ScanStrNonGridItem(Text, wtCostsBudget, Locator, this);
+        SetField(*Field, Text);
+    }
+    FPhases->ScanStr();
 }
 
 void TOpponentBudget::Assign(const TGridItem* Source)

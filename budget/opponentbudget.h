@@ -6,6 +6,8 @@
 // and anticipated amounts and whose offered figures what is offered.
 #pragma once
 
+#include "core/bill/budgetphase.h"
+#include "core/framework/currency.h"
 #include "core/model/recordeditem.h"
 
 #include <QtCore/QString>
@@ -15,7 +17,7 @@
 
 class TkrDataList;
 
-class TOpponentBudget : public TkrListItem
+class TOpponentBudget : public TkrListItem, public TBudgetPhaseHolder
 {
 public:
     // Construction: an empty phase list; the opponent takes part in the
@@ -28,7 +30,7 @@ public:
 
     // Fields
     // The opponent's figures by phase (budget phases).
-    TkrDataList* Phases() const { return FPhases.get(); }
+    TkrDataList* Phases() const override { return FPhases.get(); }
     const QString& OpponentName() const { return FOpponentName; }
     void SetOpponentName(const QString& Value) { SetField(FOpponentName, Value); }
     // The description column is the opponent's name (captions name the
@@ -54,6 +56,25 @@ public:
     // ignoring case.
     bool AutoInitials() const;
 
+    // Totals over the phases: the opposing side's figures leave out the
+    // unassigned phase; the offered figures take every phase.
+    Currency IncurredProfit() const;
+    Currency IncurredCounsel() const;
+    Currency IncurredNonCounselDisbs() const;
+    Currency AnticipatedProfit() const;
+    Currency AnticipatedCounsel() const;
+    Currency AnticipatedNonCounselDisbs() const;
+    int32_t AnticipatedTime() const;
+    Currency OfferedProfit() const;
+    Currency OfferedCounsel() const;
+    Currency OfferedNonCounselDisbs() const;
+    Currency TotalOffered() const;
+
+    // The case walk: the recorded texts, the name and preliminary points (in
+    // the costs budget window at -1 - the budget's position), then the
+    // phases; only when the scan enters the costs budget.
+    void ScanStr() override;
+
     // Copying and merging
     void Assign(const TGridItem* Source) override;
     // The other's name and preliminary points joined on with " + ".
@@ -64,6 +85,10 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    // The sum of one figure over the phases (without the unassigned one
+    // unless All).
+    Currency PhaseSum(Currency (TCostsBudgetPhase::*Figure)() const, bool All) const;
+
     std::unique_ptr<TkrDataList> FPhases;
     QString FOpponentName;
     uint32_t FOpponentColour = 0;
