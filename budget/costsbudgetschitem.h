@@ -29,6 +29,7 @@ class TDataFieldTable;
 class TCostsBudget;
 class TCostsBudgetPart;
 class TCostsBudgetSchedules;
+enum TExpertWorkType : uint8_t;
 
 class TCostsBudgetSchItem : public TExportingSchItem
 {

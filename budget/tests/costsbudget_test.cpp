@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -270,7 +271,9 @@ void TaggedDate(kr::ByteStream& S, const QString& Raw)
 
 // A tagged budget of the version: the document base (all options off),
 // then each group the version holds, every value away from its default.
-kr::ByteStream TaggedBudget(int Version, const QString& DateRaw = QStringLiteral("1 May 2019"))
+// Enums holds the stored colour type, groupings and assumptions setting.
+kr::ByteStream TaggedBudget(int Version, const QString& DateRaw = QStringLiteral("1 May 2019"),
+                            std::array<int32_t, 4> Enums = {0x0102, ccgJuniorLeader, cegAll, aiaAlways})
 {
     kr::ByteStream S;
     TagInt(S, 5001);
@@ -292,15 +295,15 @@ kr::ByteStream TaggedBudget(int Version, const QString& DateRaw = QStringLiteral
         TagText(S, QStringLiteral("ATE"));
     }
     if (Version >= 136) {
-        TagInt(S, 0x0102); // colour type: only the low byte
+        TagInt(S, Enums[0]); // colour type: only the low byte
         TagBool(S, true);
         TagBool(S, true);
         TagBool(S, false); // court fees, loaded as on whatever this says
         Money(98765);
     }
     if (Version >= 164) {
-        TagInt(S, ccgJuniorLeader);
-        TagInt(S, cegAll);
+        TagInt(S, Enums[1]);
+        TagInt(S, Enums[2]);
     }
     if (Version >= 171) {
         TagBool(S, false);
@@ -313,7 +316,7 @@ kr::ByteStream TaggedBudget(int Version, const QString& DateRaw = QStringLiteral
         TagBool(S, false);
     }
     if (Version >= 172) {
-        TagInt(S, aiaAlways);
+        TagInt(S, Enums[3]);
         TagInt(S, 250);
     }
     if (Version >= 173)
@@ -426,3 +429,17 @@ TEST_F(CostsBudgetTest, SettersMarkTheFileOnlyOnAChangeAndCourtFeesNever)
 }
 
 } // namespace
+
+// The outputs index colour and layout tables with these: a stored byte the
+// enumeration does not have loads as its default.
+TEST_F(CostsBudgetTest, TaggedEnumerationsOutsideTheirRangeLoadAsTheDefault)
+{
+    kr::ByteStream S = TaggedBudget(197, QStringLiteral("1 May 2019"), {0x0107, 4, 0x0203, 9});
+    TCostsBudget B;
+    B.LoadFromStream(S, 197);
+    EXPECT_EQ(B.ColourType(), cbcColour);
+    EXPECT_EQ(B.CounselGrouping(), ccgNameRate);
+    EXPECT_EQ(B.ExpertGrouping(), cegPayeeRate);
+    EXPECT_EQ(B.AssumptionsInAddendum(), aiaNever);
+    EXPECT_EQ(B.AssumptionsInAddendumThreshold(), 250) << "the fields after them are read as stored";
+}
