@@ -11,16 +11,14 @@
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
 
-namespace {
-
-using CostsBudgetCaseFile = CaseFileOnDisk;
+namespace costsbudgetcasefile {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
 
-TCostsBudget* BudgetOf(const TFile& File)
+TCostsBudget* BudgetOf(const TBill* Bill)
 {
-    return dynamic_cast<TCostsBudget*>(CaseFileOnDisk::BillOf(File)->CaseDetails()->CostsBudget());
+    return dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget());
 }
 
 TCostsBudgetPhase* PhaseWithID(TkrDataList* List, int32_t ID)
@@ -31,13 +29,16 @@ TCostsBudgetPhase* PhaseWithID(TkrDataList* List, int32_t ID)
     return nullptr;
 }
 
-} // namespace
+} // namespace costsbudgetcasefile
+
+using CostsBudgetCaseFile = CaseFileOnDisk;
+using namespace costsbudgetcasefile;
 
 TEST_F(CostsBudgetCaseFile, BudgetPhasesAndOpponentBudgetsReadBackAsSaved)
 {
     TFile File;
     TBill* Bill = BillOf(File);
-    TCostsBudget* Budget = BudgetOf(File);
+    TCostsBudget* Budget = BudgetOf(Bill);
     ASSERT_NE(Budget, nullptr);
     Budget->Date()->SetDateStr(Q("03/04/2025"));
     Budget->CMCDate()->SetDateStr(Q("05/06/2025"));
@@ -73,7 +74,7 @@ TEST_F(CostsBudgetCaseFile, BudgetPhasesAndOpponentBudgetsReadBackAsSaved)
     auto Loaded = kr::LoadCaseFileDocument(Path(Q("budget.krxd")), false, false);
     ASSERT_TRUE(Loaded);
 
-    TCostsBudget* Read = BudgetOf(*Loaded);
+    TCostsBudget* Read = BudgetOf(BillOf(*Loaded));
     ASSERT_NE(Read, nullptr);
     EXPECT_EQ(Read->Date()->DateStr(), Budget->Date()->DateStr());
     EXPECT_EQ(Read->CMCDate()->DateStr(), Budget->CMCDate()->DateStr());
