@@ -415,6 +415,19 @@ void TCostsBudgetSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, b
     }
 }
 
+void TCostsBudgetSchItem::SetCopyAmount(TPartWorkType Period, Currency Amount)
+{
+    if (Period == pwtAnticipated)
+        FAnticipatedDisbursement = Amount;
+    else if (Period == pwtVariation)
+        FVariationDisbursement = Amount;
+    else
+        SetDisbursement(Amount);
+    // The addendum is net of VAT, as the budget is.
+    SetVATAmount(Currency());
+    SetVATRate(Currency());
+}
+
 TCostsBudgetSchItem* TCostsBudgetSchItem::AddCounselAttendanceCopy(TkrDataType DT, TGridObject* Ob,
                                                                    TGridObject* CounselOb, TPartWorkType Period)
 {
@@ -435,19 +448,7 @@ TCostsBudgetSchItem* TCostsBudgetSchItem::AddCounselAttendanceCopy(TkrDataType D
     Copy->SetRate(CounselPrepRate(*Counsel));
     Copy->SetPayee(Counsel->Description());
     const Currency Amount = A->Amount();
-    switch (Period) {
-    case pwtAnticipated:
-        Copy->FAnticipatedDisbursement = Amount;
-        break;
-    case pwtVariation:
-        Copy->FVariationDisbursement = Amount;
-        break;
-    default:
-        Copy->SetDisbursement(Amount);
-        break;
-    }
-    Copy->SetVATAmount(Currency());
-    Copy->SetVATRate(Currency());
+    Copy->SetCopyAmount(Period, Amount);
     Copy->SetOriginalDisbursement(Amount);
     if (A->HasNoteList() && A->Notes()->HasNotes())
         Copy->AddNotes(A, true);
@@ -493,20 +494,7 @@ TCostsBudgetSchItem* TCostsBudgetSchItem::AddDisbursementCopy(TExportingList* Li
     } else {
         Copy->SetWorkType(ewtDisb);
     }
-    const Currency Amount = D->Amount();
-    switch (Period) {
-    case pwtAnticipated:
-        Copy->FAnticipatedDisbursement = Amount;
-        break;
-    case pwtVariation:
-        Copy->FVariationDisbursement = Amount;
-        break;
-    default:
-        Copy->SetDisbursement(Amount);
-        break;
-    }
-    Copy->SetVATAmount(Currency());
-    Copy->SetVATRate(Currency());
+    Copy->SetCopyAmount(Period, D->Amount());
     Copy->SetPercentage(D->Percentage());
     Copy->SetOriginalDisbursement(D->ActiveAmount());
     if (D->HasNoteList() && D->Notes()->HasNotes())

@@ -207,6 +207,8 @@ private:
                                                   TPartWorkType Period);
     TCostsBudgetSchItem* AddDisbursementCopy(TExportingList* List, TkrDataType DT, TGridObject* D,
                                              TPartWorkType Period);
+    // An addendum copy's amount in its period's figure, without VAT.
+    void SetCopyAmount(TPartWorkType Period, Currency Amount);
     // The time amount of a period (minutes or items of that period) in
     // floating point, before rounding.
     double TimeAmount(int32_t Minutes, double Hours, bool Fractional) const;

@@ -11,12 +11,11 @@
 #include "core/bill/budgetphase.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krxml.h"
-#include "core/framework/tokens.h"
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
 #include "core/model/modelclasses.h"
 #include "export/model/exportingtemplate.h"
-#include "export/options/exportphrase.h"
+#include "budget/tests/printedfield.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/versionscope.h"
@@ -46,10 +45,7 @@ protected:
     // The field as a template prints it.
     QString Printed(TkrObj* Ob, const char* Field, const char* Format = "")
     {
-        TExportPhrase Phrase(-1);
-        Phrase.SetPhrase(Q("|$DATA.%1%2$|").arg(Q(Field), *Format ? Q("[") + Q(Format) + Q("]") : QString()));
-        TkrObjTokenData Data(Ob);
-        return EvaluatePhrase(&Template, &Phrase, &Data);
+        return PrintedField(Template, Ob, Q(Field), Q(Format));
     }
     void SetPhases(std::initializer_list<std::pair<int32_t, const char*>> Phases)
     {

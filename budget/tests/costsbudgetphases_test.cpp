@@ -18,7 +18,6 @@
 #include "core/bill/partoptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krxml.h"
-#include "core/framework/tokens.h"
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
@@ -30,13 +29,14 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "export/model/exportingtemplate.h"
-#include "export/options/exportphrase.h"
 #include "reference/codetables/phasetaskactivity.h"
+#include "budget/tests/printedfield.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -227,13 +227,7 @@ protected:
             Sch->Part(i)->Calculate();
     }
 
-    QString Printed(TkrObj* Ob, const QString& Field, const char* Format = "xx.oo")
-    {
-        TExportPhrase Phrase(-1);
-        Phrase.SetPhrase(Q("|$DATA.%1[%2]$|").arg(Field, Q(Format)));
-        TkrObjTokenData Data(Ob);
-        return EvaluatePhrase(&Template, &Phrase, &Data);
-    }
+    QString Printed(TkrObj* Ob, const QString& Field) { return PrintedField(Template, Ob, Field, Q("xx.oo")); }
 
     TTestKarvell App;
     TScriptedPrompt Prompts;
@@ -371,6 +365,18 @@ TEST_F(BudgetPhases, TheFixtureGivesTheFiguresWorkedByHand)
     EXPECT_EQ(Issue->DisbsExplanation(QString()), Q("please see addendum"));
     EXPECT_EQ(Unassigned->DisbsExplanation(QString()), QString());
 
+    EXPECT_FALSE(Partner->IsBlankItem());
+    EXPECT_TRUE(TCostsBudgetSchItem(Issue, 0, nullptr, dtFiles).IsBlankItem());
+    EXPECT_TRUE(TCostsBudgetSchItem::IsConference(Q("Conference with counsel")));
+    EXPECT_TRUE(TCostsBudgetSchItem::IsJointStatement(Q("Experts' joint statement")));
+    EXPECT_FALSE(TCostsBudgetSchItem::IsJointStatement(Q("Statement")));
+    // A line without disbursement or expert's fee prints the blank mark
+    // only when the document marks blank disbursements.
+    EXPECT_EQ(Partner->CombinedDisbursementStrF(QString(), 0), QString());
+    Budget->SetBlankDisbMark(true);
+    EXPECT_EQ(Partner->CombinedDisbursementStrF(QString(), 0), Q("  x"));
+    EXPECT_FALSE(Expert->CombinedDisbursementStrF(QString(), 0).contains(u'x'));
+
     // The phase's line for a catalogue line: by name ignoring case and rate.
     TCostsBudgetSchItem Catalogue(Sch, 0, nullptr, dtCategories);
     Catalogue.SetCategoryName(Q("PARTNER"));
@@ -413,6 +419,22 @@ TEST_F(BudgetPhases, DocumentationTotalsInSupportingDocumentationMode)
     EXPECT_FALSE(Phase->HasAnticipatedDocumentation());
     EXPECT_TRUE(Phase->HasSupportingDocumentation());
     EXPECT_EQ(Phase->NetTotal(), Currency()) << "no money total in this mode";
+    // Documentation sub-lines by data type, then party.
+    TCostsBudgetSchItem* Group = NewLine(Phase, Phase->Categories(), dtProcStepAtts);
+    const std::pair<TkrDataType, int32_t> Keys[] = {{dtMiscDisbs, 2}, {dtProcStepAtts, 5}, {dtMiscDisbs, 1}};
+    for (const auto& [DT, Party] : Keys)
+        NewLine(Phase, Group->Documentation(), DT)->SetSDPartyID(Party);
+    Group->Sort();
+    QStringList Order;
+    for (int i = 0; i < Group->Documentation()->Count(); ++i) {
+        auto* L = static_cast<TCostsBudgetSchItem*>(Group->Documentation()->GetItem(i));
+        Order << QStringLiteral("%1/%2").arg(int(L->DataType())).arg(L->SDPartyID());
+    }
+    const QString First = QStringLiteral("%1/").arg(int(std::min(dtMiscDisbs, dtProcStepAtts)));
+    EXPECT_TRUE(Order.first().startsWith(First)) << Order.join(u' ').toStdString();
+    EXPECT_TRUE(Order.indexOf(QStringLiteral("%1/1").arg(int(dtMiscDisbs)))
+                < Order.indexOf(QStringLiteral("%1/2").arg(int(dtMiscDisbs))));
+
     // The three sections took the document's next consecutive numbers.
     EXPECT_EQ(Phase->AnticipatedDocumentation()->NaturalOrder(), Section->NaturalOrder() + 1);
     EXPECT_EQ(Phase->VariationDocumentation()->NaturalOrder(), Section->NaturalOrder() + 2);
@@ -472,6 +494,14 @@ TEST_F(BudgetPhases, TotalsElementAndCSVRow)
     EXPECT_EQ(Values.join(u','),
               Q("A & <B>,630.00,200.00,890.00,1500.00,1150.00,2650.00,0.00,0.00,0.00,455.00,0.00,455.00,20.00,80.00,"
                 "100.00,1975.00,1230.00,3205.00,2605.00,1430.00,4095.00"));
+
+    // Every phase fills its element with the same 22 children.
+    for (int i = 0; i < Sch->PartCount(); ++i) {
+        TXmlNode Other = Root.AppendChild(u"Phase");
+        static_cast<TCostsBudgetPart*>(Sch->Part(i))->DoSaveTotals(Other);
+        EXPECT_EQ(Other.Children().size(), 22) << i;
+        EXPECT_EQ(Other.Children().last().Name(), Q("NetTotal"));
+    }
 
     // The name reads back as typed after a save and parse: escaped once.
     const QByteArray Saved = Doc.SaveToBytes(TXmlDocument::Encoding::Utf8);
