@@ -1,11 +1,12 @@
-// The export side of the costs budget: its schedules, one part per budget
-// phase and the lines the parts hold.
+// The export side of the costs budget: its schedules and one part per
+// budget phase.
 //
-// What stands here is the frame the export engine reaches: the schedules
-// the budget document owns, the phase part with its figures by stage and
-// kind, and the rows the outside totals processor reads. The build from
-// the bill's phases and the calculation of the figures come with the
-// budget's own build.
+// A phase part holds the phase's lines by kind (profit costs, counsel,
+// experts, court fees, other disbursements, opponents), totals them into
+// incurred, anticipated and variation figures, answers the templates' data
+// fields and questions about addenda, and writes its row of the outside
+// totals processor's CSV and its element of the exported totals. The
+// schedules hold the phases and the budget-wide catalogue the build fills.
 #pragma once
 
 #include "budget/costsbudgetschitem.h"
