@@ -77,7 +77,7 @@ QString CellReference(int Row, int Col)
 
 // --- TWorksheet
 
-TWorksheet::TWorksheet(TWorkbook& Owner, QString Name) : FOwner(Owner), FName(std::move(Name)) {}
+TWorksheet::TWorksheet(TWorkbook& Owner, QString Name) : FOwner(&Owner), FName(std::move(Name)) {}
 
 TXLValue TWorksheet::Value(int Row, int Col) const
 {
@@ -103,12 +103,12 @@ TXLCellFormat TWorksheet::Format(int Row, int Col) const
     const auto It = FCells.find({Row, Col});
     if (It == FCells.end() || It->second.FormatIndex < 0)
         return TXLCellFormat();
-    return FOwner.FormatAt(It->second.FormatIndex);
+    return FOwner->FormatAt(It->second.FormatIndex);
 }
 
 void TWorksheet::SetFormat(int Row, int Col, const TXLCellFormat& Format)
 {
-    FCells[{Row, Col}].FormatIndex = FOwner.FormatIndex(Format);
+    FCells[{Row, Col}].FormatIndex = FOwner->FormatIndex(Format);
 }
 
 QString TWorksheet::Comment(int Row, int Col) const
@@ -225,8 +225,20 @@ void TWorksheet::InsertRowsBelow(int Row, int Count)
             WorkbookGrowRange(r, Row, Count);
     for (TXLTable& t : FTables)
         WorkbookGrowRange(t.Range, Row, Count);
-    for (const auto& Sheet : FOwner.FSheets)
+    for (const auto& Sheet : FOwner->FSheets)
         Sheet->ShiftFormulas(FName, Row, Count);
+    for (TXLDefinedName& n : FOwner->FDefinedNames)
+        n.RefersTo = ShiftFormulaRows(n.RefersTo, QString(), FName, Row, Count);
+
+    // The row's formulas are copied last, once every reference below it has
+    // moved, so that a copy is not moved a second time.
+    std::vector<std::pair<int, TXLValue>> RowFormulas;
+    for (auto It = FCells.lower_bound({Row, 0}); It != FCells.end() && It->first.first == Row; ++It)
+        if (It->second.Value.Kind() == TXLValueKind::Formula)
+            RowFormulas.emplace_back(It->first.second, It->second.Value);
+    for (int r = Row + 1; r <= Row + Count; ++r)
+        for (const auto& [Col, Value] : RowFormulas)
+            FCells[{r, Col}].Value = TXLValue::Formula(CopyFormulaToRow(Value.Text(), Row, r), TXLValue());
 }
 
 void TWorksheet::ShiftFormulas(const QString& MovedSheet, int Row, int Count)
@@ -283,6 +295,53 @@ void TWorkbook::SetActiveSheet(int Index)
     FActiveSheet = Index;
 }
 
+void TWorkbook::DefineName(const QString& Name, const QString& RefersTo)
+{
+    for (TXLDefinedName& n : FDefinedNames)
+        if (n.Name.compare(Name, Qt::CaseInsensitive) == 0) {
+            n.RefersTo = RefersTo;
+            return;
+        }
+    FDefinedNames.append({Name, RefersTo});
+}
+
+QString TWorkbook::NameRefersTo(const QString& Name) const
+{
+    for (const TXLDefinedName& n : FDefinedNames)
+        if (n.Name.compare(Name, Qt::CaseInsensitive) == 0)
+            return n.RefersTo;
+    return QString();
+}
+
+void TWorkbook::RedefineBuiltInStyles(const QList<TXLBuiltInStyle>& Styles)
+{
+    for (const TXLBuiltInStyle& s : Styles)
+        FBuiltInStyles[s.BuiltInId] = s;
+}
+
+void TWorkbook::TakeFrom(TWorkbook& Source)
+{
+    if (&Source == this)
+        return;
+    FSheets = std::move(Source.FSheets);
+    for (const auto& s : FSheets)
+        s->FOwner = this;
+    FActiveSheet = Source.FActiveSheet;
+    FDefaultFontName = Source.FDefaultFontName;
+    FDefaultFontSize = Source.FDefaultFontSize;
+    FFormats = std::move(Source.FFormats);
+    FFormatLookup = std::move(Source.FFormatLookup);
+    FLastFormat = -1;
+    FDefinedNames = std::move(Source.FDefinedNames);
+    FBuiltInStyles = std::move(Source.FBuiltInStyles);
+    Source.FFormats.clear();
+    Source.FFormatLookup.clear();
+    Source.FLastFormat = -1;
+    Source.FDefinedNames.clear();
+    Source.FBuiltInStyles.clear();
+    Source.NewFile(1);
+}
+
 namespace {
 
 size_t WorkbookFormatHash(const TXLCellFormat& f)
@@ -335,8 +394,13 @@ QString WorkbookUnquoteSheet(QString s)
 
 } // namespace
 
-QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
-                         const QString& MovedSheet, int Row, int Count)
+namespace {
+
+// Rewrites the A1 references of Formula outside quoted texts: Change gets
+// the reference's sheet (empty when unqualified), whether its rows are
+// absolute, and its rows, and answers the new rows or false to keep it.
+template <typename F>
+QString WorkbookRewriteReferences(const QString& Formula, F Change)
 {
     // A reference: optional sheet ('quoted' or plain), then a cell and an
     // optional second cell of a range.
@@ -359,18 +423,19 @@ QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
             Last = m.capturedEnd();
             QString Sheet = m.captured(1);
             Sheet.chop(Sheet.isEmpty() ? 0 : 1);
-            const QString Target = Sheet.isEmpty() ? FormulaSheet : WorkbookUnquoteSheet(Sheet);
-            if (Target.compare(MovedSheet, Qt::CaseInsensitive) != 0
-                || WorkbookColumnNumber(m.captured(3)) > 16384) {
+            const bool Range = m.capturedLength(9) > 0;
+            int Top = m.captured(5).toInt();
+            int Bottom = Range ? m.captured(9).toInt() : Top;
+            if (WorkbookColumnNumber(m.captured(3)) > 16384
+                || !Change(Sheet.isEmpty() ? QString() : WorkbookUnquoteSheet(Sheet), !m.captured(4).isEmpty(),
+                           Range ? !m.captured(8).isEmpty() : !m.captured(4).isEmpty(), Top, Bottom)) {
                 Out += m.captured(0);
                 continue;
             }
-            auto Moved = [&](int r) { return r > Row ? r + Count : r; };
             QString Text = m.captured(1) + m.captured(2) + m.captured(3) + m.captured(4)
-                           + QString::number(Moved(m.captured(5).toInt()));
-            if (m.capturedLength(9) > 0)
-                Text += u':' + m.captured(6) + m.captured(7) + m.captured(8)
-                        + QString::number(Moved(m.captured(9).toInt()));
+                           + QString::number(Top);
+            if (Range)
+                Text += u':' + m.captured(6) + m.captured(7) + m.captured(8) + QString::number(Bottom);
             Out += Text;
         }
         Out += Part.mid(Last);
@@ -382,6 +447,33 @@ QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
         Pos = StringEnd;
     }
     return Out;
+}
+
+} // namespace
+
+QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
+                         const QString& MovedSheet, int Row, int Count)
+{
+    return WorkbookRewriteReferences(Formula, [&](const QString& Sheet, bool, bool, int& Top, int& Bottom) {
+        const QString Target = Sheet.isEmpty() ? FormulaSheet : Sheet;
+        if (Target.compare(MovedSheet, Qt::CaseInsensitive) != 0)
+            return false;
+        auto Moved = [&](int r) { return r > Row ? r + Count : r; };
+        Top = Moved(Top);
+        Bottom = Moved(Bottom);
+        return true;
+    });
+}
+
+QString CopyFormulaToRow(const QString& Formula, int FromRow, int ToRow)
+{
+    return WorkbookRewriteReferences(Formula, [&](const QString& Sheet, bool TopAbsolute,
+                                                  bool BottomAbsolute, int& Top, int& Bottom) {
+        if (!Sheet.isEmpty() || TopAbsolute || BottomAbsolute || Top != FromRow || Bottom != FromRow)
+            return false;
+        Top = Bottom = ToRow;
+        return true;
+    });
 }
 
 // --- HTML rich text

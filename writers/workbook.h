@@ -136,6 +136,11 @@ struct TXLValidation
 {
     TXLSValidationType Type = xvtAnyValue;
     TXLRange Range;
+    // A list's source: a range or name formula without the "=" (
+    // "'Data Validation Source'!$A$1:$A$3"), or the choices separated by
+    // commas in double quotes. Empty for the other types, which are kept as
+    // input prompts that let any value pass.
+    QString Source;
     QString Prompt, PromptTitle, ErrorText, ErrorTitle;
     bool ShowError = false, ShowInput = false, IgnoreEmpty = true, InCellDropDown = false;
 };
@@ -153,12 +158,64 @@ struct TXLConditionalFormat
     QList<TXLRange> Ranges;
 };
 
+// The functions of a table's total row, as SUBTOTAL numbers them.
+enum class TXLTotalFunction {
+    None = 0, Average = 101, CountNums = 102, Count = 103, Max = 104, Min = 105, StdDev = 107,
+    Sum = 109, Var = 110,
+};
+
+struct TXLTableColumn
+{
+    QString Name;     // exactly as given (trailing spaces are part of it)
+    QString Formula;  // the calculated column's formula without "=", or empty
+    TXLTotalFunction TotalFunction = TXLTotalFunction::None;
+    QString TotalLabel; // the total row's text, where there is no function
+    friend bool operator==(const TXLTableColumn&, const TXLTableColumn&) = default;
+};
+
 struct TXLTable
 {
-    TXLRange Range; // the header row is its first row
+    TXLRange Range; // the header row is its first row; the total row its last
     QString Name;
     int StyleNumber = 9; // "TableStyleMedium9"
+    // The columns by name; empty takes the names from the header cells.
+    QList<TXLTableColumn> Columns;
+    bool TotalRow = false;
 };
+
+// A name of the whole workbook: "FundingList" for "'Funding'!$A$3:$H$4".
+struct TXLDefinedName
+{
+    QString Name;
+    QString RefersTo; // a formula without "="
+    friend bool operator==(const TXLDefinedName&, const TXLDefinedName&) = default;
+};
+
+// A built-in cell style redefined: the style of that ECMA-376 built-in id
+// (3 "Comma", 16 "Heading 1", 30 "20% - Accent1" ...) takes the attributes
+// set here; the others keep the workbook's definition. Colours are
+// TColor values (blue, green, red bytes); clNone leaves the attribute.
+struct TXLBuiltInStyle
+{
+    int BuiltInId = 0;
+    QString NumberFormat;
+    TColor FontColour = clNone;
+    bool AutomaticFontColour = false; // the font colour set to automatic
+    QString FontName;
+    double FontSize = 0;
+    int FontFamily = -1;
+    TColor FillColour = clNone;
+    TXLBorder Left, Right, Top, Bottom;
+    friend bool operator==(const TXLBuiltInStyle&, const TXLBuiltInStyle&) = default;
+};
+
+// The name the format gives a built-in style id ("Heading 1"); empty for
+// an id it does not know.
+QString BuiltInStyleName(int BuiltInId);
+// The redefinition of 47 built-in styles (the accent tints, headings,
+// input and output cells, notes, links, comma and currency formats) that
+// the budget, breakdown and e-bill workbooks share.
+const QList<TXLBuiltInStyle>& StandardBuiltInStyles();
 
 struct TXLPageSetup
 {
@@ -177,6 +234,10 @@ struct TXLPageSetup
     double MarginHeader = -1, MarginFooter = -1;
     // Print options cleared: no gridlines, headings or centring.
     bool ClearPrintOptions = false;
+    // The header and footer follow the document's scaling and are placed
+    // by their own margins rather than the page's.
+    bool HeaderFooterScaleWithDoc = true;
+    bool HeaderFooterAlignWithMargins = true;
 };
 
 struct TXLCell
@@ -236,19 +297,33 @@ public:
     TXLPageSetup& PageSetup() { return FPageSetup; }
     const TXLPageSetup& PageSetup() const { return FPageSetup; }
 
+    // --- Display
+    bool Hidden() const { return FHidden; }
+    void SetHidden(bool Value) { FHidden = Value; }
+    bool HideZeros() const { return FHideZeros; }
+    void SetHideZeros(bool Value) { FHideZeros = Value; }
+    bool HideGridLines() const { return FHideGridLines; }
+    void SetHideGridLines(bool Value) { FHideGridLines = Value; }
+    // The width of columns without one of their own, in characters; 0 the
+    // format's default.
+    double DefaultColumnWidth() const { return FDefaultColumnWidth; }
+    void SetDefaultColumnWidth(double Characters) { FDefaultColumnWidth = Characters; }
+
     // --- Changes
     // Inserts Count rows below row Row: everything further down moves with
     // its formats, comments and merges; the new rows take the formats and
     // height of row Row; validations, conditional formats and tables that
     // cover row Row grow over the new rows; formula references to the moved
-    // rows (from every sheet) follow them.
+    // rows (from every sheet and from the workbook's names) follow them.
+    // The new rows also take row Row's formulas: structured references stay
+    // as they are, references to row Row itself move to the new row.
     void InsertRowsBelow(int Row, int Count);
 
 private:
     friend class TWorkbook;
     void ShiftFormulas(const QString& MovedSheet, int Row, int Count);
 
-    TWorkbook& FOwner;
+    TWorkbook* FOwner;
     QString FName;
     std::map<std::pair<int, int>, TXLCell> FCells;
     std::map<std::pair<int, int>, QString> FComments;
@@ -259,6 +334,8 @@ private:
     QList<TXLConditionalFormat> FConditionalFormats;
     QList<TXLTable> FTables;
     TXLPageSetup FPageSetup;
+    bool FHidden = false, FHideZeros = false, FHideGridLines = false;
+    double FDefaultColumnWidth = 0;
 };
 
 class TWorkbook
@@ -289,6 +366,23 @@ public:
     double DefaultFontSize() const { return FDefaultFontSize; }
     void SetDefaultFontSize(double Value) { FDefaultFontSize = Value; }
 
+    // --- Names of the whole workbook, in the order they were defined.
+    // Defining a name again replaces its reference (names compare without
+    // regard to case).
+    void DefineName(const QString& Name, const QString& RefersTo);
+    const QList<TXLDefinedName>& DefinedNames() const { return FDefinedNames; }
+    // The reference of Name; empty when it is not defined.
+    QString NameRefersTo(const QString& Name) const;
+
+    // --- Built-in cell styles redefined, by built-in id (a later
+    // redefinition of an id replaces the earlier).
+    void RedefineBuiltInStyles(const QList<TXLBuiltInStyle>& Styles);
+    const std::map<int, TXLBuiltInStyle>& BuiltInStyles() const { return FBuiltInStyles; }
+
+    // --- Replaces everything the workbook holds by Source's contents,
+    // leaving Source empty (one sheet).
+    void TakeFrom(TWorkbook& Source);
+
     // --- Formats, shared by every cell that uses one
     int FormatIndex(const TXLCellFormat& Format);
     const TXLCellFormat& FormatAt(int Index) const;
@@ -310,6 +404,8 @@ private:
     std::vector<TXLCellFormat> FFormats;
     std::map<size_t, std::vector<int>> FFormatLookup; // hash -> format indices
     int FLastFormat = -1; // cells written in a row mostly share one
+    QList<TXLDefinedName> FDefinedNames;
+    std::map<int, TXLBuiltInStyle> FBuiltInStyles;
 };
 
 // Cell and column references in Formula to rows below Row of the sheet
@@ -317,6 +413,10 @@ private:
 // down by Count; a range that runs across the insertion grows.
 QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
                          const QString& MovedSheet, int Row, int Count);
+// Formula (of a cell on FormulaSheet, row FromRow) copied to row ToRow:
+// relative references to row FromRow of its own sheet, alone or as both
+// ends of a range, point at ToRow; every other reference stays.
+QString CopyFormulaToRow(const QString& Formula, int FromRow, int ToRow);
 
 // The rich text of the small HTML subset the writers produce: <b>, <i>,
 // <u>, <font size="pt">, <br> and the entities &amp; &lt; &gt; &quot; &#N;.

@@ -2,6 +2,8 @@
 #include "writers/workbook.h"
 
 #include "writers/xlsxhelpers.h"
+#include "writers/xlsxpackage.h"
+#include "writers/xlsxxml.h"
 #include "core/framework/filesystem.h"
 
 #include <QtCore/QDir>
@@ -199,7 +201,16 @@ public:
             WriteSheet(Sheet, ws);
             if (i == FBook.ActiveSheet())
                 worksheet_activate(ws);
+            else if (Sheet.Hidden())
+                worksheet_hide(ws);
+            if (Sheet.HideZeros())
+                worksheet_hide_zero(ws);
+            if (Sheet.HideGridLines())
+                worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
         }
+        for (const TXLDefinedName& n : FBook.DefinedNames())
+            XlsxCheck(workbook_define_name(FOut, FStr(n.Name), FStr(u'=' + n.RefersTo)),
+                      "Defining a name");
     }
 
 private:
@@ -361,6 +372,10 @@ private:
             lxw_data_validation d{};
             // Rules without a source are input prompts: any value passes.
             d.validate = LXW_VALIDATION_TYPE_ANY;
+            if (v.Type == xvtList && !v.Source.isEmpty()) {
+                d.validate = LXW_VALIDATION_TYPE_LIST_FORMULA;
+                d.value_formula = const_cast<char*>(FStr(u'=' + v.Source));
+            }
             d.ignore_blank = v.IgnoreEmpty ? LXW_VALIDATION_ON : LXW_VALIDATION_OFF;
             d.show_input = v.ShowInput ? LXW_VALIDATION_ON : LXW_VALIDATION_OFF;
             d.show_error = v.ShowError ? LXW_VALIDATION_ON : LXW_VALIDATION_OFF;
@@ -401,14 +416,16 @@ private:
         }
 
         for (const TXLTable& t : Sheet.Tables()) {
-            // The header row's texts become the column names, so that the
-            // table and its cells agree.
+            // Without names of their own the header row's texts become the
+            // column names, so that the table and its cells agree.
             const int ColumnCount = t.Range.Right - t.Range.Left + 1;
             std::vector<lxw_table_column> Cols(static_cast<size_t>(ColumnCount));
             std::vector<lxw_table_column*> ColPointers;
             QSet<QString> Used;
             for (int i = 0; i < ColumnCount; ++i) {
-                QString Header = Sheet.Value(t.Range.Top, t.Range.Left + i).AsText();
+                lxw_table_column& Col = Cols[size_t(i)];
+                const TXLTableColumn* Given = i < t.Columns.size() ? &t.Columns.at(i) : nullptr;
+                QString Header = Given ? Given->Name : Sheet.Value(t.Range.Top, t.Range.Left + i).AsText();
                 if (Header.isEmpty())
                     Header = QStringLiteral("Column%1").arg(i + 1);
                 // Column names must differ, as spreadsheet programs require.
@@ -416,11 +433,23 @@ private:
                 for (int n = 2; Used.contains(Header.toLower()); ++n)
                     Header = Base + QString::number(n);
                 Used.insert(Header.toLower());
-                Cols[size_t(i)].header = const_cast<char*>(FStr(Header));
+                Col.header = const_cast<char*>(FStr(Header));
                 const auto It = Sheet.Cells().find({t.Range.Top, t.Range.Left + i});
                 if (It != Sheet.Cells().end() && It->second.FormatIndex >= 0)
-                    Cols[size_t(i)].header_format = Format(It->second.FormatIndex);
-                ColPointers.push_back(&Cols[size_t(i)]);
+                    Col.header_format = Format(It->second.FormatIndex);
+                if (t.TotalRow && Given) {
+                    const auto Total = Sheet.Cells().find({t.Range.Bottom, t.Range.Left + i});
+                    if (Given->TotalFunction != TXLTotalFunction::None) {
+                        Col.total_function = uint8_t(Given->TotalFunction);
+                        if (Total != Sheet.Cells().end())
+                            Col.total_value = Total->second.Value.Result().Number();
+                    } else if (!Given->TotalLabel.isEmpty()) {
+                        Col.total_string = const_cast<char*>(FStr(Given->TotalLabel));
+                    }
+                    if (Total != Sheet.Cells().end() && Total->second.FormatIndex >= 0)
+                        Col.format = Format(Total->second.FormatIndex);
+                }
+                ColPointers.push_back(&Col);
             }
             ColPointers.push_back(nullptr);
             lxw_table_options Options{};
@@ -428,6 +457,7 @@ private:
                 Options.name = const_cast<char*>(FStr(t.Name));
             Options.style_type = LXW_TABLE_STYLE_TYPE_MEDIUM;
             Options.style_type_number = uint8_t(t.StyleNumber);
+            Options.total_row = t.TotalRow ? LXW_TRUE : LXW_FALSE;
             Options.columns = ColPointers.data();
             XlsxCheck(worksheet_add_table(ws, lxw_row_t(t.Range.Top - 1), lxw_col_t(t.Range.Left - 1),
                                           lxw_row_t(t.Range.Bottom - 1), lxw_col_t(t.Range.Right - 1),
@@ -482,6 +512,237 @@ private:
     lxw_format* FDefault = nullptr;
 };
 
+// --- What the library cannot write, set in the saved package
+
+using XlsxPart = std::unique_ptr<pugi::xml_document>;
+
+XlsxPart XlsxOpenPart(const TXLSXiPackage& Package, const QString& Name)
+{
+    const TXLSXiPackage::TEntry* Entry = Package.Find(Name);
+    XlsxPart Doc = Entry ? xlsx::ParsePart(Entry->Data) : nullptr;
+    if (!Doc)
+        throw std::runtime_error("The saved workbook has no readable part " + Name.toStdString());
+    return Doc;
+}
+
+QString XlsxArgb(TColor c)
+{
+    const uint32_t Rgb = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    return QStringLiteral("FF%1").arg(Rgb, 6, 16, QChar(u'0')).toUpper();
+}
+
+const char* XlsxLineStyle(TXLSLineType t)
+{
+    static const char* const Names[] = {
+        "none", "thin", "medium", "dashed", "dotted", "thick", "double", "hair", "mediumDashed",
+        "dashDot", "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
+    return Names[std::clamp(int(t), 0, int(std::size(Names)) - 1)];
+}
+
+int XlsxCountUp(pugi::xml_node List)
+{
+    const int n = int(std::distance(List.children().begin(), List.children().end()));
+    xlsx::SetAttr(List, "count", QString::number(n));
+    return n - 1;
+}
+
+// The built-in styles as cell-style formats: each takes the workbook's
+// normal font, with its own font, fill, border and number format added.
+void XlsxWriteBuiltInStyles(const TWorkbook& Book, pugi::xml_document& Styles)
+{
+    pugi::xml_node Sheet = Styles.document_element();
+    const char* const Order[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs",
+                                 "cellStyles", "dxfs", "tableStyles", "colors", "extLst"};
+    auto List = [&](const char* Name) {
+        pugi::xml_node n = Sheet.child(Name);
+        if (n)
+            return n;
+        const auto Pos = std::find_if(std::begin(Order), std::end(Order),
+                                      [&](const char* o) { return std::strcmp(o, Name) == 0; });
+        for (auto It = Pos + 1; It != std::end(Order); ++It)
+            if (pugi::xml_node After = Sheet.child(*It))
+                return Sheet.insert_child_before(Name, After);
+        return Sheet.append_child(Name);
+    };
+    pugi::xml_node NumFmts = List("numFmts"), Fonts = List("fonts"), Fills = List("fills");
+    pugi::xml_node Borders = List("borders"), StyleXfs = List("cellStyleXfs"), CellStyles = List("cellStyles");
+    int NextNumFmt = 164;
+    for (pugi::xml_node f : NumFmts.children("numFmt"))
+        NextNumFmt = std::max(NextNumFmt, f.attribute("numFmtId").as_int() + 1);
+    const pugi::xml_node NormalFont = Fonts.first_child();
+    for (const auto& [Id, Style] : Book.BuiltInStyles()) {
+        const QString Name = BuiltInStyleName(Id);
+        if (Name.isEmpty())
+            continue;
+        // A style of that name already there is replaced.
+        for (pugi::xml_node c : CellStyles.children("cellStyle"))
+            if (c.attribute("builtinId").as_int(-1) == Id) {
+                CellStyles.remove_child(c);
+                break;
+            }
+        pugi::xml_node Xf = StyleXfs.append_child("xf");
+        int NumFmt = 0;
+        if (!Style.NumberFormat.isEmpty()) {
+            NumFmt = BuiltInNumFmtID(Style.NumberFormat);
+            if (NumFmt < 0) {
+                NumFmt = NextNumFmt++;
+                pugi::xml_node f = NumFmts.append_child("numFmt");
+                xlsx::SetAttr(f, "numFmtId", QString::number(NumFmt));
+                xlsx::SetAttr(f, "formatCode", Style.NumberFormat);
+            }
+        }
+        int FontId = 0;
+        if (Style.FontColour != clNone || Style.AutomaticFontColour || !Style.FontName.isEmpty()
+            || Style.FontSize > 0 || Style.FontFamily >= 0) {
+            pugi::xml_node Font = NormalFont ? Fonts.append_copy(NormalFont) : Fonts.append_child("font");
+            auto Set = [&](const char* Element, const QString& Value) {
+                pugi::xml_node n = Font.child(Element);
+                if (!n)
+                    n = Font.append_child(Element);
+                xlsx::SetAttr(n, "val", Value);
+            };
+            if (Style.FontSize > 0) Set("sz", xlsx::GeneralNumber(Style.FontSize));
+            if (!Style.FontName.isEmpty()) Set("name", Style.FontName);
+            if (Style.FontFamily >= 0) Set("family", QString::number(Style.FontFamily));
+            if (Style.FontColour != clNone || Style.AutomaticFontColour) {
+                Font.remove_child("color");
+                pugi::xml_node c = Font.insert_child_after("color", Font.child("sz"));
+                if (Style.AutomaticFontColour)
+                    xlsx::SetAttr(c, "auto", "1");
+                else
+                    xlsx::SetAttr(c, "rgb", XlsxArgb(Style.FontColour));
+                // The font no longer follows the theme.
+                Font.remove_child("scheme");
+            }
+            FontId = XlsxCountUp(Fonts);
+        }
+        int FillId = 0;
+        if (Style.FillColour != clNone) {
+            pugi::xml_node p = Fills.append_child("fill").append_child("patternFill");
+            xlsx::SetAttr(p, "patternType", "solid");
+            xlsx::SetAttr(p.append_child("fgColor"), "rgb", XlsxArgb(Style.FillColour));
+            xlsx::SetAttr(p.append_child("bgColor"), "indexed", "64");
+            FillId = XlsxCountUp(Fills);
+        }
+        int BorderId = 0;
+        const TXLBorder* Edges[] = {&Style.Left, &Style.Right, &Style.Top, &Style.Bottom};
+        if (std::any_of(std::begin(Edges), std::end(Edges), [](const TXLBorder* b) { return b->LineType != xltNone; })) {
+            pugi::xml_node b = Borders.append_child("border");
+            const char* const Names[] = {"left", "right", "top", "bottom"};
+            for (int i = 0; i < 4; ++i) {
+                pugi::xml_node e = b.append_child(Names[i]);
+                if (Edges[i]->LineType == xltNone)
+                    continue;
+                xlsx::SetAttr(e, "style", XlsxLineStyle(Edges[i]->LineType));
+                pugi::xml_node c = e.append_child("color");
+                if (Edges[i]->Colour == clNone)
+                    xlsx::SetAttr(c, "auto", "1");
+                else
+                    xlsx::SetAttr(c, "rgb", XlsxArgb(Edges[i]->Colour));
+            }
+            b.append_child("diagonal");
+            BorderId = XlsxCountUp(Borders);
+        }
+        xlsx::SetAttr(Xf, "numFmtId", QString::number(NumFmt));
+        xlsx::SetAttr(Xf, "fontId", QString::number(FontId));
+        xlsx::SetAttr(Xf, "fillId", QString::number(FillId));
+        xlsx::SetAttr(Xf, "borderId", QString::number(BorderId));
+        if (NumFmt) xlsx::SetAttr(Xf, "applyNumberFormat", "1");
+        if (FontId) xlsx::SetAttr(Xf, "applyFont", "1");
+        if (FillId) xlsx::SetAttr(Xf, "applyFill", "1");
+        if (BorderId) xlsx::SetAttr(Xf, "applyBorder", "1");
+        const int XfId = XlsxCountUp(StyleXfs);
+        pugi::xml_node c = CellStyles.append_child("cellStyle");
+        xlsx::SetAttr(c, "name", Name);
+        xlsx::SetAttr(c, "xfId", QString::number(XfId));
+        xlsx::SetAttr(c, "builtinId", QString::number(Id));
+        xlsx::SetAttr(c, "customBuiltin", "1");
+    }
+    if (NumFmts.first_child())
+        XlsxCountUp(NumFmts);
+    else
+        Sheet.remove_child(NumFmts);
+    XlsxCountUp(CellStyles);
+}
+
+bool XlsxNeedsFinishing(const TWorkbook& Book)
+{
+    if (!Book.BuiltInStyles().empty())
+        return true;
+    for (int i = 1; i <= Book.SheetCount(); ++i) {
+        const TWorksheet& s = Book.Sheet(i);
+        if (s.DefaultColumnWidth() > 0 || !s.PageSetup().HeaderFooterAlignWithMargins
+            || !s.PageSetup().HeaderFooterScaleWithDoc)
+            return true;
+        for (const TXLTable& t : s.Tables())
+            for (const TXLTableColumn& c : t.Columns)
+                if (!c.Formula.isEmpty())
+                    return true;
+    }
+    return false;
+}
+
+// The sheets' default widths and header options, the tables' calculated
+// columns and the built-in styles, set in the package the library wrote
+// (its sheets are "sheet1".. in order, its tables named as given).
+void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
+{
+    if (!XlsxNeedsFinishing(Book))
+        return;
+    TXLSXiPackage Package = TXLSXiPackage::FromFile(Path);
+    QHash<QString, const TXLTable*> Tables;
+    for (int i = 1; i <= Book.SheetCount(); ++i) {
+        const TWorksheet& s = Book.Sheet(i);
+        for (const TXLTable& t : s.Tables())
+            if (!t.Name.isEmpty())
+                Tables.insert(t.Name.toLower(), &t);
+        const TXLPageSetup& p = s.PageSetup();
+        if (s.DefaultColumnWidth() <= 0 && p.HeaderFooterAlignWithMargins && p.HeaderFooterScaleWithDoc)
+            continue;
+        const QString Name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
+        XlsxPart Doc = XlsxOpenPart(Package, Name);
+        pugi::xml_node Root = Doc->document_element();
+        if (s.DefaultColumnWidth() > 0) {
+            pugi::xml_node f = xlsx::ChildInOrder(Root, "sheetFormatPr",
+                                                  {"cols", "sheetData", "sheetCalcPr", "sheetProtection"});
+            xlsx::SetAttr(f, "defaultColWidth", xlsx::GeneralNumber(s.DefaultColumnWidth()));
+        }
+        if (pugi::xml_node h = Root.child("headerFooter")) {
+            if (!p.HeaderFooterScaleWithDoc)
+                xlsx::SetAttr(h, "scaleWithDoc", "0");
+            if (!p.HeaderFooterAlignWithMargins)
+                xlsx::SetAttr(h, "alignWithMargins", "0");
+        }
+        Package.Set(Name, xlsx::SavePart(*Doc));
+    }
+    for (const TXLSXiPackage::TEntry& e : std::vector<TXLSXiPackage::TEntry>(Package.Entries())) {
+        if (!e.Name.startsWith(QStringLiteral("xl/tables/")))
+            continue;
+        XlsxPart Doc = XlsxOpenPart(Package, e.Name);
+        pugi::xml_node Root = Doc->document_element();
+        const TXLTable* t = Tables.value(xlsx::Str(Root.attribute("name")).toLower());
+        if (!t)
+            continue;
+        bool Changed = false;
+        int i = 0;
+        for (pugi::xml_node c : Root.child("tableColumns").children("tableColumn")) {
+            if (i < t->Columns.size() && !t->Columns.at(i).Formula.isEmpty()) {
+                c.prepend_child("calculatedColumnFormula").text().set(xlsx::Utf8(t->Columns.at(i).Formula).c_str());
+                Changed = true;
+            }
+            ++i;
+        }
+        if (Changed)
+            Package.Set(e.Name, xlsx::SavePart(*Doc));
+    }
+    if (!Book.BuiltInStyles().empty()) {
+        XlsxPart Doc = XlsxOpenPart(Package, QStringLiteral("xl/styles.xml"));
+        XlsxWriteBuiltInStyles(Book, *Doc);
+        Package.Set(QStringLiteral("xl/styles.xml"), xlsx::SavePart(*Doc));
+    }
+    Package.Save(Path);
+}
+
 } // namespace
 
 void TWorkbook::SaveXLSX(const QString& FileName) const
@@ -506,6 +767,11 @@ void TWorkbook::SaveXLSX(const QString& FileName) const
             throw;
         }
         XlsxCheck(workbook_close(Out), "Saving the workbook");
+        try {
+            XlsxFinishPackage(*this, TempName);
+        } catch (const EkrXLSXPackageError& E) {
+            throw std::runtime_error(E.what());
+        }
         return true;
     });
     if (!Replaced)

@@ -275,6 +275,11 @@ void TkrXLSEngine::Formula(int Col, int Row, const QString& Value, const TXLValu
 
 // --- Layout
 
+void TkrXLSEngine::DefaultColWidth(int32_t Value)
+{
+    FWorkbook.Active().SetDefaultColumnWidth(Value / 256.0);
+}
+
 void TkrXLSEngine::ColWidth(int Col, int32_t Value)
 {
     FWorkbook.Active().SetColumnWidth(Col, Value / 256.0);

@@ -169,6 +169,9 @@ public:
     // --- Layout
     // Width in 1/256 of a character.
     void ColWidth(int Col, int32_t Value);
+    // The active sheet's width of columns without their own, in 1/256 of a
+    // character.
+    void DefaultColWidth(int32_t Value);
     // Height in twentieths of a point.
     void RowHeight(int Row, int32_t Value);
     void RowHeight(int Row, int32_t TextLength, int32_t SingleRowLength, int32_t SingleRowHeight);

@@ -1,5 +1,7 @@
 #include "writers/preview/previewworkbook.h"
 
+#include "writers/xlsx/xlsxbook.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -7,45 +9,8 @@
 
 namespace {
 
-// The element's name without its namespace prefix: writers differ in
-// whether they give the spreadsheet namespace one.
-std::string_view PreviewLocalName(const pugi::xml_node& Node)
-{
-    const std::string_view Name = Node.name();
-    const size_t Colon = Name.find(':');
-    return Colon == std::string_view::npos ? Name : Name.substr(Colon + 1);
-}
-
-pugi::xml_node PreviewChild(const pugi::xml_node& Parent, std::string_view Name)
-{
-    for (pugi::xml_node Child : Parent.children())
-        if (Child.type() == pugi::node_element && PreviewLocalName(Child) == Name)
-            return Child;
-    return {};
-}
-
-// The workbook part the package's relationships name, else the usual one.
-QString PreviewWorkbookPart(const TXLSXiPackage& Package)
-{
-    const QString Usual = QStringLiteral("xl/workbook.xml");
-    const TXLSXiPackage::TEntry* Rels = Package.Find(QStringLiteral("_rels/.rels"));
-    if (!Rels)
-        return Usual;
-    pugi::xml_document Doc;
-    if (!Doc.load_buffer(Rels->Data.constData(), size_t(Rels->Data.size()), pugi::parse_default))
-        return Usual;
-    for (pugi::xml_node Rel : PreviewChild(Doc, "Relationships").children()) {
-        const std::string_view Type = Rel.attribute("Type").value();
-        if (Type.size() >= 15 && Type.substr(Type.size() - 15) == "/officeDocument") {
-            QString Target = QString::fromUtf8(Rel.attribute("Target").value());
-            while (Target.startsWith(u'/'))
-                Target.remove(0, 1);
-            if (Package.Contains(Target))
-                return Target;
-        }
-    }
-    return Usual;
-}
+using kr::xlsx::LocalChild;
+using kr::xlsx::LocalName;
 
 bool PreviewLoadXML(const QByteArray& Data, pugi::xml_document& Doc)
 {
@@ -72,7 +37,7 @@ bool TPreviewWorkbook::Load(const QByteArray& Xlsx, QString& Error)
         Error = QString::fromStdString(E.what());
         return false;
     }
-    FWorkbookPart = PreviewWorkbookPart(FPackage);
+    FWorkbookPart = kr::xlsx::WorkbookPartName(FPackage);
     const TXLSXiPackage::TEntry* Part = FPackage.Find(FWorkbookPart);
     pugi::xml_document Doc;
     if (!Part || !PreviewLoadXML(Part->Data, Doc)) {
@@ -80,22 +45,15 @@ bool TPreviewWorkbook::Load(const QByteArray& Xlsx, QString& Error)
         Error = QStringLiteral("The workbook to preview has no list of sheets that can be read.");
         return false;
     }
-    const pugi::xml_node Workbook = PreviewChild(Doc, "workbook");
-    for (pugi::xml_node Node : PreviewChild(Workbook, "sheets").children()) {
-        if (Node.type() != pugi::node_element || PreviewLocalName(Node) != "sheet")
-            continue;
-        const std::string_view State = Node.attribute("state").value();
-        FSheets.append({QString::fromUtf8(Node.attribute("name").value()),
-                        State != "hidden" && State != "veryHidden"});
-    }
+    const pugi::xml_node Workbook = LocalChild(Doc, "workbook");
+    for (const kr::xlsx::TBookSheet& s : kr::xlsx::BookSheets(Workbook, {}))
+        FSheets.append({s.Name, s.Visible});
     if (FSheets.isEmpty()) {
         Clear();
         Error = QStringLiteral("The workbook to preview has no sheets.");
         return false;
     }
-    const int ActiveTab = PreviewChild(PreviewChild(Workbook, "bookViews"), "workbookView")
-                              .attribute("activeTab")
-                              .as_int(0);
+    const int ActiveTab = kr::xlsx::BookActiveTab(Workbook);
     SetActiveSheet(ActiveTab + 1);
     return true;
 }
@@ -116,10 +74,10 @@ void TPreviewWorkbook::SaveSingleSheetCopy(int Number, const QString& FileName) 
     pugi::xml_document Doc;
     if (!Part || !PreviewLoadXML(Part->Data, Doc))
         throw EkrXLSXPackageError(QStringLiteral("The workbook to preview cannot be read."));
-    pugi::xml_node Workbook = PreviewChild(Doc, "workbook");
+    pugi::xml_node Workbook = LocalChild(Doc, "workbook");
     int K = 0;
-    for (pugi::xml_node Node : PreviewChild(Workbook, "sheets").children()) {
-        if (Node.type() != pugi::node_element || PreviewLocalName(Node) != "sheet")
+    for (pugi::xml_node Node : LocalChild(Workbook, "sheets").children()) {
+        if (Node.type() != pugi::node_element || LocalName(Node) != "sheet")
             continue;
         ++K;
         if (K == Number) {
@@ -131,9 +89,9 @@ void TPreviewWorkbook::SaveSingleSheetCopy(int Number, const QString& FileName) 
             State.set_value("hidden");
         }
     }
-    pugi::xml_node Views = PreviewChild(Workbook, "bookViews");
+    pugi::xml_node Views = LocalChild(Workbook, "bookViews");
     for (pugi::xml_node View : Views.children()) {
-        if (View.type() != pugi::node_element || PreviewLocalName(View) != "workbookView")
+        if (View.type() != pugi::node_element || LocalName(View) != "workbookView")
             continue;
         View.remove_attribute("firstSheet");
         pugi::xml_attribute Active = View.attribute("activeTab");

@@ -6,7 +6,7 @@
 // to XLSX first.
 #pragma once
 
-#include "writers/xlsx/xlsxpackage.h"
+#include "writers/xlsxpackage.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -2,7 +2,7 @@
 
 #include "core/framework/busymessage.h"
 #include "core/framework/prompt.h"
-#include "writers/xlsx/xlsxxml.h"
+#include "writers/xlsxxml.h"
 #include "writers/xlsxhelpers.h"
 
 #include <QtCore/QDir>

@@ -8,7 +8,7 @@
 // message, problems with the template to the prompt service.
 #pragma once
 
-#include "writers/xlsx/xlsxpackage.h"
+#include "writers/xlsxpackage.h"
 #include "writers/xlsx/xlsxsheets.h"
 #include "writers/xlsx/xlsxstrings.h"
 #include "writers/xlsx/xlsxstyles.h"

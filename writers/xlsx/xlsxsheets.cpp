@@ -2,7 +2,7 @@
 
 #include "core/framework/prompt.h"
 #include "writers/xlsx/xlsxinjector.h"
-#include "writers/xlsx/xlsxxml.h"
+#include "writers/xlsxxml.h"
 #include "writers/xlsxhelpers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "writers/xlsx/xlsxstrings.h"
 
 #include "writers/xlsx/xlsxstyles.h"
-#include "writers/xlsx/xlsxxml.h"
+#include "writers/xlsxxml.h"
 #include "writers/xlsxhelpers.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // each sheet a name, a visibility and a few cells of text and numbers.
 #pragma once
 
-#include "writers/xlsx/xlsxpackage.h"
+#include "writers/xlsxpackage.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

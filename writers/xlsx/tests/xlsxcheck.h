@@ -5,7 +5,7 @@
 // count attribute equal to the children it counts.
 #pragma once
 
-#include "writers/xlsx/xlsxpackage.h"
+#include "writers/xlsxpackage.h"
 
 #include <QtCore/QStringList>
 

@@ -5,7 +5,7 @@
 // and a calculation chain.
 #pragma once
 
-#include "writers/xlsx/xlsxpackage.h"
+#include "writers/xlsxpackage.h"
 
 #include <QtCore/QString>
 

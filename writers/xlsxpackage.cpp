@@ -1,4 +1,4 @@
-#include "writers/xlsx/xlsxpackage.h"
+#include "writers/xlsxpackage.h"
 
 #include "core/framework/filesystem.h"
 

@@ -1,4 +1,4 @@
-#include "writers/xlsx/xlsxxml.h"
+#include "writers/xlsxxml.h"
 
 #include <QtCore/QLocale>
 

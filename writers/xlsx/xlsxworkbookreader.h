@@ -1,0 +1,32 @@
+// Opening a workbook file in the spreadsheet writer: an XLSX package read
+// into the writer's workbook model (cells with shared and inline strings,
+// formulas with their cached results, cell formats, merges, column widths
+// and row heights, comments, validations, conditional formats, tables,
+// workbook names, sheet names and visibility, views and page setup), so a
+// shipped workbook can be filled and saved again.
+//
+// The package is read through the template filler's package (with its
+// limits on sizes) and its parsers of styles and strings. Everything read
+// is checked: a damaged or foreign file raises EkrXLSError with the reason
+// and leaves the target workbook as it was.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+class TkrXLSEngine;
+namespace kr {
+class TWorkbook;
+}
+
+namespace kr {
+
+// Replaces everything Book holds by the workbook in FileName (or Bytes).
+void ReadWorkbookFile(TWorkbook& Book, const QString& FileName);
+void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& FileName = QString());
+
+// The engine's open: its workbook becomes the one in FileName, the first
+// sheet active unless the file names another.
+void OpenWorkbookFile(TkrXLSEngine& Engine, const QString& FileName);
+
+} // namespace kr
