@@ -1,0 +1,627 @@
+#include "export/ebills/workbooks/shippedworkbooks.h"
+
+#include "reference/codetables/codelookup.h"
+#include "writers/workbook.h"
+#include "writers/xlsx/xlsxbook.h"
+#include "writers/xlsxpackage.h"
+#include "writers/xlsxxml.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <map>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace kr::ebills {
+namespace {
+
+// --- The Precedent S sheets
+
+// The logical sheets and their titles without a number.
+QString PrecedentSTitle(int Logical, TShippedFamily Family)
+{
+    switch (Logical) {
+    case GuidanceSheet: return u"Guidance"_s;
+    case 1: return u"Front Sheet"_s;
+    case 2: return u"Certificates"_s;
+    case 3: return u"Synopsis"_s;
+    case 4: return u"Master Chronology"_s;
+    case 5: return u"Legal Team"_s;
+    case 6: return u"Funding & Parts"_s;
+    // The first-generation filler's links name this sheet by its title.
+    case 7: return Family == TShippedFamily::NewBillAlt ? u"SAC"_s : u"Summarily Assessed Costs"_s;
+    case 8: return u"Summary by Phase"_s;
+    case 9: return u"Summary by Task"_s;
+    case 10: return u"Budget Comparison"_s;
+    case 11: return u"Summary by Part"_s;
+    case 12: return u"Summary of Communications"_s;
+    case 13: return u"Further Information"_s;
+    case 14: return u"Detailed Bill"_s;
+    }
+    return QString();
+}
+
+// The logical sheets in workbook order (the guidance sheet first).
+QList<int> PrecedentSOrder(TShippedFamily Family, bool Preview)
+{
+    if (Family == TShippedFamily::NewBillAlt || Family == TShippedFamily::Version2Alt)
+        return {GuidanceSheet, 1, 2, 3, 4, 5, 7, 6, 14, 10, 8, 9, 11, 12, 13};
+    // The preview workbook has no sheet for logical sheet 13, which no
+    // writer fills: from there on logical and workbook numbers agree.
+    if (Preview)
+        return {GuidanceSheet, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+    return {GuidanceSheet, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+}
+
+// The number a title carries: the first-generation workbook numbers its
+// sheets in the order of the print version (so its summarily assessed
+// costs sheet is "12. "), version 2 by logical sheet, the version-2 Alt
+// workbook by tab; the first-generation Alt workbook has short titles.
+int PrecedentSTitleNumber(TShippedFamily Family, int Logical, int Position)
+{
+    if (Logical == GuidanceSheet)
+        return 0;
+    switch (Family) {
+    case TShippedFamily::NewBill: {
+        static const std::map<int, int> PrintOrder = {{1, 1}, {2, 2},  {3, 3},  {4, 4},   {5, 5},
+                                                      {8, 6}, {9, 7},  {10, 8}, {6, 9},   {11, 10},
+                                                      {12, 11}, {7, 12}, {14, 13}};
+        const auto It = PrintOrder.find(Logical);
+        return It == PrintOrder.end() ? 0 : It->second;
+    }
+    case TShippedFamily::NewBillAlt: return 0;
+    case TShippedFamily::Version2: return Logical;
+    case TShippedFamily::Version2Alt: return Position - 1;
+    case TShippedFamily::COP: return 0;
+    }
+    return 0;
+}
+
+// The worksheet part names of the first-generation filler's sheets; the
+// other sheets take the names left, in workbook order.
+const std::map<int, QString>& NewBillSheetParts()
+{
+    static const std::map<int, QString> Parts = {
+        {1, u"sheet2"_s}, {2, u"sheet3"_s}, {3, u"sheet4"_s}, {4, u"sheet5"_s},
+        {8, u"sheet7"_s}, {9, u"sheet8"_s}, {11, u"sheet11"_s}};
+    return Parts;
+}
+
+// Table names and the logical sheets that hold them.
+struct TableKind
+{
+    QString Name;
+    int Logical;
+};
+const TableKind LTMTable{u"LTM_List"_s, 5}, FundingTable{u"Funding_List"_s, 6},
+    SACTable{u"SAC_Table"_s, 7}, BudgetTable{u"SumCosts"_s, 10}, DetailTable{u"BillDetail_List"_s, 14};
+
+// The table part names of each family, in the filler's numbering.
+QList<TShippedTable> PrecedentSTables(TShippedFamily Family)
+{
+    auto Make = [](const TableKind& k, int Part) {
+        return TShippedTable{k.Name, u"table%1"_s.arg(Part), k.Logical};
+    };
+    switch (Family) {
+    case TShippedFamily::NewBill:
+        return {Make(LTMTable, 1), Make(BudgetTable, 2), Make(FundingTable, 3), Make(SACTable, 4),
+                Make(DetailTable, 5)};
+    case TShippedFamily::NewBillAlt:
+        return {Make(LTMTable, 1), Make(SACTable, 2), Make(FundingTable, 3), Make(DetailTable, 4),
+                Make(BudgetTable, 5)};
+    default:
+        return {Make(LTMTable, 1), Make(FundingTable, 2), Make(SACTable, 3), Make(BudgetTable, 4),
+                Make(DetailTable, 5)};
+    }
+}
+
+TShippedWorkbook PrecedentSWorkbook(const QString& FileName, TShippedFamily Family, bool Preview,
+                                    QChar Shading = QChar())
+{
+    TShippedWorkbook w;
+    w.Shading = Shading;
+    w.FileName = FileName;
+    w.Family = Family;
+    w.Preview = Preview;
+    const QList<int> Order = PrecedentSOrder(Family, Preview);
+    for (int i = 0; i < Order.size(); ++i) {
+        TShippedSheet s;
+        s.Logical = Order.at(i);
+        const int Number = PrecedentSTitleNumber(Family, s.Logical, i + 1);
+        s.Title = PrecedentSTitle(s.Logical, Family);
+        if (Number > 0)
+            s.Title = u"%1. %2"_s.arg(Number).arg(s.Title);
+        w.Sheets.append(s);
+    }
+    w.Sheets.append({ValidationSourceSheet, u"Data Validation Source"_s, {}, true});
+    w.Sheets.append({CodeListsSheet, u"Code Lists"_s, {}, true});
+    // Part names: the filler's names where the family fixes them, the
+    // workbook's own order elsewhere.
+    QStringList Free;
+    for (int i = 1; i <= 18; ++i)
+        Free << u"sheet%1"_s.arg(i);
+    if (Family == TShippedFamily::NewBill) {
+        for (TShippedSheet& s : w.Sheets) {
+            const auto It = NewBillSheetParts().find(s.Logical);
+            if (It != NewBillSheetParts().end()) {
+                s.PartName = It->second;
+                Free.removeOne(It->second);
+            }
+        }
+        for (TShippedSheet& s : w.Sheets)
+            if (s.PartName.isEmpty())
+                s.PartName = Free.takeFirst();
+    } else {
+        for (int i = 0; i < w.Sheets.size(); ++i)
+            w.Sheets[i].PartName = u"sheet%1"_s.arg(i + 1);
+    }
+    w.Tables = PrecedentSTables(Family);
+    return w;
+}
+
+TShippedWorkbook COPWorkbook(const QString& FileName, bool Preview)
+{
+    static const char16_t* const Titles[] = {
+        u"1. Front Sheet", u"2. Background", u"3. Parties", u"4. Fee Earners", u"5. Parts",
+        u"6. Bill Detail", u"7. Bill Summary", u"8. Activity Summary", u"9. Communications",
+        u"10. Grade Summary", u"11. Certificates", u"12. Notes", u"13. Final Costs Certificate"};
+    TShippedWorkbook w;
+    w.FileName = FileName;
+    w.Family = TShippedFamily::COP;
+    w.Preview = Preview;
+    for (int i = 0; i < int(std::size(Titles)); ++i)
+        w.Sheets.append({i + 1, QString::fromUtf16(Titles[i]), {}, false});
+    w.Sheets.append({ValidationSourceSheet, u"Data Validation Source"_s, {}, true});
+    w.Sheets.append({CodeListsSheet, u"Code Lists"_s, {}, true});
+    for (int i = 0; i < w.Sheets.size(); ++i)
+        w.Sheets[i].PartName = u"sheet%1"_s.arg(i + 1);
+    w.Tables = {{u"BillDetail_List"_s, u"table1"_s, 6}};
+    return w;
+}
+
+QList<TShippedWorkbook> MakeShippedWorkbooks()
+{
+    using F = TShippedFamily;
+    QList<TShippedWorkbook> List;
+    List << PrecedentSWorkbook(u"New Bill Template.xlsx"_s, F::NewBill, false);
+    for (const QString Shade : {u"C"_s, u"G"_s, u"N"_s})
+        List << PrecedentSWorkbook(u"New Bill Template Alt-%1.xlsx"_s.arg(Shade), F::NewBillAlt, false, Shade.at(0));
+    List << PrecedentSWorkbook(u"Precedent S Template v2.xlsx"_s, F::Version2, false)
+         << PrecedentSWorkbook(u"Precedent S Template v2-P.xlsx"_s, F::Version2, true);
+    for (const QString Shade : {u"C"_s, u"G"_s, u"N"_s})
+        List << PrecedentSWorkbook(u"Precedent S Template v2 Alt-%1.xlsx"_s.arg(Shade), F::Version2Alt, false, Shade.at(0))
+             << PrecedentSWorkbook(u"Precedent S Template v2 Alt-%1-P.xlsx"_s.arg(Shade), F::Version2Alt, true,
+                                   Shade.at(0));
+    List << COPWorkbook(u"COP-E Template.xlsx"_s, false) << COPWorkbook(u"COP-E Template-P.xlsx"_s, true);
+    return List;
+}
+
+// --- Tables
+
+struct Column
+{
+    QString Name;
+    QString Formula; // of the version-2 prepared rows
+};
+
+// The detailed bill's columns: the names its formulas quote and, for the
+// version-2 workbooks, the formulas of its calculated columns.
+const QList<Column>& DetailColumns()
+{
+    static const QList<Column> List = {
+    {u"Item No"_s, {}},
+    {u"Entry No"_s, {}},
+    {u"Part ID"_s, {}},
+    {u"Date"_s, {}},
+    {u"Description"_s, {}},
+    {u"LTM"_s, {}},
+    {u"Time"_s, {}},
+    {u"Estimated"_s, {}},
+    {u"Counsel's Base Fees"_s, {}},
+    {u"Other Disbursements"_s, {}},
+    {u"VAT On Other Disbursements"_s, {}},
+    {u"ATEI Premium"_s, {}},
+    {u"Pre, Post or Non Budget"_s, {}},
+    {u"Phase Code "_s, {}},
+    {u"Task Code"_s, {}},
+    {u"Activity Code"_s, {}},
+    {u"Expense Code"_s, {}},
+    {u"Precedent H Phase"_s, {}},
+    {u"Allocation %"_s, {}},
+    {u"External Party"_s, {}},
+    {u"Communication Method"_s, {}},
+    {u"Base Profit Costs (copy)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
+    {u"Disbursements Total (copy)"_s, uR"(BillDetail_List[[#This Row],[Disbursements Total (without success fees)]])"_s},
+    {u"Part Name"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,2,FALSE))"_s},
+    {u"Phase Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Phase Code ]],PhaseTaskList,3,FALSE), " "))"_s},
+    {u"Task Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Task Code]],tasklist,4,FALSE), " "))"_s},
+    {u"Activity Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Activity Code]],ActivityCodeList,2,FALSE), " "))"_s},
+    {u"Expense Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Expense Code]],expensenumbers,2,FALSE), " "))"_s},
+    {u"LTM Status"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,3,FALSE),""))"_s},
+    {u"LTM Grade"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,4,FALSE),""))"_s},
+    {u"LTM Rate"_s, uR"(IFERROR(IF(BillDetail_List[[#This Row],[Pre, Post or Non Budget]]="Budgeted",VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTM_List[],7,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTM_List[],6,FALSE)),0))"_s},
+    {u"Funding PerCent Allowed"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,7,FALSE))"_s},
+    {u"Success Fee %"_s, uR"(IF(BillDetail_List[[#This Row],[Counsel''s Base Fees]]=0,VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,3,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,9,FALSE)))"_s},
+    {u"VAT Rate"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,4,FALSE))"_s},
+    {u"Profit Costs Incurred (not including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]])"_s},
+    {u"Base Profit Costs (including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]]*BillDetail_List[[#This Row],[Funding PerCent Allowed]])"_s},
+    {u"VAT on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
+    {u"Success Fee on Base Profit costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
+    {u"VAT on Success Fee on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
+    {u"Total Profit Costs (inc SF and VAT)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]])"_s},
+    {u"VAT on Base Counsel Fees"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
+    {u"Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
+    {u"VAT on Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Success Fee]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
+    {u"Total Counsel Fees (inc Success Fee and VAT)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]])"_s},
+    {u"Total Other Disbursements (inc VAT)"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[VAT On Other Disbursements]])"_s},
+    {u"Disbursements Total (without success fees)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[ATEI Premium]])"_s},
+    {u"Total Base Costs"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
+    {u"Total Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]])"_s},
+    {u"Total Disbursements (including success fees)"_s, uR"(BillDetail_List[[#This Row],[ATEI Premium]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[Counsel''s Base Fees]])"_s},
+    {u"Total VAT"_s, uR"(BillDetail_List[[#This Row],[VAT On Other Disbursements]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]])"_s},
+    {u"Total Costs"_s, uR"(BillDetail_List[[#This Row],[Total Profit Costs]]+BillDetail_List[[#This Row],[Total Disbursements (including success fees)]]+BillDetail_List[[#This Row],[Total VAT]])"_s},
+    {u"Phase Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Phase Code ]],phasetasklist,7,FALSE),""))"_s},
+    {u"Task Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Task Code]],tasklist,7,FALSE),""))"_s},
+    {u"Activity Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Activity Code]],ActivityCodeList,4,FALSE),""))"_s},
+    {u"Expense Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Expense Code]],expensenumbers,3,FALSE),""))"_s},
+    {u"Party Order"_s, {}},
+    };
+    return List;
+}
+
+QList<Column> Plain(std::initializer_list<const char16_t*> Names)
+{
+    QList<Column> List;
+    for (const char16_t* n : Names)
+        List.append({QString::fromUtf16(n), {}});
+    return List;
+}
+
+QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
+{
+    if (Table == LTMTable.Name)
+        return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
+                      u"Budgeted Rate", u"Rate From", u"Counsel Success Fee %"});
+    if (Table == FundingTable.Name)
+        return Plain({u"Part ID", u"Part Name", u"Success Fee %", u"VAT Rate", u"Profit Costs incurred",
+                      u"Indemnity Principle Limit ", u"Funding PerCent Allowed", u"Base Profit Costs"});
+    if (Table == SACTable.Name)
+        return Plain({u"Part ID", u"Date", u"Description", u"Counsel", u"Profit Costs Allowed",
+                      u"Counsel Fees Allowed", u"DisbursementsAllowed", u"Solicitor's Success Fee %",
+                      u"Counsel Success Fee %", u"Solicitor's Success Fee", u"Counsel's Success Fee", u"VAT %",
+                      u"VAT on Solicitor's Success Fee", u"VAT on Counsel's Success Fee",
+                      u"Total Success Fees inc VAT"});
+    if (Table == BudgetTable.Name)
+        return Plain({u"Precedent H Phase", u"Incurred Pre-Budget", u"Last Approved Budget / Agreed Budget Figure",
+                      u"Incurred Post-Budget", u"Variance"});
+    if (Family == TShippedFamily::COP)
+        // Content to be confirmed: the Court of Protection bill detail's
+        // columns come with its sheet writer.
+        return Plain({u"Item No", u"Date", u"Description", u"Activity Code", u"Fee Earner", u"Time", u"Rate",
+                      u"Profit Costs", u"Disbursements", u"VAT", u"Total"});
+    QList<Column> List = DetailColumns();
+    // Only the alternative layout carries the party-order column.
+    if (Family != TShippedFamily::NewBillAlt && Family != TShippedFamily::Version2Alt)
+        List.removeLast();
+    // The first-generation filler writes its own formulas.
+    if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
+        for (Column& c : List)
+            c.Formula.clear();
+    return List;
+}
+
+// The value a prepared row's formula shows before anything is filled in.
+TXLValue PreparedResult(const QString& Formula)
+{
+    if (Formula.endsWith(u"\" \")"_s))
+        return TXLValue(u" "_s);
+    if (Formula.endsWith(u"\"\")"_s))
+        return TXLValue(QString());
+    return TXLValue(0);
+}
+
+constexpr int TitleRow = 1, HeaderRow = 2, FirstDataRow = 3, PreparedRows = 2;
+
+QString SheetReference(const QString& Title)
+{
+    QString Quoted = Title;
+    Quoted.replace(u'\'', u"''"_s);
+    return u'\'' + Quoted + u'\'';
+}
+
+QString ColumnLetters(int Col)
+{
+    const QString Ref = CellReference(1, Col);
+    return Ref.left(Ref.size() - 1);
+}
+
+// The alternative layout's header fill of a table: its colour by table in
+// the colour workbook, grey in the grey one, none in the plain one.
+TColor HeaderFill(const QString& Table, QChar Shading)
+{
+    auto Rgb = [](uint32_t v) { return TColor(((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16)); };
+    if (Shading == u'G')
+        return Rgb(0xA6A6A6);
+    if (Shading != u'C')
+        return clNone;
+    static const std::map<QString, uint32_t> Colours = {
+        {LTMTable.Name, 0xD99594}, {FundingTable.Name, 0xC2D69B}, {SACTable.Name, 0xFABF8F},
+        {DetailTable.Name, 0x92CDDC}, {BudgetTable.Name, 0xB2A1C7}};
+    const auto It = Colours.find(Table);
+    return It == Colours.end() ? clNone : Rgb(It->second);
+}
+
+// A table on the sheet: header row 2, two prepared rows, the calculated
+// columns' formulas in both.
+void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QList<Column>& Columns,
+              TColor Fill)
+{
+    TXLCellFormat Header;
+    Header.Bold = true;
+    Header.Wrap = true;
+    Header.VAlign = xvaTop;
+    if (Fill != clNone) {
+        Header.SolidFill = true;
+        Header.FillColour = Fill;
+    }
+    const int HeaderFormat = Book.FormatIndex(Header);
+    TXLTable t;
+    t.Name = Name;
+    t.Range = {HeaderRow, 1, HeaderRow + PreparedRows, int(Columns.size())};
+    for (int i = 0; i < Columns.size(); ++i) {
+        const Column& c = Columns.at(i);
+        t.Columns.append({c.Name, c.Formula, TXLTotalFunction::None, {}});
+        TXLCell& Head = Sheet.CellAt(HeaderRow, i + 1);
+        Head.Value = TXLValue(c.Name);
+        Head.FormatIndex = HeaderFormat;
+        Sheet.SetColumnWidth(i + 1, 16);
+        if (!c.Formula.isEmpty())
+            for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
+                Sheet.SetValue(r, i + 1, TXLValue::Formula(u'=' + c.Formula, PreparedResult(c.Formula)));
+    }
+    Sheet.Tables().append(t);
+}
+
+void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
+{
+    TXLCellFormat Title;
+    Title.Bold = true;
+    Title.FontSize = 14;
+    TXLCell& Cell = Sheet.CellAt(TitleRow, 1);
+    Cell.Value = TXLValue(Text);
+    Cell.FormatIndex = Book.FormatIndex(Title);
+}
+
+// --- Code lists: content to be confirmed. No published list gives them;
+// they are made from the program's own code tables, with the key in the
+// first column and the columns the detailed bill's formulas read.
+
+struct CodeList
+{
+    QString Name;
+    int Width;     // columns of the list
+    int NameCol;   // where the code's name stands
+    int ValueCol;  // where the value the formulas read stands
+    TUTBMSCodeType Kind;
+};
+
+const CodeList CodeLists[] = {
+    {u"PhaseTaskList"_s, 7, 3, 7, uctPhase},
+    {u"tasklist"_s, 7, 4, 7, uctUKTask},
+    {u"ActivityCodeList"_s, 4, 2, 4, uctActivity},
+    {u"expensenumbers"_s, 3, 2, 3, uctExpense},
+};
+
+// The new-bill code of a code, the value the lookups give.
+QString CodeListValue(const QString& Code, TUTBMSCodeType Kind)
+{
+    if (Kind == uctPhase || Kind == uctUKTask)
+        return TCodeLookup::JCodeToNewBillCode(Code);
+    QString c, NB, Description;
+    for (int i = 0; TCodeLookup::GetNBCodeAndDescription(Kind, i, c, NB, Description); ++i)
+        if (c.compare(Code, Qt::CaseInsensitive) == 0)
+            return NB;
+    return QString();
+}
+
+void AddCodeLists(TWorkbook& Book, TWorksheet& Sheet)
+{
+    AddTitle(Book, Sheet, u"Code lists (content to be confirmed)"_s);
+    int Left = 1;
+    for (const CodeList& List : CodeLists) {
+        Sheet.SetValue(HeaderRow, Left, TXLValue(List.Name));
+        int Row = FirstDataRow;
+        QString Code, Name;
+        for (int i = 0; TCodeLookup::GetCodeAndDescription(i, Code, Name); ++i) {
+            if (TCodeLookup::CodeType(Code) != List.Kind || !TCodeLookup::IsNotUSCompCode(Code))
+                continue;
+            Sheet.SetValue(Row, Left, TXLValue(Code));
+            Sheet.SetValue(Row, Left + List.NameCol - 1, TXLValue(Name));
+            const QString Value = CodeListValue(Code, List.Kind);
+            if (!Value.isEmpty())
+                Sheet.SetValue(Row, Left + List.ValueCol - 1, TXLValue(Value));
+            ++Row;
+        }
+        const int Last = std::max(Row - 1, FirstDataRow);
+        Book.DefineName(List.Name, u"%1!$%2$%3:$%4$%5"_s.arg(SheetReference(Sheet.Name()), ColumnLetters(Left))
+                                       .arg(FirstDataRow)
+                                       .arg(ColumnLetters(Left + List.Width - 1))
+                                       .arg(Last));
+        Left += List.Width + 1;
+    }
+}
+
+} // namespace
+
+const TShippedSheet* TShippedWorkbook::SheetOf(int Logical) const
+{
+    for (const TShippedSheet& s : Sheets)
+        if (s.Logical == Logical)
+            return &s;
+    return nullptr;
+}
+
+int TShippedWorkbook::SheetNumberOf(int Logical) const
+{
+    for (int i = 0; i < Sheets.size(); ++i)
+        if (Sheets.at(i).Logical == Logical)
+            return i + 1;
+    return 0;
+}
+
+const QList<TShippedWorkbook>& ShippedWorkbooks()
+{
+    static const QList<TShippedWorkbook> List = MakeShippedWorkbooks();
+    return List;
+}
+
+const QStringList& BudgetTypeChoices()
+{
+    static const QStringList List = {u"Pre-Budget"_s, u"Budgeted"_s, u"Non-Budgeted"_s};
+    return List;
+}
+
+const QStringList& SharedNames()
+{
+    static const QStringList List = {u"FundingList"_s, u"LTMList"_s, u"PhaseTaskList"_s,
+                                     u"tasklist"_s, u"ActivityCodeList"_s, u"expensenumbers"_s};
+    return List;
+}
+
+void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
+{
+    Book.NewFile(int(Desc.Sheets.size()));
+    Book.RedefineBuiltInStyles(StandardBuiltInStyles());
+    for (int i = 0; i < Desc.Sheets.size(); ++i) {
+        const TShippedSheet& s = Desc.Sheets.at(i);
+        TWorksheet& Sheet = Book.Sheet(i + 1);
+        Sheet.SetName(s.Title);
+        Sheet.SetHidden(s.Hidden);
+        Sheet.PageSetup().Landscape = true;
+        Sheet.PageSetup().PaperSize = 9;
+        if (s.Logical == ValidationSourceSheet) {
+            for (int r = 0; r < BudgetTypeChoices().size(); ++r)
+                Sheet.SetValue(r + 1, 1, TXLValue(BudgetTypeChoices().at(r)));
+            continue;
+        }
+        if (s.Logical == CodeListsSheet) {
+            AddCodeLists(Book, Sheet);
+            continue;
+        }
+        // Sheets no writer fills, and those whose writers are still to
+        // come, carry their title.
+        AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
+    }
+    for (const TShippedTable& t : Desc.Tables) {
+        const int Number = Desc.SheetNumberOf(t.Logical);
+        if (Number == 0)
+            continue;
+        TWorksheet& Sheet = Book.Sheet(Number);
+        const QList<Column> Columns = TableColumns(t.Name, Desc.Family);
+        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading));
+        const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))
+                                  .arg(FirstDataRow)
+                                  .arg(ColumnLetters(int(Columns.size())))
+                                  .arg(FirstDataRow + PreparedRows - 1);
+        if (t.Name == FundingTable.Name)
+            Book.DefineName(u"FundingList"_s, Range);
+        else if (t.Name == LTMTable.Name)
+            Book.DefineName(u"LTMList"_s, Range);
+        else if (t.Name == DetailTable.Name && Desc.Family != TShippedFamily::COP) {
+            // The budget type of each line is one of the three choices.
+            TXLValidation v;
+            v.Type = xvtList;
+            v.Range = {FirstDataRow, 13, FirstDataRow + PreparedRows - 1, 13};
+            v.Source = u"'Data Validation Source'!$A$1:$A$3"_s;
+            v.InCellDropDown = true;
+            v.ShowError = true;
+            v.ErrorTitle = u"Incorrect Value"_s;
+            v.ErrorText = u"You can only enter \"Pre-Budget\", \"Budgeted\" or \"Non-Budgeted\" here. "_s;
+            Sheet.Validations().append(v);
+        }
+    }
+    Book.SetActiveSheet(Desc.Family == TShippedFamily::COP ? 1 : 2);
+}
+
+void RenamePackageParts(TXLSXiPackage& Package, const QHash<QString, QString>& OldToNew)
+{
+    QHash<QString, QString> Map = OldToNew;
+    for (auto It = OldToNew.constBegin(); It != OldToNew.constEnd(); ++It)
+        Map.insert(xlsx::RelationshipsPartName(It.key()), xlsx::RelationshipsPartName(It.value()));
+    auto Relative = [](const QString& From, const QString& To) {
+        const QString Folder = From.left(From.lastIndexOf(u'/') + 1);
+        return QDir(u'/' + Folder).relativeFilePath(u'/' + To);
+    };
+    TXLSXiPackage Out;
+    for (const TXLSXiPackage::TEntry& e : Package.Entries()) {
+        QByteArray Data = e.Data;
+        const QString NewName = Map.value(e.Name, e.Name);
+        if (e.Name == u"[Content_Types].xml"_s) {
+            auto Doc = xlsx::ParsePart(Data);
+            if (!Doc)
+                throw std::runtime_error("The content types cannot be read");
+            for (pugi::xml_node o : Doc->document_element().children("Override")) {
+                const QString Part = xlsx::Str(o.attribute("PartName")).mid(1);
+                if (Map.contains(Part))
+                    xlsx::SetAttr(o, "PartName", u'/' + Map.value(Part));
+            }
+            Data = xlsx::SavePart(*Doc);
+        } else if (e.Name.endsWith(u".rels"_s)) {
+            // The part the relationships belong to, by its new name.
+            const QString Owner = QString(NewName).remove(u"_rels/"_s).chopped(5);
+            const QString OldOwner = QString(e.Name).remove(u"_rels/"_s).chopped(5);
+            auto Doc = xlsx::ParsePart(Data);
+            if (!Doc)
+                throw std::runtime_error("A relationships part cannot be read");
+            for (pugi::xml_node r : Doc->document_element().children("Relationship")) {
+                if (std::string_view(r.attribute("TargetMode").value()) == "External")
+                    continue;
+                const QString Target = xlsx::ResolveTarget(OldOwner == u".rels"_s ? QString() : OldOwner,
+                                                           xlsx::Str(r.attribute("Target")));
+                if (Map.contains(Target))
+                    xlsx::SetAttr(r, "Target", Relative(Owner, Map.value(Target)));
+            }
+            Data = xlsx::SavePart(*Doc);
+        }
+        Out.Set(NewName, Data);
+    }
+    Package = std::move(Out);
+}
+
+void WriteShippedWorkbook(const TShippedWorkbook& Desc, const QString& Folder)
+{
+    TWorkbook Book;
+    BuildShippedWorkbook(Desc, Book);
+    const QString Target = QDir(Folder).filePath(Desc.FileName);
+    Book.SaveXLSX(Target);
+    QHash<QString, QString> Renames;
+    for (int i = 0; i < Desc.Sheets.size(); ++i)
+        if (Desc.Sheets.at(i).PartName != u"sheet%1"_s.arg(i + 1))
+            Renames.insert(u"xl/worksheets/sheet%1.xml"_s.arg(i + 1),
+                           u"xl/worksheets/"_s + Desc.Sheets.at(i).PartName + u".xml"_s);
+    // The library numbers tables in the order of their sheets.
+    QList<const TShippedTable*> ByPlace;
+    for (const TShippedTable& t : Desc.Tables)
+        if (Desc.SheetNumberOf(t.Logical) > 0)
+            ByPlace.append(&t);
+    std::stable_sort(ByPlace.begin(), ByPlace.end(), [&](const TShippedTable* a, const TShippedTable* b) {
+        return Desc.SheetNumberOf(a->Logical) < Desc.SheetNumberOf(b->Logical);
+    });
+    for (int i = 0; i < ByPlace.size(); ++i)
+        if (ByPlace.at(i)->PartName != u"table%1"_s.arg(i + 1))
+            Renames.insert(u"xl/tables/table%1.xml"_s.arg(i + 1), u"xl/tables/"_s + ByPlace.at(i)->PartName + u".xml"_s);
+    if (Renames.isEmpty())
+        return;
+    try {
+        TXLSXiPackage Package = TXLSXiPackage::FromFile(Target);
+        RenamePackageParts(Package, Renames);
+        Package.Save(Target);
+    } catch (const EkrXLSXPackageError& E) {
+        throw std::runtime_error(E.what());
+    }
+}
+
+} // namespace kr::ebills
