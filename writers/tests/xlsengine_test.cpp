@@ -451,3 +451,54 @@ TEST_F(XLSEngine, XlsWithoutLibreOfficeSaysSoAndXlsxStillSaves)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CopyFormulaToRow, Cases)
+{
+    struct Case { const char* In; const char* Out; };
+    const Case Cases[] = {
+        {"=A3*B3", "=A5*B5"},                      // the row's own cells move with it
+        {"=SUM(C3:F3)", "=SUM(C5:F5)"},            // a range along the row
+        {"=A3+A2+A4", "=A5+A2+A4"},                // other rows stay
+        {"=SUM(A1:A3)", "=SUM(A1:A3)"},            // a range across rows stays
+        {"=$A$3+A$3+$A3", "=$A$3+A$3+$A5"},        // absolute rows stay
+        {"='Other'!A3+A3", "='Other'!A3+A5"},      // another sheet's row stays
+        {"=\"A3\"&A3", "=\"A3\"&A5"},              // quoted text stays
+        {"=Items[[#This Row],[Time]]*Items[Rate3]", "=Items[[#This Row],[Time]]*Items[Rate3]"},
+    };
+    for (const Case& c : Cases)
+        EXPECT_EQ(kr::CopyFormulaToRow(QString::fromUtf8(c.In), 3, 5), QString::fromUtf8(c.Out)) << c.In;
+}
+
+// Rows grown below a table's prepared row take its formulas, and the names
+// over the table grow with it as a formula below follows the moved cells.
+TEST(ExpandTableRange, CopiesTheRowsFormulasAndGrowsTheNames)
+{
+    TkrXLSEngine Xls;
+    kr::TWorkbook& Book = Xls.Workbook();
+    kr::TWorksheet& s = Book.Active();
+    s.SetName(QStringLiteral("Detail"));
+    s.SetValue(3, 1, 2.0);
+    s.SetValue(3, 2, TXLValue::Formula(QStringLiteral("=A3*10"), 20.0));
+    s.SetValue(3, 3, TXLValue::Formula(QStringLiteral("=Items[[#This Row],[Amount]]+A2"), 22.0));
+    s.SetValue(4, 2, TXLValue::Formula(QStringLiteral("=A4*10"), 0.0));
+    s.SetValue(6, 2, TXLValue::Formula(QStringLiteral("=SUM(B3:B4)"), 20.0));
+    s.Tables().append(kr::TXLTable{{2, 1, 4, 3}, QStringLiteral("Items")});
+    Book.DefineName(QStringLiteral("ItemList"), QStringLiteral("Detail!$A$3:$C$4"));
+    Book.DefineName(QStringLiteral("Header"), QStringLiteral("Detail!$A$2:$C$2"));
+
+    Xls.ExpandTableRange(3, 2);
+
+    EXPECT_EQ(s.Value(4, 2).Text(), QStringLiteral("=A4*10"));
+    EXPECT_EQ(s.Value(5, 2).Text(), QStringLiteral("=A5*10"));
+    EXPECT_EQ(s.Value(5, 3).Text(), QStringLiteral("=Items[[#This Row],[Amount]]+A2"));
+    EXPECT_TRUE(s.Value(5, 1).IsEmpty()) << "values are not copied";
+    EXPECT_EQ(s.Value(6, 2).Text(), QStringLiteral("=A6*10")) << "the second prepared row moved down";
+    EXPECT_EQ(s.Value(8, 2).Text(), QStringLiteral("=SUM(B3:B6)"));
+    EXPECT_EQ(s.Tables().first().Range, (TXLRange{2, 1, 6, 3}));
+    EXPECT_EQ(Book.NameRefersTo(QStringLiteral("itemlist")), QStringLiteral("Detail!$A$3:$C$6"));
+    EXPECT_EQ(Book.NameRefersTo(QStringLiteral("Header")), QStringLiteral("Detail!$A$2:$C$2"));
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cmath>
 #include <limits>
 
 namespace kr {
@@ -437,7 +438,10 @@ private:
         for (pugi::xml_node c : Root.child("cols").children("col")) {
             const int Min = std::clamp(AttrInt(c, "min", 1), 1, ReaderMaxCol);
             const int Max = std::clamp(AttrInt(c, "max", Min), Min, ReaderMaxCol);
-            const double Width = AttrDouble(c, "width", 0);
+            // The stored width holds the cell's padding of five pixels over
+            // digits seven pixels wide; the model keeps characters.
+            const double Stored = AttrDouble(c, "width", 0);
+            const double Width = Stored >= 1 ? std::round(Stored * 7 - 5) / 7 : Stored;
             // A run of columns up to the last is the format's way of giving
             // them all one width: kept only for the columns in use.
             if (Width > 0 && ReaderOn(c, "customWidth", true))

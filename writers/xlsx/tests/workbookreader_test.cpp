@@ -1,0 +1,252 @@
+// Opening a workbook file in the spreadsheet writer: what a save writes
+// reads back cell by cell, and a damaged or foreign file is refused with
+// the reason, the workbook left as it was.
+#include "writers/xlsx/xlsxworkbookreader.h"
+
+#include "writers/xlsengine.h"
+#include "writers/xlsx/tests/xlsxfixture.h"
+#include "writers/xlsxpackage.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using kr::TWorkbook;
+using kr::TWorksheet;
+using kr::TXLValue;
+using kr::TXLValueKind;
+
+namespace {
+
+// Saves Book and opens the file in a fresh engine.
+void RoundTrip(const TWorkbook& Book, TWorkbook& Read)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("book.xlsx"));
+    Book.SaveXLSX(Path);
+    TkrXLSEngine Engine;
+    kr::OpenWorkbookFile(Engine, Path);
+    Read.TakeFrom(Engine.Workbook());
+}
+
+// Every cell of every sheet: the value, the formula and its cached result.
+void ExpectSameCells(const TWorkbook& Want, const TWorkbook& Got)
+{
+    ASSERT_EQ(Got.SheetCount(), Want.SheetCount());
+    for (int i = 1; i <= Want.SheetCount(); ++i) {
+        const TWorksheet& w = Want.Sheet(i);
+        const TWorksheet& g = Got.Sheet(i);
+        EXPECT_EQ(g.Name(), w.Name());
+        EXPECT_EQ(g.Hidden(), w.Hidden()) << w.Name().toStdString();
+        for (const auto& [Key, Cell] : w.Cells()) {
+            const TXLValue a = Cell.Value, b = g.Value(Key.first, Key.second);
+            const std::string At = w.Name().toStdString() + " " + kr::CellReference(Key.first, Key.second).toStdString();
+            if (a.IsEmpty() || (a.Kind() == TXLValueKind::Text && a.Text().isEmpty())) {
+                EXPECT_TRUE(b.IsEmpty() || b.AsText().isEmpty()) << At;
+                continue;
+            }
+            EXPECT_EQ(int(b.Kind()), int(a.Kind())) << At;
+            EXPECT_EQ(b.AsText(), a.AsText()) << At;
+            if (a.Kind() == TXLValueKind::Formula) {
+                EXPECT_EQ(b.Text(), a.Text()) << At;
+                EXPECT_EQ(b.Result().AsText(), a.Result().AsText()) << At;
+            }
+        }
+    }
+}
+
+struct Case
+{
+    const char* Name;
+    std::function<void(TWorkbook&)> Build;
+    std::function<void(const TWorkbook&)> Check;
+};
+
+const Case Cases[] = {
+    {"cells and formulas with cached results",
+     [](TWorkbook& b) {
+         TWorksheet& s = b.Active();
+         s.SetValue(1, 1, QStringLiteral("Text & <markup>"));
+         s.SetValue(1, 2, 12.5);
+         s.SetValue(2, 1, TXLValue::Boolean(true));
+         s.SetValue(2, 2, TXLValue::Formula(QStringLiteral("=B1*2"), 25.0));
+         s.SetValue(3, 2, TXLValue::Formula(QStringLiteral("=A1&\"!\""), QStringLiteral("Text & <markup>!")));
+         s.SetValue(4, 3, TXLValue(kr::TXLRichText{{QStringLiteral("bold"), true}, {QStringLiteral(" plain")}}));
+     },
+     [](const TWorkbook& b) {
+         EXPECT_TRUE(b.Sheet(1).Value(4, 3).Runs().first().Bold);
+     }},
+    {"tables with their columns and totals",
+     [](TWorkbook& b) {
+         TWorksheet& s = b.Active();
+         s.SetName(QStringLiteral("Detail"));
+         // The header cells show the column names.
+         s.SetValue(1, 1, QStringLiteral("Code"));
+         s.SetValue(1, 2, QStringLiteral("Amount"));
+         s.SetValue(1, 3, QStringLiteral("Phase Code "));
+         s.SetValue(2, 1, QStringLiteral("one"));
+         s.SetValue(2, 2, 4.0);
+         s.SetValue(2, 3, TXLValue::Formula(QStringLiteral("=Lines[[#This Row],[Amount]]*2"), 8.0));
+         s.SetValue(4, 1, QStringLiteral("Total"));
+         s.SetValue(4, 2, TXLValue::Formula(QStringLiteral("=SUBTOTAL(109,[Amount])"), 4.0));
+         kr::TXLTable t{{1, 1, 4, 3}, QStringLiteral("Lines")};
+         t.TotalRow = true;
+         t.Columns = {{QStringLiteral("Code"), {}, kr::TXLTotalFunction::None, QStringLiteral("Total")},
+                      {QStringLiteral("Amount"), {}, kr::TXLTotalFunction::Sum, {}},
+                      {QStringLiteral("Phase Code "), QStringLiteral("Lines[[#This Row],[Amount]]*2"),
+                       kr::TXLTotalFunction::None, {}}};
+         s.Tables().append(t);
+     },
+     [](const TWorkbook& b) {
+         ASSERT_EQ(b.Sheet(1).Tables().size(), 1);
+         const kr::TXLTable& t = b.Sheet(1).Tables().first();
+         EXPECT_EQ(t.Name, QStringLiteral("Lines"));
+         EXPECT_EQ(t.Range, (kr::TXLRange{1, 1, 4, 3}));
+         EXPECT_TRUE(t.TotalRow);
+         ASSERT_EQ(t.Columns.size(), 3);
+         EXPECT_EQ(t.Columns.at(2).Name, QStringLiteral("Phase Code ")) << "the trailing space is kept";
+         EXPECT_EQ(t.Columns.at(2).Formula, QStringLiteral("Lines[[#This Row],[Amount]]*2"));
+         EXPECT_EQ(t.Columns.at(1).TotalFunction, kr::TXLTotalFunction::Sum);
+         EXPECT_EQ(t.Columns.at(0).TotalLabel, QStringLiteral("Total"));
+     }},
+    {"names, list validations and hidden sheets",
+     [](TWorkbook& b) {
+         b.NewFile(2);
+         b.Sheet(2).SetName(QStringLiteral("Data Validation Source"));
+         b.Sheet(2).SetHidden(true);
+         b.Sheet(2).SetValue(1, 1, QStringLiteral("Pre-Budget"));
+         b.Sheet(2).SetValue(2, 1, QStringLiteral("Budgeted"));
+         b.DefineName(QStringLiteral("Choices"), QStringLiteral("'Data Validation Source'!$A$1:$A$2"));
+         kr::TXLValidation v;
+         v.Type = xvtList;
+         v.Range = {3, 13, 7, 13};
+         v.Source = QStringLiteral("'Data Validation Source'!$A$1:$A$2");
+         v.ErrorTitle = QStringLiteral("Incorrect Value");
+         v.ShowError = true;
+         v.InCellDropDown = true;
+         b.Sheet(1).Validations().append(v);
+     },
+     [](const TWorkbook& b) {
+         EXPECT_EQ(b.NameRefersTo(QStringLiteral("Choices")), QStringLiteral("'Data Validation Source'!$A$1:$A$2"));
+         ASSERT_EQ(b.Sheet(1).Validations().size(), 1);
+         const kr::TXLValidation& v = b.Sheet(1).Validations().first();
+         EXPECT_EQ(v.Type, xvtList);
+         EXPECT_EQ(v.Source, QStringLiteral("'Data Validation Source'!$A$1:$A$2"));
+         EXPECT_EQ(v.Range, (kr::TXLRange{3, 13, 7, 13}));
+         EXPECT_TRUE(v.ShowError && v.InCellDropDown);
+         EXPECT_EQ(v.ErrorTitle, QStringLiteral("Incorrect Value"));
+     }},
+    {"merges, comments, sizes and sheet display",
+     [](TWorkbook& b) {
+         TWorksheet& s = b.Active();
+         s.SetValue(1, 1, QStringLiteral("Across"));
+         s.Merge({1, 1, 1, 4});
+         s.SetComment(2, 2, QStringLiteral("A note\non two lines"));
+         s.SetValue(2, 2, 1.0);
+         s.SetColumnWidth(2, 30);
+         s.SetRowHeight(2, 40);
+         s.SetHideZeros(true);
+         s.SetHideGridLines(true);
+         s.SetDefaultColumnWidth(9.140625);
+         s.PageSetup().Footer = QStringLiteral("&CPage &P of &N");
+         s.PageSetup().HeaderFooterAlignWithMargins = false;
+         kr::TXLCellFormat f;
+         f.Bold = true;
+         f.NumberFormat = QStringLiteral("#,##0.00;#,##0.00;\"\"");
+         f.SolidFill = true;
+         f.FillColour = 0x9BBB59;
+         s.SetFormat(2, 2, f);
+     },
+     [](const TWorkbook& b) {
+         const TWorksheet& s = b.Sheet(1);
+         EXPECT_EQ(s.Merges(), (QList<kr::TXLRange>{{1, 1, 1, 4}}));
+         EXPECT_EQ(s.Comment(2, 2), QStringLiteral("A note\non two lines"));
+         EXPECT_NEAR(s.ColumnWidth(2), 30, 0.01);
+         EXPECT_EQ(s.RowHeight(2), 40);
+         EXPECT_TRUE(s.HideZeros());
+         EXPECT_TRUE(s.HideGridLines());
+         EXPECT_DOUBLE_EQ(s.DefaultColumnWidth(), 9.140625);
+         EXPECT_EQ(s.PageSetup().Footer, QStringLiteral("&CPage &P of &N"));
+         EXPECT_FALSE(s.PageSetup().HeaderFooterAlignWithMargins);
+         EXPECT_TRUE(s.PageSetup().HeaderFooterScaleWithDoc);
+         const kr::TXLCellFormat f = s.Format(2, 2);
+         EXPECT_TRUE(f.Bold);
+         EXPECT_EQ(f.NumberFormat, QStringLiteral("#,##0.00;#,##0.00;\"\""));
+         EXPECT_TRUE(f.SolidFill);
+         EXPECT_EQ(f.FillColour, TColor(0x9BBB59));
+     }},
+};
+
+class OpenThenSave : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(OpenThenSave, KeepsWhatTheWorkbookHeld)
+{
+    TWorkbook Book;
+    GetParam().Build(Book);
+    TWorkbook Once, Twice;
+    RoundTrip(Book, Once);
+    ExpectSameCells(Book, Once);
+    GetParam().Check(Once);
+    // A workbook opened and saved again reads back the same.
+    RoundTrip(Once, Twice);
+    ExpectSameCells(Book, Twice);
+    GetParam().Check(Twice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenThenSave, ::testing::ValuesIn(Cases),
+                         [](const auto& Info) {
+                             std::string n = Info.param.Name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
+
+// A truncated package, a foreign file and a workbook with a damaged part
+// are each refused with a reason, and the engine's workbook stays as it was.
+TEST(OpenWorkbookFile, ADamagedFileRaisesTheErrorAndChangesNothing)
+{
+    QTemporaryDir Dir;
+    TWorkbook Book;
+    Book.Active().SetValue(1, 1, QStringLiteral("kept"));
+    const QByteArray Good = Book.XLSXBytes();
+    TXLSXiPackage Damaged = TXLSXiPackage::FromBytes(Good);
+    Damaged.Set(QStringLiteral("xl/worksheets/sheet1.xml"), QByteArray("<worksheet><sheetData><row><c r=\"A1\""));
+    TXLSXiPackage NoSheet = TXLSXiPackage::FromBytes(Good);
+    NoSheet.Remove(QStringLiteral("xl/worksheets/sheet1.xml"));
+    TXLSXiPackage BadString = TXLSXiPackage::FromBytes(Good);
+    BadString.Set(QStringLiteral("xl/sharedStrings.xml"), QByteArray("<sst/>"));
+    const struct
+    {
+        const char* Name;
+        std::function<void(const QString&)> Write;
+        const char* Reason;
+    } Files[] = {
+        {"truncated", [&](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write(Good.left(Good.size() / 2)); }, ""},
+        {"foreign", [&](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("{\\rtf1 not a workbook}"); }, ""},
+        {"damaged part", [&](const QString& p) { Damaged.Save(p); }, "damaged"},
+        {"missing sheet", [&](const QString& p) { NoSheet.Save(p); }, "has no part"},
+        {"string not there", [&](const QString& p) { BadString.Save(p); }, "string"},
+    };
+    for (const auto& f : Files) {
+        const QString Path = Dir.filePath(QString::fromLatin1(f.Name) + QStringLiteral(".xlsx"));
+        f.Write(Path);
+        TkrXLSEngine Engine;
+        Engine.Workbook().Active().SetValue(1, 1, QStringLiteral("before"));
+        try {
+            kr::OpenWorkbookFile(Engine, Path);
+            ADD_FAILURE() << f.Name << " was opened";
+        } catch (const EkrXLSError& E) {
+            const QString Why = QString::fromUtf8(E.what());
+            EXPECT_TRUE(Why.contains(Path)) << Why.toStdString();
+            EXPECT_TRUE(Why.contains(QString::fromLatin1(f.Reason))) << f.Name << ": " << Why.toStdString();
+        }
+        EXPECT_EQ(Engine.Workbook().Active().Value(1, 1).AsText(), QStringLiteral("before")) << f.Name;
+    }
+}
+
+} // namespace
