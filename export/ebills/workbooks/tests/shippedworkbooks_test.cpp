@@ -1,0 +1,265 @@
+// The electronic-bill workbooks as the build writes them: fourteen sound
+// packages, the sheets where the writers' sheet maps look for them, the
+// parts named as the filler looks them up, and the names, tables and
+// choices every formula and validation of the e-bill writers relies on.
+#include "export/ebills/workbooks/shippedworkbooks.h"
+
+#include "writers/workbook.h"
+#include "writers/xlsx/tests/xlsxcheck.h"
+#include "writers/xlsx/xlsxbook.h"
+#include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
+#include "writers/xlsxxml.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using kr::ebills::ShippedWorkbooks;
+using kr::ebills::TShippedFamily;
+using kr::ebills::TShippedWorkbook;
+
+namespace {
+
+class ShippedWorkbooks : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Dir = std::make_unique<QTemporaryDir>();
+        for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks())
+            kr::ebills::WriteShippedWorkbook(w, Dir->path());
+    }
+    static void TearDownTestSuite() { Dir.reset(); }
+    static QString PathOf(const QString& Name) { return QDir(Dir->path()).filePath(Name); }
+
+    // The sheets of the written file in tab order: titles and parts.
+    static QList<kr::xlsx::TBookSheet> SheetsOf(const TXLSXiPackage& p)
+    {
+        const QString Book = kr::xlsx::WorkbookPartName(p);
+        const auto Doc = kr::xlsx::ParsePart(p.Find(Book)->Data);
+        return kr::xlsx::BookSheets(Doc->document_element(), kr::xlsx::Relationships(p, Book));
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> Dir;
+};
+
+// The writers' maps from logical sheet to workbook sheet.
+int StandardMap(int Logical, bool Preview)
+{
+    return Preview && Logical >= 13 ? Logical : Logical + 1;
+}
+int AltMap(int Logical)
+{
+    static const std::map<int, int> Map = {{1, 2},   {2, 3},   {3, 4},  {4, 5},   {5, 6},
+                                           {6, 8},   {7, 7},   {8, 11}, {9, 12},  {10, 10},
+                                           {11, 13}, {12, 14}, {13, 15}, {14, 9}};
+    return Map.at(Logical);
+}
+
+TEST_F(ShippedWorkbooks, TheFourteenAreWrittenAsSoundPackages)
+{
+    const QStringList Names = {
+        u"New Bill Template.xlsx"_s, u"New Bill Template Alt-C.xlsx"_s, u"New Bill Template Alt-G.xlsx"_s,
+        u"New Bill Template Alt-N.xlsx"_s, u"Precedent S Template v2.xlsx"_s, u"Precedent S Template v2-P.xlsx"_s,
+        u"Precedent S Template v2 Alt-C.xlsx"_s, u"Precedent S Template v2 Alt-C-P.xlsx"_s,
+        u"Precedent S Template v2 Alt-G.xlsx"_s, u"Precedent S Template v2 Alt-G-P.xlsx"_s,
+        u"Precedent S Template v2 Alt-N.xlsx"_s, u"Precedent S Template v2 Alt-N-P.xlsx"_s,
+        u"COP-E Template.xlsx"_s, u"COP-E Template-P.xlsx"_s};
+    QStringList Written = QDir(Dir->path()).entryList(QDir::Files);
+    Written.sort();
+    QStringList Sorted = Names;
+    Sorted.sort();
+    EXPECT_EQ(Written, Sorted);
+    for (const QString& Name : Names) {
+        const TXLSXiPackage p = TXLSXiPackage::FromFile(PathOf(Name));
+        EXPECT_EQ(kr::test::CheckXlsxPackage(p), QStringList()) << Name.toStdString();
+    }
+}
+
+// The workbook writer selects sheets by number: every logical sheet stands
+// where the family's map puts it, in the normal and the preview workbook.
+TEST_F(ShippedWorkbooks, WriterRouteSheetsStandWhereTheSheetMapsLookForThem)
+{
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        const QList<kr::xlsx::TBookSheet> Sheets = SheetsOf(TXLSXiPackage::FromFile(PathOf(w.FileName)));
+        const std::string Name = w.FileName.toStdString();
+        if (w.Family == TShippedFamily::COP) {
+            ASSERT_GE(Sheets.size(), 13) << Name;
+            EXPECT_EQ(Sheets.first().Name, u"1. Front Sheet"_s) << "the certificate links name it";
+            continue;
+        }
+        const bool Alt = w.Family == TShippedFamily::NewBillAlt || w.Family == TShippedFamily::Version2Alt;
+        for (int Logical = 1; Logical <= 14; ++Logical) {
+            if (w.Preview && !Alt && Logical == 13)
+                continue; // the preview map puts 12 and 13 on one sheet
+            const int Number = Alt ? AltMap(Logical) : StandardMap(Logical, w.Preview);
+            ASSERT_LE(Number, Sheets.size()) << Name;
+            EXPECT_EQ(Sheets.at(Number - 1).Name, w.SheetOf(Logical)->Title) << Name << " logical " << Logical;
+            EXPECT_TRUE(Sheets.at(Number - 1).Visible) << Name;
+        }
+        if (w.Preview && !Alt) {
+            EXPECT_EQ(Sheets.at(12).Name, w.SheetOf(12)->Title) << Name;
+            EXPECT_EQ(w.SheetOf(13), nullptr) << Name << ": the preview workbook has no sheet for logical 13";
+        }
+    }
+}
+
+// Titles that formulas or the filler's links name.
+TEST_F(ShippedWorkbooks, LinkedSheetsCarryTheTitlesTheLinksName)
+{
+    const std::map<QString, QString> SAC = {
+        {u"New Bill Template.xlsx"_s, u"12. Summarily Assessed Costs"_s},
+        {u"New Bill Template Alt-G.xlsx"_s, u"SAC"_s},
+        {u"Precedent S Template v2.xlsx"_s, u"7. Summarily Assessed Costs"_s},
+        {u"Precedent S Template v2-P.xlsx"_s, u"7. Summarily Assessed Costs"_s}};
+    for (const auto& [File, Title] : SAC) {
+        const QList<kr::xlsx::TBookSheet> Sheets = SheetsOf(TXLSXiPackage::FromFile(PathOf(File)));
+        EXPECT_TRUE(std::any_of(Sheets.begin(), Sheets.end(), [&](const auto& s) { return s.Name == Title; }))
+            << File.toStdString();
+    }
+}
+
+// The first-generation filler finds worksheets and tables by part name.
+TEST_F(ShippedWorkbooks, InjectorPartsCarryTheFillersNames)
+{
+    struct Expect
+    {
+        int Logical;
+        const char16_t* Part;
+    };
+    const QList<Expect> Standard = {{1, u"sheet2"}, {2, u"sheet3"}, {3, u"sheet4"}, {4, u"sheet5"},
+                                    {8, u"sheet7"}, {9, u"sheet8"}, {11, u"sheet11"}};
+    const QList<Expect> Alt = {{1, u"sheet2"}, {2, u"sheet3"}, {3, u"sheet4"}, {4, u"sheet5"},
+                               {8, u"sheet11"}, {9, u"sheet12"}, {11, u"sheet13"}};
+    const std::map<QString, QString> StandardTables = {
+        {u"LTM_List"_s, u"table1"_s}, {u"SumCosts"_s, u"table2"_s}, {u"Funding_List"_s, u"table3"_s},
+        {u"SAC_Table"_s, u"table4"_s}, {u"BillDetail_List"_s, u"table5"_s}};
+    const std::map<QString, QString> AltTables = {
+        {u"LTM_List"_s, u"table1"_s}, {u"SAC_Table"_s, u"table2"_s}, {u"Funding_List"_s, u"table3"_s},
+        {u"BillDetail_List"_s, u"table4"_s}, {u"SumCosts"_s, u"table5"_s}};
+    const std::map<QString, QString> Version2Tables = {
+        {u"LTM_List"_s, u"table1"_s}, {u"Funding_List"_s, u"table2"_s}, {u"SAC_Table"_s, u"table3"_s},
+        {u"SumCosts"_s, u"table4"_s}, {u"BillDetail_List"_s, u"table5"_s}};
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        if (w.Family == TShippedFamily::COP)
+            continue;
+        const std::string Name = w.FileName.toStdString();
+        const TXLSXiPackage p = TXLSXiPackage::FromFile(PathOf(w.FileName));
+        const QList<kr::xlsx::TBookSheet> Sheets = SheetsOf(p);
+        auto PartOfTitle = [&](const QString& Title) {
+            for (const auto& s : Sheets)
+                if (s.Name == Title)
+                    return s.PartName;
+            return QString();
+        };
+        if (w.Family == TShippedFamily::NewBill || w.Family == TShippedFamily::NewBillAlt)
+            for (const Expect& e : w.Family == TShippedFamily::NewBill ? Standard : Alt)
+                EXPECT_EQ(PartOfTitle(w.SheetOf(e.Logical)->Title),
+                          u"xl/worksheets/"_s + QString::fromUtf16(e.Part) + u".xml"_s)
+                    << Name << " logical " << e.Logical;
+        const auto& Tables = w.Family == TShippedFamily::NewBill      ? StandardTables
+                             : w.Family == TShippedFamily::NewBillAlt ? AltTables
+                                                                      : Version2Tables;
+        for (const auto& [Table, Part] : Tables) {
+            const TXLSXiPackage::TEntry* e = p.Find(u"xl/tables/"_s + Part + u".xml"_s);
+            ASSERT_NE(e, nullptr) << Name << " " << Part.toStdString();
+            EXPECT_TRUE(e->Data.contains("name=\"" + Table.toUtf8() + "\"")) << Name << " " << Part.toStdString();
+        }
+        // The filler itself finds them.
+        TXLSXInjector Filler(PathOf(w.FileName), Dir->filePath(u"out.xlsx"_s));
+        ASSERT_TRUE(Filler.Opened()) << Name;
+        for (const auto& [Table, Part] : Tables)
+            EXPECT_NE(Filler.FindTable(Part), nullptr) << Name << " " << Part.toStdString();
+        if (w.Family == TShippedFamily::NewBill)
+            for (int i = 2; i <= 15; ++i)
+                EXPECT_NE(Filler.FindWorksheet(u"sheet%1"_s.arg(i)), nullptr) << Name << " sheet" << i;
+    }
+}
+
+// The column names a formula quotes: "[[#This Row],[Time]]", "Lines[Time]".
+QSet<QString> QuotedColumns(const QString& Formula, const QString& Table)
+{
+    QSet<QString> Names;
+    static const QRegularExpression ThisRow(uR"(\[#This Row\],\[((?:[^\]']|'.)*)\])"_s);
+    for (const auto& m : ThisRow.globalMatch(Formula))
+        Names.insert(m.captured(1).replace(u"''"_s, u"'"_s));
+    const QRegularExpression Direct(QRegularExpression::escape(Table) + uR"(\[((?:[^\]\[']|'.)+)\])"_s);
+    for (const auto& m : Direct.globalMatch(Formula))
+        Names.insert(m.captured(1).replace(u"''"_s, u"'"_s));
+    return Names;
+}
+
+// Every name and table the writers' formulas and validations use, with the
+// columns they quote, and the budget-type choices.
+TEST_F(ShippedWorkbooks, SharedNamesTablesAndChoicesAreThere)
+{
+    const std::map<QString, QStringList> Quoted = {
+        {u"Funding_List"_s, {u"Part ID"_s, u"Profit Costs incurred"_s, u"Indemnity Principle Limit "_s}},
+        {u"SAC_Table"_s, {u"Part ID"_s, u"Counsel"_s, u"Profit Costs Allowed"_s, u"Counsel Fees Allowed"_s,
+                          u"Solicitor's Success Fee %"_s, u"Counsel Success Fee %"_s, u"Solicitor's Success Fee"_s,
+                          u"Counsel's Success Fee"_s, u"VAT %"_s, u"VAT on Solicitor's Success Fee"_s,
+                          u"VAT on Counsel's Success Fee"_s}},
+        {u"SumCosts"_s, {u"Precedent H Phase"_s, u"Incurred Pre-Budget"_s,
+                         u"Last Approved Budget / Agreed Budget Figure"_s, u"Incurred Post-Budget"_s}},
+        {u"BillDetail_List"_s, {u"Total Base Costs"_s, u"Precedent H Phase"_s, u"Pre, Post or Non Budget"_s,
+                                u"Part ID"_s, u"Profit Costs Incurred (not including any indemnity cap)"_s,
+                                u"Base Profit Costs (including any indemnity cap)"_s, u"Total Costs"_s}},
+        {u"LTM_List"_s, {}}};
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        const std::string Name = w.FileName.toStdString();
+        kr::TWorkbook Book;
+        kr::ReadWorkbookFile(Book, PathOf(w.FileName));
+        int Choices = 0;
+        for (int i = 1; i <= Book.SheetCount(); ++i)
+            if (Book.Sheet(i).Name() == u"Data Validation Source"_s) {
+                const kr::TWorksheet& s = Book.Sheet(i);
+                EXPECT_TRUE(s.Hidden());
+                EXPECT_EQ(QStringList({s.Value(1, 1).AsText(), s.Value(2, 1).AsText(), s.Value(3, 1).AsText()}),
+                          QStringList({u"Pre-Budget"_s, u"Budgeted"_s, u"Non-Budgeted"_s}));
+                ++Choices;
+            }
+        EXPECT_EQ(Choices, 1) << Name;
+        if (w.Family == TShippedFamily::COP)
+            continue;
+        for (const QString& n : {u"FundingList"_s, u"LTMList"_s, u"PhaseTaskList"_s, u"tasklist"_s,
+                                 u"ActivityCodeList"_s, u"expensenumbers"_s})
+            EXPECT_FALSE(Book.NameRefersTo(n).isEmpty()) << Name << " " << n.toStdString();
+        std::map<QString, const kr::TXLTable*> Tables;
+        for (int i = 1; i <= Book.SheetCount(); ++i)
+            for (const kr::TXLTable& t : Book.Sheet(i).Tables())
+                Tables[t.Name] = &t;
+        for (const auto& [Table, Columns] : Quoted) {
+            ASSERT_TRUE(Tables.count(Table)) << Name << " " << Table.toStdString();
+            QSet<QString> Have;
+            for (const kr::TXLTableColumn& c : Tables.at(Table)->Columns)
+                Have.insert(c.Name);
+            for (const QString& c : Columns)
+                EXPECT_TRUE(Have.contains(c)) << Name << " " << Table.toStdString() << "[" << c.toStdString() << "]";
+            // Calculated columns name only columns their table has.
+            for (const kr::TXLTableColumn& c : Tables.at(Table)->Columns)
+                for (const QString& q : QuotedColumns(c.Formula, Table))
+                    EXPECT_TRUE(Have.contains(q)) << Name << " " << c.Name.toStdString() << " quotes " << q.toStdString();
+        }
+        // The lists over the funding and legal-team tables start on their
+        // first data row.
+        const QString Funding = Book.NameRefersTo(u"FundingList"_s);
+        EXPECT_TRUE(Funding.startsWith(u'\'' + QString(w.SheetOf(6)->Title).replace(u"'"_s, u"''"_s) + u"'!$A$3:"_s))
+            << Funding.toStdString();
+        const bool Version2 = w.Family == TShippedFamily::Version2 || w.Family == TShippedFamily::Version2Alt;
+        int Formulas = 0;
+        for (const kr::TXLTableColumn& c : Tables.at(u"BillDetail_List"_s)->Columns)
+            Formulas += c.Formula.isEmpty() ? 0 : 1;
+        EXPECT_EQ(Formulas, Version2 ? 34 : 0) << Name << ": columns 22 to 55 of version 2 are calculated";
+        const bool Alt = w.Family == TShippedFamily::NewBillAlt || w.Family == TShippedFamily::Version2Alt;
+        EXPECT_EQ(Tables.at(u"BillDetail_List"_s)->Columns.size(), Alt ? 56 : 55) << Name;
+    }
+}
+
+} // namespace
