@@ -263,3 +263,25 @@ TEST_F(ShippedWorkbooks, SharedNamesTablesAndChoicesAreThere)
 }
 
 } // namespace
+
+namespace {
+
+// The build writes them where the built program looks: the data folder
+// beside its bin folder, "share/karvell/XLSX Templates".
+TEST(BuiltWorkbooks, StandWhereTheBuiltProgramFindsThem)
+{
+    const QString Build = qEnvironmentVariable("KARVELL_BINARY_DIR");
+    if (Build.isEmpty())
+        GTEST_SKIP() << "no build folder given";
+    const QDir Folder(QDir(Build).filePath(u"bin/../share/karvell/XLSX Templates"_s));
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        ASSERT_TRUE(Folder.exists(w.FileName)) << w.FileName.toStdString();
+        kr::TWorkbook Book;
+        kr::ReadWorkbookFile(Book, Folder.filePath(w.FileName));
+        ASSERT_EQ(Book.SheetCount(), w.Sheets.size()) << w.FileName.toStdString();
+        for (int i = 0; i < w.Sheets.size(); ++i)
+            EXPECT_EQ(Book.Sheet(i + 1).Name(), w.Sheets.at(i).Title) << w.FileName.toStdString();
+    }
+}
+
+} // namespace
