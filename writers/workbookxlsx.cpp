@@ -584,6 +584,9 @@ void XlsxWriteBuiltInStyles(const TWorkbook& Book, pugi::xml_document& Styles)
         int NumFmt = 0;
         if (!Style.NumberFormat.isEmpty()) {
             NumFmt = BuiltInNumFmtID(Style.NumberFormat);
+            for (pugi::xml_node f : NumFmts.children("numFmt"))
+                if (NumFmt < 0 && xlsx::Str(f.attribute("formatCode")) == Style.NumberFormat)
+                    NumFmt = f.attribute("numFmtId").as_int();
             if (NumFmt < 0) {
                 NumFmt = NextNumFmt++;
                 pugi::xml_node f = NumFmts.append_child("numFmt");

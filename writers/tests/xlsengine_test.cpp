@@ -502,3 +502,34 @@ TEST(ExpandTableRange, CopiesTheRowsFormulasAndGrowsTheNames)
 }
 
 } // namespace
+
+namespace {
+
+// The shared table of redefined built-in styles lands under the styles'
+// built-in ids, each with the attributes the table gives it.
+TEST(BuiltInStyles, TheStandardTableIsWrittenUnderTheBuiltInIds)
+{
+    EXPECT_EQ(kr::StandardBuiltInStyles().size(), 47);
+    EXPECT_EQ(kr::BuiltInStyleName(31), QStringLiteral("40% - Accent1"));
+    EXPECT_EQ(kr::BuiltInStyleName(49), QStringLiteral("Accent6"));
+    EXPECT_EQ(kr::BuiltInStyleName(53), QStringLiteral("Explanatory Text"));
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("styles.xlsx"));
+    kr::TWorkbook Book;
+    Book.Active().SetValue(1, 1, QStringLiteral("x"));
+    Book.RedefineBuiltInStyles(kr::StandardBuiltInStyles());
+    Book.SaveXLSX(Path);
+    const QByteArray Styles = kr::test::ZipFileMember(Path, QStringLiteral("xl/styles.xml"));
+    EXPECT_EQ(Styles.count("customBuiltin=\"1\""), 47);
+    EXPECT_TRUE(Styles.contains("<cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>")) << "Normal stays";
+    EXPECT_TRUE(Styles.contains("name=\"Heading 1\" xfId=")) << Styles.constData();
+    EXPECT_TRUE(Styles.contains("builtinId=\"16\""));
+    // Note: automatic font, a light yellow fill, thin silver borders.
+    EXPECT_TRUE(Styles.contains("<fgColor rgb=\"FFFFFFCC\"/>"));
+    EXPECT_TRUE(Styles.contains("<left style=\"thin\"><color rgb=\"FFC0C0C0\"/></left>"));
+    EXPECT_TRUE(Styles.contains("formatCode=\"_-* #,##0.00_-;\\-* #,##0.00_-;_-* &quot;-&quot;??_-;_-@_-\""))
+        << "Comma and Currency share the format";
+    EXPECT_EQ(Styles.count("formatCode=\"_-* #,##0.00_-;"), 1) << "the format is added once per style";
+}
+
+} // namespace
