@@ -30,6 +30,12 @@ prefix="$work/prefix"
 for sound in tc lo li autosave textdate alert error eo rlo; do
     [ -s "$prefix/share/karvell/Audio Files/$sound.wav" ] || fail "the data folder lacks $sound.wav"
 done
+for book in "New Bill Template" "New Bill Template Alt-C" "New Bill Template Alt-G" "New Bill Template Alt-N" \
+    "Precedent S Template v2" "Precedent S Template v2-P" "Precedent S Template v2 Alt-C" \
+    "Precedent S Template v2 Alt-C-P" "Precedent S Template v2 Alt-G" "Precedent S Template v2 Alt-G-P" \
+    "Precedent S Template v2 Alt-N" "Precedent S Template v2 Alt-N-P" "COP-E Template" "COP-E Template-P"; do
+    [ -s "$prefix/share/karvell/XLSX Templates/$book.xlsx" ] || fail "the data folder lacks $book.xlsx"
+done
 
 # The desktop entries: valid, and each runs its edition with the file.
 check_entry() {
