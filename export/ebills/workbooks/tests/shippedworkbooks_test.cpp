@@ -180,6 +180,17 @@ TEST_F(ShippedWorkbooks, InjectorPartsCarryTheFillersNames)
         if (w.Family == TShippedFamily::NewBill)
             for (int i = 2; i <= 15; ++i)
                 EXPECT_NE(Filler.FindWorksheet(u"sheet%1"_s.arg(i)), nullptr) << Name << " sheet" << i;
+        // A line filled into the detailed bill saves as a sound package.
+        if (w.Family == TShippedFamily::NewBill || w.Family == TShippedFamily::NewBillAlt) {
+            TXLSXiStyle Text(&Filler);
+            TXLSXiTable* Detail = Filler.FindTable(Tables.at(u"BillDetail_List"_s));
+            ASSERT_NE(Detail, nullptr);
+            Detail->AddString(u"1"_s, 3, 3, Text);
+            ASSERT_TRUE(Filler.InjectAndSave()) << Name;
+            EXPECT_EQ(kr::test::CheckXlsxPackage(TXLSXiPackage::FromFile(Dir->filePath(u"out.xlsx"_s))),
+                      QStringList())
+                << Name;
+        }
     }
 }
 
