@@ -19,6 +19,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "legalaid/export/claimwriter.h"
 #include "windows/splash/editionicon.h"
 #include "windows/splash/messageform.h"
 #include "windows/splash/splashscreen.h"
@@ -65,6 +66,8 @@ int main(int argc, char* argv[])
     // Lists create their items by class name: every data class must be known
     // before the first file is made or read.
     RegisterDataClasses();
+    // The export engine's writers of the kinds other folders own.
+    RegisterLegalAidDocumentWriters();
 
     // The application object for the whole run; the model reaches it as
     // Karvell.

@@ -1,4 +1,4 @@
-// A CCMS claim written through ExportFile's claim branch to a test CCMS
+// A CCMS claim written through the claim's writer to a test CCMS
 // template: the questions before and after the bill's work is added, each
 // in its turn; No to any of them, or a failed check, ends the export with
 // nothing written.
@@ -19,6 +19,7 @@
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
+#include "legalaid/export/claimwriter.h"
 #include "legalaid/legalaidclasses.h"
 
 namespace {
@@ -56,6 +57,7 @@ protected:
     void SetUp() override
     {
         RegisterLegalAidClasses();
+        RegisterLegalAidDocumentWriters();
         kr::test::ExportRun::SetUp();
         ASSERT_TRUE(kr::RegisterTemplateClass(Q("TCCMSTemplate"), &kr::MakeTemplate<TTestCCMS>));
         TTemplateFunding CLS;

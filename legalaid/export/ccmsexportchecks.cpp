@@ -1,4 +1,4 @@
-#include "export/engine/ccmsexportchecks.h"
+#include "legalaid/export/ccmsexportchecks.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"

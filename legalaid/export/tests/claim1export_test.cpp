@@ -1,5 +1,5 @@
 // A CLAIM 1A claim exported as the Create Bill run exports it: the run's
-// aspects, each written through ExportFile's claim branch to a test CLAIM 1A
+// aspects, each written through the claim's writer to a test CLAIM 1A
 // template that sees that aspect's work and settings only.
 
 #include "export/engine/tests/exportfilefixture.h"
@@ -13,6 +13,7 @@
 #include "core/work/vat.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
+#include "legalaid/export/claimwriter.h"
 #include "legalaid/legalaidclasses.h"
 
 #include <vector>
@@ -69,6 +70,7 @@ protected:
     {
         // Before the case file is made, so that it holds the claim.
         RegisterLegalAidClasses();
+        RegisterLegalAidDocumentWriters();
         kr::test::ExportRun::SetUp();
         // The form's own class row, which no form fills yet.
         ASSERT_TRUE(kr::RegisterTemplateClass(Q("TClaim1Av9"), &kr::MakeTemplate<TTestClaim1A>));

@@ -1,0 +1,26 @@
+// The miscellaneous document: written from the exporting bill with the
+// case's parties.
+#include "core/bill/bill.h"
+#include "export/billmodel/exportingbill.h"
+#include "export/engine/enginewriters.h"
+
+namespace {
+
+class TMiscWriter final : public TDocumentWriter
+{
+public:
+    bool Prepare(TDocumentCall& Call) override
+    {
+        TExportingTemplate* T = UseTemplate(Call);
+        if (!T)
+            return false;
+        Call.Document = ExportingBill(Call);
+        T->SetTemplateVariables(ExportingBill(Call));
+        Call.Bill.AddCasePartiesToBill();
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TDocumentWriter> kr::enginewriters::MakeMiscWriter() { return std::make_unique<TMiscWriter>(); }

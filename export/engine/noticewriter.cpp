@@ -1,0 +1,25 @@
+// The notices: written from the exporting bill.
+#include "export/billmodel/exportingbill.h"
+#include "export/engine/enginewriters.h"
+
+namespace {
+
+class TNoticeWriter final : public TDocumentWriter
+{
+public:
+    bool Prepare(TDocumentCall& Call) override
+    {
+        TExportingTemplate* T = UseTemplate(Call);
+        if (!T)
+            return false;
+        Call.Document = ExportingBill(Call);
+        // The notices other than N252, and N252 with a column-bill host,
+        // are written from the exporting bill.
+        T->SetTemplateVariables(ExportingBill(Call));
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TDocumentWriter> kr::enginewriters::MakeNoticeWriter() { return std::make_unique<TNoticeWriter>(); }

@@ -1,0 +1,52 @@
+// The claim: cleared and set up, the CCMS questions before the feed and its
+// checks after, the bill's work fed to the claim, the funding question,
+// and the claim sorted with its routine parts marked.
+#include "legalaid/export/claimwriter.h"
+
+#include "core/bill/bill.h"
+#include "core/model/casedetails.h"
+#include "legalaid/export/ccmsexportchecks.h"
+#include "export/engine/documentwriter.h"
+#include "export/engine/exportengine.h"
+#include "legalaid/ccmsschedules.h"
+#include "legalaid/claim1.h"
+
+namespace {
+
+class TClaimWriter final : public TDocumentWriter
+{
+public:
+    bool Prepare(TDocumentCall& Call) override;
+};
+
+bool TClaimWriter::Prepare(TDocumentCall& Call)
+{
+    auto* Claim = dynamic_cast<TClaim1*>(Call.Details.CLAIM1());
+    if (!Claim || !Claim->Schedules())
+        return false;
+    Claim->Reset();
+    Claim->Clear();
+    TExportingTemplate* T = UseTemplate(Call);
+    if (!T)
+        return false;
+    Call.Document = Claim;
+    T->SetTemplateVariables(Claim);
+    auto* CCMS = TExportTemplateRegistry::TemplateIsCCMS(T) ? dynamic_cast<TCCMSSchedules*>(Claim->Schedules())
+                                                             : nullptr;
+    if (CCMS && !kr::CCMSQuestionsBeforeFeed(Call.Bill, *Claim))
+        return false;
+    if (Claim->FormType() != cftCCMS)
+        Call.Bill.CommitExportParts(bekCLAIM1, T->SplitCLSIP());
+    Call.Bill.AddWorkToCLAIM1(Call.PartWorkNotClaimed, Call.Request.DT);
+    if (CCMS && !kr::CCMSChecksAfterFeed(Call.Bill, *Claim, *CCMS))
+        return false;
+    if (!FundingMixAnswer(Call, true, false))
+        return false;
+    Claim->Schedules()->Sort();
+    Claim->Schedules()->SetRoutineParts();
+    return true;
+}
+
+} // namespace
+
+void RegisterLegalAidDocumentWriters() { kr::RegisterDocumentWriter(edCLAIM1, std::make_unique<TClaimWriter>()); }
