@@ -85,6 +85,23 @@ TExportingTemplate* TDocumentWriter::UseTemplate(TDocumentCall& Call, bool Load)
     return T;
 }
 
+TExportingTemplate* TDocumentWriter::UseTemplateOnBill(TDocumentCall& Call, bool Rebuild)
+{
+    TExportingBill* Bill = ExportingBill(Call);
+    if (Rebuild) {
+        if (!Bill)
+            return nullptr;
+        Bill->Reset();
+        Bill->Clear();
+    }
+    TExportingTemplate* T = UseTemplate(Call);
+    if (!T)
+        return nullptr;
+    Call.Document = Bill;
+    T->SetTemplateVariables(Bill);
+    return T;
+}
+
 void TDocumentWriter::Found(TDocumentCall& Call, TExportingTemplate* T)
 {
     Call.Template = T;

@@ -81,6 +81,11 @@ protected:
     // The request's template, installed: loaded first when Load is true.
     // Null after the message that it could not be created.
     static TExportingTemplate* UseTemplate(TDocumentCall& Call, bool Load = false);
+    // The request's template found and given the exporting bill's
+    // variables, the bill the call's document; with Rebuild the bill is
+    // reset and cleared first, and without a bill nothing is found. Null
+    // when nothing was found.
+    static TExportingTemplate* UseTemplateOnBill(TDocumentCall& Call, bool Rebuild);
     // T becomes the call's template; its funding state is put back after.
     static void Found(TDocumentCall& Call, TExportingTemplate* T);
     // The parts numbered for the template On and the bill's work fed to the

@@ -7,6 +7,11 @@
 // The run reaches the file writer, the template lists and the open case
 // through three seams (exportrun.h); each has a neutral answer until one is
 // set, so the run can be driven headless.
+//
+// The default file writer (exportfile.h) hands each document kind to its
+// own writer, found in a table by kind (documentwriter.h). Later document
+// kinds add their writer in a file of their own and register it; a folder
+// above the engine registers the writers of its kinds at start-up.
 #pragma once
 
 #include "export/billmodel/ebilltemplates.h"

@@ -1,11 +1,18 @@
-// Writing one export file: the document of the kind is rebuilt from the
-// bill, the companion templates it needs are linked, the last questions are
-// asked, the template writes into the RTF writer (or the spreadsheet
-// writer), and the result goes to the preview or is saved and opened.
+// Writing one export file: the set-up every document kind shares, then the
+// kind's writer (documentwriter.h) rebuilds the document from the bill,
+// links the companion templates it needs, asks the last questions and has
+// the template write into the RTF writer (or the spreadsheet writer); the
+// result goes to the preview or is saved and opened.
+//
+// Each kind's writer is a file of its own, beside the code it feeds: a
+// document kind still to come, or one whose writing is still to be
+// completed, adds or completes its kind's writer and registers it, and
+// leaves this file alone.
 //
 // Whatever happens the templates' funding state, every borrowed companion
 // reference, the kind's export switch and the hub's changed flag are put
-// back, also when a question is answered No or an exception passes.
+// back, also when a question is answered No or an exception passes
+// (exportcallstate.h).
 #pragma once
 
 #include "export/engine/exportrun.h"

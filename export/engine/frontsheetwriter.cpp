@@ -20,16 +20,10 @@ public:
 
 bool TFrontSheetWriter::Prepare(TDocumentCall& Call)
 {
-    TExportingBill* Bill = ExportingBill(Call);
-    if (!Bill)
-        return false;
-    Bill->Reset();
-    Bill->Clear();
-    TExportingTemplate* T = UseTemplate(Call);
+    TExportingTemplate* T = UseTemplateOnBill(Call, true);
     if (!T)
         return false;
-    Call.Document = Bill;
-    T->SetTemplateVariables(Bill);
+    TExportingBill* Bill = ExportingBill(Call);
     if (auto* Sheet = dynamic_cast<TFrontSheetTemplate*>(T)) {
         Call.State.Borrowing(Sheet);
         // A front sheet alone never keeps a bill template of an earlier

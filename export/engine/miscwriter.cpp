@@ -11,11 +11,9 @@ class TMiscWriter final : public TDocumentWriter
 public:
     bool Prepare(TDocumentCall& Call) override
     {
-        TExportingTemplate* T = UseTemplate(Call);
-        if (!T)
+        // Written from the exporting bill as the last bill export left it.
+        if (!UseTemplateOnBill(Call, false))
             return false;
-        Call.Document = ExportingBill(Call);
-        T->SetTemplateVariables(ExportingBill(Call));
         Call.Bill.AddCasePartiesToBill();
         return true;
     }

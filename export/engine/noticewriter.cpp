@@ -9,14 +9,9 @@ class TNoticeWriter final : public TDocumentWriter
 public:
     bool Prepare(TDocumentCall& Call) override
     {
-        TExportingTemplate* T = UseTemplate(Call);
-        if (!T)
-            return false;
-        Call.Document = ExportingBill(Call);
         // The notices other than N252, and N252 with a column-bill host,
         // are written from the exporting bill.
-        T->SetTemplateVariables(ExportingBill(Call));
-        return true;
+        return UseTemplateOnBill(Call, false) != nullptr;
     }
 };
 

@@ -18,20 +18,9 @@ public:
     bool Write(TDocumentCall& Call) override;
 };
 
-bool TScheduleWriter::Prepare(TDocumentCall& Call)
-{
-    TExportingBill* Bill = ExportingBill(Call);
-    if (!Bill)
-        return false;
-    Bill->Reset();
-    Bill->Clear();
-    TExportingTemplate* T = UseTemplate(Call);
-    if (!T)
-        return false;
-    Call.Document = Bill;
-    T->SetTemplateVariables(Bill);
-    return true;
-}
+// The rest of the feed waits for the host bill, when the document is
+// written.
+bool TScheduleWriter::Prepare(TDocumentCall& Call) { return UseTemplateOnBill(Call, true) != nullptr; }
 
 bool TScheduleWriter::Write(TDocumentCall& Call)
 {

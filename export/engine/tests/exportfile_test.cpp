@@ -19,6 +19,7 @@
 #include "core/framework/busymessage.h"
 #include "core/framework/filesystem.h"
 #include "core/framework/krexceptions.h"
+#include "export/engine/documentwriter.h"
 #include "export/engine/exportpdfbatch.h"
 #include "tests/support/faultyfiles.h"
 #include "tests/support/recordingbusymessage.h"
@@ -399,6 +400,72 @@ TEST_F(ExportRun, AnExceptionPassesAfterEverythingIsPutBack)
     EXPECT_EQ(Bill->FSTemplate(), nullptr);
     EXPECT_EQ(Bill->ISIP(), WasIP);
     EXPECT_EQ(Bill->ISCLS(), WasCLS);
+}
+
+// ---- Writers by kind ---------------------------------------------------------------
+
+// A report writer lent to the table for one test: it writes a line of its
+// own before the template writes, from the exporting bill.
+class TLentReportWriter final : public TDocumentWriter
+{
+public:
+    bool Prepare(TDocumentCall& Call) override
+    {
+        ++Prepared;
+        TExportingTemplate* T = UseTemplate(Call);
+        if (!T)
+            return false;
+        Call.Document = ExportingBill(Call);
+        T->SetTemplateVariables(Call.Document);
+        return true;
+    }
+    bool Write(TDocumentCall& Call) override
+    {
+        Call.Engine.RTF()->Para(Q("Written by the report's writer"), pkNone, paLeft);
+        return TDocumentWriter::Write(Call);
+    }
+    static inline int Prepared = 0;
+};
+
+TEST_F(ExportRun, CreateBillReachesTheWriterOfItsKindAndAKindWithoutOneWritesNothing)
+{
+    TTemplateFunding IP;
+    IP.IP = true;
+    ASSERT_NE(Engine.InstallExportTemplate(Q("Test Report"), Q("T3ColTable"), Q("Reports"), 0, IP, QString(),
+                                           QString()),
+              nullptr);
+    Choices()->SetBill(false);
+    Choices()->SetReport(true);
+    const QString RTF = Dir.filePath(Q("Harbour v Quay (Test Report).rtf"));
+    ASSERT_EQ(kr::DocumentWriter(edReport), nullptr) << "the report has no writer of the engine's";
+
+    // No writer: nothing written, no message, and the run says it failed.
+    EXPECT_FALSE(Engine.StartExport(ptNone, edReport, Q("Test Report"), false, dtFiles));
+    EXPECT_FALSE(QFile::exists(RTF));
+    EXPECT_EQ(TTestColumnBill::Exports, 0);
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+    ASSERT_FALSE(Viewer.Status.isEmpty());
+    EXPECT_EQ(Viewer.Status.last(), Q("Export of Test Report failed"));
+
+    // A writer registered for the kind is the one the run reaches.
+    kr::RegisterDocumentWriter(edReport, std::make_unique<TLentReportWriter>());
+    struct TGiveBack
+    {
+        ~TGiveBack() { kr::UnregisterDocumentWriter(edReport); }
+    } GiveBack;
+    TLentReportWriter::Prepared = 0;
+    Viewer.Status.clear();
+    ASSERT_TRUE(Engine.StartExport(ptNone, edReport, Q("Test Report"), false, dtFiles));
+    EXPECT_EQ(TLentReportWriter::Prepared, 1);
+    EXPECT_EQ(TTestColumnBill::Exports, 1);
+    QFile File(RTF);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << RTF.toStdString();
+    const QByteArray Bytes = File.readAll();
+    const qsizetype Own = Bytes.indexOf("Written by the report's writer");
+    ASSERT_GE(Own, 0);
+    EXPECT_GT(Bytes.indexOf("Fixture bill of Test Report"), Own) << "the template writes after the writer's line";
+    EXPECT_TRUE(Viewer.Status.contains(Q("Finished exporting Test Report")));
+    EXPECT_EQ(Viewer.Launched, QStringList{RTF});
 }
 
 // ---- PDFs made together -----------------------------------------------------------
