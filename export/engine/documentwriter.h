@@ -68,7 +68,8 @@ public:
     // Call.Template and Call.Document. False when nothing is to be written
     // (whatever the user is to know has been said).
     virtual bool Prepare(TDocumentCall& Call) = 0;
-    // Whether the document's pages carry the footer.
+    // Whether the document's pages carry the footer (the bill's and the
+    // case plan's do).
     virtual bool WantsFooter(const TDocumentCall&) const { return false; }
     // Whether the template's fonts go to the RTF writer before Write (not
     // for a template that writes a workbook of its own).

@@ -328,8 +328,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     if (R.FileType == edtXLS && !Engine.XLS())
         Engine.CreateXLS();
 
-    // The kinds written elsewhere (the case plan, breakdown, report and
-    // costs budget have their own documents' writers) have none here.
+    // A kind without a writer (so far the case plan, the breakdown, the
+    // report and the costs budget) writes nothing.
     TDocumentWriter* Writer = kr::DocumentWriter(R.Doc);
     if (!Writer)
         return nullptr;
