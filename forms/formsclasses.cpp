@@ -2,10 +2,12 @@
 
 #include "core/framework/classinfo.h"
 #include "forms/breakdown.h"
+#include "forms/noctemplate.h"
 #include "forms/report.h"
 
 void RegisterFormsClasses()
 {
     for (const TkrClassInfo* Info : {&TBreakdown::StaticClass(), &TReport::StaticClass()})
         kr::RegisterClass(*Info);
+    kr::RegisterNOCTemplateClasses();
 }

@@ -69,6 +69,21 @@ TColumnBill* FrontSheetHost(const QStringList& ChosenBills, const QString& Defau
 TExportingTemplate* BillFrontSheet(const QStringList& ChosenFrontSheets, const QString& DefaultFrontSheet,
                                    const TTemplateLookup& Find);
 
+// The host bill of a notice of commencement, which carries the bill's
+// inter-partes work: with an electronic bill chosen, the first chosen
+// electronic bill that is inter partes, else "Precedent S v2"; else, with
+// the bill chosen, the first chosen bill that is inter partes, else "3
+// Column IP Bill"; else the first inter-partes electronic bill chosen, then
+// bill, then "Precedent S v2". Name is the host's name, Template the
+// installed template or null when that name is not installed.
+struct TNOCHostChoice
+{
+    QString Name;
+    TExportingTemplate* Template = nullptr;
+};
+TNOCHostChoice NOCHost(bool EBillChosen, const QStringList& ChosenEBills, bool BillChosen,
+                       const QStringList& ChosenBills, const TTemplateLookup& Find);
+
 // The texts of the notes and questions.
 QString TemplateNotCreatedText(const QString& Name);
 QString TooOldForSpreadsheetPreviewText(const QString& Name);
