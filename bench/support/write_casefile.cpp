@@ -1,20 +1,80 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items]      (items: 100000 unless given)
+//   kr_write_casefile <file> [items] [--notices]   (items: 100000 unless given)
+// With --notices the case also carries what the court notice forms print:
+// receiving and paying parties (their names holding RTF's own characters),
+// a case number, assessment instruments, the notice's service date, hearing
+// estimate and fees, and the solicitor firm's address and account number.
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
+#include "core/bill/bill.h"
 #include "core/casefile/file.h"
+#include "core/framework/currency.h"
+#include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/court.h"
+#include "core/model/instrument.h"
+#include "core/model/krdate.h"
+#include "core/model/matter.h"
+#include "core/model/solicitor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 
 #include <cstdio>
 
+namespace {
+
+void AddNoticeDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TCaseDetails* Details = Bill->CaseDetails();
+    const struct
+    {
+        const char* Name;
+        const char* Status;
+        TCasePartyType Type;
+    } Parties[] = {{"Harbour {Marine} Ltd", "Claimant", cptReceiving},
+                   {"Quay } Holdings \\ Co", "Defendant", cptPaying}};
+    for (const auto& P : Parties) {
+        auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
+        Party->SetPartyName(QString::fromUtf8(P.Name));
+        Party->SetStatus(QString::fromUtf8(P.Status));
+        Party->SetCasePartyType(P.Type);
+    }
+    Details->Matter()->Court()->SetCaseNo(QStringLiteral("HQ21X{01}\\7"));
+    for (const auto& [Name, Date] : {std::pair{"Order of District Judge Reed", "14/03/2024"}, {"Consent Order", ""}}) {
+        auto* Instrument = static_cast<TAssessmentInstrument*>(Details->Instruments()->Add(nullptr, -1));
+        Instrument->SetName(QString::fromUtf8(Name));
+        if (*Date)
+            Instrument->SetDate(QString::fromUtf8(Date));
+    }
+    Details->NOCServiceDate()->SetDateStr(QStringLiteral("02/05/2024"));
+    Details->SetNOCHearingEstimate(QStringLiteral("2 hours {approx.}"));
+    Details->SetNOCCourtFee(Currency::FromPounds(335));
+    Details->SetNOCDefCostsCertFee(Currency::FromPounds(66));
+    Details->SetNOCDefCostsCertCosts(Currency::FromPounds(80));
+    TSolicitorFirm* Firm = File.Solicitor();
+    Firm->SetName(QStringLiteral("Reed & Quill {Solicitors}"));
+    Firm->SetAddress1(QStringLiteral("1 Dock Road"));
+    Firm->SetAddress2(QStringLiteral("Portsby"));
+    Firm->SetPostCode(QStringLiteral("PB1 2QR"));
+    Firm->SetDX(QStringLiteral("DX 100 Portsby"));
+    Firm->SetRef(QStringLiteral("RQ/77"));
+    // The account number, one character a box.
+    const QString Account = QStringLiteral("0A123B");
+    for (int Box = 1; Box <= Account.size(); ++Box)
+        Firm->SetSupplierNo(Box, Account.mid(Box - 1, 1));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication App(argc, argv);
-    const QStringList Args = App.arguments();
+    QStringList Args = App.arguments();
+    const bool Notices = Args.removeAll(QStringLiteral("--notices")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices]\n");
         return 2;
     }
     bool Ok = true;
@@ -25,6 +85,8 @@ int main(int argc, char** argv)
     }
     RegisterDataClasses();
     auto File = kr::bench::MakeBigCaseFile(Items);
+    if (Notices)
+        AddNoticeDetails(*File);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;
