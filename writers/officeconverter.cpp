@@ -118,6 +118,18 @@ void TOfficeConverter::EndRunningConversions() noexcept
             ::kill(-Group, SIGKILL);
 }
 
+qint64 TOfficeConverter::TimeLimit(qint64 Bytes, qsizetype Count) const
+{
+    // Each document may take the whole time of a small one, and every
+    // megabyte its share on top: a bill of tens of thousands of items is
+    // tens of megabytes, and takes LibreOffice a minute or more.
+    constexpr qint64 Megabyte = 1 << 20;
+    const qint64 Base = qint64(std::max(0, FTimeout)) * std::max<qsizetype>(1, Count);
+    const qint64 PerMegabyte = std::max(0, FTimeoutPerMegabyte);
+    const qint64 MaxBytes = std::numeric_limits<qint64>::max() / 4 / std::max<qint64>(1, PerMegabyte);
+    return Base + std::min(std::max<qint64>(0, Bytes), MaxBytes) * PerMegabyte / Megabyte;
+}
+
 TOfficeConverter::TResult TOfficeConverter::Run(const QStringList& Sources, const QString& Filter,
                                                 const QString& WorkDir, QString& OutDir) const
 {
@@ -140,8 +152,10 @@ TOfficeConverter::TResult TOfficeConverter::Run(const QStringList& Sources, cons
         QStringLiteral("--nolockcheck"), QStringLiteral("--nodefault"),
         QStringLiteral("--convert-to"), Filter, QStringLiteral("--outdir"), OutDir};
     Arguments += Sources;
-    // Each document may take the whole time of one conversion.
-    const qint64 Timeout = qint64(FTimeout) * std::max<qsizetype>(1, Sources.size());
+    qint64 Bytes = 0;
+    for (const QString& Source : Sources)
+        Bytes += std::max<qint64>(0, QFileInfo(Source).size());
+    const qint64 Timeout = TimeLimit(Bytes, Sources.size());
     const QString Names = Sources.size() == 1 ? QFileInfo(Sources.first()).fileName()
                                               : QStringLiteral("%1 documents").arg(Sources.size());
     QProcess Process;

@@ -2,7 +2,8 @@
 // to XLS, a workbook to CSV. Each run gets its own private profile folder,
 // the arguments go to the program as a list, and a run that does not end in
 // time, or that the user cancels, is stopped together with every process it
-// started; every failure comes back to the caller as a message. A converted
+// started (the time allowed grows with the size of the documents, so no
+// document is refused for being large); every failure comes back to the caller as a message. A converted
 // document replaces its target through a file beside it, so a failed or
 // cancelled conversion leaves the old file whole.
 //
@@ -36,9 +37,18 @@ public:
     const QString& Program() const { return FProgram; }
     void SetProgram(const QString& Value) { FProgram = Value; }
     bool IsAvailable() const;
-    // Milliseconds one conversion may take.
+    // Milliseconds one conversion of a small document may take; each
+    // document of a run adds this much.
     int Timeout() const { return FTimeout; }
     void SetTimeout(int Value) { FTimeout = Value; }
+    // Milliseconds added for every megabyte of the documents converted:
+    // LibreOffice's time grows with the document, so a large one gets the
+    // time it needs while a program that hangs is still ended.
+    int TimeoutPerMegabyte() const { return FTimeoutPerMegabyte; }
+    void SetTimeoutPerMegabyte(int Value) { FTimeoutPerMegabyte = Value; }
+    // The milliseconds a run over documents of Bytes in all, Count of them,
+    // may take.
+    qint64 TimeLimit(qint64 Bytes, qsizetype Count) const;
     // Whether workbooks are recalculated on loading, whatever their cached
     // formula values say.
     bool ForceRecalculation() const { return FForceRecalculation; }
@@ -78,6 +88,7 @@ private:
 
     QString FProgram;
     int FTimeout = 120000;
+    int FTimeoutPerMegabyte = 60000;
     bool FForceRecalculation = false;
 };
 

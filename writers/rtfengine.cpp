@@ -657,6 +657,10 @@ TkrRTFEngine::~TkrRTFEngine() = default;
 void TkrRTFEngine::Initialise()
 {
     FRTFList.clear();
+    FRowsSinceSeam = 0;
+    FHeldHeading.clear();
+    FHeadingMatched = 0;
+    FHeadingOpen = false;
     FSpill.reset();
     FSpillFailed = false;
     FStyles.clear();
@@ -820,6 +824,8 @@ void TkrRTFEngine::ClearSections()
 
 void TkrRTFEngine::AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR)
 {
+    FHeadingOpen = false;
+    FlushHeldHeading();
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
@@ -1180,6 +1186,8 @@ void TkrRTFEngine::StartSection(bool StartNewPage)
     }
     FRTFList.emplace_back();
     FSectionNewPage = StartNewPage;
+    FHeadingOpen = false;
+    FRowsSinceSeam = 0;
 }
 
 TPageOrientation TkrRTFEngine::Orientation() const
@@ -1214,7 +1222,7 @@ QString TkrRTFEngine::ColumnLinesRTF() const
     return Out;
 }
 
-QString TkrRTFEngine::HeaderRTF() const
+QString TkrRTFEngine::HeaderRTF(const QByteArray& PageHeading) const
 {
     QString Out = QStringLiteral("{\\header") + RtfEngineHeaderFooterLetter(FHeaderType) + QStringLiteral("\\pard ") + FHeaderText.Rtf();
     if (FDestination != wpdWPT) {
@@ -1223,7 +1231,14 @@ QString TkrRTFEngine::HeaderRTF() const
         if (FDoGraphicColumnLines)
             Out += ColumnLinesRTF();
     }
-    return Out + QStringLiteral("\\par}");
+    if (PageHeading.isEmpty())
+        return Out + QStringLiteral("\\par}");
+    // The headings below the header's own lines, closed by a paragraph no
+    // one sees in place of the header's empty last line, so the body's
+    // first row meets them.
+    if (!FHeaderText.IsEmpty())
+        Out += QStringLiteral("\\par ");
+    return Out + QString::fromLatin1(PageHeading) + QStringLiteral("\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}");
 }
 
 void TkrRTFEngine::EndSection(bool RestartPageNumbering)
@@ -1231,6 +1246,8 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     TSection* Section = CurrentSection();
     if (!Section)
         return;
+    FlushHeldHeading();
+    FHeadingOpen = false;
     if (Section->IsEmpty()) {
         FRTFList.pop_back();
         return;
@@ -1250,7 +1267,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     if (Orientation() == poLandscape)
         Prefix += QStringLiteral("\\lndscpsxn");
     Prefix += QStringLiteral("\\sectlinegrid360\\sectdefaultcl\\pard\\plain ");
-    Prefix += HeaderRTF();
+    Prefix += HeaderRTF(Section->PageHeading);
     if (!FFooterText.IsEmpty())
         Prefix += QStringLiteral("{\\footer") + RtfEngineHeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
                   + FFooterText.Rtf() + u'}';
@@ -1579,8 +1596,8 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
     CellContents(Text, c.Keep(), c.HAlign(), nullptr);
 }
 
-void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
-                           TParagraphKeep Keep, int32_t Padding)
+void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep,
+                              int32_t Padding)
 {
     const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
     const std::array<int32_t, 5> Key = {LeftPos, RowHeight, int32_t(HeaderRow), int32_t(Keep), p};
@@ -1615,8 +1632,79 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
     FCellText.Append("\\row", 4);
     FCellText.Prepend(FCellDefs.Data(), FCellDefs.Size());
     FCellText.Prepend(FRowHead.Bytes, FRowHead.Size);
+}
+
+namespace {
+// A paragraph no one sees, a point high, between two tables: LibreOffice
+// lays out a table in a time that grows with the square of its rows, so a
+// long one goes as tables of a hundred rows. Hidden, it leaves no gap in
+// the rules; nor does it between a page header's headings and the body.
+constexpr std::string_view TableSeam = "{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}";
+} // namespace
+
+void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
+                           TParagraphKeep Keep, int32_t Padding)
+{
+    ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding);
     AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
     InitialiseCells();
+    // A seam never comes inside rows kept with the next, nor after a
+    // heading or closing row.
+    if (LaidOutByLibreOffice() && !HeaderRow && Keep != pkNext && ++FRowsSinceSeam >= TableRunRows) {
+        AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
+        FRowsSinceSeam = 0;
+    }
+}
+
+void TkrRTFEngine::MakeHeadingRow(int32_t LeftPos, int32_t RowHeight, TParagraphKeep Keep, int32_t Padding)
+{
+    if (!LaidOutByLibreOffice()) {
+        MakeRow(LeftPos, RowHeight, true, Keep, Padding);
+        return;
+    }
+    if (!CurrentSection())
+        StartSection(true);
+    TSection& Section = FRTFList.back();
+    // The section opens with the headings: its page header shows them on
+    // every page, the first too.
+    const bool Opens = Section.IsEmpty() && (Section.PageHeading.isEmpty() || FHeadingOpen);
+    if (!Opens && Section.PageHeading.isEmpty()) {
+        MakeRow(LeftPos, RowHeight, true, Keep, Padding);
+        return;
+    }
+    ComposeRow(LeftPos, RowHeight, true, Keep, Padding);
+    QByteArray Row(FCellText.Data(), FCellText.Size());
+    InitialiseCells();
+    FRowsSinceSeam = 0;
+    if (Opens) {
+        Section.PageHeading += Row;
+        FHeadingOpen = true;
+        return;
+    }
+    if (QByteArrayView(Section.PageHeading).sliced(FHeadingMatched).startsWith(QByteArrayView(Row))) {
+        // The page header's headings again: left to the page header once
+        // they have all come.
+        FHeadingMatched += Row.size();
+        FHeldHeading.push_back(std::move(Row));
+        if (FHeadingMatched == Section.PageHeading.size()) {
+            FHeldHeading.clear();
+            FHeadingMatched = 0;
+        }
+        return;
+    }
+    // Headings of their own: rows of their table.
+    FlushHeldHeading();
+    AddLine(Row.constData(), Row.size(), Row.contains("\r\n"));
+}
+
+void TkrRTFEngine::FlushHeldHeading()
+{
+    if (FHeldHeading.empty())
+        return;
+    std::vector<QByteArray> Held = std::exchange(FHeldHeading, {});
+    FHeadingMatched = 0;
+    for (const QByteArray& Row : Held)
+        AddLine(Row.constData(), Row.size(), Row.contains("\r\n"));
 }
 
 void TkrRTFEngine::InitialiseCells()

@@ -199,7 +199,21 @@ public:
     bool AddKeptCellDefs(const TRTFKeptCellDefs& Kept);
     void MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep,
                  int32_t Padding);
+    // A row of a table's column headings, to be shown at the top of every
+    // page the table runs over. For Word it is the table's first row,
+    // marked to be repeated. LibreOffice does not repeat a row so marked:
+    // there the headings that open a section go into the section's page
+    // header instead, and the same headings opening a later table of that
+    // section are left to the page header; other headings stay rows of
+    // their table.
+    void MakeHeadingRow(int32_t LeftPos, int32_t RowHeight, TParagraphKeep Keep, int32_t Padding);
     void InitialiseCells();
+    // Whether the document is laid out by LibreOffice (the PDF and preview
+    // route and the LibreOffice destination), which lays one long table out
+    // in a time that grows with the square of its rows: there a long table
+    // is written as tables of TableRunRows rows that join without a seam.
+    bool LaidOutByLibreOffice() const { return FDestination == wpdWPT || FDestination == wpdOpenOffice; }
+    static constexpr int TableRunRows = 100;
 
     // --- Form fields, check boxes, pictures
     TRTFText Checkbox(const QString& Name, bool Checked) const;
@@ -422,6 +436,8 @@ private:
         std::vector<std::pair<size_t, QByteArray>> OwnCRLF;
         qsizetype SpillFrom = 0;
         qsizetype Spilled = 0;
+        // The column headings its page header shows, as table rows.
+        QByteArray PageHeading;
         bool IsEmpty() const { return Head.isEmpty() && Ends.empty(); }
         qsizetype Size() const { return Spilled + Bytes.Size(); }
     };
@@ -459,7 +475,7 @@ private:
     // The cell definition of Key (the arguments of CellDefEx, Width first).
     void DefineCell(const std::array<int32_t, 17>& Key);
     TRTFText FormFieldOf(const QString& Name, const TRTFText& Converted) const;
-    QString HeaderRTF() const;
+    QString HeaderRTF(const QByteArray& PageHeading) const;
     QString WatermarkRTF() const;
     QString ColumnLinesRTF() const;
     void BuildDocument();
@@ -525,6 +541,21 @@ private:
         char Bytes[256];
     };
     TRowHead FRowHead;
+    // Rows written since the last seam between two runs of a long table.
+    int FRowsSinceSeam = 0;
+    // Heading rows that began to match the section's page heading, held
+    // until the whole heading has come (then they are left out) or
+    // something else comes (then they are written as they are).
+    std::vector<QByteArray> FHeldHeading;
+    qsizetype FHeadingMatched = 0;
+    // The last line written was the section's page heading's, so another
+    // heading row adds to it.
+    bool FHeadingOpen = false;
+    // Puts the row of the cells given so far, opened by its head, into
+    // FCellText.
+    void ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep, int32_t Padding);
+    // Writes the held heading rows into the body.
+    void FlushHeldHeading();
     // Marks the cell definitions kept from this writer since its last
     // Initialise; unique across writers.
     uint64_t FCellDefsStamp = 0;

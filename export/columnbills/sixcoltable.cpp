@@ -58,7 +58,7 @@ void T6ColTable::ExportTableHeading(TExportingBill* Bill)
     RTF->EmptyCell();
     Heading(CLSHeading);
     Heading(IPHeading);
-    RTF->MakeRow(0, Height, true, pkNone, -1);
+    RTF->MakeHeadingRow(0, Height, pkNone, -1);
 
     Def(NumberCol, -1, R, vaBottom);
     Def(DescriptionCol, -1, R, vaTop);
@@ -69,7 +69,7 @@ void T6ColTable::ExportTableHeading(TExportingBill* Bill)
     for (const QString* Text :
          {&CLSVatHeading, &CLSDisbsHeading, &CLSProfitHeading, &IPVatHeading, &IPDisbsHeading, &IPProfitHeading})
         Heading(*Text);
-    RTF->MakeRow(0, Height, true, pkNone, -1);
+    RTF->MakeHeadingRow(0, Height, pkNone, -1);
 }
 
 void T6ColTable::ExportTableEnding()

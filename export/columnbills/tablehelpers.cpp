@@ -143,7 +143,7 @@ void WriteHeadingRow(TkrRTFEngine& RTF, int32_t NumberEdge, int32_t DescriptionE
         else
             RTF.EmptyCell();
     }
-    RTF.MakeRow(0, Height, true, pkNone, -1);
+    RTF.MakeHeadingRow(0, Height, pkNone, -1);
 }
 
 void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& Rules, const TRTFText& Number,

@@ -1,0 +1,178 @@
+// The 3-column bill of a generated case file made into a PDF by
+// LibreOffice headless through the project's converter, in its table
+// layout (the default bill, and the form every bill's PDF and preview are
+// made from) beside its traditional layout, at 1,000 to 30,000 items. The
+// goals: the table layout at most three times the traditional one at each
+// size, its time per 1,000 items within twice from the smallest size to the
+// largest, the 10,000-item table bill in under 20 s and the 30,000-item one
+// in under 80 s.
+//
+// Each pass is the whole export as "Create Bill" makes it: the table bill
+// asked for as PDF (its RTF written for the PDF route and converted), the
+// traditional bill written as RTF for LibreOffice and converted with the
+// same converter. Where KARVELL_BENCH_KEEP_PDF_DIR names a folder, each PDF
+// is kept there as <layout>-<items>.pdf, beside the bill's RTF for Word
+// and for LibreOffice (<layout>-<items>-word.rtf, -lo.rtf), to compare two
+// builds.
+#include "bench/support/benchcase.h"
+#include "bench/support/bigexport.h"
+#include "core/framework/kroptions.h"
+#include "export/columnbills/columnbillsclasses.h"
+#include "export/engine/exportengine.h"
+#include "export/engine/exportfile.h"
+#include "export/engine/exportwizardoptions.h"
+#include "writers/officeconverter.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using kr::bench::Seconds;
+using kr::bench::TClock;
+
+const QString TableBill = QStringLiteral("3 Column IP Bill");
+const QString TraditionalBill = QStringLiteral("3 Column IP Traditional Bill");
+
+// One generated file with both layouts of the bill installed.
+struct TPdfCase : kr::bench::TBigExportCase
+{
+    explicit TPdfCase(int64_t Items)
+        : TBigExportCase(Items)
+    {
+        RegisterColumnBillClasses();
+        TTemplateFunding Funding;
+        Funding.IP = true;
+        Engine.InstallExportTemplate(TableBill, QStringLiteral("T3ColTable"), QStringLiteral("Bills"), 0, Funding,
+                                     QString(), QString());
+        Engine.InstallExportTemplate(TraditionalBill, QStringLiteral("T3ColTrad"), QStringLiteral("Bills"), 0,
+                                     Funding, TableBill, QString());
+        Engine.WizardOptions().SetViewPDF(false);
+    }
+
+    // Writes Template's bill as RTF for the word processor Program.
+    bool WriteRTF(const QString& Template, const QString& Program, const QString& FName)
+    {
+        App.Options().SetViewExportRTF(evSpecificApp);
+        App.Options().SetViewExportRTFPath(Program);
+        TExportFileRequest R;
+        R.FName = FName;
+        R.FileType = edtRTF;
+        R.Doc = edBill;
+        R.Template = Template;
+        return kr::DefaultExportFileWriter().ExportFile(Engine, R) != nullptr;
+    }
+
+    // The table bill as "Create Bill" makes its PDF.
+    bool WritePDF(const QString& Template, const QString& FName)
+    {
+        TExportFileRequest R;
+        R.FName = FName;
+        R.FileType = edtPDF;
+        R.Doc = edBill;
+        R.Template = Template;
+        return kr::DefaultExportFileWriter().ExportFile(Engine, R) != nullptr;
+    }
+};
+
+// Seconds a pass, by layout and size, for the ratios.
+std::map<std::pair<bool, int64_t>, double> PassSeconds;
+
+void Keep(const QString& From, const QString& Name)
+{
+    const char* Dir = std::getenv("KARVELL_BENCH_KEEP_PDF_DIR");
+    if (!Dir)
+        return;
+    const QString To = QDir(QString::fromLocal8Bit(Dir)).filePath(Name);
+    QFile::remove(To);
+    QFile::copy(From, To);
+}
+
+void BM_BillToPDF(benchmark::State& State)
+{
+    const bool Table = State.range(0) == 1;
+    const int64_t Items = State.range(1);
+    TPdfCase C(Items);
+    kr::TOfficeConverter& Converter = C.Engine.PDFConverter();
+    if (!Converter.IsAvailable()) {
+        State.SkipWithError("LibreOffice is not installed");
+        return;
+    }
+    const QString Layout = Table ? QStringLiteral("table") : QStringLiteral("traditional");
+    const QString Base = C.Dir.filePath(QStringLiteral("%1-%2").arg(Layout).arg(Items));
+    const QString Pdf = Base + QStringLiteral(".pdf");
+    const QString Rtf = Base + QStringLiteral("-lo.rtf");
+    double Total = 0;
+    for (auto _ : State) {
+        QFile::remove(Pdf);
+        const auto Start = TClock::now();
+        bool Ok = false;
+        if (Table) {
+            Ok = C.WritePDF(TableBill, Pdf);
+        } else {
+            Ok = C.WriteRTF(TraditionalBill, QStringLiteral("/usr/bin/soffice"), Rtf);
+            if (Ok) {
+                const kr::TOfficeConverter::TResult Made = Converter.ToPDF(Rtf, Pdf);
+                Ok = Made.Ok;
+                if (!Ok)
+                    State.SkipWithError(Made.Error.toStdString().c_str());
+            }
+        }
+        Total += Seconds(Start);
+        if (!Ok || !QFileInfo::exists(Pdf)) {
+            State.SkipWithError("no PDF written");
+            return;
+        }
+    }
+    const double PerPass = Total / double(State.iterations());
+    PassSeconds[{Table, Items}] = PerPass;
+    State.counters["items"] = double(Items);
+    State.counters["s_per_1000_items"] = PerPass * 1000.0 / double(Items);
+    State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
+    if (Table) {
+        if (const auto Trad = PassSeconds.find({false, Items}); Trad != PassSeconds.end() && Trad->second > 0)
+            State.counters["x_traditional"] = PerPass / Trad->second;
+        if (const auto First = PassSeconds.find({true, 1000}); First != PassSeconds.end() && First->second > 0)
+            State.counters["per_item_x_1000"] = (PerPass / double(Items)) / (First->second / 1000.0);
+    }
+    Keep(Pdf, QFileInfo(Pdf).fileName());
+    if (std::getenv("KARVELL_BENCH_KEEP_PDF_DIR")) {
+        const QString Name = Table ? TableBill : TraditionalBill;
+        const QString Word = Base + QStringLiteral("-word.rtf");
+        if (C.WriteRTF(Name, QStringLiteral("C:\\Program Files\\Office\\WINWORD.EXE"), Word))
+            Keep(Word, QFileInfo(Word).fileName());
+        if (C.WriteRTF(Name, QStringLiteral("/usr/bin/soffice"), Rtf))
+            Keep(Rtf, QFileInfo(Rtf).fileName());
+    }
+}
+// The traditional layout of each size first, so the table's ratio to it
+// can be given.
+BENCHMARK(BM_BillToPDF)
+    ->ArgNames({"table", "items"})
+    ->Args({0, 1000})
+    ->Args({1, 1000})
+    ->Args({0, 3000})
+    ->Args({1, 3000})
+    ->Args({0, 10000})
+    ->Args({1, 10000})
+    ->Args({0, 30000})
+    ->Args({1, 30000})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    return kr::bench::RunBenchmarks(argc, argv);
+}
