@@ -1650,7 +1650,7 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
     InitialiseCells();
     // A seam never comes inside rows kept with the next, nor after a
     // heading or closing row.
-    if (LaidOutByLibreOffice() && !HeaderRow && Keep != pkNext && ++FRowsSinceSeam >= TableRunRows) {
+    if (LaidOutByLibreOffice() && !HeaderRow && ++FRowsSinceSeam >= TableRunRows && Keep != pkNext) {
         AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
         FRowsSinceSeam = 0;
     }
@@ -1763,6 +1763,12 @@ void TkrRTFEngine::OutputToEdit(QStringList& sl, const TRTFText& s) const
 
 void TkrRTFEngine::BuildDocument()
 {
+    // Headings waiting for a page header that no end of a section made go
+    // at the top of their section's body, where they would have been.
+    FlushHeldHeading();
+    for (TSection& Section : FRTFList)
+        if (Section.Head.isEmpty() && !Section.PageHeading.isEmpty())
+            Section.Head.append(std::exchange(Section.PageHeading, QByteArray()));
     const int n = AddFont(FDefaultFontName);
     QString Head = QStringLiteral("{\\rtf1\\ansi\\deff") + QString::number(n) + QStringLiteral("{\\fonttbl");
     for (qsizetype i = 0; i < FFontTable.size(); ++i)

@@ -83,6 +83,11 @@ void TExportEngine::GenerateListOfParties(bool PDF)
     } Free{*this};
 
     TkrRTFEngine& RTF = CreateRTF();
+    // A PDF is laid out by LibreOffice, which takes the long table of a
+    // large case's parties in runs (the file for a word processor stays as
+    // it was).
+    if (PDF)
+        RTF.SetDestination(wpdOpenOffice);
     RTF.SetFileName(FName);
     RTF.SetTitle(QFileInfo(FName).completeBaseName());
     RTF.SetAuthor(Options.DraftsmansName());

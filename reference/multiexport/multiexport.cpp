@@ -227,7 +227,10 @@ void TMultiExport::FillRTF(TkrRTFEngine& RTF) const
 
 QByteArray TMultiExport::RTFDocument() const
 {
+    // The document LibreOffice makes the PDF from: a long list goes to it
+    // as a table in runs.
     TkrRTFEngine RTF;
+    RTF.SetDestination(wpdOpenOffice);
     RTF.SetFileName(FFileName);
     FillRTF(RTF);
     return RTF.RTFBytes();

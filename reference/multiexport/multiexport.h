@@ -125,7 +125,8 @@ public:
     // The converter that makes the PDF.
     kr::TOfficeConverter& Converter() { return FConverter; }
 
-    // The whole RTF document (as ExportRTF saves it and ExportPDF converts).
+    // The whole RTF document as ExportPDF gives it to LibreOffice: as
+    // ExportRTF saves it, but a long table goes in runs of rows.
     QByteArray RTFDocument() const;
     // The workbook's bytes as ExportXLSX saves them.
     QByteArray XLSXDocument() const;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -291,6 +292,40 @@ TEST_F(OfficeConverter, ReportsFailuresTimeOutsAndAMissingProgram)
     Result = Converter.ToPDF(Input(), Dir.filePath(QStringLiteral("x.pdf")));
     EXPECT_FALSE(Result.Ok);
     EXPECT_EQ(Result.Error, kr::TOfficeConverter::NotInstalledMessage());
+}
+
+// The time allowed follows the documents: a base for each, and a share for
+// every megabyte, so a large bill is not refused for its size while a
+// program that hangs is still ended.
+TEST_F(OfficeConverter, TheTimeAllowedGrowsWithTheDocuments)
+{
+    Converter.SetTimeout(1000);
+    Converter.SetTimeoutPerMegabyte(2000);
+    const struct
+    {
+        qint64 Bytes;
+        qsizetype Count;
+        qint64 Limit;
+    } Cases[] = {{0, 1, 1000}, {0, 0, 1000}, {1 << 20, 1, 3000}, {10 << 20, 3, 23000}, {-5, 1, 1000}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(Converter.TimeLimit(C.Bytes, C.Count), C.Limit) << C.Bytes << " " << C.Count;
+    // No size overflows the limit into the past.
+    EXPECT_GT(Converter.TimeLimit(std::numeric_limits<qint64>::max(), 1), 1000);
+    EXPECT_EQ(kr::TOfficeConverter().TimeoutPerMegabyte(), 60000);
+
+    // A megabyte's document converts in more time than a small one is
+    // given, and within what its size adds.
+    Converter.SetTimeout(200);
+    Converter.SetTimeoutPerMegabyte(60000);
+    Converter.SetProgram(Program("sleep 1\n"
+                                 "out=''; prev=''; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=\"$a\"; prev=\"$a\"; done\n"
+                                 "for a in \"$@\"; do last=\"$a\"; done\n"
+                                 "printf 'PDF' > \"$out/$(basename \"$last\" .rtf).pdf\"\n"));
+    const QString Big = Dir.filePath(QStringLiteral("big.rtf"));
+    ASSERT_TRUE(kr::DurableReplace(Big, "{\\rtf1 " + QByteArray(1 << 20, 'x') + "}"));
+    const kr::TOfficeConverter::TResult Result = Converter.ToPDF(Big, Dir.filePath(QStringLiteral("big.pdf")));
+    EXPECT_TRUE(Result.Ok) << Result.Error.toStdString();
+    EXPECT_EQ(ReadAll(Dir.filePath(QStringLiteral("big.pdf"))), QByteArray("PDF"));
 }
 
 TEST_F(OfficeConverter, ConvertsManyDocumentsInOneStart)

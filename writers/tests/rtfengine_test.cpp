@@ -428,6 +428,117 @@ TEST_F(RTFEngine, RowsOpenWithTheirOwnShape)
         }
 }
 
+// LibreOffice lays a table out in a time that grows with the square of its
+// rows: for it (the PDF route and the LibreOffice destination) a long table
+// goes as tables of a hundred rows with a hidden paragraph between, never
+// inside rows kept with the next nor after a heading or closing row; Word
+// is given one table, as it always was.
+TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRunsOfAHundredRows)
+{
+    const QString Seam = QStringLiteral("{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}");
+    for (const TWPDestination To : {wpdWord, wpdUnknown, wpdWPT, wpdOpenOffice}) {
+        SCOPED_TRACE(int(To));
+        TkrRTFEngine Rtf;
+        Rtf.SetDestination(To);
+        Rtf.StartSection(true);
+        // Rows 195 to 205 are kept with the next; 300 is a closing row.
+        for (int i = 1; i <= 350; ++i) {
+            Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.CellContents(QString::number(i), pkNone, paLeft);
+            const bool Kept = (i >= 195 && i <= 205);
+            Rtf.MakeRow(0, 0, i == 300, Kept ? pkNext : pkNone, -1);
+        }
+        QList<int> SeamsAfter;
+        int Row = 0;
+        for (const QByteArray& Line : Rtf.aRTF().back()) {
+            if (Line.startsWith("\\trowd"))
+                ++Row;
+            else if (QString::fromLatin1(Line) == Seam)
+                SeamsAfter << Row;
+        }
+        EXPECT_EQ(Row, 350);
+        const bool Runs = To == wpdWPT || To == wpdOpenOffice;
+        EXPECT_EQ(Rtf.LaidOutByLibreOffice(), Runs);
+        // After 100, 206 (the first row after the kept ones), and 307 (the
+        // closing row is not counted).
+        EXPECT_EQ(SeamsAfter, Runs ? QList<int>({100, 206, 307}) : QList<int>());
+    }
+}
+
+// The column headings at the top of every page: Word repeats a row marked
+// so; LibreOffice does not, so there the headings that open a section go
+// into its page header, the same headings opening a later table of the
+// section are left to it, and other headings stay rows of their table.
+TEST(RTFEngineTables, HeadingRowsGoIntoThePageHeaderForLibreOffice)
+{
+    const auto Heading = [](TkrRTFEngine& Rtf, const QString& Text) {
+        Rtf.CellDef(2000, 0, 0, 0, 0, mtNone, vaCentre, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(Text, pkNone, paCentre);
+        Rtf.MakeHeadingRow(0, 684, pkNone, -1);
+    };
+    const auto Row = [](TkrRTFEngine& Rtf, const QString& Text) {
+        Rtf.CellDef(2000, 0, 0, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(Text, pkNone, paLeft);
+        Rtf.MakeRow(0, 0, false, pkNone, -1);
+    };
+    for (const TWPDestination To : {wpdWord, wpdWPT, wpdOpenOffice}) {
+        SCOPED_TRACE(int(To));
+        TkrRTFEngine Rtf;
+        Rtf.SetDestination(To);
+        Rtf.SetHeaderText(TRTFText::Fragment(QStringLiteral("Firm")));
+        Rtf.StartSection(true);
+        Heading(Rtf, QStringLiteral("VAT"));
+        Heading(Rtf, QStringLiteral("Costs"));
+        Row(Rtf, QStringLiteral("first"));
+        Rtf.NewPage();
+        Heading(Rtf, QStringLiteral("VAT"));
+        Heading(Rtf, QStringLiteral("Costs"));
+        Row(Rtf, QStringLiteral("second"));
+        Heading(Rtf, QStringLiteral("VAT"));
+        Heading(Rtf, QStringLiteral("Total"));
+        Row(Rtf, QStringLiteral("third"));
+        Rtf.EndSection(false);
+        const QStringList Lines = [&] {
+            QStringList Out;
+            for (const QByteArray& Line : Rtf.aRTF().back())
+                Out << QString::fromLatin1(Line);
+            return Out;
+        }();
+        const QString Header = Lines.first().mid(Lines.first().indexOf(QStringLiteral("{\\header")));
+        QStringList Body;
+        for (const QString& Line : Lines.mid(1))
+            if (Line.startsWith(QStringLiteral("\\trowd")))
+                Body << Line.mid(Line.indexOf(QStringLiteral("{\\fs24 ")) + 7).section(u'}', 0, 0);
+        if (To == wpdWord) {
+            EXPECT_EQ(Header, QStringLiteral("{\\header\\pard Firm\\par}"));
+            EXPECT_EQ(Body, QStringList({"VAT", "Costs", "first", "VAT", "Costs", "second", "VAT", "Total", "third"}));
+            EXPECT_TRUE(Lines[1].contains(QStringLiteral("\\trhdr")));
+            continue;
+        }
+        // Below the header's own line, closed by a paragraph no one sees.
+        EXPECT_TRUE(Header.startsWith(QStringLiteral("{\\header\\pard Firm\\par \\trowd\\trrh684\\trhdr"))) << Header.toStdString();
+        EXPECT_TRUE(Header.endsWith(QStringLiteral("\\row\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}"))) << Header.toStdString();
+        EXPECT_EQ(Header.count(QStringLiteral("\\row")), 2);
+        EXPECT_LT(Header.indexOf(QStringLiteral("VAT")), Header.indexOf(QStringLiteral("Costs")));
+        EXPECT_EQ(Body, QStringList({"first", "second", "VAT", "Total", "third"}));
+    }
+}
+
+TEST(RTFEngineTables, HeadingsOfASectionNeverEndedStayInItsBody)
+{
+    TkrRTFEngine Rtf;
+    Rtf.SetDestination(wpdWPT);
+    Rtf.CellDef(2000, 0, 0, 0, 0, mtNone, vaCentre, 0, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(QStringLiteral("VAT"), pkNone, paCentre);
+    Rtf.MakeHeadingRow(0, 684, pkNone, -1);
+    Rtf.CellDef(2000, 0, 0, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(QStringLiteral("first"), pkNone, paLeft);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    const QString Text = kr::test::RTFVisibleText(QString::fromLatin1(Rtf.RTFBytes()));
+    EXPECT_LT(Text.indexOf(QStringLiteral("VAT")), Text.indexOf(QStringLiteral("first"))) << Text.toStdString();
+    EXPECT_GE(Text.indexOf(QStringLiteral("VAT")), 0) << Text.toStdString();
+}
+
 TEST_F(RTFEngine, TableBordersAndPadding)
 {
     Rtf.CellDefEx(2000, -1, 0, 30, 100, 0, 0, 0, 0, pbsSingle, pbsSingle, pbsDouble, pbsSingle,

@@ -118,6 +118,54 @@ TEST_F(AllBills, EachClassWritesTheBill)
     }
 }
 
+// The column headings at the top of every page: Word repeats the table's
+// marked first rows; LibreOffice (the PDF route and its own destination)
+// does not, so there they are the page header's, and the body opens with
+// the first line of the bill.
+TEST_F(AllBills, TheHeadingsAreInThePageHeaderWhereLibreOfficeLaysTheBillOut)
+{
+    // The page header's group and the body after it.
+    const auto Split = [](const QString& Rtf) {
+        const QString Unwrapped = QString(Rtf).remove(u'\r').remove(u'\n');
+        const qsizetype From = Unwrapped.indexOf(Q("{\\header"));
+        int Depth = 0;
+        qsizetype To = From;
+        for (; To < Unwrapped.size(); ++To) {
+            if (Unwrapped[To] == u'\\')
+                ++To;
+            else if (Unwrapped[To] == u'{')
+                ++Depth;
+            else if (Unwrapped[To] == u'}' && --Depth == 0)
+                break;
+        }
+        return std::pair{Unwrapped.mid(From, To + 1 - From), Unwrapped.mid(To + 1)};
+    };
+    const struct
+    {
+        const char* ClassName;
+        int HeadingRows;
+    } Cases[] = {{"T3ColTable", 1}, {"T4ColTable", 1}, {"T6ColTable", 2}};
+    for (const auto& C : Cases)
+        for (const TWPDestination To : {wpdWord, wpdWPT, wpdOpenOffice}) {
+            SCOPED_TRACE(std::string(C.ClassName) + " " + std::to_string(int(To)));
+            TestRTFSource Source;
+            Source.Writer.SetDestination(To);
+            auto T = Make({C.ClassName, "Bill", true});
+            T->RTFExport(Bill);
+            const auto [Header, Body] = Split(Source.Rtf());
+            ASSERT_FALSE(Header.isEmpty());
+            const QString FirstRow = Body.mid(Body.indexOf(Q("\\trowd")), 400);
+            if (To == wpdWord) {
+                EXPECT_FALSE(Header.contains(Q("\\trowd"))) << Header.toStdString();
+                EXPECT_TRUE(FirstRow.contains(Q("\\trhdr"))) << FirstRow.toStdString();
+                continue;
+            }
+            EXPECT_EQ(Header.count(Q("\\row")), C.HeadingRows) << Header.toStdString();
+            EXPECT_TRUE(kr::test::RTFVisibleText(Header).contains(Q("VAT"))) << Header.toStdString();
+            EXPECT_FALSE(FirstRow.contains(Q("\\trhdr"))) << FirstRow.toStdString();
+        }
+}
+
 TEST_F(AllBills, AFailureMidBodyClosesTheTableAndReachesTheCaller)
 {
     // The second part's attendance cannot be read.
