@@ -144,7 +144,7 @@ TEST_F(AllBills, TheHeadingsAreInThePageHeaderWhereLibreOfficeLaysTheBillOut)
     {
         const char* ClassName;
         int HeadingRows;
-    } Cases[] = {{"T3ColTable", 1}, {"T4ColTable", 1}, {"T6ColTable", 2}};
+    } Cases[] = {{"T3ColTable", 1}, {"T4ColTable", 2}, {"T6ColTable", 2}};
     for (const auto& C : Cases)
         for (const TWPDestination To : {wpdWord, wpdWPT, wpdOpenOffice}) {
             SCOPED_TRACE(std::string(C.ClassName) + " " + std::to_string(int(To)));
@@ -161,7 +161,7 @@ TEST_F(AllBills, TheHeadingsAreInThePageHeaderWhereLibreOfficeLaysTheBillOut)
                 continue;
             }
             EXPECT_EQ(Header.count(Q("\\row")), C.HeadingRows) << Header.toStdString();
-            EXPECT_TRUE(kr::test::RTFVisibleText(Header).contains(Q("VAT"))) << Header.toStdString();
+            EXPECT_TRUE(Header.contains(Q("\\intbl\\qc {\\fs24 VAT}\\cell"))) << Header.toStdString();
             EXPECT_FALSE(FirstRow.contains(Q("\\trhdr"))) << FirstRow.toStdString();
         }
 }
