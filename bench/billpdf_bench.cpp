@@ -64,20 +64,17 @@ struct TPdfCase : kr::bench::TBigExportCase
     {
         App.Options().SetViewExportRTF(evSpecificApp);
         App.Options().SetViewExportRTFPath(Program);
-        TExportFileRequest R;
-        R.FName = FName;
-        R.FileType = edtRTF;
-        R.Doc = edBill;
-        R.Template = Template;
-        return kr::DefaultExportFileWriter().ExportFile(Engine, R) != nullptr;
+        return Write(Template, FName, edtRTF);
     }
 
-    // The table bill as "Create Bill" makes its PDF.
-    bool WritePDF(const QString& Template, const QString& FName)
+    // The bill as "Create Bill" makes its PDF.
+    bool WritePDF(const QString& Template, const QString& FName) { return Write(Template, FName, edtPDF); }
+
+    bool Write(const QString& Template, const QString& FName, TExportDocType Type)
     {
         TExportFileRequest R;
         R.FName = FName;
-        R.FileType = edtPDF;
+        R.FileType = Type;
         R.Doc = edBill;
         R.Template = Template;
         return kr::DefaultExportFileWriter().ExportFile(Engine, R) != nullptr;
