@@ -147,8 +147,12 @@ void TCommandHub::EndUpdate()
         return;
     if (--FUpdateCount > 0)
         return;
+    const TPart* WasPart = Current->Part();
     InitialiseObjects();
-    if (FGridListsReplaced) {
+    // A grid over a list of the current part (procedural steps, the part's
+    // work) finds its list again when the bracket changed the part: a
+    // window opened before the file had any part shows the first part added.
+    if (FGridListsReplaced || Current->Part() != WasPart) {
         FGridListsReplaced = false;
         FDispatch.RunOnMainThread([this] { FDispatch.Send(TkrMessage::ResetGridList); });
     }

@@ -478,6 +478,13 @@ private:
             XlsxCheck(p.MarginFooter >= 0 ? worksheet_set_footer_opt(ws, FStr(p.Footer), &FooterOptions)
                                           : worksheet_set_footer(ws, FStr(p.Footer)),
                       "Setting the page footer");
+        // The library takes the header and footer margins only with a
+        // header or footer text; a page without one keeps its margin all
+        // the same.
+        if (p.MarginHeader >= 0)
+            ws->margin_header = p.MarginHeader;
+        if (p.MarginFooter >= 0)
+            ws->margin_footer = p.MarginFooter;
         if (p.MarginLeft >= 0 || p.MarginRight >= 0 || p.MarginTop >= 0 || p.MarginBottom >= 0)
             worksheet_set_margins(ws, p.MarginLeft, p.MarginRight, p.MarginTop, p.MarginBottom);
         if (p.ClearPrintOptions) {

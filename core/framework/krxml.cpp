@@ -434,9 +434,11 @@ bool KrXmlIsValidUtf8(QByteArrayView Bytes)
 }
 
 // Windows-1252 output: characters outside the code page become character
-// references in text, attribute values and (between two sections) CDATA, '_'
-// in attribute names (element names arrive escaped).
-QByteArray KrXmlEncodeWindows1252(const QString& Text)
+// references in text, attribute values and (between two sections) CDATA.
+// Where no reference can stand (a comment, an instruction, an attribute
+// name; element names arrive escaped) the character is lost: '?' or '_',
+// and Lost is set.
+QByteArray KrXmlEncodeWindows1252(const QString& Text, bool& Lost)
 {
     QByteArray Out;
     Out.reserve(Text.size());
@@ -480,8 +482,10 @@ QByteArray KrXmlEncodeWindows1252(const QString& Text)
                             Out.append(static_cast<char>(Byte));
                         else if (Cdata)
                             Out.append("]]>&#" + QByteArray::number(static_cast<uint>(D)) + ";<![CDATA[");
-                        else
+                        else {
                             Out.append('?');
+                            Lost = true;
+                        }
                     }
                     I = Stop - 1;
                     State = Where::Text;
@@ -513,8 +517,10 @@ QByteArray KrXmlEncodeWindows1252(const QString& Text)
             Out.append(static_cast<char>(Byte));
         else if (State == Where::Text || State == Where::Quoted)
             Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
-        else
+        else {
             Out.append('_'); // an attribute name; element names went out escaped
+            Lost = true;
+        }
     }
     return Out;
 }
@@ -848,7 +854,17 @@ QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
     const QByteArray Declaration("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n");
     // ASCII is the same in both encodings, and most documents are all ASCII.
     const bool Ascii = std::all_of(Markup.cbegin(), Markup.cend(), [](char C) { return (C & 0x80) == 0; });
-    return Declaration + (Ascii ? Markup : KrXmlEncodeWindows1252(QString::fromUtf8(Markup)));
+    if (Ascii)
+        return Declaration + Markup;
+    bool Lost = false;
+    QByteArray Encoded = KrXmlEncodeWindows1252(QString::fromUtf8(Markup), Lost);
+    // What the user typed is never lost: a document with a character that
+    // neither the code page nor a character reference can carry where it
+    // stands is written as UTF-8 with a byte-order mark, which every reader
+    // of these files takes.
+    if (Lost)
+        return QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
+    return Declaration + Encoded;
 }
 
 bool TXmlDocument::SaveToFile(const QString& FileName, Encoding Enc, bool Indent) const

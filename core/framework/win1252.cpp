@@ -56,4 +56,23 @@ QByteArray ToWindows1252(QStringView Text)
     return Result;
 }
 
+std::optional<QByteArray> ExactWindows1252(QStringView Text)
+{
+    QByteArray Result;
+    Result.reserve(Text.size());
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const char16_t Unit = Text[I].unicode();
+        if (Unit < 0x80) {
+            Result.append(static_cast<char>(Unit));
+            continue;
+        }
+        // A surrogate, paired or not, is outside the code page.
+        const int Byte = Windows1252Byte(Unit);
+        if (Byte < 0 || QChar::isSurrogate(Unit))
+            return std::nullopt;
+        Result.append(static_cast<char>(Byte));
+    }
+    return Result;
+}
+
 } // namespace kr

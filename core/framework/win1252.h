@@ -10,6 +10,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace kr {
 
 // The character of one byte.
@@ -21,5 +23,9 @@ int Windows1252Byte(char32_t CodePoint) noexcept;
 QString FromWindows1252(QByteArrayView Bytes);
 // Text to bytes, '?' for each character (code point) outside the code page.
 QByteArray ToWindows1252(QStringView Text);
+// Text to bytes when every character is in the code page, else none: the
+// writers of files that must not lose what the user typed fall back to a
+// form with a byte-order mark then.
+std::optional<QByteArray> ExactWindows1252(QStringView Text);
 
 } // namespace kr

@@ -463,6 +463,18 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
             TotalsDone = RunTotalsStep(FName, Doc, Used);
     };
 
+    // The documents' folder may have been removed while the program ran:
+    // it is made again, with any missing parent, before anything is
+    // written; only a folder that cannot be made stops the run.
+    if (Exporting) {
+        const QString Folder = QFileInfo(Base).absolutePath();
+        if (!QFileInfo(Folder).isDir() && !QDir().mkpath(Folder)) {
+            Prompt().ShowMessage(QStringLiteral("Error creating exported documents directory \"") + Folder + u'"',
+                                 TPromptKind::Error);
+            return false;
+        }
+    }
+
     // 7. Each file type asked for, in order.
     if (Preview == ptRTF || (Exporting && C.FileTypeRTF()))
         WriteFile(Base + (Exporting && Karvell->Options().RTFExportDoc() ? QStringLiteral(".doc") : QStringLiteral(".rtf")),

@@ -195,8 +195,7 @@ QString CanonicalLAActivity(const QString& Text)
 
 QString LAActivityDescriptionToCode(const QString& Description, bool Expert)
 {
-    if (Description.isEmpty())
-        return QString();
+    // The empty text matches no row either, so it is "other" as well.
     const LAActivityRow* Row = FindLAActivity(Description);
     if (!Row)
         return QString::fromLatin1(LAOtherCode);

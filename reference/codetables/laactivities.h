@@ -13,9 +13,8 @@
 // when there is none.
 QString CanonicalLAActivity(const QString& Text);
 // The code of the activity whose description equals Description; "AEX"
-// instead of "AWI" for an expert witness. A description outside the list is
-// "OOT"; an empty description has no code (empty), so that an item whose
-// activity was cleared counts as uncoded.
+// instead of "AWI" for an expert witness. A description outside the list,
+// the empty one among them, is "OOT".
 QString LAActivityDescriptionToCode(const QString& Description, bool Expert = false);
 // The description of a code; empty for "OOT" and every other text.
 QString LACodeToActivityDescription(const QString& Code);

@@ -229,14 +229,15 @@ QByteArray TValueList::SaveToBytes() const
     }
     case TFileEncoding::Windows1252: break;
     }
-    // A Windows-1252 list whose first line begins with the characters of a
-    // byte-order mark ("ï»¿", "ÿþ", "þÿ") would read back as another
-    // encoding and lose its text: such a list is written as UTF-8 with its
-    // mark, which reads back exactly.
-    const QByteArray Bytes = kr::ToWindows1252(Text);
-    if (Bytes.startsWith("\xEF\xBB\xBF") || Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF"))
+    // A list with a character outside the code page, or whose first line
+    // begins with the characters of a byte-order mark ("ï»¿", "ÿþ", "þÿ")
+    // and would read back as another encoding, would lose text: such a list
+    // is written as UTF-8 with its mark, which reads back exactly.
+    const std::optional<QByteArray> Bytes = kr::ExactWindows1252(Text);
+    if (!Bytes || Bytes->startsWith("\xEF\xBB\xBF") || Bytes->startsWith("\xFF\xFE") ||
+        Bytes->startsWith("\xFE\xFF"))
         return QByteArray("\xEF\xBB\xBF") + Text.toUtf8();
-    return Bytes;
+    return *Bytes;
 }
 
 bool TValueList::LoadFromFile(const QString& FileName, QString* ErrorText)

@@ -56,6 +56,10 @@ void TkrEditWindow::OKBtnClick()
         SetModalResult(mrNone);
         return;
     }
+    if (!FEntryRecorded && !AnyChanges()) {
+        TkrModal::OKBtnClick();
+        return;
+    }
     TCommandHub* Hub = InstalledHub();
     if (Hub)
         Hub->BeginUpdate();

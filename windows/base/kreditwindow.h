@@ -92,6 +92,9 @@ protected:
     virtual bool OwnFieldsEdit() const { return false; }
     // The descendants' write-back of the changed controls.
     virtual void WriteChanges() {}
+    // False when no control differs from what the window showed: OK then
+    // closes without writing and records no entry.
+    virtual bool AnyChanges() const { return true; }
     // Takes the entry and adds it to the journal, once per window; changes
     // after it until the window closes get no entry of their own. OK calls
     // it; a window that writes before OK calls it first.

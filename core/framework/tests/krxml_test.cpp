@@ -101,6 +101,49 @@ TEST(XmlDocument, Windows1252OutputUsesCharacterReferencesOutsideTheCodePage)
     EXPECT_EQ(Again.Root().Attribute("Note"), QString::fromUtf16(u"\u4e2d"));
 }
 
+// Nothing the user typed is lost in a Windows-1252 document: in text and
+// attribute values a character outside the code page is a character
+// reference; in a name or a comment, where none can stand, the document is
+// written as UTF-8 with a byte-order mark instead. A document that fits is
+// written byte for byte in Windows-1252.
+TEST(XmlDocument, Windows1252OutputLosesNoCharacterWhereverItStands)
+{
+    const char16_t* Texts[] = {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"};
+    for (const char16_t* T : Texts) {
+        const QString Text = QString::fromUtf16(T) + QStringLiteral(" x");
+        struct Case
+        {
+            const char* Where;
+            bool Bom; // whether the text forces UTF-8 with a mark
+            void (*Fill)(TXmlDocument&, const QString&);
+        };
+        const bool InCodePage = Text.startsWith(QChar(0x20ac));
+        const Case Cases[] = {
+            {"text", false, [](TXmlDocument& D, const QString& V) { D.Root().AppendChild("Name").SetText(V); }},
+            {"attribute", false, [](TXmlDocument& D, const QString& V) { D.Root().SetAttribute("Note", V); }},
+            {"element name", false, [](TXmlDocument& D, const QString& V) { D.Root().AppendChild(V); }},
+            {"attribute name", !InCodePage,
+             [](TXmlDocument& D, const QString& V) { D.Root().SetAttribute(QString(V).remove(u' '), QStringLiteral("1")); }},
+        };
+        for (const Case& C : Cases) {
+            TXmlDocument Doc;
+            Doc.CreateRoot("Settings");
+            C.Fill(Doc, Text);
+            const QByteArray Saved = Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, false);
+            EXPECT_EQ(Saved.startsWith("\xEF\xBB\xBF"), C.Bom) << C.Where << ' ' << Text.toStdString();
+            TXmlDocument Again;
+            ASSERT_TRUE(Again.TryLoadFromBytes(Saved)) << C.Where;
+            EXPECT_EQ(Again.SaveToBytes(TXmlDocument::Encoding::Utf8, false), Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false))
+                << C.Where << ' ' << Text.toStdString();
+        }
+    }
+    // All of it in the code page: the Windows-1252 bytes as ever.
+    TXmlDocument Doc;
+    Doc.CreateRoot("Settings").AppendChild("Name").SetText(QString::fromUtf16(u"\u00a3\u20ac"));
+    EXPECT_EQ(Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, false),
+              QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Settings><Name>\xa3\x80</Name></Settings>"));
+}
+
 TEST(XmlDocument, CharacterDataOutsideTheRootIsNotPartOfTheDocument)
 {
     // A CDATA section after the root once went out split around a reference

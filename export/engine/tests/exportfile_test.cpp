@@ -244,6 +244,37 @@ TEST_F(ExportRun, AFailedSaveOfADocumentWrittenOutAsItWasMadeKeepsTheOldFile)
     EXPECT_EQ(Viewer.Launched, QStringList{RTF});
 }
 
+// The documents' folder removed while the program runs ("Karvell Files"
+// with its parent): the next export makes it again and writes there
+// through the real save, without a question; a folder that cannot be made
+// (a plain file stands in its way) gives one message naming it.
+TEST_F(ExportRun, ARemovedDocumentsFolderIsMadeAgainAndOnlyOneThatCannotBeGivesAMessage)
+{
+    const QString Documents = Dir.filePath(Q("Documents"));
+    const QString Folder = Documents + Q("/Karvell Files/Exported");
+    App.Options().SetExportedDocumentsLocation(edlDefinedPath);
+    App.Options().SetExportedDocumentsPath(Folder);
+    ASSERT_TRUE(QFileInfo(Folder).isDir());
+    ASSERT_TRUE(QDir(Documents).removeRecursively());
+
+    ASSERT_TRUE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    const QString RTF = Folder + Q("/Harbour v Quay (3 Column IP Bill).rtf");
+    QFile File(RTF);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << RTF.toStdString();
+    EXPECT_TRUE(File.readAll().contains("Fixture bill of 3 Column IP Bill"));
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'|').toStdString();
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+
+    ASSERT_TRUE(QDir(Documents).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(Documents));
+    ASSERT_TRUE(kr::DurableReplace(Documents + Q("/Karvell Files"), "a file, not a folder"));
+    EXPECT_FALSE(Engine.StartExport(ptNone, edBill, Q("3 Column IP Bill"), false, dtFiles));
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << "no Retry/Abort for a folder that cannot be made";
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.first().contains(Folder)) << Prompts.Messages.first().toStdString();
+    EXPECT_TRUE(Viewer.Launched.size() == 1) << "only the first export opened a document";
+}
+
 TEST_F(ExportRun, ThreeTemplatesPreviewedAsRTFArriveAsOneDocument)
 {
     Choices()->SetBill(false);

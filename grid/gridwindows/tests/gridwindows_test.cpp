@@ -127,6 +127,35 @@ TEST_F(GridWindows, EachListWindowOpensOnceWithItsFramesSettings)
     EXPECT_EQ(Windows.ProcForm->Frame()->ListDataType(), dtProcSteps);
 }
 
+// The steps window opened while the file has no part shows the steps of
+// the first part the user adds in the parts window, without reopening.
+TEST_F(GridWindows, TheStepsWindowOpenedBeforeAnyPartShowsTheFirstPartAdded)
+{
+    TkrDataList* Parts = Cur.Bill()->Parts();
+    Parts->Delete(0, true);
+    Part = nullptr;
+    H.CurrentBillPartsChanged();
+    ASSERT_EQ(Cur.Part(), nullptr);
+    H.ShowProcSteps();
+    TProcForm* Steps = Windows.ProcForm;
+    ASSERT_NE(Steps, nullptr);
+    EXPECT_EQ(Steps->Frame()->GridRows(), nullptr);
+
+    H.ShowParts();
+    ASSERT_NE(Windows.PartsForm, nullptr);
+    Windows.PartsForm->Frame()->aAddItem->trigger();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(Parts->Count(), 1);
+    auto* Added = static_cast<TPart*>(Parts->GetItem(0));
+    ASSERT_EQ(Cur.Part(), Added);
+    EXPECT_EQ(Steps->Frame()->GridRows(), Added->ProceduralSteps());
+    // A step added to the part shows there as a row.
+    Steps->Frame()->aAddItem->trigger();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Added->ProceduralSteps()->Count(), 1);
+    EXPECT_EQ(Steps->Frame()->Grid()->RowCountR(), 1);
+}
+
 TEST_F(GridWindows, TheStepsWindowAddsOneInstrumentPerSelectedStep)
 {
     for (const char* Name : {"Hearing", "Trial"}) {

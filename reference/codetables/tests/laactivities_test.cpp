@@ -37,7 +37,8 @@ TEST(LAActivities, DescriptionsToCodes)
         {"AEX", false, "AEX"},
         {"Drafting a letter", false, "OOT"}, // outside the list
         {" Attendance upon client", false, "OOT"},
-        {"", false, ""}, // a cleared activity stays uncoded
+        {"", false, "OOT"}, // the empty text matches no row
+        {"", true, "OOT"},
     };
     for (const auto& [Description, Expert, Code] : Cases)
         EXPECT_EQ(LAActivityDescriptionToCode(Q(Description), Expert), Q(Code)) << Description;

@@ -139,3 +139,30 @@ TEST(ValueList, MarksAfterTheFirstAreTextAndReadBackTheSame)
 }
 
 } // namespace
+
+// A Windows-1252 list with a character outside the code page is written as
+// UTF-8 with its mark and reads back the same; one that fits keeps its
+// Windows-1252 bytes.
+TEST(ValueList, ALineOutsideTheCodePageIsKeptAndOneInsideItKeepsItsBytes)
+{
+    const struct
+    {
+        const char16_t* Text;
+        bool InCodePage;
+    } Cases[] = {{u"\u20ac", true}, {u"\u0141", false}, {u"\u0151", false}, {u"\u2192", false}, {u"\U0001F600", false}};
+    for (const auto& C : Cases) {
+        TValueList List;
+        List.LoadFromBytes("ab=first\r\n");
+        ASSERT_EQ(List.Encoding(), TValueList::TFileEncoding::Windows1252);
+        List.Add(QStringLiteral("xy=") + QString::fromUtf16(C.Text));
+        const QByteArray Saved = List.SaveToBytes();
+        if (C.InCodePage)
+            EXPECT_EQ(Saved, QByteArray("ab=first\r\nxy=\x80\r\n"));
+        else
+            EXPECT_TRUE(Saved.startsWith("\xEF\xBB\xBF")) << Saved.toStdString();
+        TValueList Again;
+        Again.LoadFromBytes(Saved);
+        EXPECT_EQ(Again.Lines(), List.Lines()) << Saved.toStdString();
+    }
+}
+

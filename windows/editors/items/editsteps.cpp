@@ -277,34 +277,58 @@ bool TEditProcWindow::FormShortCut(int& Key, int ShiftState)
     return TkrEditWindow::FormShortCut(Key, ShiftState);
 }
 
+TEditProcWindow::TStepChanges TEditProcWindow::Changes() const
+{
+    TStepChanges C;
+    C.Date = FDateBox->text() != FDate;
+    C.Desc = FDescBox->toPlainText() != FDesc;
+    C.SchDesc = FSchDescBox->toPlainText() != FSchDesc;
+    C.Phase = FPhaseBox->isVisibleTo(this) && kr::ShownListText(FPhaseBox) != FPhase;
+    C.Task = !WorkUI->UsingBudgetPhases() && FTaskBox->isVisibleTo(this) && FTaskBox->currentText() != FTask;
+    C.Excluded = FExcludedBox->checkState() != FExcluded;
+    C.DrawAttention = FDrawAttentionBox->checkState() != FDrawAttention;
+    C.CounselFGF = FCounselFGFBox->checkState() != FCounselFGF;
+    C.PreAgreed = FPreagreedBox->checkState() != FPreAgreed;
+    C.ProcType = FProcTypeBox->currentIndex() != FProcType && FProcTypeBox->currentIndex() >= 0;
+    return C;
+}
+
+bool TEditProcWindow::AnyChanges() const
+{
+    const TStepChanges C = Changes();
+    return C.Date || C.Desc || C.SchDesc || C.Phase || C.Task || C.Excluded || C.DrawAttention || C.CounselFGF
+           || C.PreAgreed || C.ProcType;
+}
+
 void TEditProcWindow::WriteChanges()
 {
     const bool Budget = WorkUI->UsingBudgetPhases();
+    const TStepChanges C = Changes();
     const kr::TMultiplePTASetGuard Multiple;
     for (TProceduralStep* X : Steps()) {
-        if (FDateBox->text() != FDate)
+        if (C.Date)
             X->SetDate(FDateBox->text());
-        if (FDescBox->toPlainText() != FDesc)
+        if (C.Desc)
             X->SetDescription(FDescBox->toPlainText());
-        if (FSchDescBox->toPlainText() != FSchDesc)
+        if (C.SchDesc)
             X->SetBriefDescription(FSchDescBox->toPlainText());
-        if (FPhaseBox->isVisibleTo(this) && kr::ShownListText(FPhaseBox) != FPhase) {
+        if (C.Phase) {
             if (Budget)
                 X->SetBudgetPhaseStr(FPhaseBox->currentText());
             else
                 X->SetActualPhaseStr(FPhaseBox->currentText());
         }
-        if (!Budget && FTaskBox->isVisibleTo(this) && FTaskBox->currentText() != FTask)
+        if (C.Task)
             X->SetTaskDesc(FTaskBox->currentText());
-        if (FExcludedBox->checkState() != FExcluded)
+        if (C.Excluded)
             X->SetExcluded(FExcludedBox->isChecked());
-        if (FDrawAttentionBox->checkState() != FDrawAttention)
+        if (C.DrawAttention)
             X->SetDrawAttention(FDrawAttentionBox->isChecked());
-        if (FCounselFGFBox->checkState() != FCounselFGF)
+        if (C.CounselFGF)
             X->SetCounselFGF(FCounselFGFBox->isChecked());
-        if (FPreagreedBox->checkState() != FPreAgreed)
+        if (C.PreAgreed)
             X->SetPreAgreed(FPreagreedBox->isChecked());
-        if (FProcTypeBox->currentIndex() != FProcType && FProcTypeBox->currentIndex() >= 0)
+        if (C.ProcType)
             X->SetProcType(static_cast<TStepType>(FProcTypeBox->currentIndex()));
     }
 }

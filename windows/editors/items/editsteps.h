@@ -53,8 +53,16 @@ public:
 protected:
     void FormShow() override;
     void WriteChanges() override;
+    bool AnyChanges() const override;
 
 private:
+    // Which controls differ from what the window showed.
+    struct TStepChanges
+    {
+        bool Date = false, Desc = false, SchDesc = false, Phase = false, Task = false;
+        bool Excluded = false, DrawAttention = false, CounselFGF = false, PreAgreed = false, ProcType = false;
+    };
+    TStepChanges Changes() const;
     QList<TProceduralStep*> Steps() const;
     void UpdateImpliedPhase();
     // Opens a window of the hub over the steps, then refreshes the totals.

@@ -243,6 +243,24 @@ TEST_F(StepEditors, AStepEditIsOneEntryAndTheTypeTurnsSchemeFeesOff)
     EXPECT_EQ(Body(), After);
 }
 
+// OK with nothing changed writes nothing and records no entry; one change
+// records one.
+TEST_F(StepEditors, OKWithNothingChangedRecordsNoEntry)
+{
+    const QByteArray Before = Body();
+    {
+        auto W = OpenSteps({Step(0), Step(1)});
+        W->OKBtn()->click();
+        EXPECT_FALSE(W->isVisible());
+    }
+    EXPECT_EQ(kr::UserEdits().Count(), 0);
+    EXPECT_EQ(Body(), Before);
+    auto W = OpenSteps({Step(0)});
+    W->ExcludedBox()->setChecked(!W->ExcludedBox()->isChecked());
+    W->OKBtn()->click();
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+}
+
 TEST_F(StepEditors, TheAbbreviationKeyRefusesSeveralSteps)
 {
     auto W = OpenSteps({Step(0), Step(1)});
