@@ -347,6 +347,28 @@ TEST_F(LocalSettings, NoFilesGiveInitialValuesAndSavingWritesEveryKey)
     EXPECT_EQ(ParsedSettings(SavedSettings(O)).Value("AdvancedPhraseEditor"), Q("true"));
 }
 
+// "Local Settings.xml" keeps every character typed into it, through the
+// file itself: one within the code page gives Windows-1252 bytes as before,
+// one outside it reads back the same.
+TEST_F(LocalSettings, TextsOutsideTheCodePageReadBackFromTheFile)
+{
+    for (const char16_t* T : {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"}) {
+        const QString Firm = Q("Costs ") + QString::fromUtf16(T);
+        TkrOptions O;
+        O.Load(Path("Local Settings.xml"));
+        O.SetDraftsmansFirm(Firm);
+        ASSERT_TRUE(O.Save());
+        const QByteArray Local = ReadAll(Path("Local Settings.xml"));
+        EXPECT_TRUE(Local.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"));
+        EXPECT_EQ(Local.contains("Costs \x80"), T[0] == u'\u20ac');
+        TkrOptions Again;
+        Again.Load(Path("Local Settings.xml"));
+        EXPECT_EQ(Again.DraftsmansFirm(), Firm);
+        EXPECT_EQ(SavedSettings(Again), SavedSettings(O));
+    }
+    EXPECT_TRUE(Prompt.Messages.isEmpty());
+}
+
 TEST_F(LocalSettings, UnreadableFilesKeepWhatWasReadAndSay)
 {
     // No "Toolbars": read up to there, then the load message.

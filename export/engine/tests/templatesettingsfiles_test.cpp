@@ -125,3 +125,28 @@ TEST_F(TemplateSettingsFiles, AFailedWriteOfAChangedFileIsReported)
 }
 
 } // namespace
+
+// A template's settings file keeps every character typed into it: one
+// within the code page gives Windows-1252 bytes as before, one outside it
+// reads back the same from the file.
+TEST_F(TemplateSettingsFiles, TextsOutsideTheCodePageReadBackFromTheFile)
+{
+    kr::UnregisterTemplateClass(Q("TN258"));
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    const QString Name = Q("4 Column IP Bill");
+    TExportingTemplate* Bill = Engine.FindTemplate(Name, false);
+    ASSERT_NE(Bill, nullptr);
+    for (const char16_t* T : {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"}) {
+        const QString Font = Q("Font ") + QString::fromUtf16(T);
+        Bill->SetDefaultFontName(Font);
+        ASSERT_TRUE(Bill->SaveUserSettings());
+        const QByteArray Bytes = FileBytes(SettingsPath(Name));
+        EXPECT_TRUE(Bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"));
+        EXPECT_EQ(Bytes.contains("Font \x80"), T[0] == u'\u20ac');
+        EXPECT_EQ(SettingsValue(Name, "DefaultFontName"), Font);
+        Bill->SetDefaultFontName(Q("Arial"));
+        Bill->LoadUserSettings();
+        EXPECT_EQ(Bill->DefaultFontName(), Font);
+    }
+}

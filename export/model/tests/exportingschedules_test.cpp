@@ -124,6 +124,28 @@ TEST_F(Schedules, FundingConditions)
     EXPECT_FALSE(S.EvaluateExportCondition(nullptr, QStringLiteral("IsCLS")));
 }
 
+// The totals file keeps the case named by the document's file name with
+// any character: within the code page as Windows-1252 bytes, outside it
+// read back the same from the file.
+TEST_F(Schedules, ExportedTotalsKeepACaseNameOutsideTheCodePage)
+{
+    FillTotals();
+    QTemporaryDir Dir;
+    for (const char16_t* T : {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"}) {
+        const QString Case = QStringLiteral("Smith ") + QString::fromUtf16(T);
+        const QString Name = Dir.filePath(Case + QStringLiteral(" Totals.xml"));
+        ASSERT_TRUE(S.SaveTotals(Name, true, true, true));
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        const QByteArray Bytes = File.readAll();
+        EXPECT_TRUE(Bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"));
+        EXPECT_EQ(Bytes.contains("<CASE>Smith \x80 Totals</CASE>"), T[0] == u'\u20ac');
+        TXmlDocument Doc;
+        Doc.LoadFromFile(Name);
+        EXPECT_EQ(Doc.Root().FindChild(u"CASE").Text(), Case + QStringLiteral(" Totals"));
+    }
+}
+
 // The file with the clock held still: one element per total, in order, the
 // case number escaped once.
 TEST_F(Schedules, ExportedTotalsFile)

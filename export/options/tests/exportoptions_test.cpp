@@ -407,6 +407,31 @@ TEST_F(ExportOptions, PhrasesFileNodeRoundTripsEveryValue)
     EXPECT_EQ(Loaded.CLAIM1EP()->DefaultScheduleRowHeight(), 0);
 }
 
+// The export phrases file keeps every character typed into a phrase: one
+// within the code page gives the same Windows-1252 bytes as a plain text
+// would, one outside it reads back the same.
+TEST_F(ExportOptions, PhrasesOutsideTheCodePageReadBackFromTheFile)
+{
+    for (const char16_t* T : {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"}) {
+        const QString Typed = Text("Schedule ") + QString::fromUtf16(T);
+        App.BillEP()->ProcHeading()->SetSimpleText(Typed);
+        App.BillEP()->ProcHeading()->SetPhrase(Typed + Text(" {b}"));
+        TXmlDocument Saved;
+        App.SaveSettings(Saved.CreateRoot("ExportPhrases"));
+        const QByteArray Bytes = Saved.SaveToBytes(TXmlDocument::Encoding::Windows1252);
+        EXPECT_TRUE(Bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"));
+        EXPECT_EQ(Bytes.contains("Schedule \x80"), T[0] == u'\u20ac');
+        TXmlDocument Read;
+        Read.LoadFromBytes(Bytes);
+        TExportOptions Loaded;
+        kr::InstallExportOptions(&Loaded);
+        Loaded.LoadSettings(Read.Root());
+        kr::InstallExportOptions(&App);
+        EXPECT_EQ(Loaded.BillEP()->ProcHeading()->InternalSimpleText(), Typed);
+        EXPECT_EQ(Loaded.BillEP()->ProcHeading()->InternalPhrase(), Typed + Text(" {b}"));
+    }
+}
+
 TEST_F(ExportOptions, LoadingKeepsWhatTheNodeLacks)
 {
     // Child names in any letter case; only the bill options change. A

@@ -103,6 +103,29 @@ TEST(PresetsFile, ASavedStoreReadsBackIdentical)
     EXPECT_FALSE(Read.EnableAutoExpenses());
 }
 
+// "Presets.xml" keeps every character typed into it: one within the code
+// page gives the Windows-1252 file as before, one outside it reads back
+// the same through the file itself.
+TEST(PresetsFile, TextsOutsideTheCodePageReadBackFromTheFile)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("Presets.xml"));
+    for (const char16_t* T : {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"}) {
+        const QString Text = QStringLiteral("Fee earner ") + QString::fromUtf16(T);
+        TkrPresets P;
+        P.FeeEarners().AddNew()->SetDescription(Text);
+        ASSERT_TRUE(P.SaveToFile(Path));
+        const QByteArray Bytes = ReadAll(Path);
+        EXPECT_EQ(Bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"), true) << Bytes.left(60).toStdString();
+        TkrPresets Read;
+        Read.Clear();
+        ASSERT_TRUE(Read.LoadFromFile(Path));
+        ASSERT_EQ(Read.FeeEarners().Count(), 1);
+        EXPECT_EQ(Read.FeeEarners().Items(0)->Description(), Text);
+        EXPECT_EQ(SavedBytes(Read), SavedBytes(P));
+    }
+}
+
 // Every legal-aid rule of a fresh store, saved and read back, keeps its
 // code, and the code keeps what it says: "aex" codes an expert witness,
 // "awi" any other witness.
