@@ -1,0 +1,65 @@
+// Reading an export phrases file of 100, 1,000 and 10,000 phrases: the
+// document parsed and every phrase set loaded from it. The program's own
+// phrases come first (as its own file holds them); the rest are phrases of
+// other identities, which each set passes over. The time per phrase should
+// not grow with the file.
+#include "core/framework/krxml.h"
+#include "export/options/exportoptionsphrases.h"
+#include "tests/support/scriptedprompt.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A file of Count phrase elements: the program's own, as it writes them,
+// then (or cut to Count) phrases of unknown identities in the bill section.
+QByteArray PhrasesFile(int Count)
+{
+    TExportOptions Options;
+    TExportOptions* Previous = kr::InstallExportOptions(&Options);
+    TXmlDocument Doc;
+    const TXmlNode Root = Doc.CreateRoot("ExportPhrases");
+    Options.SaveSettings(Root);
+    kr::InstallExportOptions(Previous);
+    QList<TXmlNode> Phrases;
+    for (const TXmlNode& Section : Root.Children())
+        for (const TXmlNode& Child : Section.Children())
+            if (Child.Name().startsWith(QLatin1String("ItemID")))
+                Phrases.append(Child);
+    for (qsizetype I = Count; I < Phrases.size(); ++I)
+        Phrases[I].Parent().RemoveChild(Phrases[I]);
+    const TXmlNode Bill = Root.FindChild("BillExport");
+    for (qsizetype I = Phrases.size(); I < Count; ++I) {
+        TXmlNode Phrase = Bill.AppendChild(QStringLiteral("ItemID%1").arg(900000 + I));
+        Phrase.AppendChild("Phrase").SetText(QStringLiteral("{\\b |$DATA.Description$|} %1").arg(I));
+        Phrase.AppendChild("SimpleText").SetText(QStringLiteral("Simple text %1").arg(I));
+        Phrase.AppendChild("SimpleText2").SetText(QString());
+        Phrase.AppendChild("UseLocal").SetText(QStringLiteral("false"));
+    }
+    return Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252);
+}
+
+void BM_LoadExportPhrasesFile(benchmark::State& State)
+{
+    const TScriptedPrompt Prompts;
+    const int Count = static_cast<int>(State.range(0));
+    const QByteArray Bytes = PhrasesFile(Count);
+    for (auto _ : State) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(Bytes);
+        TExportOptions Options;
+        TExportOptions* Previous = kr::InstallExportOptions(&Options);
+        Options.LoadSettings(Doc.Root());
+        kr::InstallExportOptions(Previous);
+        benchmark::DoNotOptimize(Options.BillEP());
+    }
+    State.counters["phrases"] = Count;
+    State.counters["bytes"] = static_cast<double>(Bytes.size());
+    State.counters["per_phrase"] =
+        benchmark::Counter(Count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadExportPhrasesFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
