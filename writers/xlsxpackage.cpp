@@ -122,6 +122,7 @@ bool TXLSXiPackage::Remove(const QString& Name)
 
 void TXLSXiPackage::Save(const QString& FileName) const
 {
+    constexpr qsizetype SmallestDeflatedPart = 1024;
     // libzip writes the archive under the temporary name; it replaces the
     // target only once it is whole and on the disk.
     QString Why;
@@ -142,9 +143,14 @@ void TXLSXiPackage::Save(const QString& FileName) const
                 Index = Source ? zip_file_add(Zip, Name.constData(), Source, ZIP_FL_ENC_UTF_8) : -1;
                 if (Index < 0 && Source)
                     zip_source_free(Source);
-                if (Index >= 0)
-                    // zlib's usual level: libzip's own default (the best
-                    // compression) costs several times the time for little.
+                // zlib's usual level: libzip's own default (the best
+                // compression) costs several times the time for little. A
+                // small part (relationships, properties, most of a
+                // template's parts) is stored: setting up a compressor
+                // costs more than the few hundred bytes it would save.
+                if (Index >= 0 && e.Data.size() < SmallestDeflatedPart)
+                    zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_STORE, 0);
+                else if (Index >= 0)
                     zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_DEFLATE, 6);
             }
             if (Index < 0) {
