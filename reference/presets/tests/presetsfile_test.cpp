@@ -120,8 +120,8 @@ TEST(PresetsFile, TextsOutsideTheCodePageReadBackFromTheFile)
         TkrPresets Read;
         Read.Clear();
         ASSERT_TRUE(Read.LoadFromFile(Path));
-        ASSERT_EQ(Read.FeeEarners().Count(), 1);
-        EXPECT_EQ(Read.FeeEarners().Items(0)->Description(), Text);
+        ASSERT_EQ(Read.FeeEarners().Count(), P.FeeEarners().Count());
+        EXPECT_EQ(Read.FeeEarners().Items(Read.FeeEarners().Count() - 1)->Description(), Text);
         EXPECT_EQ(SavedBytes(Read), SavedBytes(P));
     }
 }
