@@ -493,7 +493,7 @@ void TColumnBill::ExportProcSteps(TExportingBillPart* Part, bool Schedules, TDum
                 ExportBlankLine(false);
 
         if (Schedules && Step->HasAtts(ctAll) && !IsCLSSchedule && DummyExport != deExplore &&
-            Detail != psdInfo && Bill->ProcProperties()->InSchedule(Step->ActualAttsCount(ctAll))) {
+            Detail != psdInfo && ScheduleWriter() && Bill->ProcProperties()->InSchedule(Step->ActualAttsCount(ctAll))) {
             if (PageStarted) {
                 ExportBlankLine(true);
             } else {
@@ -628,11 +628,14 @@ void TColumnBill::ExportPartyWork(TExportingBillPart* Part, bool Schedules, TDum
                         continue;
                     }
                     const int Count = Cat->KindCount(Row.Kind, Pass);
-                    if (Schedules && Count > 0 && DummyExport != deExplore && Section &&
+                    // The schedule template writes the schedule's lines:
+                    // without one nothing would stand under the title, so
+                    // no page is started (as for the other sections).
+                    TBillScheduleWriter* Writer = ScheduleWriter();
+                    if (Schedules && Count > 0 && DummyExport != deExplore && Section && Writer &&
                         Section->InSchedule(Cat->ActualKindCount(Row.Kind, ctAll))) {
                         ScheduleStartPage(Bill, PageStarted);
-                        if (TBillScheduleWriter* Writer = ScheduleWriter())
-                            Writer->ExportHeading(HasLines ? ItemAt<TExportingSchItem>(Row.List, 0) : nullptr);
+                        Writer->ExportHeading(HasLines ? ItemAt<TExportingSchItem>(Row.List, 0) : nullptr);
                     }
                     if (Writing && (Count > 0 || (Row.Kind != K::kAtts && PartsByPhase() == pbpBill && HasLines))) {
                         const TRTFText Heading = EvaluateBillPhrase(Row.Heading, Work);

@@ -731,6 +731,33 @@ TEST_F(ColumnBillWalk, PartyWorkHeadingsRoutinesAndTheSectionAfter)
     EXPECT_EQ(Props->ClaimInColumns(), bitSummary);
 }
 
+// Party work sent to the schedule: with a schedule template, its page
+// opens with the title and the template's heading and lines; without one,
+// which would write nothing under it, no page or title is written.
+TEST_F(ColumnBillWalk, AScheduleTitleOnlyWithTheTemplateThatWritesItsLines)
+{
+    TExportingList* List = Part->PartyWork();
+    auto* Work = List->Append(std::make_unique<TExportingBillPartyWorkSchItem>(Part, 0, List, dtPartyWork));
+    TExportingList* Cats = Work->Items();
+    auto* Cat = Cats->Append(std::make_unique<TExportingBillPartyCatSchItem>(Work, 0, Cats, dtPartyWorkAtts));
+    AddLine(Cat, Cat->Items(), dtPartyWorkAtts, ewtProfit, "party att");
+    TExportingBillSectionProperties* Props = Bill->SectionProps(dtPartyWork, Work->PartyPosition());
+    ASSERT_NE(Props, nullptr);
+    Props->SetShowInSchedule(bssAlways);
+    Say(Template.ExportOptions()->BillEP()->ScheduleTitle(), "Schedules");
+    for (const bool WithTemplate : {false, true}) {
+        SCOPED_TRACE(WithTemplate);
+        TestRTFSource Source;
+        TLoggingCompanion Sch("Sch", Template);
+        Template.SetSchTemplate(WithTemplate ? &Sch : nullptr);
+        Template.Log.clear();
+        Template.ExportSchedules(Bill);
+        EXPECT_EQ(Source.Writer.RTFBytes().contains("Schedules"), WithTemplate);
+        EXPECT_EQ(Template.Log.contains(Q("Sch Heading [party att]")), WithTemplate) << Template.Log.join(u'\n').toStdString();
+        Template.SetSchTemplate(nullptr);
+    }
+}
+
 // The rates of a part: one entry per category, or one pointing at the
 // part whose rates apply.
 class ColumnBillRates : public ColumnBillWalk
