@@ -661,7 +661,9 @@ QByteArray TFile::XMLFileBytes(const QString& Description)
     // The comment before the root, after the declaration.
     const QByteArray Comment =
         "<!--Created_" + kr::ShortDateText(Karvell->Now()).toLatin1() + "-->\n";
-    const qsizetype Declaration = Bytes.startsWith("<?xml") ? Bytes.indexOf("?>") : -1;
+    // A document saved as UTF-8 (text outside the code page) opens with its mark.
+    const bool Declared = Bytes.startsWith("<?xml") || Bytes.startsWith("\xEF\xBB\xBF<?xml");
+    const qsizetype Declaration = Declared ? Bytes.indexOf("?>") : -1;
     qsizetype At = Declaration < 0 ? 0 : Declaration + 2;
     while (At < Bytes.size() && (Bytes[At] == '\n' || Bytes[At] == '\r'))
         ++At;
