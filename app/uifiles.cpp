@@ -432,7 +432,11 @@ void TUI::UpdateFileInformation(bool Template)
 QString TUI::AppCaption() const
 {
     const TFile* File = Current->MyFile();
-    return kr::AppCaption(File ? File->Filename() : QString(), File && File->Redacted());
+    // A new file has no name yet; the caption still shows that one is open.
+    QString Name = File ? File->Filename() : QString();
+    if (File && Name.isEmpty())
+        Name = QStringLiteral("Untitled");
+    return kr::AppCaption(Name, File && File->Redacted());
 }
 
 // Dialogs ---------------------------------------------------------------------

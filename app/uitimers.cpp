@@ -15,11 +15,14 @@
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
+#include "core/framework/prompt.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/eventsounds.h"
 #include "core/model/global.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -272,9 +275,32 @@ bool StartViewer(const kr::TViewerCommand& Command)
 
 bool TUI::LaunchWP(const QString& FileName)
 {
-    if (!QFileInfo(FileName).isFile())
-        return false;
-    return StartViewer(kr::ViewerCommandFor(FileName, Karvell->Options()));
+    const QFileInfo Info(FileName);
+    QString Why;
+    if (!Info.isFile()) {
+        Why = QStringLiteral("the file is not there");
+    } else {
+        const kr::TViewerCommand Command = kr::ViewerCommandFor(FileName, Karvell->Options());
+        const bool Desktop = Command.Program == u"xdg-open";
+        const QString Suffix = Info.suffix().toLower();
+        const bool Known = Suffix == u"rtf" || Suffix == u"pdf" || Suffix == u"xls" || Suffix == u"xlsx";
+        // The desktop's opener starts even when it has nothing to open the
+        // file with and fails only later, unseen: ask the desktop first.
+        if (Desktop && QStandardPaths::findExecutable(Command.Program).isEmpty())
+            Why = QStringLiteral("the desktop's file opener (xdg-open) is not installed");
+        else if (Desktop && Known && DefaultAppPath(QLatin1Char('.') + Suffix).isEmpty())
+            Why = QStringLiteral("no program is set up on this computer to open %1 files").arg(Suffix.toUpper());
+        else if (!StartViewer(Command))
+            Why = QStringLiteral("the program \"%1\" could not be started").arg(Command.Program);
+    }
+    if (Why.isEmpty())
+        return true;
+    Prompt().ShowMessage(QStringLiteral("The file \"%1\" could not be opened: %2.\r\n\r\nYou can choose the program "
+                                        "that views exported files in Options > Local Settings, on the Exported "
+                                        "Documents page.")
+                             .arg(QDir::toNativeSeparators(FileName), Why),
+                         TPromptKind::Warning);
+    return false;
 }
 
 bool TUI::LaunchWPApp(const QString& FileName, const QString& Program)

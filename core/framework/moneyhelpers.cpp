@@ -271,21 +271,49 @@ void CheckNumberStr(const QString& Text)
         ShowMessage(QStringLiteral("Sorry, only numbers are permitted."));
 }
 
+namespace {
+
+// Takes Prefix off the front of Text (ignoring case); true when it was there.
+bool TakeTypedPrefix(QString& Text, QStringView Prefix)
+{
+    if (Prefix.isEmpty() || !Text.startsWith(Prefix, Qt::CaseInsensitive))
+        return false;
+    Text.remove(0, Prefix.size());
+    return true;
+}
+
+} // namespace
+
 bool TryStrToTypedNumber(const QString& Text, TTypedNumberKind Kind, Currency& Value)
 {
     if (Text.trimmed().isEmpty()) {
         Value = Currency();
         return true;
     }
-    QString Clean = Kind == TTypedNumberKind::Money ? StripCurrencyText(CleanMoneyText(Text)) : Text;
-    Clean.remove(QLatin1Char(','));
-    if (Kind == TTypedNumberKind::Percentage)
-        Clean.remove(QLatin1Char('%'));
-    Clean.removeIf([](QChar C) { return C.isSpace(); });
-    // The plain reader takes a sign, digits and one point, no exponent; a
-    // decoration alone ("£", "%") leaves nothing and is no number.
+    QString Clean = Text;
+    Clean.removeIf([](QChar C) { return C.isSpace() || C == QLatin1Char(','); });
+    // The decoration stands where a user writes it: the sign and the
+    // currency symbol in front (either first), the per cent sign last. A
+    // symbol inside the figure ("25\u00A320.00", a figure typed in front of
+    // the old one) makes the text no number, never one figure of both.
+    QString Sign;
+    if (Clean.startsWith(QLatin1Char('-')) || Clean.startsWith(QLatin1Char('+')))
+        Sign = Clean.left(1), Clean.remove(0, 1);
+    if (Kind == TTypedNumberKind::Money) {
+        const QString& Symbol = Karvell->Options().CurrencySymbol();
+        if (TakeTypedPrefix(Clean, QStringView(&MoneyHelpersPound, 1)) || TakeTypedPrefix(Clean, Symbol)) {
+            if (Sign.isEmpty() && (Clean.startsWith(QLatin1Char('-')) || Clean.startsWith(QLatin1Char('+'))))
+                Sign = Clean.left(1), Clean.remove(0, 1);
+        }
+    }
+    if (Kind != TTypedNumberKind::Number && Clean.endsWith(QLatin1Char('%')))
+        Clean.chop(1);
+    // The plain reader takes digits and one point, no exponent; a
+    // decoration alone ("\u00A3", "%") leaves nothing and is no number.
+    if (Clean.isEmpty() || Clean.startsWith(QLatin1Char('-')) || Clean.startsWith(QLatin1Char('+')))
+        return false;
     Currency Read;
-    if (!Currency::TryParsePlain(Clean, Read))
+    if (!Currency::TryParsePlain(Sign + Clean, Read))
         return false;
     Value = Read;
     return true;

@@ -152,6 +152,8 @@ constexpr TWindowList WindowLists[] = {
     {wtPendingWork, dtPendingAtts},
     {wtAssortedAtts, dtAssortedAtts},
     {wtAssortedDisbs, dtAssortedDisbs},
+    {wtPartAtts, dtPartAtts},
+    {wtPartDisbs, dtPartDisbs},
 };
 
 // The lists of one part whose windows are captioned with the list's name.
@@ -178,7 +180,9 @@ bool IsPartListWindow(TkrWindowType Type)
     case wtPartyRateStandardLOs:
     case wtPartyRateStandardEOs:
     case wtPartyRateStandardRLOs:
-    case wtPartyRateStandardLIs: return true;
+    case wtPartyRateStandardLIs:
+    case wtPartAtts:
+    case wtPartDisbs: return true;
     default: return false;
     }
 }

@@ -412,7 +412,7 @@ void TExportWizard::BuildFileTypePage(QWidget* Page)
                        "These are indicated when selecting them on the previous page."),
         Page));
     Texts->addWidget(WrappedLabel(QStringLiteral("You can specify which applications are used to view the exported "
-                                                 "files in Local Options > Export Viewers."),
+                                                 "files in Options > Local Settings, on the Exported Documents page."),
                                   Page));
     Body->addLayout(Texts, 1);
     Layout->addLayout(Body);

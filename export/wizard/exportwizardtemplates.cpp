@@ -279,6 +279,16 @@ bool TExportWizard::PickerKey(QKeyEvent* Key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: {
+        // Enter over a list with nothing ticked chooses the highlighted
+        // template, as a list a user picks from does.
+        const bool Enter = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+        if (Enter && Item) {
+            bool AnyTicked = false;
+            for (int i = 0; i < FChkLstbx->count() && !AnyTicked; ++i)
+                AnyTicked = FChkLstbx->item(i)->checkState() == Qt::Checked;
+            if (!AnyTicked)
+                Item->setCheckState(Qt::Checked);
+        }
         // Closed by moving on from the box, as if the box had been left.
         const bool Back = Key->key() == Qt::Key_Backtab;
         QWidget* Box = CurrentTemplateBox;

@@ -981,6 +981,10 @@ void TObjectGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
             FSelectionDelta = 0;
             if (FEditCtrl == FGridButton && FEditControl == edButton)
                 ButtonClick(this);
+            else if (!FEditCtrl && FCurrent.Y > 0 && FCurrent.Y < RowCountD() && OnDoubleClickCells)
+                // A cell that takes no typing: Enter opens what a double
+                // click opens, the row's edit window.
+                OnDoubleClickCells(this, FCurrent.X, FCurrent.Y);
             break;
         case Qt::Key_PageUp:
             FSelectionDelta = 0;

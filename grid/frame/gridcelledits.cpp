@@ -25,6 +25,9 @@
 #include "grid/frame/gridframeutil.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
+#include "grid/settings/columndefaults.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/timeentry.h"
 #include "reference/presets/presets.h"
 
 #include <memory>
@@ -199,6 +202,29 @@ void TkrGridCommands::FGridSaveForUndo(TGridUndoType Kind, TGridRowItem* Row, TG
     }
 }
 
+bool TkrGridCommands::TypedTextAccepted(int ColType, TGridRowItem* Row, const QString& Text)
+{
+    const TkrDataType DataType = F.ListDataType();
+    if (TypedNumberWordAccepted(ColType, Text))
+        return true;
+    if (ColumnEntryFor(ColType, DataType) == TColumnEntry::Time) {
+        if (Text.trimmed().isEmpty())
+            return true;
+        int32_t Units = 0;
+        const auto* Att = dynamic_cast<TKRTimedAttendance*>(Row);
+        const bool Read = Att ? TKRTimedAttendance::TryReadTimeStr(Text, Att->RateClass(), false, Units)
+                              : TryStrToUnits(Text, kr::FrameOptions().InterpretUnits(), 1, false, Units);
+        if (!Read)
+            Prompt().ShowMessage(QStringLiteral("Sorry, only numbers are permitted."), TPromptKind::Warning);
+        return Read;
+    }
+    if (const std::optional<TTypedNumberRule> Rule = TypedNumberRuleFor(ColType, DataType)) {
+        Currency Value;
+        return ReadTypedNumber(Text, *Rule, Value);
+    }
+    return true;
+}
+
 bool TkrGridCommands::FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, const QString& OldText,
                                          QString& NewText)
 {
@@ -206,6 +232,11 @@ bool TkrGridCommands::FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, c
     std::unique_ptr<TUserEdit> Entry;
     const int ColType = Col ? Col->ColType() : -1;
     const TkrDataType DataType = F.ListDataType();
+    // Refused: nothing is stored and the cell keeps what it showed.
+    if (!TypedTextAccepted(ColType, Row, NewText)) {
+        NewText = OldText;
+        return false;
+    }
     auto* Obj = dynamic_cast<TkrObj*>(Row);
     if (!CellEditsRecordingOff()) {
         const bool StepOrParty = dynamic_cast<TProceduralStep*>(Obj) || dynamic_cast<TParty*>(Obj);

@@ -129,6 +129,11 @@ private:
     void StoreEditorText(TGridRowItem* Row, TGridColItem* Col, const QString& Text, bool SelectionOnly);
     // The grid's events (gridcelledits.cpp)
     bool FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, const QString& OldText, QString& NewText);
+    // Whether a typed text may reach the row: a figure column takes only a
+    // figure in its range (or one of its words), a time column a time. A
+    // refused text is told to the user once, here, whatever the row's setter
+    // would do with it.
+    bool TypedTextAccepted(int ColType, TGridRowItem* Row, const QString& Text);
     void FGridSaveForUndo(TGridUndoType Kind, TGridRowItem* Row, TGridColItem* Col, const QString& OldValue,
                           const QString& NewValue);
     void FGridSetEditItem(TGridColItem* Col, QString& ItemText, int& ItemIndex);

@@ -19,9 +19,12 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -697,6 +700,62 @@ bool TkrForm::eventFilter(QObject* Watched, QEvent* Event)
     return HandleKey(Key);
 }
 
+namespace {
+
+// A control a user types into or picks from.
+bool KrFormIsBox(const QWidget* W)
+{
+    return qobject_cast<const QLineEdit*>(W) || qobject_cast<const QComboBox*>(W)
+           || qobject_cast<const QAbstractSpinBox*>(W) || qobject_cast<const QPlainTextEdit*>(W)
+           || qobject_cast<const QTextEdit*>(W) || qobject_cast<const TObjectGrid*>(W);
+}
+
+bool KrFormTakesFocus(const QWidget* W)
+{
+    return W->isVisibleTo(W->window()) && W->isEnabled() && (W->focusPolicy() & Qt::TabFocus);
+}
+
+} // namespace
+
+void TkrForm::FocusFirstBox()
+{
+    // A window whose show put the focus in a box keeps it; one left on a
+    // button or on nothing (a dialog's first button) gets its first box in
+    // tab order, so typing goes somewhere.
+    QWidget* Focus = focusWidget();
+    if (Focus && Focus != this && !qobject_cast<QAbstractButton*>(Focus))
+        return;
+    for (QWidget* W = nextInFocusChain(); W && W != this; W = W->nextInFocusChain()) {
+        if (W->window() != this || !KrFormIsBox(W) || !KrFormTakesFocus(W))
+            continue;
+        W->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void TkrForm::FitComboBoxes()
+{
+    // Filled by the show, a box is widened to its longest item, up to a
+    // width a window can hold beside its labels.
+    constexpr int Widest = 420;
+    for (QComboBox* Box : findChildren<QComboBox*>()) {
+        if (Box->window() != this || Box->count() == 0 || qobject_cast<TObjectGrid*>(Box->parentWidget()))
+            continue;
+        int Text = 0;
+        const QFontMetrics Metrics = Box->fontMetrics();
+        for (int i = 0; i < Box->count(); ++i)
+            Text = std::max(Text, Metrics.horizontalAdvance(Box->itemText(i)));
+        QStyleOptionComboBox Option;
+        Option.initFrom(Box);
+        Option.editable = Box->isEditable();
+        const QSize Needed = Box->style()->sizeFromContents(QStyle::CT_ComboBox, &Option,
+                                                             QSize(Text, Metrics.height()), Box);
+        const int Width = std::min(Needed.width(), Widest);
+        if (Box->minimumWidth() < Width)
+            Box->setMinimumWidth(Width);
+    }
+}
+
 void TkrForm::showEvent(QShowEvent* Event)
 {
     QDialog::showEvent(Event);
@@ -704,6 +763,8 @@ void TkrForm::showEvent(QShowEvent* Event)
         return;
     FShown = true;
     FormShow();
+    FitComboBoxes();
+    FocusFirstBox();
 }
 
 void TkrForm::closeEvent(QCloseEvent* Event)

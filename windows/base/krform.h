@@ -171,6 +171,11 @@ protected:
     bool FocusInTextControl() const;
     // Runs FormClose once for each show.
     void CloseOnce();
+    // Puts the focus in the window's first box when its show left it on a
+    // button or nowhere.
+    void FocusFirstBox();
+    // Widens each drop-down of the window to its longest item.
+    void FitComboBoxes();
     // The stored place, size and state of the window, and their storing.
     void ApplyPlace(const TWindowOptions& Options);
     void StorePlace(TWindowOptions& Options) const;

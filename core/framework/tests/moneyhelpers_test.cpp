@@ -344,6 +344,13 @@ TEST(TypedNumber, MoneyDropsCommasPercentAndThePound)
                                       {u"\u00A31,234.50", "1234.50", Told::Nothing},
                                       {u" \u00A3 1 234.50 ", "1234.50", Told::Nothing},
                                       {u"\u00A3", nullptr, Told::NotANumber},
+                                      // A figure typed in front of the old one is no number.
+                                      {u"25\u00A320.00", nullptr, Told::NotANumber},
+                                      {u"20.00\u00A3", nullptr, Told::NotANumber},
+                                      {u"2%5", nullptr, Told::NotANumber},
+                                      {u"-\u00A35", "-5", Told::OutOfRange},
+                                      {u"\u00A3-5", "-5", Told::OutOfRange},
+                                      {u"--5", nullptr, Told::NotANumber},
                                       {u"999999999.99", "999999999.99", Told::Nothing},
                                       {u"999999999.995", "999999999.995", Told::OutOfRange},
                                       {u"1000000000", "1000000000", Told::OutOfRange},

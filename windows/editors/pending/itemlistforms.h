@@ -69,6 +69,28 @@ protected:
     TkrDataType FixedDataType() const override;
 };
 
+// The attendances of the current part, all of its lists in one grid.
+class TPartAttsForm : public TWorkListForm
+{
+    Q_OBJECT
+public:
+    explicit TPartAttsForm(QWidget* Parent = nullptr) : TWorkListForm(Parent, QStringLiteral("AttsGrid")) {}
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Part Attendances Window"); }
+};
+
+// The disbursements of the current part, all of its lists in one grid.
+class TPartDisbsForm : public TWorkListForm
+{
+    Q_OBJECT
+public:
+    explicit TPartDisbsForm(QWidget* Parent = nullptr) : TWorkListForm(Parent, QStringLiteral("DisbsGrid")) {}
+
+protected:
+    QString SettingsName() const override { return QStringLiteral("Part Disbursements Window"); }
+};
+
 // The record edit window of notes: the text and the private flag common to
 // the notes edited, written on OK only where the user changed them.
 class TEditNotesWindow : public TkrEditWindow

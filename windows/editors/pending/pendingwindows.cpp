@@ -32,6 +32,9 @@ void RegisterPendingWindows(TCommandHub& Hub, TPendingWindows& Windows)
         TkrModeless::CreateSingleInstance(Windows.MoveToPending, wtMoveToPending);
     });
     Hub.RegisterOpener(wtNotes, [&Windows] { TkrModeless::CreateSingleInstance(Windows.Notes, wtNotes); });
+    Hub.RegisterOpener(wtPartAtts, [&Windows] { TkrModeless::CreateSingleInstance(Windows.PartAtts, wtPartAtts); });
+    Hub.RegisterOpener(wtPartDisbs,
+                       [&Windows] { TkrModeless::CreateSingleInstance(Windows.PartDisbs, wtPartDisbs); });
     for (TkrWindowType Type : AttsWindowTypes)
         if (!Hub.HasOpener(Type))
             Hub.RegisterOpener(Type, [&Windows, Type] { TkrModeless::CreateSingleInstance(Windows.Atts[Type], Type); });

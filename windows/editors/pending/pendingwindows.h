@@ -12,6 +12,8 @@ class TCommandHub;
 class TDisbsForm;
 class TkrMoveToPending;
 class TNotesForm;
+class TPartAttsForm;
+class TPartDisbsForm;
 class TPendingWorkForm;
 
 struct TPendingWindows
@@ -19,6 +21,8 @@ struct TPendingWindows
     TPendingWorkForm* PendingWork = nullptr;
     TkrMoveToPending* MoveToPending = nullptr;
     TNotesForm* Notes = nullptr;
+    TPartAttsForm* PartAtts = nullptr;
+    TPartDisbsForm* PartDisbs = nullptr;
     // Each kind of list window once.
     std::map<TkrWindowType, TAttsForm*> Atts;
     std::map<TkrWindowType, TDisbsForm*> Disbs;
