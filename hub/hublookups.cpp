@@ -158,9 +158,12 @@ TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString
                           || (DataType >= dtBillDocs && DataType <= dtBillCostsDisbs)
                           || (DataType >= dtBillPartyLongLOs && DataType <= dtBillPartyPrep)
                           || (DataType >= dtBillPartyStandardTCs && DataType <= dtBillPartyStandardLIs);
-    if (bReload && Current->Bill() && BillWide)
+    if (bReload && Current->Bill() && BillWide) {
+        // Gathered from the parts afresh: nothing else fills these lists.
+        Current->Bill()->FillBillListOf(DataType, true);
         if (TryFindList(DataType))
             UpdateList(DataType);
+    }
     return DataType;
 }
 

@@ -258,6 +258,12 @@ bool TkrGridCommands::FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, c
             Result = Entry != nullptr;
         }
     }
+    // A preset category picked by typing joins the bill as one picked from
+    // the opened list does.
+    if (ColType == cgcCategory || ColType == cgcBudgetCategory)
+        if (TBill* Bill = Current->Bill(); Bill && !NewText.isEmpty() && NewText != QLatin1String("Unassigned")
+                                           && NewText != QLatin1String("New") && Bill->CategoryIndex(NewText) == -1)
+            Bill->AddCategoryFromPreset(NewText);
     // The store, and the text as the row now shows it.
     F.Grid()->SaveData(Row, Col, NewText);
     if (Row && Col)

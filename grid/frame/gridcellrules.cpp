@@ -120,6 +120,14 @@ void TkrGridCommands::FGridCanEditCell(TGridColItem* Col, TGridRowItem* Row, boo
         CanEdit = false;
         return;
     }
+    // An expert's rates, costs, time and kind belong to a disbursement
+    // marked as expert fees; on another its cells only show.
+    if (TUndoUIService::IsDisbursementType(T)
+        && ((C >= cgcExpertPrepRate && C <= cgcExpertOtherCosts) || C == cgcExpertTime || C == cgcExpertWorkType)) {
+        const auto* Disb = dynamic_cast<TDisbursement*>(Row);
+        CanEdit = Disb && Disb->ExpertFees();
+        return;
+    }
     if (TUndoUIService::IsDisbursementType(T) && C == cgcCounselN260Type) {
         const auto* Disb = dynamic_cast<TDisbursement*>(Row);
         CanEdit = Disb && Disb->Counsel();

@@ -288,7 +288,9 @@ bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
         Row = {edSpinEdit, 50, cpSelectAll};
         return true;
     case cgcIndex:
-        Row = {edSpinEdit, 75};
+        // Selected whole like every figure: a number typed after Tab
+        // replaces the old one.
+        Row = {edSpinEdit, 75, cpSelectAll};
         return true;
     case cgcSuccessFeePercentage:
         Row = {edNormal, DataType == dtCounsel ? 100 : 75, cpSelectAll};
@@ -298,7 +300,7 @@ bool DefaultRowFor(int Kind, TkrDataType DataType, ColumnDefaultRow& Row)
         Row = {edComboList, 150};
         return true;
     case cgcEntryNo:
-        Row = {edNormal, 75};
+        Row = {edNormal, 75, cpSelectAll};
         return true;
     case cgcAssumptions:
         Row = {edNormal, 300, cpBeginning, taLeftJustify, true};
