@@ -504,7 +504,8 @@ TEST_F(OnScreen, BothEditionsShowTheirTitleTheirCommandsAndAPicture)
         FirstStart(Budget);
         auto F = Form(Budget);
         ASSERT_TRUE(kr::test::ShowExposed(*F)) << "the window is on the screen before its picture is taken";
-        EXPECT_EQ(F->windowTitle(), Budget ? "Karvell Brevane" : "Karvell Pellord");
+        // The blank file the program starts with has no name yet.
+        EXPECT_EQ(F->windowTitle(), Budget ? "Karvell Brevane - Untitled" : "Karvell Pellord - Untitled");
         EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("BillsBtn")->isVisible(), !Budget);
         EXPECT_EQ(F->Toolbar("MainBillBar")->findChild<QToolButton*>("CategoriesBtn")->toolTip(),
                   Budget ? "Show the grades and their rates" : "Show the fee-earner categories");

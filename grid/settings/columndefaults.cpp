@@ -73,8 +73,6 @@ TColumnEntry EntryOfKind(int Kind)
     case cgcPartNarrative:
     case cgcPartEnhJust:
     case cgcSASJudge:
-    case cgcFundingItemScope:
-    case cgcFundingItemLimitation:
     case cgcPhaseName:
     case cgcAssumptions:
     case cgcBudgetAssumptions:
@@ -89,7 +87,6 @@ TColumnEntry EntryOfKind(int Kind)
     case cgcBudgetCategory:
     case cgcScheduleCategory:
     case cgcCasePartyType:
-    case cgcFundingItemType:
     case cgcCategoryDisplay:
     case cgcRateDisplayPreparation:
     case cgcRateDisplayAdvocacy:
@@ -140,7 +137,6 @@ TColumnEntry EntryOfKind(int Kind)
     case cgcEndDate:
     case cgcSASDate:
     case cgcBirthDate:
-    case cgcFundingItemDate:
     case cgcInvoiceDate:
     case cgcDatepaid:
         return TColumnEntry::Date;
@@ -212,6 +208,14 @@ TColumnEntry EntryOfKind(int Kind)
     case cgcVatRate:
     case cgcFAS:
         return TColumnEntry::Button;
+    // A certificate's items are kept through its edit window: typing into
+    // their cells is still to come (an open cell over the items upsets the
+    // undo of the steps made from them).
+    case cgcFundingItemDate:
+    case cgcFundingItemType:
+    case cgcFundingItemScope:
+    case cgcFundingItemLimitation:
+        return TColumnEntry::None;
     default:
         return TColumnEntry::None;
     }

@@ -707,7 +707,7 @@ bool KrFormIsBox(const QWidget* W)
 {
     return qobject_cast<const QLineEdit*>(W) || qobject_cast<const QComboBox*>(W)
            || qobject_cast<const QAbstractSpinBox*>(W) || qobject_cast<const QPlainTextEdit*>(W)
-           || qobject_cast<const QTextEdit*>(W) || qobject_cast<const TObjectGrid*>(W);
+           || qobject_cast<const QTextEdit*>(W);
 }
 
 bool KrFormTakesFocus(const QWidget* W)

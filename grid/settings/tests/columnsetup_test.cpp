@@ -179,23 +179,25 @@ TEST_F(ColumnSetup, TitleFixUpsByList)
     EXPECT_EQ(Prep->Width(), 70);
 }
 
-// Settings stored while the number columns had no editor: those columns get
-// their editor back, keeping the stored title and width; other columns keep
-// what was stored.
+// Settings stored while the columns their rows take had no editor: those
+// columns get their editor back, keeping the stored title and width; a column
+// that only shows keeps what was stored.
 TEST_F(ColumnSetup, StoredNumberColumnsWithoutAnEditorGetTheirEditorBack)
 {
     TGridSettings S;
     Add(S, cgcDesc, "Name", 150)->SetEditor(edNormal);
     TGridColItem* Enh = Add(S, cgcEnhancement, "Uplift", 40);
     TGridColItem* Initials = Add(S, cgcInitials, "Initials");
-    Add(S, cgcProperties, "Properties");
+    TGridColItem* Props = Add(S, cgcProperties, "Properties");
     ASSERT_EQ(Enh->Editor(), edNone);
     SetupColumns(S, dtFeeEarners, false);
     EXPECT_EQ(Enh->Editor(), edNormal);
     EXPECT_EQ(Enh->CaretPosition(), cpSelectAll);
     EXPECT_EQ(Enh->Name(), QStringLiteral("Uplift"));
     EXPECT_EQ(Enh->Width(), 40);
-    EXPECT_EQ(Initials->Editor(), edNone);
+    EXPECT_EQ(Initials->Editor(), edNormal);
+    EXPECT_EQ(Initials->CaretPosition(), cpBeginning);
+    EXPECT_EQ(Props->Editor(), edNone);
 
     TGridSettings Counsel;
     std::vector<TGridColItem*> Numbers;
