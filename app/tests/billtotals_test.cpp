@@ -133,23 +133,38 @@ protected:
     TCalcGroup Totals;
 };
 
+// The two files of the report: the bill's rounding of its lines and rows
+// shows in pence on the small one and in pounds on the large one.
 TEST_F(BillTotals, EveryColumnBillPrintsTheEnginesFigures)
 {
-    // The two files of the report: the bill's rounding of its lines and
-    // rows shows in pence on the small one and in pounds on the large one.
-    for (const int64_t Items : {int64_t(300), int64_t(100000)}) {
-        SCOPED_TRACE(Items);
-        Open(Items);
-        Calculate();
-        // The exact figures are not the bill's.
-        EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
-        for (const char* Template : ColumnBills) {
-            const QString Rtf = Export(Template);
-            ASSERT_FALSE(Rtf.isEmpty()) << Template;
-            ExpectSameFigures(Template, Rtf);
-        }
+    Open(300);
+    Calculate();
+    // The exact figures are not the bill's.
+    EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
+    for (const char* Template : ColumnBills) {
+        const QString Rtf = Export(Template);
+        ASSERT_FALSE(Rtf.isEmpty()) << Template;
+        ExpectSameFigures(Template, Rtf);
     }
 }
+
+// The large file, one column bill a test: each is a long run under the
+// sanitizers, and apart they run side by side.
+class BillTotalsOfTheLargeFile : public BillTotals, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BillTotalsOfTheLargeFile, EveryColumnBillPrintsTheEnginesFigures)
+{
+    Open(100000);
+    Calculate();
+    EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
+    const QString Rtf = Export(GetParam());
+    ASSERT_FALSE(Rtf.isEmpty()) << GetParam();
+    ExpectSameFigures(GetParam(), Rtf);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnBills, BillTotalsOfTheLargeFile, ::testing::ValuesIn(ColumnBills));
 
 TEST_F(BillTotals, TheBillsOwnClaimOfItsRowsIsFollowed)
 {
