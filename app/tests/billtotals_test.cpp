@@ -62,6 +62,10 @@ protected:
     {
         const QString Name = Dir.filePath(QStringLiteral("Generated %1.krxd").arg(Items));
         ASSERT_TRUE(kr::bench::MakeBigCaseFile(Items)->SaveFile(Q("User Save"), -1, Name, true));
+        Load(Name);
+    }
+    void Load(const QString& Name)
+    {
         auto File = kr::LoadCaseFileDocument(Name, false, true);
         ASSERT_NE(File, nullptr);
         Cur.SetMyFile(std::move(File));
@@ -152,11 +156,24 @@ TEST_F(BillTotals, EveryColumnBillPrintsTheEnginesFigures)
 // sanitizers, and apart they run side by side.
 class BillTotalsOfTheLargeFile : public BillTotals, public ::testing::WithParamInterface<const char*>
 {
+protected:
+    // Generated and saved once for the program's run (a shard is one run),
+    // then copied for each test, which opens its copy as the user would.
+    void OpenLarge()
+    {
+        static QTemporaryDir Saved;
+        const QString Source = Saved.filePath(QStringLiteral("Generated 100000.krxd"));
+        if (!QFile::exists(Source))
+            ASSERT_TRUE(kr::bench::MakeBigCaseFile(100000)->SaveFile(Q("User Save"), -1, Source, true));
+        const QString Name = Dir.filePath(QStringLiteral("Generated 100000.krxd"));
+        ASSERT_TRUE(QFile::copy(Source, Name));
+        Load(Name);
+    }
 };
 
 TEST_P(BillTotalsOfTheLargeFile, EveryColumnBillPrintsTheEnginesFigures)
 {
-    Open(100000);
+    OpenLarge();
     Calculate();
     EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
     const QString Rtf = Export(GetParam());
