@@ -9,6 +9,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang
     add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
+# The linker (the presets choose mold): the test build links well over a
+# hundred shared libraries and test programs, and the default linker spends
+# several times as long on each. Empty: the compiler's default.
+set(KARVELL_LINKER "" CACHE STRING "Linker for -fuse-ld= (mold, lld, gold; empty: the default)")
+if(KARVELL_LINKER)
+    add_link_options(-fuse-ld=${KARVELL_LINKER})
+endif()
+
 if(KARVELL_SANITIZE AND KARVELL_TSAN)
     message(FATAL_ERROR "KARVELL_SANITIZE and KARVELL_TSAN cannot be combined")
 endif()

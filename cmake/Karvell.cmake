@@ -2,12 +2,19 @@
 # one line per GoogleTest file. Everything else (fuzz targets, benchmarks)
 # follows the same shape.
 
-# Unity builds join the sources of a library into a few files, so names in
-# anonymous namespaces must be unique within their folder (name them after
-# their file: InstalledPrompt, not Installed).
+# Unity builds join the sources of every library into a few files, so names
+# in anonymous namespaces and static functions must be unique within their
+# folder (name them after their file: InstalledPrompt, not Installed).
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-option(KARVELL_UNITY "Unity builds for the libraries that ask for them, and for the tests" ON)
+option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
+
+# The test programs' own code (the test files, their fixtures and
+# GoogleTest) is compiled without optimisation: nine tenths of a test
+# batch's compile time is spent optimising and generating code, which for
+# the assertions themselves buys nothing. The libraries under test keep the
+# build type's flags (-O1 with the sanitizers in the test presets).
+set(KARVELL_TEST_CODE_FLAGS -O0 CACHE STRING "Compile options of the test files (after the build type's)")
 
 # The test builds link each library once, as a shared object: with static
 # libraries every one of the many test programs would carry its own copy of
@@ -89,7 +96,8 @@ function(kr_add_library target)
         _kr_pch_holder(kr_pch_core)
         target_precompile_headers(${target} REUSE_FROM kr_pch_core)
     endif()
-    if(ARG_UNITY AND KARVELL_UNITY)
+    # Every library is compiled in unity batches (UNITY is still accepted).
+    if(KARVELL_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()
     kr_layer_target(${target} library)
@@ -122,7 +130,7 @@ function(_kr_test_pch_holder holder)
         target_link_libraries(${holder} PUBLIC Qt6::Widgets)
         list(APPEND pch ${KARVELL_PCH_WIDGETS})
     endif()
-    target_compile_options(${holder} PRIVATE -Wno-dangling-else -Wno-subobject-linkage)
+    target_compile_options(${holder} PRIVATE -Wno-dangling-else -Wno-subobject-linkage ${KARVELL_TEST_CODE_FLAGS})
     target_precompile_headers(${holder} PRIVATE ${pch})
 endfunction()
 
@@ -352,9 +360,14 @@ function(_kr_test_unity exe)
     endforeach()
 endfunction()
 
-# kr_add_test(<file_test.cpp> [LIBS <libs>...] [QAPP|QCOREAPP] [MOC] [LABELS <labels>...])
+# kr_add_test(<file_test.cpp> [LIBS <libs>...] [QAPP|QCOREAPP] [MOC] [LABELS <labels>...]
+#             [SHARDS <n>])
 #
 # One GoogleTest file, one CTest entry named after the folder and the file.
+# SHARDS splits a long file's tests into n entries that run side by side
+# (GoogleTest's own sharding: every test runs in exactly one of them): the
+# first keeps the file's name, the others add _shard2 to _shard<n>, so
+# `ctest -R <name>` still runs them all.
 # QAPP runs the tests inside a QApplication (offscreen), QCOREAPP inside a
 # QCoreApplication; otherwise plain gtest_main. MOC runs moc on a test file
 # that declares its own QObject classes.
@@ -362,7 +375,7 @@ function(kr_add_test file)
     if(NOT KARVELL_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "QAPP;QCOREAPP;MOC" "" "LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "QAPP;QCOREAPP;MOC" "SHARDS" "LIBS;LABELS" ${ARGN})
     get_filename_component(stem ${file} NAME_WE)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" prefix "${rel}")
@@ -441,7 +454,7 @@ function(kr_add_test file)
         # assertion under a plain if draws this warning though nothing is wrong.
         # Test files compiled together are included by the batch, so GCC takes
         # their fixtures of the unnamed namespace for a header's and warns.
-        target_compile_options(${exe} PRIVATE -Wno-dangling-else -Wno-subobject-linkage)
+        target_compile_options(${exe} PRIVATE -Wno-dangling-else -Wno-subobject-linkage ${KARVELL_TEST_CODE_FLAGS})
         if(kind STREQUAL "gui")
             _kr_test_pch_holder(kr_pch_tests_gui WIDGETS)
             target_precompile_headers(${exe} REUSE_FROM kr_pch_tests_gui)
@@ -495,18 +508,33 @@ function(kr_add_test file)
         set(command ${exe})
     endif()
     set_property(GLOBAL PROPERTY KR_TEST_COMMAND_${name} "${command}")
-    add_test(NAME ${name} COMMAND ${command})
     # The layer check reads each file with the libraries its own line names.
     kr_layer_entry(${name} test LINKS ${ARG_LIBS} ${main} SOURCES ${path})
-    # Folders reach the tests through the environment, not compile definitions,
-    # so that a clone in another folder still hits the compiler cache.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests"
-        # A filter that selects nothing passes in GoogleTest; here it fails.
-        FAIL_REGULAR_EXPRESSION "Running 0 tests from 0 test suites")
-    if(ARG_LABELS)
-        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
     endif()
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+        if(shard EQUAL 1)
+            set(entry ${name})
+        else()
+            set(entry ${name}_shard${shard})
+        endif()
+        set(environment
+            "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+        if(ARG_SHARDS GREATER 1)
+            math(EXPR index "${shard} - 1")
+            list(APPEND environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${index}")
+        endif()
+        add_test(NAME ${entry} COMMAND ${command})
+        # Folders reach the tests through the environment, not compile definitions,
+        # so that a clone in another folder still hits the compiler cache.
+        set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}"
+            # A filter that selects nothing passes in GoogleTest; here it fails.
+            FAIL_REGULAR_EXPRESSION "Running 0 tests from 0 test suites")
+        if(ARG_LABELS)
+            set_tests_properties(${entry} PROPERTIES LABELS "${ARG_LABELS}")
+        endif()
+    endforeach()
 endfunction()
 
 # kr_test_command(<var> <test name>)

@@ -62,6 +62,10 @@ protected:
     {
         const QString Name = Dir.filePath(QStringLiteral("Generated %1.krxd").arg(Items));
         ASSERT_TRUE(kr::bench::MakeBigCaseFile(Items)->SaveFile(Q("User Save"), -1, Name, true));
+        Load(Name);
+    }
+    void Load(const QString& Name)
+    {
         auto File = kr::LoadCaseFileDocument(Name, false, true);
         ASSERT_NE(File, nullptr);
         Cur.SetMyFile(std::move(File));
@@ -133,23 +137,51 @@ protected:
     TCalcGroup Totals;
 };
 
+// The two files of the report: the bill's rounding of its lines and rows
+// shows in pence on the small one and in pounds on the large one.
 TEST_F(BillTotals, EveryColumnBillPrintsTheEnginesFigures)
 {
-    // The two files of the report: the bill's rounding of its lines and
-    // rows shows in pence on the small one and in pounds on the large one.
-    for (const int64_t Items : {int64_t(300), int64_t(100000)}) {
-        SCOPED_TRACE(Items);
-        Open(Items);
-        Calculate();
-        // The exact figures are not the bill's.
-        EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
-        for (const char* Template : ColumnBills) {
-            const QString Rtf = Export(Template);
-            ASSERT_FALSE(Rtf.isEmpty()) << Template;
-            ExpectSameFigures(Template, Rtf);
-        }
+    Open(300);
+    Calculate();
+    // The exact figures are not the bill's.
+    EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
+    for (const char* Template : ColumnBills) {
+        const QString Rtf = Export(Template);
+        ASSERT_FALSE(Rtf.isEmpty()) << Template;
+        ExpectSameFigures(Template, Rtf);
     }
 }
+
+// The large file, one column bill a test: each is a long run under the
+// sanitizers, and apart they run side by side.
+class BillTotalsOfTheLargeFile : public BillTotals, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // Generated and saved once for the program's run (a shard is one run),
+    // then copied for each test, which opens its copy as the user would.
+    void OpenLarge()
+    {
+        static QTemporaryDir Saved;
+        const QString Source = Saved.filePath(QStringLiteral("Generated 100000.krxd"));
+        if (!QFile::exists(Source))
+            ASSERT_TRUE(kr::bench::MakeBigCaseFile(100000)->SaveFile(Q("User Save"), -1, Source, true));
+        const QString Name = Dir.filePath(QStringLiteral("Generated 100000.krxd"));
+        ASSERT_TRUE(QFile::copy(Source, Name));
+        Load(Name);
+    }
+};
+
+TEST_P(BillTotalsOfTheLargeFile, EveryColumnBillPrintsTheEnginesFigures)
+{
+    OpenLarge();
+    Calculate();
+    EXPECT_NE(Totals.Bill(0)->Totals.ProfitIPNet, Totals.Bill(0)->Totals.BilledProfitIP);
+    const QString Rtf = Export(GetParam());
+    ASSERT_FALSE(Rtf.isEmpty()) << GetParam();
+    ExpectSameFigures(GetParam(), Rtf);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnBills, BillTotalsOfTheLargeFile, ::testing::ValuesIn(ColumnBills));
 
 TEST_F(BillTotals, TheBillsOwnClaimOfItsRowsIsFollowed)
 {

@@ -31,7 +31,7 @@ const krBillExportOptions::TBillExportOptions* Choices(const TBill* Bill)
     return Bill ? dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Bill->ExportOptions()) : nullptr;
 }
 
-TPartExportSettings* Settings(TPart* Part) { return Part->Options()->ExportSettings(); }
+TPartExportSettings* PartSettings(TPart* Part) { return Part->Options()->ExportSettings(); }
 
 bool AskYesNo(const QString& Text)
 {
@@ -111,7 +111,7 @@ bool TCurrentExportCase::NoFRCPartAssigned() const
     if (!B)
         return true;
     for (TPart* Part : kr::PartsOf(*B->Parts()))
-        if (!Part->Excluded() && Settings(Part)->FRCExport() != etNotExported)
+        if (!Part->Excluded() && PartSettings(Part)->FRCExport() != etNotExported)
             return false;
     return true;
 }
@@ -124,8 +124,8 @@ void TCurrentExportCase::SwapFRCAssignments()
         return;
     const TKeepFlag Keep;
     for (TPart* Part : kr::PartsOf(*B->Parts())) {
-        FSavedBreakdownExport << uint8_t(Settings(Part)->BreakdownExport());
-        Settings(Part)->SetBreakdownExport(Settings(Part)->FRCExport());
+        FSavedBreakdownExport << uint8_t(PartSettings(Part)->BreakdownExport());
+        PartSettings(Part)->SetBreakdownExport(PartSettings(Part)->FRCExport());
     }
 }
 
@@ -139,7 +139,7 @@ void TCurrentExportCase::RestoreFRCAssignments()
     for (TPart* Part : kr::PartsOf(*B->Parts())) {
         if (i >= FSavedBreakdownExport.size())
             break;
-        Settings(Part)->SetBreakdownExport(TExportType(FSavedBreakdownExport.at(i++)));
+        PartSettings(Part)->SetBreakdownExport(TExportType(FSavedBreakdownExport.at(i++)));
     }
     FSavedBreakdownExport.clear();
 }

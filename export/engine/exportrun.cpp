@@ -40,7 +40,7 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-bool AskYesNo(const QString& Text)
+bool RunAskYesNo(const QString& Text)
 {
     return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
            == TPromptAnswer::Yes;
@@ -48,12 +48,12 @@ bool AskYesNo(const QString& Text)
 
 void Note(const QString& Text) { Prompt().ShowMessage(Text, TPromptKind::Information); }
 
-bool SameName(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+bool RunSameName(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
 bool ListHolds(const QStringList& List, const QString& Name)
 {
     for (const QString& Each : List)
-        if (SameName(Each, Name))
+        if (RunSameName(Each, Name))
             return true;
     return false;
 }
@@ -208,7 +208,7 @@ bool TExportEngine::DoExportTemplates(QStringList& List, TExportDocuments ED, bo
         const QString Last = LastSpreadsheetTemplate(ED);
         if (!Last.isEmpty())
             for (int k = 0; k < Names.size(); ++k)
-                if (SameName(Names[k], Last)) {
+                if (RunSameName(Names[k], Last)) {
                     PreChecked = k;
                     break;
                 }
@@ -231,7 +231,7 @@ bool TExportEngine::DoExportTemplates(QStringList& List, TExportDocuments ED, bo
             HasRTF = HasRTF || ListHolds(List, QString::fromLatin1(Name));
         if (HasRTF)
             for (qsizetype k = List.size() - 1; k >= 0; --k)
-                if (SameName(List[k], SpreadsheetBudget))
+                if (RunSameName(List[k], SpreadsheetBudget))
                     List.removeAt(k);
     }
 
@@ -252,7 +252,7 @@ bool TExportEngine::DoExportTemplates(QStringList& List, TExportDocuments ED, bo
             if (Suits)
                 continue;
             List.removeAt(k);
-            if (AskYesNo(QStringLiteral("The template ") + Name + QStringLiteral(" is not suitable for exporting a ")
+            if (RunAskYesNo(QStringLiteral("The template ") + Name + QStringLiteral(" is not suitable for exporting a ")
                          + QLatin1String(Kind) + QStringLiteral(". Do you wish to convert it to a ") + Suggested
                          + QStringLiteral("? If you answer \"no\" the template will not be exported."))
                 && !ListHolds(List, Suggested))
@@ -274,12 +274,12 @@ bool TExportEngine::DoExportTemplates(QStringList& List, TExportDocuments ED, bo
                 continue;
             }
             if (Q.IsSupersededTemplate(Name)
-                && !AskYesNo(QStringLiteral("The template ") + Name + QStringLiteral(" has been superseded. Are you sure you want to ")
+                && !RunAskYesNo(QStringLiteral("The template ") + Name + QStringLiteral(" has been superseded. Are you sure you want to ")
                              + Action + QStringLiteral(" using this template?")))
                 continue;
             if (Name.compare(QLatin1String("Simplified Costs Budget Discussion (Precedent RZ)"), Qt::CaseInsensitive) == 0
                 && C.FileTypeXLS() && !C.OffersConsistent()
-                && !AskYesNo(QStringLiteral("The program has detected that you are exporting a spreadsheet where contingent "
+                && !RunAskYesNo(QStringLiteral("The program has detected that you are exporting a spreadsheet where contingent "
                                             "phases are combined and that two or more such contingent phases have offers "
                                             "expressed in contradictory ways. ")
                              + CRLF + CRLF
@@ -339,7 +339,7 @@ bool TExportEngine::ExportClaim(QStringList& List, int i, int Count, TExportDocu
     }
     const TEndTempNotes EndNotes(WizardOptions());
     if (C.HCCCosts() && C.BillForPreHCC()
-        && !AskYesNo(QStringLiteral("The program has detected that you are exporting a claim for pre-VHCC costs but you "
+        && !RunAskYesNo(QStringLiteral("The program has detected that you are exporting a claim for pre-VHCC costs but you "
                                     "have selected a High Costs Case type in the Legal Aid Settings window. ")
                      + CRLF + CRLF
                      + QStringLiteral("If you proceed the claim will be made under the VHCC scheme and will probably be "
@@ -347,7 +347,7 @@ bool TExportEngine::ExportClaim(QStringList& List, int i, int Count, TExportDocu
                      + CRLF + CRLF + QStringLiteral("Do you want to proceed?")))
         return false;
     if (C.ClaimRef().size() > 30
-        && !AskYesNo(QStringLiteral("The program has detected that your reference is longer than 30 character which is "
+        && !RunAskYesNo(QStringLiteral("The program has detected that your reference is longer than 30 character which is "
                                     "the maximum length allowed by the CCMS system.  ")
                      + CRLF + CRLF + QStringLiteral("If you proceed the reference will be truncated.") + CRLF + CRLF
                      + QStringLiteral("Do you want to proceed?")))

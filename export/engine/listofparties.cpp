@@ -25,7 +25,7 @@
 namespace {
 
 // The maker's address in the documents' information.
-const QString MakerWebAddress = QStringLiteral("www.karvell.co.uk");
+const QString PartiesMakerWebAddress = QStringLiteral("www.karvell.co.uk");
 
 QString WithSlash(QString Folder)
 {
@@ -93,7 +93,7 @@ void TExportEngine::GenerateListOfParties(bool PDF)
     RTF.SetAuthor(Options.DraftsmansName());
     RTF.SetCompany(Options.DraftsmansFirm());
     RTF.SetComment(TRTFText::Plain(kr::AppID()) + TRTFText::Fragment(QStringLiteral("\\line "))
-                   + TRTFText::Plain(MakerWebAddress));
+                   + TRTFText::Plain(PartiesMakerWebAddress));
     RTF.AddFont(QStringLiteral("Arial"));
     RTF.SetDefaultFontSize(22);
     // The case file's name is data: escaped, inside the heading's own group.
@@ -125,7 +125,7 @@ void TExportEngine::GenerateListOfParties(bool PDF)
     THeadlessPreview Hidden;
     Hidden.LoadRTF(RTF.RTFBytes());
     const kr::TPdfDocumentInfo Info =
-        kr::PdfDocumentInfo(FName, Options.DraftsmansName(), Options.DraftsmansFirm(), MakerWebAddress);
+        kr::PdfDocumentInfo(FName, Options.DraftsmansName(), Options.DraftsmansFirm(), PartiesMakerWebAddress);
     Hidden.Converter() = PDFConverter();
     const kr::TOfficeConverter::TResult Result = Hidden.ExportRTF(FName, Info);
     if (!Result.Ok)

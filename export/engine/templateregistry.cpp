@@ -112,7 +112,7 @@ QString OlderGroupName(const QString& Group)
     return QString();
 }
 
-bool SameName(const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) == 0; }
+bool RegistrySameName(const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -299,7 +299,7 @@ void TExportTemplateRegistry::InstalledTemplates(TTemplateNames& sl, const QStri
     sl.clear();
     const QString Older = OlderGroupName(Group);
     const bool BudgetStatementsOnly =
-        Karvell->BudgetEdition() && SameName(Group, QStringLiteral("Breakdowns & Statements"));
+        Karvell->BudgetEdition() && RegistrySameName(Group, QStringLiteral("Breakdowns & Statements"));
     for (const std::unique_ptr<TExportingTemplate>& T : FExportTemplates) {
         const QString& Name = T->Name();
         if (!Group.isEmpty() && T->TemplateGroup() != Group && T->TemplateGroup() != Older)
@@ -321,7 +321,7 @@ void TExportTemplateRegistry::InstalledTemplates(TTemplateNames& sl, const QStri
 TExportingTemplate* TExportTemplateRegistry::Find(const QString& TemplateName) const
 {
     for (const std::unique_ptr<TExportingTemplate>& T : FExportTemplates)
-        if (SameName(T->Name(), TemplateName))
+        if (RegistrySameName(T->Name(), TemplateName))
             return T.get();
     return nullptr;
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-TBillExportOptions& Defaults() { return *ApplicationExportOptions().BillEP(); }
+TBillExportOptions& PageDefaults() { return *ApplicationExportOptions().BillEP(); }
 
 QStringList ItemTypes()
 {
@@ -59,7 +59,7 @@ TkrRadioGroup* TBillSectionsForm::AddSectionRadio(
         const int Value = Group->ItemIndex();
         if (Value >= 0 && Value != Get(*S)) {
             Set(*S, Value);
-            if (TBillSectionDefaults* D = SectionDefaultsOf(Defaults(), ChosenCode()))
+            if (TBillSectionDefaults* D = SectionDefaultsOf(PageDefaults(), ChosenCode()))
                 SetDefault(*D, Value);
         }
         if (Rules)
@@ -89,7 +89,7 @@ TkrCheckBox* TBillSectionsForm::AddSectionCheck(const char* Name, const QString&
         if (Value == Get(*S))
             return;
         Set(*S, Value);
-        if (TBillSectionDefaults* D = SectionDefaultsOf(Defaults(), ChosenCode()))
+        if (TBillSectionDefaults* D = SectionDefaultsOf(PageDefaults(), ChosenCode()))
             SetDefault(*D, Value);
     };
     FSectionChecks.append({Box, Get});
@@ -113,7 +113,7 @@ TkrRadioGroup* TBillSectionsForm::AddProcRadio(const char* Name, const QString& 
         if (Value < 0 || Value == Get(*B))
             return;
         Set(*B, Value);
-        SetDefault(Defaults(), Value);
+        SetDefault(PageDefaults(), Value);
     };
     return Group;
 }
@@ -134,7 +134,7 @@ TkrCheckBox* TBillSectionsForm::AddProcCheck(const char* Name, const QString& Ca
         if (Value == Get(*B))
             return;
         Set(*B, Value);
-        SetDefault(Defaults(), Value);
+        SetDefault(PageDefaults(), Value);
     };
     return Box;
 }
@@ -179,7 +179,7 @@ void TBillSectionsForm::BuildSections()
         if (FUpdating || !Sec || Sec->ScheduleThreshold() == Value)
             return;
         Sec->SetScheduleThreshold(Value);
-        if (TBillSectionDefaults* Def = SectionDefaultsOf(Defaults(), ChosenCode()))
+        if (TBillSectionDefaults* Def = SectionDefaultsOf(PageDefaults(), ChosenCode()))
             Def->SetDefaultScheduleThreshold(Value);
     };
     FShortItemsBox = AddSectionCheck("ShortItemsBox", QStringLiteral("Short Attendance Descriptions"),
@@ -265,7 +265,7 @@ void TBillSectionsForm::BuildSections()
             return;
         B->SetProcCounselbeforeAttendances(Value);
         B->DataChanged();
-        Defaults().SetDefaultProcCounselbeforeAttendances(Value);
+        PageDefaults().SetDefaultProcCounselbeforeAttendances(Value);
     };
 
     FSectionColumn = 2;
@@ -352,7 +352,7 @@ void TBillSectionsForm::DescriptionChange(bool Summary)
     const int Index = Box->currentIndex();
     if (Index < 0)
         return;
-    TBillSectionDefaults* D = SectionDefaultsOf(Defaults(), ChosenCode());
+    TBillSectionDefaults* D = SectionDefaultsOf(PageDefaults(), ChosenCode());
     const bool FeeEarners = FGroupWorkByFeeEarnerBox->ItemIndex() == 1;
     // The description choices are stored without marking the section, so
     // the window marks the file: they are saved with it.

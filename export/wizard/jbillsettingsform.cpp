@@ -33,14 +33,14 @@ namespace {
 const char16_t* const SectionTexts[] = {u"General", u"Legal Team", u"Disbursements",
                                         u"Header & Footer", u"Success Fees", u"Sorting"};
 
-TJBillExportOptions& Defaults() { return *ApplicationExportOptions().JBillEP(); }
+TJBillExportOptions& JBillDefaults() { return *ApplicationExportOptions().JBillEP(); }
 
-QStringList HeaderFooterChoices()
+QStringList JBillHeaderFooterChoices()
 {
     return {QStringLiteral("None"), QStringLiteral("Include in header"), QStringLiteral("Include in footer")};
 }
 
-void Place(QWidget* Page, QWidget* Control) { qobject_cast<QVBoxLayout*>(Page->layout())->addWidget(Control); }
+void JBillPlace(QWidget* Page, QWidget* Control) { qobject_cast<QVBoxLayout*>(Page->layout())->addWidget(Control); }
 
 } // namespace
 
@@ -63,7 +63,7 @@ TJBillSettingsForm::TJBillSettingsForm(QWidget* Parent) : TkrModeless(Parent)
     connect(FSectionsBox, &QListWidget::currentRowChanged, this, [this] { SectionsBoxClick(); });
 
     auto* Blank = MakePage(pgBlank, QString());
-    Place(Blank, new QLabel(QStringLiteral("Please select an item from the list on the left.")));
+    JBillPlace(Blank, new QLabel(QStringLiteral("Please select an item from the list on the left.")));
     BuildGeneral();
     BuildLegalTeam();
     BuildDisbursements();
@@ -111,7 +111,7 @@ TkrCheckBox* TJBillSettingsForm::AddCheck(int Page, const char* Name, const QStr
 {
     auto* Box = new TkrCheckBox(Caption);
     Box->setObjectName(QString::fromLatin1(Name));
-    Place(FPages[Page], Box);
+    JBillPlace(FPages[Page], Box);
     Box->OnClick = [this, Box, Get, Set, After] {
         if (TJBill* B = JBill(); B && !FFilling && Box->isChecked() != Get(*B))
             Set(*B, Box->isChecked());
@@ -129,7 +129,7 @@ TkrRadioGroup* TJBillSettingsForm::AddRadio(int Page, const char* Name, const QS
     auto* Group = new TkrRadioGroup(Caption);
     Group->setObjectName(QString::fromLatin1(Name));
     Group->SetItems(Items);
-    Place(FPages[Page], Group);
+    JBillPlace(FPages[Page], Group);
     Group->OnClick = [this, Group, Get, Set, After] {
         const int Value = Group->ItemIndex();
         if (TJBill* B = JBill(); B && !FFilling && Value >= 0 && Value != Get(*B))
@@ -157,7 +157,7 @@ void TJBillSettingsForm::BuildGeneral()
     rgCertificateUse->setObjectName(QStringLiteral("rgCertificateUse"));
     rgCertificateUse->SetItems({QStringLiteral("Use Certificate Groups"), QStringLiteral("Custom")});
     rgCertificateUse->OnClick = [this] { rgCertificateUseClick(); };
-    Place(Page, rgCertificateUse);
+    JBillPlace(Page, rgCertificateUse);
     auto* Row = new QWidget;
     auto* H = new QHBoxLayout(Row);
     H->setContentsMargins(0, 0, 0, 0);
@@ -173,7 +173,7 @@ void TJBillSettingsForm::BuildGeneral()
     H->addWidget(CertificateGroupBox);
     H->addWidget(EditCertsBtn);
     H->addStretch(1);
-    Place(Page, Row);
+    JBillPlace(Page, Row);
     // Only the user's choice stores: refilling the list is no edit.
     connect(CertificateGroupBox, &QComboBox::activated, this, [this] { CertificateGroupBoxChange(); });
     connect(EditCertsBtn, &QPushButton::clicked, this, [this] { EditCertsBtnClick(); });
@@ -193,7 +193,7 @@ void TJBillSettingsForm::BuildGeneral()
     NH->addWidget(NumberLabel);
     NH->addWidget(StartNumberingAtBox);
     NH->addStretch(1);
-    Place(Page, NumberRow);
+    JBillPlace(Page, NumberRow);
     connect(StartNumberingAtBox, &QLineEdit::editingFinished, this, [this] { StartNumberingAtBoxExit(); });
     FControls[pgGeneral].append(
         {StartNumberingAtBox, [this](const TJBill& B) { StartNumberingAtBox->setText(B.StartNumberingAtStr()); }});
@@ -233,7 +233,7 @@ void TJBillSettingsForm::BuildLegalTeam()
                                      [](TJBill& B, bool V) { B.SetPeriodUseCategory3(V); });
     PeriodNote = new QLabel(QStringLiteral("(leave unticked to use Part start and end dates)"));
     PeriodNote->setObjectName(QStringLiteral("PeriodNote"));
-    Place(FPages[pgLegalTeam], PeriodNote);
+    JBillPlace(FPages[pgLegalTeam], PeriodNote);
     LTMSortBox = AddRadio(pgLegalTeam, "LTMSortBox", QStringLiteral("Sort Legal Team by"),
                           {QStringLiteral("Fee Earner Order"), QStringLiteral("Category Order"), QStringLiteral("Grade")},
                           [](const TJBill& B) { return int(B.LTMSort()); },
@@ -290,11 +290,11 @@ void TJBillSettingsForm::BuildHeaderFooter()
          &TExportingDocument::SetHeaderFooterFilename, &TJBillExportOptions::SetDefaultHeaderFooterFilename},
     };
     for (const TRow& R : Rows)
-        AddRadio(pgHeaderFooter, R.Name, QString::fromLatin1(R.Caption), HeaderFooterChoices(),
+        AddRadio(pgHeaderFooter, R.Name, QString::fromLatin1(R.Caption), JBillHeaderFooterChoices(),
                  [Get = R.Get](const TJBill& B) { return int((B.*Get)()); },
                  [Set = R.Set, SetDefault = R.SetDefault](TJBill& B, int V) {
                      (B.*Set)(THeaderFooterType(V));
-                     (Defaults().*SetDefault)(THeaderFooterType(V));
+                     (JBillDefaults().*SetDefault)(THeaderFooterType(V));
                  });
 }
 
@@ -306,7 +306,7 @@ void TJBillSettingsForm::BuildSuccessFees()
              [](const TJBill& B) { return B.CDFeeOnSuccessFee(); },
              [](TJBill& B, bool V) {
                  B.SetCDFeeOnSuccessFee(V);
-                 Defaults().SetDefaultCDFeeOnSuccessFee(V);
+                 JBillDefaults().SetDefaultCDFeeOnSuccessFee(V);
              });
     AddCheck(pgSuccessFees, "NoSFOnCDFeeBox",
              QStringLiteral("Don't Claim Success Fee on Costs Draftsman's Fee when Claimed as Profit Costs"),
@@ -333,7 +333,7 @@ void TJBillSettingsForm::BuildSorting()
         CustomSortBoxes[P] = Box;
         connect(Box, &QComboBox::activated, this, [this, P] { CustomSortBoxChange(P); });
     }
-    Place(Page, Custom);
+    JBillPlace(Page, Custom);
     for (const char* Text :
          {"\"Template Default\" means the bill will be sorted in the way that each template was designed (which "
           "differs between templates).",
@@ -341,7 +341,7 @@ void TJBillSettingsForm::BuildSorting()
           "Default\" will restrict your export and preview to the spreadsheet version only."}) {
         auto* L = new QLabel(QString::fromUtf8(Text));
         L->setWordWrap(true);
-        Place(Page, L);
+        JBillPlace(Page, L);
     }
 }
 
@@ -469,7 +469,7 @@ void TJBillSettingsForm::CertificateGroupBoxChange()
     if (!B || FFilling || Group == B->CertificateGroup())
         return;
     B->SetCertificateGroup(Group);
-    Defaults().SetDefaultCertificateGroup(Group);
+    JBillDefaults().SetDefaultCertificateGroup(Group);
 }
 
 void TJBillSettingsForm::StartNumberingAtBoxExit()

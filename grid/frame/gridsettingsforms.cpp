@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clSettingsSilver = 0xC0C0C0;
 
 QColor ToQColor(TColor C)
 {
@@ -344,7 +344,7 @@ void TGridSettingsForm::UpdateAppearance()
         FontSampleLabel->setFont(FParentGrid->GridFont());
         FontSampleLabel->setPalette(QPalette());
     } else if (!Own) {
-        SetLabelColour(FontSampleLabel, clSilver);
+        SetLabelColour(FontSampleLabel, clSettingsSilver);
     }
 }
 
@@ -789,7 +789,7 @@ void TColumnSettingsForm::UpdateStyleControls()
     const bool On = USeColumnStyleBox->isChecked();
     ColourSwatch->setEnabled(On);
     FontBtn->setEnabled(On);
-    const TColor Text = On ? TColor(0x000000) : clSilver;
+    const TColor Text = On ? TColor(0x000000) : clSettingsSilver;
     for (QLabel* L : {ColourLabel, FontHeaderLabel, FontSampleLabel})
         SetLabelColour(L, Text);
 }

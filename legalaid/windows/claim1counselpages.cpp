@@ -39,7 +39,7 @@ namespace {
 // The joint-expert table always shows four rows below its header.
 constexpr int JointExpertMinRows = 4;
 
-const QStringList& Answers()
+const QStringList& CounselAnswers()
 {
     static const QStringList Items{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Unknown")};
     return Items;
@@ -50,7 +50,7 @@ TkrRadioGroup* AnswerBox(const char* Name, const QString& Caption, QWidget* Pare
 {
     auto* Box = new TkrRadioGroup(Caption, Parent);
     Box->setObjectName(QLatin1String(Name));
-    Box->SetItems(Answers());
+    Box->SetItems(CounselAnswers());
     return Box;
 }
 
@@ -737,7 +737,7 @@ void TClaim1AssessedPage::AssCounselAutoClick()
 }
 
 namespace {
-void NumbersOnly() { Prompt().ShowMessage(LegalAidNumbersOnlyMessage(), TPromptKind::Information); }
+void CounselNumbersOnly() { Prompt().ShowMessage(LegalAidNumbersOnlyMessage(), TPromptKind::Information); }
 } // namespace
 
 void TClaim1AssessedPage::CellValidate(int Col, int Row, QString& Value, bool& Valid)
@@ -755,12 +755,12 @@ void TClaim1AssessedPage::CellValidate(int Col, int Row, QString& Value, bool& V
         break;
     case 1:
         if (!Line->SetNetStr(Value))
-            NumbersOnly();
+            CounselNumbersOnly();
         Value = Line->NetStr();
         break;
     default:
         if (!Line->SetVatStr(Value))
-            NumbersOnly();
+            CounselNumbersOnly();
         Value = Line->VatStr();
         break;
     }
@@ -778,7 +778,7 @@ void TClaim1AssessedPage::CounselCellValidate(int Col, int Row, QString& Value, 
     // the message is the window's.
     Currency Amount;
     if (!LegalAidReadMoney(Value, Amount))
-        NumbersOnly();
+        CounselNumbersOnly();
     else if (Col == 1)
         Counsel->SetAssessedClaim1CostsStr(Value.trimmed().isEmpty() ? QStringLiteral("0") : Value);
     else
@@ -806,7 +806,7 @@ void TClaim1AssessedPage::SplitCurrentCell()
         if (LegalAidReadMoney(Typed, Amount))
             Line->SetVatStr(Hub->VatOn(Typed));
         else
-            NumbersOnly();
+            CounselNumbersOnly();
     }
     Refill(Row, Col);
 }

@@ -60,7 +60,7 @@ void ShowAnswer(TkrCheckBox* Box, TClaim1Bool Answer)
 
 bool Ticked(TClaim1Bool Answer) { return Answer == cbYes; }
 
-void SetChecked(TkrCheckBox* Box, bool Value)
+void SetCheckedQuietly(TkrCheckBox* Box, bool Value)
 {
     const QSignalBlocker Block(Box);
     Box->setChecked(Value);
@@ -234,8 +234,8 @@ void TClaim1FeePage::RefreshShared()
     ShowChoice(FFinishedBox, int(S->Finished()));
     ShowChoice(FClientsAtStartBox, int(S->NoOfClientsAtStart()));
     ShowChoice(FClientsRetainedBox, int(S->NoOfClientsRetained()));
-    SetChecked(FOtherProvidersBox, S->OtherProvidersActed());
-    SetChecked(FHalfFeeBox, S->ChangeOfSolicitorHalfFee());
+    SetCheckedQuietly(FOtherProvidersBox, S->OtherProvidersActed());
+    SetCheckedQuietly(FHalfFeeBox, S->ChangeOfSolicitorHalfFee());
     FFixedFeeBox->SetTextRemembered(S->FixedFee().ToFixedText(2));
     FPercentageBox->SetTextRemembered(kr::FixedFeeNumberText(S->Percentage()));
     FVatRateBox->SetTextRemembered(kr::FixedFeeNumberText(S->VatRate()));
@@ -479,12 +479,12 @@ void TClaim1CarePage::RefreshPage()
     ShowChoice(FRegionBox, int(S->Region()));
     ShowChoice(FClientBox, int(S->Client()));
     ShowChoice(FActingBox, int(S->Acting()));
-    SetChecked(FSolicitorFirstBox, S->SolicitorFirstActing());
+    SetCheckedQuietly(FSolicitorFirstBox, S->SolicitorFirstActing());
     if (FSCABox) {
-        SetChecked(FSCABox, S->SCA());
-        SetChecked(FSCARepresentingBox, S->SCARepresentingOthers());
-        SetChecked(FSCAGuidanceBox, S->SCAConsideredGuidance());
-        SetChecked(FSCALinkedBox, S->SCALinkedCases());
+        SetCheckedQuietly(FSCABox, S->SCA());
+        SetCheckedQuietly(FSCARepresentingBox, S->SCARepresentingOthers());
+        SetCheckedQuietly(FSCAGuidanceBox, S->SCAConsideredGuidance());
+        SetCheckedQuietly(FSCALinkedBox, S->SCALinkedCases());
         EnableSCABoxes();
     }
     FUpdating = false;
@@ -587,7 +587,7 @@ void TClaim1OtherPublicLawPage::RefreshPage()
     if (!S)
         return;
     FPresetsBox->SetItemIndex(int(S->FixedFeePresets()));
-    SetChecked(FOtherProvidersBox, S->OtherProvidersActed());
+    SetCheckedQuietly(FOtherProvidersBox, S->OtherProvidersActed());
     FFamilyRatesBox->SetItemIndex(S->FamilyRates() ? 1 : 0);
     EnablePage();
 }
@@ -780,7 +780,7 @@ void TClaim1PrivateLawPage::RefreshPage()
         ShowAnswer(FSettlementBox, S->SettlementFee());
     if (FThresholdBox)
         FThresholdBox->SetTextRemembered(S->ThresholdFee().ToFixedText(2));
-    SetChecked(FPaymentOnAccountBox, S->PaymentOnAccount());
+    SetCheckedQuietly(FPaymentOnAccountBox, S->PaymentOnAccount());
     if (FReasonsBox->toPlainText() != S->WorkAtAllLevelsReasons())
         FReasonsBox->setPlainText(S->WorkAtAllLevelsReasons());
     FUpdating = false;

@@ -74,7 +74,7 @@ int LeadingNumber(const QString& Text)
     return Value;
 }
 
-void SelectText(QComboBox* Box, const QString& Text)
+void FasSelectText(QComboBox* Box, const QString& Text)
 {
     const QSignalBlocker Block(Box);
     const int Index = Box->findText(Text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -429,12 +429,12 @@ void TEditFASForm::FormShow()
             Hearings << QStringLiteral("FDR Hearing");
         FHearingTypeBox->clear();
         FHearingTypeBox->addItems(Hearings);
-        SelectText(FHearingTypeBox, FHearingType);
+        FasSelectText(FHearingTypeBox, FHearingType);
         FBoltOnBundleTypeBox->clear();
         FBoltOnBundleTypeBox->addItems({QStringLiteral("Bundle 1 (350-700 pages)"),
                                         QStringLiteral("Bundle 2 (701-1400 pages)"),
                                         QStringLiteral("Bundle 3 (over 1400 pages)")});
-        SelectText(FBoltOnBundleTypeBox, FBoltOnBundleType);
+        FasSelectText(FBoltOnBundleTypeBox, FBoltOnBundleType);
         FFEInitialsBox->setText(FFEInitials);
         SetTri(FFASEnabledBox, FFASEnabled);
         SetTri(FSettlementFeeBox, FSettlementFee);

@@ -17,14 +17,14 @@
 
 namespace {
 
-struct TBoxSpec
+struct TFirmBoxSpec
 {
     const char* Name;
     const char* Label; // none: no label above
 };
 
 // In control-index order, as the scan names the firm's texts.
-constexpr TBoxSpec FirmBoxes[TSolicitorFirmForm::TextBoxes] = {
+constexpr TFirmBoxSpec FirmBoxes[TSolicitorFirmForm::TextBoxes] = {
     {"NameBox", "Solicitor's Firm Name"},
     {"Address1Box", "Address"},
     {"Address2Box", nullptr},
