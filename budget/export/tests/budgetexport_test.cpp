@@ -80,7 +80,7 @@ public:
         }
         Seen.NetTotal = S->NetTotal();
         for (const char* Token : {"INCURREDPROFIT", "ANTICIPATEDPROFIT", "BUDGETCOSTS", "BUDGETPROCEDURECOSTS",
-                                  "INCURREDTOTAL", "CONTINGENCYANTICIPATEDPROFIT", "INTERIMAPPINCURREDPROFIT"})
+                                  "INCURREDTOTAL", "CONTINGENCYINCURREDPROFIT", "INTERIMAPPANTICIPATEDPROFIT", "CONTINGENCYTOTAL"})
             Seen.Tokens[Q(Token)] =
                 S->TranslateDataObj(this, QString(), QString(), QString(), Q(Token), QString()).Text();
     }
@@ -153,6 +153,14 @@ protected:
         D->SetPhaseAndTask(Phase, QString());
         return D;
     }
+    TCostsBudgetPhase* PhaseOf(int32_t ID)
+    {
+        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
+        for (int i = 0; i < Phases->Count(); ++i)
+            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
+                return P;
+        return nullptr;
+    }
     bool Export(TExportingTemplate** Used = nullptr)
     {
         TExportingTemplate* T = WriteOne(edCostsBudget, "Test Budget", edtRTF, ptNone);
@@ -204,6 +212,8 @@ TEST_F(BudgetExport, PhasesInOrderWithTheirStageTotalsAndTheBudgetFigures)
     Work(Anticipated, 0, 600);
     Disb(Incurred, 30, 100, true);
     Disb(Incurred, 50, 40, false);
+    PhaseOf(50)->SetPhaseType(bptContingent);
+    PhaseOf(30)->SetPhaseType(bptInterimApp);
     ASSERT_TRUE(Export()) << Prompts.Messages.join(u'|').toStdString();
     const TSeenBudget& S = TRecordingBudget::Seen;
 
@@ -227,8 +237,10 @@ TEST_F(BudgetExport, PhasesInOrderWithTheirStageTotalsAndTheBudgetFigures)
     // none.
     EXPECT_EQ(S.Tokens.at(Q("BUDGETCOSTS")), Q("1000.00"));
     EXPECT_EQ(S.Tokens.at(Q("BUDGETPROCEDURECOSTS")), Q("20.80"));
-    EXPECT_EQ(S.Tokens.at(Q("CONTINGENCYANTICIPATEDPROFIT")), Q("0.00"));
-    EXPECT_EQ(S.Tokens.at(Q("INTERIMAPPINCURREDPROFIT")), Q("0.00"));
+    // The phase kinds sum their own parts only.
+    EXPECT_EQ(S.Tokens.at(Q("CONTINGENCYINCURREDPROFIT")), Q("300.00"));
+    EXPECT_EQ(S.Tokens.at(Q("CONTINGENCYTOTAL")), Q("340.00"));
+    EXPECT_EQ(S.Tokens.at(Q("INTERIMAPPANTICIPATEDPROFIT")), Q("400.00"));
 }
 
 TEST_F(BudgetExport, FixedBudgetCostsTakeTheDocumentsFigures)
@@ -300,8 +312,10 @@ TEST_F(BudgetExport, WithTheMachineKeyTheBudgetRowsMatchThePhases)
     const QStringList Rows = QString::fromLatin1(File.readAll()).split(Q("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(Rows.size(), static_cast<qsizetype>(TRecordingBudget::Seen.PhaseOrder.size()) + 1);
     EXPECT_EQ(Rows.front(), TCostsBudgetPart::TarnwickCSVHeader());
-    // The issue phase's row holds its 200.00 of profit costs in pence.
-    EXPECT_TRUE(std::any_of(Rows.begin() + 1, Rows.end(), [](const QString& R) { return R.contains(Q(",20000,")); }));
+    // One row carries the 200.00 of incurred profit costs, the others none.
+    EXPECT_EQ(std::count_if(Rows.begin() + 1, Rows.end(),
+                            [](const QString& R) { return R.section(u',', 1, 1) == Q("200.00"); }),
+              1);
 }
 
 TEST_F(BudgetExport, UnplaceableWorkIsSaidOnceInOneListAndTheRestIsBuilt)
