@@ -145,6 +145,15 @@ void TCostsBudgetSchedules::ShowBuildMessages()
     ShowMessage(Lines.join(QLatin1Char('\n')));
 }
 
+bool TCostsBudgetSchedules::CategoryHasAnticipatedLumpSumsAndHourlyInPart(const TExportingSchItem* SchCat) const
+{
+    for (int i = 0; i < PartCount(); ++i)
+        if (auto* P = dynamic_cast<const TCostsBudgetPart*>(Part(i)))
+            if (const TCostsBudgetSchItem* L = P->PartCatFromSchCat(SchCat); L && L->HasAnticipatedLumpSumsAndHourly())
+                return true;
+    return false;
+}
+
 bool TCostsBudgetSchedules::SkipsBudgetPart(const TPart* Part) const
 {
     const TPartWorkType WT = WorkTypeOf(Part);

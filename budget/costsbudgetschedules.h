@@ -302,6 +302,9 @@ public:
     void MarkProfitDouble(const QString& Name, Currency Rate);
     void MarkCounselDouble(const QString& Name, Currency Rate);
     void MarkExpertDouble(const QString& Name, Currency Rate);
+    // Some phase's line for the catalogue line has both anticipated lump
+    // sums and anticipated hourly work.
+    bool CategoryHasAnticipatedLumpSumsAndHourlyInPart(const TExportingSchItem* SchCat) const;
     // Some phase needs the disbursement addendum.
     bool NeedsDisbursementAddendum() const;
     // The base's clearing, then the catalogue and the opponent totals.

@@ -10,6 +10,7 @@
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/export/budgetwriter.h"
+#include "budget/opponentbudget.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -60,6 +61,8 @@ public:
         B->SetWantXMLTotals(true);
         B->SetSupportingDocumentation(Documentation);
         B->SetWantAllPhases(false);
+        B->SetWantOpponentBudget(Opponents);
+        B->SetWantOpponentPhases(OpponentPhases);
     }
     void RTFExport(TExportingDocument* Doc) override
     {
@@ -86,6 +89,8 @@ public:
     }
     static inline TSeenBudget Seen;
     static inline bool Documentation = false;
+    static inline bool Opponents = false;
+    static inline bool OpponentPhases = false;
 };
 
 Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
@@ -107,6 +112,8 @@ protected:
                                                QString(), QString()),
                   nullptr);
         TRecordingBudget::Documentation = false;
+        TRecordingBudget::Opponents = false;
+        TRecordingBudget::OpponentPhases = false;
         TBill& Bill = *Cur.Bill();
         auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
         Category->SetDescription(Q("Partner"));
@@ -344,4 +351,80 @@ TEST_F(BudgetExport, ALimitedPartGetsItsFactorAndTheDocumentationSwitchIsPutBack
     ASSERT_TRUE(Export());
     EXPECT_TRUE(TRecordingBudget::Seen.Documentation) << "supporting documentation restored";
     EXPECT_LT(Incurred->ExportLimitationFactor(), 1.0);
+}
+
+TEST_F(BudgetExport, AnOpponentsExtraPhasesAreRenumberedAndSortedOrCarriedByEachPart)
+{
+    TPart* Incurred = AddPart(pwtIncurred, 200);
+    Work(Incurred, 30, 60);
+    auto* OB = static_cast<TOpponentBudget*>(Cur.Bill()->OpponentBudgets()->Add(nullptr, -1));
+    ASSERT_NE(OB, nullptr);
+    OB->SetOpponentName(Q("Quay plc"));
+    // An extra phase listed before a standard one, and the unassigned one.
+    struct P
+    {
+        int32_t ID;
+        const char* Name;
+        int Profit;
+    } Phases[] = {{1003, "Expert meeting", 70}, {30, "Issue / statements of case", 500}, {0, "Unassigned", 9}};
+    for (const P& Ph : Phases) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(OB->Phases()->Add(nullptr, -1));
+        Phase->SetPhaseID(Ph.ID);
+        Phase->SetPhaseName(Q(Ph.Name));
+        Phase->SetOSIncurredProfit(Pounds(Ph.Profit));
+    }
+    TRecordingBudget::Opponents = true;
+    ASSERT_TRUE(Export());
+    TCostsBudgetSchedules* S = Budget().Schedules();
+    ASSERT_EQ(S->OpponentBudgetTotals()->Count(), 1);
+    auto* Totals = static_cast<TCostsBudgetOpponentBudget*>(S->OpponentBudgetTotals()->GetItem(0));
+    EXPECT_EQ(Totals->Description(), Q("Quay plc"));
+    ASSERT_EQ(Totals->Phases()->Count(), 2) << "the unassigned phase stays out";
+    // Sorted by id; the extra phase is 1000 + its position in the list.
+    EXPECT_EQ(static_cast<TCostsBudgetOpponentBudget*>(Totals->Phases()->GetItem(0))->PhaseID(), 30);
+    EXPECT_EQ(static_cast<TCostsBudgetOpponentBudget*>(Totals->Phases()->GetItem(1))->PhaseID(), 1000);
+
+    TRecordingBudget::OpponentPhases = true;
+    ASSERT_TRUE(Export());
+    // Each own phase part carries the opponent's line; the issue phase its
+    // figures, found by name.
+    const auto PhasePart = [&](int32_t ID) -> TCostsBudgetPart* {
+        for (int i = 0; i < S->PartCount(); ++i)
+            if (S->Part(i)->Phase() == ID)
+                return static_cast<TCostsBudgetPart*>(S->Part(i));
+        return nullptr;
+    };
+    TCostsBudgetPart* Issue = PhasePart(30);
+    ASSERT_NE(Issue, nullptr);
+    ASSERT_EQ(Issue->OpponentBudgets()->Count(), 1);
+    EXPECT_EQ(static_cast<TCostsBudgetOpponentBudget*>(Issue->OpponentBudgets()->GetItem(0))->IncurredProfit(),
+              Pounds(500));
+    // The opponent's extra phase has a part of its own, sorted after the
+    // own phases (its position 0 plus 2, times 1000).
+    TCostsBudgetPart* Extra = PhasePart(1003);
+    ASSERT_NE(Extra, nullptr);
+    EXPECT_EQ(Extra->PhaseSort(), 2000);
+    EXPECT_EQ(S->Part(S->PartCount() - 1), Extra);
+}
+
+TEST_F(BudgetExport, LegalAidWorkAsksTheInterPartesQuestionAndNoWritesNothing)
+{
+    TPart* Incurred = AddPart(pwtIncurred, 200);
+    Work(Incurred, 30, 60);
+    auto* LA = static_cast<TCategory*>(Cur.Bill()->Categories()->Add(nullptr, -1));
+    LA->SetDescription(Q("Legal aid"));
+    LA->SetCLS(true);
+    auto* FE = static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->Add(nullptr, -1));
+    FE->SetDescription(Q("Bo Lane"));
+    FE->SetCategoryIndex(1);
+    Work(Incurred, 30, 30)->SetFeeEarnerName(Q("Bo Lane"));
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(Export());
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_FALSE(QFile::exists(FileName(".rtf")));
+
+    // A preview does not ask.
+    Prompts.Questions.clear();
+    EXPECT_NE(WriteOne(edCostsBudget, "Test Budget", edtRTF, ptRTF), nullptr);
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
 }
