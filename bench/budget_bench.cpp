@@ -4,6 +4,7 @@
 // documentation, beside the plain export schedules fed the same bill.
 
 #include "bench/support/benchcase.h"
+#include "bench/support/benchschedules.h"
 #include "bench/support/bigbill.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
@@ -27,44 +28,6 @@
 #include <memory>
 
 namespace {
-
-class BenchPart : public TExportingPart
-{
-public:
-    using TExportingPart::TExportingPart;
-    bool MergedPartRatesDiffer(TPart*) const override { return false; }
-};
-
-class BenchLine : public TExportingSchItem
-{
-public:
-    using TExportingSchItem::TExportingSchItem;
-    TExportingPart* ExportingPart() const override
-    {
-        for (TGridObject* P = Parent(); P; P = P->Parent())
-            if (auto* Part = dynamic_cast<TExportingPart*>(P))
-                return Part;
-        return nullptr;
-    }
-};
-
-// The plain schedules: each bill part its own export part.
-class BenchSchedules : public TExportingSchedules
-{
-public:
-    using TExportingSchedules::TExportingSchedules;
-
-protected:
-    std::unique_ptr<TExportingPart> CreatePart(TGridItem*) override { return std::make_unique<BenchPart>(this); }
-    std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
-                                                  TkrDataType DT) override
-    {
-        return std::make_unique<BenchLine>(Parent, NaturalOrder, ParentList, DT);
-    }
-    int32_t ExportPartNo(TPart* Pt) override { return Pt->ListIndex() + 1; }
-    TkrExportOptions* DocumentExportOptions() override { return nullptr; }
-    void AddDefaultCategory(TGridItem*) override {}
-};
 
 struct BudgetCase
 {
@@ -118,22 +81,8 @@ void BM_SchedulesWhole(benchmark::State& State)
     BudgetCase& C = Case();
     for (auto _ : State) {
         TExportingDocument Document;
-        BenchSchedules S(&Document);
-        TkrDataList* Parts = C.Bill->Parts();
-        for (int p = 0; p < Parts->Count(); ++p) {
-            auto* Part = static_cast<TPart*>(Parts->ItemAt(p));
-            S.AddPartDetails(Part);
-            for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s) {
-                auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s));
-                S.AddProc(Step);
-                S.AddWork(Step->Attendances());
-                S.AddWork(Step->Disbursements());
-            }
-            for (int w = 0; w < Part->PartyWork()->Count(); ++w)
-                S.AddWork(static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(w))->Attendances());
-            S.AddWork(Part->Documents());
-            S.AddWork(Part->MiscDisbs());
-        }
+        kr::bench::BenchSchedules S(&Document);
+        kr::bench::FeedSchedules(S, *C.Bill);
         S.Sort();
         S.Calculate(true, dtBills);
         benchmark::DoNotOptimize(S.GrandTotal());
