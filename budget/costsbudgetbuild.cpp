@@ -55,14 +55,6 @@ TCostsBudgetSchItem* LineNamed(const TGridList* List, const QString& Name, bool 
     return nullptr;
 }
 
-TCostsBudgetSchItem* LineByPayee(const TGridList* List, const QString& Payee)
-{
-    for (int i = 0; List && i < List->Count(); ++i)
-        if (TCostsBudgetSchItem* L = LineAt(List, i); L && L->Payee().compare(Payee, Qt::CaseInsensitive) == 0)
-            return L;
-    return nullptr;
-}
-
 int32_t PhaseSortOf(int32_t ID, int32_t OpponentID, int32_t Position)
 {
     if (ID >= 1000)
@@ -165,6 +157,9 @@ bool TCostsBudgetSchedules::SkipsBudgetPart(const TPart* Part) const
 
 void TCostsBudgetSchedules::CreatePartsAndCategories()
 {
+    // A build before this one (a limited part's) says nothing of its own.
+    FBuildMessages.clear();
+    FBuildMessageCounts.clear();
     Parts()->Clear();
     FCategories->Clear();
     FCounsel->Clear();
@@ -442,8 +437,8 @@ bool TCostsBudgetSchedules::AddProc(TGridItem* Ob)
     TCostsBudget* Doc = OwningBudget();
     const TPartWorkType WT = WorkTypeOf(BillPart);
     const QString When = Step->DateF()->DateStr();
-    // An amount whose line is missing gets the line the catalogue would
-    // have made for it (rate 0), rather than being dropped.
+    // An amount whose rate-0 line is missing gets one, in the catalogue and
+    // in every phase as the catalogue's lines are, rather than being lost.
     auto LineFor = [&](TExportingList* Catalogue, TExportingList* Lines, int32_t Index, const QString& Name,
                        TkrDataType DT, TExportWorkType LineWT) -> TCostsBudgetSchItem* {
         if (Index == -1) {
@@ -453,12 +448,20 @@ bool TCostsBudgetSchedules::AddProc(TGridItem* Ob)
         }
         if (TCostsBudgetSchItem* Found = LineNamed(Lines, Name, false, Currency()))
             return Found;
-        auto* L = static_cast<TCostsBudgetSchItem*>(
-            Lines->Append(CreateLine(BP, Doc ? Doc->NextConsecutiveNumber() : 0, Lines, DT)));
-        L->SetWorkType(LineWT);
-        L->SetDescription(Name);
-        L->SetCategoryName(Name);
-        return L;
+        TCostsBudgetSchItem* Made = DefaultLine(Catalogue, DT, LineWT);
+        Made->SetCategoryOrder(Catalogue->Count() - 1);
+        for (int i = 0; i < PartCount(); ++i)
+            if (auto* P = dynamic_cast<TCostsBudgetPart*>(Part(i))) {
+                TExportingList* Into = DT == dtCounsel ? P->CounselFees() : P->Categories();
+                if (auto* L = LineAt(Into, Into->Count() - 1)) {
+                    L->SetDescription(Name);
+                    L->SetCategoryName(Name);
+                    L->SetCategoryOrder(Made->CategoryOrder());
+                }
+            }
+        Made->SetDescription(Name);
+        Made->SetCategoryName(Name);
+        return LineNamed(Lines, Name, false, Currency());
     };
     if (!SA->Profit().IsZero() && WT != pwtNonBudget) {
         const int32_t WA = SA->WorkAssignmentIndex();

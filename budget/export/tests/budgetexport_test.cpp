@@ -370,7 +370,8 @@ TEST_F(BudgetExport, AnOpponentsExtraPhasesAreRenumberedAndSortedOrCarriedByEach
     for (const P& Ph : Phases) {
         auto* Phase = static_cast<TCostsBudgetPhase*>(OB->Phases()->Add(nullptr, -1));
         Phase->SetPhaseID(Ph.ID);
-        Phase->SetPhaseName(Q(Ph.Name));
+        // The standard phase goes by the own phase's name.
+        Phase->SetPhaseName(Ph.ID == 30 ? PhaseOf(30)->PhaseName() : Q(Ph.Name));
         Phase->SetOSIncurredProfit(Pounds(Ph.Profit));
     }
     TRecordingBudget::Opponents = true;
