@@ -57,6 +57,9 @@ public:
         auto* B = dynamic_cast<TCostsBudget*>(Doc);
         if (!B)
             return;
+        // A budget is always an inter-partes document.
+        B->SetWantCLS(false);
+        B->SetWantIP(true);
         B->Schedules()->SetPartsByPhase(pbpBudget);
         B->SetWantXMLTotals(true);
         B->SetSupportingDocumentation(Documentation);
@@ -418,7 +421,8 @@ TEST_F(BudgetExport, LegalAidWorkAsksTheInterPartesQuestionAndNoWritesNothing)
     auto* FE = static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->Add(nullptr, -1));
     FE->SetDescription(Q("Bo Lane"));
     FE->SetCategoryIndex(1);
-    Work(Incurred, 30, 30)->SetFeeEarnerName(Q("Bo Lane"));
+    TAttendance* LAWork = Work(Incurred, 30, 30);
+    LAWork->SetFeeEarnerName(Q("Bo Lane"));
     Prompts.Script({TPromptAnswer::No});
     EXPECT_FALSE(Export());
     EXPECT_EQ(Prompts.Questions.size(), 1);
