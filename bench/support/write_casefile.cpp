@@ -11,6 +11,7 @@
 #include "core/bill/bill.h"
 #include "core/casefile/file.h"
 #include "core/framework/currency.h"
+#include "core/framework/karvell.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
     }
     RegisterDataClasses();
     const bool Budget = Args[1].endsWith(QLatin1String(".krxq"), Qt::CaseInsensitive);
+    // Saved as the budgeting edition, which opens only its own files.
+    Karvell->SetBudgetEdition(Budget);
     auto File = kr::bench::MakeBigCaseFile(Items, Budget ? kr::bench::BudgetCaseShape() : kr::bench::BigBillShape{});
     if (Notices)
         AddNoticeDetails(*File);
