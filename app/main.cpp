@@ -19,6 +19,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
+#include "budget/export/budgetwriter.h"
 #include "legalaid/export/claimwriter.h"
 #include "windows/splash/editionicon.h"
 #include "windows/splash/messageform.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     RegisterDataClasses();
     // The export engine's writers of the kinds other folders own.
     RegisterLegalAidDocumentWriters();
+    RegisterBudgetDocumentWriters();
 
     // The application object for the whole run; the model reaches it as
     // Karvell.

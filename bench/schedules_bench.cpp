@@ -4,6 +4,7 @@
 // peak resident memory of the process as a counter.
 
 #include "bench/support/benchcase.h"
+#include "bench/support/benchschedules.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
@@ -25,45 +26,9 @@
 
 namespace {
 
+using kr::bench::BenchSchedules;
+
 constexpr int ItemCount = 100000;
-
-class BenchPart : public TExportingPart
-{
-public:
-    using TExportingPart::TExportingPart;
-    bool MergedPartRatesDiffer(TPart*) const override { return false; }
-};
-
-class BenchLine : public TExportingSchItem
-{
-public:
-    using TExportingSchItem::TExportingSchItem;
-    TExportingPart* ExportingPart() const override
-    {
-        for (TGridObject* P = Parent(); P; P = P->Parent())
-            if (auto* Part = dynamic_cast<TExportingPart*>(P))
-                return Part;
-        return nullptr;
-    }
-};
-
-// Each bill part its own export part, in the bill's order.
-class BenchSchedules : public TExportingSchedules
-{
-public:
-    using TExportingSchedules::TExportingSchedules;
-
-protected:
-    std::unique_ptr<TExportingPart> CreatePart(TGridItem*) override { return std::make_unique<BenchPart>(this); }
-    std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
-                                                  TkrDataType DT) override
-    {
-        return std::make_unique<BenchLine>(Parent, NaturalOrder, ParentList, DT);
-    }
-    int32_t ExportPartNo(TPart* Pt) override { return Pt->ListIndex() + 1; }
-    TkrExportOptions* DocumentExportOptions() override { return nullptr; }
-    void AddDefaultCategory(TGridItem*) override {}
-};
 
 struct GeneratedBill
 {
@@ -77,27 +42,7 @@ struct GeneratedBill
 
 TBill& Bill() { return kr::bench::BenchCase<GeneratedBill>().Bill; }
 
-// The part's work in the order a bill part pushes it.
-void Build(TExportingSchedules& S)
-{
-    TkrDataList* Parts = Bill().Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TPart*>(Parts->ItemAt(p));
-        S.SetNatureOfProceedings(Part->NatureOfProceedings());
-        S.AddPartDetails(Part);
-        S.AddPartDates(Part);
-        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s) {
-            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s));
-            S.AddProc(Step);
-            S.AddWork(Step->Attendances());
-            S.AddWork(Step->Disbursements());
-        }
-        for (int w = 0; w < Part->PartyWork()->Count(); ++w)
-            S.AddWork(static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(w))->Attendances());
-        S.AddWork(Part->Documents());
-        S.AddWork(Part->MiscDisbs());
-    }
-}
+void Build(TExportingSchedules& S) { kr::bench::FeedSchedules(S, Bill()); }
 
 int64_t PeakResidentKiB()
 {

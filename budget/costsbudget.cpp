@@ -436,3 +436,16 @@ void TCostsBudget::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         FIncludeBudgetDiscussions = StreamReadBoolean(FS);
     }
 }
+
+// ---- The bill's feed ------------------------------------------------------------
+
+TBillFeedSchedules* TCostsBudget::BudgetFeedSchedules() const { return FSchedules.get(); }
+void TCostsBudget::CreatePartsAndCategories() { FSchedules->CreatePartsAndCategories(); }
+void TCostsBudget::AddOpponentBudget(TGridItem* Budget) { FSchedules->AddOpponentBudget(Budget); }
+Currency TCostsBudget::FeedIncurredProfit() const { return FSchedules->IncurredProfit(); }
+void TCostsBudget::ClearForRebuild()
+{
+    FSchedules->Clear();
+    FSchedules->SetPartsByPhase(pbpBudget);
+}
+void TCostsBudget::ShowBuildMessages() { FSchedules->ShowBuildMessages(); }

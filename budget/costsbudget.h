@@ -7,6 +7,7 @@
 // The case details own exactly one and save it inside their own element.
 #pragma once
 
+#include "core/bill/costsbudgetfeed.h"
 #include "core/framework/currency.h"
 #include "export/model/exportingdocument.h"
 #include "export/options/exportoptiontypes.h"
@@ -32,7 +33,7 @@ enum TAssumptionsInAddendum : uint8_t {
     aiaCumulativeThreshold = 3,
 };
 
-class TCostsBudget : public TExportingDocument
+class TCostsBudget : public TExportingDocument, public TCostsBudgetFeed
 {
 public:
     explicit TCostsBudget(TGridObject* aParent = nullptr);
@@ -43,6 +44,17 @@ public:
 
     // The schedules the budget's exports build.
     TCostsBudgetSchedules* Schedules() const { return FSchedules.get(); }
+
+    // ---- As the bill's feed sees it ----------------------------------------------
+    TBillFeedSchedules* BudgetFeedSchedules() const override;
+    bool FeedSupportingDocumentation() const override { return FSupportingDocumentation; }
+    void SetFeedSupportingDocumentation(bool Value) override { FSupportingDocumentation = Value; }
+    bool FeedWantsOpponentBudget() const override { return FWantOpponentBudget; }
+    void CreatePartsAndCategories() override;
+    void AddOpponentBudget(TGridItem* Budget) override;
+    Currency FeedIncurredProfit() const override;
+    void ClearForRebuild() override;
+    void ShowBuildMessages() override;
 
     // Dates, edited in place
     TkrDate* Date() const { return FDate.get(); }

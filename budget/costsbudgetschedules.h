@@ -11,6 +11,7 @@
 
 #include "budget/costsbudgetschitem.h"
 #include "core/bill/budgetphase.h"
+#include "core/work/disbursementlist.h"
 #include "core/framework/krxml.h"
 #include "export/model/budgettarnwicklines.h"
 #include "export/model/exportingpart.h"
@@ -21,8 +22,12 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <vector>
 
 class TCostsBudget;
+class TCounsel;
+class TCostsBudgetPhase;
+class TKRWork;
 
 // One phase of the exported budget, with its figures by stage (incurred,
 // anticipated, variation) and kind (profit costs, counsel, experts, court
@@ -267,7 +272,7 @@ private:
 
 // The schedules of the costs budget document; their parts are the budget's
 // phases.
-class TCostsBudgetSchedules : public TExportingSchedules, public TBudgetTarnwickLines
+class TCostsBudgetSchedules : public TExportingSchedules, public TBudgetTarnwickLines, public TDisbCostsBudgetTarget
 {
 public:
     explicit TCostsBudgetSchedules(TGridObject* aParent = nullptr);
@@ -297,10 +302,100 @@ public:
     void MarkProfitDouble(const QString& Name, Currency Rate);
     void MarkCounselDouble(const QString& Name, Currency Rate);
     void MarkExpertDouble(const QString& Name, Currency Rate);
+    // Some phase's line for the catalogue line has both anticipated lump
+    // sums and anticipated hourly work.
+    bool CategoryHasAnticipatedLumpSumsAndHourlyInPart(const TExportingSchItem* SchCat) const;
     // Some phase needs the disbursement addendum.
     bool NeedsDisbursementAddendum() const;
     // The base's clearing, then the catalogue and the opponent totals.
     void Clear() override;
+
+    // ---- Building (costsbudgetbuild.cpp) ----------------------------------------
+    TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::CostsBudget; }
+    // Non-budget work, and variation work the budget does not want.
+    bool SkipsBudgetPart(const TPart* Part) const override;
+    // Empties parts and catalogue, then one part per phase (and per
+    // opponent's extra phase where wanted), the category, counsel and
+    // expert catalogues, and a copy of the catalogue in every part.
+    void CreatePartsAndCategories();
+    void AddPhasePart(const TCostsBudgetPhase& PH, bool CheckContingent, bool Opponent, int32_t OpponentID,
+                      int32_t Position);
+    // An expert's fee of the bill offered to the expert catalogue.
+    void CheckExpert(TDisbursement& Dsb) override;
+    // The base's, then the step's summarily assessed amounts.
+    bool AddProc(TGridItem* Ob) override;
+    // The opponent's figures per phase part where wanted, and its totals
+    // line with its phases renumbered and sorted otherwise.
+    void AddOpponentBudget(TGridItem* OB);
+    // Parts by their phase order, then each part's lines.
+    void Sort() override;
+    void AddIPPartLimitation(TGridItem* Ob) override;
+    bool WantedForExport(TGridItem* Ob, TkrDataType DT) override;
+    bool WantedForSubItemsOnly(TGridItem* Ob) override;
+    TExportingPart* FindPart(TGridItem* Pt, TkrDataType DT, bool AppendDescription, bool CreateIfNotFound) override;
+    // The messages of the build, each once with how often it came.
+    const QStringList& BuildMessages() const { return FBuildMessages; }
+    // Shows the collected messages in one box and forgets them.
+    void ShowBuildMessages();
+
+    // ---- Totals (costsbudgettotals.cpp) -------------------------------------------
+    Currency IncurredProfit() const { return FIncurredProfit; }
+    Currency AnticipatedProfit() const { return FAnticipatedProfit; }
+    Currency VariationProfit() const { return FVariationProfit; }
+    Currency IncurredCounsel() const { return FIncurredCounsel; }
+    Currency AnticipatedCounsel() const { return FAnticipatedCounsel; }
+    Currency VariationCounsel() const { return FVariationCounsel; }
+    Currency IncurredExpert() const { return FIncurredExpert; }
+    Currency AnticipatedExpert() const { return FAnticipatedExpert; }
+    Currency VariationExpert() const { return FVariationExpert; }
+    Currency IncurredCourtFees() const { return FIncurredCourtFees; }
+    Currency AnticipatedCourtFees() const { return FAnticipatedCourtFees; }
+    Currency VariationCourtFees() const { return FVariationCourtFees; }
+    Currency IncurredOtherDisbs() const { return FIncurredOtherDisbs; }
+    Currency AnticipatedOtherDisbs() const { return FAnticipatedOtherDisbs; }
+    Currency VariationOtherDisbs() const { return FVariationOtherDisbs; }
+    Currency BudgetTotal() const { return FBudgetTotal; }
+    Currency TotalOffered() const { return FTotalOffered; }
+    Currency OfferedProfit() const { return FOfferedProfit; }
+    Currency OfferedCounsel() const { return FOfferedCounsel; }
+    Currency OfferedNonCounselDisbs() const { return FOfferedNonCounselDisbs; }
+    Currency OfferedDisbs() const { return FOfferedCounsel + FOfferedNonCounselDisbs; }
+    Currency IncurredDisbs() const;
+    Currency AnticipatedDisbs() const;
+    Currency VariationDisbs() const;
+    Currency IncurredNonCounselDisbs() const;
+    Currency AnticipatedNonCounselDisbs() const;
+    Currency VariationNonCounselDisbs() const;
+    Currency IncurredTotal() const;
+    Currency AnticipatedTotal() const;
+    Currency VariationTotal() const;
+    Currency TotalCourtFees() const;
+    // Every part's anticipated budget, in the totals or not.
+    Currency AnticipatedBudget() const;
+    // The anticipated total as a percentage of the budget, four decimals.
+    Currency BudgetPercentage() const;
+    QString PercentageStr() const;
+    // The costs of preparing the budget and of the budget procedure.
+    Currency BudgetCosts() const;
+    Currency BudgetProcedureCosts() const;
+    // A figure of the interim-application or contingent phases by its name
+    // ("IncurredProfit", "Total", "BudgetPlusVarTotal" ...); texts by
+    // PhaseKindText ("Assumptions", "VariationExplanation",
+    // "VariationOfferComments").
+    Currency PhaseKindFigure(TBudgetPhaseType Kind, QStringView Figure) const;
+    QString PhaseKindText(TBudgetPhaseType Kind, QStringView Text) const;
+    Currency InterimAppFigure(QStringView Figure) const { return PhaseKindFigure(bptInterimApp, Figure); }
+    Currency ContingencyFigure(QStringView Figure) const { return PhaseKindFigure(bptContingent, Figure); }
+    QString InterimAppAssumptions() const { return PhaseKindText(bptInterimApp, u"Assumptions"); }
+    QString ContingencyAssumptions() const { return PhaseKindText(bptContingent, u"Assumptions"); }
+
+    void InitialiseValues() override;
+    void AddPartTotalsToSchedule(TExportingPart* Pt) override;
+    void AfterFinishedCalculation() override;
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+    // The 21 budget values, then a "Phase" element per part.
+    void WriteNamedTotals(TXmlNode Node, bool IP, bool CLS) override;
 
 protected:
     std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
@@ -310,10 +405,37 @@ protected:
     int32_t ExportPartNo(TPart* Pt) override;
     // The application's costs-budget phrases.
     TkrExportOptions* DocumentExportOptions() override;
+    TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                          TExportingPart*& EP2) override;
+    bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
+    Currency GetNetTotal() const override;
+    Currency GetTotalProfit() const override;
+    Currency GetTotalCounsel() const override;
+    Currency GetTotalExpert() const override;
+    Currency GetTotalOtherDisbs() const override;
+    Currency GetTotalDisbs() const override;
 
 private:
     std::unique_ptr<TExportingList> FCategories;
     std::unique_ptr<TExportingList> FCounsel;
     std::unique_ptr<TExportingList> FExperts;
     std::unique_ptr<TExportingList> FOpponentBudgetTotals;
+    // A message of the build, counted when it comes again.
+    void Note(const QString& Message);
+    TCostsBudget* OwningBudget() const;
+    TCostsBudgetPart* PhasePart(int32_t Phase) const;
+    // The line of the documentation section the item's line goes under.
+    TGridList* DocumentationTarget(TCostsBudgetPart* BP, TkrDataType DT, TGridItem* Work);
+    void AddCategoryLine(const TKRWork& Category, int Position, Currency Rate);
+    void AddCounselLine(const TCounsel& Counsel, int Position, Currency Rate);
+    void CopyCatalogueInto(TCostsBudgetPart& Part);
+    TCostsBudgetSchItem* DefaultLine(TExportingList* Catalogue, TkrDataType DT, TExportWorkType WT);
+    QStringList FBuildMessages;
+    std::vector<int> FBuildMessageCounts;
+    Currency FIncurredProfit, FAnticipatedProfit, FVariationProfit;
+    Currency FIncurredCounsel, FAnticipatedCounsel, FVariationCounsel;
+    Currency FIncurredExpert, FAnticipatedExpert, FVariationExpert;
+    Currency FIncurredCourtFees, FAnticipatedCourtFees, FVariationCourtFees;
+    Currency FIncurredOtherDisbs, FAnticipatedOtherDisbs, FVariationOtherDisbs;
+    Currency FBudgetTotal, FTotalOffered, FOfferedProfit, FOfferedCounsel, FOfferedNonCounselDisbs;
 };

@@ -2,6 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/model/category.h"
@@ -36,7 +37,7 @@ QString BigBillText(int64_t I)
     return QString::fromLatin1(BigBillTexts[I % std::size(BigBillTexts)]) + QLatin1Char(' ') + QString::number(I);
 }
 
-void BigBillAttendance(TAttendanceList& List, int64_t I, int FeeEarners)
+TAttendance* BigBillAttendance(TAttendanceList& List, int64_t I, int FeeEarners)
 {
     auto* Att = static_cast<TAttendance*>(List.Add(nullptr, -1));
     Att->SetDescription(BigBillText(I));
@@ -44,6 +45,7 @@ void BigBillAttendance(TAttendanceList& List, int64_t I, int FeeEarners)
     Att->SetWorkAssignmentIndex(static_cast<int32_t>(I % FeeEarners));
     // Days from 1 January 2021 onwards, a few items a day.
     Att->DateF()->SetDate(44197.0 + static_cast<double>(I / 7 % 1500));
+    return Att;
 }
 
 } // namespace
@@ -76,8 +78,15 @@ void FillBigBill(TBill& Bill, int64_t Items, const BigBillShape& Shape)
             auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
             Step->SetDescription(QStringLiteral("Step %1").arg(s + 1));
         }
+        if (Shape.BudgetPhases) {
+            constexpr TPartWorkType WorkTypes[] = {pwtIncurred, pwtAnticipated, pwtVariation, pwtNonBudget};
+            Part->Options()->SetPartWorkType(WorkTypes[p % 4]);
+        }
         Parts.push_back(Part);
     }
+    // The standard budget phases but the unassigned one.
+    constexpr int32_t BudgetPhaseIDs[] = {20, 30, 50, 70, 80, 90, 100, 110, 120, 130};
+    const auto PhaseOf = [&](int64_t I) { return BudgetPhaseIDs[I / 7 % std::size(BudgetPhaseIDs)]; };
 
     for (int64_t I = 0; I < Items; ++I) {
         TPart* Part = Parts[static_cast<size_t>(I % static_cast<int64_t>(Parts.size()))];
@@ -86,18 +95,33 @@ void FillBigBill(TBill& Bill, int64_t Items, const BigBillShape& Shape)
         if (Share < Shape.StepShare) {
             auto* Step = static_cast<TProceduralStep*>(
                 Part->ProceduralSteps()->ItemAt(static_cast<int>(Slot % Part->ProceduralSteps()->Count())));
-            BigBillAttendance(*Step->Attendances(), I, FeeEarners);
+            TAttendance* Att = BigBillAttendance(*Step->Attendances(), I, FeeEarners);
+            if (Shape.BudgetPhases)
+                Att->SetPhaseAndTask(PhaseOf(I), QString());
         } else if (Share < Shape.StepShare + Shape.PartyShare && Part->PartyWork()->Count() > 0) {
             auto* Work = static_cast<TPartyWork*>(
                 Part->PartyWork()->ItemAt(static_cast<int>(Slot % Part->PartyWork()->Count())));
-            BigBillAttendance(*Work->Attendances(), I, FeeEarners);
+            TAttendance* Att = BigBillAttendance(*Work->Attendances(), I, FeeEarners);
+            if (Shape.BudgetPhases)
+                Att->SetPhaseAndTask(PhaseOf(I), QString());
         } else {
             auto* Disb = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
             Disb->SetDescription(BigBillText(I));
             Disb->SetAmount(Currency::FromPence(1000 + I % 50000));
             Disb->SetVAT(Currency::FromPence((1000 + I % 50000) / 5));
+            if (Shape.BudgetPhases) {
+                Disb->SetPhaseAndTask(PhaseOf(I), QString());
+                Disb->SetCourtFees(I % 50 == 9);
+            }
         }
     }
+}
+
+BigBillShape BudgetCaseShape()
+{
+    BigBillShape Shape;
+    Shape.BudgetPhases = true;
+    return Shape;
 }
 
 std::unique_ptr<TFile> MakeBigCaseFile(int64_t Items, const BigBillShape& Shape)

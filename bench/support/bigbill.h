@@ -28,7 +28,14 @@ struct BigBillShape
     // miscellaneous disbursements.
     int StepShare = 5;
     int PartyShare = 3;
+    // A budget case: every item coded with one of the standard budget
+    // phases in turn, the parts' work types incurred, anticipated, variation
+    // and non-budget in turn, and every fiftieth disbursement a court fee.
+    bool BudgetPhases = false;
 };
+
+// The shape of the generated budget case.
+BigBillShape BudgetCaseShape();
 
 // Adds fee earners, categories, parties, parts and steps to Bill, then
 // Items work items spread as Shape says. The bill should be new.

@@ -4,11 +4,14 @@
 // receiving and paying parties (their names holding RTF's own characters),
 // a case number, assessment instruments, the notice's service date, hearing
 // estimate and fees, and the solicitor firm's address and account number.
+// A file named .krxq is the budget case: its items are coded with budget
+// phases and its parts are of every budget work type.
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/casefile/file.h"
 #include "core/framework/currency.h"
+#include "core/framework/karvell.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
@@ -84,7 +87,10 @@ int main(int argc, char** argv)
         return 2;
     }
     RegisterDataClasses();
-    auto File = kr::bench::MakeBigCaseFile(Items);
+    const bool Budget = Args[1].endsWith(QLatin1String(".krxq"), Qt::CaseInsensitive);
+    // Saved as the budgeting edition, which opens only its own files.
+    Karvell->SetBudgetEdition(Budget);
+    auto File = kr::bench::MakeBigCaseFile(Items, Budget ? kr::bench::BudgetCaseShape() : kr::bench::BigBillShape{});
     if (Notices)
         AddNoticeDetails(*File);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {

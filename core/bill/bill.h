@@ -31,6 +31,7 @@ class TCaseDetails;
 class TDisbCalc;
 class TDisbCostsBudgetTarget;
 class TCLSFundingCertificate;
+class TCostsBudgetFeed;
 class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
@@ -518,6 +519,11 @@ public:
     // experts, then the parts of the aspect being exported; calculated, not
     // sorted.
     void AddWorkToCLAIM1(bool& NotClaimed, TkrDataType DT);
+    // The costs budget: notes and case parties, every part's budget
+    // limitation factor, the phase parts and catalogue, every part's work,
+    // the opponents' budgets where wanted, then sorting, calculation and
+    // the build's collected messages (billfeedbudget.cpp).
+    void AddWorkToCostsBudget(bool& NotClaimed, TkrDataType DT);
     // Every part in list order with dtFiles, else only the current part.
     void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
                            uint8_t NatureOfProceedings = 0);
@@ -734,6 +740,9 @@ public:
     QString DefaultFeeEarnerStr() const;
 
 private:
+    // Every part's factor 1.0, or its inter-partes limitation's factor when
+    // the part built alone incurs more profit costs than its budget allows.
+    void CostsBudgetLimitationFactors(TCostsBudgetFeed& Budget, TBillFeedSchedules& Schedules);
     // Set while the bill is destroyed: work going with it does not reset the
     // fee earners' has-work answers.
     bool FClosingBill = false;

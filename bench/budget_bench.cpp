@@ -1,0 +1,99 @@
+// The costs budget built from the generated budget case of 100,000 work
+// items as an export builds it (the frame of phases and catalogue, every
+// part's work, sorting and calculation), with and without supporting
+// documentation, beside the plain export schedules fed the same bill.
+
+#include "bench/support/benchcase.h"
+#include "bench/support/benchschedules.h"
+#include "bench/support/bigbill.h"
+#include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/file.h"
+#include "core/model/casedetails.h"
+#include "core/work/attlist.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/partywork.h"
+#include "app/dataclasses.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/exportingpart.h"
+#include "export/model/exportingschedules.h"
+#include "export/model/exportingschitem.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct BudgetCase
+{
+    BudgetCase()
+    {
+        RegisterDataClasses();
+        File = kr::bench::MakeBigCaseFile(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape());
+        Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+        Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget());
+    }
+    TTestKarvell App;
+    TScriptedPrompt Prompts;
+    std::unique_ptr<TFile> File;
+    TBill* Bill = nullptr;
+    TCostsBudget* Budget = nullptr;
+};
+
+BudgetCase& Case() { return kr::bench::BenchCase<BudgetCase>(); }
+
+void BuildBudget(benchmark::State& State, bool Documented)
+{
+    BudgetCase& C = Case();
+    if (!C.Budget) {
+        State.SkipWithError("the case has no costs budget");
+        return;
+    }
+    TkrDataList* Phases = C.Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i)
+        static_cast<TCostsBudgetPhase*>(Phases->GetItem(i))->SupportingDocumentation()->SetEnabled(Documented);
+    for (auto _ : State) {
+        C.Budget->Clear();
+        C.Budget->SetWantVariationCosts(true);
+        C.Budget->SetSupportingDocumentation(Documented);
+        C.Budget->Schedules()->SetPartsByPhase(pbpBudget);
+        bool NotClaimed = false;
+        C.Bill->AddWorkToCostsBudget(NotClaimed, dtFiles);
+        benchmark::DoNotOptimize(C.Budget->Schedules()->NetTotal());
+    }
+    int Lines = 0;
+    TCostsBudgetSchedules* S = C.Budget->Schedules();
+    for (int i = 0; i < S->PartCount(); ++i) {
+        auto* P = static_cast<TCostsBudgetPart*>(S->Part(i));
+        Lines += P->Categories()->Count() + P->DisbsList()->Count() + P->CourtFees()->Count();
+    }
+    State.counters["parts"] = S->PartCount();
+    State.counters["lines"] = Lines;
+}
+
+void BM_SchedulesWhole(benchmark::State& State)
+{
+    BudgetCase& C = Case();
+    for (auto _ : State) {
+        TExportingDocument Document;
+        kr::bench::BenchSchedules S(&Document);
+        kr::bench::FeedSchedules(S, *C.Bill);
+        S.Sort();
+        S.Calculate(true, dtBills);
+        benchmark::DoNotOptimize(S.GrandTotal());
+    }
+}
+BENCHMARK(BM_SchedulesWhole)->Unit(benchmark::kMillisecond);
+
+void BM_CostsBudgetBuild(benchmark::State& State) { BuildBudget(State, false); }
+BENCHMARK(BM_CostsBudgetBuild)->Unit(benchmark::kMillisecond);
+
+void BM_CostsBudgetBuildDocumented(benchmark::State& State) { BuildBudget(State, true); }
+BENCHMARK(BM_CostsBudgetBuildDocumented)->Unit(benchmark::kMillisecond);
+
+} // namespace
