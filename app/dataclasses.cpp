@@ -5,6 +5,7 @@
 #include "core/casefile/useredit.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/columnbills/columnbillsclasses.h"
+#include "export/ebills/jbilltemplates.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "grid/settings/gridsettings.h"
@@ -18,6 +19,7 @@ void RegisterDataClasses()
     RegisterCaseFileClasses();
     RegisterBillModelClasses();
     RegisterColumnBillClasses();
+    RegisterEBillClasses();
     RegisterExportOptionsClasses();
     RegisterFormsClasses();
     RegisterBudgetClasses();

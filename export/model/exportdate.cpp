@@ -227,6 +227,8 @@ QString TExportDate::FormatDateRTF(const QString& Format) const
     return K.RTF;
 }
 
+QString TExportDate::DateStrYMD() const { return Count() == 0 ? QString() : Reading()->DateStrYMD(); }
+
 QString TExportDate::FormatDate(const QString& Format) const
 {
     if (KeptDayFits(*this))

@@ -115,78 +115,117 @@ QString DefaultSchemaFolder()
                            + QStringLiteral("/../share/karvell/ImportSchema"));
 }
 
-bool ValidateXMLFile(const QString& SchemaFile, const QString& XMLFile, const QString& Namespace,
-                     const QString& SchemaFolder)
+namespace {
+
+enum class TXmlCheck { Valid, NoSchema, Unavailable, Invalid };
+
+// Checks Bytes against the schema; Reasons gets libxml2's messages (at most
+// ten, each with its line) when the bytes are not valid.
+TXmlCheck XmlSchemaCheck(const QString& SchemaFile, const QByteArray& Bytes, const QString& Namespace,
+                         const QString& SchemaFolder, QStringList& Reasons)
 {
     QString Folder = QFileInfo(SchemaFolder).canonicalFilePath();
     if (!Folder.isEmpty() && !Folder.endsWith(QLatin1Char('/')))
         Folder += QLatin1Char('/');
     const QString SchemaPath = XmlSchemaResolve(SchemaFile, Folder);
-    auto SchemaFailed = [&] {
-        Prompt().ShowMessage(QStringLiteral("Failed to load schema file: ") + SchemaFile,
-                             TPromptKind::Error);
-        return false;
-    };
     if (SchemaPath.isEmpty())
-        return SchemaFailed();
+        return TXmlCheck::NoSchema;
 
     QStringList Messages;
     TXmlSchemaScope Scope(Folder, &Messages);
 
-    xmlSchemaParserCtxtPtr ParserContext =
-        xmlSchemaNewParserCtxt(QFile::encodeName(SchemaPath).constData());
-    if (!ParserContext) {
-        Prompt().ShowMessage(QStringLiteral("XML Validation is not available on this system"),
-                             TPromptKind::Error);
-        return false;
-    }
+    xmlSchemaParserCtxtPtr ParserContext = xmlSchemaNewParserCtxt(QFile::encodeName(SchemaPath).constData());
+    if (!ParserContext)
+        return TXmlCheck::Unavailable;
     xmlSchemaSetParserStructuredErrors(ParserContext, XmlSchemaCollect, &Messages);
     xmlSchemaPtr Schema = xmlSchemaParse(ParserContext);
     xmlSchemaFreeParserCtxt(ParserContext);
     if (!Schema)
-        return SchemaFailed();
+        return TXmlCheck::NoSchema;
     const QString TargetNamespace = Schema->targetNamespace
         ? QString::fromUtf8(reinterpret_cast<const char*>(Schema->targetNamespace))
         : QString();
     if (TargetNamespace != Namespace) {
         xmlSchemaFree(Schema);
-        return SchemaFailed();
+        return TXmlCheck::NoSchema;
     }
     Messages.clear();
     Scope.CloseFolder();
 
-    bool Valid = false;
-    QFile File(XMLFile);
-    if (!File.open(QIODevice::ReadOnly)) {
-        XmlSchemaFail(QStringLiteral("The file could not be read: ") + XMLFile);
-    } else if (File.size() > XmlSchemaMaxFileSize) {
-        XmlSchemaFail(QStringLiteral("The file is too large: ") + XMLFile);
+    TXmlCheck Result = TXmlCheck::Invalid;
+    // No network, no DTD loading, no entity substitution.
+    xmlDocPtr Document = xmlReadMemory(Bytes.constData(), int(Bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    if (!Document) {
+        Reasons = Messages.isEmpty() ? QStringList{QStringLiteral("The file is not well-formed XML.")} : Messages;
     } else {
-        const QByteArray Bytes = File.readAll();
-        // No network, no DTD loading, no entity substitution.
-        xmlDocPtr Document = xmlReadMemory(Bytes.constData(), int(Bytes.size()), nullptr, nullptr,
-                                           XML_PARSE_NONET);
-        if (!Document) {
-            XmlSchemaFail(Messages.isEmpty() ? QStringLiteral("The file is not well-formed XML.")
-                                             : Messages.join(QStringLiteral("\r\n")));
+        xmlSchemaValidCtxtPtr ValidContext = xmlSchemaNewValidCtxt(Schema);
+        if (!ValidContext) {
+            Result = TXmlCheck::Unavailable;
         } else {
-            xmlSchemaValidCtxtPtr ValidContext = xmlSchemaNewValidCtxt(Schema);
-            if (!ValidContext) {
-                Prompt().ShowMessage(
-                    QStringLiteral("XML Validation is not available on this system"),
-                    TPromptKind::Error);
-            } else {
-                xmlSchemaSetValidStructuredErrors(ValidContext, XmlSchemaCollect, &Messages);
-                Valid = xmlSchemaValidateDoc(ValidContext, Document) == 0;
-                xmlSchemaFreeValidCtxt(ValidContext);
-                if (!Valid)
-                    XmlSchemaFail(Messages.isEmpty()
-                                      ? QStringLiteral("The file does not match its schema.")
-                                      : Messages.join(QStringLiteral("\r\n")));
-            }
-            xmlFreeDoc(Document);
+            xmlSchemaSetValidStructuredErrors(ValidContext, XmlSchemaCollect, &Messages);
+            if (xmlSchemaValidateDoc(ValidContext, Document) == 0)
+                Result = TXmlCheck::Valid;
+            else
+                Reasons = Messages.isEmpty() ? QStringList{QStringLiteral("The file does not match its schema.")}
+                                             : Messages;
+            xmlSchemaFreeValidCtxt(ValidContext);
         }
+        xmlFreeDoc(Document);
     }
     xmlSchemaFree(Schema);
-    return Valid;
+    return Result;
+}
+
+} // namespace
+
+bool ValidateXMLFile(const QString& SchemaFile, const QString& XMLFile, const QString& Namespace,
+                     const QString& SchemaFolder)
+{
+    QFile File(XMLFile);
+    QByteArray Bytes;
+    const bool Readable = File.open(QIODevice::ReadOnly) && File.size() <= XmlSchemaMaxFileSize;
+    if (Readable)
+        Bytes = File.readAll();
+    // The schema is checked first, so a missing schema is reported as such.
+    QStringList Reasons;
+    const TXmlCheck Check = XmlSchemaCheck(SchemaFile, Readable ? Bytes : QByteArray("<x/>"), Namespace,
+                                           SchemaFolder, Reasons);
+    switch (Check) {
+    case TXmlCheck::NoSchema:
+        Prompt().ShowMessage(QStringLiteral("Failed to load schema file: ") + SchemaFile, TPromptKind::Error);
+        return false;
+    case TXmlCheck::Unavailable:
+        Prompt().ShowMessage(QStringLiteral("XML Validation is not available on this system"), TPromptKind::Error);
+        return false;
+    default: break;
+    }
+    if (!Readable) {
+        XmlSchemaFail(File.isOpen() ? QStringLiteral("The file is too large: ") + XMLFile
+                                    : QStringLiteral("The file could not be read: ") + XMLFile);
+        return false;
+    }
+    if (Check != TXmlCheck::Valid) {
+        XmlSchemaFail(Reasons.join(QStringLiteral("\r\n")));
+        return false;
+    }
+    return true;
+}
+
+bool ValidateXMLBytes(const QString& SchemaFile, const QByteArray& Bytes, const QString& Namespace,
+                      QString* Reason, const QString& SchemaFolder)
+{
+    QStringList Reasons;
+    switch (XmlSchemaCheck(SchemaFile, Bytes, Namespace, SchemaFolder, Reasons)) {
+    case TXmlCheck::Valid: return true;
+    case TXmlCheck::NoSchema:
+        Reasons = {QStringLiteral("Failed to load schema file: ") + SchemaFile};
+        break;
+    case TXmlCheck::Unavailable:
+        Reasons = {QStringLiteral("XML Validation is not available on this system")};
+        break;
+    case TXmlCheck::Invalid: break;
+    }
+    if (Reason)
+        *Reason = Reasons.value(0);
+    return false;
 }

@@ -16,3 +16,9 @@ QString DefaultSchemaFolder();
 // failure is shown through the prompt service and gives false.
 bool ValidateXMLFile(const QString& SchemaFile, const QString& XMLFile, const QString& Namespace,
                      const QString& SchemaFolder = DefaultSchemaFolder());
+
+// Checks Bytes, an XML document in memory, the same way without prompting:
+// false with the first reason (and its line) in Reason when the schema cannot
+// be loaded or the document does not match it.
+bool ValidateXMLBytes(const QString& SchemaFile, const QByteArray& Bytes, const QString& Namespace,
+                      QString* Reason = nullptr, const QString& SchemaFolder = DefaultSchemaFolder());

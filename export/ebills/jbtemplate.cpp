@@ -1,0 +1,582 @@
+#include "export/ebills/jbtemplate.h"
+
+#include "core/framework/appnames.h"
+#include "core/framework/classinfo.h"
+#include "core/framework/filesystem.h"
+#include "core/framework/prompt.h"
+#include "core/framework/tokens.h"
+#include "core/framework/tokenservices.h"
+#include "core/framework/transfer.h"
+#include "core/framework/xmlschema/xmlschema.h"
+#include "core/model/casedetails.h"
+#include "core/model/court.h"
+#include "core/model/krdate.h"
+#include "core/model/matter.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/model/exportingcasepartyitem.h"
+#include "export/options/costsbudgetexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
+#include "reference/presets/presetentries.h"
+#include "reference/presets/presetsbase.h"
+#include "writers/rtfengine.h"
+#include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxstyles.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+TJBTemplate::TBeforeSaveHook BeforeSaveHook = nullptr;
+
+// Blanks and control characters off both ends.
+QString TrimLine(const QString& Line)
+{
+    qsizetype Start = 0;
+    qsizetype End = Line.size();
+    while (Start < End && Line.at(Start).unicode() <= 0x20)
+        ++Start;
+    while (End > Start && Line.at(End - 1).unicode() <= 0x20)
+        --End;
+    return Line.mid(Start, End - Start);
+}
+
+} // namespace
+
+namespace kr::ebills {
+QString BillSchemaNamespace() { return QStringLiteral("http://www.karvell.co.uk/BillSchema"); }
+QString BillSchemaFileName() { return QStringLiteral("NBSchema_V0.3.xsd"); }
+} // namespace kr::ebills
+
+const TkrClassInfo& TJBTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TJBTemplate", &TXLSXTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TJBTemplate::ClassType() const { return StaticClass(); }
+
+TJBTemplate::TJBTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS,
+                         bool IP, bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate,
+                         TGridObject* aParent)
+    : TXLSXTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
+{
+    SetDoRTF(true);
+    SetFilename(QString());
+    FFilename.clear();
+    SetWantEBillExport(true);
+    FNeedsXLSXi = false;
+    SetIsForm(false);
+    SetIsColumnedBill(false);
+    FDocTypes = ExportDocumentBit(edJBill);
+    SetISCLS(false);
+    SetISIP(true);
+    SetCanDoXLS(true);
+    SetCanDoEBill(true);
+    FCanPreviewExcel = true;
+}
+
+TJBTemplate::~TJBTemplate() = default;
+
+TJBTemplate::TBeforeSaveHook TJBTemplate::InstallBeforeSaveHook(TBeforeSaveHook Hook)
+{
+    const TBeforeSaveHook Previous = BeforeSaveHook;
+    BeforeSaveHook = Hook;
+    return Previous;
+}
+
+// ---- Settings --------------------------------------------------------------
+
+void TJBTemplate::DefaultValues()
+{
+    TXLSXTemplate::DefaultValues();
+    FDocTypes = ExportDocumentBit(edJBill);
+    SetDefaultFontName(QStringLiteral("Calibri"));
+    SetDefaultFontSize(22);
+    SetPaperHeight(11907);
+    SetPaperWidth(16834);
+    SetLeftMargin(500);
+    SetRightMargin(500);
+    SetTopMargin(700);
+    SetBottomMargin(283);
+    SetHeaderMargin(0);
+    SetFooterMargin(283);
+    SetHeaderText(QString());
+    SetFooterText(QString());
+    SetIsForm(true);
+    SetFormProtection(false);
+    SetFormShading(false);
+    SetIsColumnedBill(false);
+}
+
+QString TJBTemplate::PhraseText(TExportPhrase* Phrase, TkrObj* Data)
+{
+    if (!Phrase)
+        return {};
+    TkrObjTokenData Token(Data);
+    return EvaluatePhrasePlain(this, Phrase, &Token);
+}
+
+void TJBTemplate::ApplyPageSettings(TExportingDocument* Doc)
+{
+    if (const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr) {
+        TkrObjTokenData Data(Doc);
+        SetHeaderText(EvaluatePhrase(this, EP->Header(), &Data));
+        SetFooterText(EvaluatePhrase(this, EP->Footer(), &Data));
+    }
+    TXLSXTemplate::ApplyPageSettings(Doc);
+}
+
+void TJBTemplate::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TXLSXTemplate::SetTemplateVariables(Doc);
+    auto* JB = dynamic_cast<TJBill*>(Doc);
+    if (!JB)
+        return;
+    SetISCLS(false);
+    SetISIP(true);
+    JB->SetWantCLS(false);
+    JB->SetWantIP(true);
+    JB->SetWantRoutines(false);
+    JB->SetGroupByParties(false);
+    JB->SetJBillType(jbtIP);
+    JB->SetWantCertificates(false);
+}
+
+// ---- Workbook --------------------------------------------------------------
+
+QString TJBTemplate::EBillMoneyFormatCode() { return QStringLiteral("#,##0.00;#,##0.00;\"\""); }
+void TJBTemplate::StyleMoneyFormat(TXLSXiStyle& S) const { S.NumberFormat().SetFormat(EBillMoneyFormatCode()); }
+void TJBTemplate::FormatMoneyFormat(TkrXLSFormat& F) const { F.SetFormat(EBillMoneyFormatCode()); }
+
+QList<double> TJBTemplate::PreviewInfo() const
+{
+    QList<double> Zoom(17, 1.0);
+    Zoom[12] = 3.0;
+    return Zoom;
+}
+
+QString TJBTemplate::XLSXTemplateName(TExportingDocument*, bool) { return QStringLiteral("New Bill Template.xlsx"); }
+
+int32_t TJBTemplate::SheetNumber(int32_t Logical, bool Preview) const
+{
+    if (Preview && Logical >= 13)
+        return Logical;
+    return Logical + 1;
+}
+
+TJBTemplate::TCalculatedFill TJBTemplate::CalculatedFill(TJBill*, int32_t) const { return {7, 0.799981688894314}; }
+
+bool TJBTemplate::WantPartHeadings(TJBill* Doc) const
+{
+    return Doc && Doc->Schedules() && Doc->Schedules()->PartRefs()->Count() > 1;
+}
+
+void TJBTemplate::SetStyleFont(TXLSXiStyle& S, double Size)
+{
+    S.Font().SetSize(Size);
+    S.Font().Colour().SetIndexed(8);
+}
+
+void TJBTemplate::ApplyCalculatedFill(TJBill* Doc, TXLSXiStyle& S, int32_t Kind) const
+{
+    const TCalculatedFill Fill = CalculatedFill(Doc, Kind);
+    if (Fill.Theme == -1)
+        return;
+    S.Fill().SetPatternType(TXLSXiPatternType::xptSolid);
+    S.Fill().FGColour().SetTheme(Fill.Theme);
+    S.Fill().FGColour().SetTint(Fill.Tint);
+    S.Fill().BGColour().SetIndexed(64);
+}
+
+void TJBTemplate::XLSExport(TExportingDocument* Doc, bool Preview)
+{
+    TXLSXTemplate::XLSExport(Doc, Preview);
+    auto* JB = dynamic_cast<TJBill*>(Doc);
+    if (!JB)
+        return;
+    if (FNeedsXLSXi) {
+        ExportFrontSheetXLSXi(JB);
+        ExportCertificatesXLSXi(JB);
+        ExportNarrativeXLSXi(JB);
+        ExportChronologyXLSXi(JB);
+        ExportLTMXLSXi(JB);
+        ExportFundingTableXLSXi(JB);
+        ExportBudgetComparisonXLSXi(JB);
+        ExportSACXLSXi(JB);
+        ExportDetailedBillXLSXi(JB);
+        return;
+    }
+    TkrXLSEngine* XLS = kr::ExportXLSWriter();
+    if (XLS)
+        kr::OpenWorkbookFile(*XLS, QDir(kr::XLSXTemplatesPath()).filePath(XLSXTemplateName(Doc, this->Preview())));
+    ExportFrontSheetXLS(JB);
+    ExportCertificatesXLS(JB);
+    ExportNarrativeXLS(JB);
+    ExportChronologyXLS(JB);
+    ExportLTMXLS(JB);
+    ExportFundingTableXLS(JB);
+    ExportBudgetComparisonXLS(JB);
+    ExportSACXLS(JB);
+    ExportDetailedBillXLS(JB);
+    if (JB->WantXLSSummaries()) {
+        ExportSummaryByPhaseXLS(JB);
+        ExportSummaryByTaskXLS(JB);
+        ExportSummaryByPartXLS(JB);
+        ExportCommsSummaryXLS(JB);
+    }
+    if (XLS)
+        XLS->SetActiveSheet(SheetNumber(lsFrontSheet, this->Preview()));
+}
+
+// ---- Print version ---------------------------------------------------------
+
+void TJBTemplate::RTFExport(TExportingDocument* Doc)
+{
+    TXLSXTemplate::RTFExport(Doc);
+    auto* JB = dynamic_cast<TJBill*>(Doc);
+    if (!JB)
+        return;
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (RTF)
+        RTF->StartSection(true);
+    try {
+        ExportPrintVersion(JB);
+    } catch (...) {
+        if (RTF)
+            RTF->EndSection(false);
+        throw;
+    }
+    if (RTF)
+        RTF->EndSection(false);
+}
+
+void TJBTemplate::ExportPrintVersion(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    auto NewPage = [RTF] {
+        if (RTF)
+            RTF->NewPage();
+    };
+    ExportFrontSheetRTF(Doc);
+    NewPage();
+    ExportCertificatesRTF(Doc);
+    NewPage();
+    ExportNarrativeRTF(Doc);
+    NewPage();
+    ExportChronologyRTF(Doc);
+    NewPage();
+    ExportLTMRTF(Doc);
+    NewPage();
+    ExportSummaryByPhaseRTF(Doc);
+    NewPage();
+    ExportSummaryByTaskRTF(Doc);
+    NewPage();
+    ExportBudgetComparisonRTF(Doc);
+    NewPage();
+    ExportFundingTableRTF(Doc);
+    NewPage();
+    ExportSummaryByPartRTF(Doc);
+    NewPage();
+    ExportCommsSummaryRTF(Doc);
+    NewPage();
+    ExportSACRTF(Doc);
+    NewPage();
+    ExportDetailedBillRTF(Doc);
+}
+
+// ---- The XML bill ----------------------------------------------------------
+
+QString TJBTemplate::CommentText(const QString& CaseFileName, const QString& DateText)
+{
+    // The bill goes to the court and the paying party: the case file is
+    // named without the folder it sits in on this machine.
+    return QStringLiteral("\r\nFrom Karvell version ") + kr::AppVersionStr() + QStringLiteral(" on ") + DateText
+           + QStringLiteral(". Filename: ") + QFileInfo(CaseFileName).fileName();
+}
+
+void TJBTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVisual)
+{
+    TXLSXTemplate::BuildEBill(Doc, Preview, WantVisual);
+    auto* JB = dynamic_cast<TJBill*>(Doc);
+    if (!JB)
+        return;
+    FXML.SetComment(CommentText(JB->FileName(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    TXmlNode Root = FXML.Root();
+    Root.SetAttribute("xmlns:x", kr::ebills::BillSchemaNamespace());
+    Root.SetAttribute("Type", ExportWizardOptions().Draft() ? QStringLiteral("draft") : QStringLiteral("complete"));
+    WriteFrontSheetXML(JB);
+    WriteCertificatesXML(JB);
+    WriteSynopsisXML(JB);
+    WriteChronologyXML(JB);
+    WriteTeamMembersXML(JB);
+    WritePartsXML(JB);
+    WriteSAHearingsXML(JB);
+    WriteBudgetPhasesXML(JB);
+    WriteWorkXML(JB);
+    if (WantVisual)
+        RTFExport(Doc);
+}
+
+void TJBTemplate::WriteFrontSheetXML(TJBill* Doc)
+{
+    TXmlNode Front = FXML.Root().AppendChild("FrontSheet");
+    WriteNodeString(Front, "VatNumber", Doc->SolicitorVATNo());
+    const auto* Details = dynamic_cast<TCaseDetails*>(Doc->FindOwner(u"TCaseDetails"));
+    if (!Details)
+        return;
+    const TMatter* Matter = Details->Matter();
+    const TCourt* Court = Matter ? Matter->Court() : nullptr;
+    WriteNodeString(Front, "Court", Court ? Court->CourtTypeFullStr() : QString());
+    WriteNodeString(Front, "Division", Court ? Court->DivisionStr() : QString());
+    WriteNodeString(Front, "SubDivision", Court ? Court->SubDivisionStr() : QString());
+    WriteNodeString(Front, "MatterOf", Court ? Court->MatterOf() : QString());
+    WriteNodeString(Front, "ClaimNo", Court ? Court->CaseNo() : QString());
+    const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr;
+    for (int i = 0; i < Doc->CasePartyCount(); ++i) {
+        TExportingCasePartyItem* Party = Doc->CasePartyLine(i);
+        TXmlNode Node = AddNodeWithId(Front, "Party", i);
+        WriteNodeString(Node, "PartyName", EP ? PhraseText(EP->FSCasePartyName(), Party) : QString());
+        if (EP) {
+            WriteNodeStringIfSet(Node, "PartyStatus", PhraseText(EP->FSCasePartyStatus(), Party));
+            WriteNodeStringIfSet(Node, "Conjunction", PhraseText(EP->FSCasePartyConjunction(), Party));
+        }
+    }
+    QString Basis;
+    switch (Details->AssessmentBasis()) {
+    case abStandard: Basis = QStringLiteral("Standard Basis"); break;
+    case abIndemnity: Basis = QStringLiteral("Indemnity Basis"); break;
+    case abSolicitorClient: Basis = QStringLiteral("Solicitor Client Basis"); break;
+    }
+    WriteNodeStringIfSet(Front, "AssessmentBasis", Basis);
+}
+
+void TJBTemplate::WriteCertificatesXML(TJBill* Doc)
+{
+    const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr;
+    if (Doc->UsePresetCertificates()) {
+        const auto& Groups = kr::CurrentPresets().CertificateGroups();
+        const TCertificateGroup* Group = nullptr;
+        for (int i = 0; i < Groups.Count() && !Group; ++i)
+            if (Groups.Items(i)->Description().compare(Doc->CertificateGroup(), Qt::CaseInsensitive) == 0)
+                Group = Groups.Items(i);
+        if (!Group)
+            return;
+        TXmlNode Certs;
+        int Id = 0;
+        for (const bool Post : {false, true}) {
+            bool FirstInPass = true;
+            for (int i = 0; i < Group->CertList().Count(); ++i) {
+                TCertificateGrouping* Cert = Group->CertList().Items(i);
+                if (Cert->PostAssessment() != Post)
+                    continue;
+                if (!Certs) {
+                    Certs = FXML.Root().AppendChild("Certificates");
+                    if (EP)
+                        WriteNodeStringIfSet(Certs, "Certify", PhraseText(EP->FSCertificateCertify(), Doc));
+                }
+                TXmlNode Node = AddNodeWithId(Certs, "Certificate", Id++);
+                WriteNodeString(Node, "Description", EP ? PhraseText(EP->FSCertificate(), Cert) : QString());
+                // The joining word stands only where the print version
+                // prints it: before an alternative that is not the first of
+                // its pass.
+                const bool Joined = !FirstInPass && Cert->Join() == cjOr;
+                WriteNodeString(Node, "Conjunction",
+                                Joined && EP ? PhraseText(EP->FSCertificateConjunction(), Doc) : QString());
+                FirstInPass = false;
+            }
+        }
+        if (Certs && EP) {
+            WriteNodeStringIfSet(Certs, "Signature", PhraseText(EP->FSCertificateSignature(), Doc));
+            WriteNodeStringIfSet(Certs, "SignatureName", PhraseText(EP->FSCertificateSignatureName(), Doc));
+            WriteNodeStringIfSet(Certs, "Signatory", PhraseText(EP->FSCertificateSignatory(), Doc));
+        }
+        return;
+    }
+    const TJBillCertificates* Own = Doc->CustomCertificates();
+    if (!Own || Own->Count() == 0)
+        return;
+    TXmlNode Certs = FXML.Root().AppendChild("Certificates");
+    WriteNodeStringIfSet(Certs, "Certify", Own->Certify());
+    for (int i = 0; i < Own->Count(); ++i) {
+        TXmlNode Node = AddNodeWithId(Certs, "Certificate", i);
+        WriteNodeString(Node, "Description", Own->GetDescription(i));
+        WriteNodeString(Node, "Conjunction", Own->GetConjunction(i));
+    }
+    WriteNodeStringIfSet(Certs, "Signature", Own->Signature());
+    WriteNodeStringIfSet(Certs, "Signatory", Own->Signatory());
+}
+
+void TJBTemplate::WriteSynopsisXML(TJBill* Doc)
+{
+    QString Text = Doc->Narrative();
+    Text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    TXmlNode Synopsis;
+    int Id = 0;
+    for (const QString& Raw : Text.split(QLatin1Char('\n'))) {
+        const QString Line = TrimLine(Raw);
+        if (Line.isEmpty())
+            continue;
+        if (!Synopsis)
+            Synopsis = FXML.Root().AppendChild("Synopsis");
+        AddNodeWithId(Synopsis, "Para", Id++).SetText(Line);
+    }
+}
+
+void TJBTemplate::WriteChronologyXML(TJBill* Doc)
+{
+    TExportingList* List = Doc->Schedules()->Chronology();
+    if (List->Count() == 0)
+        return;
+    TXmlNode Chronology = FXML.Root().AppendChild("Chronology");
+    for (int i = 0; i < List->Count(); ++i) {
+        auto* Line = static_cast<TJBillSchItem*>(List->GetItem(i));
+        TXmlNode Event = AddNodeWithId(Chronology, "Event", i);
+        WriteNodeString(Event, "Date", Line->Date()->DateStrYMD());
+        AddNodeWithText(Event, "Details", Line->Description());
+        WriteNodeStringIfSet(Event, "PartID", Line->PartID());
+    }
+}
+
+void TJBTemplate::WriteTeamMembersXML(TJBill* Doc)
+{
+    TExportingList* List = Doc->Schedules()->LTM();
+    for (int i = 0; i < List->Count(); ++i) {
+        auto* Member = static_cast<TJBillLTMItem*>(List->GetItem(i));
+        TXmlNode Node = AddNodeWithId(FXML.Root(), "TeamMember", i);
+        if (Member->Grade().compare(QLatin1String("LC"), Qt::CaseInsensitive) == 0
+            || Member->Grade().compare(QLatin1String("JC"), Qt::CaseInsensitive) == 0)
+            Node.SetAttribute("IsCounsel", QStringLiteral("true"));
+        WriteNodeString(Node, "LTM", Member->ID());
+        WriteNodeStringIfSet(Node, "Name", Member->Name());
+        WriteNodeStringIfSet(Node, "Status", Member->Status());
+        WriteNodeStringIfSet(Node, "Grade", Member->Grade());
+        WriteNodeStringIfSet(Node, "FurtherInfo", Member->FurtherInfo());
+        WriteNodeStringIfSet(Node, "Rate", Member->RateStr());
+        WriteNodeStringIfSet(Node, "RateEffective", Member->RateFrom());
+        WriteNodeMoney(Node, "CounselSF", Member->CounselSF());
+    }
+}
+
+void TJBTemplate::WritePartsXML(TJBill* Doc)
+{
+    TExportingList* List = Doc->Schedules()->PartRefs();
+    for (int i = 0; i < List->Count(); ++i) {
+        auto* Ref = static_cast<TJBillPart*>(List->GetItem(i));
+        TXmlNode Node = AddNodeWithId(FXML.Root(), "Part", i);
+        WriteNodeString(Node, "PartID", Ref->PartNoStr());
+        WriteNodeStringIfSet(Node, "Description", Ref->Description());
+        WriteNodeMoney(Node, "SuccessFee", Ref->SF());
+        WriteNodeMoney(Node, "VatRate", Ref->VatRate());
+        WriteNodeStringIfSet(Node, "IndemnityPrincipleLimit", Ref->LimitationStr());
+    }
+}
+
+void TJBTemplate::WriteSAHearingsXML(TJBill* Doc)
+{
+    TExportingList* List = Doc->Schedules()->SAC();
+    for (int i = 0; i < List->Count(); ++i) {
+        auto* Line = static_cast<TJBillSACItem*>(List->GetItem(i));
+        TXmlNode Node = AddNodeWithId(FXML.Root(), "SAHearing", i);
+        WriteNodeStringIfSet(Node, "PartID", Line->PartID());
+        WriteNodeStringIfSet(Node, "Date", Line->Date()->DateStrYMD());
+        WriteNodeStringIfSet(Node, "HearingDescription", Line->Description());
+        WriteNodeStringIfSet(Node, "Counsel", Line->CounselInitials());
+        WriteNodeStringIfSet(Node, "ProfitCostsAllowed", Line->LumpSumStr());
+        WriteNodeStringIfSet(Node, "CounselFeesAllowed", Line->CounselStr());
+        WriteNodeStringIfSet(Node, "DisbursementsAllowed", Line->DisbursementStr());
+    }
+}
+
+void TJBTemplate::WriteBudgetPhasesXML(TJBill* Doc)
+{
+    TExportingList* List = Doc->Schedules()->BudgetPhases();
+    for (int i = 0; i < List->Count(); ++i) {
+        auto* Phase = static_cast<TJBillBudgetPhase*>(List->GetItem(i));
+        TXmlNode Node = AddNodeWithId(FXML.Root(), "BudgetPhase", i);
+        WriteNodeStringIfSet(Node, "PhaseName", Phase->Description());
+        WriteNodeString(Node, "BudgetAmount", Phase->BudgetAmount().ToFixedText(2));
+    }
+}
+
+QString TJBTemplate::WorkTypeText(int32_t WorkType)
+{
+    switch (WorkType) {
+    case ewtProfit: return QStringLiteral("profit");
+    case ewtCounselAtts:
+    case ewtCounselDisb: return QStringLiteral("counsel");
+    case ewtExpert: return QStringLiteral("expert");
+    case ewtDisb: return QStringLiteral("disbursement");
+    }
+    return {};
+}
+
+void TJBTemplate::WriteWorkXML(TJBill* Doc)
+{
+    TJBillSchedules* S = Doc->Schedules();
+    TJBillPart* Part = S->FirstExportPart();
+    if (!Part)
+        return;
+    TExportingList* Lines = Part->Items();
+    TExportingList* Refs = S->PartRefs();
+    for (int i = 0; i < Lines->Count(); ++i) {
+        auto* Line = static_cast<TJBillSchItem*>(Lines->GetItem(i));
+        TXmlNode Node = AddNodeWithId(FXML.Root(), "Work", i);
+        Node.SetAttribute("Type", WorkTypeText(Line->WorkType()));
+        WriteNodeStringIfSet(Node, "ItemNo", Line->ItemNoStr());
+        if (Refs->IndexInRange(Line->PartRefID()))
+            WriteNodeString(Node, "PartID", static_cast<TJBillPart*>(Refs->GetItem(Line->PartRefID()))->PartNoStr());
+        WriteNodeStringIfSet(Node, "Date", Line->Date()->DateStrYMD());
+        WriteNodeStringIfSet(Node, "Description", Line->Description());
+        WriteNodeStringIfSet(Node, "LTM", Line->FeeEarner());
+        if (!Line->HasLumpSum())
+            WriteNodeStringIfSet(Node, "Time", Line->Time_FractionalHoursStr());
+        else if (Line->WorkType() == ewtProfit)
+            // Nothing else carries a lump sum of profit costs: without it
+            // the line's amount would be lost to the reader.
+            WriteNodeString(Node, "LumpSum", Line->LumpSum().ToFixedText(2));
+        WriteNodeBoolean(Node, "Estimated", Line->Estimated());
+        if (!Line->ATEPremium().IsZero()) {
+            WriteNodeMoney(Node, "ATEIPremium", Line->ATEPremium());
+        } else if (Line->WorkType() == ewtCounselAtts || Line->WorkType() == ewtCounselDisb) {
+            WriteNodeStringIfSet(Node, "Counsel", Line->DisbTotalStr());
+        } else {
+            WriteNodeStringIfSet(Node, "OtherDisbs", Line->DisbTotalStr());
+            WriteNodeMoney(Node, "VatOnOtherDisbs", Line->VatOnOtherDisbs());
+        }
+        WriteNodeStringIfSet(Node, "PrePostNonBudget", Line->BudgetTypeStr());
+        WriteNodeStringIfSet(Node, "PhaseCode", Line->PhaseCode());
+        WriteNodeStringIfSet(Node, "TaskCode", Line->TaskCode());
+        WriteNodeStringIfSet(Node, "ActivityCode", Line->ActivityCode());
+        WriteNodeStringIfSet(Node, "ExpenseCode", Line->ExpenseCode());
+        WriteNodeStringIfSet(Node, "ExternalPartyName", Line->PartyName());
+        WriteNodeStringIfSet(Node, "CommunicationMethod", Line->CommunicationMethod());
+    }
+}
+
+void TJBTemplate::SaveToFile()
+{
+    if (BeforeSaveHook)
+        BeforeSaveHook(FXML);
+    const QByteArray Bytes = FXML.SaveToBytes(FEncoding, true);
+    QString Reason;
+    if (!ValidateXMLBytes(kr::ebills::BillSchemaFileName(), Bytes, kr::ebills::BillSchemaNamespace(), &Reason)) {
+        ShowMessage(QStringLiteral("The electronic bill could not be written: it does not match its schema.\n\n")
+                    + Reason);
+        return;
+    }
+    bool Saved = false;
+    try {
+        Saved = !FFilename.isEmpty() && kr::DurableReplace(FFilename, Bytes);
+    } catch (const std::exception&) {
+        Saved = false;
+    }
+    if (!Saved)
+        ShowMessage(QStringLiteral("Error creating the XML file. Please check that you are saving to a valid "
+                                   "location. If it is a network location please verify that the location exists."));
+}

@@ -1,0 +1,223 @@
+// The base of the Precedent S electronic-bill templates.
+//
+// One template turns a bill's electronic-bill document (TJBill) into up to
+// three outputs in one export: the XML electronic bill (root "x:Bill"), the
+// RTF print version (a run of landscape pages), and a workbook filled from a
+// shipped XLSX file, either through the filler (the injector route) or by
+// opening the file in the spreadsheet writer (the writer route).
+//
+// The order of pages and sheets, the two routes and the sheet numbers are
+// fixed here; the subclasses change names, colours, groupings and layouts
+// through the virtual table below. The page and sheet writers themselves
+// are virtual and write nothing in this class; the sheet families fill them.
+//
+// The XML bill is checked against the program's own schema in memory before
+// it is written: a document that does not match it is never written.
+#pragma once
+
+#include "export/billmodel/ebilltemplates.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TJBill;
+class TXmlNode;
+
+namespace kr::ebills {
+// The namespace of the XML bill: one constant for its writer, its schema
+// and its reader.
+QString BillSchemaNamespace();
+// The schema's file name in the program's schema folder.
+QString BillSchemaFileName();
+} // namespace kr::ebills
+
+class TJBTemplate : public TXLSXTemplate
+{
+public:
+    TJBTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS, bool IP,
+                bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate, TGridObject* aParent = nullptr);
+    ~TJBTemplate() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The logical sheets the workbook writers use.
+    enum TLogicalSheet : int32_t {
+        lsFrontSheet = 1,
+        lsCertificates = 2,
+        lsSynopsis = 3,
+        lsChronology = 4,
+        lsLegalTeam = 5,
+        lsFundingTable = 6,
+        lsSAC = 7,
+        lsSummaryByPhase = 8,
+        lsSummaryByTask = 9,
+        lsBudgetComparison = 10,
+        lsSummaryByPart = 11,
+        lsCommsSummary = 12,
+        lsDetailedBill = 14,
+    };
+    // The table kinds of the colour and fill questions.
+    enum TTableKind : int32_t {
+        tkLegalTeam = 0,
+        tkFundingTable = 1,
+        tkSAC = 2,
+        tkDetailedBill = 3,
+        tkBudgetComparison = 4,
+        tkSummaryByPhase = 5,
+        tkSummaryByTask = 6,
+        tkSummaryByPart = 7,
+        tkCommsSummary = 8,
+    };
+    // A theme colour and tint; a theme of -1 is no fill.
+    struct TCalculatedFill
+    {
+        int32_t Theme = -1;
+        double Tint = 0;
+    };
+
+    // ---- Overrides of the bases ----------------------------------------
+    void DefaultValues() override;
+    void ApplyPageSettings(TExportingDocument* Doc) override;
+    void SetTemplateVariables(TExportingDocument* Doc) override;
+    void BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVisual) override;
+    // The print version; the section is closed also when a page writer
+    // throws, and the error goes on.
+    void RTFExport(TExportingDocument* Doc) override;
+    void XLSExport(TExportingDocument* Doc, bool Preview) override;
+    // The document checked against its schema in memory, then written
+    // durably; a mismatch or a failed write is reported and writes nothing.
+    void SaveToFile() override;
+    void StyleMoneyFormat(TXLSXiStyle& S) const override;
+    void FormatMoneyFormat(TkrXLSFormat& F) const override;
+    QList<double> PreviewInfo() const override;
+    int32_t PageOffset() const override { return 1; }
+    QString XLSXTemplateName(TExportingDocument* Doc, bool Preview) override;
+
+    // ---- Front sheet text and the print version ----------------------------
+    virtual QString VersionText() const { return {}; }
+    virtual void ExportPrintVersion(TJBill* Doc);
+
+    // ---- Writer-route sheets -------------------------------------------------
+    virtual void ExportFrontSheetXLS(TJBill*) {}
+    virtual void ExportCertificatesXLS(TJBill*) {}
+    virtual void ExportNarrativeXLS(TJBill*) {}
+    virtual void ExportChronologyXLS(TJBill*) {}
+    virtual void ExportLTMXLS(TJBill*) {}
+    virtual void ExportFundingTableXLS(TJBill*) {}
+    virtual void ExportBudgetComparisonXLS(TJBill*) {}
+    virtual void ExportSACXLS(TJBill*) {}
+    virtual void ExportDetailedBillXLS(TJBill*) {}
+    virtual void ExportSummaryByPhaseXLS(TJBill*) {}
+    virtual void ExportSummaryByTaskXLS(TJBill*) {}
+    virtual void ExportSummaryByPartXLS(TJBill*) {}
+    virtual void ExportCommsSummaryXLS(TJBill*) {}
+
+    // ---- Injector-route sheets -----------------------------------------------
+    virtual void ExportFrontSheetXLSXi(TJBill*) {}
+    virtual void ExportCertificatesXLSXi(TJBill*) {}
+    virtual void ExportNarrativeXLSXi(TJBill*) {}
+    virtual void ExportChronologyXLSXi(TJBill*) {}
+    virtual void ExportLTMXLSXi(TJBill*) {}
+    virtual void ExportFundingTableXLSXi(TJBill*) {}
+    virtual void ExportBudgetComparisonXLSXi(TJBill*) {}
+    virtual void ExportSACXLSXi(TJBill*) {}
+    virtual void ExportDetailedBillXLSXi(TJBill*) {}
+
+    // ---- Print-version pages -------------------------------------------------
+    virtual void ExportFrontSheetRTF(TJBill*) {}
+    virtual void ExportCertificatesRTF(TJBill*) {}
+    virtual void ExportNarrativeRTF(TJBill*) {}
+    virtual void ExportChronologyRTF(TJBill*) {}
+    virtual void ExportLTMRTF(TJBill*) {}
+    virtual void ExportSummaryByPhaseRTF(TJBill*) {}
+    virtual void ExportSummaryByTaskRTF(TJBill*) {}
+    virtual void ExportBudgetComparisonRTF(TJBill*) {}
+    virtual void ExportFundingTableRTF(TJBill*) {}
+    virtual void ExportSummaryByPartRTF(TJBill*) {}
+    virtual void ExportCommsSummaryRTF(TJBill*) {}
+    virtual void ExportSACRTF(TJBill*) {}
+    virtual void ExportDetailedBillRTF(TJBill*) {}
+
+    // ---- Part names of the shipped workbook ----------------------------------
+    virtual QString FrontSheetName() const { return QStringLiteral("sheet2"); }
+    virtual QString CertificatesSheetName() const { return QStringLiteral("sheet3"); }
+    virtual QString NarrativeSheetName() const { return QStringLiteral("sheet4"); }
+    virtual QString ChronologySheetName() const { return QStringLiteral("sheet5"); }
+    virtual QString Sheet6Name() const { return QStringLiteral("sheet6"); }
+    virtual QString PhaseSummarySheetName() const { return QStringLiteral("sheet7"); }
+    virtual QString TaskSummarySheetName() const { return QStringLiteral("sheet8"); }
+    virtual QString Sheet9Name() const { return QStringLiteral("sheet9"); }
+    virtual QString Sheet10Name() const { return QStringLiteral("sheet10"); }
+    virtual QString PartSummarySheetName() const { return QStringLiteral("sheet11"); }
+    virtual QString Sheet12Name() const { return QStringLiteral("sheet12"); }
+    virtual QString Sheet13Name() const { return QStringLiteral("sheet13"); }
+    virtual QString Sheet14Name() const { return QStringLiteral("sheet14"); }
+    virtual QString Sheet15Name() const { return QStringLiteral("sheet15"); }
+    virtual QString Sheet16Name() const { return QStringLiteral("sheet16"); }
+    virtual QString Sheet17Name() const { return QStringLiteral("sheet17"); }
+    virtual QString Sheet18Name() const { return QStringLiteral("sheet18"); }
+    virtual QString SACSheetTitle() const { return QStringLiteral("12. Summarily Assessed Costs"); }
+    virtual QString LTMTableName() const { return QStringLiteral("table1"); }
+    virtual QString BudgetTableName() const { return QStringLiteral("table2"); }
+    virtual QString FundingTableName() const { return QStringLiteral("table3"); }
+    virtual QString SACTableName() const { return QStringLiteral("table4"); }
+    virtual QString DetailTableName() const { return QStringLiteral("table5"); }
+
+    // ---- Colours, titles and groupings ---------------------------------------
+    virtual TCalculatedFill CalculatedFill(TJBill* Doc, int32_t Kind) const;
+    virtual TColor HeaderColour(TJBill*, int32_t) const { return 0xFFFFFF; }
+    virtual TColor CalculatedColour(TJBill*, int32_t) const { return 0xFFFFFF; }
+    virtual TColor TotalsColour(TJBill*) const { return 0xFFFFFF; }
+    virtual TColor ChronologyHeaderColour(TJBill*) const { return 0xFFFFFF; }
+    virtual TColor PartBandColour(TJBill*) const { return 0xC0C0C0; }
+    virtual TColor PhaseBandColour(TJBill*) const { return 0xFFFFFF; }
+    virtual TColor PartyBandColour(TJBill*) const { return 0xFFFFFF; }
+    virtual bool WantPartHeadings(TJBill* Doc) const;
+    virtual bool GroupByPhase(TJBill*) const { return false; }
+    virtual bool GroupByParty(TJBill*) const { return false; }
+    virtual bool WantPartyOrderColumn() const { return false; }
+    virtual QString FundingTableTitle() const { return QStringLiteral("FUNDING & PARTS TABLE"); }
+    virtual QString SACTitle() const { return QStringLiteral("TABLE OF COSTS AS SUMMARILY ASSESSED"); }
+    virtual QString LTMTitle() const
+    {
+        return QStringLiteral("LEGAL TEAM, HOURLY RATES AND COUNSEL'S SUCCESS FEES");
+    }
+    // The workbook sheet of a logical sheet.
+    virtual int32_t SheetNumber(int32_t Logical, bool Preview) const;
+
+    // ---- Styles of the injector-route writers ----------------------------------
+    static void SetStyleFont(TXLSXiStyle& S, double Size);
+    void ApplyCalculatedFill(TJBill* Doc, TXLSXiStyle& S, int32_t Kind) const;
+    static QString EBillMoneyFormatCode();
+
+    bool NeedsXLSXi() const { return FNeedsXLSXi; }
+
+    // ---- The XML element writers, in document order ----------------------------
+    void WriteFrontSheetXML(TJBill* Doc);
+    void WriteCertificatesXML(TJBill* Doc);
+    void WriteSynopsisXML(TJBill* Doc);
+    void WriteChronologyXML(TJBill* Doc);
+    void WriteTeamMembersXML(TJBill* Doc);
+    void WritePartsXML(TJBill* Doc);
+    void WriteSAHearingsXML(TJBill* Doc);
+    void WriteBudgetPhasesXML(TJBill* Doc);
+    void WriteWorkXML(TJBill* Doc);
+    static QString WorkTypeText(int32_t WorkType);
+
+    // The comment before the root: the program version, the date and the
+    // case file's name without its folder.
+    static QString CommentText(const QString& CaseFileName, const QString& DateText);
+
+    // For tests: changes the built document just before it is checked and
+    // written (null: none).
+    using TBeforeSaveHook = void (*)(TXmlDocument& Document);
+    static TBeforeSaveHook InstallBeforeSaveHook(TBeforeSaveHook Hook);
+
+protected:
+    bool FNeedsXLSXi = false;
+
+private:
+    QString PhraseText(TExportPhrase* Phrase, TkrObj* Data);
+};

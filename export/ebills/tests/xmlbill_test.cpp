@@ -1,0 +1,442 @@
+// The XML electronic bill of a worked case: the whole document against a
+// stored expected file and the schema, the same bytes under a comma-decimal
+// locale, and each element's presence rules as table cases.
+
+#include "core/bill/bill.h"
+#include "core/framework/krxml.h"
+#include "core/framework/xmlschema/xmlschema.h"
+#include "core/model/casedetails.h"
+#include "core/model/court.h"
+#include "core/model/matter.h"
+#include "core/model/modelclasses.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/ebills/jbilltemplates.h"
+#include "export/model/exportingcasepartyitem.h"
+#include "reference/presets/presetentries.h"
+#include "reference/presets/presetsbase.h"
+#include "tests/support/recordingui.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "tests/support/testpaths.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <memory>
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+// The schema where the program looks for it: the build copies it into the
+// data folder beside the program; a test program lives elsewhere, so it
+// puts a copy where it looks.
+QString SchemaFolder()
+{
+    const QString Folder = DefaultSchemaFolder();
+    QDir().mkpath(Folder);
+    const QString Target = QDir(Folder).filePath(kr::ebills::BillSchemaFileName());
+    QFile::remove(Target);
+    QFile::copy(kr::test::BinaryDir() + QStringLiteral("/share/karvell/ImportSchema/")
+                    + kr::ebills::BillSchemaFileName(),
+                Target);
+    return Folder;
+}
+
+// The comment carries the day of the export; it is compared on its own.
+QByteArray WithoutComment(QByteArray Bytes)
+{
+    const qsizetype Start = Bytes.indexOf("<!--");
+    const qsizetype End = Bytes.indexOf("-->");
+    if (Start >= 0 && End > Start)
+        Bytes.remove(Start, End + 4 - Start);
+    return Bytes;
+}
+
+class XMLBill : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterBillClasses();
+        RegisterBillModelClasses();
+        App.SetPresets(&Presets);
+        Bill = std::make_unique<TBill>();
+        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
+        ASSERT_NE(Doc, nullptr);
+        S = Doc->Schedules();
+        T = std::make_unique<TJBillXMLTemplate>(QStringLiteral("New Bill (XML E Bill)"),
+                                                QStringLiteral("Electronic Bill Templates"), QString(), false, true,
+                                                false, false, false, QString());
+        T->ResetToDefault();
+    }
+
+    void AddParty(const char* Name, const char* Status)
+    {
+        auto Line = std::make_unique<TExportingCasePartyItem>(Doc, ++Natural, Doc->CaseParties(), dtCaseParty);
+        Line->SetDescription(QString::fromUtf8(Name));
+        Line->SetPartyStatus(QString::fromUtf8(Status));
+        Doc->CaseParties()->Append(std::move(Line));
+    }
+
+    void AddPresetCertificate(TCertificateGroup* Group, const char* Name, const char* Text, TCertificateJoin Join,
+                              bool Post)
+    {
+        TValuePreset* Cert = Presets.Certificates().AddNew();
+        Cert->SetDescription(QString::fromUtf8(Name));
+        Cert->SetValue(QString::fromUtf8(Text));
+        TCertificateGrouping* G = Group->CertList().AddNew();
+        G->SetDescription(QString::fromUtf8(Name));
+        G->SetJoin(Join);
+        G->SetPostAssessment(Post);
+    }
+
+    TJBillPart* AddRef(int32_t No, const char* Description, const char* SF, const char* Vat, const char* Limit)
+    {
+        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+        Ref->SetIsPartRef(true);
+        Ref->SetPartNo(No);
+        Ref->SetDescription(QString::fromUtf8(Description));
+        Ref->SetSF(Money(SF));
+        Ref->SetVatRate(Money(Vat));
+        Ref->SetLimitation(Money(Limit));
+        return Ref;
+    }
+
+    TJBillSchItem* AddWork(TExportWorkType Type, int32_t RefID, const char* Date, const char* Description)
+    {
+        if (S->PartCount() == 0)
+            S->Parts()->Append(std::make_unique<TJBillPart>(S));
+        TJBillPart* EP = S->FirstExportPart();
+        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
+        Line->SetWorkType(Type);
+        Line->SetPartRefID(RefID);
+        Line->Date()->SetDateStr(QString::fromUtf8(Date));
+        Line->SetDescription(QString::fromUtf8(Description));
+        return Line;
+    }
+
+    // The worked case: three parties, preset certificates, a narrative with
+    // a blank line, a chronology, a legal team with counsel and a zero rate,
+    // two parts, a hearing, two budget phases and one line of each kind.
+    void BuildCase()
+    {
+        TCourt* Court = Bill->CaseDetails()->Matter()->Court();
+        Court->SetCaseNo(QStringLiteral("HQ24X01234"));
+        Court->SetMatterOf(QStringLiteral("the estate of A & B <deceased>"));
+        Bill->CaseDetails()->SetAssessmentBasis(abIndemnity);
+        AddParty("Alice Smith", "Claimant");
+        AddParty("Bob Jones", "Defendant");
+        AddParty("Carol Price", "");
+
+        TCertificateGroup* Group = Presets.CertificateGroups().AddNew();
+        Group->SetDescription(QStringLiteral("Inter Partes"));
+        AddPresetCertificate(Group, "Accuracy", "This bill is accurate.", cjOr, false);
+        AddPresetCertificate(Group, "Interest", "No interest is claimed.", cjAnd, false);
+        AddPresetCertificate(Group, "Funding", "The client is funded privately.", cjOr, false);
+        AddPresetCertificate(Group, "Payment", "Payment has been made.", cjOr, true);
+        Doc->SetUsePresetCertificates(true);
+        Doc->SetCertificateGroup(QStringLiteral("inter partes"));
+
+        Bill->SetNarrative(QStringLiteral("  The claim arose in 2023.\r\n\r\n\tIt settled at trial.  \r\nCosts follow."));
+
+        for (const auto& [Date, Text, Part] :
+             {std::tuple{"01/02/2024", "Claim issued", "Part 1"}, std::tuple{"2024", "Trial window", ""}}) {
+            auto* Line = S->Chronology()->Append(
+                std::make_unique<TJBillSchItem>(S, ++Natural, S->Chronology(), dtProcSteps));
+            Line->Date()->SetDateStr(QString::fromUtf8(Date));
+            Line->SetDescription(QString::fromUtf8(Text));
+            Line->SetPartID(QString::fromUtf8(Part));
+        }
+
+        auto* Partner = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+        Partner->SetID(QStringLiteral("AS"));
+        Partner->SetName(QStringLiteral("Anne Solicitor"));
+        Partner->SetStatus(QStringLiteral("Partner"));
+        Partner->SetGrade(QStringLiteral("A"));
+        Partner->SetRate(Money("250.5"));
+        Partner->SetRateFrom(QStringLiteral("01/01/2024 to 31/12/2024"));
+        auto* Counsel = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+        Counsel->SetID(QStringLiteral("JB"));
+        Counsel->SetName(QStringLiteral("J Barrister"));
+        Counsel->SetGrade(QStringLiteral("lc"));
+        Counsel->SetCounselSF(Money("12.5"));
+
+        AddRef(1, "Pre-issue", "0", "20", "1234.5");
+        AddRef(2, "Post-issue", "15", "17.5", "0");
+
+        auto* Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, ++Natural, S->SAC(), dtProcSteps));
+        Hearing->SetPartID(QStringLiteral("Part 2"));
+        Hearing->Date()->SetDateStr(QStringLiteral("03/04/2024"));
+        Hearing->SetDescription(QStringLiteral("CMC"));
+        Hearing->SetLumpSum(Money("1500"));
+        Hearing->SetCounsel(Money("750.25"));
+
+        auto* Phase = S->BudgetPhases()->Append(
+            std::make_unique<TJBillBudgetPhase>(S, ++Natural, S->BudgetPhases(), dtFiles));
+        Phase->SetDescription(QStringLiteral("Pre-Action"));
+        Phase->SetBudgetAmount(Money("5000"));
+        auto* Unbudgeted = S->BudgetPhases()->Append(
+            std::make_unique<TJBillBudgetPhase>(S, ++Natural, S->BudgetPhases(), dtFiles));
+        Unbudgeted->SetDescription(QStringLiteral("Issue"));
+
+        TJBillSchItem* Profit = AddWork(ewtProfit, 0, "05/01/2024", "Attending client");
+        Profit->SetItemNo(1);
+        Profit->SetFeeEarner(QStringLiteral("AS"));
+        Profit->SetTime(90);
+        Profit->SetEstimated(true);
+        Profit->SetBudgetType(btBudgeted);
+        Profit->SetPhaseCode(QStringLiteral("JE"));
+        Profit->SetTaskCode(QStringLiteral("JE1"));
+        Profit->SetCommunicationMethod(QStringLiteral("Face to face"));
+        Profit->SetPartyName(QStringLiteral("Client"));
+        TJBillSchItem* Lump = AddWork(ewtProfit, 1, "", "Fixed fee for the bundle");
+        Lump->SetItemNo(2);
+        Lump->SetLumpSum(Money("400"));
+        TJBillSchItem* Counsel2 = AddWork(ewtCounselDisb, 1, "06/01/2024", "Counsel's fee for advice");
+        Counsel2->SetCounsel(Money("1000"));
+        Counsel2->SetFeeEarner(QStringLiteral("JB"));
+        TJBillSchItem* Expert = AddWork(ewtExpert, 1, "07/01/2024", "Expert's report");
+        Expert->SetDisbursement(Money("800"));
+        Expert->SetVATAmount(Money("160"));
+        TJBillSchItem* Disb = AddWork(ewtDisb, 5, "08/01/2024", "Court fee");
+        Disb->SetDisbursement(Money("308"));
+        TJBillSchItem* ATE = AddWork(ewtDisb, 0, "09/01/2024", "ATE premium");
+        ATE->SetATEPremium(Money("2500.1"));
+        for (int i = 0; i < S->FirstExportPart()->Items()->Count(); ++i)
+            static_cast<TJBillSchItem*>(S->FirstExportPart()->Items()->GetItem(i))->Calculate();
+    }
+
+    QByteArray Build()
+    {
+        T->BuildEBill(Doc, false, false);
+        return WithoutComment(T->XML().SaveToBytes(TXmlDocument::Encoding::Utf8, true));
+    }
+
+    TTestKarvell App;
+    TRecordingUI UI;
+    TScriptedPrompt Prompt;
+    TkrPresetsBase Presets;
+    std::unique_ptr<TBill> Bill;
+    TJBill* Doc = nullptr;
+    TJBillSchedules* S = nullptr;
+    std::unique_ptr<TJBillXMLTemplate> T;
+    int32_t Natural = 0;
+};
+
+TEST_F(XMLBill, TheWorkedCaseEqualsItsExpectedFileAndMatchesTheSchema)
+{
+    BuildCase();
+    const QByteArray Bytes = Build();
+    QFile Expected(kr::test::TestDataDir() + QStringLiteral("/expected/workedcase.xml"));
+    if (qEnvironmentVariableIsSet("KR_WRITE_EXPECTED")) {
+        ASSERT_TRUE(Expected.open(QIODevice::WriteOnly));
+        Expected.write(Bytes);
+        Expected.close();
+    }
+    ASSERT_TRUE(Expected.open(QIODevice::ReadOnly)) << "no expected file";
+    EXPECT_EQ(QString::fromUtf8(Bytes), QString::fromUtf8(Expected.readAll()));
+    QString Reason;
+    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XML().SaveToBytes(), 
+                                 kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
+        << Reason.toStdString();
+}
+
+TEST_F(XMLBill, OwnCertificatesGiveTheirOwnTextsAndNoSignatureName)
+{
+    BuildCase();
+    Doc->SetUsePresetCertificates(false);
+    TJBillCertificates* Own = Doc->CustomCertificates();
+    Own->SetCertify(QStringLiteral("We certify:"));
+    Own->Add(QStringLiteral("First"), QString());
+    Own->Add(QStringLiteral("Second"), QStringLiteral("and"));
+    Own->SetSignature(QString());
+    Own->SetSignatory(QStringLiteral("A Partner"));
+    Build();
+    const TXmlNode Certs = T->XML().Root().FindChild("Certificates");
+    ASSERT_TRUE(Certs);
+    const QList<TXmlNode> List = Certs.FindChildren("Certificate");
+    ASSERT_EQ(List.size(), 2);
+    EXPECT_EQ(List[1].Attribute("Id"), u"1");
+    EXPECT_EQ(List[1].FindChild("Conjunction").Text(), u"and");
+    EXPECT_TRUE(List[0].FindChild("Conjunction"));
+    EXPECT_FALSE(Certs.FindChild("SignatureName"));
+    EXPECT_FALSE(Certs.FindChild("Signature"));
+    EXPECT_EQ(Certs.FindChild("Signatory").Text(), u"A Partner");
+    QString Reason;
+    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XML().SaveToBytes(),
+                                 kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
+        << Reason.toStdString();
+}
+
+TEST_F(XMLBill, ACommaDecimalLocaleGivesTheSameBytes)
+{
+    BuildCase();
+    const QByteArray Before = Build();
+    const std::string Saved = std::setlocale(LC_ALL, nullptr);
+    const QLocale SavedLocale;
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QByteArray After = Build();
+    QLocale::setDefault(SavedLocale);
+    std::setlocale(LC_ALL, Saved.c_str());
+    EXPECT_EQ(Before, After);
+    EXPECT_TRUE(Before.contains("<VatRate>17.5</VatRate>"));
+}
+
+TEST_F(XMLBill, TheCommentNamesTheCaseFileWithoutItsFolderAndCannotBeEnded)
+{
+    const QString Text =
+        TJBTemplate::CommentText(QStringLiteral("/home/clerk/Private Cases/Smith -- v Jones-.krv"), "27/12/2026");
+    EXPECT_TRUE(Text.startsWith(QStringLiteral("\r\nFrom Karvell version ")));
+    EXPECT_TRUE(Text.endsWith(QStringLiteral(" on 27/12/2026. Filename: Smith -- v Jones-.krv")));
+    TXmlDocument XML;
+    XML.CreateRoot("x:Bill");
+    XML.SetComment(Text);
+    const QByteArray Bytes = XML.SaveToBytes();
+    EXPECT_FALSE(Bytes.contains("Private Cases"));
+    const qsizetype Open = Bytes.indexOf("<!--");
+    const qsizetype Close = Bytes.indexOf("-->");
+    ASSERT_GE(Open, 0);
+    EXPECT_LT(Close, Bytes.indexOf("<x:Bill"));
+    EXPECT_FALSE(Bytes.mid(Open + 4, Close - Open - 4).contains("--")) << Bytes.constData();
+    TXmlDocument Back;
+    EXPECT_TRUE(Back.TryLoadFromBytes(Bytes));
+    EXPECT_EQ(Back.Root().Name(), u"x:Bill");
+}
+
+// ---- Presence rules ---------------------------------------------------------
+
+TEST_F(XMLBill, ABillWithoutDetailsGivesTheVatNumberAlone)
+{
+    TJBill Loose;
+    T->BuildEBill(&Loose, false, false);
+    const TXmlNode Front = T->XML().Root().FindChild("FrontSheet");
+    ASSERT_TRUE(Front);
+    EXPECT_EQ(Front.ChildCount(), 1);
+    EXPECT_TRUE(Front.FindChild("VatNumber"));
+    EXPECT_EQ(T->XML().Root().ChildCount(), 1);
+}
+
+struct TPresenceCase
+{
+    const char* Name;
+    void (*Change)(TJBill& Doc, TkrPresetsBase& Presets, TBill& Bill);
+    const char* Path;     // element names from the root, "/"-separated
+    bool Present;
+};
+
+class Presence : public XMLBill, public ::testing::WithParamInterface<TPresenceCase>
+{
+};
+
+TXmlNode Walk(TXmlNode Node, const QString& Path)
+{
+    for (const QString& Name : Path.split(QLatin1Char('/')))
+        Node = Node.FindChild(Name);
+    return Node;
+}
+
+TEST_P(Presence, OfTheElement)
+{
+    BuildCase();
+    GetParam().Change(*Doc, Presets, *Bill);
+    Build();
+    EXPECT_EQ(bool(Walk(T->XML().Root(), QString::fromUtf8(GetParam().Path))), GetParam().Present);
+    QString Reason;
+    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XML().SaveToBytes(),
+                                 kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
+        << Reason.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Presence,
+    ::testing::Values(
+        TPresenceCase{"UnknownGroupHasNoCertificates",
+                      [](TJBill& D, TkrPresetsBase&, TBill&) { D.SetCertificateGroup(QStringLiteral("None such")); },
+                      "Certificates", false},
+        TPresenceCase{"BlankNarrativeHasNoSynopsis",
+                      [](TJBill&, TkrPresetsBase&, TBill& B) { B.SetNarrative(QStringLiteral(" \r\n\t\r\n")); },
+                      "Synopsis", false},
+        TPresenceCase{"EmptyChronologyHasNone",
+                      [](TJBill& D, TkrPresetsBase&, TBill&) { D.Schedules()->Chronology()->Clear(); },
+                      "Chronology", false},
+        TPresenceCase{"NoPartsHaveNoWork",
+                      [](TJBill& D, TkrPresetsBase&, TBill&) { D.Schedules()->Parts()->Clear(); }, "Work", false},
+        TPresenceCase{"PostAssessmentOnlyStillHasCertificates",
+                      [](TJBill&, TkrPresetsBase& P, TBill&) {
+                          auto& List = P.CertificateGroups().Items(0)->CertList();
+                          while (List.Count() > 1)
+                              List.Delete(0);
+                      },
+                      "Certificates/Certificate", true}),
+    [](const auto& Info) { return Info.param.Name; });
+
+TEST_F(XMLBill, AttributesAndNumbering)
+{
+    BuildCase();
+    Build();
+    const TXmlNode Root = T->XML().Root();
+    EXPECT_EQ(Root.Attribute("xmlns:x"), kr::ebills::BillSchemaNamespace());
+    EXPECT_EQ(Root.Attribute("Type"), u"complete");
+    const QList<TXmlNode> Paras = Root.FindChild("Synopsis").FindChildren("Para");
+    ASSERT_EQ(Paras.size(), 3);
+    EXPECT_EQ(Paras[1].Attribute("Id"), u"1");
+    EXPECT_EQ(Paras[1].Text(), u"It settled at trial.");
+    const QList<TXmlNode> Members = Root.FindChildren("TeamMember");
+    ASSERT_EQ(Members.size(), 2);
+    EXPECT_FALSE(Members[0].HasAttribute("IsCounsel"));
+    EXPECT_EQ(Members[1].Attribute("IsCounsel"), u"true");
+    EXPECT_FALSE(Members[1].FindChild("Rate"));
+    const QList<TXmlNode> Certs = Root.FindChild("Certificates").FindChildren("Certificate");
+    ASSERT_EQ(Certs.size(), 4);
+    // "or" only where the print version shows it: not first in its pass,
+    // and joined by "or". (The phrase's bold code leaves its blank.)
+    const QStringList Conjunctions{Certs[0].FindChild("Conjunction").Text(), Certs[1].FindChild("Conjunction").Text(),
+                                   Certs[2].FindChild("Conjunction").Text(), Certs[3].FindChild("Conjunction").Text()};
+    EXPECT_EQ(Conjunctions, (QStringList{QString(), QString(), QStringLiteral(" or"), QString()}));
+    EXPECT_EQ(Certs[3].Attribute("Id"), u"3");
+}
+
+TEST_F(XMLBill, ABreakingDocumentShowsTheMessageAndWritesNoFile)
+{
+    BuildCase();
+    SchemaFolder();
+    QTemporaryDir Dir;
+    T->SetFilename(Dir.filePath(QStringLiteral("Bill.rtf")));
+    const auto Previous = TJBTemplate::InstallBeforeSaveHook(
+        [](TXmlDocument& XML) { XML.Root().FindChild("FrontSheet").AppendChild("Unknown"); });
+    T->EBillExport(Doc, false, false);
+    TJBTemplate::InstallBeforeSaveHook(Previous);
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("Bill.xml"))));
+    ASSERT_EQ(Prompt.Messages.size(), 1);
+    const QString Message = Prompt.Messages.value(0);
+    EXPECT_TRUE(Message.startsWith(
+        QStringLiteral("The electronic bill could not be written: it does not match its schema.")))
+        << Message.toStdString();
+    EXPECT_TRUE(Message.contains(QStringLiteral("Line "))) << Message.toStdString();
+
+    Prompt.Messages.clear();
+    T->EBillExport(Doc, false, false);
+    EXPECT_TRUE(QFileInfo::exists(Dir.filePath(QStringLiteral("Bill.xml"))));
+    EXPECT_TRUE(Prompt.Messages.isEmpty()) << Prompt.Messages.join(u'|').toStdString();
+}
+
+} // namespace
