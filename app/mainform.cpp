@@ -787,6 +787,21 @@ void TMainForm::aListOfPartiesRTFExecute()
         FHub->ExportEngine().GenerateListOfParties(false);
 }
 
+void TMainForm::aExportXMLEBillExecute()
+{
+    if (!FHub || !FHub->CheckForBill())
+        return;
+    TExportEngine& Engine = FHub->ExportEngine();
+    QString Name = kr::ExportBaseFileName(Engine.Case().ExportFolder(), Engine.Case().CaseFileName(),
+                                          kr::XMLEBillTemplateName())
+                   + QStringLiteral(".xml");
+    if (!FHub->SelectXMLOutputFile(QStringLiteral("XML E Bill Files"), Name))
+        return;
+    if (!Name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        Name += QStringLiteral(".xml");
+    Engine.ExportXMLEBill(Name);
+}
+
 void TMainForm::aListOfPartiesPDFExecute()
 {
     if (FHub && FHub->CheckForBill())

@@ -108,6 +108,8 @@ public:
     void aCreateBasicBillExecute();
     void aFixUSDatesExecute();
     void aListOfPartiesRTFExecute();
+    // The XML electronic bill under a name the user chooses.
+    void aExportXMLEBillExecute();
     void aListOfPartiesPDFExecute();
     void aMarkEstimatedAsExcludedExecute();
     void aTarnwickSendExecute();

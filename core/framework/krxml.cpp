@@ -777,28 +777,6 @@ void TXmlDocument::Clear()
     FSourceEncoding = Encoding::Utf8;
 }
 
-void TXmlDocument::SetComment(const QString& Text)
-{
-    for (pugi::xml_node Node = FDocument->first_child(); Node;) {
-        const pugi::xml_node Next = Node.next_sibling();
-        if (Node.type() == pugi::node_comment)
-            FDocument->remove_child(Node);
-        Node = Next;
-    }
-    if (Text.isEmpty())
-        return;
-    QString Safe = Text;
-    while (Safe.contains(QLatin1String("--")))
-        Safe.replace(QLatin1String("--"), QLatin1String("- -"));
-    if (Safe.endsWith(QLatin1Char('-')))
-        Safe += QLatin1Char(' ');
-    const QByteArray Utf8 = Safe.toUtf8();
-    const pugi::xml_node Root = FDocument->document_element();
-    pugi::xml_node Comment =
-        Root ? FDocument->insert_child_before(pugi::node_comment, Root) : FDocument->append_child(pugi::node_comment);
-    Comment.set_value(Utf8.constData());
-}
-
 void TXmlDocument::LoadFromBytes(const QByteArray& Bytes)
 {
     QString Error;

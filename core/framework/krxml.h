@@ -117,10 +117,6 @@ public:
     TXmlNode Root() const;
     TXmlNode CreateRoot(QAnyStringView Name);
     void Clear();
-    // The one comment written before the document element (replacing any
-    // earlier one; empty: none). A "--" or a final "-", which would end or
-    // break the comment, is split by a blank.
-    void SetComment(const QString& Text);
 
     // Reading. The throwing forms raise EkrXmlReadError for a document that
     // is not well-formed or a file that cannot be read; the document is left

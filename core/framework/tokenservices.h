@@ -148,8 +148,6 @@ public:
     // none) and how it lists them (default one a line).
     virtual const QList<int32_t>& CPHearingParts() const;
     virtual TMultiItemListType CPHearings() const { return milMultiLine; }
-    // Documents are marked as drafts (default false).
-    virtual bool Draft() const { return false; }
 };
 
 // The installed options; headless: notes are not exported and the other

@@ -65,6 +65,9 @@ public:
     void SetWantEBillExport(bool Value) { FWantEBillExport = Value; }
     bool DoRTF() const { return FDoRTF; }
     void SetDoRTF(bool Value);
+    // The export is marked as a draft (the wizard's switch).
+    bool Draft() const { return FDraft; }
+    void SetDraft(bool Value) { FDraft = Value; }
     const QString& Filename() const { return FFilename; }
     virtual void SetFilename(const QString& Value);
 
@@ -83,6 +86,7 @@ protected:
     TPreviewType FPreviewType = ptNone;
     bool FWantEBillExport = true;
     bool FDoRTF = true;
+    bool FDraft = false;
     QString FFilename;
 };
 

@@ -5,7 +5,6 @@
 #include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokens.h"
-#include "core/framework/tokenservices.h"
 #include "core/framework/transfer.h"
 #include "core/framework/xmlschema/xmlschema.h"
 #include "core/model/casedetails.h"
@@ -16,6 +15,7 @@
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/model/exportdate.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
@@ -45,6 +45,24 @@ QString TrimLine(const QString& Line)
     while (End > Start && Line.at(End - 1).unicode() <= 0x20)
         --End;
     return Line.mid(Start, End - Start);
+}
+
+// Each day of the date as "YYYY-MM-DD" (a two-digit year widened as dates
+// do), run together; empty for one lacking its day, month or year.
+QString DateYMD(const TExportDate& Date)
+{
+    QString Result;
+    for (int i = 0; i < Date.Count(); ++i) {
+        const TDateEntryValue& E = Date.Entry(i);
+        if (E.Year <= 0 || E.Month <= 0 || E.Day <= 0)
+            continue;
+        const int Year = E.Year >= 100 ? E.Year : (E.Year <= 70 ? 2000 : 1900) + E.Year;
+        Result += QStringLiteral("%1-%2-%3")
+                      .arg(Year, 4, 10, QLatin1Char('0'))
+                      .arg(E.Month, 2, 10, QLatin1Char('0'))
+                      .arg(E.Day, 2, 10, QLatin1Char('0'));
+    }
+    return Result;
 }
 
 } // namespace
@@ -196,7 +214,16 @@ void TJBTemplate::ApplyCalculatedFill(TJBill* Doc, TXLSXiStyle& S, int32_t Kind)
 
 void TJBTemplate::XLSExport(TExportingDocument* Doc, bool Preview)
 {
-    TXLSXTemplate::XLSExport(Doc, Preview);
+    // The inherited step applies the styles and page settings through the
+    // RTF export, which must not write the print version here.
+    FInXLSExport = true;
+    try {
+        TXLSXTemplate::XLSExport(Doc, Preview);
+    } catch (...) {
+        FInXLSExport = false;
+        throw;
+    }
+    FInXLSExport = false;
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB)
         return;
@@ -240,7 +267,7 @@ void TJBTemplate::RTFExport(TExportingDocument* Doc)
 {
     TXLSXTemplate::RTFExport(Doc);
     auto* JB = dynamic_cast<TJBill*>(Doc);
-    if (!JB)
+    if (!JB || FInXLSExport)
         return;
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (RTF)
@@ -256,48 +283,48 @@ void TJBTemplate::RTFExport(TExportingDocument* Doc)
         RTF->EndSection(false);
 }
 
+// Each page but the first opens on a new page of its own.
 void TJBTemplate::ExportPrintVersion(TJBill* Doc)
 {
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    auto NewPage = [RTF] {
-        if (RTF)
-            RTF->NewPage();
-    };
     ExportFrontSheetRTF(Doc);
-    NewPage();
     ExportCertificatesRTF(Doc);
-    NewPage();
     ExportNarrativeRTF(Doc);
-    NewPage();
     ExportChronologyRTF(Doc);
-    NewPage();
     ExportLTMRTF(Doc);
-    NewPage();
     ExportSummaryByPhaseRTF(Doc);
-    NewPage();
     ExportSummaryByTaskRTF(Doc);
-    NewPage();
     ExportBudgetComparisonRTF(Doc);
-    NewPage();
     ExportFundingTableRTF(Doc);
-    NewPage();
     ExportSummaryByPartRTF(Doc);
-    NewPage();
     ExportCommsSummaryRTF(Doc);
-    NewPage();
     ExportSACRTF(Doc);
-    NewPage();
     ExportDetailedBillRTF(Doc);
 }
 
 // ---- The XML bill ----------------------------------------------------------
 
+QByteArray TJBTemplate::XMLBytes() const
+{
+    QByteArray Bytes = FXML.SaveToBytes(FEncoding, true);
+    if (FComment.isEmpty())
+        return Bytes;
+    const qsizetype Declaration = Bytes.startsWith("<?xml") ? Bytes.indexOf('\n') + 1 : 0;
+    Bytes.insert(Declaration, "<!--" + FComment.toUtf8() + "-->\n");
+    return Bytes;
+}
+
 QString TJBTemplate::CommentText(const QString& CaseFileName, const QString& DateText)
 {
     // The bill goes to the court and the paying party: the case file is
     // named without the folder it sits in on this machine.
-    return QStringLiteral("\r\nFrom Karvell version ") + kr::AppVersionStr() + QStringLiteral(" on ") + DateText
-           + QStringLiteral(". Filename: ") + QFileInfo(CaseFileName).fileName();
+    QString Text = QStringLiteral("\r\nFrom Karvell version ") + kr::AppVersionStr() + QStringLiteral(" on ")
+                   + DateText + QStringLiteral(". Filename: ") + QFileInfo(CaseFileName).fileName();
+    // A "--" or a final "-" would end or break the comment.
+    while (Text.contains(QLatin1String("--")))
+        Text.replace(QLatin1String("--"), QLatin1String("- -"));
+    if (Text.endsWith(QLatin1Char('-')))
+        Text += QLatin1Char(' ');
+    return Text;
 }
 
 void TJBTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVisual)
@@ -306,10 +333,10 @@ void TJBTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVis
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB)
         return;
-    FXML.SetComment(CommentText(JB->FileName(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    FComment = CommentText(JB->FileName(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     TXmlNode Root = FXML.Root();
     Root.SetAttribute("xmlns:x", kr::ebills::BillSchemaNamespace());
-    Root.SetAttribute("Type", ExportWizardOptions().Draft() ? QStringLiteral("draft") : QStringLiteral("complete"));
+    Root.SetAttribute("Type", Draft() ? QStringLiteral("draft") : QStringLiteral("complete"));
     WriteFrontSheetXML(JB);
     WriteCertificatesXML(JB);
     WriteSynopsisXML(JB);
@@ -437,7 +464,7 @@ void TJBTemplate::WriteChronologyXML(TJBill* Doc)
     for (int i = 0; i < List->Count(); ++i) {
         auto* Line = static_cast<TJBillSchItem*>(List->GetItem(i));
         TXmlNode Event = AddNodeWithId(Chronology, "Event", i);
-        WriteNodeString(Event, "Date", Line->Date()->DateStrYMD());
+        WriteNodeString(Event, "Date", DateYMD(*Line->Date()));
         AddNodeWithText(Event, "Details", Line->Description());
         WriteNodeStringIfSet(Event, "PartID", Line->PartID());
     }
@@ -484,7 +511,7 @@ void TJBTemplate::WriteSAHearingsXML(TJBill* Doc)
         auto* Line = static_cast<TJBillSACItem*>(List->GetItem(i));
         TXmlNode Node = AddNodeWithId(FXML.Root(), "SAHearing", i);
         WriteNodeStringIfSet(Node, "PartID", Line->PartID());
-        WriteNodeStringIfSet(Node, "Date", Line->Date()->DateStrYMD());
+        WriteNodeStringIfSet(Node, "Date", DateYMD(*Line->Date()));
         WriteNodeStringIfSet(Node, "HearingDescription", Line->Description());
         WriteNodeStringIfSet(Node, "Counsel", Line->CounselInitials());
         WriteNodeStringIfSet(Node, "ProfitCostsAllowed", Line->LumpSumStr());
@@ -531,7 +558,7 @@ void TJBTemplate::WriteWorkXML(TJBill* Doc)
         WriteNodeStringIfSet(Node, "ItemNo", Line->ItemNoStr());
         if (Refs->IndexInRange(Line->PartRefID()))
             WriteNodeString(Node, "PartID", static_cast<TJBillPart*>(Refs->GetItem(Line->PartRefID()))->PartNoStr());
-        WriteNodeStringIfSet(Node, "Date", Line->Date()->DateStrYMD());
+        WriteNodeStringIfSet(Node, "Date", DateYMD(*Line->Date()));
         WriteNodeStringIfSet(Node, "Description", Line->Description());
         WriteNodeStringIfSet(Node, "LTM", Line->FeeEarner());
         if (!Line->HasLumpSum())
@@ -563,7 +590,7 @@ void TJBTemplate::SaveToFile()
 {
     if (BeforeSaveHook)
         BeforeSaveHook(FXML);
-    const QByteArray Bytes = FXML.SaveToBytes(FEncoding, true);
+    const QByteArray Bytes = XMLBytes();
     QString Reason;
     if (!ValidateXMLBytes(kr::ebills::BillSchemaFileName(), Bytes, kr::ebills::BillSchemaNamespace(), &Reason)) {
         ShowMessage(QStringLiteral("The electronic bill could not be written: it does not match its schema.\n\n")

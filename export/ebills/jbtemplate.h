@@ -209,6 +209,9 @@ public:
     // The comment before the root: the program version, the date and the
     // case file's name without its folder.
     static QString CommentText(const QString& CaseFileName, const QString& DateText);
+    // The document as it is written: the declaration, the comment of the
+    // last build, then the root.
+    QByteArray XMLBytes() const;
 
     // For tests: changes the built document just before it is checked and
     // written (null: none).
@@ -219,5 +222,7 @@ protected:
     bool FNeedsXLSXi = false;
 
 private:
+    QString FComment;
+    bool FInXLSExport = false;
     QString PhraseText(TExportPhrase* Phrase, TkrObj* Data);
 };

@@ -41,6 +41,7 @@ bool TEBillFeedWriter::Prepare(TDocumentCall& Call)
     T->SetTemplateVariables(Doc);
     if (auto* EBill = dynamic_cast<TEBillTemplate*>(T); EBill && FBill) {
         EBill->SetFilename(R.FName);
+        EBill->SetDraft(Call.Engine.WizardOptions().Draft());
         EBill->SetPreviewType(R.Preview);
     }
     Call.Bill.CommitExportParts(bekJBill, T->SplitCLSIP());
@@ -75,8 +76,12 @@ bool TEBillWriter::Write(TDocumentCall& Call)
             Template->RTFExport(Doc);
         return true;
     }
-    if (Workbook->WantEBillExport())
-        Workbook->EBillExport(Doc, Call.Previewing, !R.DoneRTF);
+    // The print version is written below for the RTF kinds, so the XML
+    // build never writes it (it would stand twice in the file).
+    if (Workbook->WantEBillExport() && R.WantEBill)
+        Workbook->EBillExport(Doc, Call.Previewing, false);
+    if (R.XMLOnly)
+        return true;
     if (R.FileType != edtXLS && R.FileType != edtXLSX) {
         Template->RTFExport(Doc);
         return true;

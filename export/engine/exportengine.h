@@ -119,6 +119,11 @@ public:
     // document, else the data type of the section previewed.
     bool StartExport(TPreviewType Preview, TExportDocuments Doc, const QString& Template, bool MoreToFollow,
                      TkrDataType DT);
+    // The open bill's XML electronic bill under FileName (its ".xml"
+    // dropped gives the base name), after the data checks, with the file
+    // types the bill's export options ask for beside it; as one run.
+    // False when nothing was written.
+    bool ExportXMLEBill(const QString& FileName);
     // True when the file FName may be written under its (perhaps changed)
     // name: it is not too long, the save dialog was not cancelled and the
     // file is not in use. FileType: 0 word processor, 1 PDF, 2 spreadsheet,
@@ -153,6 +158,13 @@ private:
     // What is left of a run: a document still held for the preview is
     // shown, and the RTF writer is freed.
     void EndRun(TPreviewType Preview, bool Failed);
+    // StartExport's work once the template is known: the progress window,
+    // the base name (Base, or the one made from the case file when empty),
+    // the data checks, each file type and the totals files. XMLBill: the
+    // template's XML bill is written first, alone, under Base + ".xml", and
+    // the file types follow without it.
+    bool ExportTemplateFiles(TPreviewType Preview, TExportDocuments Doc, const QString& Template, QString Base,
+                             bool MoreToFollow, TkrDataType DT, bool XMLBill);
     bool ExportClaim(QStringList& List, int i, int Count, TExportDocuments ED, TPreviewType Preview);
     // The totals files beside FName; true when the step counts as done for
     // the template (it is tried again after the next file otherwise).

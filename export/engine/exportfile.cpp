@@ -356,7 +356,8 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
         ShowPreview(Engine, R, Template);
         return Template;
     }
-    if (R.MoreToFollow)
+    // The XML bill alone was written by the template itself.
+    if (R.MoreToFollow || R.XMLOnly)
         return Template;
     return SaveAndOpen(Engine, R, Template);
 }

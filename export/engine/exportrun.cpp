@@ -376,11 +376,39 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
 {
     const TKeepDataChanged KeepChanged;
     const TExportTemplateQueries& Q = TemplateQueries();
-    TExportCase& C = Case();
-    TExportWizardOptions& W = WizardOptions();
 
     // 1. The template meant.
     const QString Template = Q.DefaultTemplateFor(aTemplate, Doc);
+    return ExportTemplateFiles(Preview, Doc, Template, QString(), MoreToFollow, DT, false);
+}
+
+bool TExportEngine::ExportXMLEBill(const QString& FileName)
+{
+    const TKeepDataChanged KeepChanged;
+    QString Base = FileName;
+    if (Base.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        Base.chop(4);
+    if (Base.isEmpty())
+        return false;
+    bool Result = false;
+    try {
+        Case().SetNatureOfProceedings(cnpAny);
+        Result = ExportTemplateFiles(ptNone, edJBill, kr::XMLEBillTemplateName(), Base, false, dtFiles, true);
+    } catch (...) {
+        EndRun(ptNone, true);
+        throw;
+    }
+    EndRun(ptNone, false);
+    return Result;
+}
+
+bool TExportEngine::ExportTemplateFiles(TPreviewType Preview, TExportDocuments Doc, const QString& Template,
+                                        QString Base, bool MoreToFollow, TkrDataType DT, bool XMLBill)
+{
+    const TKeepDataChanged KeepChanged;
+    const TExportTemplateQueries& Q = TemplateQueries();
+    TExportCase& C = Case();
+    TExportWizardOptions& W = WizardOptions();
 
     // 2. The progress window, for a whole document only.
     std::unique_ptr<TBusyMessageScope> Progress;
@@ -392,13 +420,15 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
             QStringLiteral("Please wait while the document is prepared."));
 
     // 3. The base name.
-    QString Bracket = Template;
-    if (Doc == edCLAIM1 && C.ClaimFormType() == cftClaim1A) {
-        const TNatureOfProceedings Nature = C.NatureOfProceedings();
-        if (Nature >= cnpCare2007 && Nature <= cnpDomesticAbuse2010)
-            Bracket += QStringLiteral(" - ") + kr::NatureOfProceedingsStr(Nature);
+    if (Base.isEmpty()) {
+        QString Bracket = Template;
+        if (Doc == edCLAIM1 && C.ClaimFormType() == cftClaim1A) {
+            const TNatureOfProceedings Nature = C.NatureOfProceedings();
+            if (Nature >= cnpCare2007 && Nature <= cnpDomesticAbuse2010)
+                Bracket += QStringLiteral(" - ") + kr::NatureOfProceedingsStr(Nature);
+        }
+        Base = kr::ExportBaseFileName(C.ExportFolder(), C.CaseFileName(), Bracket);
     }
-    const QString Base = kr::ExportBaseFileName(C.ExportFolder(), C.CaseFileName(), Bracket);
 
     bool Result = false;
     // Whatever the run last put in the status bar ("Collating work for ...",
@@ -440,10 +470,12 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
     bool SuppressMessages = false;
     bool TotalsDone = false;
 
-    auto WriteFile = [&](QString FName, TExportDocType FileType, int FileTypeNo) {
+    auto WriteFile = [&](QString FName, TExportDocType FileType, int FileTypeNo, bool XMLOnly = false) {
         if (CCMSNames)
             FName = MakeValidFileName(FName);
-        if (Exporting && !ConfirmExportFileName(FName, FileTypeNo, Template + QStringLiteral(" file name")))
+        // The XML bill's name was chosen in its own save dialog.
+        if (Exporting && !XMLOnly
+            && !ConfirmExportFileName(FName, FileTypeNo, Template + QStringLiteral(" file name")))
             return;
         TExportFileRequest Request;
         Request.FName = FName;
@@ -454,6 +486,8 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
         Request.Template = Template;
         Request.MoreToFollow = MoreToFollow;
         Request.DT = DT;
+        Request.WantEBill = !XMLBill || XMLOnly;
+        Request.XMLOnly = XMLOnly;
         TExportingTemplate* Used = (FFileWriter ? *FFileWriter : kr::DefaultExportFileWriter()).ExportFile(*this, Request);
         if (FileType == edtRTF || FileType == edtPDF)
             SuppressMessages = true;
@@ -475,7 +509,10 @@ bool TExportEngine::StartExport(TPreviewType Preview, TExportDocuments Doc, cons
         }
     }
 
-    // 7. Each file type asked for, in order.
+    // 7. The XML bill first when it is what was asked for, then each file
+    // type asked for, in order.
+    if (XMLBill && Exporting)
+        WriteFile(Base + QStringLiteral(".xml"), edtRTF, 0, true);
     if (Preview == ptRTF || (Exporting && C.FileTypeRTF()))
         WriteFile(Base + (Exporting && Karvell->Options().RTFExportDoc() ? QStringLiteral(".doc") : QStringLiteral(".rtf")),
                   edtRTF, 0);

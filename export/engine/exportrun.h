@@ -24,6 +24,11 @@
 class TExportEngine;
 class TExportingSchedules;
 
+namespace kr {
+// The XML electronic bill's template, which no template list shows.
+inline QString XMLEBillTemplateName() { return QStringLiteral("New Bill (XML E Bill)"); }
+} // namespace kr
+
 // The file type of one output file.
 enum TExportDocType : uint8_t { edtRTF = 0, edtPDF = 1, edtXLS = 2, edtXLSX = 3, edtDOCX = 4 };
 
@@ -42,6 +47,11 @@ struct TExportFileRequest
     bool MoreToFollow = false;
     TkrDataType DT = dtFiles;
     bool DoneRTF = false;
+    // An electronic-bill template that writes the XML bill writes it
+    // (default), or leaves it to another request of the same export.
+    bool WantEBill = true;
+    // Only the XML bill is written (under FName with ".xml"), no document.
+    bool XMLOnly = false;
 };
 
 // Writes one export file: builds the document of the kind, hands it to the

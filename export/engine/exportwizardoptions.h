@@ -31,7 +31,7 @@ public:
     void SetViewPDF(bool Value) { FViewPDF = Value; }
     bool ViewXLS() const { return FViewXLS; }
     void SetViewXLS(bool Value) { FViewXLS = Value; }
-    bool Draft() const override { return FDraft; }
+    bool Draft() const { return FDraft; }
     void SetDraft(bool Value) { FDraft = Value; }
     bool Notes() const override { return FNotes; }
     void SetNotes(bool Value) { FNotes = Value; }

@@ -227,8 +227,6 @@ QString TExportDate::FormatDateRTF(const QString& Format) const
     return K.RTF;
 }
 
-QString TExportDate::DateStrYMD() const { return Count() == 0 ? QString() : Reading()->DateStrYMD(); }
-
 QString TExportDate::FormatDate(const QString& Format) const
 {
     if (KeptDayFits(*this))

@@ -61,9 +61,6 @@ public:
     double LatestDate() const;
     bool IsSameDate(const TExportDate& D) const;
     QString DateStr() const;
-    // Each entry as "YYYY-MM-DD" (empty for one lacking its day, month or
-    // year), one after another.
-    QString DateStrYMD() const;
     QString FormatDate(const QString& Format) const;
     // RTFEscape(FormatDate(Format)), as a line's date fields write it.
     QString FormatDateRTF(const QString& Format) const;

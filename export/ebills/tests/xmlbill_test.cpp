@@ -226,7 +226,7 @@ protected:
     QByteArray Build()
     {
         T->BuildEBill(Doc, false, false);
-        return WithoutComment(T->XML().SaveToBytes(TXmlDocument::Encoding::Utf8, true));
+        return WithoutComment(T->XMLBytes());
     }
 
     TTestKarvell App;
@@ -253,7 +253,7 @@ TEST_F(XMLBill, TheWorkedCaseEqualsItsExpectedFileAndMatchesTheSchema)
     ASSERT_TRUE(Expected.open(QIODevice::ReadOnly)) << "no expected file";
     EXPECT_EQ(QString::fromUtf8(Bytes), QString::fromUtf8(Expected.readAll()));
     QString Reason;
-    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XML().SaveToBytes(), 
+    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XMLBytes(), 
                                  kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
         << Reason.toStdString();
 }
@@ -280,7 +280,7 @@ TEST_F(XMLBill, OwnCertificatesGiveTheirOwnTextsAndNoSignatureName)
     EXPECT_FALSE(Certs.FindChild("Signature"));
     EXPECT_EQ(Certs.FindChild("Signatory").Text(), u"A Partner");
     QString Reason;
-    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XML().SaveToBytes(),
+    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XMLBytes(),
                                  kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
         << Reason.toStdString();
 }
@@ -304,19 +304,20 @@ TEST_F(XMLBill, ACommaDecimalLocaleGivesTheSameBytes)
 TEST_F(XMLBill, TheCommentNamesTheCaseFileWithoutItsFolderAndCannotBeEnded)
 {
     const QString Text =
-        TJBTemplate::CommentText(QStringLiteral("/home/clerk/Private Cases/Smith -- v Jones-.krv"), "27/12/2026");
+        TJBTemplate::CommentText(QStringLiteral("/home/clerk/Private Cases/Smith -- v Jones-"), "27/12/2026");
     EXPECT_TRUE(Text.startsWith(QStringLiteral("\r\nFrom Karvell version ")));
-    EXPECT_TRUE(Text.endsWith(QStringLiteral(" on 27/12/2026. Filename: Smith -- v Jones-.krv")));
-    TXmlDocument XML;
-    XML.CreateRoot("x:Bill");
-    XML.SetComment(Text);
-    const QByteArray Bytes = XML.SaveToBytes();
-    EXPECT_FALSE(Bytes.contains("Private Cases"));
+    EXPECT_TRUE(Text.endsWith(QStringLiteral(" on 27/12/2026. Filename: Smith - - v Jones- "))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("Private Cases")));
+
+    // The case file's name reaches the comment through the current file; a
+    // bill without one names none, and the comment still stands first.
+    BuildCase();
+    T->BuildEBill(Doc, false, false);
+    const QByteArray Bytes = T->XMLBytes();
     const qsizetype Open = Bytes.indexOf("<!--");
-    const qsizetype Close = Bytes.indexOf("-->");
-    ASSERT_GE(Open, 0);
-    EXPECT_LT(Close, Bytes.indexOf("<x:Bill"));
-    EXPECT_FALSE(Bytes.mid(Open + 4, Close - Open - 4).contains("--")) << Bytes.constData();
+    ASSERT_GT(Open, 0);
+    EXPECT_LT(Bytes.indexOf("-->"), Bytes.indexOf("<x:Bill"));
+    EXPECT_TRUE(Bytes.mid(Open).startsWith("<!--\r\nFrom Karvell version "));
     TXmlDocument Back;
     EXPECT_TRUE(Back.TryLoadFromBytes(Bytes));
     EXPECT_EQ(Back.Root().Name(), u"x:Bill");
@@ -361,7 +362,7 @@ TEST_P(Presence, OfTheElement)
     Build();
     EXPECT_EQ(bool(Walk(T->XML().Root(), QString::fromUtf8(GetParam().Path))), GetParam().Present);
     QString Reason;
-    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XML().SaveToBytes(),
+    EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XMLBytes(),
                                  kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
         << Reason.toStdString();
 }
