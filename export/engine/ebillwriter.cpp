@@ -11,6 +11,7 @@
 #include "export/billmodel/jbillsort.h"
 #include "export/engine/enginewriters.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/exportwizardoptions.h"
 #include "core/model/casedetails.h"
 
 #include <QtCore/QFileInfo>

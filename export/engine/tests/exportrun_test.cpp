@@ -335,3 +335,38 @@ TEST_F(Run, QuestionsBeforeTheDocumentStopOnlyTheirTemplate)
                                                           "that is not assigned to a case plan part.")});
     EXPECT_EQ(Writer.Files.size(), 1) << "the note only informs";
 }
+
+TEST_F(Run, TheXMLBillComesFirstUnderItsChosenNameThenTheAskedFileTypesWithoutIt)
+{
+    struct Row
+    {
+        bool RTF, PDF;
+        QStringList Names;
+    };
+    const Row Rows[] = {
+        {true, true, {"Chosen.xml", "Chosen.rtf", "Chosen.pdf"}},
+        {false, false, {"Chosen.xml"}},
+    };
+    for (const Row& R : Rows) {
+        Writer.Files.clear();
+        C.RTF = R.RTF;
+        C.PDF = R.PDF;
+        Engine.ExportXMLEBill(QStringLiteral("/elsewhere/Chosen.XML"));
+        EXPECT_EQ(Writer.Names(), R.Names);
+        ASSERT_FALSE(Writer.Files.isEmpty());
+        EXPECT_EQ(Writer.Files[0].FName, QStringLiteral("/elsewhere/Chosen.xml"));
+        EXPECT_EQ(Writer.Files[0].Template, kr::XMLEBillTemplateName());
+        EXPECT_EQ(Writer.Files[0].Doc, edJBill);
+        EXPECT_TRUE(Writer.Files[0].XMLOnly);
+        EXPECT_TRUE(Writer.Files[0].WantEBill);
+        for (qsizetype i = 1; i < Writer.Files.size(); ++i) {
+            EXPECT_FALSE(Writer.Files[i].XMLOnly);
+            EXPECT_FALSE(Writer.Files[i].WantEBill) << "the XML bill is written once";
+        }
+    }
+    // The data checks stop it before anything is written.
+    Writer.Files.clear();
+    C.Checks = false;
+    EXPECT_FALSE(Engine.ExportXMLEBill(QStringLiteral("/elsewhere/Chosen.xml")));
+    EXPECT_TRUE(Writer.Files.isEmpty());
+}
