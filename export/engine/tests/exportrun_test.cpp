@@ -347,14 +347,15 @@ TEST_F(Run, TheXMLBillComesFirstUnderItsChosenNameThenTheAskedFileTypesWithoutIt
         {true, true, {"Chosen.xml", "Chosen.rtf", "Chosen.pdf"}},
         {false, false, {"Chosen.xml"}},
     };
+    QTemporaryDir Dir;
     for (const Row& R : Rows) {
         Writer.Files.clear();
         C.RTF = R.RTF;
         C.PDF = R.PDF;
-        Engine.ExportXMLEBill(QStringLiteral("/elsewhere/Chosen.XML"));
+        Engine.ExportXMLEBill(Dir.filePath(QStringLiteral("Chosen.XML")));
         EXPECT_EQ(Writer.Names(), R.Names);
         ASSERT_FALSE(Writer.Files.isEmpty());
-        EXPECT_EQ(Writer.Files[0].FName, QStringLiteral("/elsewhere/Chosen.xml"));
+        EXPECT_EQ(Writer.Files[0].FName, Dir.filePath(QStringLiteral("Chosen.xml")));
         EXPECT_EQ(Writer.Files[0].Template, kr::XMLEBillTemplateName());
         EXPECT_EQ(Writer.Files[0].Doc, edJBill);
         EXPECT_TRUE(Writer.Files[0].XMLOnly);
@@ -367,6 +368,6 @@ TEST_F(Run, TheXMLBillComesFirstUnderItsChosenNameThenTheAskedFileTypesWithoutIt
     // The data checks stop it before anything is written.
     Writer.Files.clear();
     C.Checks = false;
-    EXPECT_FALSE(Engine.ExportXMLEBill(QStringLiteral("/elsewhere/Chosen.xml")));
+    EXPECT_FALSE(Engine.ExportXMLEBill(Dir.filePath(QStringLiteral("Chosen.xml"))));
     EXPECT_TRUE(Writer.Files.isEmpty());
 }
