@@ -77,20 +77,28 @@ private:
     QString FHostBillTemplate;
 };
 
-// The schedule of fee earners writes itself: it needs no host bill.
+// The schedule of fee earners writes itself: it needs no host bill. It
+// is written only for a bill whose fee-earner information goes in the
+// schedule.
 class TFEScheduleTemplate : public TSchTemplate
 {
 public:
-    using TSchTemplate::TSchTemplate;
+    TFEScheduleTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS,
+                        bool IP, bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate,
+                        TGridObject* aParent = nullptr);
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    void DefaultValues() override;
+    void RTFExport(TExportingDocument* Doc) override;
+    void SetTemplateVariables(TExportingDocument* Doc) override;
     TExportTemplateKind ExportTemplateKind() const override;
 };
 
 // The documents schedule is written by the bill template it goes with (its
-// host), which hands it the schedule's lines.
+// host), which hands it the schedule's lines; each becomes one row of the
+// layout (ExportRow). The four column edges are kept for both layouts.
 class TScheduleTemplate : public TSchTemplate, public TBillScheduleWriter
 {
 public:
@@ -101,16 +109,88 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    void Assign(const TGridItem* Source) override;
+    void DefaultValues() override;
+    void SaveSettingsToNode(TXmlNode Node) override;
+    void LoadSettingsFromNode(TXmlNode Node) override;
+    void SetTemplateVariables(TExportingDocument* Doc) override;
+    // "Indent=", "Date=", "Description=", "Time=" in centimetres.
+    void ColumnValues(QStringList& List) override;
+    void SaveColumnValue(int Index, const QString& Key, const QString& Value) override;
+
+    // One schedule row: date, description (with the notes) and time.
+    virtual void ExportRow(const TRTFText& Date, const TRTFText& Desc, const TRTFText& Time,
+                           const QStringList* Notes) = 0;
     void ExportBlankLine() override;
-    // The heading is written before the schedule's first line.
+    // The heading text of a group of lines; the layouts write it.
     void ExportHeading(TExportingSchItem* Ob) override;
     void ExportItem(TExportingBill* Bll, TExportingSchItem* Ob, bool Amounts, bool BlankLineBefore) override;
     void ExportSummaryItem(TExportingSchItem* Ob, bool Amounts, bool BlankLineBefore) override;
     TExportTemplateKind ExportTemplateKind() const override;
 
-private:
-    void WriteLine(const TRTFText& Desc, const TRTFText& Amount, bool BlankLineBefore);
+    int32_t DateCol() const { return FDateCol; }
+    int32_t DescCol() const { return FDescCol; }
+    int32_t TimeCol() const { return FTimeCol; }
+    int32_t IndentCol() const { return FIndentCol; }
+
+protected:
     TRTFText Evaluate(const TExportPhrase* Phrase, TkrObj* Obj);
 
-    TRTFText FHeading;
+    TRTFText FDate;
+    TRTFText FDesc;
+    TRTFText FTime;
+    int32_t FDateCol = 0;
+    int32_t FDescCol = 0;
+    int32_t FTimeCol = 0;
+    int32_t FIndentCol = 0;
 };
+
+// The documents schedule as a four-column borderless table.
+class TScheduleTableTemplate : public TScheduleTemplate
+{
+public:
+    using TScheduleTemplate::TScheduleTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // A stored host name gives this layout's default for the template's
+    // funding; nothing stores one, so the engine's default bill is used.
+    QString HostBill() const override;
+    void ExportRow(const TRTFText& Date, const TRTFText& Desc, const TRTFText& Time,
+                   const QStringList* Notes) override;
+    void ExportHeading(TExportingSchItem* Ob) override;
+};
+
+// The documents schedule as tabbed paragraphs in the hanging-indent style
+// "Schedule".
+class TScheduleTradTemplate : public TScheduleTemplate
+{
+public:
+    using TScheduleTemplate::TScheduleTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void Assign(const TGridItem* Source) override;
+    void DefaultValues() override;
+    void SaveSettingsToNode(TXmlNode Node) override;
+    void LoadSettingsFromNode(TXmlNode Node) override;
+    void ApplyStyles() override;
+    using TScheduleTemplate::TranslateDataObj;
+    TDataAnswer TranslateDataObj(const QString& Field, const QString& Format) override;
+    QString HostBill() const override;
+    void ExportRow(const TRTFText& Date, const TRTFText& Desc, const TRTFText& Time,
+                   const QStringList* Notes) override;
+    void ExportHeading(TExportingSchItem* Ob) override;
+
+    int32_t TextLeft = 0;
+    int32_t TextRight = 0;
+    int32_t TextIndent = 0;
+    int32_t TimeRight = 0;
+};
+
+namespace kr {
+// Registers the schedule classes under their stored names.
+void RegisterScheduleTemplateClasses();
+} // namespace kr

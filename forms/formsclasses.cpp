@@ -1,6 +1,7 @@
 #include "forms/formsclasses.h"
 
 #include "core/framework/classinfo.h"
+#include "forms/billcompanions.h"
 #include "forms/breakdown.h"
 #include "forms/noctemplate.h"
 #include "forms/report.h"
@@ -10,4 +11,5 @@ void RegisterFormsClasses()
     for (const TkrClassInfo* Info : {&TBreakdown::StaticClass(), &TReport::StaticClass()})
         kr::RegisterClass(*Info);
     kr::RegisterNOCTemplateClasses();
+    kr::RegisterScheduleTemplateClasses();
 }
