@@ -11,6 +11,10 @@
 #include "export/columnbills/columnsettings.h"
 #include "export/columnbills/tablehelpers.h"
 #include "core/framework/ownercast.h"
+#include "reference/presets/presetentries.h"
+#include "reference/presets/presetsbase.h"
+#include "export/billmodel/exportingbillschedules.h"
+#include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingschitem.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
@@ -26,6 +30,88 @@ void WritePara(const TRTFText& s, TParagraphAlignment Alignment, const QStringLi
     const TRTFLines Lines = TColumnBill::NotesRTF(Notes);
     RTF->Para(s, pkNone, Alignment, Lines.isEmpty() ? nullptr : &Lines);
 }
+
+TRTFLines NotesLines(const QStringList* Notes) { return TColumnBill::NotesRTF(Notes); }
+
+} // namespace
+
+namespace {
+
+constexpr TExportDocumentsSet SheetDocTypes = ExportDocumentBit(edFrontSheet);
+
+// The page of both sheets: A4 portrait, Times New Roman 12 point, narrow
+// margins, red lines, not a form.
+void SheetDefaults(TExportingTemplate& T)
+{
+    T.SetDefaultFontName(QStringLiteral("Times New Roman"));
+    T.SetDefaultFontSize(24);
+    T.SetPaperWidth(11907);
+    T.SetPaperHeight(16834);
+    for (auto Set : {&TExportingTemplate::SetTopMargin, &TExportingTemplate::SetBottomMargin,
+                     &TExportingTemplate::SetLeftMargin, &TExportingTemplate::SetRightMargin,
+                     &TExportingTemplate::SetHeaderMargin, &TExportingTemplate::SetFooterMargin})
+        (T.*Set)(283);
+    T.SetHeaderText(QString());
+    T.SetFooterText(QString());
+    T.SetIsForm(false);
+    T.SetFormProtection(false);
+    T.SetFormShading(false);
+    T.SetDefaultLineColour(255);
+    T.SetCellPadding(57);
+}
+
+// The sheets take their funding and grouping from the bill they are for;
+// the document's wanted kinds of work stay as they are.
+void SheetVariables(TExportingTemplate& T, TExportingDocument* Doc)
+{
+    if (!Doc)
+        return;
+    auto* Bill = kr::OwnerCast<TBill>(Doc->FindOwner(u"TBill"));
+    if (!Bill)
+        return;
+    if (auto* Exporting = dynamic_cast<TExportingBill*>(Doc))
+        if (TExportingBillSchedules* Sch = Exporting->Schedules())
+            Sch->SetPartsByPhase(T.PartsByPhase());
+    T.SetISCLS(Bill->HasCLSWork(true));
+    T.SetISIP(Bill->HasIPWork(true));
+}
+
+// The case file's name is data: escaped once, here.
+QString SheetFooter(TExportingDocument* Doc)
+{
+    return QStringLiteral("\\qr\\f0\\fs12 ") + TRTFText::Plain(Doc ? Doc->FileNameID() : QString()).Rtf() +
+           QStringLiteral("\\par\\par");
+}
+
+// Writes a sheet in a section of its own, ended also when writing fails.
+template <class F>
+void SheetSection(TExportingTemplate& T, TExportingDocument* Doc, const QString& Footer, F&& Write)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !dynamic_cast<TExportingBill*>(Doc))
+        return;
+    T.SetFooterText(Footer);
+    RTF->SetFooterText(TRTFText::Fragment(Footer));
+    RTF->StartSection(true);
+    struct TEnd
+    {
+        TkrRTFEngine* RTF;
+        ~TEnd() { RTF->EndSection(false); }
+    } End{RTF};
+    Write();
+}
+
+TRTFText Frag(const QString& s) { return TRTFText::Fragment(s); }
+
+// A cell without borders or with the given ones (0: the writer's width).
+void SheetCell(TkrRTFEngine* RTF, int32_t Edge, bool TopBottom, TVerticalAlignment Align, TColor Colour,
+               TMergeType Merge = mtNone)
+{
+    const int32_t Rule = TopBottom ? 0 : -1;
+    RTF->CellDef(Edge, -1, -1, Rule, Rule, Merge, Align, Colour, -1, kr::columns::White, 100);
+}
+
+constexpr int32_t FrontRowLeft = 964;
 
 } // namespace
 
@@ -43,29 +129,177 @@ TFrontSheetTemplate::TFrontSheetTemplate(const QString& TemplateName, const QStr
                                          const QString& PreviewTemplate, TGridObject* aParent)
     : TExportingTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
 {
+    SetIsForm(false);
+    FDocTypes = SheetDocTypes;
 }
+
+void TFrontSheetTemplate::DefaultValues()
+{
+    TExportingTemplate::DefaultValues();
+    SheetDefaults(*this);
+    FDocTypes = SheetDocTypes;
+    SetHasChanged(false);
+}
+
+void TFrontSheetTemplate::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TExportingTemplate::SetTemplateVariables(Doc);
+    SheetVariables(*this, Doc);
+}
+
+QString TFrontSheetTemplate::Footer(TExportingDocument* Doc) const { return SheetFooter(Doc); }
 
 void TFrontSheetTemplate::RTFExport(TExportingDocument* Doc)
 {
     TExportingTemplate::RTFExport(Doc);
+    SheetSection(*this, Doc, Footer(Doc), [&] { ExportFrontSheet(Doc); });
+}
+
+void TFrontSheetTemplate::WriteText(const QString& s) { ExportText(Frag(s), false, paLeft, nullptr); }
+
+void TFrontSheetTemplate::ExportSimpleText(const QString& s) { WriteText(s); }
+
+void TFrontSheetTemplate::ExportFrontSheet(TExportingDocument* Doc)
+{
+    WriteText(QString());
+    ExportVATNumber(Doc);
+    ExportFundingCertificate(Doc);
+    ExportCourtHeading(Doc);
+    WriteText(QString());
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->EmptyPara();
     if (auto* Bill = dynamic_cast<TExportingBill*>(Doc); Bill && FBillTemplate)
         FBillTemplate->ExportNarrativeRatesEnh(Bill, deNone, this);
 }
 
-void TFrontSheetTemplate::ExportText(const TRTFText& s, bool, TParagraphAlignment Alignment,
-                                     const QStringList* Notes)
+void TFrontSheetTemplate::ExportVATNumber(TExportingDocument* Doc)
 {
-    WritePara(s, Alignment, Notes);
+    TkrObjTokenData Data(Doc);
+    WriteText(EvaluatePhrase(this, ExportOptions()->BillEP()->FSVatNo(), &Data));
+    WriteText(QString());
 }
 
-void TFrontSheetTemplate::ExportRatesText(const TRTFText& s, const TRTFText& s2, const QStringList* Notes)
+void TFrontSheetTemplate::ExportFundingCertificate(TExportingDocument* Doc)
 {
-    WritePara(s + TRTFText::Fragment(QStringLiteral("\\tab ")) + s2, paLeft, Notes);
+    TkrObjTokenData Data(Doc);
+    const QString s = EvaluatePhrase(this, ExportOptions()->BillEP()->FSFundingCert(), &Data);
+    if (s.isEmpty())
+        return;
+    WriteText(s);
+    WriteText(QString());
+}
+
+void TFrontSheetTemplate::ExportHeadingTail(TExportingDocument* Doc)
+{
+    TkrObjTokenData Data(Doc);
+    const QString s = EvaluatePhrase(this, ExportOptions()->BillEP()->FSDescription(), &Data);
+    auto* Bill = dynamic_cast<TExportingBill*>(Doc);
+    ExportText(Frag(s), Bill ? Bill->FrontSheetTramlines() : true, Bill ? Bill->FrontSheetAlignment() : paLeft,
+               nullptr);
+    WriteText(QString());
 }
 
 TExportTemplateKind TFrontSheetTemplate::ExportTemplateKind() const { return etkBill; }
 
-// Back sheet and fee-earner schedule
+// Front sheet table layout
+
+const TkrClassInfo& TFrontSheetTableTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TFrontSheetTableTemplate", &TFrontSheetTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TFrontSheetTableTemplate::ClassType() const { return StaticClass(); }
+
+void TFrontSheetTableTemplate::ExportText(const TRTFText& s, bool Tramlines, TParagraphAlignment Alignment,
+                                          const QStringList* Notes)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    SheetCell(RTF, 10090, Tramlines, vaBottom, DefaultLineColour());
+    const TRTFLines Lines = NotesLines(Notes);
+    RTF->CellContents(s, pkNone, Alignment, Lines.isEmpty() ? nullptr : &Lines);
+    RTF->MakeRow(FrontRowLeft, 0, false, pkNone, -1);
+}
+
+void TFrontSheetTableTemplate::ExportCourtText(const QString& s, const QString& s2, bool, const QStringList*)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    for (int32_t Edge : {7100, 10090})
+        SheetCell(RTF, Edge, false, vaBottom, DefaultLineColour());
+    RTF->CellContents(Frag(s), pkNone, paLeft);
+    RTF->CellContents(Frag(s2), pkNone, paRight);
+    RTF->MakeRow(FrontRowLeft, 0, false, pkNone, -1);
+}
+
+void TFrontSheetTableTemplate::ExportRatesText(const TRTFText& s, const TRTFText& s2, const QStringList* Notes)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    for (int32_t Edge : {5000, 10090})
+        SheetCell(RTF, Edge, false, vaBottom, DefaultLineColour());
+    const TRTFLines Lines = NotesLines(Notes);
+    RTF->CellContents(s, pkNone, paLeft, Lines.isEmpty() ? nullptr : &Lines);
+    RTF->CellContents(s2, pkNone, paLeft, Lines.isEmpty() ? nullptr : &Lines);
+    RTF->MakeRow(FrontRowLeft, 0, false, pkNone, -1);
+}
+
+void TFrontSheetTableTemplate::ExportCasePartyText(const QString& s, const QString& s2, const QString& s3,
+                                                   const QStringList* Notes)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    for (int32_t Edge : {2250, 7840, 10090})
+        SheetCell(RTF, Edge, false, vaBottom, DefaultLineColour());
+    const TRTFLines Lines = NotesLines(Notes);
+    RTF->CellContents(Frag(s), pkNone, paLeft);
+    RTF->CellContents(Frag(s2), pkNone, paLeft);
+    RTF->CellContents(Frag(s3), pkNone, paRight, Lines.isEmpty() ? nullptr : &Lines);
+    RTF->MakeRow(FrontRowLeft, 0, false, pkNone, -1);
+}
+
+// Bundle sheet
+
+const TkrClassInfo& TBundleSheetTableTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TBundleSheetTableTemplate", &TFrontSheetTableTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TBundleSheetTableTemplate::ClassType() const { return StaticClass(); }
+
+void TBundleSheetTableTemplate::ExportFrontSheet(TExportingDocument* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    TkrObjTokenData Data(Doc);
+    WriteText(QString());
+    WriteText(EvaluatePhrase(this, P->FSBundleDraftsmanName(), &Data));
+    WriteText(EvaluatePhrase(this, P->FSBundleDraftsmanDescription(), &Data));
+    WriteText(QString());
+    ExportCourtLines(Doc);
+    ExportMatterOf(Doc);
+    ExportBetweenParties(Doc);
+    WriteText(QString());
+    SheetCell(RTF, 10090, true, vaBottom, DefaultLineColour());
+    RTF->CellContents(Frag(EvaluatePhrase(this, P->FSBundleDescription(), &Data)), pkNone, paCentre);
+    RTF->MakeRow(FrontRowLeft, 0, false, pkNone, -1);
+    for (int32_t Edge : {6000, 10090})
+        SheetCell(RTF, Edge, false, vaBottom, DefaultLineColour());
+    RTF->CellContents(TRTFText(), pkNone, paLeft);
+    RTF->CellContents(Frag(QStringLiteral("\\par\\par\\par\\par\\par\\par ") +
+                           EvaluatePhrase(this, P->FSSolicitorDetails(), &Data)),
+                      pkNone, paLeft);
+    RTF->MakeRow(FrontRowLeft, 0, false, pkNone, -1);
+    RTF->EmptyPara();
+}
+
+// Back sheet
 
 const TkrClassInfo& TBackSheetTemplate::StaticClass()
 {
@@ -74,6 +308,222 @@ const TkrClassInfo& TBackSheetTemplate::StaticClass()
 }
 const TkrClassInfo& TBackSheetTemplate::ClassType() const { return StaticClass(); }
 TExportTemplateKind TBackSheetTemplate::ExportTemplateKind() const { return etkBill; }
+
+TBackSheetTemplate::TBackSheetTemplate(const QString& TemplateName, const QString& Group, const QString& Location,
+                                       bool CLS, bool IP, bool SplitCLSIP, bool COP, bool Crim,
+                                       const QString& PreviewTemplate, TGridObject* aParent)
+    : TExportingTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
+{
+    SetIsForm(false);
+    FDocTypes = SheetDocTypes;
+}
+
+void TBackSheetTemplate::DefaultValues()
+{
+    TExportingTemplate::DefaultValues();
+    SheetDefaults(*this);
+    FDocTypes = SheetDocTypes;
+    SetHasChanged(false);
+}
+
+void TBackSheetTemplate::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TExportingTemplate::SetTemplateVariables(Doc);
+    SheetVariables(*this, Doc);
+}
+
+QString TBackSheetTemplate::Footer(TExportingDocument* Doc) const { return SheetFooter(Doc); }
+
+void TBackSheetTemplate::RTFExport(TExportingDocument* Doc)
+{
+    TExportingTemplate::RTFExport(Doc);
+    FMergeStarted = false;
+    SheetSection(*this, Doc, Footer(Doc), [&] { ExportBackSheet(Doc); });
+}
+
+void TBackSheetTemplate::ExportBackSheet(TExportingDocument* Doc)
+{
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    TkrObjTokenData Data(Doc);
+    const auto E = [&](const TExportPhrase* Phrase) { return EvaluatePhrase(this, Phrase, &Data); };
+    ExportText(CertificatesText(Doc), E(P->FSVatNo()), vaTop, vaBottom, paLeft, paLeft, false, nullptr);
+    EmptyRow();
+    ExportText(QString(), E(P->FSCaseNo()), vaBottom, vaBottom, paLeft, paLeft, false, nullptr);
+    EmptyRow();
+    ExportText(QString(), E(P->FSCourt()), vaBottom, vaBottom, paLeft, paLeft, false, nullptr);
+    EmptyRow();
+    if (const QString s = E(P->FSMatterOf()); !s.isEmpty()) {
+        ExportText(QString(), s, vaBottom, vaBottom, paLeft, paLeft, false, nullptr);
+        EmptyRow();
+    }
+    const int Count = Doc ? Doc->CasePartyCount() : 0;
+    for (int i = 0; i < Count; ++i) {
+        TkrObjTokenData PartyData(Doc->CasePartyLine(i));
+        ExportCaseParty(EvaluatePhrase(this, P->FSCasePartyName(), &PartyData),
+                        EvaluatePhrase(this, P->FSCasePartyStatus(), &PartyData), paLeft, paRight);
+        ExportCaseParty(QString(), QString(), paLeft, paLeft);
+        if (i + 1 < Count) {
+            ExportCaseParty(EvaluatePhrase(this, P->FSCasePartyConjunction(), &PartyData), QString(), paLeft,
+                            paLeft);
+            ExportCaseParty(QString(), QString(), paLeft, paLeft);
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        EmptyRow();
+    auto* Bill = dynamic_cast<TExportingBill*>(Doc);
+    ExportText(QString(), E(P->FSBriefDescription()), vaBottom, vaBottom, paLeft,
+               Bill ? Bill->FrontSheetAlignment() : paLeft, Bill ? Bill->FrontSheetTramlines() : false, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EmptyRow();
+    ExportText(QString(), E(P->FSSolicitorDetails()), vaBottom, vaBottom, paLeft, paLeft, false, nullptr);
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->EmptyPara();
+}
+
+QString TBackSheetTemplate::CertificatesText(TExportingDocument* Doc)
+{
+    auto* Bill = dynamic_cast<TExportingBill*>(Doc);
+    if (!Bill)
+        return QString();
+    const TCertificateGroup* Group = nullptr;
+    const auto& Groups = kr::CurrentPresets().CertificateGroups();
+    for (int i = 0; i < Groups.Count() && !Group; ++i)
+        if (Groups.Items(i)->Description().toUpper() == Bill->CertificateGroup().toUpper())
+            Group = Groups.Items(i);
+    if (!Group)
+        return QString();
+    const TBillExportOptions* P = ExportOptions()->BillEP();
+    TkrObjTokenData Data(Doc);
+    const auto E = [&](const TExportPhrase* Phrase) { return EvaluatePhrase(this, Phrase, &Data); };
+    const QString Break = QStringLiteral("\r\n");
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const auto Part = [&](bool Post) {
+        QString Out;
+        if (const QString h = E(Post ? P->FSCertificatePAHeading() : P->FSCertificateHeading()); !h.isEmpty())
+            Out += h + Break + Break;
+        if (const QString c = E(P->FSCertificateCertify()); !c.isEmpty())
+            Out += c + Break;
+        bool Written = false;
+        const auto& List = Group->CertList();
+        for (int i = 0; i < List.Count(); ++i) {
+            const TCertificateGrouping* Item = List.Items(i);
+            if (Item->PostAssessment() != Post)
+                continue;
+            if (Written && Item->Join() == cjOr)
+                Out += E(P->FSCertificateConjunction()) + Break;
+            else
+                Out += Break;
+            Written = true;
+            if (Item->CheckBox() && RTF)
+                Out += RTF->Checkbox(QStringLiteral("Checkbox") + QString::number(i), false).Rtf() +
+                       QStringLiteral("  ");
+            TkrObjTokenData ItemData(const_cast<TCertificateGrouping*>(Item));
+            if (const QString t = EvaluatePhrase(this, P->FSCertificate(), &ItemData); !t.isEmpty())
+                Out += t + Break;
+        }
+        Out += E(P->FSCertificateSignature()) + Break + Break;
+        Out += E(P->FSCertificateSignatureName()) + Break + Break;
+        Out += E(P->FSCertificateSignatory());
+        return Out;
+    };
+    QString Out;
+    const bool Pre = Group->HasCertificates(csPre);
+    const bool PostToo = Group->HasCertificates(csPost);
+    if (Pre) {
+        Out += Part(false);
+        if (PostToo)
+            Out += Break + Break;
+    }
+    if (PostToo)
+        Out += Part(true);
+    return Out;
+}
+
+// Back sheet table layouts
+
+const TkrClassInfo& TBackSheetTableTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TBackSheetTableTemplate", &TBackSheetTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TBackSheetTableTemplate::ClassType() const { return StaticClass(); }
+
+void TBackSheetTableTemplate::ExportText(const QString& s, const QString& s2, TVerticalAlignment LeftAlign,
+                                         TVerticalAlignment RightAlign, TParagraphAlignment LeftPAlign,
+                                         TParagraphAlignment RightPAlign, bool Tramlines, const QStringList*)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    TMergeType Merge = mtNone;
+    if (!s.isEmpty()) {
+        Merge = mtFirst;
+        FMergeStarted = true;
+    } else if (FMergeStarted) {
+        Merge = mtMerge;
+    }
+    SheetCell(RTF, 5000, false, LeftAlign, DefaultLineColour(), Merge);
+    SheetCell(RTF, 5584, false, vaTop, DefaultLineColour());
+    SheetCell(RTF, 11160, Tramlines, RightAlign, DefaultLineColour());
+    RTF->CellContents(Frag(s.isEmpty() ? s : QStringLiteral("{\\fs18 ") + s + QStringLiteral("}")), pkNone,
+                      LeftPAlign);
+    RTF->CellContents(TRTFText(), pkNone, paLeft);
+    RTF->CellContents(Frag(s2), pkNone, RightPAlign);
+    RTF->MakeRow(0, 0, false, pkNone, -1);
+}
+
+void TBackSheetTableTemplate::ExportCaseParty(const QString& s, const QString& s2, TParagraphAlignment LeftPAlign,
+                                              TParagraphAlignment RightPAlign)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    SheetCell(RTF, 5000, false, vaBottom, DefaultLineColour(), FMergeStarted ? mtMerge : mtNone);
+    SheetCell(RTF, 5584, false, vaTop, DefaultLineColour());
+    SheetCell(RTF, 9184, false, vaBottom, DefaultLineColour());
+    SheetCell(RTF, 11160, false, vaBottom, DefaultLineColour());
+    RTF->CellContents(TRTFText(), pkNone, paLeft);
+    RTF->CellContents(TRTFText(), pkNone, paLeft);
+    RTF->CellContents(Frag(s), pkNone, LeftPAlign);
+    RTF->CellContents(Frag(s2), pkNone, RightPAlign);
+    RTF->MakeRow(0, 0, false, pkNone, -1);
+}
+
+void TBackSheetTableTemplate::EmptyRow()
+{
+    ExportText(QString(), QString(), vaBottom, vaBottom, paLeft, paLeft, false, nullptr);
+}
+
+const TkrClassInfo& TBackSheetWideTableTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TBackSheetWideTableTemplate", &TBackSheetTableTemplate::StaticClass(),
+                                   nullptr};
+    return Info;
+}
+const TkrClassInfo& TBackSheetWideTableTemplate::ClassType() const { return StaticClass(); }
+
+void TBackSheetWideTableTemplate::ExportText(const QString& s, const QString& s2, TVerticalAlignment LeftAlign,
+                                             TVerticalAlignment RightAlign, TParagraphAlignment,
+                                             TParagraphAlignment RightPAlign, bool Tramlines, const QStringList*)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    if (!s.isEmpty()) {
+        SheetCell(RTF, 10570, false, vaTop, DefaultLineColour());
+        RTF->CellContents(Frag(s), pkNone, paLeft);
+        RTF->MakeRow(480, 0, false, pkNone, -1);
+        RTF->NewPage();
+    }
+    // No merge here: the certificates stand on their own page.
+    SheetCell(RTF, 5000, false, LeftAlign, DefaultLineColour());
+    SheetCell(RTF, 5584, false, vaTop, DefaultLineColour());
+    SheetCell(RTF, 11160, Tramlines, RightAlign, DefaultLineColour());
+    RTF->CellContents(TRTFText(), pkNone, paLeft);
+    RTF->CellContents(TRTFText(), pkNone, paLeft);
+    RTF->CellContents(Frag(s2), pkNone, RightPAlign);
+    RTF->MakeRow(0, 0, false, pkNone, -1);
+}
 
 const TkrClassInfo& TSchTemplate::StaticClass()
 {
@@ -129,8 +579,6 @@ void ScheduleFunding(TExportingTemplate& T, TExportingDocument* Doc)
     Doc->SetWantCLS(true);
     Doc->SetWantIP(true);
 }
-
-TRTFLines NotesLines(const QStringList* Notes) { return TColumnBill::NotesRTF(Notes); }
 
 } // namespace
 
@@ -532,6 +980,12 @@ void TScheduleTradTemplate::ExportHeading(TExportingSchItem* Ob)
 
 void kr::RegisterScheduleTemplateClasses()
 {
+    kr::RegisterTemplateClass(QStringLiteral("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTableTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TBackSheetTableTemplate"), &kr::MakeTemplate<TBackSheetTableTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TBackSheetWideTableTemplate"),
+                              &kr::MakeTemplate<TBackSheetWideTableTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TBundleSheetTableTemplate"),
+                              &kr::MakeTemplate<TBundleSheetTableTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TScheduleTableTemplate"), &kr::MakeTemplate<TScheduleTableTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TScheduleTradTemplate"), &kr::MakeTemplate<TScheduleTradTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TFEScheduleTableTemplate"), &kr::MakeTemplate<TFEScheduleTemplate>);

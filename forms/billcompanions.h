@@ -30,27 +30,128 @@ public:
     TColumnBill* BillTemplate() const { return FBillTemplate; }
     void SetBillTemplate(TColumnBill* Value) { FBillTemplate = Value; }
 
-    // The styles and page settings, then, for a bill with a bill template
-    // set, the bill's narrative, rates and enhancement texts.
+    void DefaultValues() override;
+    // The description line, with the bill's tramlines and alignment.
+    void ExportHeadingTail(TExportingDocument* Doc) override;
+    // For an exporting bill: the sheet in a section of its own, with the
+    // case file's name in the footer. Anything else gives nothing.
     void RTFExport(TExportingDocument* Doc) override;
-    void ExportText(const TRTFText& s, bool Tramlines, TParagraphAlignment Alignment,
-                    const QStringList* Notes) override;
-    void ExportRatesText(const TRTFText& s, const TRTFText& s2, const QStringList* Notes) override;
+    void ExportCourtText(const QString&, const QString&, bool, const QStringList*) override {}
+    void ExportSimpleText(const QString& s) override;
+    void ExportCasePartyText(const QString&, const QString&, const QString&, const QStringList*) override {}
+    void SetTemplateVariables(TExportingDocument* Doc) override;
+
+    virtual void ExportFrontSheet(TExportingDocument* Doc);
+    virtual void ExportVATNumber(TExportingDocument* Doc);
+    virtual void ExportFundingCertificate(TExportingDocument* Doc);
+    // The footer: right-aligned small print of the case file's name.
+    virtual QString Footer(TExportingDocument* Doc) const;
     TExportTemplateKind ExportTemplateKind() const override;
+
+protected:
+    void WriteText(const QString& s);
 
 private:
     TColumnBill* FBillTemplate = nullptr;
 };
 
-class TBackSheetTemplate : public TExportingTemplate
+// The front sheet as one-, two- and three-cell rows.
+class TFrontSheetTableTemplate : public TFrontSheetTemplate
 {
 public:
-    using TExportingTemplate::TExportingTemplate;
+    using TFrontSheetTemplate::TFrontSheetTemplate;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    void ExportText(const TRTFText& s, bool Tramlines, TParagraphAlignment Alignment,
+                    const QStringList* Notes) override;
+    void ExportRatesText(const TRTFText& s, const TRTFText& s2, const QStringList* Notes) override;
+    void ExportCourtText(const QString& s, const QString& s2, bool Tramlines, const QStringList* Notes) override;
+    void ExportCasePartyText(const QString& s, const QString& s2, const QString& s3,
+                             const QStringList* Notes) override;
+};
+
+// The bundle cover: the draftsman, the court heading, the boxed bundle
+// description and the solicitor; case data only, no narrative.
+class TBundleSheetTableTemplate : public TFrontSheetTableTemplate
+{
+public:
+    using TFrontSheetTableTemplate::TFrontSheetTableTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void ExportFrontSheet(TExportingDocument* Doc) override;
+};
+
+class TBackSheetTemplate : public TExportingTemplate
+{
+public:
+    TBackSheetTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS,
+                       bool IP, bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate,
+                       TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void DefaultValues() override;
+    void RTFExport(TExportingDocument* Doc) override;
+    void ExportCourtText(const QString&, const QString&, bool, const QStringList*) override {}
+    void ExportSimpleText(const QString&) override {}
+    void ExportCasePartyText(const QString&, const QString&, const QString&, const QStringList*) override {}
+    void SetTemplateVariables(TExportingDocument* Doc) override;
+
+    virtual void ExportBackSheet(TExportingDocument* Doc);
+    // One endorsement row: s in the left (certificate) column, s2 in the
+    // right one.
+    virtual void ExportText(const QString& s, const QString& s2, TVerticalAlignment LeftAlign,
+                            TVerticalAlignment RightAlign, TParagraphAlignment LeftPAlign,
+                            TParagraphAlignment RightPAlign, bool Tramlines, const QStringList* Notes) = 0;
+    virtual void ExportCaseParty(const QString& s, const QString& s2, TParagraphAlignment LeftPAlign,
+                                 TParagraphAlignment RightPAlign) = 0;
+    virtual void EmptyRow() = 0;
+    virtual QString Footer(TExportingDocument* Doc) const;
+    // The certificates of the bill's certificate group: the part before
+    // assessment, then the part after it.
+    QString CertificatesText(TExportingDocument* Doc);
     TExportTemplateKind ExportTemplateKind() const override;
+
+protected:
+    // Whether a row has started the left column's merge since the sheet
+    // began: a row continues only a merge some row started.
+    bool FMergeStarted = false;
+};
+
+// The back sheet with the certificates down the left half.
+class TBackSheetTableTemplate : public TBackSheetTemplate
+{
+public:
+    using TBackSheetTemplate::TBackSheetTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void ExportText(const QString& s, const QString& s2, TVerticalAlignment LeftAlign, TVerticalAlignment RightAlign,
+                    TParagraphAlignment LeftPAlign, TParagraphAlignment RightPAlign, bool Tramlines,
+                    const QStringList* Notes) override;
+    void ExportCaseParty(const QString& s, const QString& s2, TParagraphAlignment LeftPAlign,
+                         TParagraphAlignment RightPAlign) override;
+    void EmptyRow() override;
+};
+
+// The back sheet with the certificates across a page of their own.
+class TBackSheetWideTableTemplate : public TBackSheetTableTemplate
+{
+public:
+    using TBackSheetTableTemplate::TBackSheetTableTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void ExportText(const QString& s, const QString& s2, TVerticalAlignment LeftAlign, TVerticalAlignment RightAlign,
+                    TParagraphAlignment LeftPAlign, TParagraphAlignment RightPAlign, bool Tramlines,
+                    const QStringList* Notes) override;
 };
 
 // The base of the schedule templates: a schedule carries no court heading,
@@ -191,6 +292,6 @@ public:
 };
 
 namespace kr {
-// Registers the schedule classes under their stored names.
+// Registers the sheet and schedule classes under their stored names.
 void RegisterScheduleTemplateClasses();
 } // namespace kr

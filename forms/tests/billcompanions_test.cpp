@@ -48,15 +48,16 @@ TEST(BillCompanions, FrontSheetParagraphsAndRates)
 {
     TTestKarvell Karvell;
     TestRTFSource Source;
-    TFrontSheetTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
+    TFrontSheetTableTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
     const QStringList Notes{Q("see {note} \\1")};
     Sheet.ExportText(TRTFText::Fragment(Q("{\\b Narrative}")), false, paJustify, &Notes);
     Sheet.ExportRatesText(TRTFText::Fragment(Q("Hourly")), TRTFText::Fragment(Q("200.00")), nullptr);
     const QString Text = Source.Text();
     EXPECT_TRUE(Text.contains(Q("Narrative"))) << Text.toStdString();
-    EXPECT_TRUE(Text.contains(Q("Hourly\t200.00")));
+    EXPECT_TRUE(Text.contains(Q("Hourly")));
+    EXPECT_TRUE(Text.contains(Q("200.00")));
     EXPECT_TRUE(QString::fromLatin1(Source.Writer.RTFBytes()).contains(Q("\\qj")));
-    EXPECT_EQ(Sheet.ClassName(), Q("TFrontSheetTemplate"));
+    EXPECT_EQ(Sheet.ClassName(), Q("TFrontSheetTableTemplate"));
 }
 
 TEST(BillCompanions, ScheduleHeadingComesBeforeTheFirstLine)
@@ -112,7 +113,7 @@ TEST(BillCompanions, FrontSheetTakesTheBillsNarrative)
     TRecordingColumnBill Template;
     Template.DefaultValues();
     SetLocal(Template.ExportOptions()->BillEP()->Narrative(), "Narrative {\\i here}");
-    TFrontSheetTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
+    TFrontSheetTableTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
     Sheet.RTFExport(&Bill);
     EXPECT_FALSE(Source.Writer.RTFBytes().contains("Narrative"));
     Sheet.SetBillTemplate(&Template);

@@ -51,7 +51,7 @@ protected:
     }
     TExportingTemplate* AddSheet(const char* Name)
     {
-        return Keep(Q(Name), std::make_unique<TFrontSheetTemplate>(Q(Name), QString(), QString(), false, true, false,
+        return Keep(Q(Name), std::make_unique<TFrontSheetTableTemplate>(Q(Name), QString(), QString(), false, true, false,
                                                                     false, false, QString()));
     }
     TExportingTemplate* Keep(const QString& Name, std::unique_ptr<TExportingTemplate> T)
@@ -356,7 +356,7 @@ TEST_F(ExportRun, CompanionsAreLetGoAfterTheExport)
 
 TEST_F(ExportRun, AFrontSheetLetsGoOfItsBillTemplate)
 {
-    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTemplate>);
+    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTableTemplate>);
     TTemplateFunding IP;
     IP.IP = true;
     ASSERT_NE(Engine.InstallExportTemplate(Q("Front Sheet"), Q("TFrontSheetTableTemplate"), Q("Front Sheets"), 0, IP,
@@ -377,7 +377,7 @@ TEST_F(ExportRun, AFrontSheetLetsGoOfItsBillTemplate)
 
 TEST_F(ExportRun, AFrontSheetAloneSwitchesTheScheduleOnWithTheBillWhenASectionNeedsOne)
 {
-    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTemplate>);
+    kr::RegisterTemplateClass(Q("TFrontSheetTableTemplate"), &kr::MakeTemplate<TFrontSheetTableTemplate>);
     TTemplateFunding IP;
     IP.IP = true;
     ASSERT_NE(Engine.InstallExportTemplate(Q("Front Sheet"), Q("TFrontSheetTableTemplate"), Q("Front Sheets"), 0, IP,
