@@ -85,12 +85,13 @@ QString SheetFooter(TExportingDocument* Doc)
 
 // Writes a sheet in a section of its own, ended also when writing fails.
 template <class F>
-void SheetSection(TExportingTemplate& T, TExportingDocument* Doc, const QString& Footer, F&& Write)
+void SheetSection(TExportingDocument* Doc, const QString& Footer, F&& Write)
 {
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF || !dynamic_cast<TExportingBill*>(Doc))
         return;
-    T.SetFooterText(Footer);
+    // The writer's footer only: the template's stored settings stay as
+    // they were.
     RTF->SetFooterText(TRTFText::Fragment(Footer));
     RTF->StartSection(true);
     struct TEnd
@@ -152,7 +153,7 @@ QString TFrontSheetTemplate::Footer(TExportingDocument* Doc) const { return Shee
 void TFrontSheetTemplate::RTFExport(TExportingDocument* Doc)
 {
     TExportingTemplate::RTFExport(Doc);
-    SheetSection(*this, Doc, Footer(Doc), [&] { ExportFrontSheet(Doc); });
+    SheetSection(Doc, Footer(Doc), [&] { ExportFrontSheet(Doc); });
 }
 
 void TFrontSheetTemplate::WriteText(const QString& s) { ExportText(Frag(s), false, paLeft, nullptr); }
@@ -338,7 +339,7 @@ void TBackSheetTemplate::RTFExport(TExportingDocument* Doc)
 {
     TExportingTemplate::RTFExport(Doc);
     FMergeStarted = false;
-    SheetSection(*this, Doc, Footer(Doc), [&] { ExportBackSheet(Doc); });
+    SheetSection(Doc, Footer(Doc), [&] { ExportBackSheet(Doc); });
 }
 
 void TBackSheetTemplate::ExportBackSheet(TExportingDocument* Doc)

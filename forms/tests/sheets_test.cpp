@@ -131,7 +131,11 @@ protected:
         }
     }
     // Every \clvmrg continues a \clvmgf above it in the same column.
-    static bool MergesWellFormed(const QString& Rtf) { return !Rtf.contains(Q("\\clvmrg")) || Rtf.contains(Q("\\clvmgf")); }
+    static bool MergesWellFormed(const QString& Rtf)
+    {
+        const qsizetype Start = Rtf.indexOf(Q("\\clvmgf"));
+        return !Rtf.contains(Q("\\clvmrg")) || (Start >= 0 && Start < Rtf.indexOf(Q("\\clvmrg")));
+    }
 
     TTestKarvell Karvell;
     TkrPresetsBase Presets;
@@ -261,6 +265,21 @@ TEST_F(Sheets, BundleSheetCarriesCaseDataOnly)
     Front->SetBillTemplate(&Bill);
     Written(*Front);
     EXPECT_TRUE(Rtf.contains(Q("NARRATIVE"))) << "the front sheet carries it";
+}
+
+TEST_F(Sheets, TheFooterNamesTheFileEscapedOnce)
+{
+    Current->MyFile()->SetFilename(Q("/cases/Smith {v} Jones.kvd"));
+    auto Front = Make<TFrontSheetTableTemplate>();
+    auto Back = Make<TBackSheetTableTemplate>();
+    for (TExportingTemplate* T :
+         {static_cast<TExportingTemplate*>(Front.get()), static_cast<TExportingTemplate*>(Back.get())}) {
+        EXPECT_EQ(T == Front.get() ? Front->Footer(Doc) : Back->Footer(Doc),
+                  Q("\\qr\\f0\\fs12 Smith \\{v\\} Jones\\par\\par"));
+        Written(*T);
+        EXPECT_TRUE(Rtf.contains(Q("Smith \\{v\\} Jones"))) << "in the section's footer";
+        EXPECT_FALSE(T->HasChanged()) << "the template's own settings stay";
+    }
 }
 
 } // namespace

@@ -51,8 +51,8 @@ protected:
     }
     TExportingTemplate* AddSheet(const char* Name)
     {
-        return Keep(Q(Name), std::make_unique<TFrontSheetTableTemplate>(Q(Name), QString(), QString(), false, true, false,
-                                                                    false, false, QString()));
+        return Keep(Q(Name), std::make_unique<TFrontSheetTableTemplate>(Q(Name), QString(), QString(), false, true,
+                                                                         false, false, false, QString()));
     }
     TExportingTemplate* Keep(const QString& Name, std::unique_ptr<TExportingTemplate> T)
     {
