@@ -13,13 +13,37 @@
 #include "export/model/exportingdocument.h"
 #include "writers/workbook.h"
 
+#include <QtCore/QString>
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class TExportingBill;
 class TFixedCosts;
+class TkrDate;
 
 // How counsel is shown on the N260: each counsel, or by procedural hearing.
 enum TN260Counsel : uint8_t { n2cIndividual = 0, n2cProcHearing = 1 };
+
+// One summary-assessment hearing collected from a part for an export.
+class TSASBreakdownItem
+{
+public:
+    TSASBreakdownItem(const TkrDate* aDate, QString aHearingType, QString aJudge);
+    ~TSASBreakdownItem();
+    TSASBreakdownItem(const TSASBreakdownItem&) = delete;
+    TSASBreakdownItem& operator=(const TSASBreakdownItem&) = delete;
+
+    TkrDate* Date() const { return FDate.get(); }
+    const QString& HearingType() const { return FHearingType; }
+    const QString& Judge() const { return FJudge; }
+
+private:
+    std::unique_ptr<TkrDate> FDate;
+    QString FHearingType;
+    QString FJudge;
+};
 
 class TBreakdown : public TExportingDocument
 {
@@ -56,6 +80,40 @@ public:
     bool N260DocsSchedule() const { return FN260DocsSchedule; }
     void SetN260DocsSchedule(bool Value);
     TFixedCosts* FixedCosts() const { return FFixedCosts.get(); }
+    // The bill export document of the same case, when the case details are
+    // the parent; none otherwise.
+    TExportingBill* BillSettings() const;
+
+    // Summary-assessment hearings, collected part by part during an export
+    // and emptied by Clear. A blank date with an empty hearing type is no
+    // hearing and adds nothing.
+    void AddSASItem(const TkrDate* Date, const QString& HearingType, const QString& Judge);
+    int SASItemCount() const { return static_cast<int>(FSASItems.size()); }
+    const TSASBreakdownItem& SASItem(int Index) const { return *FSASItems[static_cast<size_t>(Index)]; }
+
+    // The texts of the hearings. N260Judge is plain text; the two details are
+    // RTF, with every piece of data in them escaped once (the receiving
+    // parties with sentence case).
+    QString N260Judge() const;
+    QString N260HearingDetail(const QString& DateFormat);
+    QString SASHearingDetailStr(const QString& DateFormat) const;
+
+    // Overrides
+    // "N260HEARINGDESCRIPTION", "N260JUDGE" and "SASHEARINGDETAIL"; the rest
+    // go to the document base.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+    // The document's own texts, then the fixed-costs record's.
+    void ScanStr() override;
+    // The base's clear, then the hearings (the schedules join when they land).
+    void Clear() override;
+    // Part narratives never replace or extend a breakdown's own narrative.
+    bool HasAppendedPartNarratives() override { return false; }
+    bool PartNarrativesReplaceNarrative() override { return false; }
+    QString ReplacingPartNarratives() override { return {}; }
+    QString AppendedPartNarratives() override { return {}; }
+    QString ReplacingPartEnhJustifications() override { return {}; }
+    QString AppendedPartEnhJustifications() override { return {}; }
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
@@ -74,4 +132,5 @@ private:
     uint8_t FN260ABPhaseMode = 1;
     bool FN260DocsSchedule = true;
     std::unique_ptr<TFixedCosts> FFixedCosts;
+    std::vector<std::unique_ptr<TSASBreakdownItem>> FSASItems;
 };
