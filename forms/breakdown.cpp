@@ -11,6 +11,7 @@
 #include "core/model/krdate.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/options/breakdownexportoptions.h"
+#include "forms/breakdownschedules.h"
 #include "export/options/exportoptionsphrases.h"
 
 namespace {
@@ -49,7 +50,8 @@ const TkrClassInfo& TBreakdown::StaticClass()
 const TkrClassInfo& TBreakdown::ClassType() const { return StaticClass(); }
 
 TBreakdown::TBreakdown(TGridObject* aParent)
-    : TExportingDocument(aParent), FFixedCosts(std::make_unique<TFixedCosts>(this))
+    : TExportingDocument(aParent), FSchedules(std::make_unique<TBreakdownSchedules>(this)),
+      FFixedCosts(std::make_unique<TFixedCosts>(this))
 {
     // A new breakdown starts from the user's last choices.
     const TBreakdownExportOptions& Defaults = BreakdownExportOptions();
@@ -186,8 +188,23 @@ void TBreakdown::ScanStr()
 void TBreakdown::Clear()
 {
     TExportingDocument::Clear();
+    FSchedules->Clear();
     FSASItems.clear();
 }
+
+// The bill's feed
+
+TBillFeedSchedules* TBreakdown::BreakdownFeedSchedules() const { return FSchedules.get(); }
+
+bool TBreakdown::FeedsN260Categories() const { return FSchedules->IsN260() && FSchedules->N260Type() == n260Original; }
+
+// The N260's categories are built with the N260 statement.
+void TBreakdown::CreateN260Categories() {}
+
+bool TBreakdown::FeedsFixedCosts() const { return FSchedules->IsFRC(); }
+
+// The fixed-costs lines are built with the statement of fixed costs.
+void TBreakdown::AddFixedCosts() {}
 
 // Persistence
 

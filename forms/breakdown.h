@@ -9,6 +9,7 @@
 #pragma once
 
 // The grade and legal-team order choices are shared with the electronic bill.
+#include "core/bill/breakdownfeed.h"
 #include "export/billmodel/jbill.h"
 #include "export/model/exportingdocument.h"
 #include "writers/workbook.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class TBreakdownSchedules;
 class TExportingBill;
 class TFixedCosts;
 class TkrDate;
@@ -45,7 +47,7 @@ private:
     QString FJudge;
 };
 
-class TBreakdown : public TExportingDocument
+class TBreakdown : public TExportingDocument, public TBreakdownFeed
 {
 public:
     explicit TBreakdown(TGridObject* aParent = nullptr);
@@ -80,6 +82,8 @@ public:
     bool N260DocsSchedule() const { return FN260DocsSchedule; }
     void SetN260DocsSchedule(bool Value);
     TFixedCosts* FixedCosts() const { return FFixedCosts.get(); }
+    // The export-time parts and lines, rebuilt for every export.
+    TBreakdownSchedules* Schedules() const { return FSchedules.get(); }
     // The bill export document of the same case, when the case details are
     // the parent; none otherwise.
     TExportingBill* BillSettings() const;
@@ -105,7 +109,7 @@ public:
                                  const QString& Obj, const QString& Field, const QString& Format) override;
     // The document's own texts, then the fixed-costs record's.
     void ScanStr() override;
-    // The base's clear, then the hearings (the schedules join when they land).
+    // The base's clear, then the schedules and the hearings.
     void Clear() override;
     // Part narratives never replace or extend a breakdown's own narrative.
     bool HasAppendedPartNarratives() override { return false; }
@@ -115,11 +119,19 @@ public:
     QString ReplacingPartEnhJustifications() override { return {}; }
     QString AppendedPartEnhJustifications() override { return {}; }
 
+    // The bill's feed
+    TBillFeedSchedules* BreakdownFeedSchedules() const override;
+    bool FeedsN260Categories() const override;
+    void CreateN260Categories() override;
+    bool FeedsFixedCosts() const override;
+    void AddFixedCosts() override;
+
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    std::unique_ptr<TBreakdownSchedules> FSchedules;
     bool FShowCategories = false;
     bool FShowParties = false;
     bool FShowDisbs = false;
