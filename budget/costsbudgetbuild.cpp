@@ -647,7 +647,7 @@ bool TCostsBudgetSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem* Work
 }
 
 TGridList* TCostsBudgetSchedules::TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass,
-                                             TExportingPart*& EP2)
+                                             TGridObject*& EP2)
 {
     EP2 = EP;
     auto* BP = dynamic_cast<TCostsBudgetPart*>(EP);

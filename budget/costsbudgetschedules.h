@@ -406,7 +406,7 @@ protected:
     // The application's costs-budget phrases.
     TkrExportOptions* DocumentExportOptions() override;
     TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                          TExportingPart*& EP2) override;
+                          TGridObject*& EP2) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     Currency GetNetTotal() const override;
     Currency GetTotalProfit() const override;

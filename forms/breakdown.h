@@ -9,19 +9,45 @@
 #pragma once
 
 // The grade and legal-team order choices are shared with the electronic bill.
+#include "core/bill/breakdownfeed.h"
 #include "export/billmodel/jbill.h"
 #include "export/model/exportingdocument.h"
 #include "writers/workbook.h"
 
+#include <QtCore/QString>
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class TBreakdownSchedules;
+class TExportingBill;
 class TFixedCosts;
+class TkrDate;
 
 // How counsel is shown on the N260: each counsel, or by procedural hearing.
 enum TN260Counsel : uint8_t { n2cIndividual = 0, n2cProcHearing = 1 };
 
-class TBreakdown : public TExportingDocument
+// One summary-assessment hearing collected from a part for an export.
+class TSASBreakdownItem
+{
+public:
+    TSASBreakdownItem(const TkrDate* aDate, QString aHearingType, QString aJudge);
+    ~TSASBreakdownItem();
+    TSASBreakdownItem(const TSASBreakdownItem&) = delete;
+    TSASBreakdownItem& operator=(const TSASBreakdownItem&) = delete;
+
+    TkrDate* Date() const { return FDate.get(); }
+    const QString& HearingType() const { return FHearingType; }
+    const QString& Judge() const { return FJudge; }
+
+private:
+    std::unique_ptr<TkrDate> FDate;
+    QString FHearingType;
+    QString FJudge;
+};
+
+class TBreakdown : public TExportingDocument, public TBreakdownFeed
 {
 public:
     explicit TBreakdown(TGridObject* aParent = nullptr);
@@ -56,12 +82,56 @@ public:
     bool N260DocsSchedule() const { return FN260DocsSchedule; }
     void SetN260DocsSchedule(bool Value);
     TFixedCosts* FixedCosts() const { return FFixedCosts.get(); }
+    // The export-time parts and lines, rebuilt for every export.
+    TBreakdownSchedules* Schedules() const { return FSchedules.get(); }
+    // The bill export document of the same case, when the case details are
+    // the parent; none otherwise.
+    TExportingBill* BillSettings() const;
+
+    // Summary-assessment hearings, collected part by part during an export
+    // and emptied by Clear. A blank date with an empty hearing type is no
+    // hearing and adds nothing.
+    void AddSASItem(const TkrDate* Date, const QString& HearingType, const QString& Judge);
+    int SASItemCount() const { return static_cast<int>(FSASItems.size()); }
+    const TSASBreakdownItem& SASItem(int Index) const { return *FSASItems[static_cast<size_t>(Index)]; }
+
+    // The texts of the hearings. N260Judge is plain text; the two details are
+    // RTF, with every piece of data in them escaped once (the receiving
+    // parties with sentence case).
+    QString N260Judge() const;
+    QString N260HearingDetail(const QString& DateFormat);
+    QString SASHearingDetailStr(const QString& DateFormat) const;
+
+    // Overrides
+    // "N260HEARINGDESCRIPTION", "N260JUDGE" and "SASHEARINGDETAIL"; the rest
+    // go to the document base.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+    // The document's own texts, then the fixed-costs record's.
+    void ScanStr() override;
+    // The base's clear, then the schedules and the hearings.
+    void Clear() override;
+    // Part narratives never replace or extend a breakdown's own narrative.
+    bool HasAppendedPartNarratives() override { return false; }
+    bool PartNarrativesReplaceNarrative() override { return false; }
+    QString ReplacingPartNarratives() override { return {}; }
+    QString AppendedPartNarratives() override { return {}; }
+    QString ReplacingPartEnhJustifications() override { return {}; }
+    QString AppendedPartEnhJustifications() override { return {}; }
+
+    // The bill's feed
+    TBillFeedSchedules* BreakdownFeedSchedules() const override;
+    bool FeedsN260Categories() const override;
+    void CreateN260Categories() override;
+    bool FeedsFixedCosts() const override;
+    void AddFixedCosts() override;
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    std::unique_ptr<TBreakdownSchedules> FSchedules;
     bool FShowCategories = false;
     bool FShowParties = false;
     bool FShowDisbs = false;
@@ -74,4 +144,5 @@ private:
     uint8_t FN260ABPhaseMode = 1;
     bool FN260DocsSchedule = true;
     std::unique_ptr<TFixedCosts> FFixedCosts;
+    std::vector<std::unique_ptr<TSASBreakdownItem>> FSASItems;
 };

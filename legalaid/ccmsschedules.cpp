@@ -125,7 +125,7 @@ void TCCMSSchedules::AddPartDetails(TGridItem* Ob)
 }
 
 TGridList* TCCMSSchedules::TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                                      TExportingPart*& EP2)
+                                      TGridObject*& EP2)
 {
     if (auto* D = dynamic_cast<TDisbursement*>(Work); D && !D->Counsel())
         if (auto* P = dynamic_cast<TCLAIM1Part*>(EP)) {

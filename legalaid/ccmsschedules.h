@@ -464,7 +464,7 @@ protected:
                                                   TkrDataType DT) override;
     int32_t ExportPartNo(TPart*) override { return 0; }
     TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                          TExportingPart*& EP2) override;
+                          TGridObject*& EP2) override;
     bool WantCDFee(TCDFee* Fee) override;
     void AfterCalculatePart(TExportingPart* Pt) override;
 

@@ -762,7 +762,7 @@ protected:
     // The application's claim phrases.
     TkrExportOptions* DocumentExportOptions() override;
     TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                          TExportingPart*& EP2) override;
+                          TGridObject*& EP2) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     bool RoutinesByRateClass() const override { return true; }
     // The claim's own net and grand totals.

@@ -114,7 +114,7 @@ TkrExportOptions* TClaim1Schedules::DocumentExportOptions() { return Application
 // ---- Routing -----------------------------------------------------------------------
 
 TGridList* TClaim1Schedules::TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                                        TExportingPart*& EP2)
+                                        TGridObject*& EP2)
 {
     EP2 = EP;
     auto* Part = kr::OwnerCast<TCLAIM1Part>(EP);

@@ -524,6 +524,10 @@ public:
     // the opponents' budgets where wanted, then sorting, calculation and
     // the build's collected messages (billfeedbudget.cpp).
     void AddWorkToCostsBudget(bool& NotClaimed, TkrDataType DT);
+    // The breakdown document's schedules: the notes and case parties, the
+    // N260 categories, every part, the fixed-costs lines, then sorted and
+    // calculated.
+    void AddWorkToBreakdown(bool& NotClaimed, TkrDataType DT);
     // Every part in list order with dtFiles, else only the current part.
     void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
                            uint8_t NatureOfProceedings = 0);

@@ -5,6 +5,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/assignmentlookup.h"
 #include "core/bill/billfeed.h"
+#include "core/bill/breakdownfeed.h"
 #include "core/bill/claim1feed.h"
 #include "core/bill/billlists.h"
 #include "core/bill/part.h"
@@ -174,6 +175,34 @@ void TBill::AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, boo
     TPart* Part = Current ? Current->CurrentPart() : nullptr;
     if (Part && FParts->IndexOf(Part) >= 0)
         Part->AddExportingWork(Schedules, DT, NotClaimed, NatureOfProceedings);
+}
+
+// The breakdown
+
+TBreakdownFeed::~TBreakdownFeed() = default;
+
+void TBill::AddWorkToBreakdown(bool& NotClaimed, TkrDataType DT)
+{
+    if (Excluded())
+        return;
+    TBillAssignmentLookup Assignments(this);
+    TKRPersistent* Held = FCaseDetails ? FCaseDetails->Breakdown() : nullptr;
+    auto* Doc = dynamic_cast<TBillFeedDocument*>(Held);
+    auto* Breakdown = dynamic_cast<TBreakdownFeed*>(Held);
+    TBillFeedSchedules* Schedules = Breakdown ? Breakdown->BreakdownFeedSchedules() : nullptr;
+    if (!Doc || !Schedules)
+        return;
+    if (DT == dtFiles && HasNotes(*this))
+        Doc->AddNotes(*this);
+    if (DT == dtFiles || DT == dtCaseParty)
+        Doc->AddCaseParties(this);
+    if (Breakdown->FeedsN260Categories())
+        Breakdown->CreateN260Categories();
+    AddExportingParts(Schedules, DT, NotClaimed);
+    if (DT == dtFiles && Breakdown->FeedsFixedCosts())
+        Breakdown->AddFixedCosts();
+    Schedules->Sort();
+    Schedules->Calculate(true, dtFiles);
 }
 
 // The legal-aid claim

@@ -145,7 +145,7 @@ TkrExportOptions* TJBillSchedules::DocumentExportOptions()
     return const_cast<TBillExportOptions*>(&BillExportOptions());
 }
 
-TGridList* TJBillSchedules::TargetList(TExportingPart* EP, TkrDataType, TGridItem*, TRateClass, TExportingPart*& EP2)
+TGridList* TJBillSchedules::TargetList(TExportingPart* EP, TkrDataType, TGridItem*, TRateClass, TGridObject*& EP2)
 {
     EP2 = EP;
     return EP ? EP->Items() : nullptr;

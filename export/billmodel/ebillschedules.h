@@ -183,7 +183,7 @@ protected:
     int32_t ExportPartNo(TPart*) override { return 1; }
     TkrExportOptions* DocumentExportOptions() override;
     TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                          TExportingPart*& EP2) override;
+                          TGridObject*& EP2) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     bool IsEBillPart(TExportingPart*) const override { return true; }
 

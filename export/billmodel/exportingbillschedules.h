@@ -239,7 +239,7 @@ protected:
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     int32_t CDFeeActualExportPart(TPart* Pt) const override;
     TGridList* TargetList(TExportingPart* EP, TkrDataType ListDataType, TGridItem* Work, TRateClass RC,
-                          TExportingPart*& EP2) override;
+                          TGridObject*& EP2) override;
     // Success fees before the costs draftsman's fees when those include
     // them, after them otherwise.
     void AfterCalculateAllParts() override;

@@ -108,7 +108,7 @@ std::unique_ptr<TExportingSchItem> TExportingBillSchedules::CreateLine(TGridObje
 // Routing a work record
 
 TGridList* TExportingBillSchedules::TargetList(TExportingPart* EP, TkrDataType ListDataType, TGridItem* Work,
-                                               TRateClass RC, TExportingPart*& EP2)
+                                               TRateClass RC, TGridObject*& EP2)
 {
     // What was found for an earlier record of the list being fed stands
     // for this one (see below).

@@ -409,8 +409,11 @@ protected:
 
     // ---- Hooks with answers of the base -----------------------------------
     virtual TGridList* PartsList(TGridItem* Pt);
+    // The list a work record's line goes into (none: the record is not
+    // listed), and in EP2 the owner of a new line there: the export part,
+    // or an object inside it that holds the list.
     virtual TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                                  TExportingPart*& EP2);
+                                  TGridObject*& EP2);
     virtual bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work);
     virtual bool RoutinesByRateClass() const;
     virtual void AdjustCDFeeProfit(Currency& ProfitCLS, Currency& ProfitIP);

@@ -221,7 +221,7 @@ bool TExportingSchedules::RoutinesByRateClass() const { return false; }
 bool TExportingSchedules::WantsCombine(TPart*, TkrDataType DT, TGridItem*) { return kr::IsRoutineType(DT); }
 
 TGridList* TExportingSchedules::TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass,
-                                          TExportingPart*& EP2)
+                                          TGridObject*& EP2)
 {
     EP2 = EP;
     if (!EP)
@@ -452,7 +452,7 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
             return;
     }
     const TRateClass RC = Att ? Att->RateClass() : rcPreparation;
-    TExportingPart* EP2 = EP;
+    TGridObject* EP2 = EP;
     TGridList* Target = TargetList(EP, DT, Item, RC, EP2);
     if (!Target) {
         EmbeddedDisbursements();

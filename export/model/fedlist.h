@@ -89,7 +89,7 @@ public:
         TExportingPart* Part = nullptr;
         int DataType = -1;
         TGridList* List = nullptr;
-        TExportingPart* ListPart = nullptr;
+        TGridObject* ListPart = nullptr;
 
         bool Answers(const void* A, const TExportingPart* P, int DT) const
         {

@@ -236,6 +236,30 @@ TEST_F(BreakdownTest, AViewTypeItDoesNotKnowReadsAsTheNormalView)
     EXPECT_EQ(Read.N260ABViewType(), xvtNormal);
 }
 
+// A counsel choice the type does not know, from either stored form, reads as
+// each counsel shown, the default.
+TEST_F(BreakdownTest, ACounselChoiceItDoesNotKnowReadsAsEachCounsel)
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("Breakdown");
+    WriteNodeString(Root, "N260Counsel", QStringLiteral("9"));
+    TBreakdown Xml;
+    Xml.SetN260Counsel(n2cProcHearing);
+    Xml.XMLTransfer(false, Root);
+    EXPECT_EQ(Xml.N260Counsel(), n2cIndividual);
+
+    kr::ByteStream S;
+    TaggedDocumentHead(S, 168);
+    for (int i = 0; i < 4; ++i)
+        TagBool(S, true);
+    TagInt(S, 0x0107);
+    S.SetPosition(0);
+    TBreakdown Tagged;
+    Tagged.SetN260Counsel(n2cProcHearing);
+    Tagged.LoadFromStream(S, 168);
+    EXPECT_EQ(Tagged.N260Counsel(), n2cIndividual);
+}
+
 // The older tagged form: the base, then the three show flags from 108, a
 // flag nothing reads from 110, and the N260 counsel choice from 168.
 TEST_F(BreakdownTest, TheTaggedFormReadsWhatEachVersionHolds)

@@ -1,0 +1,179 @@
+// The schedules of the breakdown document. One object serves five kinds of
+// document, chosen by the template before any work is added: the breakdown
+// of costs (and the Court of Protection short-form bill), the statement of
+// costs for summary assessment, the N260, the N260A/N260B and the statement
+// of fixed costs. The kind decides the part and line classes and where each
+// work record goes.
+//
+// Work that a kind does not take is left out without a message; each record
+// so left out is noted in Unplaced() with its amount and the reason, for the
+// document to read.
+#pragma once
+
+#include "core/framework/currency.h"
+#include "export/model/exportingschedules.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <vector>
+
+class TBreakdown;
+class TBreakdownPart;
+
+enum TN260Type : uint8_t { n260Original = 0, n260Electronic = 1 };
+enum TN260ABType : uint8_t { nabInterim = 0, nabTrial = 1 };
+
+// A work record the schedules left out of the document.
+struct TBreakdownUnplaced
+{
+    const TGridItem* Work = nullptr;
+    TkrDataType DataType = dtFiles;
+    Currency Amount;
+    QString Reason;
+};
+
+class TBreakdownSchedules : public TExportingSchedules
+{
+public:
+    explicit TBreakdownSchedules(TGridObject* aParent = nullptr);
+    ~TBreakdownSchedules() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The kind, set by the template after Clear; never saved.
+    bool IsSAS() const { return FIsSAS; }
+    void SetIsSAS(bool Value) { FIsSAS = Value; }
+    bool IsN260() const { return FisN260; }
+    void SetIsN260(bool Value) { FisN260 = Value; }
+    bool IsFRC() const { return FisFRC; }
+    void SetIsFRC(bool Value) { FisFRC = Value; }
+    TN260Type N260Type() const { return FN260Type; }
+    void SetN260Type(TN260Type Value) { FN260Type = Value; }
+    TN260ABType N260ABType() const { return FN260ABType; }
+    void SetN260ABType(TN260ABType Value) { FN260ABType = Value; }
+
+    // The N260A/N260B options the templates set.
+    bool N260ABWantCounselType() const { return FN260ABWantCounselType; }
+    void SetN260ABWantCounselType(bool Value) { FN260ABWantCounselType = Value; }
+    bool N260ABWantCounselPhaseTask() const { return FN260ABWantCounselPhaseTask; }
+    void SetN260ABWantCounselPhaseTask(bool Value) { FN260ABWantCounselPhaseTask = Value; }
+    bool N260ABWantDisbsSummary() const { return FN260ABWantDisbsSummary; }
+    void SetN260ABWantDisbsSummary(bool Value) { FN260ABWantDisbsSummary = Value; }
+    bool N260ABWantDisbsPhase() const { return FN260ABWantDisbsPhase; }
+    void SetN260ABWantDisbsPhase(bool Value) { FN260ABWantDisbsPhase = Value; }
+    bool N260ABWantDocsScheduleSummary() const { return FN260ABWantDocsScheduleSummary; }
+    void SetN260ABWantDocsScheduleSummary(bool Value) { FN260ABWantDocsScheduleSummary = Value; }
+    bool N260ABWantProfitPhase() const { return FN260ABWantProfitPhase; }
+    void SetN260ABWantProfitPhase(bool Value) { FN260ABWantProfitPhase = Value; }
+    bool N260ABWantProfitCommMethod() const { return FN260ABWantProfitCommMethod; }
+    void SetN260ABWantProfitCommMethod(bool Value) { FN260ABWantProfitCommMethod = Value; }
+    bool N260ABWantDocsScheduleVat() const { return FN260ABWantDocsScheduleVat; }
+    void SetN260ABWantDocsScheduleVat(bool Value) { FN260ABWantDocsScheduleVat = Value; }
+    bool N260ABWantLTMStatus() const { return FN260ABWantLTMStatus; }
+    void SetN260ABWantLTMStatus(bool Value) { FN260ABWantLTMStatus = Value; }
+
+    // The N260 categories' lists and the N260A/N260B summaries are filled
+    // where those kinds are built; here they are kept and emptied.
+    TExportingList* N260Categories() const { return FN260Categories.get(); }
+    TExportingList* N260ABLTM() const { return FN260ABLTM.get(); }
+    TExportingList* N260ABProfitSummary() const { return FN260ABProfitSummary.get(); }
+    TExportingList* N260ABCounselSummary() const { return FN260ABCounselSummary.get(); }
+    TExportingList* N260ABDisbsSummary() const { return FN260ABDisbsSummary.get(); }
+    TExportingList* N260ABDocsSchedule() const { return FN260ABDocsSchedule.get(); }
+    TExportingList* N260ABDocsScheduleFESummary() const { return FN260ABDocsScheduleFESummary.get(); }
+    // The position of the first N260 category of that description
+    // (case ignored) and exactly that rate; -1 for none.
+    int N260CategoryOrder(const QString& CategoryName, Currency Rate) const;
+
+    // Statement of fixed costs totals.
+    Currency FRCProfitNet() const { return FFRCProfitNet; }
+    Currency FRCProfitVat() const { return FFRCProfitVat; }
+    Currency FRCProfitTotal() const { return FFRCProfitTotal; }
+    Currency FRCDisbsTotal() const { return FFRCDisbsTotal; }
+    Currency FRCCourtFeesTotal() const { return FFRCCourtFeesTotal; }
+    Currency FRCProfitForACCalc() const { return FFRCProfitForACCalc; }
+    Currency FRCProfitForLWCalc() const { return FFRCProfitForLWCalc; }
+    Currency FRCTotal() const { return FFRCProfitTotal + FFRCDisbsTotal + FFRCCourtFeesTotal; }
+
+    // What routing left out since the last Clear.
+    const std::vector<TBreakdownUnplaced>& Unplaced() const { return FUnplaced; }
+    Currency UnplacedAmount() const;
+
+    // The owning breakdown, or null.
+    TBreakdown* Breakdown() const;
+    bool IsN260Family() const { return FisN260; }
+
+    // The solicitor's success fees give up their disbursement lines to the
+    // parts' other disbursements (breakdown kinds only).
+    void AdjustSFDisbs();
+
+    TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::Breakdown; }
+    void AddSASItem(TPart* Part) override;
+    TExportingPart* FindPart(TGridItem* Pt, TkrDataType DT, bool AppendDescription, bool CreateIfNotFound) override;
+    bool AddProc(TGridItem* Ob) override;
+    void AddPartDetails(TGridItem* Ob) override;
+    void AddDefaultCategory(TGridItem* Ob) override;
+    bool WantedForExport(TGridItem* Ob, TkrDataType DT) override;
+    void Clear() override;
+
+    // The routing, open to the feed's tests: the list and owner a record's
+    // line goes to, or none.
+    TGridList* RouteWork(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC, TGridObject*& Owner)
+    {
+        return TargetList(EP, DT, Work, RC, Owner);
+    }
+
+protected:
+    std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
+    std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
+                                                  TkrDataType DT) override;
+    // The breakdown part number a bill part goes into.
+    int32_t ExportPartNo(TPart* Pt) override;
+    TkrExportOptions* DocumentExportOptions() override;
+    TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                          TGridObject*& EP2) override;
+    bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
+    void AfterCalculatePart(TExportingPart* Pt) override;
+    void AfterCalculateAllParts() override;
+    void AfterCalculateCDFees() override;
+
+private:
+    TGridList* BreakdownTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                               TGridObject*& Owner);
+    TGridList* PartyWorkTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                               TGridObject*& Owner);
+    void NoteUnplaced(const TGridItem* Work, TkrDataType DT, const QString& Reason);
+
+    bool FisN260 = false;
+    bool FisFRC = false;
+    std::unique_ptr<TExportingList> FN260Categories;
+    bool FIsSAS = false;
+    TN260Type FN260Type = n260Original;
+    TN260ABType FN260ABType = nabInterim;
+    std::unique_ptr<TExportingList> FN260ABLTM;
+    std::unique_ptr<TExportingList> FN260ABProfitSummary;
+    std::unique_ptr<TExportingList> FN260ABCounselSummary;
+    std::unique_ptr<TExportingList> FN260ABDisbsSummary;
+    std::unique_ptr<TExportingList> FN260ABDocsSchedule;
+    std::unique_ptr<TExportingList> FN260ABDocsScheduleFESummary;
+    Currency FN260ABVATRate = Currency::FromPounds(-1);
+    bool FN260ABWantCounselType = false;
+    bool FN260ABWantCounselPhaseTask = false;
+    bool FN260ABWantDisbsSummary = false;
+    bool FN260ABWantDisbsPhase = false;
+    bool FN260ABWantDocsScheduleSummary = false;
+    bool FN260ABWantProfitPhase = false;
+    bool FN260ABWantProfitCommMethod = false;
+    bool FN260ABWantDocsScheduleVat = false;
+    bool FN260ABWantLTMStatus = false;
+    Currency FFRCProfitVat;
+    Currency FFRCCourtFeesTotal;
+    Currency FFRCProfitTotal;
+    Currency FFRCProfitNet;
+    Currency FFRCDisbsTotal;
+    Currency FFRCProfitForLWCalc;
+    Currency FFRCProfitForACCalc;
+    std::vector<TBreakdownUnplaced> FUnplaced;
+};

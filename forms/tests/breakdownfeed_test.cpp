@@ -1,0 +1,213 @@
+// The bill fed into the breakdown's schedules: which section each record of
+// a breakdown and of a statement of fixed costs reaches, party lines shared
+// by parties of one name, assessed steps giving their figures instead of
+// their work, what is left out and noted, and Clear.
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/model/modelclasses.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/work/summaryassessment.h"
+#include "forms/breakdown.h"
+#include "forms/breakdownpart.h"
+#include "forms/breakdownschedules.h"
+#include "forms/formsclasses.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BreakdownFeed : ::testing::Test
+{
+    TTestKarvell App;
+    TScriptedPrompt Prompt;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    TPart* Part = nullptr;
+
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterCaseFileClasses();
+        RegisterFormsClasses();
+        Previous = InstallCurrent(&Cur);
+        Cur.NewFile();
+        TBill& Bill = *Cur.Bill();
+        Part = Bill.Parts()->Count() > 0 ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
+                                         : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+        // One fee earner at 120.00 an hour, so that attendances can be priced.
+        static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Earner"));
+        FE->SetCategoryIndex(0);
+        for (int r = 0; r < Part->Rates()->Count(); ++r) {
+            auto* Rates = static_cast<TRates*>(Part->Rates()->ItemAt(r));
+            Rates->Preparation()->SetAmount(Currency::FromPounds(120));
+            Rates->Advocacy()->SetAmount(Currency::FromPounds(120));
+        }
+    }
+    void TearDown() override { InstallCurrent(Previous); }
+
+    TBreakdown& B() { return *dynamic_cast<TBreakdown*>(Cur.Bill()->CaseDetails()->Breakdown()); }
+    TBreakdownSchedules& S() { return *B().Schedules(); }
+
+    TDisbursement* Disb(TDisbursementList* List, int Pounds)
+    {
+        auto* D = static_cast<TDisbursement*>(List->Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Disbursement %1").arg(List->Count()));
+        D->SetAmount(Currency::FromPounds(Pounds));
+        return D;
+    }
+    TAttendance* Att(TAttendanceList* List, int Minutes)
+    {
+        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Work %1").arg(List->Count()));
+        A->SetFeeEarnerName(QStringLiteral("Earner"));
+        A->SetTime(Minutes);
+        return A;
+    }
+    int AddParty(const QString& Name, TPartyPosition Position)
+    {
+        TBill& Bill = *Cur.Bill();
+        auto* P = static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1));
+        P->SetDescription(Name);
+        P->SetPartyPosition(Position);
+        return Bill.Parties()->Count() - 1;
+    }
+    TPartyWork* PartyWorkFor(int PartyIndex)
+    {
+        auto* PW = static_cast<TPartyWork*>(Part->PartyWork()->Add(nullptr, -1));
+        PW->SetPartyIndex(PartyIndex);
+        return PW;
+    }
+    // What the export engine does for a breakdown kind, the kind set as a
+    // template sets it.
+    void Feed(bool FixedCosts)
+    {
+        B().Clear();
+        S().SetIsFRC(FixedCosts);
+        Cur.Bill()->CommitExportParts(bekBreakdown, false, false, FixedCosts);
+        bool NotClaimed = false;
+        Cur.Bill()->AddWorkToBreakdown(NotClaimed, dtFiles);
+    }
+    TBreakdownPart* BP() { return S().PartCount() > 0 ? dynamic_cast<TBreakdownPart*>(S().Part(0)) : nullptr; }
+};
+
+TEST_F(BreakdownFeed, EachRecordReachesItsSectionOfTheBreakdown)
+{
+    TDisbursement* Court = Disb(Part->MiscDisbs(), 50);
+    Court->SetCourtFees(true);
+    Disb(Part->MiscDisbs(), 70)->SetExpertFees(true);
+    TAttendance* Doc = Att(Part->Documents(), 30);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    ASSERT_EQ(P->OtherDisbs()->Items()->Count(), 1);
+    ASSERT_EQ(P->ExpertFees()->Items()->Count(), 1);
+    EXPECT_EQ(P->Documents()->Items()->Count(), 1);
+    EXPECT_EQ(P->Items()->Count(), 0);
+    EXPECT_EQ(P->DisbsList()->Count(), 0);
+    // A section's lines belong to the section, and through it to the part.
+    auto* Line = dynamic_cast<TBreakdownSchItem*>(P->Documents()->Items()->GetItem(0));
+    ASSERT_NE(Line, nullptr);
+    EXPECT_EQ(Line->FindOwner(u"TBreakdownSection"), P->Documents());
+    EXPECT_EQ(Line->ExportingPart(), P);
+    EXPECT_TRUE(S().Unplaced().empty());
+    (void)Doc;
+}
+
+TEST_F(BreakdownFeed, TheStatementOfFixedCostsListsOnlyDisbursements)
+{
+    Disb(Part->MiscDisbs(), 50)->SetCourtFees(true);
+    Disb(Part->MiscDisbs(), 70);
+    Att(Part->Documents(), 30);
+    Feed(true);
+    ASSERT_EQ(S().PartCount(), 1);
+    auto* P = dynamic_cast<TFRCPart*>(S().Part(0));
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->CourtFees()->Count(), 1);
+    EXPECT_EQ(P->Disbursements()->Count(), 1);
+    EXPECT_EQ(P->Items()->Count(), 0);
+}
+
+// The bill keeps its parties' names unique (case ignored), so names alike
+// but for case are one party's records: they share one party line, whose
+// order is the first record's.
+TEST_F(BreakdownFeed, RecordsOfOnePartyShareOneLine)
+{
+    const int Smith = AddParty(QStringLiteral("Smith"), ppAfterDocuments);
+    // A party placed nowhere lists nothing, and that is noted.
+    TAttendance* Nowhere = Att(PartyWorkFor(AddParty(QStringLiteral("Jones"), ppNone))->Attendances(), 10);
+    TPartyWork* First = PartyWorkFor(Smith);
+    Att(First->Attendances(), 30);
+    Att(PartyWorkFor(Smith)->Attendances(), 20);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->PartyWork()->Items()->Count(), 0);
+    ASSERT_EQ(P->PartyWorkAfterDocs()->Items()->Count(), 1);
+    auto* Line = dynamic_cast<TBreakdownPartySchItem*>(P->PartyWorkAfterDocs()->Items()->GetItem(0));
+    ASSERT_NE(Line, nullptr);
+    EXPECT_EQ(Line->PartyName(), QStringLiteral("Smith"));
+    EXPECT_EQ(Line->PartyOrder(), First->ListIndex());
+    EXPECT_GT(Line->Attendances()->Count(), 0);
+    ASSERT_EQ(S().Unplaced().size(), 1u);
+    EXPECT_EQ(S().Unplaced()[0].Work, Nowhere);
+}
+
+TEST_F(BreakdownFeed, AnAssessedStepGivesItsFiguresNotItsWork)
+{
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithCounsel);
+    TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+    ASSERT_NE(SAS, nullptr);
+    SAS->SetEnabled(true);
+    SAS->SetProfit(Currency::FromPounds(400));
+    SAS->SetProfitVat(Currency::FromPounds(80));
+    SAS->SetCounsel(Currency::FromPounds(250));
+    Att(Step->Attendances(), 60);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->HearingsWithCounsel()->Items()->Count(), 0);
+    EXPECT_EQ(P->SAC()->Profit(), Currency::FromPounds(400));
+    EXPECT_EQ(P->SAC()->ProfitVat(), Currency::FromPounds(80));
+    EXPECT_EQ(P->SAC()->Counsel(), Currency::FromPounds(250));
+    EXPECT_FALSE(S().AddProc(Step));
+
+    // Without the assessment the step's attendance is a hearing with counsel.
+    SAS->SetEnabled(false);
+    Feed(false);
+    ASSERT_NE(BP(), nullptr);
+    EXPECT_EQ(BP()->HearingsWithCounsel()->Items()->Count(), 1);
+}
+
+TEST_F(BreakdownFeed, ClearEmptiesTheSchedulesAndTheKind)
+{
+    Disb(Part->MiscDisbs(), 50);
+    Feed(true);
+    S().SetIsSAS(true);
+    S().SetIsN260(true);
+    ASSERT_GT(S().PartCount(), 0);
+    B().Clear();
+    EXPECT_EQ(S().PartCount(), 0);
+    EXPECT_FALSE(S().IsFRC());
+    EXPECT_FALSE(S().IsSAS());
+    EXPECT_FALSE(S().IsN260());
+    EXPECT_TRUE(S().Unplaced().empty());
+}
+
+} // namespace
