@@ -275,9 +275,9 @@ TEST_F(Sheets, TheFooterNamesTheFileEscapedOnce)
     for (TExportingTemplate* T :
          {static_cast<TExportingTemplate*>(Front.get()), static_cast<TExportingTemplate*>(Back.get())}) {
         EXPECT_EQ(T == Front.get() ? Front->Footer(Doc) : Back->Footer(Doc),
-                  Q("\\qr\\f0\\fs12 Smith \\{v\\} Jones\\par\\par"));
+                  Q("\\qr\\f0\\fs12 Smith \\'7bv\\'7d Jones\\par\\par"));
         Written(*T);
-        EXPECT_TRUE(Rtf.contains(Q("Smith \\{v\\} Jones"))) << "in the section's footer";
+        EXPECT_TRUE(Rtf.contains(Q("Smith \\'7bv\\'7d Jones"))) << "in the section's footer";
         EXPECT_FALSE(T->HasChanged()) << "the template's own settings stay";
     }
 }
