@@ -2,6 +2,7 @@
 #include "core/bill/assignmentlookup.h"
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
+#include "core/bill/billfeedopening.h"
 #include "core/bill/costsbudgetfeed.h"
 #include "core/bill/part.h"
 #include "core/model/casedetails.h"
@@ -21,10 +22,7 @@ void TBill::AddWorkToCostsBudget(bool& NotClaimed, TkrDataType DT)
     TBillFeedSchedules* Schedules = Budget ? Budget->BudgetFeedSchedules() : nullptr;
     if (!Doc || !Schedules)
         return;
-    if (DT == dtFiles && HasNoteList() && Notes()->HasNotes())
-        Doc->AddNotes(*this);
-    if (DT == dtFiles || DT == dtCaseParty)
-        Doc->AddCaseParties(this);
+    FeedNotesAndCaseParties(*Doc, *this, DT);
     CostsBudgetLimitationFactors(*Budget, *Schedules);
     Budget->CreatePartsAndCategories();
     AddExportingParts(Schedules, dtFiles, NotClaimed);

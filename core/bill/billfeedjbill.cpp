@@ -2,6 +2,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/assignmentlookup.h"
 #include "core/bill/billfeed.h"
+#include "core/bill/billfeedopening.h"
 #include "core/bill/billlists.h"
 #include "core/bill/jbillfeed.h"
 #include "core/bill/part.h"
@@ -23,10 +24,7 @@ void TBill::AddWorkToJBill(bool& NotClaimed, TkrDataType DT)
     TBillFeedSchedules* Schedules = JBill ? JBill->JBillFeedSchedules() : nullptr;
     if (!Doc || !Schedules)
         return;
-    if (DT == dtFiles && HasNoteList() && Notes()->HasNotes())
-        Doc->AddNotes(*this);
-    if (DT == dtFiles || DT == dtCaseParty)
-        Doc->AddCaseParties(this);
+    FeedNotesAndCaseParties(*Doc, *this, DT);
     CBCalculate();
     JBill->AddBudgetPhases(this);
     if (!JBill->CreatePartRefs(this))

@@ -5,6 +5,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/assignmentlookup.h"
 #include "core/bill/billfeed.h"
+#include "core/bill/billfeedopening.h"
 #include "core/bill/breakdownfeed.h"
 #include "core/bill/claim1feed.h"
 #include "core/bill/billlists.h"
@@ -148,10 +149,7 @@ void TBill::AddWorkToBill(bool& NotClaimed, TkrDataType DT)
     TBillFeedSchedules* Schedules = BillDoc ? BillDoc->FeedSchedules() : nullptr;
     if (!Doc || !Schedules)
         return;
-    if (DT == dtFiles && HasNotes(*this))
-        Doc->AddNotes(*this);
-    if (DT == dtFiles || DT == dtCaseParty)
-        Doc->AddCaseParties(this);
+    FeedNotesAndCaseParties(*Doc, *this, DT);
     if (Schedules->GroupsByBillPhase())
         Schedules->CreatePhaseSummary();
     if (BillDoc->WantsFeeEarners())
@@ -192,10 +190,7 @@ void TBill::AddWorkToBreakdown(bool& NotClaimed, TkrDataType DT)
     TBillFeedSchedules* Schedules = Breakdown ? Breakdown->BreakdownFeedSchedules() : nullptr;
     if (!Doc || !Schedules)
         return;
-    if (DT == dtFiles && HasNotes(*this))
-        Doc->AddNotes(*this);
-    if (DT == dtFiles || DT == dtCaseParty)
-        Doc->AddCaseParties(this);
+    FeedNotesAndCaseParties(*Doc, *this, DT);
     if (Breakdown->FeedsN260Categories())
         Breakdown->CreateN260Categories();
     AddExportingParts(Schedules, DT, NotClaimed);
