@@ -11,13 +11,17 @@
 
 namespace {
 
-constexpr int RowCount = 100000;
+// The bound is lowered for the test, so that a list some fifty bounds long
+// pages through in a few seconds; the cache works alike at any bound.
+constexpr int TestRowLimit = 256;
+constexpr int RowCount = 50 * TestRowLimit;
 
 class RowCacheTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        PreviousLimit = TGridRowItem::SetCachedRowLimit(TestRowLimit);
         NameCol = AddColumn(Cols, tcText, QStringLiteral("Name"), edNormal);
         NumberCol = AddColumn(Cols, tcNumber, QStringLiteral("Number"), edNormal);
         for (int i = 0; i < RowCount; ++i) {
@@ -33,6 +37,8 @@ protected:
         QApplication::processEvents();
         G->MoveCurrentCell(1, 1, true);
     }
+
+    void TearDown() override { TGridRowItem::SetCachedRowLimit(PreviousLimit); }
 
     void Paint()
     {
@@ -56,6 +62,7 @@ protected:
     TestList Rows;
     GridHost Host;
     TObjectGrid* G = nullptr;
+    int PreviousLimit = 0;
     TGridColItem* NameCol = nullptr;
     TGridColItem* NumberCol = nullptr;
     QImage Image{QSize(800, 1000), QImage::Format_RGB32};
@@ -82,7 +89,7 @@ TEST_F(RowCacheTest, PagingThroughAndBackWithEditsShowsFreshTextsWithinTheBound)
     Paint();
     while (G->CurrentRowD() < RowCount) {
         Page(Qt::Key_PageDown);
-        if (Pages % 97 == 0) {
+        if (Pages % 23 == 0) {
             // Typed into the current row, stored through the grid as its
             // editor stores it once closed.
             const int D = G->CurrentRowD();
@@ -91,7 +98,7 @@ TEST_F(RowCacheTest, PagingThroughAndBackWithEditsShowsFreshTextsWithinTheBound)
             EditedInGrid.push_back(D);
             // A row shown a while ago, changed by its owner, which tells
             // the grid.
-            const int Back = std::max(1, D - 3000);
+            const int Back = std::max(1, D - 4 * TestRowLimit);
             TestRow* R = Rows.Row(Back - 1);
             R->Cells[tcNumber] = QStringLiteral("changed %1").arg(Back);
             G->UpdateRowByOb(R);
