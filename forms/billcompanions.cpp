@@ -99,6 +99,8 @@ void SheetSection(TExportingDocument* Doc, const QString& Footer, F&& Write)
         TkrRTFEngine* RTF;
         ~TEnd() { RTF->EndSection(false); }
     } End{RTF};
+    // A back sheet after the bill has the bill's page settings and header.
+    RTF->BreakPageBefore();
     Write();
 }
 

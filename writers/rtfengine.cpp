@@ -1174,6 +1174,11 @@ void TkrRTFEngine::NewPage()
         AddToSection(QStringLiteral("\\pard\\page\\par"));
 }
 
+void TkrRTFEngine::BreakPageBefore()
+{
+    AddToSection(QStringLiteral("\\pard\\plain\\pagebb\\fs2\\par"));
+}
+
 void TkrRTFEngine::StartSection(bool StartNewPage)
 {
     // Once a document goes out to the spill file, a finished section's last

@@ -163,6 +163,11 @@ public:
     void HeaderPara(const TRTFText& s, const QString& Style);
     void EmptyPara();
     void NewPage();
+    // A hairline paragraph that begins a page: a section whose page settings
+    // and header are those of the section before is run on after it by
+    // LibreOffice whatever its break says. At the top of a page it adds no
+    // page of its own.
+    void BreakPageBefore();
     void StartSection(bool StartNewPage);
     void EndSection(bool RestartPageNumbering);
     void AddColumnLine(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Spacing,

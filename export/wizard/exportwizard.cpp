@@ -488,7 +488,9 @@ QPushButton* TExportWizard::AddSettingsButton(QWidget* Page, const QString& Name
 {
     auto* Button = new QPushButton(Caption, Page);
     Button->setObjectName(Name);
-    Button->setAutoDefault(false);
+    // Return on the focused button presses it, as Space does; elsewhere on
+    // the page Return is Next.
+    Button->setAutoDefault(true);
     auto* Line = new QHBoxLayout;
     Line->addWidget(Button);
     Line->addStretch(1);

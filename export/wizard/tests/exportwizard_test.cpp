@@ -433,6 +433,29 @@ TEST_F(ExportWizard, ExportNowOnTheDocumentsPageRecordsAndLeavesUnvisitedGridsAl
     EXPECT_EQ(Wz.Grid(W::agBill)->rowCount(), 0) << "never filled";
 }
 
+TEST_F(ExportWizard, ReturnOnAFocusedSettingsButtonPressesItNotNext)
+{
+    W& Wz = Show();
+    Wz.NextBtn()->click();
+    Click(Wz.DocumentBox(W::drBill));
+    auto* Settings = Wz.findChild<QPushButton*>(QStringLiteral("SectionPropertiesBtn"));
+    ASSERT_NE(Settings, nullptr);
+    while (!Settings->isVisible() && Wz.PageIndex() < W::wpFinish && Wz.NextBtn()->isEnabled())
+        Wz.NextBtn()->click();
+    ASSERT_TRUE(Settings->isVisible());
+    const int Page = Wz.PageIndex();
+    int Pressed = 0;
+    QObject::connect(Settings, &QPushButton::clicked, [&Pressed] { ++Pressed; });
+    Settings->setFocus();
+    QTest::keyClick(Settings, Qt::Key_Return);
+    EXPECT_EQ(Pressed, 1);
+    EXPECT_EQ(Wz.PageIndex(), Page) << "Return went to Next";
+    // Elsewhere on the page Return is still Next.
+    Settings->clearFocus();
+    QTest::keyClick(&Wz, Qt::Key_Return);
+    EXPECT_GT(Wz.PageIndex(), Page);
+}
+
 TEST_F(ExportWizard, TheBudgetingEditionOffersCostsBudgetsAndN260Only)
 {
     FKarvell.SetBudgetEdition(true);
