@@ -125,9 +125,15 @@ struct Run : ::testing::Test
     Case C;
     TScriptedPrompt Prompt;
     RecordingUI UIService;
+    QTemporaryDir Dir;
+
+    QString Bills() const { return Dir.path() + QStringLiteral("/bills/"); }
 
     void SetUp() override
     {
+        // The run makes the documents folder: a folder of the test's own.
+        ASSERT_TRUE(Dir.isValid());
+        C.Folder = Bills();
         Engine.SetFileWriter(&Writer);
         Engine.SetTemplateQueries(&Q);
         Engine.SetCase(&C);
@@ -145,10 +151,10 @@ TEST_F(Run, EachFileTypeIsHandedOnInTurnAndOnlyTheFirstAsksItsQuestions)
     C.PDF = true;
     Export({QStringLiteral("3 Column IP Bill")});
     ASSERT_EQ(Writer.Files.size(), 2);
-    EXPECT_EQ(Writer.Files[0].FName, QStringLiteral("/bills/Harbour Quay (3 Column IP Bill).rtf"));
+    EXPECT_EQ(Writer.Files[0].FName, Bills() + QStringLiteral("Harbour Quay (3 Column IP Bill).rtf"));
     EXPECT_EQ(Writer.Files[0].FileType, edtRTF);
     EXPECT_FALSE(Writer.Files[0].SuppressMessages);
-    EXPECT_EQ(Writer.Files[1].FName, QStringLiteral("/bills/Harbour Quay (3 Column IP Bill).pdf"));
+    EXPECT_EQ(Writer.Files[1].FName, Bills() + QStringLiteral("Harbour Quay (3 Column IP Bill).pdf"));
     EXPECT_EQ(Writer.Files[1].FileType, edtPDF);
     EXPECT_TRUE(Writer.Files[1].SuppressMessages);
 
@@ -171,7 +177,7 @@ TEST_F(Run, FileNamesFollowTheNamingRules)
     Export({QStringLiteral("3 Column IP Bill")});
     Engine.WizardOptions().SetCCMSCompatibleFileName(false);
     ASSERT_EQ(Writer.Files.size(), 1);
-    EXPECT_EQ(Writer.Files[0].FName, QStringLiteral("/bills/Harbour__Quay_2_3_Column_IP_Bill.rtf"));
+    EXPECT_EQ(Writer.Files[0].FName, Bills() + QStringLiteral("Harbour__Quay_2_3_Column_IP_Bill.rtf"));
 
     Writer.Files.clear();
     C.FileName = QStringLiteral("/cases/Harbour [1].krxd");
@@ -192,7 +198,7 @@ TEST_F(Run, FileNamesFollowTheNamingRules)
 
 TEST_F(Run, AFileNameOverTheLimitIsRefusedWithANote)
 {
-    const QString Folder = QStringLiteral("/bills/");
+    const QString Folder = Bills();
     QString Name = Folder + QString(260 - Folder.size() - 4, QLatin1Char('a')) + QStringLiteral(".rtf");
     ASSERT_EQ(Name.size(), 260);
     EXPECT_TRUE(Engine.ConfirmExportFileName(Name, 0, QString()));
