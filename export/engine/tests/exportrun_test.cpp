@@ -211,7 +211,7 @@ TEST_F(Run, AFileNameOverTheLimitIsRefusedWithANote)
 
     // A name refused skips only its own file type.
     C.PDF = true;
-    C.Folder = QStringLiteral("/") + QString(240, QLatin1Char('f')) + QStringLiteral("/");
+    C.Folder = Dir.path() + QStringLiteral("/") + QString(240, QLatin1Char('f')) + QStringLiteral("/");
     Export({QStringLiteral("3 Column IP Bill")});
     EXPECT_TRUE(Writer.Files.isEmpty());
     EXPECT_EQ(Prompt.Messages.size(), 3);
