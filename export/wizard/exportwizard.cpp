@@ -269,10 +269,11 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
 
     FExportBtn = new QPushButton(QStringLiteral("Export Now"), Panel1());
     FExportBtn->setObjectName(QStringLiteral("ExportBtn"));
-    FExportBtn->setAutoDefault(false);
+    // Return on either, focused, presses it; elsewhere Return is Next.
+    FExportBtn->setAutoDefault(true);
     FApplyBtn = new QPushButton(QStringLiteral("Apply"), Panel1());
     FApplyBtn->setObjectName(QStringLiteral("ApplyBtn"));
-    FApplyBtn->setAutoDefault(false);
+    FApplyBtn->setAutoDefault(true);
     ArrangeButtons();
     // On the documents page the keyboard starts on the first document shown.
     connect(Pages(), &QStackedWidget::currentChanged, this, [this](int Index) {

@@ -25,7 +25,9 @@ QPushButton* KrModalButton(QWidget* Panel, const QString& Caption, const QString
 {
     auto* Button = new QPushButton(Caption, Panel);
     Button->setObjectName(Name);
-    Button->setAutoDefault(false);
+    // Return on a focused button presses that button (Cancel cancels);
+    // with the keyboard elsewhere it presses the window's default.
+    Button->setAutoDefault(true);
     Panel->layout()->addWidget(Button);
     return Button;
 }
@@ -199,7 +201,7 @@ TkrWizard::TkrWizard(QWidget* Parent) : TkrModal(Parent)
     auto* Panel = static_cast<QBoxLayout*>(Panel1()->layout());
     FPreviousBtn = new QPushButton(QStringLiteral("Previous"), Panel1());
     FPreviousBtn->setObjectName(QStringLiteral("PreviousBtn"));
-    FPreviousBtn->setAutoDefault(false);
+    FPreviousBtn->setAutoDefault(true);
     FNextBtn = new QPushButton(QStringLiteral("Next"), Panel1());
     FNextBtn->setObjectName(QStringLiteral("NextBtn"));
     FNextBtn->setAutoDefault(false);

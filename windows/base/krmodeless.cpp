@@ -18,10 +18,11 @@ TkrModeless::TkrModeless(QWidget* Parent) : TkrForm(Parent)
     Panel->addStretch(1);
     FCloseBtn = new QPushButton(QStringLiteral("Close"), Panel1());
     FCloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    FCloseBtn->setAutoDefault(false);
+    // Return on the focused button presses it.
+    FCloseBtn->setAutoDefault(true);
     FHelpBtn = new QPushButton(QStringLiteral("Help"), Panel1());
     FHelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    FHelpBtn->setAutoDefault(false);
+    FHelpBtn->setAutoDefault(true);
     Panel->addWidget(FCloseBtn);
     Panel->addWidget(FHelpBtn);
     Panel1()->show();

@@ -440,6 +440,21 @@ TEST_F(WindowBase, ModalButtonsCommitCleanUpAndClose)
         EXPECT_FALSE(M.Frame->Log.contains(QStringLiteral("commit")));
     }
     {
+        // Return on the focused Cancel cancels; elsewhere it is OK.
+        Modal M;
+        Activate(M);
+        M.Frame->Log.clear();
+        M.CancelBtn()->setFocus();
+        QTest::keyClick(M.CancelBtn(), Qt::Key_Return);
+        EXPECT_EQ(M.result(), mrCancel);
+        EXPECT_FALSE(M.Frame->Log.contains(QStringLiteral("commit")));
+        Modal N;
+        Activate(N);
+        N.OKBtn()->setFocus();
+        QTest::keyClick(N.OKBtn(), Qt::Key_Return);
+        EXPECT_EQ(N.result(), mrOk);
+    }
+    {
         // Alt+Enter is OK, Alt+Shift+Enter Cancel.
         Modal M;
         Activate(M);
