@@ -100,14 +100,7 @@ void TCBTemplate::LoadSettingsFromNode(TXmlNode Node)
 void TCBTemplate::ApplyPageSettings(TExportingDocument* Doc)
 {
     const TCostsBudgetExportOptions* Phrases = ExportOptions()->CostsBudgetEP();
-    TkrObjTokenData Data(Doc);
-    const QString Header = EvaluatePhrase(this, Phrases->Header(), Doc ? &Data : nullptr);
-    const QString Footer = EvaluatePhrase(this, Phrases->Footer(), Doc ? &Data : nullptr);
-    // Worked out again on every export: not a change of the settings.
-    const bool Changed = HasChanged();
-    SetHeaderText(Header);
-    SetFooterText(Footer);
-    SetHasChanged(Changed);
+    SetPageTexts(Phrases->Header(), Phrases->Footer(), Doc);
     TExportingTemplate::ApplyPageSettings(Doc);
 }
 
@@ -161,7 +154,7 @@ void TCBTemplate::SetupXLSPage(TkrXLSEngine& XLS) const
     kr::TWorkbook& Book = XLS.Workbook();
     // Compressing pictures is a setting of the other format's writer; an
     // XLSX keeps pictures as they are given.
-    Book.RedefineBuiltInStyles(kr::StandardBuiltInStyles());
+    SetupXLSStyles(Book);
     kr::TXLPageSetup& P = Book.Active().PageSetup();
     // No section code: the footer stands in the middle.
     P.Header.clear();
@@ -182,6 +175,8 @@ void TCBTemplate::SetupXLSPage(TkrXLSEngine& XLS) const
     P.PaperSize = 9;
     P.Landscape = true;
 }
+
+void TCBTemplate::SetupXLSStyles(kr::TWorkbook& Book) { Book.RedefineBuiltInStyles(kr::StandardBuiltInStyles()); }
 
 QString TCBTemplate::ExclusionsSentence(TCostsBudget* Budget)
 {

@@ -113,6 +113,8 @@ protected:
 
 private:
     void ForceFunding();
+    // The shared table of redefined built-in cell styles into Book.
+    static void SetupXLSStyles(kr::TWorkbook& Book);
 };
 
 // The throw-away phrase of id -1 a budget template evaluates its data

@@ -366,7 +366,10 @@ void TCostsBudgetSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, b
             SetCategoryName(Counsel->ExportDescription());
             SetCategoryOrder(Bill->Counsel()->IndexOf(Counsel));
             SetLeader(Counsel->Leader());
-            SetRate(CounselPrepRate(*Counsel));
+            // The rate of the attendance's class, which later attendances
+            // of that class are matched by (the preparation rate would
+            // price an advocacy hour as preparation).
+            SetRate(Counsel->Rates() ? Counsel->Rates()->EquivalentValue(A->RateClass()) : CounselPrepRate(*Counsel));
             SetPayee(Counsel->Description());
         } else {
             if (SD) {

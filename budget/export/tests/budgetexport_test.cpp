@@ -176,6 +176,15 @@ protected:
                 return P;
         return nullptr;
     }
+    // The built budget's part of the phase, or null.
+    TCostsBudgetPart* BuiltPhase(int32_t ID)
+    {
+        TCostsBudgetSchedules* S = Budget().Schedules();
+        for (int i = 0; i < S->PartCount(); ++i)
+            if (S->Part(i)->Phase() == ID)
+                return static_cast<TCostsBudgetPart*>(S->Part(i));
+        return nullptr;
+    }
     bool Export(TExportingTemplate** Used = nullptr)
     {
         TExportingTemplate* T = WriteOne(edCostsBudget, "Test Budget", edtRTF, ptNone);
@@ -397,20 +406,14 @@ TEST_F(BudgetExport, AnOpponentsExtraPhasesAreRenumberedAndSortedOrCarriedByEach
     ASSERT_TRUE(Export());
     // Each own phase part carries the opponent's line; the issue phase its
     // figures, found by name.
-    const auto PhasePart = [&](int32_t ID) -> TCostsBudgetPart* {
-        for (int i = 0; i < S->PartCount(); ++i)
-            if (S->Part(i)->Phase() == ID)
-                return static_cast<TCostsBudgetPart*>(S->Part(i));
-        return nullptr;
-    };
-    TCostsBudgetPart* Issue = PhasePart(30);
+    TCostsBudgetPart* Issue = BuiltPhase(30);
     ASSERT_NE(Issue, nullptr);
     ASSERT_EQ(Issue->OpponentBudgets()->Count(), 1);
     EXPECT_EQ(static_cast<TCostsBudgetOpponentBudget*>(Issue->OpponentBudgets()->GetItem(0))->IncurredProfit(),
               Pounds(500));
     // The opponent's extra phase has a part of its own, sorted after the
     // own phases (its position 0 plus 2, times 1000).
-    TCostsBudgetPart* Extra = PhasePart(1003);
+    TCostsBudgetPart* Extra = BuiltPhase(1003);
     ASSERT_NE(Extra, nullptr);
     EXPECT_EQ(Extra->PhaseSort(), 2000);
     EXPECT_EQ(S->Part(S->PartCount() - 1), Extra);
@@ -451,10 +454,7 @@ TEST_F(BudgetExport, AnUnplaceableCourtFeeIsSaidInTheListAndTheOtherWorkStillFin
     ASSERT_TRUE(Export());
     ASSERT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
     TCostsBudgetSchedules* S = Budget().Schedules();
-    TCostsBudgetPart* Issue = nullptr;
-    for (int i = 0; i < S->PartCount() && !Issue; ++i)
-        if (S->Part(i)->Phase() == 30)
-            Issue = static_cast<TCostsBudgetPart*>(S->Part(i));
+    TCostsBudgetPart* Issue = BuiltPhase(30);
     ASSERT_NE(Issue, nullptr);
     // The section has lost its court-fee line: the fee has nowhere to go,
     // twice, and is said once with its count; the copying still goes under
@@ -551,10 +551,7 @@ TEST_F(BudgetExport, EveryAttendanceOfEachClassReachesACatalogueLineUnderEveryCo
         ASSERT_TRUE(Export()) << Prompts.Messages.join(u'|').toStdString();
         EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
         TCostsBudgetSchedules* S = Budget().Schedules();
-        TCostsBudgetPart* Issue = nullptr;
-        for (int i = 0; i < S->PartCount() && !Issue; ++i)
-            if (S->Part(i)->Phase() == 30)
-                Issue = static_cast<TCostsBudgetPart*>(S->Part(i));
+        TCostsBudgetPart* Issue = BuiltPhase(30);
         ASSERT_NE(Issue, nullptr);
         EXPECT_EQ(Issue->Categories()->Count(), S->Categories()->Count()) << "a category line outside the catalogue";
         EXPECT_EQ(Issue->CounselFees()->Count(), S->Counsel()->Count()) << "a counsel line outside the catalogue";
@@ -590,6 +587,13 @@ TEST_F(BudgetExport, ABudgetTemplateIsInterPartesWhateverItWasInstalledOrSavedWi
     EXPECT_EQ(T->AmountDataToken(Q("Rate")), Q("|$DATA.Rate[xx.oo]$|"));
     EXPECT_EQ(T->TimeDataToken(Q("Time")), Q("|$DATA.Time[h.ff]$|"));
     EXPECT_EQ(TCBTemplate::SheetReference(Q("Budget Breakdown")), Q("'Budget Breakdown'!"));
+    // A token is evaluated on its row's object through the scratch phrase.
+    {
+        TCostsBudgetSchItem Line;
+        Line.SetRate(Pounds(1250));
+        TCBScratchPhrase Scratch(*T);
+        EXPECT_EQ(Scratch.Evaluate(T->AmountDataToken(Q("Rate")), &Line), Q("1250.00"));
+    }
     // The user's settings stand; the funding does not move.
     T->SetDefaultFontName(Q("Times New Roman"));
     T->SetISCLS(true);
