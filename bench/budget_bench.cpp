@@ -1,13 +1,18 @@
 // The costs budget built from the generated budget case of 100,000 work
 // items as an export builds it (the frame of phases and catalogue, every
 // part's work, sorting and calculation), with and without supporting
-// documentation, beside the plain export schedules fed the same bill.
+// documentation, beside the plain export schedules fed the same bill; and
+// the supporting documentation of that case, every item its own row, to the
+// written RTF (to be set against writers_bench's BM_RTFTable of the same
+// run).
 
 #include "bench/support/benchcase.h"
+#include "bench/support/bigexport.h"
 #include "bench/support/benchschedules.h"
 #include "bench/support/bigbill.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
+#include "budget/export/budgetwriter.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/file.h"
@@ -16,6 +21,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "app/dataclasses.h"
+#include "export/engine/exportfile.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
@@ -24,6 +30,8 @@
 #include "tests/support/testkarvell.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QtCore/QFile>
 
 #include <memory>
 
@@ -95,5 +103,45 @@ BENCHMARK(BM_CostsBudgetBuild)->Unit(benchmark::kMillisecond);
 
 void BM_CostsBudgetBuildDocumented(benchmark::State& State) { BuildBudget(State, true); }
 BENCHMARK(BM_CostsBudgetBuildDocumented)->Unit(benchmark::kMillisecond);
+
+// The data classes known before the case is made, so that its case details
+// hold a costs budget.
+struct TDataClasses
+{
+    TDataClasses() { RegisterDataClasses(); }
+};
+
+const QString DocumentationName = QStringLiteral("Costs Budget Supporting Documentation");
+
+// The budget case with every phase documented, and the documentation
+// template installed.
+struct TDocumentedCase : TDataClasses, kr::bench::TBigExportCase
+{
+    TDocumentedCase()
+        : TBigExportCase(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape())
+    {
+        kr::bench::DocumentBudgetCase(*Cur.Bill());
+        RegisterBudgetDocumentWriters();
+        TTemplateFunding IP;
+        IP.IP = true;
+        Engine.InstallExportTemplate(DocumentationName, QStringLiteral("TCBSDTableTemplate"),
+                                     QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+    }
+};
+
+void BM_SupportingDocumentationToRTF(benchmark::State& State)
+{
+    TDocumentedCase& C = kr::bench::BenchCase<TDocumentedCase>();
+    TExportFileRequest R;
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(DocumentationName));
+    R.FileType = edtRTF;
+    R.Doc = edCostsBudget;
+    R.Template = DocumentationName;
+    for (auto _ : State)
+        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            State.SkipWithError("the documentation was not written");
+    State.counters["bytes"] = double(QFile(R.FName).size());
+}
+BENCHMARK(BM_SupportingDocumentationToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

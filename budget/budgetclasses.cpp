@@ -1,9 +1,11 @@
 #include "budget/budgetclasses.h"
 
+#include "budget/cbsdtemplate.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
 #include "core/framework/classinfo.h"
+#include "export/model/templateclasses.h"
 
 void RegisterBudgetClasses()
 {
@@ -14,4 +16,7 @@ void RegisterBudgetClasses()
     kr::RegisterClass(TCostsBudgetSchItem::StaticClass());
     kr::RegisterClass(TCostsBudgetDocumentationSection::StaticClass());
     kr::RegisterClass(TCostsBudgetOpponentBudget::StaticClass());
+    // The budget templates, whose catalogue rows install once their class
+    // is known.
+    kr::RegisterTemplateClass(QStringLiteral("TCBSDTableTemplate"), &kr::MakeTemplate<TCBSDTableTemplate>);
 }

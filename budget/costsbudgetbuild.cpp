@@ -92,7 +92,7 @@ void SetDisbursementOfStage(TCostsBudgetSchItem& Line, TPartWorkType WT, Currenc
 QString CounselGroupName(const TCounsel& C, TCBCounselGrouping G)
 {
     switch (G) {
-    case ccgNameRate: return C.Description();
+    case ccgNameRate: return C.ExportDescription();
     case ccgJuniorLeaderRate:
     case ccgJuniorLeader: return C.Leader() ? QStringLiteral("Leading Counsel") : QStringLiteral("Junior Counsel");
     case ccgAll: break;
@@ -313,7 +313,7 @@ void TCostsBudgetSchedules::AddCounselLine(const TCounsel& C, int Position, Curr
         if (!L)
             continue;
         const bool Matches = G == ccgNameRate
-            ? L->Description().compare(C.Description(), Qt::CaseInsensitive) == 0 && L->Rate() == Rate
+            ? L->Description().compare(C.ExportDescription(), Qt::CaseInsensitive) == 0 && L->Rate() == Rate
             : G == ccgJuniorLeaderRate ? L->Leader() == C.Leader() && L->Rate() == Rate
             : G == ccgJuniorLeader     ? L->Leader() == C.Leader()
                                        : true;

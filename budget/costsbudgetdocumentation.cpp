@@ -87,16 +87,18 @@ TGridList* TCostsBudgetSchedules::DocumentationTarget(TCostsBudgetPart* BP, TkrD
     const TCBCounselGrouping CG = Doc->CounselGrouping();
     // The section's counsel line of a counsel assignment; false when the
     // item is not to be placed.
-    auto CounselLine = [&](int32_t CA, TCostsBudgetSchItem*& Line) {
+    // An attendance finds its line by its own class's rate (the catalogue has
+    // one per class), a fee note by counsel's single rate.
+    auto CounselLine = [&](int32_t CA, const TRateClass* RC, TCostsBudgetSchItem*& Line) {
         const TCounsel* C = Bill ? Bill->CounselFromCA(CA) : nullptr;
         if (!C)
             return false;
-        const QString Name = CG == ccgNameRate ? C->Description()
+        const QString Name = CG == ccgNameRate ? C->ExportDescription()
             : CG == ccgAll                     ? QStringLiteral("All Counsel")
             : C->Leader()                      ? QStringLiteral("Leading Counsel")
                                                : QStringLiteral("Junior Counsel");
         const bool ByRate = CG == ccgNameRate || CG == ccgJuniorLeaderRate;
-        const Currency Rate = C->Rates()->SingleAmount();
+        const Currency Rate = RC ? C->Rates()->EquivalentValue(*RC) : C->Rates()->SingleAmount();
         TGridList* List = Section ? Section->CounselFees() : nullptr;
         for (int i = 0; List && i < List->Count() && !Line; ++i)
             if (TCostsBudgetSchItem* L = DocLineAt(List, i);
@@ -118,7 +120,7 @@ TGridList* TCostsBudgetSchedules::DocumentationTarget(TCostsBudgetPart* BP, TkrD
         if (!SD->DisbsEnabled())
             return nullptr;
         if (D->Counsel()) {
-            if (!CounselLine(D->CounselAssignmentIndex(), Level1))
+            if (!CounselLine(D->CounselAssignmentIndex(), nullptr, Level1))
                 return nullptr;
         } else if (D->ExpertFees()) {
             Level1 = Section ? [&] {
@@ -161,7 +163,8 @@ TGridList* TCostsBudgetSchedules::DocumentationTarget(TCostsBudgetPart* BP, TkrD
         }
     } else if (auto* A = kr::OwnerCast<TAttendance>(Work); A && kr::IsAttendanceType(DT)) {
         if (A->IsCounsel()) {
-            if (!CounselLine(A->CounselAssignmentIndex(), Level1))
+            const TRateClass RC = A->RateClass();
+            if (!CounselLine(A->CounselAssignmentIndex(), &RC, Level1))
                 return nullptr;
         } else {
             Level1 = Section ? ByCategoryName(Section->Categories(), A->CategoryName()) : nullptr;

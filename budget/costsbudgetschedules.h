@@ -337,6 +337,11 @@ public:
     const QStringList& BuildMessages() const { return FBuildMessages; }
     // Shows the collected messages in one box and forgets them.
     void ShowBuildMessages();
+    // The list of the phase part a piece of work's line goes into (with
+    // supporting documentation, the section's line it goes under); null,
+    // with the build's message where one is due, when it has none.
+    TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                          TGridObject*& EP2) override;
 
     // ---- Totals (costsbudgettotals.cpp) -------------------------------------------
     Currency IncurredProfit() const { return FIncurredProfit; }
@@ -405,8 +410,6 @@ protected:
     int32_t ExportPartNo(TPart* Pt) override;
     // The application's costs-budget phrases.
     TkrExportOptions* DocumentExportOptions() override;
-    TGridList* TargetList(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                          TGridObject*& EP2) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     Currency GetNetTotal() const override;
     Currency GetTotalProfit() const override;

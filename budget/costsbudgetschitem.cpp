@@ -248,27 +248,38 @@ bool TCostsBudgetSchItem::CompareAttendances(TkrDataType, TGridObject* Ob, bool 
     TBill* Bill = BudgetOwningBill(Part);
     if (!Bill)
         return false;
+    // An attendance meets the catalogue line made for it: a category's by
+    // the category's description and the class's rate, counsel's by the
+    // budget's counsel grouping, so that no attendance ends on a line of its
+    // own that the budget forms never print.
     Currency Value;
-    QString Name;
     if (A->IsCounsel()) {
         TCounsel* Counsel = Bill->CounselFromCA(A->CounselAssignmentIndex());
         if (!Counsel || !Counsel->Rates())
             return false;
         Value = Counsel->Rates()->EquivalentValue(A->RateClass());
-        Name = Counsel->ExportDescription();
-    } else {
-        TCategory* Category = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
-        if (!Category)
+        if (A->RateClass() == rcLI && Value.IsZero() && !ExportWizardOptions().LettersInAtZeroRates())
             return false;
-        TRatesClass* Rates = Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates);
-        if (!Rates)
-            return false;
-        Value = Rates->EquivalentValue(A->RateClass());
-        Name = Category->ExportDescription();
+        const TCostsBudget* B = Budget();
+        switch (B ? B->CounselGrouping() : ccgNameRate) {
+        case ccgNameRate:
+            return Value == Rate() && Description().compare(Counsel->ExportDescription(), Qt::CaseInsensitive) == 0;
+        case ccgJuniorLeaderRate: return Value == Rate() && Leader() == Counsel->Leader();
+        case ccgJuniorLeader: return Leader() == Counsel->Leader();
+        case ccgAll: return true;
+        }
+        return false;
     }
+    TCategory* Category = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+    if (!Category)
+        return false;
+    TRatesClass* Rates = Bill->RatesFromWA(A->WorkAssignmentIndex(), Part->AttendancePartIndex(), SchRates);
+    if (!Rates)
+        return false;
+    Value = Rates->EquivalentValue(A->RateClass());
     if (A->RateClass() == rcLI && Value.IsZero() && !ExportWizardOptions().LettersInAtZeroRates())
         return false;
-    return Value == Rate() && Description() == Name;
+    return Value == Rate() && Description().compare(Category->Description(), Qt::CaseInsensitive) == 0;
 }
 
 bool TCostsBudgetSchItem::CompareDisbursements(TkrDataType, TGridObject* Ob)
@@ -355,7 +366,10 @@ void TCostsBudgetSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, b
             SetCategoryName(Counsel->ExportDescription());
             SetCategoryOrder(Bill->Counsel()->IndexOf(Counsel));
             SetLeader(Counsel->Leader());
-            SetRate(CounselPrepRate(*Counsel));
+            // The rate of the attendance's class, which later attendances
+            // of that class are matched by (the preparation rate would
+            // price an advocacy hour as preparation).
+            SetRate(Counsel->Rates() ? Counsel->Rates()->EquivalentValue(A->RateClass()) : CounselPrepRate(*Counsel));
             SetPayee(Counsel->Description());
         } else {
             if (SD) {
@@ -378,6 +392,23 @@ void TCostsBudgetSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, b
     }
     // In supporting-documentation mode every attendance counts as incurred.
     const TPartWorkType Period = SD ? pwtIncurred : PartPeriod;
+    // A counsel line grouped without rates (or counsel's line of another
+    // class's rate) takes the attendance's value at its own rate, as a sum:
+    // its time at the line's rate would be lost or wrong.
+    const Currency OwnRate =
+        Counsel && Counsel->Rates() ? Counsel->Rates()->EquivalentValue(A->RateClass()) : Rate();
+    if (OwnRate != Rate() && !A->HasLumpSum()) {
+        const double V = double(A->TimeEquivalent()) * (OwnRate.ToDouble() / 60.0);
+        switch (Period) {
+        case pwtIncurred:
+            SetLumpSum(LumpSum() + Currency::FromDouble(V * Part->ExportLimitationFactor()));
+            break;
+        case pwtAnticipated: FAnticipatedLumpSum += Currency::FromDouble(V); break;
+        case pwtVariation: FVariationLumpSum += Currency::FromDouble(V); break;
+        case pwtNonBudget: break;
+        }
+        return;
+    }
     switch (Period) {
     case pwtIncurred: {
         const double Factor = Part->ExportLimitationFactor();

@@ -158,14 +158,7 @@ TExportTemplateKind TNOCTemplate::ExportTemplateKind() const { return etkNOC; }
 void TNOCTemplate::ApplyPageSettings(TExportingDocument* Doc)
 {
     const TNOCExportOptions* Phrases = ExportOptions()->NOCEP();
-    TkrObjTokenData Data(Doc);
-    const QString Header = EvaluatePhrase(this, Phrases->Header(), Doc ? &Data : nullptr);
-    const QString Footer = EvaluatePhrase(this, Phrases->Footer(), Doc ? &Data : nullptr);
-    // Worked out again on every export: not a change of the settings.
-    const bool Changed = HasChanged();
-    SetHeaderText(Header);
-    SetFooterText(Footer);
-    SetHasChanged(Changed);
+    SetPageTexts(Phrases->Header(), Phrases->Footer(), Doc);
     TExportingTemplate::ApplyPageSettings(Doc);
 }
 

@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kr {
@@ -144,18 +145,44 @@ double TWorksheet::RowHeight(int Row) const
 
 void TWorksheet::SetRowHeight(int Row, double Points)
 {
-    FRowHeights[Row] = Points;
+    FRowHeights[Row] = std::min(Points, MaxRowHeight);
 }
 
 void TWorksheet::Merge(const TXLRange& Range)
 {
-    // A block that overlaps an existing merge replaces it.
+    // A block that overlaps an existing merge replaces it; the merge given up
+    // is recorded, so that a form that loses one can be caught.
     FMerges.removeIf([&](const TXLRange& m) {
-        return !(m.Bottom < Range.Top || m.Top > Range.Bottom || m.Right < Range.Left
-                 || m.Left > Range.Right);
+        const bool Overlaps = !(m.Bottom < Range.Top || m.Top > Range.Bottom || m.Right < Range.Left
+                                || m.Left > Range.Right);
+        if (Overlaps && m != Range)
+            FDroppedMerges.append({m, Range});
+        return Overlaps;
     });
     FMerges.append(Range);
 }
+
+void TWorksheet::FreezePanes(int Row, int Col)
+{
+    FFrozenRow = std::max(Row, 0);
+    FFrozenColumn = std::max(Col, 0);
+}
+
+namespace {
+
+void WorkbookAddBreak(QList<int>& Breaks, int At)
+{
+    if (At <= 1)
+        return; // nothing comes before the first row or column
+    const auto It = std::lower_bound(Breaks.begin(), Breaks.end(), At);
+    if (It == Breaks.end() || *It != At)
+        Breaks.insert(It, At);
+}
+
+} // namespace
+
+void TWorksheet::AddRowBreak(int Row) { WorkbookAddBreak(FPageSetup.RowBreaks, Row); }
+void TWorksheet::AddColumnBreak(int Col) { WorkbookAddBreak(FPageSetup.ColumnBreaks, Col); }
 
 namespace {
 
@@ -225,6 +252,13 @@ void TWorksheet::InsertRowsBelow(int Row, int Count)
             WorkbookGrowRange(r, Row, Count);
     for (TXLTable& t : FTables)
         WorkbookGrowRange(t.Range, Row, Count);
+    for (int& b : FPageSetup.RowBreaks)
+        if (b > Row)
+            b += Count;
+    if (FPageSetup.PrintArea.Top > 0)
+        WorkbookGrowRange(FPageSetup.PrintArea, Row, Count);
+    if (FFrozenRow > Row + 1)
+        FFrozenRow += Count;
     for (const auto& Sheet : FOwner->FSheets)
         Sheet->ShiftFormulas(FName, Row, Count);
     for (TXLDefinedName& n : FOwner->FDefinedNames)
@@ -350,7 +384,7 @@ size_t WorkbookFormatHash(const TXLCellFormat& f)
     return qHashMulti(0, f.NumberFormat, int(f.HAlign), int(f.VAlign), f.Wrap, Border(f.Left),
                       Border(f.Right), Border(f.Top), Border(f.Bottom), f.SolidFill, f.FillColour,
                       f.FillThemeColour, f.FillTint, f.FontName, f.FontSize, f.Bold, f.Italic,
-                      f.Underline, f.FontColour);
+                      f.Underline, f.FontColour, f.Rotation);
 }
 
 } // namespace

@@ -121,6 +121,9 @@ struct TXLCellFormat
     bool Italic = false;
     bool Underline = false;
     TColor FontColour = clNone;
+    // Text turned by degrees, anticlockwise from -90 to 90; 255 stacks the
+    // letters one above the other; 0 level.
+    int Rotation = 0;
     friend bool operator==(const TXLCellFormat&, const TXLCellFormat&) = default;
 };
 
@@ -238,6 +241,21 @@ struct TXLPageSetup
     // by their own margins rather than the page's.
     bool HeaderFooterScaleWithDoc = true;
     bool HeaderFooterAlignWithMargins = true;
+    // Manual page breaks: a new page starts at each of these rows (above
+    // it) and columns (left of it), in ascending order without repeats.
+    QList<int> RowBreaks, ColumnBreaks;
+    // The block printed; Top 0 prints the whole sheet.
+    TXLRange PrintArea{0, 0, 0, 0};
+    // Rows and columns printed on every page (first and last); 0 for none.
+    int PrintTitleFirstRow = 0, PrintTitleLastRow = 0;
+    int PrintTitleFirstColumn = 0, PrintTitleLastColumn = 0;
+};
+
+// A merge given up because a later one overlapped it.
+struct TXLDroppedMerge
+{
+    TXLRange Dropped, By;
+    friend bool operator==(const TXLDroppedMerge&, const TXLDroppedMerge&) = default;
 };
 
 struct TXLCell
@@ -279,13 +297,18 @@ public:
     double ColumnWidth(int Col) const;
     void SetColumnWidth(int Col, double Characters);
     const std::map<int, double>& ColumnWidths() const { return FColumnWidths; }
-    // Height in points; 0 when not set.
+    // Height in points; 0 when not set. The format holds no row higher
+    // than MaxRowHeight: a taller one is stored at that height.
     double RowHeight(int Row) const;
     void SetRowHeight(int Row, double Points);
+    static constexpr double MaxRowHeight = 409.5;
     const std::map<int, double>& RowHeights() const { return FRowHeights; }
 
+    // A block that overlaps earlier merges replaces them; each one given
+    // up is recorded with the block that replaced it.
     void Merge(const TXLRange& Range);
     const QList<TXLRange>& Merges() const { return FMerges; }
+    const QList<TXLDroppedMerge>& DroppedMerges() const { return FDroppedMerges; }
 
     QList<TXLValidation>& Validations() { return FValidations; }
     const QList<TXLValidation>& Validations() const { return FValidations; }
@@ -304,6 +327,14 @@ public:
     void SetHideZeros(bool Value) { FHideZeros = Value; }
     bool HideGridLines() const { return FHideGridLines; }
     void SetHideGridLines(bool Value) { FHideGridLines = Value; }
+    // Panes frozen above row Row and left of column Col (the first cell
+    // that scrolls); 0 and 0 for none.
+    int FrozenRow() const { return FFrozenRow; }
+    int FrozenColumn() const { return FFrozenColumn; }
+    void FreezePanes(int Row, int Col);
+    // A manual page break above Row, or left of Col (kept sorted, once).
+    void AddRowBreak(int Row);
+    void AddColumnBreak(int Col);
     // The width of columns without one of their own, in characters; 0 the
     // format's default.
     double DefaultColumnWidth() const { return FDefaultColumnWidth; }
@@ -330,12 +361,14 @@ private:
     std::map<int, double> FColumnWidths;
     std::map<int, double> FRowHeights;
     QList<TXLRange> FMerges;
+    QList<TXLDroppedMerge> FDroppedMerges;
     QList<TXLValidation> FValidations;
     QList<TXLConditionalFormat> FConditionalFormats;
     QList<TXLTable> FTables;
     TXLPageSetup FPageSetup;
     bool FHidden = false, FHideZeros = false, FHideGridLines = false;
     double FDefaultColumnWidth = 0;
+    int FFrozenRow = 0, FFrozenColumn = 0;
 };
 
 class TWorkbook

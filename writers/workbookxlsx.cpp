@@ -139,6 +139,8 @@ void XlsxApplyFormat(lxw_format* f, const TXLCellFormat& c, XlsxStrings& Str)
         format_set_align(f, XlsxVAlign(c.VAlign));
     if (c.Wrap)
         format_set_text_wrap(f);
+    if (c.Rotation == 255 || (c.Rotation != 0 && c.Rotation >= -90 && c.Rotation <= 90))
+        format_set_rotation(f, int16_t(c.Rotation == 255 ? 270 : c.Rotation));
     auto Border = [&](const TXLBorder& b, void (*Style)(lxw_format*, uint8_t),
                       void (*Colour)(lxw_format*, lxw_color_t)) {
         if (b.LineType == xltNone)
@@ -194,7 +196,9 @@ public:
     {
         for (int i = 1; i <= FBook.SheetCount(); ++i) {
             const TWorksheet& Sheet = FBook.Sheet(i);
-            lxw_worksheet* ws = workbook_add_worksheet(FOut, FStr(Sheet.Name()));
+            // An empty name would leave the library to make one up.
+            lxw_worksheet* ws =
+                Sheet.Name().trimmed().isEmpty() ? nullptr : workbook_add_worksheet(FOut, FStr(Sheet.Name()));
             if (!ws)
                 throw std::runtime_error("The sheet name \"" + Sheet.Name().toStdString()
                                          + "\" cannot be used in a workbook");
@@ -509,6 +513,41 @@ private:
             worksheet_set_landscape(ws);
         if (p.PaperSize > 0)
             worksheet_set_paper(ws, uint8_t(p.PaperSize));
+
+        if (Sheet.FrozenRow() > 1 || Sheet.FrozenColumn() > 1)
+            worksheet_freeze_panes(ws, lxw_row_t(std::max(Sheet.FrozenRow(), 1) - 1),
+                                   lxw_col_t(std::max(Sheet.FrozenColumn(), 1) - 1));
+        // The library takes at most 1,023 breaks of each kind, as the format
+        // does; the lists end with a zero.
+        auto Breaks = [](const QList<int>& List, auto Zero) {
+            std::vector<decltype(Zero)> v;
+            for (int b : List)
+                if (b > 1 && v.size() < 1023)
+                    v.push_back(decltype(Zero)(b - 1));
+            v.push_back(Zero);
+            return v;
+        };
+        if (!p.RowBreaks.isEmpty()) {
+            std::vector<lxw_row_t> v = Breaks(p.RowBreaks, lxw_row_t(0));
+            XlsxCheck(worksheet_set_h_pagebreaks(ws, v.data()), "Setting the page breaks");
+        }
+        if (!p.ColumnBreaks.isEmpty()) {
+            std::vector<lxw_col_t> v = Breaks(p.ColumnBreaks, lxw_col_t(0));
+            XlsxCheck(worksheet_set_v_pagebreaks(ws, v.data()), "Setting the page breaks");
+        }
+        if (p.PrintArea.Top > 0)
+            XlsxCheck(worksheet_print_area(ws, lxw_row_t(p.PrintArea.Top - 1), lxw_col_t(p.PrintArea.Left - 1),
+                                           lxw_row_t(p.PrintArea.Bottom - 1), lxw_col_t(p.PrintArea.Right - 1)),
+                      "Setting the print area");
+        if (p.PrintTitleFirstRow > 0)
+            XlsxCheck(worksheet_repeat_rows(ws, lxw_row_t(p.PrintTitleFirstRow - 1),
+                                            lxw_row_t(std::max(p.PrintTitleLastRow, p.PrintTitleFirstRow) - 1)),
+                      "Setting the print titles");
+        if (p.PrintTitleFirstColumn > 0)
+            XlsxCheck(worksheet_repeat_columns(
+                          ws, lxw_col_t(p.PrintTitleFirstColumn - 1),
+                          lxw_col_t(std::max(p.PrintTitleLastColumn, p.PrintTitleFirstColumn) - 1)),
+                      "Setting the print titles");
     }
 
     const TWorkbook& FBook;
@@ -682,7 +721,7 @@ bool XlsxNeedsFinishing(const TWorkbook& Book)
     for (int i = 1; i <= Book.SheetCount(); ++i) {
         const TWorksheet& s = Book.Sheet(i);
         if (s.DefaultColumnWidth() > 0 || !s.PageSetup().HeaderFooterAlignWithMargins
-            || !s.PageSetup().HeaderFooterScaleWithDoc)
+            || !s.PageSetup().HeaderFooterScaleWithDoc || s.PageSetup().View == xvtPageBreak)
             return true;
         for (const TXLTable& t : s.Tables())
             for (const TXLTableColumn& c : t.Columns)
@@ -707,7 +746,8 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
             if (!t.Name.isEmpty())
                 Tables.insert(t.Name.toLower(), &t);
         const TXLPageSetup& p = s.PageSetup();
-        if (s.DefaultColumnWidth() <= 0 && p.HeaderFooterAlignWithMargins && p.HeaderFooterScaleWithDoc)
+        if (s.DefaultColumnWidth() <= 0 && p.HeaderFooterAlignWithMargins && p.HeaderFooterScaleWithDoc
+            && p.View != xvtPageBreak)
             continue;
         const QString Name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
         XlsxPart Doc = XlsxOpenPart(Package, Name);
@@ -717,6 +757,10 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
                                                   {"cols", "sheetData", "sheetCalcPr", "sheetProtection"});
             xlsx::SetAttr(f, "defaultColWidth", xlsx::GeneralNumber(s.DefaultColumnWidth()));
         }
+        // The page-break preview, which the library has no call for.
+        if (p.View == xvtPageBreak)
+            if (pugi::xml_node v = Root.child("sheetViews").child("sheetView"))
+                xlsx::SetAttr(v, "view", "pageBreakPreview");
         if (pugi::xml_node h = Root.child("headerFooter")) {
             if (!p.HeaderFooterScaleWithDoc)
                 xlsx::SetAttr(h, "scaleWithDoc", "0");

@@ -1,6 +1,7 @@
 #include "bench/support/bigbill.h"
 
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/casefile/current.h"
@@ -122,6 +123,32 @@ BigBillShape BudgetCaseShape()
     BigBillShape Shape;
     Shape.BudgetPhases = true;
     return Shape;
+}
+
+void DocumentBudgetCase(TBill& Bill)
+{
+    TkrDataList* Phases = Bill.CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        TCBSupportingDocumentation* SD = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i))->SupportingDocumentation();
+        SD->SetEnabled(true);
+        SD->SetDisbsEnabled(true);
+        SD->SetProfitAmounts(true);
+        SD->SetProfitGrouping(sdgTask);
+        SD->SetProfitActivities(true);
+        SD->SetDisbsGrouping(sdgTask);
+    }
+    for (int p = 0; p < Bill.Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill.Parts()->ItemAt(p));
+        if (Part->MiscDisbs()->Count() > 0)
+            static_cast<TDisbursement*>(Part->MiscDisbs()->ItemAt(0))
+                ->SetDescription(QStringLiteral("Copying the {trial} bundle \\ index %1").arg(p + 1));
+        if (Part->ProceduralSteps()->Count() > 0) {
+            TAttendanceList* Atts = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(0))->Attendances();
+            if (Atts->Count() > 0)
+                static_cast<TAttendance*>(Atts->ItemAt(0))
+                    ->SetDescription(QStringLiteral("Call on {costs} budget \\ phases %1").arg(p + 1));
+        }
+    }
 }
 
 std::unique_ptr<TFile> MakeBigCaseFile(int64_t Items, const BigBillShape& Shape)

@@ -36,6 +36,10 @@ struct BigBillShape
 
 // The shape of the generated budget case.
 BigBillShape BudgetCaseShape();
+// Every phase of the budget case's bill documents its items (profit costs
+// grouped by task and activity, disbursements by task), and the first
+// items of each part hold RTF's own characters.
+void DocumentBudgetCase(TBill& Bill);
 
 // Adds fee earners, categories, parties, parts and steps to Bill, then
 // Items work items spread as Shape says. The bill should be new.

@@ -68,7 +68,7 @@ inline long RssNowKiB()
 // started. A benchmark registers and installs its templates after.
 struct TBigExportCase
 {
-    explicit TBigExportCase(int64_t Items)
+    explicit TBigExportCase(int64_t Items, const BigBillShape& Shape = {})
     {
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, Dir.filePath(QStringLiteral("user")));
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Dir.filePath(QStringLiteral("machine")));
@@ -77,7 +77,7 @@ struct TBigExportCase
         RegisterExportOptionsClasses();
         RegisterBillModelClasses();
         Previous = InstallCurrent(&Cur);
-        Cur.SetMyFile(MakeBigCaseFile(Items));
+        Cur.SetMyFile(MakeBigCaseFile(Items, Shape));
         App.Options().SetExportedDocumentsLocation(edlSameAsFile);
         Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(QStringLiteral("Big Case.krxd")));
         auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());

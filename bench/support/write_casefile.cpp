@@ -5,7 +5,9 @@
 // a case number, assessment instruments, the notice's service date, hearing
 // estimate and fees, and the solicitor firm's address and account number.
 // A file named .krxq is the budget case: its items are coded with budget
-// phases and its parts are of every budget work type.
+// phases and its parts are of every budget work type; every phase documents
+// its items, profit costs grouped by task and activity and disbursements by
+// task, and the first items of each part hold RTF's own characters.
 #include "app/dataclasses.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
@@ -93,6 +95,8 @@ int main(int argc, char** argv)
     auto File = kr::bench::MakeBigCaseFile(Items, Budget ? kr::bench::BudgetCaseShape() : kr::bench::BigBillShape{});
     if (Notices)
         AddNoticeDetails(*File);
+    if (Budget)
+        kr::bench::DocumentBudgetCase(*static_cast<TBill*>(File->Bills()->ItemAt(0)));
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;

@@ -369,6 +369,19 @@ QString TExportingTemplate::DefaultFontSizeRTF() const
     return QStringLiteral("\\fs") + QString::number(FDefaultFontSize);
 }
 
+void TExportingTemplate::SetPageTexts(const TExportPhrase* Header, const TExportPhrase* Footer,
+                                      TExportingDocument* Doc)
+{
+    TkrObjTokenData Data(Doc);
+    const QString H = EvaluatePhrase(this, Header, Doc ? &Data : nullptr);
+    const QString F = EvaluatePhrase(this, Footer, Doc ? &Data : nullptr);
+    // Worked out again on every export: not a change of the settings.
+    const bool Changed = FHasChanged;
+    SetHeaderText(H);
+    SetFooterText(F);
+    FHasChanged = Changed;
+}
+
 void TExportingTemplate::ApplyPageSettings(TExportingDocument*)
 {
     TkrRTFEngine* RTF = kr::ExportRTFWriter();

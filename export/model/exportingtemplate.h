@@ -34,6 +34,7 @@
 #include <utility>
 
 class TExportingDocument;
+class TExportPhrase;
 class TkrRTFEngine;
 class TXmlNode;
 
@@ -304,6 +305,10 @@ public:
     void Assign(const TGridItem* Source) override;
 
 protected:
+    // The page header and footer texts of this export: Header and Footer
+    // evaluated on Doc, set without counting as a change of the settings.
+    void SetPageTexts(const TExportPhrase* Header, const TExportPhrase* Footer, TExportingDocument* Doc);
+
     TExportDocumentsSet FDocTypes = 0;
     bool FNeedsHostBill = false;
     bool FCanPreviewExcel = false;

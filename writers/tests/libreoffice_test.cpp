@@ -301,3 +301,49 @@ TEST_F(LibreOffice, RtfExportedAsPdfCarriesAuthorSubjectAndTitle)
 }
 
 } // namespace
+
+// The sheet settings of a budget workbook: LibreOffice opens the file and
+// prints it as the settings say: the title rows on every page, a new page at
+// the manual break, only the print area, zeros hidden.
+TEST_F(LibreOffice, ABudgetSheetsSettingsOpenAndPrintAsSet)
+{
+    TkrXLSEngine Xls;
+    kr::TWorkbook& Book = Xls.Workbook();
+    kr::TWorksheet& s = Book.Active();
+    s.SetName(QStringLiteral("Precedent H"));
+    s.SetValue(1, 1, QStringLiteral("Budget title"));
+    s.SetValue(2, 1, QStringLiteral("Phase"));
+    for (int r = 3; r <= 40; ++r) {
+        s.SetValue(r, 1, QStringLiteral("Line %1").arg(r));
+        s.SetValue(r, 2, r == 10 ? 0.0 : double(r) * 100);
+    }
+    s.SetValue(3, 12, QStringLiteral("Outside the print area"));
+    kr::TXLCellFormat Turned;
+    Turned.Rotation = 90;
+    s.SetFormat(2, 2, Turned);
+    s.SetValue(2, 2, QStringLiteral("Rotated"));
+    s.FreezePanes(3, 2);
+    s.AddRowBreak(20);
+    s.SetHideZeros(true);
+    s.SetHideGridLines(true);
+    s.SetDefaultColumnWidth(12);
+    kr::TXLPageSetup& p = s.PageSetup();
+    p.View = xvtPageBreak;
+    p.PrintArea = {1, 1, 40, 4};
+    p.PrintTitleFirstRow = 1;
+    p.PrintTitleLastRow = 2;
+    p.Footer = QStringLiteral("&CPage &P of &N");
+    p.HeaderFooterAlignWithMargins = false;
+    Book.RedefineBuiltInStyles(kr::StandardBuiltInStyles());
+    const QString Xlsx = File(QStringLiteral("budget.xlsx"));
+    Xls.Save(Xlsx);
+
+    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Xlsx, File(QStringLiteral("budget.pdf")));
+    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
+    const QString Text = PdfText(File(QStringLiteral("budget.pdf")));
+    // Two pages, each headed by the title rows.
+    EXPECT_EQ(Text.count(QStringLiteral("Budget title")), 2) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("Page 2 of 2"))) << Text.toStdString();
+    ExpectInOrder(Text, {QStringLiteral("Line 19"), QStringLiteral("Budget title"), QStringLiteral("Line 20")});
+    EXPECT_FALSE(Text.contains(QStringLiteral("Outside the print area")));
+}

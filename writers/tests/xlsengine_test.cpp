@@ -193,6 +193,29 @@ TEST_F(XLSEngine, SizesAndMerges)
     Xls.VMerge(2, 5, 7);
     Xls.HMerge(3, 1, 4);
     EXPECT_EQ(Sheet().Merges(), (QList<TXLRange>{{5, 2, 7, 2}, {3, 1, 3, 4}}));
+    EXPECT_TRUE(Sheet().DroppedMerges().isEmpty());
+    // The format holds no row above 409.5 points (8,190 twentieths).
+    Xls.RowHeight(6, 8190);
+    Xls.RowHeight(7, 8191);
+    Xls.RowHeight(8, 60000, 10, 300);
+    EXPECT_DOUBLE_EQ(Sheet().RowHeight(6), 409.5);
+    EXPECT_DOUBLE_EQ(Sheet().RowHeight(7), 409.5);
+    EXPECT_DOUBLE_EQ(Sheet().RowHeight(8), 409.5);
+}
+
+// A merge over an earlier one replaces it, and the one given up is recorded
+// with the merge that replaced it; merging the same block again drops
+// nothing.
+TEST_F(XLSEngine, AnOverlappingMergeReplacesTheEarlierAndRecordsIt)
+{
+    Xls.HMerge(3, 1, 4);
+    Xls.HMerge(3, 1, 4);
+    EXPECT_TRUE(Sheet().DroppedMerges().isEmpty());
+    Xls.VMerge(2, 2, 6);
+    EXPECT_EQ(Sheet().Merges(), (QList<TXLRange>{{2, 2, 6, 2}}));
+    ASSERT_EQ(Sheet().DroppedMerges().size(), 1);
+    EXPECT_EQ(Sheet().DroppedMerges().front().Dropped, (TXLRange{3, 1, 3, 4}));
+    EXPECT_EQ(Sheet().DroppedMerges().front().By, (TXLRange{2, 2, 6, 2}));
 }
 
 TEST_F(XLSEngine, ConditionalFormatRanges)
@@ -386,9 +409,19 @@ TEST_F(XLSEngine, FailedSaveLeavesNothingAndSaysWhy)
     const QString Path = Dir.filePath(QStringLiteral("missing/book.xlsx"));
     Plain(1, 1, 1.0);
     EXPECT_THROW(Xls.Save(Path), EkrXLSError);
-    Xls.Workbook().Active().SetName(QStringLiteral("bad[name]"));
     const QString Good = Dir.filePath(QStringLiteral("book.xlsx"));
-    EXPECT_THROW(Xls.Save(Good), EkrXLSError);
+    // A name the format refuses, and no name at all (which the library
+    // would replace by one of its own).
+    for (const QString& Name : {QStringLiteral("bad[name]"), QString(), QStringLiteral("  ")}) {
+        Xls.Workbook().Active().SetName(Name);
+        try {
+            Xls.Save(Good);
+            ADD_FAILURE() << "saved a sheet named \"" << Name.toStdString() << '"';
+        } catch (const EkrXLSError& E) {
+            EXPECT_EQ(QString::fromUtf8(E.what()),
+                      QStringLiteral("The sheet name \"%1\" cannot be used in a workbook").arg(Name));
+        }
+    }
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

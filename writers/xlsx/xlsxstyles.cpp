@@ -4,6 +4,7 @@
 #include "writers/xlsxxml.h"
 #include "writers/xlsxhelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -430,7 +431,7 @@ bool TXLSXiStyleXF::IsSameValues(const TXLSXiStyleXF& x) const
 {
     return NumberFormatID == x.NumberFormatID && FontID == x.FontID && FillID == x.FillID &&
            BorderID == x.BorderID && HAlignment == x.HAlignment && VAlignment == x.VAlignment &&
-           WrapText == x.WrapText && Locked == x.Locked && Hidden == x.Hidden &&
+           WrapText == x.WrapText && TextRotation == x.TextRotation && Locked == x.Locked && Hidden == x.Hidden &&
            ApplyFont == x.ApplyFont && ApplyAlignment == x.ApplyAlignment && ApplyBorder == x.ApplyBorder &&
            ApplyFill == x.ApplyFill && ApplyProtection == x.ApplyProtection &&
            ApplyNumberFormat == x.ApplyNumberFormat;
@@ -453,6 +454,7 @@ void TXLSXiStyleXF::LoadFromXML(const pugi::xml_node& Node)
         VAlignment = TXLSXiVAlignment(XlsxStylesRead(XlsxStylesVAlign, AttrCI(a, "vertical").value()));
         HAlignment = TXLSXiHAlignment(XlsxStylesRead(XlsxStylesHAlign, AttrCI(a, "horizontal").value()));
         WrapText = XlsxStylesOn(a, "wrapText");
+        TextRotation = std::clamp(AttrCI(a, "textRotation").as_int(0), 0, 255);
     }
     if (const pugi::xml_node p = ChildCI(Node, "protection")) {
         Locked = XlsxStylesOn(p, "locked");
@@ -476,7 +478,8 @@ void TXLSXiStyleXF::InjectData(pugi::xml_node Parent) const
     for (const auto& [Name, On] : Flags)
         if (On)
             SetAttr(x, Name, "1");
-    if (HAlignment != TXLSXiHAlignment::xhaNone || VAlignment != TXLSXiVAlignment::xvaNone || WrapText) {
+    if (HAlignment != TXLSXiHAlignment::xhaNone || VAlignment != TXLSXiVAlignment::xvaNone || WrapText
+        || TextRotation != 0) {
         pugi::xml_node a = x.append_child("alignment");
         if (HAlignment != TXLSXiHAlignment::xhaNone)
             SetAttr(a, "horizontal", HAlignmentValue(HAlignment));
@@ -484,6 +487,8 @@ void TXLSXiStyleXF::InjectData(pugi::xml_node Parent) const
             SetAttr(a, "vertical", VAlignmentValue(VAlignment));
         if (WrapText)
             SetAttr(a, "wrapText", "1");
+        if (TextRotation != 0)
+            SetAttr(a, "textRotation", QString::number(TextRotation));
     } else {
         pugi::xml_node p = x.append_child("protection");
         if (Locked)

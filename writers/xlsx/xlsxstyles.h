@@ -276,6 +276,9 @@ public:
     TXLSXiHAlignment HAlignment = TXLSXiHAlignment::xhaNone;
     TXLSXiVAlignment VAlignment = TXLSXiVAlignment::xvaNone;
     bool WrapText = false;
+    // The format's textRotation: 0 to 90 up, 91 to 180 down by 90 less, 255
+    // stacked.
+    int TextRotation = 0;
     bool ApplyFont = false, ApplyAlignment = false, ApplyBorder = false, ApplyFill = false;
     bool ApplyProtection = false, ApplyNumberFormat = false;
     bool Locked = false, Hidden = false;

@@ -136,8 +136,14 @@ public:
         const int Active = BookActiveTab(Workbook) + 1;
         FBook.SetActiveSheet(std::clamp(Active, 1, FBook.SheetCount()));
         for (pugi::xml_node n : LocalChild(Workbook, "definedNames").children()) {
-            if (n.type() != pugi::node_element || LocalName(n) != "definedName" || n.attribute("localSheetId"))
+            if (n.type() != pugi::node_element || LocalName(n) != "definedName")
                 continue;
+            if (pugi::xml_attribute Local = n.attribute("localSheetId")) {
+                const int Index = Local.as_int(-1) + 1;
+                if (Index >= 1 && Index <= FBook.SheetCount())
+                    ReadPrintName(Str(n.attribute("name")), ReaderText(n), FBook.Sheet(Index).PageSetup());
+                continue;
+            }
             const QString Name = Str(n.attribute("name"));
             // The names the format keeps for itself (print areas, filters).
             if (Name.isEmpty() || Name.startsWith(QLatin1String("_xlnm."), Qt::CaseInsensitive))
@@ -318,6 +324,9 @@ private:
             c.HAlign = H[std::clamp(int(Xf.HAlignment), 0, 7)];
             c.VAlign = V[std::clamp(int(Xf.VAlignment), 0, 5)];
             c.Wrap = Xf.WrapText;
+            c.Rotation = Xf.TextRotation > 90 && Xf.TextRotation <= 180 ? 90 - Xf.TextRotation
+                : Xf.TextRotation > 180 && Xf.TextRotation != 255       ? 0
+                                                                        : Xf.TextRotation;
             if (Xf.FontID >= 0 && size_t(Xf.FontID) < FFonts.size())
                 ApplyFont(c, FFonts[size_t(Xf.FontID)]);
             if (Xf.FillID >= 0 && size_t(Xf.FillID) < FFills.size() && FFills[size_t(Xf.FillID)].Solid) {
@@ -434,7 +443,16 @@ private:
             Sheet.PageSetup().View = View == "pageLayout" ? xvtPageLayout
                                      : View == "pageBreakPreview" ? xvtPageBreak : xvtNormal;
             Sheet.PageSetup().Zoom = std::clamp(AttrInt(v, "zoomScale", 100), 10, 400);
+            if (pugi::xml_node Pane = v.child("pane");
+                Pane && std::string_view(Pane.attribute("state").value()).starts_with("frozen"))
+                Sheet.FreezePanes(std::clamp(AttrInt(Pane, "ySplit", 0), 0, ReaderMaxRow - 1) + 1,
+                                  std::clamp(AttrInt(Pane, "xSplit", 0), 0, ReaderMaxCol - 1) + 1);
         }
+        // A break's id is the last row or column before it.
+        for (pugi::xml_node b : Root.child("rowBreaks").children("brk"))
+            Sheet.AddRowBreak(std::clamp(AttrInt(b, "id", 0), 0, ReaderMaxRow - 1) + 1);
+        for (pugi::xml_node b : Root.child("colBreaks").children("brk"))
+            Sheet.AddColumnBreak(std::clamp(AttrInt(b, "id", 0), 0, ReaderMaxCol - 1) + 1);
         for (pugi::xml_node c : Root.child("cols").children("col")) {
             const int Min = std::clamp(AttrInt(c, "min", 1), 1, ReaderMaxCol);
             const int Max = std::clamp(AttrInt(c, "max", Min), Min, ReaderMaxCol);
@@ -584,6 +602,40 @@ private:
                 f.Format = FDifferential[size_t(Dxf)];
             f.Ranges = Ranges;
             Sheet.ConditionalFormats().append(f);
+        }
+    }
+
+    // A sheet's print area ("'Sheet'!$A$1:$H$20") or print titles
+    // ("'Sheet'!$1:$3", "'Sheet'!$A:$B", or both joined by a comma).
+    static void ReadPrintName(const QString& Name, const QString& RefersTo, TXLPageSetup& p)
+    {
+        const auto Parts = RefersTo.split(u',');
+        for (const QString& Part : Parts) {
+            const QString Ref = Part.mid(Part.lastIndexOf(u'!') + 1).remove(u'$');
+            if (Name.compare(QLatin1String("_xlnm.Print_Area"), Qt::CaseInsensitive) == 0) {
+                TXLRange r;
+                if (ReaderRange(Ref, r))
+                    p.PrintArea = r;
+                continue;
+            }
+            if (Name.compare(QLatin1String("_xlnm.Print_Titles"), Qt::CaseInsensitive) != 0)
+                continue;
+            const QStringList Ends = Ref.split(u':');
+            if (Ends.size() != 2)
+                continue;
+            bool RowsOk = false, LastOk = false;
+            const int First = Ends[0].toInt(&RowsOk), Last = Ends[1].toInt(&LastOk);
+            if (RowsOk && LastOk && First >= 1 && Last >= First && Last <= ReaderMaxRow) {
+                p.PrintTitleFirstRow = First;
+                p.PrintTitleLastRow = Last;
+                continue;
+            }
+            int Row = 0, FirstCol = 0, LastCol = 0;
+            if (ReaderCell(Ends[0] + u'1', Row, FirstCol) && ReaderCell(Ends[1] + u'1', Row, LastCol)
+                && LastCol >= FirstCol) {
+                p.PrintTitleFirstColumn = FirstCol;
+                p.PrintTitleLastColumn = LastCol;
+            }
         }
     }
 

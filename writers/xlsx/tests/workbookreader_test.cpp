@@ -111,6 +111,59 @@ const Case Cases[] = {
          EXPECT_EQ(t.Columns.at(1).TotalFunction, kr::TXLTotalFunction::Sum);
          EXPECT_EQ(t.Columns.at(0).TotalLabel, QStringLiteral("Total"));
      }},
+    {"budget sheet settings: panes, page breaks, print area and titles, rotation, page-break view",
+     [](TWorkbook& b) {
+         b.NewFile(2);
+         TWorksheet& s = b.Sheet(1);
+         s.SetName(QStringLiteral("Budget"));
+         for (int r = 1; r <= 60; ++r)
+             s.SetValue(r, 1, double(r));
+         s.FreezePanes(4, 3);
+         s.AddRowBreak(41);
+         s.AddRowBreak(21);
+         s.AddRowBreak(21);
+         s.AddColumnBreak(6);
+         kr::TXLPageSetup& p = s.PageSetup();
+         p.View = xvtPageBreak;
+         p.PrintArea = {1, 1, 60, 8};
+         p.PrintTitleFirstRow = 1;
+         p.PrintTitleLastRow = 3;
+         p.PrintTitleFirstColumn = 1;
+         p.PrintTitleLastColumn = 2;
+         kr::TXLCellFormat Up, Down, Stacked;
+         Up.Rotation = 90;
+         Down.Rotation = -45;
+         Stacked.Rotation = 255;
+         s.SetFormat(1, 2, Up);
+         s.SetFormat(1, 3, Down);
+         s.SetFormat(1, 4, Stacked);
+         // The second sheet prints its own rows only.
+         b.Sheet(2).SetName(QStringLiteral("Addendum"));
+         b.Sheet(2).SetValue(1, 1, QStringLiteral("title"));
+         b.Sheet(2).PageSetup().PrintTitleFirstRow = 2;
+         b.Sheet(2).PageSetup().PrintTitleLastRow = 2;
+     },
+     [](const TWorkbook& b) {
+         const TWorksheet& s = b.Sheet(1);
+         EXPECT_EQ(s.FrozenRow(), 4);
+         EXPECT_EQ(s.FrozenColumn(), 3);
+         EXPECT_EQ(s.PageSetup().RowBreaks, (QList<int>{21, 41})) << "sorted, once";
+         EXPECT_EQ(s.PageSetup().ColumnBreaks, QList<int>{6});
+         EXPECT_EQ(s.PageSetup().View, xvtPageBreak);
+         EXPECT_EQ(s.PageSetup().PrintArea, (kr::TXLRange{1, 1, 60, 8}));
+         EXPECT_EQ(s.PageSetup().PrintTitleFirstRow, 1);
+         EXPECT_EQ(s.PageSetup().PrintTitleLastRow, 3);
+         EXPECT_EQ(s.PageSetup().PrintTitleFirstColumn, 1);
+         EXPECT_EQ(s.PageSetup().PrintTitleLastColumn, 2);
+         EXPECT_EQ(s.Format(1, 2).Rotation, 90);
+         EXPECT_EQ(s.Format(1, 3).Rotation, -45);
+         EXPECT_EQ(s.Format(1, 4).Rotation, 255);
+         const kr::TXLPageSetup& q = b.Sheet(2).PageSetup();
+         EXPECT_EQ(q.PrintTitleFirstRow, 2) << "names local to their sheet";
+         EXPECT_EQ(q.PrintTitleFirstColumn, 0);
+         EXPECT_EQ(q.PrintArea.Top, 0);
+         EXPECT_TRUE(b.DefinedNames().isEmpty()) << "the print names are not the workbook's";
+     }},
     {"names, list validations and hidden sheets",
      [](TWorkbook& b) {
          b.NewFile(2);
