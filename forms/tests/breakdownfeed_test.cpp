@@ -5,6 +5,9 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/fixedcosts.h"
+#include "core/framework/scan.h"
+#include "core/framework/ui.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/model/casedetails.h"
@@ -14,19 +17,24 @@
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/workassignment.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownpart.h"
 #include "forms/breakdownschedules.h"
+#include "forms/breakdowntemplate.h"
 #include "forms/formsclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -208,6 +216,138 @@ TEST_F(BreakdownFeed, ClearEmptiesTheSchedulesAndTheKind)
     EXPECT_FALSE(S().IsSAS());
     EXPECT_FALSE(S().IsN260());
     EXPECT_TRUE(S().Unplaced().empty());
+}
+
+TEST_F(BreakdownFeed, CounselsFeesStayCounselsFeesWhenMarkedAsExpertFees)
+{
+    TBill& Bill = *Cur.Bill();
+    static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1))->SetDescription(QStringLiteral("Ms Brief"));
+    Bill.CounselAssignments()->Add(nullptr, -1);
+    TDisbursement* Fee = Disb(Part->MiscDisbs(), 500);
+    Fee->SetCounselAssignmentIndex(0);
+    Fee->SetExpertFees(true);
+    ASSERT_TRUE(Fee->Counsel());
+    Feed(false);
+    ASSERT_NE(BP(), nullptr);
+    EXPECT_EQ(BP()->CounselFees()->Items()->Count(), 1);
+    EXPECT_EQ(BP()->ExpertFees()->Items()->Count(), 0);
+}
+
+// A success fee's own disbursements: an expert's fee among them is an
+// expert fee; the rest are the additional-liability disbursements.
+TEST_F(BreakdownFeed, ASuccessFeesDisbursementMarkedExpertIsAnExpertFee)
+{
+    TDisbursement* Expert = Disb(Part->MiscDisbs(), 300);
+    Expert->SetExpertFees(true);
+    TDisbursement* Premium = Disb(Part->MiscDisbs(), 200);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    struct TCase
+    {
+        TDisbursement* Work;
+        TBreakdownSection* Expected;
+    };
+    for (const TCase& C : {TCase{Expert, P->ExpertFees()}, TCase{Premium, P->SFDisbs()}}) {
+        TGridObject* Owner = nullptr;
+        EXPECT_EQ(S().RouteWork(P, dtSuccessFeeDisbs, C.Work, rcPreparation, Owner), C.Expected->Items());
+        EXPECT_EQ(Owner, C.Expected);
+    }
+}
+
+// Party routines are calls, letters and e-mails; one at any other rate class
+// has no list, is left out and is noted with its amount.
+TEST_F(BreakdownFeed, APartyRoutineAtThePreparationRateIsLeftOutAndNoted)
+{
+    const int Smith = AddParty(QStringLiteral("Smith"), ppAfterDocuments);
+    TAttendance* Routine = Att(PartyWorkFor(Smith)->Attendances(), 6);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    const size_t Before = S().Unplaced().size();
+    TGridObject* Owner = nullptr;
+    EXPECT_EQ(S().RouteWork(P, dtPartyWorkROutines, Routine, rcPreparation, Owner), nullptr);
+    ASSERT_EQ(S().Unplaced().size(), Before + 1);
+    EXPECT_EQ(S().Unplaced().back().Work, Routine);
+    EXPECT_EQ(S().Unplaced().back().DataType, dtPartyWorkROutines);
+    // The same routine as a telephone call has its list.
+    EXPECT_NE(S().RouteWork(P, dtPartyWorkROutines, Routine, rcTC, Owner), nullptr);
+}
+
+// A hub whose scan enters only the sections given and collects the texts
+// of the windows without grids.
+class TSectionScan final : public TUIService
+{
+public:
+    explicit TSectionScan(std::set<TScanSection> Sections) : FSections(std::move(Sections))
+    {
+        FPrevious = InstallUIService(this);
+    }
+    ~TSectionScan() override { InstallUIService(FPrevious); }
+    bool StartScan(TScanSection Section) override { return FSections.count(Section) > 0; }
+    void EndScan() override {}
+    void ScanStrGridItem(TGridRowItem*, TkrGridCol) override {}
+    void ScanStrNonGridItem(QString& Text, int32_t, int, TkrObj*) override
+    {
+        if (!Text.isEmpty())
+            Texts << Text;
+    }
+    bool ScanStrNonGridDate(QString&, int32_t, int, TkrObj*) override { return false; }
+    QStringList Texts;
+
+private:
+    std::set<TScanSection> FSections;
+    TUIService* FPrevious = nullptr;
+};
+
+// The search's "Fixed Costs" box finds the record's texts, each once, with
+// or without "Case Details", and "Case Details" alone does not reach them.
+TEST_F(BreakdownFeed, TheBillsScanOffersTheFixedCostsRecordOnceInItsOwnSection)
+{
+    const QString Word = QStringLiteral("Quadrant claimants");
+    B().FixedCosts()->SetAdditionalClaimantsExplanation(Word);
+    struct TCase
+    {
+        std::set<TScanSection> Sections;
+        int Hits;
+    };
+    const TCase Cases[] = {
+        {{ssFixedCosts}, 1},
+        {{ssFixedCosts, ssCaseDetails}, 1},
+        {{ssCaseDetails}, 0},
+    };
+    for (const TCase& C : Cases) {
+        TSectionScan Hub(C.Sections);
+        Cur.Bill()->ScanStr();
+        EXPECT_EQ(Hub.Texts.count(Word), C.Hits) << C.Sections.size();
+    }
+}
+
+TEST_F(BreakdownFeed, TheCommonTemplateStartsEveryExportFromTheNeutralKind)
+{
+    TBreakdownCommonTemplate T(QStringLiteral("Breakdown"), QStringLiteral("Breakdowns & Statements"), QString(),
+                               true, true, false, false, false, QString());
+    S().SetIsN260(true);
+    S().SetIsFRC(true);
+    S().SetPartsByPhase(pbpBill);
+    S().SetN260ABWantLTMStatus(true);
+    S().SetN260ABWantDocsScheduleVat(true);
+    S().SetN260ABWantDisbsSummary(false);
+    B().SetWantCLS(true);
+    T.SetTemplateVariables(&B());
+    EXPECT_FALSE(S().IsN260());
+    EXPECT_FALSE(S().IsFRC());
+    EXPECT_EQ(S().PartsByPhase(), pbpNone);
+    EXPECT_FALSE(S().N260ABWantLTMStatus());
+    EXPECT_FALSE(S().N260ABWantDocsScheduleVat());
+    EXPECT_TRUE(S().N260ABWantDisbsSummary());
+    EXPECT_FALSE(T.ISCLS());
+    EXPECT_TRUE(T.ISIP());
+    EXPECT_FALSE(B().WantCLS());
+    EXPECT_TRUE(B().WantIP());
+    // The funding the template came with is what the export puts back.
+    T.RestoreCLSIPState();
+    EXPECT_TRUE(T.ISCLS());
 }
 
 } // namespace
