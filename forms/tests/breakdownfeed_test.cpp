@@ -22,8 +22,11 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/workassignment.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/model/successfeeline.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownpart.h"
 #include "forms/breakdownschedules.h"
@@ -348,6 +351,58 @@ TEST_F(BreakdownFeed, TheCommonTemplateStartsEveryExportFromTheNeutralKind)
     // The funding the template came with is what the export puts back.
     T.RestoreCLSIPState();
     EXPECT_TRUE(T.ISCLS());
+}
+
+// The breakdown's schedules with a probe at the costs-draftsman fees: how
+// many success-fee lines the parts hold by then.
+class TOrderProbe final : public TBreakdownSchedules
+{
+public:
+    using TBreakdownSchedules::TBreakdownSchedules;
+    void CalculateCDFees() override
+    {
+        SFLinesAtCDFees = 0;
+        for (int i = 0; i < PartCount(); ++i)
+            SFLinesAtCDFees += Part(i)->SuccessFees()->Count();
+        TBreakdownSchedules::CalculateCDFees();
+    }
+    int SFLinesAtCDFees = -1;
+};
+
+// With the costs-draftsman fee on the success fee, the success fees are
+// worked first; without, after. Either way the fee's disbursements end
+// among the part's other disbursements.
+TEST_F(BreakdownFeed, TheSuccessFeesComeBeforeTheCostsDraftsmansFeesOnlyWhenTheFeeIsOnThem)
+{
+    // The success-fee lines are the bill model's.
+    RegisterBillModelClasses();
+    TBill& Bill = *Cur.Bill();
+    auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Currency::FromPounds(50));
+    Disb(Fee->Disbursements(), 150);
+    Part->SetSuccessFeeAssignment(0);
+    Att(Part->Documents(), 60);
+    for (const bool On : {true, false}) {
+        B().Clear();
+        B().SetCDFeeOnSuccessFee(On);
+        B().SetWantCLS(false);
+        B().SetWantIP(true);
+        TOrderProbe Probe(&B());
+        Bill.CommitExportParts(bekBreakdown, false, false, false);
+        bool NotClaimed = false;
+        Bill.AddExportingParts(&Probe, dtFiles, NotClaimed);
+        Probe.Sort();
+        Probe.Calculate(true, dtFiles);
+        EXPECT_EQ(Probe.SFLinesAtCDFees, On ? 1 : 0) << On;
+        ASSERT_EQ(Probe.PartCount(), 1) << On;
+        auto* P = dynamic_cast<TBreakdownPart*>(Probe.Part(0));
+        ASSERT_NE(P, nullptr);
+        ASSERT_EQ(P->SuccessFees()->Count(), 1) << On;
+        auto* Line = dynamic_cast<TExportingSuccessFeeLine*>(P->SuccessFees()->GetItem(0));
+        ASSERT_NE(Line, nullptr);
+        EXPECT_EQ(Line->SuccessFeeDisbursements()->Count(), 0) << On;
+        EXPECT_EQ(P->OtherDisbs()->Items()->Count(), 1) << On;
+    }
 }
 
 } // namespace
