@@ -6,6 +6,9 @@
 
 #include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/bill/partwalk.h"
 #include "core/model/casedetails.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
@@ -20,13 +23,20 @@ struct TBreakdownBenchCase
 {
     TBreakdownBenchCase() : Big(kr::bench::BenchItems(100000))
     {
-        RegisterFormsClasses();
         TCaseDetails* Details = Big.Cur.Bill()->CaseDetails();
         Bill = dynamic_cast<TExportingBill*>(Details->ExportingBill());
         Breakdown = dynamic_cast<TBreakdown*>(Details->Breakdown());
         if (Breakdown)
             Breakdown->SetShowParties(true);
+        // One breakdown part per bill part (a part joins part 1 by default).
+        for (TPart* Part : kr::PartsOf(*Big.Cur.Bill()->Parts()))
+            Part->Options()->ExportSettings()->SetBreakdownExport(etNextAvailablePart);
     }
+    // The case details make their breakdown only once its class is known.
+    struct TRegistered
+    {
+        TRegistered() { RegisterFormsClasses(); }
+    } Registered;
     kr::bench::TBigExportCase Big;
     TExportingTemplate BillTemplate{QStringLiteral("Bench Bill"), QStringLiteral("Bills"), QString(), false, true,
                                     false, false, false, QString()};
