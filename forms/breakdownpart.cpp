@@ -4,7 +4,17 @@
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/formatpatterns.h"
+#include "core/framework/krexceptions.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/routine.h"
+#include "core/work/vat.h"
+#include "export/model/exportingdocument.h"
 #include "export/model/successfeeline.h"
+#include "forms/breakdown.h"
+
+#include <limits>
 
 namespace {
 
@@ -16,7 +26,197 @@ TExportingPart* PartAbove(const TGridObject* Ob)
     return nullptr;
 }
 
+// The nearest object of class T above Ob.
+template <class T>
+T* Above(const TGridObject* Ob)
+{
+    for (TGridObject* P = Ob ? Ob->Parent() : nullptr; P; P = P->Parent())
+        if (auto* Found = dynamic_cast<T*>(P))
+            return Found;
+    return nullptr;
+}
+
+// The calculated line an item of a section or party list is; null for
+// anything else.
+TExportingSchItem* LineAt(const TGridList& List, int i) { return dynamic_cast<TExportingSchItem*>(List.GetItem(i)); }
+
+void MakeSingles(TBreakdownSingles& Singles, TGridObject* Owner)
+{
+    for (auto& S : Singles)
+        S = std::make_unique<TBreakdownSinglePartyItem>(Owner);
+}
+
+void ClearSingles(const TBreakdownSingles& Singles)
+{
+    for (const auto& S : Singles)
+        S->Clear();
+}
+
+// The kinds of a party line in the order they are calculated (attendance
+// family first, then the routines), and in the order they print.
+constexpr TBreakdownPartyList CalcOrder[] = {bplAttendances, bplLongTCs,    bplLongLOs,           bplLongEOs,
+                                             bplLongLIs,     bplPrep,       bplMiscAtts,          bplTelephoneCalls,
+                                             bplLettersOut,  bplRoutineLettersOut, bplLettersIn, bplEmailsOut};
+constexpr TBreakdownPartyList PrintOrder[] = {bplAttendances,    bplLongTCs,    bplLongLOs,           bplLongEOs,
+                                              bplLongLIs,        bplTelephoneCalls, bplLettersOut,    bplRoutineLettersOut,
+                                              bplEmailsOut,      bplLettersIn,  bplPrep,              bplMiscAtts};
+
+bool IsRoutineKind(TBreakdownPartyList Which)
+{
+    return Which == bplTelephoneCalls || Which == bplLettersOut || Which == bplRoutineLettersOut
+           || Which == bplLettersIn || Which == bplEmailsOut;
+}
+
+// The whole part of a VAT rate times 100, the sort key of the rate.
+int32_t VatKey(Currency Rate)
+{
+    const int64_t Key = Rate.Raw() / 100;
+    if (Key < std::numeric_limits<int32_t>::min() || Key > std::numeric_limits<int32_t>::max())
+        throw EkrException(QStringLiteral("Range check error"), QStringLiteral("the VAT rate sort key"));
+    return static_cast<int32_t>(Key);
+}
+
+// The VAT rate of the bill part that holds a piece of work (0 with VAT off).
+bool PartVatRate(TGridObject* Work, Currency& Rate)
+{
+    auto* Part = Work ? static_cast<TPart*>(Work->FindOwner(TPart::StaticClass())) : nullptr;
+    if (!Part || !Part->VAT())
+        return false;
+    Rate = Part->VAT()->Amount();
+    return true;
+}
+
 } // namespace
+
+// Shared texts and orders
+
+QString kr::breakdown::TimeText(int32_t Time, const QString& Format)
+{
+    return Time == 0 ? QString() : FormatMinutesPattern(Time, Format);
+}
+
+QString kr::breakdown::UnitsText(int32_t Time, int32_t Units, const QString& Format)
+{
+    if (Units == 0)
+        return {};
+    return (Time != 0 ? QStringLiteral(" plus ") : QString()) + FormatIntegerPattern(Units, Format);
+}
+
+QString kr::breakdown::LumpSumText(int32_t Time, int32_t Units, Currency LumpSum, const QString& Format)
+{
+    if (LumpSum.IsZero())
+        return {};
+    const int Figures = (Time != 0 ? 1 : 0) + (Units != 0 ? 1 : 0);
+    const QString Joint = Figures == 2 ? QStringLiteral(" and ") : Figures == 1 ? QStringLiteral(" plus ") : QString();
+    return Joint + FormatMoneyPattern(LumpSum, Format, 0);
+}
+
+int kr::breakdown::CompareLines(const TExportingSchItem& A, const TExportingSchItem& B)
+{
+    if (A.CategoryOrder() != B.CategoryOrder())
+        return A.CategoryOrder() < B.CategoryOrder() ? -1 : 1;
+    if (const int Names = QString::compare(A.CategoryName(), B.CategoryName(), Qt::CaseSensitive); Names != 0)
+        return Names < 0 ? -1 : 1;
+    if (A.RateClass() != B.RateClass())
+        return A.RateClass() < B.RateClass() ? -1 : 1;
+    const int32_t KA = VatKey(A.VATRate()), KB = VatKey(B.VATRate());
+    return KA == KB ? 0 : KA < KB ? -1 : 1;
+}
+
+bool kr::breakdown::ListHasMultipleRateClasses(const TGridList& List)
+{
+    const TExportingSchItem* First = nullptr;
+    for (int i = 0; i < List.Count(); ++i)
+        if (const TExportingSchItem* Line = LineAt(List, i)) {
+            if (First && Line->RateClass() != First->RateClass())
+                return true;
+            if (!First)
+                First = Line;
+        }
+    return false;
+}
+
+bool kr::breakdown::ListAnalyseVat(const TGridList& List, Currency& V)
+{
+    const Currency None = Currency::FromPounds(-1);
+    for (int i = 0; i < List.Count(); ++i) {
+        const TExportingSchItem* Line = LineAt(List, i);
+        if (!Line)
+            continue;
+        if (V == None)
+            V = Line->VATRate();
+        else if (Line->VATRate() != V)
+            return true;
+    }
+    return false;
+}
+
+// Single-party items
+
+const TkrClassInfo& TBreakdownSinglePartyItem::StaticClass()
+{
+    return kr::ClassInfoFor<TBreakdownSinglePartyItem, TkrObj>("TBreakdownSinglePartyItem");
+}
+const TkrClassInfo& TBreakdownSinglePartyItem::ClassType() const { return StaticClass(); }
+
+TBreakdownSinglePartyItem::TBreakdownSinglePartyItem(TGridObject* aParent) : TkrObj(aParent) {}
+
+void TBreakdownSinglePartyItem::Clear()
+{
+    FAmount = FLumpSum = Currency();
+    FTime = FUnits = 0;
+}
+
+void TBreakdownSinglePartyItem::Combine(const TBreakdownSinglePartyItem& Other)
+{
+    FTime = kr::CheckedAdd32(FTime, Other.FTime, QStringLiteral("the minutes of a kind of party work"));
+    FUnits = kr::CheckedAdd32(FUnits, Other.FUnits, QStringLiteral("the items of a kind of party work"));
+    FAmount += Other.FAmount;
+    FLumpSum += Other.FLumpSum;
+}
+
+void TBreakdownSinglePartyItem::AddLine(const TExportingSchItem& Line)
+{
+    if (Line.CalcType() == rccUnitary)
+        FUnits = kr::CheckedAdd32(FUnits, Line.Time(), QStringLiteral("the items of a kind of party work"));
+    else
+        FTime = kr::CheckedAdd32(FTime, Line.Time(), QStringLiteral("the minutes of a kind of party work"));
+    FAmount += Line.Profit();
+    FLumpSum += Line.LumpSum();
+}
+
+bool TBreakdownSinglePartyItem::HasWork() const
+{
+    return !FAmount.IsZero() || FUnits != 0 || FTime != 0 || !FLumpSum.IsZero();
+}
+
+QString TBreakdownSinglePartyItem::TimeStr(const QString& Format) const { return kr::breakdown::TimeText(FTime, Format); }
+
+QString TBreakdownSinglePartyItem::UnitsStr(const QString& Format) const
+{
+    return kr::breakdown::UnitsText(FTime, FUnits, Format);
+}
+
+QString TBreakdownSinglePartyItem::LumpSumStr(const QString& Format) const
+{
+    return kr::breakdown::LumpSumText(FTime, FUnits, FLumpSum, Format);
+}
+
+TDataAnswer TBreakdownSinglePartyItem::TranslateDataObj(TExportingTemplate*, const QString&, const QString&,
+                                                        const QString&, const QString& Field, const QString& Format)
+{
+    if (Field == u"AMOUNT")
+        return TDataAnswer::RTF(FAmount.IsZero() ? QString() : FormatMoneyPattern(FAmount, Format, 0));
+    if (Field == u"ITEMS" || Field == u"ITEMSRC")
+        return TDataAnswer::Plain(UnitsStr(Format));
+    if (Field == u"LUMPSUM")
+        return TDataAnswer::RTF(LumpSumStr(Format));
+    if (Field == u"TIME" || Field == u"TIMERC")
+        return TDataAnswer::Plain(TimeStr(Format));
+    if (Field == u"VATRATEIFMULTI")
+        return TDataAnswer::Plain(VatRateIfMultiStr(Format));
+    return TDataAnswer();
+}
 
 // Sections
 
@@ -29,20 +229,198 @@ const TkrClassInfo& TBreakdownSection::ClassType() const { return StaticClass();
 TBreakdownSection::TBreakdownSection(TGridObject* aParent, TBreakdownSectionType aKind)
     : TkrObj(aParent), FKind(aKind), FItems(std::make_unique<TExportingList>(this))
 {
+    MakeSingles(FSingles, this);
 }
 
 TBreakdownSection::~TBreakdownSection() = default;
 
-bool TBreakdownSection::HasWork() const { return FItems->Count() > 0; }
+bool TBreakdownSection::IsParty() const { return FKind >= bsPartyWork && FKind <= bsPartyWorkAfterCosts; }
+
+bool TBreakdownSection::IsDisbs() const
+{
+    return (FKind >= bsCounselFees && FKind <= bsSFDisbs) || FKind == bsCounselSFFees;
+}
+
+void TBreakdownSection::Calculate()
+{
+    FAmount = FVat = FAmountForSF = FLumpSum = Currency();
+    FTime = FUnits = 0;
+    ClearSingles(FSingles);
+    const auto AddTime = [this](const TExportingSchItem& Line) {
+        if (Line.CalcType() == rccUnitary)
+            FUnits = kr::CheckedAdd32(FUnits, Line.Time(), QStringLiteral("the items of a breakdown section"));
+        else
+            FTime = kr::CheckedAdd32(FTime, Line.Time(), QStringLiteral("the minutes of a breakdown section"));
+    };
+    for (int i = 0; i < FItems->Count(); ++i) {
+        if (IsParty()) {
+            auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i));
+            if (!Party)
+                continue;
+            Party->Calculate();
+            FAmount += Party->Profit();
+            FAmountForSF += Party->AmountForSF();
+            FTime = kr::CheckedAdd32(FTime, Party->Time(), QStringLiteral("the minutes of a breakdown section"));
+            FLumpSum += Party->LumpSum();
+            FUnits = kr::CheckedAdd32(FUnits, Party->Units(), QStringLiteral("the items of a breakdown section"));
+            FVat += Party->Vat();
+            for (int k = 0; k < BreakdownPartyListCount; ++k)
+                FSingles[k]->Combine(*Party->Single(static_cast<TBreakdownPartyList>(k)));
+            continue;
+        }
+        TExportingSchItem* Line = LineAt(*FItems, i);
+        if (!Line)
+            continue;
+        Line->Calculate();
+        const Currency LineVat = Line->VATAmount();
+        switch (Line->WorkType()) {
+        case ewtProfit:
+            FAmount += Line->Profit();
+            FAmountForSF += Line->Profit();
+            AddTime(*Line);
+            FLumpSum += Line->LumpSum();
+            FVat += LineVat;
+            break;
+        case ewtCounselAtts:
+        case ewtCounselDisb:
+            FAmount += Line->Counsel();
+            FVat += LineVat;
+            AddTime(*Line);
+            FLumpSum += Line->LumpSum();
+            if (Line->WorkType() == ewtCounselDisb && Line->Counsel().IsZero() && LineVat.IsZero())
+                FHasBlankDisbs = true;
+            break;
+        case ewtExpert:
+            FAmount += Line->Expert();
+            FVat += LineVat;
+            if (Line->Expert().IsZero() && LineVat.IsZero())
+                FHasBlankDisbs = true;
+            break;
+        case ewtDisb:
+            FAmount += Line->Disbursement();
+            FVat += LineVat;
+            if (Line->Disbursement().IsZero() && LineVat.IsZero())
+                FHasBlankDisbs = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TBreakdownSection::Sort()
+{
+    if (!IsParty()) {
+        FItems->StableSort([](TGridItem* A, TGridItem* B) {
+            auto* LA = dynamic_cast<TExportingSchItem*>(A);
+            auto* LB = dynamic_cast<TExportingSchItem*>(B);
+            return LA && LB ? kr::breakdown::CompareLines(*LA, *LB) : 0;
+        });
+        return;
+    }
+    FItems->StableSort([](TGridItem* A, TGridItem* B) {
+        auto* PA = dynamic_cast<TBreakdownPartySchItem*>(A);
+        auto* PB = dynamic_cast<TBreakdownPartySchItem*>(B);
+        if (!PA || !PB || PA->PartyOrder() == PB->PartyOrder())
+            return 0;
+        return PA->PartyOrder() < PB->PartyOrder() ? -1 : 1;
+    });
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)))
+            Party->Sort();
+}
+
+bool TBreakdownSection::AnalyseVat(Currency& V) const
+{
+    if (!IsParty())
+        return kr::breakdown::ListAnalyseVat(*FItems, V);
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)); Party && Party->AnalyseVat(V))
+            return true;
+    return false;
+}
+
+bool TBreakdownSection::HasLastList(const TGridList* Lst) const
+{
+    if (!Lst)
+        return false;
+    if (!IsParty())
+        return Lst == FItems.get();
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)))
+            for (int k = 0; k < BreakdownPartyListCount; ++k)
+                if (Party->List(static_cast<TBreakdownPartyList>(k)) == Lst)
+                    return true;
+    return false;
+}
+
+bool TBreakdownSection::HasMultipleRatesClasses() const
+{
+    return !IsParty() && kr::breakdown::ListHasMultipleRateClasses(*FItems);
+}
+
+bool TBreakdownSection::HasWork() const
+{
+    if (!IsParty())
+        return FItems->Count() > 0;
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)); Party && Party->HasWork())
+            return true;
+    return false;
+}
 
 void TBreakdownSection::Clear() { FItems->Clear(); }
+
+QString TBreakdownSection::Figure(Currency Value, bool Shown, const QString& Format) const
+{
+    if (IsDisbs()) {
+        const auto* Breakdown = Above<TBreakdown>(this);
+        if (!Breakdown)
+            return {};
+        if (Breakdown->BlankDisbMark() && FHasBlankDisbs)
+            return kr::exportmodel::BlankDisbMarkText;
+        return FormatMoneyPattern(Value, Format, 0);
+    }
+    return Shown ? FormatMoneyPattern(Value, Format, 0) : QString();
+}
+
+QString TBreakdownSection::AmountStrF(const QString& Format) const { return Figure(FAmount, !FAmount.IsZero(), Format); }
+
+// Outside the disbursements the VAT shows beside any amount, a zero VAT too.
+QString TBreakdownSection::VatStrF(const QString& Format) const { return Figure(FVat, !FAmount.IsZero(), Format); }
+
+TDataAnswer TBreakdownSection::TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
+                                                const QString& Field, const QString& Format)
+{
+    if (Field == u"AMOUNT")
+        return TDataAnswer::RTF(AmountStrF(Format));
+    if (Field == u"VATAMOUNT")
+        return TDataAnswer::RTF(VatStrF(Format));
+    if (Field == u"ITEMS" || Field == u"ITEMSRC")
+        return TDataAnswer::Plain(UnitsStr(Format));
+    if (Field == u"LUMPSUM")
+        return TDataAnswer::RTF(LumpSumStr(Format));
+    if (Field == u"TIME" || Field == u"TIMERC")
+        return TDataAnswer::Plain(TimeStr(Format));
+    if (Field == u"VATRATEIFMULTI")
+        return TDataAnswer::Plain(QStringLiteral("various rates"));
+    return TDataAnswer();
+}
 
 // Summarily assessed costs
 
 const TkrClassInfo& TBreakdownSAC::StaticClass() { return kr::ClassInfoFor<TBreakdownSAC, TkrObj>("TBreakdownSAC"); }
 const TkrClassInfo& TBreakdownSAC::ClassType() const { return StaticClass(); }
 
-TBreakdownSAC::TBreakdownSAC(TGridObject* aParent) : TkrObj(aParent) {}
+TBreakdownSAC::TBreakdownSAC(TGridObject* aParent) : TkrObj(aParent) { ResetCounsel(); }
+
+void TBreakdownSAC::ResetCounsel()
+{
+    const auto* Bill = Above<TBill>(this);
+    const size_t N = Bill && Bill->Counsel() ? static_cast<size_t>(Bill->Counsel()->Count()) : 0;
+    FCounselAmount.assign(N, Currency());
+    FCounselVat.assign(N, Currency());
+}
 
 void TBreakdownSAC::AddProfit(Currency Amount, Currency Vat)
 {
@@ -56,43 +434,71 @@ void TBreakdownSAC::AddDisbs(Currency Amount, Currency Vat)
     FDisbsVat += Vat;
 }
 
-void TBreakdownSAC::AddCounsel(int32_t CounselAssignment, Currency Fee, Currency Vat)
+void TBreakdownSAC::AddCounsel(int32_t CA, Currency Fee, Currency Vat)
 {
-    for (TCounselFee& F : FCounselFees)
-        if (F.CounselAssignment == CounselAssignment) {
-            F.Fee += Fee;
-            F.Vat += Vat;
-            return;
-        }
-    FCounselFees.push_back({CounselAssignment, Fee, Vat});
+    if (CA < 0 || static_cast<size_t>(CA) >= FCounselAmount.size())
+        return;
+    FCounselAmount[static_cast<size_t>(CA)] += Fee;
+    FCounselVat[static_cast<size_t>(CA)] += Vat;
+}
+
+Currency TBreakdownSAC::CounselAmount(int32_t CA) const
+{
+    return CA < 0 || static_cast<size_t>(CA) >= FCounselAmount.size() ? Currency()
+                                                                       : FCounselAmount[static_cast<size_t>(CA)];
 }
 
 Currency TBreakdownSAC::Counsel() const
 {
     Currency Sum;
-    for (const TCounselFee& F : FCounselFees)
-        Sum += F.Fee;
+    for (Currency Fee : FCounselAmount)
+        Sum += Fee;
     return Sum;
 }
 
 Currency TBreakdownSAC::CounselVat() const
 {
     Currency Sum;
-    for (const TCounselFee& F : FCounselFees)
-        Sum += F.Vat;
+    for (Currency Vat : FCounselVat)
+        Sum += Vat;
     return Sum;
 }
 
-bool TBreakdownSAC::SACClaimed() const
+void TBreakdownSAC::AddForSF(TExportingPart* BP) const
 {
-    return FProfit != Currency() || FProfitVat != Currency() || FDisbs != Currency() || FDisbsVat != Currency()
-        || Counsel() != Currency() || CounselVat() != Currency();
+    if (!dynamic_cast<TBreakdownPart*>(BP))
+        return;
+    BP->SetProfitForSuccessFee(BP->ProfitForSuccessFee() + FProfit);
+    for (size_t CA = 0; CA < FCounselAmount.size(); ++CA)
+        if (!FCounselAmount[CA].IsZero())
+            BP->IncCounselSF(FCounselAmount[CA], static_cast<int32_t>(CA));
 }
+
+bool TBreakdownSAC::SACClaimed() const { return !FProfit.IsZero() || !Counsel().IsZero() || !FDisbs.IsZero(); }
 
 void TBreakdownSAC::Clear()
 {
     FProfit = FProfitVat = FDisbs = FDisbsVat = Currency();
-    FCounselFees.clear();
+    ResetCounsel();
+}
+
+TDataAnswer TBreakdownSAC::TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
+                                            const QString& Field, const QString& Format)
+{
+    const auto Money = [&Format](Currency Value) { return TDataAnswer::RTF(FormatMoneyPattern(Value, Format, 0)); };
+    if (Field == u"COUNSEL")
+        return Money(Counsel());
+    if (Field == u"COUNSELVAT")
+        return Money(CounselVat());
+    if (Field == u"DISBS")
+        return Money(FDisbs);
+    if (Field == u"DISBSVAT")
+        return Money(FDisbsVat);
+    if (Field == u"PROFIT")
+        return Money(FProfit);
+    if (Field == u"PROFITVAT")
+        return Money(FProfitVat);
+    return TDataAnswer();
 }
 
 // Lines
@@ -110,6 +516,53 @@ TBreakdownSchItem::TBreakdownSchItem(TGridObject* aParent, int32_t aNaturalOrder
 {
 }
 
+bool TBreakdownSchItem::CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates)
+{
+    if (!TExportingSchItem::CompareAttendances(DT, A, SchRates))
+        return false;
+    Currency Rate;
+    return !kr::OwnerCast<TAttendance>(A) || !PartVatRate(A, Rate) || Rate == VATRate();
+}
+
+bool TBreakdownSchItem::CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates)
+{
+    if (!TExportingSchItem::CompareRoutines(DT, R, RC, SchRates))
+        return false;
+    // A routine kept as an attendance is not narrowed.
+    Currency Rate;
+    return !kr::OwnerCast<TRoutine>(R) || !PartVatRate(R, Rate) || Rate == VATRate();
+}
+
+QString TBreakdownSchItem::ProfitStrF(const QString& Format, int Padding) const
+{
+    if (WorkType() == ewtCounselAtts)
+        return CounselStrF(Format, Padding);
+    return TExportingSchItem::ProfitStrF(Format, Padding);
+}
+
+QString TBreakdownSchItem::RateClassIfMulti(const QString&) const
+{
+    // Asked of the list the line is in: a party routine line carries a data
+    // type of no party kind, and is still in one of its party's lists.
+    bool Multi = false;
+    if (auto* Party = Above<TBreakdownPartySchItem>(this)) {
+        const int Kind = Party->KindOf(this);
+        Multi = Kind >= 0 && Party->HasMultipleRatesClassesIn(static_cast<TBreakdownPartyList>(Kind));
+    } else if (auto* Section = Above<TBreakdownSection>(this)) {
+        Multi = Section->HasMultipleRatesClasses();
+    }
+    return Multi ? RateClassStr() : QString();
+}
+
+TDataAnswer TBreakdownSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                const QString& PostText, const QString& Obj, const QString& Field,
+                                                const QString& Format)
+{
+    if (Field == u"RATECLASSIFMULTI")
+        return TDataAnswer::RTF(RateClassIfMulti(Format));
+    return TExportingSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
 const TkrClassInfo& TBreakdownPartySchItem::StaticClass()
 {
     return kr::ClassInfoFor<TBreakdownPartySchItem, TExportingSchItem>("TBreakdownPartySchItem");
@@ -123,16 +576,111 @@ TBreakdownPartySchItem::TBreakdownPartySchItem(TGridObject* aParent, int32_t aNa
 {
     for (auto& L : FLists)
         L = std::make_unique<TExportingList>(this);
+    MakeSingles(FSingles, this);
 }
 
 TBreakdownPartySchItem::~TBreakdownPartySchItem() = default;
 
-bool TBreakdownPartySchItem::HasWork() const
+TExportingList* TBreakdownPartySchItem::ListOfType(TkrDataType DT) const
 {
-    for (const auto& L : FLists)
-        if (L->Count() > 0)
+    switch (DT) {
+    case dtPartyWorkAtts: return Attendances();
+    case dtPartyWorkLongTCs: return LongTCs();
+    case dtPartyWorkMisc: return MiscAtts();
+    case dtPartyWorkTC: return TelephoneCalls();
+    case dtPartyWorkLO: return LettersOut();
+    case dtPartyWorkEO: return EmailsOut();
+    case dtPartyWorkLI: return LettersIn();
+    case dtPartyWorkrLO: return RoutineLettersOut();
+    case dtPartyWorkLongLOs: return LongLOs();
+    case dtPartyWorkLongEOs: return LongEOs();
+    case dtPartyWorkLongLIs: return LongLIs();
+    case dtPartyWorkPrep: return Prep();
+    default: return nullptr;
+    }
+}
+
+int TBreakdownPartySchItem::KindOf(const TGridItem* Line) const
+{
+    for (int k = 0; k < BreakdownPartyListCount; ++k)
+        if (FLists[static_cast<size_t>(k)]->IndexOf(Line) >= 0)
+            return k;
+    return -1;
+}
+
+void TBreakdownPartySchItem::Calculate()
+{
+    FProfit = FVATAmount = FAmountForSF = Currency();
+    SetTime(0);
+    SetLumpSum(Currency());
+    FUnits = 0;
+    ClearSingles(FSingles);
+    int32_t Minutes = 0;
+    for (const TBreakdownPartyList Kind : CalcOrder) {
+        TExportingList& L = *List(Kind);
+        for (int i = 0; i < L.Count(); ++i) {
+            TExportingSchItem* Line = LineAt(L, i);
+            if (!Line)
+                continue;
+            Line->Calculate();
+            FProfit += Line->Profit();
+            if (IsRoutineKind(Kind) || Line->WorkType() == ewtProfit)
+                FAmountForSF += Line->Profit();
+            if (Line->CalcType() == rccUnitary)
+                FUnits = kr::CheckedAdd32(FUnits, Line->Time(), QStringLiteral("the items of a party's work"));
+            else
+                Minutes = kr::CheckedAdd32(Minutes, Line->Time(), QStringLiteral("the minutes of a party's work"));
+            SetLumpSum(LumpSum() + Line->LumpSum());
+            FVATAmount += Line->VATAmount();
+            FSingles[Kind]->AddLine(*Line);
+        }
+    }
+    SetTime(Minutes);
+}
+
+void TBreakdownPartySchItem::Sort()
+{
+    for (auto& L : FLists)
+        L->StableSort([](TGridItem* A, TGridItem* B) {
+            auto* LA = dynamic_cast<TExportingSchItem*>(A);
+            auto* LB = dynamic_cast<TExportingSchItem*>(B);
+            return LA && LB ? kr::breakdown::CompareLines(*LA, *LB) : 0;
+        });
+}
+
+TExportingList* TBreakdownPartySchItem::LastList() const
+{
+    for (auto It = std::rbegin(PrintOrder); It != std::rend(PrintOrder); ++It)
+        if (List(*It)->Count() > 0)
+            return List(*It);
+    return nullptr;
+}
+
+bool TBreakdownPartySchItem::HasMultipleRatesClasses(TkrDataType DT) const
+{
+    const TExportingList* L = ListOfType(DT);
+    return L && kr::breakdown::ListHasMultipleRateClasses(*L);
+}
+
+bool TBreakdownPartySchItem::HasMultipleRatesClassesIn(TBreakdownPartyList Which) const
+{
+    return kr::breakdown::ListHasMultipleRateClasses(*List(Which));
+}
+
+bool TBreakdownPartySchItem::AnalyseVat(Currency V) const
+{
+    for (const TBreakdownPartyList Kind : CalcOrder)
+        if (kr::breakdown::ListAnalyseVat(*List(Kind), V))
             return true;
     return false;
+}
+
+TDataAnswer TBreakdownPartySchItem::TranslateDataObj(TExportingTemplate*, const QString&, const QString&,
+                                                     const QString&, const QString& Field, const QString&)
+{
+    if (Field == u"PARTYNAME")
+        return TDataAnswer::Plain(FPartyName);
+    return TDataAnswer();
 }
 
 // Breakdown part

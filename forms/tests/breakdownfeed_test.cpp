@@ -188,6 +188,9 @@ TEST_F(BreakdownFeed, AnAssessedStepGivesItsFiguresNotItsWork)
     SAS->SetEnabled(true);
     SAS->SetProfit(Currency::FromPounds(400));
     SAS->SetProfitVat(Currency::FromPounds(80));
+    // Counsel's assessed fee is kept by counsel of the bill.
+    static_cast<TCounsel*>(Cur.Bill()->Counsel()->Add(nullptr, -1))->SetDescription(QStringLiteral("Ms Brief"));
+    SAS->SetCounselAssignmentIndex(0);
     SAS->SetCounsel(Currency::FromPounds(250));
     Att(Step->Attendances(), 60);
     Feed(false);
