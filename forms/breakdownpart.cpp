@@ -11,8 +11,13 @@
 #include "core/work/routine.h"
 #include "core/work/vat.h"
 #include "export/model/exportingdocument.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/texthelpers.h"
+#include "core/work/costs.h"
+#include "export/billmodel/exportingbilllines.h"
 #include "export/model/successfeeline.h"
 #include "forms/breakdown.h"
+#include "forms/breakdownschedules.h"
 
 #include <limits>
 
@@ -696,6 +701,9 @@ TBreakdownPart::TBreakdownPart(TGridObject* aParent) : TExportingPart(aParent)
     for (int i = 0; i < BreakdownSectionCount; ++i)
         FSections[static_cast<size_t>(i)] = std::make_unique<TBreakdownSection>(this, static_cast<TBreakdownSectionType>(i));
     FSAC = std::make_unique<TBreakdownSAC>(this);
+    MakeSingles(FSingles, this);
+    for (auto& L : FByCat)
+        L = std::make_unique<TExportingList>(this);
 }
 
 TBreakdownPart::~TBreakdownPart() = default;
@@ -704,6 +712,67 @@ TBreakdownSection* TBreakdownPart::Section(TBreakdownSectionType Kind) const
 {
     return Kind < BreakdownSectionCount ? FSections[Kind].get() : nullptr;
 }
+
+namespace {
+
+// The work sections in the order the part works them.
+constexpr TBreakdownSectionType WorkSections[] = {
+    bsHearingsWithoutCounsel, bsHearingsWithCounsel, bsConferencesWithoutCounsel, bsConferencesWithCounsel,
+    bsAdvocatesMeetings,      bsOtherProcSteps,      bsDocuments,                 bsTW,
+    bsCosts,                  bsPartyWork,           bsPartyWorkBeforeProc,       bsPartyWorkAfterProc,
+    bsPartyWorkAfterDocs,     bsPartyWorkAfterTW,    bsPartyWorkAfterWorkDone,    bsPartyWorkAfterDisbs,
+    bsPartyWorkAfterSF,       bsPartyWorkAfterCosts,
+};
+
+// A party line's lists in the order they merge, with the data type a new
+// merged line takes.
+struct TMergeKind
+{
+    TBreakdownPartyList Which;
+    TkrDataType DT;
+};
+constexpr TMergeKind MergeKinds[] = {
+    {bplAttendances, dtPartyWorkAtts},          {bplLongTCs, dtPartyWorkLongTCs},
+    {bplLongLOs, dtPartyWorkLongLOs},           {bplLongEOs, dtPartyWorkLongEOs},
+    {bplLongLIs, dtPartyWorkLongLIs},           {bplPrep, dtPartyWorkPrep},
+    {bplTelephoneCalls, dtPartyWorkROutines},   {bplLettersOut, dtPartyWorkROutines},
+    {bplRoutineLettersOut, dtPartyWorkROutines}, {bplLettersIn, dtPartyWorkROutines},
+    {bplEmailsOut, dtPartyWorkROutines},        {bplMiscAtts, dtPartyWorkMisc},
+};
+
+// The by-category lists that are sorted; the rest keep the order their
+// lines were made in.
+constexpr TBreakdownPartyList SortedByCat[] = {bplAttendances, bplEmailsOut,    bplTelephoneCalls, bplLettersIn,
+                                               bplLettersOut,  bplRoutineLettersOut, bplMiscAtts,   bplLongTCs};
+
+int CompareLineItems(TGridItem* A, TGridItem* B)
+{
+    auto* LA = dynamic_cast<TExportingSchItem*>(A);
+    auto* LB = dynamic_cast<TExportingSchItem*>(B);
+    return LA && LB ? kr::breakdown::CompareLines(*LA, *LB) : 0;
+}
+
+const TExportingSolicitorSuccessFee* SolicitorFee(const TGridList& Fees, int i)
+{
+    return dynamic_cast<const TExportingSolicitorSuccessFee*>(Fees.GetItem(i));
+}
+
+// Some solicitor's success fee of the list in effect, on costs or not.
+bool FeeInEffect(const TGridList& Fees, bool OnCosts)
+{
+    for (int i = 0; i < Fees.Count(); ++i)
+        if (const auto* Fee = SolicitorFee(Fees, i); Fee && Fee->SFEffective() && Fee->Costs() == OnCosts)
+            return true;
+    return false;
+}
+
+TCDFeeType CDFeeTypeOf(TGridObject* Pt)
+{
+    auto* Part = kr::OwnerCast<TPart>(Pt);
+    return Part && Part->Costs() && Part->Costs()->CDFee() ? Part->Costs()->CDFee()->FeeType() : cfLumpSumProfit;
+}
+
+} // namespace
 
 void TBreakdownPart::AdjustSFDisbs()
 {
@@ -719,6 +788,248 @@ void TBreakdownPart::AdjustSFDisbs()
             Target->Add(Line, -1);
         }
     }
+    OtherDisbs()->Calculate();
+}
+
+void TBreakdownPart::AnalyseVat()
+{
+    if (VaryingVatRate()) {
+        FMultipleVatRates = true;
+        return;
+    }
+    Currency Seen = Currency::FromPounds(-1);
+    for (TBreakdownSectionType Kind : WorkSections)
+        if (Section(Kind)->AnalyseVat(Seen)) {
+            FMultipleVatRates = true;
+            return;
+        }
+}
+
+void TBreakdownPart::CalculateItems()
+{
+    FMultipleVatRates = false;
+    AnalyseVat();
+    ClearSingles(FSingles);
+    // The merged lines are made again by every calculation, so a second
+    // calculation does not count the party work twice.
+    for (auto& L : FByCat)
+        L->Clear();
+    const TExportingDocument* Doc = ExportingDocument();
+    for (TBreakdownSectionType Kind : WorkSections) {
+        TBreakdownSection& S = *Section(Kind);
+        S.Calculate();
+        SetTotalProfitIP(TotalProfitIP() + S.Amount());
+        if (FMultipleVatRates)
+            SetTotalProfitIPVat(TotalProfitIPVat() + S.Vat());
+        if (Kind == bsCosts) {
+            if (Doc && Doc->SuccessFeeOnCostsOfAssessment())
+                SetCostsProfitForSuccessFee(CostsProfitForSuccessFee() + S.AmountForSF());
+        } else {
+            SetProfitForSuccessFee(ProfitForSuccessFee() + S.AmountForSF());
+        }
+        if (S.IsParty()) {
+            for (int k = 0; k < BreakdownPartyListCount; ++k)
+                FSingles[k]->Combine(*S.Single(static_cast<TBreakdownPartyList>(k)));
+            MergePartySection(S);
+        }
+    }
+    if (Doc && Doc->SuccessFeeOnSAS())
+        FSAC->AddForSF(this);
+    if (!FMultipleVatRates) {
+        const Currency Rate = VatRate() < Currency() ? Currency() : VatRate();
+        SetTotalProfitIPVat(RoundMoney(kr::VatAtRate(TotalProfitIP(), Rate)));
+    }
+    for (auto& L : FByCat)
+        for (int i = 0; i < L->Count(); ++i)
+            if (TExportingSchItem* Line = LineAt(*L, i))
+                Line->Calculate();
+    // Every counsel of a breakdown is junior counsel.
+    TBreakdownSection& Counsel = *CounselFees();
+    Counsel.Calculate();
+    SetTotalJuniorCounselIP(TotalJuniorCounselIP() + Counsel.Amount() + CounselSFAmount());
+    SetTotalJuniorCounselIPVat(TotalJuniorCounselIPVat() + Counsel.Vat() + CounselSFVat());
+    if (Counsel.HasBlankDisbs())
+        SetBlankJuniorCounselIP(true);
+    TBreakdownSection& Experts = *ExpertFees();
+    Experts.Calculate();
+    SetTotalExpertIP(TotalExpertIP() + Experts.Amount());
+    SetTotalExpertIPVat(TotalExpertIPVat() + Experts.Vat());
+    if (Experts.HasBlankDisbs())
+        SetBlankTotalExpertIP(true);
+    for (TBreakdownSection* Other : {OtherDisbs(), SFDisbs()}) {
+        Other->Calculate();
+        SetTotalOtherDisbsIP(TotalOtherDisbsIP() + Other->Amount());
+        SetTotalOtherDisbsIPVat(TotalOtherDisbsIPVat() + Other->Vat());
+        if (Other->HasBlankDisbs())
+            SetBlankOtherDisbsIP(true);
+    }
+    Sort();
+}
+
+void TBreakdownPart::MergePartySection(const TBreakdownSection& S)
+{
+    TExportingList& Parties = *S.Items();
+    for (int p = 0; p < Parties.Count(); ++p) {
+        auto* Party = dynamic_cast<TBreakdownPartySchItem*>(Parties.GetItem(p));
+        if (!Party)
+            continue;
+        for (const TMergeKind& K : MergeKinds) {
+            TExportingList& From = *Party->List(K.Which);
+            for (int i = 0; i < From.Count(); ++i)
+                if (const TExportingSchItem* Line = LineAt(From, i))
+                    MergeLine(K.Which, *Line);
+        }
+    }
+}
+
+void TBreakdownPart::MergeLine(TBreakdownPartyList Which, const TExportingSchItem& Line)
+{
+    TExportingList& Target = *FByCat[Which];
+    TExportingSchItem* Into = nullptr;
+    for (int i = 0; i < Target.Count() && !Into; ++i)
+        if (TExportingSchItem* L = LineAt(Target, i); L && L->Rate() == Line.Rate()
+                                                      && L->RateClass() == Line.RateClass()
+                                                      && L->VATRate() == Line.VATRate()
+                                                      && SameStrings(L->CategoryName(), Line.CategoryName(), false))
+            Into = L;
+    if (!Into) {
+        TkrDataType DT = dtPartyWorkROutines;
+        for (const TMergeKind& K : MergeKinds)
+            if (K.Which == Which)
+                DT = K.DT;
+        TExportingDocument* Doc = ExportingDocument();
+        auto New = std::make_unique<TBreakdownSchItem>(this, Doc ? Doc->NextConsecutiveNumber() : 0, &Target, DT);
+        New->SetCategoryName(Line.CategoryName());
+        New->SetCategoryOrder(Line.CategoryOrder());
+        New->SetRate(Line.Rate());
+        New->SetCalcType(Line.CalcType());
+        New->SetRateClass(Line.RateClass());
+        New->SetVATRate(Line.VATRate());
+        Into = Target.Append(std::move(New));
+    }
+    Into->SetTime(kr::CheckedAdd32(Into->Time(), Line.Time(), QStringLiteral("the minutes of merged party work")));
+    Into->SetLumpSum(Into->LumpSum() + Line.LumpSum());
+}
+
+bool TBreakdownPart::HasCostsSF() const { return FeeInEffect(*SuccessFees(), true); }
+
+TGridList* TBreakdownPart::LastDisbsList() const
+{
+    for (TBreakdownSection* S : {SFDisbs(), OtherDisbs(), ExpertFees()})
+        if (S->HasWork())
+            return S->Items();
+    if (CounselsSuccessFees()->Count() > 0)
+        return CounselsSuccessFees();
+    if (CounselFees()->HasWork())
+        return CounselFees()->Items();
+    return nullptr;
+}
+
+TGridObject* TBreakdownPart::LastProfitList() const
+{
+    auto* Breakdown = Above<TBreakdown>(this);
+    // A party section's answer: its last party's last list, or the
+    // breakdown when the parties are shown merged.
+    const auto Party = [Breakdown](const TBreakdownSection* S) -> TGridObject* {
+        if (!Breakdown)
+            return nullptr;
+        TExportingList& Items = *S->Items();
+        for (int i = Items.Count() - 1; i >= 0; --i)
+            if (auto* P = dynamic_cast<TBreakdownPartySchItem*>(Items.GetItem(i)); P && P->HasWork())
+                return Breakdown->ShowParties() ? static_cast<TGridObject*>(P->LastList())
+                                                : static_cast<TGridObject*>(Breakdown);
+        return nullptr;
+    };
+    const auto Plain = [](const TBreakdownSection* S) -> TGridObject* { return S->HasWork() ? S->Items() : nullptr; };
+    if (TGridObject* L = Party(PartyWorkAfterCosts()))
+        return L;
+    if (FeeInEffect(*SuccessFees(), true))
+        return SuccessFees();
+    if (TGridObject* L = Plain(Costs()))
+        return L;
+    if (TGridObject* L = Party(PartyWorkAfterSF()))
+        return L;
+    if (FeeInEffect(*SuccessFees(), false))
+        return SuccessFees();
+    for (const TBreakdownSection* S : {PartyWorkAfterDisbs(), PartyWorkAfterWorkDone(), PartyWorkAfterTW()})
+        if (TGridObject* L = Party(S))
+            return L;
+    if (TGridObject* L = Plain(TW()))
+        return L;
+    if (TGridObject* L = Party(PartyWorkAfterDocs()))
+        return L;
+    if (TGridObject* L = Plain(Documents()))
+        return L;
+    for (const TBreakdownSection* S : {PartyWork(), PartyWorkAfterProc()})
+        if (TGridObject* L = Party(S))
+            return L;
+    for (const TBreakdownSection* S : {OtherProcSteps(), AdvocatesMeetings(), ConferencesWithCounsel(),
+                                       ConferencesWithoutCounsel(), HearingsWithCounsel(), HearingsWithoutCounsel()})
+        if (TGridObject* L = Plain(S))
+            return L;
+    return Party(PartyWorkBeforeProc());
+}
+
+TBreakdownPartySections TBreakdownPart::LastSinglePartySection() const
+{
+    struct TKind
+    {
+        TBreakdownPartyList Which;
+        TBreakdownPartySections Section;
+    };
+    constexpr TKind Order[] = {
+        {bplMiscAtts, bpsMisc},   {bplPrep, bpsPrep},   {bplLettersIn, bpsLI},   {bplEmailsOut, bpsEO},
+        {bplLettersOut, bpsLO},   {bplRoutineLettersOut, bpsrLO}, {bplTelephoneCalls, bpsTC}, {bplLongLIs, bpsLongLIs},
+        {bplLongEOs, bpsLongEOs}, {bplLongLOs, bpsLongLOs},       {bplLongTCs, bpsLongTCs},
+    };
+    for (const TKind& K : Order)
+        if (Single(K.Which)->HasWork())
+            return K.Section;
+    return bpsAtts;
+}
+
+TGridList* TBreakdownPart::CDFeeList(TGridObject*, TGridObject* Pt) const
+{
+    return CDFeeTypeOf(Pt) == cfDisbursement ? OtherDisbs()->Items() : Costs()->Items();
+}
+
+void TBreakdownPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
+{
+    TExportingPart::AddCDFeeItem(Ob, Pt);
+    (CDFeeTypeOf(Pt) == cfDisbursement ? OtherDisbs() : Costs())->Calculate();
+}
+
+TLimitBills TBreakdownPart::LimitBillType() const
+{
+    auto* Schedules = dynamic_cast<TBreakdownSchedules*>(Parent());
+    return Schedules && Schedules->IsSAS() ? lbSAS : lbBreakdown;
+}
+
+bool TBreakdownPart::IsExporting(TkrObj* Pt) const
+{
+    if (auto* Part = kr::OwnerCast<TPart>(Pt); Part && Part->Options()->ExportSettings()->BreakdownExport() == etNotExported)
+        return false;
+    return TExportingPart::IsExporting(Pt);
+}
+
+void TBreakdownPart::Sort()
+{
+    TExportingPart::Sort();
+    Rates()->StableSort(CompareLineItems);
+    for (TBreakdownSectionType Kind : WorkSections)
+        Section(Kind)->Sort();
+    for (TBreakdownPartyList Which : SortedByCat)
+        FByCat[Which]->StableSort(CompareLineItems);
+}
+
+TDataAnswer TBreakdownPart::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                             const QString& Obj, const QString& Field, const QString& Format)
+{
+    if (Field == u"NETTOTAL")
+        return TDataAnswer::RTF(NetTotalStrF(T, Format, Padding()));
+    if (Field == u"VATTOTAL")
+        return TDataAnswer::RTF(VatTotalStrF(T, Format, Padding()));
+    return TExportingPart::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }
 
 bool TBreakdownPart::MergedPartRatesDiffer(TPart* Pt) const
@@ -750,6 +1061,9 @@ void TBreakdownPart::Clear()
     for (auto& S : FSections)
         S->Clear();
     FSAC->Clear();
+    ClearSingles(FSingles);
+    for (auto& L : FByCat)
+        L->Clear();
 }
 
 // Statement of fixed costs

@@ -119,6 +119,22 @@ private:
     int32_t FUnits = 0;
 };
 
+// The kinds of party work as the templates name them.
+enum TBreakdownPartySections : uint8_t {
+    bpsAtts,
+    bpsLongTCs,
+    bpsLongLOs,
+    bpsLongEOs,
+    bpsLongLIs,
+    bpsPrep,
+    bpsMisc,
+    bpsTC,
+    bpsLO,
+    bpsrLO,
+    bpsLI,
+    bpsEO,
+};
+
 // The twelve accumulators of an owner, one per kind of party work.
 using TBreakdownSingles = std::array<std::unique_ptr<TBreakdownSinglePartyItem>, BreakdownPartyListCount>;
 
@@ -403,16 +419,61 @@ public:
     TBreakdownSection* SFDisbs() const { return Section(bsSFDisbs); }
     TBreakdownSAC* SAC() const { return FSAC.get(); }
 
+    // The party work of the part merged across parties: by kind, and by
+    // category, rate, rate class and VAT rate.
+    TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
+    TExportingList* SingleByCat(TBreakdownPartyList Which) const { return FByCat[Which].get(); }
+    // The part's work carries more than one VAT rate.
+    bool MultipleVatRates() const { return FMultipleVatRates; }
+
+    // The sections worked into the part's totals, the party work merged,
+    // the disbursements totalled, then the part sorted.
+    void CalculateItems() override;
+    // Sets MultipleVatRates from the part's rate or its work sections.
+    void AnalyseVat();
     // The disbursement lines the part's solicitor's success fees hold move,
-    // first first, to the end of the other disbursements.
+    // first first, to the end of the other disbursements, which are then
+    // calculated again.
     void AdjustSFDisbs();
+    // A success fee on the costs of assessment is in effect.
+    bool HasCostsSF() const;
+    // The list whose last line is the last disbursement printed; null for
+    // none.
+    TGridList* LastDisbsList() const;
+    // The list whose last line is the last profit line printed, or the
+    // breakdown itself when that line is a combined party line (parties not
+    // shown); null for none.
+    TGridObject* LastProfitList() const;
+    // The kind of the last combined party line with work.
+    TBreakdownPartySections LastSinglePartySection() const;
 
     bool MergedPartRatesDiffer(TPart* Pt) const override;
+    // Costs-draftsman fees: a disbursement fee goes to the other
+    // disbursements, any other to the costs; that section is calculated
+    // again.
+    void AddCDFeeItem(TGridObject* Ob, TGridObject* Pt) override;
+    TGridList* CDFeeList(TGridObject* Ob, TGridObject* Pt) const override;
+    // The limitations of a statement of costs, else of a breakdown.
+    TLimitBills LimitBillType() const override;
+    // A bill part set not to go to the breakdown does not.
+    bool IsExporting(TkrObj* Pt) const override;
+    void Sort() override;
     void Clear() override;
+    // "NETTOTAL" and "VATTOTAL"; the rest go to the base part.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
 
 private:
+    // Merges the lines of a party section's party lines into the
+    // by-category lists.
+    void MergePartySection(const TBreakdownSection& Section);
+    void MergeLine(TBreakdownPartyList Which, const TExportingSchItem& Line);
+
     std::array<std::unique_ptr<TBreakdownSection>, BreakdownSectionCount> FSections;
     std::unique_ptr<TBreakdownSAC> FSAC;
+    TBreakdownSingles FSingles;
+    std::array<std::unique_ptr<TExportingList>, BreakdownPartyListCount> FByCat;
+    bool FMultipleVatRates = false;
 };
 
 // A line of a statement of fixed costs.

@@ -9,7 +9,6 @@
 
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
-#include "core/framework/moneyhelpers.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
@@ -223,9 +222,9 @@ TEST_F(BreakdownExport, TheTotalsFileHoldsTheSchedulesTotals)
     QFile Totals(OutputName(BreakdownName, " Totals.xml"));
     ASSERT_TRUE(Totals.open(QIODevice::ReadOnly)) << Totals.fileName().toStdString();
     const QByteArray Xml = Totals.readAll();
-    const QByteArray Profit = "<RecordedProfitNet>" + RoundedMoneyToStr(Breakdown().Schedules()->TotalProfit()).toLatin1()
-                              + "</RecordedProfitNet>";
-    EXPECT_TRUE(Xml.contains(Profit)) << Xml.toStdString();
+    // An hour at 100.00.
+    EXPECT_EQ(Breakdown().Schedules()->TotalProfit(), Currency::FromPounds(100));
+    EXPECT_TRUE(Xml.contains("<RecordedProfitNet>100.00</RecordedProfitNet>")) << Xml.toStdString();
 }
 
 TEST_F(BreakdownExport, AFixedCostsStatementWithNoPartChosenIsNotedAndTheRunGoesOn)
