@@ -17,6 +17,8 @@
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/costs.h"
+#include "core/work/vat.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -32,6 +34,7 @@
 #include "forms/breakdownschedules.h"
 #include "forms/breakdowntemplate.h"
 #include "forms/formsclasses.h"
+#include "core/bill/partoptions.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -406,6 +409,141 @@ TEST_F(BreakdownFeed, TheSuccessFeesComeBeforeTheCostsDraftsmansFeesOnlyWhenTheF
         EXPECT_EQ(Line->SuccessFeeDisbursements()->Count(), 0) << On;
         EXPECT_EQ(P->OtherDisbs()->Items()->Count(), 1) << On;
     }
+}
+
+// Parts of the bill at their own VAT rates, all going to breakdown part 1.
+struct BreakdownVat : BreakdownFeed
+{
+    TPart* PartAt(Currency Vat)
+    {
+        TBill& Bill = *Cur.Bill();
+        Bill.VAT()->SetEnabled(true);
+        TPart* P = Used ? static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1)) : Part;
+        Used = true;
+        for (int r = 0; r < P->Rates()->Count(); ++r)
+            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(120));
+        P->VAT()->SetEnabled(true);
+        P->VAT()->SetAmount(Vat);
+        P->Options()->ExportSettings()->SetBreakdownExport(etSpecificPart);
+        P->Options()->ExportSettings()->SetBreakdownExportPart(1);
+        return P;
+    }
+    TAttendance* Doc(TPart* P, int Minutes)
+    {
+        TAttendance* A = Att(P->Documents(), Minutes);
+        A->SetRateClass(rcPreparation);
+        return A;
+    }
+    bool Used = false;
+};
+
+TEST_F(BreakdownVat, WorkAtTwoVatRatesStaysOnTwoLinesAndTheVatIsTheSections)
+{
+    Doc(PartAt(Currency::FromPounds(20)), 60);
+    Doc(PartAt(Currency::FromRaw(175000)), 60);
+    Feed(false);
+    ASSERT_EQ(S().PartCount(), 1);
+    TBreakdownPart* P = BP();
+    ASSERT_EQ(P->Documents()->Items()->Count(), 2) << "one line per VAT rate";
+    EXPECT_TRUE(P->MultipleVatRates());
+    EXPECT_EQ(P->TotalProfitIP(), Currency::FromPounds(240));
+    EXPECT_EQ(P->TotalProfitIPVat(), Currency::FromPounds(45)) << "24.00 + 21.00";
+    // Sorted by rate: 17.5 % first.
+    EXPECT_EQ(static_cast<TExportingSchItem*>(P->Documents()->Items()->GetItem(0))->VATRate(),
+              Currency::FromRaw(175000));
+}
+
+TEST_F(BreakdownVat, WorkAtOneVatRateJoinsOneLineAndTheVatIsOnTheTotal)
+{
+    Doc(PartAt(Currency::FromPounds(20)), 60);
+    Doc(PartAt(Currency::FromPounds(20)), 30);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    ASSERT_EQ(P->Documents()->Items()->Count(), 1);
+    EXPECT_FALSE(P->MultipleVatRates());
+    EXPECT_EQ(P->TotalProfitIP(), Currency::FromPounds(180));
+    EXPECT_EQ(P->TotalProfitIPVat(), Currency::FromPounds(36));
+}
+
+TEST_F(BreakdownFeed, TwoPartiesCallsMergeByCategoryAndLettersInAndOutStayApart)
+{
+    for (const char* Name : {"Smith", "Jones"})
+        AddParty(QString::fromLatin1(Name), ppAfterDocuments);
+    // The part keeps a party work for each party of the bill. Letters in
+    // at a zero rate are left out, so they have one.
+    ASSERT_EQ(Part->PartyWork()->Count(), 2);
+    for (int r = 0; r < Part->Rates()->Count(); ++r)
+        static_cast<TRates*>(Part->Rates()->ItemAt(r))->LI()->SetAmount(Currency::FromPounds(6));
+    for (int i = 0; i < 2; ++i) {
+        auto* PW = static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(i));
+        PW->SetRoutineCount(rcTC, 0, 3);
+        PW->SetRoutineCount(rcLO, 0, 2);
+        PW->SetRoutineCount(rcLI, 0, 1);
+    }
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    ASSERT_EQ(P->PartyWorkAfterDocs()->Items()->Count(), 2);
+    ASSERT_EQ(P->SingleByCat(bplTelephoneCalls)->Count(), 1);
+    auto* Calls = static_cast<TExportingSchItem*>(P->SingleByCat(bplTelephoneCalls)->GetItem(0));
+    EXPECT_EQ(Calls->Time(), 6);
+    EXPECT_EQ(Calls->DataType(), dtPartyWorkROutines);
+    ASSERT_EQ(P->SingleByCat(bplLettersOut)->Count(), 1);
+    EXPECT_EQ(static_cast<TExportingSchItem*>(P->SingleByCat(bplLettersOut)->GetItem(0))->Time(), 4);
+    ASSERT_EQ(P->SingleByCat(bplLettersIn)->Count(), 1);
+    EXPECT_EQ(static_cast<TExportingSchItem*>(P->SingleByCat(bplLettersIn)->GetItem(0))->Time(), 2);
+    EXPECT_EQ(P->Single(bplTelephoneCalls)->Units(), 6);
+    EXPECT_EQ(P->LastSinglePartySection(), bpsLI);
+    // A second calculation makes the merged lines again, not twice over.
+    S().Calculate(true, dtFiles);
+    EXPECT_EQ(static_cast<TExportingSchItem*>(P->SingleByCat(bplTelephoneCalls)->GetItem(0))->Time(), 6);
+}
+
+TEST_F(BreakdownFeed, TheLastProfitListIsTheBreakdownWhenPartyWorkAfterCostsIsShownMerged)
+{
+    Att(Part->Documents(), 30);
+    Att(PartyWorkFor(AddParty(QStringLiteral("Smith"), ppAfterCosts))->Attendances(), 20);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    B().SetShowParties(false);
+    EXPECT_EQ(P->LastProfitList(), &B());
+    B().SetShowParties(true);
+    auto* Party = static_cast<TBreakdownPartySchItem*>(P->PartyWorkAfterCosts()->Items()->GetItem(0));
+    EXPECT_EQ(P->LastProfitList(), Party->LastList());
+    EXPECT_EQ(P->LastDisbsList(), nullptr);
+}
+
+TEST_F(BreakdownFeed, ACostsDraftsmansDisbursementFeeGoesToTheOtherDisbursements)
+{
+    Att(Part->Documents(), 30);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    struct TCase
+    {
+        TCDFeeType Type;
+        TBreakdownSection* Expected;
+    };
+    for (const TCase& C : {TCase{cfDisbursement, P->OtherDisbs()}, TCase{cfHourlyProfit, P->Costs()},
+                           TCase{cfLumpSumProfit, P->Costs()}}) {
+        Part->Costs()->CDFee()->SetFeeType(C.Type);
+        EXPECT_EQ(P->CDFeeList(nullptr, Part), C.Expected->Items()) << int(C.Type);
+    }
+}
+
+TEST_F(BreakdownFeed, APartSetNotToGoToTheBreakdownIsNotExported)
+{
+    Att(Part->Documents(), 30);
+    Feed(false);
+    TBreakdownPart* P = BP();
+    ASSERT_NE(P, nullptr);
+    EXPECT_TRUE(P->IsExporting(Part));
+    Part->Options()->ExportSettings()->SetBreakdownExport(etNotExported);
+    EXPECT_FALSE(P->IsExporting(Part));
+    Feed(false);
+    EXPECT_EQ(S().PartCount(), 0);
 }
 
 } // namespace
