@@ -9,6 +9,7 @@
 
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/framework/krexceptions.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
@@ -24,6 +25,8 @@
 #include "forms/formsclasses.h"
 
 #include <QtCore/QFile>
+
+#include <limits>
 
 namespace {
 
@@ -263,6 +266,35 @@ TEST_F(BreakdownExport, AFixedCostsExportThatThrowsPutsBackEveryPartsAssignmentA
     EXPECT_EQ(Settings(First).BreakdownExportPart(), 2);
     EXPECT_EQ(Settings(Second).BreakdownExport(), etNotExported);
     EXPECT_FALSE(UI.DataChangedFlag());
+}
+
+// Two lines of two categories whose minutes together pass 32 bits: the
+// section's sum stops the export, and no file is written.
+TEST_F(BreakdownExport, AMinutesSumPastThirtyTwoBitsStopsTheExportAndWritesNoFile)
+{
+    TBill& Bill = *Cur.Bill();
+    static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(Q("Associate"));
+    auto* Second = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+    Second->SetDescription(Q("Bo Lee"));
+    Second->SetCategoryIndex(1);
+    TPart* P = PartWithWork(0, "Trial");
+    auto* Long = static_cast<TAttendance*>(P->Documents()->ItemAt(0));
+    Long->SetTime(std::numeric_limits<int32_t>::max() - 10);
+    auto* Other = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
+    Other->SetDescription(Q("Review"));
+    Other->SetRateClass(rcPreparation);
+    Other->SetFeeEarnerName(Q("Bo Lee"));
+    Other->SetTime(60);
+    ASSERT_EQ(Long->Time(), std::numeric_limits<int32_t>::max() - 10);
+    try {
+        CreateBill(BreakdownName);
+        ADD_FAILURE() << "the export went on";
+    } catch (const EkrException& E) {
+        EXPECT_TRUE(QString::fromUtf8(E.what()).contains(Q("Integer overflow"))) << E.what();
+        EXPECT_TRUE(E.Details().contains(Q("breakdown section"))) << E.Details().toStdString();
+    }
+    EXPECT_EQ(TRecordingBreakdown::Exports, 0);
+    EXPECT_FALSE(QFile::exists(OutputName(BreakdownName, ".rtf")));
 }
 
 } // namespace
