@@ -11,6 +11,7 @@
 #include "core/bill/partwalk.h"
 #include "core/model/casedetails.h"
 #include "forms/breakdown.h"
+#include "forms/breakdownpart.h"
 #include "forms/breakdownschedules.h"
 #include "forms/breakdowntemplate.h"
 #include "forms/formsclasses.h"
@@ -117,5 +118,48 @@ void BM_BreakdownFeedBesideTheBill(benchmark::State& State)
     State.counters["unplaced"] = double(C.Breakdown->Schedules()->Unplaced().size());
 }
 BENCHMARK(BM_BreakdownFeedBesideTheBill)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The breakdown's calculation alone (sections, party lines, the merge by
+// category, the part totals), by category and with parties shown, beside
+// its whole build, and the merge by category timed on its own.
+void BM_BreakdownCalculation(benchmark::State& State)
+{
+    TBreakdownBenchCase& C = Case();
+    if (!C.Breakdown) {
+        State.SkipWithError("the case has no breakdown");
+        return;
+    }
+    C.Breakdown->SetShowCategories(true);
+    double Build = 0, Calc = 0, Merge = 0;
+    int MergedLines = 0;
+    for (auto _ : State) {
+        auto Start = kr::bench::TClock::now();
+        BuildBreakdown(C);
+        Build += kr::bench::Seconds(Start);
+        TBreakdownSchedules* S = C.Breakdown->Schedules();
+        Start = kr::bench::TClock::now();
+        S->Calculate(true, dtFiles);
+        Calc += kr::bench::Seconds(Start);
+        Start = kr::bench::TClock::now();
+        MergedLines = 0;
+        for (int i = 0; i < S->PartCount(); ++i)
+            if (auto* P = dynamic_cast<TBreakdownPart*>(S->Part(i))) {
+                P->MergePartySections();
+                for (int k = 0; k < BreakdownPartyListCount; ++k)
+                    MergedLines += P->SingleByCat(static_cast<TBreakdownPartyList>(k))->Count();
+            }
+        Merge += kr::bench::Seconds(Start);
+        benchmark::DoNotOptimize(S->GrandTotal());
+    }
+    const double N = double(State.iterations());
+    State.counters["build_ms"] = Build * 1000.0 / N;
+    State.counters["calc_ms"] = Calc * 1000.0 / N;
+    State.counters["merge_ms"] = Merge * 1000.0 / N;
+    State.counters["calc_x_build"] = Calc / Build;
+    State.counters["merge_share_of_calc"] = Merge / Calc;
+    State.counters["merged_lines"] = MergedLines;
+    C.Breakdown->SetShowCategories(false);
+}
+BENCHMARK(BM_BreakdownCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -866,6 +866,15 @@ void TBreakdownPart::CalculateItems()
     Sort();
 }
 
+void TBreakdownPart::MergePartySections()
+{
+    for (auto& L : FByCat)
+        L->Clear();
+    for (TBreakdownSectionType Kind : WorkSections)
+        if (Section(Kind)->IsParty())
+            MergePartySection(*Section(Kind));
+}
+
 void TBreakdownPart::MergePartySection(const TBreakdownSection& S)
 {
     TExportingList& Parties = *S.Items();

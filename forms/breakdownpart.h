@@ -463,6 +463,10 @@ public:
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
+    // The by-category lists made again from the party sections' lines
+    // (their figures are the lines' own calculation's).
+    void MergePartySections();
+
 private:
     // Merges the lines of a party section's party lines into the
     // by-category lists.
