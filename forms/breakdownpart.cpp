@@ -487,22 +487,33 @@ void TBreakdownSAC::Clear()
     ResetCounsel();
 }
 
+QString TBreakdownSAC::ProfitStrF(const QString& Format) const { return FormatMoneyPattern(FProfit, Format, 0); }
+QString TBreakdownSAC::ProfitVatStrF(const QString& Format) const { return FormatMoneyPattern(FProfitVat, Format, 0); }
+QString TBreakdownSAC::DisbsStrF(const QString& Format) const { return FormatMoneyPattern(FDisbs, Format, 0); }
+QString TBreakdownSAC::DisbsVatStrF(const QString& Format) const { return FormatMoneyPattern(FDisbsVat, Format, 0); }
+QString TBreakdownSAC::CounselStrF(const QString& Format) const { return FormatMoneyPattern(Counsel(), Format, 0); }
+QString TBreakdownSAC::CounselVatStrF(const QString& Format) const
+{
+    return FormatMoneyPattern(CounselVat(), Format, 0);
+}
+
 TDataAnswer TBreakdownSAC::TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
                                             const QString& Field, const QString& Format)
 {
-    const auto Money = [&Format](Currency Value) { return TDataAnswer::RTF(FormatMoneyPattern(Value, Format, 0)); };
-    if (Field == u"COUNSEL")
-        return Money(Counsel());
-    if (Field == u"COUNSELVAT")
-        return Money(CounselVat());
-    if (Field == u"DISBS")
-        return Money(FDisbs);
-    if (Field == u"DISBSVAT")
-        return Money(FDisbsVat);
-    if (Field == u"PROFIT")
-        return Money(FProfit);
-    if (Field == u"PROFITVAT")
-        return Money(FProfitVat);
+    using TText = QString (TBreakdownSAC::*)(const QString&) const;
+    struct TField
+    {
+        const char16_t* Name;
+        TText Text;
+    };
+    static constexpr TField Fields[] = {
+        {u"COUNSEL", &TBreakdownSAC::CounselStrF}, {u"COUNSELVAT", &TBreakdownSAC::CounselVatStrF},
+        {u"DISBS", &TBreakdownSAC::DisbsStrF},     {u"DISBSVAT", &TBreakdownSAC::DisbsVatStrF},
+        {u"PROFIT", &TBreakdownSAC::ProfitStrF},   {u"PROFITVAT", &TBreakdownSAC::ProfitVatStrF},
+    };
+    for (const TField& F : Fields)
+        if (Field == QStringView(F.Name))
+            return TDataAnswer::RTF((this->*F.Text)(Format));
     return TDataAnswer();
 }
 

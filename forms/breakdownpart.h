@@ -183,6 +183,19 @@ public:
     // A disbursement line of the section has neither amount nor VAT.
     bool HasBlankDisbs() const { return FHasBlankDisbs; }
     TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
+    // The accumulators by name.
+    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
+    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
+    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
+    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
+    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
+    TBreakdownSinglePartyItem* SinglePrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
+    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
+    TBreakdownSinglePartyItem* SingleRLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
+    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
+    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
 
     // Calculates every line (party line) and totals the section.
     void Calculate();
@@ -274,6 +287,13 @@ public:
     // Two decimals, no sign or separators.
     QString ProfitStr() const { return FProfit.ToFixedText(2); }
     QString CounselStr() const { return Counsel().ToFixedText(2); }
+    // The figures by the money pattern, zero included.
+    QString ProfitStrF(const QString& Format) const;
+    QString ProfitVatStrF(const QString& Format) const;
+    QString DisbsStrF(const QString& Format) const;
+    QString DisbsVatStrF(const QString& Format) const;
+    QString CounselStrF(const QString& Format) const;
+    QString CounselVatStrF(const QString& Format) const;
     // "COUNSEL", "COUNSELVAT", "DISBS", "DISBSVAT", "PROFIT", "PROFITVAT",
     // each with the money pattern, zero included; any other field is empty.
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -350,6 +370,19 @@ public:
     // The kind whose list holds Line; -1 when none does.
     int KindOf(const TGridItem* Line) const;
     TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
+    // The accumulators by name.
+    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
+    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
+    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
+    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
+    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
+    TBreakdownSinglePartyItem* SinglePrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
+    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
+    TBreakdownSinglePartyItem* SinglerLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
+    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
+    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
 
     // The party's totals: the base line's Profit, Time (minutes of the
     // hourly lines), LumpSum and VAT amount, and these two.
@@ -369,6 +402,18 @@ public:
     // type of no party kind), and each kind's own question.
     bool HasMultipleRatesClasses(TkrDataType DT) const;
     bool HasMultipleRatesClassesIn(TBreakdownPartyList Which) const;
+    bool HasMultipleAttsRatesClasses() const { return HasMultipleRatesClassesIn(bplAttendances); }
+    bool HasMultipleLongTCRatesClasses() const { return HasMultipleRatesClassesIn(bplLongTCs); }
+    bool HasMultipleLongLORatesClasses() const { return HasMultipleRatesClassesIn(bplLongLOs); }
+    bool HasMultipleLongEORatesClasses() const { return HasMultipleRatesClassesIn(bplLongEOs); }
+    bool HasMultipleLongLIRatesClasses() const { return HasMultipleRatesClassesIn(bplLongLIs); }
+    bool HasMultiplePrepRatesClasses() const { return HasMultipleRatesClassesIn(bplPrep); }
+    bool HasMultipleMiscAttsRatesClasses() const { return HasMultipleRatesClassesIn(bplMiscAtts); }
+    bool HasMultipleTCRatesClasses() const { return HasMultipleRatesClassesIn(bplTelephoneCalls); }
+    bool HasMultipleLORatesClasses() const { return HasMultipleRatesClassesIn(bplLettersOut); }
+    bool HasMultiplerLORatesClasses() const { return HasMultipleRatesClassesIn(bplRoutineLettersOut); }
+    bool HasMultipleLIRatesClasses() const { return HasMultipleRatesClassesIn(bplLettersIn); }
+    bool HasMultipleEmailRatesClasses() const { return HasMultipleRatesClassesIn(bplEmailsOut); }
     // V is the rate seen before, by value (-1 for none).
     bool AnalyseVat(Currency V) const;
     // "PARTYNAME"; any other field is empty.
@@ -423,6 +468,31 @@ public:
     // category, rate, rate class and VAT rate.
     TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
     TExportingList* SingleByCat(TBreakdownPartyList Which) const { return FByCat[Which].get(); }
+    // The same by name.
+    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
+    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
+    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
+    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
+    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
+    TBreakdownSinglePartyItem* SinglePartyPrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
+    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
+    TBreakdownSinglePartyItem* SingleRLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
+    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
+    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
+    TExportingList* SingleAttsByCat() const { return SingleByCat(bplAttendances); }
+    TExportingList* SingleLongTCsByCat() const { return SingleByCat(bplLongTCs); }
+    TExportingList* SingleLongLOsByCat() const { return SingleByCat(bplLongLOs); }
+    TExportingList* SingleLongEOsByCat() const { return SingleByCat(bplLongEOs); }
+    TExportingList* SingleLongLIsByCat() const { return SingleByCat(bplLongLIs); }
+    TExportingList* SinglePartyPrepByCat() const { return SingleByCat(bplPrep); }
+    TExportingList* SingleTCsByCat() const { return SingleByCat(bplTelephoneCalls); }
+    TExportingList* SingleLOsByCat() const { return SingleByCat(bplLettersOut); }
+    TExportingList* SingleRLOsByCat() const { return SingleByCat(bplRoutineLettersOut); }
+    TExportingList* SingleEmailsByCat() const { return SingleByCat(bplEmailsOut); }
+    TExportingList* SingleLIsByCat() const { return SingleByCat(bplLettersIn); }
+    TExportingList* SingleMiscAttsByCat() const { return SingleByCat(bplMiscAtts); }
     // The part's work carries more than one VAT rate.
     bool MultipleVatRates() const { return FMultipleVatRates; }
 
