@@ -453,6 +453,16 @@ TEST_F(BreakdownVat, WorkAtTwoVatRatesStaysOnTwoLinesAndTheVatIsTheSections)
               Currency::FromRaw(175000));
 }
 
+TEST_F(BreakdownVat, WorkWithAndWithoutVatStaysOnTwoLines)
+{
+    Doc(PartAt(Currency::FromPounds(20)), 60);
+    Doc(PartAt(Currency()), 60);
+    Feed(false);
+    ASSERT_NE(BP(), nullptr);
+    EXPECT_EQ(BP()->Documents()->Items()->Count(), 2);
+    EXPECT_EQ(BP()->TotalProfitIPVat(), Currency::FromPounds(24));
+}
+
 TEST_F(BreakdownVat, WorkAtOneVatRateJoinsOneLineAndTheVatIsOnTheTotal)
 {
     Doc(PartAt(Currency::FromPounds(20)), 60);
