@@ -45,18 +45,6 @@ T* Above(const TGridObject* Ob)
 // anything else.
 TExportingSchItem* LineAt(const TGridList& List, int i) { return dynamic_cast<TExportingSchItem*>(List.GetItem(i)); }
 
-void MakeSingles(TBreakdownSingles& Singles, TGridObject* Owner)
-{
-    for (auto& S : Singles)
-        S = std::make_unique<TBreakdownSinglePartyItem>(Owner);
-}
-
-void ClearSingles(const TBreakdownSingles& Singles)
-{
-    for (const auto& S : Singles)
-        S->Clear();
-}
-
 // The kinds of a party line in the order they are calculated (attendance
 // family first, then the routines), and in the order they print.
 constexpr TBreakdownPartyList CalcOrder[] = {bplAttendances, bplLongTCs,    bplLongLOs,           bplLongEOs,
@@ -156,6 +144,28 @@ bool kr::breakdown::ListAnalyseVat(const TGridList& List, Currency& V)
     return false;
 }
 
+// The accumulators of an owner
+
+TBreakdownSingleKinds::TBreakdownSingleKinds(TGridObject* Owner)
+{
+    for (auto& S : FSingles)
+        S = std::make_unique<TBreakdownSinglePartyItem>(Owner);
+}
+
+TBreakdownSingleKinds::~TBreakdownSingleKinds() = default;
+
+void TBreakdownSingleKinds::ClearSingles()
+{
+    for (const auto& S : FSingles)
+        S->Clear();
+}
+
+void TBreakdownSingleKinds::CombineSingles(const TBreakdownSingleKinds& Other)
+{
+    for (int k = 0; k < BreakdownPartyListCount; ++k)
+        FSingles[static_cast<size_t>(k)]->Combine(*Other.FSingles[static_cast<size_t>(k)]);
+}
+
 // Single-party items
 
 const TkrClassInfo& TBreakdownSinglePartyItem::StaticClass()
@@ -232,9 +242,8 @@ const TkrClassInfo& TBreakdownSection::StaticClass()
 const TkrClassInfo& TBreakdownSection::ClassType() const { return StaticClass(); }
 
 TBreakdownSection::TBreakdownSection(TGridObject* aParent, TBreakdownSectionType aKind)
-    : TkrObj(aParent), FKind(aKind), FItems(std::make_unique<TExportingList>(this))
+    : TkrObj(aParent), TBreakdownSingleKinds(this), FKind(aKind), FItems(std::make_unique<TExportingList>(this))
 {
-    MakeSingles(FSingles, this);
 }
 
 TBreakdownSection::~TBreakdownSection() = default;
@@ -250,7 +259,7 @@ void TBreakdownSection::Calculate()
 {
     FAmount = FVat = FAmountForSF = FLumpSum = Currency();
     FTime = FUnits = 0;
-    ClearSingles(FSingles);
+    ClearSingles();
     const auto AddTime = [this](const TExportingSchItem& Line) {
         if (Line.CalcType() == rccUnitary)
             FUnits = kr::CheckedAdd32(FUnits, Line.Time(), QStringLiteral("the items of a breakdown section"));
@@ -269,8 +278,7 @@ void TBreakdownSection::Calculate()
             FLumpSum += Party->LumpSum();
             FUnits = kr::CheckedAdd32(FUnits, Party->Units(), QStringLiteral("the items of a breakdown section"));
             FVat += Party->Vat();
-            for (int k = 0; k < BreakdownPartyListCount; ++k)
-                FSingles[k]->Combine(*Party->Single(static_cast<TBreakdownPartyList>(k)));
+            CombineSingles(*Party);
             continue;
         }
         TExportingSchItem* Line = LineAt(*FItems, i);
@@ -278,38 +286,28 @@ void TBreakdownSection::Calculate()
             continue;
         Line->Calculate();
         const Currency LineVat = Line->VATAmount();
-        switch (Line->WorkType()) {
-        case ewtProfit:
-            FAmount += Line->Profit();
-            FAmountForSF += Line->Profit();
-            AddTime(*Line);
-            FLumpSum += Line->LumpSum();
-            FVat += LineVat;
-            break;
+        const TExportWorkType Type = Line->WorkType();
+        Currency Amount;
+        switch (Type) {
+        case ewtProfit: Amount = Line->Profit(); break;
         case ewtCounselAtts:
-        case ewtCounselDisb:
-            FAmount += Line->Counsel();
-            FVat += LineVat;
+        case ewtCounselDisb: Amount = Line->Counsel(); break;
+        case ewtExpert: Amount = Line->Expert(); break;
+        case ewtDisb: Amount = Line->Disbursement(); break;
+        default: continue;
+        }
+        FAmount += Amount;
+        FVat += LineVat;
+        if (Type == ewtProfit)
+            FAmountForSF += Amount;
+        // Timed work counts its minutes or items and lump sums; a
+        // disbursement with neither amount nor VAT is a blank one.
+        if (Type == ewtProfit || Type == ewtCounselAtts || Type == ewtCounselDisb) {
             AddTime(*Line);
             FLumpSum += Line->LumpSum();
-            if (Line->WorkType() == ewtCounselDisb && Line->Counsel().IsZero() && LineVat.IsZero())
-                FHasBlankDisbs = true;
-            break;
-        case ewtExpert:
-            FAmount += Line->Expert();
-            FVat += LineVat;
-            if (Line->Expert().IsZero() && LineVat.IsZero())
-                FHasBlankDisbs = true;
-            break;
-        case ewtDisb:
-            FAmount += Line->Disbursement();
-            FVat += LineVat;
-            if (Line->Disbursement().IsZero() && LineVat.IsZero())
-                FHasBlankDisbs = true;
-            break;
-        default:
-            break;
         }
+        if (Type != ewtProfit && Type != ewtCounselAtts && Amount.IsZero() && LineVat.IsZero())
+            FHasBlankDisbs = true;
     }
 }
 
@@ -588,11 +586,10 @@ TExportingPart* TBreakdownPartySchItem::ExportingPart() const { return PartAbove
 
 TBreakdownPartySchItem::TBreakdownPartySchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
                                                TkrDataType DT)
-    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT)
+    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT), TBreakdownSingleKinds(this)
 {
     for (auto& L : FLists)
         L = std::make_unique<TExportingList>(this);
-    MakeSingles(FSingles, this);
 }
 
 TBreakdownPartySchItem::~TBreakdownPartySchItem() = default;
@@ -630,7 +627,7 @@ void TBreakdownPartySchItem::Calculate()
     SetTime(0);
     SetLumpSum(Currency());
     FUnits = 0;
-    ClearSingles(FSingles);
+    ClearSingles();
     int32_t Minutes = 0;
     for (const TBreakdownPartyList Kind : CalcOrder) {
         TExportingList& L = *List(Kind);
@@ -648,7 +645,7 @@ void TBreakdownPartySchItem::Calculate()
                 Minutes = kr::CheckedAdd32(Minutes, Line->Time(), QStringLiteral("the minutes of a party's work"));
             SetLumpSum(LumpSum() + Line->LumpSum());
             FVATAmount += Line->VATAmount();
-            FSingles[Kind]->AddLine(*Line);
+            Single(Kind)->AddLine(*Line);
         }
     }
     SetTime(Minutes);
@@ -707,12 +704,11 @@ const TkrClassInfo& TBreakdownPart::StaticClass()
 }
 const TkrClassInfo& TBreakdownPart::ClassType() const { return StaticClass(); }
 
-TBreakdownPart::TBreakdownPart(TGridObject* aParent) : TExportingPart(aParent)
+TBreakdownPart::TBreakdownPart(TGridObject* aParent) : TExportingPart(aParent), TBreakdownSingleKinds(this)
 {
     for (int i = 0; i < BreakdownSectionCount; ++i)
         FSections[static_cast<size_t>(i)] = std::make_unique<TBreakdownSection>(this, static_cast<TBreakdownSectionType>(i));
     FSAC = std::make_unique<TBreakdownSAC>(this);
-    MakeSingles(FSingles, this);
     for (auto& L : FByCat)
         L = std::make_unique<TExportingList>(this);
 }
@@ -820,7 +816,7 @@ void TBreakdownPart::CalculateItems()
 {
     FMultipleVatRates = false;
     AnalyseVat();
-    ClearSingles(FSingles);
+    ClearSingles();
     // The merged lines are made again by every calculation, so a second
     // calculation does not count the party work twice.
     for (auto& L : FByCat)
@@ -839,8 +835,7 @@ void TBreakdownPart::CalculateItems()
             SetProfitForSuccessFee(ProfitForSuccessFee() + S.AmountForSF());
         }
         if (S.IsParty()) {
-            for (int k = 0; k < BreakdownPartyListCount; ++k)
-                FSingles[k]->Combine(*S.Single(static_cast<TBreakdownPartyList>(k)));
+            CombineSingles(S);
             MergePartySection(S);
         }
     }
@@ -1081,7 +1076,7 @@ void TBreakdownPart::Clear()
     for (auto& S : FSections)
         S->Clear();
     FSAC->Clear();
-    ClearSingles(FSingles);
+    ClearSingles();
     for (auto& L : FByCat)
         L->Clear();
 }

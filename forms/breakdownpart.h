@@ -138,6 +138,43 @@ enum TBreakdownPartySections : uint8_t {
 // The twelve accumulators of an owner, one per kind of party work.
 using TBreakdownSingles = std::array<std::unique_ptr<TBreakdownSinglePartyItem>, BreakdownPartyListCount>;
 
+// The twelve accumulators of a party line, a section or a part, one per
+// kind of party work, owned, under the names the templates use.
+class TBreakdownSingleKinds
+{
+public:
+    explicit TBreakdownSingleKinds(TGridObject* Owner);
+    ~TBreakdownSingleKinds();
+    TBreakdownSingleKinds(const TBreakdownSingleKinds&) = delete;
+    TBreakdownSingleKinds& operator=(const TBreakdownSingleKinds&) = delete;
+
+    TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
+    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
+    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
+    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
+    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
+    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
+    TBreakdownSinglePartyItem* SinglePrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SinglePartyPrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
+    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
+    // A party line calls its routine letters out SinglerLOs, a section and
+    // a part SingleRLOs.
+    TBreakdownSinglePartyItem* SinglerLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleRLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
+    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
+    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
+
+protected:
+    void ClearSingles();
+    // Each accumulator takes the other's of the same kind.
+    void CombineSingles(const TBreakdownSingleKinds& Other);
+
+private:
+    TBreakdownSingles FSingles;
+};
+
 namespace kr::breakdown {
 // The texts of a time, items and lump sum as a single-party item prints
 // them (sections print theirs the same way).
@@ -158,7 +195,7 @@ bool ListAnalyseVat(const TGridList& List, Currency& V);
 // One section of a breakdown part: its lines (party lines in a party
 // section), owned, with the section's totals and, in a party section, its
 // parties' accumulators rolled up.
-class TBreakdownSection : public TkrObj
+class TBreakdownSection : public TkrObj, public TBreakdownSingleKinds
 {
 public:
     explicit TBreakdownSection(TGridObject* aParent, TBreakdownSectionType aKind = bsHearingsWithoutCounsel);
@@ -182,20 +219,6 @@ public:
     Currency LumpSum() const { return FLumpSum; }
     // A disbursement line of the section has neither amount nor VAT.
     bool HasBlankDisbs() const { return FHasBlankDisbs; }
-    TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
-    // The accumulators by name.
-    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
-    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
-    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
-    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
-    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
-    TBreakdownSinglePartyItem* SinglePrep() const { return Single(bplPrep); }
-    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
-    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
-    TBreakdownSinglePartyItem* SingleRLOs() const { return Single(bplRoutineLettersOut); }
-    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
-    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
-    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
 
     // Calculates every line (party line) and totals the section.
     void Calculate();
@@ -243,7 +266,6 @@ private:
     int32_t FUnits = 0;
     Currency FLumpSum;
     bool FHasBlankDisbs = false;
-    TBreakdownSingles FSingles;
 };
 
 // The summarily assessed costs of a part's procedural steps: the running
@@ -335,7 +357,7 @@ public:
 };
 
 // One party's work in a party section, in twelve lists by kind.
-class TBreakdownPartySchItem : public TExportingSchItem
+class TBreakdownPartySchItem : public TExportingSchItem, public TBreakdownSingleKinds
 {
 public:
     explicit TBreakdownPartySchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0, TGridList* aParentList = nullptr,
@@ -369,20 +391,6 @@ public:
     TExportingList* ListOfType(TkrDataType DT) const;
     // The kind whose list holds Line; -1 when none does.
     int KindOf(const TGridItem* Line) const;
-    TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
-    // The accumulators by name.
-    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
-    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
-    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
-    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
-    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
-    TBreakdownSinglePartyItem* SinglePrep() const { return Single(bplPrep); }
-    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
-    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
-    TBreakdownSinglePartyItem* SinglerLOs() const { return Single(bplRoutineLettersOut); }
-    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
-    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
-    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
 
     // The party's totals: the base line's Profit, Time (minutes of the
     // hourly lines), LumpSum and VAT amount, and these two.
@@ -424,13 +432,12 @@ private:
     QString FPartyName;
     int32_t FPartyOrder = 0;
     std::array<std::unique_ptr<TExportingList>, BreakdownPartyListCount> FLists;
-    TBreakdownSingles FSingles;
     Currency FAmountForSF;
     int32_t FUnits = 0;
 };
 
 // One exported part of a breakdown or statement of costs.
-class TBreakdownPart : public TExportingPart
+class TBreakdownPart : public TExportingPart, public TBreakdownSingleKinds
 {
 public:
     explicit TBreakdownPart(TGridObject* aParent = nullptr);
@@ -466,21 +473,8 @@ public:
 
     // The party work of the part merged across parties: by kind, and by
     // category, rate, rate class and VAT rate.
-    TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
     TExportingList* SingleByCat(TBreakdownPartyList Which) const { return FByCat[Which].get(); }
-    // The same by name.
-    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
-    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
-    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
-    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
-    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
-    TBreakdownSinglePartyItem* SinglePartyPrep() const { return Single(bplPrep); }
-    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
-    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
-    TBreakdownSinglePartyItem* SingleRLOs() const { return Single(bplRoutineLettersOut); }
-    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
-    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
-    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
+    // The same by category, by name.
     TExportingList* SingleAttsByCat() const { return SingleByCat(bplAttendances); }
     TExportingList* SingleLongTCsByCat() const { return SingleByCat(bplLongTCs); }
     TExportingList* SingleLongLOsByCat() const { return SingleByCat(bplLongLOs); }
@@ -545,7 +539,6 @@ private:
 
     std::array<std::unique_ptr<TBreakdownSection>, BreakdownSectionCount> FSections;
     std::unique_ptr<TBreakdownSAC> FSAC;
-    TBreakdownSingles FSingles;
     std::array<std::unique_ptr<TExportingList>, BreakdownPartyListCount> FByCat;
     bool FMultipleVatRates = false;
 };
