@@ -104,6 +104,20 @@ QString kr::breakdown::LumpSumText(int32_t Time, int32_t Units, Currency LumpSum
     return Joint + FormatMoneyPattern(LumpSum, Format, 0);
 }
 
+bool kr::breakdown::FigureField(const QString& Field, const QString& Format, int32_t Time, int32_t Units,
+                                Currency LumpSum, TDataAnswer& Answer)
+{
+    if (Field == u"ITEMS" || Field == u"ITEMSRC")
+        Answer = TDataAnswer::Plain(UnitsText(Time, Units, Format));
+    else if (Field == u"LUMPSUM")
+        Answer = TDataAnswer::RTF(LumpSumText(Time, Units, LumpSum, Format));
+    else if (Field == u"TIME" || Field == u"TIMERC")
+        Answer = TDataAnswer::Plain(TimeText(Time, Format));
+    else
+        return false;
+    return true;
+}
+
 int kr::breakdown::CompareLines(const TExportingSchItem& A, const TExportingSchItem& B)
 {
     if (A.CategoryOrder() != B.CategoryOrder())
@@ -222,12 +236,8 @@ TDataAnswer TBreakdownSinglePartyItem::TranslateDataObj(TExportingTemplate*, con
 {
     if (Field == u"AMOUNT")
         return TDataAnswer::RTF(FAmount.IsZero() ? QString() : FormatMoneyPattern(FAmount, Format, 0));
-    if (Field == u"ITEMS" || Field == u"ITEMSRC")
-        return TDataAnswer::Plain(UnitsStr(Format));
-    if (Field == u"LUMPSUM")
-        return TDataAnswer::RTF(LumpSumStr(Format));
-    if (Field == u"TIME" || Field == u"TIMERC")
-        return TDataAnswer::Plain(TimeStr(Format));
+    if (TDataAnswer A; kr::breakdown::FigureField(Field, Format, FTime, FUnits, FLumpSum, A))
+        return A;
     if (Field == u"VATRATEIFMULTI")
         return TDataAnswer::Plain(VatRateIfMultiStr(Format));
     return TDataAnswer();
@@ -399,12 +409,8 @@ TDataAnswer TBreakdownSection::TranslateDataObj(TExportingTemplate*, const QStri
         return TDataAnswer::RTF(AmountStrF(Format));
     if (Field == u"VATAMOUNT")
         return TDataAnswer::RTF(VatStrF(Format));
-    if (Field == u"ITEMS" || Field == u"ITEMSRC")
-        return TDataAnswer::Plain(UnitsStr(Format));
-    if (Field == u"LUMPSUM")
-        return TDataAnswer::RTF(LumpSumStr(Format));
-    if (Field == u"TIME" || Field == u"TIMERC")
-        return TDataAnswer::Plain(TimeStr(Format));
+    if (TDataAnswer A; kr::breakdown::FigureField(Field, Format, FTime, FUnits, FLumpSum, A))
+        return A;
     if (Field == u"VATRATEIFMULTI")
         return TDataAnswer::Plain(QStringLiteral("various rates"));
     return TDataAnswer();

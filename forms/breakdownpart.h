@@ -181,6 +181,10 @@ namespace kr::breakdown {
 QString TimeText(int32_t Time, const QString& Format);
 QString UnitsText(int32_t Time, int32_t Units, const QString& Format);
 QString LumpSumText(int32_t Time, int32_t Units, Currency LumpSum, const QString& Format);
+// "ITEMS", "ITEMSRC", "LUMPSUM", "TIME" and "TIMERC" of those figures into
+// Answer; false for any other field.
+bool FigureField(const QString& Field, const QString& Format, int32_t Time, int32_t Units, Currency LumpSum,
+                 TDataAnswer& Answer);
 // The order of two lines of a section or party list: category order, then
 // category name (ordinal), then rate class, then the whole part of the VAT
 // rate times 100; 0 when equal.
