@@ -17,6 +17,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/limitation.h"
 #include "export/engine/exportwizardoptions.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownpart.h"
@@ -295,6 +296,36 @@ TEST_F(BreakdownExport, AMinutesSumPastThirtyTwoBitsStopsTheExportAndWritesNoFil
     }
     EXPECT_EQ(TRecordingBreakdown::Exports, 0);
     EXPECT_FALSE(QFile::exists(OutputName(BreakdownName, ".rtf")));
+}
+
+// The N260 can only limit the whole: parts with and without a limitation
+// bring the question first, and No writes nothing.
+TEST_F(BreakdownExport, TheN260AsksBeforeMixingLimitedAndUnlimitedParts)
+{
+    const char* N260 = "N260 - Statement of Costs for Summary Assessment";
+    TTemplateFunding IP;
+    IP.IP = true;
+    ASSERT_NE(Engine.InstallExportTemplate(Q(N260), Q("TBreakdownTableTemplate"), Q("Breakdowns & Statements"), 0, IP,
+                                           QString(), QString()),
+              nullptr);
+    TPart* Limited = PartWithWork(0, "Trial");
+    PartWithWork(1, "Trial");
+    Limited->IPLimitation()->SetAmount(Currency::FromPounds(50));
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(CreateBill(N260));
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith(Q("The program has detected that you are exporting multiple parts, at "
+                                                  "least one of which has a limitation")));
+    EXPECT_TRUE(Prompts.Questions[0].endsWith(Q("Do you want to proceed?")));
+    EXPECT_EQ(TRecordingBreakdown::Exports, 0);
+
+    // Yes goes on; another template is not asked.
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_TRUE(CreateBill(N260));
+    EXPECT_EQ(TRecordingBreakdown::Exports, 1);
+    Prompts.Questions.clear();
+    EXPECT_TRUE(CreateBill(BreakdownName));
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
 }
 
 } // namespace
