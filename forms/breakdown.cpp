@@ -179,11 +179,9 @@ TDataAnswer TBreakdown::TranslateDataObj(TExportingTemplate* T, const QString& P
     return TExportingDocument::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }
 
-void TBreakdown::ScanStr()
-{
-    TExportingDocument::ScanStr();
-    FFixedCosts->ScanStr();
-}
+void TBreakdown::ScanStr() { TExportingDocument::ScanStr(); }
+
+void TBreakdown::ScanFixedCosts() { FFixedCosts->ScanStr(); }
 
 void TBreakdown::Clear()
 {

@@ -107,7 +107,9 @@ public:
     // go to the document base.
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
-    // The document's own texts, then the fixed-costs record's.
+    // The document's own texts. The fixed-costs record is walked once, in
+    // its own section of the bill's walk (ScanFixedCosts), so a search
+    // meets each of its texts once whichever sections are ticked.
     void ScanStr() override;
     // The base's clear, then the schedules and the hearings.
     void Clear() override;
@@ -125,6 +127,7 @@ public:
     void CreateN260Categories() override;
     bool FeedsFixedCosts() const override;
     void AddFixedCosts() override;
+    void ScanFixedCosts() override;
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;

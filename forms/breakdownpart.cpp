@@ -4,7 +4,22 @@
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/classinfo.h"
+#include "core/framework/formatpatterns.h"
+#include "core/framework/krexceptions.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/routine.h"
+#include "core/work/vat.h"
+#include "export/model/exportingdocument.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/framework/texthelpers.h"
+#include "core/work/costs.h"
+#include "export/billmodel/exportingbilllines.h"
 #include "export/model/successfeeline.h"
+#include "forms/breakdown.h"
+#include "forms/breakdownschedules.h"
+
+#include <limits>
 
 namespace {
 
@@ -16,7 +31,217 @@ TExportingPart* PartAbove(const TGridObject* Ob)
     return nullptr;
 }
 
+// The nearest object of class T above Ob.
+template <class T>
+T* Above(const TGridObject* Ob)
+{
+    for (TGridObject* P = Ob ? Ob->Parent() : nullptr; P; P = P->Parent())
+        if (auto* Found = dynamic_cast<T*>(P))
+            return Found;
+    return nullptr;
+}
+
+// The calculated line an item of a section or party list is; null for
+// anything else.
+TExportingSchItem* LineAt(const TGridList& List, int i) { return dynamic_cast<TExportingSchItem*>(List.GetItem(i)); }
+
+// The kinds of a party line in the order they are calculated (attendance
+// family first, then the routines), and in the order they print.
+constexpr TBreakdownPartyList CalcOrder[] = {bplAttendances, bplLongTCs,    bplLongLOs,           bplLongEOs,
+                                             bplLongLIs,     bplPrep,       bplMiscAtts,          bplTelephoneCalls,
+                                             bplLettersOut,  bplRoutineLettersOut, bplLettersIn, bplEmailsOut};
+constexpr TBreakdownPartyList PrintOrder[] = {bplAttendances,    bplLongTCs,    bplLongLOs,           bplLongEOs,
+                                              bplLongLIs,        bplTelephoneCalls, bplLettersOut,    bplRoutineLettersOut,
+                                              bplEmailsOut,      bplLettersIn,  bplPrep,              bplMiscAtts};
+
+bool IsRoutineKind(TBreakdownPartyList Which)
+{
+    return Which == bplTelephoneCalls || Which == bplLettersOut || Which == bplRoutineLettersOut
+           || Which == bplLettersIn || Which == bplEmailsOut;
+}
+
+// The whole part of a VAT rate times 100, the sort key of the rate.
+int32_t VatKey(Currency Rate)
+{
+    const int64_t Key = Rate.Raw() / 100;
+    if (Key < std::numeric_limits<int32_t>::min() || Key > std::numeric_limits<int32_t>::max())
+        throw EkrException(QStringLiteral("Range check error"), QStringLiteral("the VAT rate sort key"));
+    return static_cast<int32_t>(Key);
+}
+
+// The VAT rate of the bill part that holds a piece of work (0 with VAT off).
+bool PartVatRate(TGridObject* Work, Currency& Rate)
+{
+    auto* Part = Work ? static_cast<TPart*>(Work->FindOwner(TPart::StaticClass())) : nullptr;
+    if (!Part || !Part->VAT())
+        return false;
+    Rate = Part->VAT()->Amount();
+    return true;
+}
+
 } // namespace
+
+// Shared texts and orders
+
+QString kr::breakdown::TimeText(int32_t Time, const QString& Format)
+{
+    return Time == 0 ? QString() : FormatMinutesPattern(Time, Format);
+}
+
+QString kr::breakdown::UnitsText(int32_t Time, int32_t Units, const QString& Format)
+{
+    if (Units == 0)
+        return {};
+    return (Time != 0 ? QStringLiteral(" plus ") : QString()) + FormatIntegerPattern(Units, Format);
+}
+
+QString kr::breakdown::LumpSumText(int32_t Time, int32_t Units, Currency LumpSum, const QString& Format)
+{
+    if (LumpSum.IsZero())
+        return {};
+    const int Figures = (Time != 0 ? 1 : 0) + (Units != 0 ? 1 : 0);
+    const QString Joint = Figures == 2 ? QStringLiteral(" and ") : Figures == 1 ? QStringLiteral(" plus ") : QString();
+    return Joint + FormatMoneyPattern(LumpSum, Format, 0);
+}
+
+bool kr::breakdown::FigureField(const QString& Field, const QString& Format, int32_t Time, int32_t Units,
+                                Currency LumpSum, TDataAnswer& Answer)
+{
+    if (Field == u"ITEMS" || Field == u"ITEMSRC")
+        Answer = TDataAnswer::Plain(UnitsText(Time, Units, Format));
+    else if (Field == u"LUMPSUM")
+        Answer = TDataAnswer::RTF(LumpSumText(Time, Units, LumpSum, Format));
+    else if (Field == u"TIME" || Field == u"TIMERC")
+        Answer = TDataAnswer::Plain(TimeText(Time, Format));
+    else
+        return false;
+    return true;
+}
+
+int kr::breakdown::CompareLines(const TExportingSchItem& A, const TExportingSchItem& B)
+{
+    if (A.CategoryOrder() != B.CategoryOrder())
+        return A.CategoryOrder() < B.CategoryOrder() ? -1 : 1;
+    if (const int Names = QString::compare(A.CategoryName(), B.CategoryName(), Qt::CaseSensitive); Names != 0)
+        return Names < 0 ? -1 : 1;
+    if (A.RateClass() != B.RateClass())
+        return A.RateClass() < B.RateClass() ? -1 : 1;
+    const int32_t KA = VatKey(A.VATRate()), KB = VatKey(B.VATRate());
+    return KA == KB ? 0 : KA < KB ? -1 : 1;
+}
+
+bool kr::breakdown::ListHasMultipleRateClasses(const TGridList& List)
+{
+    const TExportingSchItem* First = nullptr;
+    for (int i = 0; i < List.Count(); ++i)
+        if (const TExportingSchItem* Line = LineAt(List, i)) {
+            if (First && Line->RateClass() != First->RateClass())
+                return true;
+            if (!First)
+                First = Line;
+        }
+    return false;
+}
+
+bool kr::breakdown::ListAnalyseVat(const TGridList& List, Currency& V)
+{
+    const Currency None = Currency::FromPounds(-1);
+    for (int i = 0; i < List.Count(); ++i) {
+        const TExportingSchItem* Line = LineAt(List, i);
+        if (!Line)
+            continue;
+        if (V == None)
+            V = Line->VATRate();
+        else if (Line->VATRate() != V)
+            return true;
+    }
+    return false;
+}
+
+// The accumulators of an owner
+
+TBreakdownSingleKinds::TBreakdownSingleKinds(TGridObject* Owner)
+{
+    for (auto& S : FSingles)
+        S = std::make_unique<TBreakdownSinglePartyItem>(Owner);
+}
+
+TBreakdownSingleKinds::~TBreakdownSingleKinds() = default;
+
+void TBreakdownSingleKinds::ClearSingles()
+{
+    for (const auto& S : FSingles)
+        S->Clear();
+}
+
+void TBreakdownSingleKinds::CombineSingles(const TBreakdownSingleKinds& Other)
+{
+    for (int k = 0; k < BreakdownPartyListCount; ++k)
+        FSingles[static_cast<size_t>(k)]->Combine(*Other.FSingles[static_cast<size_t>(k)]);
+}
+
+// Single-party items
+
+const TkrClassInfo& TBreakdownSinglePartyItem::StaticClass()
+{
+    return kr::ClassInfoFor<TBreakdownSinglePartyItem, TkrObj>("TBreakdownSinglePartyItem");
+}
+const TkrClassInfo& TBreakdownSinglePartyItem::ClassType() const { return StaticClass(); }
+
+TBreakdownSinglePartyItem::TBreakdownSinglePartyItem(TGridObject* aParent) : TkrObj(aParent) {}
+
+void TBreakdownSinglePartyItem::Clear()
+{
+    FAmount = FLumpSum = Currency();
+    FTime = FUnits = 0;
+}
+
+void TBreakdownSinglePartyItem::Combine(const TBreakdownSinglePartyItem& Other)
+{
+    FTime = kr::CheckedAdd32(FTime, Other.FTime, QStringLiteral("the minutes of a kind of party work"));
+    FUnits = kr::CheckedAdd32(FUnits, Other.FUnits, QStringLiteral("the items of a kind of party work"));
+    FAmount += Other.FAmount;
+    FLumpSum += Other.FLumpSum;
+}
+
+void TBreakdownSinglePartyItem::AddLine(const TExportingSchItem& Line)
+{
+    if (Line.CalcType() == rccUnitary)
+        FUnits = kr::CheckedAdd32(FUnits, Line.Time(), QStringLiteral("the items of a kind of party work"));
+    else
+        FTime = kr::CheckedAdd32(FTime, Line.Time(), QStringLiteral("the minutes of a kind of party work"));
+    FAmount += Line.Profit();
+    FLumpSum += Line.LumpSum();
+}
+
+bool TBreakdownSinglePartyItem::HasWork() const
+{
+    return !FAmount.IsZero() || FUnits != 0 || FTime != 0 || !FLumpSum.IsZero();
+}
+
+QString TBreakdownSinglePartyItem::TimeStr(const QString& Format) const { return kr::breakdown::TimeText(FTime, Format); }
+
+QString TBreakdownSinglePartyItem::UnitsStr(const QString& Format) const
+{
+    return kr::breakdown::UnitsText(FTime, FUnits, Format);
+}
+
+QString TBreakdownSinglePartyItem::LumpSumStr(const QString& Format) const
+{
+    return kr::breakdown::LumpSumText(FTime, FUnits, FLumpSum, Format);
+}
+
+TDataAnswer TBreakdownSinglePartyItem::TranslateDataObj(TExportingTemplate*, const QString&, const QString&,
+                                                        const QString&, const QString& Field, const QString& Format)
+{
+    if (Field == u"AMOUNT")
+        return TDataAnswer::RTF(FAmount.IsZero() ? QString() : FormatMoneyPattern(FAmount, Format, 0));
+    if (TDataAnswer A; kr::breakdown::FigureField(Field, Format, FTime, FUnits, FLumpSum, A))
+        return A;
+    if (Field == u"VATRATEIFMULTI")
+        return TDataAnswer::Plain(VatRateIfMultiStr(Format));
+    return TDataAnswer();
+}
 
 // Sections
 
@@ -27,22 +252,184 @@ const TkrClassInfo& TBreakdownSection::StaticClass()
 const TkrClassInfo& TBreakdownSection::ClassType() const { return StaticClass(); }
 
 TBreakdownSection::TBreakdownSection(TGridObject* aParent, TBreakdownSectionType aKind)
-    : TkrObj(aParent), FKind(aKind), FItems(std::make_unique<TExportingList>(this))
+    : TkrObj(aParent), TBreakdownSingleKinds(this), FKind(aKind), FItems(std::make_unique<TExportingList>(this))
 {
 }
 
 TBreakdownSection::~TBreakdownSection() = default;
 
-bool TBreakdownSection::HasWork() const { return FItems->Count() > 0; }
+bool TBreakdownSection::IsParty() const { return FKind >= bsPartyWork && FKind <= bsPartyWorkAfterCosts; }
+
+bool TBreakdownSection::IsDisbs() const
+{
+    return (FKind >= bsCounselFees && FKind <= bsSFDisbs) || FKind == bsCounselSFFees;
+}
+
+void TBreakdownSection::Calculate()
+{
+    FAmount = FVat = FAmountForSF = FLumpSum = Currency();
+    FTime = FUnits = 0;
+    ClearSingles();
+    const auto AddTime = [this](const TExportingSchItem& Line) {
+        if (Line.CalcType() == rccUnitary)
+            FUnits = kr::CheckedAdd32(FUnits, Line.Time(), QStringLiteral("the items of a breakdown section"));
+        else
+            FTime = kr::CheckedAdd32(FTime, Line.Time(), QStringLiteral("the minutes of a breakdown section"));
+    };
+    for (int i = 0; i < FItems->Count(); ++i) {
+        if (IsParty()) {
+            auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i));
+            if (!Party)
+                continue;
+            Party->Calculate();
+            FAmount += Party->Profit();
+            FAmountForSF += Party->AmountForSF();
+            FTime = kr::CheckedAdd32(FTime, Party->Time(), QStringLiteral("the minutes of a breakdown section"));
+            FLumpSum += Party->LumpSum();
+            FUnits = kr::CheckedAdd32(FUnits, Party->Units(), QStringLiteral("the items of a breakdown section"));
+            FVat += Party->Vat();
+            CombineSingles(*Party);
+            continue;
+        }
+        TExportingSchItem* Line = LineAt(*FItems, i);
+        if (!Line)
+            continue;
+        Line->Calculate();
+        const Currency LineVat = Line->VATAmount();
+        const TExportWorkType Type = Line->WorkType();
+        Currency Amount;
+        switch (Type) {
+        case ewtProfit: Amount = Line->Profit(); break;
+        case ewtCounselAtts:
+        case ewtCounselDisb: Amount = Line->Counsel(); break;
+        case ewtExpert: Amount = Line->Expert(); break;
+        case ewtDisb: Amount = Line->Disbursement(); break;
+        default: continue;
+        }
+        FAmount += Amount;
+        FVat += LineVat;
+        if (Type == ewtProfit)
+            FAmountForSF += Amount;
+        // Timed work counts its minutes or items and lump sums; a
+        // disbursement with neither amount nor VAT is a blank one.
+        if (Type == ewtProfit || Type == ewtCounselAtts || Type == ewtCounselDisb) {
+            AddTime(*Line);
+            FLumpSum += Line->LumpSum();
+        }
+        if (Type != ewtProfit && Type != ewtCounselAtts && Amount.IsZero() && LineVat.IsZero())
+            FHasBlankDisbs = true;
+    }
+}
+
+void TBreakdownSection::Sort()
+{
+    if (!IsParty()) {
+        FItems->StableSort([](TGridItem* A, TGridItem* B) {
+            auto* LA = dynamic_cast<TExportingSchItem*>(A);
+            auto* LB = dynamic_cast<TExportingSchItem*>(B);
+            return LA && LB ? kr::breakdown::CompareLines(*LA, *LB) : 0;
+        });
+        return;
+    }
+    FItems->StableSort([](TGridItem* A, TGridItem* B) {
+        auto* PA = dynamic_cast<TBreakdownPartySchItem*>(A);
+        auto* PB = dynamic_cast<TBreakdownPartySchItem*>(B);
+        if (!PA || !PB || PA->PartyOrder() == PB->PartyOrder())
+            return 0;
+        return PA->PartyOrder() < PB->PartyOrder() ? -1 : 1;
+    });
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)))
+            Party->Sort();
+}
+
+bool TBreakdownSection::AnalyseVat(Currency& V) const
+{
+    if (!IsParty())
+        return kr::breakdown::ListAnalyseVat(*FItems, V);
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)); Party && Party->AnalyseVat(V))
+            return true;
+    return false;
+}
+
+bool TBreakdownSection::HasLastList(const TGridList* Lst) const
+{
+    if (!Lst)
+        return false;
+    if (!IsParty())
+        return Lst == FItems.get();
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)))
+            for (int k = 0; k < BreakdownPartyListCount; ++k)
+                if (Party->List(static_cast<TBreakdownPartyList>(k)) == Lst)
+                    return true;
+    return false;
+}
+
+bool TBreakdownSection::HasMultipleRatesClasses() const
+{
+    return !IsParty() && kr::breakdown::ListHasMultipleRateClasses(*FItems);
+}
+
+bool TBreakdownSection::HasWork() const
+{
+    if (!IsParty())
+        return FItems->Count() > 0;
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(FItems->GetItem(i)); Party && Party->HasWork())
+            return true;
+    return false;
+}
 
 void TBreakdownSection::Clear() { FItems->Clear(); }
+
+QString TBreakdownSection::Figure(Currency Value, bool Shown, const QString& Format) const
+{
+    if (IsDisbs()) {
+        const auto* Breakdown = Above<TBreakdown>(this);
+        if (!Breakdown)
+            return {};
+        if (Breakdown->BlankDisbMark() && FHasBlankDisbs)
+            return kr::exportmodel::BlankDisbMarkText;
+        return FormatMoneyPattern(Value, Format, 0);
+    }
+    return Shown ? FormatMoneyPattern(Value, Format, 0) : QString();
+}
+
+QString TBreakdownSection::AmountStrF(const QString& Format) const { return Figure(FAmount, !FAmount.IsZero(), Format); }
+
+// Outside the disbursements the VAT shows beside any amount, a zero VAT too.
+QString TBreakdownSection::VatStrF(const QString& Format) const { return Figure(FVat, !FAmount.IsZero(), Format); }
+
+TDataAnswer TBreakdownSection::TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
+                                                const QString& Field, const QString& Format)
+{
+    if (Field == u"AMOUNT")
+        return TDataAnswer::RTF(AmountStrF(Format));
+    if (Field == u"VATAMOUNT")
+        return TDataAnswer::RTF(VatStrF(Format));
+    if (TDataAnswer A; kr::breakdown::FigureField(Field, Format, FTime, FUnits, FLumpSum, A))
+        return A;
+    if (Field == u"VATRATEIFMULTI")
+        return TDataAnswer::Plain(QStringLiteral("various rates"));
+    return TDataAnswer();
+}
 
 // Summarily assessed costs
 
 const TkrClassInfo& TBreakdownSAC::StaticClass() { return kr::ClassInfoFor<TBreakdownSAC, TkrObj>("TBreakdownSAC"); }
 const TkrClassInfo& TBreakdownSAC::ClassType() const { return StaticClass(); }
 
-TBreakdownSAC::TBreakdownSAC(TGridObject* aParent) : TkrObj(aParent) {}
+TBreakdownSAC::TBreakdownSAC(TGridObject* aParent) : TkrObj(aParent) { ResetCounsel(); }
+
+void TBreakdownSAC::ResetCounsel()
+{
+    const auto* Bill = Above<TBill>(this);
+    const size_t N = Bill && Bill->Counsel() ? static_cast<size_t>(Bill->Counsel()->Count()) : 0;
+    FCounselAmount.assign(N, Currency());
+    FCounselVat.assign(N, Currency());
+}
 
 void TBreakdownSAC::AddProfit(Currency Amount, Currency Vat)
 {
@@ -56,43 +443,82 @@ void TBreakdownSAC::AddDisbs(Currency Amount, Currency Vat)
     FDisbsVat += Vat;
 }
 
-void TBreakdownSAC::AddCounsel(int32_t CounselAssignment, Currency Fee, Currency Vat)
+void TBreakdownSAC::AddCounsel(int32_t CA, Currency Fee, Currency Vat)
 {
-    for (TCounselFee& F : FCounselFees)
-        if (F.CounselAssignment == CounselAssignment) {
-            F.Fee += Fee;
-            F.Vat += Vat;
-            return;
-        }
-    FCounselFees.push_back({CounselAssignment, Fee, Vat});
+    if (CA < 0 || static_cast<size_t>(CA) >= FCounselAmount.size())
+        return;
+    FCounselAmount[static_cast<size_t>(CA)] += Fee;
+    FCounselVat[static_cast<size_t>(CA)] += Vat;
+}
+
+Currency TBreakdownSAC::CounselAmount(int32_t CA) const
+{
+    return CA < 0 || static_cast<size_t>(CA) >= FCounselAmount.size() ? Currency()
+                                                                       : FCounselAmount[static_cast<size_t>(CA)];
 }
 
 Currency TBreakdownSAC::Counsel() const
 {
     Currency Sum;
-    for (const TCounselFee& F : FCounselFees)
-        Sum += F.Fee;
+    for (Currency Fee : FCounselAmount)
+        Sum += Fee;
     return Sum;
 }
 
 Currency TBreakdownSAC::CounselVat() const
 {
     Currency Sum;
-    for (const TCounselFee& F : FCounselFees)
-        Sum += F.Vat;
+    for (Currency Vat : FCounselVat)
+        Sum += Vat;
     return Sum;
 }
 
-bool TBreakdownSAC::SACClaimed() const
+void TBreakdownSAC::AddForSF(TExportingPart* BP) const
 {
-    return FProfit != Currency() || FProfitVat != Currency() || FDisbs != Currency() || FDisbsVat != Currency()
-        || Counsel() != Currency() || CounselVat() != Currency();
+    if (!dynamic_cast<TBreakdownPart*>(BP))
+        return;
+    BP->SetProfitForSuccessFee(BP->ProfitForSuccessFee() + FProfit);
+    for (size_t CA = 0; CA < FCounselAmount.size(); ++CA)
+        if (!FCounselAmount[CA].IsZero())
+            BP->IncCounselSF(FCounselAmount[CA], static_cast<int32_t>(CA));
 }
+
+bool TBreakdownSAC::SACClaimed() const { return !FProfit.IsZero() || !Counsel().IsZero() || !FDisbs.IsZero(); }
 
 void TBreakdownSAC::Clear()
 {
     FProfit = FProfitVat = FDisbs = FDisbsVat = Currency();
-    FCounselFees.clear();
+    ResetCounsel();
+}
+
+QString TBreakdownSAC::ProfitStrF(const QString& Format) const { return FormatMoneyPattern(FProfit, Format, 0); }
+QString TBreakdownSAC::ProfitVatStrF(const QString& Format) const { return FormatMoneyPattern(FProfitVat, Format, 0); }
+QString TBreakdownSAC::DisbsStrF(const QString& Format) const { return FormatMoneyPattern(FDisbs, Format, 0); }
+QString TBreakdownSAC::DisbsVatStrF(const QString& Format) const { return FormatMoneyPattern(FDisbsVat, Format, 0); }
+QString TBreakdownSAC::CounselStrF(const QString& Format) const { return FormatMoneyPattern(Counsel(), Format, 0); }
+QString TBreakdownSAC::CounselVatStrF(const QString& Format) const
+{
+    return FormatMoneyPattern(CounselVat(), Format, 0);
+}
+
+TDataAnswer TBreakdownSAC::TranslateDataObj(TExportingTemplate*, const QString&, const QString&, const QString&,
+                                            const QString& Field, const QString& Format)
+{
+    using TText = QString (TBreakdownSAC::*)(const QString&) const;
+    struct TField
+    {
+        const char16_t* Name;
+        TText Text;
+    };
+    static constexpr TField Fields[] = {
+        {u"COUNSEL", &TBreakdownSAC::CounselStrF}, {u"COUNSELVAT", &TBreakdownSAC::CounselVatStrF},
+        {u"DISBS", &TBreakdownSAC::DisbsStrF},     {u"DISBSVAT", &TBreakdownSAC::DisbsVatStrF},
+        {u"PROFIT", &TBreakdownSAC::ProfitStrF},   {u"PROFITVAT", &TBreakdownSAC::ProfitVatStrF},
+    };
+    for (const TField& F : Fields)
+        if (Field == QStringView(F.Name))
+            return TDataAnswer::RTF((this->*F.Text)(Format));
+    return TDataAnswer();
 }
 
 // Lines
@@ -110,6 +536,53 @@ TBreakdownSchItem::TBreakdownSchItem(TGridObject* aParent, int32_t aNaturalOrder
 {
 }
 
+bool TBreakdownSchItem::CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates)
+{
+    if (!TExportingSchItem::CompareAttendances(DT, A, SchRates))
+        return false;
+    Currency Rate;
+    return !kr::OwnerCast<TAttendance>(A) || !PartVatRate(A, Rate) || Rate == VATRate();
+}
+
+bool TBreakdownSchItem::CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates)
+{
+    if (!TExportingSchItem::CompareRoutines(DT, R, RC, SchRates))
+        return false;
+    // A routine kept as an attendance is not narrowed.
+    Currency Rate;
+    return !kr::OwnerCast<TRoutine>(R) || !PartVatRate(R, Rate) || Rate == VATRate();
+}
+
+QString TBreakdownSchItem::ProfitStrF(const QString& Format, int Padding) const
+{
+    if (WorkType() == ewtCounselAtts)
+        return CounselStrF(Format, Padding);
+    return TExportingSchItem::ProfitStrF(Format, Padding);
+}
+
+QString TBreakdownSchItem::RateClassIfMulti(const QString&) const
+{
+    // Asked of the list the line is in: a party routine line carries a data
+    // type of no party kind, and is still in one of its party's lists.
+    bool Multi = false;
+    if (auto* Party = Above<TBreakdownPartySchItem>(this)) {
+        const int Kind = Party->KindOf(this);
+        Multi = Kind >= 0 && Party->HasMultipleRatesClassesIn(static_cast<TBreakdownPartyList>(Kind));
+    } else if (auto* Section = Above<TBreakdownSection>(this)) {
+        Multi = Section->HasMultipleRatesClasses();
+    }
+    return Multi ? RateClassStr() : QString();
+}
+
+TDataAnswer TBreakdownSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,
+                                                const QString& PostText, const QString& Obj, const QString& Field,
+                                                const QString& Format)
+{
+    if (Field == u"RATECLASSIFMULTI")
+        return TDataAnswer::RTF(RateClassIfMulti(Format));
+    return TExportingSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
 const TkrClassInfo& TBreakdownPartySchItem::StaticClass()
 {
     return kr::ClassInfoFor<TBreakdownPartySchItem, TExportingSchItem>("TBreakdownPartySchItem");
@@ -119,7 +592,7 @@ TExportingPart* TBreakdownPartySchItem::ExportingPart() const { return PartAbove
 
 TBreakdownPartySchItem::TBreakdownPartySchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList,
                                                TkrDataType DT)
-    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT)
+    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT), TBreakdownSingleKinds(this)
 {
     for (auto& L : FLists)
         L = std::make_unique<TExportingList>(this);
@@ -127,12 +600,106 @@ TBreakdownPartySchItem::TBreakdownPartySchItem(TGridObject* aParent, int32_t aNa
 
 TBreakdownPartySchItem::~TBreakdownPartySchItem() = default;
 
-bool TBreakdownPartySchItem::HasWork() const
+TExportingList* TBreakdownPartySchItem::ListOfType(TkrDataType DT) const
 {
-    for (const auto& L : FLists)
-        if (L->Count() > 0)
+    switch (DT) {
+    case dtPartyWorkAtts: return Attendances();
+    case dtPartyWorkLongTCs: return LongTCs();
+    case dtPartyWorkMisc: return MiscAtts();
+    case dtPartyWorkTC: return TelephoneCalls();
+    case dtPartyWorkLO: return LettersOut();
+    case dtPartyWorkEO: return EmailsOut();
+    case dtPartyWorkLI: return LettersIn();
+    case dtPartyWorkrLO: return RoutineLettersOut();
+    case dtPartyWorkLongLOs: return LongLOs();
+    case dtPartyWorkLongEOs: return LongEOs();
+    case dtPartyWorkLongLIs: return LongLIs();
+    case dtPartyWorkPrep: return Prep();
+    default: return nullptr;
+    }
+}
+
+int TBreakdownPartySchItem::KindOf(const TGridItem* Line) const
+{
+    for (int k = 0; k < BreakdownPartyListCount; ++k)
+        if (FLists[static_cast<size_t>(k)]->IndexOf(Line) >= 0)
+            return k;
+    return -1;
+}
+
+void TBreakdownPartySchItem::Calculate()
+{
+    FProfit = FVATAmount = FAmountForSF = Currency();
+    SetTime(0);
+    SetLumpSum(Currency());
+    FUnits = 0;
+    ClearSingles();
+    int32_t Minutes = 0;
+    for (const TBreakdownPartyList Kind : CalcOrder) {
+        TExportingList& L = *List(Kind);
+        for (int i = 0; i < L.Count(); ++i) {
+            TExportingSchItem* Line = LineAt(L, i);
+            if (!Line)
+                continue;
+            Line->Calculate();
+            FProfit += Line->Profit();
+            if (IsRoutineKind(Kind) || Line->WorkType() == ewtProfit)
+                FAmountForSF += Line->Profit();
+            if (Line->CalcType() == rccUnitary)
+                FUnits = kr::CheckedAdd32(FUnits, Line->Time(), QStringLiteral("the items of a party's work"));
+            else
+                Minutes = kr::CheckedAdd32(Minutes, Line->Time(), QStringLiteral("the minutes of a party's work"));
+            SetLumpSum(LumpSum() + Line->LumpSum());
+            FVATAmount += Line->VATAmount();
+            Single(Kind)->AddLine(*Line);
+        }
+    }
+    SetTime(Minutes);
+}
+
+void TBreakdownPartySchItem::Sort()
+{
+    for (auto& L : FLists)
+        L->StableSort([](TGridItem* A, TGridItem* B) {
+            auto* LA = dynamic_cast<TExportingSchItem*>(A);
+            auto* LB = dynamic_cast<TExportingSchItem*>(B);
+            return LA && LB ? kr::breakdown::CompareLines(*LA, *LB) : 0;
+        });
+}
+
+TExportingList* TBreakdownPartySchItem::LastList() const
+{
+    for (auto It = std::rbegin(PrintOrder); It != std::rend(PrintOrder); ++It)
+        if (List(*It)->Count() > 0)
+            return List(*It);
+    return nullptr;
+}
+
+bool TBreakdownPartySchItem::HasMultipleRatesClasses(TkrDataType DT) const
+{
+    const TExportingList* L = ListOfType(DT);
+    return L && kr::breakdown::ListHasMultipleRateClasses(*L);
+}
+
+bool TBreakdownPartySchItem::HasMultipleRatesClassesIn(TBreakdownPartyList Which) const
+{
+    return kr::breakdown::ListHasMultipleRateClasses(*List(Which));
+}
+
+bool TBreakdownPartySchItem::AnalyseVat(Currency V) const
+{
+    for (const TBreakdownPartyList Kind : CalcOrder)
+        if (kr::breakdown::ListAnalyseVat(*List(Kind), V))
             return true;
     return false;
+}
+
+TDataAnswer TBreakdownPartySchItem::TranslateDataObj(TExportingTemplate*, const QString&, const QString&,
+                                                     const QString&, const QString& Field, const QString&)
+{
+    if (Field == u"PARTYNAME")
+        return TDataAnswer::Plain(FPartyName);
+    return TDataAnswer();
 }
 
 // Breakdown part
@@ -143,11 +710,13 @@ const TkrClassInfo& TBreakdownPart::StaticClass()
 }
 const TkrClassInfo& TBreakdownPart::ClassType() const { return StaticClass(); }
 
-TBreakdownPart::TBreakdownPart(TGridObject* aParent) : TExportingPart(aParent)
+TBreakdownPart::TBreakdownPart(TGridObject* aParent) : TExportingPart(aParent), TBreakdownSingleKinds(this)
 {
     for (int i = 0; i < BreakdownSectionCount; ++i)
         FSections[static_cast<size_t>(i)] = std::make_unique<TBreakdownSection>(this, static_cast<TBreakdownSectionType>(i));
     FSAC = std::make_unique<TBreakdownSAC>(this);
+    for (auto& L : FByCat)
+        L = std::make_unique<TExportingList>(this);
 }
 
 TBreakdownPart::~TBreakdownPart() = default;
@@ -156,6 +725,67 @@ TBreakdownSection* TBreakdownPart::Section(TBreakdownSectionType Kind) const
 {
     return Kind < BreakdownSectionCount ? FSections[Kind].get() : nullptr;
 }
+
+namespace {
+
+// The work sections in the order the part works them.
+constexpr TBreakdownSectionType WorkSections[] = {
+    bsHearingsWithoutCounsel, bsHearingsWithCounsel, bsConferencesWithoutCounsel, bsConferencesWithCounsel,
+    bsAdvocatesMeetings,      bsOtherProcSteps,      bsDocuments,                 bsTW,
+    bsCosts,                  bsPartyWork,           bsPartyWorkBeforeProc,       bsPartyWorkAfterProc,
+    bsPartyWorkAfterDocs,     bsPartyWorkAfterTW,    bsPartyWorkAfterWorkDone,    bsPartyWorkAfterDisbs,
+    bsPartyWorkAfterSF,       bsPartyWorkAfterCosts,
+};
+
+// A party line's lists in the order they merge, with the data type a new
+// merged line takes.
+struct TMergeKind
+{
+    TBreakdownPartyList Which;
+    TkrDataType DT;
+};
+constexpr TMergeKind MergeKinds[] = {
+    {bplAttendances, dtPartyWorkAtts},          {bplLongTCs, dtPartyWorkLongTCs},
+    {bplLongLOs, dtPartyWorkLongLOs},           {bplLongEOs, dtPartyWorkLongEOs},
+    {bplLongLIs, dtPartyWorkLongLIs},           {bplPrep, dtPartyWorkPrep},
+    {bplTelephoneCalls, dtPartyWorkROutines},   {bplLettersOut, dtPartyWorkROutines},
+    {bplRoutineLettersOut, dtPartyWorkROutines}, {bplLettersIn, dtPartyWorkROutines},
+    {bplEmailsOut, dtPartyWorkROutines},        {bplMiscAtts, dtPartyWorkMisc},
+};
+
+// The by-category lists that are sorted; the rest keep the order their
+// lines were made in.
+constexpr TBreakdownPartyList SortedByCat[] = {bplAttendances, bplEmailsOut,    bplTelephoneCalls, bplLettersIn,
+                                               bplLettersOut,  bplRoutineLettersOut, bplMiscAtts,   bplLongTCs};
+
+int CompareLineItems(TGridItem* A, TGridItem* B)
+{
+    auto* LA = dynamic_cast<TExportingSchItem*>(A);
+    auto* LB = dynamic_cast<TExportingSchItem*>(B);
+    return LA && LB ? kr::breakdown::CompareLines(*LA, *LB) : 0;
+}
+
+const TExportingSolicitorSuccessFee* SolicitorFee(const TGridList& Fees, int i)
+{
+    return dynamic_cast<const TExportingSolicitorSuccessFee*>(Fees.GetItem(i));
+}
+
+// Some solicitor's success fee of the list in effect, on costs or not.
+bool FeeInEffect(const TGridList& Fees, bool OnCosts)
+{
+    for (int i = 0; i < Fees.Count(); ++i)
+        if (const auto* Fee = SolicitorFee(Fees, i); Fee && Fee->SFEffective() && Fee->Costs() == OnCosts)
+            return true;
+    return false;
+}
+
+TCDFeeType CDFeeTypeOf(TGridObject* Pt)
+{
+    auto* Part = kr::OwnerCast<TPart>(Pt);
+    return Part && Part->Costs() && Part->Costs()->CDFee() ? Part->Costs()->CDFee()->FeeType() : cfLumpSumProfit;
+}
+
+} // namespace
 
 void TBreakdownPart::AdjustSFDisbs()
 {
@@ -171,6 +801,256 @@ void TBreakdownPart::AdjustSFDisbs()
             Target->Add(Line, -1);
         }
     }
+    OtherDisbs()->Calculate();
+}
+
+void TBreakdownPart::AnalyseVat()
+{
+    if (VaryingVatRate()) {
+        FMultipleVatRates = true;
+        return;
+    }
+    Currency Seen = Currency::FromPounds(-1);
+    for (TBreakdownSectionType Kind : WorkSections)
+        if (Section(Kind)->AnalyseVat(Seen)) {
+            FMultipleVatRates = true;
+            return;
+        }
+}
+
+void TBreakdownPart::CalculateItems()
+{
+    FMultipleVatRates = false;
+    AnalyseVat();
+    ClearSingles();
+    // The merged lines are made again by every calculation, so a second
+    // calculation does not count the party work twice.
+    for (auto& L : FByCat)
+        L->Clear();
+    const TExportingDocument* Doc = ExportingDocument();
+    for (TBreakdownSectionType Kind : WorkSections) {
+        TBreakdownSection& S = *Section(Kind);
+        S.Calculate();
+        SetTotalProfitIP(TotalProfitIP() + S.Amount());
+        if (FMultipleVatRates)
+            SetTotalProfitIPVat(TotalProfitIPVat() + S.Vat());
+        if (Kind == bsCosts) {
+            if (Doc && Doc->SuccessFeeOnCostsOfAssessment())
+                SetCostsProfitForSuccessFee(CostsProfitForSuccessFee() + S.AmountForSF());
+        } else {
+            SetProfitForSuccessFee(ProfitForSuccessFee() + S.AmountForSF());
+        }
+        if (S.IsParty()) {
+            CombineSingles(S);
+            MergePartySection(S);
+        }
+    }
+    if (Doc && Doc->SuccessFeeOnSAS())
+        FSAC->AddForSF(this);
+    if (!FMultipleVatRates) {
+        const Currency Rate = VatRate() < Currency() ? Currency() : VatRate();
+        SetTotalProfitIPVat(RoundMoney(kr::VatAtRate(TotalProfitIP(), Rate)));
+    }
+    for (auto& L : FByCat)
+        for (int i = 0; i < L->Count(); ++i)
+            if (TExportingSchItem* Line = LineAt(*L, i))
+                Line->Calculate();
+    // Every counsel of a breakdown is junior counsel.
+    TBreakdownSection& Counsel = *CounselFees();
+    Counsel.Calculate();
+    SetTotalJuniorCounselIP(TotalJuniorCounselIP() + Counsel.Amount() + CounselSFAmount());
+    SetTotalJuniorCounselIPVat(TotalJuniorCounselIPVat() + Counsel.Vat() + CounselSFVat());
+    if (Counsel.HasBlankDisbs())
+        SetBlankJuniorCounselIP(true);
+    TBreakdownSection& Experts = *ExpertFees();
+    Experts.Calculate();
+    SetTotalExpertIP(TotalExpertIP() + Experts.Amount());
+    SetTotalExpertIPVat(TotalExpertIPVat() + Experts.Vat());
+    if (Experts.HasBlankDisbs())
+        SetBlankTotalExpertIP(true);
+    for (TBreakdownSection* Other : {OtherDisbs(), SFDisbs()}) {
+        Other->Calculate();
+        SetTotalOtherDisbsIP(TotalOtherDisbsIP() + Other->Amount());
+        SetTotalOtherDisbsIPVat(TotalOtherDisbsIPVat() + Other->Vat());
+        if (Other->HasBlankDisbs())
+            SetBlankOtherDisbsIP(true);
+    }
+    Sort();
+}
+
+void TBreakdownPart::MergePartySections()
+{
+    for (auto& L : FByCat)
+        L->Clear();
+    for (TBreakdownSectionType Kind : WorkSections)
+        if (Section(Kind)->IsParty())
+            MergePartySection(*Section(Kind));
+}
+
+void TBreakdownPart::MergePartySection(const TBreakdownSection& S)
+{
+    TExportingList& Parties = *S.Items();
+    for (int p = 0; p < Parties.Count(); ++p) {
+        auto* Party = dynamic_cast<TBreakdownPartySchItem*>(Parties.GetItem(p));
+        if (!Party)
+            continue;
+        for (const TMergeKind& K : MergeKinds) {
+            TExportingList& From = *Party->List(K.Which);
+            for (int i = 0; i < From.Count(); ++i)
+                if (const TExportingSchItem* Line = LineAt(From, i))
+                    MergeLine(K.Which, *Line);
+        }
+    }
+}
+
+void TBreakdownPart::MergeLine(TBreakdownPartyList Which, const TExportingSchItem& Line)
+{
+    TExportingList& Target = *FByCat[Which];
+    TExportingSchItem* Into = nullptr;
+    for (int i = 0; i < Target.Count() && !Into; ++i)
+        if (TExportingSchItem* L = LineAt(Target, i); L && L->Rate() == Line.Rate()
+                                                      && L->RateClass() == Line.RateClass()
+                                                      && L->VATRate() == Line.VATRate()
+                                                      && SameStrings(L->CategoryName(), Line.CategoryName(), false))
+            Into = L;
+    if (!Into) {
+        TkrDataType DT = dtPartyWorkROutines;
+        for (const TMergeKind& K : MergeKinds)
+            if (K.Which == Which)
+                DT = K.DT;
+        TExportingDocument* Doc = ExportingDocument();
+        auto New = std::make_unique<TBreakdownSchItem>(this, Doc ? Doc->NextConsecutiveNumber() : 0, &Target, DT);
+        New->SetCategoryName(Line.CategoryName());
+        New->SetCategoryOrder(Line.CategoryOrder());
+        New->SetRate(Line.Rate());
+        New->SetCalcType(Line.CalcType());
+        New->SetRateClass(Line.RateClass());
+        New->SetVATRate(Line.VATRate());
+        Into = Target.Append(std::move(New));
+    }
+    Into->SetTime(kr::CheckedAdd32(Into->Time(), Line.Time(), QStringLiteral("the minutes of merged party work")));
+    Into->SetLumpSum(Into->LumpSum() + Line.LumpSum());
+}
+
+bool TBreakdownPart::HasCostsSF() const { return FeeInEffect(*SuccessFees(), true); }
+
+TGridList* TBreakdownPart::LastDisbsList() const
+{
+    for (TBreakdownSection* S : {SFDisbs(), OtherDisbs(), ExpertFees()})
+        if (S->HasWork())
+            return S->Items();
+    if (CounselsSuccessFees()->Count() > 0)
+        return CounselsSuccessFees();
+    if (CounselFees()->HasWork())
+        return CounselFees()->Items();
+    return nullptr;
+}
+
+TGridObject* TBreakdownPart::LastProfitList() const
+{
+    auto* Breakdown = Above<TBreakdown>(this);
+    // A party section's answer: its last party's last list, or the
+    // breakdown when the parties are shown merged.
+    const auto Party = [Breakdown](const TBreakdownSection* S) -> TGridObject* {
+        if (!Breakdown)
+            return nullptr;
+        TExportingList& Items = *S->Items();
+        for (int i = Items.Count() - 1; i >= 0; --i)
+            if (auto* P = dynamic_cast<TBreakdownPartySchItem*>(Items.GetItem(i)); P && P->HasWork())
+                return Breakdown->ShowParties() ? static_cast<TGridObject*>(P->LastList())
+                                                : static_cast<TGridObject*>(Breakdown);
+        return nullptr;
+    };
+    const auto Plain = [](const TBreakdownSection* S) -> TGridObject* { return S->HasWork() ? S->Items() : nullptr; };
+    if (TGridObject* L = Party(PartyWorkAfterCosts()))
+        return L;
+    if (FeeInEffect(*SuccessFees(), true))
+        return SuccessFees();
+    if (TGridObject* L = Plain(Costs()))
+        return L;
+    if (TGridObject* L = Party(PartyWorkAfterSF()))
+        return L;
+    if (FeeInEffect(*SuccessFees(), false))
+        return SuccessFees();
+    for (const TBreakdownSection* S : {PartyWorkAfterDisbs(), PartyWorkAfterWorkDone(), PartyWorkAfterTW()})
+        if (TGridObject* L = Party(S))
+            return L;
+    if (TGridObject* L = Plain(TW()))
+        return L;
+    if (TGridObject* L = Party(PartyWorkAfterDocs()))
+        return L;
+    if (TGridObject* L = Plain(Documents()))
+        return L;
+    for (const TBreakdownSection* S : {PartyWork(), PartyWorkAfterProc()})
+        if (TGridObject* L = Party(S))
+            return L;
+    for (const TBreakdownSection* S : {OtherProcSteps(), AdvocatesMeetings(), ConferencesWithCounsel(),
+                                       ConferencesWithoutCounsel(), HearingsWithCounsel(), HearingsWithoutCounsel()})
+        if (TGridObject* L = Plain(S))
+            return L;
+    return Party(PartyWorkBeforeProc());
+}
+
+TBreakdownPartySections TBreakdownPart::LastSinglePartySection() const
+{
+    struct TKind
+    {
+        TBreakdownPartyList Which;
+        TBreakdownPartySections Section;
+    };
+    constexpr TKind Order[] = {
+        {bplMiscAtts, bpsMisc},   {bplPrep, bpsPrep},   {bplLettersIn, bpsLI},   {bplEmailsOut, bpsEO},
+        {bplLettersOut, bpsLO},   {bplRoutineLettersOut, bpsrLO}, {bplTelephoneCalls, bpsTC}, {bplLongLIs, bpsLongLIs},
+        {bplLongEOs, bpsLongEOs}, {bplLongLOs, bpsLongLOs},       {bplLongTCs, bpsLongTCs},
+    };
+    for (const TKind& K : Order)
+        if (Single(K.Which)->HasWork())
+            return K.Section;
+    return bpsAtts;
+}
+
+TGridList* TBreakdownPart::CDFeeList(TGridObject*, TGridObject* Pt) const
+{
+    return CDFeeTypeOf(Pt) == cfDisbursement ? OtherDisbs()->Items() : Costs()->Items();
+}
+
+void TBreakdownPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
+{
+    TExportingPart::AddCDFeeItem(Ob, Pt);
+    (CDFeeTypeOf(Pt) == cfDisbursement ? OtherDisbs() : Costs())->Calculate();
+}
+
+TLimitBills TBreakdownPart::LimitBillType() const
+{
+    auto* Schedules = dynamic_cast<TBreakdownSchedules*>(Parent());
+    return Schedules && Schedules->IsSAS() ? lbSAS : lbBreakdown;
+}
+
+bool TBreakdownPart::IsExporting(TkrObj* Pt) const
+{
+    if (auto* Part = kr::OwnerCast<TPart>(Pt); Part && Part->Options()->ExportSettings()->BreakdownExport() == etNotExported)
+        return false;
+    return TExportingPart::IsExporting(Pt);
+}
+
+void TBreakdownPart::Sort()
+{
+    TExportingPart::Sort();
+    Rates()->StableSort(CompareLineItems);
+    for (TBreakdownSectionType Kind : WorkSections)
+        Section(Kind)->Sort();
+    for (TBreakdownPartyList Which : SortedByCat)
+        FByCat[Which]->StableSort(CompareLineItems);
+}
+
+TDataAnswer TBreakdownPart::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                             const QString& Obj, const QString& Field, const QString& Format)
+{
+    if (Field == u"NETTOTAL")
+        return TDataAnswer::RTF(NetTotalStrF(T, Format, Padding()));
+    if (Field == u"VATTOTAL")
+        return TDataAnswer::RTF(VatTotalStrF(T, Format, Padding()));
+    return TExportingPart::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }
 
 bool TBreakdownPart::MergedPartRatesDiffer(TPart* Pt) const
@@ -202,6 +1082,9 @@ void TBreakdownPart::Clear()
     for (auto& S : FSections)
         S->Clear();
     FSAC->Clear();
+    ClearSingles();
+    for (auto& L : FByCat)
+        L->Clear();
 }
 
 // Statement of fixed costs

@@ -52,79 +52,6 @@ enum TBreakdownSectionType : uint8_t {
 // The number of sections a part holds (bsHearingsWithoutCounsel .. bsSFDisbs).
 inline constexpr int BreakdownSectionCount = bsSFDisbs + 1;
 
-// One section of a breakdown part: its lines, owned.
-class TBreakdownSection : public TkrObj
-{
-public:
-    explicit TBreakdownSection(TGridObject* aParent, TBreakdownSectionType aKind = bsHearingsWithoutCounsel);
-    ~TBreakdownSection() override;
-
-    static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
-
-    TBreakdownSectionType Kind() const { return FKind; }
-    TExportingList* Items() const { return FItems.get(); }
-    bool HasWork() const;
-    void Clear();
-
-private:
-    TBreakdownSectionType FKind;
-    std::unique_ptr<TExportingList> FItems;
-};
-
-// The summarily assessed costs of a part's procedural steps: the running
-// sums, and counsel's fees by counsel assignment.
-class TBreakdownSAC : public TkrObj
-{
-public:
-    explicit TBreakdownSAC(TGridObject* aParent = nullptr);
-
-    static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
-
-    struct TCounselFee
-    {
-        int32_t CounselAssignment = -1;
-        Currency Fee;
-        Currency Vat;
-    };
-
-    Currency Profit() const { return FProfit; }
-    Currency ProfitVat() const { return FProfitVat; }
-    Currency Disbs() const { return FDisbs; }
-    Currency DisbsVat() const { return FDisbsVat; }
-    void AddProfit(Currency Amount, Currency Vat);
-    void AddDisbs(Currency Amount, Currency Vat);
-    // Counsel's assessed fee, summed with any earlier one of the same counsel.
-    void AddCounsel(int32_t CounselAssignment, Currency Fee, Currency Vat);
-    const std::vector<TCounselFee>& CounselFees() const { return FCounselFees; }
-    Currency Counsel() const;
-    Currency CounselVat() const;
-    // Something was assessed.
-    bool SACClaimed() const;
-    void Clear();
-
-private:
-    Currency FProfit;
-    Currency FProfitVat;
-    Currency FDisbs;
-    Currency FDisbsVat;
-    std::vector<TCounselFee> FCounselFees;
-};
-
-// A line of a breakdown.
-class TBreakdownSchItem : public TExportingSchItem
-{
-public:
-    explicit TBreakdownSchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0, TGridList* aParentList = nullptr,
-                      TkrDataType DT = dtFiles);
-
-    static const TkrClassInfo& StaticClass();
-    const TkrClassInfo& ClassType() const override;
-    // The part above the line: its section or party line belongs to it.
-    TExportingPart* ExportingPart() const override;
-};
-
 // The kinds of a party's work a party line keeps apart.
 enum TBreakdownPartyList : uint8_t {
     bplAttendances,
@@ -142,8 +69,299 @@ enum TBreakdownPartyList : uint8_t {
 };
 inline constexpr int BreakdownPartyListCount = bplMiscAtts + 1;
 
+// One kind of party work totalled: the profit, the minutes of the hourly
+// lines, the items of the unitary ones and the lump sums. Every party line,
+// section and part keeps one per kind, for the combined lines a breakdown
+// prints when it does not show party work party by party.
+class TBreakdownSinglePartyItem : public TkrObj
+{
+public:
+    explicit TBreakdownSinglePartyItem(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    Currency Amount() const { return FAmount; }
+    void SetAmount(Currency Value) { FAmount = Value; }
+    int32_t Time() const { return FTime; }
+    void SetTime(int32_t Value) { FTime = Value; }
+    int32_t Units() const { return FUnits; }
+    void SetUnits(int32_t Value) { FUnits = Value; }
+    Currency LumpSum() const { return FLumpSum; }
+    void SetLumpSum(Currency Value) { FLumpSum = Value; }
+
+    void Clear();
+    // Adds the other's minutes, items, amount and lump sum.
+    void Combine(const TBreakdownSinglePartyItem& Other);
+    // Adds a calculated line: its time to the items when it is unitary,
+    // else to the minutes; its profit and its lump sum.
+    void AddLine(const TExportingSchItem& Line);
+    bool HasLumpSum() const { return !FLumpSum.IsZero(); }
+    bool HasWork() const;
+
+    // "1:30"; " plus " 3 after minutes; " and " or " plus " the lump sum
+    // after both or one of them. Each is empty without its figure.
+    QString TimeStr(const QString& Format) const;
+    QString UnitsStr(const QString& Format) const;
+    QString LumpSumStr(const QString& Format) const;
+    // A combined line never names a VAT rate.
+    QString VatRateIfMultiStr(const QString&) const { return {}; }
+
+    // "AMOUNT", "ITEMS", "ITEMSRC", "LUMPSUM", "TIME", "TIMERC",
+    // "VATRATEIFMULTI"; any other field is empty.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
+private:
+    Currency FAmount;
+    int32_t FTime = 0;
+    Currency FLumpSum;
+    int32_t FUnits = 0;
+};
+
+// The kinds of party work as the templates name them.
+enum TBreakdownPartySections : uint8_t {
+    bpsAtts,
+    bpsLongTCs,
+    bpsLongLOs,
+    bpsLongEOs,
+    bpsLongLIs,
+    bpsPrep,
+    bpsMisc,
+    bpsTC,
+    bpsLO,
+    bpsrLO,
+    bpsLI,
+    bpsEO,
+};
+
+// The twelve accumulators of an owner, one per kind of party work.
+using TBreakdownSingles = std::array<std::unique_ptr<TBreakdownSinglePartyItem>, BreakdownPartyListCount>;
+
+// The twelve accumulators of a party line, a section or a part, one per
+// kind of party work, owned, under the names the templates use.
+class TBreakdownSingleKinds
+{
+public:
+    explicit TBreakdownSingleKinds(TGridObject* Owner);
+    ~TBreakdownSingleKinds();
+    TBreakdownSingleKinds(const TBreakdownSingleKinds&) = delete;
+    TBreakdownSingleKinds& operator=(const TBreakdownSingleKinds&) = delete;
+
+    TBreakdownSinglePartyItem* Single(TBreakdownPartyList Which) const { return FSingles[Which].get(); }
+    TBreakdownSinglePartyItem* SingleAtts() const { return Single(bplAttendances); }
+    TBreakdownSinglePartyItem* SingleLongTCs() const { return Single(bplLongTCs); }
+    TBreakdownSinglePartyItem* SingleLongLOs() const { return Single(bplLongLOs); }
+    TBreakdownSinglePartyItem* SingleLongEOs() const { return Single(bplLongEOs); }
+    TBreakdownSinglePartyItem* SingleLongLIs() const { return Single(bplLongLIs); }
+    TBreakdownSinglePartyItem* SinglePrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SinglePartyPrep() const { return Single(bplPrep); }
+    TBreakdownSinglePartyItem* SingleTCs() const { return Single(bplTelephoneCalls); }
+    TBreakdownSinglePartyItem* SingleLOs() const { return Single(bplLettersOut); }
+    // A party line calls its routine letters out SinglerLOs, a section and
+    // a part SingleRLOs.
+    TBreakdownSinglePartyItem* SinglerLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleRLOs() const { return Single(bplRoutineLettersOut); }
+    TBreakdownSinglePartyItem* SingleEmails() const { return Single(bplEmailsOut); }
+    TBreakdownSinglePartyItem* SingleLIs() const { return Single(bplLettersIn); }
+    TBreakdownSinglePartyItem* SingleMiscAtts() const { return Single(bplMiscAtts); }
+
+protected:
+    void ClearSingles();
+    // Each accumulator takes the other's of the same kind.
+    void CombineSingles(const TBreakdownSingleKinds& Other);
+
+private:
+    TBreakdownSingles FSingles;
+};
+
+namespace kr::breakdown {
+// The texts of a time, items and lump sum as a single-party item prints
+// them (sections print theirs the same way).
+QString TimeText(int32_t Time, const QString& Format);
+QString UnitsText(int32_t Time, int32_t Units, const QString& Format);
+QString LumpSumText(int32_t Time, int32_t Units, Currency LumpSum, const QString& Format);
+// "ITEMS", "ITEMSRC", "LUMPSUM", "TIME" and "TIMERC" of those figures into
+// Answer; false for any other field.
+bool FigureField(const QString& Field, const QString& Format, int32_t Time, int32_t Units, Currency LumpSum,
+                 TDataAnswer& Answer);
+// The order of two lines of a section or party list: category order, then
+// category name (ordinal), then rate class, then the whole part of the VAT
+// rate times 100; 0 when equal.
+int CompareLines(const TExportingSchItem& A, const TExportingSchItem& B);
+// Whether the lines of List do not all share one rate class.
+bool ListHasMultipleRateClasses(const TGridList& List);
+// Walks the lines of List: while V is -1 the first line's VAT rate becomes
+// V; true at the first line whose rate differs from V.
+bool ListAnalyseVat(const TGridList& List, Currency& V);
+} // namespace kr::breakdown
+
+// One section of a breakdown part: its lines (party lines in a party
+// section), owned, with the section's totals and, in a party section, its
+// parties' accumulators rolled up.
+class TBreakdownSection : public TkrObj, public TBreakdownSingleKinds
+{
+public:
+    explicit TBreakdownSection(TGridObject* aParent, TBreakdownSectionType aKind = bsHearingsWithoutCounsel);
+    ~TBreakdownSection() override;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    TBreakdownSectionType Kind() const { return FKind; }
+    TBreakdownSectionType SectionType() const { return FKind; }
+    TExportingList* Items() const { return FItems.get(); }
+    // The nine party positions, and the disbursement sections.
+    bool IsParty() const;
+    bool IsDisbs() const;
+
+    Currency Amount() const { return FAmount; }
+    Currency Vat() const { return FVat; }
+    Currency AmountForSF() const { return FAmountForSF; }
+    int32_t Time() const { return FTime; }
+    int32_t Units() const { return FUnits; }
+    Currency LumpSum() const { return FLumpSum; }
+    // A disbursement line of the section has neither amount nor VAT.
+    bool HasBlankDisbs() const { return FHasBlankDisbs; }
+
+    // Calculates every line (party line) and totals the section.
+    void Calculate();
+    // Party lines by their order, each then sorted; other lines by
+    // category, rate class and VAT rate. Ties keep their order.
+    void Sort();
+    // V: the first VAT rate seen over the part's sections so far (-1 for
+    // none); true when a line's rate differs from it.
+    bool AnalyseVat(Currency& V) const;
+    // Whether Lst is the section's list, or in a party section one of its
+    // parties' lists.
+    bool HasLastList(const TGridList* Lst) const;
+    bool HasMultipleRatesClasses() const;
+    virtual bool HasWork() const;
+    bool HasLumpSum() const { return !FLumpSum.IsZero(); }
+    // Empties the lines; the totals stay until the next Calculate.
+    void Clear();
+
+    // "  x" for a blank disbursement when the document marks them; else the
+    // figure (a disbursement section's even at zero).
+    QString AmountStrF(const QString& Format) const;
+    QString VatStrF(const QString& Format) const;
+    QString TimeStr(const QString& Format) const { return kr::breakdown::TimeText(FTime, Format); }
+    QString UnitsStr(const QString& Format) const { return kr::breakdown::UnitsText(FTime, FUnits, Format); }
+    QString LumpSumStr(const QString& Format) const
+    {
+        return kr::breakdown::LumpSumText(FTime, FUnits, FLumpSum, Format);
+    }
+    // "AMOUNT", "ITEMS", "ITEMSRC", "LUMPSUM", "TIME", "TIMERC",
+    // "VATAMOUNT", "VATRATEIFMULTI"; any other field is empty.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
+private:
+    // The figure of a disbursement section, or of another section when
+    // Shown; empty without an owning breakdown in a disbursement section.
+    QString Figure(Currency Value, bool Shown, const QString& Format) const;
+
+    TBreakdownSectionType FKind;
+    std::unique_ptr<TExportingList> FItems;
+    Currency FAmount;
+    Currency FVat;
+    Currency FAmountForSF;
+    int32_t FTime = 0;
+    int32_t FUnits = 0;
+    Currency FLumpSum;
+    bool FHasBlankDisbs = false;
+};
+
+// The summarily assessed costs of a part's procedural steps: the running
+// sums, and counsel's fees by counsel assignment, one entry per counsel of
+// the bill.
+class TBreakdownSAC : public TkrObj
+{
+public:
+    explicit TBreakdownSAC(TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    Currency Profit() const { return FProfit; }
+    void SetProfit(Currency Value) { FProfit = Value; }
+    Currency ProfitVat() const { return FProfitVat; }
+    void SetProfitVat(Currency Value) { FProfitVat = Value; }
+    Currency Disbs() const { return FDisbs; }
+    void SetDisbs(Currency Value) { FDisbs = Value; }
+    Currency DisbsVat() const { return FDisbsVat; }
+    void SetDisbsVat(Currency Value) { FDisbsVat = Value; }
+    void AddProfit(Currency Amount, Currency Vat);
+    void AddDisbs(Currency Amount, Currency Vat);
+    // Adds to counsel assignment CA's entries; an index outside the bill's
+    // counsel is ignored.
+    void AddCounsel(int32_t CA, Currency Fee, Currency Vat);
+    // One counsel's fee; 0 outside the entries.
+    Currency CounselAmount(int32_t CA) const;
+    int CounselCount() const { return static_cast<int>(FCounselAmount.size()); }
+    Currency Counsel() const;
+    Currency CounselVat() const;
+    // Hands the profit and each counsel's fee to a breakdown part's
+    // success-fee bases.
+    void AddForSF(TExportingPart* BP) const;
+    // Profit, counsel or disbursements were assessed (VAT alone is not).
+    bool SACClaimed() const;
+    // The sums become 0 and the counsel entries are sized to the bill's
+    // counsel again.
+    void Clear();
+
+    // Two decimals, no sign or separators.
+    QString ProfitStr() const { return FProfit.ToFixedText(2); }
+    QString CounselStr() const { return Counsel().ToFixedText(2); }
+    // The figures by the money pattern, zero included.
+    QString ProfitStrF(const QString& Format) const;
+    QString ProfitVatStrF(const QString& Format) const;
+    QString DisbsStrF(const QString& Format) const;
+    QString DisbsVatStrF(const QString& Format) const;
+    QString CounselStrF(const QString& Format) const;
+    QString CounselVatStrF(const QString& Format) const;
+    // "COUNSEL", "COUNSELVAT", "DISBS", "DISBSVAT", "PROFIT", "PROFITVAT",
+    // each with the money pattern, zero included; any other field is empty.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
+private:
+    void ResetCounsel();
+
+    Currency FProfitVat;
+    Currency FDisbs;
+    Currency FDisbsVat;
+    Currency FProfit;
+    std::vector<Currency> FCounselAmount;
+    std::vector<Currency> FCounselVat;
+};
+
+// A line of a breakdown.
+class TBreakdownSchItem : public TExportingSchItem
+{
+public:
+    explicit TBreakdownSchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0, TGridList* aParentList = nullptr,
+                      TkrDataType DT = dtFiles);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+    // The part above the line: its section or party line belongs to it.
+    TExportingPart* ExportingPart() const override;
+
+    // Work of another VAT rate never joins the line.
+    bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
+    bool CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates) override;
+    // Counsel's attendances print counsel's fee in the profit column.
+    QString ProfitStrF(const QString& Format, int Padding) const override;
+    // The rate class, only when the list the line is in mixes classes.
+    QString RateClassIfMulti(const QString& Format) const;
+    // "RATECLASSIFMULTI"; the rest go to the base line.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+};
+
 // One party's work in a party section, in twelve lists by kind.
-class TBreakdownPartySchItem : public TExportingSchItem
+class TBreakdownPartySchItem : public TExportingSchItem, public TBreakdownSingleKinds
 {
 public:
     explicit TBreakdownPartySchItem(TGridObject* aParent = nullptr, int32_t aNaturalOrder = 0, TGridList* aParentList = nullptr,
@@ -173,16 +391,57 @@ public:
     TExportingList* LettersIn() const { return List(bplLettersIn); }
     TExportingList* EmailsOut() const { return List(bplEmailsOut); }
     TExportingList* MiscAtts() const { return List(bplMiscAtts); }
-    bool HasWork() const;
+    // The list of a line's data type; null for a type of no party kind.
+    TExportingList* ListOfType(TkrDataType DT) const;
+    // The kind whose list holds Line; -1 when none does.
+    int KindOf(const TGridItem* Line) const;
+
+    // The party's totals: the base line's Profit, Time (minutes of the
+    // hourly lines), LumpSum and VAT amount, and these two.
+    Currency Vat() const { return FVATAmount; }
+    Currency AmountForSF() const { return FAmountForSF; }
+    int32_t Units() const { return FUnits; }
+
+    // Calculates every line, kind by kind in calculation order, and totals
+    // the party and each kind.
+    void Calculate() override;
+    // Each list by category, rate class and VAT rate; ties keep their order.
+    void Sort();
+    // The last list with a line in printing order; null when all are empty.
+    TExportingList* LastList() const;
+    bool HasWork() const { return LastList() != nullptr; }
+    // Whether the list of the data type mixes rate classes (false for a
+    // type of no party kind), and each kind's own question.
+    bool HasMultipleRatesClasses(TkrDataType DT) const;
+    bool HasMultipleRatesClassesIn(TBreakdownPartyList Which) const;
+    bool HasMultipleAttsRatesClasses() const { return HasMultipleRatesClassesIn(bplAttendances); }
+    bool HasMultipleLongTCRatesClasses() const { return HasMultipleRatesClassesIn(bplLongTCs); }
+    bool HasMultipleLongLORatesClasses() const { return HasMultipleRatesClassesIn(bplLongLOs); }
+    bool HasMultipleLongEORatesClasses() const { return HasMultipleRatesClassesIn(bplLongEOs); }
+    bool HasMultipleLongLIRatesClasses() const { return HasMultipleRatesClassesIn(bplLongLIs); }
+    bool HasMultiplePrepRatesClasses() const { return HasMultipleRatesClassesIn(bplPrep); }
+    bool HasMultipleMiscAttsRatesClasses() const { return HasMultipleRatesClassesIn(bplMiscAtts); }
+    bool HasMultipleTCRatesClasses() const { return HasMultipleRatesClassesIn(bplTelephoneCalls); }
+    bool HasMultipleLORatesClasses() const { return HasMultipleRatesClassesIn(bplLettersOut); }
+    bool HasMultiplerLORatesClasses() const { return HasMultipleRatesClassesIn(bplRoutineLettersOut); }
+    bool HasMultipleLIRatesClasses() const { return HasMultipleRatesClassesIn(bplLettersIn); }
+    bool HasMultipleEmailRatesClasses() const { return HasMultipleRatesClassesIn(bplEmailsOut); }
+    // V is the rate seen before, by value (-1 for none).
+    bool AnalyseVat(Currency V) const;
+    // "PARTYNAME"; any other field is empty.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
 
 private:
     QString FPartyName;
     int32_t FPartyOrder = 0;
     std::array<std::unique_ptr<TExportingList>, BreakdownPartyListCount> FLists;
+    Currency FAmountForSF;
+    int32_t FUnits = 0;
 };
 
 // One exported part of a breakdown or statement of costs.
-class TBreakdownPart : public TExportingPart
+class TBreakdownPart : public TExportingPart, public TBreakdownSingleKinds
 {
 public:
     explicit TBreakdownPart(TGridObject* aParent = nullptr);
@@ -216,16 +475,76 @@ public:
     TBreakdownSection* SFDisbs() const { return Section(bsSFDisbs); }
     TBreakdownSAC* SAC() const { return FSAC.get(); }
 
+    // The party work of the part merged across parties: by kind, and by
+    // category, rate, rate class and VAT rate.
+    TExportingList* SingleByCat(TBreakdownPartyList Which) const { return FByCat[Which].get(); }
+    // The same by category, by name.
+    TExportingList* SingleAttsByCat() const { return SingleByCat(bplAttendances); }
+    TExportingList* SingleLongTCsByCat() const { return SingleByCat(bplLongTCs); }
+    TExportingList* SingleLongLOsByCat() const { return SingleByCat(bplLongLOs); }
+    TExportingList* SingleLongEOsByCat() const { return SingleByCat(bplLongEOs); }
+    TExportingList* SingleLongLIsByCat() const { return SingleByCat(bplLongLIs); }
+    TExportingList* SinglePartyPrepByCat() const { return SingleByCat(bplPrep); }
+    TExportingList* SingleTCsByCat() const { return SingleByCat(bplTelephoneCalls); }
+    TExportingList* SingleLOsByCat() const { return SingleByCat(bplLettersOut); }
+    TExportingList* SingleRLOsByCat() const { return SingleByCat(bplRoutineLettersOut); }
+    TExportingList* SingleEmailsByCat() const { return SingleByCat(bplEmailsOut); }
+    TExportingList* SingleLIsByCat() const { return SingleByCat(bplLettersIn); }
+    TExportingList* SingleMiscAttsByCat() const { return SingleByCat(bplMiscAtts); }
+    // The part's work carries more than one VAT rate.
+    bool MultipleVatRates() const { return FMultipleVatRates; }
+
+    // The sections worked into the part's totals, the party work merged,
+    // the disbursements totalled, then the part sorted.
+    void CalculateItems() override;
+    // Sets MultipleVatRates from the part's rate or its work sections.
+    void AnalyseVat();
     // The disbursement lines the part's solicitor's success fees hold move,
-    // first first, to the end of the other disbursements.
+    // first first, to the end of the other disbursements, which are then
+    // calculated again.
     void AdjustSFDisbs();
+    // A success fee on the costs of assessment is in effect.
+    bool HasCostsSF() const;
+    // The list whose last line is the last disbursement printed; null for
+    // none.
+    TGridList* LastDisbsList() const;
+    // The list whose last line is the last profit line printed, or the
+    // breakdown itself when that line is a combined party line (parties not
+    // shown); null for none.
+    TGridObject* LastProfitList() const;
+    // The kind of the last combined party line with work.
+    TBreakdownPartySections LastSinglePartySection() const;
 
     bool MergedPartRatesDiffer(TPart* Pt) const override;
+    // Costs-draftsman fees: a disbursement fee goes to the other
+    // disbursements, any other to the costs; that section is calculated
+    // again.
+    void AddCDFeeItem(TGridObject* Ob, TGridObject* Pt) override;
+    TGridList* CDFeeList(TGridObject* Ob, TGridObject* Pt) const override;
+    // The limitations of a statement of costs, else of a breakdown.
+    TLimitBills LimitBillType() const override;
+    // A bill part set not to go to the breakdown does not.
+    bool IsExporting(TkrObj* Pt) const override;
+    void Sort() override;
     void Clear() override;
+    // "NETTOTAL" and "VATTOTAL"; the rest go to the base part.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
+
+    // The by-category lists made again from the party sections' lines
+    // (their figures are the lines' own calculation's).
+    void MergePartySections();
 
 private:
+    // Merges the lines of a party section's party lines into the
+    // by-category lists.
+    void MergePartySection(const TBreakdownSection& Section);
+    void MergeLine(TBreakdownPartyList Which, const TExportingSchItem& Line);
+
     std::array<std::unique_ptr<TBreakdownSection>, BreakdownSectionCount> FSections;
     std::unique_ptr<TBreakdownSAC> FSAC;
+    std::array<std::unique_ptr<TExportingList>, BreakdownPartyListCount> FByCat;
+    bool FMultipleVatRates = false;
 };
 
 // A line of a statement of fixed costs.

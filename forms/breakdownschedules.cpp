@@ -319,8 +319,11 @@ TGridList* TBreakdownSchedules::PartyWorkTarget(TBreakdownPart* EP, TkrDataType 
     const int Which = PartyListOf(DT, RC);
     if (!Section || Which < 0)
         return nullptr;
+    // The line this party's records went to before; else the first whose
+    // party is named alike (case ignored), else a new one. Names are
+    // compared once per party and section, not once per record.
+    TBreakdownPartySchItem*& Line = FPartyLines[{Section, Party}];
     const QString Name = Party->Description();
-    TBreakdownPartySchItem* Line = nullptr;
     TExportingList* Items = Section->Items();
     for (int i = 0; i < Items->Count() && !Line; ++i)
         if (auto* L = dynamic_cast<TBreakdownPartySchItem*>(Items->GetItem(i));
@@ -380,6 +383,7 @@ void TBreakdownSchedules::AdjustSFDisbs()
 void TBreakdownSchedules::Clear()
 {
     TExportingSchedules::Clear();
+    FPartyLines.clear();
     FIsSAS = FisN260 = FisFRC = false;
     FN260ABVATRate = Currency::FromPounds(-1);
     FN260Type = n260Original;

@@ -16,10 +16,13 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 class TBreakdown;
 class TBreakdownPart;
+class TBreakdownPartySchItem;
 
 enum TN260Type : uint8_t { n260Original = 0, n260Electronic = 1 };
 enum TN260ABType : uint8_t { nabInterim = 0, nabTrial = 1 };
@@ -176,4 +179,7 @@ private:
     Currency FFRCProfitForLWCalc;
     Currency FFRCProfitForACCalc;
     std::vector<TBreakdownUnplaced> FUnplaced;
+    // The party line of each party in each section, found or made since
+    // the last Clear.
+    std::map<std::pair<const TGridObject*, const TGridItem*>, TBreakdownPartySchItem*> FPartyLines;
 };

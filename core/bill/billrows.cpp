@@ -4,6 +4,7 @@
 // explorer, and the conversion of all its work to one funding.
 
 #include "core/bill/bill.h"
+#include "core/bill/breakdownfeed.h"
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
 
@@ -117,6 +118,9 @@ void TBill::ScanStr()
         FCostsBudgetPhases->ScanStr();
         FOpponentBudgets->ScanStr();
     });
+    // The fixed-costs record opens its own section.
+    if (auto* Breakdown = dynamic_cast<TBreakdownFeed*>(FCaseDetails->Breakdown()))
+        Breakdown->ScanFixedCosts();
     BillRowsSection(ssSuccessFees, [&] { FSuccessFees->ScanStr(); });
     BillRowsSection(ssParts, [&] { FParts->ScanStr(); });
 }

@@ -1,5 +1,5 @@
 // The breakdown document as the bill sees it while it feeds its work into
-// the breakdown's schedules. The document lives above the bill and answers
+// the breakdown's schedules, and while it walks the case for a search. The document lives above the bill and answers
 // these.
 #pragma once
 
@@ -18,4 +18,7 @@ public:
     // parts' work, when the whole file is exported.
     virtual bool FeedsFixedCosts() const = 0;
     virtual void AddFixedCosts() = 0;
+    // The case's fixed-costs record offered to the bill's scan, in its own
+    // section after the costs budget's.
+    virtual void ScanFixedCosts() = 0;
 };

@@ -20,6 +20,8 @@
 #include "export/billmodel/jbill.h"
 #include "export/engine/exportengine.h"
 #include "export/options/billexportchoices.h"
+#include "forms/breakdown.h"
+#include "forms/breakdownschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
@@ -249,6 +251,10 @@ TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
     case edCostsBudget:
         if (auto* Budget = dynamic_cast<TCostsBudget*>(Details->CostsBudget()))
             return Budget->Schedules();
+        return nullptr;
+    case edBreakdown:
+        if (auto* Breakdown = dynamic_cast<TBreakdown*>(Details->Breakdown()))
+            return Breakdown->Schedules();
         return nullptr;
     default:
         return nullptr;

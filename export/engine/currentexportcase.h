@@ -44,8 +44,8 @@ public:
 
     // The exporting bill's schedules for a bill, the claim's for a claim,
     // the electronic bill's for an electronic bill, the budget's for a
-    // costs budget; the kinds whose documents hold no schedules yet answer
-    // null and write no totals.
+    // costs budget, the breakdown's for the breakdown family; the kinds
+    // whose documents hold no schedules yet answer null and write no totals.
     TExportingSchedules* Schedules(TExportDocuments Doc) override;
 
     bool CasePlanValid() const override;

@@ -43,6 +43,7 @@ struct TWriterTable
         Writers[edNOC] = MakeNoticeWriter();
         Writers[edJBill] = MakeEBillWriter();
         Writers[edJBillSchedule] = MakeEBillScheduleWriter();
+        Writers[edBreakdown] = MakeBreakdownWriter();
     }
     std::map<TExportDocuments, std::unique_ptr<TDocumentWriter>> Writers;
 };

@@ -10,9 +10,10 @@
 //
 // The engine's own kinds (the bill and the legal-aid schedule, the
 // miscellaneous document, the front sheet, the schedule, the notices, the
-// electronic bill and its schedule) are in the table from its first use. A
-// folder above the engine that owns a kind registers its writer at start-up
-// (the claim's is legalaid/export's). A kind with no writer writes nothing.
+// electronic bill and its schedule, the breakdown family) are in the table
+// from its first use. A folder above the engine that owns a kind registers
+// its writer at start-up (the claim's is legalaid/export's). A kind with no
+// writer writes nothing.
 #pragma once
 
 #include "export/engine/exportfile.h"

@@ -23,5 +23,7 @@ std::unique_ptr<TDocumentWriter> MakeNoticeWriter();
 // (ebillschedulewriter.cpp).
 std::unique_ptr<TDocumentWriter> MakeEBillWriter();
 std::unique_ptr<TDocumentWriter> MakeEBillScheduleWriter();
+// The breakdown family (breakdownwriter.cpp).
+std::unique_ptr<TDocumentWriter> MakeBreakdownWriter();
 
 } // namespace kr::enginewriters

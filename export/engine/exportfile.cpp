@@ -328,8 +328,7 @@ TExportingTemplate* WriteFile(TExportEngine& Engine, const TExportFileRequest& R
     if (R.FileType == edtXLS && !Engine.XLS())
         Engine.CreateXLS();
 
-    // A kind without a writer (so far the case plan, the breakdown, the
-    // report and the costs budget) writes nothing.
+    // A kind without a writer writes nothing.
     TDocumentWriter* Writer = kr::DocumentWriter(R.Doc);
     if (!Writer)
         return nullptr;
