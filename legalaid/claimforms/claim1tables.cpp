@@ -166,6 +166,29 @@ void TClaim1Template::ExportTimePartHeading(TCLAIM1Part* Part)
     Row({0, -RowHeightOf(Part), pkTogether}, {Centred(Empty(P4NumberCol, R)), Heading});
 }
 
+// The lines of one list of each part, the part's heading row before them
+// when parts are broken; the rows written.
+int TClaim1Template::ExportPartLines(TClaim1* Claim, TExportingList* (TCLAIM1Part::*List)() const,
+                                     void (TClaim1Template::*Heading)(TCLAIM1Part*),
+                                     void (TClaim1Template::*Line)(TCLAIM1SchItem*))
+{
+    TClaim1Schedules* Sch = Claim->Schedules();
+    const bool Break = PartBreak(Claim);
+    int n = 0;
+    for (int p = 0; p < Sch->PartCount(); ++p) {
+        TCLAIM1Part* Part = Sch->ClaimPart(p);
+        Sch->SetNatureOfProceedings(Part->NatureOfProceedings());
+        TExportingList* Lines = (Part->*List)();
+        if (Break && Lines->Count() > 0) {
+            (this->*Heading)(Part);
+            ++n;
+        }
+        for (int k = 0; k < Lines->Count(); ++k, ++n)
+            (this->*Line)(static_cast<TCLAIM1SchItem*>(Lines->ItemAt(k)));
+    }
+    return n;
+}
+
 // Expert invoices
 
 void TClaim1Template::ExportExpertInvoices(TClaim1* Claim, int RowCount)
@@ -207,21 +230,9 @@ void TClaim1Template::ExportExpertInvoices(TClaim1* Claim, int RowCount)
              Empty(11168, L | R)});
 
     const bool Listed = !Claim->ASsessedCosts() || Claim->AssExpertAuto();
-    int n = 0;
-    if (Listed) {
-        const bool Break = PartBreak(Claim);
-        for (int p = 0; p < Sch->PartCount(); ++p) {
-            TCLAIM1Part* Part = Sch->ClaimPart(p);
-            Sch->SetNatureOfProceedings(Part->NatureOfProceedings());
-            TExportingList* Lines = Part->ExpertsList();
-            if (Break && Lines->Count() > 0) {
-                ExportExpertPartHeading(Part);
-                ++n;
-            }
-            for (int k = 0; k < Lines->Count(); ++k, ++n)
-                ExportExpertLine(static_cast<TCLAIM1SchItem*>(Lines->ItemAt(k)));
-        }
-    }
+    int n = Listed ? ExportPartLines(Claim, &TCLAIM1Part::ExpertsList, &TClaim1Template::ExportExpertPartHeading,
+                                     &TClaim1Template::ExportExpertLine)
+                   : 0;
     for (; n < Target; ++n)
         ExportBlankExpertLine();
     auto Total = [Listed](int32_t Edge, const QString& Value) {
@@ -307,21 +318,10 @@ void TClaim1Template::ExportOtherDisbursements(TClaim1* Claim)
          H(P6VatCol, L | R | T, "\\fs26 VAT"), H(P6TotalCol, R | T | B, "\\fs26 Total", paCentre),
          H(P6OfficeCol, Box4, "For office use only", paCentre), Empty(11168, R)});
     const bool Listed = !Claim->ASsessedCosts() || Claim->AssDisbsAuto();
-    int n = 0;
-    if (Listed) {
-        const bool Break = PartBreak(Claim);
-        for (int p = 0; p < Sch->PartCount(); ++p) {
-            TCLAIM1Part* Part = Sch->ClaimPart(p);
-            Sch->SetNatureOfProceedings(Part->NatureOfProceedings());
-            TExportingList* Lines = Part->DisbsList();
-            if (Break && Lines->Count() > 0) {
-                ExportOtherDisbursementPartHeading(Part);
-                ++n;
-            }
-            for (int k = 0; k < Lines->Count(); ++k, ++n)
-                ExportOtherDisbursementLine(static_cast<TCLAIM1SchItem*>(Lines->ItemAt(k)));
-        }
-    }
+    int n = Listed ? ExportPartLines(Claim, &TCLAIM1Part::DisbsList,
+                                     &TClaim1Template::ExportOtherDisbursementPartHeading,
+                                     &TClaim1Template::ExportOtherDisbursementLine)
+                   : 0;
     for (; n < 16; ++n)
         ExportBlankOtherDisbursementLine();
     auto Total = [Listed](int32_t Edge, const QString& Value) {

@@ -29,6 +29,7 @@ class TClaim1;
 class TCLAIM1Part;
 class TCLAIM1SchItem;
 class TExportingPart;
+class TExportingList;
 class TExportingSchItem;
 class TkrRTFEngine;
 
@@ -171,6 +172,12 @@ protected:
     TRTFText Phrase(const class TExportPhrase* P, class TkrObj* Data);
     // Whether heading rows stand before each part's lines in the tables.
     static bool PartBreak(const TClaim1* Claim);
+    // The expert or disbursement lines of every part in order, each part's
+    // list chosen by List, with its heading row first when parts are broken
+    // and the part has such lines; the rows written.
+    int ExportPartLines(TClaim1* Claim, TExportingList* (TCLAIM1Part::*List)() const,
+                        void (TClaim1Template::*Heading)(TCLAIM1Part*),
+                        void (TClaim1Template::*Line)(TCLAIM1SchItem*));
 };
 
 // Cell makers for the row tables of the sections and the pages.
