@@ -9,6 +9,7 @@
 #include "core/model/matter.h"
 #include "core/work/counsel.h"
 #include "export/options/propertyphrases.h"
+#include "legalaid/claim1ass.h"
 #include "legalaid/claim1schedules.h"
 
 #include <QtCore/QRegularExpression>
@@ -341,6 +342,37 @@ TEST_F(Claim1Pages, TwoVatRatesGiveTheAddendumsVatTableARowEach)
     // Page 8's totals are the schedules'.
     EXPECT_TRUE(Doc.Text.contains(S().NetProfitStr()));
     EXPECT_TRUE(Doc.Text.contains(S().GrandTotalStrEx()));
+}
+
+TEST_F(Claim1Pages, ACourtAssessedClaimAtTwoRatesStatesTheAssessedFiguresOnPageEight)
+{
+    TClaim1& C = Claim();
+    C.SetClaimType(cctCourt);
+    for (const auto& [Type, Net, Vat] : {std::tuple{awtProfit, "500", "100"}, {awtOtherDisbs, "130", "26"},
+                                         {awtOtherDisbs, "50", "2.50"}, {awtExpert, "70", "14"}}) {
+        auto* L = static_cast<TClaim1Ass*>(C.AssItems()->Add(nullptr, -1));
+        L->SetWorkType(Type);
+        L->SetNet(kr::test::Money(Net));
+        L->SetVat(kr::test::Money(Vat));
+    }
+    Work(Part, QStringLiteral("Drafting"), 60);
+    auto T = MakeTemplate<TClaim1v18>();
+    // As the claim's writer does: the form's rules, then the feed.
+    T->SetTemplateVariables(&C);
+    Feed();
+    const TRTFDocument Doc = Export(*T);
+    // The claim and VAT rows of page 8: label, net, VAT.
+    QStringList Rows;
+    for (const TRTFRow& Row : Doc.Rows())
+        if (Row.Edges() == QList<int>{T->P7TableIndent, T->P7ClaimDescCol, T->P7ClaimNetCol, T->P7ClaimVatCol,
+                                      T->P7TextEdgeCol, T->P7BorderCol})
+            Rows << Row.Texts().mid(1, 3).join(u'|');
+    EXPECT_EQ(Rows, (QStringList{"|NET|VAT", "Profit costs|500.00|100.00", "Experts costs|70.00|14.00",
+                                 "Other disbursements|180.00|28.50", "Cost of detailed assessment||",
+                                 "Total|750.00|142.50"}));
+    EXPECT_TRUE(Doc.Text.contains(QStringLiteral("Grand Total (NET + VAT)|892.50|")));
+    EXPECT_EQ(S().GrandTotalStrEx(), QStringLiteral("892.50")) << "the schedules' own figure";
+    EXPECT_FALSE(Doc.Text.contains(QStringLiteral("VAT Breakdown"))) << "no addendum for a court-assessed claim";
 }
 
 TEST_F(Claim1Pages, Version17NamesTheFamilyGraduatedFeeCounsel)
