@@ -9,6 +9,7 @@
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "grid/settings/gridsettings.h"
+#include "legalaid/claimforms/claim1template.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
 
@@ -24,6 +25,7 @@ void RegisterDataClasses()
     RegisterFormsClasses();
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
+    kr::RegisterClaimFormsClasses();
     RegisterEditorsDataClasses();
     // The journal holds its entries in a list like any other.
     RegisterUserEditClasses();

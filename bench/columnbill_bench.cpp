@@ -125,23 +125,7 @@ bool ExportBill(TBenchCase& C, const QString& Template)
 double TableSeconds = 0;
 
 // The writers' table of 100,000 rows, written and saved.
-void BM_PlainRTFTable(benchmark::State& State)
-{
-    QTemporaryDir Dir;
-    const std::vector<QString> Texts = kr::bench::RTFTableTexts();
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(Dir.filePath(QStringLiteral("table.rtf")));
-        kr::bench::WriteRTFTable(Rtf, Texts);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        Total += Seconds(Start);
-    }
-    TableSeconds = Total / double(State.iterations());
-    State.counters["rows"] = kr::bench::RtfTableRows;
-}
+void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
 BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole export of one file, as Create Bill makes it: no viewer.

@@ -1725,8 +1725,14 @@ TRTFText TkrRTFEngine::Checkbox(const QString& Name, bool Checked) const
 {
     QString Out = QStringLiteral("{\\field\\fldpriv{\\*\\fldinst{\\*\\bkmkstart ") + Name + QStringLiteral("}{FORMCHECKBOX}");
     Out += QStringLiteral("{\\*\\formfield{\\fftype1\\ffres25\\fftypetxt0\\ffhps20{\\*\\ffname ") + Name + u'}';
-    Out += Checked ? QStringLiteral("\\ffdefres1}}}{\\fldrslt{true}}")
-                   : QStringLiteral("\\ffdefres0}}}{\\fldrslt }");
+    // LibreOffice, which lays out the preview and the PDF, prints the
+    // result "true" beside a ticked box; it ticks the box by \ffdefres, so
+    // that form writes no result. An RTF file keeps the word-processor form.
+    if (Checked)
+        Out += FDestination == wpdWPT ? QStringLiteral("\\ffdefres1}}}{\\fldrslt }")
+                                      : QStringLiteral("\\ffdefres1}}}{\\fldrslt{true}}");
+    else
+        Out += QStringLiteral("\\ffdefres0}}}{\\fldrslt }");
     Out += QStringLiteral("}{\\*\\bkmkend ") + Name + u'}';
     if (FDestination == wpdWPT)
         Out = QStringLiteral("{\\fs28") + Out + u'}';

@@ -6,6 +6,11 @@
 #include "writers/rtfengine.h"
 
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <vector>
 
@@ -35,6 +40,26 @@ inline void WriteRTFTable(TkrRTFEngine& Rtf, const std::vector<QString>& Texts)
         }
         Rtf.MakeRow(0, 0, false, pkNone, -1);
     }
+}
+
+// The body of BM_PlainRTFTable: the table written and saved each pass, with
+// its rows counted; gives the seconds of one pass.
+inline double PlainRTFTable(benchmark::State& State)
+{
+    QTemporaryDir Dir;
+    const std::vector<QString> Texts = RTFTableTexts();
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        TkrRTFEngine Rtf;
+        Rtf.SetFileName(Dir.filePath(QStringLiteral("table.rtf")));
+        WriteRTFTable(Rtf, Texts);
+        if (!Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+    State.counters["rows"] = RtfTableRows;
+    return Total / double(State.iterations());
 }
 
 } // namespace kr::bench

@@ -1,9 +1,11 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices]   (items: 100000 unless given)
+//   kr_write_casefile <file> [items] [--notices] [--legalaid]   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
 // a case number, assessment instruments, the notice's service date, hearing
 // estimate and fees, and the solicitor firm's address and account number.
+// With --legalaid every grade is legal aid, so that the case's claim takes
+// all its work.
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
@@ -15,6 +17,7 @@
 #include "core/framework/currency.h"
 #include "core/framework/karvell.h"
 #include "core/model/casedetails.h"
+#include "core/model/category.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
 #include "core/model/instrument.h"
@@ -78,8 +81,9 @@ int main(int argc, char** argv)
     QCoreApplication App(argc, argv);
     QStringList Args = App.arguments();
     const bool Notices = Args.removeAll(QStringLiteral("--notices")) > 0;
+    const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid]\n");
         return 2;
     }
     bool Ok = true;
@@ -97,6 +101,11 @@ int main(int argc, char** argv)
         AddNoticeDetails(*File);
     if (Budget)
         kr::bench::DocumentBudgetCase(*static_cast<TBill*>(File->Bills()->ItemAt(0)));
+    if (LegalAid) {
+        auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+        for (int c = 0; c < Bill->Categories()->Count(); ++c)
+            static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
+    }
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;

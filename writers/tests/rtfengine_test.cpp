@@ -837,7 +837,10 @@ TEST_F(RTFEngine, CheckBoxesAndFormFields)
     EXPECT_EQ(Rtf.Checkbox(QStringLiteral("Check1"), true).Rtf(), Checked);
     EXPECT_TRUE(Rtf.Checkbox(QStringLiteral("C"), false).Rtf().contains(QStringLiteral("\\ffdefres0}}}{\\fldrslt }}")));
     Rtf.SetDestination(wpdWPT);
-    EXPECT_EQ(Rtf.Checkbox(QStringLiteral("Check1"), true).Rtf(), QStringLiteral("{\\fs28") + Checked + u'}');
+    // The preview and PDF form: no "true" for LibreOffice to print.
+    QString Laid = Checked;
+    Laid.replace(QStringLiteral("{\\fldrslt{true}}"), QStringLiteral("{\\fldrslt }"));
+    EXPECT_EQ(Rtf.Checkbox(QStringLiteral("Check1"), true).Rtf(), QStringLiteral("{\\fs28") + Laid + u'}');
 
     EXPECT_EQ(Rtf.FormField(QStringLiteral("F"), QStringLiteral("\u00E9")).Rtf(), QStringLiteral("\\'E9"));
     Rtf.SetDoFormFields(true);

@@ -8,7 +8,9 @@
 // The structure (RTFStructure): the font and colour tables, the paper and
 // margins, and for each section its page header and footer paragraphs, the
 // graphic shapes of its header, and its body as paragraphs and table rows in
-// order. A paragraph carries its style number, indents, alignment, tab stops
+// order, and the document's form fields (text fields and check boxes by
+// their names, in order, with the page each stands on and a box's state)
+// and the texts of its annotations. A paragraph carries its style number, indents, alignment, tab stops
 // and its runs of text with their bold, italic, underline, colour and size;
 // a row carries its left position, height, header mark and cells, each cell
 // its right edge, borders, vertical alignment and paragraphs.
@@ -150,6 +152,15 @@ struct TRTFRow
     }
 };
 
+// A named form field: a text field or a check box (its "\*\ffname").
+struct TRTFFormField
+{
+    QString Name;
+    bool CheckBox = false;
+    bool Checked = false; // a box's default state (\ffdefres)
+    int Page = 1;         // counted by the body's page breaks
+};
+
 // One paragraph or one row of a body, in document order.
 struct TRTFBlock
 {
@@ -191,6 +202,29 @@ struct TRTFDocument
     QList<TRTFSection> Sections{TRTFSection()};
     // The visible text, as RTFVisibleText gives it.
     QString Text;
+    // The form fields in order, and the annotations' texts in order.
+    QList<TRTFFormField> FormFields;
+    QStringList Annotations;
+    // The body's page breaks (\page).
+    int PageBreaks = 0;
+
+    // The names of the fields on a page, in order.
+    QStringList FieldNames(int Page) const
+    {
+        QStringList Out;
+        for (const TRTFFormField& F : FormFields)
+            if (F.Page == Page)
+                Out.append(F.Name);
+        return Out;
+    }
+    // The first field of the name, or null.
+    const TRTFFormField* FindField(const QString& Name) const
+    {
+        for (const TRTFFormField& F : FormFields)
+            if (F.Name == Name)
+                return &F;
+        return nullptr;
+    }
 
     // Every body row and paragraph of every section, in order.
     QList<TRTFRow> Rows() const
@@ -231,7 +265,7 @@ inline bool IsHeaderOrFooter(const QString& Word)
     return false;
 }
 
-enum class TDest { Body, Header, Footer, Colours, Fonts, Skip };
+enum class TDest { Body, Header, Footer, Colours, Fonts, Skip, FieldName, Annotation };
 
 struct TGroupState
 {
@@ -256,8 +290,12 @@ public:
                 continue;
             }
             if (c == u'}') {
-                if (FStack.size() > 1)
+                if (FStack.size() > 1) {
+                    const TDest Closed = FStack.back().Dest;
                     FStack.pop_back();
+                    if (Closed != FStack.back().Dest)
+                        EndDestination(Closed);
+                }
                 continue;
             }
             if (c == u'\r' || c == u'\n')
@@ -334,7 +372,24 @@ private:
     QList<QList<TRTFPara>> FCellParas{{}};
     TRTFShape FShape;
 
+    QString FFieldName;
+    int FFieldType = 0;
+    QString FAnnotation;
+
     TGroupState& State() { return FStack.back(); }
+
+    void EndDestination(TDest Closed)
+    {
+        if (Closed == TDest::FieldName) {
+            TRTFFormField F;
+            F.Name = FFieldName;
+            F.CheckBox = FFieldType == 1;
+            F.Page = Doc.PageBreaks + 1;
+            Doc.FormFields.append(F);
+        } else if (Closed == TDest::Annotation) {
+            Doc.Annotations.append(FAnnotation.trimmed());
+        }
+    }
     TRTFSection& Section() { return Doc.Sections.back(); }
 
     TRTFPara& Current(bool*& HasText)
@@ -352,6 +407,14 @@ private:
     {
         if (FSkipNext > 0) {
             --FSkipNext;
+            return;
+        }
+        if (State().Dest == TDest::FieldName) {
+            FFieldName += s;
+            return;
+        }
+        if (State().Dest == TDest::Annotation) {
+            FAnnotation += s;
             return;
         }
         if (State().Dest == TDest::Fonts) {
@@ -436,7 +499,29 @@ private:
             FShape.Bottom = Param;
             Section().Shapes.append(FShape);
         }
-        if (S.Dest == TDest::Skip)
+        // Form fields and annotations live in skipped destinations.
+        if (Name == QLatin1StringView("ffname")) {
+            S.Dest = TDest::FieldName;
+            FFieldName.clear();
+            return;
+        }
+        if (Name == QLatin1StringView("fftype"))
+            FFieldType = Param;
+        else if (Name == QLatin1StringView("ffdefres") && !Doc.FormFields.isEmpty())
+            Doc.FormFields.last().Checked = Param != 0;
+        else if (Name == QLatin1StringView("annotation")) {
+            S.Dest = TDest::Annotation;
+            FAnnotation.clear();
+            return;
+        }
+        if (S.Dest == TDest::Annotation) {
+            if (Name == QLatin1StringView("par"))
+                FAnnotation += u'\n';
+            return;
+        }
+        if (Name == QLatin1StringView("page") && S.Dest == TDest::Body)
+            ++Doc.PageBreaks;
+        if (S.Dest == TDest::Skip || S.Dest == TDest::FieldName)
             return;
         if (S.Dest == TDest::Fonts) {
             if (Name == QLatin1StringView("f")) {
