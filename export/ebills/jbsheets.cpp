@@ -170,8 +170,9 @@ void TJBTemplate::ExportFrontSheetXLSXi(TJBill* Doc)
     FontStyle(Styles[1], 14, true, false, TXLSXiHAlignment::xhaCentre);
     FontStyle(Styles[2], 14, true, false, TXLSXiHAlignment::xhaRight);
     FontStyle(Styles[3], 10, false, false, TXLSXiHAlignment::xhaLeft);
+    // Each row sizes itself to its wrapped text.
     for (const TFrontCell& C : FrontSheetCells(this, Doc, false))
-        Sheet->AddString(C.Text.Rtf(), C.Col, C.Row, Styles[C.Style], -1);
+        Sheet->AddString(C.Text.Rtf(), C.Col, C.Row, Styles[C.Style], 0);
 }
 
 // ---- Certificates -----------------------------------------------------------
