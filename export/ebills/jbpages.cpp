@@ -257,34 +257,31 @@ void TJBTemplate::ExportCommsSummaryRTF(TJBill* Doc)
                     {E3, Centred("Communication Method"), paCentre, rsAll, H},
                     {E4, Centred("Time"), paCentre, rsAll, H},
                     {E5, Centred("Base Profit Costs"), paCentre, rsAll, H}});
-    TExportingList* Tasks = S->CommsSummary();
-    for (int t = 0; t < Tasks->Count(); ++t) {
-        auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
-        // A task without a total row stands out by its own rows in bold.
-        const bool Marked = !Task->WantSummary();
-        auto Mark = [Marked](const QString& Text) { return Marked ? BoldPlain(Text) : TRTFText::Plain(Text); };
-        bool FirstOfTask = true;
-        for (int p = 0; p < Task->Items()->Count(); ++p) {
-            auto* Party = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(p));
-            bool FirstOfParty = true;
-            for (int m = 0; m < Party->Items()->Count(); ++m) {
-                auto* Method = static_cast<TExportingSummaryItem*>(Party->Items()->GetItem(m));
-                WriteRow(*RTF, {{E1, FirstOfTask ? Mark(Task->Taskname()) : TRTFText(), paLeft, rsAll, PageWhite},
-                                {E2, FirstOfParty ? TRTFText::Plain(Party->Description()) : TRTFText(), paLeft,
-                                 rsAll, PageWhite},
-                                {E3, TRTFText::Plain(Method->Description()), paLeft, rsAll, PageWhite},
-                                {E4, Mark(Method->CommsSummaryTimeFractionalHoursStr()), paRight, rsAll, PageWhite},
-                                {E5, Mark(Method->CommsSummaryProfitStr()), paRight, rsAll, PageWhite}});
-                FirstOfTask = FirstOfParty = false;
-            }
-        }
-        if (Task->WantSummary())
+    // A task without a total row stands out by its own rows in bold.
+    auto Mark = [](const TExportingSummaryItem* Task, const QString& Text) {
+        return Task->WantSummary() ? TRTFText::Plain(Text) : BoldPlain(Text);
+    };
+    WalkCommsSummary(
+        S->CommsSummary(),
+        [&](const TCommsRow& R) {
+            WriteRow(*RTF, {{E1, R.FirstOfTask ? Mark(R.Task, R.Task->Taskname()) : TRTFText(), paLeft, rsAll,
+                             PageWhite},
+                            {E2, R.FirstOfParty ? TRTFText::Plain(R.Party->Description()) : TRTFText(), paLeft, rsAll,
+                             PageWhite},
+                            {E3, TRTFText::Plain(R.Method->Description()), paLeft, rsAll, PageWhite},
+                            {E4, Mark(R.Task, R.Method->CommsSummaryTimeFractionalHoursStr()), paRight, rsAll,
+                             PageWhite},
+                            {E5, Mark(R.Task, R.Method->CommsSummaryProfitStr()), paRight, rsAll, PageWhite}});
+        },
+        [&](TExportingSummaryItem* Task) {
+            if (!Task->WantSummary())
+                return;
             WriteRow(*RTF, {{E1, BoldPlain(Task->Taskname() + QStringLiteral(" Total")), paLeft, rsAll, PageWhite},
                             {E2, {}, paLeft, rsAll, PageWhite},
                             {E3, {}, paLeft, rsAll, PageWhite},
                             {E4, BoldPlain(Task->CommsSummaryTimeFractionalHoursStr()), paRight, rsAll, PageWhite},
                             {E5, BoldPlain(Task->CommsSummaryProfitStr()), paRight, rsAll, PageWhite}});
-    }
+        });
     WriteRow(*RTF, {{E1, {}, paLeft, rsAll, PageWhite},
                     {E2, {}, paLeft, rsAll, PageWhite},
                     {E3, {}, paLeft, rsAll, PageWhite},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "export/ebills/jbtemplate.h"
+#include "export/model/exportingsummaryitem.h"
 #include "writers/rtftypes.h"
 
 #include <QtCore/QList>
@@ -51,6 +52,35 @@ QList<TRTFText> NotesRTF(const QStringList& Notes);
 bool IsBlankRTF(const TRTFText& Text);
 // A departure above zero in red with its sign, as the budget page prints it.
 TRTFText DepartureRTF(TkrRTFEngine& RTF, const TJBillBudgetPhase& Phase);
+
+// One method row of the summary of communications.
+struct TCommsRow
+{
+    TExportingSummaryItem* Task;
+    TExportingSummaryItem* Party;
+    TExportingSummaryItem* Method;
+    bool FirstOfTask;
+    bool FirstOfParty;
+};
+// Walks the summary's tasks in order: Row for each method of each party of
+// a task, then TaskEnd for the task.
+template <class TRow, class TTaskEnd>
+void WalkCommsSummary(TExportingList* Tasks, TRow Row, TTaskEnd TaskEnd)
+{
+    for (int t = 0; t < Tasks->Count(); ++t) {
+        auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
+        bool FirstOfTask = true;
+        for (int p = 0; p < Task->Items()->Count(); ++p) {
+            auto* Party = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(p));
+            for (int m = 0; m < Party->Items()->Count(); ++m) {
+                Row(TCommsRow{Task, Party, static_cast<TExportingSummaryItem*>(Party->Items()->GetItem(m)),
+                              FirstOfTask, m == 0});
+                FirstOfTask = false;
+            }
+        }
+        TaskEnd(Task);
+    }
+}
 
 // The preset group whose description is the bill's, without regard to case.
 const TCertificateGroup* CertificateGroupOf(const TJBill* Doc);

@@ -288,26 +288,21 @@ void TJBTemplate::ExportCommsSummaryXLS(TJBill* Doc)
             ApplyCellFormatFlag(Col, Row);
     };
     int r = 3;
-    for (int t = 0; t < Tasks->Count(); ++t) {
-        auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
-        bool FirstOfTask = true;
-        for (int p = 0; p < Task->Items()->Count(); ++p) {
-            auto* Party = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(p));
-            bool FirstOfParty = true;
-            for (int m = 0; m < Party->Items()->Count(); ++m) {
-                auto* Method = static_cast<TExportingSummaryItem*>(Party->Items()->GetItem(m));
-                ++r;
-                XLS->Cell(1, r, kr::TXLValue(FirstOfTask ? Task->Taskname() : QString()), nullptr);
-                XLS->Cell(2, r, kr::TXLValue(FirstOfParty ? Party->Description() : QString()), nullptr);
-                XLS->Cell(3, r, kr::TXLValue(Method->Description()), nullptr);
-                XLS->Cell(4, r, kr::TXLValue(Method->CommsSummaryTimeFractionalHours().ToDouble()), nullptr);
-                XLS->Cell(5, r, kr::TXLValue(Method->CommsSummaryProfit().ToDouble()), nullptr);
-                if (!Task->WantSummary())
-                    Bold({1, 2, 3, 4, 5}, r);
-                FirstOfTask = FirstOfParty = false;
-            }
-        }
-        if (Task->WantSummary()) {
+    WalkCommsSummary(
+        Tasks,
+        [&](const TCommsRow& R) {
+            ++r;
+            XLS->Cell(1, r, kr::TXLValue(R.FirstOfTask ? R.Task->Taskname() : QString()), nullptr);
+            XLS->Cell(2, r, kr::TXLValue(R.FirstOfParty ? R.Party->Description() : QString()), nullptr);
+            XLS->Cell(3, r, kr::TXLValue(R.Method->Description()), nullptr);
+            XLS->Cell(4, r, kr::TXLValue(R.Method->CommsSummaryTimeFractionalHours().ToDouble()), nullptr);
+            XLS->Cell(5, r, kr::TXLValue(R.Method->CommsSummaryProfit().ToDouble()), nullptr);
+            if (!R.Task->WantSummary())
+                Bold({1, 2, 3, 4, 5}, r);
+        },
+        [&](TExportingSummaryItem* Task) {
+            if (!Task->WantSummary())
+                return;
             ++r;
             XLS->Cell(1, r, kr::TXLValue(Task->Taskname() + QStringLiteral(" Total")), nullptr);
             XLS->Cell(2, r, kr::TXLValue(QString()), nullptr);
@@ -315,8 +310,7 @@ void TJBTemplate::ExportCommsSummaryXLS(TJBill* Doc)
             XLS->Cell(4, r, kr::TXLValue(Task->CommsSummaryTimeFractionalHours().ToDouble()), nullptr);
             XLS->Cell(5, r, kr::TXLValue(Task->CommsSummaryProfit().ToDouble()), nullptr);
             Bold({1, 4, 5}, r);
-        }
-    }
+        });
     ++r;
     XLS->Cell(1, r, kr::TXLValue(QStringLiteral("Grand Total")), nullptr);
     XLS->Cell(4, r, kr::TXLValue(S->CommsSummaryTotalTimeFractionalHours().ToDouble()), nullptr);

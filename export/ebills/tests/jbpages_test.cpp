@@ -15,6 +15,7 @@
 #include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportingcasepartyitem.h"
+#include "export/model/exportingsummaryitem.h"
 #include "reference/presets/presetentries.h"
 #include "reference/presets/presetsbase.h"
 #include "tests/support/recordingui.h"
@@ -281,6 +282,40 @@ TEST_F(JBPages, AnEmptyBillHasItsHeadingAndOneEmptyRowOfTwelveColumns)
     ASSERT_EQ(Rows.size(), 3);
     EXPECT_EQ(Rows.at(2).Cells.size(), 12);
     EXPECT_EQ(Rows.at(2).Text(), QString());
+}
+
+// ---- Summary of communications ------------------------------------------------
+
+TEST_F(JBPages, ATasksPartiesAndMethodsGiveOneRowEachAndATotalRowWhenWanted)
+{
+    struct TWork
+    {
+        const char* Party;
+        const char* Method;
+        int Minutes;
+    };
+    for (const TWork W : {TWork{"Court", "Letter", 30}, TWork{"Court", "Telephone", 12}, TWork{"Insurer", "Letter", 6}}) {
+        TJBillSchItem* Line = AddWork(0, u"Work"_s);
+        Line->SetPartyName(QString::fromUtf8(W.Party));
+        Line->SetCommunicationMethod(QString::fromUtf8(W.Method));
+        Line->SetTime(W.Minutes);
+        S->AddToCommsSummary(Line);
+    }
+    for (const bool Total : {false, true}) {
+        Src.Fresh();
+        static_cast<TExportingSummaryItem*>(S->CommsSummary()->GetItem(0))->SetWantSummary(Total);
+        T->ExportCommsSummaryRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        ASSERT_EQ(Rows.size(), Total ? 7 : 6) << Total;
+        EXPECT_EQ(Rows.at(2).Texts().mid(1, 3), (QStringList{u"Court"_s, u"Letter"_s, u"0.50"_s}));
+        EXPECT_EQ(Rows.at(3).Texts().mid(1, 2), (QStringList{QString(), u"Telephone"_s}));
+        EXPECT_EQ(Rows.at(4).Texts().mid(1, 2), (QStringList{u"Insurer"_s, u"Letter"_s}));
+        // Without its total row the task's own figures are bold.
+        EXPECT_EQ(Rows.at(2).RunWith(u"0.50"_s)->Bold, !Total);
+        if (Total)
+            EXPECT_EQ(Rows.at(5).Texts().at(0), u"Total"_s); // a task without a name
+        EXPECT_EQ(Rows.last().Cells.size(), 5);
+    }
 }
 
 // ---- Budget comparison --------------------------------------------------------
