@@ -22,6 +22,9 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "writers/rtfengine.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/xlsx/tests/xlsxcheck.h"
 #include "writers/xlsx/xlsxinjector.h"
@@ -62,12 +65,13 @@ public:
         kr::InstallExportXLSWriterSource(FXLS);
     }
     TkrRTFEngine* ExportRTF() override { return RTF.get(); }
-    TkrXLSEngine* ExportXLS() override { return nullptr; }
+    TkrXLSEngine* ExportXLS() override { return XLS.get(); }
     TXLSXInjector* ExportXLSXi() override { return Filler.get(); }
     // A new document for the next case of a table.
     void Fresh() { RTF = std::make_unique<TkrRTFEngine>(); }
     std::unique_ptr<TkrRTFEngine> RTF = std::make_unique<TkrRTFEngine>();
     std::unique_ptr<TXLSXInjector> Filler;
+    std::unique_ptr<TkrXLSEngine> XLS;
 
 private:
     TExportRTFWriterSource* FRTF = nullptr;
@@ -478,6 +482,86 @@ TEST_F(JBFiller, TheBudgetFormulasCarryTheModelsFigures)
     EXPECT_TRUE(Cell(Budget, 2, 3)->Formula().endsWith(u"\"Pre-Budget\")"_s));
     EXPECT_EQ(Cell(Budget, 5, 3)->Formula(),
               u"SumCosts[Incurred Post-Budget]-SumCosts[Last Approved Budget / Agreed Budget Figure]"_s);
+}
+
+// ---- The spreadsheet writer's route ----------------------------------------------
+
+class JBWriter : public JBPages
+{
+protected:
+    void SetUp() override
+    {
+        JBPages::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+            if (W.FileName == u"Precedent S Template v2.xlsx"_s)
+                kr::ebills::WriteShippedWorkbook(W, Dir.path());
+        Src.XLS = std::make_unique<TkrXLSEngine>();
+        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"Precedent S Template v2.xlsx"_s));
+        V2 = std::make_unique<TJBillTemplatev2>(u"Precedent S v2"_s, u"Electronic Bill Templates"_s, QString(), false,
+                                                true, false, false, false, QString());
+        V2->ResetToDefault();
+    }
+    QString Text(int32_t Logical, int Row, int Col) const
+    {
+        return Src.XLS->Workbook().Sheet(V2->SheetNumber(Logical, false)).Value(Row, Col).AsText();
+    }
+    const kr::TWorksheet& Sheet(int32_t Logical) const
+    {
+        return Src.XLS->Workbook().Sheet(V2->SheetNumber(Logical, false));
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TJBillTemplatev2> V2;
+};
+
+TEST_F(JBWriter, AnEmptyCommunicationsSummaryIsTheGrandTotalInRowFour)
+{
+    Doc->SetWantXLSSummaries(true);
+    V2->ExportCommsSummaryXLS(Doc);
+    EXPECT_EQ(Text(TJBTemplate::lsCommsSummary, 4, 1), u"Grand Total"_s);
+    EXPECT_TRUE(Sheet(TJBTemplate::lsCommsSummary).HideZeros());
+    EXPECT_TRUE(Src.XLS->Workbook().Sheet(V2->SheetNumber(TJBTemplate::lsCommsSummary, false)).Format(4, 1).Bold);
+}
+
+TEST_F(JBWriter, TheAllCostsModeWritesTheDepartureFormulaWithTheModelsFigure)
+{
+    Bill->SetBudgetCalcMode(bcmAllCosts);
+    for (const char* Name : {"Pre-Action", "Issue", "CMC", "Disclosure"}) {
+        auto* Phase =
+            S->BudgetPhases()->Append(std::make_unique<TJBillBudgetPhase>(S, ++Natural, S->BudgetPhases(), dtFiles));
+        Phase->SetDescription(QString::fromUtf8(Name));
+        Phase->SetBudgetAmount(Money("100"));
+        Phase->SetPostBudget(Money("130"));
+        Phase->SetPreBudgetProfit(Money("5"));
+    }
+    static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1))->SetBudget(Money("400"));
+    V2->ExportBudgetComparisonXLS(Doc);
+    // Four phases: the prepared rows 3 and 4 and two copies of row 3.
+    EXPECT_EQ(Text(TJBTemplate::lsBudgetComparison, 6, 1), u"Disclosure"_s);
+    const kr::TXLValue E = Sheet(TJBTemplate::lsBudgetComparison).Value(6, 5);
+    EXPECT_EQ(E.Kind(), kr::TXLValueKind::Formula);
+    EXPECT_TRUE(E.Text().contains(u"[Incurred Pre-Budget]+[Incurred Post-Budget]"_s)) << E.Text().toStdString();
+    EXPECT_EQ(E.Result().Number(), 35.0);
+    EXPECT_EQ(Sheet(TJBTemplate::lsBudgetComparison).Value(6, 3).Number(), 100.0);
+}
+
+TEST_F(JBWriter, AnEmptySignatureNameLeavesNoGapInTheCertificatesSheet)
+{
+    Doc->SetUsePresetCertificates(false);
+    TJBillCertificates* Own = Doc->CustomCertificates();
+    Own->SetCertify(u"I certify"_s);
+    Own->Add(u"One"_s, QString());
+    Own->Add(u"Two"_s, u"or"_s);
+    Own->SetSignature(u"Signed"_s);
+    Own->SetSignatory(u"A Solicitor"_s);
+    V2->SetTemplateVariables(Doc);
+    ASSERT_TRUE(Doc->WantCertificates());
+    V2->ExportCertificatesXLS(Doc);
+    const QStringList Expected{u"I certify"_s, u"One"_s, u"or"_s, u"Two"_s, u"Signed"_s, u"A Solicitor"_s};
+    for (int i = 0; i < Expected.size(); ++i)
+        EXPECT_EQ(Text(TJBTemplate::lsCertificates, 3 + 2 * i, 2), Expected.at(i)) << i;
+    EXPECT_TRUE(Sheet(TJBTemplate::lsCertificates).Format(7, 2).Italic);
 }
 
 } // namespace
