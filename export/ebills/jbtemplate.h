@@ -8,8 +8,10 @@
 //
 // The order of pages and sheets, the two routes and the sheet numbers are
 // fixed here; the subclasses change names, colours, groupings and layouts
-// through the virtual table below. The page and sheet writers themselves
-// are virtual and write nothing in this class; the sheet families fill them.
+// through the virtual table below. The page and sheet writers are virtual:
+// the front sheet, certificates, chronology, communications, budget and
+// detailed bill are written here (jbpages.cpp for the print version,
+// jbsheets.cpp for the workbooks); the other sheets by their families.
 //
 // The XML bill is checked against the program's own schema in memory before
 // it is written: a document that does not match it is never written.
@@ -100,45 +102,48 @@ public:
     virtual void ExportPrintVersion(TJBill* Doc);
 
     // ---- Writer-route sheets -------------------------------------------------
-    virtual void ExportFrontSheetXLS(TJBill*) {}
-    virtual void ExportCertificatesXLS(TJBill*) {}
+    virtual void ExportFrontSheetXLS(TJBill* Doc);
+    virtual void ExportCertificatesXLS(TJBill* Doc);
     virtual void ExportNarrativeXLS(TJBill*) {}
     virtual void ExportChronologyXLS(TJBill*) {}
     virtual void ExportLTMXLS(TJBill*) {}
     virtual void ExportFundingTableXLS(TJBill*) {}
-    virtual void ExportBudgetComparisonXLS(TJBill*) {}
+    virtual void ExportBudgetComparisonXLS(TJBill* Doc);
     virtual void ExportSACXLS(TJBill*) {}
     virtual void ExportDetailedBillXLS(TJBill*) {}
     virtual void ExportSummaryByPhaseXLS(TJBill*) {}
     virtual void ExportSummaryByTaskXLS(TJBill*) {}
     virtual void ExportSummaryByPartXLS(TJBill*) {}
-    virtual void ExportCommsSummaryXLS(TJBill*) {}
+    virtual void ExportCommsSummaryXLS(TJBill* Doc);
 
     // ---- Injector-route sheets -----------------------------------------------
-    virtual void ExportFrontSheetXLSXi(TJBill*) {}
-    virtual void ExportCertificatesXLSXi(TJBill*) {}
+    virtual void ExportFrontSheetXLSXi(TJBill* Doc);
+    virtual void ExportCertificatesXLSXi(TJBill* Doc);
     virtual void ExportNarrativeXLSXi(TJBill*) {}
-    virtual void ExportChronologyXLSXi(TJBill*) {}
+    virtual void ExportChronologyXLSXi(TJBill* Doc);
     virtual void ExportLTMXLSXi(TJBill*) {}
     virtual void ExportFundingTableXLSXi(TJBill*) {}
-    virtual void ExportBudgetComparisonXLSXi(TJBill*) {}
+    virtual void ExportBudgetComparisonXLSXi(TJBill* Doc);
     virtual void ExportSACXLSXi(TJBill*) {}
-    virtual void ExportDetailedBillXLSXi(TJBill*) {}
+    virtual void ExportDetailedBillXLSXi(TJBill* Doc);
+    // Blank rows in every column's style until row 5 is filled, from row
+    // Row on (the row after the last line).
+    void AddDetailedBillFillerRows(TJBill* Doc, int Row);
 
     // ---- Print-version pages -------------------------------------------------
-    virtual void ExportFrontSheetRTF(TJBill*) {}
-    virtual void ExportCertificatesRTF(TJBill*) {}
+    virtual void ExportFrontSheetRTF(TJBill* Doc);
+    virtual void ExportCertificatesRTF(TJBill* Doc);
     virtual void ExportNarrativeRTF(TJBill*) {}
-    virtual void ExportChronologyRTF(TJBill*) {}
+    virtual void ExportChronologyRTF(TJBill* Doc);
     virtual void ExportLTMRTF(TJBill*) {}
     virtual void ExportSummaryByPhaseRTF(TJBill*) {}
     virtual void ExportSummaryByTaskRTF(TJBill*) {}
-    virtual void ExportBudgetComparisonRTF(TJBill*) {}
+    virtual void ExportBudgetComparisonRTF(TJBill* Doc);
     virtual void ExportFundingTableRTF(TJBill*) {}
     virtual void ExportSummaryByPartRTF(TJBill*) {}
-    virtual void ExportCommsSummaryRTF(TJBill*) {}
+    virtual void ExportCommsSummaryRTF(TJBill* Doc);
     virtual void ExportSACRTF(TJBill*) {}
-    virtual void ExportDetailedBillRTF(TJBill*) {}
+    virtual void ExportDetailedBillRTF(TJBill* Doc);
 
     // ---- Part names of the shipped workbook ----------------------------------
     virtual QString FrontSheetName() const { return QStringLiteral("sheet2"); }

@@ -294,9 +294,23 @@ QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
                       u"Counsel Success Fee %", u"Solicitor's Success Fee", u"Counsel's Success Fee", u"VAT %",
                       u"VAT on Solicitor's Success Fee", u"VAT on Counsel's Success Fee",
                       u"Total Success Fees inc VAT"});
-    if (Table == BudgetTable.Name)
-        return Plain({u"Precedent H Phase", u"Incurred Pre-Budget", u"Last Approved Budget / Agreed Budget Figure",
-                      u"Incurred Post-Budget", u"Variance"});
+    if (Table == BudgetTable.Name) {
+        // The incurred columns sum the detailed bill by phase and budget
+        // type; the departure is the budget mode's (the all-costs mode's
+        // formula is written by the template). The filler writes its own.
+        if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
+            return Plain({u"Precedent H Phase", u"Incurred Pre-Budget",
+                          u"Last Approved Budget / Agreed Budget Figure", u"Incurred Post-Budget", u"Variance"});
+        auto Incurred = [](const char16_t* Type) {
+            return uR"(SUMIFS(BillDetail_List[Total Base Costs],BillDetail_List[Precedent H Phase],SumCosts[[#This Row],[Precedent H Phase]],BillDetail_List[Pre, Post or Non Budget],")"_s
+                   + QString::fromUtf16(Type) + u"\")"_s;
+        };
+        return {{u"Precedent H Phase"_s, {}},
+                {u"Incurred Pre-Budget"_s, Incurred(u"Pre-Budget")},
+                {u"Last Approved Budget / Agreed Budget Figure"_s, {}},
+                {u"Incurred Post-Budget"_s, Incurred(u"Budgeted")},
+                {u"Variance"_s, uR"(SumCosts[[#This Row],[Incurred Post-Budget]]-SumCosts[[#This Row],[Last Approved Budget / Agreed Budget Figure]])"_s}};
+    }
     if (Family == TShippedFamily::COP)
         // Content to be confirmed: the Court of Protection bill detail's
         // columns come with its sheet writer.
@@ -393,6 +407,64 @@ void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
     TXLCell& Cell = Sheet.CellAt(TitleRow, 1);
     Cell.Value = TXLValue(Text);
     Cell.FormatIndex = Book.FormatIndex(Title);
+}
+
+// The layout the sheet writers of the shared Precedent S sheets write
+// into: column widths, and the headings and prepared rows of the
+// chronology and the summary of communications. The headings and widths
+// are the project's own.
+void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
+{
+    TXLCellFormat Heading;
+    Heading.Bold = true;
+    Heading.Wrap = true;
+    Heading.HAlign = xhaCentre;
+    Heading.VAlign = xvaTop;
+    for (TXLBorder* b : {&Heading.Left, &Heading.Right, &Heading.Top, &Heading.Bottom})
+        b->LineType = xltThin;
+    TXLCellFormat Data = Heading;
+    Data.Bold = false;
+    Data.HAlign = xhaLeft;
+    auto Headings = [&](int Row, std::initializer_list<const char16_t*> Texts) {
+        int Col = 1;
+        for (const char16_t* t : Texts) {
+            TXLCell& Cell = Sheet.CellAt(Row, Col++);
+            Cell.Value = TXLValue(QString::fromUtf16(t));
+            Cell.FormatIndex = Book.FormatIndex(Heading);
+        }
+    };
+    switch (Logical) {
+    case 1: // front sheet: labels and lines in A, values in B
+        Sheet.SetColumnWidth(1, 90);
+        Sheet.SetColumnWidth(2, 30);
+        break;
+    case 2: // certificates: the texts in B
+        Sheet.SetColumnWidth(1, 6);
+        Sheet.SetColumnWidth(2, 110);
+        break;
+    case 4: // master chronology: headings in row 3, lines from row 4
+        Headings(3, {u"Date", u"Details"});
+        Sheet.SetColumnWidth(1, 14);
+        Sheet.SetColumnWidth(2, 110);
+        break;
+    case 12: { // summary of communications: headings in row 3, two prepared rows
+        Headings(3, {u"Task Name", u"External Party Name", u"Communication Method", u"Time", u"Base Profit Costs"});
+        for (int r = 4; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c) {
+                TXLCellFormat f = Data;
+                if (c >= 4) {
+                    f.HAlign = xhaRight;
+                    f.NumberFormat = u"#,##0.00"_s;
+                }
+                Sheet.CellAt(r, c).FormatIndex = Book.FormatIndex(f);
+            }
+        const double Widths[] = {40, 30, 24, 10, 16};
+        for (int c = 1; c <= 5; ++c)
+            Sheet.SetColumnWidth(c, Widths[c - 1]);
+        break;
+    }
+    default: break;
+    }
 }
 
 // --- Code lists: content to be confirmed. No published list gives them;
@@ -512,8 +584,11 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             continue;
         }
         // Sheets no writer fills, and those whose writers are still to
-        // come, carry their title.
-        AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
+        // come, carry their title; the front sheet's writer starts in A1.
+        if (Desc.Family == TShippedFamily::COP || s.Logical != 1)
+            AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
+        if (Desc.Family != TShippedFamily::COP)
+            AddSheetLayout(Book, Sheet, s.Logical);
     }
     for (const TShippedTable& t : Desc.Tables) {
         const int Number = Desc.SheetNumberOf(t.Logical);

@@ -1,0 +1,140 @@
+// The detailed bill of the 100,000-item generated case through the filler
+// into "New Bill Template.xlsx", filled and saved, against a floor measured
+// in the same run: the same cell values added to the same table as plain
+// numbers and texts, without styles or formulas, and saved.
+#include "bench/support/bigexport.h"
+#include "core/model/casedetails.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/ebills/jbilltemplates.h"
+#include "export/ebills/workbooks/shippedworkbooks.h"
+#include "export/model/exportdate.h"
+#include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxsheets.h"
+#include "writers/xlsx/xlsxstyles.h"
+
+namespace {
+
+using namespace kr::bench;
+
+class TFillerSource final : public TExportXLSWriterSource
+{
+public:
+    explicit TFillerSource(TXLSXInjector* F) : Filler(F) { FPrevious = kr::InstallExportXLSWriterSource(this); }
+    ~TFillerSource() override { kr::InstallExportXLSWriterSource(FPrevious); }
+    TkrXLSEngine* ExportXLS() override { return nullptr; }
+    TXLSXInjector* ExportXLSXi() override { return Filler; }
+
+private:
+    TXLSXInjector* Filler;
+    TExportXLSWriterSource* FPrevious = nullptr;
+};
+
+struct TEBillCase
+{
+    TEBillCase() : Big(100000)
+    {
+        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+            if (W.FileName == QStringLiteral("New Bill Template.xlsx"))
+                kr::ebills::WriteShippedWorkbook(W, Big.Dir.path());
+        Template = Big.Dir.filePath(QStringLiteral("New Bill Template.xlsx"));
+        Output = Big.Dir.filePath(QStringLiteral("filled.xlsx"));
+        TBill* Bill = Big.Cur.Bill();
+        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
+        T = std::make_unique<TJBillTemplate>(QStringLiteral("New Bill (Precedent S)"),
+                                             QStringLiteral("Electronic Bill Templates"), QString(), false, true,
+                                             false, false, false, QString());
+        T->ResetToDefault();
+        T->SetTemplateVariables(Doc);
+        Doc->Clear();
+        Bill->CommitExportParts(bekJBill, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    }
+    TExportingList* Lines() const
+    {
+        TJBillPart* Part = Doc->Schedules()->FirstExportPart();
+        return Part ? Part->Items() : nullptr;
+    }
+
+    TBigExportCase Big;
+    QString Template, Output;
+    TJBill* Doc = nullptr;
+    std::unique_ptr<TJBillTemplate> T;
+};
+
+TEBillCase& Case()
+{
+    static TEBillCase C;
+    return C;
+}
+
+void BM_DetailedBillFiller(benchmark::State& State)
+{
+    TEBillCase& C = Case();
+    for (auto _ : State) {
+        TXLSXInjector Filler(C.Template, C.Output);
+        TFillerSource Source(&Filler);
+        C.T->ExportDetailedBillXLSXi(C.Doc);
+        Filler.InjectAndSave();
+    }
+    State.counters["lines"] = C.Lines() ? C.Lines()->Count() : 0;
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_DetailedBillFiller)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same values in the same cells, plain.
+void BM_DetailedBillFloor(benchmark::State& State)
+{
+    TEBillCase& C = Case();
+    TExportingList* Lines = C.Lines();
+    for (auto _ : State) {
+        TXLSXInjector Filler(C.Template, C.Output);
+        TXLSXiStyle Plain(&Filler);
+        TXLSXiTable* Table = Filler.FindTable(C.T->DetailTableName());
+        for (int i = 0; Lines && i < Lines->Count(); ++i) {
+            auto* L = static_cast<TJBillSchItem*>(Lines->GetItem(i));
+            const int r = i + 3;
+            const QString Texts[] = {L->PartID(), L->Date()->DateStr(), L->DescriptionRTF(), L->FeeEarner(),
+                                     L->EstimatedStr(), L->BudgetTypeStr(), L->PhaseCode(), L->TaskCode(),
+                                     L->ActivityCode(), L->ExpenseCode(), L->BudgetPhase(), L->PartyName(),
+                                     L->CommunicationMethod(), L->PartName(), L->PhaseName(), L->Taskname(),
+                                     L->ActivityName(), L->ExpenseName(), L->LTMStatus(), L->CategoryName()};
+            int Col = 1;
+            Table->AddInteger(L->ItemNo(), Col++, r, Plain);
+            Table->AddInteger(L->EntryNo(), Col++, r, Plain);
+            for (const QString& Text : Texts)
+                Table->AddString(Text, Col++, r, Plain);
+            const Currency Amounts[] = {L->Counsel(), L->Disbursement(), L->DisbVatAmount(), L->ATEPremium(),
+                                        L->BasePC(), L->DisbTotal(), L->Rate(), L->PC(), L->BasePC(),
+                                        L->VatOnBasePC(), L->SFOnBasePC(), L->VatOnSFOnBasePC(),
+                                        L->TotalProfitCosts(), L->VatOnBaseCounselFees(), L->CounselSF(),
+                                        L->VatOnCounselSF(), L->TotalCounselFees(), L->TotalOtherDisbs(),
+                                        L->DisbTotal(), L->TotalBaseCosts(), L->TotalPC(), L->TotalDisbs(),
+                                        L->TotalVAT(), L->TotalCosts(), L->EntryAllocPercentage(), L->SFPercent(),
+                                        L->VATRate()};
+            for (const Currency A : Amounts)
+                Table->AddFloat(A.ToDouble(), Col++, r, Plain);
+            Table->AddFloat(L->Time_FractionalHours(), Col++, r, Plain);
+            Table->AddFloat(L->FundingPercentAllowed() / 100.0, Col++, r, Plain);
+            for (; Col <= 55; ++Col)
+                Table->AddString(QString(), Col, r, Plain);
+        }
+        Filler.InjectAndSave();
+    }
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_DetailedBillFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

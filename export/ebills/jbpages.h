@@ -1,0 +1,100 @@
+// What the print-version pages and the workbook sheets of the Precedent S
+// templates share: one row of an RTF table, the certificate lines in the
+// order both forms print them, and small text helpers.
+#pragma once
+
+#include "export/ebills/jbtemplate.h"
+#include "export/model/exportingsummaryitem.h"
+#include "writers/rtftypes.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+class TCertificateGroup;
+class TExportPhrase;
+class TkrObj;
+class TJBillBudgetPhase;
+class TkrRTFEngine;
+
+namespace kr::ebills {
+
+enum TRowSides { rsNone, rsBottom, rsAll };
+
+// A cell of a table row: its right edge in twips, its text, alignment,
+// thin borders and background.
+struct TRowCell
+{
+    int32_t Edge = 0;
+    TRTFText Text;
+    TParagraphAlignment Align = paLeft;
+    TRowSides Sides = rsNone;
+    TColor Colour = 0xFFFFFF;
+    const QList<TRTFText>* Notes = nullptr;
+};
+
+void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells);
+std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides Sides, TColor Colour);
+
+// "{\b " Rtf "}"; BoldPlain escapes its data text first.
+TRTFText Bold(const QString& Rtf);
+TRTFText BoldPlain(const QString& Text);
+// A phrase of the template's e-bill phrases evaluated on Obj, as RTF (its
+// data text escaped by the evaluator); empty for no phrase.
+TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj);
+// Data text as the filler, which reads RTF, takes it.
+QString Escaped(const QString& Text);
+// A line's notes as the RTF writer takes them.
+QList<TRTFText> NotesRTF(const QStringList& Notes);
+// Whether the text shows nothing once its codes are gone.
+bool IsBlankRTF(const TRTFText& Text);
+// A departure above zero in red with its sign, as the budget page prints it.
+TRTFText DepartureRTF(TkrRTFEngine& RTF, const TJBillBudgetPhase& Phase);
+
+// One method row of the summary of communications.
+struct TCommsRow
+{
+    TExportingSummaryItem* Task;
+    TExportingSummaryItem* Party;
+    TExportingSummaryItem* Method;
+    bool FirstOfTask;
+    bool FirstOfParty;
+};
+// Walks the summary's tasks in order: Row for each method of each party of
+// a task, then TaskEnd for the task.
+template <class TRow, class TTaskEnd>
+void WalkCommsSummary(TExportingList* Tasks, TRow Row, TTaskEnd TaskEnd)
+{
+    for (int t = 0; t < Tasks->Count(); ++t) {
+        auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
+        bool FirstOfTask = true;
+        for (int p = 0; p < Task->Items()->Count(); ++p) {
+            auto* Party = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(p));
+            for (int m = 0; m < Party->Items()->Count(); ++m) {
+                Row(TCommsRow{Task, Party, static_cast<TExportingSummaryItem*>(Party->Items()->GetItem(m)),
+                              FirstOfTask, m == 0});
+                FirstOfTask = false;
+            }
+        }
+        TaskEnd(Task);
+    }
+}
+
+// The preset group whose description is the bill's, without regard to case.
+const TCertificateGroup* CertificateGroupOf(const TJBill* Doc);
+
+// One text of the certificates page, in print order. Headings and the
+// certify text are clHeading; the blank lines of the signature block
+// clBlank; the blank line between the two passes of a preset group
+// clPassGap.
+struct TCertificateLine
+{
+    enum TKind { clHeading, clConjunction, clText, clBlank, clPassGap };
+    TKind Kind = clText;
+    TRTFText Text;
+};
+QList<TCertificateLine> CertificateLines(TJBTemplate* T, TJBill* Doc);
+
+} // namespace kr::ebills

@@ -1,0 +1,567 @@
+// The sheets every Precedent S template shares: the print-version pages
+// read back from the RTF, and the filler's cells, formulas and validation
+// in a generated "New Bill Template.xlsx".
+
+#include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
+#include "core/model/casedetails.h"
+#include "core/model/modelclasses.h"
+#include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/ebills/jbilltemplates.h"
+#include "export/ebills/jbpages.h"
+#include "export/ebills/workbooks/shippedworkbooks.h"
+#include "export/model/exportingcasepartyitem.h"
+#include "export/model/exportingsummaryitem.h"
+#include "reference/presets/presetentries.h"
+#include "reference/presets/presetsbase.h"
+#include "tests/support/recordingui.h"
+#include "tests/support/scriptedprompt.h"
+#include "tests/support/testkarvell.h"
+#include "writers/rtfengine.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
+#include "writers/tests/rtfreader.h"
+#include "writers/xlsx/tests/xlsxcheck.h"
+#include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxsheets.h"
+#include "writers/xlsx/xlsxstrings.h"
+#include "writers/xlsxpackage.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using kr::test::TRTFDocument;
+using kr::test::TRTFRow;
+
+namespace {
+
+Currency Money(const char* Text)
+{
+    Currency Value;
+    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
+    return Value;
+}
+
+class TSources final : public TExportRTFWriterSource, public TExportXLSWriterSource
+{
+public:
+    TSources()
+    {
+        FRTF = kr::InstallExportRTFWriterSource(this);
+        FXLS = kr::InstallExportXLSWriterSource(this);
+    }
+    ~TSources() override
+    {
+        kr::InstallExportRTFWriterSource(FRTF);
+        kr::InstallExportXLSWriterSource(FXLS);
+    }
+    TkrRTFEngine* ExportRTF() override { return RTF.get(); }
+    TkrXLSEngine* ExportXLS() override { return XLS.get(); }
+    TXLSXInjector* ExportXLSXi() override { return Filler.get(); }
+    // A new document for the next case of a table.
+    void Fresh() { RTF = std::make_unique<TkrRTFEngine>(); }
+    std::unique_ptr<TkrRTFEngine> RTF = std::make_unique<TkrRTFEngine>();
+    std::unique_ptr<TXLSXInjector> Filler;
+    std::unique_ptr<TkrXLSEngine> XLS;
+
+private:
+    TExportRTFWriterSource* FRTF = nullptr;
+    TExportXLSWriterSource* FXLS = nullptr;
+};
+
+// A part whose own description holds RTF's characters: it must print as
+// typed wherever it lands.
+const QString Braces = uR"(Fee {agreed} \ not \par a paragraph)"_s;
+
+class JBPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        RegisterBillClasses();
+        RegisterBillModelClasses();
+        App.SetPresets(&Presets);
+        Bill = std::make_unique<TBill>();
+        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
+        ASSERT_NE(Doc, nullptr);
+        S = Doc->Schedules();
+        T = std::make_unique<TJBillTemplate>(u"New Bill (Precedent S)"_s, u"Electronic Bill Templates"_s, QString(),
+                                             false, true, false, false, false, QString());
+        T->ResetToDefault();
+    }
+
+    void AddParty(const char* Name)
+    {
+        auto Line = std::make_unique<TExportingCasePartyItem>(Doc, ++Natural, Doc->CaseParties(), dtCaseParty);
+        Line->SetDescription(QString::fromUtf8(Name));
+        Doc->CaseParties()->Append(std::move(Line));
+    }
+
+    void AddPreset(TCertificateGroup* Group, const char* Name, TCertificateJoin Join, bool Post)
+    {
+        TValuePreset* Cert = Presets.Certificates().AddNew();
+        Cert->SetDescription(QString::fromUtf8(Name));
+        Cert->SetValue(QString::fromUtf8(Name) + u" text"_s);
+        TCertificateGrouping* G = Group->CertList().AddNew();
+        G->SetDescription(QString::fromUtf8(Name));
+        G->SetJoin(Join);
+        G->SetPostAssessment(Post);
+    }
+
+    TJBillPart* AddRef(int32_t No, const char* Description, const char* Vat)
+    {
+        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+        Ref->SetIsPartRef(true);
+        Ref->SetPartNo(No);
+        Ref->SetDescription(QString::fromUtf8(Description));
+        Ref->SetVatRate(Money(Vat));
+        return Ref;
+    }
+
+    TJBillSchItem* AddWork(int32_t RefID, const QString& Description)
+    {
+        if (S->PartCount() == 0) {
+            auto* Part = S->Parts()->Append(std::make_unique<TJBillPart>(S));
+            Part->SetVatRate(Money("20"));
+        }
+        TJBillPart* EP = S->FirstExportPart();
+        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
+        Line->SetWorkType(ewtProfit);
+        Line->SetPartRefID(RefID);
+        Line->Date()->SetDateStr(u"05/01/2024"_s);
+        Line->SetDescription(Description);
+        Line->SetVATRate(Money("20"));
+        return Line;
+    }
+
+    TRTFDocument Read() const { return kr::test::RTFStructure(QString::fromLatin1(Src.RTF->RTFBytes())); }
+
+    static QStringList RowTexts(const TRTFDocument& D)
+    {
+        QStringList Out;
+        for (const TRTFRow& Row : D.Rows())
+            Out << Row.Text();
+        return Out;
+    }
+
+    TTestKarvell App;
+    TRecordingUI UI;
+    TScriptedPrompt Prompt;
+    TkrPresetsBase Presets;
+    TSources Src;
+    std::unique_ptr<TBill> Bill;
+    TJBill* Doc = nullptr;
+    TJBillSchedules* S = nullptr;
+    std::unique_ptr<TJBillTemplate> T;
+    int32_t Natural = 0;
+};
+
+// ---- Front sheet -------------------------------------------------------------
+
+TEST_F(JBPages, TheFrontSheetJoinsPartiesWithAConjunctionBetweenEachPair)
+{
+    struct TCase
+    {
+        int Parties;
+        int Conjunctions;
+    };
+    for (const TCase C : {TCase{3, 2}, TCase{1, 0}}) {
+        Src.Fresh();
+        Doc->CaseParties()->Clear();
+        for (int i = 0; i < C.Parties; ++i)
+            AddParty(QStringLiteral("Party %1").arg(i + 1).toUtf8().constData());
+        T->ExportFrontSheetRTF(Doc);
+        const QStringList Rows = RowTexts(Read());
+        EXPECT_EQ(Rows.count(u"- and -"_s), C.Conjunctions) << C.Parties;
+        EXPECT_EQ(Rows.first(), u"VAT NUMBER"_s);
+        // No matter is named: its phrase's row is left out, while the empty
+        // "between" phrase still has its own.
+        EXPECT_FALSE(Rows.join(u'|').contains(u"IN THE MATTER OF"_s));
+        EXPECT_TRUE(Rows.contains(u"B E T W E E N"_s));
+        EXPECT_TRUE(Rows.last().startsWith(u"Produced by "_s)) << Rows.last().toStdString();
+    }
+}
+
+// ---- Certificates -----------------------------------------------------------
+
+TEST_F(JBPages, APresetAlternativePrintsTheConjunctionAndAnAdditionNone)
+{
+    TCertificateGroup* Group = Presets.CertificateGroups().AddNew();
+    Group->SetDescription(u"Inter Partes"_s);
+    AddPreset(Group, "First", cjOr, false);
+    AddPreset(Group, "Second", cjOr, false);
+    AddPreset(Group, "Third", cjAnd, false);
+    AddPreset(Group, "After", cjOr, true);
+    Doc->SetUsePresetCertificates(true);
+    Doc->SetCertificateGroup(u"INTER PARTES"_s);
+    T->ExportCertificatesRTF(Doc);
+    QStringList Rows = RowTexts(Read());
+    Rows.removeAll(QString());
+    const qsizetype Second = Rows.indexOf(u"Second text"_s);
+    ASSERT_GT(Second, 0) << Rows.join(u'|').toStdString();
+    EXPECT_EQ(Rows.at(Second - 1), u"or"_s);
+    EXPECT_EQ(Rows.at(Second - 2), u"First text"_s);
+    EXPECT_EQ(Rows.at(Second + 1), u"Third text"_s);
+    // The post-assessment pass opens with its own heading and its first
+    // certificate takes no conjunction.
+    const qsizetype Post = Rows.indexOf(u"POST ASSESSMENT CERTIFICATES"_s);
+    ASSERT_GT(Post, Second);
+    EXPECT_EQ(Rows.at(Post + 2), u"After text"_s);
+    EXPECT_EQ(Rows.first(), u"PRE ASSESSMENT CERTIFICATES"_s);
+    EXPECT_EQ(Rows.count(u"or"_s), 1);
+}
+
+TEST_F(JBPages, OwnCertificatesPrintAsTypedAndSkipAnEmptyConjunction)
+{
+    Doc->SetUsePresetCertificates(false);
+    TJBillCertificates* Own = Doc->CustomCertificates();
+    Own->SetCertify(u"I certify"_s);
+    Own->Add(u"One"_s, QString());
+    Own->Add(Braces, QString());
+    Own->Add(u"Three"_s, u"and also"_s);
+    Own->SetSignature(u"Signed"_s);
+    Own->SetSignatory(u"A Solicitor"_s);
+    T->ExportCertificatesRTF(Doc);
+    QStringList Rows = RowTexts(Read());
+    Rows.removeAll(QString());
+    EXPECT_EQ(Rows, (QStringList{u"I certify"_s, u"One"_s, Braces, u"and also"_s, u"Three"_s, u"Signed"_s,
+                                 u"A Solicitor"_s}));
+}
+
+// ---- Chronology and detailed bill ----------------------------------------------
+
+TEST_F(JBPages, DescriptionsWithRTFCharactersPrintVerbatim)
+{
+    auto* Event = S->Chronology()->Append(std::make_unique<TJBillSchItem>(S, ++Natural, S->Chronology(), dtProcSteps));
+    Event->Date()->SetDateStr(u"01/02/2024"_s);
+    Event->SetDescription(Braces);
+    AddWork(0, Braces);
+    T->ExportChronologyRTF(Doc);
+    T->ExportDetailedBillRTF(Doc);
+    const TRTFDocument D = Read();
+    int Found = 0;
+    for (const TRTFRow& Row : D.Rows())
+        for (const QString& Text : Row.Texts())
+            Found += Text == Braces ? 1 : 0;
+    EXPECT_EQ(Found, 2) << RowTexts(D).join(u'|').toStdString();
+    EXPECT_TRUE(RowTexts(D).contains(u"01/02/2024 "_s + Braces));
+}
+
+TEST_F(JBPages, TheDetailedBillBandsEachPartReferenceAndLeavesALumpSumWithoutTime)
+{
+    AddRef(1, "Pre-issue", "20");
+    AddRef(2, "Post-issue", "20");
+    TJBillSchItem* A = AddWork(0, u"Attending"_s);
+    A->SetTime(90);
+    A->Calculate();
+    TJBillSchItem* Lump = AddWork(1, u"Fixed fee"_s);
+    Lump->SetTime(30);
+    Lump->SetLumpSum(Money("400"));
+    Lump->Calculate();
+    T->ExportDetailedBillRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 6);
+    EXPECT_EQ(Rows.at(1).Cells.size(), 12);
+    EXPECT_EQ(Rows.at(2).Text(), u"Part 1 - Pre-issue"_s);
+    EXPECT_EQ(Rows.at(3).Texts().at(9), u"1.50"_s);
+    EXPECT_EQ(Rows.at(4).Text(), u"Part 2 - Post-issue"_s);
+    EXPECT_EQ(Rows.at(5).Texts().at(9), QString());
+    EXPECT_EQ(Rows.at(5).Cells.last().Edge, 15874);
+}
+
+TEST_F(JBPages, AnEmptyBillHasItsHeadingAndOneEmptyRowOfTwelveColumns)
+{
+    T->ExportDetailedBillRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 3);
+    EXPECT_EQ(Rows.at(2).Cells.size(), 12);
+    EXPECT_EQ(Rows.at(2).Text(), QString());
+}
+
+// ---- Summary of communications ------------------------------------------------
+
+TEST_F(JBPages, ATasksPartiesAndMethodsGiveOneRowEachAndATotalRowWhenWanted)
+{
+    struct TWork
+    {
+        const char* Party;
+        const char* Method;
+        int Minutes;
+    };
+    for (const TWork W : {TWork{"Court", "Letter", 30}, TWork{"Court", "Telephone", 12}, TWork{"Insurer", "Letter", 6}}) {
+        TJBillSchItem* Line = AddWork(0, u"Work"_s);
+        Line->SetPartyName(QString::fromUtf8(W.Party));
+        Line->SetCommunicationMethod(QString::fromUtf8(W.Method));
+        Line->SetTime(W.Minutes);
+        S->AddToCommsSummary(Line);
+    }
+    for (const bool Total : {false, true}) {
+        Src.Fresh();
+        static_cast<TExportingSummaryItem*>(S->CommsSummary()->GetItem(0))->SetWantSummary(Total);
+        T->ExportCommsSummaryRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        ASSERT_EQ(Rows.size(), Total ? 7 : 6) << Total;
+        EXPECT_EQ(Rows.at(2).Texts().mid(1, 3), (QStringList{u"Court"_s, u"Letter"_s, u"0.50"_s}));
+        EXPECT_EQ(Rows.at(3).Texts().mid(1, 2), (QStringList{QString(), u"Telephone"_s}));
+        EXPECT_EQ(Rows.at(4).Texts().mid(1, 2), (QStringList{u"Insurer"_s, u"Letter"_s}));
+        // Without its total row the task's own figures are bold.
+        EXPECT_EQ(Rows.at(2).RunWith(u"0.50"_s)->Bold, !Total);
+        if (Total)
+            EXPECT_EQ(Rows.at(5).Texts().at(0), u"Total"_s); // a task without a name
+        EXPECT_EQ(Rows.last().Cells.size(), 5);
+    }
+}
+
+// ---- Budget comparison --------------------------------------------------------
+
+TEST_F(JBPages, APositiveDepartureIsRedWithItsSignAndANegativeOneIsPlain)
+{
+    struct TCase
+    {
+        const char* Budget;
+        const char* Post;
+        QString Expected; // with %1 for the colour number of red
+    };
+    const TCase Cases[] = {{"100", "250", u"{\\cf%1 +150.00}"_s}, {"100", "80", u"-20.00"_s}};
+    for (const TCase& C : Cases) {
+        TJBillBudgetPhase Phase(S, 1, S->BudgetPhases(), dtFiles);
+        Phase.SetBudgetAmount(Money(C.Budget));
+        Phase.SetPostBudget(Money(C.Post));
+        TkrRTFEngine RTF;
+        const int RedNumber = RTF.AddColour(0x0000FF);
+        EXPECT_EQ(kr::ebills::DepartureRTF(RTF, Phase).Rtf(), C.Expected.contains(u"%1"_s)
+                                                                  ? C.Expected.arg(RedNumber)
+                                                                  : C.Expected);
+    }
+}
+
+TEST_F(JBPages, TheBudgetPageIsPrintedOnlyWhenABudgetIsSet)
+{
+    auto* Phase = S->BudgetPhases()->Append(std::make_unique<TJBillBudgetPhase>(S, ++Natural, S->BudgetPhases(), dtFiles));
+    Phase->SetDescription(u"Pre-Action"_s);
+    Phase->SetBudgetAmount(Money("5000"));
+    T->ExportBudgetComparisonRTF(Doc);
+    EXPECT_TRUE(Read().Rows().isEmpty());
+
+    static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1))->SetBudget(Money("5000"));
+    T->ExportBudgetComparisonRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 3);
+    EXPECT_EQ(Rows.at(2).Texts().at(0), u"Pre-Action"_s);
+    EXPECT_EQ(Rows.at(2).Texts().at(2), u"5000.00"_s);
+}
+
+// ---- The filler ------------------------------------------------------------------
+
+class JBFiller : public JBPages
+{
+protected:
+    void SetUp() override
+    {
+        JBPages::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        const auto& Books = kr::ebills::ShippedWorkbooks();
+        for (const kr::ebills::TShippedWorkbook& W : Books)
+            if (W.FileName == u"New Bill Template.xlsx"_s)
+                kr::ebills::WriteShippedWorkbook(W, Dir.path());
+        Src.Filler = std::make_unique<TXLSXInjector>(Dir.filePath(u"New Bill Template.xlsx"_s),
+                                                     Dir.filePath(u"out.xlsx"_s));
+        ASSERT_TRUE(Src.Filler->Opened());
+    }
+
+    const TXLSXiCell* Cell(const QString& TablePart, int Col, int Row) const
+    {
+        TXLSXiTable* Table = Src.Filler->FindTable(TablePart);
+        if (!Table || !Table->Worksheet())
+            return nullptr;
+        for (const auto& R : Table->Worksheet()->Rows())
+            if (R->RowNo() == Row)
+                for (const TXLSXiCell& C : R->Cells())
+                    if (C.ColNo() == Col)
+                        return &C;
+        return nullptr;
+    }
+
+    QByteArray SavedSheet(const QString& TablePart)
+    {
+        const QString Part = Src.Filler->FindTable(TablePart)->Worksheet()->PartName();
+        EXPECT_TRUE(Src.Filler->InjectAndSave());
+        const TXLSXiPackage Saved = TXLSXiPackage::FromFile(Dir.filePath(u"out.xlsx"_s));
+        EXPECT_EQ(kr::test::CheckXlsxPackage(Saved), QStringList());
+        const TXLSXiPackage::TEntry* E = Saved.Find(TXLSXInjector::WorksheetEntry(Part));
+        return E ? E->Data : QByteArray();
+    }
+
+    QTemporaryDir Dir;
+};
+
+TEST_F(JBFiller, OneLineFillsRowThreeFillerRowsToFiveAndValidatesColumnM)
+{
+    AddRef(1, "Whole claim", "20");
+    TJBillSchItem* Line = AddWork(0, Braces);
+    Line->SetItemNo(1);
+    Line->SetTime(60);
+    Line->SetRate(Money("200"));
+    Line->SetBudgetType(btBudgeted);
+    Line->Calculate();
+    T->ExportDetailedBillXLSXi(Doc);
+    const QString Detail = T->DetailTableName();
+    for (int Row = 3; Row <= 5; ++Row)
+        for (int Col = 1; Col <= 55; ++Col)
+            ASSERT_NE(Cell(Detail, Col, Row), nullptr) << Col << " " << Row;
+    EXPECT_EQ(Cell(Detail, 56, 3), nullptr);
+    EXPECT_EQ(Cell(Detail, 24, 3)->Formula(), u"VLOOKUP([Part ID],FundingList,2,FALSE)"_s);
+    EXPECT_TRUE(Cell(Detail, 33, 3)->Formula().endsWith(u"VLOOKUP([LTM],LTMList,8,FALSE))"_s));
+    EXPECT_EQ(Cell(Detail, 34, 3)->Formula(), u"VLOOKUP([Part ID],FundingList,4,FALSE)"_s);
+    EXPECT_EQ(Cell(Detail, 36, 3)->Value(), u"200"_s);
+    EXPECT_TRUE(Cell(Detail, 24, 4)->Formula().isEmpty());
+    // The filler rows carry their columns' styles: the centred marker, a
+    // calculated fill.
+    EXPECT_EQ(Cell(Detail, 8, 4)->StyleID(), Cell(Detail, 8, 3)->StyleID());
+    EXPECT_EQ(Cell(Detail, 40, 5)->StyleID(), Cell(Detail, 40, 3)->StyleID());
+    const QByteArray Sheet = SavedSheet(Detail);
+    EXPECT_TRUE(Sheet.contains("<xm:sqref>M3:M3</xm:sqref>")) << Sheet.right(1500).constData();
+    EXPECT_TRUE(Sheet.contains("errorTitle=\"Incorrect Value\""));
+    EXPECT_TRUE(Sheet.contains("Data Validation Source"));
+}
+
+TEST_F(JBFiller, ALumpSumAndAnOwnVATRateLeaveTheirFormulasOut)
+{
+    AddRef(1, "Whole claim", "20");
+    TJBillSchItem* Lump = AddWork(0, u"Fixed fee"_s);
+    Lump->SetLumpSum(Money("400"));
+    Lump->SetVATRate(Money("0"));
+    Lump->Calculate();
+    T->ExportDetailedBillXLSXi(Doc);
+    const QString Detail = T->DetailTableName();
+    EXPECT_TRUE(Cell(Detail, 7, 3)->Value().isEmpty());
+    EXPECT_TRUE(Cell(Detail, 31, 3)->Formula().isEmpty());
+    EXPECT_TRUE(Cell(Detail, 34, 3)->Formula().isEmpty());
+    EXPECT_TRUE(Cell(Detail, 35, 3)->Formula().isEmpty());
+    EXPECT_TRUE(Cell(Detail, 36, 3)->Formula().isEmpty());
+    EXPECT_FALSE(Cell(Detail, 37, 3)->Formula().isEmpty());
+}
+
+TEST_F(JBFiller, ADescriptionWithRTFCharactersLandsInItsCellAsTyped)
+{
+    AddWork(0, Braces);
+    auto* Event = S->Chronology()->Append(std::make_unique<TJBillSchItem>(S, ++Natural, S->Chronology(), dtProcSteps));
+    Event->SetDescription(Braces);
+    T->ExportDetailedBillXLSXi(Doc);
+    T->ExportChronologyXLSXi(Doc);
+    int Found = 0;
+    for (const TXLSXiSharedString& String : Src.Filler->SharedStrings())
+        Found += String.PlainText() == Braces ? 1 : 0;
+    EXPECT_GE(Found, 1);
+}
+
+TEST_F(JBFiller, TheBudgetFormulasCarryTheModelsFigures)
+{
+    static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1))->SetBudget(Money("5000"));
+    auto* Phase = S->BudgetPhases()->Append(std::make_unique<TJBillBudgetPhase>(S, ++Natural, S->BudgetPhases(), dtFiles));
+    Phase->SetDescription(u"Pre-Action"_s);
+    Phase->SetBudgetAmount(Money("5000"));
+    Phase->SetPreBudgetProfit(Money("120"));
+    Phase->SetPostBudget(Money("5150"));
+    T->ExportBudgetComparisonXLSXi(Doc);
+    const QString Budget = T->BudgetTableName();
+    EXPECT_EQ(Cell(Budget, 2, 3)->Value(), u"120"_s);
+    EXPECT_EQ(Cell(Budget, 4, 3)->Value(), u"5150"_s);
+    EXPECT_EQ(Cell(Budget, 5, 3)->Value(), u"150"_s);
+    EXPECT_TRUE(Cell(Budget, 2, 3)->Formula().startsWith(u"SUMIFS(BillDetail_List[Total Base Costs]"_s));
+    EXPECT_TRUE(Cell(Budget, 2, 3)->Formula().endsWith(u"\"Pre-Budget\")"_s));
+    EXPECT_EQ(Cell(Budget, 5, 3)->Formula(),
+              u"SumCosts[Incurred Post-Budget]-SumCosts[Last Approved Budget / Agreed Budget Figure]"_s);
+}
+
+// ---- The spreadsheet writer's route ----------------------------------------------
+
+class JBWriter : public JBPages
+{
+protected:
+    void SetUp() override
+    {
+        JBPages::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+            if (W.FileName == u"Precedent S Template v2.xlsx"_s)
+                kr::ebills::WriteShippedWorkbook(W, Dir.path());
+        Src.XLS = std::make_unique<TkrXLSEngine>();
+        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"Precedent S Template v2.xlsx"_s));
+        V2 = std::make_unique<TJBillTemplatev2>(u"Precedent S v2"_s, u"Electronic Bill Templates"_s, QString(), false,
+                                                true, false, false, false, QString());
+        V2->ResetToDefault();
+    }
+    QString Text(int32_t Logical, int Row, int Col) const
+    {
+        return Src.XLS->Workbook().Sheet(V2->SheetNumber(Logical, false)).Value(Row, Col).AsText();
+    }
+    const kr::TWorksheet& Sheet(int32_t Logical) const
+    {
+        return Src.XLS->Workbook().Sheet(V2->SheetNumber(Logical, false));
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TJBillTemplatev2> V2;
+};
+
+TEST_F(JBWriter, AnEmptyCommunicationsSummaryIsTheGrandTotalInRowFour)
+{
+    Doc->SetWantXLSSummaries(true);
+    V2->ExportCommsSummaryXLS(Doc);
+    EXPECT_EQ(Text(TJBTemplate::lsCommsSummary, 4, 1), u"Grand Total"_s);
+    EXPECT_TRUE(Sheet(TJBTemplate::lsCommsSummary).HideZeros());
+    EXPECT_TRUE(Src.XLS->Workbook().Sheet(V2->SheetNumber(TJBTemplate::lsCommsSummary, false)).Format(4, 1).Bold);
+}
+
+TEST_F(JBWriter, TheAllCostsModeWritesTheDepartureFormulaWithTheModelsFigure)
+{
+    Bill->SetBudgetCalcMode(bcmAllCosts);
+    for (const char* Name : {"Pre-Action", "Issue", "CMC", "Disclosure"}) {
+        auto* Phase =
+            S->BudgetPhases()->Append(std::make_unique<TJBillBudgetPhase>(S, ++Natural, S->BudgetPhases(), dtFiles));
+        Phase->SetDescription(QString::fromUtf8(Name));
+        Phase->SetBudgetAmount(Money("100"));
+        Phase->SetPostBudget(Money("130"));
+        Phase->SetPreBudgetProfit(Money("5"));
+    }
+    static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1))->SetBudget(Money("400"));
+    V2->ExportBudgetComparisonXLS(Doc);
+    // Four phases: the prepared rows 3 and 4 and two copies of row 3.
+    EXPECT_EQ(Text(TJBTemplate::lsBudgetComparison, 6, 1), u"Disclosure"_s);
+    const kr::TXLValue E = Sheet(TJBTemplate::lsBudgetComparison).Value(6, 5);
+    EXPECT_EQ(E.Kind(), kr::TXLValueKind::Formula);
+    EXPECT_TRUE(E.Text().contains(u"[Incurred Pre-Budget]+[Incurred Post-Budget]"_s)) << E.Text().toStdString();
+    EXPECT_EQ(E.Result().Number(), 35.0);
+    EXPECT_EQ(Sheet(TJBTemplate::lsBudgetComparison).Value(6, 3).Number(), 100.0);
+}
+
+TEST_F(JBWriter, AnEmptySignatureNameLeavesNoGapInTheCertificatesSheet)
+{
+    Doc->SetUsePresetCertificates(false);
+    TJBillCertificates* Own = Doc->CustomCertificates();
+    Own->SetCertify(u"I certify"_s);
+    Own->Add(u"One"_s, QString());
+    Own->Add(u"Two"_s, u"or"_s);
+    Own->SetSignature(u"Signed"_s);
+    Own->SetSignatory(u"A Solicitor"_s);
+    V2->SetTemplateVariables(Doc);
+    ASSERT_TRUE(Doc->WantCertificates());
+    V2->ExportCertificatesXLS(Doc);
+    const QStringList Expected{u"I certify"_s, u"One"_s, u"or"_s, u"Two"_s, u"Signed"_s, u"A Solicitor"_s};
+    for (int i = 0; i < Expected.size(); ++i)
+        EXPECT_EQ(Text(TJBTemplate::lsCertificates, 3 + 2 * i, 2), Expected.at(i)) << i;
+    EXPECT_TRUE(Sheet(TJBTemplate::lsCertificates).Format(7, 2).Italic);
+}
+
+} // namespace
