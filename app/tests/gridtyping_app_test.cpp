@@ -9,6 +9,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/work/attendance.h"
+#include "core/work/counsel.h"
 #include "core/framework/windownames.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
@@ -78,7 +79,6 @@ protected:
     bool FAdding = false;
     QStringList Modals;
     QStringList FocusLost;
-    QStringList ListsKept;
     QStringList TabStuck;
     QStringList RoutineCounts;
 
@@ -278,10 +278,22 @@ protected:
             Prompts.Messages.clear();
             const QString Before = G->RowObjectD(1)->DataString(ColType, false, false);
             const int BeforeIndex = Combo->currentIndex();
+            // A coded column reads what is typed as a code: its items are
+            // picked from the open list.
+            if (Combo->AcceptCodeLength() > 0)
+                Item.clear();
+            // A counsel picked for work that has a fee earner (or the other
+            // way round) is asked about first.
+            Prompts.Script({TPromptAnswer::Yes});
             if (Item.isEmpty()) {
-                Item = Combo->itemText(Combo->count() - 1);
+                // The first item that is not the row's (a code among the
+                // items, "AEX", reads back as its description).
+                const int Pick = BeforeIndex == 0 && Combo->count() > 1 ? 1 : 0;
+                Item = Combo->itemText(Pick);
                 QTest::keyClick(Combo, Qt::Key_Down, Qt::AltModifier);
-                QTest::keyClick(Combo->view(), Qt::Key_End);
+                QTest::keyClick(Combo->view(), Qt::Key_Home);
+                for (int Step = 0; Step < Pick; ++Step)
+                    QTest::keyClick(Combo->view(), Qt::Key_Down);
                 QTest::keyClick(Combo->view(), Qt::Key_Return);
                 QTest::keyClick(Combo, Qt::Key_Return);
                 QCoreApplication::processEvents();
@@ -290,16 +302,19 @@ protected:
             }
             // The row took the pick: its value is the item's (some lists
             // store a code or a short form of the item shown).
+            Prompts.ClearScript();
             const QString After = G->RowObjectD(1)->DataString(ColType, false, false);
             if (Combo->findText(Before) != Combo->findText(Item) && BeforeIndex != Combo->findText(Item)
-                && After == Before) {
-                const QString Note = QStringLiteral("list %1 column %2 kept \"%3\" when \"%4\" was picked")
-                                         .arg(int(DataType)).arg(ColType).arg(Before, Item);
-                // The lists a first day's work picks from by typing must take it.
-                if (ColType == cgcCategory || ColType == cgcCasePartyStatus)
-                    ADD_FAILURE() << Note.toStdString();
-                else
-                    ListsKept << Note;
+                && After == Before)
+                ADD_FAILURE() << QStringLiteral("list %1 column %2 kept \"%3\" when \"%4\" was picked")
+                                     .arg(int(DataType)).arg(ColType).arg(Before, Item).toStdString();
+            // A routine rate makes the time a count of items: the walk's
+            // times go on with the rate the row had.
+            if (ColType == cgcRatesClass && After != Before && TabTo(G, DCol)) {
+                QTest::keyClicks(QApplication::focusWidget(), Before.left(4));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(G->RowObjectD(1)->DataString(ColType, false, false), Before);
             }
             break;
         }
@@ -383,8 +398,6 @@ TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(Modals, QStringList()) << qPrintable(Modals.join(QStringLiteral(", ")));
-    if (!ListsKept.isEmpty())
-        fprintf(stderr, "lists that kept their value: %s\n", qPrintable(ListsKept.join(QStringLiteral("; "))));
     if (!RoutineCounts.isEmpty())
         fprintf(stderr, "routine counts not typed into: %s\n", qPrintable(RoutineCounts.join(QStringLiteral(", "))));
     if (!TabStuck.isEmpty())
@@ -393,4 +406,70 @@ TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
         fprintf(stderr, "focus lost after a commit: %s\n", qPrintable(FocusLost.join(QStringLiteral("; "))));
     EXPECT_GT(Walked, 10);
     EXPECT_EQ(NoRows, QList<int>());
+}
+
+// The pick lists a day's work picks from by typing, one cell after another
+// as a user goes: each stores the item its typed start names, whatever was
+// typed into the cell before it and wherever its caret stood.
+TEST_F(GridTyping, EachPickListStoresTheItemItsTypedStartNames)
+{
+    TBill* Bill = Cur.Bill();
+    static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1))->SetDescription(QStringLiteral("Brown"));
+    // A court only where the proceedings name one.
+    static_cast<TPart*>(Bill->Parts()->GetItem(0))->SetNatureOfProceedings(cnpNonFamily);
+    struct Case
+    {
+        TkrWindowType Window;
+        int ColType;
+        const char* Typed;
+        const char* Stored;
+    };
+    const Case Cases[] = {
+        {wtDocuments, cgcRatesClass, "COP", "COP Routine Letter"},
+        {wtDocuments, cgcRatesClass, "Prep", "Preparation"},
+        {wtDocuments, cgcAttsN260Section, "Party", "Party Attendances"},
+        {wtDocuments, cgcPartyN260Section, "Oth", "Others"},
+        {wtDocuments, cgcPartyN260Section, "c", "Client"},
+        {wtDocuments, cgcPhase, "ADR", "ADR / Settlement discussions"},
+        // A three-letter code names its activity.
+        {wtDocuments, cgcLAActivity, "ACL", "Attendance upon client"},
+        {wtDocuments, cgcFE, "al", "Alice"},
+        // Counsel for work that has a fee earner: asked, and answered yes.
+        {wtDocuments, cgcCounsel, "Br", "Brown"},
+        {wtCategories, cgcCategoryDisplay, "Never", "Never"},
+        {wtCategories, cgcRateDisplayPreparation, "Never", "Never"},
+        {wtCategories, cgcRateDisplayAdvocacy, "When n", "When not zero"},
+        {wtCategories, cgcRateDisplayCounsel, "Never", "Never"},
+        {wtParts, cgcSASHearingType, "Final", "Final Hearing"},
+        {wtParts, cgcLACourtType, "Upper", "Upper tribunals"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(QStringLiteral("window %1 column %2 typed \"%3\"")
+                         .arg(C.Window)
+                         .arg(C.ColType)
+                         .arg(QLatin1String(C.Typed))
+                         .toStdString());
+        ASSERT_TRUE(Hub.OpenWindow(C.Window));
+        QCoreApplication::processEvents();
+        TkrGrid* Frame = nullptr;
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
+                for (TkrGrid* F : Form->findChildren<TkrGrid*>())
+                    if (F->isVisible() && F->ListDataType() == kr::WindowListDataType(C.Window))
+                        Frame = F;
+        ASSERT_TRUE(Frame);
+        TObjectGrid* G = Frame->Grid();
+        G->ShowAllColumns();
+        int DCol = -1;
+        for (int D = 1; D < G->ColCountD() && DCol < 0; ++D)
+            if (G->ColumnSettingsD(D)->ColType() == C.ColType)
+                DCol = D;
+        ASSERT_GT(DCol, 0);
+        ASSERT_TRUE(TabTo(G, DCol));
+        ASSERT_TRUE(G->EditCombo() && G->EditCtrl() == G->EditCombo());
+        Prompts.Script({TPromptAnswer::Yes});
+        TypeAndEnter(G, QString::fromLatin1(C.Typed));
+        Prompts.ClearScript();
+        EXPECT_EQ(G->RowObjectD(1)->DataString(C.ColType, false, false).toStdString(), C.Stored);
+    }
 }

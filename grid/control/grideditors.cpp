@@ -416,6 +416,10 @@ void TGridCombo::SetAcceptCode(int ColType, int Length)
     FAcceptCodeColType = ColType;
     FAcceptCodeLength = Length;
     FCodeIn.clear();
+    // The one combo serves every cell: letters typed into the cell before
+    // do not carry over into this one.
+    FTyped.clear();
+    FTypedAt.invalidate();
     HideCodeHint();
 }
 
@@ -572,6 +576,52 @@ bool TGridCombo::CodeKey(QChar Ch)
     return true;
 }
 
+bool TGridCombo::TypeToPick(QChar Ch)
+{
+    if (Ch.unicode() < 32 || count() == 0)
+        return false;
+    // The first item from From on (wrapping) that begins with Start.
+    const auto Find = [this](const QString& Start, int From) {
+        for (int I = 0; I < count(); ++I) {
+            const int At = (From + I) % count();
+            if (itemText(At).startsWith(Start, Qt::CaseInsensitive))
+                return At;
+        }
+        return -1;
+    };
+    if (isEditable()) {
+        QLineEdit* Edit = lineEdit();
+        if (!Edit)
+            return false;
+        const int Caret = Edit->hasSelectedText() ? Edit->selectionStart() : Edit->cursorPosition();
+        const QString Start = Edit->text().left(Caret) + Ch;
+        const int Index = Find(Start, 0);
+        if (Index < 0)
+            return false;
+        setCurrentIndex(Index);
+        setEditText(itemText(Index));
+        SetEditSelection(int(Start.size()), int(itemText(Index).size()));
+        return true;
+    }
+    // A pause longer than the system's starts a new search; so does a letter
+    // that continues no item, which then steps through the items it begins.
+    if (!FTypedAt.isValid() || FTypedAt.elapsed() > QApplication::keyboardInputInterval())
+        FTyped.clear();
+    FTypedAt.restart();
+    const int Here = std::max(0, currentIndex());
+    int Index = FTyped.isEmpty() ? -1 : Find(FTyped + Ch, Here);
+    if (Index >= 0) {
+        FTyped += Ch;
+    } else {
+        FTyped = Ch;
+        Index = Find(FTyped, currentIndex() + 1);
+    }
+    if (Index < 0)
+        return true; // nothing begins so: the pick stays
+    setCurrentIndex(Index);
+    return true;
+}
+
 bool TGridCombo::HandleComboKey(QKeyEvent* E)
 {
     int Key = E->key();
@@ -650,6 +700,8 @@ void TGridCombo::keyPressEvent(QKeyEvent* E)
     if (!Text.isEmpty() && (Text[0] == u'\t' || Text[0] == u'\r'))
         return;
     if (!Text.isEmpty() && CodeKey(Text[0]))
+        return;
+    if (!Text.isEmpty() && GridEditorsNoModifier(E->modifiers() & ~Qt::ShiftModifier) && TypeToPick(Text[0]))
         return;
     QComboBox::keyPressEvent(E);
     if (!Text.isEmpty() && FGrid && FGrid->OnKeyPress) {

@@ -9,6 +9,7 @@
 
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -137,6 +138,11 @@ public:
     bool PopupShown() const { return FPopupShown; }
     // Handles one typed character as the code entry does; true when used.
     bool CodeKey(QChar Ch);
+    // Picks the item that begins with what was typed: in a list, the
+    // letters typed without a pause; with an edit field, the text before
+    // the caret and the character, the rest of the item selected. False
+    // when no item begins so (the character is then typed as it is).
+    bool TypeToPick(QChar Ch);
 
     void showPopup() override;
     void hidePopup() override;
@@ -158,6 +164,9 @@ private:
     int FButtonWidth = 16;
     QString FOldText;
     QString FCodeIn;
+    // The letters typed into a list so far, and when the last came.
+    QString FTyped;
+    QElapsedTimer FTypedAt;
     QString FHoverDescription;
     bool FAllowDropDownHints = false;
     int FAcceptCodeLength = 0;

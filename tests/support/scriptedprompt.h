@@ -22,6 +22,9 @@ public:
         FAnswers.insert(FAnswers.end(), Answers.begin(), Answers.end());
     }
 
+    // Drops the answers not yet asked for.
+    void ClearScript() { FAnswers.clear(); }
+
     QStringList Messages;   // every ShowMessage text, in order
     QStringList Questions;  // every Ask text, in order
 
