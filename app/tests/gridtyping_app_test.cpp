@@ -11,7 +11,11 @@
 #include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/framework/windownames.h"
+#include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
 #include "core/model/category.h"
+#include "core/model/funding.h"
+#include "core/model/matter.h"
 #include "core/model/party.h"
 #include "core/work/feeearner.h"
 #include "grid/control/grideditors.h"
@@ -396,6 +400,30 @@ TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
             Form->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The certificate of a client, whose window opens from the party's.
+    auto* Client = static_cast<TCaseParty*>(Cur.Bill()->CaseDetails()->Matter()->Parties()->Add(nullptr, -1));
+    Client->SetIsClient(true);
+    Cur.Bill()->CaseDetails()->Matter()->Parties()->SetCurrentItemIndex(0);
+    Client->CLSFundingCertificate()->FundingItems()->Add(nullptr, -1);
+    {
+        SCOPED_TRACE("the certificate window");
+        const QList<TkrForm*> Before = OpenForms();
+        Hub.ShowFundingCertificates(Client->CLSFundingCertificate());
+        QCoreApplication::processEvents();
+        int Certificates = 0;
+        for (TkrForm* Form : OpenForms()) {
+            if (Before.contains(Form))
+                continue;
+            ASSERT_TRUE(kr::test::ShowActive(*Form));
+            for (TkrGrid* Frame : Form->findChildren<TkrGrid*>())
+                if (Frame->isVisible() && Frame->ListDataType() == dtCLSFundingItems) {
+                    WalkGrid(Frame);
+                    ++Certificates;
+                }
+            Form->close();
+        }
+        EXPECT_EQ(Certificates, 1);
     }
     EXPECT_EQ(Modals, QStringList()) << qPrintable(Modals.join(QStringLiteral(", ")));
     if (!RoutineCounts.isEmpty())

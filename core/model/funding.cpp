@@ -51,6 +51,10 @@ QString TCLSFundingItem::Date() const { return FDate->DateStr(); }
 
 void TCLSFundingItem::SetDate(const QString& Value)
 {
+    // The date as shown (or as typed) stored again when its cell closes is
+    // no change: the typed form is kept, and nothing is marked.
+    if (Value == FDate->DateStr() || Value == FDate->RawValue())
+        return;
     FDate->SetDateStr(Value);
     DataChanged();
     FieldUpdated(cgcFundingItemDate);

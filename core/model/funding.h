@@ -49,7 +49,8 @@ public:
     // Takes the date object in place of the one held (when it is another).
     void SetDateF(std::unique_ptr<TkrDate> Value);
     QString Date() const;
-    // Reads the typed text into the date; marks the file changed always.
+    // Reads the typed text into the date and marks the file changed; the
+    // date's own text (shown or as typed) changes nothing.
     void SetDate(const QString& Value);
     const QString& Scope() const { return FScope; }
     void SetScope(const QString& Value);

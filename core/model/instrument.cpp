@@ -31,6 +31,9 @@ QString TAssessmentInstrument::Date() const { return FDate->DateStr(); }
 
 void TAssessmentInstrument::SetDate(const QString& Value)
 {
+    // The shown date stored again when its cell closes keeps the typed form.
+    if (Value == FDate->DateStr())
+        return;
     FDate->SetDateStr(Value);
     FieldUpdated(cgcDate);
 }

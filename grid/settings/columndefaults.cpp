@@ -208,14 +208,13 @@ TColumnEntry EntryOfKind(int Kind)
     case cgcVatRate:
     case cgcFAS:
         return TColumnEntry::Button;
-    // A certificate's items are kept through its edit window: typing into
-    // their cells is still to come (an open cell over the items upsets the
-    // undo of the steps made from them).
     case cgcFundingItemDate:
+        return TColumnEntry::Date;
     case cgcFundingItemType:
+        return TColumnEntry::List;
     case cgcFundingItemScope:
     case cgcFundingItemLimitation:
-        return TColumnEntry::None;
+        return TColumnEntry::Text;
     default:
         return TColumnEntry::None;
     }

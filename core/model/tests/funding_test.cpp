@@ -157,6 +157,21 @@ TEST_F(Funding, ApportionmentAndNumberTexts)
     EXPECT_EQ(Cert.CombinedCertCCMSNumber(), QStringLiteral("300001"));
 }
 
+// A cell closing stores its text again: the date as shown keeps what was
+// typed, and another date replaces it.
+TEST_F(Funding, AnItemsDateStoredAsShownKeepsTheTypedForm)
+{
+    TCLSFundingCertificate Cert;
+    auto* Item = static_cast<TCLSFundingItem*>(Cert.FundingItems()->Add(nullptr, -1));
+    Item->SetDate(QStringLiteral("3/3/2024"));
+    const QString Shown = Item->Date();
+    ASSERT_NE(Shown, QStringLiteral("3/3/2024"));
+    Item->SetDate(Shown);
+    EXPECT_EQ(Item->DateF()->RawValue(), QStringLiteral("3/3/2024"));
+    Item->SetDate(QStringLiteral("4/3/2024"));
+    EXPECT_EQ(Item->DateF()->RawValue(), QStringLiteral("4/3/2024"));
+}
+
 TEST_F(Funding, MergeAppendsNumbersAndKeepsTheLargerShare)
 {
     TCLSFundingCertificate Own;
