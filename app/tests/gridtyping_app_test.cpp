@@ -84,7 +84,6 @@ protected:
     QStringList Modals;
     QStringList FocusLost;
     QStringList TabStuck;
-    QStringList RoutineCounts;
 
     // The cell of the first row in displayed column DCol, reached as a user
     // does: the first cell, then Tab until there.
@@ -171,8 +170,10 @@ protected:
         bool Read = false;
         // A value to type over, shown as the column shows it ("\u00A320.00").
         ASSERT_TRUE(TabTo(G, DCol));
+        Prompts.Questions.clear();
         EXPECT_EQ(TypeAndEnter(G, QStringLiteral("20")), QStringList());
-        EXPECT_EQ(Figure(G->RowObjectD(1), ColType, Rule.Kind, Read), Currency::FromPounds(20));
+        EXPECT_EQ(Figure(G->RowObjectD(1), ColType, Rule.Kind, Read), Currency::FromPounds(20))
+            << "asked: " << Prompts.Questions.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(Read);
 
         // Typed after Tab, a figure replaces the old one whatever the cell showed.
@@ -236,13 +237,6 @@ protected:
             const QString Before = G->RowObjectD(1)->DataString(ColType, false, false);
             EXPECT_EQ(TypeAndEnter(G, QStringLiteral("xyz")), QStringList{NotANumber});
             EXPECT_EQ(G->RowObjectD(1)->DataString(ColType, false, false), Before);
-            return;
-        }
-        if ((TCommandHub::IsRoutineType(DataType) || DataType == dtPartyWorkROutines || DataType == dtBillPartyRoutines)
-            && (ColType == cgcTC || ColType == cgcLO || ColType == cgcLI || ColType == cgcrLO || ColType == cgcEmail)) {
-            // A routine count is stored by the party's work for its fee
-            // earner; a row without one keeps no count (noted).
-            RoutineCounts << QString::number(ColType);
             return;
         }
         if (const std::optional<TTypedNumberRule> Rule = TypedNumberRuleFor(ColType, DataType)) {
@@ -426,8 +420,6 @@ TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
         EXPECT_EQ(Certificates, 1);
     }
     EXPECT_EQ(Modals, QStringList()) << qPrintable(Modals.join(QStringLiteral(", ")));
-    if (!RoutineCounts.isEmpty())
-        fprintf(stderr, "routine counts not typed into: %s\n", qPrintable(RoutineCounts.join(QStringLiteral(", "))));
     if (!TabStuck.isEmpty())
         fprintf(stderr, "Tab stayed on: %s\n", qPrintable(TabStuck.join(QStringLiteral("; "))));
     if (!FocusLost.isEmpty())

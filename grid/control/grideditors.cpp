@@ -264,6 +264,7 @@ bool TGridEdit::HandleEditKey(QKeyEvent* E)
 
 void TGridEdit::keyPressEvent(QKeyEvent* E)
 {
+    FFocusByClick = false;
     if (HandleEditKey(E))
         return;
     const QString Text = E->text();
@@ -287,6 +288,9 @@ void TGridEdit::focusInEvent(QFocusEvent* E)
     const int Start = selectionStart();
     const int Length = int(selectedText().size());
     const int Cursor = cursorPosition();
+    // The focus comes with the press of a click (or the window's activation
+    // by one): the press that follows is the arriving click.
+    FFocusByClick = E->reason() == Qt::MouseFocusReason || E->reason() == Qt::ActiveWindowFocusReason;
     QLineEdit::focusInEvent(E);
     if (Start >= 0)
         setSelection(Start, Length);
@@ -296,13 +300,21 @@ void TGridEdit::focusInEvent(QFocusEvent* E)
 
 void TGridEdit::focusOutEvent(QFocusEvent* E)
 {
+    FFocusByClick = false;
     QLineEdit::focusOutEvent(E);
     CloseUp(false);
 }
 
 void TGridEdit::mousePressEvent(QMouseEvent* E)
 {
+    // The click that brings the editor its window or the focus selects the
+    // text as Tab does in a column that opens so: a figure typed then
+    // replaces the old one rather than joining it at the caret.
+    const bool Arriving = FFocusByClick || !window()->isActiveWindow();
+    FFocusByClick = false;
     QLineEdit::mousePressEvent(E);
+    if (E->button() == Qt::LeftButton && Arriving && FGrid && FGrid->EditorSelectsAll())
+        selectAll();
     if (E->button() == Qt::RightButton && FGrid)
         FGrid->RightButtonClickedInEditor();
 }

@@ -82,6 +82,8 @@ private:
     QString FOldText;
     TPopupListbox* FPickList;
     bool FListVisible = false;
+    // The focus came by a click whose press has not yet been handled.
+    bool FFocusByClick = false;
 };
 
 // The text editor with a "..." button of edBtnEdit columns.

@@ -291,6 +291,8 @@ public:
     TEditorType EditControl() const { return FEditControl; }
     TGridEdit* GridEdit() const { return FGridEdit; }
     TGridCombo* EditCombo() const { return FEditCombo; }
+    // The open editor's column selects its whole text on opening.
+    bool EditorSelectsAll() const;
     TGridButton* GridButton() const { return FGridButton; }
     TEditButton* EditButton() const { return FEditButton; }
     TGridSpinEdit* SpinEdit() const { return FSpinEdit; }

@@ -61,6 +61,11 @@ QString TObjectGrid::GetEditText(int DCol, int DRow)
     return Value;
 }
 
+bool TObjectGrid::EditorSelectsAll() const
+{
+    return FEditCtrl && FEditCol && FEditCol->CaretPosition() == cpSelectAll;
+}
+
 bool TObjectGrid::EditorShowing() const
 {
     return FEditCtrl != nullptr && !StatusRowEditorActive();

@@ -135,6 +135,33 @@ TEST_F(EditorsTest, ComboCaretUsesTheTextsLength)
     }
 }
 
+// The click that brings an open editor back the focus selects its text in
+// a column that opens so, as Tab does; a click in the focused editor puts
+// the caret under the pointer.
+TEST_F(EditorsTest, TheClickThatBringsTheFocusSelectsAWholeFigure)
+{
+    Text->SetCaretPosition(cpSelectAll);
+    G->MoveCurrentCell(1, 1, true);
+    auto* Edit = qobject_cast<QLineEdit*>(G->EditCtrl());
+    ASSERT_TRUE(Edit);
+    const QString Shown = Edit->text();
+    ASSERT_FALSE(Shown.isEmpty());
+    Host.Other->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(G->EditorShowing());
+    const QPoint End(Edit->width() - 2, Edit->height() / 2);
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, End);
+    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(Edit->selectedText(), Shown);
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, End);
+    EXPECT_TRUE(Edit->selectedText().isEmpty());
+    // A column whose caret goes to the start keeps the click's caret.
+    Text->SetCaretPosition(cpBeginning);
+    Host.Other->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, End);
+    EXPECT_TRUE(Edit->selectedText().isEmpty());
+}
+
 TEST_F(EditorsTest, WheelOverAnEditableComboStepsItsItemsNotTheRow)
 {
     G->MoveCurrentCell(2, 1, true);

@@ -5,6 +5,7 @@
 #include "reference/windows/presetsfeegrids.h"
 #include "reference/windows/presetsform.h"
 #include "reference/windows/tests/presetsfixture.h"
+#include "tests/support/windowwaits.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -220,6 +221,58 @@ TEST_F(FeeGrids, EveryDataCellReachesAPropertyOfItsOwn)
         }
     }
     EXPECT_EQ(kr::UserEdits().Count(), 0) << "the presets keep no history";
+}
+
+// Every cell of every section's grids reached from the keyboard, by Tab
+// from the grid's first cell: a data cell takes a figure typed over it and
+// keeps it when text that is no amount is typed; a heading opens no editor.
+TEST_F(FeeGrids, EveryCellWalkedByTabTakesWhatItsKindTakes)
+{
+    const auto Type = [](const QString& Text, int Key) {
+        for (QChar Ch : Text)
+            QTest::keyClick(QApplication::focusWidget(), Ch.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key));
+        QCoreApplication::processEvents();
+    };
+    ASSERT_TRUE(kr::test::ShowActive(*Form));
+    int Walked = 0;
+    for (int Section = TPresetsForm::FirstFeeSection; Section <= TPresetsForm::LastEventSection; ++Section) {
+        Choose(Section);
+        for (int g = 0; g < G::fgCount; ++g) {
+            QTableWidget* Grid = Form->FeeGrid(G(g));
+            const kr::TFeeGridLayout Layout = kr::FeeGridLayout(Presets, Section, g);
+            if (!Grid->isVisible())
+                continue;
+            SCOPED_TRACE("section " + std::to_string(Section) + " grid " + std::to_string(g));
+            Grid->setFocus(Qt::TabFocusReason);
+            Grid->setCurrentCell(0, 0);
+            const int Cells = Grid->rowCount() * Grid->columnCount();
+            for (int Step = 0; Step < Cells; ++Step) {
+                const int R = Grid->currentRow();
+                const int C = Grid->currentColumn();
+                ASSERT_TRUE(Grid->hasFocus()) << R << "," << C;
+                QTableWidgetItem* Item = Grid->item(R, C);
+                ASSERT_TRUE(Item);
+                const kr::TFeeCell* Cell = R >= 1 && C >= Layout.FixedCols ? Layout.CellAt(R, C) : nullptr;
+                if (Cell && Cell->Get) {
+                    Type(QStringLiteral("25"), Qt::Key_Return);
+                    EXPECT_EQ(Cell->Get(), Currency::FromPounds(25)) << Cell->Name.toStdString();
+                    EXPECT_EQ(Item->text(), QStringLiteral("25.00"));
+                    Type(QStringLiteral("xyz"), Qt::Key_Return);
+                    EXPECT_EQ(Cell->Get(), Currency::FromPounds(25)) << Cell->Name.toStdString();
+                    EXPECT_EQ(Item->text(), QStringLiteral("25.00"));
+                    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("That is not a valid amount")});
+                    Prompts.Messages.clear();
+                    ++Walked;
+                } else {
+                    EXPECT_FALSE(Item->flags() & Qt::ItemIsEditable) << "a heading takes typing at " << R << "," << C;
+                }
+                QTest::keyClick(Grid, Qt::Key_Tab);
+            }
+        }
+    }
+    EXPECT_GT(Walked, 100);
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
 }
 
 TEST_F(FeeGrids, SwitchingFromAFASSectionToACareSectionLeavesOneGrid)
