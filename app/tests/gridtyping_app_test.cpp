@@ -366,7 +366,15 @@ protected:
 
 } // namespace
 
-TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
+// The windows are walked in eight slices, each a test of its own, so that
+// the walk runs in shards side by side.
+constexpr int WalkSlices = 8;
+
+class GridTypingSlice : public GridTyping, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(GridTypingSlice, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
 {
     const auto OpenForms = [] {
         QList<TkrForm*> Forms;
@@ -375,9 +383,14 @@ TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
                 Forms << F;
         return Forms;
     };
+    int Position = 0;
+    int Windows = 0;
     for (TkrWindowType Type : Hub.OpenerTypes()) {
         if (kr::WindowListDataType(Type) == dtUnknown && Type != wtCaseDetails)
             continue;
+        if (Position++ % WalkSlices != GetParam())
+            continue;
+        ++Windows;
         SCOPED_TRACE(QStringLiteral("window %1").arg(int(Type)).toStdString());
         const QList<TkrForm*> Before = OpenForms();
         if (qEnvironmentVariableIsSet("KARVELL_WALK_TRACE"))
@@ -424,9 +437,14 @@ TEST_F(GridTyping, EveryColumnOfEveryGridWindowTakesWhatItsKindTakes)
         fprintf(stderr, "Tab stayed on: %s\n", qPrintable(TabStuck.join(QStringLiteral("; "))));
     if (!FocusLost.isEmpty())
         fprintf(stderr, "focus lost after a commit: %s\n", qPrintable(FocusLost.join(QStringLiteral("; "))));
-    EXPECT_GT(Walked, 10);
+    // The program has windows enough for every slice, and the walk went
+    // through their grids.
+    EXPECT_GT(Windows, 0);
+    EXPECT_GE(Walked, 1);
     EXPECT_EQ(NoRows, QList<int>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GridTypingSlice, ::testing::Range(0, WalkSlices));
 
 // The pick lists a day's work picks from by typing, one cell after another
 // as a user goes: each stores the item its typed start names, whatever was
