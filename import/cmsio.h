@@ -1,12 +1,25 @@
-// The program's exchange of work with other programs. Here: the output of a
-// grid's contents to a CSV or XML file, headless; the grid frame hands over
-// its visible cells row by row and the window's caption.
+// The program's exchange of work with other programs: the output of a
+// grid's contents to a CSV or XML file, headless (the grid frame hands over
+// its visible cells row by row and the window's caption), and the reading
+// of CSV files and workbooks that other systems export, line by line, field
+// by field and cell by cell.
 #pragma once
+
+#include "import/importtypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
+#include <memory>
+
+class QFile;
+class QTemporaryDir;
+class TExcelFile;
+namespace kr {
+class TOfficeConverter;
+}
 
 // One cell of a grid's output, with its flags.
 struct TGridDataCell
@@ -24,6 +37,58 @@ struct TGridDataCell
 class TCMSIO
 {
 public:
+    TCMSIO();
+    ~TCMSIO();
+    TCMSIO(const TCMSIO&) = delete;
+    TCMSIO& operator=(const TCMSIO&) = delete;
+
+    // --- The input
+    TImportFileType FileType() const { return FFileType; }
+    const QString& Filename() const { return FFilename; }
+    // The physical lines of the CSV file read so far (the caller counts the
+    // lines it reads; NextCSVField the continuation lines it reads itself).
+    int LineCount() const { return FCSVLineCount; }
+    void SetLineCount(int Value) { FCSVLineCount = Value; }
+
+    // --- CSV input. A file that begins with the UTF-8 byte-order mark, or is
+    // valid UTF-8 throughout, is read as UTF-8; any other as Windows-1252.
+    // Lines end at LF or CR LF; a lone CR is dropped.
+    // Opens the file read-only; EkrImportError with the system's reason
+    // when it cannot be opened.
+    void OpenCSVFile(const QString& FileName);
+    bool EOFCSVFile() const;
+    QString ReadlineCSVFile();
+    // Closes the CSV file, or frees the workbook (and the folder of its
+    // conversion); nothing for other kinds.
+    void Close_File();
+    // Removes a byte-order mark at the start of a line: U+FEFF, or the three
+    // characters it reads as in Windows-1252 (when the line is longer than
+    // two characters).
+    static void StripBOM(QString& s);
+    // The first field of the line; the line keeps what follows its comma. A
+    // quoted field open at the end of the line continues on the next lines
+    // of the file (each counted); open at the end of the file it raises
+    // EkrImportError "CSV Error: EOF inside quoted field".
+    QString NextCSVField(QString& Line);
+
+    // --- Workbook input (XLSX; XLS converted to XLSX by LibreOffice into a
+    // private folder first). On failure the user is told "Sorry, that Excel
+    // file cannot be opened" with the cause, and null comes back.
+    TExcelFile* OpenXLSFile(const QString& FileName);
+    TExcelFile* Xls() const { return FXls.get(); }
+    // The converter of XLS files (its program can be set).
+    kr::TOfficeConverter& Converter();
+    // The text of a cell of the active sheet as the spreadsheet shows it,
+    // row and column from 1; with RoundXLSMinutes times of day and elapsed
+    // times are rounded to whole minutes. The first form reads the local
+    // setting.
+    static QString GetFlexcelString(TExcelFile& Xls, int Row, int Col);
+    static QString GetFlexcelString(TExcelFile& Xls, int Row, int Col, bool RoundXLSMinutes);
+
+    // --- Mappings: the user's mappings file, and the names in it.
+    static QString GetMappingsFileName();
+    static void GetMappingNames(QStringList& sl);
+
     // The file the output goes to; its extension chooses the format (".xml"
     // in any case gives XML, anything else CSV). Returns true.
     bool SetOutputFileName(const QString& FileName);
@@ -47,4 +112,13 @@ public:
 
 private:
     QString FOutputFileName;
+
+    TImportFileType FFileType = ftUnknown;
+    QString FFilename;
+    int FCSVLineCount = 0;
+    std::unique_ptr<QFile> FCSVFile;
+    bool FCSVUtf8 = false;
+    std::unique_ptr<TExcelFile> FXls;
+    std::unique_ptr<QTemporaryDir> FXlsWork;
+    std::unique_ptr<kr::TOfficeConverter> FConverter;
 };

@@ -1,0 +1,675 @@
+#include "import/numberformat.h"
+
+#include <QtCore/QDate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TToken = TNumberFormat::TToken;
+using TSection = TNumberFormat::TSection;
+
+// The code of built-in format 14 as the workbook reader names it.
+bool IsShortDateCode(const QString& Code)
+{
+    static const QStringList Forms = {QStringLiteral("mm-dd-yy"), QStringLiteral("m/d/yyyy"),
+                                      QStringLiteral("m/d/yy"), QStringLiteral("d/m/yyyy")};
+    return Forms.contains(Code, Qt::CaseInsensitive);
+}
+
+bool IsDigitToken(TToken::TKind k)
+{
+    return k == TToken::Digit0 || k == TToken::DigitHash || k == TToken::DigitQ;
+}
+
+bool IsDateToken(TToken::TKind k)
+{
+    return k >= TToken::Year2;
+}
+
+// The sections of a code split at ";" outside quotes, escapes and brackets.
+QStringList SplitSections(const QString& Code)
+{
+    QStringList Result;
+    QString Current;
+    bool Quoted = false;
+    for (qsizetype i = 0; i < Code.size(); ++i) {
+        const QChar c = Code[i];
+        if (Quoted) {
+            Current += c;
+            if (c == u'"')
+                Quoted = false;
+        } else if (c == u'"') {
+            Quoted = true;
+            Current += c;
+        } else if ((c == u'\\' || c == u'_' || c == u'*') && i + 1 < Code.size()) {
+            Current += c;
+            Current += Code[++i];
+        } else if (c == u'[') {
+            const qsizetype End = Code.indexOf(u']', i);
+            const qsizetype Stop = End < 0 ? Code.size() : End + 1;
+            Current += Code.mid(i, Stop - i);
+            i = Stop - 1;
+        } else if (c == u';') {
+            Result.append(Current);
+            Current.clear();
+        } else {
+            Current += c;
+        }
+    }
+    Result.append(Current);
+    return Result;
+}
+
+void AddLiteral(TSection& s, const QString& Text)
+{
+    if (!s.Tokens.isEmpty() && s.Tokens.back().Kind == TToken::Literal)
+        s.Tokens.back().Text += Text;
+    else
+        s.Tokens.append({TToken::Literal, Text, 0});
+}
+
+// The bracketed part of a section: a colour, a condition, a currency or an
+// elapsed time.
+void ParseBracket(TSection& s, const QString& Inner)
+{
+    if (Inner.startsWith(u'$')) {
+        const qsizetype Dash = Inner.indexOf(u'-');
+        AddLiteral(s, Inner.mid(1, Dash < 0 ? -1 : Dash - 1));
+        return;
+    }
+    if (!Inner.isEmpty() && std::all_of(Inner.begin(), Inner.end(), [&](QChar c) { return c.toLower() == Inner[0].toLower(); })) {
+        const QChar l = Inner[0].toLower();
+        if (l == u'h' || l == u'm' || l == u's') {
+            const TToken::TKind k = l == u'h' ? TToken::ElapsedHours : l == u'm' ? TToken::ElapsedMinutes : TToken::ElapsedSeconds;
+            s.Tokens.append({k, QString(), int(Inner.size())});
+            s.IsDate = true;
+            return;
+        }
+    }
+    if (!Inner.isEmpty() && (Inner[0] == u'<' || Inner[0] == u'>' || Inner[0] == u'=')) {
+        QString Op;
+        qsizetype i = 0;
+        while (i < Inner.size() && (Inner[i] == u'<' || Inner[i] == u'>' || Inner[i] == u'='))
+            Op += Inner[i++];
+        bool Ok = false;
+        const double v = Inner.mid(i).trimmed().toDouble(&Ok);
+        if (!Ok)
+            return;
+        s.HasCondition = true;
+        s.ConditionValue = v;
+        s.Condition = Op == QStringLiteral("<") ? '<' : Op == QStringLiteral(">") ? '>' : Op == QStringLiteral("<=") ? 'l' : Op == QStringLiteral(">=") ? 'g'
+                      : Op == QStringLiteral("<>") ? 'n' : '=';
+    }
+    // Anything else is a colour or a locale: nothing to show.
+}
+
+TSection ParseSection(const QString& Code)
+{
+    TSection s;
+    for (qsizetype i = 0; i < Code.size(); ++i) {
+        const QChar c = Code[i];
+        const QChar l = c.toLower();
+        const auto Run = [&](QChar Letter) {
+            qsizetype n = 1;
+            while (i + n < Code.size() && Code[i + n].toLower() == Letter)
+                ++n;
+            i += n - 1;
+            return int(n);
+        };
+        if (c == u'"') {
+            const qsizetype End = Code.indexOf(u'"', i + 1);
+            AddLiteral(s, Code.mid(i + 1, (End < 0 ? Code.size() : End) - i - 1));
+            i = End < 0 ? Code.size() : End;
+        } else if (c == u'\\' && i + 1 < Code.size()) {
+            AddLiteral(s, Code.mid(++i, 1));
+        } else if (c == u'_' && i + 1 < Code.size()) {
+            ++i;
+            AddLiteral(s, QStringLiteral(" "));
+        } else if (c == u'*' && i + 1 < Code.size()) {
+            ++i; // a fill: nothing in a text
+        } else if (c == u'[') {
+            const qsizetype End = Code.indexOf(u']', i);
+            ParseBracket(s, Code.mid(i + 1, (End < 0 ? Code.size() : End) - i - 1));
+            i = End < 0 ? Code.size() : End;
+        } else if (c == u'0' || c == u'#' || c == u'?') {
+            const TToken::TKind k = c == u'0' ? TToken::Digit0 : c == u'#' ? TToken::DigitHash : TToken::DigitQ;
+            s.Tokens.append({k, QString(), 0});
+        } else if (c == u'.') {
+            const bool AfterSeconds = !s.Tokens.isEmpty()
+                                      && (s.Tokens.back().Kind == TToken::Second || s.Tokens.back().Kind == TToken::Second2
+                                          || s.Tokens.back().Kind == TToken::ElapsedSeconds);
+            if (AfterSeconds && i + 1 < Code.size() && Code[i + 1] == u'0') {
+                int n = 0;
+                while (i + 1 < Code.size() && Code[i + 1] == u'0') {
+                    ++n;
+                    ++i;
+                }
+                s.Tokens.append({TToken::FractionSeconds, QString(), n});
+                s.SecondDecimals = std::max(s.SecondDecimals, n);
+            } else {
+                s.Tokens.append({TToken::Point, QString(), 0});
+            }
+        } else if (c == u',') {
+            s.Tokens.append({TToken::Literal, QStringLiteral(","), -1}); // resolved below
+        } else if (c == u'%') {
+            s.Tokens.append({TToken::Percent, QString(), 0});
+            ++s.PercentCount;
+        } else if (l == u'e' && i + 1 < Code.size() && (Code[i + 1] == u'+' || Code[i + 1] == u'-')) {
+            s.Tokens.append({TToken::Exponent, Code.mid(i + 1, 1), 0});
+            s.Scientific = true;
+            ++i;
+        } else if (c == u'@') {
+            s.Tokens.append({TToken::TextAt, QString(), 0});
+            s.HasText = true;
+        } else if (l == u'g' && Code.mid(i, 7).compare(u"general", Qt::CaseInsensitive) == 0) {
+            s.Tokens.append({TToken::GeneralAt, QString(), 0});
+            i += 6;
+        } else if (l == u'a' && Code.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0) {
+            s.Tokens.append({TToken::AmPm, Code.mid(i, 5), 0});
+            s.HasAmPm = s.IsDate = true;
+            i += 4;
+        } else if (l == u'a' && Code.mid(i, 3).compare(u"a/p", Qt::CaseInsensitive) == 0) {
+            s.Tokens.append({TToken::AmPm, Code.mid(i, 3), 0});
+            s.HasAmPm = s.IsDate = true;
+            i += 2;
+        } else if (l == u'y') {
+            s.Tokens.append({Run(u'y') <= 2 ? TToken::Year2 : TToken::Year4, QString(), 0});
+            s.IsDate = true;
+        } else if (l == u'm') {
+            const int n = Run(u'm');
+            s.Tokens.append({n == 1 ? TToken::Month : n == 2 ? TToken::Month2 : n == 3 ? TToken::MonthName3
+                             : n == 4 ? TToken::MonthNameFull : TToken::MonthLetter, QString(), 0});
+            s.IsDate = true;
+        } else if (l == u'd') {
+            const int n = Run(u'd');
+            s.Tokens.append({n == 1 ? TToken::Day : n == 2 ? TToken::Day2 : n == 3 ? TToken::DayName3 : TToken::DayNameFull,
+                             QString(), 0});
+            s.IsDate = true;
+        } else if (l == u'h') {
+            s.Tokens.append({Run(u'h') == 1 ? TToken::Hour : TToken::Hour2, QString(), 0});
+            s.IsDate = true;
+        } else if (l == u's') {
+            s.Tokens.append({Run(u's') == 1 ? TToken::Second : TToken::Second2, QString(), 0});
+            s.IsDate = true;
+        } else {
+            AddLiteral(s, QString(c));
+        }
+    }
+    // Minutes: an "m" or "mm" after an hour or before a second.
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        TToken& t = s.Tokens[i];
+        if (t.Kind != TToken::Month && t.Kind != TToken::Month2)
+            continue;
+        bool Minute = false;
+        for (qsizetype j = i - 1; j >= 0; --j)
+            if (IsDateToken(s.Tokens[j].Kind)) {
+                const auto k = s.Tokens[j].Kind;
+                Minute = k == TToken::Hour || k == TToken::Hour2 || k == TToken::ElapsedHours;
+                break;
+            }
+        for (qsizetype j = i + 1; !Minute && j < s.Tokens.size(); ++j)
+            if (IsDateToken(s.Tokens[j].Kind)) {
+                const auto k = s.Tokens[j].Kind;
+                Minute = k == TToken::Second || k == TToken::Second2 || k == TToken::ElapsedSeconds;
+                break;
+            }
+        if (Minute)
+            t.Kind = t.Kind == TToken::Month ? TToken::Minute : TToken::Minute2;
+    }
+    // Commas: between digit placeholders they group thousands; after the
+    // last one of the integer part each divides by a thousand.
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        TToken& t = s.Tokens[i];
+        if (t.Kind != TToken::Literal || t.Width != -1)
+            continue;
+        const bool DigitBefore = i > 0 && (IsDigitToken(s.Tokens[i - 1].Kind)
+                                           || (s.Tokens[i - 1].Kind == TToken::Literal && s.Tokens[i - 1].Width == -2));
+        const bool DigitAfter = i + 1 < s.Tokens.size() && IsDigitToken(s.Tokens[i + 1].Kind);
+        if (!s.IsDate && DigitBefore && DigitAfter) {
+            s.Grouping = true;
+            t.Width = -3; // dropped
+        } else if (!s.IsDate && DigitBefore) {
+            ++s.Scale;
+            t.Width = -2; // dropped
+        } else {
+            t.Width = 0;
+        }
+    }
+    s.Tokens.erase(std::remove_if(s.Tokens.begin(), s.Tokens.end(), [](const TToken& t) { return t.Width < 0; }),
+                   s.Tokens.end());
+    bool AfterPoint = false;
+    for (const TToken& t : s.Tokens) {
+        if (t.Kind == TToken::Point)
+            AfterPoint = true;
+        else if (t.Kind == TToken::Exponent)
+            break;
+        else if (AfterPoint && IsDigitToken(t.Kind))
+            ++s.Decimals;
+    }
+    return s;
+}
+
+// |Value| rounded half away from zero at Decimals places, from its 15
+// significant digits (as a spreadsheet rounds what it shows): the integer
+// digits (empty for zero) and exactly Decimals fraction digits.
+void RoundedDigits(double Value, int Decimals, QString& IntDigits, QString& FracDigits)
+{
+    Value = std::fabs(Value);
+    IntDigits.clear();
+    FracDigits = QString(Decimals, u'0');
+    if (Value == 0 || !std::isfinite(Value))
+        return;
+    const QString e = QString::number(Value, 'e', 14); // d.ddddddddddddddde+XX
+    QString Digits = e.left(1) + e.mid(2, 14);
+    const int Exp = e.mid(e.indexOf(u'e') + 1).toInt();
+    // Digits[k] has the place value 10^(Exp - k).
+    int Point = Exp + 1; // digits before the decimal point
+    const int Cut = Point + Decimals;
+    if (Cut < 0)
+        return;
+    if (Cut < Digits.size()) {
+        const bool Up = Digits[Cut] >= u'5';
+        Digits.truncate(Cut);
+        if (Up) {
+            int k = Cut - 1;
+            while (k >= 0 && Digits[k] == u'9')
+                Digits[k--] = u'0';
+            if (k >= 0) {
+                Digits[k] = QChar(Digits[k].unicode() + 1);
+            } else {
+                Digits.prepend(u'1');
+                ++Point;
+            }
+        }
+    }
+    // Place the digits.
+    QString All;
+    if (Point <= 0)
+        All = QString(-Point, u'0') + Digits;
+    else
+        All = Digits;
+    const int IntCount = std::max(Point, 0);
+    if (All.size() < IntCount + Decimals)
+        All += QString(IntCount + Decimals - All.size(), u'0');
+    IntDigits = All.left(IntCount);
+    FracDigits = All.mid(IntCount, Decimals);
+    while (IntDigits.startsWith(u'0'))
+        IntDigits.remove(0, 1);
+}
+
+QString Grouped(const QString& Digits)
+{
+    QString Out;
+    for (qsizetype i = 0; i < Digits.size(); ++i) {
+        if (i > 0 && (Digits.size() - i) % 3 == 0)
+            Out += u',';
+        Out += Digits[i];
+    }
+    return Out;
+}
+
+const char* const MonthNames[] = {"January", "February", "March", "April", "May", "June", "July",
+                                  "August", "September", "October", "November", "December"};
+const char* const DayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+QString TwoDigits(qint64 n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TNumberFormat::TNumberFormat(const QString& Code) : FCode(Code)
+{
+    const QString Trimmed = Code.trimmed();
+    FGeneral = Trimmed.isEmpty() || Trimmed.compare(u"General", Qt::CaseInsensitive) == 0;
+    FShortDate = IsShortDateCode(Trimmed);
+    if (FGeneral || FShortDate)
+        return;
+    for (const QString& Part : SplitSections(Code).mid(0, 4))
+        FSections.append(ParseSection(Part));
+}
+
+bool TNumberFormat::IsDateTime() const
+{
+    return FShortDate || (!FSections.isEmpty() && FSections.front().IsDate);
+}
+
+QString TNumberFormat::General(double Value)
+{
+    if (!std::isfinite(Value))
+        return QStringLiteral("#NUM!");
+    if (Value == 0)
+        return QStringLiteral("0");
+    const double Abs = std::fabs(Value);
+    const int Exp = int(std::floor(std::log10(Abs)));
+    if (Exp >= 11 || Exp < -9) {
+        // Scientific with up to six significant digits.
+        QString m = QString::number(Value, 'E', 5);
+        const qsizetype E = m.indexOf(u'E');
+        QString Mantissa = m.left(E), Exponent = m.mid(E + 1);
+        if (Mantissa.contains(u'.')) {
+            while (Mantissa.endsWith(u'0'))
+                Mantissa.chop(1);
+            if (Mantissa.endsWith(u'.'))
+                Mantissa.chop(1);
+        }
+        const bool Negative = Exponent.startsWith(u'-');
+        Exponent = Exponent.mid(1);
+        while (Exponent.size() > 2 && Exponent.startsWith(u'0'))
+            Exponent.remove(0, 1);
+        return Mantissa + u'E' + (Negative ? u'-' : u'+') + Exponent;
+    }
+    // Ten characters of digits in all, as many decimals as fit.
+    const int Decimals = std::clamp(10 - std::max(Exp + 1, 1), 0, 10);
+    QString Int, Frac;
+    RoundedDigits(Value, Decimals, Int, Frac);
+    while (Frac.endsWith(u'0'))
+        Frac.chop(1);
+    QString Out = (Value < 0 ? QStringLiteral("-") : QString()) + (Int.isEmpty() ? QStringLiteral("0") : Int);
+    if (!Frac.isEmpty())
+        Out += u'.' + Frac;
+    if (Out == QStringLiteral("-0"))
+        Out = QStringLiteral("0");
+    return Out;
+}
+
+const TSection* TNumberFormat::SectionFor(double Value, bool& DropSign) const
+{
+    DropSign = false;
+    if (FSections.isEmpty())
+        return nullptr;
+    const auto Meets = [Value](const TSection& s) {
+        switch (s.Condition) {
+        case '<': return Value < s.ConditionValue;
+        case '>': return Value > s.ConditionValue;
+        case 'l': return Value <= s.ConditionValue;
+        case 'g': return Value >= s.ConditionValue;
+        case 'n': return Value != s.ConditionValue;
+        default: return Value == s.ConditionValue;
+        }
+    };
+    // Number sections: the text section (one holding "@") takes no numbers.
+    QList<const TSection*> Numeric;
+    for (const TSection& s : FSections)
+        if (!s.HasText || &s != &FSections.back() || FSections.size() < 2)
+            Numeric.append(&s);
+    if (Numeric.isEmpty())
+        return nullptr;
+    if (Numeric.front()->HasCondition) {
+        for (const TSection* s : Numeric)
+            if (!s->HasCondition || Meets(*s)) {
+                DropSign = s != Numeric.front() && s->HasCondition && Value < 0;
+                return s;
+            }
+        return Numeric.back();
+    }
+    if (Value > 0 || Numeric.size() == 1 || (Value == 0 && Numeric.size() == 2))
+        return Numeric.front();
+    if (Value < 0) {
+        DropSign = true;
+        return Numeric[1];
+    }
+    return Numeric[2];
+}
+
+QString TNumberFormat::FormatNumber(double Value, bool Date1904) const
+{
+    if (FGeneral)
+        return General(Value);
+    if (FShortDate) {
+        TSection s;
+        s.IsDate = true;
+        s.Tokens = {{TToken::Day2, {}, 0}, {TToken::Literal, QStringLiteral("/"), 0}, {TToken::Month2, {}, 0},
+                    {TToken::Literal, QStringLiteral("/"), 0}, {TToken::Year4, {}, 0}};
+        return FormatDateTime(s, Value, Date1904);
+    }
+    bool DropSign = false;
+    const TSection* s = SectionFor(Value, DropSign);
+    if (!s)
+        return General(Value);
+    if (s->IsDate)
+        return FormatDateTime(*s, Value, Date1904);
+    const bool General = std::any_of(s->Tokens.begin(), s->Tokens.end(), [](const TToken& t) { return t.Kind == TToken::GeneralAt; });
+    if (General) {
+        QString Out;
+        for (const TToken& t : s->Tokens)
+            Out += t.Kind == TToken::GeneralAt ? TNumberFormat::General(DropSign ? std::fabs(Value) : Value) : t.Text;
+        return Out;
+    }
+    QString Text = FormatDigits(*s, Value);
+    // The sign goes ahead of the text, unless the section shows no digits.
+    if (!DropSign && Value < 0) {
+        const bool NonZero = std::any_of(Text.begin(), Text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+        if (NonZero)
+            Text.prepend(u'-');
+    }
+    return Text;
+}
+
+QString TNumberFormat::FormatDigits(const TSection& s, double Value)
+{
+    double v = std::fabs(Value);
+    for (int i = 0; i < s.PercentCount; ++i)
+        v *= 100;
+    for (int i = 0; i < s.Scale; ++i)
+        v /= 1000;
+    int IntPlaces = 0;
+    bool AfterPoint = false, AfterExp = false;
+    for (const TToken& t : s.Tokens) {
+        if (t.Kind == TToken::Point || t.Kind == TToken::Exponent)
+            break;
+        if (IsDigitToken(t.Kind))
+            ++IntPlaces;
+    }
+    int Exponent = 0;
+    if (s.Scientific && v != 0) {
+        const int Lead = std::max(IntPlaces, 1);
+        Exponent = int(std::floor(std::log10(v))) - (Lead - 1);
+        // An exponent in steps of the integer places ("##0.0E+0").
+        if (IntPlaces > 1)
+            Exponent = int(std::floor(std::log10(v) / IntPlaces)) * IntPlaces;
+        v /= std::pow(10.0, Exponent);
+        QString i, f;
+        RoundedDigits(v, s.Decimals, i, f);
+        if (i.size() > Lead) {
+            Exponent += IntPlaces > 1 ? IntPlaces : 1;
+            v /= IntPlaces > 1 ? std::pow(10.0, IntPlaces) : 10.0;
+        }
+    }
+    QString IntDigits, FracDigits;
+    RoundedDigits(v, s.Decimals, IntDigits, FracDigits);
+
+    // The integer placeholders, right to left.
+    QList<qsizetype> IntTokens;
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        if (s.Tokens[i].Kind == TToken::Point || s.Tokens[i].Kind == TToken::Exponent)
+            break;
+        if (IsDigitToken(s.Tokens[i].Kind))
+            IntTokens.append(i);
+    }
+    QList<QString> Filled(s.Tokens.size());
+    if (s.Grouping) {
+        int Zeros = 0;
+        for (qsizetype i : IntTokens)
+            Zeros += s.Tokens[i].Kind == TToken::Digit0 ? 1 : 0;
+        QString d = IntDigits;
+        if (d.size() < Zeros)
+            d.prepend(QString(Zeros - d.size(), u'0'));
+        if (!IntTokens.isEmpty()) {
+            Filled[IntTokens.front()] = Grouped(d);
+            for (qsizetype k = 1; k < IntTokens.size(); ++k)
+                Filled[IntTokens[k]] = QString();
+        }
+    } else {
+        qsizetype Left = IntDigits.size();
+        for (qsizetype k = IntTokens.size() - 1; k >= 0; --k) {
+            const TToken& t = s.Tokens[IntTokens[k]];
+            QString Text;
+            if (k == 0) {
+                Text = IntDigits.left(Left);
+                Left = 0;
+            } else if (Left > 0) {
+                Text = IntDigits.mid(--Left, 1);
+            }
+            if (Text.isEmpty())
+                Text = t.Kind == TToken::Digit0 ? QStringLiteral("0") : t.Kind == TToken::DigitQ ? QStringLiteral(" ") : QString();
+            Filled[IntTokens[k]] = Text;
+        }
+    }
+    // The fraction placeholders: trailing zeros under "#" and "?" dropped.
+    QList<qsizetype> FracTokens;
+    AfterPoint = false;
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        if (s.Tokens[i].Kind == TToken::Exponent)
+            break;
+        if (s.Tokens[i].Kind == TToken::Point)
+            AfterPoint = true;
+        else if (AfterPoint && IsDigitToken(s.Tokens[i].Kind))
+            FracTokens.append(i);
+    }
+    bool Trailing = true;
+    for (qsizetype k = FracTokens.size() - 1; k >= 0; --k) {
+        const TToken& t = s.Tokens[FracTokens[k]];
+        const QChar d = k < FracDigits.size() ? FracDigits[k] : u'0';
+        if (Trailing && d == u'0' && t.Kind != TToken::Digit0) {
+            Filled[FracTokens[k]] = t.Kind == TToken::DigitQ ? QStringLiteral(" ") : QString();
+        } else {
+            Trailing = false;
+            Filled[FracTokens[k]] = QString(d);
+        }
+    }
+    // The exponent's digits.
+    QList<qsizetype> ExpTokens;
+    AfterExp = false;
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        if (s.Tokens[i].Kind == TToken::Exponent)
+            AfterExp = true;
+        else if (AfterExp && IsDigitToken(s.Tokens[i].Kind))
+            ExpTokens.append(i);
+    }
+    QString ExpText = QString::number(std::abs(Exponent));
+    if (ExpText.size() < ExpTokens.size())
+        ExpText.prepend(QString(ExpTokens.size() - ExpText.size(), u'0'));
+    for (qsizetype k = 0; k < ExpTokens.size(); ++k)
+        Filled[ExpTokens[k]] = k == 0 ? ExpText.left(ExpText.size() - (ExpTokens.size() - 1)) : ExpText.mid(ExpText.size() - (ExpTokens.size() - k), 1);
+
+    QString Out;
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        const TToken& t = s.Tokens[i];
+        switch (t.Kind) {
+        case TToken::Literal: Out += t.Text; break;
+        case TToken::Point: Out += u'.'; break;
+        case TToken::Percent: Out += u'%'; break;
+        case TToken::Exponent:
+            Out += u'E';
+            if (Exponent < 0)
+                Out += u'-';
+            else if (t.Text == QStringLiteral("+"))
+                Out += u'+';
+            break;
+        case TToken::Digit0:
+        case TToken::DigitHash:
+        case TToken::DigitQ: Out += Filled[i]; break;
+        default: break;
+        }
+    }
+    return Out;
+}
+
+QString TNumberFormat::FormatDateTime(const TSection& s, double Value, bool Date1904)
+{
+    if (Date1904)
+        Value += 1462;
+    const qint64 Unit = qint64(std::pow(10, s.SecondDecimals));
+    const bool Negative = Value < 0;
+    const double Abs = std::fabs(Value);
+    // In units of a second (or its shown fraction), rounded half up.
+    const qint64 Total = qint64(std::floor(Abs * 86400.0 * double(Unit) + 0.5));
+    const qint64 PerDay = 86400 * Unit;
+    const qint64 Days = Total / PerDay;
+    const qint64 InDay = Total % PerDay;
+    const qint64 Seconds = InDay / Unit;
+    const QDate Date = QDate(1899, 12, 30).addDays(Negative ? -Days : Days);
+    const int Hour = int(Seconds / 3600), Minute = int(Seconds / 60 % 60), Second = int(Seconds % 60);
+    const qint64 TotalSeconds = Total / Unit;
+    QString Out = Negative && std::any_of(s.Tokens.begin(), s.Tokens.end(), [](const TToken& t) {
+        return t.Kind == TToken::ElapsedHours || t.Kind == TToken::ElapsedMinutes || t.Kind == TToken::ElapsedSeconds;
+    }) ? QStringLiteral("-") : QString();
+    for (const TToken& t : s.Tokens) {
+        switch (t.Kind) {
+        case TToken::Literal: Out += t.Text; break;
+        case TToken::Year2: Out += TwoDigits(Date.year() % 100); break;
+        case TToken::Year4: Out += QString::number(Date.year()); break;
+        case TToken::Month: Out += QString::number(Date.month()); break;
+        case TToken::Month2: Out += TwoDigits(Date.month()); break;
+        case TToken::MonthName3: Out += QString::fromLatin1(MonthNames[Date.month() - 1]).left(3); break;
+        case TToken::MonthNameFull: Out += QString::fromLatin1(MonthNames[Date.month() - 1]); break;
+        case TToken::MonthLetter: Out += QString::fromLatin1(MonthNames[Date.month() - 1]).left(1); break;
+        case TToken::Day: Out += QString::number(Date.day()); break;
+        case TToken::Day2: Out += TwoDigits(Date.day()); break;
+        case TToken::DayName3: Out += QString::fromLatin1(DayNames[Date.dayOfWeek() - 1]).left(3); break;
+        case TToken::DayNameFull: Out += QString::fromLatin1(DayNames[Date.dayOfWeek() - 1]); break;
+        case TToken::Hour:
+        case TToken::Hour2: {
+            int h = Hour;
+            if (s.HasAmPm)
+                h = h % 12 == 0 ? 12 : h % 12;
+            Out += t.Kind == TToken::Hour ? QString::number(h) : TwoDigits(h);
+            break;
+        }
+        case TToken::Minute: Out += QString::number(Minute); break;
+        case TToken::Minute2: Out += TwoDigits(Minute); break;
+        case TToken::Second: Out += QString::number(Second); break;
+        case TToken::Second2: Out += TwoDigits(Second); break;
+        case TToken::ElapsedHours:
+            Out += QStringLiteral("%1").arg(TotalSeconds / 3600, t.Width, 10, QLatin1Char('0'));
+            break;
+        case TToken::ElapsedMinutes:
+            Out += QStringLiteral("%1").arg(TotalSeconds / 60, t.Width, 10, QLatin1Char('0'));
+            break;
+        case TToken::ElapsedSeconds:
+            Out += QStringLiteral("%1").arg(TotalSeconds, t.Width, 10, QLatin1Char('0'));
+            break;
+        case TToken::FractionSeconds: {
+            const qint64 Fraction = InDay % Unit;
+            Out += u'.' + QStringLiteral("%1").arg(Fraction, s.SecondDecimals, 10, QLatin1Char('0')).left(t.Width);
+            break;
+        }
+        case TToken::AmPm: {
+            const bool Pm = Hour >= 12;
+            if (t.Text.size() == 3) // A/P
+                Out += Pm ? t.Text.mid(2, 1) : t.Text.left(1);
+            else
+                Out += t.Text.front().isLower() ? (Pm ? QStringLiteral("pm") : QStringLiteral("am")) : (Pm ? QStringLiteral("PM") : QStringLiteral("AM"));
+            break;
+        }
+        case TToken::Digit0:
+        case TToken::DigitHash:
+        case TToken::DigitQ: Out += u'0'; break;
+        case TToken::Point: Out += u'.'; break;
+        default: break;
+        }
+    }
+    return Out;
+}
+
+QString TNumberFormat::FormatText(const QString& Value) const
+{
+    const TSection* s = nullptr;
+    if (FSections.size() >= 4)
+        s = &FSections[3];
+    else if (!FSections.isEmpty() && FSections.back().HasText)
+        s = &FSections.back();
+    if (!s)
+        return Value;
+    QString Out;
+    for (const TToken& t : s->Tokens)
+        if (t.Kind == TToken::TextAt)
+            Out += Value;
+        else if (t.Kind == TToken::Literal)
+            Out += t.Text;
+    return Out;
+}
