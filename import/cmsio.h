@@ -76,6 +76,9 @@ public:
     // file cannot be opened" with the cause, and null comes back.
     TExcelFile* OpenXLSFile(const QString& FileName);
     TExcelFile* Xls() const { return FXls.get(); }
+    // The sheet of the file (from 1) that a mapping's WorkSheetIndex names:
+    // counted over the sheets that are not very hidden; 0 when none.
+    static int WorkSheetNumber(const TExcelFile& Xls, int WorkSheetIndex);
     // The converter of XLS files (its program can be set).
     kr::TOfficeConverter& Converter();
     // The text of a cell of the active sheet as the spreadsheet shows it,

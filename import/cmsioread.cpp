@@ -236,6 +236,15 @@ TExcelFile* TCMSIO::OpenXLSFile(const QString& FileName)
     return nullptr;
 }
 
+int TCMSIO::WorkSheetNumber(const TExcelFile& Xls, int WorkSheetIndex)
+{
+    int Seen = 0;
+    for (int Sheet = 1; Sheet <= Xls.SheetCount(); ++Sheet)
+        if (Xls.SheetVisibility(Sheet) != TSheetVisibility::VeryHidden && ++Seen == WorkSheetIndex)
+            return Sheet;
+    return 0;
+}
+
 QString TCMSIO::GetFlexcelString(TExcelFile& Xls, int Row, int Col)
 {
     return GetFlexcelString(Xls, Row, Col, Karvell->Options().RoundXLSMinutes());

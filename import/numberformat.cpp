@@ -345,34 +345,30 @@ QString TNumberFormat::General(double Value)
         return QStringLiteral("0");
     const double Abs = std::fabs(Value);
     const int Exp = int(std::floor(std::log10(Abs)));
-    if (Exp >= 11 || Exp < -9) {
-        // Scientific with up to six significant digits.
-        QString m = QString::number(Value, 'E', 5);
-        const qsizetype E = m.indexOf(u'E');
-        QString Mantissa = m.left(E), Exponent = m.mid(E + 1);
-        if (Mantissa.contains(u'.')) {
-            while (Mantissa.endsWith(u'0'))
-                Mantissa.chop(1);
-            if (Mantissa.endsWith(u'.'))
-                Mantissa.chop(1);
-        }
-        const bool Negative = Exponent.startsWith(u'-');
-        Exponent = Exponent.mid(1);
-        while (Exponent.size() > 2 && Exponent.startsWith(u'0'))
-            Exponent.remove(0, 1);
-        return Mantissa + u'E' + (Negative ? u'-' : u'+') + Exponent;
+    const QString Sign = Value < 0 ? QStringLiteral("-") : QString();
+    if (Exp >= 16 || Exp <= -10) {
+        // Scientific with up to 15 significant digits; the exponent of three
+        // digits when positive, two when negative.
+        const QString m = QString::number(Abs, 'e', 14);
+        const qsizetype E = m.indexOf(u'e');
+        QString Mantissa = m.left(E);
+        int Exponent = m.mid(E + 1).toInt();
+        while (Mantissa.endsWith(u'0'))
+            Mantissa.chop(1);
+        if (Mantissa.endsWith(u'.'))
+            Mantissa.chop(1);
+        const QString Digits = QStringLiteral("%1").arg(std::abs(Exponent), Exponent < 0 ? 2 : 3, 10, QLatin1Char('0'));
+        return Sign + Mantissa + (Exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + Digits;
     }
-    // Ten characters of digits in all, as many decimals as fit.
-    const int Decimals = std::clamp(10 - std::max(Exp + 1, 1), 0, 10);
+    // Fifteen significant digits, trailing zeros dropped.
+    const int Decimals = std::max(0, 14 - Exp);
     QString Int, Frac;
     RoundedDigits(Value, Decimals, Int, Frac);
     while (Frac.endsWith(u'0'))
         Frac.chop(1);
-    QString Out = (Value < 0 ? QStringLiteral("-") : QString()) + (Int.isEmpty() ? QStringLiteral("0") : Int);
+    QString Out = Sign + (Int.isEmpty() ? QStringLiteral("0") : Int);
     if (!Frac.isEmpty())
         Out += u'.' + Frac;
-    if (Out == QStringLiteral("-0"))
-        Out = QStringLiteral("0");
     return Out;
 }
 

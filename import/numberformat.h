@@ -27,9 +27,8 @@ public:
     // The text of a text value (the text section, or "@" in the first).
     QString FormatText(const QString& Value) const;
 
-    // General: up to 10 decimals and 11 significant digits as a spreadsheet
-    // shows them in a cell of standard width, with an exponent for very
-    // large or small numbers.
+    // General: up to 15 significant digits, with an exponent from 1E+16 up
+    // and below 1E-9.
     static QString General(double Value);
 
     // One element of a section: a literal or a code.
