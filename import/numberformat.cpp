@@ -64,7 +64,7 @@ QStringList SplitSections(const QString& Code)
 
 void AddLiteral(TSection& s, const QString& Text)
 {
-    if (!s.Tokens.isEmpty() && s.Tokens.back().Kind == TToken::Literal)
+    if (!s.Tokens.isEmpty() && s.Tokens.back().Kind == TToken::Literal && s.Tokens.back().Width == 0)
         s.Tokens.back().Text += Text;
     else
         s.Tokens.append({TToken::Literal, Text, 0});
