@@ -12,8 +12,14 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+enum TImportPTAType : uint8_t;
+class TBill;
+class TkrImportMapping;
+class TXmlDocument;
+class TXmlNode;
 class QFile;
 class QTemporaryDir;
 class TExcelFile;
@@ -41,6 +47,74 @@ public:
     ~TCMSIO();
     TCMSIO(const TCMSIO&) = delete;
     TCMSIO& operator=(const TCMSIO&) = delete;
+
+    // A progress report: the text to show; false asks the import to stop.
+    using TOnProgressEvent = std::function<bool(const QString&)>;
+
+    // --- The import pipeline, up to a validated work-data tree.
+    // Sets the input, its kind (from the name) and import type, and resets
+    // the version; true when the file opens for reading and no other
+    // process holds a lock on it.
+    bool SetInputFileName(const QString& FileName, bool ProcStep = false);
+    static TImportFileType ImportFileTypefromName(const QString& FileName);
+    // A CSV file or workbook whose first cell is no version marker.
+    bool NeedsMapping();
+    void ApplyMap(const TkrImportMapping* Map);
+    // Builds the work-data tree from the input; false clears Filename.
+    bool ValidateFile();
+    // The default either-row layout of a version, "C" rows comments.
+    void LoadDefaultMapping(TImportFileVersion Version);
+    // Reads the rows of the CSV file or worksheet into the tree; every
+    // failure is shown (with its line and item) and gives false.
+    bool TranslateRowsToXML();
+    TXmlDocument& XMLTree() { return *FXMLTree; }
+    TkrImportMapping& Map() { return *TheMap; }
+
+    // --- Work-data elements the translation and the output write.
+    // "Phase" (2.0, with "ConditionalPhaseName" for "COND") or "PhaseCode"
+    // (2.1 and later); nothing up to 1.2.
+    static void WritePhaseElement(TXmlNode Item, const QString& Code, TImportFileVersion Version,
+                                  const QString& ConPhaseName);
+    // One "Note" per note that is not blank.
+    static void WriteNotes(TXmlNode Item, const QStringList& Notes);
+
+    // --- Time texts of imported items.
+    static TImportTimeForm ImportTimeFormat(const QString& Text);
+    static int ImportTimeToMinutes(const QString& Text);
+    // Removes leading blanks and a leading minus; whether there was one.
+    static bool StripNegativeSign(QString& Text);
+
+    // --- Progress: at most every half second (forced reports always).
+    bool ItemProgress();
+    bool ReportProgress();
+    void SetOnProgress(TOnProgressEvent Handler) { OnProgress = std::move(Handler); }
+    // The clock of the reports, a day count; the program's clock unless set.
+    void SetClock(std::function<double()> Clock) { FClock = std::move(Clock); }
+    bool AbortImportCancel() const { return FAbortImportCancel; }
+
+    // --- Options
+    TImportType ImportType() const { return FImportType; }
+    TImportFileVersion Version() const { return FVersion; }
+    void SetVersion(TImportFileVersion Value) { FVersion = Value; }
+    bool AssignToParts() const { return FAssignToParts; }
+    void SetAssignToParts(bool Value) { FAssignToParts = Value; }
+    bool UseSpecPart() const { return FUseSpecPart; }
+    void SetUseSpecPart(bool Value) { FUseSpecPart = Value; }
+    bool CreateCategoriesAndRates() const { return FCreateCategoriesAndRates; }
+    void SetCreateCategoriesAndRates(bool Value) { FCreateCategoriesAndRates = Value; }
+    bool AssignToLocations() const { return FAssignToLocations; }
+    void SetAssignToLocations(bool Value) { FAssignToLocations = Value; }
+    TImportAssignType AssignLocationOn() const { return FAssignLocationOn; }
+    void SetAssignLocationOn(TImportAssignType Value) { FAssignLocationOn = Value; }
+    bool AssignToParties() const { return FAssignToParties; }
+    void SetAssignToParties(bool Value) { FAssignToParties = Value; }
+    bool CreateParties() const { return FCreateParties; }
+    void SetCreateParties(bool Value) { FCreateParties = Value; }
+    TImportPTAType AssignPTAs() const { return FAssignPTAs; }
+    void SetAssignPTAs(TImportPTAType Value) { FAssignPTAs = Value; }
+    bool NoPhaseConflicts() const { return FNoPhaseConflicts; }
+    void SetNoPhaseConflicts(bool Value) { FNoPhaseConflicts = Value; }
+    void SetCreateContingentPhase(bool Value) { FCreateContingentPhase = Value; }
 
     // --- The input
     TImportFileType FileType() const { return FFileType; }
@@ -117,7 +191,32 @@ private:
     QString FOutputFileName;
 
     TImportFileType FFileType = ftUnknown;
+    TImportType FImportType = itCMS;
+    int FAttendanceCount = 0;
+    int FDisbursementCount = 0;
+    int FEmbeddedDisbCount = 0;
     QString FFilename;
+    std::unique_ptr<TXmlDocument> FXMLTree;
+    bool FCreateParties = false;
+    bool FAssignToLocations = false;
+    bool FAssignToParts = false;
+    bool FUseSpecPart = false;
+    bool FCreateCategoriesAndRates = false;
+    TImportAssignType FAssignLocationOn = iatActivity;
+    bool FAssignToParties = false;
+    QList<int> FOutputParts;
+    TImportFileVersion FVersion = ifvUNDEF;
+    TImportPTAType FAssignPTAs = TImportPTAType(0);
+    bool FNoPhaseConflicts = true;
+    bool FCreateContingentPhase = false;
+    bool FShowIllegalTimeMessages = false;
+    int FItemsAdded = 0;
+    double FLastReportTime = 0;
+    std::unique_ptr<TkrImportMapping> TheMap;
+    TBill* TheBill = nullptr;
+    bool FAbortImportCancel = false;
+    TOnProgressEvent OnProgress;
+    std::function<double()> FClock;
     int FCSVLineCount = 0;
     std::unique_ptr<QFile> FCSVFile;
     bool FCSVUtf8 = false;

@@ -77,10 +77,6 @@ bool RestIsUtf8(QFile& File)
 
 } // namespace
 
-TCMSIO::TCMSIO() = default;
-
-TCMSIO::~TCMSIO() = default;
-
 // --- CSV ---------------------------------------------------------------------
 
 void TCMSIO::OpenCSVFile(const QString& FileName)
