@@ -62,6 +62,20 @@ public:
     void ApplyMap(const TkrImportMapping* Map);
     // Builds the work-data tree from the input; false clears Filename.
     bool ValidateFile();
+    // XML input: the file loaded into the tree, its kind decided by its
+    // content and checked against its schema; every failure is shown.
+    bool ValidateXMLImport();
+    // ftNBXML for a root ending in "Bill", ftKRXML when an element named
+    // "Attendance" or "Disbursement" is anywhere, else ftUnknown.
+    TImportFileType DetectXMLContent() const;
+    // XML inputs larger than this are refused unread.
+    static constexpr qint64 MaxXMLFileBytes = qint64(200) * 1024 * 1024;
+    // The work-data namespace of the program ("http://" host "/ImportSchema").
+    static QString WorkDataNamespace();
+    // A work block's namespace that the import takes: any host with the
+    // path "/ImportSchema", or the translation's own "urn:karvell".
+    static bool IsWorkDataNamespace(const QString& Uri);
+
     // The default either-row layout of a version, "C" rows comments.
     void LoadDefaultMapping(TImportFileVersion Version);
     // Reads the rows of the CSV file or worksheet into the tree; every

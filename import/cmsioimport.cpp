@@ -4,6 +4,8 @@
 #include "import/cmsio.h"
 
 #include "core/bill/bill.h"
+#include "core/framework/appnames.h"
+#include "core/framework/xmlschema/xmlschema.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krxml.h"
 #include "core/framework/moneyhelpers.h"
@@ -12,6 +14,8 @@
 #include "import/importmapping.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QUrl>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -196,6 +200,11 @@ bool TCMSIO::ValidateFile()
 {
     bool Result = false;
     switch (FFileType) {
+    case ftKRXML:
+    case ftNBXML:
+        LoadDefaultMapping(ifv23);
+        Result = ValidateXMLImport();
+        break;
     case ftCSV:
     case ftXLS:
         if (NeedsMapping())
@@ -209,6 +218,96 @@ bool TCMSIO::ValidateFile()
     }
     if (!Result)
         FFilename.clear();
+    return Result;
+}
+
+// --- XML input -------------------------------------------------------------------
+
+QString TCMSIO::WorkDataNamespace()
+{
+    return QStringLiteral("http://") + QString::fromUtf16(kr::MakerWebHost) + QStringLiteral("/ImportSchema");
+}
+
+bool TCMSIO::IsWorkDataNamespace(const QString& Uri)
+{
+    if (Uri == u"urn:karvell")
+        return true;
+    const QUrl Url(Uri, QUrl::StrictMode);
+    return Url.isValid() && !Url.host().isEmpty() && Url.path() == u"/ImportSchema";
+}
+
+TImportFileType TCMSIO::DetectXMLContent() const
+{
+    const TXmlNode Root = FXMLTree->Root();
+    if (!Root)
+        return ftUnknown;
+    if (Root.Name().endsWith(u"Bill"))
+        return ftNBXML;
+    QList<TXmlNode> Pending = {Root};
+    while (!Pending.isEmpty()) {
+        const TXmlNode Node = Pending.takeLast();
+        const QString Name = Node.Name();
+        if (Name == u"Attendance" || Name == u"Disbursement")
+            return ftKRXML;
+        for (TXmlNode c = Node.FirstChild(); c; c = c.NextSibling())
+            Pending.append(c);
+    }
+    return ftUnknown;
+}
+
+bool TCMSIO::ValidateXMLImport()
+{
+    FXMLTree->Clear();
+    bool Result = false;
+    try {
+        QFile File(FFilename);
+        if (!File.open(QIODevice::ReadOnly))
+            throw EkrImportError(File.errorString());
+        if (File.size() > MaxXMLFileBytes)
+            throw EkrImportError(QStringLiteral("The file is too large."));
+        // Read with no DTD and no entity expansion; the file's
+        // "schemaLocation" is never followed.
+        FXMLTree->LoadFromBytes(File.read(MaxXMLFileBytes + 1));
+        FFileType = DetectXMLContent();
+        const QString Schemas = QDir(kr::CommonFilesPath()).filePath(QStringLiteral("ImportSchema"));
+        if (FFileType == ftKRXML) {
+            // The work block's namespace: of a system of the program's kind.
+            QString Foreign;
+            QList<TXmlNode> Pending = {FXMLTree->Root()};
+            while (!Pending.isEmpty() && Foreign.isEmpty()) {
+                const TXmlNode Node = Pending.takeLast();
+                const QString Name = Node.Name();
+                if (Name.endsWith(u":WorkBlock")) {
+                    const QString Uri = Node.Attribute(QStringLiteral("xmlns:") + Name.left(Name.indexOf(u':')));
+                    if (!IsWorkDataNamespace(Uri))
+                        Foreign = Uri.isEmpty() ? QStringLiteral("(none)") : Uri;
+                }
+                for (TXmlNode c = Node.FirstChild(); c; c = c.NextSibling())
+                    Pending.append(c);
+            }
+            if (!Foreign.isEmpty()) {
+                Prompt().ShowMessage(QStringLiteral("XML Validation Failed because:\r\nThe work block's namespace ")
+                                         + Foreign + QStringLiteral(" is not one of work data."),
+                                     TPromptKind::Error);
+            } else {
+                // The schema is in no namespace; only the work block is
+                // qualified, and it is open.
+                Result = ValidateXMLFile(QDir(Schemas).filePath(QStringLiteral("CMS_Data_2.2.xsd")), FFilename, QString(),
+                                         Schemas);
+            }
+        } else if (FFileType == ftNBXML) {
+            Result = ValidateXMLFile(QDir(Schemas).filePath(QStringLiteral("NBSchema_V0.3.xsd")), FFilename,
+                                     QStringLiteral("http://") + QString::fromUtf16(kr::MakerWebHost) + QStringLiteral("/BillSchema"),
+                                     Schemas);
+        } else {
+            Prompt().ShowMessage(QStringLiteral("XML File contains no Karvell Import Data"), TPromptKind::Error);
+        }
+    } catch (const std::exception&) {
+        Prompt().ShowMessage(QStringLiteral("XML File format error"), TPromptKind::Error);
+        Result = false;
+    }
+    if (!Result)
+        FXMLTree->Clear();
     return Result;
 }
 
