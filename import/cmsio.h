@@ -91,6 +91,13 @@ public:
                                   const QString& ConPhaseName);
     // One "Note" per note that is not blank.
     static void WriteNotes(TXmlNode Item, const QStringList& Notes);
+    // The phase of a bill's item in the form of Version(): nothing up to
+    // 1.2; 2.0 its phase word ("COND" with the phase's name for contingent
+    // phases); 2.1 and later its J-code, or the name of a contingent phase.
+    void WriteWorkPhase(TXmlNode Item, int PhaseNumber);
+    // The next child of Item after After (the first when After is nil)
+    // named "Note" in any case; nil when there is none.
+    static TXmlNode NextNoteElement(TXmlNode Item, TXmlNode After);
 
     // --- Time texts of imported items.
     static TImportTimeForm ImportTimeFormat(const QString& Text);

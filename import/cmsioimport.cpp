@@ -12,6 +12,9 @@
 #include "core/framework/prompt.h"
 #include "import/excelfile.h"
 #include "import/importmapping.h"
+#include "core/model/workhub.h"
+#include "reference/codetables/codelookup.h"
+#include "reference/codetables/phasetaskactivity.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -333,6 +336,38 @@ void TCMSIO::WriteNotes(TXmlNode Item, const QStringList& Notes)
     for (const QString& Note : Notes)
         if (!Note.trimmed().isEmpty())
             WriteChild(Item, u"Note", Note);
+}
+
+void TCMSIO::WriteWorkPhase(TXmlNode Item, int PhaseNumber)
+{
+    static const std::pair<int, const char16_t*> Words[] = {
+        {0, u"UNASS"},   {20, u"PREACT"},    {30, u"ISSPLEA"}, {50, u"CMC"},    {70, u"DISCL"},   {80, u"WITNESS"},
+        {90, u"EXPERT"}, {100, u"PTR"}, {110, u"TRIPREPC"}, {120, u"TRIAL"}, {130, u"ADRSET"},
+    };
+    if (FVersion <= ifv12 || FVersion == ifvUNDEF)
+        return;
+    if (PhaseNumber >= 1000) {
+        const QString Name = kr::PhaseStr(PhaseNumber, WorkUI->CodingBill());
+        WritePhaseElement(Item, FVersion == ifv20 ? QStringLiteral("COND") : Name, FVersion, Name);
+        return;
+    }
+    if (FVersion == ifv20) {
+        QString Word = QStringLiteral("UNASS");
+        for (const auto& [Number, Text] : Words)
+            if (Number == PhaseNumber)
+                Word = QString::fromUtf16(Text);
+        WritePhaseElement(Item, Word, FVersion, QString());
+        return;
+    }
+    WritePhaseElement(Item, TCodeLookup::GetPhaseCodeFromIndex(PhaseNumber, 2), FVersion, QString());
+}
+
+TXmlNode TCMSIO::NextNoteElement(TXmlNode Item, TXmlNode After)
+{
+    for (TXmlNode c = After ? After.NextSibling() : Item.FirstChild(); c; c = c.NextSibling())
+        if (c.NameIs(u"Note"))
+            return c;
+    return TXmlNode();
 }
 
 // --- Time texts ----------------------------------------------------------------

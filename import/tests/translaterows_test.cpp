@@ -365,3 +365,58 @@ TEST(ImportProgress, AtMostEveryHalfSecond)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorkPhases, FormsOfEachVersion)
+{
+    struct Case
+    {
+        TImportFileVersion Version;
+        int Phase;
+        const char* Element; // empty: nothing written
+        const char* Text;
+    };
+    const Case Cases[] = {
+        {ifv12, 20, "", ""},
+        {ifv20, 20, "Phase", "PREACT"},
+        {ifv20, 999, "Phase", "UNASS"},
+        {ifv21, 50, "PhaseCode", "JI10"},
+        {ifv23, 135, "PhaseCode", "JI30"},
+        {ifv23, 7, "PhaseCode", ""},
+    };
+    for (const Case& c : Cases) {
+        TXmlDocument Doc;
+        TXmlNode Item = Doc.CreateRoot(u"Attendance");
+        TCMSIO Importer;
+        Importer.SetVersion(c.Version);
+        Importer.WriteWorkPhase(Item, c.Phase);
+        if (!*c.Element) {
+            EXPECT_EQ(Item.ChildCount(), 0) << c.Phase;
+            continue;
+        }
+        ASSERT_EQ(Item.ChildCount(), 1) << c.Phase;
+        EXPECT_EQ(Item.FirstChild().Name(), QString::fromUtf8(c.Element)) << c.Phase;
+        EXPECT_EQ(Item.FirstChild().Text(), QString::fromUtf8(c.Text)) << c.Phase;
+    }
+    // A contingent phase in 2.0 names itself in the attribute.
+    TXmlDocument Doc;
+    TXmlNode Item = Doc.CreateRoot(u"Attendance");
+    TCMSIO::WritePhaseElement(Item, u"cond"_qs, ifv20, u"Appeal"_qs);
+    EXPECT_EQ(Item.FirstChild().Attribute(u"ConditionalPhaseName"), u"Appeal"_qs);
+}
+
+TEST(WorkNotes, WrittenAndFound)
+{
+    TXmlDocument Doc;
+    TXmlNode Item = Doc.CreateRoot(u"Attendance");
+    TCMSIO::WriteNotes(Item, {u"one"_qs, u"  "_qs, u"(private)"_qs});
+    Item.AppendChild(u"NOTE").SetText(u"three"_qs);
+    Item.AppendChild(u"Notes").SetText(u"not a note"_qs);
+    QStringList Found;
+    for (TXmlNode n = TCMSIO::NextNoteElement(Item, TXmlNode()); n; n = TCMSIO::NextNoteElement(Item, n))
+        Found << n.Text();
+    EXPECT_EQ(Found, (QStringList{u"one"_qs, u"(private)"_qs, u"three"_qs}));
+}
+
+} // namespace
