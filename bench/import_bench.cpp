@@ -12,6 +12,7 @@
 #include "import/excelfile.h"
 #include "writers/workbook.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -41,6 +42,11 @@ double PeakMegabytes()
 
 void BM_WorkDataXML(benchmark::State& State)
 {
+    // The data folder with the schema is found from the program's folder.
+    static int Argc = 1;
+    static char Name[] = "bench_import_bench";
+    static char* Argv[] = {Name, nullptr};
+    static QCoreApplication App(Argc, Argv);
     QTemporaryDir Dir;
     QByteArray Xml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<FilePackage PackageName=\"CMS File\">\n"
                      "<x:WorkBlock xmlns:x=\"http://www.karvell.co.uk/ImportSchema\">\n";

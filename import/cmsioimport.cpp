@@ -21,6 +21,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 
 #include <cfenv>
 #include <cmath>
@@ -95,6 +96,45 @@ bool LockedElsewhere(int Fd)
 void WriteChild(TXmlNode Item, QAnyStringView Name, const QString& Text)
 {
     Item.AppendChild(Name).SetText(Text);
+}
+
+// A value of a translated row: an empty one is left out (the reader takes a
+// missing element as empty).
+void WriteValue(TXmlNode Item, QAnyStringView Name, const QString& Text)
+{
+    if (!Text.isEmpty())
+        Item.AppendChild(Name).SetText(Text);
+}
+
+// Every field name of every version, the keys of the column tables below.
+const QStringList& AllFieldNames()
+{
+    static const QStringList Names = [] {
+        QStringList All;
+        for (TImportFileVersion v : {ifv10, ifv21, ifv22, ifv23}) {
+            QStringList Some;
+            TkrImportMapping::GetAllFields(Some, v);
+            for (const QString& n : Some)
+                if (!All.contains(n))
+                    All.append(n);
+        }
+        return All;
+    }();
+    return Names;
+}
+
+// The column of each field name in a layout (the first entry of that name,
+// in any case), looked up once per mapping rather than once a field.
+QHash<QStringView, int> ColumnTable(const TColumnDefs& Defs)
+{
+    QHash<QStringView, int> Table;
+    for (const QString& Name : AllFieldNames())
+        for (const TColumnDef& d : Defs)
+            if (d.Name.compare(Name, Qt::CaseInsensitive) == 0) {
+                Table.insert(QStringView(Name), d.Column);
+                break;
+            }
+    return Table;
 }
 
 // "Recoverability" as a whole percent: 50%, 0.5 and 1.0 are 50, 50 and 100;
@@ -533,6 +573,12 @@ bool TCMSIO::TranslateRowsToXML()
     const bool RoundMinutes = !IsCSV && Karvell->Options().RoundXLSMinutes();
     QStringList Fields;
     QStringList Notes;
+    QHash<QStringView, int> Columns[2];
+    const auto TakeLayouts = [&] {
+        Columns[0] = ColumnTable(TheMap->ColumnDefs);
+        Columns[1] = TheMap->MapType == imtEither ? ColumnTable(TheMap->ExtraColumnDefs) : Columns[0];
+    };
+    TakeLayouts();
     try {
         while (IsCSV ? !EOFCSVFile() : FCSVLineCount < LastRow) {
             ++FCSVLineCount;
@@ -583,8 +629,10 @@ bool TCMSIO::TranslateRowsToXML()
                 if (FVersion == ifvUNDEF) {
                     FVersion = RowVersion;
                     CMSVersion.SetText(VersionText(RowVersion));
-                    if (RowVersion < ifv23)
+                    if (RowVersion < ifv23) {
                         LoadDefaultMapping(RowVersion);
+                        TakeLayouts();
+                    }
                 } else if (FVersion != RowVersion) {
                     RowError(QStringLiteral("Version number error"));
                 }
@@ -595,7 +643,8 @@ bool TCMSIO::TranslateRowsToXML()
                 if (!TheMap->IsKnownRowType(Fields))
                     RowError(QStringLiteral("Unknown item type"));
                 const auto Field = [&](const char16_t* Name, bool Disb) {
-                    return TheMap->GetField(QString::fromUtf16(Name), Fields, Disb);
+                    const int Col = Columns[Disb ? 1 : 0].value(QStringView(Name), 0);
+                    return Col >= 1 && Col <= Fields.size() ? Fields[Col - 1].trimmed() : QString();
                 };
                 const auto Phase = [&](TXmlNode Item, bool Disb) {
                     const QString Code = Field(u"Phase_Code", Disb);
@@ -623,38 +672,38 @@ bool TCMSIO::TranslateRowsToXML()
                 if (TheMap->IsAttendanceRow(Fields)) {
                     TXmlNode Att = Block.AppendChild(u"WorkItem").AppendChild(u"Attendance");
                     LatestAtt = Att;
-                    WriteChild(Att, u"Date", Field(u"Date", false));
-                    WriteChild(Att, u"CMSActivity", Field(u"CMSActivity", false));
-                    WriteChild(Att, u"Description", Field(u"Description", false));
-                    WriteChild(Att, u"Part", Field(u"Part", false));
+                    WriteValue(Att, u"Date", Field(u"Date", false));
+                    WriteValue(Att, u"CMSActivity", Field(u"CMSActivity", false));
+                    WriteValue(Att, u"Description", Field(u"Description", false));
+                    WriteValue(Att, u"Part", Field(u"Part", false));
                     QString Time = Field(u"Time", false);
                     bool Whole = false;
                     const qint64 Units = Time.toLongLong(&Whole);
                     if (Whole && Units != 0 && std::llabs(Units) <= 999999999)
                         Time = QString::number(Units * TheMap->TimeToMinutes);
-                    WriteChild(Att, u"Time", Time);
-                    WriteChild(Att, u"FeeEarner", Field(u"Fee Earner", false));
-                    WriteChild(Att, u"Counsel", Field(u"Counsel", false));
-                    WriteChild(Att, u"FE_Initials", Field(u"FE Initials", false));
-                    WriteChild(Att, u"LumpSum", Field(u"Lump Sum", false));
-                    WriteChild(Att, u"Category", Field(u"Category", false));
-                    WriteChild(Att, u"Category2", Field(u"Category2", false));
-                    WriteChild(Att, u"HourlyRate", Field(u"Hourly Rate", false));
+                    WriteValue(Att, u"Time", Time);
+                    WriteValue(Att, u"FeeEarner", Field(u"Fee Earner", false));
+                    WriteValue(Att, u"Counsel", Field(u"Counsel", false));
+                    WriteValue(Att, u"FE_Initials", Field(u"FE Initials", false));
+                    WriteValue(Att, u"LumpSum", Field(u"Lump Sum", false));
+                    WriteValue(Att, u"Category", Field(u"Category", false));
+                    WriteValue(Att, u"Category2", Field(u"Category2", false));
+                    WriteValue(Att, u"HourlyRate", Field(u"Hourly Rate", false));
                     if (FromV11) {
-                        WriteChild(Att, u"Location", Field(u"Location", false));
-                        WriteChild(Att, u"Party", Field(u"Party", false));
+                        WriteValue(Att, u"Location", Field(u"Location", false));
+                        WriteValue(Att, u"Party", Field(u"Party", false));
                     }
                     Phase(Att, false);
-                    WriteChild(Att, u"TaskCode", Field(u"Task_Code", false));
-                    WriteChild(Att, u"ActivityCode", Field(u"Activity_Code", false));
+                    WriteValue(Att, u"TaskCode", Field(u"Task_Code", false));
+                    WriteValue(Att, u"ActivityCode", Field(u"Activity_Code", false));
                     EntryNo(Att, false);
-                    WriteChild(Att, u"DocRef", Field(u"Doc Ref", false));
+                    WriteValue(Att, u"DocRef", Field(u"Doc Ref", false));
                     Recover(Att, false);
                     const QString Print = Field(u"Print Out", false).toUpper();
                     WriteChild(Att, u"PrintOut",
                                Print == u"Y" || Print == u"YES" || Print == u"TRUE" ? QStringLiteral("true") : QStringLiteral("false"));
-                    WriteChild(Att, u"Enhancement", Field(u"Enhancement", false));
-                    WriteChild(Att, u"LAActivity", Field(u"LA Activity", false));
+                    WriteValue(Att, u"Enhancement", Field(u"Enhancement", false));
+                    WriteValue(Att, u"LAActivity", Field(u"LA Activity", false));
                     TheMap->GetNotes(Fields, Notes, false);
                     WriteNotes(Att, Notes);
                 }
@@ -669,32 +718,32 @@ bool TCMSIO::TranslateRowsToXML()
                     }
                     TXmlNode Disb = Holder.AppendChild(u"Disbursement");
                     LatestDisb = Disb;
-                    WriteChild(Disb, u"InvoiceDate", Field(u"Date", true));
-                    WriteChild(Disb, u"CMSActivity", Field(u"CMSActivity", true));
-                    WriteChild(Disb, u"Description", Field(u"Description", true));
-                    WriteChild(Disb, u"Part", Field(u"Part", true));
-                    WriteChild(Disb, u"Amount", Field(u"Amount", true));
-                    WriteChild(Disb, u"VAT", Field(u"VAT", true));
+                    WriteValue(Disb, u"InvoiceDate", Field(u"Date", true));
+                    WriteValue(Disb, u"CMSActivity", Field(u"CMSActivity", true));
+                    WriteValue(Disb, u"Description", Field(u"Description", true));
+                    WriteValue(Disb, u"Part", Field(u"Part", true));
+                    WriteValue(Disb, u"Amount", Field(u"Amount", true));
+                    WriteValue(Disb, u"VAT", Field(u"VAT", true));
                     if (FromV11) {
-                        WriteChild(Disb, u"Location", Field(u"Location", true));
-                        WriteChild(Disb, u"Party", Field(u"Party", true));
+                        WriteValue(Disb, u"Location", Field(u"Location", true));
+                        WriteValue(Disb, u"Party", Field(u"Party", true));
                     }
                     if (FVersion >= ifv23) {
-                        WriteChild(Disb, u"Counsel", Field(u"Counsel", true));
-                        WriteChild(Disb, u"Percentage", Field(u"Percentage", true));
-                        WriteChild(Disb, u"Payee", Field(u"Payee", true));
-                        WriteChild(Disb, u"InvoiceNo", Field(u"Invoice No", true));
-                        WriteChild(Disb, u"DatePaid", Field(u"Date Paid", true));
-                        WriteChild(Disb, u"DisbTypeOther", Field(u"Other Costs Description", true));
-                        WriteChild(Disb, u"DocRef", Field(u"Doc Ref", true));
+                        WriteValue(Disb, u"Counsel", Field(u"Counsel", true));
+                        WriteValue(Disb, u"Percentage", Field(u"Percentage", true));
+                        WriteValue(Disb, u"Payee", Field(u"Payee", true));
+                        WriteValue(Disb, u"InvoiceNo", Field(u"Invoice No", true));
+                        WriteValue(Disb, u"DatePaid", Field(u"Date Paid", true));
+                        WriteValue(Disb, u"DisbTypeOther", Field(u"Other Costs Description", true));
+                        WriteValue(Disb, u"DocRef", Field(u"Doc Ref", true));
                         Recover(Disb, true);
-                        WriteChild(Disb, u"DisbGroup", Field(u"Disb Group", true));
-                        WriteChild(Disb, u"DisbType", Field(u"Disb Type", true));
-                        WriteChild(Disb, u"ExpertType", Field(u"Expert Type", true));
+                        WriteValue(Disb, u"DisbGroup", Field(u"Disb Group", true));
+                        WriteValue(Disb, u"DisbType", Field(u"Disb Type", true));
+                        WriteValue(Disb, u"ExpertType", Field(u"Expert Type", true));
                     }
                     Phase(Disb, true);
-                    WriteChild(Disb, u"TaskCode", Field(u"Task_Code", true));
-                    WriteChild(Disb, u"ExpenseCode", Field(u"Expense_Code", true));
+                    WriteValue(Disb, u"TaskCode", Field(u"Task_Code", true));
+                    WriteValue(Disb, u"ExpenseCode", Field(u"Expense_Code", true));
                     EntryNo(Disb, true);
                     TheMap->GetNotes(Fields, Notes, true);
                     WriteNotes(Disb, Notes);

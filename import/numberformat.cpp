@@ -3,7 +3,10 @@
 #include <QtCore/QDate>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -239,15 +242,17 @@ TSection ParseSection(const QString& Code)
     }
     s.Tokens.erase(std::remove_if(s.Tokens.begin(), s.Tokens.end(), [](const TToken& t) { return t.Width < 0; }),
                    s.Tokens.end());
-    bool AfterPoint = false;
-    for (const TToken& t : s.Tokens) {
-        if (t.Kind == TToken::Point)
+    bool AfterPoint = false, AfterExp = false;
+    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
+        const TToken& t = s.Tokens[i];
+        if (t.Kind == TToken::Point && !AfterExp)
             AfterPoint = true;
         else if (t.Kind == TToken::Exponent)
-            break;
-        else if (AfterPoint && IsDigitToken(t.Kind))
-            ++s.Decimals;
+            AfterExp = true;
+        else if (IsDigitToken(t.Kind))
+            (AfterExp ? s.ExpAt : AfterPoint ? s.FracAt : s.IntAt).append(int(i));
     }
+    s.Decimals = int(s.FracAt.size());
     return s;
 }
 
@@ -258,45 +263,62 @@ void RoundedDigits(double Value, int Decimals, QString& IntDigits, QString& Frac
 {
     Value = std::fabs(Value);
     IntDigits.clear();
-    FracDigits = QString(Decimals, u'0');
+    FracDigits.fill(u'0', Decimals);
     if (Value == 0 || !std::isfinite(Value))
         return;
-    const QString e = QString::number(Value, 'e', 14); // d.ddddddddddddddde+XX
-    QString Digits = e.left(1) + e.mid(2, 14);
-    const int Exp = e.mid(e.indexOf(u'e') + 1).toInt();
+    char e[40];
+    const auto Made = std::to_chars(e, e + sizeof e, Value, std::chars_format::scientific, 14); // d.dddddddddddddde+XX
+    *Made.ptr = 0;
+    char Digits[24];
+    Digits[0] = e[0];
+    std::memcpy(Digits + 1, e + 2, 14);
+    int Count = 15;
+    const int Exp = std::atoi(std::strchr(e, 'e') + 1);
     // Digits[k] has the place value 10^(Exp - k).
     int Point = Exp + 1; // digits before the decimal point
     const int Cut = Point + Decimals;
     if (Cut < 0)
         return;
-    if (Cut < Digits.size()) {
-        const bool Up = Digits[Cut] >= u'5';
-        Digits.truncate(Cut);
+    int Lead = 0; // a carry past the first digit
+    if (Cut < Count) {
+        const bool Up = Digits[Cut] >= '5';
+        Count = Cut;
         if (Up) {
             int k = Cut - 1;
-            while (k >= 0 && Digits[k] == u'9')
-                Digits[k--] = u'0';
-            if (k >= 0) {
-                Digits[k] = QChar(Digits[k].unicode() + 1);
-            } else {
-                Digits.prepend(u'1');
-                ++Point;
-            }
+            while (k >= 0 && Digits[k] == '9')
+                Digits[k--] = '0';
+            if (k >= 0)
+                ++Digits[k];
+            else
+                Lead = 1;
         }
     }
-    // Place the digits.
-    QString All;
-    if (Point <= 0)
-        All = QString(-Point, u'0') + Digits;
-    else
-        All = Digits;
+    Point += Lead;
+    // The digit at place p (0 the first of Digits, after a carry the "1").
+    const auto DigitAt = [&](int p) -> char {
+        if (Lead) {
+            if (p == 0)
+                return '1';
+            --p;
+        }
+        return p >= 0 && p < Count ? Digits[p] : '0';
+    };
+    // Places run from Point - IntCount (the first integer digit) on.
     const int IntCount = std::max(Point, 0);
-    if (All.size() < IntCount + Decimals)
-        All += QString(IntCount + Decimals - All.size(), u'0');
-    IntDigits = All.left(IntCount);
-    FracDigits = All.mid(IntCount, Decimals);
-    while (IntDigits.startsWith(u'0'))
-        IntDigits.remove(0, 1);
+    const int Shift = Point - IntCount; // places before the first shown one
+    IntDigits.resize(IntCount);
+    bool Leading = true;
+    qsizetype n = 0;
+    for (int i = 0; i < IntCount; ++i) {
+        const char d = DigitAt(i + Shift);
+        if (Leading && d == '0')
+            continue;
+        Leading = false;
+        IntDigits[n++] = QLatin1Char(d);
+    }
+    IntDigits.truncate(n);
+    for (int i = 0; i < Decimals; ++i)
+        FracDigits[i] = QLatin1Char(DigitAt(Point + i));
 }
 
 QString Grouped(const QString& Digits)
@@ -316,7 +338,11 @@ const char* const DayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "F
 
 QString TwoDigits(qint64 n)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (n >= 0 && n < 100) {
+        const QChar d[2] = {QLatin1Char(char('0' + n / 10)), QLatin1Char(char('0' + n % 10))};
+        return QString(d, 2);
+    }
+    return QString::number(n);
 }
 
 } // namespace
@@ -452,14 +478,7 @@ QString TNumberFormat::FormatDigits(const TSection& s, double Value)
         v *= 100;
     for (int i = 0; i < s.Scale; ++i)
         v /= 1000;
-    int IntPlaces = 0;
-    bool AfterPoint = false, AfterExp = false;
-    for (const TToken& t : s.Tokens) {
-        if (t.Kind == TToken::Point || t.Kind == TToken::Exponent)
-            break;
-        if (IsDigitToken(t.Kind))
-            ++IntPlaces;
-    }
+    const int IntPlaces = int(s.IntAt.size());
     int Exponent = 0;
     if (s.Scientific && v != 0) {
         const int Lead = std::max(IntPlaces, 1);
@@ -477,84 +496,31 @@ QString TNumberFormat::FormatDigits(const TSection& s, double Value)
     }
     QString IntDigits, FracDigits;
     RoundedDigits(v, s.Decimals, IntDigits, FracDigits);
-
-    // The integer placeholders, right to left.
-    QList<qsizetype> IntTokens;
-    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
-        if (s.Tokens[i].Kind == TToken::Point || s.Tokens[i].Kind == TToken::Exponent)
-            break;
-        if (IsDigitToken(s.Tokens[i].Kind))
-            IntTokens.append(i);
-    }
-    QList<QString> Filled(s.Tokens.size());
     if (s.Grouping) {
         int Zeros = 0;
-        for (qsizetype i : IntTokens)
+        for (int i : s.IntAt)
             Zeros += s.Tokens[i].Kind == TToken::Digit0 ? 1 : 0;
-        QString d = IntDigits;
-        if (d.size() < Zeros)
-            d.prepend(QString(Zeros - d.size(), u'0'));
-        if (!IntTokens.isEmpty()) {
-            Filled[IntTokens.front()] = Grouped(d);
-            for (qsizetype k = 1; k < IntTokens.size(); ++k)
-                Filled[IntTokens[k]] = QString();
-        }
-    } else {
-        qsizetype Left = IntDigits.size();
-        for (qsizetype k = IntTokens.size() - 1; k >= 0; --k) {
-            const TToken& t = s.Tokens[IntTokens[k]];
-            QString Text;
-            if (k == 0) {
-                Text = IntDigits.left(Left);
-                Left = 0;
-            } else if (Left > 0) {
-                Text = IntDigits.mid(--Left, 1);
-            }
-            if (Text.isEmpty())
-                Text = t.Kind == TToken::Digit0 ? QStringLiteral("0") : t.Kind == TToken::DigitQ ? QStringLiteral(" ") : QString();
-            Filled[IntTokens[k]] = Text;
-        }
+        if (IntDigits.size() < Zeros)
+            IntDigits.prepend(QString(Zeros - IntDigits.size(), u'0'));
+        IntDigits = Grouped(IntDigits);
     }
-    // The fraction placeholders: trailing zeros under "#" and "?" dropped.
-    QList<qsizetype> FracTokens;
-    AfterPoint = false;
-    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
-        if (s.Tokens[i].Kind == TToken::Exponent)
+    // The last fraction placeholder that shows a digit: trailing zeros under
+    // "#" and "?" are dropped ("?" leaves a blank).
+    qsizetype LastShown = -1;
+    for (qsizetype k = s.FracAt.size() - 1; k >= 0; --k)
+        if (FracDigits[k] != u'0' || s.Tokens[s.FracAt[k]].Kind == TToken::Digit0) {
+            LastShown = k;
             break;
-        if (s.Tokens[i].Kind == TToken::Point)
-            AfterPoint = true;
-        else if (AfterPoint && IsDigitToken(s.Tokens[i].Kind))
-            FracTokens.append(i);
-    }
-    bool Trailing = true;
-    for (qsizetype k = FracTokens.size() - 1; k >= 0; --k) {
-        const TToken& t = s.Tokens[FracTokens[k]];
-        const QChar d = k < FracDigits.size() ? FracDigits[k] : u'0';
-        if (Trailing && d == u'0' && t.Kind != TToken::Digit0) {
-            Filled[FracTokens[k]] = t.Kind == TToken::DigitQ ? QStringLiteral(" ") : QString();
-        } else {
-            Trailing = false;
-            Filled[FracTokens[k]] = QString(d);
         }
-    }
-    // The exponent's digits.
-    QList<qsizetype> ExpTokens;
-    AfterExp = false;
-    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
-        if (s.Tokens[i].Kind == TToken::Exponent)
-            AfterExp = true;
-        else if (AfterExp && IsDigitToken(s.Tokens[i].Kind))
-            ExpTokens.append(i);
-    }
     QString ExpText = QString::number(std::abs(Exponent));
-    if (ExpText.size() < ExpTokens.size())
-        ExpText.prepend(QString(ExpTokens.size() - ExpText.size(), u'0'));
-    for (qsizetype k = 0; k < ExpTokens.size(); ++k)
-        Filled[ExpTokens[k]] = k == 0 ? ExpText.left(ExpText.size() - (ExpTokens.size() - 1)) : ExpText.mid(ExpText.size() - (ExpTokens.size() - k), 1);
+    if (ExpText.size() < s.ExpAt.size())
+        ExpText.prepend(QString(s.ExpAt.size() - ExpText.size(), u'0'));
 
     QString Out;
-    for (qsizetype i = 0; i < s.Tokens.size(); ++i) {
-        const TToken& t = s.Tokens[i];
+    Out.reserve(IntDigits.size() + s.Tokens.size() + 8);
+    int IntK = 0, FracK = 0, ExpK = 0;
+    const qsizetype IntLen = IntDigits.size();
+    for (const TToken& t : s.Tokens) {
         switch (t.Kind) {
         case TToken::Literal: Out += t.Text; break;
         case TToken::Point: Out += u'.'; break;
@@ -563,12 +529,49 @@ QString TNumberFormat::FormatDigits(const TSection& s, double Value)
             Out += u'E';
             if (Exponent < 0)
                 Out += u'-';
-            else if (t.Text == QStringLiteral("+"))
+            else if (t.Text == u"+")
                 Out += u'+';
             break;
         case TToken::Digit0:
         case TToken::DigitHash:
-        case TToken::DigitQ: Out += Filled[i]; break;
+        case TToken::DigitQ: {
+            const QChar Pad = t.Kind == TToken::Digit0 ? u'0' : t.Kind == TToken::DigitQ ? u' ' : QChar();
+            if (IntK < IntPlaces) {
+                // Placeholder k of n takes the digit n - k from the right;
+                // the first takes every digit left over.
+                const int k = IntK++;
+                if (s.Grouping) {
+                    if (k == 0)
+                        Out += IntDigits;
+                } else if (k == 0) {
+                    const qsizetype Take = IntLen - (IntPlaces - 1);
+                    if (Take > 0)
+                        Out += QStringView(IntDigits).left(Take);
+                    else if (!Pad.isNull())
+                        Out += Pad;
+                } else {
+                    const qsizetype At = IntLen - (IntPlaces - k);
+                    if (At >= 0)
+                        Out += IntDigits[At];
+                    else if (!Pad.isNull())
+                        Out += Pad;
+                }
+            } else if (FracK < s.FracAt.size()) {
+                const int k = FracK++;
+                if (k <= LastShown)
+                    Out += FracDigits[k];
+                else if (t.Kind == TToken::DigitQ)
+                    Out += u' ';
+            } else {
+                const int k = ExpK++;
+                const qsizetype n = s.ExpAt.size();
+                if (k == 0)
+                    Out += QStringView(ExpText).left(ExpText.size() - (n - 1));
+                else
+                    Out += ExpText[ExpText.size() - (n - k)];
+            }
+            break;
+        }
         default: break;
         }
     }

@@ -56,6 +56,8 @@ public:
         int Decimals = 0;        // digit placeholders after the point
         int SecondDecimals = 0;  // digits of fractional seconds
         bool Scientific = false;
+        // The places of the integer, fraction and exponent placeholders.
+        QList<int> IntAt, FracAt, ExpAt;
         bool HasCondition = false;
         char Condition = 0;      // '<', '>', '=', 'l' (<=), 'g' (>=), 'n' (<>)
         double ConditionValue = 0;
