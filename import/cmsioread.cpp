@@ -107,7 +107,8 @@ QString TCMSIO::ReadlineCSVFile()
     if (Line.endsWith('\n'))
         Line.chop(1);
     // CR LF ends the line as LF does; a CR alone is dropped.
-    Line.replace('\r', QByteArray());
+    if (Line.contains('\r'))
+        Line.replace('\r', QByteArray());
     return FCSVUtf8 ? QString::fromUtf8(Line) : kr::FromWindows1252(Line);
 }
 
@@ -133,6 +134,7 @@ QString TCMSIO::NextCSVField(QString& Line)
 {
     QString Result;
     QString Rest = TrimControls(Line);
+    Result.reserve(Rest.size());
     bool Quoted = false, Doubled = false;
     qsizetype i = 0;
     for (;;) {

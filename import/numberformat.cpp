@@ -1,6 +1,7 @@
 #include "import/numberformat.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -256,18 +257,32 @@ TSection ParseSection(const QString& Code)
     return s;
 }
 
-// |Value| rounded half away from zero at Decimals places, from its 15
-// significant digits (as a spreadsheet rounds what it shows): the integer
-// digits (empty for zero) and exactly Decimals fraction digits.
-void RoundedDigits(double Value, int Decimals, QString& IntDigits, QString& FracDigits)
+// The digits of a shown number: the integer digits without leading zeros
+// (none for zero) and the fraction digits, in fixed buffers so that a cell
+// costs no allocation here.
+struct TDigits
 {
+    static constexpr int MaxDecimals = 64;
+    char Int[330];
+    int IntLen = 0;
+    char Frac[MaxDecimals];
+    int FracLen = 0;
+    QLatin1StringView IntView() const { return QLatin1StringView(Int, IntLen); }
+};
+
+// |Value| rounded half away from zero at Decimals places, from its 15
+// significant digits (as a spreadsheet rounds what it shows).
+void RoundedDigits(double Value, int Decimals, TDigits& Out)
+{
+    Decimals = std::clamp(Decimals, 0, TDigits::MaxDecimals);
     Value = std::fabs(Value);
-    IntDigits.clear();
-    FracDigits.fill(u'0', Decimals);
+    Out.IntLen = 0;
+    Out.FracLen = Decimals;
+    std::memset(Out.Frac, '0', size_t(Decimals));
     if (Value == 0 || !std::isfinite(Value))
         return;
     char e[40];
-    const auto Made = std::to_chars(e, e + sizeof e, Value, std::chars_format::scientific, 14); // d.dddddddddddddde+XX
+    const auto Made = std::to_chars(e, e + sizeof e - 1, Value, std::chars_format::scientific, 14); // d.dddddddddddddde+XX
     *Made.ptr = 0;
     char Digits[24];
     Digits[0] = e[0];
@@ -294,7 +309,6 @@ void RoundedDigits(double Value, int Decimals, QString& IntDigits, QString& Frac
         }
     }
     Point += Lead;
-    // The digit at place p (0 the first of Digits, after a carry the "1").
     const auto DigitAt = [&](int p) -> char {
         if (Lead) {
             if (p == 0)
@@ -303,46 +317,44 @@ void RoundedDigits(double Value, int Decimals, QString& IntDigits, QString& Frac
         }
         return p >= 0 && p < Count ? Digits[p] : '0';
     };
-    // Places run from Point - IntCount (the first integer digit) on.
-    const int IntCount = std::max(Point, 0);
-    const int Shift = Point - IntCount; // places before the first shown one
-    IntDigits.resize(IntCount);
+    const int IntCount = std::min(std::max(Point, 0), int(sizeof Out.Int));
     bool Leading = true;
-    qsizetype n = 0;
     for (int i = 0; i < IntCount; ++i) {
-        const char d = DigitAt(i + Shift);
+        const char d = DigitAt(i);
         if (Leading && d == '0')
             continue;
         Leading = false;
-        IntDigits[n++] = QLatin1Char(d);
+        Out.Int[Out.IntLen++] = d;
     }
-    IntDigits.truncate(n);
     for (int i = 0; i < Decimals; ++i)
-        FracDigits[i] = QLatin1Char(DigitAt(Point + i));
+        Out.Frac[i] = DigitAt(Point + i);
 }
 
-QString Grouped(const QString& Digits)
+// Appends the digits with "," between every three.
+void AppendGrouped(QString& Out, QLatin1StringView Digits)
 {
-    QString Out;
     for (qsizetype i = 0; i < Digits.size(); ++i) {
         if (i > 0 && (Digits.size() - i) % 3 == 0)
             Out += u',';
-        Out += Digits[i];
+        Out += QLatin1Char(Digits[i]);
     }
-    return Out;
 }
 
 const char* const MonthNames[] = {"January", "February", "March", "April", "May", "June", "July",
                                   "August", "September", "October", "November", "December"};
 const char* const DayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-QString TwoDigits(qint64 n)
+// Appends n with at least Width digits.
+void AppendNumber(QString& Out, qint64 n, int Width = 1)
 {
-    if (n >= 0 && n < 100) {
-        const QChar d[2] = {QLatin1Char(char('0' + n / 10)), QLatin1Char(char('0' + n % 10))};
-        return QString(d, 2);
-    }
-    return QString::number(n);
+    char Buffer[24];
+    const auto Made = std::to_chars(Buffer, Buffer + sizeof Buffer, n < 0 ? -n : n);
+    const int Len = int(Made.ptr - Buffer);
+    if (n < 0)
+        Out += u'-';
+    for (int i = Len; i < Width; ++i)
+        Out += u'0';
+    Out += QLatin1StringView(Buffer, Len);
 }
 
 } // namespace
@@ -356,6 +368,9 @@ TNumberFormat::TNumberFormat(const QString& Code) : FCode(Code)
         return;
     for (const QString& Part : SplitSections(Code).mid(0, 4))
         FSections.append(ParseSection(Part));
+    for (qsizetype i = 0; i < FSections.size(); ++i)
+        if (!FSections[i].HasText || i != FSections.size() - 1 || FSections.size() < 2)
+            FNumeric.append(int(i));
 }
 
 bool TNumberFormat::IsDateTime() const
@@ -387,14 +402,21 @@ QString TNumberFormat::General(double Value)
         return Sign + Mantissa + (Exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + Digits;
     }
     // Fifteen significant digits, trailing zeros dropped.
-    const int Decimals = std::max(0, 14 - Exp);
-    QString Int, Frac;
-    RoundedDigits(Value, Decimals, Int, Frac);
-    while (Frac.endsWith(u'0'))
-        Frac.chop(1);
-    QString Out = Sign + (Int.isEmpty() ? QStringLiteral("0") : Int);
-    if (!Frac.isEmpty())
-        Out += u'.' + Frac;
+    TDigits d;
+    RoundedDigits(Value, std::max(0, 14 - Exp), d);
+    while (d.FracLen > 0 && d.Frac[d.FracLen - 1] == '0')
+        --d.FracLen;
+    QString Out;
+    Out.reserve(d.IntLen + d.FracLen + 3);
+    Out += Sign;
+    if (d.IntLen == 0)
+        Out += u'0';
+    else
+        Out += d.IntView();
+    if (d.FracLen > 0) {
+        Out += u'.';
+        Out += QLatin1StringView(d.Frac, d.FracLen);
+    }
     return Out;
 }
 
@@ -413,11 +435,9 @@ const TSection* TNumberFormat::SectionFor(double Value, bool& DropSign) const
         default: return Value == s.ConditionValue;
         }
     };
-    // Number sections: the text section (one holding "@") takes no numbers.
-    QList<const TSection*> Numeric;
-    for (const TSection& s : FSections)
-        if (!s.HasText || &s != &FSections.back() || FSections.size() < 2)
-            Numeric.append(&s);
+    QVarLengthArray<const TSection*, 4> Numeric;
+    for (int i : FNumeric)
+        Numeric.append(&FSections[i]);
     if (Numeric.isEmpty())
         return nullptr;
     if (Numeric.front()->HasCondition) {
@@ -487,34 +507,36 @@ QString TNumberFormat::FormatDigits(const TSection& s, double Value)
         if (IntPlaces > 1)
             Exponent = int(std::floor(std::log10(v) / IntPlaces)) * IntPlaces;
         v /= std::pow(10.0, Exponent);
-        QString i, f;
-        RoundedDigits(v, s.Decimals, i, f);
-        if (i.size() > Lead) {
+        TDigits Probe;
+        RoundedDigits(v, s.Decimals, Probe);
+        if (Probe.IntLen > Lead) {
             Exponent += IntPlaces > 1 ? IntPlaces : 1;
             v /= IntPlaces > 1 ? std::pow(10.0, IntPlaces) : 10.0;
         }
     }
-    QString IntDigits, FracDigits;
-    RoundedDigits(v, s.Decimals, IntDigits, FracDigits);
-    if (s.Grouping) {
-        int Zeros = 0;
+    TDigits d;
+    RoundedDigits(v, s.Decimals, d);
+    // Grouped: the digits padded to the "0" placeholders.
+    int Zeros = 0;
+    if (s.Grouping)
         for (int i : s.IntAt)
             Zeros += s.Tokens[i].Kind == TToken::Digit0 ? 1 : 0;
-        if (IntDigits.size() < Zeros)
-            IntDigits.prepend(QString(Zeros - IntDigits.size(), u'0'));
-        IntDigits = Grouped(IntDigits);
-    }
+    const QLatin1StringView IntDigits(d.Int, d.IntLen);
+    const auto FracDigit = [&d](qsizetype k) { return QLatin1Char(k < d.FracLen ? d.Frac[k] : '0'); };
     // The last fraction placeholder that shows a digit: trailing zeros under
     // "#" and "?" are dropped ("?" leaves a blank).
     qsizetype LastShown = -1;
     for (qsizetype k = s.FracAt.size() - 1; k >= 0; --k)
-        if (FracDigits[k] != u'0' || s.Tokens[s.FracAt[k]].Kind == TToken::Digit0) {
+        if (FracDigit(k) != u'0' || s.Tokens[s.FracAt[k]].Kind == TToken::Digit0) {
             LastShown = k;
             break;
         }
-    QString ExpText = QString::number(std::abs(Exponent));
-    if (ExpText.size() < s.ExpAt.size())
-        ExpText.prepend(QString(s.ExpAt.size() - ExpText.size(), u'0'));
+    QString ExpText;
+    if (s.Scientific) {
+        ExpText = QString::number(std::abs(Exponent));
+        if (ExpText.size() < s.ExpAt.size())
+            ExpText.prepend(QString(s.ExpAt.size() - ExpText.size(), u'0'));
+    }
 
     QString Out;
     Out.reserve(IntDigits.size() + s.Tokens.size() + 8);
@@ -541,25 +563,32 @@ QString TNumberFormat::FormatDigits(const TSection& s, double Value)
                 // the first takes every digit left over.
                 const int k = IntK++;
                 if (s.Grouping) {
-                    if (k == 0)
-                        Out += IntDigits;
+                    if (k == 0) {
+                        if (IntDigits.size() < Zeros) {
+                            QByteArray Padded(Zeros - IntDigits.size(), '0');
+                            Padded += QByteArrayView(IntDigits.data(), IntDigits.size());
+                            AppendGrouped(Out, QLatin1StringView(Padded));
+                        } else {
+                            AppendGrouped(Out, IntDigits);
+                        }
+                    }
                 } else if (k == 0) {
                     const qsizetype Take = IntLen - (IntPlaces - 1);
                     if (Take > 0)
-                        Out += QStringView(IntDigits).left(Take);
+                        Out += IntDigits.left(Take);
                     else if (!Pad.isNull())
                         Out += Pad;
                 } else {
                     const qsizetype At = IntLen - (IntPlaces - k);
                     if (At >= 0)
-                        Out += IntDigits[At];
+                        Out += QLatin1Char(IntDigits[At]);
                     else if (!Pad.isNull())
                         Out += Pad;
                 }
             } else if (FracK < s.FracAt.size()) {
                 const int k = FracK++;
                 if (k <= LastShown)
-                    Out += FracDigits[k];
+                    Out += FracDigit(k);
                 else if (t.Kind == TToken::DigitQ)
                     Out += u' ';
             } else {
@@ -591,46 +620,49 @@ QString TNumberFormat::FormatDateTime(const TSection& s, double Value, bool Date
     const qint64 Days = Total / PerDay;
     const qint64 InDay = Total % PerDay;
     const qint64 Seconds = InDay / Unit;
+    int Year = 0, Month = 0, Day = 0;
     const QDate Date = QDate(1899, 12, 30).addDays(Negative ? -Days : Days);
+    Date.getDate(&Year, &Month, &Day);
     const int Hour = int(Seconds / 3600), Minute = int(Seconds / 60 % 60), Second = int(Seconds % 60);
     const qint64 TotalSeconds = Total / Unit;
     QString Out = Negative && std::any_of(s.Tokens.begin(), s.Tokens.end(), [](const TToken& t) {
         return t.Kind == TToken::ElapsedHours || t.Kind == TToken::ElapsedMinutes || t.Kind == TToken::ElapsedSeconds;
     }) ? QStringLiteral("-") : QString();
+    Out.reserve(24);
     for (const TToken& t : s.Tokens) {
         switch (t.Kind) {
         case TToken::Literal: Out += t.Text; break;
-        case TToken::Year2: Out += TwoDigits(Date.year() % 100); break;
-        case TToken::Year4: Out += QString::number(Date.year()); break;
-        case TToken::Month: Out += QString::number(Date.month()); break;
-        case TToken::Month2: Out += TwoDigits(Date.month()); break;
-        case TToken::MonthName3: Out += QString::fromLatin1(MonthNames[Date.month() - 1]).left(3); break;
-        case TToken::MonthNameFull: Out += QString::fromLatin1(MonthNames[Date.month() - 1]); break;
-        case TToken::MonthLetter: Out += QString::fromLatin1(MonthNames[Date.month() - 1]).left(1); break;
-        case TToken::Day: Out += QString::number(Date.day()); break;
-        case TToken::Day2: Out += TwoDigits(Date.day()); break;
-        case TToken::DayName3: Out += QString::fromLatin1(DayNames[Date.dayOfWeek() - 1]).left(3); break;
-        case TToken::DayNameFull: Out += QString::fromLatin1(DayNames[Date.dayOfWeek() - 1]); break;
+        case TToken::Year2: AppendNumber(Out, Year % 100, 2); break;
+        case TToken::Year4: AppendNumber(Out, Year); break;
+        case TToken::Month: AppendNumber(Out, Month); break;
+        case TToken::Month2: AppendNumber(Out, Month, 2); break;
+        case TToken::MonthName3: Out += QLatin1StringView(MonthNames[Month - 1], 3); break;
+        case TToken::MonthNameFull: Out += QLatin1StringView(MonthNames[Month - 1]); break;
+        case TToken::MonthLetter: Out += QLatin1Char(MonthNames[Month - 1][0]); break;
+        case TToken::Day: AppendNumber(Out, Day); break;
+        case TToken::Day2: AppendNumber(Out, Day, 2); break;
+        case TToken::DayName3: Out += QLatin1StringView(DayNames[Date.dayOfWeek() - 1], 3); break;
+        case TToken::DayNameFull: Out += QLatin1StringView(DayNames[Date.dayOfWeek() - 1]); break;
         case TToken::Hour:
         case TToken::Hour2: {
             int h = Hour;
             if (s.HasAmPm)
                 h = h % 12 == 0 ? 12 : h % 12;
-            Out += t.Kind == TToken::Hour ? QString::number(h) : TwoDigits(h);
+            AppendNumber(Out, h, t.Kind == TToken::Hour ? 1 : 2);
             break;
         }
-        case TToken::Minute: Out += QString::number(Minute); break;
-        case TToken::Minute2: Out += TwoDigits(Minute); break;
-        case TToken::Second: Out += QString::number(Second); break;
-        case TToken::Second2: Out += TwoDigits(Second); break;
+        case TToken::Minute: AppendNumber(Out, Minute); break;
+        case TToken::Minute2: AppendNumber(Out, Minute, 2); break;
+        case TToken::Second: AppendNumber(Out, Second); break;
+        case TToken::Second2: AppendNumber(Out, Second, 2); break;
         case TToken::ElapsedHours:
-            Out += QStringLiteral("%1").arg(TotalSeconds / 3600, t.Width, 10, QLatin1Char('0'));
+            AppendNumber(Out, TotalSeconds / 3600, t.Width);
             break;
         case TToken::ElapsedMinutes:
-            Out += QStringLiteral("%1").arg(TotalSeconds / 60, t.Width, 10, QLatin1Char('0'));
+            AppendNumber(Out, TotalSeconds / 60, t.Width);
             break;
         case TToken::ElapsedSeconds:
-            Out += QStringLiteral("%1").arg(TotalSeconds, t.Width, 10, QLatin1Char('0'));
+            AppendNumber(Out, TotalSeconds, t.Width);
             break;
         case TToken::FractionSeconds: {
             const qint64 Fraction = InDay % Unit;

@@ -72,4 +72,6 @@ private:
     bool FGeneral = false;
     bool FShortDate = false;
     QList<TSection> FSections;
+    // The sections that take numbers (a last text section takes none).
+    QList<int> FNumeric;
 };
