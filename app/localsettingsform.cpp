@@ -11,6 +11,7 @@
 #include "core/framework/prompt.h"
 #include "core/framework/windowtypes.h"
 #include "grid/frame/gridsettingsforms.h"
+#include "import/cmsio.h"
 #include "windows/base/formmessages.h"
 
 #include <QtCore/QCoreApplication>
@@ -627,6 +628,13 @@ void TLocalSettingsForm::BuildPages()
                 Box->setEditable(true);
                 if (S.Key == u"SoundSet")
                     Box->addItems(SoundSets());
+                if (S.Key == u"DefaultImportMapping") {
+                    // The names of the user's import mappings.
+                    QStringList Names;
+                    TCMSIO::GetMappingNames(Names);
+                    Names.removeAll(QString());
+                    Box->addItems(Names);
+                }
                 S.Widget = Field = Box;
                 break;
             }

@@ -117,21 +117,8 @@ QByteArray TCMSIO::GridDataXML(const QList<TGridDataCell>& Cells, const QString&
         }
     }
 
-    QByteArray Bytes = Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, true);
-    // The comment ahead of the root, after the declaration.
-    const QByteArray Comment = "<!--Karvell Output-->\n";
-    // A document saved as UTF-8 (text outside the code page) opens with its mark.
-    const bool Declared = Bytes.startsWith("<?xml") || Bytes.startsWith("\xEF\xBB\xBF<?xml");
-    const qsizetype DeclarationEnd = Declared ? Bytes.indexOf("?>") : -1;
-    if (DeclarationEnd >= 0) {
-        qsizetype Insert = DeclarationEnd + 2;
-        while (Insert < Bytes.size() && (Bytes[Insert] == '\r' || Bytes[Insert] == '\n'))
-            ++Insert;
-        Bytes.insert(Insert, Comment);
-    } else {
-        Bytes.prepend(Comment);
-    }
-    return Bytes;
+    Doc.SetComment(QStringLiteral("Karvell Output"));
+    return Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, true);
 }
 
 int TCMSIO::OutputGridData(const QList<TGridDataCell>& Cells, const QString& WindowCaption)

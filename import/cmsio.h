@@ -1,12 +1,31 @@
-// The program's exchange of work with other programs. Here: the output of a
-// grid's contents to a CSV or XML file, headless; the grid frame hands over
-// its visible cells row by row and the window's caption.
+// The program's exchange of work with other programs: the output of a
+// grid's contents to a CSV or XML file, headless (the grid frame hands over
+// its visible cells row by row and the window's caption), and the reading
+// of CSV files and workbooks that other systems export, line by line, field
+// by field and cell by cell.
 #pragma once
+
+#include "import/importtypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+enum TImportPTAType : uint8_t;
+class TBill;
+class TkrImportMapping;
+class TXmlDocument;
+class TXmlNode;
+class QFile;
+class QTemporaryDir;
+class TExcelFile;
+namespace kr {
+class TOfficeConverter;
+}
 
 // One cell of a grid's output, with its flags.
 struct TGridDataCell
@@ -24,6 +43,150 @@ struct TGridDataCell
 class TCMSIO
 {
 public:
+    TCMSIO();
+    ~TCMSIO();
+    TCMSIO(const TCMSIO&) = delete;
+    TCMSIO& operator=(const TCMSIO&) = delete;
+
+    // A progress report: the text to show; false asks the import to stop.
+    using TOnProgressEvent = std::function<bool(const QString&)>;
+
+    // --- The import pipeline, up to a validated work-data tree.
+    // Sets the input, its kind (from the name) and import type, and resets
+    // the version; true when the file opens for reading and no other
+    // process holds a lock on it.
+    bool SetInputFileName(const QString& FileName, bool ProcStep = false);
+    static TImportFileType ImportFileTypefromName(const QString& FileName);
+    // A CSV file or workbook whose first cell is no version marker.
+    bool NeedsMapping();
+    void ApplyMap(const TkrImportMapping* Map);
+    // Builds the work-data tree from the input; false clears Filename.
+    bool ValidateFile();
+    // XML input: the file loaded into the tree, its kind decided by its
+    // content and checked against its schema; every failure is shown.
+    bool ValidateXMLImport();
+    // ftNBXML for a root ending in "Bill", ftKRXML when an element named
+    // "Attendance" or "Disbursement" is anywhere, else ftUnknown.
+    TImportFileType DetectXMLContent() const;
+    // XML inputs larger than this are refused unread.
+    static constexpr qint64 MaxXMLFileBytes = qint64(200) * 1024 * 1024;
+    // The work-data namespace of the program ("http://" host "/ImportSchema").
+    static QString WorkDataNamespace();
+    // A work block's namespace that the import takes: any host with the
+    // path "/ImportSchema", or the translation's own "urn:karvell".
+    static bool IsWorkDataNamespace(const QString& Uri);
+
+    // The default either-row layout of a version, "C" rows comments.
+    void LoadDefaultMapping(TImportFileVersion Version);
+    // Reads the rows of the CSV file or worksheet into the tree; every
+    // failure is shown (with its line and item) and gives false.
+    bool TranslateRowsToXML();
+    TXmlDocument& XMLTree() { return *FXMLTree; }
+    TkrImportMapping& Map() { return *TheMap; }
+
+    // --- Work-data elements the translation and the output write.
+    // "Phase" (2.0, with "ConditionalPhaseName" for "COND") or "PhaseCode"
+    // (2.1 and later); nothing up to 1.2.
+    static void WritePhaseElement(TXmlNode Item, const QString& Code, TImportFileVersion Version,
+                                  const QString& ConPhaseName);
+    // One "Note" per note that is not blank.
+    static void WriteNotes(TXmlNode Item, const QStringList& Notes);
+    // The phase of a bill's item in the form of Version(): nothing up to
+    // 1.2; 2.0 its phase word ("COND" with the phase's name for contingent
+    // phases); 2.1 and later its J-code, or the name of a contingent phase.
+    void WriteWorkPhase(TXmlNode Item, int PhaseNumber);
+    // The next child of Item after After (the first when After is nil)
+    // named "Note" in any case; nil when there is none.
+    static TXmlNode NextNoteElement(TXmlNode Item, TXmlNode After);
+
+    // --- Time texts of imported items.
+    static TImportTimeForm ImportTimeFormat(const QString& Text);
+    static int ImportTimeToMinutes(const QString& Text);
+    // Removes leading blanks and a leading minus; whether there was one.
+    static bool StripNegativeSign(QString& Text);
+
+    // --- Progress: at most every half second (forced reports always).
+    bool ItemProgress();
+    bool ReportProgress();
+    void SetOnProgress(TOnProgressEvent Handler) { OnProgress = std::move(Handler); }
+    // The clock of the reports, a day count; the program's clock unless set.
+    void SetClock(std::function<double()> Clock) { FClock = std::move(Clock); }
+    bool AbortImportCancel() const { return FAbortImportCancel; }
+
+    // --- Options
+    TImportType ImportType() const { return FImportType; }
+    TImportFileVersion Version() const { return FVersion; }
+    void SetVersion(TImportFileVersion Value) { FVersion = Value; }
+    bool AssignToParts() const { return FAssignToParts; }
+    void SetAssignToParts(bool Value) { FAssignToParts = Value; }
+    bool UseSpecPart() const { return FUseSpecPart; }
+    void SetUseSpecPart(bool Value) { FUseSpecPart = Value; }
+    bool CreateCategoriesAndRates() const { return FCreateCategoriesAndRates; }
+    void SetCreateCategoriesAndRates(bool Value) { FCreateCategoriesAndRates = Value; }
+    bool AssignToLocations() const { return FAssignToLocations; }
+    void SetAssignToLocations(bool Value) { FAssignToLocations = Value; }
+    TImportAssignType AssignLocationOn() const { return FAssignLocationOn; }
+    void SetAssignLocationOn(TImportAssignType Value) { FAssignLocationOn = Value; }
+    bool AssignToParties() const { return FAssignToParties; }
+    void SetAssignToParties(bool Value) { FAssignToParties = Value; }
+    bool CreateParties() const { return FCreateParties; }
+    void SetCreateParties(bool Value) { FCreateParties = Value; }
+    TImportPTAType AssignPTAs() const { return FAssignPTAs; }
+    void SetAssignPTAs(TImportPTAType Value) { FAssignPTAs = Value; }
+    bool NoPhaseConflicts() const { return FNoPhaseConflicts; }
+    void SetNoPhaseConflicts(bool Value) { FNoPhaseConflicts = Value; }
+    void SetCreateContingentPhase(bool Value) { FCreateContingentPhase = Value; }
+
+    // --- The input
+    TImportFileType FileType() const { return FFileType; }
+    const QString& Filename() const { return FFilename; }
+    // The physical lines of the CSV file read so far (the caller counts the
+    // lines it reads; NextCSVField the continuation lines it reads itself).
+    int LineCount() const { return FCSVLineCount; }
+    void SetLineCount(int Value) { FCSVLineCount = Value; }
+
+    // --- CSV input. A file that begins with the UTF-8 byte-order mark, or is
+    // valid UTF-8 throughout, is read as UTF-8; any other as Windows-1252.
+    // Lines end at LF or CR LF; a lone CR is dropped.
+    // Opens the file read-only; EkrImportError with the system's reason
+    // when it cannot be opened.
+    void OpenCSVFile(const QString& FileName);
+    bool EOFCSVFile() const;
+    QString ReadlineCSVFile();
+    // Closes the CSV file, or frees the workbook (and the folder of its
+    // conversion); nothing for other kinds.
+    void Close_File();
+    // Removes a byte-order mark at the start of a line: U+FEFF, or the three
+    // characters it reads as in Windows-1252 (when the line is longer than
+    // two characters).
+    static void StripBOM(QString& s);
+    // The first field of the line; the line keeps what follows its comma. A
+    // quoted field open at the end of the line continues on the next lines
+    // of the file (each counted); open at the end of the file it raises
+    // EkrImportError "CSV Error: EOF inside quoted field".
+    QString NextCSVField(QString& Line);
+
+    // --- Workbook input (XLSX; XLS converted to XLSX by LibreOffice into a
+    // private folder first). On failure the user is told "Sorry, that Excel
+    // file cannot be opened" with the cause, and null comes back.
+    TExcelFile* OpenXLSFile(const QString& FileName);
+    TExcelFile* Xls() const { return FXls.get(); }
+    // The sheet of the file (from 1) that a mapping's WorkSheetIndex names:
+    // counted over the sheets that are not very hidden; 0 when none.
+    static int WorkSheetNumber(const TExcelFile& Xls, int WorkSheetIndex);
+    // The converter of XLS files (its program can be set).
+    kr::TOfficeConverter& Converter();
+    // The text of a cell of the active sheet as the spreadsheet shows it,
+    // row and column from 1; with RoundXLSMinutes times of day and elapsed
+    // times are rounded to whole minutes. The first form reads the local
+    // setting.
+    static QString GetFlexcelString(TExcelFile& Xls, int Row, int Col);
+    static QString GetFlexcelString(TExcelFile& Xls, int Row, int Col, bool RoundXLSMinutes);
+
+    // --- Mappings: the user's mappings file, and the names in it.
+    static QString GetMappingsFileName();
+    static void GetMappingNames(QStringList& sl);
+
     // The file the output goes to; its extension chooses the format (".xml"
     // in any case gives XML, anything else CSV). Returns true.
     bool SetOutputFileName(const QString& FileName);
@@ -47,4 +210,38 @@ public:
 
 private:
     QString FOutputFileName;
+
+    TImportFileType FFileType = ftUnknown;
+    TImportType FImportType = itCMS;
+    int FAttendanceCount = 0;
+    int FDisbursementCount = 0;
+    int FEmbeddedDisbCount = 0;
+    QString FFilename;
+    std::unique_ptr<TXmlDocument> FXMLTree;
+    bool FCreateParties = false;
+    bool FAssignToLocations = false;
+    bool FAssignToParts = false;
+    bool FUseSpecPart = false;
+    bool FCreateCategoriesAndRates = false;
+    TImportAssignType FAssignLocationOn = iatActivity;
+    bool FAssignToParties = false;
+    QList<int> FOutputParts;
+    TImportFileVersion FVersion = ifvUNDEF;
+    TImportPTAType FAssignPTAs = TImportPTAType(0);
+    bool FNoPhaseConflicts = true;
+    bool FCreateContingentPhase = false;
+    bool FShowIllegalTimeMessages = false;
+    int FItemsAdded = 0;
+    double FLastReportTime = 0;
+    std::unique_ptr<TkrImportMapping> TheMap;
+    TBill* TheBill = nullptr;
+    bool FAbortImportCancel = false;
+    TOnProgressEvent OnProgress;
+    std::function<double()> FClock;
+    int FCSVLineCount = 0;
+    std::unique_ptr<QFile> FCSVFile;
+    bool FCSVUtf8 = false;
+    std::unique_ptr<TExcelFile> FXls;
+    std::unique_ptr<QTemporaryDir> FXlsWork;
+    std::unique_ptr<kr::TOfficeConverter> FConverter;
 };

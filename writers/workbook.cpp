@@ -363,6 +363,7 @@ void TWorkbook::TakeFrom(TWorkbook& Source)
     FActiveSheet = Source.FActiveSheet;
     FDefaultFontName = Source.FDefaultFontName;
     FDefaultFontSize = Source.FDefaultFontSize;
+    FDate1904 = Source.FDate1904;
     FFormats = std::move(Source.FFormats);
     FFormatLookup = std::move(Source.FFormatLookup);
     FLastFormat = -1;

@@ -323,6 +323,10 @@ public:
     // --- Display
     bool Hidden() const { return FHidden; }
     void SetHidden(bool Value) { FHidden = Value; }
+    // Hidden so that the user cannot show it again (a reader's flag: the
+    // workbook saves it as hidden).
+    bool VeryHidden() const { return FVeryHidden; }
+    void SetVeryHidden(bool Value) { FVeryHidden = Value; }
     bool HideZeros() const { return FHideZeros; }
     void SetHideZeros(bool Value) { FHideZeros = Value; }
     bool HideGridLines() const { return FHideGridLines; }
@@ -366,7 +370,7 @@ private:
     QList<TXLConditionalFormat> FConditionalFormats;
     QList<TXLTable> FTables;
     TXLPageSetup FPageSetup;
-    bool FHidden = false, FHideZeros = false, FHideGridLines = false;
+    bool FHidden = false, FVeryHidden = false, FHideZeros = false, FHideGridLines = false;
     double FDefaultColumnWidth = 0;
     int FFrozenRow = 0, FFrozenColumn = 0;
 };
@@ -398,6 +402,11 @@ public:
     void SetDefaultFontName(const QString& Value) { FDefaultFontName = Value; }
     double DefaultFontSize() const { return FDefaultFontSize; }
     void SetDefaultFontSize(double Value) { FDefaultFontSize = Value; }
+
+    // Date serials count from 1 January 1904 (a workbook read from a file
+    // that says so); otherwise from 30 December 1899.
+    bool Date1904() const { return FDate1904; }
+    void SetDate1904(bool Value) { FDate1904 = Value; }
 
     // --- Names of the whole workbook, in the order they were defined.
     // Defining a name again replaces its reference (names compare without
@@ -434,6 +443,7 @@ private:
     int FActiveSheet = 1;
     QString FDefaultFontName = QStringLiteral("Calibri");
     double FDefaultFontSize = 11;
+    bool FDate1904 = false;
     std::vector<TXLCellFormat> FFormats;
     std::map<size_t, std::vector<int>> FFormatLookup; // hash -> format indices
     int FLastFormat = -1; // cells written in a row mostly share one

@@ -8,6 +8,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/settingsvalues.h"
 #include "grid/frame/gridsettingsforms.h"
+#include "import/importmapping.h"
 #include "windows/base/krmodeless.h"
 
 #include <QtCore/QFileInfo>
@@ -174,6 +175,23 @@ TEST_F(LocalSettings, EveryControlReachesItsOwnKeyAndAFreshReadingShowsItAgain)
         Again->close();
     }
     App.SetBudgetEdition(false);
+}
+
+TEST_F(LocalSettings, TheDefaultImportMappingOffersTheUsersMappings)
+{
+    TkrImportMappingList Maps;
+    for (const char* Name : {"Firm A", "Zoë"}) {
+        Maps.push_back(std::make_unique<TkrImportMapping>());
+        Maps.back()->MapName = QString::fromUtf8(Name);
+    }
+    ASSERT_TRUE(TkrImportMapping::SaveMappingsToXML(Maps));
+    const auto Form = Open();
+    const auto* Box = static_cast<QComboBox*>(Form->Control(QStringLiteral("DefaultImportMapping")));
+    QStringList Items;
+    for (int i = 0; i < Box->count(); ++i)
+        Items << Box->itemText(i);
+    EXPECT_TRUE(Items.contains(QStringLiteral("Firm A"))) << qPrintable(Items.join(u'|'));
+    EXPECT_TRUE(Items.contains(QStringLiteral("Zoë"))) << qPrintable(Items.join(u'|'));
 }
 
 TEST_F(LocalSettings, OKWithoutAChangeWritesTheSameBytes)

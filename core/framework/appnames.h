@@ -51,6 +51,9 @@ QString DefaultProgramTemplatesPath();
 // holding "ImportSchema", "Audio Files", "XLSX Templates" and
 // "Documentation".
 QString CommonFilesPath();
+// The host of the program's own XML namespaces ("http://" + host +
+// "/ImportSchema" for work data, "/BillSchema" for electronic bills).
+inline constexpr char16_t MakerWebHost[] = u"www.karvell.co.uk";
 QString AudioFilesPath();
 QString XLSXTemplatesPath();
 

@@ -771,6 +771,25 @@ TXmlNode TXmlDocument::CreateRoot(QAnyStringView Name)
     return TXmlNode(FDocument->append_child(KrXmlKey(Name).constData()).internal_object());
 }
 
+void TXmlDocument::SetComment(const QString& Text)
+{
+    const pugi::xml_node Root = FDocument->document_element();
+    for (pugi::xml_node Node = FDocument->first_child(); Node && Node != Root;) {
+        const pugi::xml_node Next = Node.next_sibling();
+        if (Node.type() == pugi::node_comment)
+            FDocument->remove_child(Node);
+        Node = Next;
+    }
+    QString Safe = Text;
+    while (Safe.contains(QLatin1String("--")))
+        Safe.replace(QLatin1String("--"), QLatin1String("- -"));
+    if (Safe.endsWith(u'-'))
+        Safe += u' ';
+    pugi::xml_node Comment = Root ? FDocument->insert_child_before(pugi::node_comment, Root)
+                                  : FDocument->append_child(pugi::node_comment);
+    Comment.set_value(Safe.toUtf8().constData());
+}
+
 void TXmlDocument::Clear()
 {
     FDocument->reset();

@@ -117,6 +117,10 @@ public:
     TXmlNode Root() const;
     TXmlNode CreateRoot(QAnyStringView Name);
     void Clear();
+    // The comment written ahead of the root element, after the declaration;
+    // replaces an earlier one. A "--" in Text is broken up so the comment
+    // stays well-formed. Comments are not kept when a document is read.
+    void SetComment(const QString& Text);
 
     // Reading. The throwing forms raise EkrXmlReadError for a document that
     // is not well-formed or a file that cannot be read; the document is left

@@ -53,6 +53,8 @@ QString MoneyToCurrencyStr(Currency Amount);
 // Removes every ",", every "%" and every occurrence of the CurrencySymbol
 // option (ignoring case).
 QString CleanMoneyText(const QString& Text);
+// The same, under the name the import's checks of imported values use.
+inline QString StripMoneyDecoration(const QString& Text) { return CleanMoneyText(Text); }
 // Removes every "," and every "£".
 QString StripCurrencyText(const QString& Text);
 // CleanMoneyText, then a decimal amount; 0 for anything else.

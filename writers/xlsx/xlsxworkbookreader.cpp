@@ -124,6 +124,8 @@ public:
         if (Sheets.isEmpty())
             Fault(QStringLiteral("it has no sheets"));
         FBook.NewFile(int(Sheets.size()));
+        const pugi::xml_attribute Epoch = LocalChild(Workbook, "workbookPr").attribute("date1904");
+        FBook.SetDate1904(std::string_view(Epoch.value()) == "1" || std::string_view(Epoch.value()) == "true");
         for (qsizetype i = 0; i < Sheets.size(); ++i) {
             const TBookSheet& s = Sheets.at(i);
             if (s.PartName.isEmpty() || !FPackage.Contains(s.PartName))
@@ -131,6 +133,7 @@ public:
             TWorksheet& Sheet = FBook.Sheet(int(i) + 1);
             Sheet.SetName(s.Name);
             Sheet.SetHidden(!s.Visible);
+            Sheet.SetVeryHidden(s.State == QLatin1String("veryHidden"));
             ReadSheet(s.PartName, Sheet);
         }
         const int Active = BookActiveTab(Workbook) + 1;
