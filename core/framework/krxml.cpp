@@ -449,20 +449,40 @@ QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
     const char* const P = Utf8.data();
     const qsizetype N = Utf8.size();
     // The characters of [From, To), none of them ASCII, as they stand At. A
-    // byte-order mark there is a character like any other.
+    // byte that begins no whole UTF-8 sequence stands for U+FFFD.
     const auto PutOthers = [&](qsizetype From, qsizetype To, Where At, bool Cdata) {
-        QStringDecoder Decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                        | QStringDecoder::Flag::ConvertInitialBom);
-        const QString Chars = Decode(Utf8.sliced(From, To - From));
-        for (qsizetype J = 0; J < Chars.size(); ++J) {
-            char32_t C = Chars[J].unicode();
-            if (QChar::isHighSurrogate(C) && J + 1 < Chars.size() && Chars[J + 1].isLowSurrogate()) {
-                C = QChar::surrogateToUcs4(Chars[J], Chars[J + 1]);
-                ++J;
+        const auto Byte = [&](qsizetype J) { return static_cast<unsigned char>(P[J]); };
+        const auto Follows = [&](qsizetype J, int Count) {
+            for (int K = 1; K <= Count; ++K)
+                if (J + K >= To || (Byte(J + K) & 0xC0) != 0x80)
+                    return false;
+            return true;
+        };
+        for (qsizetype J = From; J < To;) {
+            const unsigned char B = Byte(J);
+            char32_t C = 0xFFFD;
+            int Length = 1;
+            if (B >= 0xC2 && B <= 0xDF && Follows(J, 1)) {
+                C = (char32_t(B & 0x1F) << 6) | (Byte(J + 1) & 0x3F);
+                Length = 2;
+            } else if (B >= 0xE0 && B <= 0xEF && Follows(J, 2)) {
+                const char32_t D = (char32_t(B & 0x0F) << 12) | (char32_t(Byte(J + 1) & 0x3F) << 6) | (Byte(J + 2) & 0x3F);
+                if (D >= 0x800 && (D < 0xD800 || D > 0xDFFF)) {
+                    C = D;
+                    Length = 3;
+                }
+            } else if (B >= 0xF0 && B <= 0xF4 && Follows(J, 3)) {
+                const char32_t D = (char32_t(B & 0x07) << 18) | (char32_t(Byte(J + 1) & 0x3F) << 12)
+                                   | (char32_t(Byte(J + 2) & 0x3F) << 6) | (Byte(J + 3) & 0x3F);
+                if (D >= 0x10000 && D <= 0x10FFFF) {
+                    C = D;
+                    Length = 4;
+                }
             }
-            const int Byte = kr::Windows1252Byte(C);
-            if (Byte >= 0) {
-                Out.append(static_cast<char>(Byte));
+            J += Length;
+            const int Code = kr::Windows1252Byte(C);
+            if (Code >= 0) {
+                Out.append(static_cast<char>(Code));
             } else if (At == Where::Special && Cdata) {
                 Out.append("]]>&#" + QByteArray::number(static_cast<uint>(C)) + ";<![CDATA[");
             } else if (At == Where::Text || At == Where::Quoted) {
@@ -474,8 +494,16 @@ QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
             }
         }
     };
-    // The end of the run of bytes from I that are all ASCII, or none.
-    const auto AsciiEnd = [&](qsizetype I) { return I + kr::AsciiPrefixLength(Utf8.sliced(I)); };
+    // The end of the run of ASCII bytes that I stands in. Every place in
+    // one run has the same end, so it is looked for once a run.
+    qsizetype RunFrom = 0, RunEnd = 0;
+    const auto AsciiEnd = [&](qsizetype I) {
+        if (I < RunFrom || I >= RunEnd) {
+            RunFrom = I;
+            RunEnd = I + kr::AsciiPrefixLength(Utf8.sliced(I));
+        }
+        return RunEnd;
+    };
     const auto OthersEnd = [&](qsizetype I) {
         while (I < N && (static_cast<unsigned char>(P[I]) & 0x80))
             ++I;
@@ -524,12 +552,12 @@ QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
             const qsizetype Stop = Close < 0 ? N : Close + SpecialEnd.size();
             while (I < Stop) {
                 const bool Ascii = (static_cast<unsigned char>(P[I]) & 0x80) == 0;
-                const qsizetype RunEnd = std::min(Stop, Ascii ? AsciiEnd(I) : OthersEnd(I));
+                const qsizetype PieceEnd = std::min(Stop, Ascii ? AsciiEnd(I) : OthersEnd(I));
                 if (Ascii)
-                    Out.append(P + I, RunEnd - I);
+                    Out.append(P + I, PieceEnd - I);
                 else
-                    PutOthers(I, RunEnd, Where::Special, Cdata);
-                I = RunEnd;
+                    PutOthers(I, PieceEnd, Where::Special, Cdata);
+                I = PieceEnd;
             }
             break;
         }
