@@ -167,33 +167,27 @@ public:
         const auto [DosTime, DosDate] = DosStamp(Time);
         const uint16_t Method = Deflated ? 8 : 0;
         const uint32_t Offset = uint32_t(FOut.size());
-        // The local header.
+        // From the version needed to the extra field's length, the local
+        // header and the central directory say the same.
+        const auto PutShared = [&](QByteArray& Out) {
+            Put16(Out, 20);
+            Put16(Out, Utf8Names);
+            Put16(Out, Method);
+            Put16(Out, DosTime);
+            Put16(Out, DosDate);
+            Put32(Out, Crc);
+            Put32(Out, uint32_t(Stored.size()));
+            Put32(Out, uint32_t(Data.size()));
+            Put16(Out, uint16_t(Name.size()));
+            Put16(Out, 0); // extra field
+        };
         Put32(FOut, 0x04034b50);
-        Put16(FOut, 20);
-        Put16(FOut, Utf8Names);
-        Put16(FOut, Method);
-        Put16(FOut, DosTime);
-        Put16(FOut, DosDate);
-        Put32(FOut, Crc);
-        Put32(FOut, uint32_t(Stored.size()));
-        Put32(FOut, uint32_t(Data.size()));
-        Put16(FOut, uint16_t(Name.size()));
-        Put16(FOut, 0);
+        PutShared(FOut);
         FOut.append(Name);
         FOut.append(Stored);
-        // Its entry in the central directory.
         Put32(FDirectory, 0x02014b50);
         Put16(FDirectory, 0x0314); // made on Unix, version 2.0
-        Put16(FDirectory, 20);
-        Put16(FDirectory, Utf8Names);
-        Put16(FDirectory, Method);
-        Put16(FDirectory, DosTime);
-        Put16(FDirectory, DosDate);
-        Put32(FDirectory, Crc);
-        Put32(FDirectory, uint32_t(Stored.size()));
-        Put32(FDirectory, uint32_t(Data.size()));
-        Put16(FDirectory, uint16_t(Name.size()));
-        Put16(FDirectory, 0); // extra field
+        PutShared(FDirectory);
         Put16(FDirectory, 0); // comment
         Put16(FDirectory, 0); // disk
         Put16(FDirectory, 0); // internal attributes
