@@ -164,7 +164,9 @@ public:
             return false;
         }
         const uint32_t Crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(Data.constData()), uInt(Data.size())));
-        const auto [DosTime, DosDate] = DosStamp(Time);
+        const std::pair<uint16_t, uint16_t> Stamp = DosStamp(Time);
+        const uint16_t DosTime = Stamp.first;
+        const uint16_t DosDate = Stamp.second;
         const uint16_t Method = Deflated ? 8 : 0;
         const uint32_t Offset = uint32_t(FOut.size());
         // From the version needed to the extra field's length, the local
