@@ -13,7 +13,8 @@
 // same converter. Where KARVELL_BENCH_KEEP_PDF_DIR names a folder, each PDF
 // is kept there as <layout>-<items>.pdf, beside the bill's RTF for Word
 // and for LibreOffice (<layout>-<items>-word.rtf, -lo.rtf), to compare two
-// builds.
+// builds. The other table layouts (4- and 6-column, central funds, family
+// fixed fee, phase) are made into PDF at 1,000 items the same way.
 #include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
 #include "core/framework/kroptions.h"
@@ -21,6 +22,7 @@
 #include "export/engine/exportengine.h"
 #include "export/engine/exportfile.h"
 #include "export/engine/exportwizardoptions.h"
+#include "export/engine/templateregistry.h"
 #include "writers/officeconverter.h"
 
 #include <QtCore/QCoreApplication>
@@ -163,6 +165,59 @@ BENCHMARK(BM_BillToPDF)
     ->Args({1, 10000})
     ->Args({0, 30000})
     ->Args({1, 30000})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// The other table layouts at 1,000 items, as "Create Bill" makes their PDF:
+// each one's time, and (with KARVELL_BENCH_KEEP_PDF_DIR) its PDF and its RTF
+// for Word, to compare the pages with those of another build.
+struct TLayout
+{
+    const char* Name;
+    const char* Class;
+    TTemplateFunding Funding;
+};
+const TLayout Layouts[] = {
+    {"4 Column IP Bill", "T4ColTable", {false, true, false, false, false}},
+    {"4 Column Central Funds Bill", "TCentralFundsTable", {false, false, false, false, true}},
+    {"6 Column IP-LA Bill", "T6ColTable", {true, true, false, false, false}},
+    {"4 Column IP-LA Family Fixed Fee Bill", "T4ColFFFTable", {true, true, true, false, false}},
+    {"3 Column IP Phase Bill", "T3ColPhaseTable", {false, true, false, false, false}},
+};
+
+void BM_TableLayoutToPDF(benchmark::State& State)
+{
+    const TLayout& L = Layouts[State.range(0)];
+    const int64_t Items = State.range(1);
+    TPdfCase C(Items);
+    const QString Name = QString::fromUtf8(L.Name);
+    C.Engine.InstallExportTemplate(Name, QString::fromUtf8(L.Class), QStringLiteral("Bills"), 0, L.Funding,
+                                   QString(), QString());
+    if (!C.Engine.PDFConverter().IsAvailable()) {
+        State.SkipWithError("LibreOffice is not installed");
+        return;
+    }
+    const QString Base = C.Dir.filePath(QStringLiteral("%1-%2").arg(Name).arg(Items));
+    const QString Pdf = Base + QStringLiteral(".pdf");
+    for (auto _ : State) {
+        QFile::remove(Pdf);
+        if (!C.WritePDF(Name, Pdf) || !QFileInfo::exists(Pdf)) {
+            State.SkipWithError("no PDF written");
+            return;
+        }
+    }
+    State.SetLabel(L.Name);
+    State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
+    Keep(Pdf, QFileInfo(Pdf).fileName());
+    if (std::getenv("KARVELL_BENCH_KEEP_PDF_DIR")) {
+        const QString Word = Base + QStringLiteral("-word.rtf");
+        if (C.WriteRTF(Name, QStringLiteral("C:\\Program Files\\Office\\WINWORD.EXE"), Word))
+            Keep(Word, QFileInfo(Word).fileName());
+    }
+}
+BENCHMARK(BM_TableLayoutToPDF)
+    ->ArgNames({"layout", "items"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -3,6 +3,11 @@
 // phrases come first (as its own file holds them); the rest are phrases of
 // other identities, which each set passes over. The time per phrase should
 // not grow with the file.
+//
+// The same file with every one of the program's own phrases and 0 to
+// 10,000 phrases of other identities after them gives the cost of each
+// phrase a file adds, alike at every size: per_added_phrase is the time
+// over that of the file with none added, shared out among the added ones.
 #include "core/framework/krxml.h"
 #include "export/options/exportoptionsphrases.h"
 #include "tests/support/scriptedprompt.h"
@@ -10,6 +15,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -63,5 +70,55 @@ void BM_LoadExportPhrasesFile(benchmark::State& State)
         benchmark::Counter(Count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadExportPhrasesFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The program's own phrases, then Added of other identities.
+QByteArray PhrasesFileWithAdded(int Added)
+{
+    TExportOptions Options;
+    TExportOptions* Previous = kr::InstallExportOptions(&Options);
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("ExportPhrases");
+    Options.SaveSettings(Root);
+    kr::InstallExportOptions(Previous);
+    TXmlNode Bill = Root.FindChild("BillExport");
+    for (int I = 0; I < Added; ++I) {
+        TXmlNode Phrase = Bill.AppendChild(QStringLiteral("ItemID%1").arg(900000 + I));
+        Phrase.AppendChild("Phrase").SetText(QStringLiteral("{\\b |$DATA.Description$|} %1").arg(I));
+        Phrase.AppendChild("SimpleText").SetText(QStringLiteral("Simple text %1").arg(I));
+        Phrase.AppendChild("SimpleText2").SetText(QString());
+        Phrase.AppendChild("UseLocal").SetText(QStringLiteral("false"));
+    }
+    return Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252);
+}
+
+// Seconds a load of the file with nothing added.
+double NoneAddedSeconds = 0;
+
+void BM_LoadExportPhrasesFileAdded(benchmark::State& State)
+{
+    const TScriptedPrompt Prompts;
+    const int Added = static_cast<int>(State.range(0));
+    const QByteArray Bytes = PhrasesFileWithAdded(Added);
+    TExportOptions Options;
+    TExportOptions* Previous = kr::InstallExportOptions(&Options);
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(Bytes);
+        Options.LoadSettings(Doc.Root());
+        benchmark::DoNotOptimize(Options.BillEP());
+        Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+    kr::InstallExportOptions(Previous);
+    const double PerLoad = Total / double(State.iterations());
+    if (Added == 0)
+        NoneAddedSeconds = PerLoad;
+    State.counters["added"] = Added;
+    if (Added > 0 && NoneAddedSeconds > 0)
+        State.counters["per_added_phrase_us"] = (PerLoad - NoneAddedSeconds) * 1e6 / Added;
+}
+// Nothing added first, for the others to be measured against.
+BENCHMARK(BM_LoadExportPhrasesFileAdded)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

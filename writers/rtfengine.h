@@ -218,7 +218,7 @@ public:
     // in a time that grows with the square of its rows: there a long table
     // is written as tables of TableRunRows rows that join without a seam.
     bool LaidOutByLibreOffice() const { return FDestination == wpdWPT || FDestination == wpdOpenOffice; }
-    static constexpr int TableRunRows = 100;
+    static constexpr int TableRunRows = 200;
 
     // --- Form fields, check boxes, pictures
     TRTFText Checkbox(const QString& Name, bool Checked) const;

@@ -57,6 +57,8 @@ public:
     // renamed over it, so a failure leaves the old file as it was.
     // EkrXLSXPackageError when it cannot be written.
     void Save(const QString& FileName) const;
+    // The archive's bytes, as Save writes them.
+    QByteArray ToBytes() const;
 
 private:
     std::vector<TEntry> FEntries;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <type_traits>
 
@@ -437,89 +438,157 @@ bool KrXmlIsValidUtf8(QByteArrayView Bytes)
 // references in text, attribute values and (between two sections) CDATA.
 // Where no reference can stand (a comment, an instruction, an attribute
 // name; element names arrive escaped) the character is lost: '?' or '_',
-// and Lost is set.
-QByteArray KrXmlEncodeWindows1252(const QString& Text, bool& Lost)
+// and Lost is set. The markup is UTF-8; its runs of ASCII bytes, nearly
+// all of it, are copied whole, and only the other characters are looked at
+// one by one.
+QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
 {
+    enum class Where { Text, Tag, Quoted, Special };
     QByteArray Out;
-    Out.reserve(Text.size());
-    enum class Where { Text, Tag, Quoted, Special } State = Where::Text;
-    char16_t Quote = 0;
-    // The end of the comment, CDATA section or instruction being copied.
-    QStringView SpecialEnd;
-    const qsizetype N = Text.size();
-    for (qsizetype I = 0; I < N; ++I) {
-        char32_t C = Text[I].unicode();
-        switch (State) {
-        case Where::Text:
-            if (C == '<') {
-                const QStringView Rest = QStringView(Text).sliced(I);
-                State = Where::Special;
-                if (Rest.startsWith(u"<![CDATA["))
-                    SpecialEnd = u"]]>";
-                else if (Rest.startsWith(u"<!--"))
-                    SpecialEnd = u"-->";
-                else if (Rest.startsWith(u"<?"))
-                    SpecialEnd = u"?>";
-                else if (Rest.startsWith(u"<!"))
-                    SpecialEnd = u">";
-                else
-                    State = Where::Tag;
-                if (State == Where::Special) {
-                    // Copied up to its end. A character outside the code
-                    // page leaves a CDATA section as a character reference
-                    // between two sections; elsewhere it becomes '?'.
-                    const bool Cdata = SpecialEnd == u"]]>";
-                    const qsizetype Close = Text.indexOf(SpecialEnd, I + 2);
-                    const qsizetype Stop = Close < 0 ? N : Close + SpecialEnd.size();
-                    for (qsizetype J = I; J < Stop; ++J) {
-                        char32_t D = Text[J].unicode();
-                        if (QChar::isHighSurrogate(D) && J + 1 < Stop && Text[J + 1].isLowSurrogate()) {
-                            D = QChar::surrogateToUcs4(Text[J], Text[J + 1]);
-                            ++J;
-                        }
-                        const int Byte = kr::Windows1252Byte(D);
-                        if (Byte >= 0)
-                            Out.append(static_cast<char>(Byte));
-                        else if (Cdata)
-                            Out.append("]]>&#" + QByteArray::number(static_cast<uint>(D)) + ";<![CDATA[");
-                        else {
-                            Out.append('?');
-                            Lost = true;
-                        }
-                    }
-                    I = Stop - 1;
-                    State = Where::Text;
-                    continue;
+    Out.reserve(Utf8.size() + Utf8.size() / 8);
+    const char* const P = Utf8.data();
+    const qsizetype N = Utf8.size();
+    // The characters of [From, To), none of them ASCII, as they stand At. A
+    // byte that begins no whole UTF-8 sequence stands for U+FFFD.
+    const auto PutOthers = [&](qsizetype From, qsizetype To, Where At, bool Cdata) {
+        const auto Byte = [&](qsizetype J) { return static_cast<unsigned char>(P[J]); };
+        const auto Follows = [&](qsizetype J, int Count) {
+            for (int K = 1; K <= Count; ++K)
+                if (J + K >= To || (Byte(J + K) & 0xC0) != 0x80)
+                    return false;
+            return true;
+        };
+        for (qsizetype J = From; J < To;) {
+            const unsigned char B = Byte(J);
+            char32_t C = 0xFFFD;
+            int Length = 1;
+            if (B >= 0xC2 && B <= 0xDF && Follows(J, 1)) {
+                C = (char32_t(B & 0x1F) << 6) | (Byte(J + 1) & 0x3F);
+                Length = 2;
+            } else if (B >= 0xE0 && B <= 0xEF && Follows(J, 2)) {
+                const char32_t D = (char32_t(B & 0x0F) << 12) | (char32_t(Byte(J + 1) & 0x3F) << 6) | (Byte(J + 2) & 0x3F);
+                if (D >= 0x800 && (D < 0xD800 || D > 0xDFFF)) {
+                    C = D;
+                    Length = 3;
+                }
+            } else if (B >= 0xF0 && B <= 0xF4 && Follows(J, 3)) {
+                const char32_t D = (char32_t(B & 0x07) << 18) | (char32_t(Byte(J + 1) & 0x3F) << 12)
+                                   | (char32_t(Byte(J + 2) & 0x3F) << 6) | (Byte(J + 3) & 0x3F);
+                if (D >= 0x10000 && D <= 0x10FFFF) {
+                    C = D;
+                    Length = 4;
                 }
             }
-            break;
-        case Where::Tag:
-            if (C == '"' || C == '\'') {
-                State = Where::Quoted;
-                Quote = static_cast<char16_t>(C);
-            } else if (C == '>') {
-                State = Where::Text;
+            J += Length;
+            const int Code = kr::Windows1252Byte(C);
+            if (Code >= 0) {
+                Out.append(static_cast<char>(Code));
+            } else if (At == Where::Special && Cdata) {
+                Out.append("]]>&#" + QByteArray::number(static_cast<uint>(C)) + ";<![CDATA[");
+            } else if (At == Where::Text || At == Where::Quoted) {
+                Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
+            } else {
+                // In a comment or instruction '?'; in an attribute name '_'.
+                Out.append(At == Where::Special ? '?' : '_');
+                Lost = true;
+            }
+        }
+    };
+    // The end of the run of ASCII bytes that I stands in. Every place in
+    // one run has the same end, so it is looked for once a run.
+    qsizetype RunFrom = 0, RunEnd = 0;
+    const auto AsciiEnd = [&](qsizetype I) {
+        if (I < RunFrom || I >= RunEnd) {
+            RunFrom = I;
+            RunEnd = I + kr::AsciiPrefixLength(Utf8.sliced(I));
+        }
+        return RunEnd;
+    };
+    const auto OthersEnd = [&](qsizetype I) {
+        while (I < N && (static_cast<unsigned char>(P[I]) & 0x80))
+            ++I;
+        return I;
+    };
+    Where State = Where::Text;
+    char Quote = 0;
+    qsizetype I = 0;
+    while (I < N) {
+        if (static_cast<unsigned char>(P[I]) & 0x80) {
+            const qsizetype End = OthersEnd(I);
+            PutOthers(I, End, State, false);
+            I = End;
+            continue;
+        }
+        const qsizetype End = AsciiEnd(I);
+        switch (State) {
+        case Where::Text: {
+            const auto* Open = static_cast<const char*>(std::memchr(P + I, '<', size_t(End - I)));
+            const qsizetype At = Open ? Open - P : End;
+            Out.append(P + I, At - I);
+            I = At;
+            if (!Open)
+                break;
+            const QByteArrayView Rest = Utf8.sliced(I);
+            QByteArrayView SpecialEnd;
+            if (Rest.startsWith("<![CDATA["))
+                SpecialEnd = "]]>";
+            else if (Rest.startsWith("<!--"))
+                SpecialEnd = "-->";
+            else if (Rest.startsWith("<?"))
+                SpecialEnd = "?>";
+            else if (Rest.startsWith("<!"))
+                SpecialEnd = ">";
+            if (SpecialEnd.isEmpty()) {
+                Out.append('<');
+                ++I;
+                State = Where::Tag;
+                break;
+            }
+            // Copied up to its end. A character outside the code page
+            // leaves a CDATA section as a character reference between two
+            // sections; elsewhere it becomes '?'.
+            const bool Cdata = SpecialEnd == QByteArrayView("]]>");
+            const qsizetype Close = Utf8.indexOf(SpecialEnd, I + 2);
+            const qsizetype Stop = Close < 0 ? N : Close + SpecialEnd.size();
+            while (I < Stop) {
+                const bool Ascii = (static_cast<unsigned char>(P[I]) & 0x80) == 0;
+                const qsizetype PieceEnd = std::min(Stop, Ascii ? AsciiEnd(I) : OthersEnd(I));
+                if (Ascii)
+                    Out.append(P + I, PieceEnd - I);
+                else
+                    PutOthers(I, PieceEnd, Where::Special, Cdata);
+                I = PieceEnd;
             }
             break;
-        case Where::Quoted:
-            if (C == Quote)
-                State = Where::Tag;
+        }
+        case Where::Tag: {
+            qsizetype At = I;
+            while (At < End && P[At] != '"' && P[At] != '\'' && P[At] != '>')
+                ++At;
+            if (At < End) {
+                if (P[At] == '>') {
+                    State = Where::Text;
+                } else {
+                    State = Where::Quoted;
+                    Quote = P[At];
+                }
+                ++At;
+            }
+            Out.append(P + I, At - I);
+            I = At;
             break;
+        }
+        case Where::Quoted: {
+            const auto* Close = static_cast<const char*>(std::memchr(P + I, Quote, size_t(End - I)));
+            const qsizetype At = Close ? Close - P + 1 : End;
+            if (Close)
+                State = Where::Tag;
+            Out.append(P + I, At - I);
+            I = At;
+            break;
+        }
         case Where::Special:
             break;
-        }
-        if (QChar::isHighSurrogate(C) && I + 1 < N && Text[I + 1].isLowSurrogate()) {
-            C = QChar::surrogateToUcs4(Text[I], Text[I + 1]);
-            ++I;
-        }
-        const int Byte = kr::Windows1252Byte(C);
-        if (Byte >= 0)
-            Out.append(static_cast<char>(Byte));
-        else if (State == Where::Text || State == Where::Quoted)
-            Out.append("&#" + QByteArray::number(static_cast<uint>(C)) + ';');
-        else {
-            Out.append('_'); // an attribute name; element names went out escaped
-            Lost = true;
         }
     }
     return Out;
@@ -872,11 +941,10 @@ QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
         return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
     const QByteArray Declaration("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n");
     // ASCII is the same in both encodings, and most documents are all ASCII.
-    const bool Ascii = std::all_of(Markup.cbegin(), Markup.cend(), [](char C) { return (C & 0x80) == 0; });
-    if (Ascii)
+    if (kr::AsciiPrefixLength(Markup) == Markup.size())
         return Declaration + Markup;
     bool Lost = false;
-    QByteArray Encoded = KrXmlEncodeWindows1252(QString::fromUtf8(Markup), Lost);
+    QByteArray Encoded = KrXmlEncodeWindows1252(Markup, Lost);
     // What the user typed is never lost: a document with a character that
     // neither the code page nor a character reference can carry where it
     // stands is written as UTF-8 with a byte-order mark, which every reader

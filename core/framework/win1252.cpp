@@ -1,5 +1,8 @@
 #include "core/framework/win1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kr {
 
 namespace {
@@ -30,12 +33,34 @@ int Windows1252Byte(char32_t CodePoint) noexcept
     return -1;
 }
 
+qsizetype AsciiPrefixLength(QByteArrayView Bytes) noexcept
+{
+    const char* const Begin = Bytes.data();
+    const qsizetype N = Bytes.size();
+    qsizetype I = 0;
+    for (; I + 8 <= N; I += 8) {
+        uint64_t Word;
+        std::memcpy(&Word, Begin + I, 8);
+        if (Word & 0x8080808080808080ULL)
+            break;
+    }
+    while (I < N && (static_cast<unsigned char>(Begin[I]) & 0x80) == 0)
+        ++I;
+    return I;
+}
+
 QString FromWindows1252(QByteArrayView Bytes)
 {
-    QString Result(Bytes.size(), Qt::Uninitialized);
+    // Latin-1 but for 0x80 to 0x9F: Qt's own conversion, then those bytes.
+    QString Result = QString::fromLatin1(Bytes);
     char16_t* Out = reinterpret_cast<char16_t*>(Result.data());
-    for (qsizetype I = 0; I < Bytes.size(); ++I)
-        Out[I] = Windows1252Char(static_cast<unsigned char>(Bytes[I]));
+    for (qsizetype I = AsciiPrefixLength(Bytes); I < Bytes.size();) {
+        const auto Byte = static_cast<unsigned char>(Bytes[I]);
+        if (Byte >= 0x80 && Byte <= 0x9F)
+            Out[I] = Win1252HighTable[Byte - 0x80];
+        ++I;
+        I += AsciiPrefixLength(Bytes.sliced(I));
+    }
     return Result;
 }
 

@@ -19,6 +19,10 @@ char16_t Windows1252Char(unsigned char Byte) noexcept;
 // The byte of a code point, or -1 when the code page has none.
 int Windows1252Byte(char32_t CodePoint) noexcept;
 
+// How many bytes Bytes starts with below 0x80 (ASCII, the same in every
+// encoding these files use), looked at eight at a time.
+qsizetype AsciiPrefixLength(QByteArrayView Bytes) noexcept;
+
 // Bytes to text.
 QString FromWindows1252(QByteArrayView Bytes);
 // Text to bytes, '?' for each character (code point) outside the code page.

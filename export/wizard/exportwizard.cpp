@@ -26,6 +26,8 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
 
+#include <iterator>
+
 namespace {
 
 using TChoices = krBillExportOptions::TBillExportOptions;
@@ -517,6 +519,10 @@ void TExportWizard::ArrangeButtons()
         Panel->removeWidget(W);
         Panel->addWidget(W);
     }
+    // Tab goes along the buttons as they stand, from the left.
+    const QWidget* Chain[] = {FApplyBtn, CancelBtn(), HelpBtn(), FExportBtn, PreviousBtn(), NextBtn()};
+    for (size_t I = 0; I + 1 < std::size(Chain); ++I)
+        setTabOrder(const_cast<QWidget*>(Chain[I]), const_cast<QWidget*>(Chain[I + 1]));
 }
 
 // Showing -------------------------------------------------------------------------

@@ -42,13 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         static const TXLSXiPackage Seed = TXLSXiPackage::FromBytes(GeneratedWorkbook());
         TXLSXiPackage p = Seed;
         p.Set(QString::fromLatin1(ReaderFuzzParts[Data[0]]), Rest);
-        static QTemporaryDir Dir;
-        const QString Path = Dir.filePath(QStringLiteral("p.xlsx"));
-        p.Save(Path);
-        QFile f(Path);
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        Bytes = f.readAll();
+        Bytes = p.ToBytes();
     }
     kr::TWorkbook Book;
     try {

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtCore/QPointer>
@@ -59,14 +60,24 @@ void TkrMessageForm::SetCancelShown(bool Value)
 {
     FCancelRequested = false;
     FCancelButton->setVisible(Value);
-    if (Value)
+    if (Value) {
         FCancelButton->setFocus();
+        // The keyboard comes to the window that offers Cancel, so that
+        // Escape reaches it.
+        raise();
+        activateWindow();
+    }
+}
+
+void TkrMessageForm::RequestCancel()
+{
+    if (FCancelButton->isVisible())
+        FCancelRequested = true;
 }
 
 void TkrMessageForm::reject()
 {
-    if (FCancelButton->isVisible())
-        FCancelRequested = true;
+    RequestCancel();
 }
 
 TkrMessageForm::~TkrMessageForm() = default;
@@ -132,6 +143,12 @@ public:
         case QEvent::Drop:
             if (InMessage(Target))
                 return false;
+            // Escape asks to cancel the wait from whichever of the
+            // program's windows still has the keyboard (the window system
+            // may keep it on the window the work began from).
+            if ((Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)
+                && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape && FOwner.Form())
+                FOwner.Form()->RequestCancel();
             Event->ignore();
             return true;
         case QEvent::Close:

@@ -36,6 +36,8 @@ public:
     // asked for); whether it was pressed (or Escape) since it showed.
     void SetCancelShown(bool Value);
     bool CancelRequested() const { return FCancelRequested; }
+    // As pressing Cancel, while it shows.
+    void RequestCancel();
 
     QLabel* MajorMsgLabel() const { return FMajorMsgLabel; }
     QLabel* MinorMsgLabel() const { return FMinorMsgLabel; }

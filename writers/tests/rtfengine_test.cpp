@@ -430,23 +430,25 @@ TEST_F(RTFEngine, RowsOpenWithTheirOwnShape)
 
 // LibreOffice lays a table out in a time that grows with the square of its
 // rows: for it (the PDF route and the LibreOffice destination) a long table
-// goes as tables of a hundred rows with a hidden paragraph between, never
+// goes as tables of TableRunRows rows with a hidden paragraph between, never
 // inside rows kept with the next nor after a heading or closing row; Word
 // is given one table, as it always was.
-TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRunsOfAHundredRows)
+TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRuns)
 {
     const QString Seam = QStringLiteral("{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}");
+    constexpr int N = TkrRTFEngine::TableRunRows;
     for (const TWPDestination To : {wpdWord, wpdUnknown, wpdWPT, wpdOpenOffice}) {
         SCOPED_TRACE(int(To));
         TkrRTFEngine Rtf;
         Rtf.SetDestination(To);
         Rtf.StartSection(true);
-        // Rows 195 to 205 are kept with the next; 300 is a closing row.
-        for (int i = 1; i <= 350; ++i) {
+        // The rows from 2N - 5 to 2N + 5 are kept with the next; row 3N is a
+        // closing row.
+        for (int i = 1; i <= 3 * N + N / 2; ++i) {
             Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
             Rtf.CellContents(QString::number(i), pkNone, paLeft);
-            const bool Kept = (i >= 195 && i <= 205);
-            Rtf.MakeRow(0, 0, i == 300, Kept ? pkNext : pkNone, -1);
+            const bool Kept = (i >= 2 * N - 5 && i <= 2 * N + 5);
+            Rtf.MakeRow(0, 0, i == 3 * N, Kept ? pkNext : pkNone, -1);
         }
         QList<int> SeamsAfter;
         int Row = 0;
@@ -456,12 +458,12 @@ TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRunsOfAHundredRows)
             else if (QString::fromLatin1(Line) == Seam)
                 SeamsAfter << Row;
         }
-        EXPECT_EQ(Row, 350);
+        EXPECT_EQ(Row, 3 * N + N / 2);
         const bool Runs = To == wpdWPT || To == wpdOpenOffice;
         EXPECT_EQ(Rtf.LaidOutByLibreOffice(), Runs);
-        // After 100, 206 (the first row after the kept ones), and 307 (the
-        // closing row is not counted).
-        EXPECT_EQ(SeamsAfter, Runs ? QList<int>({100, 206, 307}) : QList<int>());
+        // After N, 2N + 6 (the first row after the kept ones), and 3N + 7
+        // (the closing row is not counted).
+        EXPECT_EQ(SeamsAfter, Runs ? QList<int>({N, 2 * N + 6, 3 * N + 7}) : QList<int>());
     }
 }
 

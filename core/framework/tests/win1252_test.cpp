@@ -29,4 +29,24 @@ TEST(Windows1252, HighRangeAndUnencodableCharacters)
     EXPECT_EQ(kr::Windows1252Byte(0x100), -1);
 }
 
+// ASCII is looked at eight bytes at a time: a byte of the upper half found
+// wherever it stands among ASCII, and read as its character.
+TEST(Windows1252, TheUpperHalfIsFoundAtEveryPlace)
+{
+    for (int Length : {1, 7, 8, 9, 17, 40})
+        for (int At = 0; At < Length; ++At)
+            for (const char High : {'\x80', '\x9f', '\xa0', '\xff'}) {
+                QByteArray Bytes(Length, 'a');
+                Bytes[At] = High;
+                Bytes[Length - 1] = At == Length - 1 ? High : '\x85';
+                EXPECT_EQ(kr::AsciiPrefixLength(Bytes), At) << Length << ' ' << At;
+                QString Expected;
+                for (char B : Bytes)
+                    Expected.append(QChar(kr::Windows1252Char(static_cast<unsigned char>(B))));
+                EXPECT_EQ(kr::FromWindows1252(Bytes), Expected) << Length << ' ' << At;
+            }
+    EXPECT_EQ(kr::AsciiPrefixLength(QByteArray(19, 'z')), 19);
+    EXPECT_EQ(kr::AsciiPrefixLength(QByteArray()), 0);
+}
+
 } // namespace

@@ -213,6 +213,28 @@ TEST_F(ExportWizard, WithoutADocumentNeitherNextNorExportNowIsEnabled)
     EXPECT_FALSE(Wz.TemplateBox(W::drReport)->isEnabled());
 }
 
+// From the last document, Tab goes along the buttons as they stand, from
+// the left, "Export Now" among them.
+TEST_F(ExportWizard, TabReachesEveryButtonInTheOrderShown)
+{
+    W& Wz = Show();
+    Wz.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Wz));
+    Wz.NextBtn()->click();
+    ASSERT_EQ(Wz.PageIndex(), W::wpDocuments);
+    Click(Wz.DocumentBox(W::drReport));
+    Wz.DocumentBox(W::drMisc)->setFocus(Qt::OtherFocusReason);
+    std::vector<QWidget*> Reached;
+    for (int I = 0; I < 6; ++I) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Reached.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> Shown{Wz.findChild<QPushButton*>(QStringLiteral("ApplyBtn")),
+                                      Wz.CancelBtn(), Wz.HelpBtn(), Wz.ExportBtn(), Wz.PreviousBtn(),
+                                      Wz.NextBtn()};
+    EXPECT_EQ(Reached, Shown);
+}
+
 TEST_F(ExportWizard, IncludeWithBillFollowsTheColumnBillTick)
 {
     Choices().SetSchedule(true);

@@ -165,6 +165,14 @@ TEST(MessageForm, AWaitPaintsTheWindowsOffersCancelAndHoldsBackOtherInput)
         QTest::keyClick(Form, Qt::Key_Escape);
         EXPECT_FALSE(Wait.ContinueWaiting());
         EXPECT_TRUE(Form->isVisible());
+        // Escape where the keyboard stayed on the window the work began
+        // from cancels too; any other key there does nothing.
+        Form->SetCancelShown(true);
+        QTest::keyClick(Command, Qt::Key_Space);
+        EXPECT_TRUE(Wait.ContinueWaiting());
+        EXPECT_EQ(Commands, 0);
+        QTest::keyClick(Command, Qt::Key_Escape);
+        EXPECT_FALSE(Wait.ContinueWaiting());
     }
     // The wait is over: Cancel goes, the message stays, input flows again.
     EXPECT_EQ(Busy.Form(), Form);
