@@ -20,6 +20,7 @@
 #include "core/framework/appversion.h"
 #include "core/framework/prompt.h"
 #include "budget/export/budgetwriter.h"
+#include "forms/export/reportwriter.h"
 #include "legalaid/export/claimwriter.h"
 #include "windows/splash/editionicon.h"
 #include "windows/splash/messageform.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     // The export engine's writers of the kinds other folders own.
     RegisterLegalAidDocumentWriters();
     RegisterBudgetDocumentWriters();
+    RegisterFormsDocumentWriters();
 
     // The application object for the whole run; the model reaches it as
     // Karvell.

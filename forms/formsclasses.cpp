@@ -3,6 +3,7 @@
 #include "core/framework/classinfo.h"
 #include "forms/billcompanions.h"
 #include "forms/breakdown.h"
+#include "forms/disbreport.h"
 #include "forms/noctemplate.h"
 #include "forms/report.h"
 
@@ -12,4 +13,5 @@ void RegisterFormsClasses()
         kr::RegisterClass(*Info);
     kr::RegisterNOCTemplateClasses();
     kr::RegisterScheduleTemplateClasses();
+    kr::RegisterDisbursementReportClasses();
 }

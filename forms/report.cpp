@@ -4,6 +4,10 @@
 #include "core/framework/krstream.h"
 #include "core/framework/streaming.h"
 #include "core/framework/transfer.h"
+#include "forms/disbreport.h"
+#include "forms/reportschedules.h"
+
+#include <cmath>
 
 namespace {
 
@@ -102,6 +106,9 @@ void TFieldItem::XMLTransfer(bool ToXML, TXmlNode Node)
     TransferInteger(ToXML, Node, "Width", FWidth);
     TransferInteger(ToXML, Node, "Order", FOrder);
     TransferByte(ToXML, Node, "WidthType", FWidthType);
+    // A width type the program does not know reads as a fixed width.
+    if (FWidthType > fwtExpandable)
+        FWidthType = fwtAbsolute;
 }
 
 void TFieldItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
@@ -112,7 +119,30 @@ void TFieldItem::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     FEnabled = StreamReadBoolean(FS);
     FWidth = StreamReadInteger(FS);
     FOrder = StreamReadInteger(FS);
-    FWidthType = static_cast<TFieldWidthType>(StreamReadInteger(FS) & 0xFF);
+    const int32_t WidthType = StreamReadInteger(FS) & 0xFF;
+    FWidthType = WidthType == fwtExpandable ? fwtExpandable : fwtAbsolute;
+}
+
+int32_t TFieldItem::DisplayWidth(TExportingTemplate* Template, int32_t MaxWidth, TExportWorkType WorkType,
+                                 TExportingDocument* Doc) const
+{
+    auto* Report = dynamic_cast<TCustomDisbursementReport*>(Template);
+    if (!Report || !Report->FieldEnabled(Doc, this, WorkType))
+        return 0;
+    if (FWidthType == fwtAbsolute)
+        return FWidth;
+    const auto* Set = dynamic_cast<const TDisbFields*>(Parent());
+    if (!Set)
+        return 0;
+    int32_t Absolute = 0, Expandable = 0;
+    Set->VisibleColumnCalcWidths(Template, Absolute, Expandable, WorkType, Doc);
+    // Expandable columns saved with no width leave nothing to share by:
+    // each takes the least an expandable column gets.
+    if (Expandable <= 0)
+        return TCustomDisbursementReport::MinExpandableWidth;
+    const double Room = std::max(0, MaxWidth - Absolute);
+    const double Share = std::trunc(Room / double(Expandable) * double(FWidth));
+    return std::max(int32_t(Share), TCustomDisbursementReport::MinExpandableWidth);
 }
 
 // TDisbFields
@@ -146,6 +176,32 @@ int TDisbFields::FieldCount() const
         if (Field->Enabled())
             ++Count;
     return Count;
+}
+
+void TDisbFields::VisibleColumnCalcWidths(TExportingTemplate* Template, int32_t& AbsoluteSum,
+                                          int32_t& ExpandableSum, TExportWorkType WorkType,
+                                          TExportingDocument* Doc) const
+{
+    AbsoluteSum = ExpandableSum = 0;
+    auto* Report = dynamic_cast<TCustomDisbursementReport*>(Template);
+    if (!Report)
+        return;
+    for (const auto& Field : FFields)
+        if (Report->FieldEnabled(Doc, Field.get(), WorkType))
+            (Field->WidthType() == fwtExpandable ? ExpandableSum : AbsoluteSum) += Field->Width();
+}
+
+int32_t TDisbFields::VisibleColumnXLSWidth(TExportingTemplate* Template, TExportWorkType WorkType,
+                                           TExportingDocument* Doc) const
+{
+    auto* Report = dynamic_cast<TCustomDisbursementReport*>(Template);
+    if (!Report)
+        return 0;
+    int32_t Sum = 0;
+    for (const auto& Field : FFields)
+        if (Field->FieldType() != drftItemNo && Report->FieldEnabled(Doc, Field.get(), WorkType))
+            Sum += Field->XLSWidth();
+    return Sum;
 }
 
 void TDisbFields::DefaultValues(bool Counsel)
@@ -183,7 +239,11 @@ void TDisbFields::XMLTransfer(bool ToXML, TXmlNode Node)
     for (TDisbReportFieldType Which : ReportFirstStoredColumns)
         TransferColumn(Which);
     TransferBoolean(ToXML, Node, "Enabled", FEnabled);
+    // A stored work type outside the known kinds keeps the set's own.
+    const TExportWorkType Own = FWorkType;
     TransferByte(ToXML, Node, "WorkType", FWorkType);
+    if (FWorkType > ewtDisb)
+        FWorkType = Own;
     TransferColumn(drftPhase);
     const int Version = kr::Streaming().StreamingVersion();
     if (Version > ReportTaskVersion) {
@@ -210,7 +270,9 @@ void TDisbFields::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
     for (TDisbReportFieldType Which : ReportFirstStoredColumns)
         StreamReadObject(FS, Field(Which), Version);
     FEnabled = StreamReadBoolean(FS);
-    FWorkType = static_cast<TExportWorkType>(StreamReadInteger(FS) & 0xFF);
+    const int32_t WorkType = StreamReadInteger(FS) & 0xFF;
+    if (WorkType <= ewtDisb)
+        FWorkType = static_cast<TExportWorkType>(WorkType);
     if (Version > ReportTaggedPhaseVersion)
         StreamReadObject(FS, Field(drftPhase), Version);
 }
@@ -222,12 +284,35 @@ const TkrClassInfo& TReport::ClassType() const { return StaticClass(); }
 
 TReport::TReport(TGridObject* aParent) : TExportingDocument(aParent)
 {
+    FSchedules = std::make_unique<TReportSchedules>(this);
     FCounsel = std::make_unique<TDisbFields>(ewtCounselDisb, this);
     FExpert = std::make_unique<TDisbFields>(ewtExpert, this);
     FOtherDisbs = std::make_unique<TDisbFields>(ewtDisb, this);
 }
 
 TReport::~TReport() = default;
+
+TDisbFields* TReport::FieldsFor(TExportWorkType WorkType) const
+{
+    switch (WorkType) {
+    case ewtCounselDisb: return FCounsel.get();
+    case ewtExpert: return FExpert.get();
+    case ewtDisb: return FOtherDisbs.get();
+    default: return nullptr;
+    }
+}
+
+void TReport::Clear()
+{
+    TExportingDocument::Clear();
+    FSchedules->Clear();
+}
+
+void TReport::Reset() { TExportingDocument::Reset(); }
+
+TBillFeedSchedules* TReport::ReportFeedSchedules() const { return FSchedules.get(); }
+
+void TReport::AddReportSuccessFeeDisbs(TDisbursementList* List) { FSchedules->AddSuccessFeeDisbs(List); }
 
 void TReport::SetShowFGF(bool Value) { SetField(FShowFGF, Value); }
 void TReport::SetShowCounselSF(bool Value) { SetField(FShowCounselSF, Value); }

@@ -9,6 +9,7 @@
 // the column catalogue.
 #pragma once
 
+#include "core/bill/reportfeed.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exporttypes.h"
 
@@ -17,6 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+
+class TExportingTemplate;
+class TReportSchedules;
 
 // A column keeps its nominal width, or shares the room the fixed columns
 // leave.
@@ -83,8 +87,16 @@ public:
     const QString& Header() const { return FHeader; }
     TDisbReportFieldType FieldType() const { return FFieldType; }
     // Working state of an RTF export: the column fitted on the page.
+    // Kept on the item and never saved: rewritten for every row.
     bool RTFExporting() const { return FRTFExporting; }
     void SetRTFExporting(bool Value) { FRTFExporting = Value; }
+
+    // The column's RTF width in twips in a disbursement report template
+    // (0 when the template does not show it): an absolute column its
+    // width, an expandable one its share of what the shown absolute columns
+    // leave of MaxWidth, at least 1000.
+    int32_t DisplayWidth(TExportingTemplate* Template, int32_t MaxWidth, TExportWorkType WorkType,
+                         TExportingDocument* Doc) const;
 
     // Persistence
     void XMLTransfer(bool ToXML, TXmlNode Node) override;
@@ -122,6 +134,15 @@ public:
     TFieldItem* Field(TDisbReportFieldType Which) const;
     // The number of columns switched on, of all 22.
     int FieldCount() const;
+    // The nominal widths of the columns the template shows, absolute and
+    // expandable apart; both 0 for a template that is no disbursement
+    // report.
+    void VisibleColumnCalcWidths(TExportingTemplate* Template, int32_t& AbsoluteSum, int32_t& ExpandableSum,
+                                 TExportWorkType WorkType, TExportingDocument* Doc) const;
+    // The spreadsheet widths of the columns the template shows, the item
+    // number not counted.
+    int32_t VisibleColumnXLSWidth(TExportingTemplate* Template, TExportWorkType WorkType,
+                                  TExportingDocument* Doc) const;
 
     // Every column back to the catalogue; Counsel gives the payee column the
     // heading "Counsel".
@@ -137,7 +158,7 @@ private:
     std::array<std::unique_ptr<TFieldItem>, DisbReportFieldCount> FFields;
 };
 
-class TReport : public TExportingDocument
+class TReport : public TExportingDocument, public TReportFeed
 {
 public:
     explicit TReport(TGridObject* aParent = nullptr);
@@ -145,6 +166,12 @@ public:
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
+
+    // The lines of the export under way (rebuilt for every export).
+    TReportSchedules* Schedules() const { return FSchedules.get(); }
+    // The column set of a section (counsel, experts, other disbursements);
+    // null for another work type.
+    TDisbFields* FieldsFor(TExportWorkType WorkType) const;
 
     // The column sets of the three sections.
     TDisbFields* OtherDisbs() const { return FOtherDisbs.get(); }
@@ -162,6 +189,15 @@ public:
     bool HasAppendedPartNarratives() override;
     bool PartNarrativesReplaceNarrative() override;
 
+    // The base's, then the schedules' (one empty part).
+    void Clear() override;
+    // The base's only.
+    void Reset() override;
+
+    // The bill's feed
+    TBillFeedSchedules* ReportFeedSchedules() const override;
+    void AddReportSuccessFeeDisbs(TDisbursementList* List) override;
+
     // Overrides
     // The base copy, then the two options; the column sets stay as they are.
     void Assign(const TGridItem* Source) override;
@@ -169,6 +205,7 @@ public:
     void LoadFromStream(kr::ByteStream& FS, uint16_t Version) override;
 
 private:
+    std::unique_ptr<TReportSchedules> FSchedules;
     std::unique_ptr<TDisbFields> FOtherDisbs;
     std::unique_ptr<TDisbFields> FCounsel;
     std::unique_ptr<TDisbFields> FExpert;

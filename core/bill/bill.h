@@ -528,6 +528,10 @@ public:
     // N260 categories, every part, the fixed-costs lines, then sorted and
     // calculated.
     void AddWorkToBreakdown(bool& NotClaimed, TkrDataType DT);
+    // The disbursement report's schedules: the work of every part, the
+    // success fees' disbursements (dtFiles or dtSuccessFees), then
+    // calculated; nothing for an excluded bill or without the report.
+    void AddWorkToReport(bool& NotClaimed, TkrDataType DT);
     // Every part in list order with dtFiles, else only the current part.
     void AddExportingParts(TBillFeedSchedules* Schedules, TkrDataType DT, bool& NotClaimed,
                            uint8_t NatureOfProceedings = 0);

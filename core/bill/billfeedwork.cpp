@@ -12,6 +12,7 @@
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/bill/partwalk.h"
+#include "core/bill/reportfeed.h"
 #include "core/calc/fas.h"
 #include "core/model/casedetails.h"
 #include "core/model/notes.h"
@@ -20,6 +21,7 @@
 #include "core/work/counsel.h"
 #include "core/work/workassignment.h"
 #include "core/work/limitation.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
 
@@ -197,6 +199,31 @@ void TBill::AddWorkToBreakdown(bool& NotClaimed, TkrDataType DT)
     if (DT == dtFiles && Breakdown->FeedsFixedCosts())
         Breakdown->AddFixedCosts();
     Schedules->Sort();
+    Schedules->Calculate(true, dtFiles);
+}
+
+// The disbursement report
+
+TReportFeed::~TReportFeed() = default;
+
+void TBill::AddWorkToReport(bool& NotClaimed, TkrDataType DT)
+{
+    if (Excluded())
+        return;
+    TBillAssignmentLookup Assignments(this);
+    auto* Report = dynamic_cast<TReportFeed*>(FCaseDetails ? FCaseDetails->Report() : nullptr);
+    TBillFeedSchedules* Schedules = Report ? Report->ReportFeedSchedules() : nullptr;
+    if (!Schedules)
+        return;
+    {
+        const TFundingAnswersKept Kept(*this);
+        for (TPart* Part : kr::PartsOf(*FParts))
+            Part->AddExportingWork(Schedules, DT, NotClaimed, 0);
+    }
+    if (DT == dtFiles || DT == dtSuccessFees)
+        for (int i = 0; i < FSuccessFees->Count(); ++i)
+            if (auto* Fee = dynamic_cast<TSuccessFee*>(FSuccessFees->GetItem(i)))
+                Report->AddReportSuccessFeeDisbs(Fee->Disbursements());
     Schedules->Calculate(true, dtFiles);
 }
 
