@@ -1,11 +1,14 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices] [--legalaid]   (items: 100000 unless given)
+//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel]   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
 // a case number, assessment instruments, the notice's service date, hearing
 // estimate and fees, and the solicitor firm's address and account number.
 // With --legalaid every grade is legal aid, so that the case's claim takes
 // all its work.
+// With --counsel the first part also holds a counsel's fee (its counsel
+// named, no payee), an expert's fee and an excluded court fee, each with
+// VAT where one is paid, for the disbursement report to list.
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
@@ -24,6 +27,10 @@
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
 #include "core/model/solicitor.h"
+#include "core/bill/part.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -74,6 +81,33 @@ void AddNoticeDetails(TFile& File)
         Firm->SetSupplierNo(Box, Account.mid(Box - 1, 1));
 }
 
+void AddCounselAndExpert(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Miss Amelia Grey"));
+    auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    const struct
+    {
+        const char* Description;
+        int Pounds;
+        bool Vat, IsCounsel, Expert, Excluded;
+    } Fees[] = {{"Brief fee for the trial {day 1}", 1500, true, true, false, false},
+                {"Consultant's report", 800, true, false, true, false},
+                {"Court fee on issue", 455, false, false, false, true}};
+    for (const auto& F : Fees) {
+        auto* D = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QString::fromUtf8(F.Description));
+        D->SetAmount(Currency::FromPounds(F.Pounds));
+        if (F.Vat)
+            D->SetVAT(Currency::FromPounds(F.Pounds / 5));
+        if (F.IsCounsel)
+            D->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+        D->SetExpertFees(F.Expert);
+        D->SetExcluded(F.Excluded);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,9 +115,10 @@ int main(int argc, char** argv)
     QCoreApplication App(argc, argv);
     QStringList Args = App.arguments();
     const bool Notices = Args.removeAll(QStringLiteral("--notices")) > 0;
+    const bool CounselAndExpert = Args.removeAll(QStringLiteral("--counsel")) > 0;
     const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel]\n");
         return 2;
     }
     bool Ok = true;
@@ -106,6 +141,8 @@ int main(int argc, char** argv)
         for (int c = 0; c < Bill->Categories()->Count(); ++c)
             static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
     }
+    if (CounselAndExpert)
+        AddCounselAndExpert(*File);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;

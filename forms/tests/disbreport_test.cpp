@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -381,6 +382,81 @@ TEST_F(DisbReport, SheetsNumberOverTheEnabledSetsAndOneColumnIsNoMerge)
     T->XLSExport(&R(), false);
     EXPECT_EQ(None.XLS.Workbook().Sheet(1).Cells().size(), 0u);
     EXPECT_TRUE(Prompt.Messages.isEmpty());
+}
+
+// ---- A schedule of its own on the same writers
+
+// A template that lists lines of its own in the counsel section and shows
+// the success-fee columns, as a schedule built on the base does.
+class TOwnSchedule final : public TCustomDisbursementReport
+{
+public:
+    using TCustomDisbursementReport::TCustomDisbursementReport;
+    std::vector<TExportingSchItem*> Lines;
+    void RTFCounsel(TExportingDocument* Doc) override
+    {
+        RTFSectionHeading(Doc, ewtCounselDisb);
+        for (TExportingSchItem* L : Lines)
+            RTFLine(Doc, ewtCounselDisb, L);
+        RTFTotals(Doc, ewtCounselDisb);
+    }
+    void XLSCounsel(TExportingDocument* Doc) override
+    {
+        int Row = 1;
+        XLSSectionHeading(Doc, ewtCounselDisb, Row);
+        ++Row;
+        const int First = Row;
+        for (TExportingSchItem* L : Lines)
+            XLSLine(Doc, L, ewtCounselDisb, Row), ++Row;
+        XLSTotals(Doc, ewtCounselDisb, Row, First);
+    }
+    void RTFExpert(TExportingDocument*) override {}
+    void XLSExpert(TExportingDocument*) override {}
+    void RTFOtherDisbs(TExportingDocument*) override {}
+    void XLSOtherDisbs(TExportingDocument*) override {}
+    Currency CounselTotal(TExportingDocument*) override { return Currency::FromPounds(7); }
+    Currency CounselVATTotal(TExportingDocument*) override { return Currency(); }
+    Currency CounselGrossTotal(TExportingDocument*) override { return Currency::FromPounds(7); }
+    Currency CounselSFTotal(TExportingDocument*) override { return Currency::FromPounds(3); }
+    Currency ExpertTotal(TExportingDocument*) override { return {}; }
+    Currency ExpertVATTotal(TExportingDocument*) override { return {}; }
+    Currency ExpertGrossTotal(TExportingDocument*) override { return {}; }
+    Currency OtherDisbsTotal(TExportingDocument*) override { return {}; }
+    Currency OtherDisbsVATTotal(TExportingDocument*) override { return {}; }
+    Currency OtherDisbsGrossTotal(TExportingDocument*) override { return {}; }
+    bool FieldEnabled(TExportingDocument*, const TFieldItem* Column, TExportWorkType) override
+    {
+        return Column->Enabled();
+    }
+    QString FieldText(TDisbReportFieldType Field, TExportWorkType Section, TExportingSchItem* Line) override
+    {
+        return Field == drftCounselSF ? Q("SF!") : TCustomDisbursementReport::FieldText(Field, Section, Line);
+    }
+};
+
+TEST_F(DisbReport, AScheduleOfItsOwnWritesItsLinesThroughTheBaseRows)
+{
+    CounselFee(7);
+    Feed();
+    auto Own = CreateExportingTemplate<TOwnSchedule>(Q("Own"), Q("Reports"), QString(), true, true, false, false,
+                                                     false, QString());
+    Own->Lines.push_back(static_cast<TExportingSchItem*>(RP().CounselFees()->GetItem(0)));
+    TestWriters W;
+    Own->RTFExport(&R());
+    const QList<kr::test::TRTFRow> Rows = kr::test::RTFStructure(QString::fromLatin1(W.RTF.RTFBytes())).Rows();
+    ASSERT_GE(Rows.size(), 4);
+    const QStringList Heads = Rows[1].Texts();
+    const int SF = int(Heads.indexOf(Q("SF")));
+    ASSERT_GE(SF, 0) << "the schedule shows what its own FieldEnabled allows";
+    EXPECT_EQ(Rows[2].Texts()[SF], Q("SF!"));
+    EXPECT_EQ(Rows[3].Texts()[SF], Q("3.00"));
+    EXPECT_EQ(Rows[3].Texts()[int(Heads.indexOf(Q("Amount")))], Q("7.00"));
+    Own->XLSExport(&R(), false);
+    const kr::TWorksheet& S = W.XLS.Workbook().Sheet(1);
+    EXPECT_TRUE(S.Value(1, 1).AsText().contains(Q("Counsel"))) << "no title: the heading is row 1";
+    EXPECT_EQ(S.Value(2, 1).AsText(), Q("Description"));
+    EXPECT_DOUBLE_EQ(S.Value(3, 2).Number(), 7);
+    EXPECT_EQ(S.Value(4, 2).Text(), Q("=SUM(B3:B3)"));
 }
 
 } // namespace
