@@ -5,6 +5,8 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/calc/calcsection.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/casefile/file.h"
 #include "core/model/casedetails.h"
 #include "core/framework/krxml.h"
@@ -172,6 +174,29 @@ TEST_F(DisbReport, EachDisbursementReachesItsListMarkedAndNamed)
     EXPECT_EQ(R().Schedules()->TotalOtherDisbs(), Currency::FromPounds(65));
     EXPECT_EQ(R().Schedules()->TotalExpert(), Currency::FromPounds(300));
     EXPECT_EQ(R().Schedules()->TotalCounsel(), Currency::FromPounds(300));
+}
+
+TEST_F(DisbReport, TheReportsTotalsAreTheTotalsEnginesWithTheExcludedLinesAdded)
+{
+    TDisbursement* Brief = CounselFee(1500);
+    Brief->SetVAT(Currency::FromPounds(300));
+    TDisbursement* Expert = Disb(Part->MiscDisbs(), 800, "Report");
+    Expert->SetExpertFees(true);
+    Expert->SetVAT(Currency::FromPence(16033));
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Disb(Step->Disbursements(), 37, "Travel")->SetVAT(Currency::FromPence(741));
+    TDisbursement* Out = Disb(Part->MiscDisbs(), 455, "Court fee");
+    Out->SetExcluded(true);
+    Feed();
+    TCalcGroup Totals;
+    TCalcRun Run;
+    ASSERT_TRUE(Totals.Calculate({Cur.Bill()}, true, 0, Run));
+    const TTotals& E = Totals.Totals();
+    TReportSchedules& S = *R().Schedules();
+    EXPECT_EQ(S.TotalCounsel(), E.CounselIPNet + E.CounselCLSNet);
+    EXPECT_EQ(S.TotalCounselVat(), E.CounselIPVAT + E.CounselCLSVAT);
+    EXPECT_EQ(S.TotalExpert() + S.TotalOtherDisbs() - Out->Amount(), E.DisbsIPNet + E.DisbsCLSNet);
+    EXPECT_EQ(S.TotalExpertVat() + S.TotalOtherDisbsVat(), E.DisbsIPVAT + E.DisbsCLSVAT);
 }
 
 TEST_F(DisbReport, SuccessFeeDisbursementsFollowTheWorkAndNumberOn)
