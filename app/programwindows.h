@@ -22,6 +22,7 @@ class TFRCForm;
 class TkrSearchDA;
 class TNarrativeForm;
 class TRedactForm;
+class TReportSettingsForm;
 class TSolicitorFirmForm;
 class TScratchPadForm;
 class TTotalsForm;
@@ -64,6 +65,8 @@ struct TProgramWindows
     TBillSectionsForm* BillSections = nullptr;
     // The electronic bill's settings.
     TJBillSettingsForm* JBillSettings = nullptr;
+    // The disbursement report's settings.
+    TReportSettingsForm* ReportSettings = nullptr;
     // The legal-aid case plan and claim.
     TCasePlanForm* CasePlan = nullptr;
     TClaim1Form* Claim1 = nullptr;
