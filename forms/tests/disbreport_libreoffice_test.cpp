@@ -19,6 +19,7 @@
 #include "forms/disbreport.h"
 #include "forms/formsclasses.h"
 #include "forms/reportschedules.h"
+#include "forms/tests/reportwritersource.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "writers/officeconverter.h"
@@ -39,28 +40,7 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class Writers final : public TExportRTFWriterSource, public TExportXLSWriterSource
-{
-public:
-    Writers()
-    {
-        FRTF = kr::InstallExportRTFWriterSource(this);
-        FXLS = kr::InstallExportXLSWriterSource(this);
-    }
-    ~Writers() override
-    {
-        kr::InstallExportRTFWriterSource(FRTF);
-        kr::InstallExportXLSWriterSource(FXLS);
-    }
-    TkrRTFEngine* ExportRTF() override { return &RTF; }
-    TkrXLSEngine* ExportXLS() override { return &XLS; }
-    TkrRTFEngine RTF;
-    TkrXLSEngine XLS;
-
-private:
-    TExportRTFWriterSource* FRTF = nullptr;
-    TExportXLSWriterSource* FXLS = nullptr;
-};
+using Writers = kr::test::TReportWriters;
 
 QString RunTool(const QString& Program, const QStringList& Args)
 {

@@ -22,6 +22,7 @@
 #include "forms/disbreport.h"
 #include "forms/formsclasses.h"
 #include "forms/report.h"
+#include "forms/tests/reportwritersource.h"
 #include "forms/reportschedules.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -38,28 +39,7 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class TestWriters final : public TExportRTFWriterSource, public TExportXLSWriterSource
-{
-public:
-    TestWriters()
-    {
-        FRTF = kr::InstallExportRTFWriterSource(this);
-        FXLS = kr::InstallExportXLSWriterSource(this);
-    }
-    ~TestWriters() override
-    {
-        kr::InstallExportRTFWriterSource(FRTF);
-        kr::InstallExportXLSWriterSource(FXLS);
-    }
-    TkrRTFEngine* ExportRTF() override { return &RTF; }
-    TkrXLSEngine* ExportXLS() override { return &XLS; }
-    TkrRTFEngine RTF;
-    TkrXLSEngine XLS;
-
-private:
-    TExportRTFWriterSource* FRTF = nullptr;
-    TExportXLSWriterSource* FXLS = nullptr;
-};
+using TestWriters = kr::test::TReportWriters;
 
 struct DisbReport : ::testing::Test
 {

@@ -20,10 +20,10 @@
 #include "export/model/exportingtemplate.h"
 #include "export/options/billexportchoices.h"
 #include "export/options/exportoptionsclasses.h"
-#include "export/billmodel/ebilltemplates.h"
 #include "forms/disbreport.h"
 #include "forms/formsclasses.h"
 #include "forms/report.h"
+#include "forms/tests/reportwritersource.h"
 #include "grid/wrappers/krcheckbox.h"
 #include "hub/commandhub.h"
 #include "legalaid/legalaidclasses.h"
@@ -32,7 +32,6 @@
 #include "tests/support/transfertesting.h"
 #include "tests/support/windowpicture.h"
 #include "windows/base/formui.h"
-#include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
 #include <QtCore/QTemporaryDir>
@@ -339,21 +338,6 @@ TEST_F(ReportSettingsWindow, WithoutACaseFileTheStartPageStaysAndNothingChanges)
     Cur.SetMyFile(std::move(Kept));
 }
 
-namespace {
-
-class TRTFSource final : public TExportRTFWriterSource
-{
-public:
-    TRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
-    TkrRTFEngine* ExportRTF() override { return &Writer; }
-    TkrRTFEngine Writer;
-
-private:
-    TExportRTFWriterSource* FPrevious = nullptr;
-};
-
-} // namespace
 
 TEST_F(ReportSettingsWindow, AColumnSwitchedOffHereIsGoneFromTheReport)
 {
@@ -369,10 +353,9 @@ TEST_F(ReportSettingsWindow, AColumnSwitchedOffHereIsGoneFromTheReport)
         T->SetTemplateVariables(&R());
         bool NotClaimed = false;
         Cur.Bill()->AddWorkToReport(NotClaimed, dtFiles);
-        TRTFSource Source;
+        kr::test::TReportWriters Source;
         T->RTFExport(&R());
-        const QList<kr::test::TRTFRow> Rows =
-            kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes())).Rows();
+        const QList<kr::test::TRTFRow> Rows = kr::test::RTFStructure(QString::fromLatin1(Source.RTF.RTFBytes())).Rows();
         return Rows.size() > 1 ? Rows[1].Texts() : QStringList();
     };
     EXPECT_TRUE(Headings().contains(Q("VAT")));
