@@ -233,8 +233,12 @@ void TCustomDisbursementReport::XLSTotals(TExportingDocument* Doc, TExportWorkTy
             continue;
         // The cached result: the sum of what the rows above hold.
         double Sum = 0;
+        const auto& Cells = Sheet.Cells();
         for (int R = FirstLineRow; R < Row; ++R) {
-            const kr::TXLValue V = Sheet.Value(R, Col);
+            const auto It = Cells.find({R, Col});
+            if (It == Cells.end())
+                continue;
+            const kr::TXLValue& V = It->second.Value;
             Sum += V.Kind() == kr::TXLValueKind::Formula ? V.Result().Number() : V.Number();
         }
         XLS->Formula(Col, Row,
