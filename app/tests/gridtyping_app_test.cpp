@@ -240,7 +240,19 @@ protected:
             return;
         }
         if (const std::optional<TTypedNumberRule> Rule = TypedNumberRuleFor(ColType, DataType)) {
+            // A routine count typed before the item has its phase asks
+            // whether to go on; the walk goes on, as a user who types it does.
+            const bool RoutineCount =
+                (TCommandHub::IsRoutineType(DataType) || DataType == dtPartyWorkROutines
+                 || DataType == dtBillPartyRoutines)
+                && (ColType == cgcTC || ColType == cgcLO || ColType == cgcLI || ColType == cgcrLO
+                    || ColType == cgcEmail);
+            if (RoutineCount)
+                Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes, TPromptAnswer::Yes, TPromptAnswer::Yes,
+                                TPromptAnswer::Yes, TPromptAnswer::Yes, TPromptAnswer::Yes, TPromptAnswer::Yes});
             WalkFigureColumn(G, DCol, ColType, *Rule);
+            if (RoutineCount)
+                Prompts.ClearScript();
             return;
         }
         switch (Entry) {
