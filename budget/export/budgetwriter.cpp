@@ -8,8 +8,6 @@
 #include "budget/costsbudgetschedules.h"
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
-#include "core/framework/appnames.h"
-#include "core/framework/prompt.h"
 #include "core/model/casedetails.h"
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
@@ -34,10 +32,8 @@ bool TCostsBudgetWriter::Prepare(TDocumentCall& Call)
     if (!T)
         return false;
     Call.Document = Budget;
-    if (R.Preview == ptXLSX && !T->CanPreviewExcel()) {
-        ShowMessage(kr::TooOldForSpreadsheetPreviewText(T->Name()));
+    if (RefusesSpreadsheetPreview(Call, T))
         return false;
-    }
     T->SetTemplateVariables(Budget);
     Call.Bill.CommitExportParts(bekCostsBudget, T->SplitCLSIP());
     Budget->Schedules()->SetTarnwickTotals(TExportTemplateRegistry::TarnwickTotals());
@@ -47,12 +43,7 @@ bool TCostsBudgetWriter::Prepare(TDocumentCall& Call)
 
 bool TCostsBudgetWriter::Write(TDocumentCall& Call)
 {
-    const TExportFileRequest& R = Call.Request;
-    if (R.FileType == edtXLS)
-        Call.Template->XLSExport(Call.Document, R.Preview == ptXLSX);
-    else
-        Call.Template->RTFExport(Call.Document);
-    return true;
+    return WriteWorkbookOrRTF(Call, Call.Document);
 }
 
 } // namespace

@@ -81,12 +81,7 @@ bool TBreakdownWriter::Prepare(TDocumentCall& Call)
 
 bool TBreakdownWriter::Write(TDocumentCall& Call)
 {
-    const TExportFileRequest& R = Call.Request;
-    if (R.FileType == edtXLS)
-        Call.Template->XLSExport(Call.Document, R.Preview == ptXLSX);
-    else
-        Call.Template->RTFExport(Call.Document);
-    return true;
+    return WriteWorkbookOrRTF(Call, Call.Document);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/billfeed.h"
+#include "core/framework/appnames.h"
 #include "core/framework/prompt.h"
 #include "core/framework/ui.h"
 #include "export/billmodel/exportingbill.h"
@@ -72,6 +73,24 @@ void kr::UnregisterDocumentWriter(TExportDocuments Kind) { Table().Writers.erase
 bool TDocumentWriter::Write(TDocumentCall& Call)
 {
     Call.Template->RTFExport(Call.Document);
+    return true;
+}
+
+bool TDocumentWriter::WriteWorkbookOrRTF(TDocumentCall& Call, TExportingDocument* Doc)
+{
+    const TExportFileRequest& R = Call.Request;
+    if (R.FileType == edtXLS)
+        Call.Template->XLSExport(Doc, R.Preview == ptXLSX);
+    else
+        Call.Template->RTFExport(Doc);
+    return true;
+}
+
+bool TDocumentWriter::RefusesSpreadsheetPreview(const TDocumentCall& Call, const TExportingTemplate* T)
+{
+    if (Call.Request.Preview != ptXLSX || T->CanPreviewExcel())
+        return false;
+    ShowMessage(kr::TooOldForSpreadsheetPreviewText(T->Name()));
     return true;
 }
 

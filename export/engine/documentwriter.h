@@ -101,6 +101,12 @@ protected:
     static QStringList ChosenBills(const TDocumentCall& Call);
     // The bill's exporting bill; null when it has none.
     static TExportingBill* ExportingBill(const TDocumentCall& Call);
+    // Doc written by the call's template as a workbook when the request is
+    // for a spreadsheet (a preview when it asks for one), else as RTF.
+    static bool WriteWorkbookOrRTF(TDocumentCall& Call, TExportingDocument* Doc);
+    // Whether the request previews a spreadsheet that T cannot show; the
+    // user has been told.
+    static bool RefusesSpreadsheetPreview(const TDocumentCall& Call, const TExportingTemplate* T);
 };
 
 namespace kr {

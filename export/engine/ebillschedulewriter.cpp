@@ -11,15 +11,7 @@ class TEBillScheduleWriter final : public TEBillFeedWriter
 {
 public:
     TEBillScheduleWriter() : TEBillFeedWriter(false) {}
-    bool Write(TDocumentCall& Call) override
-    {
-        const TExportFileRequest& R = Call.Request;
-        if (R.FileType == edtXLS)
-            Call.Template->XLSExport(JBill(Call), R.Preview == ptXLSX);
-        else
-            Call.Template->RTFExport(JBill(Call));
-        return true;
-    }
+    bool Write(TDocumentCall& Call) override { return WriteWorkbookOrRTF(Call, JBill(Call)); }
 };
 
 } // namespace

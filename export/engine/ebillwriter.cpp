@@ -33,10 +33,8 @@ bool TEBillFeedWriter::Prepare(TDocumentCall& Call)
         ShowMessage(kr::WordProcessorSortText());
         return false;
     }
-    if (R.Preview == ptXLSX && !T->CanPreviewExcel()) {
-        ShowMessage(kr::TooOldForSpreadsheetPreviewText(T->Name()));
+    if (RefusesSpreadsheetPreview(Call, T))
         return false;
-    }
     if (FBill)
         Doc->SetWantXLSSummaries(R.Preview == ptXLSX);
     T->SetTemplateVariables(Doc);

@@ -5,8 +5,6 @@
 #include "forms/export/reportwriter.h"
 
 #include "core/bill/bill.h"
-#include "core/framework/appnames.h"
-#include "core/framework/prompt.h"
 #include "core/model/casedetails.h"
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
@@ -32,10 +30,8 @@ bool TReportWriter::Prepare(TDocumentCall& Call)
     if (!T)
         return false;
     Call.Document = Report;
-    if (R.Preview == ptXLSX && !T->CanPreviewExcel()) {
-        ShowMessage(kr::TooOldForSpreadsheetPreviewText(T->Name()));
+    if (RefusesSpreadsheetPreview(Call, T))
         return false;
-    }
     T->SetTemplateVariables(Report);
     Call.Bill.AddWorkToReport(Call.PartWorkNotClaimed, R.DT);
     return true;
@@ -43,12 +39,7 @@ bool TReportWriter::Prepare(TDocumentCall& Call)
 
 bool TReportWriter::Write(TDocumentCall& Call)
 {
-    const TExportFileRequest& R = Call.Request;
-    if (R.FileType == edtXLS)
-        Call.Template->XLSExport(Call.Document, R.Preview == ptXLSX);
-    else
-        Call.Template->RTFExport(Call.Document);
-    return true;
+    return WriteWorkbookOrRTF(Call, Call.Document);
 }
 
 } // namespace
