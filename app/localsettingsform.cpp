@@ -470,7 +470,6 @@ QWidget* PathEdit(QWidget* Parent, const QString& Key, bool IsFolder, QLineEdit*
     Edit->setObjectName(Key);
     auto* Browse = new QPushButton(QStringLiteral("..."), Box);
     Browse->setObjectName(Key + QStringLiteral("Btn"));
-    Browse->setAutoDefault(false);
     Browse->setFixedWidth(Browse->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     Browse->setToolTip(IsFolder ? QStringLiteral("Choose the folder") : QStringLiteral("Choose the program"));
     L->addWidget(Edit, 1);
@@ -501,7 +500,6 @@ TFontButton::TFontButton(QWidget* Parent) : QWidget(Parent), FState(std::make_un
     L->setContentsMargins(0, 0, 0, 0);
     FBtn = new QPushButton(this);
     FBtn->setObjectName(QStringLiteral("Btn"));
-    FBtn->setAutoDefault(false);
     L->addWidget(FBtn);
     L->addStretch(1);
     setFocusProxy(FBtn);
@@ -556,11 +554,9 @@ TLocalSettingsForm::TLocalSettingsForm(TKarvell& KR, TUI* Hub, QWidget* Parent)
     auto* Panel = static_cast<QBoxLayout*>(Panel1()->layout());
     FRestoreDefaultsBtn = new QPushButton(QStringLiteral("Restore &Defaults"), Panel1());
     FRestoreDefaultsBtn->setObjectName(QStringLiteral("RestoreDefaultsBtn"));
-    FRestoreDefaultsBtn->setAutoDefault(false);
     Panel->insertWidget(0, FRestoreDefaultsBtn);
     FReloadKR2Btn = new QPushButton(QStringLiteral("Reload Karvell 2 Settings"), Panel1());
     FReloadKR2Btn->setObjectName(QStringLiteral("ReloadKR2SettingsBtn"));
-    FReloadKR2Btn->setAutoDefault(false);
     Panel->insertWidget(1, FReloadKR2Btn);
     FReloadKR2Btn->setVisible(TKarvell::CanReloadKR2Settings());
     connect(FRestoreDefaultsBtn, &QPushButton::clicked, this, [this] { RestoreDefaults(); });

@@ -29,7 +29,6 @@ QPushButton* SideButton(QWidget* Parent, QBoxLayout* Layout, const QString& Capt
 {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setObjectName(Name);
-    Button->setAutoDefault(false);
     Layout->addWidget(Button);
     return Button;
 }
@@ -272,7 +271,6 @@ TToolbarSettingsForm::TToolbarSettingsForm(TKarvell& KR, TMainForm* MainForm, QW
     Layout->addLayout(Form);
     FResetBtn = new QPushButton(QStringLiteral("&Reset"), Panel1());
     FResetBtn->setObjectName(QStringLiteral("ResetBtn"));
-    FResetBtn->setAutoDefault(false);
     FResetBtn->setToolTip(QStringLiteral("The toolbars as the program first lays them out"));
     static_cast<QBoxLayout*>(Panel1()->layout())->insertWidget(0, FResetBtn);
     connect(FResetBtn, &QPushButton::clicked, this, &TToolbarSettingsForm::ResetBtnClick);

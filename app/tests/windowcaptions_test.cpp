@@ -20,6 +20,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,20 @@ public:
 };
 
 using kr::test::ShownForms;
+
+// The buttons of a dialog that Return, with the focus on them, would pass
+// over to the window's default: a focused Cancel would then press OK. Grid
+// cell buttons hand Return to their grid.
+std::string ButtonsThatPassReturnOn(QWidget* Window)
+{
+    std::string Names;
+    if (!qobject_cast<QDialog*>(Window))
+        return Names;
+    for (QPushButton* Button : Window->findChildren<QPushButton*>())
+        if (!Button->autoDefault() && !Button->isDefault() && !Button->inherits("TGridButton"))
+            Names += Button->objectName().toStdString() + ' ';
+    return Names;
+}
 
 class WindowCaptions : public THubFixture
 {
@@ -91,6 +107,7 @@ TEST_F(WindowCaptions, EveryRegisteredOpenerShowsANamedWindow)
         QObject::connect(&CloseModal, &QTimer::timeout, [&ModalTitles] {
             if (QWidget* Modal = QApplication::activeModalWidget()) {
                 ModalTitles << Modal->windowTitle();
+                EXPECT_EQ(ButtonsThatPassReturnOn(Modal), "") << Modal->windowTitle().toStdString();
                 Modal->close();
             }
         });
@@ -114,6 +131,7 @@ TEST_F(WindowCaptions, EveryRegisteredOpenerShowsANamedWindow)
             continue;
         EXPECT_FALSE(Opened->windowTitle().isEmpty());
         EXPECT_NE(Opened->windowTitle().toStdString(), Unknown);
+        EXPECT_EQ(ButtonsThatPassReturnOn(Opened), "");
         EXPECT_EQ(Opened->windowTitle().toStdString(), Hub.FullWindowName(Type).toStdString());
         Opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -454,7 +454,6 @@ void TExportWizard::BuildLocationPage(QWidget* Page)
     Line->addWidget(FDefaultFileLocationBox, 1);
     auto* Button4 = new QPushButton(QStringLiteral("..."), Page);
     Button4->setObjectName(QStringLiteral("Button4"));
-    Button4->setAutoDefault(false);
     Button4->setFixedWidth(32);
     Line->addWidget(Button4);
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

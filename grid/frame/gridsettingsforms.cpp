@@ -63,7 +63,6 @@ QPushButton* AddPanelButton(QWidget* Panel, int At, const QString& Caption, cons
 {
     auto* Button = new QPushButton(Caption, Panel);
     Button->setObjectName(Name);
-    Button->setAutoDefault(false);
     static_cast<QBoxLayout*>(Panel->layout())->insertWidget(At, Button);
     return Button;
 }
@@ -94,7 +93,6 @@ TSwatch::TSwatch(QWidget* Parent, const QString& Caption) : QWidget(Parent)
     Layout->addWidget(FPanel);
     FBtn = new QPushButton(QStringLiteral("..."), this);
     FBtn->setObjectName(QStringLiteral("Btn"));
-    FBtn->setAutoDefault(false);
     FBtn->setMaximumWidth(30);
     Layout->addWidget(FBtn);
     connect(FBtn, &QPushButton::clicked, this, &TSwatch::BtnClick);
@@ -162,7 +160,6 @@ void TGridSettingsForm::BuildPages()
     F->addWidget(FontSampleLabel, 1);
     FontBtn = new QPushButton(QStringLiteral("Change"), FontBox);
     FontBtn->setObjectName(QStringLiteral("FontBtn"));
-    FontBtn->setAutoDefault(false);
     F->addWidget(FontBtn);
     A->addWidget(FontBox);
     ColourSwatch = new TSwatch(AppearancePage, QStringLiteral("Background Colour"));
@@ -205,7 +202,6 @@ void TGridSettingsForm::BuildPages()
     C->addWidget(ColumnsBox, 1);
     ColumnSettingsBtn = new QPushButton(QStringLiteral("Column Settings"), ColumnsPage);
     ColumnSettingsBtn->setObjectName(QStringLiteral("ColumnSettingsBtn"));
-    ColumnSettingsBtn->setAutoDefault(false);
     C->addWidget(ColumnSettingsBtn, 0, Qt::AlignLeft);
     connect(ColumnsBox, &QListWidget::currentRowChanged, this,
             [this](int Row) { ColumnSettingsBtn->setEnabled(Row >= 0); });
@@ -241,7 +237,6 @@ void TGridSettingsForm::BuildPages()
     E->addWidget(FilterCSCheck, 0, Qt::AlignBottom);
     DelFilterButton = new QPushButton(QStringLiteral("Del"), Edit);
     DelFilterButton->setObjectName(QStringLiteral("DelFilterButton"));
-    DelFilterButton->setAutoDefault(false);
     E->addWidget(DelFilterButton, 0, Qt::AlignBottom);
     L->addWidget(Edit);
     FilterBox = new QListWidget(FiltersPage);
@@ -253,7 +248,6 @@ void TGridSettingsForm::BuildPages()
     DeleteAllButton = new QPushButton(QStringLiteral("Delete All"), FiltersPage);
     DeleteAllButton->setObjectName(QStringLiteral("DeleteAllButton"));
     for (QPushButton* B : {AddFilterButton, DeleteAllButton}) {
-        B->setAutoDefault(false);
         Buttons->addWidget(B);
     }
     Buttons->addStretch(1);
@@ -732,7 +726,6 @@ TColumnSettingsForm::TColumnSettingsForm(QWidget* Parent) : TkrModal(Parent)
     FontSampleLabel->setObjectName(QStringLiteral("FontSampleLabel"));
     FontBtn = new QPushButton(QStringLiteral("Change"), Style);
     FontBtn->setObjectName(QStringLiteral("FontBtn"));
-    FontBtn->setAutoDefault(false);
     ColourLabel = new QLabel(QStringLiteral("Background colour"), Style);
     ColourLabel->setObjectName(QStringLiteral("ColourLabel"));
     ColourSwatch = new TSwatch(Style);

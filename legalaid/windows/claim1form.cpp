@@ -654,7 +654,6 @@ QWidget* TClaim1Form::BuildGeneralCCMSPage()
     Lower->addStretch(1);
     FCCMSAdvancedBtn = new QPushButton(QStringLiteral("Advanced"), Page);
     FCCMSAdvancedBtn->setObjectName(QStringLiteral("CCMSAdvancedBtn"));
-    FCCMSAdvancedBtn->setAutoDefault(false);
     Lower->addWidget(FCCMSAdvancedBtn, 0, Qt::AlignBottom);
     V->addLayout(Lower);
     V->addStretch(1);

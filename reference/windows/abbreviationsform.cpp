@@ -163,7 +163,6 @@ TNewAbbreviationForm::TNewAbbreviationForm(QWidget* Parent) : QDialog(Parent)
     FOKBtn->setDefault(true);
     FCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    FCancelBtn->setAutoDefault(false);
     Buttons->addWidget(FOKBtn);
     Buttons->addWidget(FCancelBtn);
     Layout->addLayout(Buttons, 2, 0, 1, 2);
@@ -227,7 +226,6 @@ TAbbreviationsForm::TAbbreviationsForm(QWidget* Parent) : TkrOptionDialog(Parent
     auto MakeButton = [this](const char* Name, const QString& Caption, void (TAbbreviationsForm::*Handler)()) {
         auto* B = new QPushButton(Caption, FTabSheet1);
         B->setObjectName(QString::fromLatin1(Name));
-        B->setAutoDefault(false);
         connect(B, &QPushButton::clicked, this, Handler);
         return B;
     };

@@ -80,7 +80,6 @@ TCertificatesForm::TCertificatesForm(QWidget* Parent) : TkrModeless(Parent)
                                   FAvailableCertsBox, "AvailableCertsBox");
     FAddCertToGroupBtn = new QPushButton(QStringLiteral("<<"), FUpperPanel);
     FAddCertToGroupBtn->setObjectName(QStringLiteral("AddCertToGroupBtn"));
-    FAddCertToGroupBtn->setAutoDefault(false);
     FAddCertToGroupBtn->setFixedWidth(36);
     connect(FAddCertToGroupBtn, &QPushButton::clicked, this, [this] { AddCertToGroupBtnClick(); });
     FUpperPanel->installEventFilter(this);

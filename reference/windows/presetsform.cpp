@@ -122,7 +122,6 @@ TPresetsForm::TPresetsForm(QWidget* Parent) : TkrOptionDialog(Parent)
     CancelBtn()->hide();
     FImportBtn = new QPushButton(QStringLiteral("Import Karvell 2 Presets"), Panel1());
     FImportBtn->setObjectName(QStringLiteral("ImportBtn"));
-    FImportBtn->setAutoDefault(false);
     FImportBtn->hide();
     if (auto* L = qobject_cast<QBoxLayout*>(Panel1()->layout()))
         L->insertWidget(0, FImportBtn);

@@ -49,7 +49,6 @@ QPushButton* PlaceButton(QWidget* Parent, const QString& Caption, const char* Na
 {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setObjectName(QLatin1String(Name));
-    Button->setAutoDefault(false);
     Button->resize(ButtonWidth, 26);
     return Button;
 }
@@ -147,7 +146,6 @@ TCaseDetailsForm::TCaseDetailsForm(QWidget* Parent) : TkrModeless(Parent)
     QLabel* CourtFeeLabel = PlaceLabel(FNOCPanel, QStringLiteral("Court Fee"), 114, Y);
     FNOCPresetsBtn = new QPushButton(QStringLiteral("Presets"), FNOCPanel);
     FNOCPresetsBtn->setObjectName(QStringLiteral("NOCPresetsBtn"));
-    FNOCPresetsBtn->setAutoDefault(false);
     FNOCPresetsBtn->setGeometry(Right(CourtFeeLabel) + 12, Y - 1, 70, RowHeight);
     Y += RowHeight;
     FNOCDefCostsCertFeeBox = PlaceEdit(FNOCPanel, "NOCDefCostsCertFeeBox", 8, Y);
@@ -169,7 +167,6 @@ TCaseDetailsForm::TCaseDetailsForm(QWidget* Parent) : TkrModeless(Parent)
     FAssessmentPanel->setObjectName(QStringLiteral("AssessmentInstrumentsPanel"));
     FAssessmentInstrumentsBtn = new QPushButton(QStringLiteral("Assessment Instruments"), FAssessmentPanel);
     FAssessmentInstrumentsBtn->setObjectName(QStringLiteral("AssessmentInstrumentsBtn"));
-    FAssessmentInstrumentsBtn->setAutoDefault(false);
     FAssessmentInstrumentsBtn->setGeometry(8, 20, 170, 26);
     FAssessmentBasisLabel = PlaceLabel(FAssessmentPanel, QStringLiteral("Assessment Basis"), 8, 20 + RowHeight + 8);
     FAssessmentBasisBox = new QComboBox(FAssessmentPanel);

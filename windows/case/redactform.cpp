@@ -120,7 +120,6 @@ TRedactForm::TRedactForm(QWidget* Parent) : TkrModeless(Parent)
     FProgressLbl->hide();
     FGoCancelBtn = new QPushButton(QStringLiteral("Go"), Panel1());
     FGoCancelBtn->setObjectName(QStringLiteral("GoCancelBtn"));
-    FGoCancelBtn->setAutoDefault(false);
     auto* Panel = static_cast<QBoxLayout*>(Panel1()->layout());
     Panel->insertWidget(0, FProgressLbl);
     Panel->insertWidget(0, FGoCancelBtn);

@@ -24,7 +24,6 @@ TScratchPadForm::TScratchPadForm(QWidget* Parent) : TkrModeless(Parent)
     L->addWidget(FPad);
     FClearBtn = new QPushButton(QStringLiteral("Clear"), Panel1());
     FClearBtn->setObjectName(QStringLiteral("ClearBtn"));
-    FClearBtn->setAutoDefault(false);
     static_cast<QBoxLayout*>(Panel1()->layout())->insertWidget(0, FClearBtn);
     connect(FClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(); });
     connect(HelpBtn(), &QPushButton::clicked, FPad, [this] { FPad->setFocus(); });

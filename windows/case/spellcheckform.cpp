@@ -110,7 +110,6 @@ TSpellCheckForm::TSpellCheckForm(const TSpellQuestion& Question, QWidget* Parent
     for (const auto& [Caption, Action] : Buttons) {
         auto* B = new QPushButton(QString::fromLatin1(Caption), this);
         B->setObjectName(QString::fromLatin1(Caption).remove(u' ') + QStringLiteral("Btn"));
-        B->setAutoDefault(false);
         const TSpellAction A = Action;
         connect(B, &QPushButton::clicked, this, [this, A] { Answer(A); });
         L->addWidget(B, Row++, 1);

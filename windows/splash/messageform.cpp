@@ -51,7 +51,6 @@ TkrMessageForm::TkrMessageForm(QWidget* Parent) : TkrForm(Parent)
     FCancelButton = new QPushButton(QStringLiteral("Cancel"), ClientArea());
     FCancelButton->setObjectName(QStringLiteral("CancelButton"));
     FCancelButton->setGeometry(QRect(372, 126, 88, 30));
-    FCancelButton->setAutoDefault(false);
     FCancelButton->hide();
     connect(FCancelButton, &QPushButton::clicked, this, [this] { FCancelRequested = true; });
 }

@@ -44,7 +44,6 @@ TEditBillWindow::TEditBillWindow(QWidget* Parent) : TkrEditWindow(Parent)
     auto* VatRow = new QHBoxLayout;
     FVATBtn = new QPushButton(QStringLiteral("VAT"), C);
     FVATBtn->setObjectName(QStringLiteral("VATBtn"));
-    FVATBtn->setAutoDefault(false);
     FVATLabel = new QLabel(C);
     FVATLabel->setObjectName(QStringLiteral("VATLabel"));
     FVATLabel->setTextFormat(Qt::PlainText);
@@ -55,7 +54,6 @@ TEditBillWindow::TEditBillWindow(QWidget* Parent) : TkrEditWindow(Parent)
     Form->addRow(FEnhBtn);
     FDetailsBtn = new QPushButton(QStringLiteral("Case Details"), C);
     FDetailsBtn->setObjectName(QStringLiteral("DetailsBtn"));
-    FDetailsBtn->setAutoDefault(false);
     Form->addRow(FDetailsBtn);
     connect(FVATBtn, &QPushButton::clicked, this, [this] { VATBtnClick(); });
     connect(FDetailsBtn, &QPushButton::clicked, this, [this] { DetailsBtnClick(); });

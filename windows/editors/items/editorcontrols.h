@@ -42,7 +42,6 @@ inline QPushButton* NamedButton(QWidget* Parent, const char* Name, const QString
 {
     auto* Button = new QPushButton(Caption, Parent);
     Button->setObjectName(QLatin1String(Name));
-    Button->setAutoDefault(false);
     return Button;
 }
 

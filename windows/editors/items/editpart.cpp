@@ -36,7 +36,6 @@ T* Named(T* Widget, const char* Name)
 QPushButton* ValueButton(const QString& Caption, const char* Name, QWidget* Parent)
 {
     auto* Button = Named(new QPushButton(Caption, Parent), Name);
-    Button->setAutoDefault(false);
     return Button;
 }
 

@@ -90,7 +90,6 @@ TEnhBtn::TEnhBtn(QWidget* Parent) : QWidget(Parent)
     Layout->setContentsMargins(0, 0, 0, 0);
     FBtn = new QPushButton(QStringLiteral("Enh."), this);
     FBtn->setObjectName(QStringLiteral("eBtn"));
-    FBtn->setAutoDefault(false);
     FLabel = new QLabel(this);
     FLabel->setObjectName(QStringLiteral("eLabel"));
     FLabel->setTextFormat(Qt::PlainText);

@@ -477,7 +477,6 @@ TEditSuccessFeeWindow::TEditSuccessFeeWindow(QWidget* Parent) : TkrEditWindow(Pa
     FDamagesBox = Line(ClientArea(), "DamagesBox");
     FDisbsBtn = new QPushButton(QStringLiteral("Disbursements"), ClientArea());
     FDisbsBtn->setObjectName(QStringLiteral("DisbsBtn"));
-    FDisbsBtn->setAutoDefault(false);
     FDisbsLabel = new QLabel(ClientArea());
     FDisbsLabel->setObjectName(QStringLiteral("DisbsLabel"));
     FDisbsLabel->setTextFormat(Qt::PlainText);

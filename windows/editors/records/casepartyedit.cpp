@@ -58,7 +58,6 @@ TEditCasePartyWindow::TEditCasePartyWindow(QWidget* Parent) : TkrEditWindow(Pare
 
     FCertificateBtn = new QPushButton(QStringLiteral("Legal Aid Certificate"), ClientArea());
     FCertificateBtn->setObjectName(QStringLiteral("CertificateBtn"));
-    FCertificateBtn->setAutoDefault(false);
     Outer->addWidget(FCertificateBtn, 0, Qt::AlignLeft);
     Outer->addStretch(1);
     connect(FCertificateBtn, &QPushButton::clicked, this, [this] { CertificateBtnClick(); });

@@ -98,7 +98,6 @@ TCostsForm::TCostsForm(QWidget* Parent) : TkrModeless(Parent)
           std::tuple{&FDisbsBtn, &FDisbsLabel, "Disbursements", "DisbsBtn", "DisbsLabel"}}) {
         auto* Row = new QHBoxLayout;
         *Btn = Named(new QPushButton(QString::fromLatin1(Caption), ClientArea()), BtnName);
-        (*Btn)->setAutoDefault(false);
         *Label = Named(new QLabel(ClientArea()), LabelName);
         Row->addWidget(*Btn);
         Row->addWidget(*Label, 1);

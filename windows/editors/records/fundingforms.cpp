@@ -77,7 +77,6 @@ TFundingCertificateForm::TFundingCertificateForm(QWidget* Parent) : TkrModeless(
     Outer->addWidget(FGrid, 1);
     FButton1 = new QPushButton(QStringLiteral("Create Procedural Steps"), Panel1());
     FButton1->setObjectName(QStringLiteral("Button1"));
-    FButton1->setAutoDefault(false);
     static_cast<QBoxLayout*>(Panel1()->layout())->insertWidget(0, FButton1);
     connect(FButton1, &QPushButton::clicked, this, [this] { Button1Click(); });
 

@@ -109,7 +109,6 @@ TUserEditForm::TUserEditForm(QWidget* Parent) : TkrModeless(Parent)
                                       std::tuple{&FRevert, "btRevert", "Revert"}}) {
         *Btn = new QPushButton(QString::fromLatin1(Caption), Panel1());
         (*Btn)->setObjectName(QString::fromLatin1(Name));
-        (*Btn)->setAutoDefault(false);
         Buttons->insertWidget(At++, *Btn);
     }
     connect(FUndo, &QPushButton::clicked, this, [this] { btUndoClick(); });
