@@ -127,6 +127,33 @@ TEST_F(BillPartyWorkViews, RoutineRowsPerWorkAssignment)
     EXPECT_EQ(dynamic_cast<TRoutine*>(Rows->GetItem(0))->BillCount(rcTC), 5);
 }
 
+// A count typed into a routine row of a real bill is stored for that fee
+// earner alone, read back by the row and the party work, for each kind.
+TEST_F(BillPartyWorkViews, CountsTypedIntoRoutineRowsAreStored)
+{
+    AttsUI->SetDontWarnAboutRoutineTaskActivity(true);
+    const std::pair<int, TRateClass> Kinds[] = {
+        {cgcTC, rcTC}, {cgcLO, rcLO}, {cgcLI, rcLI}, {cgcrLO, rcRLO}, {cgcEmail, rcEmail}};
+    std::unique_ptr<TkrList> Rows = Work(0)->BuildRoutinesList();
+    ASSERT_EQ(Rows->Count(), 2);
+    for (int r = 0; r < Rows->Count(); ++r) {
+        auto* Row = dynamic_cast<TRoutine*>(Rows->GetItem(r));
+        ASSERT_NE(Row, nullptr);
+        for (const auto& [Column, Kind] : Kinds) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << Column);
+            Row->SaveCellData(Column, QStringLiteral("3"));
+            EXPECT_EQ(Row->Count(Kind), 3);
+            EXPECT_EQ(Row->DataString(Column, false, false), "3");
+            EXPECT_EQ(Work(0)->GetRoutineCount(Kind, r), 3);
+            Row->SaveCellData(Column, QStringLiteral("1"));
+            EXPECT_EQ(Work(0)->GetRoutineCount(Kind, r), 1);
+        }
+    }
+    // The other fee earner's counts and the other part are untouched.
+    EXPECT_EQ(Work(1)->GetRoutineCount(rcTC, 0), 0);
+    AttsUI->SetDontWarnAboutRoutineTaskActivity(false);
+}
+
 TEST_F(BillPartyWorkViews, ListTotalsByFunding)
 {
     TAttendanceList* List = Work(0)->Attendances();
