@@ -16,6 +16,7 @@
 #include "export/options/exportoptionsphrases.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownpart.h"
+#include "forms/n260abpart.h"
 
 namespace {
 
@@ -165,7 +166,9 @@ std::unique_ptr<TExportingPart> TBreakdownSchedules::CreatePart(TGridItem*)
         Part->SetPartsByPhase(PartsByPhase());
         return Part;
     }
-    // The N260 and N260A/N260B parts are built with those statements.
+    if (FN260Type == n260Electronic)
+        return std::make_unique<TN260ABPart>(this);
+    // The N260 part is built with that statement.
     return nullptr;
 }
 
@@ -176,6 +179,8 @@ std::unique_ptr<TExportingSchItem> TBreakdownSchedules::CreateLine(TGridObject* 
         return std::make_unique<TFRCSchItem>(Parent, NaturalOrder, ParentList, DT);
     if (!FisN260)
         return std::make_unique<TBreakdownSchItem>(Parent, NaturalOrder, ParentList, DT);
+    if (FN260Type == n260Electronic)
+        return std::make_unique<TN260ABSchItem>(Parent, NaturalOrder, ParentList, DT);
     return nullptr;
 }
 
@@ -266,7 +271,9 @@ TGridList* TBreakdownSchedules::TargetList(TExportingPart* EP, TkrDataType DT, T
         if (auto* Part = dynamic_cast<TFRCPart*>(EP); Part && Disb)
             Target = Disb->CourtFees() ? Part->CourtFees() : Part->Disbursements();
     } else if (FisN260) {
-        // The N260 and N260A/N260B parts route their own work when they land.
+        if (FN260Type == n260Electronic)
+            Target = N260ABTarget(EP, DT, Work, EP2);
+        // The N260 part routes its own work when it lands.
     } else if (auto* Part = dynamic_cast<TBreakdownPart*>(EP)) {
         Target = BreakdownTarget(Part, DT, Work, RC, EP2);
     } else {

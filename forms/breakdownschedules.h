@@ -23,6 +23,8 @@
 class TBreakdown;
 class TBreakdownPart;
 class TBreakdownPartySchItem;
+class TN260ABLTMItem;
+class TN260ABSchItem;
 
 enum TN260Type : uint8_t { n260Original = 0, n260Electronic = 1 };
 enum TN260ABType : uint8_t { nabInterim = 0, nabTrial = 1 };
@@ -90,6 +92,48 @@ public:
     // (case ignored) and exactly that rate; -1 for none.
     int N260CategoryOrder(const QString& CategoryName, Currency Rate) const;
 
+    // ---- N260A/N260B (n260abschedules.cpp)
+    // The legal-team member of an attendance or counsel's fee: the first
+    // that IsSameAs accepts (its name may grow), else a new one. None for
+    // any other disbursement.
+    TN260ABLTMItem* AddN260ABLTM(TGridItem* Work);
+    // Text, or text with its trailing number raised, that no member has as
+    // identifier (case ignored).
+    QString N260ABUniqueLTM(const QString& Text) const;
+    // The common VAT rate: the first rate seen, -2 once another is seen.
+    void StoreN260ABVatRate(Currency Rate);
+    Currency N260ABVATRate() const { return FN260ABVATRate; }
+    bool N260ABVaryingVATRates() const;
+    // The summaries' totals (worked by Calculate for N260A/N260B only).
+    Currency N260ABProfitSummaryVAT() const { return FN260ABProfitSummaryVAT; }
+    int32_t N260ABProfitSummaryTime() const { return FN260ABProfitSummaryTime; }
+    Currency N260ABProfitSummaryProfit() const { return FN260ABProfitSummaryProfit; }
+    Currency N260ABCounselSummaryVAT() const { return FN260ABCounselSummaryVAT; }
+    Currency N260ABCounselSummaryCounsel() const { return FN260ABCounselSummaryCounsel; }
+    Currency N260ABDisbsSummaryVAT() const { return FN260ABDisbsSummaryVAT; }
+    Currency N260ABDisbsSummaryDisbs() const { return FN260ABDisbsSummaryDisbs; }
+    int32_t N260ABDocsScheduleTime() const { return FN260ABDocsScheduleTime; }
+    Currency N260ABDocsScheduleProfit() const { return FN260ABDocsScheduleProfit; }
+    Currency N260ABDocsScheduleVat() const { return FN260ABDocsScheduleVat; }
+    Currency N260ABProfitSummaryTotalCosts() const { return FN260ABProfitSummaryProfit + FN260ABProfitSummaryVAT; }
+    Currency N260ABCounselSummaryTotalCosts() const
+    {
+        return FN260ABCounselSummaryCounsel + FN260ABCounselSummaryVAT;
+    }
+    Currency N260ABDisbsSummaryTotalCosts() const { return FN260ABDisbsSummaryDisbs + FN260ABDisbsSummaryVAT; }
+    Currency N260ABGrandTotal() const
+    {
+        return N260ABProfitSummaryTotalCosts() + N260ABCounselSummaryTotalCosts() + N260ABDisbsSummaryTotalCosts();
+    }
+    // Minutes as hours to four places, ties to even.
+    Currency N260ABProfitSummaryTimeFractionalHours() const;
+    Currency N260ABDocsScheduleTimeFractionalHours() const;
+    // Minutes as a whole number; empty for none.
+    QString N260ABProfitSummaryTimeStr() const;
+    QString N260ABDocsScheduleTimeStr() const;
+    // Money by the default pattern; empty for none.
+    static QString N260ABTotalStr(Currency Value);
+
     // Statement of fixed costs totals.
     Currency FRCProfitNet() const { return FFRCProfitNet; }
     Currency FRCProfitVat() const { return FFRCProfitVat; }
@@ -142,12 +186,30 @@ protected:
     void AfterCalculateAllParts() override;
     void AfterCalculateCDFees() override;
 
+public:
+    // The base's calculation, then (with fee calculation) the N260A/N260B
+    // summaries built, sorted and, for N260A/N260B, totalled.
+    void Calculate(bool CalcCDFees, TkrDataType DT) override;
+    // The base's sort, then the legal team by identifier.
+    void Sort() override;
+
+protected:
+
 private:
     TGridList* BreakdownTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
                                TGridObject*& Owner);
     TGridList* PartyWorkTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
                                TGridObject*& Owner);
     void NoteUnplaced(const TGridItem* Work, TkrDataType DT, const QString& Reason);
+    // N260A/N260B (n260abschedules.cpp).
+    TGridList* N260ABTarget(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TGridObject*& Owner);
+    void BuildN260ABSummaries();
+    void AddToN260ABProfitSummary(TN260ABSchItem* Line);
+    void AddToN260ABDocsSchedule(TN260ABSchItem* Line);
+    void AddToN260ABCounselSummary(TN260ABSchItem* Line);
+    void AddToN260ABDisbsSummary(TN260ABSchItem* Line);
+    void SortN260ABSummaries();
+    void TotalN260ABSummaries();
 
     bool FisN260 = false;
     bool FisFRC = false;
@@ -171,6 +233,16 @@ private:
     bool FN260ABWantProfitCommMethod = false;
     bool FN260ABWantDocsScheduleVat = false;
     bool FN260ABWantLTMStatus = false;
+    Currency FN260ABProfitSummaryVAT;
+    int32_t FN260ABProfitSummaryTime = 0;
+    Currency FN260ABProfitSummaryProfit;
+    Currency FN260ABCounselSummaryVAT;
+    Currency FN260ABCounselSummaryCounsel;
+    Currency FN260ABDisbsSummaryVAT;
+    Currency FN260ABDisbsSummaryDisbs;
+    int32_t FN260ABDocsScheduleTime = 0;
+    Currency FN260ABDocsScheduleProfit;
+    Currency FN260ABDocsScheduleVat;
     Currency FFRCProfitVat;
     Currency FFRCCourtFeesTotal;
     Currency FFRCProfitTotal;
