@@ -32,6 +32,14 @@ QString JoinSeparator(int Index, int Count) { return Index == Count - 1 ? QStrin
 // reads as each counsel shown, the default.
 TN260Counsel CounselFromByte(uint8_t Value) { return Value <= n2cProcHearing ? static_cast<TN260Counsel>(Value) : n2cIndividual; }
 
+// The grade and legal-team order choices read the same way: a byte the type
+// does not know gives the default.
+TGradeCategoryType GradeUseFromByte(uint8_t Value)
+{
+    return Value <= gctDescription3 ? static_cast<TGradeCategoryType>(Value) : gctDescription2;
+}
+TLTMSortType LTMSortFromByte(uint8_t Value) { return Value <= lstGrade ? static_cast<TLTMSortType>(Value) : lstFeeEarner; }
+
 } // namespace
 
 TSASBreakdownItem::TSASBreakdownItem(const TkrDate* aDate, QString aHearingType, QString aJudge)
@@ -224,8 +232,14 @@ void TBreakdown::XMLTransfer(bool ToXML, TXmlNode Node)
         TransferBoolean(ToXML, Node, "XLSHideZeroes", FXLSHideZeroes);
     if (Version >= BreakdownLegalTeamVersion) {
         TransferBoolean(ToXML, Node, "N260ABExportFeeEarnerInfo", FN260ABExportFeeEarnerInfo);
-        TransferByte(ToXML, Node, "N260ABGradeUseCategory", FN260ABGradeUseCategory);
-        TransferByte(ToXML, Node, "N260ABLTMSort", FN260ABLTMSort);
+        uint8_t Grade = static_cast<uint8_t>(FN260ABGradeUseCategory);
+        uint8_t Sort = static_cast<uint8_t>(FN260ABLTMSort);
+        TransferByte(ToXML, Node, "N260ABGradeUseCategory", Grade);
+        TransferByte(ToXML, Node, "N260ABLTMSort", Sort);
+        if (!ToXML) {
+            FN260ABGradeUseCategory = GradeUseFromByte(Grade);
+            FN260ABLTMSort = LTMSortFromByte(Sort);
+        }
     }
     if (Version >= BreakdownViewTypeVersion) {
         // The view type has no fixed width: a byte it does not know reads as

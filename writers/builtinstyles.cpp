@@ -103,6 +103,24 @@ QList<TXLBuiltInStyle> MakeStandardBuiltInStyles()
     return List;
 }
 
+// The statements' workbooks (N260A/N260B, fixed costs) keep the same
+// colours, borders and formats, but their links and notes keep the
+// workbook's font, with 10 points.
+QList<TXLBuiltInStyle> MakeStatementBuiltInStyles()
+{
+    QList<TXLBuiltInStyle> List = MakeStandardBuiltInStyles();
+    for (TXLBuiltInStyle& s : List) {
+        if (s.BuiltInId == 8 || s.BuiltInId == 10) {
+            s.FontName.clear();
+            s.FontFamily = -1;
+            s.AutomaticFontColour = false;
+        } else if (s.BuiltInId == 9) {
+            s.FontFamily = -1;
+        }
+    }
+    return List;
+}
+
 } // namespace
 
 QString BuiltInStyleName(int BuiltInId)
@@ -126,6 +144,16 @@ QString BuiltInStyleName(int BuiltInId)
 const QList<TXLBuiltInStyle>& StandardBuiltInStyles()
 {
     static const QList<TXLBuiltInStyle> List = MakeStandardBuiltInStyles();
+    return List;
+}
+
+} // namespace kr
+
+namespace kr {
+
+const QList<TXLBuiltInStyle>& StatementBuiltInStyles()
+{
+    static const QList<TXLBuiltInStyle> List = MakeStatementBuiltInStyles();
     return List;
 }
 

@@ -219,12 +219,21 @@ QString BuiltInStyleName(int BuiltInId);
 // input and output cells, notes, links, comma and currency formats) that
 // the budget, breakdown and e-bill workbooks share.
 const QList<TXLBuiltInStyle>& StandardBuiltInStyles();
+// The same redefinition as the N260A/N260B and fixed-costs workbooks give
+// it: links and notes at 10 points in the workbook's own font (the followed
+// link in Arial).
+const QList<TXLBuiltInStyle>& StatementBuiltInStyles();
 
 struct TXLPageSetup
 {
     QString Header, Footer; // with the format's "&" codes
     TXLSViewType View = xvtNormal;
-    int Zoom = 100;
+    int Zoom = 100; // of the view the sheet opens in
+    // The zoom each view takes when the user switches to it, in per cent;
+    // 0 leaves it to the program that opens the file.
+    int ZoomNormal = 0, ZoomPageLayout = 0, ZoomPageBreak = 0;
+    // The page-layout view's ruler and the white space between its pages.
+    bool ShowRuler = true, ShowWhiteSpace = true;
     bool FitToPage = false;
     int PagesWide = 1, PagesTall = 1; // 0: as many as needed
     int PrintScale = 100;

@@ -714,14 +714,24 @@ void XlsxWriteBuiltInStyles(const TWorkbook& Book, pugi::xml_document& Styles)
     XlsxCountUp(CellStyles);
 }
 
+// What of a sheet the library cannot write: the default width, the header
+// and footer options, the page-break view, the views' zooms, the ruler and
+// the white space.
+bool SheetNeedsFinishing(const TWorksheet& s)
+{
+    const TXLPageSetup& p = s.PageSetup();
+    return s.DefaultColumnWidth() > 0 || !p.HeaderFooterAlignWithMargins || !p.HeaderFooterScaleWithDoc
+           || p.View == xvtPageBreak || p.Zoom != 100 || p.ZoomNormal > 0 || p.ZoomPageLayout > 0 || p.ZoomPageBreak > 0
+           || !p.ShowRuler || !p.ShowWhiteSpace;
+}
+
 bool XlsxNeedsFinishing(const TWorkbook& Book)
 {
     if (!Book.BuiltInStyles().empty())
         return true;
     for (int i = 1; i <= Book.SheetCount(); ++i) {
         const TWorksheet& s = Book.Sheet(i);
-        if (s.DefaultColumnWidth() > 0 || !s.PageSetup().HeaderFooterAlignWithMargins
-            || !s.PageSetup().HeaderFooterScaleWithDoc || s.PageSetup().View == xvtPageBreak)
+        if (SheetNeedsFinishing(s))
             return true;
         for (const TXLTable& t : s.Tables())
             for (const TXLTableColumn& c : t.Columns)
@@ -746,8 +756,7 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
             if (!t.Name.isEmpty())
                 Tables.insert(t.Name.toLower(), &t);
         const TXLPageSetup& p = s.PageSetup();
-        if (s.DefaultColumnWidth() <= 0 && p.HeaderFooterAlignWithMargins && p.HeaderFooterScaleWithDoc
-            && p.View != xvtPageBreak)
+        if (!SheetNeedsFinishing(s))
             continue;
         const QString Name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
         XlsxPart Doc = XlsxOpenPart(Package, Name);
@@ -757,10 +766,26 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
                                                   {"cols", "sheetData", "sheetCalcPr", "sheetProtection"});
             xlsx::SetAttr(f, "defaultColWidth", xlsx::GeneralNumber(s.DefaultColumnWidth()));
         }
-        // The page-break preview, which the library has no call for.
-        if (p.View == xvtPageBreak)
-            if (pugi::xml_node v = Root.child("sheetViews").child("sheetView"))
+        // The page-break preview and the views' own settings, which the
+        // library has no call for.
+        if (pugi::xml_node v = Root.child("sheetViews").child("sheetView")) {
+            if (p.View == xvtPageBreak)
                 xlsx::SetAttr(v, "view", "pageBreakPreview");
+            if (!p.ShowRuler)
+                xlsx::SetAttr(v, "showRuler", "0");
+            if (!p.ShowWhiteSpace)
+                xlsx::SetAttr(v, "showWhiteSpace", "0");
+            const auto Zoom = [&v](const char* Name, int Value) {
+                if (Value >= 10 && Value <= 400)
+                    xlsx::SetAttr(v, Name, QString::number(Value));
+            };
+            // The library leaves the zoom out in the page-layout view.
+            if (p.Zoom != 100)
+                Zoom("zoomScale", p.Zoom);
+            Zoom("zoomScaleNormal", p.ZoomNormal);
+            Zoom("zoomScaleSheetLayoutView", p.ZoomPageBreak);
+            Zoom("zoomScalePageLayoutView", p.ZoomPageLayout);
+        }
         if (pugi::xml_node h = Root.child("headerFooter")) {
             if (!p.HeaderFooterScaleWithDoc)
                 xlsx::SetAttr(h, "scaleWithDoc", "0");

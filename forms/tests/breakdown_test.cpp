@@ -225,15 +225,32 @@ TEST_F(BreakdownTest, XmlNamesTheSettingsAndWritesFalseFlagsAsAbsent)
     EXPECT_EQ(Read.FixedCosts()->MonetaryValue(), Currency::FromPounds(25000));
 }
 
-TEST_F(BreakdownTest, AViewTypeItDoesNotKnowReadsAsTheNormalView)
+// Stored choices the types do not know read as their defaults: the view
+// type as the normal view, the grade as Description2, the legal team's
+// order as by fee earner.
+TEST_F(BreakdownTest, StoredChoicesItDoesNotKnowReadAsTheDefaults)
 {
     TXmlDocument Doc;
     TXmlNode Root = Doc.CreateRoot("Breakdown");
     WriteNodeString(Root, "N260ABViewType", QStringLiteral("7"));
+    WriteNodeString(Root, "N260ABGradeUseCategory", QStringLiteral("2"));
+    WriteNodeString(Root, "N260ABLTMSort", QStringLiteral("200"));
     TBreakdown Read;
     Read.SetN260ABViewType(xvtPageLayout);
+    Read.SetN260ABGradeUseCategory(gctDescription3);
+    Read.SetN260ABLTMSort(lstGrade);
     Read.XMLTransfer(false, Root);
     EXPECT_EQ(Read.N260ABViewType(), xvtNormal);
+    EXPECT_EQ(Read.N260ABGradeUseCategory(), gctDescription2);
+    EXPECT_EQ(Read.N260ABLTMSort(), lstFeeEarner);
+    // Known values still read as stored.
+    TXmlDocument Known;
+    TXmlNode KnownRoot = Known.CreateRoot("Breakdown");
+    WriteNodeString(KnownRoot, "N260ABGradeUseCategory", QStringLiteral("1"));
+    WriteNodeString(KnownRoot, "N260ABLTMSort", QStringLiteral("2"));
+    Read.XMLTransfer(false, KnownRoot);
+    EXPECT_EQ(Read.N260ABGradeUseCategory(), gctDescription3);
+    EXPECT_EQ(Read.N260ABLTMSort(), lstGrade);
 }
 
 // A counsel choice the type does not know, from either stored form, reads as

@@ -446,6 +446,15 @@ private:
             Sheet.PageSetup().View = View == "pageLayout" ? xvtPageLayout
                                      : View == "pageBreakPreview" ? xvtPageBreak : xvtNormal;
             Sheet.PageSetup().Zoom = std::clamp(AttrInt(v, "zoomScale", 100), 10, 400);
+            const auto Zoom = [&v](const char* Name) {
+                const int Value = AttrInt(v, Name, 0);
+                return Value == 0 ? 0 : std::clamp(Value, 10, 400);
+            };
+            Sheet.PageSetup().ZoomNormal = Zoom("zoomScaleNormal");
+            Sheet.PageSetup().ZoomPageBreak = Zoom("zoomScaleSheetLayoutView");
+            Sheet.PageSetup().ZoomPageLayout = Zoom("zoomScalePageLayoutView");
+            Sheet.PageSetup().ShowRuler = ReaderOn(v, "showRuler", true);
+            Sheet.PageSetup().ShowWhiteSpace = ReaderOn(v, "showWhiteSpace", true);
             if (pugi::xml_node Pane = v.child("pane");
                 Pane && std::string_view(Pane.attribute("state").value()).starts_with("frozen"))
                 Sheet.FreezePanes(std::clamp(AttrInt(Pane, "ySplit", 0), 0, ReaderMaxRow - 1) + 1,

@@ -191,6 +191,40 @@ const Case Cases[] = {
          EXPECT_TRUE(v.ShowError && v.InCellDropDown);
          EXPECT_EQ(v.ErrorTitle, QStringLiteral("Incorrect Value"));
      }},
+    {"the three views with a zoom each, ruler, white space and header scaling",
+     [](TWorkbook& b) {
+         b.NewFile(3);
+         const TXLSViewType Views[] = {xvtNormal, xvtPageLayout, xvtPageBreak};
+         for (int i = 1; i <= 3; ++i) {
+             kr::TXLPageSetup& p = b.Sheet(i).PageSetup();
+             b.Sheet(i).SetValue(1, 1, QStringLiteral("Sheet %1").arg(i));
+             p.View = Views[i - 1];
+             p.Zoom = 90 + i;
+             p.ZoomNormal = 100 + i;
+             p.ZoomPageLayout = 110 + i;
+             p.ZoomPageBreak = 120 + i;
+             p.Header = QStringLiteral("    ");
+         }
+         b.Sheet(2).PageSetup().ShowRuler = false;
+         b.Sheet(3).PageSetup().ShowWhiteSpace = false;
+         b.Sheet(3).PageSetup().HeaderFooterScaleWithDoc = false;
+         b.Sheet(3).PageSetup().Footer = QStringLiteral("Page &P of &N");
+     },
+     [](const TWorkbook& b) {
+         const TXLSViewType Views[] = {xvtNormal, xvtPageLayout, xvtPageBreak};
+         for (int i = 1; i <= 3; ++i) {
+             const kr::TXLPageSetup& p = b.Sheet(i).PageSetup();
+             EXPECT_EQ(p.View, Views[i - 1]) << i;
+             EXPECT_EQ(p.Zoom, 90 + i) << i;
+             EXPECT_EQ(p.ZoomNormal, 100 + i) << i;
+             EXPECT_EQ(p.ZoomPageLayout, 110 + i) << i;
+             EXPECT_EQ(p.ZoomPageBreak, 120 + i) << i;
+             EXPECT_EQ(p.ShowRuler, i != 2) << i;
+             EXPECT_EQ(p.ShowWhiteSpace, i != 3) << i;
+             EXPECT_EQ(p.HeaderFooterScaleWithDoc, i != 3) << i;
+             EXPECT_TRUE(p.HeaderFooterAlignWithMargins) << i;
+         }
+     }},
     {"merges, comments, sizes and sheet display",
      [](TWorkbook& b) {
          TWorksheet& s = b.Active();

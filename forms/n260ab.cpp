@@ -1,0 +1,245 @@
+#include "forms/n260ab.h"
+
+#include "export/billmodel/ebilltemplates.h"
+#include "export/model/exportingdocument.h"
+#include "forms/breakdown.h"
+#include "forms/breakdownschedules.h"
+#include "writers/rtfengine.h"
+#include "writers/xlsengine.h"
+
+#include <QtCore/QStringList>
+
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+
+} // namespace
+
+const TkrClassInfo& TN260AB::StaticClass()
+{
+    static const TkrClassInfo Info{"TN260AB", &TBreakdownCommonTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TN260AB::ClassType() const { return StaticClass(); }
+
+TN260AB::TN260AB(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS, bool IP,
+                 bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate, TGridObject* aParent)
+    : TBreakdownCommonTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate,
+                               aParent)
+{
+    FDocTypes = ExportDocumentBit(edBreakdown);
+    SetCanDoXLS(true);
+    FCanPreviewExcel = true;
+}
+
+void TN260AB::DefaultValues()
+{
+    TBreakdownCommonTemplate::DefaultValues();
+    FDocTypes = ExportDocumentBit(edBreakdown);
+    SetDefaultFontName(QStringLiteral("Calibri"));
+    SetDefaultFontSize(22);
+    SetPaperHeight(11907);
+    SetPaperWidth(16834);
+}
+
+void TN260AB::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TBreakdownCommonTemplate::SetTemplateVariables(Doc);
+    if (auto* B = dynamic_cast<TBreakdown*>(Doc); B && B->Schedules()) {
+        TBreakdownSchedules* S = B->Schedules();
+        S->SetPartsByPhase(pbpNone);
+        S->SetIsN260(true);
+        S->SetN260Type(n260Electronic);
+        S->SetN260ABWantLTMStatus(true);
+    }
+    // The base made the template and the document inter partes only.
+    FLegalTeamLookupCol = 4;
+}
+
+TkrXLSEngine* TN260AB::XLS() { return kr::ExportXLSWriter(); }
+
+// ---- RTF ----------------------------------------------------------------
+
+void TN260AB::RTFExport(TExportingDocument* Doc)
+{
+    TBreakdownCommonTemplate::RTFExport(Doc);
+    auto* B = dynamic_cast<TBreakdown*>(Doc);
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!B || !RTF)
+        return;
+    RTF->StartSection(true);
+    // The section is closed on every path, so the document stays whole.
+    struct TSectionEnd
+    {
+        TkrRTFEngine* RTF;
+        ~TSectionEnd() { RTF->EndSection(false); }
+    } const End{RTF};
+    ExportFrontSheetRTF(B);
+    ExportLegalTeamRTF(B);
+    ExportProfitCostsRTF(B);
+    ExportCounselAndDisbsRTF(B);
+    ExportDocumentsScheduleRTF(B);
+}
+
+// ---- Workbook -------------------------------------------------------------
+
+void TN260AB::XLSExport(TExportingDocument* Doc, bool)
+{
+    // The styles and page settings of the template base, without its RTF.
+    TExportingTemplate::RTFExport(Doc);
+    auto* B = dynamic_cast<TBreakdown*>(Doc);
+    TkrXLSEngine* Writer = XLS();
+    if (!B || !Writer)
+        return;
+    const TXLSViewType View =
+        B->N260ABViewType() == xvtPageLayout || B->N260ABViewType() == xvtPageBreak ? B->N260ABViewType() : xvtNormal;
+    kr::TWorkbook& Book = Writer->Workbook();
+    Book.NewFile(5);
+    const QString Names[] = {FrontSheetName(), LegalTeamSheetName(), ProfitCostsSheetName(), CounselDisbsSheetName(),
+                             DocumentScheduleSheetName()};
+    for (int n = 1; n <= 5; ++n) {
+        Writer->SetActiveSheet(n);
+        kr::TWorksheet& Sheet = Book.Active();
+        Sheet.SetName(Names[n - 1]);
+        kr::TXLPageSetup& P = Sheet.PageSetup();
+        P.Header = QStringLiteral("    ");
+        P.View = View;
+        P.ShowRuler = P.ShowWhiteSpace = true;
+        P.Zoom = P.ZoomNormal = P.ZoomPageLayout = P.ZoomPageBreak = 100;
+    }
+    ApplyWorkbookPageSetup();
+    Writer->SetDefaultFontSize(11);
+    // The legal team defines the name the later sheets look rates up in;
+    // the documents schedule records its fee-earner rows before the profit
+    // costs read them; the costs sheets record the totals the front sheet
+    // refers to.
+    ExportLegalTeamXLS(B);
+    ExportDocumentsScheduleXLS(B);
+    ExportProfitCostsXLS(B);
+    ExportCounselAndDisbsXLS(B);
+    ExportFrontSheetXLS(B);
+    Writer->SetActiveSheet(1);
+}
+
+void TN260AB::ApplyWorkbookPageSetup()
+{
+    TkrXLSEngine* Writer = XLS();
+    if (!Writer)
+        return;
+    // Pictures are compressed by the file format itself.
+    DefineWorkbookStyles();
+    kr::TXLPageSetup& P = Writer->Workbook().Active().PageSetup();
+    P.Header.clear();
+    P.Footer = QStringLiteral("Page &P of &N");
+    P.MarginLeft = P.MarginRight = 0.748031496062992;
+    P.MarginTop = P.MarginBottom = 0.590551181102362;
+    P.MarginHeader = P.MarginFooter = 0.511811023622047;
+    P.PrintScale = 76;
+    P.HorizontalDpi = P.VerticalDpi = 600;
+    P.ClearPrintOptions = true;
+    P.PaperSize = 9;
+    P.Landscape = true;
+}
+
+void TN260AB::DefineWorkbookStyles()
+{
+    if (TkrXLSEngine* Writer = XLS())
+        Writer->Workbook().RedefineBuiltInStyles(kr::StatementBuiltInStyles());
+}
+
+// ---- Slots ------------------------------------------------------------------
+
+QString TN260AB::SumCellsFormula(const QList<int>& Rows, int Col) const
+{
+    if (Rows.isEmpty())
+        return {};
+    QStringList Cells;
+    for (int Row : Rows)
+        Cells << kr::CellReference(Row, Col);
+    return QLatin1Char('=') + Cells.join(QLatin1Char('+'));
+}
+
+void TN260AB::LegalTeamColumnWidths()
+{
+    if (TkrXLSEngine* Writer = XLS()) {
+        const int32_t Widths[] = {7104, 13834, 7104, 4160};
+        for (int c = 0; c < 4; ++c)
+            Writer->ColWidth(c + 1, Widths[c]);
+    }
+}
+
+void TN260AB::ProfitCostsColumnWidths(TBreakdown* Doc, int& Col)
+{
+    TBreakdownSchedules* S = Doc ? Doc->Schedules() : nullptr;
+    TkrXLSEngine* Writer = XLS();
+    if (!S || !Writer)
+        return;
+    const bool Varying = S->VaryingVatRate();
+    const int32_t W = Varying ? 14894 : 17060;
+    Col = 1;
+    if (S->N260ABWantProfitPhase()) {
+        Writer->ColWidth(Col++, W / 2);
+        Writer->ColWidth(Col++, W / 2);
+    } else if (S->N260ABWantProfitCommMethod()) {
+        Writer->ColWidth(Col++, W - 4250);
+        Writer->ColWidth(Col++, 4250);
+    } else {
+        Writer->ColWidth(Col++, W);
+    }
+    for (int32_t Width : {1940, 1984, 2204, 3338})
+        Writer->ColWidth(Col++, Width);
+    if (Varying)
+        Writer->ColWidth(Col++, 2166);
+    for (int32_t Width : {3446, 3666})
+        Writer->ColWidth(Col++, Width);
+}
+
+QString TN260AB::CounselFeesTitle(TN260ABType Type) const
+{
+    switch (Type) {
+    case nabInterim: return QStringLiteral("Counsel's Fees");
+    case nabTrial: return QStringLiteral("Counsel's Fees by Phase and Task");
+    }
+    return {};
+}
+
+QString TN260AB::OtherDisbsTitle(TN260ABType Type) const
+{
+    switch (Type) {
+    case nabInterim: return QStringLiteral("Other Disbursements");
+    case nabTrial: return QStringLiteral("Other Disbursements by Phase and Expense");
+    }
+    return {};
+}
+
+void TN260AB::ExportFrontSheetHeadingXLS(TBreakdown* Doc, int& Row)
+{
+    TkrXLSEngine* Writer = XLS();
+    if (!Doc || !Writer)
+        return;
+    const QString Font = DefaultFontName();
+    const auto Put = [&](int Col, const kr::TXLValue& Value, bool Wrap, TXLSHorizontalAlignment Align) {
+        Writer->Cell(Col, Row, Value, QString(), Wrap, Align, xvaTop, xltNone, White, Font, 12, true, false);
+    };
+    QStringList Lines;
+    Doc->CourtTitleLines(Lines);
+    for (int i = 0; i < Lines.size(); ++i, ++Row) {
+        Put(1, Lines.at(i), false, xhaLeft);
+        Writer->HMerge(Row, 1, 10);
+        if (i == 0) {
+            Put(11, QStringLiteral("Claim No:"), false, xhaRight);
+            Writer->HMerge(Row, 11, 12);
+            Put(13, Doc->CaseNo(), false, xhaLeft);
+            Writer->HMerge(Row, 13, 14);
+        }
+    }
+    if (const QString Matter = Doc->MatterOf(); !Matter.isEmpty()) {
+        Put(1, Matter, true, xhaLeft);
+        Writer->HMerge(Row, 1, 14);
+        ++Row;
+    }
+    for (int i = 0; i < 2; ++i, ++Row) {
+        Put(1, kr::TXLValue(), true, xhaLeft);
+        Writer->HMerge(Row, 1, 14);
+    }
+}

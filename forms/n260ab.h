@@ -1,0 +1,128 @@
+// The common frame of the N260A (interim application) and N260B (trial)
+// statements of costs: one RTF section or one workbook of five sheets,
+// written from the breakdown document built in N260A/N260B mode.
+//
+// The frame owns the order of the writers, the workbook's sheets, views,
+// page set-up and cell styles, the page and font defaults, the texts the
+// variants change and the cell references the writers pass each other.
+// The writers of the sheets and tables are virtual: here they write
+// nothing, and the statements' own writers fill them in.
+#pragma once
+
+#include "forms/breakdowntemplate.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TBreakdown;
+class TkrXLSEngine;
+enum TN260ABType : uint8_t;
+
+class TN260AB : public TBreakdownCommonTemplate
+{
+public:
+    TN260AB(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS, bool IP,
+            bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate, TGridObject* aParent = nullptr);
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // ---- Cell references the writers pass on, set during one export
+    const QString& ProfitBaseCell() const { return FProfitBaseCell; }
+    const QString& ProfitVATCell() const { return FProfitVATCell; }
+    const QString& CounselBaseCell() const { return FCounselBaseCell; }
+    const QString& CounselVATCell() const { return FCounselVATCell; }
+    const QString& DisbsBaseCell() const { return FDisbsBaseCell; }
+    const QString& DisbsVATCell() const { return FDisbsVATCell; }
+    int32_t DocsSummaryFEStart() const { return FDocsSummaryFEStart; }
+    int32_t DocsSummaryFEEnd() const { return FDocsSummaryFEEnd; }
+    // The column of "Legal_Team" holding a member's hourly rate.
+    int32_t LegalTeamLookupCol() const { return FLegalTeamLookupCol; }
+
+    // ---- Overrides of the template base
+    // A4 landscape, Calibri 11 points; the document kind is the breakdown.
+    void DefaultValues() override;
+    // The front sheet, legal team, profit costs, counsel's fees and
+    // disbursements and documents schedule in one section.
+    void RTFExport(TExportingDocument* Doc) override;
+    // Five sheets with their views, the page set-up and styles, then the
+    // sheet writers in the order their references need.
+    void XLSExport(TExportingDocument* Doc, bool Preview) override;
+    void ExportCourtText(const QString&, const QString&, bool, const QStringList*) override {}
+    void ExportSimpleText(const QString&) override {}
+    void ExportCasePartyText(const QString&, const QString&, const QString&, const QStringList*) override {}
+    // The common preparation, then the N260A/N260B kind with the members'
+    // status wanted; inter partes only; rates in column 4 of the team.
+    void SetTemplateVariables(TExportingDocument* Doc) override;
+
+    // ---- The number formats every writer uses
+    static QString MoneyFormat() { return QStringLiteral("#,##0.00"); }
+    static QString PercentFormat() { return QStringLiteral("0.00%"); }
+    static QString TwoDecimalsFormat() { return QStringLiteral("0.00"); }
+
+    // ---- Slots: texts and geometry the variants change
+    // "=" and the cells of Rows in column Col joined by "+"; empty for none.
+    virtual QString SumCellsFormula(const QList<int>& Rows, int Col) const;
+    virtual QString StatementTitle() const { return {}; }
+    // Widths of columns 1 to 4 of the active sheet.
+    virtual void LegalTeamColumnWidths();
+    // Widths of the profit-costs columns of the active sheet; Col ends as
+    // the column after the last.
+    virtual void ProfitCostsColumnWidths(TBreakdown* Doc, int& Col);
+    virtual QString ProfitCostsTitle() const { return QStringLiteral("PROFIT COSTS"); }
+    virtual QString CounselFeesTitle(TN260ABType Type) const;
+    virtual QString OtherDisbsTitle(TN260ABType Type) const;
+    virtual QString DocumentsScheduleTitle() const { return QStringLiteral("Documents Schedule"); }
+    virtual int32_t PartiesIndentEdge() const { return 3800; }
+    virtual int32_t PartyNameColumnEdge() const { return 12020; }
+    virtual int32_t PartiesBlockEdge() const { return 15160; }
+    virtual QString FrontSheetName() const { return QStringLiteral("Front Sheet"); }
+    virtual QString LegalTeamSheetName() const { return QStringLiteral("Legal Team"); }
+    virtual QString ProfitCostsSheetName() const { return QStringLiteral("Profit Costs"); }
+    virtual QString CounselDisbsSheetName() const { return QStringLiteral("Counsel Fees & Disbs"); }
+    virtual QString DocumentScheduleSheetName() const { return QStringLiteral("Document Schedule"); }
+
+    // ---- Slots: the writers (nothing here)
+    virtual void SheetHeadingXLS(TBreakdown*, int&) {}
+    virtual void PageHeadingRTF(TBreakdown*) {}
+    virtual void ExportFrontSheetXLS(TBreakdown*) {}
+    virtual void ExportFrontSheetRTF(TBreakdown*) {}
+    // The court heading of the front sheet from row Row; Row ends below it.
+    virtual void ExportFrontSheetHeadingXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportPartiesXLS(TBreakdown*, int&) {}
+    virtual void AddCostsSummaryRow(TBreakdown*, int, int&) {}
+    virtual void AddCostsSummaryCell(TBreakdown*, int& Index) { ++Index; }
+    virtual void ExportLegalTeamXLS(TBreakdown*) {}
+    virtual void ExportLegalTeamRTF(TBreakdown*) {}
+    virtual void ExportLegalTeamTableXLS(TBreakdown*, int&) {}
+    virtual void ExportProfitCostsXLS(TBreakdown*) {}
+    virtual void ExportProfitCostsRTF(TBreakdown*) {}
+    virtual void ExportCounselAndDisbsXLS(TBreakdown*) {}
+    virtual void ExportOtherDisbsXLS(TBreakdown*, int&) {}
+    virtual void ExportCounselFeesXLS(TBreakdown*, int&) {}
+    virtual void ExportSummaryXLS(TBreakdown*, int&) {}
+    virtual void ExportCounselAndDisbsRTF(TBreakdown*) {}
+    virtual void ExportDocumentsScheduleXLS(TBreakdown*) {}
+    virtual void ExportDocumentsScheduleRTF(TBreakdown*) {}
+    virtual void ExportFeeEarnerTotalsXLS(TBreakdown*, int&) {}
+    virtual void ExportFeeEarnerTotalsRTF(TBreakdown*) {}
+
+protected:
+    // The workbook's styles and the active sheet's page set-up.
+    void ApplyWorkbookPageSetup();
+    void DefineWorkbookStyles();
+    // The writer of the export under way, or null.
+    static TkrXLSEngine* XLS();
+
+    QString FProfitBaseCell;
+    QString FProfitVATCell;
+    QString FCounselBaseCell;
+    QString FCounselVATCell;
+    QString FDisbsBaseCell;
+    QString FDisbsVATCell;
+    int32_t FDocsSummaryFEStart = 0;
+    int32_t FDocsSummaryFEEnd = 0;
+    int32_t FLegalTeamLookupCol = 4;
+};
