@@ -219,9 +219,18 @@ TMemberKey KeyOfWork(const TBreakdown& Doc, TGridItem* Work)
     return K;
 }
 
+// The schedules above an object (its list may stand between).
+TBreakdownSchedules* SchedulesAbove(const TGridObject* Ob)
+{
+    for (TGridObject* P = Ob ? Ob->Parent() : nullptr; P; P = P->Parent())
+        if (auto* S = kr::OwnerCast<TBreakdownSchedules>(P))
+            return S;
+    return nullptr;
+}
+
 const TBreakdown* DocumentOf(const TGridObject* Member)
 {
-    auto* S = Member ? kr::OwnerCast<TBreakdownSchedules>(Member->Parent()) : nullptr;
+    TBreakdownSchedules* S = SchedulesAbove(Member);
     return S ? S->Breakdown() : nullptr;
 }
 
@@ -249,13 +258,7 @@ TExportingPart* TN260ABSchItem::ExportingPart() const
     return nullptr;
 }
 
-TBreakdownSchedules* TN260ABSchItem::Schedules() const
-{
-    for (TGridObject* P = Parent(); P; P = P->Parent())
-        if (auto* S = kr::OwnerCast<TBreakdownSchedules>(P))
-            return S;
-    return nullptr;
-}
+TBreakdownSchedules* TN260ABSchItem::Schedules() const { return SchedulesAbove(this); }
 
 int32_t TN260ABSchItem::N260ABTime(TRateClass RC, int32_t Recorded)
 {
@@ -445,9 +448,9 @@ QString TN260ABLTMItem::GradeFromStatus(const QString& Status)
 
 void TN260ABLTMItem::AddValues(TGridItem* Ob, bool NameOnly)
 {
-    const TBreakdown* Doc = DocumentOf(this);
-    auto* S = kr::OwnerCast<TBreakdownSchedules>(Parent());
-    if (!Doc || !S)
+    TBreakdownSchedules* S = SchedulesAbove(this);
+    const TBreakdown* Doc = S ? S->Breakdown() : nullptr;
+    if (!Doc)
         return;
     const TMemberKey K = KeyOfWork(*Doc, Ob);
     if (!K.Valid)
