@@ -347,3 +347,72 @@ TEST_F(LibreOffice, ABudgetSheetsSettingsOpenAndPrintAsSet)
     ExpectInOrder(Text, {QStringLiteral("Line 19"), QStringLiteral("Budget title"), QStringLiteral("Line 20")});
     EXPECT_FALSE(Text.contains(QStringLiteral("Outside the print area")));
 }
+
+// A statement's workbook: a look-up through a name of the whole workbook,
+// the statements' built-in styles and a sheet in each view. LibreOffice
+// opens and prints it; the cached results show without recalculation, and
+// recalculating gives the look-up the rate the program cached.
+TEST_F(LibreOffice, ALookUpThroughAWorkbookNameRecalculatesToItsCachedValue)
+{
+    const QString LookUp = QStringLiteral("=IF(A1=\"\",\"\",VLOOKUP(A1,Legal_Team,4,FALSE))");
+    const auto Write = [&](double CachedRate, const QString& Name) {
+        TkrXLSEngine Xls;
+        kr::TWorkbook& Book = Xls.Workbook();
+        Book.NewFile(3);
+        Book.Sheet(1).SetName(QStringLiteral("Profit Costs"));
+        Book.Sheet(2).SetName(QStringLiteral("Legal Team"));
+        Book.Sheet(3).SetName(QStringLiteral("Document Schedule"));
+        const TXLSViewType Views[] = {xvtNormal, xvtPageLayout, xvtPageBreak};
+        for (int n = 1; n <= 3; ++n) {
+            kr::TWorksheet& s = Book.Sheet(n);
+            kr::TXLPageSetup& p = s.PageSetup();
+            p.View = Views[n - 1];
+            p.ZoomNormal = p.ZoomPageLayout = p.ZoomPageBreak = 100;
+            p.Header = QStringLiteral("    ");
+            p.Footer = QStringLiteral("Page &P of &N");
+            p.HeaderFooterScaleWithDoc = false;
+            p.HeaderFooterAlignWithMargins = false;
+            s.SetHideZeros(true);
+            s.SetHideGridLines(true);
+            s.SetDefaultColumnWidth(10);
+        }
+        kr::TWorksheet& Team = Book.Sheet(2);
+        const char* Ids[] = {"A", "B", "JC"};
+        const double Rates[] = {250, 180, 300};
+        for (int r = 0; r < 3; ++r) {
+            Team.SetValue(4 + r, 1, QString::fromLatin1(Ids[r]));
+            Team.SetValue(4 + r, 2, QStringLiteral("Member %1").arg(r + 1));
+            Team.SetValue(4 + r, 4, Rates[r]);
+        }
+        Book.DefineName(QStringLiteral("Legal_Team"), QStringLiteral("'Legal Team'!$A$4:$D$6"));
+        Book.RedefineBuiltInStyles(kr::StatementBuiltInStyles());
+        kr::TWorksheet& Costs = Book.Sheet(1);
+        Costs.SetValue(1, 1, QStringLiteral("B"));
+        Costs.SetValue(1, 2, kr::TXLValue::Formula(LookUp, CachedRate));
+        Costs.SetValue(1, 3, 2.5);
+        Costs.SetValue(1, 4, kr::TXLValue::Formula(QStringLiteral("=B1*C1"), CachedRate * 2.5));
+        Costs.SetValue(2, 1, QStringLiteral("Z"));
+        Costs.SetValue(2, 2, kr::TXLValue::Formula(QStringLiteral("=IFERROR(VLOOKUP(A2,Legal_Team,4,FALSE),0)"), 0.0));
+        const QString Path = File(Name);
+        Xls.Save(Path);
+        return Path;
+    };
+    const QString Xlsx = Write(180, QStringLiteral("statement.xlsx"));
+    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Xlsx, File(QStringLiteral("statement.pdf")));
+    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
+    EXPECT_TRUE(PdfText(File(QStringLiteral("statement.pdf"))).contains(QStringLiteral("Member 2")));
+
+    const kr::TOfficeConverter::TResult Cached = Converter.ToCSV(Xlsx, File(QStringLiteral("cached.csv")));
+    ASSERT_TRUE(Cached.Ok) << Cached.Error.toStdString();
+    EXPECT_TRUE(ReadAll(File(QStringLiteral("cached.csv"))).startsWith(QStringLiteral("\"B\",180,2.5,450")))
+        << ReadAll(File(QStringLiteral("cached.csv"))).toStdString();
+
+    // A file whose cached results are wrong, recalculated on loading, gives
+    // the program's figures again.
+    const QString Spoiled = Write(999, QStringLiteral("spoiled.xlsx"));
+    Converter.SetForceRecalculation(true);
+    const kr::TOfficeConverter::TResult Csv = Converter.ToCSV(Spoiled, File(QStringLiteral("recalculated.csv")));
+    ASSERT_TRUE(Csv.Ok) << Csv.Error.toStdString();
+    EXPECT_TRUE(ReadAll(File(QStringLiteral("recalculated.csv"))).startsWith(QStringLiteral("\"B\",180,2.5,450")))
+        << ReadAll(File(QStringLiteral("recalculated.csv"))).toStdString();
+}

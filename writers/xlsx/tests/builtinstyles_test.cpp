@@ -101,12 +101,14 @@ private:
     QMap<QByteArray, std::vector<const xmlNode*>> FLists;
 };
 
+// The styles part of a saved workbook, which a strict reader also takes.
 QByteArray SavedStyles(const QList<kr::TXLBuiltInStyle>& Table)
 {
     kr::TWorkbook Book;
     Book.Active().SetValue(1, 1, QStringLiteral("x"));
     Book.RedefineBuiltInStyles(Table);
     const TXLSXiPackage p = TXLSXiPackage::FromBytes(Book.XLSXBytes());
+    EXPECT_EQ(kr::test::CheckXlsxPackage(p), QStringList());
     const TXLSXiPackage::TEntry* e = p.Find(QStringLiteral("xl/styles.xml"));
     return e ? e->Data : QByteArray();
 }
