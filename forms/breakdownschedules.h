@@ -133,6 +133,18 @@ public:
     QString N260ABDocsScheduleTimeStr() const;
     // Money by the default pattern; empty for none.
     static QString N260ABTotalStr(Currency Value);
+    QString N260ABProfitSummaryProfitStr() const { return N260ABTotalStr(FN260ABProfitSummaryProfit); }
+    QString N260ABProfitSummaryVATStr() const { return N260ABTotalStr(FN260ABProfitSummaryVAT); }
+    QString N260ABCounselSummaryCounselStr() const { return N260ABTotalStr(FN260ABCounselSummaryCounsel); }
+    QString N260ABCounselSummaryVATStr() const { return N260ABTotalStr(FN260ABCounselSummaryVAT); }
+    QString N260ABDisbsSummaryDisbsStr() const { return N260ABTotalStr(FN260ABDisbsSummaryDisbs); }
+    QString N260ABDisbsSummaryVATStr() const { return N260ABTotalStr(FN260ABDisbsSummaryVAT); }
+    QString N260ABDocsScheduleProfitStr() const { return N260ABTotalStr(FN260ABDocsScheduleProfit); }
+    QString N260ABDocsScheduleVatStr() const { return N260ABTotalStr(FN260ABDocsScheduleVat); }
+    QString N260ABProfitSummaryTotalCostsStr() const { return N260ABTotalStr(N260ABProfitSummaryTotalCosts()); }
+    QString N260ABCounselSummaryTotalCostsStr() const { return N260ABTotalStr(N260ABCounselSummaryTotalCosts()); }
+    QString N260ABDisbsSummaryTotalCostsStr() const { return N260ABTotalStr(N260ABDisbsSummaryTotalCosts()); }
+    QString N260ABGrandTotalStr() const { return N260ABTotalStr(N260ABGrandTotal()); }
 
     // Statement of fixed costs totals.
     Currency FRCProfitNet() const { return FFRCProfitNet; }

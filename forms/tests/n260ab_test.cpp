@@ -157,6 +157,7 @@ TEST_F(N260ABFeed, CounselsWorkAndFeesGoToCounselsFees)
     auto* Other = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
     Other->SetDescription(QStringLiteral("Court fee"));
     Other->SetAmount(Pounds(50));
+    Other->SetVAT(Pounds(10));
     Feed();
     ASSERT_NE(NP(), nullptr);
     EXPECT_EQ(NP()->Items()->Count(), 0);
@@ -184,6 +185,10 @@ TEST_F(N260ABFeed, CounselsWorkAndFeesGoToCounselsFees)
     // The summary of counsel holds both, VAT included.
     EXPECT_EQ(S().N260ABCounselSummaryCounsel(), Pounds(800));
     EXPECT_EQ(S().N260ABCounselSummaryVAT(), Pounds(160));
+    EXPECT_EQ(S().N260ABDisbsSummaryDisbs(), Pounds(50));
+    EXPECT_EQ(S().N260ABGrandTotal(), Pounds(1020)) << "960 of counsel, 50 and its VAT of 10";
+    EXPECT_EQ(S().N260ABGrandTotalStr(), QStringLiteral("1020.00"));
+    EXPECT_EQ(S().N260ABProfitSummaryProfitStr(), QString()) << "empty for none";
     EXPECT_EQ(S().N260ABVATRate(), Pounds(20));
 }
 
