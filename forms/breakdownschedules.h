@@ -145,6 +145,14 @@ public:
     QString N260ABCounselSummaryTotalCostsStr() const { return N260ABTotalStr(N260ABCounselSummaryTotalCosts()); }
     QString N260ABDisbsSummaryTotalCostsStr() const { return N260ABTotalStr(N260ABDisbsSummaryTotalCosts()); }
     QString N260ABGrandTotalStr() const { return N260ABTotalStr(N260ABGrandTotal()); }
+    QString N260ABProfitSummaryTimeFractionalHoursStr() const
+    {
+        return N260ABTotalStr(N260ABProfitSummaryTimeFractionalHours());
+    }
+    QString N260ABDocsScheduleTimeFractionalHoursStr() const
+    {
+        return N260ABTotalStr(N260ABDocsScheduleTimeFractionalHours());
+    }
 
     // Statement of fixed costs totals.
     Currency FRCProfitNet() const { return FFRCProfitNet; }

@@ -5,6 +5,7 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "writers/rtfengine.h"
+#include "writers/rtftext.h"
 #include "writers/xlsengine.h"
 
 #include <QtCore/QStringList>
@@ -242,4 +243,105 @@ void TN260AB::ExportFrontSheetHeadingXLS(TBreakdown* Doc, int& Row)
         Put(1, kr::TXLValue(), true, xhaLeft);
         Writer->HMerge(Row, 1, 14);
     }
+}
+
+// ---- Helpers the sheet writers share ---------------------------------------
+
+TkrRTFEngine* TN260AB::RTF() { return kr::ExportRTFWriter(); }
+
+void TN260AB::RTFCell(int32_t Edge, bool Left, bool Right, bool Top, bool Bottom, bool Silver) const
+{
+    if (TkrRTFEngine* Writer = RTF())
+        Writer->CellDef(Edge, Left ? 0 : -1, Right ? 0 : -1, Top ? 0 : -1, Bottom ? 0 : -1, mtNone, vaTop,
+                        DefaultLineColour(), CellPadding(), Silver ? 0xC0C0C0 : White, Silver ? 100 : 0);
+}
+
+void TN260AB::RTFRow()
+{
+    if (TkrRTFEngine* Writer = RTF())
+        Writer->MakeRow(730, 0, false, pkNone, -1);
+}
+
+TRTFText TN260AB::BoldRTF(const QString& Text)
+{
+    return TRTFText::Fragment(QStringLiteral("{\\b ") + kr::RTFEscapePlain(Text) + u'}');
+}
+
+void TN260AB::XLSCell(int Col, int Row, const kr::TXLValue& Value, const TN260ABCellStyle& S) const
+{
+    if (TkrXLSEngine* Writer = XLS())
+        Writer->Cell(Col, Row, Value, S.Format, S.Wrap, S.HAlign, S.VAlign, S.Left ? xltThin : xltNone,
+                     S.Right ? xltThin : xltNone, S.Top ? xltThin : xltNone, S.Bottom ? xltThin : xltNone,
+                     S.Silver ? TColor(0xC0C0C0) : White, QString(), S.Size, S.Bold, false);
+}
+
+void TN260AB::XLSFormula(int Col, int Row, const QString& Formula, const kr::TXLValue& Result,
+                         const TN260ABCellStyle& S) const
+{
+    TkrXLSEngine* Writer = XLS();
+    if (!Writer)
+        return;
+    // An empty formula formats the cell and writes nothing into it.
+    if (Formula.isEmpty()) {
+        XLSCell(Col, Row, kr::TXLValue(), S);
+        return;
+    }
+    Writer->Formula(Col, Row, Formula, Result, S.Format, S.Wrap, S.HAlign, S.VAlign, S.Left ? xltThin : xltNone,
+                    S.Right ? xltThin : xltNone, S.Top ? xltThin : xltNone, S.Bottom ? xltThin : xltNone,
+                    S.Silver ? TColor(0xC0C0C0) : White, QString(), S.Size, S.Bold, false);
+}
+
+double TN260AB::CachedNumber(int Row, int Col)
+{
+    TkrXLSEngine* Writer = XLS();
+    if (!Writer)
+        return 0;
+    const kr::TXLValue V = Writer->Workbook().Active().Value(Row, Col);
+    const kr::TXLValue& Shown = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
+    return Shown.Kind() == kr::TXLValueKind::Number ? Shown.Number() : 0;
+}
+
+double TN260AB::CachedSum(int Col, int From, int To)
+{
+    double Sum = 0;
+    for (int r = From; r <= To; ++r)
+        Sum += CachedNumber(r, Col);
+    return Sum;
+}
+
+QString TN260AB::RateLookUp(int GradeRow, int GradeCol) const
+{
+    const QString G = kr::CellReference(GradeRow, GradeCol);
+    return QStringLiteral("=IF(%1=\"\",\"\",VLOOKUP(%1,Legal_Team,%2,FALSE))").arg(G).arg(FLegalTeamLookupCol);
+}
+
+void TN260AB::SheetOptions(TBreakdown* Doc)
+{
+    TkrXLSEngine* Writer = XLS();
+    if (!Writer)
+        return;
+    kr::TWorksheet& Sheet = Writer->Workbook().Active();
+    Sheet.SetHideZeros(Doc && Doc->XLSHideZeroes());
+    Sheet.SetHideGridLines(true);
+    Writer->DefaultColWidth(2340);
+}
+
+TN260ABDocsEdges TN260AB::DocumentsScheduleColumnEdges(bool Trial, bool WithVat)
+{
+    TN260ABDocsEdges E;
+    int32_t At = 730;
+    if (Trial)
+        At = E.Phase = 3730;
+    const int32_t W = (Trial ? 5390 : 8390) - (WithVat ? 2720 : 0);
+    E.Date = At += 1480;
+    E.Description = At += W;
+    E.Grade = At += 960;
+    E.Rate = At += 1020;
+    E.Time = At += 970;
+    E.Base = At += 1760;
+    if (WithVat) {
+        E.VatRate = At += 960;
+        E.Vat = At += 1760;
+    }
+    return E;
 }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include "forms/breakdowntemplate.h"
+#include "writers/rtftypes.h"
+#include "writers/workbook.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,8 +19,30 @@
 #include <cstdint>
 
 class TBreakdown;
+class TkrRTFEngine;
 class TkrXLSEngine;
 enum TN260ABType : uint8_t;
+
+// How one worksheet cell of a statement looks: white unless silver,
+// top-aligned, left-aligned, no border, the writer's default size.
+struct TN260ABCellStyle
+{
+    QString Format;
+    bool Wrap = false;
+    TXLSHorizontalAlignment HAlign = xhaLeft;
+    TXLSVerticalAlignment VAlign = xvaTop;
+    bool Left = false, Right = false, Top = false, Bottom = false;
+    bool Silver = false;
+    int32_t Size = 0;
+    bool Bold = false;
+};
+
+// The right edges of the documents schedule's RTF columns (0 for a column
+// the layout has not).
+struct TN260ABDocsEdges
+{
+    int32_t Phase = 0, Date = 0, Description = 0, Grade = 0, Rate = 0, Time = 0, Base = 0, VatRate = 0, Vat = 0;
+};
 
 class TN260AB : public TBreakdownCommonTemplate
 {
@@ -84,9 +108,10 @@ public:
     virtual QString CounselDisbsSheetName() const { return QStringLiteral("Counsel Fees & Disbs"); }
     virtual QString DocumentScheduleSheetName() const { return QStringLiteral("Document Schedule"); }
 
-    // ---- Slots: the writers (nothing here)
+    // ---- Slots: the writers (the front sheet, counsel and disbursements
+    // write nothing here)
     virtual void SheetHeadingXLS(TBreakdown*, int&) {}
-    virtual void PageHeadingRTF(TBreakdown*) {}
+    virtual void PageHeadingRTF(TBreakdown*, int32_t, int32_t) {}
     virtual void ExportFrontSheetXLS(TBreakdown*) {}
     virtual void ExportFrontSheetRTF(TBreakdown*) {}
     // The court heading of the front sheet from row Row; Row ends below it.
@@ -94,20 +119,37 @@ public:
     virtual void ExportPartiesXLS(TBreakdown*, int&) {}
     virtual void AddCostsSummaryRow(TBreakdown*, int, int&) {}
     virtual void AddCostsSummaryCell(TBreakdown*, int& Index) { ++Index; }
-    virtual void ExportLegalTeamXLS(TBreakdown*) {}
-    virtual void ExportLegalTeamRTF(TBreakdown*) {}
-    virtual void ExportLegalTeamTableXLS(TBreakdown*, int&) {}
-    virtual void ExportProfitCostsXLS(TBreakdown*) {}
-    virtual void ExportProfitCostsRTF(TBreakdown*) {}
+    // The legal team and hourly rates (n260ablegalteam.cpp).
+    virtual void ExportLegalTeamXLS(TBreakdown* Doc);
+    virtual void ExportLegalTeamRTF(TBreakdown* Doc);
+    // The members' table from Row, and the workbook name "Legal_Team" over
+    // its rows; Row ends on the row after it.
+    virtual void ExportLegalTeamTableXLS(TBreakdown* Doc, int& Row);
+    // The profit costs (n260abprofit.cpp).
+    virtual void ExportProfitCostsXLS(TBreakdown* Doc);
+    virtual void ExportProfitCostsRTF(TBreakdown* Doc);
     virtual void ExportCounselAndDisbsXLS(TBreakdown*) {}
     virtual void ExportOtherDisbsXLS(TBreakdown*, int&) {}
     virtual void ExportCounselFeesXLS(TBreakdown*, int&) {}
     virtual void ExportSummaryXLS(TBreakdown*, int&) {}
     virtual void ExportCounselAndDisbsRTF(TBreakdown*) {}
-    virtual void ExportDocumentsScheduleXLS(TBreakdown*) {}
-    virtual void ExportDocumentsScheduleRTF(TBreakdown*) {}
-    virtual void ExportFeeEarnerTotalsXLS(TBreakdown*, int&) {}
-    virtual void ExportFeeEarnerTotalsRTF(TBreakdown*) {}
+    // The documents schedule (n260abdocs.cpp).
+    virtual void ExportDocumentsScheduleXLS(TBreakdown* Doc);
+    virtual void ExportDocumentsScheduleRTF(TBreakdown* Doc);
+    // Hooks after the documents schedule's total row: the row after it and
+    // the first and last item rows; the RTF row's edges.
+    virtual void ExportFeeEarnerTotalsXLS(TBreakdown*, int&, int, int) {}
+    virtual void ExportFeeEarnerTotalsRTF(TBreakdown*, int32_t, int32_t, const TN260ABDocsEdges&) {}
+    // The documents schedule's RTF column edges for the layout.
+    static TN260ABDocsEdges DocumentsScheduleColumnEdges(bool Trial, bool WithVat);
+
+    // Set by the writers for the documents block of the profit costs,
+    // until the version-2 writer of the fee-earner totals sets them.
+    void SetDocsSummaryFERows(int32_t Start, int32_t End)
+    {
+        FDocsSummaryFEStart = Start;
+        FDocsSummaryFEEnd = End;
+    }
 
 protected:
     // The workbook's styles and the active sheet's page set-up.
@@ -115,6 +157,30 @@ protected:
     void DefineWorkbookStyles();
     // The writer of the export under way, or null.
     static TkrXLSEngine* XLS();
+    static TkrRTFEngine* RTF();
+
+    // One RTF cell up to Edge: borders of the default width where asked,
+    // silver or white.
+    void RTFCell(int32_t Edge, bool Left, bool Right, bool Top, bool Bottom, bool Silver) const;
+    // The row of the cells defined, at 730 twips.
+    static void RTFRow();
+    // Data or template text, escaped, in a bold group.
+    static TRTFText BoldRTF(const QString& Text);
+    // A worksheet cell of the active sheet, and a formula with its cached
+    // result.
+    void XLSCell(int Col, int Row, const kr::TXLValue& Value, const TN260ABCellStyle& Style) const;
+    void XLSFormula(int Col, int Row, const QString& Formula, const kr::TXLValue& Result,
+                    const TN260ABCellStyle& Style) const;
+    // The number a cell of the active sheet shows: its value, or its
+    // formula's cached result; 0 for anything else.
+    static double CachedNumber(int Row, int Col);
+    // The sum of CachedNumber over rows From to To of column Col.
+    static double CachedSum(int Col, int From, int To);
+    // "=IF(G="","",VLOOKUP(G,Legal_Team,L,FALSE))" for the grade cell G.
+    QString RateLookUp(int GradeRow, int GradeCol) const;
+    // The sheet options every statement sheet shares: zeros as the
+    // document says, no grid lines, default column width 2340.
+    static void SheetOptions(TBreakdown* Doc);
 
     QString FProfitBaseCell;
     QString FProfitVATCell;

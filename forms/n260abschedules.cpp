@@ -2,6 +2,7 @@
 // the work into the single part, keep the legal team and the common VAT
 // rate, and build, sort and total the four summaries and the documents
 // schedule.
+#include "core/framework/datatypenames.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
