@@ -20,12 +20,25 @@
 
 namespace {
 
+// The frame alone: the sheet writers write nothing.
+class TFrameOnly : public TN260AB
+{
+public:
+    using TN260AB::TN260AB;
+    void ExportLegalTeamXLS(TBreakdown*) override {}
+    void ExportLegalTeamRTF(TBreakdown*) override {}
+    void ExportProfitCostsXLS(TBreakdown*) override {}
+    void ExportProfitCostsRTF(TBreakdown*) override {}
+    void ExportDocumentsScheduleXLS(TBreakdown*) override {}
+    void ExportDocumentsScheduleRTF(TBreakdown*) override {}
+};
+
 struct N260ABFrame : ::testing::Test
 {
     TTestKarvell App;
     kr::test::TReportWriters Writers;
     TBreakdown Doc;
-    TN260AB Frame{QStringLiteral("N260A Test"), QString(), QString(), false, true, false, false, false, QString()};
+    TFrameOnly Frame{QStringLiteral("N260A Test"), QString(), QString(), false, true, false, false, false, QString()};
 
     void SetUp() override
     {
