@@ -232,7 +232,7 @@ TEST_F(N260ABSheets, TheCommunicationMethodColumnAndALumpSum)
 {
     S().SetN260ABWantProfitCommMethod(true);
     Member("A", QStringLiteral("Smith"), 250);
-    Work("A", "A11", 60, 250)->SetCommunicationMethod(QStringLiteral("Letter"));
+    Work("A", "A11", 60, 250)->SetCommunicationMethod(QStringLiteral("Letter {x}"));
     TN260ABSchItem* Lump = Work("A", "A11", 0, 0);
     Lump->SetLumpSum(Pounds(40));
     Build();
@@ -251,6 +251,10 @@ TEST_F(N260ABSheets, TheCommunicationMethodColumnAndALumpSum)
             EXPECT_EQ(Formula(3, r, 6), QStringLiteral("=D%1*E%1").arg(r));
         }
     }
+    EXPECT_EQ(P.Value(4, 2).Text(), QStringLiteral("Letter {x}")) << "plain text in the sheet";
+    Frame.RTFExport(&Doc);
+    EXPECT_TRUE(Rtf().contains(QStringLiteral("Letter \\'7bx\\'7d"))) << "escaped once in the RTF";
+    EXPECT_TRUE(Rtf().contains(QStringLiteral("{\\b Communication Method}")));
 }
 
 TEST_F(N260ABSheets, TwoVatRatesAddTheVatRateColumnToBoth)
