@@ -277,9 +277,12 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
     };
     const auto Ref = [](int R, int C) { return kr::CellReference(R, C); };
 
-    const auto Subtotal = [&](const QString& Label) {
+    // The label and the empty grade and rate cells of a silver totals row;
+    // the style of its figures.
+    const auto TotalsRow = [&](const QString& Label, bool Bottom) {
         TN260ABCellStyle Cell;
         Cell.Wrap = Cell.Bold = Cell.Silver = true;
+        Cell.Bottom = Bottom;
         TN260ABCellStyle First = Cell;
         First.Left = true;
         XLSCell(1, Row, Label, First);
@@ -289,6 +292,10 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
         TN260ABCellStyle Num = Cell;
         Num.HAlign = xhaRight;
         XLSCell(RateCol, Row, QString(), Money(Num));
+        return Num;
+    };
+    const auto Subtotal = [&](const QString& Label) {
+        const TN260ABCellStyle Num = TotalsRow(Label, false);
         const auto Sum = [&](int C, const QString& Format, bool Right) {
             TN260ABCellStyle F = Num;
             F.Format = Format;
@@ -299,7 +306,7 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
         Sum(TimeCol, TwoDecimalsFormat(), false);
         Sum(BaseCol, MoneyFormat(), false);
         if (Varying) {
-            TN260ABCellStyle P = Cell;
+            TN260ABCellStyle P = Num;
             P.HAlign = xhaCentre;
             P.Format = PercentFormat();
             XLSCell(VatRateCol, Row, QString(), P);
@@ -445,17 +452,7 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
     }
 
     // The grand total, from the subtotal rows.
-    TN260ABCellStyle Cell;
-    Cell.Wrap = Cell.Bold = Cell.Silver = Cell.Bottom = true;
-    TN260ABCellStyle First = Cell;
-    First.Left = true;
-    XLSCell(1, Row, QStringLiteral("Total Profit Costs"), First);
-    if (Split)
-        XLSCell(2, Row, QString(), Cell);
-    XLSCell(GradeCol, Row, QString(), Cell);
-    TN260ABCellStyle Num = Cell;
-    Num.HAlign = xhaRight;
-    XLSCell(RateCol, Row, QString(), Money(Num));
+    const TN260ABCellStyle Num = TotalsRow(QStringLiteral("Total Profit Costs"), true);
     const QList<int> Subtotals(SubtotalRows.begin(), SubtotalRows.end());
     const auto Grand = [&](int C, const QString& Format, bool Right) {
         TN260ABCellStyle F = Num;
@@ -470,7 +467,8 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
     Grand(BaseCol, MoneyFormat(), false);
     FProfitBaseCell = Ref(Row, BaseCol);
     if (Varying) {
-        TN260ABCellStyle P = Cell;
+        TN260ABCellStyle P = Num;
+        P.HAlign = xhaLeft;
         P.Format = PercentFormat();
         XLSCell(VatRateCol, Row, QString(), P);
     }
