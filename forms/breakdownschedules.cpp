@@ -272,7 +272,7 @@ TGridList* TBreakdownSchedules::TargetList(TExportingPart* EP, TkrDataType DT, T
             Target = Disb->CourtFees() ? Part->CourtFees() : Part->Disbursements();
     } else if (FisN260) {
         if (FN260Type == n260Electronic)
-            Target = N260ABTarget(EP, DT, Work, EP2);
+            Target = N260ABTarget(EP, DT, Work, RC, EP2);
         // The N260 part routes its own work when it lands.
     } else if (auto* Part = dynamic_cast<TBreakdownPart*>(EP)) {
         Target = BreakdownTarget(Part, DT, Work, RC, EP2);

@@ -222,7 +222,7 @@ private:
                                TGridObject*& Owner);
     void NoteUnplaced(const TGridItem* Work, TkrDataType DT, const QString& Reason);
     // N260A/N260B (n260abschedules.cpp).
-    TGridList* N260ABTarget(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TGridObject*& Owner);
+    TGridList* N260ABTarget(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC, TGridObject*& Owner);
     void BuildN260ABSummaries();
     void AddToN260ABProfitSummary(TN260ABSchItem* Line);
     void AddToN260ABDocsSchedule(TN260ABSchItem* Line);

@@ -139,7 +139,8 @@ bool TBreakdownSchedules::N260ABVaryingVATRates() const { return FN260ABVATRate 
 
 // ---- Routing ----------------------------------------------------------------
 
-TGridList* TBreakdownSchedules::N260ABTarget(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TGridObject*& Owner)
+TGridList* TBreakdownSchedules::N260ABTarget(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
+                                             TGridObject*& Owner)
 {
     auto* Part = dynamic_cast<TN260ABPart*>(EP);
     if (!Part)
@@ -151,7 +152,7 @@ TGridList* TBreakdownSchedules::N260ABTarget(TExportingPart* EP, TkrDataType DT,
     if (kr::IsAttendanceType(DT))
         if (auto* A = kr::OwnerCast<TKRTimedAttendance>(Work))
             return A->IsCounsel() ? Part->CounselFees() : Part->Items();
-    return TExportingSchedules::TargetList(EP, DT, Work, rcPreparation, Owner);
+    return TExportingSchedules::TargetList(EP, DT, Work, RC, Owner);
 }
 
 // ---- Calculation and sorting --------------------------------------------------
