@@ -3,6 +3,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/tokens.h"
+#include "core/work/timedattendance.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
@@ -117,6 +118,14 @@ TBreakdownPhraseOf BreakdownRatesPhrase(TRateClass RC)
     case rcUser4: break;
     }
     return nullptr;
+}
+
+// A user class has no phrase: the line's own name for it ("User 1" when it
+// has none), which is data.
+QString UserRateClassName(const TExportingSchItem& Rate)
+{
+    const QString Name = Rate.Description().isEmpty() ? kr::RateClassShortName(Rate.RateClass()) : Rate.Description();
+    return TRTFText::Plain(Name).Rtf();
 }
 
 bool BreakdownListHasItems(const TGridList* List) { return List && List->Count() > 0; }
@@ -443,11 +452,8 @@ void TBreakdownTemplate::ExportRatesUtilised(TBreakdown* Doc, TBreakdownPart* Pa
             auto* Rate = dynamic_cast<TExportingSchItem*>(Items->ItemAt(r));
             if (!Rate)
                 continue;
-            // The user classes have no phrase: their own names, as the user
-            // set them, are data.
             const TBreakdownPhraseOf Description = BreakdownRatesPhrase(Rate->RateClass());
-            const QString Name = Description ? Text((P->*Description)(), Rate)
-                                             : TRTFText::Plain(Rate->RateClassStr()).Rtf();
+            const QString Name = Description ? Text((P->*Description)(), Rate) : UserRateClassName(*Rate);
             ExportRatesLine(Name, Text(P->RatesItemAmount(), Rate));
         }
         BlankRow();
